@@ -1,0 +1,2 @@
+// Entry of the zur program.
+int main(int, char**) { return 0; }
