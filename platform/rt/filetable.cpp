@@ -1,0 +1,348 @@
+#include "platform/rt/filetable.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/rt/filesys.h"
+#include "platform/rt/paths.h"
+
+namespace rt {
+
+FileTable Files;
+
+namespace {
+
+constexpr int SlotCount = FileTable::MaxFileNumber + 1;
+// Output is handed to the operating system once this much is buffered.
+constexpr std::size_t FlushThreshold = 64 * 1024;
+
+bool IsTextOutput(OpenMode m) { return m == OpenMode::Output || m == OpenMode::Append; }
+bool IsRecordMode(OpenMode m) { return m == OpenMode::Random || m == OpenMode::Binary; }
+
+[[noreturn]] void RaiseWriteError(int err) { Raise(err == ENOSPC ? 61 : ErrDeviceIO); }
+
+bool WriteAll(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+}  // namespace
+
+struct FileTable::OpenFile {
+    OpenMode mode = OpenMode::Input;
+    std::string path;
+    int fd = -1;
+    int recordLength = 0;
+    long long pos = 0;       // byte offset of the next Get/Put
+    bool pastEnd = false;    // the last Get read past the end
+    bool readOnly = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    TextReader reader;
+    TextWriter writer;
+
+    // Hands buffered output to the system; errno on failure, else 0.
+    int FlushOutput() {
+        std::string& b = writer.Buffer();
+        if (b.empty() || fd < 0) return 0;
+        const bool ok = WriteAll(fd, b.data(), b.size());
+        const int err = ok ? 0 : errno;
+        b.clear();
+        return err;
+    }
+    // Flushes and closes; errno of a failure, else 0. Never throws.
+    int Shut() {
+        int err = FlushOutput();
+        if (fd >= 0 && ::close(fd) != 0 && err == 0 && IsTextOutput(mode)) err = errno;
+        fd = -1;
+        return err;
+    }
+};
+
+FileTable::FileTable() : slots_(new std::unique_ptr<OpenFile>[SlotCount]) {}
+
+FileTable::~FileTable() { CloseAll(); }
+
+FileTable::FileTable(FileTable&& o) noexcept : slots_(std::move(o.slots_)) {
+    o.slots_.reset(new std::unique_ptr<OpenFile>[SlotCount]);
+}
+
+FileTable& FileTable::operator=(FileTable&& o) noexcept {
+    if (this != &o) {
+        for (int i = 0; slots_ && i < SlotCount; ++i)
+            if (slots_[i]) slots_[i]->Shut();
+        slots_ = std::move(o.slots_);
+        o.slots_.reset(new std::unique_ptr<OpenFile>[SlotCount]);
+    }
+    return *this;
+}
+
+FileTable::OpenFile& FileTable::At(int number) const {
+    if (number < 1 || number > MaxFileNumber || !slots_[number]) Raise(ErrBadFileNumber);
+    return *slots_[number];
+}
+
+FileTable::OpenFile& FileTable::Bin(int number) const {
+    OpenFile& f = At(number);
+    if (!IsRecordMode(f.mode)) Raise(ErrBadFileMode);
+    return f;
+}
+
+void FileTable::Open(int number, const std::string& path, OpenMode mode, int recordLength) {
+    if (number < 1 || number > MaxFileNumber) Raise(ErrBadFileNumber);
+    if (slots_[number]) Raise(ErrFileAlreadyOpen);
+    if (path.empty()) Raise(ErrPathFileAccess);
+    if (recordLength < 0 || recordLength > 32767) Raise(ErrBadRecordLength);
+    if (mode == OpenMode::Random && recordLength == 0) recordLength = DefaultRecordLength;
+    if (mode == OpenMode::Binary) recordLength = 1;
+
+    auto f = std::make_unique<OpenFile>();
+    f->mode = mode;
+    f->path = ResolvePath(path);
+    f->recordLength = recordLength;
+    const std::string os = ToOsPath(f->path);
+
+    // A file written as text may be open on one number only; no other number
+    // may have it open while it is written.
+    struct stat st;
+    if (::stat(os.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) Raise(ErrPathFileAccess);
+        for (int i = 1; i < SlotCount; ++i) {
+            const OpenFile* o = slots_[i].get();
+            if (o && o->dev == st.st_dev && o->ino == st.st_ino &&
+                (IsTextOutput(mode) || IsTextOutput(o->mode)))
+                Raise(ErrFileAlreadyOpen);
+        }
+    }
+
+    int flags = O_CLOEXEC;
+    switch (mode) {
+    case OpenMode::Input: flags |= O_RDONLY; break;
+    case OpenMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+    case OpenMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+    case OpenMode::Random:
+    case OpenMode::Binary: flags |= O_RDWR | O_CREAT; break;
+    }
+    int fd = ::open(os.c_str(), flags, 0666);
+    if (fd < 0 && IsRecordMode(mode) && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        // A file that may only be read (a read-only program folder) is still
+        // readable; writing to it raises 75.
+        fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
+        f->readOnly = fd >= 0;
+    }
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) {
+            const std::string folder = FolderPart(f->path);
+            if (mode == OpenMode::Input && (folder.empty() || FolderExists(folder))) Raise(ErrFileNotFound);
+            Raise(ErrPathNotFound);
+        }
+        if (err == ENOTDIR) Raise(ErrPathNotFound);
+        if (err == EMFILE || err == ENFILE) Raise(ErrTooManyFiles);
+        Raise(ErrPathFileAccess);
+    }
+    f->fd = fd;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        f->Shut();
+        Raise(ErrPathFileAccess);
+    }
+    f->dev = st.st_dev;
+    f->ino = st.st_ino;
+
+    if (mode == OpenMode::Input) {
+        // The whole text is read at once; the descriptor is not kept.
+        std::string text;
+        text.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t got = 0;
+        for (;;) {
+            if (got == text.size()) text.resize(text.size() + 65536);
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                f->Shut();
+                Raise(ErrDeviceIO);
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+        f->reader.Assign(std::move(text));
+        ::close(fd);
+        f->fd = -1;
+    } else if (mode == OpenMode::Append) {
+        // The column of Print zones counts from the start of the line.
+        f->writer.SetColumn(0);
+    }
+    slots_[number] = std::move(f);
+}
+
+void FileTable::Close(int number) {
+    if (number < 1 || number > MaxFileNumber || !slots_[number]) return;
+    std::unique_ptr<OpenFile> f = std::move(slots_[number]);
+    const int err = f->Shut();
+    if (err) RaiseWriteError(err);
+}
+
+void FileTable::CloseAll() {
+    if (!slots_) return;
+    for (int i = 1; i < SlotCount; ++i) {
+        if (slots_[i]) {
+            slots_[i]->Shut();
+            slots_[i].reset();
+        }
+    }
+}
+
+int FileTable::FreeFile() const {
+    for (int i = 1; i <= 255; ++i)
+        if (!slots_[i]) return i;
+    Raise(ErrTooManyFiles);
+}
+
+bool FileTable::IsOpen(int number) const {
+    return number >= 1 && number <= MaxFileNumber && slots_[number] != nullptr;
+}
+
+OpenMode FileTable::Mode(int number) const { return At(number).mode; }
+const std::string& FileTable::Path(int number) const { return At(number).path; }
+int FileTable::RecordLength(int number) const { return At(number).recordLength; }
+
+long long FileTable::LOF(int number) {
+    OpenFile& f = At(number);
+    if (f.mode == OpenMode::Input) return static_cast<long long>(f.reader.Length());
+    if (const int err = f.FlushOutput()) RaiseWriteError(err);
+    struct stat st;
+    if (::fstat(f.fd, &st) != 0) Raise(ErrDeviceIO);
+    return static_cast<long long>(st.st_size);
+}
+
+bool FileTable::Eof(int number) {
+    OpenFile& f = At(number);
+    switch (f.mode) {
+    case OpenMode::Input: return f.reader.AtEnd();
+    case OpenMode::Random:
+    case OpenMode::Binary: return f.pastEnd;
+    default: return true;
+    }
+}
+
+long long FileTable::Seek(int number) {
+    OpenFile& f = At(number);
+    switch (f.mode) {
+    case OpenMode::Input: return static_cast<long long>(f.reader.Position()) + 1;
+    case OpenMode::Random: return f.pos / f.recordLength + 1;
+    case OpenMode::Binary: return f.pos + 1;
+    default: return LOF(number) + 1;
+    }
+}
+
+void FileTable::Seek(int number, long long position) {
+    OpenFile& f = Bin(number);
+    if (position < 1) Raise(ErrBadRecordNumber);
+    f.pos = (position - 1) * f.recordLength;
+}
+
+TextReader& FileTable::Reader(int number) {
+    OpenFile& f = At(number);
+    if (f.mode != OpenMode::Input) Raise(ErrBadFileMode);
+    return f.reader;
+}
+
+TextWriter& FileTable::Writer(int number) {
+    OpenFile& f = At(number);
+    if (!IsTextOutput(f.mode)) Raise(ErrBadFileMode);
+    if (f.writer.Buffer().size() >= FlushThreshold) {
+        if (const int err = f.FlushOutput()) RaiseWriteError(err);
+    }
+    return f.writer;
+}
+
+void FileTable::Flush(int number) {
+    OpenFile& f = At(number);
+    if (const int err = f.FlushOutput()) RaiseWriteError(err);
+}
+
+void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out) {
+    if (f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
+        Raise(ErrBadRecordLength);
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(f.fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Raise(ErrDeviceIO);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    // Bytes beyond the end of the file read as zeros.
+    if (got < out.size()) std::memset(out.data() + got, 0, out.size() - got);
+    f.pastEnd = got < out.size();
+    f.pos = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(out.size()));
+}
+
+void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_t> data) {
+    if (f.mode == OpenMode::Random && data.size() > static_cast<std::size_t>(f.recordLength))
+        Raise(ErrBadRecordLength);
+    if (f.readOnly) Raise(ErrPathFileAccess);
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::pwrite(f.fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseWriteError(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const long long next = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(data.size()));
+    if (f.mode == OpenMode::Random && data.size() < static_cast<std::size_t>(f.recordLength)) {
+        // A short value written into a record at the end still makes a whole
+        // record: the file grows with zeros to the record's end.
+        struct stat st;
+        if (::fstat(f.fd, &st) == 0 && st.st_size < next && ::ftruncate(f.fd, static_cast<off_t>(next)) != 0)
+            RaiseWriteError(errno);
+    }
+    f.pos = next;
+}
+
+void FileTable::Get(int number, long long position, std::span<std::uint8_t> out) {
+    OpenFile& f = Bin(number);
+    if (position < 1) Raise(ErrBadRecordNumber);
+    IoGet(f, (position - 1) * f.recordLength, out);
+}
+
+void FileTable::Get(int number, std::span<std::uint8_t> out) {
+    OpenFile& f = Bin(number);
+    IoGet(f, f.pos, out);
+}
+
+void FileTable::Put(int number, long long position, std::span<const std::uint8_t> data) {
+    OpenFile& f = Bin(number);
+    if (position < 1) Raise(ErrBadRecordNumber);
+    IoPut(f, (position - 1) * f.recordLength, data);
+}
+
+void FileTable::Put(int number, std::span<const std::uint8_t> data) {
+    OpenFile& f = Bin(number);
+    IoPut(f, f.pos, data);
+}
+
+std::string GetText(int number, std::size_t count) {
+    std::string s(count, '\0');
+    Files.Get(number, std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(s.data()), count));
+    return s;
+}
+
+}  // namespace rt

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstring>
+#include <unistd.h>
+#include <functional>
+#include <string>
+
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "temp_folder.h"
+
+namespace {
+
+int ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const rt::VbError& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+class FileTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { rt::Files = rt::FileTable{}; }
+    void TearDown() override { rt::Files.CloseAll(); }
+    TempFolder dir;
+};
+
+}  // namespace
+
+TEST_F(FileTableTest, InputReadsValuesLinesAndEof) {
+    const std::string p = dir.Write("data.txt", "1, \"a,b\" ,,3.5\r\nwhole line, kept\rnext\n");
+    rt::Open(3, p, rt::OpenMode::Input);
+    double a = 0, d = 0;
+    std::string b, c;
+    rt::Input(3, a, b, c, d);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, "a,b");
+    EXPECT_EQ(c, "");
+    EXPECT_EQ(d, 3.5);
+    EXPECT_EQ(rt::LineInput(3), "whole line, kept");
+    EXPECT_FALSE(rt::Eof(3));
+    EXPECT_EQ(rt::LineInput(3), "next");
+    EXPECT_TRUE(rt::Eof(3));
+    EXPECT_EQ(ErrorOf([] { rt::LineInput(3); }), 62);
+    EXPECT_EQ(rt::LOF(3), 38);
+    rt::Close(3);
+    EXPECT_FALSE(rt::Files.IsOpen(3));
+}
+
+TEST_F(FileTableTest, PrintAndWriteAreByteExact) {
+    const std::string p = dir / "out.txt";
+    rt::Open(4, p, rt::OpenMode::Output);
+    rt::Print(4, "Storey", 3, rt::Zone, -1.5);
+    rt::PrintPart(4, "a");
+    rt::PrintPart(4, "b");
+    rt::Print(4);
+    rt::Write(4, "x", 2.5f, 7);
+    rt::Close(4);
+    const std::string first = "Storey 3      -1.5 \r\nab\r\n\"x\",2.5,7\r\n";
+    EXPECT_EQ(TempFolder::Read(p), first);
+
+    rt::Open(4, p, rt::OpenMode::Append);
+    rt::Print(4, "more");
+    EXPECT_EQ(rt::LOF(4), static_cast<long long>(first.size()) + 6);   // buffered output counts
+    rt::Close(4);
+    EXPECT_EQ(TempFolder::Read(p), first + "more\r\n");
+
+    rt::Open(4, p, rt::OpenMode::Output);   // Output empties the file
+    rt::Close(4);
+    EXPECT_EQ(TempFolder::Read(p), "");
+}
+
+TEST_F(FileTableTest, OpenErrors) {
+    const std::string there = dir.Write("there.txt", "x");
+    struct Case {
+        const char* what;
+        std::function<void()> f;
+        int error;
+    };
+    const Case cases[] = {
+        {"missing file for input", [&] { rt::Open(1, dir / "missing.txt", rt::OpenMode::Input); }, 53},
+        {"missing folder", [&] { rt::Open(1, dir / "nofolder/x.txt", rt::OpenMode::Output); }, 76},
+        {"number 0", [&] { rt::Open(0, there, rt::OpenMode::Input); }, 52},
+        {"number 512", [&] { rt::Open(512, there, rt::OpenMode::Input); }, 52},
+        {"a folder", [&] { rt::Open(1, dir.path, rt::OpenMode::Input); }, 75},
+        {"close of unopened number", [&] { rt::Close(9); }, 0},
+        {"read of unopened number", [&] { rt::LineInput(9); }, 52},
+        {"LOF of unopened number", [&] { rt::LOF(9); }, 52},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.f), c.error) << c.what;
+
+    rt::Open(1, there, rt::OpenMode::Input);
+    EXPECT_EQ(ErrorOf([&] { rt::Open(1, dir / "other.txt", rt::OpenMode::Output); }), 55);
+    // The same file may be read on two numbers, but not written while open.
+    EXPECT_EQ(ErrorOf([&] { rt::Open(2, there, rt::OpenMode::Input); }), 0);
+    EXPECT_EQ(ErrorOf([&] { rt::Open(3, there, rt::OpenMode::Output); }), 55);
+    EXPECT_EQ(TempFolder::Read(there), "x");   // not emptied by the refused open
+    // Wrong mode for the operation.
+    EXPECT_EQ(ErrorOf([] { rt::Print(1, "x"); }), 54);
+    float f;
+    EXPECT_EQ(ErrorOf([&] { rt::Get(1, 1, f); }), 54);
+}
+
+TEST_F(FileTableTest, FreeFileIsTheLowestFreeNumber) {
+    const std::string p = dir.Write("a.txt", "");
+    EXPECT_EQ(rt::FreeFile(), 1);
+    rt::Open(1, p, rt::OpenMode::Input);
+    rt::Open(2, p, rt::OpenMode::Input);
+    EXPECT_EQ(rt::FreeFile(), 3);
+    rt::Close(1);
+    EXPECT_EQ(rt::FreeFile(), 1);
+    rt::CloseAll();
+    EXPECT_EQ(rt::FreeFile(), 1);
+}
+
+TEST_F(FileTableTest, RandomRecordWrittenBackKeepsOtherBytes) {
+    // Three 900-byte records with a pattern in every byte.
+    std::string bytes(2700, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 + 1);
+    const std::string p = dir.Write("proj.BEA", bytes);
+
+    rt::Open(2, p, rt::OpenMode::Random, 900);
+    rt::Record<900> rec;
+    rt::Get(2, 2, rec);
+    EXPECT_EQ(rec.data()[0], static_cast<std::uint8_t>(bytes[900]));
+    rec.SetSingle(681, 1.0f);
+    rt::Put(2, 2, rec);
+    EXPECT_EQ(rt::LOF(2), 2700);
+    rt::Close(2);
+
+    std::string want = bytes;
+    const std::uint8_t one[4] = {0, 0, 0x80, 0x3F};
+    for (int k = 0; k < 4; ++k) want[900 + 681 + k] = static_cast<char>(one[k]);
+    EXPECT_EQ(TempFolder::Read(p), want);
+}
+
+TEST_F(FileTableTest, RandomReadsPastTheEndGiveZeros) {
+    // A short file: one whole record and half of the next.
+    const std::string p = dir.Write("short.FLO", std::string(300, '\x11'));
+    rt::Open(1, p, rt::OpenMode::Random, 200);
+    rt::Record<200> rec;
+    rt::Get(1, 1, rec);
+    EXPECT_FALSE(rt::Eof(1));
+    EXPECT_EQ(rec.Byte(199), 0x11);
+    rt::Get(1, 2, rec);
+    EXPECT_TRUE(rt::Eof(1));
+    EXPECT_EQ(rec.Byte(99), 0x11);
+    EXPECT_EQ(rec.Byte(100), 0);
+    EXPECT_EQ(rec.Byte(199), 0);
+    rec.SetByte(5, 9);
+    rt::Get(1, 50, rec);
+    for (std::size_t i = 0; i < rec.size(); ++i) ASSERT_EQ(rec.data()[i], 0);
+    EXPECT_EQ(rt::LOF(1), 300);   // reading does not grow the file
+    EXPECT_EQ(ErrorOf([&] { rt::Get(1, 0, rec); }), 63);
+    EXPECT_EQ(ErrorOf([&] { rt::Put(1, -1, rec); }), 63);
+    rt::Record<201> tooLong;
+    EXPECT_EQ(ErrorOf([&] { rt::Get(1, 1, tooLong); }), 59);
+}
+
+TEST_F(FileTableTest, RandomOpenCreatesAMissingFileAndWritesWholeRecords) {
+    const std::string p = dir / "new.GER";
+    rt::Open(29, p, rt::OpenMode::Random, 4);
+    EXPECT_EQ(rt::LOF(29), 0);
+    rt::Put(29, 3, std::int16_t{0x0102});   // a short value still makes a whole record
+    EXPECT_EQ(rt::LOF(29), 12);
+    rt::Close(29);
+    EXPECT_EQ(TempFolder::Read(p), std::string("\0\0\0\0\0\0\0\0\x02\x01\0\0", 12));
+}
+
+TEST_F(FileTableTest, SequentialGetAfterSeek) {
+    // Like a trailer read: position at a record, then read values one after another.
+    std::string bytes(20, '\0');
+    const float values[3] = {1.5f, -2.0f, 8.25f};
+    std::memcpy(bytes.data() + 8, values, sizeof values);
+    const std::string p = dir.Write("trailer.ZEM", bytes);
+    rt::Open(22, p, rt::OpenMode::Random, 4);
+    rt::Seek(22, 3);
+    float v = 0;
+    for (float want : values) {
+        rt::Get(22, v);
+        EXPECT_EQ(v, want);
+    }
+    EXPECT_EQ(rt::Seek(22), 6);
+    rt::Get(22, v);
+    EXPECT_TRUE(rt::Eof(22));
+    EXPECT_EQ(v, 0.0f);
+}
+
+TEST_F(FileTableTest, BinaryGetPutAtBytePositions) {
+    const std::string p = dir / "data.bin";
+    rt::Open(7, p, rt::OpenMode::Binary);
+    rt::Put(7, 1, std::int32_t{6});
+    const std::int32_t len = 5;
+    rt::Put(7, len);
+    const char text[] = "Tower";
+    rt::Files.Put(7, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text), 5));
+    EXPECT_EQ(rt::LOF(7), 13);
+    std::int32_t version = 0, n = 0;
+    rt::Get(7, 1, version);
+    rt::Get(7, n);
+    EXPECT_EQ(version, 6);
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(rt::GetText(7, static_cast<std::size_t>(n)), "Tower");
+    EXPECT_FALSE(rt::Eof(7));
+    rt::Get(7, 5, n);
+    EXPECT_EQ(n, 5);
+    rt::Close(7);
+}
+
+TEST_F(FileTableTest, PathsAreResolvedWithoutRegardToCase) {
+    dir.Write("Proj.ZO4", "A\r\n");
+    rt::Open(1, dir / "PROJ.zo4", rt::OpenMode::Input);
+    EXPECT_EQ(rt::Files.Path(1), dir / "Proj.ZO4");
+    EXPECT_EQ(rt::LineInput(1), "A");
+    rt::Close(1);
+    std::string windows = dir.path + "\\proj.ZO4";
+    rt::Open(1, windows, rt::OpenMode::Input);
+    EXPECT_EQ(rt::LineInput(1), "A");
+}
+
+TEST_F(FileTableTest, ReadOnlyFileOpensForRandomReadingOnly) {
+    const std::string p = dir.Write("lib.dat", std::string(8, '\x05'));
+    ::chmod(p.c_str(), 0444);
+    if (::access(p.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore file modes";
+    rt::Open(1, p, rt::OpenMode::Random, 4);
+    std::int32_t v = 0;
+    rt::Get(1, 2, v);
+    EXPECT_EQ(v, 0x05050505);
+    EXPECT_EQ(ErrorOf([&] { rt::Put(1, 1, v); }), 75);
+}
+
+TEST_F(FileTableTest, ResetByAssignmentClosesAndFlushes) {
+    const std::string p = dir / "log.ERR";
+    rt::Open(4, p, rt::OpenMode::Append);
+    rt::Print(4, "line");
+    rt::Files = rt::FileTable{};
+    EXPECT_FALSE(rt::Files.IsOpen(4));
+    EXPECT_EQ(TempFolder::Read(p), "line\r\n");
+}
