@@ -32,8 +32,8 @@ bool FileExists(std::string_view path);
 // A folder exists at `path`.
 bool FolderExists(std::string_view path);
 
-// Copies `from` over `to` (replacing it). Missing source raises 53; other
-// failures 75.
+// Copies `from` over `to` (replacing it; a copy onto itself does nothing).
+// A missing source raises 53, a missing target folder 76, other failures 75.
 void FileCopy(std::string_view from, std::string_view to);
 // Deletes a file; a missing file raises 53, a failure 75.
 void Kill(std::string_view path);

@@ -114,16 +114,16 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
     f->recordLength = recordLength;
     const std::string os = ToOsPath(f->path);
 
-    // A file written as text may be open on one number only; no other number
-    // may have it open while it is written.
+    // A file may not be opened for Output or Append while it is open on any
+    // number. Opened otherwise, it first gets the text still buffered for it.
     struct stat st;
     if (::stat(os.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) Raise(ErrPathFileAccess);
         for (int i = 1; i < SlotCount; ++i) {
-            const OpenFile* o = slots_[i].get();
-            if (o && o->dev == st.st_dev && o->ino == st.st_ino &&
-                (IsTextOutput(mode) || IsTextOutput(o->mode)))
-                Raise(ErrFileAlreadyOpen);
+            OpenFile* o = slots_[i].get();
+            if (!o || o->dev != st.st_dev || o->ino != st.st_ino) continue;
+            if (IsTextOutput(mode)) Raise(ErrFileAlreadyOpen);
+            if (const int err = o->FlushOutput()) RaiseWriteError(err);
         }
     }
 
@@ -163,11 +163,13 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
 
     if (mode == OpenMode::Input) {
         // The whole text is read at once; the descriptor is not kept.
+        // One byte more than the file's length, so that the end is found
+        // without growing the buffer.
         std::string text;
-        text.resize(static_cast<std::size_t>(st.st_size));
+        text.resize(static_cast<std::size_t>(st.st_size) + 1);
         std::size_t got = 0;
         for (;;) {
-            if (got == text.size()) text.resize(text.size() + 65536);
+            if (got == text.size()) text.resize(text.size() * 2);
             const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
             if (n < 0) {
                 if (errno == EINTR) continue;

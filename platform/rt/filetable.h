@@ -13,7 +13,7 @@
 //  - Binary: bytes at positions numbered from 1, otherwise as Random.
 //
 // Errors: a number outside 1..511 or not open raises 52; a number in use, or
-// a file already open for Output/Append on another number, raises 55; a mode
+// opening for Output/Append a file that is open on any number, raises 55; a mode
 // that does not allow the operation raises 54; an access failure raises 75;
 // a missing folder raises 76; a value larger than the record length raises 59.
 //

@@ -158,10 +158,9 @@ std::string_view NoLeadingBlank(const std::string& s) {
 }  // namespace
 
 void TextWriter::WriteItem(std::string_view text) {
-    buf_.push_back('"');
-    buf_.append(text);
-    buf_.push_back('"');
-    column_ += static_cast<int>(text.size()) + 2;
+    Put("\"");
+    Put(text);
+    Put("\"");
 }
 
 void TextWriter::WriteItem(double v) { Put(NoLeadingBlank(Str(v))); }

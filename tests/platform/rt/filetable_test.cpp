@@ -100,10 +100,20 @@ TEST_F(FileTableTest, OpenErrors) {
     EXPECT_EQ(ErrorOf([&] { rt::Open(2, there, rt::OpenMode::Input); }), 0);
     EXPECT_EQ(ErrorOf([&] { rt::Open(3, there, rt::OpenMode::Output); }), 55);
     EXPECT_EQ(TempFolder::Read(there), "x");   // not emptied by the refused open
+    EXPECT_EQ(ErrorOf([&] { rt::Open(3, there, rt::OpenMode::Append); }), 55);
     // Wrong mode for the operation.
     EXPECT_EQ(ErrorOf([] { rt::Print(1, "x"); }), 54);
     float f;
     EXPECT_EQ(ErrorOf([&] { rt::Get(1, 1, f); }), 54);
+}
+
+TEST_F(FileTableTest, ReadingAFileThatIsBeingWrittenSeesItsText) {
+    const std::string p = dir / "run.ERR";
+    rt::Open(4, p, rt::OpenMode::Append);
+    rt::Print(4, "first");
+    rt::Open(5, p, rt::OpenMode::Input);
+    EXPECT_EQ(rt::LineInput(5), "first");
+    EXPECT_EQ(ErrorOf([&] { rt::Open(6, p, rt::OpenMode::Output); }), 55);
 }
 
 TEST_F(FileTableTest, FreeFileIsTheLowestFreeNumber) {
