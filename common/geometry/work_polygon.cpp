@@ -1,0 +1,47 @@
+#include "common/geometry/work_polygon.h"
+
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+
+namespace common {
+
+WorkPolygonState WorkPolygon;
+
+void RotatePolygon(double angle) {
+    if (angle == 0) return;
+    WorkPolygonState& w = WorkPolygon;
+    for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
+        const double x = w.WorkPolygonX[i], y = w.WorkPolygonY[i];
+        const double s = x * x + y * y;
+        const double r = s > 0 ? std::sqrt(s) : 0.0;
+        const double a = VectorAngle(0, x, 0, y) + angle;
+        w.WorkPolygonX[i] = static_cast<float>(r * std::cos(a));
+        w.WorkPolygonY[i] = static_cast<float>(r * std::sin(a));
+    }
+}
+
+void PolygonExtents() {
+    WorkPolygonState& w = WorkPolygon;
+    w.PolygonMaxX = w.PolygonMaxY = -1000;
+    w.PolygonMinX = w.PolygonMinY = 1000;
+    double sx = 0, sy = 0;
+    if (w.WorkPolygonCount <= 0) return;
+    for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
+        const float x = w.WorkPolygonX[i], y = w.WorkPolygonY[i];
+        if (x > w.PolygonMaxX) w.PolygonMaxX = x;
+        if (y > w.PolygonMaxY) w.PolygonMaxY = y;
+        if (x < w.PolygonMinX) w.PolygonMinX = x;
+        if (y < w.PolygonMinY) w.PolygonMinY = y;
+        sx += x;
+        sy += y;
+    }
+    if (w.WorkPolygonCount >= 2) {
+        sx /= w.WorkPolygonCount - 1;
+        sy /= w.WorkPolygonCount - 1;
+    }
+    w.PolygonMeanX = static_cast<float>(sx);
+    w.PolygonMeanY = static_cast<float>(sy);
+}
+
+}  // namespace common

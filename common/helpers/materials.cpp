@@ -1,0 +1,109 @@
+#include "common/helpers/materials.h"
+
+#include "platform/rt/convert.h"
+#include "platform/rt/numtext.h"
+
+namespace common {
+
+MaterialState Materials;
+
+namespace {
+
+void ResetFactors() {
+    Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
+    Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;
+}
+
+// The steel and stirrup classes of a material: its steel class, and its own
+// stirrup class when that is above 0.
+void MaterialSteelClasses(const MaterialEntry& mat, std::int32_t& steel, std::int32_t& stirrup) {
+    steel = rt::CLng(mat.SteelClass);
+    stirrup = steel;
+    if (mat.StirrupClass > 0) stirrup = rt::CLng(mat.StirrupClass);
+}
+
+}  // namespace
+
+void SetElementMaterial(double m) {
+    const std::int32_t mi = rt::CLng(m);
+    MaterialState& s = Materials;
+    if (mi == 0) {
+        s.CurrentConcreteClass = s.BeamColumnConcreteClass;
+        s.CurrentSteelClass = s.BeamColumnSteelClass;
+        s.CurrentStirrupClass = s.BeamColumnStirrupClass;
+        ResetFactors();
+        return;
+    }
+    const MaterialEntry& mat = s.MaterialTable[mi];
+    s.CurrentConcreteClass = mi + 5;
+    MaterialSteelClasses(mat, s.CurrentSteelClass, s.CurrentStirrupClass);
+    ResetFactors();
+    if (mat.V5 == 4) s.CurrentSteelClass = 9;
+    if (s.CurrentSteelClass > 10) s.CurrentSteelClass = 5;
+    if (s.CurrentSteelClass == 9) {
+        s.SteelClassStrength[9] = s.SteelClassStrength[s.BeamColumnSteelClass];
+    } else if (s.CurrentSteelClass > 5) {
+        s.SteelClassStrength[s.CurrentSteelClass] = s.ConcreteClassStrength[s.CurrentConcreteClass];
+    }
+    if (s.CurrentSteelClass == 7) s.CurrentConcreteFactor = s.SteelMaterialFactor;
+}
+
+void SetElementMaterial2(double m) {
+    const std::int32_t mi = rt::CLng(m);
+    MaterialState& s = Materials;
+    if (mi == 0) {
+        s.CurrentFoundationConcreteClass = s.FoundationConcreteClass;
+        s.CurrentFoundationSteelClass = s.FoundationSteelClass;
+        s.CurrentFoundationStirrupClass = s.FoundationStirrupClass;
+        ResetFactors();
+        return;
+    }
+    const MaterialEntry& mat = s.MaterialTable[mi];
+    s.CurrentFoundationConcreteClass = mi + 5;
+    MaterialSteelClasses(mat, s.CurrentFoundationSteelClass, s.CurrentFoundationStirrupClass);
+    ResetFactors();
+    if (s.CurrentFoundationSteelClass > 10) s.CurrentFoundationSteelClass = 5;
+}
+
+float ConcreteStrength(double concreteClass) {
+    const double x = Materials.ConcreteClassStrength[rt::CLng(concreteClass)];
+    if (Materials.DesignMethod == 1) return static_cast<float>(x);
+    return static_cast<float>(10 * rt::Int(x / (x / 100 + 24) + 0.8));
+}
+
+float SteelStrength(double steelClass) {
+    const std::int32_t c = rt::CLng(steelClass);
+    if (c == 6 || c == 7 || c == 8) {
+        Materials.SteelClassStrength[c] = Materials.ConcreteClassStrength[Materials.CurrentConcreteClass];
+    }
+    const double x = Materials.SteelClassStrength[c];
+    if (Materials.DesignMethod == 1) return static_cast<float>(x);
+    return static_cast<float>(100 * rt::Int(x / ((x - 2200) / 7000 + 1.57) / 100));
+}
+
+float MaterialFactor(double k) {
+    if (Materials.DesignCodeIndex == 3) {
+        return static_cast<float>(rt::Div(1, Materials.PhiFactors[rt::CLng(k)]));
+    }
+    if (Materials.DesignMethod == 0) return 1;
+    return Materials.CurrentConcreteFactor;
+}
+
+std::string SteelClassName(double steelClass) {
+    const float strength = Materials.SteelClassStrength[rt::CLng(steelClass)];
+    const std::string v = rt::Format(strength / 10, "####");
+    if (strength > 4000 && Materials.SeismicCodeIndex == 6) return "B" + v + "C";
+    return "S" + v;
+}
+
+float MemberBehaviourFactorX(double value) {
+    if (Materials.MemberBehaviourMode != 0 && value != 0) return static_cast<float>(value);
+    return Materials.BehaviourFactorX;
+}
+
+float MemberBehaviourFactorY(double value) {
+    if (Materials.MemberBehaviourMode != 0 && value != 0) return static_cast<float>(value);
+    return Materials.BehaviourFactorY;
+}
+
+}  // namespace common

@@ -1,0 +1,130 @@
+#include "common/helpers/member_labels.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "platform/rt/clock.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+namespace common {
+
+MemberLabelState MemberLabels;
+
+namespace {
+MainWindowPort* g_port = nullptr;
+}  // namespace
+
+void SetMainWindowPort(MainWindowPort* port) { g_port = port; }
+MainWindowPort* CurrentMainWindowPort() { return g_port; }
+
+std::string ElementName(std::int32_t number, std::int32_t divisor) {
+    long digits;
+    switch (divisor) {
+        case 100: digits = 2; break;
+        case 1000: digits = 3; break;
+        case 10000: digits = 4; break;
+        // Checked before the storey is looked up, so that an odd divisor
+        // never reads past the storey table.
+        default: return StrDot(number);
+    }
+    const auto storey = static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / divisor));
+    std::string prefix = MemberLabels.StoreyName[storey];
+    if (prefix.empty()) prefix = StrDot(storey);
+    return prefix + rt::Right(rt::Str(number), digits);
+}
+
+void StatusText(std::string& letter, std::int32_t number) {
+    letter = ElementLetter(letter);
+    std::string t = letter;
+    if (number > 0) t += StrDot(number);
+    MainWindowPort* port = g_port;
+    if (port == nullptr) return;
+    port->ShowStatus(" " + t + " ");
+    double& clock = MemberLabels.RefreshClock;
+    if (clock > 0) {
+        const double now = rt::MonotonicSeconds();
+        if (now - clock > 5) {
+            clock = now;
+            port->RepaintMainWindow();
+            port->DoEvents();
+        }
+    }
+}
+
+void StatusText(std::string_view letter, std::int32_t number) {
+    std::string copy(letter);
+    StatusText(copy, number);
+}
+
+void ShowBeamChoiceList(float x, float y) {
+    MainWindowPort* port = g_port;
+    if (port == nullptr) return;
+    std::int32_t& current = port->CurrentMemberNumber();
+    std::int32_t& second = MemberLabels.SecondMemberNumber;
+    auto lowerEnd = [port](std::int32_t beam) {
+        const BeamChoiceEntry b = port->Beam(beam);
+        return std::min(b.StartLevel, b.EndLevel);
+    };
+    if (lowerEnd(current) < lowerEnd(second)) std::swap(current, second);
+
+    const float storeyLevel = port->StoreyLevel(port->CurrentStorey());
+    std::vector<std::string> lines;
+    for (const std::int32_t beam : {current, second}) {
+        const BeamChoiceEntry b = port->Beam(beam);
+        const float h = std::min(b.StartLevel, b.EndLevel);
+        lines.push_back(ElementLetter(b.V15 != 0 ? "P" : "K") + StrDot(b.Number) + "  (+" +
+                        FormatNum(storeyLevel + h / 100.0f, "###0.0#") + ")");
+    }
+    const int width = std::max(90 * static_cast<int>(rt::Len(lines[1])), 1200);
+    const int height = 16 * static_cast<int>(lines.size());
+    port->OpenBeamChoiceList(lines, width, height, x, y);
+    MemberLabels.PickListOpen = 1;
+    MemberLabels.PickListChoice = 0;
+    MemberLabels.PickListValue = 0;
+}
+
+void SetEdgeWallMode(std::int16_t mode) {
+    MainWindowPort* port = g_port;
+    if (mode == 0) {
+        MemberLabels.EdgeWallMode = 1;
+        if (port == nullptr) return;
+        port->PlaceEdgeWallFrame();
+        port->ShowFrame(0, false);
+        port->ShowFrame(1, false);
+        port->ShowFrame(2, true);
+        port->SetButtonPressed(93, true);
+        port->SetButtonPressed(94, false);
+        if (port->EdgeColumnCount() == 0) port->EdgeColumnPerformance(1);
+        if (port->Fea3DShownFlag() == 1) port->ShowFea3D(false);
+        port->SetTimer2Interval(500);
+        const std::int32_t storey = MemberLabels.EdgeWallStorey;
+        port->MarkEdgeWalls(storey);
+        if (storey < 1 || storey == port->CurrentStorey()) {
+            port->DrawStoreyPlan(port->CurrentStorey());
+        } else {
+            port->SelectStoreyInList(storey);
+        }
+        port->EnableStoreyList(false);
+        return;
+    }
+    MemberLabels.EdgeWallMode = 0;
+    if (port == nullptr) return;
+    port->SetTimer2Interval(100);
+    port->ShowFrame(0, true);
+    port->ShowFrame(1, true);
+    if (port->CurrentStorey() <= 0) port->ShowFrame(10, true);
+    port->ShowFrame(2, false);
+    port->SetButtonPressed(93, false);
+    port->SetButtonPressed(94, false);
+    port->UnloadEdgeWallWindow();
+    port->EnableStoreyList(true);
+    if (port->Fea3DShownFlag() == 1) port->ShowFea3D(true);
+    port->DrawStoreyPlan(port->CurrentStorey());
+    port->EdgeColumnPerformanceEnd();
+}
+
+}  // namespace common

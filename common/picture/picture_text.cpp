@@ -1,0 +1,342 @@
+#include "common/picture/picture_text.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/picture.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
+
+namespace common {
+
+PictureCoder PictureCoding;
+
+namespace {
+
+constexpr int DigitZero = 40;
+constexpr int MaxPaletteEntries = 64;
+constexpr int MaxCountedColours = 4999;
+constexpr int MaxRun = 4095;
+constexpr int HighestEntry = 256;
+
+// Sets a busy flag for the length of a call.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+[[noreturn]] void Malformed(const std::string& what) {
+    rt::Raise(rt::ErrInvalidCall, "Picture text malformed: " + what);
+}
+
+int ColourKey(const Components& c) { return c.c0 | (c.c1 << 8) | (c.c2 << 16); }
+
+struct CountedColour {
+    int key = 0;
+    long long count = 0;
+};
+
+// The three components of every pixel, 16-bit pixels unpacked first so that
+// every pass sees whole pixels and stays inside the bitmap.
+std::vector<Components> PixelComponents(const PictureBits& bits, int P) {
+    const std::size_t need = static_cast<std::size_t>(bits.Height) * static_cast<std::size_t>(bits.BytesPerRow);
+    if (bits.Bytes.size() < need || static_cast<long long>(bits.Width) * P > bits.BytesPerRow)
+        rt::Raise(rt::ErrSubscript, "Picture bits shorter than their description");
+    std::vector<Components> px;
+    px.reserve(static_cast<std::size_t>(bits.Width) * static_cast<std::size_t>(bits.Height));
+    for (int r = 0; r < bits.Height; ++r) {
+        const std::uint8_t* row = bits.Bytes.data() + static_cast<std::size_t>(r) * bits.BytesPerRow;
+        for (int c = 0; c < bits.Width; ++c) {
+            const std::uint8_t* p = row + static_cast<std::size_t>(c) * P;
+            px.push_back(P == 2 ? UnpackPixel16(p[0], p[1]) : Components{p[0], p[1], p[2]});
+        }
+    }
+    return px;
+}
+
+// Colours that cover too few pixels become greys (in levels of 16).
+void GreyRareColours(std::vector<Components>& px) {
+    std::vector<CountedColour> table;
+    std::unordered_map<int, std::size_t> where;
+    for (const Components& c : px) {
+        const int key = ColourKey(c);
+        const auto it = where.find(key);
+        if (it != where.end()) {
+            ++table[it->second].count;
+        } else if (static_cast<int>(table.size()) < MaxCountedColours) {
+            where.emplace(key, table.size());
+            table.push_back({key, 1});
+        }
+    }
+    const std::size_t n = table.size();
+    for (std::size_t p = 0; p + 1 < n; ++p)
+        for (std::size_t q = p + 1; q < n; ++q)
+            if (table[p].count < table[q].count) std::swap(table[p], table[q]);
+
+    long long threshold = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const long long limit = k < 20 ? 50 : 200;
+        const long long next = k < n ? table[k].count : 0;  // count(k + 1)
+        if (next < limit) {
+            threshold = next;
+            break;
+        }
+    }
+
+    std::unordered_map<int, long long> counts;
+    for (const CountedColour& c : table) counts.emplace(c.key, c.count);
+    for (Components& c : px) {
+        const auto it = counts.find(ColourKey(c));
+        if (it != counts.end() && it->second >= threshold) continue;
+        const float g = static_cast<float>(c.c0 + c.c1 + c.c2) / 3.0f;
+        int level = static_cast<int>(rt::RoundEven(g / 16.0f)) * 16;
+        if (level > 255) level = 255;
+        c = {level, level, level};
+    }
+}
+
+struct Quantised {
+    int divisor = 0;
+    std::vector<Components> palette;      // entries 1..n at 0..n-1
+    std::vector<long long> counts;
+    std::vector<std::uint8_t> codes;      // entry number per pixel
+    int white = 0;
+};
+
+// One quantisation pass at divisor D; false when it needs more than 64 entries.
+bool Quantise(const std::vector<Components>& px, int D, Quantised& out) {
+    out = Quantised{};
+    out.divisor = D;
+    out.codes.reserve(px.size());
+    std::unordered_map<int, int> entryOf;
+    for (const Components& c : px) {
+        const Components q{c.c0 / D, c.c1 / D, c.c2 / D};
+        const int key = ColourKey(q);
+        int e;
+        const auto it = entryOf.find(key);
+        if (it != entryOf.end()) {
+            e = it->second;
+        } else {
+            if (static_cast<int>(out.palette.size()) >= MaxPaletteEntries) return false;
+            out.palette.push_back(q);
+            out.counts.push_back(0);
+            e = static_cast<int>(out.palette.size());
+            entryOf.emplace(key, e);
+            if (c.c0 == 255 && c.c1 == 255 && c.c2 == 255) out.white = e;
+        }
+        ++out.counts[static_cast<std::size_t>(e - 1)];
+        out.codes.push_back(static_cast<std::uint8_t>(e));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PictureCoder::TwoDigitText(std::int32_t v) const {
+    const std::int32_t hi = v / PictureTextBase;
+    const std::uint8_t first = rt::CByte(DigitZero + hi);
+    const std::uint8_t second = rt::CByte(DigitZero + (v - hi * PictureTextBase));
+    return {static_cast<char>(first), static_cast<char>(second)};
+}
+
+std::string PictureCoder::OneDigitText(std::int32_t v) {
+    return std::string(1, static_cast<char>(rt::CByte(DigitZero + v)));
+}
+
+std::int32_t PictureCoder::TwoDigitValue(unsigned char first, unsigned char second) const {
+    return (first - DigitZero) * PictureTextBase + (second - DigitZero);
+}
+
+std::int32_t PictureCoder::DigitValue(unsigned char c) { return c - DigitZero; }
+
+std::string PictureCoder::PictureToText(int mode, const PictureBits& bits) {
+    if (encoding_) return {};
+    BusyFlag busy(encoding_);
+    const int W = bits.Width, H = bits.Height;
+    if (W <= 0 || H <= 0) return {};
+    PictureTextBase = 64;
+    const int P = bits.BytesPerPixel();
+    if (P < 2 || P > 4) return {};
+    if (W > PictureTextMaxSide || H > PictureTextMaxSide)
+        rt::Raise(rt::ErrOverflow, "Picture too large for its text form");
+
+    std::vector<Components> px = PixelComponents(bits, P);
+    GreyRareColours(px);
+
+    Quantised q;
+    for (int a = 2;; ++a)
+        if (Quantise(px, 1 << a, q)) break;
+
+    const int n = static_cast<int>(q.palette.size());
+    int most = 1;
+    for (int e = 2; e <= n; ++e)
+        if (q.counts[static_cast<std::size_t>(e - 1)] > q.counts[static_cast<std::size_t>(most - 1)]) most = e;
+
+    std::string text;
+    text.reserve(32 + 3 * static_cast<std::size_t>(n) + px.size() / 2);
+    text += TwoDigitText(W);
+    text += TwoDigitText(H);
+    text += TwoDigitText(n);
+    text += TwoDigitText(most);
+    text += OneDigitText(q.divisor);
+    text += OneDigitText(P);
+    text += OneDigitText(q.white);
+    text += OneDigitText(mode);
+    text += OneDigitText(PictureTextBase);
+    text += OneDigitText(0);
+    for (const Components& c : q.palette) {
+        text += OneDigitText(c.c0);
+        text += OneDigitText(c.c1);
+        text += OneDigitText(c.c2);
+    }
+    text += '#';
+
+    const std::size_t count = q.codes.size();
+    for (std::size_t i = 0; i < count;) {
+        const std::uint8_t e = q.codes[i];
+        std::size_t j = i + 1;
+        while (j < count && q.codes[j] == e) ++j;
+        long long L = static_cast<long long>(j - i);
+        const std::string entry = OneDigitText(e);
+        if (L <= 3) {
+            for (long long k = 0; k < L; ++k) text += entry;
+        } else if (L < PictureTextBase) {
+            text += '%';
+            text += OneDigitText(static_cast<std::int32_t>(L));
+            text += entry;
+        } else {
+            while (L > MaxRun) {
+                text += '&';
+                text += TwoDigitText(MaxRun);
+                text += entry;
+                L -= MaxRun;
+            }
+            text += '&';
+            text += TwoDigitText(static_cast<std::int32_t>(L));
+            text += entry;
+        }
+        i = j;
+    }
+    text += '#';
+    return text;
+}
+
+std::string PictureCoder::PictureToText(int mode, const gui::Picture& picture) {
+    if (encoding_) return {};
+    return PictureToText(mode, ReadPictureBits(picture));
+}
+
+struct PictureCoder::Header {
+    int width = 0;
+    int height = 0;
+    int entries = 0;
+    int divisor = 0;
+    int white = 0;
+};
+
+PictureCoder::Header PictureCoder::ReadHeader(std::string_view text) {
+    const auto at = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos - 1]); };
+    if (text.size() < 14) Malformed("the header ends early");
+    PictureTextBase = DigitValue(at(12)) != 0 ? 64 : 215;
+    Header h;
+    h.width = TwoDigitValue(at(1), at(2));
+    h.height = TwoDigitValue(at(3), at(4));
+    if (h.width <= 0 || h.height <= 0 || h.width > PictureTextMaxSide || h.height > PictureTextMaxSide ||
+        static_cast<long long>(h.width) * h.height > PictureTextMaxPixels)
+        Malformed("size " + std::to_string(h.width) + " x " + std::to_string(h.height) + " refused");
+    h.entries = TwoDigitValue(at(5), at(6));
+    h.divisor = DigitValue(at(9));
+    h.white = DigitValue(at(11));
+    if (h.entries < 0) Malformed("negative palette size");
+    return h;
+}
+
+PictureBits PictureCoder::DecodeBody(std::string_view text, const Header& h, int bitsPerPixel) {
+    const auto at = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos - 1]); };
+    const std::size_t n = static_cast<std::size_t>(h.entries);
+    const std::size_t hashPos = 15 + 3 * n;
+    if (text.size() < hashPos) Malformed("the palette ends early");
+
+    std::vector<Components> palette(std::max<std::size_t>(n, HighestEntry) + 1);
+    for (std::size_t k = 1; k <= n; ++k) {
+        Components& c = palette[k];
+        if (static_cast<int>(k) == h.white) {
+            c = {255, 255, 255};
+            continue;
+        }
+        const std::size_t p = 15 + 3 * (k - 1);
+        c.c0 = rt::CByte(static_cast<double>(h.divisor) * DigitValue(at(p)));
+        c.c1 = rt::CByte(static_cast<double>(h.divisor) * DigitValue(at(p + 1)));
+        c.c2 = rt::CByte(static_cast<double>(h.divisor) * DigitValue(at(p + 2)));
+    }
+    if (at(hashPos) != '#') Malformed("no \"#\" after the palette");
+
+    const int bytesPerPixel = bitsPerPixel > 16 ? 4 : 2;
+    PictureBits out = MakePictureBits(h.width, h.height, bytesPerPixel * 8);
+    const long long total = static_cast<long long>(h.width) * h.height;
+    long long filled = 0;
+    std::size_t pos = hashPos + 1;
+    while (pos <= text.size() && at(pos) > 35) {
+        long long L;
+        int e;
+        const unsigned char c = at(pos);
+        if (c == '%') {
+            if (pos + 2 > text.size()) Malformed("a run ends early");
+            L = DigitValue(at(pos + 1));
+            e = DigitValue(at(pos + 2));
+            pos += 3;
+        } else if (c == '&') {
+            if (pos + 3 > text.size()) Malformed("a run ends early");
+            L = TwoDigitValue(at(pos + 1), at(pos + 2));
+            e = DigitValue(at(pos + 3));
+            pos += 4;
+        } else {
+            L = 1;
+            e = DigitValue(c);
+            pos += 1;
+        }
+        if (e < 0 || e > HighestEntry) Malformed("palette entry " + std::to_string(e));
+        if (L < 0 || filled + L > total) Malformed("more pixels than the picture holds");
+        const Components& col = static_cast<std::size_t>(e) <= n ? palette[static_cast<std::size_t>(e)] : palette[0];
+        std::uint8_t* dst = out.Bytes.data() + static_cast<std::size_t>(filled) * bytesPerPixel;
+        for (long long k = 0; k < L; ++k, dst += bytesPerPixel) {
+            if (bytesPerPixel == 4) {
+                dst[0] = static_cast<std::uint8_t>(col.c0);
+                dst[1] = static_cast<std::uint8_t>(col.c1);
+                dst[2] = static_cast<std::uint8_t>(col.c2);
+                dst[3] = 0;
+            } else {
+                PackPixel16(col.c0, col.c1, col.c2, dst[0], dst[1]);
+            }
+        }
+        filled += L;
+    }
+    return out;
+}
+
+PictureBits PictureCoder::TextToBits(std::string_view text, int bitsPerPixel) {
+    if (decoding_ || text.size() <= 9) return {};
+    BusyFlag busy(decoding_);
+    const Header h = ReadHeader(text);
+    return DecodeBody(text, h, bitsPerPixel);
+}
+
+void PictureCoder::TextToPicture(std::string_view text, gui::Picture& target) {
+    if (decoding_ || text.size() <= 9) return;
+    BusyFlag busy(decoding_);
+    const Header h = ReadHeader(text);
+    target.SetScaleMode(gui::vbPixels);
+    target.Resize(h.width, h.height);
+    const PictureBits bits = DecodeBody(text, h, 32);
+    WritePictureBits(target, bits);
+}
+
+}  // namespace common

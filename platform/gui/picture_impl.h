@@ -1,0 +1,190 @@
+#pragma once
+// Internal state of gui::Picture, shared by its implementation files
+// (picture*.cpp). Not for other code.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
+
+namespace gui {
+
+// What a composite writes: a plain colour or a brush pattern.
+struct PaintSource {
+    enum Kind { Colour, BrushFill };
+    Kind kind = Colour;
+    QRgb colour = 0;               // 0xFFRRGGBB for Colour, and the brush colour
+    const Brush* brush = nullptr;  // for BrushFill
+    QRgb bk = 0;                   // background colour for hatch gaps when opaque
+    bool opaqueGaps = false;
+};
+
+// One span of a scan conversion: pixels x0..x1 (inclusive) of row y.
+struct Span {
+    int y, x0, x1;
+};
+
+// Scan conversion of polygons with integer vertices: a pixel (x, y) is inside
+// when the point (x, y) is inside, the left and top edges counting as inside
+// (odd-even or winding). Spans are given row by row, left to right.
+void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
+                  const std::function<void(int y, int x0, int x1)>& span);
+
+// ROP2 of a pen colour P on a pixel D (both 0x00RRGGBB; result's top byte is set by the caller).
+inline std::uint32_t ApplyRop2(int rop, std::uint32_t p, std::uint32_t d) {
+    switch (rop) {
+    case R2_BLACK: return 0;
+    case R2_NOTMERGEPEN: return ~(p | d);
+    case R2_MASKNOTPEN: return ~p & d;
+    case R2_NOTCOPYPEN: return ~p;
+    case R2_MASKPENNOT: return p & ~d;
+    case R2_NOT: return ~d;
+    case R2_XORPEN: return p ^ d;
+    case R2_NOTMASKPEN: return ~(p & d);
+    case R2_MASKPEN: return p & d;
+    case R2_NOTXORPEN: return ~(p ^ d);
+    case R2_NOP: return d;
+    case R2_MERGENOTPEN: return ~p | d;
+    case R2_COPYPEN: return p;
+    case R2_MERGEPENNOT: return p | ~d;
+    case R2_MERGEPEN: return p | d;
+    case R2_WHITE: return 0xFFFFFFu;
+    default: return p;
+    }
+}
+
+// Ternary raster operation (the middle byte of the op code is the truth table
+// with P = 0xF0, S = 0xCC, D = 0xAA).
+std::uint32_t ApplyRop3(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std::uint32_t d);
+
+// The 8 x 8 hatch bit patterns (bit 0x80 is the leftmost pixel).
+bool HatchBit(int hatch, int x, int y);
+
+struct Picture::State {
+    // Image and its raw pixels (Format_RGB32).
+    QImage img;
+    std::uint32_t* px = nullptr;
+    int w = 0, h = 0;
+    int stride = 0;  // in pixels
+    QImage pictureProp;
+
+    // Picture-box state.
+    Color fore = vbButtonText;
+    Color back = vbButtonFace;
+    Color fill = 0;
+    int fillStyle = vbFSTransparent;
+    int drawWidth = 1;
+    int drawStyle = vbSolid;
+    int drawMode = vbCopyPen;
+    bool fontTransparent = true;
+    double curX = 0, curY = 0;
+    FontSpec font;
+    int scaleMode = vbTwips;
+    double scaleLeft = 0, scaleTop = 0, scaleWidth = 15, scaleHeight = 15;
+
+    // Device state.
+    std::optional<Pen> pen;
+    std::optional<Brush> brush;
+    std::optional<LogFont> selFont;
+    Color textColor = vbButtonText;
+    Color bkColor = vbButtonFace;
+    int bkMode = TRANSPARENT;
+    int polyFillMode = ALTERNATE;
+    PointApi pos;
+    int dashPos = 0;
+
+    // Clipping: the region and a byte per pixel (empty = none).
+    std::optional<QRegion> clip;
+    std::vector<std::uint8_t> clipMask;
+    // An extra clip rectangle for one call (DrawText, ExtTextOut); null = none.
+    QRect callClip;
+    // The part of the image drawing may touch (image, clip bounds, call clip).
+    QRect drawArea;
+    void UpdateDrawArea();
+    void SetCallClip(const QRect& r) {
+        callClip = r;
+        UpdateDrawArea();
+    }
+
+    // Coverage scratch (Format_Alpha8, same size), all zero between calls,
+    // with its painter kept open.
+    QImage mask;
+    std::unique_ptr<QPainter> maskPainter;
+    // A painter on the image itself, for plain text (writes straight into px).
+    std::unique_ptr<QPainter> imagePainter;
+    QPainter& ImagePainter();
+
+    // Font cache of the text calls.
+    std::optional<LogFont> cachedFontKey;
+    QFont cachedFont;
+    std::unique_ptr<QFontMetrics> cachedMetrics;
+
+    DrawRecorder* recorder = nullptr;
+    std::function<void()> listener;
+    bool dirty = false;
+
+    // ---- helpers (picture_raster.cpp) ----
+    void Allocate(int nw, int nh);
+    // Before writing pixels: the image's pixels are ours alone (a copy of
+    // Image() taken by a caller keeps what it saw).
+    void BeginWrite() {
+        if (!img.isDetached()) {
+            imagePainter.reset();  // it draws into the old pixels
+            px = reinterpret_cast<std::uint32_t*>(img.bits());
+            stride = static_cast<int>(img.bytesPerLine() / 4);
+        }
+    }
+    void Touch();
+    void Record(DrawKind k, std::vector<double> coords, Color colour, int rop = 0);
+    bool Clipped(int x, int y) const {
+        if (!clipMask.empty() && !clipMask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)])
+            return true;
+        return false;
+    }
+    const QRect& DrawArea() const { return drawArea; }
+    void PlotPixel(int x, int y, std::uint32_t colour, int rop);
+    // Thin (cosmetic) line from (x1, y1) to (x2, y2), the last pixel left out,
+    // in a pen style (dashes continue from dashPos).
+    void ThinLine(int x1, int y1, int x2, int y2, std::uint32_t colour, int style, int rop);
+    // Pixels x0..x1 of row y with a paint source and a mix mode.
+    void FillSpan(int y, int x0, int x1, const PaintSource& src, int rop);
+    // Coverage scratch: the painter to draw into (pen and brush set by the caller).
+    QPainter& MaskPainter();
+    // Writes the covered pixels of `area` with the source and clears the coverage.
+    void Composite(QRect area, const PaintSource& src, int rop);
+    // Draws a path's stroke with a pen (thin: cosmetic line; thick: round caps and joins).
+    void StrokePath(const QPainterPath& centreLine, const Pen& pen, int rop, bool closedFigure);
+    // Fills a path (pixel-centre coordinates: pixel (x, y) is the point (x, y)).
+    void FillPath(const QPainterPath& shape, const Brush& brush, int rop, Qt::FillRule rule);
+    void FillPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode, const Brush& brush, int rop);
+    void OutlinePolygon(const PointApi* pts, int count, bool closed, const Pen& pen, int rop);
+
+    // The effective pen, brush and font.
+    Pen VbPen() const { return Pen{drawStyle, drawWidth, fore}; }
+    Brush VbBrush() const;
+    Pen DevicePen() const { return pen ? *pen : VbPen(); }
+    Brush DeviceBrush() const { return brush ? *brush : VbBrush(); }
+    LogFont DeviceFont() const { return selFont ? *selFont : ToLogFont(font); }
+    PaintSource BrushSource(const Brush& b) const;
+
+    // ---- text (picture_text.cpp) ----
+    const QFont& QFontFor(const LogFont& lf);
+    QSize TextExtent(std::string_view text, const LogFont& lf);
+    int CellHeight(const LogFont& lf);
+    // Draws text with its cell's top-left at (x, y) (rotated by the font's escapement).
+    void DrawTextCell(int x, int y, std::string_view text, const LogFont& lf, Color colour, bool opaque,
+                      Color bk);
+};
+
+}  // namespace gui

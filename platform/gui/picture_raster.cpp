@@ -1,0 +1,470 @@
+// Pixel work of gui::Picture: thin lines, spans, polygon scan conversion,
+// coverage compositing with the mix modes.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <QPainterPathStroker>
+
+#include "platform/gui/picture_impl.h"
+
+namespace gui {
+
+namespace {
+
+constexpr unsigned char kHatches[6][8] = {
+    {0x00, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00},  // horizontal
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // vertical
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // forward diagonal (down to the right)
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // backward diagonal (up to the right)
+    {0x08, 0x08, 0x08, 0x08, 0xff, 0x08, 0x08, 0x08},  // cross
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
+};
+
+// Dash patterns of the cosmetic pen styles (on, off, on, off ...).
+struct DashPattern {
+    int count;
+    int lengths[6];
+    int period;
+};
+constexpr DashPattern kDashes[4] = {
+    {2, {18, 6}, 24},
+    {2, {3, 3}, 6},
+    {4, {9, 6, 3, 6}, 24},
+    {6, {9, 3, 3, 3, 3, 3}, 24},
+};
+
+bool DashOn(int style, int pos) {
+    const DashPattern& d = kDashes[style - 1];
+    int p = pos % d.period;
+    for (int i = 0; i < d.count; ++i) {
+        if (p < d.lengths[i]) return (i % 2) == 0;
+        p -= d.lengths[i];
+    }
+    return true;
+}
+
+long long FloorDiv(long long a, long long b) {  // b > 0
+    long long q = a / b;
+    if ((a % b != 0) && (a < 0)) --q;
+    return q;
+}
+
+long long CeilDiv(long long a, long long b) {  // b > 0
+    return -FloorDiv(-a, b);
+}
+
+}  // namespace
+
+bool HatchBit(int hatch, int x, int y) {
+    if (hatch < 0 || hatch > 5) hatch = 0;
+    return (kHatches[hatch][y & 7] & (0x80 >> (x & 7))) != 0;
+}
+
+std::uint32_t ApplyRop3(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t code = (rop >> 16) & 0xFF;
+    switch (code) {
+    case 0xCC: return s;
+    case 0xEE: return s | d;
+    case 0x88: return s & d;
+    case 0x66: return s ^ d;
+    case 0x44: return s & ~d;
+    case 0x33: return ~s;
+    case 0x11: return ~(s | d);
+    case 0xC0: return p & s;
+    case 0xBB: return ~s | d;
+    case 0xF0: return p;
+    case 0x5A: return p ^ d;
+    case 0x55: return ~d;
+    case 0x00: return 0;
+    case 0xFF: return 0xFFFFFFFFu;
+    case 0xAA: return d;
+    default: break;
+    }
+    std::uint32_t r = 0;
+    for (int idx = 0; idx < 8; ++idx) {
+        if (!(code & (1u << idx))) continue;
+        const std::uint32_t mp = (idx & 4) ? p : ~p;
+        const std::uint32_t ms = (idx & 2) ? s : ~s;
+        const std::uint32_t md = (idx & 1) ? d : ~d;
+        r |= mp & ms & md;
+    }
+    return r;
+}
+
+void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
+                  const std::function<void(int y, int x0, int x1)>& span) {
+    struct Edge {
+        long long x0, y0, x1, y1;  // y0 < y1
+        int dir;
+    };
+    std::vector<Edge> edges;
+    int base = 0;
+    for (int p = 0; p < polygons; ++p) {
+        const int n = counts[p];
+        for (int i = 0; i < n; ++i) {
+            const PointApi a = pts[base + i];
+            const PointApi b = pts[base + (i + 1) % n];
+            if (a.y == b.y) continue;
+            if (a.y < b.y) edges.push_back({a.x, a.y, b.x, b.y, 1});
+            else edges.push_back({b.x, b.y, a.x, a.y, -1});
+        }
+        base += n;
+    }
+    if (edges.empty()) return;
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    long long ymax = edges[0].y1;
+    for (const auto& e : edges) ymax = std::max(ymax, e.y1);
+
+    struct Cross {
+        long long x;
+        int dir;
+    };
+    std::vector<const Edge*> active;
+    std::vector<Cross> xs;
+    std::size_t next = 0;
+    for (long long y = edges[0].y0; y < ymax; ++y) {
+        while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
+        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
+                     active.end());
+        if (active.empty()) {
+            if (next < edges.size()) y = edges[next].y0 - 1;
+            continue;
+        }
+        xs.clear();
+        for (const Edge* e : active) {
+            const long long dy = e->y1 - e->y0;
+            // First pixel column at or right of the crossing: ceil(x0 + (y - y0) * dx / dy).
+            const long long num = e->x0 * dy + (y - e->y0) * (e->x1 - e->x0);
+            xs.push_back({CeilDiv(num, dy), e->dir});
+        }
+        std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
+        if (y < INT32_MIN || y > INT32_MAX) continue;
+        if (fillMode == WINDING) {
+            int wind = 0;
+            long long start = 0;
+            for (const Cross& c : xs) {
+                const int before = wind;
+                wind += c.dir;
+                if (before == 0 && wind != 0) start = c.x;
+                else if (before != 0 && wind == 0 && c.x > start)
+                    span(static_cast<int>(y), static_cast<int>(std::max<long long>(start, INT32_MIN)),
+                         static_cast<int>(std::min<long long>(c.x - 1, INT32_MAX)));
+            }
+        } else {
+            for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+                if (xs[i + 1].x > xs[i].x)
+                    span(static_cast<int>(y), static_cast<int>(std::max<long long>(xs[i].x, INT32_MIN)),
+                         static_cast<int>(std::min<long long>(xs[i + 1].x - 1, INT32_MAX)));
+            }
+        }
+    }
+}
+
+void Picture::State::Allocate(int nw, int nh) {
+    nw = std::max(1, nw);
+    nh = std::max(1, nh);
+    maskPainter.reset();
+    imagePainter.reset();
+    QImage ni(nw, nh, QImage::Format_RGB32);
+    ni.fill(ToQRgb(back));
+    if (!img.isNull()) {
+        const int cw = std::min(w, nw), ch = std::min(h, nh);
+        for (int y = 0; y < ch; ++y)
+            std::memcpy(ni.scanLine(y), img.constScanLine(y), static_cast<std::size_t>(cw) * 4);
+    }
+    img = ni;
+    w = nw;
+    h = nh;
+    px = reinterpret_cast<std::uint32_t*>(img.bits());
+    stride = static_cast<int>(img.bytesPerLine() / 4);
+    mask = QImage(nw, nh, QImage::Format_Alpha8);
+    mask.fill(0);
+    if (clip) {
+        clipMask.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        for (const QRect& r : *clip) {
+            const QRect c = r.intersected(QRect(0, 0, w, h));
+            for (int y = c.top(); y <= c.bottom(); ++y)
+                std::memset(&clipMask[static_cast<std::size_t>(y) * w + c.left()], 1, static_cast<std::size_t>(c.width()));
+        }
+    }
+    UpdateDrawArea();
+}
+
+void Picture::State::Touch() {
+    if (!dirty) {
+        dirty = true;
+        if (listener) listener();
+    }
+}
+
+void Picture::State::Record(DrawKind k, std::vector<double> coords, Color colour, int rop) {
+    if (!recorder) return;
+    DrawRecord r;
+    r.kind = k;
+    r.coords = std::move(coords);
+    r.colour = TranslateColor(colour);
+    r.rop = rop;
+    recorder->Add(std::move(r));
+}
+
+void Picture::State::UpdateDrawArea() {
+    QRect a(0, 0, w, h);
+    if (clip) a = a.intersected(clip->boundingRect());
+    if (!callClip.isNull()) a = a.intersected(callClip);
+    drawArea = a;
+}
+
+void Picture::State::PlotPixel(int x, int y, std::uint32_t colour, int rop) {
+    if (!drawArea.contains(x, y)) return;
+    if (Clipped(x, y)) return;
+    BeginWrite();
+    std::uint32_t& d = px[static_cast<std::size_t>(y) * stride + x];
+    d = 0xFF000000u | (ApplyRop2(rop, colour, d) & 0xFFFFFFu);
+}
+
+void Picture::State::ThinLine(int x1, int y1, int x2, int y2, std::uint32_t colour, int style, int rop) {
+    const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
+    if (dx == 0 && dy == 0) return;
+    if (style == PS_NULL) return;
+    const bool dashed = style >= PS_DASH && style <= PS_DASHDOTDOT;
+    // Octants as the classic device numbers them; octants 3, 5, 6 and 8 round ties up.
+    int octant;
+    if (dy > 0) octant = dx > 0 ? (dx > dy ? 1 : 2) : (-dx > dy ? 4 : 3);
+    else octant = dx < 0 ? (-dx > -dy ? 5 : 6) : (dx > -dy ? 8 : 7);
+    const unsigned mask = 1u << (octant - 1);
+    const long long bias = (mask & 0xb4) ? 1 : 0;
+    const bool xmajor = (mask & 0x99) != 0;
+    const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const int xinc = dx < 0 ? -1 : 1, yinc = dy < 0 ? -1 : 1;
+    const long long major = xmajor ? adx : ady, minor = xmajor ? ady : adx;
+    const long long len = major;
+    const long long add1 = 2 * minor - 2 * major, add2 = 2 * minor;
+    const long long err0 = 2 * minor - major;
+
+    // Steps i in [0, len): restrict to those whose major coordinate lies in the image.
+    const long long majStart = xmajor ? x1 : y1;
+    const int majInc = xmajor ? xinc : yinc;
+    const long long majLimit = xmajor ? w : h;
+    long long i0 = 0, i1 = len - 1;
+    if (majInc > 0) {
+        i0 = std::max(i0, -majStart);
+        i1 = std::min(i1, majLimit - 1 - majStart);
+    } else {
+        i0 = std::max(i0, majStart - (majLimit - 1));
+        i1 = std::min(i1, majStart);
+    }
+    const std::uint32_t bk = ToQRgb(bkColor) & 0xFFFFFFu;
+    const bool opaqueGaps = bkMode == OPAQUE;
+    if (i0 <= i1) {
+        BeginWrite();
+        // Minor steps before step i0, and the error term there.
+        long long k = major > 0 ? FloorDiv(2 * minor * i0 + major - 1 + bias, 2 * major) : 0;
+        long long err = err0 + 2 * minor * i0 - 2 * major * k;
+        long long mj = majStart + majInc * i0;
+        long long mn = (xmajor ? y1 : x1) + (xmajor ? yinc : xinc) * k;
+        const int mnInc = xmajor ? yinc : xinc;
+        const bool unclipped = clipMask.empty() && callClip.isNull();
+        const bool plain = !dashed && rop == R2_COPYPEN && unclipped;
+        const bool mixed = !dashed && unclipped;
+        for (long long i = i0; i <= i1; ++i) {
+            const long long x = xmajor ? mj : mn, y = xmajor ? mn : mj;
+            if (x >= 0 && y >= 0 && x < w && y < h) {
+                std::uint32_t& d = px[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
+                if (plain) {
+                    d = 0xFF000000u | colour;
+                } else if (mixed) {
+                    d = 0xFF000000u | (ApplyRop2(rop, colour, d) & 0xFFFFFFu);
+                } else if (!dashed || DashOn(style, static_cast<int>((dashPos + i) % 24))) {
+                    PlotPixel(static_cast<int>(x), static_cast<int>(y), colour, rop);
+                } else if (opaqueGaps) {
+                    PlotPixel(static_cast<int>(x), static_cast<int>(y), bk, rop);
+                }
+            }
+            if (err + bias > 0) {
+                mn += mnInc;
+                err += add1;
+            } else {
+                err += add2;
+            }
+            mj += majInc;
+        }
+    }
+    if (dashed) dashPos = static_cast<int>((dashPos + len) % 24);
+}
+
+void Picture::State::FillSpan(int y, int x0, int x1, const PaintSource& src, int rop) {
+    const QRect area = DrawArea();
+    if (y < area.top() || y > area.bottom()) return;
+    x0 = std::max(x0, area.left());
+    x1 = std::min(x1, area.right());
+    if (x0 > x1) return;
+    BeginWrite();
+    std::uint32_t* row = px + static_cast<std::size_t>(y) * stride;
+    const bool solid = src.kind == PaintSource::Colour || (src.brush && src.brush->kind == Brush::Solid);
+    if (src.kind == PaintSource::BrushFill && src.brush && src.brush->kind == Brush::Null) return;
+    const std::uint32_t c = src.colour & 0xFFFFFFu;
+    if (solid && rop == R2_COPYPEN && clipMask.empty()) {
+        std::fill(row + x0, row + x1 + 1, 0xFF000000u | c);
+        return;
+    }
+    for (int x = x0; x <= x1; ++x) {
+        if (Clipped(x, y)) continue;
+        std::uint32_t p;
+        if (solid) {
+            p = c;
+        } else if (src.brush->kind == Brush::Hatched) {
+            if (HatchBit(src.brush->hatch, x, y)) p = c;
+            else if (src.opaqueGaps) p = src.bk & 0xFFFFFFu;
+            else continue;
+        } else {  // pattern
+            const QImage& pat = src.brush->pattern;
+            if (pat.isNull()) continue;
+            const int pw = pat.width(), ph = pat.height();
+            p = pat.pixel(((x % pw) + pw) % pw, ((y % ph) + ph) % ph) & 0xFFFFFFu;
+        }
+        row[x] = 0xFF000000u | (ApplyRop2(rop, p, row[x]) & 0xFFFFFFu);
+    }
+}
+
+QPainter& Picture::State::MaskPainter() {
+    if (!maskPainter) {
+        maskPainter = std::make_unique<QPainter>(&mask);
+        maskPainter->setRenderHint(QPainter::Antialiasing, false);
+        maskPainter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *maskPainter;
+}
+
+QPainter& Picture::State::ImagePainter() {
+    BeginWrite();
+    if (!imagePainter) {
+        imagePainter = std::make_unique<QPainter>(&img);
+        imagePainter->setRenderHint(QPainter::Antialiasing, false);
+        imagePainter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *imagePainter;
+}
+
+void Picture::State::Composite(QRect area, const PaintSource& src, int rop) {
+    area = area.intersected(QRect(0, 0, w, h));
+    if (area.isEmpty()) return;
+    const QRect draw = DrawArea();
+    uchar* mbits = mask.bits();
+    const qsizetype mstride = mask.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uchar* m = mbits + mstride * y;
+        const bool rowIn = y >= draw.top() && y <= draw.bottom();
+        int x = area.left();
+        while (x <= area.right()) {
+            if (!m[x]) {
+                // Skip empty coverage eight pixels at a time.
+                std::uint64_t chunk;
+                while (x + 8 <= area.right() + 1) {
+                    std::memcpy(&chunk, m + x, 8);
+                    if (chunk) break;
+                    x += 8;
+                }
+                while (x <= area.right() && !m[x]) ++x;
+                continue;
+            }
+            int e = x;
+            while (e + 1 <= area.right() && m[e + 1]) ++e;
+            std::memset(m + x, 0, static_cast<std::size_t>(e - x + 1));
+            if (rowIn) FillSpan(y, x, e, src, rop);
+            x = e + 1;
+        }
+    }
+}
+
+void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, int rop, bool closedFigure) {
+    (void)closedFigure;
+    if (pen.style == PS_NULL || centreLine.isEmpty()) return;
+    QPainter& p = MaskPainter();
+    QRect bounds;
+    const int width = std::max(1, pen.width);
+    if (width <= 1) {
+        QPen qp(Qt::black);
+        qp.setWidth(0);
+        qp.setCosmetic(true);
+        qp.setCapStyle(Qt::FlatCap);
+        if (pen.style >= PS_DASH && pen.style <= PS_DASHDOTDOT) {
+            const DashPattern& d = kDashes[pen.style - 1];
+            QList<qreal> pattern;
+            for (int i = 0; i < d.count; ++i) pattern << d.lengths[i];
+            qp.setDashPattern(pattern);
+        }
+        p.setPen(qp);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(centreLine);
+        bounds = centreLine.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    } else {
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        QPainterPath outline = stroker.createStroke(centreLine.translated(0.5, 0.5));
+        outline.setFillRule(Qt::WindingFill);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(outline);
+        bounds = outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    PaintSource src;
+    src.colour = ToQRgb(pen.colour);
+    Composite(bounds, src, rop);
+}
+
+void Picture::State::FillPath(const QPainterPath& shape, const Brush& b, int rop, Qt::FillRule rule) {
+    if (b.kind == Brush::Null || shape.isEmpty()) return;
+    QPainter& p = MaskPainter();
+    QPainterPath path = shape.translated(0.5, 0.5);
+    path.setFillRule(rule);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(path);
+    Composite(path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2), BrushSource(b), rop);
+}
+
+void Picture::State::FillPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
+                                  const Brush& b, int rop) {
+    if (b.kind == Brush::Null) return;
+    const PaintSource src = BrushSource(b);
+    ScanPolygons(pts, counts, polygons, fillMode, [&](int y, int x0, int x1) { FillSpan(y, x0, x1, src, rop); });
+}
+
+void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed, const Pen& pen, int rop) {
+    if (pen.style == PS_NULL || count < 2) return;
+    if (pen.width <= 1) {
+        const std::uint32_t c = ToQRgb(pen.colour) & 0xFFFFFFu;
+        dashPos = 0;
+        for (int i = 0; i + 1 < count; ++i) ThinLine(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, c, pen.style, rop);
+        if (closed) ThinLine(pts[count - 1].x, pts[count - 1].y, pts[0].x, pts[0].y, c, pen.style, rop);
+        return;
+    }
+    QPainterPath path;
+    path.moveTo(pts[0].x, pts[0].y);
+    for (int i = 1; i < count; ++i) path.lineTo(pts[i].x, pts[i].y);
+    if (closed) path.closeSubpath();
+    StrokePath(path, pen, rop, closed);
+}
+
+Brush Picture::State::VbBrush() const {
+    static constexpr int kHatchOf[8] = {0, 0, HS_HORIZONTAL, HS_VERTICAL, HS_BDIAGONAL, HS_FDIAGONAL, HS_CROSS, HS_DIAGCROSS};
+    if (fillStyle == vbFSSolid) return Brush::MakeSolid(fill);
+    if (fillStyle >= 2 && fillStyle <= 7) return Brush::MakeHatch(kHatchOf[fillStyle], fill);
+    return Brush::MakeNull();
+}
+
+PaintSource Picture::State::BrushSource(const Brush& b) const {
+    PaintSource s;
+    s.kind = PaintSource::BrushFill;
+    s.colour = ToQRgb(b.colour);
+    s.brush = &b;
+    s.bk = ToQRgb(bkColor);
+    s.opaqueGaps = false;  // hatch gaps stay as they are
+    return s;
+}
+
+}  // namespace gui

@@ -1,0 +1,101 @@
+#include "platform/gui/symbol_font.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QTransform>
+
+#include "platform/rt/codepage.h"
+
+namespace gui {
+
+namespace {
+
+constexpr double kDesignSize = 1000.0;
+
+SymbolGlyph PlaceholderGlyph() {
+    SymbolGlyph g;
+    QPainterPath outer;
+    outer.addRect(QRectF(0.08, -0.70, 0.44, 0.70));
+    QPainterPath inner;
+    inner.addRect(QRectF(0.14, -0.64, 0.32, 0.58));
+    g.outline = outer.subtracted(inner);
+    g.advance = 0.6;
+    return g;
+}
+
+// The starting glyphs: the code-page letters of a light sans face.
+std::array<SymbolGlyph, 256> BuildGlyphs() {
+    std::array<SymbolGlyph, 256> glyphs;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(static_cast<int>(kDesignSize));
+    f.setWeight(QFont::ExtraLight);
+    f.setKerning(false);
+    const QFontMetricsF fm(f);
+    const QTransform toEm = QTransform::fromScale(1.0 / kDesignSize, 1.0 / kDesignSize);
+    const rt::CodePage cp = rt::SystemCodePage();
+    for (int code = 0; code < 256; ++code) {
+        const char32_t u = rt::ByteToUnicode(static_cast<unsigned char>(code), cp);
+        const bool printable = u >= 0x20 && u != 0x7F && !(u >= 0x80 && u < 0xA0) &&
+                               !(u >= rt::UndefinedByteBase && u < rt::UndefinedByteBase + 0x100);
+        if (!printable) {
+            glyphs[code] = PlaceholderGlyph();
+            continue;
+        }
+        // The soft hyphen shows as a hyphen, as text output draws it.
+        const char32_t uu[1] = {u == 0xAD ? U'-' : u};
+        const QString s = QString::fromUcs4(uu, 1);
+        QPainterPath p;
+        p.addText(0, 0, f, s);
+        glyphs[code].outline = toEm.map(p);
+        glyphs[code].advance = fm.horizontalAdvance(s) / kDesignSize;
+        if (glyphs[code].advance <= 0) glyphs[code] = PlaceholderGlyph();
+    }
+    return glyphs;
+}
+
+std::array<SymbolGlyph, 256>& Glyphs() {
+    static std::unique_ptr<std::array<SymbolGlyph, 256>> glyphs =
+        std::make_unique<std::array<SymbolGlyph, 256>>(BuildGlyphs());
+    return *glyphs;
+}
+
+}  // namespace
+
+const SymbolGlyph& GetSymbolGlyph(unsigned char code) { return Glyphs()[code]; }
+
+void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph) { Glyphs()[code] = glyph; }
+
+double SymbolTextWidth(std::string_view bytes, double emPx) {
+    double w = 0;
+    for (char c : bytes) w += GetSymbolGlyph(static_cast<unsigned char>(c)).advance;
+    return w * emPx;
+}
+
+int SymbolCellHeight(double emPx) {
+    return static_cast<int>(std::lround(SymbolAscent * emPx)) + static_cast<int>(std::lround(SymbolDescent * emPx));
+}
+
+QPainterPath SymbolTextPath(std::string_view bytes, double emPx, bool bold) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const double baseline = std::lround(SymbolAscent * emPx);
+    double x = 0;
+    for (char c : bytes) {
+        const SymbolGlyph& g = GetSymbolGlyph(static_cast<unsigned char>(c));
+        if (!g.outline.isEmpty()) {
+            QTransform t;
+            t.translate(x, baseline);
+            t.scale(emPx, emPx);
+            path.addPath(t.map(g.outline));
+        }
+        x += g.advance * emPx;
+    }
+    if (bold && !path.isEmpty()) path.addPath(path.translated(1, 0));
+    return path;
+}
+
+}  // namespace gui

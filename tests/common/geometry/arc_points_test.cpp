@@ -1,0 +1,113 @@
+#include "common/geometry/arc_points.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using common::ArcLists;
+using common::ArcPoints;
+
+class ArcPointsTest : public testing::Test {
+protected:
+    void SetUp() override { ArcLists = common::ArcListState{}; }
+};
+
+TEST_F(ArcPointsTest, ArcAboveTheChord) {
+    double h = 2;
+    int32_t n = 16;
+    ASSERT_EQ(ArcPoints(0, 0, 10, 0, h, 0, 0, n), 17);
+    const auto& L = ArcLists;
+    EXPECT_NEAR(L.ArcX[1], 0, 1e-5);
+    EXPECT_NEAR(L.ArcY[1], 0, 1e-5);
+    EXPECT_NEAR(L.ArcX[17], 10, 1e-5);
+    EXPECT_NEAR(L.ArcY[17], 0, 1e-5);
+    EXPECT_NEAR(L.ArcX[9], 5, 1e-5);
+    EXPECT_NEAR(L.ArcY[9], 2, 1e-5);
+    EXPECT_NEAR(L.ArcX[100], 5, 1e-5);
+    EXPECT_NEAR(L.ArcY[100], 2, 1e-5);
+    const double R = 7.25;
+    EXPECT_NEAR(L.ArcX[101], 2 * R * std::asin(5 / R), 1e-4);
+    // Every point lies on the circle about (5, -5.25).
+    for (int i = 1; i <= 17; ++i) EXPECT_NEAR(std::hypot(L.ArcX[i] - 5, L.ArcY[i] + 5.25), R, 1e-4) << i;
+    EXPECT_EQ(h, 2);
+}
+
+TEST_F(ArcPointsTest, NegativeHeightBulgesRight) {
+    double h = -2;
+    int32_t n = 16;
+    ASSERT_EQ(ArcPoints(0, 0, 10, 0, h, 0, 0, n), 17);
+    EXPECT_NEAR(ArcLists.ArcX[9], 5, 1e-5);
+    EXPECT_NEAR(ArcLists.ArcY[9], -2, 1e-5);
+    EXPECT_NEAR(ArcLists.ArcX[1], 0, 1e-5);
+}
+
+struct HeightCase {
+    double in;
+    int result;
+    double out;
+};
+
+TEST_F(ArcPointsTest, HeightsAtAndAboveHalfTheChord) {
+    for (const HeightCase c : {HeightCase{5, 17, 5}, HeightCase{7, 17, 5}, HeightCase{-7, 17, -5},
+                               HeightCase{10, 17, 5}, HeightCase{10.5, 0, 10.5}, HeightCase{0, 0, 0}}) {
+        double h = c.in;
+        int32_t n = 16;
+        EXPECT_EQ(ArcPoints(0, 0, 10, 0, h, 0, 0, n), c.result) << c.in;
+        EXPECT_EQ(h, c.out) << c.in;
+        if (c.result > 0) {
+            // A half circle of radius 5 about (5, 0).
+            EXPECT_NEAR(ArcLists.ArcX[9], 5, 1e-5);
+            EXPECT_NEAR(std::fabs(ArcLists.ArcY[9]), 5, 1e-5);
+        }
+    }
+}
+
+TEST_F(ArcPointsTest, ZeroChordBuildsNothing) {
+    double h = 1;
+    int32_t n = 16;
+    ArcLists.ArcX[1] = 77;
+    EXPECT_EQ(ArcPoints(3, 3, 3, 3, h, 0, 0, n), 0);
+    EXPECT_EQ(ArcLists.ArcX[1], 77);
+}
+
+TEST_F(ArcPointsTest, SegmentCountRaisedAndBounded) {
+    double h = 2;
+    int32_t n = 4;
+    EXPECT_EQ(ArcPoints(0, 0, 10, 0, h, 0, 0, n), 17);
+    EXPECT_EQ(n, 16);
+    // Too many segments would run into the mid point at position 100.
+    n = 150;
+    EXPECT_EQ(ArcPoints(0, 0, 10, 0, h, 0, 0, n), common::ArcMaxSegments + 1);
+    EXPECT_EQ(n, common::ArcMaxSegments);
+    EXPECT_NEAR(ArcLists.ArcX[n + 1], 10, 1e-4);
+    EXPECT_NEAR(ArcLists.ArcX[100], 5, 1e-4);  // the mid point is not overwritten
+    n = 60;
+    EXPECT_EQ(ArcPoints(0, 0, 10, 0, h, 0.5, 0.5, n), 2 * common::ArcMaxRingSegments + 2);
+    EXPECT_EQ(n, common::ArcMaxRingSegments);
+}
+
+TEST_F(ArcPointsTest, RingBand) {
+    double h = 2;
+    int32_t n = 16;
+    ASSERT_EQ(ArcPoints(0, 0, 10, 0, h, 0.5, 0.5, n), 34);
+    const auto& L = ArcLists;
+    for (int i = 1; i <= 17; ++i) EXPECT_NEAR(std::hypot(L.ArcX[i] - 5, L.ArcY[i] + 5.25), 7.75, 1e-4) << i;
+    for (int i = 18; i <= 34; ++i) EXPECT_NEAR(std::hypot(L.ArcX[i] - 5, L.ArcY[i] + 5.25), 6.75, 1e-4) << i;
+    // The outer arc runs from the P1 side to the P2 side, the inner one back.
+    EXPECT_LT(L.ArcX[1], L.ArcX[17]);
+    EXPECT_GT(L.ArcX[18], L.ArcX[34]);
+    EXPECT_NEAR(L.ArcX[18], L.ArcX[17] - (L.ArcX[17] - 5) * (1.0 / 7.75), 1e-3);
+}
+
+TEST_F(ArcPointsTest, ReversedChordStillStartsAtP1) {
+    double h = 2;
+    int32_t n = 16;
+    ASSERT_EQ(ArcPoints(10, 0, 0, 0, h, 0, 0, n), 17);
+    EXPECT_NEAR(ArcLists.ArcX[1], 10, 1e-5);
+    EXPECT_NEAR(ArcLists.ArcX[17], 0, 1e-5);
+    EXPECT_NEAR(ArcLists.ArcY[9], -2, 1e-5);  // left of the direction 10 -> 0 is down
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "platform/gui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+namespace gui {
+namespace {
+
+TEST(Twips, FifteenToThePixelRoundingHalvesToEven) {
+    EXPECT_EQ(TwipsPerPixelX(), 15);
+    EXPECT_EQ(TwipsPerPixelY(), 15);
+    EXPECT_DOUBLE_EQ(PixelsToTwips(1), 15);
+    EXPECT_DOUBLE_EQ(PixelsToTwips(1280), 19200);
+    struct Case {
+        double twips;
+        int pixels;
+    };
+    for (const Case& c : {Case{0, 0}, Case{15, 1}, Case{7, 0}, Case{8, 1}, Case{22.5, 2}, Case{37.5, 2},
+                          Case{52.5, 4}, Case{-22.5, -2}, Case{10005, 667}, Case{4695, 313}}) {
+        EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+    }
+}
+
+TEST(Screen, MetricsInPixelsAndTwips) {
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(Application::ScreenWidthPx(), primary.width());
+    EXPECT_EQ(Application::ScreenHeightPx(), primary.height());
+    EXPECT_EQ(Application::ScreenWidthTwips(), primary.width() * 15);
+    EXPECT_EQ(Application::ScreenHeightTwips(), primary.height() * 15);
+    EXPECT_GE(Application::MonitorCount(), 1);
+    EXPECT_EQ(Application::ScreenPx(0), primary);
+    EXPECT_TRUE(primary.contains(Application::WorkAreaPx(0)));
+    EXPECT_TRUE(Application::VirtualScreenPx().contains(primary));
+    EXPECT_TRUE(Application::ScreenPx(Application::MonitorCount()).isNull());
+}
+
+TEST(Screen, TaskBarFromTheWorkArea) {
+    const TaskBarInfo bar = Application::TaskBar();
+    if (Application::WorkAreaPx(0) == Application::ScreenPx(0)) {
+        // No space kept for a panel: a panel that hides itself, nothing to cut off.
+        EXPECT_EQ(bar.state, 1);
+        EXPECT_TRUE(bar.rectPx.isEmpty());
+    } else {
+        EXPECT_EQ(bar.state, 2);
+        EXPECT_FALSE(bar.rectPx.intersects(Application::WorkAreaPx(0)));
+    }
+}
+
+TEST(Startup, GlWindowsGetACompatibilityProfile) {
+    Application::Start();
+    Application::Start();   // a second start changes nothing
+    const QSurfaceFormat f = QSurfaceFormat::defaultFormat();
+    EXPECT_EQ(f.profile(), QSurfaceFormat::CompatibilityProfile);
+    EXPECT_GE(f.depthBufferSize(), 24);
+}
+
+TEST(Startup, TitleDefaultsToTheProgramsName) {
+    EXPECT_FALSE(Application::Title().empty());
+    Application::SetTitle("ZOV4");
+    EXPECT_EQ(Application::Title(), "ZOV4");
+    Application::SetTitle("");
+}
+
+TEST(EventPump, DoEventsRunsPendingEvents) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    DoEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(DoEventsDepth(), 0);
+}
+
+TEST(EventPump, NestedDoEventsStaysBounded) {
+    // A handler that pumps events while more of its own kind are queued:
+    // without a limit every call would nest one level deeper.
+    int deepest = 0;
+    int runs = 0;
+    std::function<void()> handler = [&] {
+        ++runs;
+        deepest = std::max(deepest, DoEventsDepth());
+        if (runs < 100) {
+            QTimer::singleShot(0, handler);
+            DoEvents();
+        }
+    };
+    QTimer::singleShot(0, handler);
+    DoEvents();
+    EXPECT_LE(deepest, 8);
+    EXPECT_EQ(DoEventsDepth(), 0);
+    // What the limit held back runs later.
+    for (int i = 0; i < 200 && runs < 100; ++i) DoEvents();
+    EXPECT_EQ(runs, 100);
+}
+
+TEST(EventPump, WaitMsWaitsAndLetsTimersRun) {
+    int ticks = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] { ++ticks; });
+    t.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    WaitMs(60);
+    EXPECT_GE(clock.elapsed(), 60);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_GE(ticks, 3);
+    t.stop();
+
+    clock.restart();
+    WaitMs(0);
+    EXPECT_LT(clock.elapsed(), 50);
+}
+
+}  // namespace
+}  // namespace gui

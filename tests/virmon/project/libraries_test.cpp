@@ -1,0 +1,235 @@
+#include "virmon/project/libraries.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "common/helpers/materials_state.h"
+#include "platform/rt/filetable.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/startup_log.h"
+#include "virmon/project/temp_folder.h"
+#include "virmon/project/working_folder.h"
+
+namespace virmon {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class LibrariesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Model = ProjectModel{};
+        BarLibraries = BarLibraryState{};
+        common::Materials = common::MaterialState{};
+        ClearStartupLog();
+        fs::create_directories(dir.File("prog"));
+        fs::create_directories(dir.File("data"));
+        Paths = ProjectPaths{};
+        Paths.ProgramFolder = dir.File("prog");
+        Paths.ProjectBasePath = dir.File("data/P");
+        Options = OptionsState{};
+        for (int i = 1; i <= 15; ++i) Options.BarDiameters[i] = static_cast<float>(2 * i + 6);  // 8..36
+        Options.Value[12][9] = 14;
+        Options.Value[12][14] = 14;
+        Options.Value[12][15] = 16;
+        common::Materials.SteelClassStrength[1] = 2200;
+        common::Materials.SteelClassStrength[2] = 4200;
+        Model.FloorSteelClass = Model.BeamColumnSteelClass = 2;
+        ZurWriteTimeoutMs = 3000;
+    }
+    void TearDown() override {
+        rt::CloseAll();
+        ClearStartupLog();
+    }
+
+    testing_support::TempFolder dir;
+};
+
+TEST_F(LibrariesTest, MissingRebarTableIsCreatedFromTheOptions) {
+    LoadBarTables();
+    const std::vector<std::string> lines = SplitLines(dir.Read("data/P.BAR"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], " 8  10  12  14  16  18  20  22  24  26  28  30  32 ");
+    for (int g = 1; g <= 4; ++g) {
+        EXPECT_EQ(BarLibraries.BarGroupCount[g], 13);
+        EXPECT_EQ(BarLibraries.BarGroupFrom6[g], 1);
+        EXPECT_EQ(BarLibraries.BarGroupFrom8[g], 1);
+        EXPECT_EQ(BarLibraries.BarGroupFrom14[g], 4);
+    }
+    EXPECT_EQ(dir.Read("prog/ZOV4.BAR"), dir.Read("data/P.BAR"));
+    EXPECT_DOUBLE_EQ(BarLibraries.FirstColumnBarA, 5);  // 16 mm
+    EXPECT_DOUBLE_EQ(BarLibraries.FirstColumnBarB, 4);  // 14 mm
+    EXPECT_DOUBLE_EQ(BarLibraries.StrandTable[5][1], 0.929);
+    EXPECT_DOUBLE_EQ(BarLibraries.StrandTable[6][5], 5);
+}
+
+TEST_F(LibrariesTest, ShortGroupIsRefilledAndTheFileRewritten) {
+    std::string bar = "8 10 12 14 0 0 0 0 0 0 0 0 0\r\n10 12 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                      "12 14 16 0 0 0 0 0 0 0 0 0 0\r\n12 14 16 0 0 0 0 0 0 0 0 0 0\r\n1 0 5\r\nACME\r\n";
+    for (int k = 1; k <= 3; ++k) bar += "1\r\n";
+    dir.Write("data/P.BAR", bar);
+    LoadBarTables();
+    EXPECT_EQ(BarLibraries.BarGroupCount[1], 4);
+    EXPECT_EQ(BarLibraries.BarGroupCount[2], 13);
+    EXPECT_EQ(BarLibraries.BarTable[2][13], 32);
+    EXPECT_EQ(BarLibraries.BarFileText, "ACME");
+    EXPECT_EQ(BarLibraries.MeshLibrary[3].MeshUsable, 1);
+    const std::vector<std::string> lines = SplitLines(dir.Read("data/P.BAR"));
+    ASSERT_EQ(lines.size(), 52u + 1 + 1 + 1000);
+    EXPECT_EQ(lines[3], " 14 ");
+    EXPECT_EQ(lines[13], " 8 ");  // group 2 refilled from the options
+    EXPECT_EQ(lines[52], " 1             0             5 ");
+    EXPECT_EQ(lines[53], "ACME");
+    EXPECT_EQ(lines[54], " 1 ");
+    EXPECT_EQ(lines[1053], " 0 ");
+}
+
+TEST_F(LibrariesTest, FirstPositionsFallBackAndTheColumnMinimumIsClamped) {
+    dir.Write("data/P.BAR", "6 8 10 12 0 0 0 0 0 0 0 0 0\r\n8 10 12 0 0 0 0 0 0 0 0 0 0\r\n"
+                            "14 16 20 25 32 0 0 0 0 0 0 0 0\r\n6 8 9 0 0 0 0 0 0 0 0 0 0\r\n");
+    Options.Value[12][9] = 40;
+    LoadBarTables();
+    EXPECT_EQ(BarLibraries.BarGroupFrom14[1], 4);  // takes BarGroupFrom12
+    EXPECT_EQ(BarLibraries.BarGroupFrom14[4], 0);  // no bar of 10 mm or more
+    EXPECT_EQ(Options.Value[12][9], 14);             // lowered to the bar at BarGroupFrom14(3)
+}
+
+TEST_F(LibrariesTest, ColumnMinimumWithoutTenMillimetreBarsIsLeftAlone) {
+    dir.Write("data/P.BAR", "8 10 12 0 0 0 0 0 0 0 0 0 0\r\n8 10 12 0 0 0 0 0 0 0 0 0 0\r\n"
+                            "6 8 9 0 0 0 0 0 0 0 0 0 0\r\n8 10 12 0 0 0 0 0 0 0 0 0 0\r\n");
+    Options.Value[12][9] = 14;
+    LoadBarTables();
+    EXPECT_EQ(Options.Value[12][9], 14);
+}
+
+TEST_F(LibrariesTest, MeshPermissionTable) {
+    struct Case {
+        int floorClass, memberClass;
+        bool hasLibrary;
+        int allowed;
+        float floors, members;
+    };
+    const Case cases[] = {
+        {1, 2, true, 1, 0, 1},   // 2200 floors, 4200 members
+        {2, 1, true, 1, 1, 0},
+        {1, 1, true, 0, 0, 0},
+        {2, 2, false, 0, 1, 1},  // no library: no meshes at all
+    };
+    for (const Case& c : cases) {
+        Model.FloorSteelClass = c.floorClass;
+        Model.BeamColumnSteelClass = c.memberClass;
+        BarLibraries.MeshUseFloors = BarLibraries.MeshUseMembers = 1;
+        if (c.hasLibrary) dir.Write("prog/HASIR.LIB", "Q131 1 1 150 150 1 5 1 5 0 0 2.05\r\n");
+        else fs::remove(dir.File("prog/HASIR.LIB"));
+        SetMeshPermission();
+        ReadMeshLibrary();
+        EXPECT_EQ(BarLibraries.MeshAllowed, c.allowed);
+        EXPECT_EQ(BarLibraries.MeshUseFloors, c.floors);
+        EXPECT_EQ(BarLibraries.MeshUseMembers, c.members);
+    }
+}
+
+TEST_F(LibrariesTest, MeshLibraryEndingWithANameAlone) {
+    dir.Write("prog/HASIR.LIB", "\"Q131\",1,2,150,150,1,5,1,5,9,10,2.05\r\n\"Q188 LONGNAME\",1,2,150,150,2,6,1,6,0,0,2.9\r\n"
+                                "\"R257\"\r\n");
+    ReadMeshLibrary();
+    EXPECT_EQ(BarLibraries.MeshCount, 2);
+    EXPECT_EQ(BarLibraries.MeshLibrary[1].MeshName, "Q131");
+    EXPECT_EQ(BarLibraries.MeshLibrary[2].MeshName, "Q188 LONGN");
+    EXPECT_EQ(BarLibraries.MeshLibrary[2].BarsPerPlace1, 2);
+    EXPECT_FLOAT_EQ(BarLibraries.MeshLibrary[2].MeshValue11, 2.9f);
+    EXPECT_EQ(BarLibraries.MeshLibrary[3].MeshName, "R257      ");  // stored, reading stops
+}
+
+std::string ZurLibrary(int products) {
+    std::string s = "ZUR LIBRARY VER 1.1\r\n" + std::to_string(products) + ",3\r\n";
+    for (int k = 1; k <= products; ++k)
+        s += "\"CFRP-" + std::to_string(k) + "\",0.165,2300000," + std::to_string(k) + ",1,35000\r\n";
+    return s;
+}
+
+TEST_F(LibrariesTest, ZurLibraryHoldsTheEditorsHundredProducts) {
+    dir.Write("prog/ZUR.LIB", ZurLibrary(100));
+    LoadZurLibrary();
+    EXPECT_EQ(BarLibraries.ZurCount, 100);
+    EXPECT_EQ(BarLibraries.ZurUsageMask, 3);
+    EXPECT_EQ(BarLibraries.ZurTable[100].Name, "CFRP-100            ");
+    EXPECT_FLOAT_EQ(BarLibraries.ZurTable[100].Elongation, 100);
+    EXPECT_EQ(BarLibraries.ZurTable[1].Flag, 1);
+    EXPECT_FLOAT_EQ(BarLibraries.ZurTable[1].Strength, 35000);
+    EXPECT_EQ(BarLibraries.ZurTable[0].Name, "-----------");
+}
+
+TEST_F(LibrariesTest, MissingZurLibraryWithoutTheEditorGivesAnEmptyLibrary) {
+    BarLibraries.ZurCount = 5;
+    LoadZurLibrary();
+    EXPECT_EQ(BarLibraries.ZurCount, 0);
+    EXPECT_FALSE(rt::Files.IsOpen(29));
+}
+
+void WriteScript(const std::string& path, const std::string& body) {
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST_F(LibrariesTest, MissingZurLibraryIsWrittenByTheEditorBeforeItIsRead) {
+    const std::string lib = dir.File("prog/ZUR.LIB");
+    // The editor writes the file slowly, in two parts.
+    WriteScript(dir.File("prog/zur"), "[ \"$1\" = 1 ] || exit 3\nprintf 'ZUR LIBRARY VER 1.1\\r\\n2,0\\r\\n' > '" + lib +
+                                          "'\nsleep 0.3\nprintf '\"A\",1,2,3,1,4\\r\\n\"B\",5,6,7,0,8\\r\\n' >> '" + lib + "'\n");
+    LoadZurLibrary();
+    EXPECT_EQ(BarLibraries.ZurCount, 2);
+    EXPECT_FLOAT_EQ(BarLibraries.ZurTable[2].Strength, 8);
+}
+
+TEST_F(LibrariesTest, EditorThatDoesNotFinishInTimeLeavesTheLibraryEmpty) {
+    const std::string lib = dir.File("prog/ZUR.LIB");
+    WriteScript(dir.File("prog/zur"), "printf 'ZUR LIBRARY VER 1.1\\r\\n2,0\\r\\n' > '" + lib + "'\nsleep 2\n");
+    ZurWriteTimeoutMs = 200;
+    LoadZurLibrary();
+    EXPECT_EQ(BarLibraries.ZurCount, 0);
+    ASSERT_FALSE(PendingStartupLog().empty());
+}
+
+TEST_F(LibrariesTest, ProgramFolderThatRefusesTheCopyIsNoted) {
+    fs::create_directories(dir.File("prog/ZOV4.BAR"));  // the copy cannot replace a folder
+    LoadBarTables();
+    EXPECT_TRUE(dir.Exists("data/P.BAR"));
+    ASSERT_EQ(PendingStartupLog().size(), 1u);
+    EXPECT_NE(PendingStartupLog()[0].find("ZOV4.BAR"), std::string::npos);
+}
+
+TEST_F(LibrariesTest, DefaultBarsTakeTheFirstDiameterReachingTheirMinimum) {
+    Options.Value[21][1] = 10;
+    Options.Value[21][2] = 40;   // none reaches it
+    Options.Value[10][7] = 12;
+    Options.Value[12][9] = 16;
+    Options.Value[12][14] = 14;
+    Options.Value[12][15] = 20;
+    Options.Value[15][4] = 14;
+    LoadBarTables();
+    PickDefaultBars();
+    EXPECT_EQ(BarLibraries.SlabDefaultBars[1], 10);
+    EXPECT_EQ(BarLibraries.SlabDefaultBars[2], 0);
+    EXPECT_EQ(BarLibraries.BeamDefaultBars[1], 12);
+    EXPECT_EQ(BarLibraries.ColumnDefaultBars[1], 16);
+    EXPECT_EQ(BarLibraries.FoundationDefaultBars[1], 14);
+    EXPECT_EQ(BarLibraries.FirstColumnBarIndex, 4);  // 14 mm, the smaller of 12.9 and 12.14
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,196 @@
+#include "virmon/project/project_save.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "common/helpers/axis_state.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/project_text.h"
+#include "virmon/project/records.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/temp_folder.h"
+#include "virmon/project/working_folder.h"
+
+namespace virmon {
+namespace {
+
+using Clock = rt::FileClock;
+
+template <std::size_t N>
+std::string Bytes(const rt::Record<N>& r) {
+    return std::string(reinterpret_cast<const char*>(r.data()), N);
+}
+
+class ProjectSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Model = ProjectModel{};
+        common::Axes = common::AxisState{};
+        ResultFiles = ResultFileState{};
+        SaveState = ProjectSaveState{};
+        SaveHooks = SaveProjectHooks{};
+        Paths = ProjectPaths{};
+        Paths.ProjectPath = dir.File("P.ZO4");
+        Paths.ProjectBasePath = dir.File("P");
+        // One storey: two columns, a beam between them and a slab.
+        Model.StoreyCount = 1;
+        Model.NodeCount = 2;
+        Model.XAxisCount = 2;
+        Model.YAxisCount = 1;
+        Model.NodeTable[1] = {1, 1001, 2001};
+        Model.NodeTable[2] = {1, 1002, 2001};
+        common::Axes.XAxisTable[2].Coefficient2 = 5;
+        Model.ColumnTable[1].Number = 101;
+        Model.ColumnTable[2].Number = 102;
+        Model.ColumnTable[1].SizeX = Model.ColumnTable[1].SizeY = 40;
+        Model.ColumnCount = Model.ColumnTotal = 2;
+        Model.BeamTable[1].Number = 101;
+        Model.BeamTable[1].Width = 30;
+        Model.BeamCount = Model.BeamTotal = 1;
+        Model.FloorTable[1].Number = 101;
+        Model.FloorCount = 1;
+        Model.Setting8_8 = Model.Setting8_9 = 1;  // values the reader keeps as they are
+        Model.Setting13_4High = 20;
+        Model.Setting13_4Low = 30;
+        Model.ProjectTextComplete = true;
+        WriteProjectText(Paths.ProjectPath);
+        original = dir.Read("P.ZO4");
+        // Old file times, a day back.
+        oldTimes.lastWrite = std::chrono::floor<std::chrono::seconds>(Clock::now()) - std::chrono::hours(24);
+        oldTimes.lastAccess = oldTimes.lastWrite;
+        ASSERT_TRUE(rt::SetFileTimes(Paths.ProjectPath, oldTimes));
+    }
+    void TearDown() override { rt::CloseAll(); }
+
+    // Opens the files the save reads: ".SMX" with `rebar` as the record of
+    // column 2, and ".THE" with `footings`.
+    void OpenFiles(const VerticalRebarRecord& rebar = {}, const std::string& footings = "") {
+        dir.Write("P.SMX", Bytes(VerticalRebarRecord{}) + Bytes(rebar));
+        dir.Write("P.THE", footings);
+        rt::Open(VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, 300);
+        rt::Open(FoundationFileNo, dir.File("P.THE"), rt::OpenMode::Random, 700);
+        ResultFiles.FoundationRecordCount = static_cast<int32_t>(footings.size() / 700);
+    }
+
+    Clock::time_point LastWrite() {
+        rt::FileTimes t;
+        EXPECT_TRUE(rt::GetFileTimes(Paths.ProjectPath, t));
+        return t.lastWrite;
+    }
+
+    testing_support::TempFolder dir;
+    std::string original;
+    rt::FileTimes oldTimes;
+};
+
+TEST_F(ProjectSaveTest, NothingChangedWritesNothing) {
+    dir.Write("P.GER", "old!");
+    OpenFiles();
+    EXPECT_EQ(SaveProject(), SaveOutcome::NothingChanged);
+    EXPECT_FALSE(dir.Exists("P.BAK"));
+    EXPECT_FALSE(dir.Exists("P.GER"));
+    EXPECT_EQ(dir.Read("P.ZO4"), original);
+    EXPECT_EQ(rt::FreeFile(), 1);  // every file closed
+}
+
+TEST_F(ProjectSaveTest, DerivedChangeKeepsTheFileTimesAndReloadsTheSameModel) {
+    VerticalRebarRecord rebar;
+    rebar.Set(VerticalRebarRecord::PerformanceHundreds, 1);
+    rebar.Set(VerticalRebarRecord::PerformanceUnits, 5);
+    OpenFiles(rebar);
+    EXPECT_EQ(SaveProject(), SaveOutcome::Written);
+    EXPECT_EQ(SaveState.ProjectModified, 0);
+    EXPECT_EQ(dir.Read("P.BAK"), original);
+    EXPECT_EQ(LastWrite(), oldTimes.lastWrite);
+    const std::string saved = dir.Read("P.ZO4");
+    EXPECT_NE(saved, original);
+
+    Model = ProjectModel{};
+    common::Axes = common::AxisState{};
+    ReadProjectTextFile(Paths.ProjectPath);
+    EXPECT_TRUE(Model.ProjectTextComplete);
+    EXPECT_EQ(Model.ColumnTable[2].PerformanceCode, 105);
+    EXPECT_EQ(Model.ColumnCount, 2);
+    EXPECT_EQ(ProjectTextImage(), saved);  // the reloaded model writes the same file
+}
+
+TEST_F(ProjectSaveTest, EditedProjectGetsNewFileTimes) {
+    VerticalRebarRecord rebar;
+    rebar.Set(VerticalRebarRecord::PerformanceUnits, 3);
+    OpenFiles(rebar);
+    SaveState.ProjectModified = 1;  // an editor changed the project as well
+    EXPECT_EQ(SaveProject(), SaveOutcome::Written);
+    EXPECT_GT(LastWrite(), oldTimes.lastWrite + std::chrono::hours(1));
+    EXPECT_EQ(dir.Read("P.BAK"), original);
+}
+
+TEST_F(ProjectSaveTest, PartlyReadProjectIsNotRewritten) {
+    OpenFiles();
+    Model.ProjectTextComplete = false;
+    SaveState.ProjectModified = 1;
+    EXPECT_EQ(SaveProject(), SaveOutcome::NotWrittenPartial);
+    EXPECT_EQ(dir.Read("P.ZO4"), original);
+    EXPECT_FALSE(dir.Exists("P.BAK"));
+    EXPECT_EQ(rt::FreeFile(), 1);
+}
+
+TEST_F(ProjectSaveTest, RecheckFlagAloneGivesTheEndRecord) {
+    OpenFiles();
+    SaveState.DuctilityRecheckFlag = 1;
+    WriteInsufficientMemberFile();
+    EXPECT_EQ(dir.Read("P.GER"), std::string("\0\0\0\x01", 4));
+}
+
+TEST_F(ProjectSaveTest, InsufficientMembersAreWrittenWithoutGaps) {
+    FoundationRecord footing;
+    footing.Set(FoundationRecord::FoundationKind, 2);
+    footing.Set(FoundationRecord::FoundationNumber, 15);
+    OpenFiles({}, Bytes(FoundationRecord{}) + Bytes(footing));
+    const InsufficientMember list[] = {
+        {2000101, 256 + 3},  // beam 101: mark loses bit value 256
+        {7000001, 9},        // unknown kind: no record
+        {3000102, 4},        // column 102
+        {2000999, 5},        // no such beam: no record
+        {2015, 6},           // foundation type 2 number 15
+    };
+    for (const InsufficientMember& m : list) SaveState.InsufficientMemberList[++SaveState.InsufficientMemberCount] = m;
+    SaveState.DuctilityRecheckFlag = 1;
+    WriteInsufficientMemberFile();
+    const std::string ger = dir.Read("P.GER");
+    ASSERT_EQ(ger.size(), 16u);
+    auto record = [&](int n) {
+        InsufficientMemberRecord r;
+        std::memcpy(r.data(), ger.data() + 4 * (n - 1), 4);
+        return std::array<int, 3>{r.Get(InsufficientMemberRecord::Kind), r.Get(InsufficientMemberRecord::Index),
+                                  r.Get(InsufficientMemberRecord::Mark)};
+    };
+    EXPECT_EQ(record(1), (std::array<int, 3>{2, 1, 3}));
+    EXPECT_EQ(record(2), (std::array<int, 3>{3, 2, 4}));
+    EXPECT_EQ(record(3), (std::array<int, 3>{8, 15, 6}));
+    EXPECT_EQ(record(4), (std::array<int, 3>{0, 0, 1}));
+}
+
+TEST_F(ProjectSaveTest, MarkThatDoesNotFitAByteIsAnError) {
+    OpenFiles();
+    SaveState.InsufficientMemberList[1] = {2000101, 600};
+    SaveState.InsufficientMemberCount = 1;
+    try {
+        WriteInsufficientMemberFile();
+        ADD_FAILURE();
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, 6);
+    }
+}
+
+TEST_F(ProjectSaveTest, BackupPathReplacesTheExtension) {
+    EXPECT_EQ(BackupPath("/d/TOWER.ZO4"), "/d/TOWER.BAK");
+    EXPECT_EQ(BackupPath("/d/a.b/TOWER.ZO4"), "/d/a.b/TOWER.BAK");
+}
+
+}  // namespace
+}  // namespace virmon

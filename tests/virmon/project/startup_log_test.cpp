@@ -1,0 +1,25 @@
+#include "virmon/project/startup_log.h"
+
+#include <gtest/gtest.h>
+
+#include "project_fixture.h"
+
+namespace virmon {
+namespace {
+
+class StartupLogTest : public test::ProjectFolders {};
+
+TEST_F(StartupLogTest, LinesWaitUntilTheLogIsOpen) {
+    LogStartupError(MissingFileText("/p/ISOLATOR.DAT"));
+    ASSERT_EQ(PendingStartupLog().size(), 1u);
+    const std::string path = Data() + "/tower.ERR";
+    rt::Open(ErrorLogFileNumber, path, rt::OpenMode::Append);
+    FlushStartupLog();
+    LogStartupError("SECOND");
+    rt::Close(ErrorLogFileNumber);
+    EXPECT_TRUE(PendingStartupLog().empty());
+    EXPECT_EQ(test::ReadFile(path), "FILE NOT FOUND: /p/ISOLATOR.DAT\r\nSECOND\r\n");
+}
+
+}  // namespace
+}  // namespace virmon

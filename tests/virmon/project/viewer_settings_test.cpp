@@ -1,0 +1,95 @@
+#include "virmon/project/viewer_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rt/errors.h"
+#include "platform/rt/settings.h"
+#include "project_fixture.h"
+
+namespace virmon {
+namespace {
+
+class ViewerSettingsTest : public test::ProjectFolders {
+protected:
+    void Store(const char* section, const char* key, const char* value) {
+        rt::SaveSetting(SettingsApp, section, key, value);
+    }
+};
+
+TEST_F(ViewerSettingsTest, EmptyStoreGivesTheDefaults) {
+    ReadRegistrySettings(1280);
+    EXPECT_EQ(Settings.KolOrtaEtrOps, 0);
+    EXPECT_FLOAT_EQ(Settings.Kol2EtrDB2, 1.25f);
+    EXPECT_EQ(Settings.FeaDisplacement, 1);
+    EXPECT_EQ(Settings.FilizOps, 0);
+    EXPECT_EQ(Settings.LftFrmLock, 0);
+    EXPECT_FLOAT_EQ(Settings.ROTCAP, 20);
+    EXPECT_FLOAT_EQ(Settings.ROTARA, 30);
+    EXPECT_EQ(Settings.Kir2EtrOpsQ12, 1);
+    EXPECT_EQ(Settings.AxSize, 7);
+    EXPECT_EQ(Settings.DOSMONMAXARA, "30");
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "Settings", "AnalysisFormMin", "x"), "0");
+
+    ReadRegistrySettings(1920);
+    EXPECT_EQ(Settings.LftFrmLock, 4);
+}
+
+TEST_F(ViewerSettingsTest, StoredValuesAreConvertedAndChecked) {
+    Store("ZOVKOL", "ROTCAP", "5");
+    Store("ZOVKOL", "ROTARA", "80");
+    Store("VIRMON", "OpenGlGerOps", "0.0");
+    Store("VIRMON", "PlakMonPur", "0,002");
+    Store("VIRMON", "KolOrtaEtrOps", "2.5");
+    Store("Melvora", "AxSize", "9");
+    Store("VIRMON", "LftFrmLock", "2");
+    ReadRegistrySettings(1280);
+    EXPECT_FLOAT_EQ(Settings.ROTCAP, 12);
+    EXPECT_FLOAT_EQ(Settings.ROTARA, 50);
+    EXPECT_FALSE(Settings.OpenGlGerOps);
+    EXPECT_DOUBLE_EQ(Settings.PlakMonPur, 0.002);
+    EXPECT_EQ(Settings.KolOrtaEtrOps, 2);  // halves to even
+    EXPECT_EQ(Settings.AxSize, 9);
+    EXPECT_EQ(Settings.LftFrmLock, 2);
+    // The store keeps what was stored; nothing is written back.
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "ZOVKOL", "ROTCAP"), "5");
+
+    Store("VIRMON", "OpenGlGerOps", "2");
+    Store("ZOVKOL", "ROTCAP", "45");
+    ReadRegistrySettings(1280);
+    EXPECT_TRUE(Settings.OpenGlGerOps);
+    EXPECT_FLOAT_EQ(Settings.ROTCAP, 30);
+}
+
+TEST_F(ViewerSettingsTest, ByteValueOutOfRangeIsAClearError) {
+    Store("VIRMON", "GerAutoZoom", "300");
+    try {
+        ReadRegistrySettings(1280);
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrOverflow);
+        EXPECT_NE(e.description.find("GerAutoZoom"), std::string::npos);
+    }
+}
+
+TEST_F(ViewerSettingsTest, FilizOpsFollowsTheSeismicCode) {
+    Options.Value[22][3] = 6;
+    ReadRegistrySettings(1280);
+    EXPECT_EQ(Settings.FilizOps, 1);
+    Store("ZOVKOL", "FilizOps", "0");
+    ReadRegistrySettings(1280);
+    EXPECT_EQ(Settings.FilizOps, 0);
+}
+
+TEST_F(ViewerSettingsTest, Fea3DSwitchesRoundTrip) {
+    Settings.FeaGridDraw = 1;
+    Settings.FeaDisplacement = 0;
+    SaveFea3DSettings();
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "FeaGridDraw"), "1");
+    Settings = ViewerSettings{};
+    LoadFea3DSettings();
+    EXPECT_EQ(Settings.FeaGridDraw, 1);
+    EXPECT_EQ(Settings.FeaDisplacement, 0);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,65 @@
+#pragma once
+// Common set-up of the sheet drawing tests: fresh model, axis and scratch
+// state, and a plan and a result picture in pixels with recorders attached.
+
+#include <gtest/gtest.h>
+
+#include "common/geometry/arc_points.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
+#include "virmon/project/project_model.h"
+#include "virmon/sheets/model_supplement.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_state.h"
+
+namespace sheettest {
+
+inline void ResetSheetState() {
+    virmon::ResetProjectModel();
+    common::Axes = common::AxisState{};
+    common::WorkPolygon = common::WorkPolygonState{};
+    common::ArcLists = common::ArcListState{};
+    common::Language = common::LanguageState{};
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::Sheets = virmon::SheetState{};
+    virmon::Supplement = virmon::ModelSupplement{};
+}
+
+inline void PreparePicture(gui::Picture& p, gui::Color back) {
+    p.SetScaleMode(gui::vbPixels);
+    p.SetBackColor(back);
+    p.Cls();
+}
+
+class SheetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetSheetState();
+        PreparePicture(plan, 0);
+        PreparePicture(result, 0);
+        plan.AttachRecorder(&planRec);
+        result.AttachRecorder(&resultRec);
+        virmon::SheetHost.PlanPicture = &plan;
+        virmon::SheetHost.ResultPictures[0] = &result;
+        virmon::SheetHost.DrawAreaWidth = 195;
+        virmon::SheetHost.DrawAreaHeight = 195;
+    }
+    void TearDown() override {
+        plan.AttachRecorder(nullptr);
+        result.AttachRecorder(nullptr);
+    }
+
+    gui::Picture plan{200, 200};
+    gui::Picture result{200, 200};
+    gui::DrawRecorder planRec;
+    gui::DrawRecorder resultRec;
+};
+
+// Sets an X axis (x = a*y + b) or a Y axis (y = a*x + b) at a position.
+inline void SetXAxis(int pos, float a, float b) { common::Axes.XAxisTable[pos] = {a, b, ""}; }
+inline void SetYAxis(int pos, float a, float b) { common::Axes.YAxisTable[pos] = {a, b, ""}; }
+
+}  // namespace sheettest

@@ -1,0 +1,141 @@
+#pragma once
+// The demo building: a regular reinforced-concrete frame on a rectangular
+// grid, its members numbered the way the project files number them, and a
+// simple but consistent analysis (gravity from tributary areas, an equivalent
+// lateral-force analysis in X and Y). Every file the generator writes takes its
+// values from here, so the files agree with each other.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace demo {
+
+struct BuildingSpec {
+    int storeys = 3;
+    int baysX = 2;
+    int baysY = 2;
+    double spanX = 5.0;          // m
+    double spanY = 4.0;          // m
+    double storeyHeight = 3.0;   // m
+};
+
+// Limits of the project tables the generated project must fit.
+inline constexpr int MaxStoreys = 99;
+inline constexpr int MaxColumns = 15000;
+inline constexpr int MaxBeams = 30000;
+inline constexpr int MaxFloors = 15000;
+inline constexpr int MaxNodes = 10000;
+
+// "" when the building fits the tables, else why it does not.
+std::string CheckSpec(const BuildingSpec& spec);
+
+// Load cases of the result files: 22 cases, each a combination of the four
+// base results (dead G, live Q, earthquake X, earthquake Y).
+inline constexpr int CaseCount = 22;
+struct CaseFactors {
+    double g = 0, q = 0, ex = 0, ey = 0;
+};
+const std::array<CaseFactors, CaseCount + 1>& LoadCases();  // index 1..22
+
+// A value for each base result.
+struct Base {
+    double g = 0, q = 0, ex = 0, ey = 0;
+    double Case(int c) const;  // combined value of load case c (1..22)
+};
+
+struct Node {
+    int i = 0, j = 0;            // grid position
+    double x = 0, y = 0;         // m
+};
+
+struct Column {
+    int storey = 0, node = 0;
+    int size = 30;               // square section, cm
+    int above = 0, below = 0;    // column index above / below; 0 none
+    Base axial;                  // compression positive, t
+    Base shearX, shearY;         // t
+    Base topMomentX, bottomMomentX, topMomentY, bottomMomentY;  // tm
+    double stiffness = 0;        // lateral stiffness 12EI/h^3, t/m
+};
+
+struct Beam {
+    int storey = 0;
+    bool alongX = true;          // X-direction beam (on a Y axis)
+    int i = 0, j = 0;            // grid position of the start node
+    int startNode = 0, endNode = 0;
+    int startColumn = 0, endColumn = 0;      // column indexes under the ends
+    int startCross[2] = {0, 0}, endCross[2] = {0, 0};
+    int previousSpan = 0, nextSpan = 0;
+    int lineAxis = 0, startAxis = 0, endAxis = 0;  // axis ids
+    double length = 0;           // m
+    int width = 30, depth = 60;  // cm
+    double lineLoadG = 0, lineLoadQ = 0;    // t/m
+    Base leftMoment, rightMoment, leftShear, rightShear;
+};
+
+struct Floor {
+    int storey = 0, i = 0, j = 0;
+    int edgeAxis[4] = {0, 0, 0, 0};         // X1, X2, Y1, Y2 axis ids
+    int edgeBeam[4] = {0, 0, 0, 0};         // beam indexes along the edges
+    int neighbour[4] = {0, 0, 0, 0};        // floor indexes across the edges
+    int thickness = 15;                     // cm
+};
+
+struct Storey {
+    double level = 0;            // m
+    double weightG = 0, weightQ = 0;        // t
+    double seismicWeight = 0;    // G + n Q
+    double forceX = 0, forceY = 0;          // equivalent lateral forces, t
+    double shearX = 0, shearY = 0;          // storey shears, t
+    double stiffness = 0;        // t/m
+    double dispX = 0, dispY = 0; // under the X and Y earthquake, m
+    double massCentreX = 0, massCentreY = 0;
+};
+
+struct DemoBuilding {
+    BuildingSpec spec;
+    int nodesPerStorey = 0, beamsPerStorey = 0, floorsPerStorey = 0;
+    int slabDivisor = 100, beamDivisor = 100, columnDivisor = 100;
+    std::vector<Node> nodes;         // 1-based (index 0 unused)
+    std::vector<Column> columns;     // 1-based
+    std::vector<Beam> beams;         // 1-based
+    std::vector<Floor> floors;       // 1-based
+    std::vector<Storey> storeys;     // 0..N
+
+    // Seismic parameters.
+    double zoneCoefficient = 0.4, importance = 1.0, behaviourFactor = 8.0;
+    double periodA = 0.15, periodB = 0.40, liveLoadFactor = 0.3;
+    double period = 0;               // period used for the forces, s
+    double rayleighPeriodX = 0, rayleighPeriodY = 0;
+    double baseShearX = 0, baseShearY = 0, totalWeight = 0;
+    double elasticModulus = 3.0e6;   // t/m2
+    double slabDead = 0.525, slabLive = 0.2;  // t/m2
+
+    int NodeIndex(int i, int j) const { return j * (spec.baysX + 1) + i + 1; }
+    int ColumnIndex(int storey, int node) const { return (storey - 1) * nodesPerStorey + node; }
+    int XBeam(int storey, int i, int j) const { return (storey - 1) * beamsPerStorey + j * spec.baysX + i + 1; }
+    int YBeam(int storey, int i, int j) const {
+        return (storey - 1) * beamsPerStorey + spec.baysX * (spec.baysY + 1) + i * spec.baysY + j + 1;
+    }
+    int FloorIndex(int storey, int i, int j) const { return (storey - 1) * floorsPerStorey + j * spec.baysX + i + 1; }
+    int ColumnCount() const { return static_cast<int>(columns.size()) - 1; }
+    int BeamCount() const { return static_cast<int>(beams.size()) - 1; }
+    int FloorCount() const { return static_cast<int>(floors.size()) - 1; }
+};
+
+// Lays out the building and runs the analysis. The spec must pass CheckSpec.
+DemoBuilding BuildDemoBuilding(const BuildingSpec& spec);
+
+// Area of a two-way bay lx x ly carried by its edge of length `edge`.
+double EdgeArea(double edge, double lx, double ly);
+
+// Side of the square single footing under the ground-storey column at `node`
+// (service load over the allowable soil pressure), m.
+double FootingSide(const DemoBuilding& b, int node);
+inline constexpr double SoilPressure = 25.0;  // t/m2
+
+// The design spectrum shape of the demo's code (TDY97 family).
+double SpectrumValue(double period, double periodA, double periodB);
+
+}  // namespace demo

@@ -1,0 +1,27 @@
+#pragma once
+// Writers of the demo project's files. Each takes the analysed building and
+// the project base path (data folder + "/" + project name without extension).
+
+#include <string>
+
+#include "tools/demo/demo_building.h"
+
+namespace demo {
+
+// The result file set: every file at its record length, with the cross-references
+// between the records (beam ends and columns, slab edges and neighbours,
+// footing columns, load owners) and the member forces of the analysis.
+void WriteResultFiles(const DemoBuilding& b, const std::string& basePath);
+
+// The earthquake files ".EAR", ".DIS", ".MASS", ".CQC" and ".TP1".
+void WriteSeismicFiles(const DemoBuilding& b, const std::string& basePath);
+
+// The axis label file ".AKS" and the project's options file ".OPS" (a copy of
+// the program folder's default options).
+void WriteAxisLabels(const DemoBuilding& b, const std::string& basePath);
+
+// Little helpers shared by the writers.
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+
+}  // namespace demo

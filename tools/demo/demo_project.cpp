@@ -1,0 +1,125 @@
+#include "tools/demo/demo_project.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/rt/errors.h"
+#include "platform/rt/paths.h"
+#include "tools/demo/demo_files.h"
+#include "tools/demo/stroke_font.h"
+#include "virmon/project/project_text.h"
+
+#ifndef ZOV_DATA_DIR
+#define ZOV_DATA_DIR ""
+#endif
+
+namespace demo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DemoResult Fail(const std::string& message) {
+    DemoResult r;
+    r.message = message;
+    return r;
+}
+
+bool MakeFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(fs::path(folder), ec);
+    if (ec || !fs::is_directory(fs::path(folder))) {
+        error = "cannot create the folder " + folder;
+        return false;
+    }
+    return true;
+}
+
+// Copies a file unless source and target are the same file.
+void CopyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) return;
+    WriteBytes(to.string(), ReadBytes(from.string()));
+}
+
+}  // namespace
+
+std::string DefaultDataSource() {
+    std::error_code ec;
+    const std::string built = ZOV_DATA_DIR;
+    if (!built.empty() && fs::is_directory(fs::path(built), ec)) return built;
+    return rt::ExeFolder();
+}
+
+DemoResult WriteProgramFolder(const std::string& programFolder, const std::string& dataFolder,
+                              const std::string& dataSource) {
+    std::string error;
+    if (!MakeFolder(programFolder, error)) return Fail(error);
+    try {
+        std::error_code ec;
+        const char* files[] = {"ZOVCARD.OPS", "ZOV4.COD", "FIYAT.BIL", "ISOLATOR.DAT", "LOAD.USE", "ZOVprofil.lst",
+                               "TDY97.SPC", "TDY75.SPC", "ZOV4.TXT", "ZOV4$.TXT"};
+        for (const char* name : files) {
+            const fs::path from = fs::path(dataSource) / name;
+            if (!fs::is_regular_file(from, ec)) return Fail(std::string("data file missing: ") + from.string());
+            CopyFile(from, fs::path(programFolder) / name);
+        }
+        const std::string hershey = FindHersheyRomanSimplex();
+        std::vector<StrokeRecord> font;
+        if (!hershey.empty() && BuildStrokeFont(hershey, font))
+            WriteStrokeFontFile((fs::path(programFolder) / "ROMANS.FON").string(), font);
+        const std::string absolute = fs::absolute(fs::path(dataFolder), ec).lexically_normal().string();
+        WriteBytes((fs::path(programFolder) / "WORKING.DIR").string(), "\"" + absolute + "\"\r\n");
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    DemoResult r;
+    r.ok = true;
+    return r;
+}
+
+void WriteAxisLabels(const DemoBuilding& b, const std::string& basePath) {
+    std::string text;
+    for (int i = 1; i <= b.spec.baysX + 1; ++i) text += std::to_string(i) + "\r\n";
+    for (int j = 1; j <= b.spec.baysY + 1; ++j) {
+        std::string s;
+        for (int n = j; n > 0; n = (n - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (n - 1) % 26));
+        text += s + "\r\n";
+    }
+    WriteBytes(basePath + ".AKS", text);
+}
+
+DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& spec, const std::string& projectName,
+                            const std::string& optionsFile) {
+    const std::string problem = CheckSpec(spec);
+    if (!problem.empty()) return Fail(problem);
+    if (!rt::IsPlainFileName(projectName) || projectName.find('.') == std::string::npos)
+        return Fail("the project name must be a plain file name with an extension: " + projectName);
+    std::string error;
+    if (!MakeFolder(dataFolder, error)) return Fail(error);
+
+    DemoResult r;
+    r.projectPath = (fs::path(dataFolder) / projectName).string();
+    r.basePath = (fs::path(dataFolder) / projectName.substr(0, projectName.find('.'))).string();
+    try {
+        const DemoBuilding b = BuildDemoBuilding(spec);
+        FillProjectModel(b);
+        virmon::WriteProjectText(r.projectPath);
+        WriteAxisLabels(b, r.basePath);
+        std::error_code ec;
+        if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))
+            WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
+        WriteResultFiles(b, r.basePath);
+        WriteSeismicFiles(b, r.basePath);
+        WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
+    } catch (const rt::VbError& e) {
+        return Fail("error " + std::to_string(e.number) + ": " + e.description);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace demo

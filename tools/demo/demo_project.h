@@ -1,0 +1,37 @@
+#pragma once
+// The demo and fixture project generator: a program folder with the data
+// files the programs read, and a data folder with a consistent project.
+
+#include <string>
+
+#include "tools/demo/demo_building.h"
+
+namespace demo {
+
+struct DemoResult {
+    bool ok = false;
+    std::string message;      // why it failed
+    std::string projectPath;  // the ".ZO4" written
+    std::string basePath;     // data folder + "/" + project name without extension
+};
+
+// Fills the global project model from the building (the model is reset first).
+void FillProjectModel(const DemoBuilding& b);
+
+// The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
+// it exists, else the folder of the running program.
+std::string DefaultDataSource();
+
+// Writes the program folder: the data files copied from `dataSource`,
+// "ROMANS.FON" built from the system's Hershey font (when installed) and
+// "WORKING.DIR" naming `dataFolder`.
+DemoResult WriteProgramFolder(const std::string& programFolder, const std::string& dataFolder,
+                              const std::string& dataSource);
+
+// Writes the data folder: "WORKING" naming the project, and the project
+// `projectName` (".ZO4", ".AKS", ".OPS" copied from `optionsFile` when it
+// exists, the result files and the earthquake files).
+DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& spec,
+                            const std::string& projectName = "DEMO.ZO4", const std::string& optionsFile = "");
+
+}  // namespace demo

@@ -1,0 +1,201 @@
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/demo/demo_files.h"
+
+namespace demo {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Gravity = 9.81;
+
+// Numbers as the analysis program writes them: plain decimal, comma-separated.
+std::string Num(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.9g", v);
+    return buf;
+}
+
+class Lines {
+public:
+    template <typename... T>
+    void Add(const T&... values) {
+        bool first = true;
+        ((text_ += (first ? "" : ","), text_ += Item(values), first = false), ...);
+        text_ += "\r\n";
+    }
+    void AddRow(const std::vector<double>& values) {
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (k) text_ += ",";
+            text_ += Num(values[k]);
+        }
+        text_ += "\r\n";
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    static std::string Item(double v) { return Num(v); }
+    static std::string Item(int v) { return std::to_string(v); }
+    static std::string Item(const char* s) { return std::string("\"") + s + "\""; }
+    std::string text_;
+};
+
+struct Mode {
+    double period = 0;
+    int flags = 0;                         // 1 X, 2 Y, 4 torsion
+    double partX = 0, partY = 0, partRot = 0;
+    std::vector<double> shape;             // 3N: X, Y, rotation
+};
+
+// Modes of a symmetric shear building: per direction the first mode follows
+// the static displacement profile, higher ones the sine shapes of a
+// cantilever shear beam; torsional modes follow the same shapes in rotation.
+std::vector<Mode> BuildModes(const DemoBuilding& b, std::vector<double>& dofMass) {
+    const int N = b.spec.storeys;
+    const double lx = b.spec.baysX * b.spec.spanX, ly = b.spec.baysY * b.spec.spanY;
+    dofMass.assign(static_cast<std::size_t>(3 * N), 0);
+    double total = 0, totalRot = 0;
+    for (int s = 1; s <= N; ++s) {
+        const double m = b.storeys[s].seismicWeight / Gravity;
+        dofMass[s - 1] = m;
+        dofMass[N + s - 1] = m;
+        dofMass[2 * N + s - 1] = m * (lx * lx + ly * ly) / 12;
+        total += m;
+        totalRot += dofMass[2 * N + s - 1];
+    }
+    const int perDirection = std::min(N, 4);
+    const double H = b.storeys[N].level;
+    std::vector<Mode> modes;
+    for (int r = 1; r <= perDirection; ++r) {
+        std::vector<double> phi(static_cast<std::size_t>(N));
+        for (int s = 1; s <= N; ++s)
+            phi[s - 1] = r == 1 ? b.storeys[s].dispX / b.storeys[N].dispX
+                                : std::sin((2 * r - 1) * Pi * b.storeys[s].level / (2 * H));
+        double L = 0, Mn = 0, Lr = 0, Mr = 0;
+        for (int s = 1; s <= N; ++s) {
+            L += dofMass[s - 1] * phi[s - 1];
+            Mn += dofMass[s - 1] * phi[s - 1] * phi[s - 1];
+            Lr += dofMass[2 * N + s - 1] * phi[s - 1];
+            Mr += dofMass[2 * N + s - 1] * phi[s - 1] * phi[s - 1];
+        }
+        const double part = Mn > 0 ? 100 * L * L / Mn / total : 0;
+        const double partRot = Mr > 0 ? 100 * Lr * Lr / Mr / totalRot : 0;
+        const double T = b.rayleighPeriodX / (2 * r - 1);
+        for (int d = 0; d < 3; ++d) {
+            Mode m;
+            m.flags = 1 << d;
+            m.period = d == 2 ? T / 1.3 : T;
+            m.partX = d == 0 ? part : 0;
+            m.partY = d == 1 ? part : 0;
+            m.partRot = d == 2 ? partRot : 0;
+            m.shape.assign(static_cast<std::size_t>(3 * N), 0);
+            for (int s = 1; s <= N; ++s) m.shape[static_cast<std::size_t>(d * N + s - 1)] = phi[s - 1];
+            modes.push_back(m);
+        }
+    }
+    return modes;
+}
+
+}  // namespace
+
+void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
+    const int N = b.spec.storeys;
+    const int P = b.nodesPerStorey;
+    const int J = N * P;          // joints above the base
+    const int B = 3 * J;          // joint records per case: X, Y and rotation of each joint
+    const int C = 3 * N;          // diaphragm records per case
+    const double lx = b.spec.baysX * b.spec.spanX, ly = b.spec.baysY * b.spec.spanY;
+
+    // ".EAR"
+    {
+        Lines e;
+        e.Add(N, static_cast<double>(J));
+        for (int s = 1; s <= N; ++s) {
+            const Storey& st = b.storeys[s];
+            e.Add(st.weightG, st.weightQ, st.level, 0, 0, s, 0);
+        }
+        e.Add(0, B, C, N, 0);
+        for (int s = 1; s <= N; ++s) {
+            const Storey& st = b.storeys[s];
+            e.Add(st.dispX, st.dispX, 0.0, 0.0);
+            e.Add(st.dispY, st.dispY, 0.0, 0.0);
+        }
+        for (int s = 1; s <= N; ++s) e.Add(0.0, 0.0, 0.0, 0.0);
+        for (int s = 1; s <= N; ++s) {
+            const Storey& st = b.storeys[s];
+            e.Add(st.massCentreX, lx / 2, st.massCentreY, ly / 2);
+        }
+        e.Add(0.0, 0.0);  // no additional top force
+        e.Add("Melvora 14.1", 0.0, 0, 0, 0, 0);
+        WriteBytes(base + ".EAR", e.Text());
+    }
+
+    // ".DIS": one 32-bit real per record; per load case the joint values, then
+    // the X, Y and rotation values of the diaphragms.
+    {
+        const std::size_t S = static_cast<std::size_t>(B + C);
+        std::vector<float> values(S * CaseCount, 0.0f);
+        for (int c = 1; c <= CaseCount; ++c) {
+            const CaseFactors& f = LoadCases()[static_cast<std::size_t>(c)];
+            float* block = values.data() + (c - 1) * S;
+            for (int s = 1; s <= N; ++s) {
+                const double dx = f.ex * b.storeys[s].dispX, dy = f.ey * b.storeys[s].dispY;
+                for (int k = 1; k <= P; ++k) {
+                    const std::size_t joint = static_cast<std::size_t>((s - 1) * P + k - 1);
+                    block[3 * joint] = static_cast<float>(dx);
+                    block[3 * joint + 1] = static_cast<float>(dy);
+                }
+                block[B + s - 1] = static_cast<float>(dx);
+                block[B + N + s - 1] = static_cast<float>(dy);
+            }
+        }
+        WriteBytes(base + ".DIS", std::string(reinterpret_cast<const char*>(values.data()), values.size() * 4));
+    }
+
+    std::vector<double> dofMass;
+    const std::vector<Mode> modes = BuildModes(b, dofMass);
+
+    // ".MASS": per diaphragm the storey mass and five further values.
+    {
+        Lines m;
+        for (int s = 1; s <= N; ++s)
+            m.Add(dofMass[s - 1], dofMass[2 * N + s - 1], b.storeys[s].massCentreX, b.storeys[s].massCentreY, 0.0,
+                  0.0);
+        WriteBytes(base + ".MASS", m.Text());
+    }
+
+    // ".CQC"
+    {
+        Lines q;
+        q.Add(static_cast<int>(modes.size()));
+        for (const Mode& m : modes) q.Add(m.period, m.flags, m.partX, m.partY, m.partRot);
+        for (const Mode& m : modes) q.AddRow(m.shape);
+        q.AddRow(dofMass);
+        for (int s = 1; s <= N; ++s) {
+            const Storey& st = b.storeys[s];
+            q.Add(0.9 * st.forceX, st.forceX, st.forceX, 0.9 * st.forceY, st.forceY, st.forceY);
+        }
+        for (int s = 1; s <= N; ++s) q.Add(0.0, 0.0, 0.0, 0.0);
+        WriteBytes(base + ".CQC", q.Text());
+    }
+
+    // ".TP1": the periods of the analysis and of the code formula, the
+    // first-period check values, two lines for the report's marks and the
+    // leading modes with their participation.
+    {
+        Lines t;
+        t.Add(b.rayleighPeriodX, b.rayleighPeriodY, b.period, b.period);
+        t.Add(0.0, 0.0, 0.07, 0.07, b.storeys[N].level);
+        t.Add(0.0, 0.0, 0.0, 0.0);
+        t.Add(0.0, 0.0, 0.0, 0.0);
+        const int rows = std::min<int>(10, static_cast<int>(modes.size()));
+        t.Add(rows);
+        for (int k = 0; k < rows; ++k) t.Add(modes[k].period, modes[k].partX, modes[k].partY);
+        WriteBytes(base + ".TP1", t.Text());
+    }
+}
+
+}  // namespace demo

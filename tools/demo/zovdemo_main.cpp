@@ -1,0 +1,63 @@
+// zovdemo: writes the program folder's data files and a demo project.
+//
+//   zovdemo --program <program folder> --data <data folder>
+//           [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4]
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tools/demo/demo_project.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: zovdemo --program <program folder> --data <data folder> "
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4]\n");
+    return 2;
+}
+
+bool ParseCount(const char* text, int& value) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 1 || v > 100000) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string program, data, name = "DEMO.ZO4";
+    demo::BuildingSpec spec;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return Usage();
+        const char* v = argv[++i];
+        if (a == "--program") program = v;
+        else if (a == "--data") data = v;
+        else if (a == "--name") name = v;
+        else if (a == "--storeys") { if (!ParseCount(v, spec.storeys)) return Usage(); }
+        else if (a == "--bays-x") { if (!ParseCount(v, spec.baysX)) return Usage(); }
+        else if (a == "--bays-y") { if (!ParseCount(v, spec.baysY)) return Usage(); }
+        else return Usage();
+    }
+    if (program.empty() || data.empty()) return Usage();
+
+    const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
+    if (!p.ok) {
+        std::fprintf(stderr, "zovdemo: %s\n", p.message.c_str());
+        return 1;
+    }
+    const std::string options = (std::filesystem::path(program) / "ZOVCARD.OPS").string();
+    const demo::DemoResult r = demo::WriteDemoProject(data, spec, name, options);
+    if (!r.ok) {
+        std::fprintf(stderr, "zovdemo: %s\n", r.message.c_str());
+        return 1;
+    }
+    std::printf("Demo project written: %s (%d storeys, %d x %d bays)\n", r.projectPath.c_str(), spec.storeys,
+                spec.baysX, spec.baysY);
+    return 0;
+}

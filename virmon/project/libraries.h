@@ -1,0 +1,91 @@
+#pragma once
+// The bar, mesh and ZUR library tables every reinforcement choice picks from:
+// the project's rebar table file (base path + ".BAR"), the welded-mesh library
+// "HASIR.LIB" and the ZUR product library "ZUR.LIB" of the program folder, and
+// the fixed prestressing strand table.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+struct MeshEntry {
+    std::string MeshName;       // 10 characters, trailing blanks removed
+    float V1 = 0, V2 = 0;
+    float MeshSpacing1 = 0;     // bar spacing, mm, first direction
+    float MeshSpacing2 = 0;
+    int16_t BarsPerPlace1 = 0;  // 1 = single bar
+    float MeshDiameter1 = 0;    // mm
+    int16_t BarsPerPlace2 = 0;
+    float MeshDiameter2 = 0;
+    float V9 = 0, V10 = 0;
+    float MeshValue11 = 0;      // the mesh lookup prefers the smallest
+    int16_t MeshUsable = 0;     // from the rebar table file; 0: not offered
+};
+
+struct ZurEntry {
+    std::string Name;           // 20 characters
+    float Thickness = 0;
+    float Modulus = 0;
+    float Elongation = 0;
+    float Strength = 0;
+    uint8_t Flag = 0;
+};
+
+// The ZUR editor writes up to this many products.
+inline constexpr int MaxZurProducts = 100;
+
+struct BarLibraryState {
+    // Bar groups: 1 slabs, 2 beams, 3 columns and walls, 4 foundations.
+    rt::Table<rt::Table<float, 1, 13>, 1, 4> BarTable;
+    rt::Table<int32_t, 1, 4> BarGroupCount;
+    rt::Table<float, 1, 4> BarGroupFrom6, BarGroupFrom8, BarGroupFrom10, BarGroupFrom12, BarGroupFrom14;
+    double FirstColumnBarA = 0;   // first group-3 position reaching option 12.15
+    double FirstColumnBarB = 0;   // ... reaching option 12.9
+    int32_t FirstColumnBarIndex = 0;
+    float MeshUseFloors = 0, MeshUseMembers = 0, BarFileValue3 = 0;
+    std::string BarFileText;
+
+    rt::Table<MeshEntry, 1, 1000> MeshLibrary;
+    int32_t MeshCount = 0;
+    int32_t MeshAllowed = 0;
+
+    rt::Table<ZurEntry, 0, MaxZurProducts> ZurTable;
+    int32_t ZurCount = 0;
+    int32_t ZurUsageMask = 0;
+
+    rt::Table<rt::Table<double, 0, 5>, 1, 6> StrandTable;   // [strand][value]
+
+    rt::Table<float, 1, 4> SlabDefaultBars;
+    rt::Table<float, 1, 2> BeamDefaultBars;
+    rt::Table<float, 1, 5> ColumnDefaultBars;
+    rt::Table<float, 1, 3> FoundationDefaultBars;
+};
+extern BarLibraryState BarLibraries;
+
+// How long the start-up waits for the ZUR editor to write its built-in library
+// (10 s; tests shorten it).
+extern int ZurWriteTimeoutMs;
+
+// Loads every table from its files (project base path, program folder, the
+// bar diameters and minimum options of the options file, the steel classes of
+// the project model). File errors go to the caller; a program folder that
+// cannot take the copy "ZOV4.BAR" is noted in the error log. May lower option
+// 12.9 to the largest column bar.
+void LoadBarTables();
+
+// The default bar diameters of each group from the minimum-diameter options.
+void PickDefaultBars();
+
+// Parts of LoadBarTables, in its order.
+void ReadRebarTableFile();
+void ComputeFirstBarPositions();
+void CopyRebarTableToProgramFolder();
+void FillStrandTable();
+void LoadZurLibrary();
+void SetMeshPermission();
+void ReadMeshLibrary();
+
+}  // namespace virmon

@@ -1,0 +1,117 @@
+#pragma once
+// The project's options file: 36 lines of comma-separated values that steer
+// every design rule (codes, units, material factors and strengths, bar
+// diameters, colours and about three hundred numeric settings). Option L.k
+// is the k-th value of line L, kept in Options.Value[L][k] with the
+// precision of its type (32-bit real, 32-bit integer, 64-bit real, byte);
+// the text lines 1, 18 and 19 are kept apart.
+//
+// ReadOptions reads the options file (the project's "<base>.OPS", else
+// "ZOVCARD.OPS" in the program folder), applies the corrections and sets
+// the unit texts and factors; then it reads the code table, the current
+// project file, the unit prices and the letter table (code_table.h).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+struct OptionsState {
+    // Option L.k (lines 1..36, values 1..15).
+    rt::Table<rt::Table<double, 1, 15>, 1, 36> Value;
+    std::string OptionsVersion;  // line 1, "Ver14.02" in current files
+    std::string DxfTextStyle;    // line 18
+    std::string DxfFontFile;     // line 19
+    double Version = 0;          // version number taken from OptionsVersion
+
+    int32_t OptionsFromProject = 0;  // 1 when the project's own file was read
+    int32_t OptionsReloadFlag = 0;   // set by the caller after the options program ran
+    std::string OptionsFilePath;     // the file read last
+
+    // Bar diameters in mm (entries 1..13 from line 27, rising), and the
+    // position of each whole diameter 0..50 in that list.
+    rt::Table<float, 1, 15> BarDiameters;
+    rt::Table<int16_t, 0, 50> BarDiameterIndex;
+
+    double Pi = 0;
+    double DegPerRad = 0;
+    double RadPerDeg = 0;
+
+    // Unit texts and factors (the moment factor is common::NumberText.MomentUnitFactor).
+    std::string MomentUnitText;
+    std::string MomentPairText;
+    std::string ForceUnitText;
+    float ForceUnitFactor = 1;
+    std::string PressureUnitText;
+    float PressureUnitFactor = 1;
+    std::string LineLoadUnitText;
+    float LineLoadUnitFactor = 1;
+    std::string StressUnitText;
+    float StressUnitFactor = 1;
+
+    // The mode value the seismic result reader takes from the seismic
+    // result file; SeismicOptionCode = 2 x it + option 30.3.
+    int32_t SeismicModeValue = 0;
+    int32_t SeismicOptionCode = 0;
+    int32_t SeismicCodeFactor = 1;  // 2 under seismic code 2, else 1
+    // The effective value D of option 12.11.
+    double EffectiveD = 0;
+
+    // Values derived from options and kept beside them.
+    int32_t Option2_5NegativeFlag = 0;  // 1: option 2.5 was read 0 or negative (written back negated)
+    double Option11_11Saved = 0;        // option 11.11 as read (written back)
+    int32_t Option30_9Whole = 0;        // option 30.9: whole part W
+    double Option30_9Tenths = 0;        // and tenths digit F
+    int32_t Option29_9Thousands = 0;    // option 29.9: T and R
+    double Option29_9Rest = 0;
+    int32_t Option29_10Thousands = 0;   // option 29.10: T and R
+    double Option29_10Rest = 0;
+    int32_t Option23_5Bit16 = 0;        // bit value 16 of option 23.5
+
+    // Set by ReadOptions when the current-project file "WORKING" is missing:
+    // the caller closes every file and ends the program without a message.
+    bool CurrentProjectMissing = false;
+
+    // ---- Named options ----
+    float ConcreteMaterialFactor() const { return float(Value[2][2]); }
+    float SteelMaterialFactor() const { return float(Value[2][3]); }
+    float MomentUnitSwitch() const { return float(Value[3][1]); }
+    float ForceUnitSwitch() const { return float(Value[3][2]); }
+    float StressUnitSwitch() const { return float(Value[3][3]); }
+    float DxfLimitX() const { return float(Value[16][1]); }
+    float DxfLimitY() const { return float(Value[16][2]); }
+    int32_t DesignCodeIndex() const { return int32_t(Value[22][2]); }
+    int32_t SeismicCodeIndex() const { return int32_t(Value[22][3]); }
+    float MinClearSpacing() const { return float(Value[23][8]); }
+    float MemberBehaviourMode() const { return float(Value[24][4]); }
+    int32_t PlanBackColour() const { return int32_t(Value[25][4]); }
+    int32_t PlanForeColour() const { return int32_t(Value[25][5]); }
+    double KnPerTonne() const { return Value[28][2]; }
+};
+
+extern OptionsState Options;
+
+// What the options reader asks of the window layer and of the options
+// writer; unset hooks do nothing.
+struct OptionsHooks {
+    // The plan surface takes the colours of options 25.4 (back) and 25.5
+    // (fore), each only when it differs; when one changed and `fromProject`
+    // is set the current storey plan is drawn again.
+    std::function<void(int32_t back, int32_t fore, bool fromProject)> ApplyPlanColours;
+    // Rewrites the options file from Options (the options writer).
+    std::function<void()> WriteOptionsFile;
+};
+
+extern OptionsHooks OptionsCallbacks;
+
+// Reads the options and what follows them (see above). Returns false when
+// the current-project file is missing (Options.CurrentProjectMissing).
+bool ReadOptions();
+
+// Only the options file: choice, reading, corrections, unit texts.
+void ReadOptionsFile();
+
+}  // namespace virmon

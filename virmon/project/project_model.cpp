@@ -1,0 +1,15 @@
+#include "virmon/project/project_model.h"
+
+#include "common/helpers/axis_state.h"
+
+namespace virmon {
+
+ProjectModel Model;
+
+void ResetProjectModel() {
+    Model = ProjectModel{};
+    common::Axes.XAxisTable.Erase();
+    common::Axes.YAxisTable.Erase();
+}
+
+}  // namespace virmon

@@ -1,0 +1,175 @@
+#include "virmon/project/project_save.h"
+
+#include "platform/rt/convert.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/project_text.h"
+#include "virmon/project/records.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/working_folder.h"
+
+namespace virmon {
+
+ProjectSaveState SaveState;
+SaveProjectHooks SaveHooks;
+
+namespace {
+
+// A change found in the result records counts as a derived change unless the
+// project was already changed by editing.
+void MarkDerivedChange() {
+    if (SaveState.ProjectModified == 0) SaveState.ProjectModified = 2;
+}
+
+void TakePerformanceCodes() {
+    VerticalRebarRecord rebar;
+    for (int32_t i = 1; i <= Model.ColumnTotal; ++i) {
+        rt::Get(VerticalRebarFileNo, i, rebar);
+        const auto code = static_cast<float>(rebar.PerformanceCode());
+        if (code != Model.ColumnTable[i].PerformanceCode) {
+            MarkDerivedChange();
+            Model.ColumnTable[i].PerformanceCode = code;
+            if (i > Model.ColumnCount) Model.PolygonColumnTable[i - Model.ColumnCount].PerformanceCode = code;
+        }
+    }
+    for (int32_t i = 1; i <= Model.BeamTotal; ++i)
+        if (Model.BeamTable[i].PerformanceCode > 100 && Model.BeamTable[i].V15 == 0) MarkDerivedChange();
+    VerticalMemberRecord panel;
+    for (int32_t i = 1; i <= ResultFiles.PanelRecordCount; ++i) {
+        rt::Get(PanelFileNo, i, panel);
+        rt::Get(PanelRebarFileNo, i, rebar);
+        const int b = panel.Get(VerticalMemberRecord::PanelLink);
+        if (b < 1 || b > Model.BeamTotal) continue;  // a panel without a beam of the model
+        const auto code = static_cast<float>(rebar.PerformanceCode());
+        if (code != Model.BeamTable[b].PerformanceCode) {
+            MarkDerivedChange();
+            Model.BeamTable[b].PerformanceCode = code;
+        }
+    }
+}
+
+// Looks a list entry up; false when its member is not found or its kind is unknown.
+bool FindMember(int32_t code, int& kind, int& index) {
+    const int32_t k = static_cast<int32_t>(rt::Int(code / 1000000.0));
+    const int32_t d = code - 1000000 * k;
+    switch (k) {
+        case 0: {
+            const int32_t a = static_cast<int32_t>(rt::Int(code / 1000.0));
+            FoundationRecord f;
+            for (int32_t r = 1; r <= ResultFiles.FoundationRecordCount; ++r) {
+                rt::Get(FoundationFileNo, r, f);
+                if (f.Get(FoundationRecord::FoundationKind) == a &&
+                    f.Get(FoundationRecord::FoundationNumber) == code - 1000 * a) {
+                    kind = a + 6;
+                    index = f.Get(FoundationRecord::FoundationNumber);
+                    return true;
+                }
+            }
+            return false;
+        }
+        case 1:
+            for (int32_t i = 1; i <= Model.FloorCount; ++i)
+                if (Model.FloorTable[i].Number == d) {
+                    kind = 1;
+                    index = i;
+                    return true;
+                }
+            return false;
+        case 2:
+        case 4:
+            for (int32_t i = 1; i <= Model.BeamTotal; ++i)
+                if (Model.BeamTable[i].Number == d) {
+                    kind = 2;
+                    index = i;
+                    return true;
+                }
+            return false;
+        case 3:
+            for (int32_t i = 1; i <= Model.ColumnTotal; ++i)
+                if (Model.ColumnTable[i].Number == d) {
+                    if (i > Model.ColumnCount) {
+                        kind = 4;
+                        index = i - Model.ColumnCount;
+                    } else {
+                        kind = 3;
+                        index = i;
+                    }
+                    return true;
+                }
+            return false;
+        case 5:
+            for (int32_t i = 1; i <= rt::Table<SlabBeamEntry, 1, 20002>::Upper; ++i) {
+                if (Model.SlabBeamTable[i].Number == 0) return false;
+                if (Model.SlabBeamTable[i].Number == d) {
+                    kind = 5;
+                    index = i;
+                    return true;
+                }
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::string BackupPath(const std::string& projectPath) {
+    return rt::Left(projectPath, static_cast<long>(projectPath.size()) - 4) + ".BAK";
+}
+
+void WriteInsufficientMemberFile() {
+    rt::Close(ScratchFileNo);
+    const std::string path = Paths.ProjectBasePath + ".GER";
+    if (rt::FileExists(path)) rt::Kill(path);
+    if (SaveState.DuctilityRecheckFlag == 0 && SaveState.InsufficientMemberCount == 0) return;
+    rt::Open(ScratchFileNo, path, rt::OpenMode::Random, 4);
+    long long written = 0;
+    for (int32_t i = 1; i <= SaveState.InsufficientMemberCount; ++i) {
+        const InsufficientMember& e = SaveState.InsufficientMemberList[i];
+        int kind = 0, index = 0;
+        if (!FindMember(e.Code, kind, index)) continue;
+        int mark = e.Mark;
+        if (mark & 256) mark -= 256;
+        InsufficientMemberRecord r;
+        r.Set(InsufficientMemberRecord::Kind, kind);
+        r.Set(InsufficientMemberRecord::Index, index);
+        r.Set(InsufficientMemberRecord::Mark, mark);
+        rt::Put(ScratchFileNo, ++written, r);
+    }
+    InsufficientMemberRecord end;
+    end.Set(InsufficientMemberRecord::Mark, SaveState.DuctilityRecheckFlag);
+    rt::Put(ScratchFileNo, written + 1, end);
+    rt::Close(ScratchFileNo);
+}
+
+SaveOutcome SaveProject() {
+    TakePerformanceCodes();
+    WriteInsufficientMemberFile();
+    SaveOutcome outcome = SaveOutcome::NothingChanged;
+    if (SaveState.ProjectModified > 0) {
+        rt::CloseAll();
+        if (!Model.ProjectTextComplete) {
+            // The reader stopped before the end of the file: the model lacks the
+            // unread sections, and rewriting the file would lose them.
+            outcome = SaveOutcome::NotWrittenPartial;
+        } else {
+            const std::string& path = Paths.ProjectPath;
+            rt::FileCopy(path, BackupPath(path));
+            rt::FileTimes times;
+            const bool keepTimes = SaveState.ProjectModified == 2 && rt::GetFileTimes(path, times);
+            WriteProjectText(path);
+            if (keepTimes) rt::SetFileTimes(path, times);
+            SaveState.ProjectModified = 0;
+            outcome = SaveOutcome::Written;
+        }
+    }
+    if (SaveHooks.WriteOptionsFile) SaveHooks.WriteOptionsFile();
+    if (SaveHooks.ReleaseWindowState) SaveHooks.ReleaseWindowState();
+    rt::CloseAll();
+    return outcome;
+}
+
+}  // namespace virmon

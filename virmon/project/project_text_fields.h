@@ -1,0 +1,278 @@
+#pragma once
+// The values of each list entry of the project text file, in file order.
+// `Fields(entry, f)` hands every value to f (f(value) for a kept value,
+// f.Any() for a value that is read and thrown away and written as 0). The
+// reader's batches and the writer's lines are given beside each entry as
+// value counts; both walk the same stream of values.
+
+#include <array>
+
+#include "virmon/project/project_model.h"
+
+namespace virmon::project_text {
+
+// ---- Nodes -------------------------------------------------------------------
+
+inline constexpr std::array<int, 1> NodeBatches{12};
+template <class F>
+void Fields(NodeEntry& e, F& f) {
+    f(e.Kind); f(e.XAxisId); f(e.YAxisId); f(e.OffsetX); f(e.OffsetY); f(e.V6); f(e.Angle);
+    f(e.V8); f(e.V9); f(e.V10); f(e.V11); f(e.V12);
+}
+
+// ---- Floors ------------------------------------------------------------------
+
+inline constexpr std::array<int, 4> FloorBatches{16, 7, 5, 12};
+inline constexpr std::array<int, 3> FloorLines{23, 5, 12};
+template <class F>
+void Fields(FloorEntry& e, F& f) {
+    f(e.Number); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+    f(e.V9); f(e.V10); f(e.V11); f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16);
+    f(e.V17); f(e.V18); f(e.V19); f(e.V20); f(e.V21); f(e.V22); f(e.V23);
+    f(e.V24); f(e.V25); f(e.DiaphragmNumber); f(e.V27); f(e.V28);
+    f(e.V29); f(e.V30); f(e.V31); f(e.V32); f(e.V33); f(e.V34); f(e.V35);
+    f(e.V36); f(e.V37); f(e.V38); f(e.V39); f(e.V40);
+}
+
+// ---- Beams -------------------------------------------------------------------
+
+inline constexpr std::array<int, 5> BeamBatches{14, 4, 10, 12, 11};
+inline constexpr std::array<int, 4> BeamLines{18, 10, 12, 11};
+inline constexpr std::array<int, 3> BeamEndLines{28, 12, 11};
+template <class F>
+void Fields(BeamEntry& e, F& f) {
+    f(e.Number); f(e.Width); f(e.Depth); f(e.V4); f(e.LineAxis); f(e.StartAxis); f(e.EndAxis);
+    f(e.FaceOffset); f(e.V9); f(e.V10); f(e.V11); f(e.StartLevel); f(e.EndLevel); f(e.MaterialNumber);
+    f(e.V15); f(e.V16); f(e.V17); f(e.V18);
+    f(e.DiaphragmNumber); f(e.V20); f(e.V21); f(e.BehaviourFactor); f(e.ProfileNumber); f(e.V24);
+    f(e.V25); f(e.V26); f(e.V27); f(e.V28);
+    f(e.V29); f(e.V30); f(e.V31); f(e.V32); f(e.V33); f(e.V34); f(e.V35); f(e.V36); f(e.V37);
+    f(e.V38); f(e.V39); f(e.V40);
+    f(e.V41); f(e.V42); f(e.V43); f(e.V44); f(e.V45); f(e.V46); f(e.V47); f(e.PerformanceCode);
+    f(e.V49); f(e.V50); f(e.V51);
+}
+
+// ---- Slab beams --------------------------------------------------------------
+
+inline constexpr std::array<int, 2> SlabBeamBatches{11, 6};
+template <class F>
+void Fields(SlabBeamEntry& e, F& f) {
+    f(e.Number); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9); f(e.V10);
+    f(e.V11);
+    f(e.DiaphragmNumber); f(e.V13); f(e.BehaviourFactor); f(e.V15); f(e.V16); f(e.V17);
+}
+
+// ---- Columns -----------------------------------------------------------------
+
+inline constexpr std::array<int, 4> ColumnBatches{8, 7, 10, 11};
+template <class F>
+void Fields(ColumnEntry& e, F& f) {
+    f(e.Number); f(e.SizeX); f(e.SizeY); f(e.MaterialNumber); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+    f(e.DiaphragmNumber); f(e.V10); f(e.BehaviourFactor); f(e.V12); f(e.ProfileNumber); f(e.V14);
+    f(e.V15);
+    f(e.V16); f(e.V17); f(e.V18); f(e.V19); f(e.V20); f(e.V21); f(e.V22); f(e.V23); f(e.V24);
+    f(e.V25);
+    f(e.V26); f(e.V27); f(e.V28); f(e.V29); f(e.V30); f(e.V31); f(e.V32); f(e.PerformanceCode);
+    f(e.V34); f(e.V35); f(e.V36);
+}
+
+// ---- External loads ----------------------------------------------------------
+
+inline constexpr std::array<int, 1> ExternalLoadBatches{8};
+template <class F>
+void Fields(ExternalLoadEntry& e, F& f) {
+    f(e.Number); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+}
+
+// ---- Polygon columns and points ---------------------------------------------
+
+inline constexpr std::array<int, 3> PolygonColumnBatches{3, 5, 12};
+inline constexpr std::array<int, 2> PolygonColumnLines{8, 12};
+template <class F>
+void Fields(PolygonColumnEntry& e, F& f) {
+    f(e.Number); f(e.OutlineTag); f(e.V3);
+    f(e.V4); f(e.V5); f(e.DiaphragmNumber); f(e.BehaviourFactor); f(e.V8);
+    f(e.V9); f(e.V10); f(e.V11); f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16);
+    f(e.PerformanceCode); f(e.V18); f(e.V19); f(e.V20);
+}
+
+inline constexpr std::array<int, 1> PolygonPointBatches{3};
+template <class F>
+void Fields(PolygonPoint& e, F& f) {
+    f(e.X); f(e.Y); f(e.Tag);
+}
+
+// ---- Soil loads --------------------------------------------------------------
+
+inline constexpr std::array<int, 1> SoilLoadBatches{4};
+template <class F>
+void Fields(SoilLoadEntry& e, F& f) {
+    f(e.SoilLoadX); f(e.V2); f(e.SoilLoadY); f(e.V4);
+}
+
+// ---- Foundations (the label is read and written apart) ----------------------
+
+inline constexpr std::array<int, 3> ContinuousFootingBatches{14, 2, 8};
+inline constexpr std::array<int, 2> ContinuousFootingLines{16, 8};
+template <class F>
+void Fields(ContinuousFootingEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9); f(e.V10);
+    f(e.V11); f(e.V12); f(e.V13); f(e.V14);
+    f(e.V15); f(e.V16);
+    f(e.V17); f(e.V18); f(e.V19); f(e.V20); f(e.V21); f(e.V22); f(e.V23); f(e.V24);
+}
+
+inline constexpr std::array<int, 2> SingleFootingBatches{8, 7};
+template <class F>
+void Fields(SingleFootingEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+    f(e.V9); f(e.V10); f(e.V11); f(e.V12); f(e.V13); f(e.V14); f(e.V15);
+}
+
+inline constexpr std::array<int, 1> TieBeamBatches{8};
+template <class F>
+void Fields(TieBeamEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+}
+
+inline constexpr std::array<int, 3> SlabFoundationBatches{6, 5, 9};
+inline constexpr std::array<int, 2> SlabFoundationLines{11, 9};
+template <class F>
+void Fields(SlabFoundationEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6);
+    f(e.V7); f(e.V8); f(e.V9); f(e.V10); f(e.V11);
+    f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16); f(e.V17); f(e.V18); f(e.V19); f(e.V20);
+}
+
+// ---- Walls, openings, piles, ground -----------------------------------------
+
+inline constexpr std::array<int, 1> WallBatches{18};
+template <class F>
+void Fields(WallEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9); f(e.V10);
+    f(e.V11); f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16); f(e.V17); f(e.V18);
+}
+
+inline constexpr std::array<int, 1> OpeningBatches{7};
+template <class F>
+void Fields(OpeningEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7);
+}
+
+inline constexpr std::array<int, 1> PileBatches{9};
+template <class F>
+void Fields(PileEntry& e, F& f) {
+    f(e.PileValue); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9);
+}
+
+inline constexpr std::array<int, 1> GroundPointBatches{4};
+template <class F>
+void Fields(GroundPoint& e, F& f) {
+    f(e.Used); f(e.X); f(e.Y); f(e.Level);
+}
+
+// ---- Steel construction -----------------------------------------------------
+
+// Steel member: the name line, then batches of 8 and 12.
+inline constexpr std::array<int, 2> SteelMemberBatches{8, 12};
+template <class F>
+void Fields(SteelMemberEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+    f(e.V9); f(e.V10); f(e.V11); f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16); f(e.V17);
+    f(e.V18); f(e.V19); f(e.V20);
+}
+
+// Steel item: one comma-separated line of 12 fields.
+template <class F>
+void Fields(SteelItemEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9); f(e.V10);
+    f(e.V11); f(e.V12);
+}
+
+// Steel frame: values 1..13 (one comma-separated line), then batches of 9, 6, 9.
+template <class F>
+void HeadFields(SteelFrameEntry& e, F& f) {
+    f(e.SectionCount); f(e.JointCount); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+    f(e.V9); f(e.V10); f(e.V11); f(e.V12); f(e.V13);
+}
+inline constexpr std::array<int, 3> SteelFrameBatches{9, 6, 9};
+template <class F>
+void Fields(SteelFrameEntry& e, F& f) {
+    f(e.V14); f(e.V15); f(e.V16); f(e.V17); f(e.StoreyIndex); f(e.V19); f(e.V20); f(e.V21); f(e.V22);
+    f(e.V23); f(e.V24); f(e.LevelValue); f(e.V26); f(e.V27); f(e.V28);
+    f(e.V29); f(e.V30); f(e.V31); f(e.V32); f(e.V33); f(e.V34); f(e.V35); f(e.V36); f(e.V37);
+}
+
+// Steel frame section: two name lines, then batches of 9 and 10.
+inline constexpr std::array<int, 2> SteelSectionBatches{9, 10};
+template <class F>
+void Fields(SteelFrameSection& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9);
+    f(e.V10); f(e.V11); f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16); f(e.V17); f(e.V18);
+    f(e.V19);
+}
+
+// Steel frame joint: one comma-separated line of 9 fields.
+template <class F>
+void Fields(SteelFrameJoint& e, F& f) {
+    f(e.RowCountA); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.RowCountB); f(e.V8); f(e.V9);
+}
+
+inline constexpr std::array<int, 1> JointRowABatches{4};
+template <class F>
+void Fields(SteelJointRowA& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4);
+}
+inline constexpr std::array<int, 1> JointRowBBatches{2};
+template <class F>
+void Fields(SteelJointRowB& e, F& f) {
+    f(e.V1); f(e.V2);
+}
+
+// Steel shell: the name line, then batches of 11, 11, 10, 12, 12 (the last
+// two of the fifth batch are not kept).
+inline constexpr std::array<int, 5> SteelShellBatches{11, 11, 10, 12, 12};
+template <class F>
+void Fields(SteelShellEntry& e, F& f) {
+    f(e.ValueCount); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9);
+    f(e.V10); f(e.V11);
+    f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16); f(e.StoreyIndex); f(e.V18); f(e.V19);
+    f(e.V20); f(e.V21); f(e.V22);
+    f(e.V23); f(e.V24); f(e.V25); f(e.V26); f(e.V27); f(e.V28); f(e.RowCountC); f(e.RowCountD);
+    f(e.V31); f(e.V32);
+    f(e.V33); f(e.V34); f(e.LevelValue); f(e.V36); f(e.V37); f(e.V38); f(e.V39); f(e.V40);
+    f(e.V41); f(e.V42); f(e.V43); f(e.V44);
+    f(e.V45); f(e.V46); f(e.V47); f(e.V48); f(e.V49); f(e.V50); f(e.V51); f(e.V52); f(e.V53);
+    f(e.V54); f.Any(); f.Any();
+}
+
+// Shell row C: batches of 4, 4 and 4.
+inline constexpr std::array<int, 3> ShellRowCBatches{4, 4, 4};
+template <class F>
+void Fields(SteelShellRowC& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4);
+    f(e.V5); f(e.V6); f(e.V7); f(e.V8);
+    f(e.V9); f(e.V10); f(e.V11); f(e.V12);
+}
+
+// Steel detail: batches of 11, 12, 14, 12, 4, 4.
+inline constexpr std::array<int, 6> SteelDetailBatches{11, 12, 14, 12, 4, 4};
+template <class F>
+void Fields(SteelDetailEntry& e, F& f) {
+    f(e.V1); f(e.V2); f(e.RowCountE); f(e.V4); f(e.V5); f(e.V6); f(e.V7); f(e.V8); f(e.V9);
+    f(e.V10); f(e.V11);
+    f(e.V12); f(e.V13); f(e.V14); f(e.V15); f(e.V16); f(e.V17); f(e.V18); f(e.V19); f(e.V20);
+    f(e.V21); f.Any(); f.Any();
+    f(e.V24); f(e.V25); f(e.V26); f(e.V27); f(e.V28); f(e.V29); f(e.V30); f(e.V31); f(e.V32);
+    f(e.V33); f.Any(); f.Any(); f.Any(); f.Any();
+    for (long k = 1; k <= 20; ++k) f(e.Reals[k]);
+}
+
+// Time-history case: 4 values after its name.
+inline constexpr std::array<int, 1> TimeHistoryCaseBatches{4};
+template <class F>
+void Fields(TimeHistoryCase& e, F& f) {
+    f(e.V1); f(e.V2); f(e.V3); f(e.V4);
+}
+
+}  // namespace virmon::project_text

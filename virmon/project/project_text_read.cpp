@@ -1,0 +1,585 @@
+// Reading of the project text file into the model.
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/helpers/axis_state.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/paths.h"
+#include "platform/rt/strings.h"
+#include "virmon/project/model_completion.h"
+#include "virmon/project/profile_lists.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/project_text.h"
+#include "virmon/project/project_text_io.h"
+#include "virmon/project/working_folder.h"
+
+namespace virmon {
+
+namespace project_text {
+
+std::string FixedWidth(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, width));
+    s.resize(width, ' ');
+    return s;
+}
+
+std::string TextIn::ValueText() {
+    BeforeBatch();
+    // A line of blanks where the value stands is an empty value.
+    std::size_t i = r_.Position();
+    while (i < bytes_.size() && (bytes_[i] == ' ' || bytes_[i] == '\t')) ++i;
+    if (i < bytes_.size() && (bytes_[i] == '\r' || bytes_[i] == '\n')) {
+        r_.LineInput();
+        return std::string();
+    }
+    std::string s;
+    r_.Input(s);
+    return s;
+}
+
+std::string TextIn::FixedText(std::size_t width) { return FixedWidth(ValueText(), width); }
+
+}  // namespace project_text
+
+namespace {
+
+using namespace project_text;
+
+bool Contains(const std::string& line, std::string_view marker) {
+    return line.find(marker) != std::string::npos;
+}
+
+// A marker of sections 2 to 15: a missing one ends the reading.
+std::string ChainMarker(TextIn& in, std::string_view marker, bool asValue = false) {
+    in.Section = std::string(marker);
+    in.Entry = 0;
+    if (in.AtEnd()) throw StopReading{false};
+    std::string line = asValue ? in.ValueText() : in.Line();
+    if (!Contains(line, marker)) throw StopReading{false};
+    return line;
+}
+
+// A marker from section 16 on: the end of the file there is a clean end.
+std::string OptionalMarker(TextIn& in, std::string_view marker, bool asValue = false) {
+    in.Section = std::string(marker);
+    in.Entry = 0;
+    if (in.AtEnd()) throw StopReading{true};
+    std::string line = asValue ? in.ValueText() : in.Line();
+    if (!Contains(line, marker)) throw StopReading{false};
+    return line;
+}
+
+int32_t WholeNumber(double v) { return static_cast<int32_t>(rt::Int(v)); }
+
+// Steel profile numbers of the user's own profiles follow the profile list:
+// keep them pointing at those when the list has another length now.
+void MoveProfileNumber(int16_t& number) {
+    const int32_t listed = Model.ProfileListCount;
+    const int32_t now = SteelProfileCount();
+    if (number > listed && listed != now) number = rt::CInt(double(number) - listed + now);
+}
+
+// ---- Header -----------------------------------------------------------------
+
+double VersionNumber(const std::string& line) {
+    const long p = rt::InStr(line, "VER.");
+    if (p == 0 || rt::Len(line) - (p + 3) <= 2) return 0;
+    return rt::Val(rt::Mid(line, p + 4));
+}
+
+void ReadHeader(TextIn& in) {
+    ProjectModel& m = Model;
+    in.Section = "header";
+    const std::string versionLine = in.Line();
+    m.ProjectRemark = in.Line();
+    m.ProjectTitle = in.Line();
+    const double version = VersionNumber(versionLine);
+
+    in.BeforeBatch();
+    in.Get(m.StoreyCount); in.Get(m.NodeCount); in.Get(m.ZoneCoefficient); in.Get(m.ZoneCoefficientCa);
+    in.Get(m.BehaviourFactorX); in.Get(m.ImportanceFactor); in.Get(m.SpectrumPeriodA);
+    in.Get(m.SpectrumPeriodB); in.Get(m.LiveLoadFactor);
+
+    in.BeforeBatch();
+    in.Get(m.XAxisCount); in.Get(m.YAxisCount); in.Get(m.SlabDivisor); in.Get(m.BeamDivisor);
+    in.Get(m.ColumnDivisor); in.Get(m.MaterialCount); in.Get(m.Setting2_7);
+    if (m.StoreyCount == 0 || m.XAxisCount == 0 || m.YAxisCount == 0 || m.SlabDivisor == 0 ||
+        m.BeamDivisor == 0 || m.ColumnDivisor == 0)
+        throw StopReading{false};
+
+    in.BeforeBatch();
+    in.Get(m.BeamColumnConcreteClass); in.Get(m.FloorConcreteClass); in.Get(m.FoundationConcreteClass);
+    in.Get(m.BeamColumnSteelClass); in.Get(m.FloorSteelClass); in.Get(m.FoundationSteelClass);
+    in.Get(m.BeamColumnStirrupClass); in.Get(m.FoundationStirrupClass);
+
+    in.BeforeBatch();
+    in.Get(m.SeismicLoadLevel); in.Get(m.SubgradeModulus); in.Get(m.SoilStress); in.Get(m.Eccentricity);
+    in.Get(m.ModalMinimumRatio); in.Get(m.LiveLoadReduction); in.Get(m.Setting4_7);
+
+    in.BeforeBatch();
+    in.Get(m.DesignMethod); in.Get(m.AnalysisMethod); in.Get(m.SupportModel); in.Get(m.AnalysisVariant);
+
+    in.BeforeBatch();
+    in.Get(m.Setting6_1); in.Get(m.Setting6_2); in.Get(m.Setting6_3); in.Get(m.OptionBits);
+    in.Get(m.Setting6_5); in.Get(m.Setting6_6); in.Get(m.Setting6_7); in.Get(m.Setting6_8);
+    DecodeOptionBits();
+    if (m.OptionBit1 == 0) m.Setting6_7 = 0;
+
+    in.BeforeBatch();
+    in.Get(m.Setting7_1); in.Get(m.Setting7_2); in.Get(m.ProfileListCount); in.Get(m.Setting7_4);
+    in.Get(m.BehaviourFactorY); in.Get(m.Setting7_6); in.Get(m.Setting7_7); in.Get(m.StiffnessFactorsPacked);
+    if (m.ProfileListCount < 100) m.ProfileListCount = SteelProfileCount();
+    if (m.BehaviourFactorY == 0) m.BehaviourFactorY = m.BehaviourFactorX;
+
+    in.BeforeBatch();
+    in.Get(m.Setting8_1); in.Get(m.Setting8_2); in.Get(m.Setting8_3); in.Get(m.Setting8_4);
+    in.Get(m.Setting8_5); in.Get(m.Setting8_6); in.Get(m.Setting8_7); in.Get(m.Setting8_8);
+    in.Get(m.Setting8_9); in.Get(m.Setting8_10);
+    if (m.Setting8_8 < 1 || m.Setting8_8 > 5) m.Setting8_8 = 1;
+    if (m.Setting8_9 < 1 || m.Setting8_9 > 5) m.Setting8_9 = 1;
+
+    in.BeforeBatch();
+    in.Get(m.Setting9_1); in.Get(m.Setting9_2); in.Get(m.Setting9_3); in.Get(m.Setting9_4);
+    in.Get(m.Setting9_5); in.Get(m.SoilLoadDefault); in.Get(m.CircleAxisCount); in.Get(m.Setting9_8);
+    in.Get(m.Setting9_9); in.Get(m.Setting9_10);
+
+    in.BeforeBatch();
+    in.Get(m.Setting10_1); in.Get(m.Setting10_2); in.Get(m.Setting10_3); in.Get(m.Setting10_4);
+    in.Get(m.Setting10_5); in.Get(m.Setting10_6); in.Get(m.Setting10_7); in.Get(m.OptionFlags2);
+    in.Get(m.Setting10_9); in.Get(m.Setting10_10);
+    DecodeOptionFlags2();
+
+    in.BeforeBatch();
+    int32_t packed = 0;
+    in.Get(m.Setting11_1); in.Get(m.SpectralAccelerationS); in.Get(m.SpectralAcceleration1);
+    in.Get(m.Setting11_4); in.Get(m.Setting11_5); in.Get(packed); in.Get(m.Setting11_7);
+    in.Get(m.Setting11_8); in.Get(m.Setting11_9); in.Get(m.Setting11_10);
+    m.Setting11_6Tens = WholeNumber(packed / 10.0);
+    m.Setting11_6Units = packed - 10 * m.Setting11_6Tens;
+    if (m.BehaviourFactorX > 5 && m.Setting10_6 == 0) m.Setting10_6 = 3;
+
+    if (version <= 14) {
+        m.Setting10_10 = 1;
+        return;
+    }
+    in.BeforeBatch();
+    in.Get(m.SoilStressKind); in.Get(m.Setting12_2); in.Get(m.Setting12_3); in.Get(m.Setting12_4);
+    in.Get(m.Setting12_5); in.Get(m.Setting12_6); in.Get(m.Setting12_7); in.Get(m.Setting12_8);
+    in.Get(m.Setting12_9); in.Get(m.Setting12_10);
+
+    in.BeforeBatch();
+    in.Get(m.Setting13_1); in.Get(m.Setting13_2); in.Get(m.Setting13_3); in.Get(packed);
+    for (int k = 0; k < 6; ++k) in.Skip();
+    if (packed <= 1200) {
+        m.Setting13_4High = 20;
+        m.Setting13_4Low = 30;
+    } else {
+        m.Setting13_4High = WholeNumber(packed / 100.0);
+        m.Setting13_4Low = packed - 100 * m.Setting13_4High;
+    }
+}
+
+// ---- Sections 2 to 9 --------------------------------------------------------
+
+void ReadGeneralData(TextIn& in) {
+    ProjectModel& m = Model;
+
+    ChainMarker(in, "/Materials/");
+    for (long k = 0; k <= m.MaterialCount; ++k) {
+        in.Entry = k;
+        MaterialEntry& e = m.MaterialTable[k];
+        in.BeforeBatch();
+        in.Get(e.MaterialConcreteStrength); in.Get(e.SteelClass); in.Get(e.ElasticModulus);
+        in.Get(e.V4); in.Get(e.V5); in.Get(e.StirrupClass);
+        if (e.StirrupClass == 0) e.StirrupClass = e.SteelClass;
+    }
+    for (long r = 1; r <= 5; ++r) {
+        in.BeforeBatch();
+        for (long c = 1; c <= 3; ++c) in.Get(m.MasonryTable[r][c]);
+    }
+    for (long r = 1; r <= 5; ++r) {
+        in.BeforeBatch();
+        for (long c = 1; c <= 3; ++c) in.Get(m.FactorTable2[r][c]);
+    }
+
+    ChainMarker(in, "/Symmetri/");
+    in.BeforeBatch();
+    in.Get(m.Symmetry1);
+    in.Get(m.Symmetry2);
+
+    ChainMarker(in, "/Spectra/");
+    m.SpectrumFileName = in.Line();
+
+    ChainMarker(in, "/Wind parameters/");
+    in.BeforeBatch();
+    in.Get(m.Wind1);
+    in.Get(m.Wind2);
+    for (long k = 1; k <= 5; ++k) {
+        in.Get(m.WindX[k]);
+        in.Get(m.WindY[k]);
+    }
+
+    ChainMarker(in, "/Story/", true);
+    for (long s = 0; s <= m.StoreyCount; ++s) {
+        in.Entry = s;
+        StoreyEntry& e = m.StoreyTable[s];
+        e.Label = in.Line();
+        e.Name = in.Line();
+        in.BeforeBatch();
+        in.Get(e.Level); in.Get(e.V2); in.Get(e.V3); in.Get(e.V4);
+    }
+
+    const std::string axisLine = ChainMarker(in, "/Axis data/");
+    const std::size_t amp = axisLine.find('&');
+    m.AxisRemark = amp == std::string::npos ? std::string() : axisLine.substr(amp + 1);
+    for (long k = 1; k <= m.XAxisCount; ++k) {
+        in.Entry = k;
+        common::AxisEntry& e = common::Axes.XAxisTable[k];
+        in.BeforeBatch();
+        in.Get(e.Coefficient1);
+        in.Get(e.Coefficient2);
+        if (k <= 5) {
+            in.Get(m.MasonryTable[k][4]);
+            in.Get(m.MasonryTable[k][5]);
+        } else {
+            in.Skip();
+            in.Skip();
+        }
+        in.Skip();
+    }
+    for (long k = 1; k <= m.YAxisCount; ++k) {
+        in.Entry = k;
+        common::AxisEntry& e = common::Axes.YAxisTable[k];
+        in.BeforeBatch();
+        in.Get(e.Coefficient1);
+        in.Get(e.Coefficient2);
+        in.Skip();
+        in.Skip();
+        in.Skip();
+    }
+
+    ChainMarker(in, "/Circle Axis/");
+    for (long k = 1; k <= m.CircleAxisCount; ++k) {
+        in.Entry = k;
+        CircleAxisEntry& e = m.CircleAxisTable[k];
+        in.BeforeBatch();
+        in.Get(e.V1); in.Get(e.V2); in.Get(e.V3);
+    }
+
+    const std::string nodeLine = ChainMarker(in, "/Column axis data/");
+    if (rt::Len(nodeLine) > 20) m.ColumnAxisRemark = rt::LTrim(rt::Mid(nodeLine, 19));
+    for (long k = 1; k <= m.NodeCount; ++k) {
+        in.Entry = k;
+        NodeEntry& e = m.NodeTable[k];
+        ReadEntry(in, e, NodeBatches);
+        if (e.XAxisId < 1000) e.XAxisId += 1000;
+        if (e.YAxisId < 1000) e.YAxisId += 2000;
+    }
+}
+
+// ---- Sections 10 to 15 ------------------------------------------------------
+
+// Reads a list that ends with an entry whose Number is 0; returns the count.
+template <class E, long Lo, long Hi, std::size_t N, class After>
+int32_t ReadNumberedList(TextIn& in, rt::Table<E, Lo, Hi>& table, const std::array<int, N>& batches,
+                         After after) {
+    for (long k = 1;; ++k) {
+        in.Entry = k;
+        E& e = table[k];
+        ReadEntry(in, e, batches);
+        after(e);
+        if (e.Number == 0) return static_cast<int32_t>(k - 1);
+    }
+}
+
+void ReadMembers(TextIn& in) {
+    ProjectModel& m = Model;
+
+    ChainMarker(in, "/Floors Data/");
+    m.FloorCount = ReadNumberedList(in, m.FloorTable, FloorBatches,
+                                    [](FloorEntry& e) { e.DiaphragmCopy = e.DiaphragmNumber; });
+
+    ChainMarker(in, "/Floors Continuous/");
+    for (long k = 1;; ++k) {
+        in.Entry = k;
+        ContinuousFloorEntry& e = m.ContinuousFloorTable[k];
+        in.BeforeBatch();
+        in.Get(e.V1);
+        e.Text = in.FixedText(50);
+        if (!Contains(e.Text, "D")) break;
+    }
+
+    ChainMarker(in, "/Beams Data/");
+    m.BeamCount = ReadNumberedList(in, m.BeamTable, BeamBatches, [](BeamEntry& e) {
+        MoveProfileNumber(e.ProfileNumber);
+        e.DiaphragmCopy = e.DiaphragmNumber;
+    });
+
+    ChainMarker(in, "/Slabs Data/");
+    m.SlabBeamCount = ReadNumberedList(in, m.SlabBeamTable, SlabBeamBatches, [](SlabBeamEntry&) {});
+
+    ChainMarker(in, "/Columns Data/");
+    m.ColumnCount = ReadNumberedList(in, m.ColumnTable, ColumnBatches, [](ColumnEntry& e) {
+        MoveProfileNumber(e.ProfileNumber);
+        e.DiaphragmCopy = e.DiaphragmNumber;
+    });
+    m.ColumnTotal = m.ColumnCount;
+
+    const std::string loadLine = ChainMarker(in, "/External loads/");
+    m.ExternalLoadRemark = loadLine;
+    m.ExternalLoadRemark.erase(loadLine.find("/External loads/"), 16);
+    m.ExternalLoadCount = rt::CInt(ReadNumberedList(in, m.ExternalLoadTable, ExternalLoadBatches,
+                                                    [](ExternalLoadEntry&) {}));
+}
+
+// ---- Sections 16 to 26 ------------------------------------------------------
+
+void AppendPolygonColumn(const PolygonColumnEntry& p, long slot) {
+    ColumnEntry& c = Model.ColumnTable[slot];
+    c.Number = p.Number;
+    c.MaterialNumber = p.V3;
+    c.V12 = p.V4;
+    c.V10 = p.V5;
+    c.DiaphragmNumber = p.DiaphragmNumber;
+    c.DiaphragmCopy = p.DiaphragmNumber;
+    c.BehaviourFactor = p.BehaviourFactor;
+    c.V15 = p.V8;
+    c.V20 = p.V9;
+    c.V21 = p.V10;
+    c.V32 = p.V20;
+}
+
+// A foundation list: each entry a label and its values; `ends` tells the end entry.
+template <class E, long Lo, long Hi, std::size_t N, class Ends>
+void ReadFoundationList(TextIn& in, rt::Table<E, Lo, Hi>& table, const std::array<int, N>& batches,
+                        Ends ends) {
+    for (long k = 1;; ++k) {
+        in.Entry = k;
+        E& e = table[k];
+        e.Label = in.FixedText(5);
+        ReadEntry(in, e, batches);
+        if (ends(e)) return;
+    }
+}
+
+template <class E, long Lo, long Hi, std::size_t N, class Ends>
+long ReadPlainList(TextIn& in, rt::Table<E, Lo, Hi>& table, const std::array<int, N>& batches, Ends ends) {
+    for (long k = 1;; ++k) {
+        in.Entry = k;
+        E& e = table[k];
+        ReadEntry(in, e, batches);
+        if (ends(e)) return k - 1;
+    }
+}
+
+void ReadOptionalSections(TextIn& in) {
+    ProjectModel& m = Model;
+
+    OptionalMarker(in, "/Polygon columns/");
+    for (long k = 1;; ++k) {
+        in.Entry = k;
+        PolygonColumnEntry& e = m.PolygonColumnTable[k];
+        ReadEntry(in, e, PolygonColumnBatches);
+        if (e.Number == 0 && e.OutlineTag == 0) break;
+        AppendPolygonColumn(e, m.ColumnCount + k);
+        m.PolygonColumnCount = static_cast<int32_t>(k);
+        m.ColumnTotal = m.ColumnCount + m.PolygonColumnCount;
+    }
+
+    OptionalMarker(in, "/Polygon section/");
+    {
+        const int64_t tagLimit = (int64_t(m.StoreyCount) + 1) * m.ColumnDivisor;
+        long i = 1;
+        for (;;) {
+            in.Entry = i;
+            PolygonPoint& p = m.PolygonPointList[i];
+            ReadEntry(in, p, PolygonPointBatches);
+            if (p.Tag > tagLimit) {
+                p.Tag = 0;  // dropped: the next point takes this slot
+                continue;
+            }
+            if (p.Tag == 0) {
+                const bool nextEmpty =
+                    !decltype(m.PolygonPointList)::InRange(i + 1) || m.PolygonPointList[i + 1].Tag == 0;
+                if (nextEmpty) break;
+            }
+            ++i;
+        }
+    }
+
+    OptionalMarker(in, "/Soil story loads/");
+    for (long s = 1; s <= m.StoreyCount; ++s) {
+        in.Entry = s;
+        ReadEntry(in, m.SoilLoadTable[s], SoilLoadBatches);
+    }
+
+    OptionalMarker(in, "/Continuous foundations/");
+    ReadFoundationList(in, m.ContinuousFootingTable, ContinuousFootingBatches,
+                       [](const ContinuousFootingEntry& e) { return e.V5 == 0; });
+    OptionalMarker(in, "/Single footings/");
+    ReadFoundationList(in, m.SingleFootingTable, SingleFootingBatches,
+                       [](const SingleFootingEntry& e) { return e.V1 == 0; });
+    OptionalMarker(in, "/Tie beams/");
+    ReadFoundationList(in, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return e.V3 == 0; });
+    OptionalMarker(in, "/Slab foundations/");
+    ReadFoundationList(in, m.SlabFoundationTable, SlabFoundationBatches,
+                       [](const SlabFoundationEntry& e) { return e.V2 == 0; });
+
+    OptionalMarker(in, "/Walls/");
+    ReadPlainList(in, m.WallTable, WallBatches, [](const WallEntry& e) { return e.V6 <= 0; });
+    OptionalMarker(in, "/Windows/");
+    ReadPlainList(in, m.OpeningTable, OpeningBatches, [](const OpeningEntry& e) { return e.V1 <= 0; });
+    OptionalMarker(in, "/Piles/");
+    m.PileEntryCount = static_cast<int32_t>(
+        ReadPlainList(in, m.PileTable, PileBatches, [](const PileEntry& e) { return e.PileValue <= 0; }));
+
+    OptionalMarker(in, "/Ground Location/");
+    for (long k = 1; k <= 500; ++k) {
+        in.Entry = k;
+        GroundPoint& g = m.GroundPointTable[k];
+        ReadEntry(in, g, GroundPointBatches);
+        if (g.Used == 0) break;
+    }
+}
+
+// ---- Sections 27 to 30 ------------------------------------------------------
+
+void ReadNotes(TextIn& in) {
+    ProjectModel& m = Model;
+    in.Section = "/Notes/";
+    m.ProjectNotes.clear();
+    bool first = true;
+    while (!in.AtEnd()) {
+        const std::string line = in.Line();
+        if (Contains(line, "/EndNotes/")) break;
+        if (!first) m.ProjectNotes += "\r\n";
+        m.ProjectNotes += line;
+        first = false;
+    }
+}
+
+void ReadLinkValue(TextIn& in, LinkValue& v) {
+    v = LinkValue{};
+    in.Get(v.Text);
+    double d = 0;
+    if (!v.Text.empty() && rt::ScanNumber(v.Text, d) == v.Text.size()) {
+        v.Number = d;
+    } else {
+        v.IsText = true;
+    }
+}
+
+void ReadClosingSections(TextIn& in) {
+    ProjectModel& m = Model;
+
+    OptionalMarker(in, "/Steel Construction/", true);
+    ReadSteelConstruction(in);
+
+    OptionalMarker(in, "/Time History/");
+    in.BeforeBatch();
+    in.Get(m.TimeHistoryCount); in.Get(m.TimeHistoryCaseCount); in.Get(m.TimeHistoryValue3);
+    in.Get(m.TimeHistoryValue4); in.Get(m.TimeHistoryValue5);
+    for (long k = 1; k <= m.TimeHistoryCount; ++k) {
+        in.Entry = k;
+        TimeHistoryRecord& r = m.TimeHistoryRecords[k];
+        r.Name = in.ValueText();
+        in.BeforeBatch();
+        in.Get(r.SampleCount);
+        in.Get(r.Step);
+        for (long j = 1; j <= r.SampleCount; ++j) {
+            float& sample = r.Samples[j];
+            in.BeforeBatch();
+            in.Get(sample);
+        }
+    }
+    for (long k = 1; k <= m.TimeHistoryCaseCount; ++k) {
+        in.Entry = k;
+        TimeHistoryCase& c = m.TimeHistoryCases[k];
+        c.Name = in.ValueText();
+        ReadEntry(in, c, TimeHistoryCaseBatches);
+    }
+
+    // "/Multi Project/" may be missing: "/Notes/" may follow directly.
+    in.Section = "/Multi Project/";
+    in.Entry = 0;
+    if (in.AtEnd()) throw StopReading{true};
+    std::string line = in.Line();
+    if (Contains(line, "/Multi Project/")) {
+        for (long k = 1;; ++k) {
+            in.Entry = k;
+            if (in.AtEnd()) throw StopReading{true};
+            line = in.Line();
+            if (Contains(line, "/Notes/")) break;
+            if (line.empty()) throw StopReading{false};
+            LinkedProjectEntry& e = m.LinkedProjectTable[k];
+            e.Name = line;
+            in.BeforeBatch();
+            ReadLinkValue(in, e.Link1);
+            ReadLinkValue(in, e.Link2);
+        }
+    } else if (!Contains(line, "/Notes/")) {
+        throw StopReading{false};
+    }
+    ReadNotes(in);
+}
+
+std::string FileBytes(const std::string& resolvedPath) {
+    std::ifstream f(rt::ToOsPath(resolvedPath), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void ReadProjectTextFile(const std::string& projectPath) {
+    const int number = rt::FreeFile();
+    rt::Open(number, projectPath, rt::OpenMode::Input);
+    TextIn in(rt::Files.Reader(number), number, FileBytes(rt::Files.Path(number)));
+    Model.ProjectTextComplete = false;
+    try {
+        ReadHeader(in);
+        ReadGeneralData(in);
+        ReadMembers(in);
+        ReadOptionalSections(in);
+        ReadClosingSections(in);
+        Model.ProjectTextComplete = true;
+    } catch (const StopReading& stop) {
+        Model.ProjectTextComplete = stop.complete;
+    } catch (const rt::VbError& e) {
+        rt::Close(number);
+        std::string where = in.Section;
+        if (in.Entry > 0) where += " entry " + std::to_string(in.Entry);
+        throw rt::VbError(e.number, e.description + " (" + projectPath + ", " + where + ")");
+    } catch (...) {
+        rt::Close(number);
+        throw;
+    }
+    rt::Close(number);
+}
+
+void ReadAxisLabelFile() {
+    ProjectModel& m = Model;
+    const std::string path = Paths.ProjectBasePath + ".AKS";
+    if (!rt::FileExists(path)) return;
+    const int number = rt::FreeFile();
+    rt::Open(number, path, rt::OpenMode::Input);
+    rt::TextReader& r = rt::Files.Reader(number);
+    for (long k = 1; k <= m.XAxisCount && !r.AtEnd(); ++k) common::Axes.XAxisTable[k].AxisLabel = r.LineInput();
+    for (long k = 1; k <= m.YAxisCount && !r.AtEnd(); ++k) common::Axes.YAxisTable[k].AxisLabel = r.LineInput();
+    rt::Close(number);
+}
+
+void ReadProjectText(const std::string& projectPath) {
+    std::string base;
+    if (BasePathOf(projectPath, base)) Paths.ProjectBasePath = base;
+    ReadProjectTextFile(projectPath);
+    CompleteProjectModel();
+}
+
+}  // namespace virmon

@@ -1,0 +1,327 @@
+// Writing of the model as the project text file.
+
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+#include "common/helpers/axis_state.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
+#include "virmon/project/profile_lists.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/project_text.h"
+#include "virmon/project/project_text_io.h"
+
+namespace virmon {
+
+namespace {
+
+using namespace project_text;
+
+// Kind of the node a column or polygon column stands on; -1 when its number
+// within the storey is not a node index.
+int32_t ColumnNodeKind(int32_t number) {
+    const long node = MemberInStorey(number, Model.ColumnDivisor);
+    if (!decltype(Model.NodeTable)::InRange(node)) return -1;
+    return Model.NodeTable[node].Kind;
+}
+
+// A text read back as one value, written as a line of `width` characters;
+// quoted when it holds a comma, which would end the value early.
+std::string ValueLine(const std::string& text, std::size_t width) {
+    const std::string fixed = FixedWidth(text, width);
+    if (fixed.find(',') == std::string::npos) return fixed;
+    return "\"" + fixed + "\"";
+}
+
+void WriteHeader(TextOut& out) {
+    ProjectModel& m = Model;
+    std::string version = "MELVORA VER.14.1";
+    if (!m.TransferProgramName.empty()) version += "      TRANSFER PROGRAM: " + m.TransferProgramName;
+    out.Line(version);
+    out.Line(rt::Replace(m.ProjectRemark, ",", " "));
+    out.Line(m.ProjectTitle);
+
+    out.Batch(m.StoreyCount, m.NodeCount, m.ZoneCoefficient, m.ZoneCoefficientCa, m.BehaviourFactorX,
+              m.ImportanceFactor, m.SpectrumPeriodA, m.SpectrumPeriodB, m.LiveLoadFactor);
+    out.Batch(m.XAxisCount, m.YAxisCount, m.SlabDivisor, m.BeamDivisor, m.ColumnDivisor, m.MaterialCount,
+              m.Setting2_7);
+    out.Batch(m.BeamColumnConcreteClass, m.FloorConcreteClass, m.FoundationConcreteClass, m.BeamColumnSteelClass,
+              m.FloorSteelClass, m.FoundationSteelClass, m.BeamColumnStirrupClass, m.FoundationStirrupClass);
+    out.Batch(m.SeismicLoadLevel, m.SubgradeModulus, m.SoilStress, m.Eccentricity, m.ModalMinimumRatio,
+              m.LiveLoadReduction, m.Setting4_7);
+    out.Batch(m.DesignMethod, m.AnalysisMethod, m.SupportModel, m.AnalysisVariant);
+    out.Batch(m.Setting6_1, m.Setting6_2, m.Setting6_3, m.OptionBits, m.Setting6_5, m.Setting6_6, m.Setting6_7,
+              m.Setting6_8);
+    const float factorY = m.BehaviourFactorY == 0 ? m.BehaviourFactorX : m.BehaviourFactorY;
+    out.Batch(m.Setting7_1, m.Setting7_2, SteelProfileCount(), m.Setting7_4, factorY, m.Setting7_6, m.Setting7_7,
+              m.StiffnessFactorsPacked);
+    out.Batch(m.Setting8_1, m.Setting8_2, m.Setting8_3, m.Setting8_4, m.Setting8_5, m.Setting8_6, m.Setting8_7,
+              m.Setting8_8, m.Setting8_9, m.Setting8_10);
+    out.Batch(m.Setting9_1, m.Setting9_2, m.Setting9_3, m.Setting9_4, m.Setting9_5, m.SoilLoadDefault,
+              m.CircleAxisCount, m.Setting9_8, m.Setting9_9, m.Setting9_10);
+    out.Batch(m.Setting10_1, m.Setting10_2, m.Setting10_3, m.Setting10_4, m.Setting10_5, m.Setting10_6,
+              m.Setting10_7, m.OptionFlags2, m.Setting10_9, m.Setting10_10);
+    const int64_t packed11 = int64_t(m.Setting11_6Units) + 10 * int64_t(m.Setting11_6Tens);
+    out.Batch(m.Setting11_1, m.SpectralAccelerationS, m.SpectralAcceleration1, m.Setting11_4, m.Setting11_5,
+              packed11, m.Setting11_7, m.Setting11_8, m.Setting11_9, m.Setting11_10);
+    out.Batch(m.SoilStressKind, m.Setting12_2, m.Setting12_3, m.Setting12_4, m.Setting12_5, m.Setting12_6,
+              m.Setting12_7, m.Setting12_8, m.Setting12_9, m.Setting12_10);
+    const int64_t packed13 = int64_t(m.Setting13_4High) * 100 + m.Setting13_4Low;
+    out.Batch(m.Setting13_1, m.Setting13_2, m.Setting13_3, packed13, 0, 0, 0, 0, 0, 0);
+}
+
+void WriteGeneralData(TextOut& out) {
+    ProjectModel& m = Model;
+
+    out.Line("/Materials/ /");
+    for (long k = 0; k <= m.MaterialCount; ++k) {
+        const MaterialEntry& e = m.MaterialTable[k];
+        out.Batch(e.MaterialConcreteStrength, e.SteelClass, e.ElasticModulus, e.V4, e.V5, e.StirrupClass);
+    }
+    for (long r = 1; r <= 5; ++r) out.Batch(m.MasonryTable[r][1], m.MasonryTable[r][2], m.MasonryTable[r][3]);
+    for (long r = 1; r <= 5; ++r) out.Batch(m.FactorTable2[r][1], m.FactorTable2[r][2], m.FactorTable2[r][3]);
+
+    out.Line("/Symmetri/");
+    out.Batch(m.Symmetry1, m.Symmetry2);
+    out.Line("/Spectra/");
+    out.Line(m.SpectrumFileName);
+    out.Line("/Wind parameters/");
+    out.Batch(m.Wind1, m.Wind2, m.WindX[1], m.WindY[1], m.WindX[2], m.WindY[2], m.WindX[3], m.WindY[3],
+              m.WindX[4], m.WindY[4], m.WindX[5], m.WindY[5]);
+
+    out.Line("/Story/");
+    for (long s = 0; s <= m.StoreyCount; ++s) {
+        StoreyEntry& e = m.StoreyTable[s];
+        e.Name = rt::RTrim(e.Name);
+        if (e.Name.empty()) e.Name = std::to_string(s);
+        out.Line(e.Label);
+        out.Line(e.Name);
+        out.Batch(e.Level, e.V2, e.V3, e.V4);
+    }
+
+    out.Line(m.AxisRemark.empty() ? std::string("/Axis data/") : "/Axis data/     &" + m.AxisRemark);
+    for (long k = 1; k <= m.XAxisCount; ++k) {
+        common::AxisEntry& e = common::Axes.XAxisTable[k];
+        if (std::fabs(e.Coefficient1) < 0.0001f) e.Coefficient1 = 0;
+        if (k <= 5)
+            out.Batch(e.Coefficient1, e.Coefficient2, m.MasonryTable[k][4], m.MasonryTable[k][5], 0);
+        else
+            out.Batch(e.Coefficient1, e.Coefficient2, 0, 0, 0);
+    }
+    for (long k = 1; k <= m.YAxisCount; ++k) {
+        common::AxisEntry& e = common::Axes.YAxisTable[k];
+        if (std::fabs(e.Coefficient1) < 0.0001f) e.Coefficient1 = 0;
+        out.Batch(e.Coefficient1, e.Coefficient2, 0, 0, 0);
+    }
+
+    out.Line("/Circle Axis/");
+    for (long k = 1; k <= m.CircleAxisCount; ++k) {
+        const CircleAxisEntry& e = m.CircleAxisTable[k];
+        out.Batch(e.V1, e.V2, e.V3);
+    }
+
+    out.Line("/Column axis data/" + m.ColumnAxisRemark);
+    for (long k = 1; k <= m.NodeCount; ++k) {
+        NodeEntry& e = m.NodeTable[k];
+        if (e.XAxisId > 2000 && e.YAxisId >= 1001 && e.YAxisId <= 1999) std::swap(e.XAxisId, e.YAxisId);
+        WriteEntry(out, e, NodeBatches);
+    }
+}
+
+// Writes the entries from 1 up to and including the first one that `ends`.
+template <class E, long Lo, long Hi, std::size_t N, class Ends>
+void WriteUntil(TextOut& out, rt::Table<E, Lo, Hi>& table, const std::array<int, N>& lines, Ends ends) {
+    for (long k = 1; k <= Hi; ++k) {
+        E& e = table[k];
+        WriteEntry(out, e, lines);
+        if (ends(e)) return;
+    }
+}
+
+template <class E, long Lo, long Hi, std::size_t N, class Ends>
+void WriteFoundations(TextOut& out, rt::Table<E, Lo, Hi>& table, const std::array<int, N>& lines, Ends ends) {
+    for (long k = 1; k <= Hi; ++k) {
+        E& e = table[k];
+        out.Line(ValueLine(e.Label, 5));
+        WriteEntry(out, e, lines);
+        if (ends(e)) return;
+    }
+}
+
+void WriteMembers(TextOut& out) {
+    ProjectModel& m = Model;
+
+    out.Line("/Floors Data/");
+    WriteUntil(out, m.FloorTable, FloorLines, [](const FloorEntry& e) { return e.Number == 0; });
+
+    out.Line("/Floors Continuous/");
+    for (long k = 1; k <= decltype(m.ContinuousFloorTable)::Upper; ++k) {
+        const ContinuousFloorEntry& e = m.ContinuousFloorTable[k];
+        out.Batch(e.V1);
+        out.Line(ValueLine(e.Text, 50));
+        if (e.Text.find('D') == std::string::npos) break;
+    }
+
+    out.Line("/Beams Data/");
+    for (long k = 1; k <= m.BeamCount; ++k) {
+        BeamEntry& e = m.BeamTable[k];
+        if (e.V15 > 1) e.V15 = 1;
+        WriteEntry(out, e, BeamLines);
+        if (e.Number == 0) break;
+    }
+    {
+        BeamEntry end{};
+        WriteEntry(out, end, BeamEndLines);
+    }
+
+    out.Line("/Slabs Data/");
+    WriteUntil(out, m.SlabBeamTable, SlabBeamBatches, [](const SlabBeamEntry& e) { return e.Number == 0; });
+
+    out.Line("/Columns Data/");
+    for (long k = 1; k <= decltype(m.ColumnTable)::Upper; ++k) {
+        ColumnEntry& e = m.ColumnTable[k];
+        if (e.Number > 0 && ColumnNodeKind(e.Number) == 3) continue;
+        WriteEntry(out, e, ColumnBatches);
+        if (e.Number == 0) break;
+    }
+
+    out.Line("/External loads/" + m.ExternalLoadRemark);
+    WriteUntil(out, m.ExternalLoadTable, ExternalLoadBatches,
+               [](const ExternalLoadEntry& e) { return e.Number == 0; });
+}
+
+void WriteOptionalSections(TextOut& out) {
+    ProjectModel& m = Model;
+
+    out.Line("/Polygon columns/");
+    std::unordered_set<int32_t> outlineTags;
+    for (long k = 1; k <= decltype(m.PolygonColumnTable)::Upper; ++k) {
+        PolygonColumnEntry& e = m.PolygonColumnTable[k];
+        if (e.Number == 0 && e.OutlineTag == 0) {
+            WriteEntry(out, e, PolygonColumnLines);
+            break;
+        }
+        outlineTags.insert(e.OutlineTag);
+        if (e.Number > 0 && ColumnNodeKind(e.Number) < 3) continue;
+        WriteEntry(out, e, PolygonColumnLines);
+    }
+
+    out.Line("/Polygon section/");
+    for (long i = 1; i <= decltype(m.PolygonPointList)::Upper; ++i) {
+        PolygonPoint& p = m.PolygonPointList[i];
+        if (p.Tag != 0 && outlineTags.count(p.Tag) == 0) continue;
+        WriteEntry(out, p, PolygonPointBatches);
+        if (p.Tag == 0) {
+            const bool nextEmpty =
+                !decltype(m.PolygonPointList)::InRange(i + 1) || m.PolygonPointList[i + 1].Tag == 0;
+            if (nextEmpty) break;
+        }
+    }
+
+    out.Line("/Soil story loads/");
+    for (long s = 1; s <= m.StoreyCount; ++s) WriteEntry(out, m.SoilLoadTable[s], SoilLoadBatches);
+
+    out.Line("/Continuous foundations/");
+    WriteFoundations(out, m.ContinuousFootingTable, ContinuousFootingLines,
+                     [](const ContinuousFootingEntry& e) { return e.V5 == 0; });
+    out.Line("/Single footings/");
+    WriteFoundations(out, m.SingleFootingTable, SingleFootingBatches,
+                     [](const SingleFootingEntry& e) { return e.V1 == 0; });
+    out.Line("/Tie beams/");
+    WriteFoundations(out, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return e.V3 == 0; });
+    // The list ends where the reader ends it (V2 0): an entry with V1 0 and
+    // V2 not 0 is written and the list goes on.
+    out.Line("/Slab foundations/");
+    WriteFoundations(out, m.SlabFoundationTable, SlabFoundationLines,
+                     [](const SlabFoundationEntry& e) { return e.V2 == 0; });
+
+    // Walls, openings and piles end where the reader ends them (0 or below).
+    out.Line("/Walls/");
+    WriteUntil(out, m.WallTable, WallBatches, [](const WallEntry& e) { return e.V6 <= 0; });
+    out.Line("/Windows/");
+    WriteUntil(out, m.OpeningTable, OpeningBatches, [](const OpeningEntry& e) { return e.V1 <= 0; });
+    out.Line("/Piles/");
+    WriteUntil(out, m.PileTable, PileBatches, [](const PileEntry& e) { return e.PileValue <= 0; });
+
+    out.Line("/Ground Location/");
+    WriteUntil(out, m.GroundPointTable, GroundPointBatches, [](const GroundPoint& g) { return g.Used == 0; });
+}
+
+void WriteLinkValue(TextOut& out, const LinkValue& v) {
+    if (v.IsText)
+        out.Value(v.Text);
+    else
+        out.Value(v.Number);
+}
+
+void WriteClosingSections(TextOut& out) {
+    ProjectModel& m = Model;
+
+    out.Line("/Steel Construction/");
+    WriteSteelConstruction(out);
+
+    out.Line("/Time History/");
+    out.Batch(m.TimeHistoryCount, m.TimeHistoryCaseCount, m.TimeHistoryValue3, m.TimeHistoryValue4,
+              m.TimeHistoryValue5);
+    for (long k = 1; k <= m.TimeHistoryCount; ++k) {
+        const TimeHistoryRecord& r = m.TimeHistoryRecords[k];
+        out.Batch(r.Name);
+        out.Batch(r.SampleCount, r.Step);
+        for (long j = 1; j <= r.SampleCount; ++j) out.Batch(r.Samples[j]);
+    }
+    for (long k = 1; k <= m.TimeHistoryCaseCount; ++k) {
+        TimeHistoryCase& c = m.TimeHistoryCases[k];
+        out.Batch(c.Name);
+        WriteEntry(out, c, TimeHistoryCaseBatches);
+    }
+
+    out.Line("/Multi Project/");
+    if (!m.LinkedProjectTable[1].Name.empty()) {
+        for (long k = 1; k <= decltype(m.LinkedProjectTable)::Upper; ++k) {
+            const LinkedProjectEntry& e = m.LinkedProjectTable[k];
+            if (rt::RTrim(e.Name).empty()) continue;
+            out.Line(e.Name);
+            WriteLinkValue(out, e.Link1);
+            WriteLinkValue(out, e.Link2);
+            out.EndLine();
+        }
+    }
+
+    out.Line("/Notes/");
+    out.Line(m.ProjectNotes);
+    out.Line("/EndNotes/");
+}
+
+}  // namespace
+
+std::string ProjectTextImage() {
+    TextOut out;
+    out.Text().reserve(1 << 20);
+    WriteHeader(out);
+    WriteGeneralData(out);
+    WriteMembers(out);
+    WriteOptionalSections(out);
+    WriteClosingSections(out);
+    return std::move(out.Text());
+}
+
+void WriteProjectText(const std::string& projectPath) {
+    const std::string text = ProjectTextImage();
+    const std::string temporary = projectPath + ".new";
+    const int number = rt::FreeFile();
+    try {
+        rt::Open(number, temporary, rt::OpenMode::Output);
+        rt::Files.Writer(number).Put(text);
+        rt::Close(number);
+        rt::RenameFile(temporary, projectPath);
+    } catch (...) {
+        rt::Close(number);
+        if (rt::FileExists(temporary)) rt::Kill(temporary);
+        throw;
+    }
+}
+
+}  // namespace virmon

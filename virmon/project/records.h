@@ -1,0 +1,268 @@
+#pragma once
+// Record layouts of the result files: one definition of every record kind,
+// with its fields named once. Code reads and writes fields only through these
+// names:
+//
+//     BeamRecord b;              // read from file number 2
+//     b.Get(BeamRecord::StartColumn);
+//     b.Set(BeamRecord::LeftMoment, 9, m);
+//
+// Every record is little-endian and packed; bytes without a name here are
+// carried unchanged when a record is read, changed and written back.
+
+#include <cstdint>
+
+#include "platform/rt/record.h"
+
+namespace virmon {
+
+using I8 = rt::Field<std::uint8_t>;
+using I16 = rt::Field<std::int16_t>;
+using I32 = rt::Field<std::int32_t>;
+using R32 = rt::Field<float>;
+using R64 = rt::Field<double>;
+using CaseArray = rt::LoadCaseField;
+
+// Record lengths of the result files.
+inline constexpr int BeamRecordLength = 900;
+inline constexpr int VerticalMemberRecordLength = 900;
+inline constexpr int VerticalRebarRecordLength = 300;
+inline constexpr int FoundationRecordLength = 700;
+
+// ".BEA": one record per beam.
+struct BeamRecord : rt::Record<BeamRecordLength> {
+    static constexpr I16 StartColumn{0};       // ".COL" record at the start end; 0 none
+    static constexpr I16 StartCrossBeam1{2};   // beams framing into the start end
+    static constexpr I16 StartCrossBeam2{4};
+    static constexpr I16 PreviousSpan{6};      // previous span of the continuous beam; 0 first
+    static constexpr I16 EndColumn{8};
+    static constexpr I16 EndCrossBeam1{10};
+    static constexpr I16 EndCrossBeam2{12};
+    static constexpr I16 NextSpan{14};         // 0 = last span
+    static constexpr I16 StartNode{32};
+    static constexpr I16 EndNode{34};
+    static constexpr CaseArray LeftMoment{38};
+    static constexpr CaseArray RightMoment{126};
+    static constexpr CaseArray LeftTorsion{214};
+    static constexpr CaseArray RightTorsion{302};
+    static constexpr CaseArray LeftShear{390};
+    static constexpr CaseArray RightShear{478};
+    static constexpr CaseArray AxialForce{566};
+    // Plan outline: the two long faces at the start end (1, 2) and the end end (3, 4).
+    static constexpr R32 OutlineStoredX1{684};
+    static constexpr R32 OutlineStoredY1{688};
+    static constexpr R32 OutlineStoredX2{692};
+    static constexpr R32 OutlineStoredY2{696};
+    static constexpr R32 OutlineStoredX3{700};
+    static constexpr R32 OutlineStoredY3{704};
+    static constexpr R32 OutlineStoredX4{708};
+    static constexpr R32 OutlineStoredY4{712};
+    static constexpr I16 PanelRecord{716};     // ".SWL" record of the wall panel; 0 ordinary beam
+    static constexpr I16 DiaphragmRowA{740};
+    static constexpr I16 DiaphragmRowB{742};
+    static constexpr I16 LinkedBeam{754};
+    static constexpr I16 MemberPerformance{758};
+    static constexpr I8 BlockNumber{791};
+
+    // True when the record holds a plan outline: both the X sum and the Y sum
+    // of the four corner values are non-zero.
+    bool HasStoredOutline() const;
+};
+
+// ".COL" (columns and shear walls, one record per member and storey), ".SWL"
+// and ".SW2" (wall-panel records).
+struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
+    static constexpr I16 BottomNode{0};
+    static constexpr I16 TopNode{2};
+    static constexpr I16 BottomStorey{4};
+    static constexpr I16 MemberAbove{6};       // record of the member directly above; 0 none
+    static constexpr I16 MemberBelow{8};       // record of the member directly below; 0 none
+    static constexpr CaseArray AxialForce{26};
+    static constexpr CaseArray TopMomentX{114};
+    static constexpr CaseArray BottomMomentX{202};
+    static constexpr CaseArray TopMomentY{290};
+    static constexpr CaseArray BottomMomentY{378};
+    static constexpr CaseArray ShearX{466};
+    static constexpr CaseArray ShearY{554};
+    static constexpr I16 PanelLink{642};       // ".COL": linked ".SWL" record; ".SWL": the panel's beam
+    static constexpr I16 WallDirection{644};   // 0 column; bit 1 wall in X, bit 2 wall in Y
+    static constexpr I16 LinkedMember{646};
+    static constexpr I16 DiaphragmRow{656};
+    static constexpr I16 SecondDiaphragmRow{658};
+    static constexpr I16 MemberPerformance{660};
+    static constexpr R32 BaseValue{666};
+    static constexpr I16 ReachesWallHeight{671};
+    static constexpr R32 StrongColumnCheck1{681};  // in the last ".COL" record: both >= 1 means failed
+    static constexpr R32 StrongColumnCheck2{685};
+    static constexpr I8 BlockNumber{716};
+    static constexpr I16 FeaPieceCount{751};
+    static constexpr I8 ShapeByte1{773};
+    static constexpr I8 ShapeByte2{774};
+    static constexpr I8 ShapeByte3{775};
+    static constexpr I8 EdgeWallByte{776};
+    static constexpr I8 PanelExternalLoad{777};
+    static constexpr R32 TransferValue1{778};
+    static constexpr R32 TransferValue2{782};
+};
+
+// ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).
+struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
+    // Per member a value of its own; building values in the leading records:
+    // ".SMX" record 1 the design flags word (also the packed assessment value
+    // 100 x method + level), record 2 a packed pair of factors, record 3 a third
+    // building value; ".SWX" record 1 the masonry percentage.
+    static constexpr I32 BuildingValue{8};
+    static constexpr I32 MasonryClassCopy{32};   // ".SWX" record 1
+    static constexpr I8 RiskReportState{215};    // record 1
+    static constexpr I8 PerformanceUnits{223};
+    static constexpr I8 PerformanceHundreds{224};
+
+    // PerformanceHundreds x 100 + PerformanceUnits.
+    int PerformanceCode() const;
+};
+
+// ".THE" and ".TH2": one record per foundation member.
+struct FoundationRecord : rt::Record<FoundationRecordLength> {
+    static constexpr I16 FoundationKind{0};    // 1 and 2 are the foundation-beam kinds
+    static constexpr I16 FoundationNumber{2};  // the member's number within its kind
+    static constexpr I16 ColumnA{4};
+    static constexpr I16 ColumnB{6};
+    static constexpr I16 WallPanel{14};
+    static constexpr CaseArray FoundationValue1{48};
+    static constexpr CaseArray FoundationValue2{136};
+    static constexpr CaseArray FoundationValue3{224};
+    static constexpr CaseArray FoundationValue4{312};
+    static constexpr CaseArray FoundationValue5{400};
+    static constexpr CaseArray FoundationValue6{488};
+};
+
+// ".FLO": one record per floor slab.
+struct SlabResultRecord : rt::Record<200> {
+    // Edges in the order X1, X2, Y1, Y2 (k = 1..4): the member supporting the
+    // edge (0 free edge) and the slab across it (0 none).
+    static constexpr I32 EdgeSupportMember(int k) { return I32{60 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr I16 EdgeNeighbourSlab(int k) { return I16{76 + 2 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 SpanX{116};           // m
+    static constexpr R32 SpanY{120};
+    static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values
+};
+
+// ".LOA": member loads (line loads; a concentrated load has length 0).
+struct MemberLoadRecord : rt::Record<32> {
+    static constexpr R32 Start{0};             // m, from the middle of the member's start support
+    static constexpr R32 Length{4};            // m; 0 for a concentrated load
+    static constexpr R32 DeadStart{8};         // G at the start and at the end, t/m (t)
+    static constexpr R32 DeadEnd{12};
+    static constexpr R32 LiveStart{16};        // Q at the start and at the end
+    static constexpr R32 LiveEnd{20};
+    static constexpr I32 LoadRef{24};          // owner: beam-table index of the member carrying the load
+    // Source: negative = minus the beam-table index of a member resting on the
+    // owner, 0 outside load, 1..10000 the slab giving the load, above 10000 =
+    // 10000 + the slab whose wall gives it.
+    static constexpr I16 SourceCode{28};
+};
+
+// ".KMX": beam reinforcement. Bars come in pairs of a count and a diameter in
+// mm (for the beams of the slab-beam list the count holds the spacing in cm).
+struct BeamRebarRecord : rt::Record<300> {
+    static constexpr I16 TopHangerCount{108};
+    static constexpr I16 TopHangerDiameter{110};
+    static constexpr I16 BottomStraightCount{112};
+    static constexpr I16 BottomStraightDiameter{114};
+    static constexpr I16 BentUpCount{116};
+    static constexpr I16 BentUpDiameter{118};
+    static constexpr I16 SecondBentUpCount{120};
+    static constexpr I16 SecondBentUpDiameter{122};
+    static constexpr I16 StartExtraTopCount{128};
+    static constexpr I16 StartExtraTopDiameter{130};
+    static constexpr I16 StartExtraBottomCount{132};
+    static constexpr I16 StartExtraBottomDiameter{134};
+    static constexpr I16 EndExtraTopCount{136};
+    static constexpr I16 EndExtraTopDiameter{138};
+    static constexpr I16 EndExtraBottomCount{140};
+    static constexpr I16 EndExtraBottomDiameter{142};
+    static constexpr I32 DuctilitySelection{152};  // record 1: 0 none, 1 medium, 2 high
+    // Continuation bits: 1 through the start support, 2 through the end support.
+    static constexpr I8 BottomContinuation{178};
+    static constexpr I8 TopContinuation{179};
+};
+
+// ".RHE": raft records.
+struct RaftRecord : rt::Record<150> {
+    static constexpr R32 FeaResultMark{32};    // record 1: 1.0 marks finite-element results
+};
+
+// ".GER": insufficient members.
+struct InsufficientMemberRecord : rt::Record<4> {
+    static constexpr I8 Kind{0};   // 1 slab, 2 beam, 3 column, 4 wall panel, 5 slab beam, 6 + type foundation
+    static constexpr I16 Index{1};
+    static constexpr I8 Mark{3};
+};
+
+// ".PILE": one record per pile.
+struct PileRecord : rt::Record<130> {
+    // Axial force of load case i, i = 0..22, at byte 4 + 4i.
+    static constexpr R32 AxialForce(int loadCase) { return R32{4 + 4 * static_cast<std::size_t>(loadCase)}; }
+};
+
+// Capacity values come in fours: X-, X+, Y-, Y+ (direction 1..4).
+inline constexpr R32 CapacityValue(std::size_t offset, int direction) {
+    return R32{offset + 4 * static_cast<std::size_t>(direction - 1)};
+}
+
+// ".GKO": column-end capacities.
+struct MemberCapacityRecord : rt::Record<87> {
+    static constexpr std::size_t CapacityMomentTop = 0;
+    static constexpr std::size_t CapacityMomentBottom = 16;
+    static constexpr std::size_t CapacityAxial = 32;
+    static constexpr std::size_t CapacityShear = 48;
+};
+
+// ".GKI": beam-end capacities.
+struct BeamEndCapacityRecord : rt::Record<97> {
+    static constexpr std::size_t CapacityMomentLeft = 0;
+    static constexpr std::size_t CapacityMomentRight = 16;
+    static constexpr std::size_t CapacityShear = 32;
+};
+
+// ".GKW": wall capacities.
+struct WallCapacityRecord : rt::Record<58> {
+    static constexpr std::size_t CapacityMoment = 0;
+    static constexpr std::size_t CapacityAxial = 16;
+    static constexpr std::size_t CapacityShear = 32;
+};
+
+// Records whose bytes this layer only carries.
+struct BmcRecord : rt::Record<70> {};                  // ".BMC"
+struct SlabDesignRecord : rt::Record<250> {};          // ".DMX"
+struct PmxRecord : rt::Record<35> {};                  // ".PMX"
+struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
+struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
+struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
+struct WallCriticalHeightRecord : rt::Record<16> {};   // ".HCR"
+struct MedRecord : rt::Record<18> {};                  // ".MED"
+struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
+struct StoreyBucklingRecord : rt::Record<150> {};      // ".PDE"
+struct Mc1Record : rt::Record<120> {};                 // ".1MC"
+struct WallMemberRecord : rt::Record<150> {};          // ".Wmem"
+
+// One 64-bit real (".Wdrc") and one 32-bit real (".3dBackup", ".DIS", ".ZEM" trailer).
+struct WallDirectionRecord : rt::Record<8> {
+    static constexpr R64 Value{0};
+};
+struct SingleRecord : rt::Record<4> {
+    static constexpr R32 Value{0};
+};
+
+// The shared work buffers: index 0 is the main buffer of each kind. A result
+// sheet reads a member's record into the main buffer and later code reads the
+// fields it needs from it.
+struct RecordWorkBuffers {
+    BeamRecord Beam[4];
+    VerticalMemberRecord Vertical[4];
+    VerticalRebarRecord Rebar[4];
+    FoundationRecord Foundation[2];
+};
+extern RecordWorkBuffers WorkBuffers;
+
+}  // namespace virmon

@@ -1,0 +1,20 @@
+#pragma once
+// The plan outline of a column at its node.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Builds the closed outline of column `column` standing on node `node` in the
+// work polygon (common::WorkPolygon), in cm relative to the node point, in
+// the plan's axis directions: a rectangle split about the node point by the
+// offset codes and turned by the node angle, a curved rectangle, a circle of
+// `circlePoints` points, a polygon column's outline, or a bare steel
+// section. `enlargement` (cm) grows the section on every side (not a bare
+// steel section). Side results in SheetState: SteelX/SteelY/SteelCount (a
+// steel profile kept apart; 0 points when none), and for curved rectangles
+// CornerPoints (corners 1..4, 5 = 1) and CornerIndex (their positions in the
+// outline; element 0 the long-side code, 0 when no arc was built).
+void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints);
+
+}  // namespace virmon

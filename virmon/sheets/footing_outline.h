@@ -1,0 +1,25 @@
+#pragma once
+// Layout of one single footing on the plan: the column it carries, the
+// footing's top level written into the node and column level fields of the
+// columns standing on it, and the extents of that group of columns along
+// the footing's axes from the footing's reference point.
+
+#include <cstdint>
+
+namespace virmon {
+
+struct FootingOutline {
+    std::int32_t Column = 0;   // carried column: entry of the column table, or of the polygon column table for node kind 3; 0 none
+    std::int32_t Node = 0;     // its node
+    double RefX = 0, RefY = 0; // m
+    double C = 0, S = 0;       // cos and -sin of the footing angle
+    double ExtentNegX = 0, ExtentPosX = 0;  // cm
+    double ExtentNegY = 0, ExtentPosY = 0;
+};
+
+// For entry `footing` of the single footing table. A footing whose support
+// code matches no column gives Column = 0 and changes nothing. The work
+// polygon is scratch afterwards.
+FootingOutline BuildFootingOutline(std::int32_t footing);
+
+}  // namespace virmon

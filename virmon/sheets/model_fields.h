@@ -1,0 +1,98 @@
+#pragma once
+// The project values the sheet drawing and outline routines use, by the
+// names those routines give them, over the project model's entries (values
+// the model keeps by position, V<k>) and the supplement of values it does not
+// hold yet (model_supplement.h).
+
+#include <cstdint>
+
+#include "virmon/project/project_model.h"
+#include "virmon/sheets/model_supplement.h"
+
+namespace virmon::sheetfields {
+
+// ---- Project header ----
+inline std::int32_t StoreyFactor() { return Model.ColumnDivisor; }
+inline std::int32_t StoreyCount() { return Model.StoreyCount; }
+inline std::int32_t NodeCount() { return Model.NodeCount; }
+inline std::int32_t ColumnCount() { return Model.ColumnCount; }
+
+// ---- Column nodes ("/Column axis data/") ----
+inline std::int32_t& NodeKind(std::int32_t n) { return Model.NodeTable[n].Kind; }
+inline std::int32_t& NodeAxis1(std::int32_t n) { return Model.NodeTable[n].XAxisId; }
+inline std::int32_t& NodeAxis2(std::int32_t n) { return Model.NodeTable[n].YAxisId; }
+inline std::int32_t& NodeOffsetX(std::int32_t n) { return Model.NodeTable[n].OffsetX; }   // mm
+inline std::int32_t& NodeOffsetY(std::int32_t n) { return Model.NodeTable[n].OffsetY; }   // mm
+inline float& NodeBaseLevel(std::int32_t n) { return Model.NodeTable[n].V6; }             // m
+inline float& NodeAngle(std::int32_t n) { return Model.NodeTable[n].Angle; }              // degrees
+inline std::int32_t& NodeShiftX(std::int32_t n) { return Model.NodeTable[n].V9; }         // mm
+inline std::int32_t& NodeShiftY(std::int32_t n) { return Model.NodeTable[n].V10; }        // mm
+inline float& NodeArcHeight(std::int32_t n) { return Model.NodeTable[n].V11; }
+inline std::int32_t& NodeCurveMode(std::int32_t n) { return Model.NodeTable[n].V12; }
+inline float& NodeFootingTop(std::int32_t n) { return Supplement.NodeFootingTop[n]; }
+inline float& NodeFootingTopMm(std::int32_t n) { return Supplement.NodeFootingTopMm[n]; }
+
+// ---- Columns ("/Columns Data/", polygon columns appended) ----
+inline std::int32_t& ColumnCode(std::int32_t c) { return Model.ColumnTable[c].Number; }
+inline std::int16_t& Width(std::int32_t c) { return Model.ColumnTable[c].SizeX; }         // cm
+inline std::int16_t& Depth(std::int32_t c) { return Model.ColumnTable[c].SizeY; }         // cm
+inline std::int16_t& SteelProfile(std::int32_t c) { return Model.ColumnTable[c].ProfileNumber; }
+inline float& ColumnBaseLevel(std::int32_t c) { return Supplement.Columns[c].ColumnBaseLevel; }
+inline std::uint8_t& FoundationLink(std::int32_t c) { return Supplement.Columns[c].FoundationLink; }
+inline std::int16_t& FirstStoreyMark(std::int32_t c) { return Supplement.Columns[c].FirstStoreyMark; }
+
+// ---- Polygon columns ----
+inline std::int32_t& PolygonCode(std::int32_t k) { return Model.PolygonColumnTable[k].Number; }
+inline std::int32_t& PolygonNo(std::int32_t k) { return Model.PolygonColumnTable[k].OutlineTag; }
+inline float& PolygonBaseLevel(std::int32_t k) { return Supplement.PolygonBaseLevel[k]; }
+
+// ---- Single footings ----
+inline std::int16_t& SupportCode(std::int32_t f) { return Model.SingleFootingTable[f].V1; }
+inline std::int16_t& FootingWidth(std::int32_t f) { return Model.SingleFootingTable[f].V2; }   // cm
+inline std::int16_t& FootingDepth(std::int32_t f) { return Model.SingleFootingTable[f].V3; }   // cm
+inline std::int16_t& AlignX(std::int32_t f) { return Model.SingleFootingTable[f].V4; }
+inline std::int16_t& AlignY(std::int32_t f) { return Model.SingleFootingTable[f].V5; }
+inline std::int16_t& FootingHeight(std::int32_t f) { return Model.SingleFootingTable[f].V6; }  // cm
+inline float& FootingLevel(std::int32_t f) { return Model.SingleFootingTable[f].V7; }          // m
+inline float& FootingAngle(std::int32_t f) { return Model.SingleFootingTable[f].V8; }          // degrees
+
+// ---- Beams ----
+inline std::int16_t& BeamWidth(std::int32_t b) { return Model.BeamTable[b].Width; }
+inline std::int16_t& BeamDepth(std::int32_t b) { return Model.BeamTable[b].Depth; }
+inline std::int16_t& BeamAxis(std::int32_t b) { return Model.BeamTable[b].LineAxis; }
+inline std::int16_t& BeamOffsetCode(std::int32_t b) { return Model.BeamTable[b].FaceOffset; }
+inline std::int16_t& HaunchDepth(std::int32_t b) { return Model.BeamTable[b].V9; }
+inline std::int16_t& HaunchStart(std::int32_t b) { return Model.BeamTable[b].V10; }
+inline std::int16_t& HaunchEnd(std::int32_t b) { return Model.BeamTable[b].V11; }
+inline float& TopOffsetStart(std::int32_t b) { return Model.BeamTable[b].StartLevel; }    // cm
+inline float& TopOffsetEnd(std::int32_t b) { return Model.BeamTable[b].EndLevel; }        // cm
+inline std::int16_t& StartJoint(std::int32_t b) { return Supplement.Beams[b].StartJoint; }
+inline std::int16_t& EndJoint(std::int32_t b) { return Supplement.Beams[b].EndJoint; }
+
+// ---- Floor slabs ("/Floors Data/") ----
+inline std::int16_t& SlabType(std::int32_t s) { return Model.FloorTable[s].V5; }
+inline std::int16_t& LevelOffsetA(std::int32_t s) { return Model.FloorTable[s].V6; }
+inline std::int16_t& RibWidth(std::int32_t s) { return Model.FloorTable[s].V7; }
+inline std::int16_t& RibSpacing(std::int32_t s) { return Model.FloorTable[s].V8; }
+// Sides 4-1, 2-3 (X axes), 1-2, 3-4 (Y axes) for k = 1..4.
+inline std::int16_t& SideAxis(std::int32_t s, int k) {
+    FloorEntry& e = Model.FloorTable[s];
+    return k == 1 ? e.V9 : k == 2 ? e.V10 : k == 3 ? e.V11 : e.V12;
+}
+inline std::int16_t& FillerCode(std::int32_t s) { return Model.FloorTable[s].V13; }
+inline std::int16_t& SlopeCode(std::int32_t s) { return Model.FloorTable[s].V15; }
+inline std::int16_t& LevelOffsetB(std::int32_t s) { return Model.FloorTable[s].V16; }
+inline std::uint8_t& SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; }
+inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30; }
+inline std::int32_t& ShapeFlags(std::int32_t s) { return Supplement.Floors[s].ShapeFlags; }
+inline std::int16_t& RibMarker(std::int32_t s) { return Supplement.Floors[s].RibMarker; }
+inline std::int16_t& SideCode(std::int32_t s, int k) { return Supplement.Floors[s].SideCode[k - 1]; }
+inline std::int32_t& EdgeBeam(std::int32_t s, int k) { return Supplement.Floors[s].EdgeBeam[k - 1]; }
+
+// Round flag of the void-former catalogue entry; entries above the catalogue
+// (0..20) count as square formers.
+inline bool FormerRound(std::int32_t entry) {
+    return entry >= 0 && entry <= 20 && Supplement.VoidFormers[entry].FormerRound != 0;
+}
+
+}  // namespace virmon::sheetfields

@@ -1,0 +1,7 @@
+#include "virmon/sheets/model_supplement.h"
+
+namespace virmon {
+
+ModelSupplement Supplement;
+
+}  // namespace virmon

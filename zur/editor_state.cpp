@@ -1,0 +1,7 @@
+#include "zur/editor_state.h"
+
+namespace zur {
+
+ZurEditorState Editor;
+
+}  // namespace zur
