@@ -478,6 +478,14 @@ bool Control::HandleWheel(QWidget* part, QWheelEvent* e) {
 
 bool Control::HandleKey(QObject* target, QKeyEvent* e) {
     if (sendingKey_) return false;
+    // A key a part let through goes on to the control's own widget as the
+    // same event; it is raised once.
+    if (target != widget_) {
+        partKey_ = e;
+    } else if (partKey_ == e) {
+        partKey_ = nullptr;
+        return false;
+    }
     int shift = ShiftStateOf(e->modifiers());
     Form* form = registeredWith_;
     auto token = alive_;

@@ -289,6 +289,7 @@ private:
     int align_ = vbAlignNone;
     bool pressedInside_ = false;
     bool sendingKey_ = false;
+    const QEvent* partKey_ = nullptr;   // the last key event a part of the control had
     QEvent::Type lastMouseType_ = QEvent::None;
     quint64 lastMouseStamp_ = 0;
 };

@@ -234,6 +234,7 @@ void TextBox::MakeEditor() {
     }
     editor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     p_->layout->addWidget(editor);
+    editor->show();
     WatchPart(editor);
     Widget()->setFocusProxy(editor);
     SetAlignment(alignment_);

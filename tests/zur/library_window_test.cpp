@@ -306,3 +306,8 @@ TEST_F(Form1Test, LibraryThatCannotBeWrittenIsReported) {
 
 }  // namespace
 }  // namespace zur
+TEST(ProbeLayout, Sizes) {
+    std::printf("Form1=%zu Button=%zu TxtMenu=%zu ListBox=%zu Form=%zu Control=%zu Picture=%zu Timer=%zu\n",
+        sizeof(zur::Form1), sizeof(zur::Button), sizeof(zur::TxtMenu), sizeof(gui::ListBox), sizeof(gui::Form),
+        sizeof(gui::Control), sizeof(gui::Picture), sizeof(gui::Timer));
+}

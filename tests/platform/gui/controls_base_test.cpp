@@ -154,6 +154,12 @@ TEST(ControlEvents, KeyPressCanSwallowOrReplaceTheCharacter) {
     EXPECT_EQ(log[1], "press 97");
     EXPECT_EQ(log[2], "up 65");
 
+    // Enter, which the edit part lets through to the control, is raised once.
+    log.clear();
+    t.OnKeyPress = [&](int& a) { log.push_back("press " + std::to_string(a)); };
+    testing::KeyClick(edit, Qt::Key_Return, "\r");
+    EXPECT_EQ(log, (std::vector<std::string>{"down 13", "press 13", "up 13"}));
+
     // A code-page letter arrives as its code-page byte.
     int ascii = 0;
     t.OnKeyPress = [&](int& a) { ascii = a; };
@@ -174,6 +180,22 @@ TEST(ControlEvents, GotAndLostFocus) {
     a.SetFocus();
     b.SetFocus();
     EXPECT_EQ(log, (std::vector<std::string>{"a got", "a lost", "b got"}));
+    // A control made of parts gets the focus once.
+    ComboBox c(f);
+    ListBox l(f);
+    TextBox m(f);
+    m.SetMultiLine(true);
+    for (Control* ctl : std::vector<Control*>{&c, &l, &m}) {
+        int got = 0, lost = 0;
+        ctl->OnGotFocus = [&] { ++got; };
+        ctl->OnLostFocus = [&] { ++lost; };
+        ctl->SetFocus();
+        a.SetFocus();
+        EXPECT_EQ(got, 1) << ctl->Widget()->metaObject()->className();
+        EXPECT_EQ(lost, 1) << ctl->Widget()->metaObject()->className();
+        ctl->OnGotFocus = nullptr;
+        ctl->OnLostFocus = nullptr;
+    }
     // A hidden control cannot take the focus.
     b.SetVisible(false);
     EXPECT_THROW(b.SetFocus(), rt::VbError);
@@ -199,6 +221,22 @@ TEST(ControlProperties, CommonPropertiesReachTheWidget) {
     EXPECT_EQ(b.Widget()->cursor().shape(), Qt::WaitCursor);
     b.SetMousePointer(vbDefault);
     EXPECT_FALSE(b.Widget()->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST(ControlProperties, AContainerMayGoBeforeItsControls) {
+    Form f;
+    auto frame = std::make_unique<Frame>(f);
+    auto label = std::make_unique<Label>(*frame);
+    frame.reset();   // takes the label's widget with it
+    EXPECT_EQ(label->Widget(), nullptr);
+    EXPECT_FALSE(label->Visible());
+    label.reset();
+    EXPECT_TRUE(f.Controls().empty());
+    // A control kept longer than its form.
+    auto form = std::make_unique<Form>();
+    auto orphan = std::make_unique<Label>(*form);
+    form.reset();
+    orphan.reset();
 }
 
 TEST(ControlProperties, ZOrderRaisesAndLowers) {

@@ -208,6 +208,12 @@ TEST(Snapshot, WritesThePngOfTheWindowsClientSize) {
     f.Unload();
 }
 
+TEST(SnapshotDeathTest, EndingTheRunGivesTheStatus) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(EndSnapshotRun(true), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(EndSnapshotRun(false), ::testing::ExitedWithCode(1), "could not be written");
+}
+
 TEST(Snapshot, AllWindowsAtTheirPlaces) {
     QTemporaryDir dir;
     Form main;

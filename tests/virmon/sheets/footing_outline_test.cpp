@@ -1,0 +1,138 @@
+#include "virmon/sheets/footing_outline.h"
+
+#include <gtest/gtest.h>
+
+#include "sheet_fixture.h"
+#include "virmon/sheets/model_fields.h"
+
+namespace {
+
+using namespace virmon::sheetfields;
+
+// Nodes on the Y axis y = 0 at the X axes x = 0, 0.5, 1.0 ... (node j on X axis j).
+class FootingOutlineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sheettest::ResetSheetState();
+        virmon::Model.StoreyCount = 2;
+        virmon::Model.ColumnDivisor = 100;
+        sheettest::SetYAxis(1, 0, 0);
+        for (int j = 1; j <= 20; ++j) {
+            sheettest::SetXAxis(j, 0, 0.5f * (j - 1));
+            NodeAxis1(j) = 1000 + j;
+            NodeAxis2(j) = 2001;
+            NodeKind(j) = 1;
+        }
+        virmon::Model.NodeCount = 20;
+        AddColumn(1, 1);  // column 1: storey 1, node 1
+        SupportCode(1) = 101;
+        FootingWidth(1) = 200;
+        FootingDepth(1) = 200;
+    }
+    int AddColumn(int storey, int node, int w = 40, int d = 40) {
+        const int c = ++columns;
+        ColumnCode(c) = storey * 100 + node;
+        Width(c) = static_cast<int16_t>(w);
+        Depth(c) = static_cast<int16_t>(d);
+        FoundationLink(c) = 1;
+        FirstStoreyMark(c) = storey == 1 ? -1 : 0;
+        virmon::Model.ColumnCount = columns;
+        return c;
+    }
+    int columns = 0;
+};
+
+TEST_F(FootingOutlineTest, NoCarriedColumnChangesNothing) {
+    SupportCode(1) = 105;
+    NodeBaseLevel(5) = 1.5f;
+    const auto r = virmon::BuildFootingOutline(1);
+    EXPECT_EQ(r.Column, 0);
+    EXPECT_EQ(NodeBaseLevel(5), 1.5f);
+    EXPECT_EQ(NodeFootingTop(5), 0);
+}
+
+TEST_F(FootingOutlineTest, LevelsOfTheCarriedColumn) {
+    struct Case {
+        float level;
+        int16_t height;
+        float top, topMm;
+    };
+    for (const Case c : {Case{0.0625f, 0, 0.0625f, 0.062f}, Case{0.1875f, 0, 0.1875f, 0.188f},
+                         Case{-2.0f, 50, -1.5f, -1.5f}}) {
+        FootingLevel(1) = c.level;
+        FootingHeight(1) = c.height;
+        const auto r = virmon::BuildFootingOutline(1);
+        ASSERT_EQ(r.Column, 1);
+        EXPECT_EQ(r.Node, 1);
+        EXPECT_FLOAT_EQ(NodeFootingTop(1), c.top);
+        EXPECT_FLOAT_EQ(NodeFootingTopMm(1), c.topMm);
+        EXPECT_FLOAT_EQ(NodeBaseLevel(1), c.topMm);
+        EXPECT_FLOAT_EQ(ColumnBaseLevel(1), c.top);
+    }
+}
+
+TEST_F(FootingOutlineTest, SteelColumnStandsAboveTheFooting) {
+    NodeKind(1) = 0;
+    SteelProfile(1) = 3;
+    FootingLevel(1) = -0.5f;
+    virmon::BuildFootingOutline(1);
+    EXPECT_EQ(NodeFootingTop(1), 0);
+    EXPECT_EQ(NodeFootingTopMm(1), 0);
+    FootingLevel(1) = -0.2f;
+    virmon::BuildFootingOutline(1);
+    EXPECT_NEAR(NodeFootingTop(1), 0.1, 1e-6);
+    EXPECT_NEAR(NodeBaseLevel(1), 0.1, 1e-6);
+}
+
+TEST_F(FootingOutlineTest, LoneColumnGivesItsFaceDistances) {
+    NodeOffsetX(1) = -100;
+    const auto r = virmon::BuildFootingOutline(1);
+    EXPECT_NEAR(r.ExtentNegX, 10, 1e-4);
+    EXPECT_NEAR(r.ExtentPosX, 30, 1e-4);
+    EXPECT_NEAR(r.ExtentNegY, 20, 1e-4);
+    EXPECT_NEAR(r.ExtentPosY, 20, 1e-4);
+}
+
+TEST_F(FootingOutlineTest, NeighbourColumnsWidenTheExtents) {
+    AddColumn(1, 2);            // node 2 at 0.5 m: on the footing
+    AddColumn(2, 3);            // storey 2: never taken
+    const int unlinked = AddColumn(1, 4);  // node 4 at 1.5 m: outside anyway
+    FoundationLink(unlinked) = 0;
+    FootingLevel(1) = -1;
+    FootingHeight(1) = 50;
+    const auto r = virmon::BuildFootingOutline(1);
+    EXPECT_NEAR(r.ExtentNegX, 20, 1e-3);
+    EXPECT_NEAR(r.ExtentPosX, 70, 1e-3);  // node 2's column reaches 0.5 m + 20 cm
+    EXPECT_FLOAT_EQ(NodeFootingTop(2), -0.5f);
+    EXPECT_FLOAT_EQ(ColumnBaseLevel(2), -0.5f);
+    EXPECT_EQ(NodeBaseLevel(2), 0);           // only the carried node's base level is set
+    EXPECT_EQ(NodeFootingTop(3), 0);
+}
+
+TEST_F(FootingOutlineTest, ThreeMetreRuleFromTheBareCrossing) {
+    FootingWidth(1) = 700;  // reaches 3.5 m either side; search radius 7 m
+    AddColumn(1, 7);        // 3.0 m: counts
+    AddColumn(1, 8);        // 3.5 m: too far
+    auto r = virmon::BuildFootingOutline(1);
+    EXPECT_NEAR(r.ExtentPosX, 320, 1e-3);
+    EXPECT_EQ(NodeFootingTop(8), 0);
+    // Moving the carried node does not move the 3.0 m test.
+    NodeShiftX(1) = 400;
+    NodeFootingTop(7) = 0;
+    r = virmon::BuildFootingOutline(1);
+    EXPECT_NE(NodeFootingTop(7), 0);
+}
+
+TEST_F(FootingOutlineTest, MoreThanTenColumnsOnOneFootingAllCount) {
+    FootingWidth(1) = 600;
+    FootingDepth(1) = 100;
+    AlignX(1) = 2;  // the footing runs from the column's -x face towards +x
+    for (int j = 2; j <= 13; ++j) AddColumn(1, j, 20, 20);  // 12 further columns up to 6.0 m
+    // Only those within 3.0 m of the node and on the footing count.
+    const auto r = virmon::BuildFootingOutline(1);
+    EXPECT_NEAR(r.ExtentPosX, 310, 1e-3);
+    EXPECT_NE(NodeFootingTop(7), 0);
+    EXPECT_EQ(NodeFootingTop(8), 0);
+}
+
+}  // namespace

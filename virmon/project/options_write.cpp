@@ -1,0 +1,110 @@
+#include "virmon/project/options_write.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/rt/convert.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/working_folder.h"
+
+namespace virmon {
+
+OptionsWriteState OptionsWrite;
+
+namespace {
+
+constexpr int OptionsFileNumber = 29;
+
+// Value types of lines 1..36 as the options reader reads them: r 32-bit real,
+// i 32-bit integer, d 64-bit real, b byte, t text.
+constexpr const char* LineTypes[37] = {
+    "",         "t",          "rrrirrr",    "rrrri",         "rrrrr",      "rrrrr",      "rrrrirr",
+    "rrrrrrrbrr", "rrrrirdrrr", "rrrrrrrrrrr", "rrrirrrrrrr",  "rrrrrrrrrrrr", "rrrrrrrrrrrirrr",
+    "rrrrrrrrrrrr", "rrrrrrrrrr", "rrrrrrr",  "rriirrrr",     "rrrrrrrrrrrr", "t",          "t",
+    "iirrrr",   "rrrrr",      "riirrrrr",   "irrrrrrr",      "rrirrrii",   "rrriiiir",   "ririrrrr",
+    "rrrrrrrrrrrrr", "rrrrddddir", "rrrrirrrii", "rriiiirrrr", "iiiiiiriir", "riiiiriiii", "rrrriiiiii",
+    "irrirriiii", "iirririiii", "iiriiirrrr",
+};
+
+// The shortest text that reads back as the same value, with a point and an
+// upper-case exponent.
+template <typename T>
+std::string NumberText(T v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::string ValueText(char type, double v) {
+    switch (type) {
+        case 'r':
+            return NumberText(static_cast<float>(v));
+        case 'd':
+            return NumberText(v);
+        default:
+            return std::to_string(static_cast<long long>(rt::RoundEven(v)));
+    }
+}
+
+void WriteLine(rt::TextWriter& w, int line, int behaviourMode) {
+    const char* types = LineTypes[line];
+    std::string text;
+    for (int k = 1; types[k - 1] != 0; ++k) {
+        double v = Options.Value[line][k];
+        if (line == 24 && k == 4) v = behaviourMode;
+        if (line == 27) v = Options.BarDiameters[k];
+        if (k > 1) text += ',';
+        text += ValueText(types[k - 1], v);
+    }
+    w.Put(text);
+    w.NewLine();
+}
+
+}  // namespace
+
+void WriteOptionsFile() {
+    OptionsState& o = Options;
+    if (Paths.ProjectBasePath.empty()) return;
+
+    if (o.Option2_5NegativeFlag == 1) o.Value[2][5] = -std::fabs(o.Value[2][5]);
+    int behaviourMode = static_cast<int>(rt::RoundEven(o.MemberBehaviourMode()));
+    if (behaviourMode == 2) behaviourMode = 1;
+    o.Value[11][11] = o.Option11_11Saved;
+    const std::string path = Paths.ProjectBasePath + ".OPS";
+
+    rt::FileTimes before;
+    const bool existed = rt::FileExists(path) && rt::GetFileTimes(path, before);
+
+    if (o.OptionsVersion.size() < 5) o.OptionsVersion = "Ver14.02";
+    if (o.BarDiameters[1] == 0) o.BarDiameters[1] = 6;
+    for (long i = 2; i <= 15; ++i)
+        if (o.BarDiameters[i] == 0) o.BarDiameters[i] = o.BarDiameters[i - 1] + 2;
+
+    rt::Open(OptionsFileNumber, path, rt::OpenMode::Output);
+    try {
+        rt::TextWriter& w = rt::Files.Writer(OptionsFileNumber);
+        for (int line = 1; line <= 36; ++line) {
+            if (line == 1 || line == 18 || line == 19) {
+                w.Put(line == 1 ? o.OptionsVersion : line == 18 ? o.DxfTextStyle : o.DxfFontFile);
+                w.NewLine();
+                continue;
+            }
+            WriteLine(w, line, behaviourMode);
+        }
+    } catch (...) {
+        rt::Close(OptionsFileNumber);
+        throw;
+    }
+    rt::Close(OptionsFileNumber);
+    OptionsWrite.OptionsChanged = 0;
+
+    if (existed) rt::SetFileTimes(path, before);
+}
+
+}  // namespace virmon
