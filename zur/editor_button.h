@@ -104,6 +104,7 @@ public:
 
     // ---- State, for the window and for tests -------------------------------
     const gui::Picture& Surface() const { return surface_; }
+    gui::Picture& Surface() { return surface_; }
     const ButtonColours& Colours() const { return colours_; }
     bool Hovered() const { return hovered_; }
     int LastState() const { return lastState_; }

@@ -56,10 +56,9 @@ PropertyBag AddButtonProperties() {
 constexpr const char* kFixedRows[7] = {"DowAksa CFU10T", "DowAksa CFU20T", "DowAksa CFU40T", "DowAksa CFB10T",
                                        "DowAksa CFB20T", "TeknoWrap 300",  "TeknoWrap 600"};
 
-void ShowWriteFailure(const std::string& path, const rt::VbError& e) {
-    gui::MsgBox(common::LangText("ZUR.LIB dosyasi yazilamadi:", "ZUR.LIB could not be written:") + "\r\n" + path +
-                    "\r\n" + e.description,
-                gui::vbExclamation);
+void ShowLibraryFailure(const std::string& turkish, const std::string& english, const std::string& path,
+                        const rt::VbError& e) {
+    gui::MsgBox(common::LangText(turkish, english) + "\r\n" + path + "\r\n" + e.description, gui::vbExclamation);
 }
 
 }  // namespace
@@ -89,10 +88,10 @@ Form1::Form1()
 
     TxtMenu1.SetName("TxtMenu1");
     TxtMenu1.Move(2910, 90, 6975, 1080);
-    TxtMenu1.SetLHeight(18);
-    TxtMenu1.SetTxWidth(160);
-    TxtMenu1.SetColor(1);
-    TxtMenu1.SetY_Bay(4);
+    TxtMenu1.ReadProperties({{"LHeight", std::int32_t{18}},
+                             {"Y_bay", std::int32_t{4}},
+                             {"TxWidth", std::int32_t{160}},
+                             {"Color", std::int32_t{1}}});
 
     List1.SetName("List1");
     List1.SetStyle(1);
@@ -165,7 +164,8 @@ void Form1::Form_Load() {
         LoadZurLibrary(s.ProgramFolder, s.Library);
     } catch (const rt::VbError& e) {
         // The window still works on the library held in memory.
-        ShowWriteFailure(ZurLibraryPath(s.ProgramFolder), e);
+        ShowLibraryFailure("ZUR.LIB dosyasi okunamadi veya yazilamadi:", "ZUR.LIB could not be read or written:",
+                           ZurLibraryPath(s.ProgramFolder), e);
     }
 
     s.RowLabels = ProductRowLabels();
@@ -262,11 +262,13 @@ void Form1::Command1_Click() {
     try {
         WriteZurLibrary(path, s.Library, count);
     } catch (const rt::VbError& e) {
-        ShowWriteFailure(path, e);
+        ShowLibraryFailure("ZUR.LIB dosyasi yazilamadi:", "ZUR.LIB could not be written:", path, e);
         return;
     }
+    // The shown product's row takes the stored name when the product was
+    // written; a row left out of the library keeps its text ("YENI LP").
     const int row = s.CurrentProduct - 1;
-    if (row >= 0 && row < List1.ListCount()) {
+    if (row >= 0 && row < List1.ListCount() && s.CurrentProduct <= count) {
         const std::string& name = s.Library.Products[s.CurrentProduct].Name;
         if (List1.List(row) != name) List1.SetList(row, name);
     }

@@ -2,13 +2,12 @@
 // program folder and ends without a window; without that argument the
 // library editor opens.
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include <QWidget>
-
 #include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/paths.h"
 #include "zur/editor_state.h"
 #include "zur/library_window.h"
@@ -23,11 +22,6 @@ int main(int argc, char** argv) {
     gui::Application app(argc, argv);
     zur::Form1 form;
     form.Show();
-    // A headless run writes the first screen as a picture and ends.
-    if (const char* snapshot = std::getenv("ZOV_SNAPSHOT"); snapshot != nullptr && *snapshot != '\0') {
-        for (int i = 0; i < 5; ++i) gui::DoEvents();
-        const bool saved = form.grab().save(QString::fromLocal8Bit(snapshot), "PNG");
-        return saved ? 0 : 1;
-    }
+    if (gui::SnapshotRequested()) gui::EndSnapshotRun(gui::WriteSnapshot(&form));
     return app.Run();
 }

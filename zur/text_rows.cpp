@@ -6,6 +6,7 @@
 
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
 
 namespace zur {
@@ -33,6 +34,18 @@ TxtMenu::TxtMenu(gui::Container& container) : gui::PictureBox(container), tex_(t
     OnResize = [this] { LayOut(); };
     MakeRow0();
     LayOut();
+}
+
+TxtMenu::~TxtMenu() {
+    // Removing a row's box moves the focus to another row: no row handler
+    // may run while the rows go.
+    tex_.ForEach([](gui::TextBox& t) {
+        t.OnGotFocus = nullptr;
+        t.OnLostFocus = nullptr;
+        t.OnChange = nullptr;
+        t.OnKeyDown = nullptr;
+    });
+    OnResize = nullptr;
 }
 
 void TxtMenu::MakeRow0() {
@@ -90,6 +103,28 @@ void TxtMenu::SetColor(std::int32_t v) {
     color_ = v;
     if (OnPropertyChanged) OnPropertyChanged("Color");
     Redraw();
+}
+
+void TxtMenu::ReadProperties(const PropertyBag& bag) {
+    auto read = [&bag](std::string_view key, std::int32_t missing) {
+        for (const auto& [k, v] : bag) {
+            if (!rt::SameName(k, key)) continue;
+            if (const std::int32_t* n = std::get_if<std::int32_t>(&v)) return *n;
+        }
+        return missing;
+    };
+    lHeight_ = read("LHeight", 20);
+    yBay_ = read("Y_Bay", 1);
+    txWidth_ = read("TxWidth", 70);
+    color_ = read("Color", 0);
+    LayOut();
+}
+
+void TxtMenu::WriteProperties(PropertyBag& bag) const {
+    bag["LHeight"] = lHeight_;
+    bag["Y_bay"] = yBay_;
+    bag["TxWidth"] = txWidth_;
+    bag["Color"] = color_;
 }
 
 // ---- Geometry --------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "platform/gui/controls_base.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/picture_box.h"
+#include "zur/property_bag.h"
 
 namespace zur {
 
@@ -21,6 +22,7 @@ class TxtMenu : public gui::PictureBox {
     Q_OBJECT
 public:
     explicit TxtMenu(gui::Container& container);
+    ~TxtMenu() override;
 
     // Row height in pixels (default 20), number of rows (default 1), width of
     // the text-box column in pixels (default 70), colour scheme (1 and 2 are
@@ -33,6 +35,12 @@ public:
     void SetTxWidth(std::int32_t v);
     std::int32_t Color() const { return color_; }
     void SetColor(std::int32_t v);
+
+    // Stored properties: "LHeight" (20), "Y_Bay" (1), "TxWidth" (70) and
+    // "Color" (0), keys matched without regard to case; a missing key or one
+    // of another type keeps the default. The row count is written as "Y_bay".
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
 
     // Rows 0..Y_Bay-1 take texts[i] in their text boxes and labels[i] as
     // their labels (split at "^"); both lists hold at least Y_Bay entries

@@ -91,12 +91,15 @@ void WriteZurLibrary(const std::string& path, const ZurTable& table, std::int32_
 
 // Fills the table with the built-in products, then reads "ZUR.LIB" in the
 // program folder, or writes it from the built-in products when it is missing
-// or its version is below 1.1. Products above a library's count keep the
-// built-in values. A damaged library (a count outside 0..100, fewer products
-// than its count, values that do not fit their fields) keeps the products
-// that could be read, in front of the first faulty one, and is written back
-// with that count. When writing fails the table still holds the library and
-// the file error is raised.
+// or its version is below 1.1 (a first line that is no number counts as
+// version 0). Products above a library's count keep the built-in values.
+// A damaged library is mended and written back: one whose count line cannot
+// be read or is negative is replaced by the built-in products; one with a
+// count above 100, fewer products than its count or values that do not fit
+// their fields keeps the products that could be read in front of the first
+// faulty one (at most 100). When reading or writing fails the table still
+// holds the library (the built-in products when nothing was read) and the
+// file error is raised.
 ZurLoadResult LoadZurLibrary(const std::string& programFolder, ZurTable& table);
 
 }  // namespace zur

@@ -102,7 +102,9 @@ TEST_F(Form1Test, OpensWithTheBuiltInLibraryInTurkish) {
     EXPECT_TRUE(fs::exists(LibPath()));
 
     ASSERT_EQ(f.List1.ListCount(), 11);
-    EXPECT_EQ(f.List1.List(0), "DowAksa CFU10T");
+    // Selecting row 1 at the start wrote the shown product's name back into it.
+    EXPECT_EQ(f.List1.List(0), "DowAksa CFU10T      ");
+    EXPECT_EQ(f.List1.List(1), "DowAksa CFU20T");
     EXPECT_EQ(f.List1.List(10), "MasterBrace-FIB 300H");
     for (int i = 0; i < 11; ++i) EXPECT_TRUE(f.List1.Selected(i)) << i;
     EXPECT_EQ(f.List1.ListIndex(), 0);
@@ -255,7 +257,8 @@ TEST_F(Form1Test, SmallLibraryShowsTheSevenFixedRows) {
     WriteLib("1.1\r\n3,5\r\n\"Alpha\",1,2,3,1,4\r\n\"Beta\",1,2,3,0,4\r\n\"Gamma\",1,2,3,1,4\r\n");
     Form1& f = Open();
     ASSERT_EQ(f.List1.ListCount(), 7);
-    EXPECT_EQ(f.List1.List(0), "DowAksa CFU10T");   // always these texts
+    EXPECT_EQ(f.List1.List(1), "DowAksa CFU20T");   // always these texts
+    EXPECT_EQ(f.List1.List(0), FitZurName("Alpha"));   // row 1 shows the product it selected
     EXPECT_TRUE(f.List1.Selected(0));
     EXPECT_FALSE(f.List1.Selected(1));
     EXPECT_TRUE(f.List1.Selected(2));
@@ -306,8 +309,3 @@ TEST_F(Form1Test, LibraryThatCannotBeWrittenIsReported) {
 
 }  // namespace
 }  // namespace zur
-TEST(ProbeLayout, Sizes) {
-    std::printf("Form1=%zu Button=%zu TxtMenu=%zu ListBox=%zu Form=%zu Control=%zu Picture=%zu Timer=%zu\n",
-        sizeof(zur::Form1), sizeof(zur::Button), sizeof(zur::TxtMenu), sizeof(gui::ListBox), sizeof(gui::Form),
-        sizeof(gui::Control), sizeof(gui::Picture), sizeof(gui::Timer));
-}

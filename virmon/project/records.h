@@ -112,7 +112,11 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // 100 x method + level), record 2 a packed pair of factors, record 3 a third
     // building value; ".SWX" record 1 the masonry percentage.
     static constexpr I32 BuildingValue{8};
+    static constexpr I32 MasonryPercent{8};      // ".SWX" record 1
     static constexpr I32 MasonryClassCopy{32};   // ".SWX" record 1
+    // Two per-member values whose sum the record preparation tests against 0.
+    static constexpr R32 SumTestValue1{205};
+    static constexpr R32 SumTestValue2{209};
     static constexpr I8 RiskReportState{215};    // record 1
     static constexpr I8 PerformanceUnits{223};
     static constexpr I8 PerformanceHundreds{224};

@@ -97,7 +97,7 @@ void DrawClearDistanceMark(const RibSlab& rs, const RibPass& ps) {
     if (size > 72) size = 72;
     const bool firstSide = ps.step == 1;
     const std::int32_t beam = EdgeBeam(slab, firstSide ? 1 : 2);
-    if (beam > 30000 || beam == 0 || !ps.haveChord) return;
+    if (beam > 30000 || beam <= 0 || !ps.haveChord) return;
     const double x1 = ps.chordX1, y1 = ps.chordY1, x2 = ps.chordX2, y2 = ps.chordY2;
     const double areaH = SheetHost.DrawAreaHeight;
     if (!(y1 <= areaH && y2 >= 0 && y2 - y1 >= 20)) return;

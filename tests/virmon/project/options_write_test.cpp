@@ -46,7 +46,7 @@ protected:
 TEST_F(OptionsWriteTest, ReadingTheWrittenFileGivesTheSameValues) {
     Model.ZoneCoefficient = 0;  // option 11.11 is cleared in memory on reading
     WriteOps({{{2, 2}, "1.5"}, {{2, 3}, "1.15"}, {{2, 5}, "-3"}, {{3, 1}, "1"}, {{7, 8}, "1"},
-              {{8, 7}, "0.1234567890123"}, {{9, 3}, "1.2345678"}, {{11, 11}, "0.35"}, {{12, 12}, "-7"},
+              {{8, 7}, "0.1234567890123"}, {{9, 3}, "1.2345678"}, {{11, 7}, "61"}, {{11, 11}, "0.35"}, {{12, 12}, "-7"},
               {{16, 3}, "123456"}, {{25, 5}, "16777215"}, {{27, 1}, "8"}, {{27, 2}, "10"}, {{28, 6}, "1E-07"},
               {{28, 7}, "3.14159265358979"}, {{30, 9}, "62.5"}, {{36, 10}, "0.001"}});
     ReadOptionsFile();
@@ -111,8 +111,9 @@ TEST_F(OptionsWriteTest, BehaviourModeVersionAndBarDiameters) {
 
     for (const char* version : {"", "Ver"}) {
         Options = OptionsState{};
-        WriteOps({}, version);
+        WriteOps({});
         ReadOptionsFile();
+        Options.OptionsVersion = version;
         WriteOptionsFile();
         EXPECT_EQ(Options.OptionsVersion, "Ver14.02");
         EXPECT_EQ(FileLines()[0], "Ver14.02");

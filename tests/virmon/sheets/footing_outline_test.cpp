@@ -28,6 +28,7 @@ protected:
         SupportCode(1) = 101;
         FootingWidth(1) = 200;
         FootingDepth(1) = 200;
+        FootingLevel(1) = -1;
     }
     int AddColumn(int storey, int node, int w = 40, int d = 40) {
         const int c = ++columns;
@@ -98,7 +99,6 @@ TEST_F(FootingOutlineTest, NeighbourColumnsWidenTheExtents) {
     AddColumn(2, 3);            // storey 2: never taken
     const int unlinked = AddColumn(1, 4);  // node 4 at 1.5 m: outside anyway
     FoundationLink(unlinked) = 0;
-    FootingLevel(1) = -1;
     FootingHeight(1) = 50;
     const auto r = virmon::BuildFootingOutline(1);
     EXPECT_NEAR(r.ExtentNegX, 20, 1e-3);

@@ -1,0 +1,200 @@
+#include "virmon/sheets/column_outline.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "common/geometry/work_polygon.h"
+#include "sheet_fixture.h"
+#include "virmon/sheets/model_fields.h"
+
+namespace {
+
+using namespace virmon::sheetfields;
+using common::WorkPolygon;
+using virmon::Sheets;
+
+constexpr double kDeg = 57.2957795130823;
+
+double Area() {
+    double a = 0;
+    for (int i = 1; i < WorkPolygon.WorkPolygonCount; ++i)
+        a += (WorkPolygon.WorkPolygonX[i] * WorkPolygon.WorkPolygonY[i + 1] -
+              WorkPolygon.WorkPolygonX[i + 1] * WorkPolygon.WorkPolygonY[i]) / 2.0;
+    return a;
+}
+
+class ColumnOutlineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sheettest::ResetSheetState();
+        virmon::Model.ColumnCount = 5;
+        Width(1) = 40;
+        Depth(1) = 60;
+        NodeKind(1) = 1;
+        // A steel profile: a 10 x 20 rectangle turned by the angle.
+        virmon::SheetHost.SteelProfileOutline = [this](int32_t profile, double angle) {
+            lastProfile = profile;
+            lastAngle = angle;
+            const float xs[] = {-5, 5, 5, -5, -5}, ys[] = {-10, -10, 10, 10, -10};
+            for (int i = 0; i < 5; ++i) {
+                WorkPolygon.WorkPolygonX[i + 1] = xs[i];
+                WorkPolygon.WorkPolygonY[i + 1] = ys[i];
+            }
+            WorkPolygon.WorkPolygonCount = 5;
+            common::RotatePolygon(angle);
+        };
+    }
+    void ExpectPoint(int i, double x, double y) {
+        EXPECT_NEAR(WorkPolygon.WorkPolygonX[i], x, 1e-3) << i;
+        EXPECT_NEAR(WorkPolygon.WorkPolygonY[i], y, 1e-3) << i;
+    }
+    int32_t lastProfile = 0;
+    double lastAngle = 0;
+};
+
+TEST_F(ColumnOutlineTest, RectangleSplitByTheOffsetCodes) {
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, 5);
+    ExpectPoint(1, -20, -30);
+    ExpectPoint(2, -20, 30);
+    ExpectPoint(3, 20, 30);
+    ExpectPoint(4, 20, -30);
+    ExpectPoint(5, -20, -30);
+    NodeOffsetX(1) = -150;  // the -x face 15 cm from the node point
+    NodeOffsetY(1) = 150;   // the +y face 15 cm from the node point
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    ExpectPoint(1, -15, -45);
+    ExpectPoint(3, 25, 15);
+}
+
+TEST_F(ColumnOutlineTest, EnlargementGrowsEverySide) {
+    virmon::BuildColumnOutline(1, 1, 5, 37);
+    ExpectPoint(1, -25, -35);
+    ExpectPoint(3, 25, 35);
+    NodeKind(1) = 2;
+    virmon::BuildColumnOutline(1, 1, 5, 37);
+    ExpectPoint(1, 25, 0);
+}
+
+TEST_F(ColumnOutlineTest, CirclePointCounts) {
+    NodeKind(1) = 2;
+    NodeOffsetX(1) = 100;
+    NodeAngle(1) = 45;  // a circle is not turned
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, 37);
+    ExpectPoint(1, 30, 0);
+    ExpectPoint(10, 10, 20);  // 90 degrees, shifted 10 cm in x
+    ExpectPoint(37, 30, 0);
+    virmon::BuildColumnOutline(1, 1, 0, 36);  // half 18: stops at 350 degrees
+    ExpectPoint(36, 10 + 20 * std::cos(35 * M_PI / 18), 20 * std::sin(35 * M_PI / 18));
+    virmon::BuildColumnOutline(1, 1, 0, 34);  // half 16: runs past a full turn
+    ExpectPoint(34, 10 + 20 * std::cos(33 * M_PI / 16), 20 * std::sin(33 * M_PI / 16));
+}
+
+TEST_F(ColumnOutlineTest, RectangleAndPolygonTurnInOppositeSenses) {
+    NodeAngle(1) = 90;
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    // Corner (-20, -30) turned clockwise by 90 degrees.
+    ExpectPoint(1, -30, 20);
+
+    NodeKind(1) = 3;
+    PolygonNo(2) = 150;
+    const float px[] = {-20, 20, 20, -20}, py[] = {-30, -30, 30, 30};
+    for (int i = 0; i < 4; ++i) virmon::Model.PolygonPointList[i + 1] = {px[i], py[i], 150};
+    virmon::BuildColumnOutline(1, 7, 0, 37);  // column 7 = polygon column 2
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, 5);
+    ExpectPoint(1, 30, -20);  // counter-clockwise
+    ExpectPoint(5, 30, -20);
+    EXPECT_EQ(Sheets.SteelCount, 0);
+}
+
+TEST_F(ColumnOutlineTest, PolygonEnlargedAndShifted) {
+    NodeKind(1) = 3;
+    NodeOffsetX(1) = 200;
+    PolygonNo(2) = 150;
+    const float px[] = {-20, 20, 20, -20}, py[] = {-30, -30, 30, 30};
+    for (int i = 0; i < 4; ++i) virmon::Model.PolygonPointList[i + 1] = {px[i], py[i], 150};
+    virmon::BuildColumnOutline(1, 2, 1, 37);  // at or below the column count: the entry itself
+    ExpectPoint(1, -1, -31);
+    ExpectPoint(3, 41, 31);
+    ExpectPoint(5, -1, -31);
+}
+
+TEST_F(ColumnOutlineTest, SteelSections) {
+    NodeKind(1) = 0;
+    SteelProfile(1) = 12;
+    NodeOffsetX(1) = 50;
+    NodeAngle(1) = 90;
+    virmon::BuildColumnOutline(1, 1, 5, 37);  // the enlargement is ignored
+    EXPECT_EQ(lastProfile, 12);
+    EXPECT_NEAR(lastAngle, 90 / kDeg - M_PI / 2, 1e-12);
+    ASSERT_EQ(Sheets.SteelCount, 5);
+    ExpectPoint(1, 0, -10);
+    EXPECT_FLOAT_EQ(Sheets.SteelX[1], WorkPolygon.WorkPolygonX[1]);
+
+    // A concrete rectangle with a steel profile: the profile kept apart, unshifted.
+    NodeKind(1) = 1;
+    NodeAngle(1) = 0;
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    ASSERT_EQ(Sheets.SteelCount, 5);
+    EXPECT_NEAR(Sheets.SteelX[1], -10, 1e-4);  // turned by -90 degrees about its own centre
+    EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5);
+    ExpectPoint(1, -35, -30);  // the +x face 5 cm from the node point
+}
+
+TEST_F(ColumnOutlineTest, CurvedRectangleThroughItsCorners) {
+    NodeArcHeight(1) = 5;
+    NodeCurveMode(1) = 1;
+    for (int u = 1; u <= 2; ++u) {
+        Width(1) = u == 1 ? 60 : 40;
+        Depth(1) = u == 1 ? 40 : 60;
+        virmon::BuildColumnOutline(1, 1, 0, 37);
+        ASSERT_EQ(WorkPolygon.WorkPolygonCount, 43) << u;
+        EXPECT_LE(Area(), 0) << u;
+        EXPECT_EQ(Sheets.CornerIndex[0], u);
+        const int expected[2][4] = {{2, 22, 23, 43}, {1, 21, 22, 42}};
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(Sheets.CornerIndex[k], expected[u - 1][k - 1]) << u << " " << k;
+            const int m = Sheets.CornerIndex[k];
+            EXPECT_NEAR(WorkPolygon.WorkPolygonX[m], Sheets.CornerPoints[k].x, 1e-3) << u << " " << k;
+            EXPECT_NEAR(WorkPolygon.WorkPolygonY[m], Sheets.CornerPoints[k].y, 1e-3) << u << " " << k;
+        }
+        EXPECT_EQ(Sheets.CornerPoints[5].x, Sheets.CornerPoints[1].x);
+    }
+}
+
+TEST_F(ColumnOutlineTest, CurvedRectangleAboutItsCentreLine) {
+    NodeArcHeight(1) = 20;
+    NodeCurveMode(1) = 0;
+    Width(1) = 40;
+    Depth(1) = 100;
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, 43);
+    EXPECT_LE(Area(), 0);
+    EXPECT_EQ(Sheets.CornerIndex[0], 2);
+    EXPECT_FLOAT_EQ(WorkPolygon.WorkPolygonX[43], WorkPolygon.WorkPolygonX[1]);
+    for (int k = 1; k <= 4; ++k) EXPECT_GT(Sheets.CornerIndex[k], 0) << k;
+}
+
+TEST_F(ColumnOutlineTest, CurvedSectionsWithoutAnArcStayStraight) {
+    NodeArcHeight(1) = 5;
+    Width(1) = Depth(1) = 50;  // no long side
+    for (int mode : {1, 0}) {
+        NodeCurveMode(1) = mode;
+        WorkPolygon.WorkPolygonCount = 17;
+        virmon::BuildColumnOutline(1, 1, 0, 37);
+        EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5) << mode;
+        EXPECT_EQ(Sheets.CornerIndex[0], 0) << mode;
+        EXPECT_LE(Area(), 0);
+    }
+    // A centre-line arc higher than its chord.
+    Width(1) = 40;
+    Depth(1) = 60;
+    NodeArcHeight(1) = 500;
+    NodeCurveMode(1) = 0;
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5);
+}
+
+}  // namespace

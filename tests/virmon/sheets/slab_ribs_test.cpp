@@ -1,0 +1,132 @@
+// The rib grid of ribbed slabs, drawn by the slab drawing's rib pass.
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/axis_state.h"
+#include "slab_fixture.h"
+
+namespace {
+
+using gui::RGB;
+using namespace virmon::sheetfields;
+using sheettest::SlabTest;
+
+constexpr gui::Color Light = RGB(24, 117, 186);
+constexpr gui::Color Dark = RGB(20, 99, 156);  // the middle colour, exchanged for a ribbed slab
+
+class SlabRibsTest : public SlabTest {
+protected:
+    void SetUp() override {
+        SlabTest::SetUp();
+        SlabKind(1) = 10;     // fixed ribs: 12 cm every 30 cm
+        RibWidth(1) = 20;
+        RibSpacing(1) = 60;
+        SlabType(1) = 2;      // ribs along the first axis family only
+        for (int k = 1; k <= 4; ++k) SideCode(1, k) = 1;  // no free sides, no edge ribs
+    }
+    std::size_t RibPolygons() const { return Count(gui::DrawKind::Polygon, Light); }
+};
+
+TEST_F(SlabRibsTest, FixedRibSizes) {
+    SetScale(100);
+    Draw(1);
+    // Ribs 12 pixels wide every 30 pixels across 4 m: faces at 0.18 .. 3.90 m.
+    EXPECT_EQ(RibPolygons(), 13u);
+    EXPECT_EQ(RunsAlongRow(200, Dark), 13);
+    const auto quads = rec.OfKind(gui::DrawKind::Polygon);
+    const auto& first = quads[2];  // the fill, then the first rib's black frame and the rib
+    ASSERT_EQ(first.coords.size(), 8u);
+    EXPECT_EQ(first.coords[0], 68);  // (0.18 + 0.5) m
+    EXPECT_EQ(first.coords[4], 80);  // (0.30 + 0.5) m
+}
+
+TEST_F(SlabRibsTest, GapTooSmallForRibs) {
+    SlabKind(1) = 0;
+    SlabType(1) = 2;
+    RibWidth(1) = 10;
+    RibSpacing(1) = 30;
+    SetScale(5);  // gap 1.5 - 0.5 = 1 pixel
+    Draw(1);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 1u);
+    EXPECT_EQ(pic.FillStyle(), gui::vbFSSolid);  // the rib pass ended at once
+    SlabKind(1) = 2;  // a void-former slab goes on to its formers and edge ribs
+    Draw(1);
+    EXPECT_EQ(pic.FillStyle(), gui::vbFSTransparent);
+}
+
+TEST_F(SlabRibsTest, DirectionsBySlabType) {
+    SetScale(50);
+    SlabType(1) = 1;  // second family only: level ribs
+    Draw(1);
+    EXPECT_EQ(RunsAlongRow(100, Dark), 0);
+    EXPECT_GT(RunsAlongColumn(100, Dark), 5);
+    rec.Clear();
+    sheettest::PreparePicture(pic, Back);
+    SlabType(1) = 0;  // both, and the first family redrawn over the crossings
+    Draw(1);
+    const std::size_t ribs = RibPolygons();
+    std::size_t redrawn = 0;
+    for (const auto& r : rec.Records())
+        if (r.kind == gui::DrawKind::Polygon && r.colour == Dark) ++redrawn;
+    EXPECT_EQ(redrawn, 13u);
+    // 3 m across gives 9 level ribs: a tenth would have its second face on side 3-4.
+    EXPECT_EQ(ribs, 13u + 9u);
+}
+
+TEST_F(SlabRibsTest, BlackFrameAboveThirtyPixelsPerMetre) {
+    SetScale(30);
+    Draw(1);
+    EXPECT_EQ(Count(gui::DrawKind::Polygon, 0), 0u);
+    rec.Clear();
+    SetScale(31);
+    Draw(1);
+    EXPECT_EQ(Count(gui::DrawKind::Polygon, 0), RibPolygons());
+}
+
+TEST_F(SlabRibsTest, ReferenceLineFromTheSlabAngle) {
+    for (double angle : {45.0, 46.0}) {
+        virmon::SheetHost.SlabGeometryValue = [angle](int32_t, double, double, double, double, double, double,
+                                                      double, double) { return angle; };
+        Draw(1);
+        const double expected = angle == 45 ? 1.0 : std::tan((angle + 90) / 57.2957795130823);
+        EXPECT_NEAR(common::Axes.XAxisTable[991].Coefficient1, expected, 1e-5) << angle;
+        EXPECT_EQ(virmon::Sheets.SlabAngle, angle);
+    }
+}
+
+TEST_F(SlabRibsTest, NotchedOutlineSplitsTheRibs) {
+    SetScale(30);
+    // A C-shaped slab open to the right between y = 1 and 2 m from x = 1 m on.
+    const std::vector<std::pair<double, double>> corners{{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+    SetOutline({{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 2}, {4, 2}, {4, 3}, {0, 3}}, corners);
+    Draw(1);
+    // Ribs left of the notch are whole; the 10 crossing it are cut in two.
+    EXPECT_EQ(RibPolygons(), 3u + 2u * 10u);
+    // With the notch between a rib's faces, one quadrilateral spans it.
+    rec.Clear();
+    SetOutline({{0, 0}, {4, 0}, {4, 1}, {0.84, 1}, {0.84, 2}, {4, 2}, {4, 3}, {0, 3}}, corners);
+    Draw(1);
+    EXPECT_EQ(RibPolygons(), 3u + 2u * 10u);
+    const auto polys = rec.OfKind(gui::DrawKind::Polygon);
+    const auto& spanning = polys[3];  // the fill, two whole ribs, then the rib at 0.78 m
+    EXPECT_EQ(spanning.coords[1], 15);   // y 0 m
+    EXPECT_EQ(spanning.coords[3], 105);  // y 3 m
+}
+
+TEST_F(SlabRibsTest, ManyTwoWayRibsAreAllRedrawn) {
+    // 2099 first-direction ribs (63 m every 3 cm, the last face on the far
+    // side draws none): more than the 2000 a fixed store would hold.
+    SlabType(1) = 0;
+    SlabKind(1) = 1;
+    RibWidth(1) = 1;
+    RibSpacing(1) = 3;
+    virmon::SheetHost.PlanScale = 200;
+    SetOutline({{0, 0}, {63, 0}, {63, 0.2}, {0, 0.2}});
+    Draw(1);
+    std::size_t redrawn = 0;
+    for (const auto& r : rec.Records())
+        if (r.kind == gui::DrawKind::Polygon && r.colour == Dark) ++redrawn;
+    EXPECT_EQ(redrawn, 2099u);
+}
+
+}  // namespace

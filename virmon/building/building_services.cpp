@@ -1,0 +1,13 @@
+#include "virmon/building/building_services.h"
+
+namespace virmon {
+
+BuildingCheckState BuildingChecks;
+
+void CheckAllMemberSections(int16_t) { ++BuildingChecks.MemberSectionRuns; }
+
+void CheckFiniteBeamNames() { ++BuildingChecks.FiniteBeamNameRuns; }
+
+void UpdateBeamWallRecords() { ++BuildingChecks.BeamWallUpdateRuns; }
+
+}  // namespace virmon

@@ -1,0 +1,26 @@
+#pragma once
+// The whole-building checks the start-up runs: the member check that fills
+// the insufficient-member list, the finite-beam name check and the update of
+// the beam and shear-wall records. Until they are built they only count
+// their runs.
+// Tests reset the state with `BuildingChecks = BuildingCheckState{}`.
+
+#include <cstdint>
+
+namespace virmon {
+
+struct BuildingCheckState {
+    int32_t MemberSectionRuns = 0;
+    int32_t FiniteBeamNameRuns = 0;
+    int32_t BeamWallUpdateRuns = 0;
+};
+
+extern BuildingCheckState BuildingChecks;
+
+// Every member's pass or fail into the design records and the
+// insufficient-member list (mode 0 silent, 1 also shows the list window).
+void CheckAllMemberSections(int16_t mode);
+void CheckFiniteBeamNames();
+void UpdateBeamWallRecords();
+
+}  // namespace virmon

@@ -1,0 +1,16 @@
+#include "virmon/checks/checks_services.h"
+
+namespace virmon {
+
+CheckRunState CheckRuns;
+
+void RunStrongColumnCheck() {
+    ++CheckRuns.StrongColumnRuns;
+    CheckRuns.StrongColumnResult = 0;
+}
+
+void StrongColumnStoreyRatios() {}
+
+void DuctilityCheck(int32_t) { ++CheckRuns.DuctilityCheckRuns; }
+
+}  // namespace virmon

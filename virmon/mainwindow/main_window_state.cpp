@@ -1,0 +1,7 @@
+#include "virmon/mainwindow/main_window_state.h"
+
+namespace virmon {
+
+MainWindowState MainState;
+
+}  // namespace virmon

@@ -1,0 +1,13 @@
+#pragma once
+// The overview zoom window DYNZOOM as the start-up uses it. Until the
+// overview is built it shows nothing.
+
+namespace virmon {
+
+// DYNZOOM shown modeless over the main window, and hidden again.
+void ShowOverviewZoomWindow();
+void HideOverviewZoomWindow();
+// Copies the plan view into the overview zoom window.
+void UpdateZoomOverview();
+
+}  // namespace virmon

@@ -1,0 +1,143 @@
+// Start-up stage: start argument, settings and layout, working folder,
+// options, the project's lock, project text, libraries, status bar, panels
+// and storey list.
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stroke_font.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/paths.h"
+#include "platform/rt/settings.h"
+#include "platform/rt/strings.h"
+#include "virmon/foundation/foundation_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/project/ductility.h"
+#include "virmon/project/helper_copies.h"
+#include "virmon/project/libraries.h"
+#include "virmon/project/load_use.h"
+#include "virmon/project/main_layout.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_lock.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/project_save.h"
+#include "virmon/project/project_text.h"
+#include "virmon/project/start_argument.h"
+#include "virmon/project/startup_log.h"
+#include "virmon/project/startup_steps.h"
+#include "virmon/project/viewer_settings.h"
+#include "virmon/project/working_folder.h"
+#include "virmon/report/report_services.h"
+#include "virmon/view3d/view3d_services.h"
+
+namespace virmon {
+
+namespace {
+
+// The seismic code names of status-bar panel 2, by SeismicCodeIndex.
+const char* SeismicCodeName(int index) {
+    static const char* const Names[] = {"TDY75 CODE",   "TDY97 CODE",    "EUROCODE",      "UBC97 CODE",
+                                        "SNIP CODE",    "TDY2007 CODE",  "TBDY2018 CODE", "IRAN2018 CODE",
+                                        "IBC2015 CODE", "ASCE7 CODE"};
+    return index >= 0 && index <= 9 ? Names[index] : "";
+}
+
+// The settings, the start values and the window layout, the 3D colours, the
+// pop-up menu and the stroke font.
+void ReadViewerSettings(ZovMain& w) {
+    SetStartValues();
+    ReadRegistrySettings(MainState.ScreenWidthPx);
+    LayoutMainWindow(w);
+    LoadViewColours();
+    BuildPlanPopupMenu(w);
+    w.FeaSlabMovie.SetValue(Settings.FeaSlabMovieOps != 0 ? gui::vbChecked : gui::vbUnchecked);
+    common::LoadStrokeFont(Paths.ProgramFolder);
+}
+
+// One viewer per project: the project's lock is held for the whole run.
+void TakeProjectLock() {
+    const std::string& name = Paths.ProjectName;
+    if (!name.empty()) {
+        switch (AcquireProjectLock(Paths.DataFolder, name)) {
+            case ProjectLockStatus::Acquired: break;
+            case ProjectLockStatus::HeldElsewhere: throw StartupStop{StartOutcome::Stopped};
+            case ProjectLockStatus::Unavailable:
+                LogStartupError("PROJECT LOCK NOT AVAILABLE: " + ProjectLockPath(Paths.DataFolder, name));
+                break;
+        }
+    }
+    rt::SaveSetting(SettingsApp, "VIRMON", "ZOV4NAME", name);
+}
+
+void AddPopupEntry(ZovMain& w, const std::string& text, int32_t code) {
+    w.PopMenu1.AddItem(text);
+    const int entry = w.PopMenu1.ListCount();
+    if (entry <= 20) MainState.PopMenuCodes[entry] = code;
+}
+
+void ReadProject(ZovMain& w) {
+    SaveState.ProjectModified = 0;
+    FormProjectPaths();
+    ReadProjectText(Paths.ProjectPath);
+    if (Model.DiaphragmMoveMenuWanted)
+        AddPopupEntry(w, common::LangText("Diyaframlarin elemanlara tasinmasi", "Diaphragm number move to members"), 13);
+    w.Command[30].SetEnabled(Model.HighDuctility == 1.0f);
+    w.Command[38].SetEnabled(Model.HighDuctility == 1.0f);
+    ComputeBuildingExtents();
+    LoadBarTables();
+    ReadLoadUse();
+    PickDefaultBars();
+    MarkRatioOnHelpPicture();
+    const long point = rt::InStr(Paths.ProjectName, ".");
+    const std::string shortName = point > 0 ? rt::Left(Paths.ProjectName, point - 1) : Paths.ProjectName;
+    w.ZovTopBar1.SetPROJE(common::LangText("PROJE : ", "PROJECT : ") + shortName);
+}
+
+void SetStatusBarAndPanels(StartContext& c) {
+    ZovMain& w = c.w;
+    w.StatusBar1.Panels(1).SetText("CODE");
+    w.StatusBar1.Panels(3).SetPicture(w.ImageList1.Picture(1));
+    w.StatusBar1.Panels(2).SetText(SeismicCodeName(Options.SeismicCodeIndex()));
+    ApplyDuctilityClassRule();
+    RefreshHelperCopies();
+
+    w.Label1.SetVisible(false);
+    for (int i = 2; i <= 14; ++i) w.Frame[i].SetVisible(false);
+    w.Frame[10].Move(w.Frame[1].Left(), w.Frame[1].Top());
+    if (MainState.ScreenWidthPx > 800) w.Frame[14].SetVisible(true);
+    if (c.FoundationStartFlag != 0) {
+        w.Frame[10].SetVisible(true);
+        w.Frame[1].SetVisible(false);
+    }
+    w.ZovWorkshop.SetVisible((Model.Setting10_4 > 0 && Model.OptionFlag2A > 0) || Model.Setting10_9 == 2);
+    if (Model.Symmetry1 + Model.Symmetry2 == 0) w.Command[13].SetEnabled(false);
+
+    // The storey list (the table holds at most 99 storeys, so it is never
+    // stretched for a tall building).
+    w.ListKAT.Clear();
+    w.ListKAT.AddItem(common::Language.CodePageKind == 2 ? "Fnd." : "ÁÁ");
+    for (int s = 1; s <= Model.StoreyCount; ++s) w.ListKAT.AddItem(std::to_string(s));
+}
+
+}  // namespace
+
+void StartEnvironment(StartContext& c) {
+    Paths.ProgramFolder = Startup.ExeFolder.empty() ? rt::ExeFolder() : Startup.ExeFolder;
+    rt::ChDir(Paths.ProgramFolder);
+
+    const StartArgument a = DecodeStartArgument(Startup.CommandLine);
+    Startup.StartMode = a.StartMode;
+    Startup.SkipSummaryFlag = a.SkipSummaryFlag;
+    c.FoundationStartFlag = a.FoundationStartFlag;
+
+    ReadViewerSettings(c.w);
+    ReadWorkingDir();
+    Options.OptionsReloadFlag = 0;
+    if (!ReadOptions()) throw StartupStop{StartOutcome::Stopped};
+    TakeProjectLock();
+    ReadProject(c.w);
+    SetStatusBarAndPanels(c);
+}
+
+}  // namespace virmon

@@ -1,0 +1,148 @@
+// Start-up stage: the result file set, the seismic results and the record
+// passes, with what they switch on the main window.
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text_state.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
+#include "virmon/displacements/displacement_services.h"
+#include "virmon/foundation/foundation_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/project/code_table.h"
+#include "virmon/project/ductility.h"
+#include "virmon/project/member_preparation.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/records.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/seismic_pass.h"
+#include "virmon/project/startup_log.h"
+#include "virmon/project/startup_steps.h"
+#include "virmon/project/viewer_settings.h"
+#include "virmon/project/working_folder.h"
+#include "virmon/seismic/seismic_results.h"
+
+namespace virmon {
+
+namespace {
+
+void SetFeaSwitch(ZovMain& w) {
+    if (!ResultFiles.FeaBackupRead) return;
+    w.Fea2Zov.SetVisible(true);
+    if (ResultFiles.FeaResultsFlag == 0) {
+        w.Fea2Zov.SetToolTipText(
+            common::LangText("Zov4 Fea analiz sonuclarina gecis", "Return Zov4 Fea analysis results"));
+        w.Fea2Zov.SetValue(gui::vbChecked);
+    } else {
+        w.Fea2Zov.SetToolTipText(
+            common::LangText("Zov4 cerceve analiz sonuclarina gecis", "Return Zov4 frame analysis results"));
+        w.Fea2Zov.SetValue(gui::vbUnchecked);
+    }
+}
+
+void SetStrongColumnPanel(ZovMain& w) {
+    if (ResultFiles.StrongColumnFailed == 1) w.StatusBar1.Panels(3).SetPicture(w.ImageList1.Picture(1));
+}
+
+void SetDuctilityPanels(ZovMain& w) {
+    w.StatusBar1.Panels(3).SetText(common::LangText("GUCLU KOLON KONTROLU", "STRONG COLUMN CHECK"));
+    SetDuctilityClassText();
+    gui::Panel& p4 = w.StatusBar1.Panels(4);
+    p4.SetText(Ductility.DuctilityClassText);
+    if (!Ductility.DuctilityClassTip.empty()) p4.SetToolTipText(Ductility.DuctilityClassTip);
+}
+
+// The foundation, soil, raft and later files, in their order.
+void OpenLaterFiles(ZovMain& w, const std::string& base) {
+    OpenFoundationFiles(base);
+    OpenSoilFile(base);
+    int32_t startMode = rt::CLng(Startup.StartMode);
+    OpenRaftFiles(base, startMode);
+    if (ResultFiles.StartModeBits & 8) Startup.StartMode = startMode;
+    if (ResultFiles.RaftMenuEntryWanted) {
+        w.PopMenu1.AddItem(
+            common::LangText("Temel kirislerin FEA analiz sonucu", "Foundation beams FEA analysis result"));
+        const int entry = w.PopMenu1.ListCount();
+        if (entry <= 20) MainState.PopMenuCodes[entry] = 14;
+    }
+    OpenSecondFoundationFile(base);
+    OpenPanelFiles(base);
+    OpenWallCriticalHeightFile(base);
+    OpenExistingRebarMedFile(base);
+    OpenColumnCapacityFile(base);
+    if (ResultFiles.PlasticHingeCommands) {
+        w.Command[73].SetEnabled(true);
+        w.Command[74].SetEnabled(true);
+    }
+    OpenBucklingFile(base);
+    if (ResultFiles.BucklingCommand) w.Command[79].SetEnabled(true);
+    OpenPileFile(base);
+    OpenMc1File(base);
+}
+
+// The assessment method and the risky-building report state kept in the
+// first design record of the columns, or of the wall panels.
+void ReadRiskState() {
+    if (!(Model.OptionBit1 == 1 && Options.SeismicCodeIndex() > 0)) return;
+    VerticalRebarRecord r;
+    if (Model.ColumnTotal > 0 && BuildingClass.WallDirections == 0) {
+        rt::Get(VerticalRebarFileNo, 1, r);
+        Ductility.AssessmentMethod = rt::CByte(rt::Int(r.Get(VerticalRebarRecord::BuildingValue) / 100.0));
+        Startup.RiskReportState = r.Get(VerticalRebarRecord::RiskReportState);
+    } else if (ResultFiles.PanelRecordCount > 0 && BuildingClass.WallDirections > 0) {
+        rt::Get(PanelRebarFileNo, 1, r);
+        Startup.RiskReportState = r.Get(VerticalRebarRecord::RiskReportState);
+    }
+}
+
+}  // namespace
+
+void StartResultFiles(StartContext& c) {
+    ZovMain& w = c.w;
+    const std::string& base = Paths.ProjectBasePath;
+
+    ReadFeaBackupMarker(base);
+    SetFeaSwitch(w);
+    OpenSlabAndLoadFiles(base);
+    if (OpenBeamAndColumnFiles(base) != ResultLengthStatus::Ok) throw StartupStop{StartOutcome::Stopped};
+    Startup.MemberRefLimit = 100000;
+    ResultFiles.StrongColumnFailed = 0;
+    SetStructuralSystemFlags();
+    MoveStoreyMassFile(base);
+    ReadStrongColumnAndFloorValues();
+    OpenErrorLogAndBmc(base);
+    FlushStartupLog();
+    SetStrongColumnPanel(w);
+    OpenDesignFiles(base);
+    SetDuctilityPanels(w);
+    OpenLaterFiles(w, base);
+
+    ReadSeismicResults();
+    w.RIJITchk.SetValue(gui::vbChecked);
+    OpenTimeHistoryFiles();
+    DiaphragmBlockPass();
+    OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
+    if (ResultFiles.WallSeismicCommand) w.Command[82].SetEnabled(true);
+    if (SeismicResults.NoSeismicResults == 1)
+        for (int k : {14, 42, 43, 44, 45}) w.Command[k].SetEnabled(false);
+
+    if (Model.DesignMethod == 0) {
+        Startup.ActiveLoadFactor1 = 1.0f;
+        Startup.ActiveLoadFactor2 = 1.0f;
+    } else {
+        Startup.ActiveLoadFactor1 = CodeTables.DesignDeadFactor;
+        Startup.ActiveLoadFactor2 = CodeTables.DesignLiveFactor;
+    }
+    PrepareElementRecords();
+
+    Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
+    if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;
+    c.ViewHeight = MainState.PlanHeight * gui::TwipsPerPixelY();
+    c.ViewWidth = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
+    ReadRiskState();
+}
+
+}  // namespace virmon

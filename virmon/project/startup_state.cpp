@@ -1,0 +1,7 @@
+#include "virmon/project/startup_state.h"
+
+namespace virmon {
+
+StartupState Startup;
+
+}  // namespace virmon

@@ -1,0 +1,40 @@
+#pragma once
+// The values the viewer's start-up sets for the whole run (besides those kept
+// by the model, the result file set, the save and the ductility state), and
+// what the program entry hands to the start-up.
+// Tests reset the state with `Startup = StartupState{}`.
+
+#include <cstdint>
+#include <string>
+
+namespace virmon {
+
+// How the start-up ended.
+enum class StartOutcome {
+    Started,     // the viewer runs
+    Stopped,     // ended without a message (no current project, project in use, result file of a wrong length)
+    Failed,      // ended after the processing-error message
+    HandedOver,  // the project was saved and another program of the package took over
+};
+
+struct StartupState {
+    // ---- Set by the program entry before the main window loads ----
+    std::string CommandLine;   // the arguments, joined by blanks
+    std::string ExeFolder;     // folder of the executable; empty: the running program's
+
+    // ---- Values of the whole run ----
+    double StartMode = 0;          // 0 normal; above 0 also the redesign mask
+    int32_t SkipSummaryFlag = 0;   // 64: no report summary, and the seismic report does nothing
+    int32_t MemberRefLimit = 0;    // member references at or above it are not member indexes
+    float ActiveLoadFactor1 = 1.0f;
+    float ActiveLoadFactor2 = 1.0f;
+    double ViewAreaRatio = 0;      // share of the plan width the 3D view takes (at most 0.5)
+    std::string StrongColumnText;  // caption while the start-up's strong-column check runs
+    int32_t RiskReportState = 0;   // 0: the risky-building report is due
+
+    StartOutcome Outcome = StartOutcome::Started;
+};
+
+extern StartupState Startup;
+
+}  // namespace virmon

@@ -1,0 +1,13 @@
+#pragma once
+// The risky-building report the start-up runs. Until it is built it only
+// counts its runs.
+
+#include <cstdint>
+
+namespace virmon {
+
+extern int32_t RiskyBuildingReportRuns;
+
+void ReportRiskyBuilding();
+
+}  // namespace virmon

@@ -1,0 +1,21 @@
+#include "virmon/seismic/seismic_services.h"
+
+#include "virmon/project/startup_state.h"
+
+namespace virmon {
+
+SeismicReportRunState SeismicReportRuns;
+
+void BuildReportSummary() { ++SeismicReportRuns.SummaryRuns; }
+
+void SeismicReport() {
+    if (Startup.SkipSummaryFlag != 0) return;
+    ++SeismicReportRuns.ReportRuns;
+}
+
+void EdgeColumnPerformance(int16_t) {
+    SeismicReportRuns.EdgeColumnCount = 0;
+    ++SeismicReportRuns.EdgeColumnRuns;
+}
+
+}  // namespace virmon

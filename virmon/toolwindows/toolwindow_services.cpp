@@ -1,0 +1,52 @@
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace virmon {
+
+ToolWindowState ToolWindows;
+
+namespace {
+
+uint8_t* StateByte(ToolWindowId window) {
+    ToolWindowState& t = ToolWindows;
+    switch (window) {
+        case ToolWindowId::Tool1: return &t.Tool1;
+        case ToolWindowId::Tool2: return &t.Tool2;
+        case ToolWindowId::Tool3: return &t.Tool3;
+        case ToolWindowId::Kold: return &t.Kold;
+        case ToolWindowId::Tool5: return &t.Tool5;
+        case ToolWindowId::Tool6: return &t.Tool6;
+        case ToolWindowId::ToolKir: return &t.ToolKir;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void ShowToolWindow(ToolWindowId window) {
+    if (uint8_t* b = StateByte(window)) *b = 2;
+    if (window == ToolWindowId::Kombine) ToolWindows.KombineShown = 1;
+    if (window == ToolWindowId::THform) ToolWindows.THformShown = 1;
+}
+
+void HideToolWindow(ToolWindowId window) {
+    if (uint8_t* b = StateByte(window)) *b = 1;
+}
+
+void UnloadToolWindow(ToolWindowId window) {
+    if (uint8_t* b = StateByte(window)) *b = 0;
+    switch (window) {
+        case ToolWindowId::Force: ToolWindows.Force = 0; break;
+        case ToolWindowId::Wallfrm: ToolWindows.Wallfrm = 0; break;
+        case ToolWindowId::Kombine: ToolWindows.KombineShown = 0; break;
+        case ToolWindowId::THform: ToolWindows.THformShown = 0; break;
+        default: break;
+    }
+}
+
+void PlaceKombine(double left, double top, bool moveLock) {
+    ToolWindows.KombineLeft = left;
+    ToolWindows.KombineTop = top;
+    ToolWindows.KombineMoveLock = moveLock;
+}
+
+}  // namespace virmon
