@@ -71,14 +71,16 @@ void PrepareSlab(double scale) {
     pts[OutlinePoints] = pts[0];
 }
 
-void DrawSlab(benchmark::State& state, bool ribbed) {
+void DrawSlab(benchmark::State& state, bool ribbed, bool edgeRibs = true, int pictureSize = 1200) {
     PrepareSlab(80);
     if (ribbed) {
         SlabType(1) = 0;
         RibWidth(1) = 12;
         RibSpacing(1) = 50;
     }
-    gui::Picture pic(1200, 1000);
+    if (!edgeRibs)
+        for (int k = 1; k <= 4; ++k) SideCode(1, k) = 1;
+    gui::Picture pic(pictureSize, pictureSize * 5 / 6);
     pic.SetScaleMode(gui::vbPixels);
     pic.SetBackColor(0);
     for (auto _ : state) {
@@ -93,6 +95,14 @@ BENCHMARK(BM_PlanSlabPlain)->Unit(benchmark::kMillisecond);
 
 void BM_PlanSlabRibbed(benchmark::State& state) { DrawSlab(state, true); }
 BENCHMARK(BM_PlanSlabRibbed)->Unit(benchmark::kMillisecond);
+
+void BM_PlanSlabRibbedNoEdge(benchmark::State& state) { DrawSlab(state, true, false); }
+BENCHMARK(BM_PlanSlabRibbedNoEdge)->Unit(benchmark::kMillisecond);
+
+// The same on a picture too small to show it: the geometry of the slab
+// drawing with next to no pixels to set.
+void BM_PlanSlabRibbedGeometry(benchmark::State& state) { DrawSlab(state, true, true, 6); }
+BENCHMARK(BM_PlanSlabRibbedGeometry)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

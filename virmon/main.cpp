@@ -1,2 +1,44 @@
-// Entry of the virmon program.
-int main(int, char**) { return 0; }
+// Entry of the virmon program, the results viewer. It starts on the project
+// that the current-project file of the data folder names; a numeric argument
+// is the start argument ("virmon 64" ...). The main window's load runs the
+// start-up. With ZOV_SNAPSHOT set the first screen is written as a PNG and
+// the program ends.
+
+#include <string>
+
+#include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/paths.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/project/startup_state.h"
+#include "virmon/project/viewer_startup.h"
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += rt::FromOsName(argv[i]);
+    }
+    virmon::Startup.CommandLine = commandLine;
+    virmon::Startup.ExeFolder = rt::ExeFolder();
+
+    int status = 0;
+    {
+        virmon::ZovMain window;
+        window.Show();
+        switch (window.Outcome()) {
+            case virmon::StartOutcome::Started: break;
+            case virmon::StartOutcome::Failed: return 1;
+            default: return 0;
+        }
+        if (gui::SnapshotRequested()) {
+            const bool written = gui::WriteSnapshot(&window);
+            virmon::CloseViewerRun();
+            gui::EndSnapshotRun(written);
+        }
+        status = app.Run();
+    }
+    virmon::CloseViewerRun();
+    return status;
+}

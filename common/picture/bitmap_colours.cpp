@@ -26,8 +26,8 @@ bool Whole(const PictureBits& bits, int P) {
            static_cast<long long>(bits.Width) * P <= bits.BytesPerRow;
 }
 
-Components ColourOf(const std::uint8_t* p, int P) {
-    return P == 2 ? UnpackPixel16(p[0], p[1]) : Components{p[0], p[1], p[2]};
+PixelComponents ColourOf(const std::uint8_t* p, int P) {
+    return P == 2 ? UnpackPixel16(p[0], p[1]) : PixelComponents{p[0], p[1], p[2]};
 }
 
 bool IsStandardColour(std::int32_t value) {
@@ -57,11 +57,11 @@ void FindDrawingExtent(std::int32_t& left, std::int32_t& top, std::int32_t& righ
     right = 0;
     bottom = 0;
     if (bits.Height == 0) return;
-    const Components ref = ColourOf(PixelAt(bits, 0, 0, P), P);
+    const PixelComponents ref = ColourOf(PixelAt(bits, 0, 0, P), P);
     for (int r = 1; r <= bits.Height; ++r) {
         int first = -1, last = -1;
         for (int c = 0; c < bits.Width; ++c) {
-            const Components k = ColourOf(PixelAt(bits, r - 1, c, P), P);
+            const PixelComponents k = ColourOf(PixelAt(bits, r - 1, c, P), P);
             if (k.c0 != ref.c0 || k.c1 != ref.c1 || k.c2 != ref.c2) {
                 if (first < 0) first = c;
                 last = c;

@@ -46,8 +46,8 @@ void WritePictureBits(gui::Picture& picture, const PictureBits& bits) {
     picture.SetDIBits(0, 0, bits.Width, bits.Height, bits.BitsPerPixel, true, padded.data());
 }
 
-Components UnpackPixel16(std::uint8_t low, std::uint8_t high) {
-    Components c;
+PixelComponents UnpackPixel16(std::uint8_t low, std::uint8_t high) {
+    PixelComponents c;
     c.c0 = low & 31;
     c.c1 = (low & 224) / 32 + (high & 7) * 8;
     c.c2 = (high & 248) / 8;

@@ -37,12 +37,12 @@ void WritePictureBits(gui::Picture& picture, const PictureBits& bits);
 // bytes of a pixel into three components with each band's upper edge (a zero
 // component becomes 7, 3 and 7, a full one 255); PackPixel16 packs three
 // components (0..255) into the low and high byte.
-struct Components {
+struct PixelComponents {
     int c0 = 0;
     int c1 = 0;
     int c2 = 0;
 };
-Components UnpackPixel16(std::uint8_t low, std::uint8_t high);
+PixelComponents UnpackPixel16(std::uint8_t low, std::uint8_t high);
 void PackPixel16(int p0, int p1, int p2, std::uint8_t& low, std::uint8_t& high);
 
 }  // namespace common

@@ -37,7 +37,7 @@ private:
     rt::Raise(rt::ErrInvalidCall, "Picture text malformed: " + what);
 }
 
-int ColourKey(const Components& c) { return c.c0 | (c.c1 << 8) | (c.c2 << 16); }
+int ColourKey(const PixelComponents& c) { return c.c0 | (c.c1 << 8) | (c.c2 << 16); }
 
 struct CountedColour {
     int key = 0;
@@ -46,27 +46,27 @@ struct CountedColour {
 
 // The three components of every pixel, 16-bit pixels unpacked first so that
 // every pass sees whole pixels and stays inside the bitmap.
-std::vector<Components> PixelComponents(const PictureBits& bits, int P) {
+std::vector<PixelComponents> ReadComponents(const PictureBits& bits, int P) {
     const std::size_t need = static_cast<std::size_t>(bits.Height) * static_cast<std::size_t>(bits.BytesPerRow);
     if (bits.Bytes.size() < need || static_cast<long long>(bits.Width) * P > bits.BytesPerRow)
         rt::Raise(rt::ErrSubscript, "Picture bits shorter than their description");
-    std::vector<Components> px;
+    std::vector<PixelComponents> px;
     px.reserve(static_cast<std::size_t>(bits.Width) * static_cast<std::size_t>(bits.Height));
     for (int r = 0; r < bits.Height; ++r) {
         const std::uint8_t* row = bits.Bytes.data() + static_cast<std::size_t>(r) * bits.BytesPerRow;
         for (int c = 0; c < bits.Width; ++c) {
             const std::uint8_t* p = row + static_cast<std::size_t>(c) * P;
-            px.push_back(P == 2 ? UnpackPixel16(p[0], p[1]) : Components{p[0], p[1], p[2]});
+            px.push_back(P == 2 ? UnpackPixel16(p[0], p[1]) : PixelComponents{p[0], p[1], p[2]});
         }
     }
     return px;
 }
 
 // Colours that cover too few pixels become greys (in levels of 16).
-void GreyRareColours(std::vector<Components>& px) {
+void GreyRareColours(std::vector<PixelComponents>& px) {
     std::vector<CountedColour> table;
     std::unordered_map<int, std::size_t> where;
-    for (const Components& c : px) {
+    for (const PixelComponents& c : px) {
         const int key = ColourKey(c);
         const auto it = where.find(key);
         if (it != where.end()) {
@@ -93,7 +93,7 @@ void GreyRareColours(std::vector<Components>& px) {
 
     std::unordered_map<int, long long> counts;
     for (const CountedColour& c : table) counts.emplace(c.key, c.count);
-    for (Components& c : px) {
+    for (PixelComponents& c : px) {
         const auto it = counts.find(ColourKey(c));
         if (it != counts.end() && it->second >= threshold) continue;
         const float g = static_cast<float>(c.c0 + c.c1 + c.c2) / 3.0f;
@@ -105,20 +105,20 @@ void GreyRareColours(std::vector<Components>& px) {
 
 struct Quantised {
     int divisor = 0;
-    std::vector<Components> palette;      // entries 1..n at 0..n-1
+    std::vector<PixelComponents> palette;      // entries 1..n at 0..n-1
     std::vector<long long> counts;
     std::vector<std::uint8_t> codes;      // entry number per pixel
     int white = 0;
 };
 
 // One quantisation pass at divisor D; false when it needs more than 64 entries.
-bool Quantise(const std::vector<Components>& px, int D, Quantised& out) {
+bool Quantise(const std::vector<PixelComponents>& px, int D, Quantised& out) {
     out = Quantised{};
     out.divisor = D;
     out.codes.reserve(px.size());
     std::unordered_map<int, int> entryOf;
-    for (const Components& c : px) {
-        const Components q{c.c0 / D, c.c1 / D, c.c2 / D};
+    for (const PixelComponents& c : px) {
+        const PixelComponents q{c.c0 / D, c.c1 / D, c.c2 / D};
         const int key = ColourKey(q);
         int e;
         const auto it = entryOf.find(key);
@@ -168,7 +168,7 @@ std::string PictureCoder::PictureToText(int mode, const PictureBits& bits) {
     if (W > PictureTextMaxSide || H > PictureTextMaxSide)
         rt::Raise(rt::ErrOverflow, "Picture too large for its text form");
 
-    std::vector<Components> px = PixelComponents(bits, P);
+    std::vector<PixelComponents> px = ReadComponents(bits, P);
     GreyRareColours(px);
 
     Quantised q;
@@ -192,7 +192,7 @@ std::string PictureCoder::PictureToText(int mode, const PictureBits& bits) {
     text += OneDigitText(mode);
     text += OneDigitText(PictureTextBase);
     text += OneDigitText(0);
-    for (const Components& c : q.palette) {
+    for (const PixelComponents& c : q.palette) {
         text += OneDigitText(c.c0);
         text += OneDigitText(c.c1);
         text += OneDigitText(c.c2);
@@ -265,9 +265,9 @@ PictureBits PictureCoder::DecodeBody(std::string_view text, const Header& h, int
     const std::size_t hashPos = 15 + 3 * n;
     if (text.size() < hashPos) Malformed("the palette ends early");
 
-    std::vector<Components> palette(std::max<std::size_t>(n, HighestEntry) + 1);
+    std::vector<PixelComponents> palette(std::max<std::size_t>(n, HighestEntry) + 1);
     for (std::size_t k = 1; k <= n; ++k) {
-        Components& c = palette[k];
+        PixelComponents& c = palette[k];
         if (static_cast<int>(k) == h.white) {
             c = {255, 255, 255};
             continue;
@@ -305,7 +305,7 @@ PictureBits PictureCoder::DecodeBody(std::string_view text, const Header& h, int
         }
         if (e < 0 || e > HighestEntry) Malformed("palette entry " + std::to_string(e));
         if (L < 0 || filled + L > total) Malformed("more pixels than the picture holds");
-        const Components& col = static_cast<std::size_t>(e) <= n ? palette[static_cast<std::size_t>(e)] : palette[0];
+        const PixelComponents& col = static_cast<std::size_t>(e) <= n ? palette[static_cast<std::size_t>(e)] : palette[0];
         std::uint8_t* dst = out.Bytes.data() + static_cast<std::size_t>(filled) * bytesPerPixel;
         for (long long k = 0; k < L; ++k, dst += bytesPerPixel) {
             if (bytesPerPixel == 4) {

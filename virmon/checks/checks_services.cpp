@@ -11,6 +11,4 @@ void RunStrongColumnCheck() {
 
 void StrongColumnStoreyRatios() {}
 
-void DuctilityCheck(int32_t) { ++CheckRuns.DuctilityCheckRuns; }
-
 }  // namespace virmon

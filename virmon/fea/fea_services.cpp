@@ -15,6 +15,4 @@ void ReleaseFeaViewport() {
     FeaViews.FeaViewState = 0;
 }
 
-void FillFeaCasePickers() {}
-
 }  // namespace virmon

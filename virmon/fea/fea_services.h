@@ -1,7 +1,7 @@
 #pragma once
 // Finite-element results as far as the start-up and the view changes use
 // them: the view state of the main window's finite-element view, the model
-// reading, the stair mesh, the result window and the two case pickers. Until
+// reading, the stair mesh and the result window. Until
 // the finite-element views are built nothing is read or shown.
 // Tests reset the state with `FeaViews = FeaViewStateValues{}`.
 
@@ -27,7 +27,5 @@ void WriteStairMesh();
 void ShowFeaWindow();
 // Unloads the finite-element view's OpenGL object; FeaViewState becomes 0.
 void ReleaseFeaViewport();
-// Refills the two finite-element pickers of the main window.
-void FillFeaCasePickers();
 
 }  // namespace virmon

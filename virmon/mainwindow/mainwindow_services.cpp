@@ -6,6 +6,4 @@ void ShowOverviewZoomWindow() {}
 
 void HideOverviewZoomWindow() {}
 
-void UpdateZoomOverview() {}
-
 }  // namespace virmon

@@ -7,7 +7,5 @@ namespace virmon {
 // DYNZOOM shown modeless over the main window, and hidden again.
 void ShowOverviewZoomWindow();
 void HideOverviewZoomWindow();
-// Copies the plan view into the overview zoom window.
-void UpdateZoomOverview();
 
 }  // namespace virmon

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "common/helpers/display_helpers.h"
 #include "common/helpers/language_state.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
@@ -30,18 +31,14 @@ constexpr gui::Color PanelBack = gui::RGB(212, 208, 200);
 constexpr int ButtonTwips = 570;   // 38 pixels
 constexpr int ButtonStepTwips = 600;
 
-// The warning mark shown in the status bar when the strong-column check failed.
-QImage WarningMark() {
+// The mark of the strong-column panel of the status bar: a column section.
+QImage ColumnMark() {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(220, 30, 30));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(1, 1, 14, 14);
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(8, 4, 8, 9);
-    p.drawPoint(8, 12);
+    p.setBrush(QColor(128, 128, 128));
+    p.setPen(QColor(32, 32, 32));
+    p.drawRect(4, 1, 7, 13);
     return image;
 }
 
@@ -67,6 +64,8 @@ constexpr PanelButton PanelButtons[] = {
     {4, 29, "JCK", "Jacketed column"},       {4, 49, "PRP", "Member properties"},
     {4, 78, "DET", "Static detail"},         {4, 80, "2ND", "Second beam"},
     {4, 51, "RET", "Return"},                {4, 0, "?", "Help"},
+    {2, 30, "JNT", "Column-beam connection shear check"},
+    {2, 38, "SCC", "Strong column check"},
 };
 
 }  // namespace
@@ -75,6 +74,7 @@ ZovMain* MainWindow() { return Current; }
 
 ZovMain::ZovMain()
     : ZovTopBar1(*this),
+      TopBarClose(*this),
       TopMenu(*this),
       Command(this, "Command"),
       ZovWorkshop(*this),
@@ -133,7 +133,10 @@ void ZovMain::MakeControls() {
     ZovTopBar1.SetFontName("Tahoma");
     ZovTopBar1.SetFontSize(10);
     ZovTopBar1.SetFontBold(true);
-    ZovTopBar1.SetAlignment(gui::vbRightJustify);
+    ZovTopBar1.SetAlignment(gui::vbCenter);
+    TopBarClose.Move(4000 - 30, 2, 26, 24);
+    TopBarClose.SetCaption("X");
+    TopBarClose.OnClick = [this] { Unload(); };
     TopMenu.Move(146, 3, 202, 23);
     TopMenu.SetBorderStyle(0);
     TopMenu.SetBackColor(TitleBack);
@@ -178,6 +181,8 @@ void ZovMain::MakeControls() {
         button.SetFontSize(7);
         ++count[b.frame];
     }
+    // Buttons the result files switch on.
+    for (int k : {7, 73, 74, 79, 82}) Command[k].SetEnabled(false);
     for (int i = 0; i <= 14; ++i) {
         if (i == 14) continue;
         const int rows = count[i] > 0 ? count[i] : 1;
@@ -225,7 +230,7 @@ void ZovMain::MakeControls() {
     StatusBar1.SetAlign(gui::vbAlignBottom);
     const int widths[6] = {60, 160, 200, 200, 120, 200};
     for (int k = 0; k < 6; ++k) StatusBar1.AddPanel().SetWidth(widths[k]);
-    ImageList1.Add(WarningMark());
+    ImageList1.Add(ColumnMark());
     Timer1.SetEnabled(false);
 }
 
@@ -238,6 +243,8 @@ void ZovMain::Form_Load() {
         rt::RoundEven(rt::Val(rt::GetSetting(SettingsApp, "Settings", "TaskBar", "0"))) != 0 ? 1 : 0;
     Move(0, 0, gui::PixelsToTwips(MainState.ScreenWidthPx), gui::PixelsToTwips(MainState.ScreenHeightPx));
     ZovTopBar1.SetWidth(MainState.ScreenWidthPx);
+    TopBarClose.SetLeft(MainState.ScreenWidthPx - 30);
+    common::ScaleControlsForDpi(*this);
 
     outcome_ = StartViewer();
     if (outcome_ != StartOutcome::Started) {

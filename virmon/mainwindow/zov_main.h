@@ -32,6 +32,7 @@ public:
 
     // ---- Title strip and top row ----
     ZovTopBar ZovTopBar1;
+    gui::CommandButton TopBarClose;  // the top bar's close button: saves and ends the program
     gui::PictureBox TopMenu;       // top menu surface
     gui::ControlArray<gui::CommandButton> Command;
     gui::CommandButton ZovWorkshop;
@@ -59,7 +60,7 @@ public:
     gui::ListBox List1;            // report list
     gui::ListBox PopMenu1;         // plan pop-up menu entries (commands in MainState.PopMenuCodes)
     gui::StatusBar StatusBar1;     // panels 1..6
-    gui::ImageList ImageList1;     // picture 1: the warning mark of the status bar
+    gui::ImageList ImageList1;     // picture 1: the mark of the strong-column panel
     gui::Timer Timer1;
 
     // How the start-up ended (set by the load).

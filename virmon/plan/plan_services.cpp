@@ -76,7 +76,7 @@ double PixelX(double x) { return (SheetHost.PlanOriginX + x) * SheetHost.PlanSca
 double PixelY(double y) { return (SheetHost.PlanOriginY + y) * SheetHost.PlanScale; }
 
 void DrawAxes(gui::Picture& p, const Extents& e) {
-    const double margin = 0.08 * std::max(e.maxX - e.minX, e.maxY - e.minY) + 0.5;
+    const double margin = 0.05 * std::max(e.maxX - e.minX, e.maxY - e.minY) + 0.2;
     p.SetDrawStyle(2);
     for (int32_t i = 1; i <= Model.XAxisCount; ++i) {
         const common::AxisEntry& a = common::Axes.XAxisTable[i];

@@ -62,10 +62,24 @@ int32_t Candidates(int32_t axis, int k) {
     BeamTrimState& t = BeamTrim;
     const ProjectModel& m = Model;
     int32_t n = 0;
+    // The angle test depends on the beam's axis only: a few axes meet at a node.
+    int32_t memoAxis[16];
+    bool memoSkew[16];
+    int memoCount = 0;
+    const auto skew = [&](int32_t line) {
+        for (int i = 0; i < memoCount; ++i)
+            if (memoAxis[i] == line) return memoSkew[i];
+        const bool s = common::AngleDeg(axis, line) > 5;
+        if (memoCount < 16) {
+            memoAxis[memoCount] = line;
+            memoSkew[memoCount++] = s;
+        }
+        return s;
+    };
     const auto offer = [&](int32_t i) {
         if (n >= 100) return;
         const BeamEntry& e = m.BeamTable[i];
-        if (common::AngleDeg(axis, e.LineAxis) > 5 && e.V16 == 0) t.TrimCandidates[++n] = i;
+        if (e.V16 == 0 && skew(e.LineAxis)) t.TrimCandidates[++n] = i;
     };
     if (t.TrimNode >= 1) {
         const auto node = static_cast<std::size_t>(t.TrimNode);
@@ -186,13 +200,25 @@ void TrimBeamOutlineEnd(int32_t beam, int32_t mode, int32_t axis, float& x1, flo
         }
     }
 
-    // Crossing beams: their centre line or their farther face.
+    // Crossing beams: their centre line or their farther face. A candidate
+    // that lies on the same lines as one looked at before (the same beam on
+    // another storey) can change nothing and is passed over.
     const int32_t count = Candidates(axis, k);
     double best = 0;
+    int32_t seen[100];
+    int32_t seenCount = 0;
+    const auto sameLines = [&](const BeamEntry& a, const BeamEntry& b) {
+        return a.LineAxis == b.LineAxis && a.StartAxis == b.StartAxis && a.EndAxis == b.EndAxis &&
+               a.Width == b.Width && a.FaceOffset == b.FaceOffset;
+    };
     for (int32_t j = 1; j <= count; ++j) {
         const int32_t cb = t.TrimCandidates[j];
         if (cb > m.BeamCount && beam <= m.BeamCount) continue;
         const BeamEntry& other = m.BeamTable[cb];
+        bool repeated = false;
+        for (int32_t i = 0; i < seenCount && !repeated; ++i) repeated = sameLines(m.BeamTable[seen[i]], other);
+        if (repeated) continue;
+        seen[seenCount++] = cb;
         double f1 = 0, f2 = 0;
         FaceOffsets(other.Width, other.FaceOffset, f1, f2);
         int32_t centre = 995, face1 = 996, face2 = 997;

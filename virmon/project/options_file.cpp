@@ -26,10 +26,6 @@ OptionsHooks OptionsCallbacks;
 
 namespace {
 
-constexpr int OptionsFileNumber = 29;
-
-// Value types of lines 1..36: r 32-bit real, i 32-bit integer, d 64-bit
-// real, b byte, t text.
 constexpr const char* LineTypes[37] = {
     "",
     "t",                // 1
@@ -70,7 +66,14 @@ constexpr const char* LineTypes[37] = {
     "iiriiirrrr",       // 36
 };
 
-const char* TypesOf(int line) { return LineTypes[line]; }
+}  // namespace
+
+const char* OptionValueTypes(int line) {
+    if (line < 1 || line > 36) rt::Raise(rt::ErrSubscript);
+    return LineTypes[line];
+}
+
+namespace {
 
 double& V(int line, int k) { return Options.Value[line][k]; }
 
@@ -130,7 +133,7 @@ void ReadLines(const std::string& path) {
                     r.Input(Options.DxfFontFile);
                     continue;
                 }
-                const char* types = TypesOf(line);
+                const char* types = OptionValueTypes(line);
                 for (int k = 1; types[k - 1] != 0; ++k) V(line, k) = ReadTyped(r, types[k - 1], line, k);
                 if (line == 27)
                     for (int k = 1; k <= 13; ++k) Options.BarDiameters[k] = float(V(27, k));

@@ -107,6 +107,15 @@ struct OptionsHooks {
 
 extern OptionsHooks OptionsCallbacks;
 
+// The file number the options file is read and written on.
+constexpr int OptionsFileNumber = 29;
+
+// The value types of option line 1..36 (error 9 beyond), one letter per
+// value in order: r 32-bit real, i 32-bit integer, d 64-bit real, b byte,
+// t text. Reader and writer both go by it, so a rewritten file reads back
+// the same.
+const char* OptionValueTypes(int line);
+
 // Reads the options and what follows them (see above). Returns false when
 // the current-project file is missing (Options.CurrentProjectMissing).
 bool ReadOptions();

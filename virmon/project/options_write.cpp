@@ -16,19 +16,6 @@ OptionsWriteState OptionsWrite;
 
 namespace {
 
-constexpr int OptionsFileNumber = 29;
-
-// Value types of lines 1..36 as the options reader reads them: r 32-bit real,
-// i 32-bit integer, d 64-bit real, b byte, t text.
-constexpr const char* LineTypes[37] = {
-    "",         "t",          "rrrirrr",    "rrrri",         "rrrrr",      "rrrrr",      "rrrrirr",
-    "rrrrrrrbrr", "rrrrirdrrr", "rrrrrrrrrrr", "rrrirrrrrrr",  "rrrrrrrrrrrr", "rrrrrrrrrrrirrr",
-    "rrrrrrrrrrrr", "rrrrrrrrrr", "rrrrrrr",  "rriirrrr",     "rrrrrrrrrrrr", "t",          "t",
-    "iirrrr",   "rrrrr",      "riirrrrr",   "irrrrrrr",      "rrirrrii",   "rrriiiir",   "ririrrrr",
-    "rrrrrrrrrrrrr", "rrrrddddir", "rrrrirrrii", "rriiiirrrr", "iiiiiiriir", "riiiiriiii", "rrrriiiiii",
-    "irrirriiii", "iirririiii", "iiriiirrrr",
-};
-
 // The shortest text that reads back as the same value, with a point and an
 // upper-case exponent.
 template <typename T>
@@ -53,7 +40,7 @@ std::string ValueText(char type, double v) {
 }
 
 void WriteLine(rt::TextWriter& w, int line, int behaviourMode) {
-    const char* types = LineTypes[line];
+    const char* types = OptionValueTypes(line);
     std::string text;
     for (int k = 1; types[k - 1] != 0; ++k) {
         double v = Options.Value[line][k];

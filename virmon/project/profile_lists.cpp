@@ -1,5 +1,6 @@
 #include "virmon/project/profile_lists.h"
 
+#include "common/helpers/steel_profiles.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -9,11 +10,15 @@
 
 namespace virmon {
 
-ProfileLists Profiles;
+DeckPlateList DeckPlates;
 
-int32_t SteelProfileCount() { return Profiles.SteelProfileCount; }
+int32_t SteelProfileCount() { return common::SteelProfiles.SteelProfileCount; }
 
 namespace {
+
+using common::ProfileGroupRecord;
+using common::SteelProfileRecord;
+using common::SteelProfiles;
 
 constexpr int ListFileNumber = 1;
 
@@ -66,7 +71,7 @@ void ReadProfiles() {
     int32_t count = 0;
     try {
         for (long i = 1; i <= 2000 && !in.AtEnd(); ++i) {
-            SteelProfileRecord& p = Profiles.SteelProfileTable[i];
+            SteelProfileRecord& p = SteelProfiles.SteelProfileTable[i];
             p = SteelProfileRecord{};
             p.ProfileName = in.Text(20);
             if (in.AtEnd()) break;
@@ -98,7 +103,7 @@ void ReadProfiles() {
         throw;
     }
     rt::Close(ListFileNumber);
-    Profiles.SteelProfileCount = count;
+    SteelProfiles.SteelProfileCount = count;
 }
 
 void ReadGroups() {
@@ -110,7 +115,7 @@ void ReadGroups() {
     long i = 1;
     try {
         for (; i <= 1000 && !in.AtEnd(); ++i) {
-            ProfileGroupRecord& g = Profiles.ProfileGroupTable[i];
+            ProfileGroupRecord& g = SteelProfiles.ProfileGroupTable[i];
             g = ProfileGroupRecord{};
             g.GroupName = in.Text(12);
             for (long k = 1; k <= 4; ++k) {
@@ -128,14 +133,14 @@ void ReadGroups() {
             }
             if (static_cast<unsigned char>(g.GroupName[0]) < 40 && static_cast<unsigned char>(g.PartName[1][0]) < 40)
                 break;
-            const long row = Profiles.SteelProfileCount + i;
-            SteelProfileRecord& p = Profiles.SteelProfileTable[row];
+            const long row = SteelProfiles.SteelProfileCount + i;
+            SteelProfileRecord& p = SteelProfiles.SteelProfileTable[row];
             p = SteelProfileRecord{};
             p.ProfileName = g.GroupName;
             p.ProfileName.resize(20, ' ');
             p.ProfileKind = 6;
             p.GroupNumber = static_cast<int16_t>(i);
-            if (Profiles.CompleteGroupOutline) Profiles.CompleteGroupOutline(row);
+            common::SteelProfileOutline(static_cast<int32_t>(row), 0);
         }
     } catch (const CutOff&) {
     } catch (...) {
@@ -143,7 +148,7 @@ void ReadGroups() {
         throw;
     }
     rt::Close(ListFileNumber);
-    Profiles.ProfileGroupCount = static_cast<int32_t>(i - 1);
+    SteelProfiles.ProfileGroupCount = static_cast<int32_t>(i - 1);
 }
 
 void ReadDeckPlates() {
@@ -157,7 +162,7 @@ void ReadDeckPlates() {
                 LogStartupError(path + ": MORE THAN 20 DECK PLATES, ONLY 20 READ");
                 break;
             }
-            DeckPlateRecord& d = Profiles.DeckPlateTable[i];
+            DeckPlateRecord& d = DeckPlates.DeckPlateTable[i];
             d = DeckPlateRecord{};
             d.Name = in.Text(15);
             in.Get(d.Value38);
@@ -165,7 +170,7 @@ void ReadDeckPlates() {
             in.Get(d.Value30);
             in.Get(d.Value32);
             in.Get(d.Value34);
-            Profiles.DeckPlateCount = static_cast<int32_t>(i);
+            DeckPlates.DeckPlateCount = static_cast<int32_t>(i);
         }
     } catch (const CutOff&) {
     } catch (...) {
@@ -178,9 +183,9 @@ void ReadDeckPlates() {
 }  // namespace
 
 void ReadProfileLists() {
-    Profiles.SteelProfileCount = 0;
-    Profiles.ProfileGroupCount = 0;
-    Profiles.DeckPlateCount = 0;
+    common::SteelProfiles.SteelProfileCount = 0;
+    common::SteelProfiles.ProfileGroupCount = 0;
+    DeckPlates.DeckPlateCount = 0;
     ReadProfiles();
     ReadGroups();
     ReadDeckPlates();

@@ -2,6 +2,7 @@
 // options, the project's lock, project text, libraries, status bar, panels
 // and storey list.
 
+#include "common/helpers/help_picture.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stroke_font.h"
@@ -28,7 +29,6 @@
 #include "virmon/project/startup_steps.h"
 #include "virmon/project/viewer_settings.h"
 #include "virmon/project/working_folder.h"
-#include "virmon/report/report_services.h"
 #include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
@@ -88,7 +88,7 @@ void ReadProject(ZovMain& w) {
     LoadBarTables();
     ReadLoadUse();
     PickDefaultBars();
-    MarkRatioOnHelpPicture();
+    common::MarkRatioOnHelpPicture(Model.Setting8_8);
     const long point = rt::InStr(Paths.ProjectName, ".");
     const std::string shortName = point > 0 ? rt::Left(Paths.ProjectName, point - 1) : Paths.ProjectName;
     w.ZovTopBar1.SetPROJE(common::LangText("PROJE : ", "PROJECT : ") + shortName);

@@ -3,6 +3,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
+#include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"

@@ -3,6 +3,7 @@
 // directions, polygon columns, skew, materials and shear totals, joints, and
 // the wall sums of the storey shears.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -19,7 +20,6 @@
 #include "virmon/project/project_model.h"
 #include "virmon/project/records.h"
 #include "virmon/project/result_files.h"
-#include "virmon/sheets/element_polygon.h"
 #include "virmon/wall/transfer_extents.h"
 
 namespace virmon {
@@ -41,6 +41,9 @@ double CaseSum(const VM& r, CaseArray a, int from, int to) {
     for (int i = from; i <= to; ++i) s += std::fabs(Element(r, a, i));
     return s;
 }
+
+// A polygon column: a node of kind 3 under a member past the plain columns.
+bool IsPolygon(long member, const NodeEntry& node) { return node.Kind == 3 && member > Model.ColumnCount; }
 
 bool IsMasonry() {
     const int32_t c = common::Materials.CurrentSteelClass;
@@ -91,7 +94,7 @@ void FirstVerticalPass() {
         d.NodeWall = 0;
         if (nodeWalls) {
             if (node.Kind == 1 && r.Get(VM::WallDirection) >= 1) d.NodeWall = 1;
-            if (node.Kind == 3 && m.PolygonColumnTable[e - m.ColumnCount].V16 >= 2) d.NodeWall = 1;
+            if (IsPolygon(e, node) && m.PolygonColumnTable[e - m.ColumnCount].V16 >= 2) d.NodeWall = 1;
         }
         d.ShapeBytes[0] = r.Get(VM::ShapeByte2);
         d.ShapeBytes[1] = r.Get(VM::ShapeByte3);
@@ -156,7 +159,7 @@ void PolygonColumn(long h, VM& r, const NodeEntry& node) {
     ColumnEntry& col = m.ColumnTable[h];
     const long p = h - m.ColumnCount;
     PolygonColumnEntry& poly = m.PolygonColumnTable[p];
-    LoadElementPolygon(poly.OutlineTag);
+    common::LoadElementPolygon(poly.OutlineTag);
     common::RotatePolygon(node.Angle / DegPerRad);
     common::PolygonExtents();
     const common::WorkPolygonState& w = common::WorkPolygon;
@@ -235,14 +238,14 @@ void SecondVerticalPass() {
         if (node.Kind == 1 && r.Get(VM::WallDirection) >= 1 && m.Setting10_4 >= 1) SectionWallDirection(h, r, col);
         d.WallDirection = r.Get(VM::WallDirection);
         d.DiaphragmCopy = static_cast<uint8_t>(r.Get(VM::DiaphragmRow) & 0xFF);
-        if (node.Kind == 3) PolygonColumn(h, r, node);
+        if (IsPolygon(h, node)) PolygonColumn(h, r, node);
 
         d.BottomStorey = r.Get(VM::BottomStorey);
         d.MemberBelow = r.Get(VM::MemberBelow);
         const float base = r.Get(VM::BaseValue);
         if (base > 0) {
             if (col.V22 == 0 && col.ProfileNumber == 0) col.V22 = base;
-            if (node.Kind == 3) m.PolygonColumnTable[h - m.ColumnCount].V11 = base;
+            if (IsPolygon(h, node)) m.PolygonColumnTable[h - m.ColumnCount].V11 = base;
         }
 
         const double angle = (skewOptions & 128) ? 30.0 : std::fabs(node.Angle);
@@ -323,7 +326,7 @@ void ThirdVerticalPass() {
             rt::Get(ColumnFileNo, below, down);
             col.V23 = down.Get(VM::BaseValue);
         }
-        if (node.Kind == 3) m.PolygonColumnTable[l - m.ColumnCount].V12 = col.V23;
+        if (IsPolygon(l, node)) m.PolygonColumnTable[l - m.ColumnCount].V12 = col.V23;
         d.PanelBeamCount = 0;
 
         const double theta = node.Kind == 1 ? node.Angle / DegPerRad : 0.0;

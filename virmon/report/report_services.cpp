@@ -2,8 +2,6 @@
 
 namespace virmon {
 
-void MarkRatioOnHelpPicture() {}
-
 void LoadReportWindow() {}
 
 }  // namespace virmon

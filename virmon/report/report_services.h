@@ -1,12 +1,9 @@
 #pragma once
-// Report window services the start-up uses: the ratio note on help picture
-// 34 and the loading of the report window RAPOR. Until the report window is
-// built they do nothing.
+// The report window RAPOR as the start-up uses it. Until the report window
+// is built it does nothing.
 
 namespace virmon {
 
-// Writes the project's ratio note onto help picture 34.
-void MarkRatioOnHelpPicture();
 // Loads the report window (hidden).
 void LoadReportWindow();
 

@@ -6,10 +6,10 @@
 #include "common/geometry/arc_points.h"
 #include "common/geometry/polygon_offset.h"
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/steel_profiles.h"
+#include "common/helpers/work_polygon.h"
 #include "platform/rt/convert.h"
-#include "virmon/sheets/element_polygon.h"
 #include "virmon/sheets/model_fields.h"
-#include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 
 namespace virmon {
@@ -23,11 +23,9 @@ const double kPi = 4 * std::atan(1.0);
 
 common::WorkPolygonState& W() { return common::WorkPolygon; }
 
-// The steel profile's outline in the work polygon (none without the service).
+// The steel profile's outline in the work polygon, turned by the node angle less a quarter turn.
 void SteelOutline(std::int32_t node, std::int32_t column) {
-    W().WorkPolygonCount = 0;
-    if (SheetHost.SteelProfileOutline)
-        SheetHost.SteelProfileOutline(SteelProfile(column), NodeAngle(node) / kDegPerRad - kPi / 2);
+    common::SteelProfileOutline(SteelProfile(column), static_cast<float>(NodeAngle(node) / kDegPerRad - kPi / 2));
 }
 
 void ShiftByOffsets(std::int32_t node) {
@@ -219,7 +217,7 @@ void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargeme
 
     if (kind == 3) {
         const std::int32_t k = column > ColumnCount() ? column - ColumnCount() : column;
-        LoadElementPolygon(PolygonNo(k));
+        common::LoadElementPolygon(PolygonNo(k));
         common::RotatePolygon(NodeAngle(node) / kDegPerRad);
         if (enlargement != 0) common::OffsetPolygon(enlargement);
         const std::int32_t n = W().WorkPolygonCount;

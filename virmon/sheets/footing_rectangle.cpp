@@ -4,7 +4,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
-#include "virmon/sheets/element_polygon.h"
+#include "common/helpers/work_polygon.h"
 #include "virmon/sheets/model_fields.h"
 
 namespace virmon {
@@ -69,7 +69,7 @@ FootingPlacement AlignedFootingRectangle(std::int32_t footing, std::int32_t colu
 
     double xa, xb, ya, yb;
     if (kind == 3) {
-        LoadElementPolygon(PolygonNo(column));
+        common::LoadElementPolygon(PolygonNo(column));
         common::RotatePolygon(NodeAngle(node) / kDegPerRad);
         common::RotatePolygon(-t);
         common::PolygonExtents();

@@ -2,8 +2,8 @@
 // What the viewer's windows give the sheet writers and the plan drawing
 // routines of this folder: the pictures they draw on and the view values
 // those windows own (screen scale, plan scale and origin, the selected storey
-// entry ...), and the services of other parts of the viewer that the slab and
-// outline drawing call. The main window, the tool windows and the plan
+// entry ...), and the services of other parts of the viewer that the slab
+// drawing calls. The main window, the tool windows and the plan
 // drawing set them when they load or before they draw; a picture that is not
 // set (nullptr) makes the writers aimed at it do nothing.
 // Tests reset it with `SheetHost = SheetHostState{}`.
@@ -68,9 +68,6 @@ struct SheetHostState {
         SlabGeometryValue;
     // Fills StairRows / StairRowCount for a built stair slab (mode 1).
     std::function<void(std::int32_t slab, std::int32_t mode)> SlabGeometry;
-    // Replaces the work polygon with a steel profile's outline turned by the
-    // angle (radians), in cm about the profile's own origin.
-    std::function<void(std::int32_t profile, double angle)> SteelProfileOutline;
 };
 
 extern SheetHostState SheetHost;

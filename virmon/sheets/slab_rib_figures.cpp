@@ -9,11 +9,11 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/number_text.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
 #include "virmon/sheets/axis_copies.h"
 #include "virmon/sheets/beam_faces.h"
 #include "virmon/sheets/model_fields.h"
 #include "virmon/sheets/plan_labels.h"
-#include "virmon/sheets/plan_line.h"
 #include "virmon/sheets/polygon_crossings.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
@@ -178,8 +178,16 @@ void DrawEdgeRibs(const RibSlab& rs) {
             default: break;
         }
         if (e <= 0) continue;
+        if (e > static_cast<std::int32_t>(pts.size()) - 1 || s < 0) rt::Raise(rt::ErrSubscript);
+        // The side's segments s..e - 1 drawn as one line with round caps and
+        // joins: the same pixels as the segments drawn one by one, in one
+        // stroke instead of one per outline point.
         auto segments = [&](gui::Color c) {
-            for (std::int32_t j = s; j <= e - 1; ++j) DrawPlanLineOn(p, pts[j].x, pts[j].y, pts[j + 1].x, pts[j + 1].y, c);
+            if (s >= e) return;
+            p.SetForeColor(c);
+            p.Polyline(pts.begin() + s, e - s + 1);
+            p.SetCurrentX(pts[e].x);
+            p.SetCurrentY(pts[e].y);
         };
         p.SetDrawWidth(t);
         segments(t < 4 ? rs.scheme.dark : rs.scheme.light);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -17,7 +19,9 @@ class StrokeFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         StrokeFont = StrokeFontState{};
-        dir = fs::temp_directory_path() / "zov_stroke_font";
+        dir = fs::temp_directory_path() /
+              ("zov_stroke_font" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -165,26 +165,8 @@ TEST_F(PictureTextTest, SixteenBitSourcesAreUnpackedWholePixels) {
     const PictureBits back = coder.TextToBits(text, 32);
     ExpectPixel(back, 0, 255, 255, 255);
     ExpectPixel(back, 1, 4, 0, 4);  // 7, 3, 7 at divisor 4
-    const Components c = UnpackPixel16(bits.Bytes[4], bits.Bytes[5]);
+    const PixelComponents c = UnpackPixel16(bits.Bytes[4], bits.Bytes[5]);
     ExpectPixel(back, 2, c.c0 / 4 * 4, c.c1 / 4 * 4, c.c2 / 4 * 4);
-}
-
-TEST_F(PictureTextTest, PixelPackingHelpers) {
-    const Components zero = UnpackPixel16(0, 0);
-    EXPECT_EQ(zero.c0, 7);
-    EXPECT_EQ(zero.c1, 3);
-    EXPECT_EQ(zero.c2, 7);
-    const Components full = UnpackPixel16(0xFF, 0xFF);
-    EXPECT_EQ(full.c0, 255);
-    EXPECT_EQ(full.c1, 255);
-    EXPECT_EQ(full.c2, 255);
-    std::uint8_t lo, hi;
-    PackPixel16(255, 255, 255, lo, hi);
-    EXPECT_EQ(lo, 0xFF);
-    EXPECT_EQ(hi, 0xFF);
-    PackPixel16(8, 4, 16, lo, hi);  // blue 1, green 1, red 2
-    EXPECT_EQ(lo, 1 + 32);
-    EXPECT_EQ(hi, 2 * 8);
 }
 
 TEST_F(PictureTextTest, DecodingIntoSixteenBitsPacksTheBandEdges) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <GL/gl.h>
 
 #include <filesystem>
@@ -35,7 +37,7 @@ TEST(ViewportImageTest, HeaderBytes) {
 }
 
 TEST(ViewportImageTest, WithoutAContextNothingIsWritten) {
-    const std::string path = (std::filesystem::temp_directory_path() / "zov_viewport_none.bmp").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("zov_viewport_none_" + std::to_string(::getpid()) + ".bmp")).string();
     std::filesystem::remove(path);
     EXPECT_EQ(SaveViewportImage(path, 3, 2), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -53,7 +55,7 @@ TEST(ViewportImageTest, CapturesTheFrameBufferBottomRowFirst) {
     glDisable(GL_SCISSOR_TEST);
     glFinish();
 
-    const std::string path = (std::filesystem::temp_directory_path() / "zov_viewport.bmp").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("zov_viewport_" + std::to_string(::getpid()) + ".bmp")).string();
     { std::ofstream(path) << "old contents that are longer than the new file ......................."; }
     ASSERT_EQ(SaveViewportImage(path, 3, 2), 1);
     const std::vector<std::uint8_t> b = ReadAll(path);

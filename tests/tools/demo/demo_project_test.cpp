@@ -359,11 +359,11 @@ TEST_F(DemoProjectTest, ProgramFolderFilesReadThroughTheViewersReaders) {
     Isolators = IsolatorLibrary{};
     ReadIsolatorFile();
     EXPECT_EQ(Isolators.IsolatorCount, 8);
-    Profiles = ProfileLists{};
+    common::SteelProfiles = common::SteelProfileState{};
     ReadProfileLists();
-    EXPECT_EQ(Profiles.SteelProfileCount, 82);  // IPE 18, HEA 24, HEB 24, UPN 16
-    EXPECT_EQ(Profiles.SteelProfileTable[1].ProfileKind, 1);
-    EXPECT_EQ(Profiles.SteelProfileTable[82].ProfileKind, 2);
+    EXPECT_EQ(common::SteelProfiles.SteelProfileCount, 82);  // IPE 18, HEA 24, HEB 24, UPN 16
+    EXPECT_EQ(common::SteelProfiles.SteelProfileTable[1].ProfileKind, 1);
+    EXPECT_EQ(common::SteelProfiles.SteelProfileTable[82].ProfileKind, 2);
 }
 
 TEST_F(DemoProjectTest, StrokeFontHasEveryPrintableAndTurkishLetter) {

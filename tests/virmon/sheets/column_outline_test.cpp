@@ -1,10 +1,13 @@
 #include "virmon/sheets/column_outline.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/steel_profiles.h"
 #include "sheet_fixture.h"
 #include "virmon/sheets/model_fields.h"
 
@@ -32,25 +35,27 @@ protected:
         Width(1) = 40;
         Depth(1) = 60;
         NodeKind(1) = 1;
-        // A steel profile: a 10 x 20 rectangle turned by the angle.
-        virmon::SheetHost.SteelProfileOutline = [this](int32_t profile, double angle) {
-            lastProfile = profile;
-            lastAngle = angle;
-            const float xs[] = {-5, 5, 5, -5, -5}, ys[] = {-10, -10, 10, 10, -10};
-            for (int i = 0; i < 5; ++i) {
-                WorkPolygon.WorkPolygonX[i + 1] = xs[i];
-                WorkPolygon.WorkPolygonY[i + 1] = ys[i];
-            }
-            WorkPolygon.WorkPolygonCount = 5;
-            common::RotatePolygon(angle);
-        };
+        // Steel profile row 12: an I-section 200 x 100 mm.
+        auto& row = common::SteelProfiles.SteelProfileTable[12];
+        row.ProfileKind = 1;
+        row.ProfileDepth = 200;
+        row.ProfileWidth = 100;
+        row.WebThickness = 6;
+        row.FlangeThickness = 10;
+        common::SteelProfiles.SteelProfileCount = 12;
     }
     void ExpectPoint(int i, double x, double y) {
         EXPECT_NEAR(WorkPolygon.WorkPolygonX[i], x, 1e-3) << i;
         EXPECT_NEAR(WorkPolygon.WorkPolygonY[i], y, 1e-3) << i;
     }
-    int32_t lastProfile = 0;
-    double lastAngle = 0;
+    // The profile's own outline turned by the angle, as the profile builder gives it.
+    std::vector<std::pair<float, float>> Profile(double angle) {
+        common::SteelProfileOutline(12, static_cast<float>(angle));
+        std::vector<std::pair<float, float>> v;
+        for (int i = 1; i <= WorkPolygon.WorkPolygonCount; ++i)
+            v.emplace_back(WorkPolygon.WorkPolygonX[i], WorkPolygon.WorkPolygonY[i]);
+        return v;
+    }
 };
 
 TEST_F(ColumnOutlineTest, RectangleSplitByTheOffsetCodes) {
@@ -101,7 +106,7 @@ TEST_F(ColumnOutlineTest, RectangleAndPolygonTurnInOppositeSenses) {
     NodeKind(1) = 3;
     PolygonNo(2) = 150;
     const float px[] = {-20, 20, 20, -20}, py[] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) virmon::Model.PolygonPointList[i + 1] = {px[i], py[i], 150};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {px[i], py[i], 150};
     virmon::BuildColumnOutline(1, 7, 0, 37);  // column 7 = polygon column 2
     ASSERT_EQ(WorkPolygon.WorkPolygonCount, 5);
     ExpectPoint(1, 30, -20);  // counter-clockwise
@@ -114,33 +119,52 @@ TEST_F(ColumnOutlineTest, PolygonEnlargedAndShifted) {
     NodeOffsetX(1) = 200;
     PolygonNo(2) = 150;
     const float px[] = {-20, 20, 20, -20}, py[] = {-30, -30, 30, 30};
-    for (int i = 0; i < 4; ++i) virmon::Model.PolygonPointList[i + 1] = {px[i], py[i], 150};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {px[i], py[i], 150};
     virmon::BuildColumnOutline(1, 2, 1, 37);  // at or below the column count: the entry itself
     ExpectPoint(1, -1, -31);
     ExpectPoint(3, 41, 31);
     ExpectPoint(5, -1, -31);
 }
 
-TEST_F(ColumnOutlineTest, SteelSections) {
+TEST_F(ColumnOutlineTest, BareSteelSectionShiftedByItsOffsets) {
     NodeKind(1) = 0;
     SteelProfile(1) = 12;
     NodeOffsetX(1) = 50;
-    NodeAngle(1) = 90;
+    NodeOffsetY(1) = -20;
+    NodeAngle(1) = 30;
+    const auto profile = Profile(30 / kDeg - M_PI / 2);
+    ASSERT_GT(profile.size(), 4u);
     virmon::BuildColumnOutline(1, 1, 5, 37);  // the enlargement is ignored
-    EXPECT_EQ(lastProfile, 12);
-    EXPECT_NEAR(lastAngle, 90 / kDeg - M_PI / 2, 1e-12);
-    ASSERT_EQ(Sheets.SteelCount, 5);
-    ExpectPoint(1, 0, -10);
-    EXPECT_FLOAT_EQ(Sheets.SteelX[1], WorkPolygon.WorkPolygonX[1]);
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, static_cast<int32_t>(profile.size()));
+    ASSERT_EQ(Sheets.SteelCount, WorkPolygon.WorkPolygonCount);
+    for (int i = 1; i <= Sheets.SteelCount; ++i) {
+        ExpectPoint(i, profile[i - 1].first + 5, profile[i - 1].second - 2);
+        EXPECT_FLOAT_EQ(Sheets.SteelX[i], WorkPolygon.WorkPolygonX[i]);
+        EXPECT_FLOAT_EQ(Sheets.SteelY[i], WorkPolygon.WorkPolygonY[i]);
+    }
+}
 
-    // A concrete rectangle with a steel profile: the profile kept apart, unshifted.
-    NodeKind(1) = 1;
-    NodeAngle(1) = 0;
+TEST_F(ColumnOutlineTest, ConcreteSectionsKeepTheirSteelApart) {
+    SteelProfile(1) = 12;
+    NodeOffsetX(1) = 50;  // the +x face 5 cm from the node point
+    const auto profile = Profile(-M_PI / 2);
     virmon::BuildColumnOutline(1, 1, 0, 37);
-    ASSERT_EQ(Sheets.SteelCount, 5);
-    EXPECT_NEAR(Sheets.SteelX[1], -10, 1e-4);  // turned by -90 degrees about its own centre
+    ASSERT_EQ(Sheets.SteelCount, static_cast<int32_t>(profile.size()));
+    for (int i = 1; i <= Sheets.SteelCount; ++i) {
+        EXPECT_NEAR(Sheets.SteelX[i], profile[i - 1].first, 1e-4);  // about its own centre, unshifted
+        EXPECT_NEAR(Sheets.SteelY[i], profile[i - 1].second, 1e-4);
+    }
     EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5);
-    ExpectPoint(1, -35, -30);  // the +x face 5 cm from the node point
+    ExpectPoint(1, -35, -30);
+    NodeKind(1) = 2;
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    EXPECT_EQ(Sheets.SteelCount, static_cast<int32_t>(profile.size()));
+    EXPECT_EQ(WorkPolygon.WorkPolygonCount, 37);
+    // A polygon column never keeps one; a plain rectangle clears it.
+    NodeKind(1) = 1;
+    SteelProfile(1) = 0;
+    virmon::BuildColumnOutline(1, 1, 0, 37);
+    EXPECT_EQ(Sheets.SteelCount, 0);
 }
 
 TEST_F(ColumnOutlineTest, CurvedRectangleThroughItsCorners) {

@@ -87,7 +87,7 @@ TEST_F(FootingRectangleTest, PolygonColumnGivesAZeroSizeFootingItsSize) {
     NodeOffsetY(1) = 200;
     PolygonNo(1) = 101;
     const float px[] = {-15, 15, 15, -15}, py[] = {-25, -25, 25, 25};
-    for (int i = 0; i < 4; ++i) virmon::Model.PolygonPointList[i + 1] = {px[i], py[i], 101};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {px[i], py[i], 101};
     double w = 0, d = 120;
     const auto p = virmon::AlignedFootingRectangle(1, 1, 1, 0, 0, w, d);
     EXPECT_DOUBLE_EQ(w, 30);

@@ -8,6 +8,8 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/polygon_section_state.h"
+#include "common/helpers/steel_profile_state.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
 #include "virmon/project/project_model.h"
@@ -23,6 +25,8 @@ inline void ResetSheetState() {
     common::WorkPolygon = common::WorkPolygonState{};
     common::ArcLists = common::ArcListState{};
     common::Language = common::LanguageState{};
+    common::PolygonSections = common::PolygonSectionState{};
+    common::SteelProfiles = common::SteelProfileState{};
     virmon::SheetHost = virmon::SheetHostState{};
     virmon::Sheets = virmon::SheetState{};
     virmon::Supplement = virmon::ModelSupplement{};

@@ -171,7 +171,8 @@ protected:
         RibWidth(1) = 10;
         RibSpacing(1) = 50;
     }
-    std::size_t EdgeLines() const { return rec.Count(gui::DrawKind::Line); }
+    // One stroke along each free side per width drawn.
+    std::size_t EdgeLines() const { return rec.Count(gui::DrawKind::Polyline); }
     // Colours across side 4-1 (x = 0) along the pixel row y.
     std::vector<gui::Color> Across(int y) const {
         const int x0 = static_cast<int>(std::nearbyint(0.5 * virmon::SheetHost.PlanScale));
@@ -186,7 +187,6 @@ TEST_F(EdgeRibTest, NarrowAndWideEdgeRibs) {
     EXPECT_EQ(EdgeLines(), 4u);
     EXPECT_EQ(pic.DrawWidth(), 1);
     EXPECT_EQ(pic.FillStyle(), gui::vbFSTransparent);
-    // The slab is drawn below 20 pixels per metre? No: exactly 20 keeps its light colour.
     const auto narrow = Across(40);
     EXPECT_EQ(narrow[2], Dark);
     EXPECT_EQ(narrow[3], Dark);
@@ -228,7 +228,7 @@ TEST_F(EdgeRibTest, OnlyFreeSidesOfRibbedSlabs) {
 TEST_F(EdgeRibTest, TwoWaySlabDrawsEachFreeSideTwice) {
     SlabType(1) = 0;
     Draw(1);
-    const auto lines = rec.OfKind(gui::DrawKind::Line);
+    const auto lines = rec.OfKind(gui::DrawKind::Polyline);
     ASSERT_EQ(lines.size(), 8u);
     // Ending with sides 1-2 and 3-4 on top.
     EXPECT_EQ(lines[6].coords, (std::vector<double>{10, 10, 90, 10}));

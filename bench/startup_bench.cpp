@@ -1,0 +1,82 @@
+// The viewer's start-up on the largest generated building (99 storeys,
+// 10 x 12 bays): from the main window's load to the first screen, with every
+// project, option, library and result file read and the record passes run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/gui/application.h"
+#include "platform/rt/filetable.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/startup_state.h"
+#include "virmon/project/viewer_startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LargeProject {
+    fs::path root;
+    std::string program;
+    bool ok = false;
+
+    LargeProject() {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("zovbench-startup-" + std::to_string(rd()));
+        fs::create_directories(root);
+        program = (root / "program").string();
+        const std::string data = (root / "data").string();
+        setenv("ZOV_SETTINGS_DIR", (root / "settings").c_str(), 1);
+        demo::BuildingSpec spec;
+        spec.storeys = 99;
+        spec.baysX = 10;
+        spec.baysY = 12;
+        ok = demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok &&
+             demo::WriteDemoProject(data, spec, "TOWER.ZO4", program + "/ZOVCARD.OPS").ok;
+    }
+    ~LargeProject() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+void BM_StartViewerLargestBuilding(benchmark::State& state) {
+    static LargeProject project;
+    if (!project.ok) {
+        state.SkipWithError("the project could not be generated");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::Startup = virmon::StartupState{};
+        virmon::ResultFiles = virmon::ResultFileState{};
+        virmon::Startup.ExeFolder = project.program;
+        auto window = std::make_unique<virmon::ZovMain>();
+        window->Show();
+        if (window->Outcome() != virmon::StartOutcome::Started) {
+            state.SkipWithError("the start-up did not complete");
+            break;
+        }
+        state.PauseTiming();
+        window.reset();
+        virmon::CloseViewerRun();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartViewerLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// A generated program folder and demo project in a temporary folder, a
+// settings store of the test's own, and the main window whose load runs the
+// start-up on them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "platform/rt/filetable.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/building/building_services.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/checks/checks_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/foundation/foundation_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_save.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/startup_log.h"
+#include "virmon/project/startup_state.h"
+#include "virmon/project/temp_folder.h"
+#include "virmon/project/viewer_startup.h"
+#include "virmon/project/working_folder.h"
+#include "virmon/rebar_options/rebar_options_services.h"
+#include "virmon/seismic/seismic_results.h"
+#include "virmon/seismic/seismic_services.h"
+#include "virmon/view3d/view3d_services.h"
+
+namespace virmon::test {
+
+class StartupFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings = dir.File("settings");
+        setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
+        program = dir.File("program");
+        data = dir.File("data");
+        const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
+        ASSERT_TRUE(p.ok) << p.message;
+        const demo::DemoResult r = demo::WriteDemoProject(data, Spec(), "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        ASSERT_TRUE(r.ok) << r.message;
+        ResetStates();
+        Startup.ExeFolder = program;
+    }
+
+    void TearDown() override {
+        window.reset();
+        CloseViewerRun();
+    }
+
+    virtual demo::BuildingSpec Spec() const { return demo::BuildingSpec{}; }
+
+    static void ResetStates() {
+        Startup = StartupState{};
+        Options = OptionsState{};
+        ResultFiles = ResultFileState{};
+        SaveState = ProjectSaveState{};
+        MainState = MainWindowState{};
+        PlanView = PlanViewState{};
+        View3D = View3DState{};
+        SeismicResults = SeismicResultsState{};
+        SeismicReportRuns = SeismicReportRunState{};
+        DesignRuns = DesignRunState{};
+        CheckRuns = CheckRunState{};
+        BuildingChecks = BuildingCheckState{};
+        StructuralSystem = StructuralSystemState{};
+        FeaViews = FeaViewStateValues{};
+        RebarOptions = RebarOptionsState{};
+        Capacity = CapacityState{};
+        common::Language = common::LanguageState{};
+        ClearStartupLog();
+    }
+
+    // Runs the start-up through the main window's load, as the program does.
+    StartOutcome Start(const std::string& commandLine = "") {
+        Startup.CommandLine = commandLine;
+        window = std::make_unique<ZovMain>();
+        window->Show();
+        return window->Outcome();
+    }
+
+    // Whether any file of the result set is still open.
+    static bool ResultFilesOpen() {
+        try {
+            rt::LOF(BeamFileNo);
+            return true;
+        } catch (const rt::VbError&) {
+            return false;
+        }
+    }
+
+    testing_support::TempFolder dir;
+    std::string settings, program, data;
+    std::unique_ptr<ZovMain> window;
+};
+
+}  // namespace virmon::test

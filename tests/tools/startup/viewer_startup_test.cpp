@@ -1,0 +1,348 @@
+#include "virmon/project/viewer_startup.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <QImage>
+
+#include "platform/gui/dialogs.h"
+#include "platform/rt/clock.h"
+#include "platform/rt/paths.h"
+#include "platform/rt/settings.h"
+#include "startup_fixture.h"
+#include "virmon/project/ductility.h"
+#include "virmon/project/project_lock.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/project_text.h"
+#include "virmon/project/records.h"
+#include "virmon/project/viewer_settings.h"
+
+namespace virmon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pixels of the plan picture in the colour the plan draws columns with.
+int ColumnPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 60, 60)) ++n;
+    return n;
+}
+
+void AppendByte(const std::string& path) {
+    std::ofstream(path, std::ios::binary | std::ios::app).put('\0');
+}
+
+class ViewerStartupTest : public StartupFixture {};
+
+TEST_F(ViewerStartupTest, ADemoProjectStartsOnTheFirstStoreysPlan) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_TRUE(responder.Asked().empty());
+    ZovMain& w = *window;
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.ZovTopBar1.PROJE(), "PROJE : DEMO");
+    EXPECT_EQ(w.StatusBar1.Panels(1).Text(), "CODE");
+    EXPECT_EQ(w.StatusBar1.Panels(3).Text(), "GUCLU KOLON KONTROLU");
+    EXPECT_FALSE(w.StatusBar1.Panels(2).Text().empty());
+    ASSERT_EQ(w.ListKAT.ListCount(), Model.StoreyCount + 1);
+    EXPECT_EQ(w.ListKAT.List(0), "\xC1\xC1");
+    EXPECT_EQ(w.ListKAT.List(Model.StoreyCount), std::to_string(Model.StoreyCount));
+    EXPECT_TRUE(w.Frame[1].Visible());
+    EXPECT_FALSE(w.Frame[10].Visible());
+
+    // The result files stay open and the project is this run's.
+    EXPECT_TRUE(ResultFilesOpen());
+    EXPECT_TRUE(HoldsProjectLock());
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "ZOV4NAME", ""), "DEMO.ZO4");
+    EXPECT_EQ(Startup.MemberRefLimit, 100000);
+
+    // The first storey's plan is drawn with its columns.
+    EXPECT_EQ(Model.CurrentStorey, 1);
+    EXPECT_GE(PlanView.DrawCount, 2);
+    EXPECT_GT(ColumnPixels(w.SCR.Image()), 50);
+    EXPECT_EQ(MainState.MainViewState, 1);
+    EXPECT_EQ(View3D.View3DOpened, 1);
+    EXPECT_EQ(View3D.View3DReady, -1);
+    EXPECT_EQ(View3D.Top, MainState.PlanScreenTop - 15);
+    EXPECT_EQ(Capacity.CapacityTables[2].size(), 1u);
+    EXPECT_EQ(SeismicReportRuns.SummaryRuns, SeismicResults.NoSeismicResults == 0 ? 1 : 0);
+}
+
+struct ArgumentRun {
+    const char* argument;
+    double startMode;
+    bool foundationPanel;
+    bool skipSummary;
+    int memberChecks;  // runs of the whole-building member check
+};
+
+class StartArgumentRunTest : public StartupFixture, public ::testing::WithParamInterface<ArgumentRun> {};
+
+TEST_P(StartArgumentRunTest, TheStartArgumentChoosesTheRuns) {
+    const ArgumentRun& a = GetParam();
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(a.argument), StartOutcome::Started);
+    ZovMain& w = *window;
+    EXPECT_EQ(Startup.StartMode, a.startMode);
+    EXPECT_EQ(Startup.SkipSummaryFlag != 0, a.skipSummary);
+    EXPECT_EQ(w.Frame[10].Visible(), a.foundationPanel);
+    EXPECT_EQ(w.Frame[1].Visible(), !a.foundationPanel);
+    EXPECT_EQ(Model.CurrentStorey, a.foundationPanel ? -1 : 1);
+    EXPECT_EQ(PlanView.FoundationViewByte, a.foundationPanel ? 1 : 0);
+    EXPECT_EQ(BuildingChecks.MemberSectionRuns, a.memberChecks);
+    const bool redesign = a.startMode > 0;
+    EXPECT_EQ(DesignRuns.BuildingRuns > 0, redesign);
+    if (redesign) {
+        EXPECT_EQ(DesignRuns.RedesignMask, 15);
+    }
+    EXPECT_EQ(CheckRuns.StrongColumnRuns, Model.HighDuctility == 1.0f && a.startMode == 15 ? 1 : 0);
+    const bool summary = !a.foundationPanel && !a.skipSummary && SeismicResults.NoSeismicResults == 0;
+    EXPECT_EQ(SeismicReportRuns.SummaryRuns, summary ? 1 : 0);
+    EXPECT_TRUE(Startup.StrongColumnText.empty());
+    EXPECT_FALSE(w.SCRLabel1.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, StartArgumentRunTest,
+                         ::testing::Values(ArgumentRun{"", 0, false, false, 1},
+                                           ArgumentRun{"0", 0, false, false, 1},
+                                           ArgumentRun{"15", 15, false, false, 2},
+                                           ArgumentRun{"32", 0, true, false, 1},
+                                           ArgumentRun{"64", 0, false, true, 1},
+                                           ArgumentRun{"96", 0, true, true, 1},
+                                           ArgumentRun{"47", 15, true, false, 1},
+                                           ArgumentRun{"99", 15, false, false, 2},
+                                           ArgumentRun{"x", 0, false, false, 1}));
+
+struct ErrorLanguage {
+    const char* language;
+    const char* title;
+    const char* text;
+};
+
+class StartupErrorTest : public StartupFixture, public ::testing::WithParamInterface<ErrorLanguage> {};
+
+TEST_P(StartupErrorTest, AFailureShowsTheProcessingErrorAndEndsTheRun) {
+    const ErrorLanguage& l = GetParam();
+    rt::SaveSetting(SettingsApp, "Settings", "ZOVlanguage", l.language);
+    // A project name without a point cannot give the project's paths.
+    std::ofstream(data + "/WORKING", std::ios::trunc) << "\"DEMO\"\r\n";
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(Start(), StartOutcome::Failed);
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    const gui::DialogQuestion& q = responder.Asked()[0];
+    EXPECT_EQ(q.title, l.title);
+    EXPECT_EQ(q.prompt.rfind(l.text, 0), 0u) << q.prompt;
+    EXPECT_EQ(q.buttons & gui::vbCritical, gui::vbCritical);
+    EXPECT_FALSE(window->Visible());
+    EXPECT_FALSE(ResultFilesOpen());
+    EXPECT_FALSE(HoldsProjectLock());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartupErrorTest,
+                         ::testing::Values(ErrorLanguage{"0", "ZOV4 \xDD\xDE" "LEM HATASI", "Hata :5-"},
+                                           ErrorLanguage{"1", "ZOV4 PROCESSING ERROR", "Error :5-"}));
+
+TEST_F(ViewerStartupTest, AResultFileOfAWrongLengthEndsTheRunSilently) {
+    for (const char* extension : {".BEA", ".COL"}) {
+        SCOPED_TRACE(extension);
+        const std::string path = data + "/DEMO" + extension;
+        const std::string saved = dir.Read("data/DEMO" + std::string(extension));
+        AppendByte(path);
+        gui::DialogResponder responder;  // no answers: any message would fail
+        EXPECT_EQ(Start(), StartOutcome::Stopped);
+        EXPECT_TRUE(responder.Asked().empty());
+        EXPECT_FALSE(window->Visible());
+        EXPECT_FALSE(ResultFilesOpen());
+        EXPECT_FALSE(HoldsProjectLock());
+        dir.Write("data/DEMO" + std::string(extension), saved);
+        window.reset();
+        ResetStates();
+        Startup.ExeFolder = program;
+    }
+}
+
+TEST_F(ViewerStartupTest, AMissingCurrentProjectFileEndsTheRunSilently) {
+    fs::remove(data + "/WORKING");
+    gui::DialogResponder responder;
+    EXPECT_EQ(Start(), StartOutcome::Stopped);
+    EXPECT_TRUE(responder.Asked().empty());
+    EXPECT_FALSE(window->Visible());
+}
+
+TEST_F(ViewerStartupTest, ASecondViewerOnTheSameProjectEndsSilently) {
+    rt::SaveSetting(SettingsApp, "VIRMON", "ZOV4NAME", "OTHER.ZO4");
+    const std::string lock = rt::ToOsPath(ProjectLockPath(data, "DEMO.ZO4"));
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    {
+        gui::DialogResponder responder;
+        EXPECT_EQ(Start(), StartOutcome::Stopped);
+        EXPECT_TRUE(responder.Asked().empty());
+        EXPECT_FALSE(window->Visible());
+        EXPECT_FALSE(ResultFilesOpen());
+        // The refused viewer takes nothing over.
+        EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "ZOV4NAME", ""), "OTHER.ZO4");
+    }
+    ::close(fd);
+    window.reset();
+    ResetStates();
+    Startup.ExeFolder = program;
+    gui::DialogResponder responder;
+    EXPECT_EQ(Start(), StartOutcome::Started);
+    EXPECT_TRUE(HoldsProjectLock());
+}
+
+TEST_F(ViewerStartupTest, TheNameAnEndedViewerLeftInTheSettingsRefusesNothing) {
+    // The viewer started last stored this project's name and has ended since.
+    rt::SaveSetting(SettingsApp, "VIRMON", "ZOV4NAME", "DEMO.ZO4");
+    gui::DialogResponder responder;
+    EXPECT_EQ(Start(), StartOutcome::Started);
+}
+
+TEST_F(ViewerStartupTest, AMissingFoundationProgramIsReportedAndTheViewerGoesOn) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    responder.AnswerMsgBox(gui::vbOK);
+    SaveState.ProjectModified = 1;
+    EXPECT_FALSE(StartFoundationProgram());
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_NE(responder.Asked()[0].prompt.find("PODRIX"), std::string::npos);
+    // Nothing was saved: the result files are still open.
+    EXPECT_TRUE(ResultFilesOpen());
+    EXPECT_FALSE(fs::exists(data + "/DEMO.BAK"));
+}
+
+TEST_F(ViewerStartupTest, TheFoundationProgramTakesOverAfterTheSave) {
+    const std::string marker = dir.File("podrix-argument");
+    {
+        std::ofstream script(program + "/podrix");
+        script << "#!/bin/sh\necho \"$1\" > '" << marker << "'\n";
+    }
+    fs::permissions(program + "/podrix", fs::perms::owner_all);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    SaveState.ProjectModified = 1;
+    EXPECT_TRUE(StartFoundationProgram());
+    EXPECT_TRUE(responder.Asked().empty());
+    EXPECT_FALSE(ResultFilesOpen());
+    EXPECT_TRUE(fs::exists(data + "/DEMO.BAK"));
+    for (int i = 0; i < 100 && !fs::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(dir.Read("podrix-argument"), "8\n");
+}
+
+TEST_F(ViewerStartupTest, ClosingTheMainWindowSavesAndReleasesTheProject) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    SaveState.ProjectModified = 1;
+    Settings.LftFrmLock = 6;
+    window->TopBarClose.RaiseClick();
+    EXPECT_FALSE(window->Loaded());
+    EXPECT_FALSE(window->Visible());
+    EXPECT_TRUE(fs::exists(data + "/DEMO.BAK"));
+    EXPECT_FALSE(ResultFilesOpen());
+    EXPECT_FALSE(HoldsProjectLock());
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "LftFrmLock", ""), "6");
+    EXPECT_TRUE(responder.Asked().empty());
+}
+
+// A demo project assessed as an existing building (option bit 1), with the
+// assessment method 1 and level 2 in the first column design record and
+// performance codes in the member records.
+class PerformanceMarkTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        const std::string project = data + "/DEMO.ZO4";
+        ResetProjectModel();
+        ReadProjectTextFile(project);
+        Model.OptionBits = 1;
+        WriteProjectText(project);
+        columns = Model.ColumnCount;
+        beams = Model.BeamCount;
+
+        VerticalRebarRecord design;
+        rt::Open(VerticalRebarFileNo, data + "/DEMO.SMX", rt::OpenMode::Random, VerticalRebarRecordLength);
+        rt::Get(VerticalRebarFileNo, 1, design);
+        design.Set(VerticalRebarRecord::BuildingValue, 102);
+        rt::Put(VerticalRebarFileNo, 1, design);
+        rt::Close(VerticalRebarFileNo);
+        VerticalMemberRecord column;
+        rt::Open(ColumnFileNo, data + "/DEMO.COL", rt::OpenMode::Random, VerticalMemberRecordLength);
+        rt::Get(ColumnFileNo, 1, column);
+        column.Set(VerticalMemberRecord::MemberPerformance, int16_t{23});
+        rt::Put(ColumnFileNo, 1, column);
+        rt::Close(ColumnFileNo);
+        BeamRecord beam;
+        rt::Open(BeamFileNo, data + "/DEMO.BEA", rt::OpenMode::Random, BeamRecordLength);
+        rt::Get(BeamFileNo, 2, beam);
+        beam.Set(BeamRecord::MemberPerformance, int16_t{14});
+        rt::Put(BeamFileNo, 2, beam);
+        rt::Close(BeamFileNo);
+        ResetProjectModel();
+    }
+    int32_t columns = 0, beams = 0;
+};
+
+TEST_F(PerformanceMarkTest, MembersTakeTheUnitsOfTheirPerformanceCodes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.OptionBit1, 1);
+    EXPECT_EQ(Ductility.AssessmentMethod, 1);
+    EXPECT_EQ(Ductility.PerformanceLevel, 2);
+    EXPECT_FALSE(Ductility.PerformanceTargetText.empty());
+    // Linear assessment: only the units digit marks the member.
+    EXPECT_EQ(Model.ColumnTable[1].PerformanceMark, 3);
+    EXPECT_EQ(Model.ColumnTable[2].PerformanceMark, 0);
+    EXPECT_EQ(Model.BeamTable[2].PerformanceMark, 4);
+    EXPECT_EQ(Model.ColumnTotal, columns);
+    EXPECT_EQ(Model.BeamCount, beams);
+}
+
+struct Reminder {
+    const char* argument;
+    const char* shownCount;  // "PlakMonOpsSa" stored
+    bool today;              // "PlakMonOpsDay" is today
+    bool shown;
+};
+
+class SlabRebarReminderTest : public StartupFixture, public ::testing::WithParamInterface<Reminder> {};
+
+TEST_P(SlabRebarReminderTest, TheSlabRebarOptionsAreOfferedThreeTimesADay) {
+    const Reminder& r = GetParam();
+    StructuralSystem.FlatSlabFlag = 1.0;
+    const int today = rt::Now().day;
+    rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", r.shownCount);
+    rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", std::to_string(r.today ? today : today % 28 + 1));
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(r.argument), StartOutcome::Started);
+    EXPECT_EQ(RebarOptions.Plak2DonShown, r.shown ? 1 : 0);
+    if (r.shown) {
+        EXPECT_EQ(RebarOptions.Plak2DonLeft, 660);
+        EXPECT_EQ(RebarOptions.Plak2DonTop, 1200);
+        EXPECT_EQ(RebarOptions.Plak2DonHeight, 4695);
+    }
+    EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", ""), std::to_string(today));
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, SlabRebarReminderTest,
+                         ::testing::Values(Reminder{"", "2", true, true},     // third showing today
+                                           Reminder{"", "3", true, false},    // shown three times today
+                                           Reminder{"", "3", false, true},    // a new day starts the count again
+                                           Reminder{"15", "3", true, true})); // the automatic run starts it again
+
+}  // namespace
+}  // namespace virmon::test

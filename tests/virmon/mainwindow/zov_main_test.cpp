@@ -1,0 +1,94 @@
+#include "virmon/mainwindow/zov_main.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/project/main_layout.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/startup_state.h"
+#include "virmon/project/temp_folder.h"
+#include "virmon/project/viewer_startup.h"
+#include "virmon/sheets/sheet_host.h"
+
+namespace virmon {
+namespace {
+
+class ZovMainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        Startup = StartupState{};
+        MainState = MainWindowState{};
+        PlanView = PlanViewState{};
+        ResetProjectModel();
+    }
+    void TearDown() override { CloseViewerRun(); }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(ZovMainTest, TheMainWindowIsKnownWhileItExistsAndLendsItsPlanSurface) {
+    auto w = std::make_unique<ZovMain>();
+    EXPECT_EQ(MainWindow(), w.get());
+    MainState.ScreenWidthPx = 1024;
+    MainState.ScreenHeightPx = 768;
+    LayoutMainWindow(*w);
+    EXPECT_EQ(SheetHost.PlanPicture, &w->SCR.Surface());
+    EXPECT_EQ(SheetHost.DrawAreaWidth, 1024 - 43 - 5);
+    w.reset();
+    EXPECT_EQ(MainWindow(), nullptr);
+    EXPECT_EQ(SheetHost.PlanPicture, nullptr);
+}
+
+TEST_F(ZovMainTest, PlanColoursOfTheOptionsRedrawOnlyAProjectsPlan) {
+    ZovMain w;
+    ASSERT_TRUE(OptionsCallbacks.ApplyPlanColours);
+    OptionsCallbacks.ApplyPlanColours(gui::RGB(255, 255, 255), gui::RGB(0, 0, 255), false);
+    EXPECT_EQ(w.SCR.BackColor(), gui::RGB(255, 255, 255));
+    EXPECT_EQ(w.SCR.ForeColor(), gui::RGB(0, 0, 255));
+    EXPECT_EQ(PlanView.DrawCount, 0);
+    OptionsCallbacks.ApplyPlanColours(gui::RGB(255, 255, 255), gui::RGB(0, 0, 255), true);
+    EXPECT_EQ(PlanView.DrawCount, 0);  // nothing changed
+    OptionsCallbacks.ApplyPlanColours(gui::RGB(0, 0, 0), gui::RGB(0, 0, 255), true);
+    EXPECT_EQ(PlanView.DrawCount, 1);
+    EXPECT_EQ(w.SCR.Image().pixel(w.SCR.Image().width() / 2, w.SCR.Image().height() / 2), qRgb(0, 0, 0));
+}
+
+TEST_F(ZovMainTest, ChoosingAnEntryOfTheStoreyListDrawsThatPlan) {
+    ZovMain w;
+    Model.StoreyCount = 2;
+    for (const char* entry : {"\xC1\xC1", "1", "2"}) w.ListKAT.AddItem(entry);
+    w.ListKAT.SetListIndex(2);
+    w.ListKAT.RaiseClick();
+    EXPECT_EQ(Model.CurrentStorey, 2);
+    EXPECT_EQ(PlanView.FoundationViewByte, 0);
+    const int drawn = PlanView.DrawCount;
+    EXPECT_GE(drawn, 1);
+    w.ListKAT.SetListIndex(0);
+    w.ListKAT.RaiseClick();
+    EXPECT_EQ(Model.CurrentStorey, -1);
+    EXPECT_EQ(PlanView.FoundationViewByte, 1);
+    EXPECT_GT(PlanView.DrawCount, drawn);
+}
+
+TEST_F(ZovMainTest, ALoadWithoutACurrentProjectEndsWithoutShowingTheWindow) {
+    // An empty program folder: no working folder file, no data folder.
+    Startup.ExeFolder = dir.Path();
+    gui::DialogResponder responder;  // any message would fail the test
+    ZovMain w;
+    w.Show();
+    EXPECT_EQ(w.Outcome(), StartOutcome::Stopped);
+    EXPECT_FALSE(w.Visible());
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_TRUE(responder.Asked().empty());
+    EXPECT_EQ(MainState.ScreenWidthPx, gui::Application::ScreenWidthPx());
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,465 @@
+#include "virmon/project/member_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/polygon_section_state.h"
+#include "virmon/project/record_pass_fixture.h"
+
+namespace virmon::test {
+namespace {
+
+using VM = VerticalMemberRecord;
+
+// A plan grid of X axes x = 0, 5, 10 (ids 1001..1003) and Y axes y = -4, 0, 4
+// (ids 2001..2003); storey 1 at level 3.
+class MemberPreparationTest : public RecordPassTest {
+protected:
+    void SetUp() override {
+        RecordPassTest::SetUp();
+        Model.StoreyCount = 1;
+        Model.StoreyTable[1].Level = 3;
+        Model.XAxisCount = 3;
+        Model.YAxisCount = 3;
+        for (int k = 1; k <= 3; ++k) {
+            XAxis(k, 5.0f * (k - 1));
+            YAxis(k, 4.0f * (k - 2));
+        }
+        OpenFiles();
+    }
+
+    // A node on the axes (ids), of the given kind.
+    static void Node(int k, int xAxis, int yAxis, int kind = 1, float angle = 0) {
+        NodeEntry& n = Model.NodeTable[k];
+        n.XAxisId = xAxis;
+        n.YAxisId = yAxis;
+        n.Kind = kind;
+        n.Angle = angle;
+        Model.NodeCount = std::max<int16_t>(Model.NodeCount, static_cast<int16_t>(k));
+    }
+    // A storey-1 column on node k with its record.
+    static VM& AddColumn(int c, int node, int sizeX, int sizeY, VM& rec) {
+        ColumnEntry& e = Model.ColumnTable[c];
+        e.Number = 100 + node;
+        e.SizeX = static_cast<int16_t>(sizeX);
+        e.SizeY = static_cast<int16_t>(sizeY);
+        Model.ColumnCount = Model.ColumnTotal = std::max(Model.ColumnTotal, c);
+        Put(c, rec);
+        return rec;
+    }
+    // A storey-1 beam on axis `line` from axis `from` to axis `to`.
+    static void AddBeam(int b, int number, int line, int from, int to, const BeamRecord& rec, int width = 30) {
+        BeamEntry& e = Model.BeamTable[b];
+        e.Number = number;
+        e.Width = static_cast<int16_t>(width);
+        e.Depth = 60;
+        e.LineAxis = static_cast<int16_t>(line);
+        e.StartAxis = static_cast<int16_t>(from);
+        e.EndAxis = static_cast<int16_t>(to);
+        Model.BeamCount = Model.BeamTotal = std::max(Model.BeamTotal, b);
+        Put(b, rec);
+    }
+    static void Point(const BeamDerived& d, int i, double x, double y) {
+        EXPECT_NEAR(d.OutlineX[i], x, 5e-4) << "point " << i;
+        EXPECT_NEAR(d.OutlineY[i], y, 5e-4) << "point " << i;
+    }
+};
+
+TEST_F(MemberPreparationTest, FloorSpansAreMeansOfOppositeEdges) {
+    XAxis(2, 5, 0.5f);  // x = 0.5 y + 5: the slab's second X edge leans
+    FloorEntry& f = Model.FloorTable[1];
+    f.V9 = 1001;
+    f.V10 = 1002;
+    f.V11 = 2002;
+    f.V12 = 2003;
+    Model.FloorCount = 1;
+
+    PrepareElementRecords();
+
+    const FloorDerived& d = PreparedMembers.Floors[1];
+    EXPECT_FLOAT_EQ(d.Edge12, 5);
+    EXPECT_FLOAT_EQ(d.Edge34, 7);
+    EXPECT_FLOAT_EQ(d.Edge14, 4);
+    EXPECT_NEAR(d.Edge23, std::sqrt(20.0), 1e-5);
+    EXPECT_FLOAT_EQ(d.SpanA, 6);
+    EXPECT_NEAR(d.SpanB, (4 + std::sqrt(20.0)) / 2, 1e-5);
+}
+
+TEST_F(MemberPreparationTest, FoundationBeamsMarkTheirColumnsAndARaftClearsTheBuildingBit) {
+    struct Case {
+        bool raft;
+        int flags;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+        SCOPED_TRACE(c.raft);
+        Model.SlabFoundationTable[1].V1 = c.raft ? 1 : 0;
+        Model.SlabFoundationTable[1].V2 = c.raft ? 2 : 0;
+        FoundationRecord beam, footing;
+        beam.Set(FoundationRecord::FoundationKind, 2);
+        beam.Set(FoundationRecord::ColumnA, 2);
+        footing.Set(FoundationRecord::FoundationKind, 3);
+        footing.Set(FoundationRecord::ColumnA, 1);
+        Put(1, beam);
+        Put(2, footing);
+        ResultFiles.FoundationRecordCount = 2;
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(BuildingClass.FoundationBeamFlags & 1, c.flags);
+        EXPECT_EQ(PreparedMembers.Columns[2].OnFoundationBeam, 1);
+        EXPECT_EQ(PreparedMembers.Columns[1].OnFoundationBeam, 0);
+    }
+}
+
+TEST_F(MemberPreparationTest, StoredOutlinesAreUsedOnlyWhenMoreThanHalfTheBeamsHaveOne) {
+    for (const int stored : {1, 2}) {
+        SCOPED_TRACE(stored);
+        for (int b = 1; b <= 2; ++b) {
+            BeamRecord r;
+            if (b <= stored) {
+                r.Set(BeamRecord::OutlineStoredX1, 0.5f);
+                r.Set(BeamRecord::OutlineStoredY1, -0.25f);
+                r.Set(BeamRecord::OutlineStoredX4, 4.5f);
+                r.Set(BeamRecord::OutlineStoredY4, 0.5f);
+            }
+            AddBeam(b, 100 + b, 2002, 1001, 1002, r);
+        }
+
+        PrepareElementRecords();
+
+        const BeamDerived& d = PreparedMembers.Beams[1];
+        if (stored == 2) {
+            Point(d, 2, 0.5, -0.25);
+            Point(d, 6, 4.5, 0.5);
+        } else {  // exactly half: computed from the face axes
+            Point(d, 2, 0, -0.15);
+            Point(d, 6, 5, 0.15);
+        }
+        Point(d, 1, 0, 0);
+        Point(d, 4, 5, 0);
+        EXPECT_NEAR(d.AxisAngle, 0, 1e-6);
+    }
+}
+
+TEST_F(MemberPreparationTest, SteelBeamEndsMoveInByTheirGaps) {
+    struct Case {
+        int support;   // V33 / V34
+        int codes;     // V24: end code c0 + 100 c1
+        double gap;    // the expected gap at both ends
+    };
+    const Case cases[] = {
+        {0, 0, 0},          // no support number
+        {30001, 0, 0},      // a support of 30001 and more with end code below 2
+        {30001, 202, 0.2 + 0.005},
+        {12, 0, 0.2 + 0.005},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.support * 1000 + c.codes);
+        AddBeam(1, 101, 2002, 1001, 1002, BeamRecord{});
+        BeamEntry& e = Model.BeamTable[1];
+        e.ProfileNumber = 1;
+        e.V24 = static_cast<int16_t>(c.codes);
+        e.V33 = e.V34 = c.support;
+        e.V35 = e.V36 = 0.2f;
+
+        PrepareElementRecords();
+
+        const BeamDerived& d = PreparedMembers.Beams[1];
+        Point(d, 1, c.gap, 0);
+        Point(d, 4, 5 - c.gap, 0);
+        Point(d, 8, 0, 0);
+        // Square ends: the face corners lie beside the moved ends.
+        Point(d, 2, c.gap, -0.15);
+        Point(d, 7, c.gap, 0.15);
+        Point(d, 3, 5 - c.gap, -0.15);
+        EXPECT_EQ(d.EndAngle1, 900);
+        EXPECT_EQ(d.EndAngle2, 900);
+    }
+}
+
+TEST_F(MemberPreparationTest, WallPanelBeamEndsMoveOutByTheirExtensions) {
+    struct Case {
+        int startSupport;
+        int flags;      // V30
+        double start;   // expected start x
+    };
+    const Case cases[] = {
+        {0, 0, -0.5},
+        {0, 1, -0.49},       // bit 1: 0.01 less
+        {5, 1, 0},           // a support numbered 1..30000: no extension
+        {30001, 0, -0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startSupport * 10 + c.flags);
+        AddBeam(1, 101, 2002, 1001, 1002, BeamRecord{});
+        BeamEntry& e = Model.BeamTable[1];
+        e.V15 = 1;
+        e.V30 = c.flags;
+        e.V33 = c.startSupport;
+        e.V37 = 500;
+
+        PrepareElementRecords();
+
+        const BeamDerived& d = PreparedMembers.Beams[1];
+        Point(d, 0, c.start, 0);
+        Point(d, 2, c.start, -0.15);
+        Point(d, 7, c.start, 0.15);
+        Point(d, 5, 5, 0);
+    }
+}
+
+TEST_F(MemberPreparationTest, BeamFacesAreTrimmedToTheColumnsAtItsEnds) {
+    Node(1, 1001, 2002);
+    Node(2, 1002, 2002);
+    VM c1, c2;
+    AddColumn(1, 1, 40, 40, c1);
+    AddColumn(2, 2, 40, 40, c2);
+    BeamRecord r;
+    r.Set(BeamRecord::StartColumn, 1);
+    r.Set(BeamRecord::EndColumn, 2);
+    AddBeam(1, 101, 2002, 1001, 1002, r);
+
+    PrepareElementRecords();
+
+    const BeamDerived& d = PreparedMembers.Beams[1];
+    Point(d, 1, 0, 0);  // the axis line is left alone at a column
+    Point(d, 4, 5, 0);
+    Point(d, 2, 0.2, -0.15);
+    Point(d, 7, 0.2, 0.15);
+    Point(d, 3, 4.8, -0.15);
+    Point(d, 6, 4.8, 0.15);
+}
+
+TEST_F(MemberPreparationTest, AColumnlessEndReachesTheFarFaceOfTheBeamItRestsOn) {
+    BeamRecord r1, r2;
+    r1.Set(BeamRecord::StartNode, 1);
+    r1.Set(BeamRecord::EndNode, 7);
+    r2.Set(BeamRecord::StartNode, 8);
+    r2.Set(BeamRecord::EndNode, 7);
+    AddBeam(1, 101, 2002, 1001, 1002, r1);
+    AddBeam(2, 102, 1002, 2001, 2003, r2);
+
+    PrepareElementRecords();
+
+    const BeamDerived& d = PreparedMembers.Beams[1];
+    Point(d, 4, 5.15, 0);
+    Point(d, 3, 5.15, -0.15);
+    Point(d, 6, 5.15, 0.15);
+    Point(d, 1, 0, 0);
+}
+
+TEST_F(MemberPreparationTest, ContinuousBeamsKnowTheirFirstAndLastSpans) {
+    const int numbers[] = {0, 101, 101, 101, 102};
+    for (int b = 1; b <= 4; ++b) {
+        BeamRecord r;
+        r.Set(BeamRecord::PreviousSpan, 10 + b);
+        r.Set(BeamRecord::NextSpan, 20 + b);
+        AddBeam(b, numbers[b], 2002, 1001, 1002, r);
+        Model.BeamTable[b].V16 = 1;
+    }
+
+    PrepareElementRecords();
+
+    for (int b = 1; b <= 3; ++b) {
+        const BeamDerived& d = PreparedMembers.Beams[b];
+        EXPECT_EQ(d.FirstSpan, 1);
+        EXPECT_EQ(d.LastSpan, 3);
+        EXPECT_EQ(d.SpanBefore, 11);
+        EXPECT_EQ(d.SpanAfter, 23);
+    }
+    EXPECT_EQ(PreparedMembers.Beams[4].FirstSpan, 4);
+    EXPECT_EQ(PreparedMembers.Beams[4].SpanAfter, 24);
+}
+
+TEST_F(MemberPreparationTest, WallDirectionOfASectionFollowsItsProportions) {
+    Model.Setting10_4 = 1;
+    Options.EffectiveD = 5;
+    struct Case {
+        int sizeX, sizeY, own, above, expected;
+    };
+    const Case cases[] = {
+        {150, 30, 2, 0, 1},   // 30 x 5 <= 150
+        {30, 150, 1, 0, 2},
+        {140, 30, 1, 0, 1},   // neither side decides: its own direction
+        {140, 30, 1, 2, 2},   // or the one of the member above
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizeX * 1000 + c.sizeY * 10 + c.above);
+        Node(1, 1001, 2002);
+        Node(2, 1002, 2002);
+        VM below = Noise<VM>(7), up;
+        below.Set(VM::BottomNode, 1);
+        below.Set(VM::TopNode, 2);
+        below.Set(VM::MemberAbove, 2);
+        below.Set(VM::MemberBelow, 0);
+        below.Set(VM::PanelLink, 0);
+        below.Set(VM::LinkedMember, 0);
+        below.Set(VM::DiaphragmRow, 0);
+        below.Set(VM::WallDirection, c.own);
+        below.Set(VM::BlockNumber, 0);
+        AddColumn(1, 1, c.sizeX, c.sizeY, below);
+        up.Set(VM::WallDirection, c.above);
+        AddColumn(2, 2, 30, 30, up);
+        Model.ColumnTable[2].Number = 202;
+        Model.StoreyCount = 2;
+
+        PrepareElementRecords();
+
+        const VM after = Column(1);
+        EXPECT_EQ(after.Get(VM::WallDirection), c.expected);
+        EXPECT_EQ(PreparedMembers.Columns[1].WallDirection, c.expected);
+        // Nothing else changes but the wall height mark.
+        VM expected = below;
+        expected.Set(VM::WallDirection, c.expected);
+        expected.Set(VM::ReachesWallHeight, after.Get(VM::ReachesWallHeight));
+        EXPECT_EQ(Differences(after, expected), "");
+    }
+}
+
+TEST_F(MemberPreparationTest, PolygonColumnWallDirectionFromItsOutline) {
+    Options.EffectiveD = 5;
+    struct Case {
+        float width, depth;
+        int expected;
+    };
+    for (const Case c : {Case{150, 120, 1}, Case{120, 160, 2}, Case{120, 120, 2}}) {
+        SCOPED_TRACE(c.width * 1000 + c.depth);
+        // An L-shaped outline (six corners) c.width wide and c.depth deep.
+        const float pts[][2] = {{0, 0}, {c.width, 0}, {c.width, 20}, {20, 20}, {20, c.depth}, {0, c.depth}};
+        for (int i = 0; i < 6; ++i) common::PolygonSections.PolygonPointList[i + 1] = {pts[i][0], pts[i][1], 101};
+        Model.PolygonColumnTable[1].OutlineTag = 101;
+        Model.PolygonColumnTable[1].Number = 101;
+        Node(1, 1001, 2002, 3);
+        VM r;
+        r.Set(VM::WallDirection, 2);
+        r.Set(VM::TransferValue1, 1.0f);
+        r.Set(VM::TransferValue2, 1.0f);
+        AddColumn(1, 1, 0, 0, r);
+        Model.ColumnCount = 0;
+        Model.PolygonColumnCount = 1;
+        Options.Value[35][2] = 1;
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(Model.ColumnTable[1].SizeX, static_cast<int>(c.width));
+        EXPECT_EQ(Model.ColumnTable[1].SizeY, static_cast<int>(c.depth));
+        EXPECT_EQ(PreparedMembers.Columns[1].WallDirection, c.expected);
+    }
+}
+
+TEST_F(MemberPreparationTest, SeismicCasesMoveToTheLinkedMember) {
+    Options.Value[22][3] = 6;
+    Model.OptionBit1 = Model.OptionBit2 = 1;
+    Node(1, 1001, 2002);
+    Node(2, 1002, 2002);
+    Node(3, 1003, 2002);
+    VM a, b, self;
+    a.Set(VM::LinkedMember, 2);
+    b.Set(VM::LinkedMember, 0);
+    self.Set(VM::LinkedMember, 3);
+    for (VM* r : {&a, &b, &self}) {
+        r->Set(VM::ShearX, 9, 3.0f);
+        r->Set(VM::AxialForce, 12, 1.0f);
+        r->Set(VM::AxialForce, 8, 5.0f);
+        r->Set(VM::ShearY, 13, 7.0f);
+    }
+    b.Set(VM::ShearX, 9, 1.0f);
+    AddColumn(1, 1, 30, 30, a);
+    AddColumn(2, 2, 30, 30, b);
+    AddColumn(3, 3, 30, 30, self);
+
+    PrepareElementRecords();
+
+    const VM ra = Column(1), rb = Column(2), rs = Column(3);
+    EXPECT_EQ(ra.Get(VM::ShearX, 9), 0.0f);
+    EXPECT_EQ(ra.Get(VM::AxialForce, 12), 0.0f);
+    EXPECT_EQ(ra.Get(VM::AxialForce, 8), 5.0f);  // outside cases 9 to 12
+    EXPECT_EQ(ra.Get(VM::ShearY, 13), 7.0f);
+    EXPECT_EQ(rb.Get(VM::ShearX, 9), 4.0f);
+    EXPECT_EQ(rb.Get(VM::AxialForce, 12), 2.0f);
+    EXPECT_EQ(rb.Get(VM::AxialForce, 8), 5.0f);
+    // A member linked to itself keeps its cases.
+    EXPECT_EQ(rs.Get(VM::ShearX, 9), 3.0f);
+    EXPECT_EQ(rs.Get(VM::AxialForce, 12), 1.0f);
+}
+
+TEST_F(MemberPreparationTest, JointsGetTheMeanPositionOfTheMemberEnds) {
+    Node(1, 1001, 2002);
+    Node(2, 1002, 2002);
+    VM col, wall;
+    col.Set(VM::BottomNode, 1);
+    wall.Set(VM::BottomNode, 2);
+    wall.Set(VM::TopNode, 3);
+    wall.Set(VM::WallDirection, 1);
+    AddColumn(1, 1, 30, 30, col);
+    AddColumn(2, 2, 30, 300, wall);
+    BeamRecord r;
+    r.Set(BeamRecord::StartNode, 1);
+    r.Set(BeamRecord::EndNode, 2);
+    AddBeam(1, 101, 2003, 1001, 1002, r);  // from (0, 4) to (5, 4)
+    Model.BeamTable[1].V16 = 1;
+    Model.BeamTable[1].Depth = 50;
+
+    PrepareElementRecords();
+
+    const BuildingClassState& bc = BuildingClass;
+    EXPECT_EQ(bc.JointColumns, 3 + 101);
+    EXPECT_FLOAT_EQ(bc.JointCount[1], 2);
+    EXPECT_FLOAT_EQ(bc.JointX[1], 0);
+    EXPECT_FLOAT_EQ(bc.JointY[1], 2);  // (4 + 0) / 2
+    EXPECT_FLOAT_EQ(bc.JointCount[2], 0);  // a wall's joint keeps no mean
+    EXPECT_FLOAT_EQ(bc.JointX[2], 10);
+    EXPECT_EQ(PreparedMembers.Columns[1].MinBeamDepth, 50);
+    EXPECT_EQ(PreparedMembers.Columns[2].MaxBeamDepth, 50);
+    EXPECT_EQ(PreparedMembers.Columns[1].LowestOfNode, -1);
+    EXPECT_EQ(bc.WallDirections, 1);
+}
+
+TEST_F(MemberPreparationTest, BeamDepthsAtTheBottomNodeInBeamOrder) {
+    Node(1, 1001, 2002);
+    VM col;
+    col.Set(VM::BottomNode, 4);
+    AddColumn(1, 1, 30, 30, col);
+    const int depths[] = {0, 60, 0, 45, 70};
+    for (int b = 1; b <= 4; ++b) {
+        BeamRecord r;
+        r.Set(BeamRecord::StartNode, b % 2 ? 4 : 9);
+        r.Set(BeamRecord::EndNode, b % 2 ? 9 : 4);
+        AddBeam(b, 100 + b, 2002, 1001, 1002, r);
+        Model.BeamTable[b].Depth = static_cast<int16_t>(depths[b]);
+        Model.BeamTable[b].V16 = 1;
+    }
+    Model.BeamTable[4].V15 = 1;  // a wall-panel beam does not count
+
+    PrepareElementRecords();
+
+    // 60, then 0 (smaller), then 45 (the smallest is 0: taken again).
+    EXPECT_EQ(PreparedMembers.Columns[1].MinBeamDepth, 45);
+    EXPECT_EQ(PreparedMembers.Columns[1].MaxBeamDepth, 60);
+}
+
+TEST_F(MemberPreparationTest, SystemBitsAndBasementsFromTheSeismicRows) {
+    Model.SeismicLoadLevel = 3.2f;
+    Model.Setting7_6 = 0;
+    common::NumberText.SeismicStoreyCount = 3;
+    for (int f = 1; f <= 3; ++f) SeismicResults.SeismicRowLevel[f] = 3.0 * f;
+    Model.StoreyCount = 3;
+    AddBeam(1, 301, 2002, 1001, 1002, BeamRecord{});
+    Model.BeamTable[1].Depth = 35;
+    Model.BeamTable[1].V16 = 1;
+    AddBeam(2, 101, 2002, 1001, 1002, BeamRecord{});
+    Model.BeamTable[2].V16 = 1;
+    Model.BeamTotal = 3;  // one slab beam: more than 1.3 x the frame beams
+    Model.BeamCount = 2;
+    Model.BeamTable[3].Number = 301;
+    Model.BeamTable[3].V16 = 1;
+    Model.BeamTable[3].LineAxis = 2002;
+
+    PrepareElementRecords();
+
+    EXPECT_EQ(BuildingClass.BasementStoreysX, 1);
+    EXPECT_EQ(BuildingClass.BasementStoreysY, 0);
+    EXPECT_EQ(BuildingClass.SystemBits, 4 + 8);
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,119 @@
+#pragma once
+// Fixture of the record pass tests: a temporary folder with the result files
+// of a hand-made project opened on their fixed numbers, and every state the
+// passes read or fill reset.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
+#include "common/helpers/polygon_section_state.h"
+#include "platform/rt/filetable.h"
+#include "virmon/project/beam_outline_trim.h"
+#include "virmon/project/member_preparation.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/records.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/seismic_pass.h"
+#include "virmon/project/temp_folder.h"
+#include "virmon/project/working_folder.h"
+#include "virmon/seismic/seismic_results.h"
+
+namespace virmon::test {
+
+class RecordPassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ResetProjectModel();
+        Options = OptionsState{};
+        Options.Pi = 4 * std::atan(1.0);
+        ResultFiles = ResultFileState{};
+        SeismicResults = SeismicResultsState{};
+        common::NumberText = common::NumberTextState{};
+        common::Materials = common::MaterialState{};
+        common::WorkPolygon = common::WorkPolygonState{};
+        common::PolygonSections = common::PolygonSectionState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        BuildingClass = BuildingClassState{};
+        BeamTrim = BeamTrimState{};
+        WorkBuffers = RecordWorkBuffers{};
+        Paths = ProjectPaths{};
+        Paths.ProjectBasePath = dir.File("P");
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+
+    // Opens ".BEA", ".COL", ".SMX" and ".THE" (and ".SWL", ".SWX" with panels).
+    void OpenFiles(bool panels = false) {
+        const std::string base = Paths.ProjectBasePath;
+        rt::Open(BeamFileNo, base + ".BEA", rt::OpenMode::Random, 900);
+        rt::Open(ColumnFileNo, base + ".COL", rt::OpenMode::Random, 900);
+        rt::Open(VerticalRebarFileNo, base + ".SMX", rt::OpenMode::Random, 300);
+        rt::Open(FoundationFileNo, base + ".THE", rt::OpenMode::Random, 700);
+        if (panels) {
+            rt::Open(PanelFileNo, base + ".SWL", rt::OpenMode::Random, 900);
+            rt::Open(PanelRebarFileNo, base + ".SWX", rt::OpenMode::Random, 300);
+        }
+    }
+    // The seismic results file: its presence is what the passes look at.
+    void WriteEarFile() { dir.Write("P.EAR", "0\r\n"); }
+
+    static BeamRecord Beam(long n) {
+        BeamRecord r;
+        rt::Get(BeamFileNo, n, r);
+        return r;
+    }
+    static VerticalMemberRecord Column(long n) {
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, n, r);
+        return r;
+    }
+    static VerticalMemberRecord Panel(long n) {
+        VerticalMemberRecord r;
+        rt::Get(PanelFileNo, n, r);
+        return r;
+    }
+    static void Put(long n, const BeamRecord& r) { rt::Put(BeamFileNo, n, r); }
+    static void Put(long n, const VerticalMemberRecord& r, int file = ColumnFileNo) { rt::Put(file, n, r); }
+    static void Put(long n, const FoundationRecord& r) { rt::Put(FoundationFileNo, n, r); }
+
+    // A record full of noise, so that a byte changed by mistake shows.
+    template <class R>
+    static R Noise(unsigned seed) {
+        R r;
+        std::mt19937 gen(seed);
+        for (std::size_t i = 0; i < R::size(); ++i) r.data()[i] = static_cast<std::uint8_t>(gen());
+        return r;
+    }
+    // Bytes where two records differ.
+    template <class R>
+    static std::string Differences(const R& a, const R& b) {
+        std::string s;
+        for (std::size_t i = 0; i < R::size(); ++i)
+            if (a.data()[i] != b.data()[i]) s += std::to_string(i) + " ";
+        return s;
+    }
+
+    // Axis lines: X axis id 1000 + k is x = offset (slope 0), Y axis 2000 + k is y = offset.
+    static void XAxis(int k, float offset, float slope = 0) {
+        common::Axes.XAxisTable[k].Coefficient1 = slope;
+        common::Axes.XAxisTable[k].Coefficient2 = offset;
+    }
+    static void YAxis(int k, float offset, float slope = 0) {
+        common::Axes.YAxisTable[k].Coefficient1 = slope;
+        common::Axes.YAxisTable[k].Coefficient2 = offset;
+    }
+
+    testing_support::TempFolder dir;
+};
+
+}  // namespace virmon::test

@@ -1,0 +1,154 @@
+// Start-up stage: the insufficient-member recheck, the performance state and
+// reports, the member performance marks, the report summary and the last
+// windows and pickers.
+
+#include "common/helpers/ductility_run.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/load_case_names.h"
+#include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "virmon/building/building_services.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/project/ductility.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/project_save.h"
+#include "virmon/project/records.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/startup_steps.h"
+#include "virmon/project/viewer_settings.h"
+#include "virmon/project/working_folder.h"
+#include "virmon/rebar_options/rebar_options_services.h"
+#include "virmon/report/report_services.h"
+#include "virmon/risk/risk_services.h"
+#include "virmon/seismic/seismic_results.h"
+#include "virmon/seismic/seismic_services.h"
+#include "virmon/view3d/view3d_services.h"
+
+namespace virmon {
+
+namespace {
+
+bool ProjectFileExists(const char* extension) { return rt::FileExists(ResultPath(Paths.ProjectBasePath, extension)); }
+
+void RecheckInsufficientMembers() {
+    ReadInsufficientMemberMark(Paths.ProjectBasePath, Startup.StartMode == 0 ? 0 : 1);
+    if (SaveState.DuctilityRecheckFlag > 0) common::DuctilityCheck(0);
+}
+
+void RunPerformanceReports(StartContext& c) {
+    Capacity.CapacityFilesOpen = 0;
+    MainState.ShowCapacityCases = 0;
+    MainState.ResultSheetToggle3 = 0;
+    MainState.ShowNonlinearCases = rt::CByte(Model.Nonlinear);
+
+    const int code = Options.SeismicCodeIndex();
+    if (!((Model.OptionBit1 == 1 && code > 0) || (Model.Nonlinear > 0 && Model.OptionFlag2B == 0))) return;
+    DecodePerformanceTarget();
+    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && SeismicReportRuns.PushoverStepsX > 0 &&
+        SeismicReportRuns.PushoverStepsY > 0 && Model.Nonlinear == 1) {
+        ReportNonlinearPlasticPerformance(1);
+        c.ReportShown = true;
+    }
+    const std::string gko = ResultPath(Paths.ProjectBasePath, ".GKO");
+    if (rt::FileExists(gko) && rt::FileLen(gko) > 0) {
+        ReopenCapacityFiles(Paths.ProjectBasePath);
+        Capacity.CapacityFilesOpen = 1;
+        MainState.ShowCapacityCases = 1;
+    } else if (Model.Nonlinear == 0 && Model.ZoneCoefficient > 0 && Ductility.AssessmentMethod == 0) {
+        Capacity.CapacityFilesOpen = 0;
+        c.ReportShown = true;
+        ShowCapacityReport(-2);
+        if (code == 6 || code == 8) ReportLinearPlasticPerformance(-2);
+    }
+    if (code == 6 || code == 8) MainState.ShowCapacityCases = 0;
+}
+
+// The performance mark of a member from its record's performance code: with
+// linear assessment only the units digit counts.
+uint8_t PerformanceMarkOf(int16_t v) {
+    const int m = Model.Nonlinear <= 0 ? 1 : 0;
+    return rt::CByte(v - 10 * m * (v / 10));
+}
+
+void MarkMemberPerformance(StartContext& c) {
+    if (Ductility.AssessmentMethod == 0 || c.ReportShown) return;
+    VerticalMemberRecord column;
+    for (int32_t k = 1; k <= Model.ColumnTotal; ++k) {
+        rt::Get(ColumnFileNo, k, column);
+        Model.ColumnTable[k].PerformanceMark = PerformanceMarkOf(column.Get(VerticalMemberRecord::MemberPerformance));
+    }
+    BeamRecord beam;
+    for (int32_t j = 1; j <= Model.BeamTotal; ++j) {
+        rt::Get(BeamFileNo, j, beam);
+        Model.BeamTable[j].PerformanceMark = PerformanceMarkOf(beam.Get(BeamRecord::MemberPerformance));
+    }
+    VerticalMemberRecord panel;
+    for (int32_t i = 1; i <= ResultFiles.PanelRecordCount; ++i) {
+        rt::Get(PanelFileNo, i, panel);
+        const int32_t b = panel.Get(VerticalMemberRecord::PanelLink);
+        // A panel that names no beam of the model has no mark to give.
+        if (b < 1 || b > Model.BeamTotal) continue;
+        rt::Get(BeamFileNo, b, beam);
+        Model.BeamTable[b].PerformanceMark = PerformanceMarkOf(beam.Get(BeamRecord::MemberPerformance));
+    }
+    if (ProjectFileExists(".CAP") && Model.Nonlinear == 0) {
+        ReopenColumnCapacityFile(Paths.ProjectBasePath);
+        c.w.Command[74].SetEnabled(true);
+    }
+    DrawStoreyPlan(Model.CurrentStorey);
+}
+
+void CaptureStoreyPicturesOnce() {
+    if (ProjectFileExists(".SGL") || Settings.ImageFoto != 1) return;
+    RequestView3DRedraw();
+    gui::DoEvents();
+    gui::WaitMs(2);
+    if (!View3D.Visible) ShowView3D();
+    CaptureStoreyPictures(10);
+}
+
+void OpenFeaWindow(StartContext& c) {
+    if (!(ResultFiles.FeaResultsFlag == 1 && ProjectFileExists(".Fea3D") && Settings.Fea2DepWiew == 1 &&
+          Model.Setting10_4 > 0 && c.FoundationStartFlag == 0))
+        return;
+    gui::SetScreenMousePointer(gui::vbArrowHourglass);
+    gui::DoEvents();
+    if (c.FeaReadFailed == 0) {
+        c.w.Command[7].SetEnabled(true);
+        LoadReportWindow();
+        gui::DoEvents();
+        ShowFeaWindow();
+        c.w.Command[61].SetEnabled(false);
+    }
+    gui::SetScreenMousePointer(gui::vbDefault);
+}
+
+}  // namespace
+
+void StartClosingRuns(StartContext& c) {
+    ZovMain& w = c.w;
+    RecheckInsufficientMembers();
+    RunPerformanceReports(c);
+    if (Model.OptionBit1 == 1 && Model.OptionBit2 == 1 && Startup.RiskReportState == 0) ReportRiskyBuilding();
+    MarkMemberPerformance(c);
+    if (Startup.StartMode == 15 && Model.Setting10_4 == 0) CheckFiniteBeamNames();
+    if (c.FoundationStartFlag == 0 && Startup.SkipSummaryFlag == 0 && SeismicResults.NoSeismicResults == 0)
+        BuildReportSummary();
+    if (ResultFiles.FeaResultsFlag == 1 && Model.OptionBit1 == 1 && Model.OptionBit2 == 1) w.Fea2Zov.SetEnabled(false);
+    if (Model.AnalysisVariantFlag == 1.0 && Model.OptionBit1 + Model.Nonlinear > 0) ExistingRebarReport();
+    CaptureStoreyPicturesOnce();
+    OpenFeaWindow(c);
+    common::FillFeaCasePickers();
+    if (ResultFiles.FeaResultsFlag == 1 && Model.Setting10_4 > 0) w.Command[7].SetEnabled(true);
+}
+
+}  // namespace virmon

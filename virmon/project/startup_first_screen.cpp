@@ -1,0 +1,151 @@
+// Start-up stage: the first plan, the runs the start mode asks for, the
+// foundation program hand-over and the 3D view.
+
+#include <algorithm>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/result_surface.h"
+#include "platform/gui/application.h"
+#include "platform/rt/clock.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
+#include "virmon/building/building_services.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/checks/checks_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/foundation/foundation_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/mainwindow_services.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/project/member_preparation.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/result_files.h"
+#include "virmon/project/startup_steps.h"
+#include "virmon/project/viewer_settings.h"
+#include "virmon/project/viewer_startup.h"
+#include "virmon/project/working_folder.h"
+#include "virmon/rebar_options/rebar_options_services.h"
+#include "virmon/seismic/seismic_services.h"
+#include "virmon/view3d/view3d_services.h"
+
+namespace virmon {
+
+namespace {
+
+bool ProjectFileExists(const char* extension) { return rt::FileExists(ResultPath(Paths.ProjectBasePath, extension)); }
+
+void DrawFirstPlan(StartContext& c) {
+    PlanView.FoundationViewByte = 0;
+    if (c.FoundationStartFlag != 0) {
+        Model.CurrentStorey = -1;
+        PlanView.FoundationViewByte = 1;
+    }
+    View3D.View3DOpened = 0;
+    ComputePlanExtents();
+    DrawStoreyPlan(Model.CurrentStorey);
+    c.w.Show();
+    c.w.Refresh();
+    c.w.SetFocus();
+    ShowOverviewZoomWindow();
+    HideOverviewZoomWindow();
+    gui::DoEvents();
+    common::UpdateZoomOverview();
+}
+
+void PrepareSlabAndFeaTables(StartContext& c) {
+    const bool feaResults = ResultFiles.FeaResultsFlag == 1;
+    if (!feaResults && ProjectFileExists(".Stair")) WriteStairMesh();
+    InitSlabTables();
+    if (feaResults && ProjectFileExists(".Fea3D") && Model.Setting10_4 > 0) {
+        ReadFeaModel(c.FeaReadFailed);
+        if (c.FeaReadFailed == 0) c.w.RIJITchk.SetValue(gui::vbUnchecked);
+    }
+}
+
+// The slab rebar options window is offered on at most three start-ups a
+// day (it counts its own showings).
+void RemindSlabRebarOptions() {
+    if (StructuralSystem.FlatSlabFlag != 1.0) return;
+    double count = rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", "0"));
+    const double day = rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", "0"));
+    const int today = rt::Now().day;
+    if (Startup.StartMode == 15 || day != today) {
+        rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", std::to_string(today));
+        rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", "0");
+        count = 0;
+    }
+    if ((Settings.PlakMonOps & 2) == 0 && count < 3) ShowSlabRebarOptions(660, 1200, 4695);
+}
+
+void RunRedesign(ZovMain& w) {
+    if (Startup.StartMode <= 0) return;
+    DesignRuns.RedesignMask = rt::CLng(Startup.StartMode);
+    DesignBuilding(0);
+    if (Model.HighDuctility == 1.0f && Startup.StartMode == 15) {
+        Startup.StrongColumnText = common::LangText("   <   GUCLU KOLON KONTROLU", "   <   STRONG COLUMN CHECK");
+        w.SCRLabel1.SetCaption(Startup.StrongColumnText);
+        w.SCRLabel1.SetVisible(true);
+        gui::DoEvents();
+        RunStrongColumnCheck();
+        if (CheckRuns.StrongColumnResult > 0) {
+            StrongColumnStoreyRatios();
+            ResultFiles.StrongColumnFailed = 1;
+            if (CheckRuns.StrongColumnResult == 1) {
+                DesignRuns.RedesignMask = 4;
+                DesignBuilding(1);
+            }
+            w.StatusBar1.Panels(3).SetPicture(w.ImageList1.Picture(1));
+        }
+        w.SCRLabel1.SetVisible(false);
+        Startup.StrongColumnText.clear();
+    }
+    CheckAllMemberSections(0);
+}
+
+void Open3DView(StartContext& c) {
+    ZovMain& w = c.w;
+    View3D.View3DOpened = 1;
+    const double screenWidth = MainState.ScreenWidthPx * gui::TwipsPerPixelX();
+    c.ViewHeight = std::min(c.ViewHeight, double(MainState.ScreenHeightPx) * gui::TwipsPerPixelY());
+    PrepareShellFrames();
+    RebuildSceneLists();
+    View3D.View3DReady = 0;
+    const double top = MainState.PlanScreenTop - 15;
+    const double left = screenWidth - c.ViewWidth + w.Left();
+    PlaceView3D(left, top, c.ViewWidth, c.ViewHeight + 90);
+    View3D.View3DReady = -1;
+    AttachView3DDriver();
+    ShowView3D();
+    if (View3D.Left + c.ViewWidth > screenWidth) PlaceView3D(left, top, c.ViewWidth, c.ViewHeight + 90);
+    w.Refresh();
+    gui::DoEvents();
+    ComputePlanExtents();
+    DrawStoreyPlan(Model.CurrentStorey);
+}
+
+}  // namespace
+
+void StartFirstScreen(StartContext& c) {
+    if (Startup.StartMode == 0 || c.FoundationStartFlag == 0) CheckAllMemberSections(0);
+    DrawFirstPlan(c);
+    if (Startup.StartMode > 0 || !ProjectFileExists(".DRP")) UpdateBeamWallRecords();
+    PrepareSlabAndFeaTables(c);
+    RemindSlabRebarOptions();
+    RunRedesign(c.w);
+    if (Startup.StartMode == 15 || !ProjectFileExists(".DRP")) EdgeColumnPerformance(0);
+
+    if (Startup.StartMode == 15 && Options.SeismicCodeIndex() == 6 && Model.Nonlinear == 0 &&
+        BuildingClass.FoundationBeamFlags == 3 && StartFoundationProgram())
+        throw StartupStop{StartOutcome::HandedOver};
+
+    Open3DView(c);
+    MainState.MainViewState = 1;
+    ResetCapacityTables();
+}
+
+}  // namespace virmon
