@@ -11,6 +11,7 @@
 #include "common/helpers/axis_state.h"
 #include "platform/gui/picture.h"
 #include "virmon/project/project_model.h"
+#include "virmon/project/result_files.h"
 #include "virmon/sheets/model_fields.h"
 #include "virmon/sheets/model_supplement.h"
 #include "virmon/sheets/plan_slab.h"
@@ -27,6 +28,7 @@ constexpr int OutlinePoints = 5000;  // elements 0..5000, the last repeating the
 void PrepareSlab(double scale) {
     virmon::ResetProjectModel();
     virmon::Supplement = virmon::ModelSupplement{};
+    virmon::ResultFiles.FloorResults[1] = virmon::FloorResultCopy{};
     virmon::SheetHost = virmon::SheetHostState{};
     virmon::SheetHost.PlanScale = scale;
     virmon::SheetHost.PlanOriginX = 1;

@@ -1,7 +1,7 @@
 #pragma once
-// What the plan outline helpers (beam outlines, foundation levels, beam end
-// trimming) need of the viewer's project model, result records and plan
-// services. The viewer implements it over its model and registers it with
+// What the plan outline helpers (beam outlines, foundation levels) need of
+// the viewer's project model and plan services. The viewer implements it over
+// its model (virmon/project/plan_model_adapter.h) and registers it with
 // SetPlanModelPort at start-up; without a registered port those helpers do
 // nothing.
 //
@@ -22,28 +22,6 @@ struct BeamPlanData {
     std::int16_t Rise = 0;            // V16, mm (0 straight; the sign gives the side)
     std::int32_t StartExtension = 0;  // V37, mm
     std::int32_t EndExtension = 0;    // V38, mm
-    std::int32_t StartNode = 0;       // the nodes of the beam's ends
-    std::int32_t EndNode = 0;
-};
-
-// A beam's plan outline in the model: points 0, 1 at the start and 4, 5 at
-// the end of the axis line, 2 and 7 the start corners of face 1 and face 2,
-// 3 and 6 their end corners.
-struct BeamOutlinePoints {
-    float X[10] = {};
-    float Y[10] = {};
-};
-
-// The end fields of the beam result record in the main work buffer.
-struct BeamEndLinks {
-    std::int32_t StartColumn = 0;  // vertical-member record at the start end; 0 none
-    std::int32_t EndColumn = 0;
-    std::int32_t StartNode = 0;
-    std::int32_t EndNode = 0;
-    std::int32_t StartCrossBeam1 = 0;
-    std::int32_t StartCrossBeam2 = 0;
-    std::int32_t EndCrossBeam1 = 0;
-    std::int32_t EndCrossBeam2 = 0;
 };
 
 struct SingleFootingData {
@@ -104,16 +82,11 @@ public:
 
     // ---- Model ----
     virtual BeamPlanData Beam(std::int32_t beam) const = 0;
-    virtual std::int32_t BeamCount() const = 0;  // frame beams
-    virtual std::int32_t BeamTotal() const = 0;  // frame and slab beams
-    virtual BeamOutlinePoints BeamOutline(std::int32_t beam) const = 0;
-    virtual void SetBeamOutline(std::int32_t beam, const BeamOutlinePoints& outline) = 0;
     // The axes of a node (their crossing is the node point).
     virtual std::int32_t NodeXAxis(std::int32_t node) const = 0;
     virtual std::int32_t NodeYAxis(std::int32_t node) const = 0;
-    // The node of a vertical member (its number less whole multiples of the
-    // column divisor) and the node of a footing's column number.
-    virtual std::int32_t ColumnNode(std::int32_t column) const = 0;
+    // The node of a footing's column number (the number less whole multiples
+    // of the column divisor).
     virtual std::int32_t ColumnNumberNode(std::int32_t columnNumber) const = 0;
     // Foundation tables, entries 1..FoundationTableLimit (zeros past the data).
     virtual SingleFootingData SingleFooting(std::int32_t i) const = 0;
@@ -121,24 +94,15 @@ public:
     virtual TieBeamData TieBeam(std::int32_t i) const = 0;
     virtual SlabFoundationData SlabFoundation(std::int32_t i) const = 0;
 
-    // ---- Result record in the main beam work buffer ----
-    virtual BeamEndLinks MainBeamRecord() const = 0;
-
     // ---- Plan services ----
     // The distances (m) of a member's two faces from its axis.
     virtual void FaceOffsets(std::int32_t width, std::int32_t code, double& f1, double& f2) const = 0;
     // Axis slot `slot` of axis id's family becomes the parallel at the
     // distance d (m); slot comes back as the new axis id.
     virtual void CopyNodeWithOffset(std::int32_t id, std::int32_t& slot, double d) = 0;
-    // The work polygon := the closed plan outline of the vertical member at
-    // its node, in cm about the node point (37 points for a circle).
-    virtual void BuildColumnOutline(std::int32_t column, std::int32_t node) = 0;
     // The layout of single footing i whose node point is (x0, y0); may use
     // the work polygon.
     virtual FootingLayout BuildFootingOutline(std::int32_t footing, std::int32_t node, double x0, double y0) = 0;
-    // 1 when (x, y) lies inside the closed outline of points 1..count.
-    virtual std::int32_t PolygonVerticalSpan(double x, double y, const float* xs, const float* ys,
-                                             std::int32_t count, std::int32_t flag) = 0;
 };
 
 void SetPlanModelPort(PlanModelPort* port);

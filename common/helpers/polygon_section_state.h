@@ -6,9 +6,9 @@
 // PolygonPointList: points 1..8000 of the polygon elements, X and Y in cm and
 // Tag the number of the element a point belongs to (the OutlineTag of a
 // polygon column); one element's points follow each other in outline order
-// and the list ends where a point and the next both have tag 0. Filled by
-// the project reader (a copy of the model's list, or the list itself when
-// the model keeps it here).
+// and the list ends where a point and the next both have tag 0. This is the
+// project's one polygon point list: the project text reader fills it, the
+// writer writes it back and resetting the project model empties it.
 // Every call overwrites the results; a caller uses them before anything else
 // measures an outline.
 // Tests reset the state with `PolygonSections = PolygonSectionState{}`.

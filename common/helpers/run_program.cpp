@@ -11,6 +11,12 @@
 
 namespace common {
 
+void ShowProgramNotAvailable(const std::string& program) {
+    gui::MsgBox(LangText(program + " programı bu bilgisayarda yüklü değil.",
+                         "The program " + program + " is not available on this computer."),
+                gui::vbOKOnly | gui::vbExclamation);
+}
+
 std::int32_t RunAndWait(std::string_view command) {
     std::vector<std::string> words = rt::SplitCommandLine(command);
     const std::string program = words.empty() ? std::string() : words.front();
@@ -26,8 +32,7 @@ std::int32_t RunAndWait(std::string_view command) {
         case rt::StartStatus::Started:
             return r.exitCode;
         case rt::StartStatus::NotFound:
-            gui::MsgBox(LangText(program + " programı bulunamadı.", "The program " + program + " is not available."),
-                        gui::vbOKOnly | gui::vbExclamation);
+            ShowProgramNotAvailable(program);
             return RunFailureBase + rt::ErrFileNotFound;
         default:
             return RunFailureBase + rt::ErrPathFileAccess;

@@ -5,6 +5,7 @@
 // processed between polls). The plain pause of the viewer is gui::WaitMs.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -21,5 +22,9 @@ inline constexpr std::int32_t RunFailureBase = -2147221504;
 // that it is not available (in the language of the run) and the failure
 // value RunFailureBase + 53; any other failure to start RunFailureBase + 75.
 std::int32_t RunAndWait(std::string_view command);
+
+// The message, in the language of the run, that a program of the package is
+// not installed in the program folder. The caller goes on as after a failed start.
+void ShowProgramNotAvailable(const std::string& program);
 
 }  // namespace common

@@ -56,6 +56,10 @@ std::string DrawRecorder::Dump() const {
         }
         std::snprintf(buf, sizeof buf, " #%06X", static_cast<unsigned>(r.colour) & 0xFFFFFFu);
         out += buf;
+        if (r.width > 1) {
+            std::snprintf(buf, sizeof buf, " w%d", r.width);
+            out += buf;
+        }
         if (r.kind == DrawKind::Text) {
             out += " \"" + r.text + "\" " + r.font;
             std::snprintf(buf, sizeof buf, " %g/%d", r.fontSize, r.angle);

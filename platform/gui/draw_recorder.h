@@ -38,6 +38,8 @@ struct DrawRecord {
     double fontSize = 0;          // em height in pixels of a Text record
     int angle = 0;                // escapement of a Text record (tenths of a degree)
     int rop = 0;                  // DrawMode (ROP2) or raster operation of a Blit
+    int width = 0;                // pen width in pixels of a record drawn with a pen (lines,
+                                  // boxes, outlines, points); 0 for fills, texts and blits
 };
 
 class DrawRecorder {

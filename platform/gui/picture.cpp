@@ -47,7 +47,7 @@ Picture::Picture(int widthPx, int heightPx) : d_(std::make_unique<State>()) {
 
 Picture::~Picture() {
     if (d_) {
-        d_->maskPainter.reset();
+        d_->DropMasks();
         d_->imagePainter.reset();
     }
 }
@@ -277,7 +277,7 @@ void Picture::Line(double x1, double y1, double x2, double y2, std::optional<Col
     const int rop = d_->drawMode;
     Pen pen{d_->drawStyle, d_->drawWidth, c};
     if (box == BoxMode::Line) {
-        d_->Record(DrawKind::Line, {double(px1), double(py1), double(px2), double(py2)}, c, rop);
+        d_->Record(DrawKind::Line, {double(px1), double(py1), double(px2), double(py2)}, c, rop, State::PenWidth(pen));
         if (pen.width <= 1) {
             d_->dashPos = 0;
             d_->ThinLine(px1, py1, px2, py2, ToQRgb(c) & 0xFFFFFFu, pen.style == PS_INSIDEFRAME ? PS_SOLID : pen.style, rop);
@@ -296,7 +296,7 @@ void Picture::Line(double x1, double y1, double x2, double y2, std::optional<Col
             src.colour = ToQRgb(c);
             for (int y = t; y <= b; ++y) d_->FillSpan(y, l, r, src, rop);
         } else {
-            d_->Record(DrawKind::Box, {double(px1), double(py1), double(px2), double(py2)}, c, rop);
+            d_->Record(DrawKind::Box, {double(px1), double(py1), double(px2), double(py2)}, c, rop, State::PenWidth(pen));
             if (pen.style != PS_NULL) {
                 if (pen.width <= 1) {
                     const PointApi pts[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
@@ -331,7 +331,7 @@ void Picture::LineFromCurrent(double x2, double y2, std::optional<Color> colour,
 void Picture::PSet(double x, double y, std::optional<Color> colour) {
     const Color c = colour ? *colour : d_->fore;
     const int px = DeviceX(x), py = DeviceY(y);
-    d_->Record(DrawKind::Point, {double(px), double(py)}, c, d_->drawMode);
+    d_->Record(DrawKind::Point, {double(px), double(py)}, c, d_->drawMode, d_->drawWidth);
     if (d_->drawWidth <= 1) {
         d_->PlotPixel(px, py, ToQRgb(c) & 0xFFFFFFu, d_->drawMode);
     } else {
@@ -395,7 +395,7 @@ void Picture::Circle(double x, double y, double radius, std::optional<Color> col
             closedFill = false;
         }
     }
-    d_->Record(DrawKind::Circle, rec, c, d_->drawMode);
+    d_->Record(DrawKind::Circle, rec, c, d_->drawMode, d_->drawWidth);
     if (closedFill) {
         QPainterPath fillShape = outline;
         fillShape.closeSubpath();

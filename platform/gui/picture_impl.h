@@ -2,6 +2,8 @@
 // Internal state of gui::Picture, shared by its implementation files
 // (picture*.cpp). Not for other code.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,9 +39,11 @@ struct Span {
 
 // Scan conversion of polygons with integer vertices: a pixel (x, y) is inside
 // when the point (x, y) is inside, the left and top edges counting as inside
-// (odd-even or winding). Spans are given row by row, left to right.
+// (odd-even or winding). Spans are given row by row, left to right, for the
+// rows firstRow..lastRow only.
 void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
-                  const std::function<void(int y, int x0, int x1)>& span);
+                  const std::function<void(int y, int x0, int x1)>& span, int firstRow = INT_MIN,
+                  int lastRow = INT_MAX);
 
 // ROP2 of a pen colour P on a pixel D (both 0x00RRGGBB; result's top byte is set by the caller).
 inline std::uint32_t ApplyRop2(int rop, std::uint32_t p, std::uint32_t d) {
@@ -117,10 +121,23 @@ struct Picture::State {
         UpdateDrawArea();
     }
 
-    // Coverage scratch (Format_Alpha8, same size), all zero between calls,
-    // with its painter kept open.
-    QImage mask;
-    std::unique_ptr<QPainter> maskPainter;
+    // Coverage scratches of the picture's size, made when first needed, all
+    // clear between calls, each with its painter kept open:
+    //  - shapeMask (ARGB32 premultiplied) for strokes and fills. Qt writes a
+    //    plain colour into a 32-bit image on the calling thread, where the
+    //    spans of a fill taller than about 96 rows of an 8-bit image go to its
+    //    thread pool, at a cost of a tenth of a millisecond or more a fill;
+    //  - textMask (Alpha8) for texts.
+    // A call clears what it covered, finding it from the shape's geometry,
+    // so its cost follows the area the shape touches, not the picture's.
+    QImage shapeMask;
+    std::uint32_t* shapeBits = nullptr;
+    int shapeStride = 0;  // in pixels
+    std::unique_ptr<QPainter> shapePainter;
+    QImage textMask;
+    std::unique_ptr<QPainter> textPainter;
+    // Row extents of a fill (scratch kept between calls).
+    std::vector<double> rowLo, rowHi;
     // A painter on the image itself, for plain text (writes straight into px).
     std::unique_ptr<QPainter> imagePainter;
     QPainter& ImagePainter();
@@ -146,7 +163,8 @@ struct Picture::State {
         }
     }
     void Touch();
-    void Record(DrawKind k, std::vector<double> coords, Color colour, int rop = 0);
+    // Logs a primitive; `width` is the pen width of one drawn with a pen.
+    void Record(DrawKind k, std::vector<double> coords, Color colour, int rop = 0, int width = 0);
     bool Clipped(int x, int y) const {
         if (!clipMask.empty() && !clipMask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)])
             return true;
@@ -159,10 +177,24 @@ struct Picture::State {
     void ThinLine(int x1, int y1, int x2, int y2, std::uint32_t colour, int style, int rop);
     // Pixels x0..x1 of row y with a paint source and a mix mode.
     void FillSpan(int y, int x0, int x1, const PaintSource& src, int rop);
-    // Coverage scratch: the painter to draw into (pen and brush set by the caller).
-    QPainter& MaskPainter();
-    // Writes the covered pixels of `area` with the source and clears the coverage.
-    void Composite(QRect area, const PaintSource& src, int rop);
+    // Drops the coverage scratches (they are made again at the picture's size).
+    void DropMasks();
+    // Text coverage: the painter to draw into (pen and brush set by the caller).
+    QPainter& TextPainter();
+    // Writes the text-covered pixels of `area` with the source and clears them.
+    void CompositeText(QRect area, const PaintSource& src, int rop);
+    // Shape coverage: the painter to draw into (pen and brush set by the caller).
+    QPainter& ShapePainter();
+    // Writes the shape-covered pixels x0..x1 of row y with the source and clears them.
+    void CompositeShapeRow(int y, int x0, int x1, const PaintSource& src, int rop);
+    // The same for every pixel within `radius` of a path's line (pixel (x, y) at the point (x, y)).
+    void CompositeShapeNear(const QPainterPath& line, double radius, const PaintSource& src, int rop);
+    // The same for every pixel of the rows of a closed shape between its outermost edges.
+    void CompositeShapeInside(const QPainterPath& shape, const PaintSource& src, int rop);
+    // Whether a shape in this source and mix mode can be drawn by Qt straight
+    // onto the image: a plain colour copied with no clipping, which gives
+    // the covered pixels that colour just as the coverage scratch would.
+    bool DrawsStraight(const PaintSource& src, int rop) const;
     // Draws a path's stroke with a pen (thin: cosmetic line; thick: round caps and joins).
     void StrokePath(const QPainterPath& centreLine, const Pen& pen, int rop, bool closedFigure);
     // Fills a path (pixel-centre coordinates: pixel (x, y) is the point (x, y)).
@@ -174,6 +206,8 @@ struct Picture::State {
     Pen VbPen() const { return Pen{drawStyle, drawWidth, fore}; }
     Brush VbBrush() const;
     Pen DevicePen() const { return pen ? *pen : VbPen(); }
+    // A pen's width in pixels (0 draws as 1).
+    static int PenWidth(const Pen& p) { return std::max(1, p.width); }
     Brush DeviceBrush() const { return brush ? *brush : VbBrush(); }
     LogFont DeviceFont() const { return selFont ? *selFont : ToLogFont(font); }
     PaintSource BrushSource(const Brush& b) const;

@@ -94,7 +94,7 @@ std::uint32_t ApplyRop3(std::uint32_t rop, std::uint32_t p, std::uint32_t s, std
 }
 
 void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
-                  const std::function<void(int y, int x0, int x1)>& span) {
+                  const std::function<void(int y, int x0, int x1)>& span, int firstRow, int lastRow) {
     struct Edge {
         long long x0, y0, x1, y1;  // y0 < y1
         int dir;
@@ -116,6 +116,7 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
     long long ymax = edges[0].y1;
     for (const auto& e : edges) ymax = std::max(ymax, e.y1);
+    ymax = std::min(ymax, static_cast<long long>(lastRow) + 1);
 
     struct Cross {
         long long x;
@@ -124,12 +125,12 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
     std::vector<const Edge*> active;
     std::vector<Cross> xs;
     std::size_t next = 0;
-    for (long long y = edges[0].y0; y < ymax; ++y) {
+    for (long long y = std::max(edges[0].y0, static_cast<long long>(firstRow)); y < ymax; ++y) {
         while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
         active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
                      active.end());
         if (active.empty()) {
-            if (next < edges.size()) y = edges[next].y0 - 1;
+            if (next < edges.size()) y = std::max(y, edges[next].y0 - 1);
             continue;
         }
         xs.clear();
@@ -165,7 +166,7 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
 void Picture::State::Allocate(int nw, int nh) {
     nw = std::max(1, nw);
     nh = std::max(1, nh);
-    maskPainter.reset();
+    DropMasks();
     imagePainter.reset();
     QImage ni(nw, nh, QImage::Format_RGB32);
     ni.fill(ToQRgb(back));
@@ -179,8 +180,6 @@ void Picture::State::Allocate(int nw, int nh) {
     h = nh;
     px = reinterpret_cast<std::uint32_t*>(img.bits());
     stride = static_cast<int>(img.bytesPerLine() / 4);
-    mask = QImage(nw, nh, QImage::Format_Alpha8);
-    mask.fill(0);
     if (clip) {
         clipMask.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
         for (const QRect& r : *clip) {
@@ -199,13 +198,14 @@ void Picture::State::Touch() {
     }
 }
 
-void Picture::State::Record(DrawKind k, std::vector<double> coords, Color colour, int rop) {
+void Picture::State::Record(DrawKind k, std::vector<double> coords, Color colour, int rop, int width) {
     if (!recorder) return;
     DrawRecord r;
     r.kind = k;
     r.coords = std::move(coords);
     r.colour = TranslateColor(colour);
     r.rop = rop;
+    r.width = width;
     recorder->Add(std::move(r));
 }
 
@@ -328,13 +328,37 @@ void Picture::State::FillSpan(int y, int x0, int x1, const PaintSource& src, int
     }
 }
 
-QPainter& Picture::State::MaskPainter() {
-    if (!maskPainter) {
-        maskPainter = std::make_unique<QPainter>(&mask);
-        maskPainter->setRenderHint(QPainter::Antialiasing, false);
-        maskPainter->setRenderHint(QPainter::TextAntialiasing, false);
+void Picture::State::DropMasks() {
+    shapePainter.reset();
+    shapeMask = QImage();
+    shapeBits = nullptr;
+    shapeStride = 0;
+    textPainter.reset();
+    textMask = QImage();
+}
+
+QPainter& Picture::State::TextPainter() {
+    if (!textPainter) {
+        textMask = QImage(w, h, QImage::Format_Alpha8);
+        textMask.fill(0);
+        textPainter = std::make_unique<QPainter>(&textMask);
+        textPainter->setRenderHint(QPainter::Antialiasing, false);
+        textPainter->setRenderHint(QPainter::TextAntialiasing, false);
     }
-    return *maskPainter;
+    return *textPainter;
+}
+
+QPainter& Picture::State::ShapePainter() {
+    if (!shapePainter) {
+        shapeMask = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        shapeMask.fill(0);
+        shapeBits = reinterpret_cast<std::uint32_t*>(shapeMask.bits());
+        shapeStride = static_cast<int>(shapeMask.bytesPerLine() / 4);
+        shapePainter = std::make_unique<QPainter>(&shapeMask);
+        shapePainter->setRenderHint(QPainter::Antialiasing, false);
+        shapePainter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *shapePainter;
 }
 
 QPainter& Picture::State::ImagePainter() {
@@ -347,12 +371,12 @@ QPainter& Picture::State::ImagePainter() {
     return *imagePainter;
 }
 
-void Picture::State::Composite(QRect area, const PaintSource& src, int rop) {
+void Picture::State::CompositeText(QRect area, const PaintSource& src, int rop) {
     area = area.intersected(QRect(0, 0, w, h));
-    if (area.isEmpty()) return;
+    if (area.isEmpty() || textMask.isNull()) return;
     const QRect draw = DrawArea();
-    uchar* mbits = mask.bits();
-    const qsizetype mstride = mask.bytesPerLine();
+    uchar* mbits = textMask.bits();
+    const qsizetype mstride = textMask.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         uchar* m = mbits + mstride * y;
         const bool rowIn = y >= draw.top() && y <= draw.bottom();
@@ -378,14 +402,251 @@ void Picture::State::Composite(QRect area, const PaintSource& src, int rop) {
     }
 }
 
+void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource& src, int rop) {
+    if (!shapeBits || y < 0 || y >= h) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, w - 1);
+    std::uint32_t* m = shapeBits + static_cast<std::size_t>(y) * static_cast<std::size_t>(shapeStride);
+    // A plain colour copied over the whole picture is written here; the rest goes through FillSpan.
+    const bool plain = rop == R2_COPYPEN && clipMask.empty() && callClip.isNull() &&
+                       (src.kind == PaintSource::Colour || (src.brush && src.brush->kind == Brush::Solid));
+    std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+    const std::uint32_t colour = 0xFF000000u | (src.colour & 0xFFFFFFu);
+    int x = x0;
+    while (x <= x1) {
+        if (!m[x]) {
+            // Skip empty coverage four pixels at a time.
+            while (x + 4 <= x1 + 1) {
+                std::uint64_t lo, hi;
+                std::memcpy(&lo, m + x, 8);
+                std::memcpy(&hi, m + x + 2, 8);
+                if (lo | hi) break;
+                x += 4;
+            }
+            while (x <= x1 && !m[x]) ++x;
+            continue;
+        }
+        int e = x;
+        while (e < x1 && m[e + 1]) ++e;
+        std::fill(m + x, m + e + 1, 0u);
+        if (plain) std::fill(row + x, row + e + 1, colour);
+        else FillSpan(y, x, e, src, rop);
+        x = e + 1;
+    }
+}
+
+namespace {
+
+// A whole pixel index at or after / at or before v, kept within lo..hi
+// (lo - 1 or hi + 1 when v is past that end).
+int CeilIn(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v > hi) return hi + 1;
+    const int i = static_cast<int>(v);
+    return i + (v > i ? 1 : 0);
+}
+int FloorIn(double v, int lo, int hi) {
+    if (!(v < hi)) return hi;
+    if (v < lo) return lo - 1;
+    const int i = static_cast<int>(v);
+    return i - (v < i ? 1 : 0);
+}
+
+// The x extent of segment a-b (a above b) where its y lies in [top, bottom].
+void SegmentSpanIn(const QPointF& a, const QPointF& b, double top, double bottom, double& xlo, double& xhi) {
+    const double dy = b.y() - a.y();
+    if (dy <= 0) {
+        xlo = std::min(a.x(), b.x());
+        xhi = std::max(a.x(), b.x());
+        return;
+    }
+    const double t0 = std::clamp((top - a.y()) / dy, 0.0, 1.0);
+    const double t1 = std::clamp((bottom - a.y()) / dy, 0.0, 1.0);
+    const double x0 = a.x() + (b.x() - a.x()) * t0, x1 = a.x() + (b.x() - a.x()) * t1;
+    xlo = std::min(x0, x1);
+    xhi = std::max(x0, x1);
+}
+
+bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// The points within distance r of segment a-b (a capsule: the band along the
+// segment and the discs at its ends), row by row.
+class Capsule {
+public:
+    Capsule(const QPointF& a, const QPointF& b, double r) : a_(a), b_(b), r_(r) {
+        const double dx = b.x() - a.x(), dy = b.y() - a.y(), len2 = dx * dx + dy * dy;
+        if (len2 <= 0) {
+            kind_ = Dot;
+        } else if (dy == 0) {
+            kind_ = Level;
+        } else if (dx == 0) {
+            kind_ = Upright;
+        } else {
+            kind_ = Slanted;
+            // Across the band: |x - centre(y)| <= r |ab| / |dy|, centre(y) = ax + (y - ay) dx / dy;
+            // along it: x between ax - (y - ay) dy / dx and that plus |ab|^2 / dx.
+            slope_ = dx / dy;
+            halfWidth_ = r * std::sqrt(len2) / std::fabs(dy);
+            backSlope_ = dy / dx;
+            span_ = len2 / dx;
+        }
+        top_ = std::min(a.y(), b.y());
+        bottom_ = std::max(a.y(), b.y());
+    }
+    double Top() const { return top_ - r_; }
+    double Bottom() const { return bottom_ + r_; }
+
+    // The x extent of row y; false when the row misses the capsule.
+    bool Row(double y, double& lo, double& hi) const {
+        lo = HUGE_VAL;
+        hi = -HUGE_VAL;
+        Disc(a_, y, lo, hi);
+        if (kind_ == Dot) return lo <= hi;
+        Disc(b_, y, lo, hi);
+        const double t = y - a_.y();
+        switch (kind_) {
+        case Level:
+            if (std::fabs(t) <= r_) Widen(std::min(a_.x(), b_.x()), std::max(a_.x(), b_.x()), lo, hi);
+            break;
+        case Upright:
+            if (y >= top_ && y <= bottom_) Widen(a_.x() - r_, a_.x() + r_, lo, hi);
+            break;
+        default: {
+            const double centre = a_.x() + t * slope_;
+            const double u = a_.x() - t * backSlope_, v = u + span_;
+            Widen(std::max(centre - halfWidth_, std::min(u, v)), std::min(centre + halfWidth_, std::max(u, v)), lo, hi);
+            break;
+        }
+        }
+        return lo <= hi;
+    }
+
+private:
+    enum Kind { Dot, Level, Upright, Slanted };
+    void Disc(const QPointF& c, double y, double& lo, double& hi) const {
+        const double d = y - c.y();
+        if (std::fabs(d) > r_) return;
+        const double half = std::sqrt(r_ * r_ - d * d);
+        Widen(c.x() - half, c.x() + half, lo, hi);
+    }
+    static void Widen(double l, double h, double& lo, double& hi) {
+        if (l > h) return;
+        lo = std::min(lo, l);
+        hi = std::max(hi, h);
+    }
+    QPointF a_, b_;
+    double r_;
+    Kind kind_ = Dot;
+    double slope_ = 0, halfWidth_ = 0, backSlope_ = 0, span_ = 0, top_ = 0, bottom_ = 0;
+};
+
+}  // namespace
+
+void Picture::State::CompositeShapeNear(const QPainterPath& line, double radius, const PaintSource& src, int rop) {
+    BeginWrite();
+    // The pixels near a box: its rows and columns widened by the radius.
+    auto nearBox = [&](const QRectF& box) {
+        const int y0 = CeilIn(box.top() - radius, 0, h - 1), y1 = FloorIn(box.bottom() + radius, 0, h - 1);
+        const int x0 = CeilIn(box.left() - radius, 0, w - 1), x1 = FloorIn(box.right() + radius, 0, w - 1);
+        if (x0 > x1) return;
+        for (int y = y0; y <= y1; ++y) CompositeShapeRow(y, x0, x1, src, rop);
+    };
+    // The pixels within the radius of a long segment, row by row.
+    auto nearSegment = [&](const QPointF& a, const QPointF& b) {
+        const Capsule capsule(a, b, radius);
+        const int y0 = CeilIn(capsule.Top(), 0, h - 1), y1 = FloorIn(capsule.Bottom(), 0, h - 1);
+        for (int y = y0; y <= y1; ++y) {
+            double lo, hi;
+            if (capsule.Row(y, lo, hi)) CompositeShapeRow(y, CeilIn(lo, 0, w - 1), FloorIn(hi, 0, w - 1), src, rop);
+        }
+    };
+    // Short segments in a row are taken together by the box around them.
+    constexpr double kGroup = 24;
+    for (const QPolygonF& poly : line.toSubpathPolygons()) {
+        QRectF group;
+        bool grouping = false;
+        auto flush = [&] {
+            if (grouping) nearBox(group);
+            grouping = false;
+        };
+        if (poly.size() == 1 && Finite(poly[0])) nearBox(QRectF(poly[0], poly[0]));
+        for (qsizetype i = 0; i + 1 < poly.size(); ++i) {
+            const QPointF a = poly[i], b = poly[i + 1];
+            if (!Finite(a) || !Finite(b)) continue;
+            const QRectF box = QRectF(a, b).normalized();
+            if (box.width() > kGroup || box.height() > kGroup) {
+                flush();
+                nearSegment(a, b);
+                continue;
+            }
+            const QRectF joined = grouping ? group.united(box) : box;
+            if (grouping && (joined.width() > kGroup || joined.height() > kGroup)) {
+                flush();
+                group = box;
+            } else {
+                group = joined;
+            }
+            grouping = true;
+        }
+        flush();
+    }
+}
+
+void Picture::State::CompositeShapeInside(const QPainterPath& shape, const PaintSource& src, int rop) {
+    BeginWrite();
+    // A pixel the fill covers lies between the leftmost and the rightmost edge
+    // crossing its row; curves are taken as Qt flattens them, within a pixel,
+    // and the rows and columns are widened to allow for that.
+    constexpr double kSlack = 2;
+    const QRectF bounds = shape.controlPointRect();
+    if (!std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())) return;
+    const int y0 = CeilIn(bounds.top() - kSlack, 0, h - 1), y1 = FloorIn(bounds.bottom() + kSlack, 0, h - 1);
+    if (y0 > y1) return;
+    const std::size_t rows = static_cast<std::size_t>(y1 - y0 + 1);
+    rowLo.assign(rows, HUGE_VAL);
+    rowHi.assign(rows, -HUGE_VAL);
+    auto edge = [&](QPointF a, QPointF b) {
+        if (!Finite(a) || !Finite(b)) return;
+        if (a.y() > b.y()) std::swap(a, b);
+        const int r0 = CeilIn(a.y() - kSlack, y0, y1), r1 = FloorIn(b.y() + kSlack, y0, y1);
+        for (int y = r0; y <= r1; ++y) {
+            double xlo, xhi;
+            SegmentSpanIn(a, b, y - kSlack, y + kSlack, xlo, xhi);
+            const std::size_t i = static_cast<std::size_t>(y - y0);
+            rowLo[i] = std::min(rowLo[i], xlo);
+            rowHi[i] = std::max(rowHi[i], xhi);
+        }
+    };
+    for (const QPolygonF& poly : shape.toSubpathPolygons()) {
+        if (poly.isEmpty()) continue;
+        for (qsizetype i = 0; i + 1 < poly.size(); ++i) edge(poly[i], poly[i + 1]);
+        edge(poly.back(), poly.front());
+    }
+    for (int y = y0; y <= y1; ++y) {
+        const std::size_t i = static_cast<std::size_t>(y - y0);
+        if (rowLo[i] > rowHi[i]) continue;
+        CompositeShapeRow(y, CeilIn(rowLo[i] - kSlack, 0, w - 1), FloorIn(rowHi[i] + kSlack, 0, w - 1), src, rop);
+    }
+}
+
+bool Picture::State::DrawsStraight(const PaintSource& src, int rop) const {
+    return rop == R2_COPYPEN && clipMask.empty() && callClip.isNull() &&
+           (src.kind == PaintSource::Colour || (src.brush && src.brush->kind == Brush::Solid));
+}
+
 void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, int rop, bool closedFigure) {
     (void)closedFigure;
     if (pen.style == PS_NULL || centreLine.isEmpty()) return;
-    QPainter& p = MaskPainter();
-    QRect bounds;
+    PaintSource src;
+    src.colour = ToQRgb(pen.colour);
+    const bool straight = DrawsStraight(src, rop);
+    QPainter& p = straight ? ImagePainter() : ShapePainter();
+    const QColor ink = straight ? QColor::fromRgb(0xFF000000u | (src.colour & 0xFFFFFFu)) : QColor(Qt::black);
     const int width = std::max(1, pen.width);
+    // How far from the centre line a covered pixel can be.
+    double reach;
     if (width <= 1) {
-        QPen qp(Qt::black);
+        QPen qp(ink);
         qp.setWidth(0);
         qp.setCosmetic(true);
         qp.setCapStyle(Qt::FlatCap);
@@ -398,7 +659,9 @@ void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, 
         p.setPen(qp);
         p.setBrush(Qt::NoBrush);
         p.drawPath(centreLine);
-        bounds = centreLine.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+        // A cosmetic line sets pixels whose centres lie within about half a
+        // pixel of it; the line runs half a pixel off those centres.
+        reach = 1.5;
     } else {
         QPainterPathStroker stroker;
         stroker.setWidth(width);
@@ -407,31 +670,40 @@ void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, 
         QPainterPath outline = stroker.createStroke(centreLine.translated(0.5, 0.5));
         outline.setFillRule(Qt::WindingFill);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setBrush(ink);
         p.drawPath(outline);
-        bounds = outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+        // The outline keeps within half the width of the centre line (its
+        // round parts bulge by a few ten-thousandths of that).
+        reach = width / 2.0;
     }
-    PaintSource src;
-    src.colour = ToQRgb(pen.colour);
-    Composite(bounds, src, rop);
+    if (straight) return;
+    // Room for rounding, and for curves, flattened by the stroker and by
+    // toSubpathPolygons to within a quarter and half a pixel.
+    bool curved = false;
+    for (int i = 0; i < centreLine.elementCount() && !curved; ++i) curved = centreLine.elementAt(i).isCurveTo();
+    reach += curved ? 1.5 : 0.5;
+    CompositeShapeNear(centreLine, reach, src, rop);
 }
 
 void Picture::State::FillPath(const QPainterPath& shape, const Brush& b, int rop, Qt::FillRule rule) {
     if (b.kind == Brush::Null || shape.isEmpty()) return;
-    QPainter& p = MaskPainter();
+    const PaintSource src = BrushSource(b);
+    const bool straight = DrawsStraight(src, rop);
+    QPainter& p = straight ? ImagePainter() : ShapePainter();
     QPainterPath path = shape.translated(0.5, 0.5);
     path.setFillRule(rule);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(straight ? QColor::fromRgb(0xFF000000u | (src.colour & 0xFFFFFFu)) : QColor(Qt::black));
     p.drawPath(path);
-    Composite(path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2), BrushSource(b), rop);
+    if (!straight) CompositeShapeInside(shape, src, rop);
 }
 
 void Picture::State::FillPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode,
                                   const Brush& b, int rop) {
-    if (b.kind == Brush::Null) return;
+    if (b.kind == Brush::Null || drawArea.isEmpty()) return;
     const PaintSource src = BrushSource(b);
-    ScanPolygons(pts, counts, polygons, fillMode, [&](int y, int x0, int x1) { FillSpan(y, x0, x1, src, rop); });
+    ScanPolygons(pts, counts, polygons, fillMode, [&](int y, int x0, int x1) { FillSpan(y, x0, x1, src, rop); },
+                 drawArea.top(), drawArea.bottom());
 }
 
 void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed, const Pen& pen, int rop) {

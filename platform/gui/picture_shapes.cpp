@@ -40,7 +40,8 @@ PointApi Picture::MoveToEx(int x, int y) {
 void Picture::LineTo(int x, int y) {
     const Pen pen = d_->DevicePen();
     const PointApi from = d_->pos;
-    d_->Record(DrawKind::Line, {double(from.x), double(from.y), double(x), double(y)}, pen.colour, d_->drawMode);
+    d_->Record(DrawKind::Line, {double(from.x), double(from.y), double(x), double(y)}, pen.colour, d_->drawMode,
+               State::PenWidth(pen));
     if (pen.width <= 1) {
         d_->ThinLine(from.x, from.y, x, y, ToQRgb(pen.colour) & 0xFFFFFFu,
                      pen.style == PS_INSIDEFRAME ? PS_SOLID : pen.style, d_->drawMode);
@@ -57,7 +58,7 @@ void Picture::LineTo(int x, int y) {
 PointApi Picture::GetCurrentPositionEx() const { return d_->pos; }
 
 void Picture::SetPixel(int x, int y, Color c) {
-    d_->Record(DrawKind::Point, {double(x), double(y)}, c);
+    d_->Record(DrawKind::Point, {double(x), double(y)}, c, 0, 1);
     d_->PlotPixel(x, y, ToQRgb(c) & 0xFFFFFFu, R2_COPYPEN);
     d_->Touch();
 }
@@ -71,7 +72,7 @@ void Picture::Polygon(const PointApi* pts, int count) {
     if (count < 2) return;
     const Pen pen = d_->DevicePen();
     const Brush brush = d_->DeviceBrush();
-    d_->Record(DrawKind::Polygon, Coords(pts, count), pen.colour, d_->drawMode);
+    d_->Record(DrawKind::Polygon, Coords(pts, count), pen.colour, d_->drawMode, State::PenWidth(pen));
     d_->FillPolygons(pts, &count, 1, d_->polyFillMode, brush, d_->drawMode);
     d_->OutlinePolygon(pts, count, true, pen, d_->drawMode);
     d_->Touch();
@@ -80,7 +81,7 @@ void Picture::Polygon(const PointApi* pts, int count) {
 void Picture::Polyline(const PointApi* pts, int count) {
     if (count < 2) return;
     const Pen pen = d_->DevicePen();
-    d_->Record(DrawKind::Polyline, Coords(pts, count), pen.colour, d_->drawMode);
+    d_->Record(DrawKind::Polyline, Coords(pts, count), pen.colour, d_->drawMode, State::PenWidth(pen));
     d_->OutlinePolygon(pts, count, false, pen, d_->drawMode);
     d_->Touch();
 }
@@ -91,7 +92,7 @@ void Picture::PolyPolygon(const PointApi* pts, const int* counts, int polygons) 
     const Brush brush = d_->DeviceBrush();
     int total = 0;
     for (int i = 0; i < polygons; ++i) total += counts[i];
-    d_->Record(DrawKind::Polygon, Coords(pts, total), pen.colour, d_->drawMode);
+    d_->Record(DrawKind::Polygon, Coords(pts, total), pen.colour, d_->drawMode, State::PenWidth(pen));
     d_->FillPolygons(pts, counts, polygons, d_->polyFillMode, brush, d_->drawMode);
     int base = 0;
     for (int i = 0; i < polygons; ++i) {
@@ -104,7 +105,7 @@ void Picture::PolyPolygon(const PointApi* pts, const int* counts, int polygons) 
 void Picture::PolyBezier(const PointApi* pts, int count) {
     if (count < 4 || (count - 1) % 3 != 0) return;
     const Pen pen = d_->DevicePen();
-    d_->Record(DrawKind::Bezier, Coords(pts, count), pen.colour, d_->drawMode);
+    d_->Record(DrawKind::Bezier, Coords(pts, count), pen.colour, d_->drawMode, State::PenWidth(pen));
     QPainterPath path;
     path.moveTo(pts[0].x, pts[0].y);
     for (int i = 1; i + 2 < count; i += 3)
@@ -133,7 +134,8 @@ void Picture::Rectangle(int left, int top, int right, int bottom) {
     if (top > bottom) std::swap(top, bottom);
     const Pen pen = d_->DevicePen();
     const Brush brush = d_->DeviceBrush();
-    d_->Record(DrawKind::Rectangle, {double(left), double(top), double(right), double(bottom)}, pen.colour, d_->drawMode);
+    d_->Record(DrawKind::Rectangle, {double(left), double(top), double(right), double(bottom)}, pen.colour, d_->drawMode,
+               State::PenWidth(pen));
     if (right - left < 1 || bottom - top < 1) return;
     const PaintSource src = d_->BrushSource(brush);
     if (pen.style == PS_NULL) {
@@ -167,7 +169,8 @@ void Picture::Ellipse(int left, int top, int right, int bottom) {
     if (top > bottom) std::swap(top, bottom);
     const Pen pen = d_->DevicePen();
     const Brush brush = d_->DeviceBrush();
-    d_->Record(DrawKind::Ellipse, {double(left), double(top), double(right), double(bottom)}, pen.colour, d_->drawMode);
+    d_->Record(DrawKind::Ellipse, {double(left), double(top), double(right), double(bottom)}, pen.colour, d_->drawMode,
+               State::PenWidth(pen));
     if (right - left < 1 || bottom - top < 1) return;
     QPainterPath e;
     e.addEllipse(QRectF(left, top, right - 1 - left, bottom - 1 - top));
@@ -207,7 +210,7 @@ QPainterPath ArcPath(int l, int t, int r, int b, int xs, int ys, int xe, int ye,
 void Picture::Arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
     const Pen pen = d_->DevicePen();
     d_->Record(DrawKind::Arc, {double(left), double(top), double(right), double(bottom), double(xs), double(ys),
-                               double(xe), double(ye)}, pen.colour, d_->drawMode);
+                               double(xe), double(ye)}, pen.colour, d_->drawMode, State::PenWidth(pen));
     d_->StrokePath(ArcPath(left, top, right, bottom, xs, ys, xe, ye, ArcKind::Arc), pen, d_->drawMode, false);
     d_->Touch();
 }
@@ -215,7 +218,7 @@ void Picture::Arc(int left, int top, int right, int bottom, int xs, int ys, int 
 void Picture::Pie(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
     const Pen pen = d_->DevicePen();
     d_->Record(DrawKind::Arc, {double(left), double(top), double(right), double(bottom), double(xs), double(ys),
-                               double(xe), double(ye)}, pen.colour, d_->drawMode);
+                               double(xe), double(ye)}, pen.colour, d_->drawMode, State::PenWidth(pen));
     const QPainterPath p = ArcPath(left, top, right, bottom, xs, ys, xe, ye, ArcKind::Pie);
     d_->FillPath(p, d_->DeviceBrush(), d_->drawMode, Qt::OddEvenFill);
     d_->StrokePath(p, pen, d_->drawMode, true);
@@ -225,7 +228,7 @@ void Picture::Pie(int left, int top, int right, int bottom, int xs, int ys, int 
 void Picture::Chord(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
     const Pen pen = d_->DevicePen();
     d_->Record(DrawKind::Arc, {double(left), double(top), double(right), double(bottom), double(xs), double(ys),
-                               double(xe), double(ye)}, pen.colour, d_->drawMode);
+                               double(xe), double(ye)}, pen.colour, d_->drawMode, State::PenWidth(pen));
     const QPainterPath p = ArcPath(left, top, right, bottom, xs, ys, xe, ye, ArcKind::Chord);
     d_->FillPath(p, d_->DeviceBrush(), d_->drawMode, Qt::OddEvenFill);
     d_->StrokePath(p, pen, d_->drawMode, true);

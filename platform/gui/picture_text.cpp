@@ -104,7 +104,7 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
     QTransform t;
     t.translate(x, y);
     if (lf.escapement != 0) t.rotate(-lf.escapement / 10.0);
-    QPainter& p = MaskPainter();
+    QPainter& p = TextPainter();
     if (opaque) {
         p.setTransform(t);
         p.setPen(Qt::NoPen);
@@ -113,7 +113,7 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
         p.resetTransform();
         PaintSource bs;
         bs.colour = ToQRgb(bk);
-        Composite(t.mapRect(QRectF(-2, -2, ext.width() + 4, ext.height() + 4)).toAlignedRect(), bs, R2_COPYPEN);
+        CompositeText(t.mapRect(QRectF(-2, -2, ext.width() + 4, ext.height() + 4)).toAlignedRect(), bs, R2_COPYPEN);
     }
     p.setTransform(t);
     if (kind == FaceKind::Symbol) {
@@ -151,7 +151,7 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
     p.resetTransform();
     PaintSource src;
     src.colour = ToQRgb(colour);
-    Composite(t.mapRect(QRectF(-em - 2, -2, ext.width() + 2 * em + 4, ext.height() + 4)).toAlignedRect(), src,
+    CompositeText(t.mapRect(QRectF(-em - 2, -2, ext.width() + 2 * em + 4, ext.height() + 4)).toAlignedRect(), src,
               R2_COPYPEN);
 }
 

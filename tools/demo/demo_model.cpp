@@ -20,8 +20,7 @@ std::string LetterLabel(int k) {
 }  // namespace
 
 void FillProjectModel(const DemoBuilding& b) {
-    Model = virmon::ProjectModel{};
-    common::Axes = common::AxisState{};
+    virmon::ResetProjectModel();
     const BuildingSpec& spec = b.spec;
     const int N = spec.storeys;
 

@@ -11,7 +11,8 @@
 //
 // The derived per-member values live in `PreparedMembers`, indexed as the
 // model's tables (beam b of Model.BeamTable is PreparedMembers.Beams[b]); the
-// building-wide results in `BuildingClass`.
+// building-wide results in `BuildingClass`. The sheet drawing reads some of
+// them under its own names (virmon/sheets/model_fields.h).
 //
 // Reset with `PreparedMembers = PreparedMemberState{}` and
 // `BuildingClass = BuildingClassState{}`.

@@ -14,7 +14,8 @@
 //   for floors, BeamDivisor for beams and slab beams, ColumnDivisor for
 //   columns, polygon columns and polygon point tags).
 // - Axis ids: X axes 1001..2000 (1000 + index), Y axes 2001..3000; the axis
-//   lines themselves are the shared tables common::Axes.
+//   lines themselves are the shared tables common::Axes, and the polygon
+//   point list is common::PolygonSections.PolygonPointList.
 // - The member initialisers below are the start values the model has before
 //   a project is read; tests reset the model with `Model = ProjectModel{}`.
 
@@ -182,12 +183,6 @@ struct PolygonColumnEntry {
     float V18 = 0, V19 = 0;
     int16_t V20 = 0;
     int32_t OutlineSignature = 0; // not in the file
-};
-
-struct PolygonPoint {
-    float X = 0;
-    float Y = 0;
-    int32_t Tag = 0;
 };
 
 struct SoilLoadEntry {
@@ -623,7 +618,8 @@ struct ProjectModel {
     std::string ExternalLoadRemark;
     rt::Table<PolygonColumnEntry, 1, 4001> PolygonColumnTable;
     int32_t PolygonColumnCount = 0;  // polygon columns read
-    rt::Table<PolygonPoint, 1, 8000> PolygonPointList;
+    // The polygon point list ("/Polygon section/") is the shared table
+    // common::PolygonSections.PolygonPointList, which the outline loaders read.
 
     // ---- Foundations, walls, openings, piles, ground ----
     rt::Table<SoilLoadEntry, 1, 99> SoilLoadTable;
@@ -697,8 +693,8 @@ struct ProjectModel {
 // The one project model of the program.
 extern ProjectModel Model;
 
-// Resets the model and the shared axis tables it fills (tests, and before a
-// project is read).
+// Resets the model and the shared axis tables and polygon point list it
+// fills (tests, and before a project is read).
 void ResetProjectModel();
 
 // Storey of a member number and its number within the storey.

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "common/helpers/polygon_section_state.h"
 #include "virmon/project/project_model.h"
 
 namespace virmon::project_text {
@@ -98,7 +99,7 @@ void Fields(PolygonColumnEntry& e, F& f) {
 
 inline constexpr std::array<int, 1> PolygonPointBatches{3};
 template <class F>
-void Fields(PolygonPoint& e, F& f) {
+void Fields(common::PolygonPoint& e, F& f) {
     f(e.X); f(e.Y); f(e.Tag);
 }
 

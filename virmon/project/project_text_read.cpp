@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/polygon_section_state.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
@@ -396,18 +397,19 @@ void ReadOptionalSections(TextIn& in) {
     OptionalMarker(in, "/Polygon section/");
     {
         const int64_t tagLimit = (int64_t(m.StoreyCount) + 1) * m.ColumnDivisor;
+        using PointList = decltype(common::PolygonSections.PolygonPointList);
+        PointList& list = common::PolygonSections.PolygonPointList;
         long i = 1;
         for (;;) {
             in.Entry = i;
-            PolygonPoint& p = m.PolygonPointList[i];
+            common::PolygonPoint& p = list[i];
             ReadEntry(in, p, PolygonPointBatches);
             if (p.Tag > tagLimit) {
                 p.Tag = 0;  // dropped: the next point takes this slot
                 continue;
             }
             if (p.Tag == 0) {
-                const bool nextEmpty =
-                    !decltype(m.PolygonPointList)::InRange(i + 1) || m.PolygonPointList[i + 1].Tag == 0;
+                const bool nextEmpty = !PointList::InRange(i + 1) || list[i + 1].Tag == 0;
                 if (nextEmpty) break;
             }
             ++i;

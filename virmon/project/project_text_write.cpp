@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/polygon_section_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -210,13 +211,14 @@ void WriteOptionalSections(TextOut& out) {
     }
 
     out.Line("/Polygon section/");
-    for (long i = 1; i <= decltype(m.PolygonPointList)::Upper; ++i) {
-        PolygonPoint& p = m.PolygonPointList[i];
+    using PointList = decltype(common::PolygonSections.PolygonPointList);
+    PointList& points = common::PolygonSections.PolygonPointList;
+    for (long i = 1; i <= PointList::Upper; ++i) {
+        common::PolygonPoint& p = points[i];
         if (p.Tag != 0 && outlineTags.count(p.Tag) == 0) continue;
         WriteEntry(out, p, PolygonPointBatches);
         if (p.Tag == 0) {
-            const bool nextEmpty =
-                !decltype(m.PolygonPointList)::InRange(i + 1) || m.PolygonPointList[i + 1].Tag == 0;
+            const bool nextEmpty = !PointList::InRange(i + 1) || points[i + 1].Tag == 0;
             if (nextEmpty) break;
         }
     }

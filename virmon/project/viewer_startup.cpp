@@ -12,7 +12,9 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/project/project_lock.h"
 #include "virmon/project/project_save.h"
+#include "common/helpers/run_program.h"
 #include "virmon/project/startup_steps.h"
+#include "virmon/project/viewer_ports.h"
 #include "virmon/project/working_folder.h"
 
 namespace virmon {
@@ -22,12 +24,6 @@ namespace {
 constexpr const char* FoundationProgram = "PODRIX.EXE";
 
 bool Running = false;
-
-void ShowProgramNotAvailable(const std::string& program) {
-    gui::MsgBox(common::LangText(program + " programi bu bilgisayarda yuklu degil.",
-                                 "The program " + program + " is not available on this computer."),
-                gui::vbExclamation);
-}
 
 StartOutcome Fail(ZovMain& w, int number, const std::string& description) {
     w.SetEnabled(true);
@@ -39,6 +35,8 @@ StartOutcome Fail(ZovMain& w, int number, const std::string& description) {
 
 StartOutcome Run(ZovMain& w) {
     StartContext c{w};
+    // The shared plan-outline and load-case helpers reach the model through these.
+    RegisterViewerPorts();
     try {
         StartEnvironment(c);
         StartResultFiles(c);
@@ -80,11 +78,11 @@ void CloseViewerRun() {
 bool StartFoundationProgram() {
     const std::string program = rt::FindProgram(FoundationProgram, Paths.ProgramFolder);
     if (program.empty()) {
-        ShowProgramNotAvailable("PODRIX");
+        common::ShowProgramNotAvailable("PODRIX");
         return false;
     }
     SaveProject();
-    if (!rt::StartProgram(program, {"8"}, rt::WindowStyle::Hidden).Started()) ShowProgramNotAvailable("PODRIX");
+    if (!rt::StartProgram(program, {"8"}, rt::WindowStyle::Hidden).Started()) common::ShowProgramNotAvailable("PODRIX");
     return true;
 }
 

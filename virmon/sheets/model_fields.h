@@ -1,12 +1,22 @@
 #pragma once
 // The project values the sheet drawing and outline routines use, by the
-// names those routines give them, over the project model's entries (values
-// the model keeps by position, V<k>) and the supplement of values it does not
-// hold yet (model_supplement.h).
+// names those routines give them. Each value has one home:
+// - the project model's entries (values it keeps by position are V<k>);
+// - what the start-up's member record preparation derives (PreparedMembers,
+//   member_preparation.h): the analysis joints of the beam ends, a column's
+//   foundation link and first-storey mark; its foot level is the column's V23
+//   (a polygon column's V12), which that pass fills;
+// - the copies of the slab result records (ResultFiles.FloorResults): the
+//   edge beams and the slabs across the sides of a floor slab;
+// - the slab-system catalogues (LoadUse): the void-former catalogue;
+// - model_supplement.h for the rest.
 
 #include <cstdint>
 
+#include "virmon/project/load_use.h"
+#include "virmon/project/member_preparation.h"
 #include "virmon/project/project_model.h"
+#include "virmon/project/result_files.h"
 #include "virmon/sheets/model_supplement.h"
 
 namespace virmon::sheetfields {
@@ -37,14 +47,16 @@ inline std::int32_t& ColumnCode(std::int32_t c) { return Model.ColumnTable[c].Nu
 inline std::int16_t& Width(std::int32_t c) { return Model.ColumnTable[c].SizeX; }         // cm
 inline std::int16_t& Depth(std::int32_t c) { return Model.ColumnTable[c].SizeY; }         // cm
 inline std::int16_t& SteelProfile(std::int32_t c) { return Model.ColumnTable[c].ProfileNumber; }
-inline float& ColumnBaseLevel(std::int32_t c) { return Supplement.Columns[c].ColumnBaseLevel; }
-inline std::uint8_t& FoundationLink(std::int32_t c) { return Supplement.Columns[c].FoundationLink; }
-inline std::int16_t& FirstStoreyMark(std::int32_t c) { return Supplement.Columns[c].FirstStoreyMark; }
+inline float& ColumnBaseLevel(std::int32_t c) { return Model.ColumnTable[c].V23; }                 // m, foot level
+// 1 for a column that a foundation-beam record of ".THE" names.
+inline std::uint8_t& FoundationLink(std::int32_t c) { return PreparedMembers.Columns[c].OnFoundationBeam; }
+// -1 for a column of storey 1 (and the lowest member of its node).
+inline std::int16_t& FirstStoreyMark(std::int32_t c) { return PreparedMembers.Columns[c].LowestOfNode; }
 
 // ---- Polygon columns ----
 inline std::int32_t& PolygonCode(std::int32_t k) { return Model.PolygonColumnTable[k].Number; }
 inline std::int32_t& PolygonNo(std::int32_t k) { return Model.PolygonColumnTable[k].OutlineTag; }
-inline float& PolygonBaseLevel(std::int32_t k) { return Supplement.PolygonBaseLevel[k]; }
+inline float& PolygonBaseLevel(std::int32_t k) { return Model.PolygonColumnTable[k].V12; }       // m, foot level
 
 // ---- Single footings ----
 inline std::int16_t& SupportCode(std::int32_t f) { return Model.SingleFootingTable[f].V1; }
@@ -66,8 +78,9 @@ inline std::int16_t& HaunchStart(std::int32_t b) { return Model.BeamTable[b].V10
 inline std::int16_t& HaunchEnd(std::int32_t b) { return Model.BeamTable[b].V11; }
 inline float& TopOffsetStart(std::int32_t b) { return Model.BeamTable[b].StartLevel; }    // cm
 inline float& TopOffsetEnd(std::int32_t b) { return Model.BeamTable[b].EndLevel; }        // cm
-inline std::int16_t& StartJoint(std::int32_t b) { return Supplement.Beams[b].StartJoint; }
-inline std::int16_t& EndJoint(std::int32_t b) { return Supplement.Beams[b].EndJoint; }
+// Analysis joints of the two ends (the ".BEA" record's nodes).
+inline std::int16_t& StartJoint(std::int32_t b) { return PreparedMembers.Beams[b].StartNode; }
+inline std::int16_t& EndJoint(std::int32_t b) { return PreparedMembers.Beams[b].EndNode; }
 
 // ---- Floor slabs ("/Floors Data/") ----
 inline std::int16_t& SlabType(std::int32_t s) { return Model.FloorTable[s].V5; }
@@ -86,13 +99,18 @@ inline std::uint8_t& SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; 
 inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30; }
 inline std::int32_t& ShapeFlags(std::int32_t s) { return Supplement.Floors[s].ShapeFlags; }
 inline std::int16_t& RibMarker(std::int32_t s) { return Supplement.Floors[s].RibMarker; }
-inline std::int16_t& SideCode(std::int32_t s, int k) { return Supplement.Floors[s].SideCode[k - 1]; }
-inline std::int32_t& EdgeBeam(std::int32_t s, int k) { return Supplement.Floors[s].EdgeBeam[k - 1]; }
+// The slab across side k and the beam along it (0 none), in the side order
+// above, from the slab's ".FLO" record (edges X1, X2, Y1, Y2).
+inline std::int16_t& SideCode(std::int32_t s, int k) { return ResultFiles.FloorResults[s].EdgeNeighbourSlab[k - 1]; }
+inline std::int32_t& EdgeBeam(std::int32_t s, int k) { return ResultFiles.FloorResults[s].EdgeSupportMember[k - 1]; }
 
-// Round flag of the void-former catalogue entry; entries above the catalogue
-// (0..20) count as square formers.
+// Round flag of void-former catalogue entry `entry` (the hundreds of
+// SlabFormer): the slab-system library of that number is a void-former
+// catalogue of round formers. Entries outside the libraries (1..20) count as
+// square formers.
 inline bool FormerRound(std::int32_t entry) {
-    return entry >= 0 && entry <= 20 && Supplement.VoidFormers[entry].FormerRound != 0;
+    using Libraries = decltype(LoadUse.SlabSystemLibraries);
+    return Libraries::InRange(entry) && LoadUse.SlabSystemLibraries[entry].Field10 != 0;
 }
 
 }  // namespace virmon::sheetfields

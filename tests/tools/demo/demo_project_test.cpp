@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/steel_profile_state.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/textstream.h"
 #include "tools/demo/demo_files.h"
@@ -59,8 +60,7 @@ TEST_F(DemoProjectTest, ProjectReadsBackAndOpensThroughTheFileSet) {
     const DemoResult r = Generate(spec);
     const DemoBuilding b = BuildDemoBuilding(spec);
 
-    Model = ProjectModel{};
-    common::Axes = common::AxisState{};
+    ResetProjectModel();
     ReadProjectTextFile(r.projectPath);
     EXPECT_TRUE(Model.ProjectTextComplete);
     EXPECT_EQ(Model.StoreyCount, 3);

@@ -27,35 +27,15 @@ protected:
         OpenFiles();
     }
 
-    // A node on the axes (ids), of the given kind.
-    static void Node(int k, int xAxis, int yAxis, int kind = 1, float angle = 0) {
-        NodeEntry& n = Model.NodeTable[k];
-        n.XAxisId = xAxis;
-        n.YAxisId = yAxis;
-        n.Kind = kind;
-        n.Angle = angle;
-        Model.NodeCount = std::max<int16_t>(Model.NodeCount, static_cast<int16_t>(k));
-    }
     // A storey-1 column on node k with its record.
     static VM& AddColumn(int c, int node, int sizeX, int sizeY, VM& rec) {
-        ColumnEntry& e = Model.ColumnTable[c];
-        e.Number = 100 + node;
-        e.SizeX = static_cast<int16_t>(sizeX);
-        e.SizeY = static_cast<int16_t>(sizeY);
-        Model.ColumnCount = Model.ColumnTotal = std::max(Model.ColumnTotal, c);
+        StoreyOneColumn(c, node, sizeX, sizeY);
         Put(c, rec);
         return rec;
     }
     // A storey-1 beam on axis `line` from axis `from` to axis `to`.
     static void AddBeam(int b, int number, int line, int from, int to, const BeamRecord& rec, int width = 30) {
-        BeamEntry& e = Model.BeamTable[b];
-        e.Number = number;
-        e.Width = static_cast<int16_t>(width);
-        e.Depth = 60;
-        e.LineAxis = static_cast<int16_t>(line);
-        e.StartAxis = static_cast<int16_t>(from);
-        e.EndAxis = static_cast<int16_t>(to);
-        Model.BeamCount = Model.BeamTotal = std::max(Model.BeamTotal, b);
+        PlanBeam(b, number, line, from, to, width).Depth = 60;
         Put(b, rec);
     }
     static void Point(const BeamDerived& d, int i, double x, double y) {

@@ -29,8 +29,7 @@ std::string Bytes(const rt::Record<N>& r) {
 class ProjectSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Model = ProjectModel{};
-        common::Axes = common::AxisState{};
+        ResetProjectModel();
         ResultFiles = ResultFileState{};
         SaveState = ProjectSaveState{};
         SaveHooks = SaveProjectHooks{};
@@ -110,8 +109,7 @@ TEST_F(ProjectSaveTest, DerivedChangeKeepsTheFileTimesAndReloadsTheSameModel) {
     const std::string saved = dir.Read("P.ZO4");
     EXPECT_NE(saved, original);
 
-    Model = ProjectModel{};
-    common::Axes = common::AxisState{};
+    ResetProjectModel();
     ReadProjectTextFile(Paths.ProjectPath);
     EXPECT_TRUE(Model.ProjectTextComplete);
     EXPECT_EQ(Model.ColumnTable[2].PerformanceCode, 105);

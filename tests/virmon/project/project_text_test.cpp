@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/work_polygon.h"
 #include "platform/rt/errors.h"
 #include "project_fixture.h"
 
@@ -118,10 +120,20 @@ TEST_F(ProjectTextTest, ReadsEverySectionOfTheSample) {
     EXPECT_EQ(pc.V32, 20);
     EXPECT_FLOAT_EQ(pc.PerformanceCode, 0);  // not copied
 
-    // Polygon points: the tag above (StoreyCount + 1) x ColumnDivisor is dropped.
-    EXPECT_FLOAT_EQ(m.PolygonPointList[4].Y, 1);
-    EXPECT_EQ(m.PolygonPointList[4].Tag, 103);
-    EXPECT_EQ(m.PolygonPointList[5].Tag, 0);
+    // Polygon points: the tag above (StoreyCount + 1) x ColumnDivisor is
+    // dropped. They land in the list the element outlines are loaded from.
+    const auto& points = common::PolygonSections.PolygonPointList;
+    EXPECT_FLOAT_EQ(points[4].Y, 1);
+    EXPECT_EQ(points[4].Tag, 103);
+    EXPECT_EQ(points[5].Tag, 0);
+    common::LoadElementPolygon(103);
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    ASSERT_EQ(w.WorkPolygonCount, 5);  // four points, closed
+    const float outline[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(w.WorkPolygonX[i + 1], outline[i][0]) << i + 1;
+        EXPECT_FLOAT_EQ(w.WorkPolygonY[i + 1], outline[i][1]) << i + 1;
+    }
 
     // Foundations and the rest.
     EXPECT_FLOAT_EQ(m.SoilLoadTable[1].SoilLoadY, 3);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -101,6 +102,36 @@ protected:
         for (std::size_t i = 0; i < R::size(); ++i)
             if (a.data()[i] != b.data()[i]) s += std::to_string(i) + " ";
         return s;
+    }
+
+    // Node k on the axes `xAxis` and `yAxis` (ids), of the given kind.
+    static void Node(int k, int xAxis, int yAxis, int kind = 1, float angle = 0) {
+        NodeEntry& n = Model.NodeTable[k];
+        n.XAxisId = xAxis;
+        n.YAxisId = yAxis;
+        n.Kind = kind;
+        n.Angle = angle;
+        Model.NodeCount = std::max<int16_t>(Model.NodeCount, static_cast<int16_t>(k));
+    }
+    // Column c of storey 1 (number 100 + node) standing on `node`.
+    static ColumnEntry& StoreyOneColumn(int c, int node, int sizeX, int sizeY) {
+        ColumnEntry& e = Model.ColumnTable[c];
+        e.Number = 100 + node;
+        e.SizeX = static_cast<int16_t>(sizeX);
+        e.SizeY = static_cast<int16_t>(sizeY);
+        Model.ColumnCount = Model.ColumnTotal = std::max(Model.ColumnTotal, c);
+        return e;
+    }
+    // Beam b numbered `number` on axis `line` from axis `from` to axis `to`.
+    static BeamEntry& PlanBeam(int b, int number, int line, int from, int to, int width = 30) {
+        BeamEntry& e = Model.BeamTable[b];
+        e.Number = number;
+        e.Width = static_cast<int16_t>(width);
+        e.LineAxis = static_cast<int16_t>(line);
+        e.StartAxis = static_cast<int16_t>(from);
+        e.EndAxis = static_cast<int16_t>(to);
+        Model.BeamCount = Model.BeamTotal = std::max(Model.BeamTotal, b);
+        return e;
     }
 
     // Axis lines: X axis id 1000 + k is x = offset (slope 0), Y axis 2000 + k is y = offset.

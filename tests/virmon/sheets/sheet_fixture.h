@@ -12,7 +12,10 @@
 #include "common/helpers/steel_profile_state.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
+#include "virmon/project/load_use.h"
+#include "virmon/project/member_preparation.h"
 #include "virmon/project/project_model.h"
+#include "virmon/project/result_files.h"
 #include "virmon/sheets/model_supplement.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
@@ -30,6 +33,9 @@ inline void ResetSheetState() {
     virmon::SheetHost = virmon::SheetHostState{};
     virmon::Sheets = virmon::SheetState{};
     virmon::Supplement = virmon::ModelSupplement{};
+    virmon::PreparedMembers = virmon::PreparedMemberState{};
+    virmon::ResultFiles = virmon::ResultFileState{};
+    virmon::LoadUse = virmon::LoadUseState{};
 }
 
 inline void PreparePicture(gui::Picture& p, gui::Color back) {

@@ -59,7 +59,9 @@ TEST_F(VoidFormerTest, SquareFormersAlongEachGap) {
 }
 
 TEST_F(VoidFormerTest, RoundFormersOfTheCatalogue) {
-    virmon::Supplement.VoidFormers[4].FormerRound = 1;
+    // Library 4 is a void-former catalogue of round formers.
+    virmon::LoadUse.SlabSystemLibraries[4].Kind = 2;
+    virmon::LoadUse.SlabSystemLibraries[4].Field10 = 1;
     Draw(1);
     const auto circles = rec.OfKind(gui::DrawKind::Circle);
     ASSERT_EQ(circles.size(), 20u);
@@ -79,7 +81,7 @@ TEST_F(VoidFormerTest, FormersNeedMoreThanFifteenPixelsPerMetre) {
 
 TEST_F(VoidFormerTest, FormerOutsideTheCatalogueIsSquare) {
     SlabFormer(1) = 2500;
-    virmon::Supplement.VoidFormers[20].FormerRound = 1;
+    virmon::LoadUse.SlabSystemLibraries[20].Field10 = 1;
     Draw(1);
     EXPECT_EQ(rec.Count(gui::DrawKind::Circle), 0u);
     EXPECT_EQ(Count(gui::DrawKind::Polygon, FormerOutline), 20u);

@@ -1,0 +1,167 @@
+#include "virmon/project/load_case_adapter.h"
+
+#include <algorithm>
+
+#include "common/helpers/number_text_state.h"
+#include "platform/rt/filetable.h"
+#include "virmon/foundation/foundation_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/project/options_file.h"
+#include "virmon/project/project_model.h"
+#include "virmon/project/records.h"
+#include "virmon/project/result_files.h"
+
+namespace virmon {
+
+namespace {
+
+// Element i for load case i (1..22); element 0 stays 0.
+template <class R>
+common::CaseArray Cases(const R& r, rt::LoadCaseField f) {
+    common::CaseArray a{};
+    for (int i = 1; i <= rt::LoadCaseCount; ++i) a[static_cast<std::size_t>(i)] = r.Get(f, i);
+    return a;
+}
+
+// The four capacity values X-, X+, Y-, Y+ of a quantity at `offset`.
+template <class R>
+common::CapacityFour Four(const R& r, std::size_t offset) {
+    common::CapacityFour v{};
+    for (int d = 1; d <= 4; ++d) v[static_cast<std::size_t>(d - 1)] = r.Get(CapacityValue(offset, d));
+    return v;
+}
+
+// Record `n` of file `file`, zeros when the file is not open.
+template <class R>
+R Read(int file, std::int32_t n) {
+    R r;
+    if (rt::Files.IsOpen(file) && n >= 1) rt::Get(file, n, r);
+    return r;
+}
+
+common::BeamCaseRecord BeamCases(const BeamRecord& r) {
+    common::BeamCaseRecord b;
+    b.LeftMoment = Cases(r, BeamRecord::LeftMoment);
+    b.RightMoment = Cases(r, BeamRecord::RightMoment);
+    b.LeftTorsion = Cases(r, BeamRecord::LeftTorsion);
+    b.RightTorsion = Cases(r, BeamRecord::RightTorsion);
+    b.LeftShear = Cases(r, BeamRecord::LeftShear);
+    b.RightShear = Cases(r, BeamRecord::RightShear);
+    b.AxialForce = Cases(r, BeamRecord::AxialForce);
+    b.PanelRecord = r.Get(BeamRecord::PanelRecord);
+    return b;
+}
+
+common::VerticalCaseRecord VerticalCases(const VerticalMemberRecord& r) {
+    using VM = VerticalMemberRecord;
+    common::VerticalCaseRecord v;
+    v.AxialForce = Cases(r, VM::AxialForce);
+    v.TopMomentX = Cases(r, VM::TopMomentX);
+    v.BottomMomentX = Cases(r, VM::BottomMomentX);
+    v.TopMomentY = Cases(r, VM::TopMomentY);
+    v.BottomMomentY = Cases(r, VM::BottomMomentY);
+    v.ShearX = Cases(r, VM::ShearX);
+    v.ShearY = Cases(r, VM::ShearY);
+    v.BottomStorey = r.Get(VM::BottomStorey);
+    v.MemberBelow = r.Get(VM::MemberBelow);
+    v.WallDirection = r.Get(VM::WallDirection);
+    v.FeaPieceCount = r.Get(VM::FeaPieceCount);
+    return v;
+}
+
+}  // namespace
+
+common::LoadCaseInputs LoadCaseAdapter::Inputs() const {
+    const ProjectModel& m = Model;
+    common::LoadCaseInputs in;
+    in.CurrentMemberKind = MainState.CurrentMemberKind;
+    in.CurrentMemberNumber = MainState.CurrentMemberNumber;
+    in.MomentUnitText = Options.MomentUnitText;
+    in.MomentUnitFactor = common::NumberText.MomentUnitFactor;
+    in.ForceUnitText = Options.ForceUnitText;
+    in.ForceUnitFactor = Options.ForceUnitFactor;
+    const long storeys = std::min<long>(m.StoreyCount, decltype(m.SoilLoadTable)::Upper);
+    for (long s = 1; s <= storeys; ++s)
+        in.SoilStoreyLoads.push_back({m.SoilLoadTable[s].SoilLoadX, m.SoilLoadTable[s].SoilLoadY});
+    in.SoilLoadFlag = static_cast<float>(m.SoilLoadsPresent);
+    in.SeismicCodeIndex = Options.SeismicCodeIndex();
+    in.AnalysisMethod = m.AnalysisMethod;
+    in.Setting7_2 = m.Setting7_2;
+    in.InfillWallEffect = static_cast<float>(m.Setting8_10);
+    in.Setting10_4 = static_cast<float>(m.Setting10_4);
+    in.OptionFlags2 = m.OptionFlags2;
+    in.ZModalMode = static_cast<float>(m.Setting10_9);
+    in.SpectralAccelerationS = m.SpectralAccelerationS;
+    in.Nonlinear = m.Nonlinear;
+    in.SpectrumCodeFlag = m.SpectrumCodeFlag;
+    in.StructuralSystemFlag = static_cast<float>(StructuralSystem.StructuralSystemFlag);
+    in.BeamCount = m.BeamCount;
+    in.BeamTotal = m.BeamTotal;
+    in.ColumnTotal = m.ColumnTotal;
+    in.PileRecordCount = ResultFiles.PileRecordCount;
+    in.FeaResultsFlag = ResultFiles.FeaResultsFlag;
+    in.ShowNonlinearCases = MainState.ShowNonlinearCases;
+    in.ShowCapacityCases = MainState.ShowCapacityCases;
+    return in;
+}
+
+common::BeamCaseRecord LoadCaseAdapter::MainBeamRecord() const { return BeamCases(WorkBuffers.Beam[0]); }
+
+common::VerticalCaseRecord LoadCaseAdapter::MainVerticalRecord() const {
+    return VerticalCases(WorkBuffers.Vertical[0]);
+}
+
+common::FoundationCaseRecord LoadCaseAdapter::MainFoundationRecord() const {
+    const FoundationRecord& r = WorkBuffers.Foundation[0];
+    common::FoundationCaseRecord f;
+    const rt::LoadCaseField arrays[6] = {FoundationRecord::FoundationValue1, FoundationRecord::FoundationValue2,
+                                         FoundationRecord::FoundationValue3, FoundationRecord::FoundationValue4,
+                                         FoundationRecord::FoundationValue5, FoundationRecord::FoundationValue6};
+    for (std::size_t k = 0; k < 6; ++k) f.FoundationValue[k] = Cases(r, arrays[k]);
+    return f;
+}
+
+common::BeamCaseRecord LoadCaseAdapter::ReadBeamRecord(std::int32_t record) {
+    return BeamCases(Read<BeamRecord>(BeamFileNo, record));
+}
+
+common::VerticalCaseRecord LoadCaseAdapter::ReadColumnRecord(std::int32_t record) {
+    return VerticalCases(Read<VerticalMemberRecord>(ColumnFileNo, record));
+}
+
+common::VerticalCaseRecord LoadCaseAdapter::ReadNonlinearWallRecord(std::int32_t record) {
+    return VerticalCases(Read<VerticalMemberRecord>(Panel2FileNo, record));
+}
+
+common::CaseArray LoadCaseAdapter::ReadPileAxialForce(std::int32_t record) {
+    const PileRecord r = Read<PileRecord>(PileFileNo, record);
+    common::CaseArray a{};
+    for (int i = 0; i <= rt::LoadCaseCount; ++i) a[static_cast<std::size_t>(i)] = r.Get(PileRecord::AxialForce(i));
+    return a;
+}
+
+common::ColumnCapacityRecord LoadCaseAdapter::ReadColumnCapacity(std::int32_t record) {
+    using R = MemberCapacityRecord;
+    const R r = Read<R>(CapacityColumnFileNo, record);
+    return {Four(r, R::CapacityMomentTop), Four(r, R::CapacityMomentBottom), Four(r, R::CapacityAxial),
+            Four(r, R::CapacityShear)};
+}
+
+common::BeamCapacityRecord LoadCaseAdapter::ReadBeamCapacity(std::int32_t record) {
+    using R = BeamEndCapacityRecord;
+    const R r = Read<R>(CapacityBeamFileNo, record);
+    return {Four(r, R::CapacityMomentLeft), Four(r, R::CapacityMomentRight), Four(r, R::CapacityShear)};
+}
+
+common::WallCapacityRecord LoadCaseAdapter::ReadWallCapacity(std::int32_t record) {
+    using R = virmon::WallCapacityRecord;
+    const R r = Read<R>(CapacityWallFileNo, record);
+    return {Four(r, R::CapacityMoment), Four(r, R::CapacityAxial), Four(r, R::CapacityShear)};
+}
+
+void LoadCaseAdapter::UntickFeaSlabMovie() {
+    if (ZovMain* w = MainWindow()) w->FeaSlabMovie.SetValue(0);
+}
+
+}  // namespace virmon

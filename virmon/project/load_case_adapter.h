@@ -1,0 +1,35 @@
+#pragma once
+// The viewer's side of common::LoadCasePort: what the load-case table of the
+// member in work (common/helpers/load_case_names.h) reads of the viewer: the
+// project, option and start-up values, the member's records in the main work
+// buffers, the further records it reads from the result files, and the main
+// window's finite-element slab animation box. Registered by
+// RegisterViewerPorts (viewer_ports.h).
+//
+// A record of a result file that is not open reads as zeros (an optional file
+// the project does not have, such as the capacity files), as a record past a
+// file's end does.
+
+#include <cstdint>
+
+#include "common/helpers/load_case_names.h"
+
+namespace virmon {
+
+class LoadCaseAdapter final : public common::LoadCasePort {
+public:
+    common::LoadCaseInputs Inputs() const override;
+    common::BeamCaseRecord MainBeamRecord() const override;
+    common::VerticalCaseRecord MainVerticalRecord() const override;
+    common::FoundationCaseRecord MainFoundationRecord() const override;
+    common::BeamCaseRecord ReadBeamRecord(std::int32_t record) override;
+    common::VerticalCaseRecord ReadColumnRecord(std::int32_t record) override;
+    common::VerticalCaseRecord ReadNonlinearWallRecord(std::int32_t record) override;
+    common::CaseArray ReadPileAxialForce(std::int32_t record) override;
+    common::ColumnCapacityRecord ReadColumnCapacity(std::int32_t record) override;
+    common::BeamCapacityRecord ReadBeamCapacity(std::int32_t record) override;
+    common::WallCapacityRecord ReadWallCapacity(std::int32_t record) override;
+    void UntickFeaSlabMovie() override;
+};
+
+}  // namespace virmon

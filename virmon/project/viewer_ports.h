@@ -1,0 +1,12 @@
+#pragma once
+// The viewer's answers to the shared helpers' ports: the plan model port of
+// the plan outline helpers and the load-case port of the load-case table.
+// The start-up registers them once, before anything draws a plan or a sheet.
+
+namespace virmon {
+
+// Registers the viewer's plan model and load-case adapters with the shared
+// helpers (common::SetPlanModelPort, common::SetLoadCasePort).
+void RegisterViewerPorts();
+
+}  // namespace virmon
