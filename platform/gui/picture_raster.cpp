@@ -663,15 +663,10 @@ void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, 
         // pixel of it; the line runs half a pixel off those centres.
         reach = 1.5;
     } else {
-        QPainterPathStroker stroker;
-        stroker.setWidth(width);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        QPainterPath outline = stroker.createStroke(centreLine.translated(0.5, 0.5));
-        outline.setFillRule(Qt::WindingFill);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawPath(outline);
+        QPen qp(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(qp);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(centreLine.translated(0.5, 0.5));
         // The outline keeps within half the width of the centre line (its
         // round parts bulge by a few ten-thousandths of that).
         reach = width / 2.0;
@@ -715,9 +710,42 @@ void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed,
         if (closed) ThinLine(pts[count - 1].x, pts[count - 1].y, pts[0].x, pts[0].y, c, pen.style, rop);
         return;
     }
+    // The centre line in fewer pieces, for the same stroke: repeated points
+    // are left out (the stroker skips segments of no length), and of a run of
+    // three or more segments along one row or column in one direction only
+    // the first and last segments stay as they are, the ones between becoming
+    // one. The offset edges of such a run are exact and meet without a join,
+    // and every real join still sees the same neighbouring segments. A curve
+    // rounded to whole pixels is mostly such runs.
+    std::vector<PointApi> points;
+    points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (points.empty() || !(points.back() == pts[i])) points.push_back(pts[i]);
+    auto sameRun = [](const PointApi& a, const PointApi& b, const PointApi& c) {
+        if (a.y == b.y && b.y == c.y) return (b.x > a.x) == (c.x > b.x);
+        if (a.x == b.x && b.x == c.x) return (b.y > a.y) == (c.y > b.y);
+        return false;
+    };
+    std::vector<PointApi> line;
+    line.reserve(points.size() + 1);
+    line.push_back(points[0]);
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i + 1 < n;) {
+        std::size_t e = i + 1;  // the run is points i..e
+        while (e + 1 < n && sameRun(points[e - 1], points[e], points[e + 1])) ++e;
+        if (e - i >= 3) {
+            line.push_back(points[i + 1]);
+            line.push_back(points[e - 1]);
+        } else {
+            for (std::size_t k = i + 1; k < e; ++k) line.push_back(points[k]);
+        }
+        line.push_back(points[e]);
+        i = e;
+    }
+    if (line.size() == 1) line.push_back(line[0]);  // a dot
     QPainterPath path;
-    path.moveTo(pts[0].x, pts[0].y);
-    for (int i = 1; i < count; ++i) path.lineTo(pts[i].x, pts[i].y);
+    path.moveTo(line[0].x, line[0].y);
+    for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(line[i].x, line[i].y);
     if (closed) path.closeSubpath();
     StrokePath(path, pen, rop, closed);
 }

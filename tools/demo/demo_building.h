@@ -124,7 +124,7 @@ struct DemoBuilding {
     int FloorCount() const { return static_cast<int>(floors.size()) - 1; }
 };
 
-// Lays out the building and runs the analysis. The spec must pass CheckSpec.
+// Lays out the building and runs the analysis. The description must pass CheckSpec.
 DemoBuilding BuildDemoBuilding(const BuildingSpec& spec);
 
 // Area of a two-way bay lx x ly carried by its edge of length `edge`.
