@@ -98,6 +98,9 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
     struct Edge {
         long long x0, y0, x1, y1;  // y0 < y1
         int dir;
+        // While active: the crossing column of the current row, c = ceil(num / dy), kept with
+        // rem = c * dy - num (0 <= rem < dy), and the step per row dx = step * dy + stepRem.
+        long long c = 0, rem = 0, step = 0, stepRem = 0;
     };
     std::vector<Edge> edges;
     int base = 0;
@@ -122,11 +125,21 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
         long long x;
         int dir;
     };
-    std::vector<const Edge*> active;
+    std::vector<Edge*> active;
     std::vector<Cross> xs;
     std::size_t next = 0;
     for (long long y = std::max(edges[0].y0, static_cast<long long>(firstRow)); y < ymax; ++y) {
-        while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
+        while (next < edges.size() && edges[next].y0 <= y) {
+            Edge& e = edges[next++];
+            // First pixel column at or right of the crossing: ceil(x0 + (y - y0) * dx / dy).
+            const long long dy = e.y1 - e.y0, dx = e.x1 - e.x0;
+            const long long num = e.x0 * dy + (y - e.y0) * dx;
+            e.c = CeilDiv(num, dy);
+            e.rem = e.c * dy - num;
+            e.step = FloorDiv(dx, dy);
+            e.stepRem = dx - e.step * dy;
+            active.push_back(&e);
+        }
         active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
                      active.end());
         if (active.empty()) {
@@ -134,11 +147,15 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
             continue;
         }
         xs.clear();
-        for (const Edge* e : active) {
-            const long long dy = e->y1 - e->y0;
-            // First pixel column at or right of the crossing: ceil(x0 + (y - y0) * dx / dy).
-            const long long num = e->x0 * dy + (y - e->y0) * (e->x1 - e->x0);
-            xs.push_back({CeilDiv(num, dy), e->dir});
+        for (Edge* e : active) {
+            xs.push_back({e->c, e->dir});
+            // On to the next row: num grows by dx.
+            e->c += e->step;
+            e->rem -= e->stepRem;
+            if (e->rem < 0) {
+                e->rem += e->y1 - e->y0;
+                ++e->c;
+            }
         }
         std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
         if (y < INT32_MIN || y > INT32_MAX) continue;
@@ -407,11 +424,6 @@ void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource&
     x0 = std::max(x0, 0);
     x1 = std::min(x1, w - 1);
     std::uint32_t* m = shapeBits + static_cast<std::size_t>(y) * static_cast<std::size_t>(shapeStride);
-    // A plain colour copied over the whole picture is written here; the rest goes through FillSpan.
-    const bool plain = rop == R2_COPYPEN && clipMask.empty() && callClip.isNull() &&
-                       (src.kind == PaintSource::Colour || (src.brush && src.brush->kind == Brush::Solid));
-    std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-    const std::uint32_t colour = 0xFF000000u | (src.colour & 0xFFFFFFu);
     int x = x0;
     while (x <= x1) {
         if (!m[x]) {
@@ -429,8 +441,7 @@ void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource&
         int e = x;
         while (e < x1 && m[e + 1]) ++e;
         std::fill(m + x, m + e + 1, 0u);
-        if (plain) std::fill(row + x, row + e + 1, colour);
-        else FillSpan(y, x, e, src, rop);
+        FillSpan(y, x, e, src, rop);
         x = e + 1;
     }
 }
@@ -543,7 +554,6 @@ private:
 }  // namespace
 
 void Picture::State::CompositeShapeNear(const QPainterPath& line, double radius, const PaintSource& src, int rop) {
-    BeginWrite();
     // The pixels near a box: its rows and columns widened by the radius.
     auto nearBox = [&](const QRectF& box) {
         const int y0 = CeilIn(box.top() - radius, 0, h - 1), y1 = FloorIn(box.bottom() + radius, 0, h - 1);
@@ -593,7 +603,6 @@ void Picture::State::CompositeShapeNear(const QPainterPath& line, double radius,
 }
 
 void Picture::State::CompositeShapeInside(const QPainterPath& shape, const PaintSource& src, int rop) {
-    BeginWrite();
     // A pixel the fill covers lies between the leftmost and the rightmost edge
     // crossing its row; curves are taken as Qt flattens them, within a pixel,
     // and the rows and columns are widened to allow for that.

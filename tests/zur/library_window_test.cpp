@@ -2,22 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "common/helpers/language_state.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/settings.h"
+#include "support/temp_folder.h"
 #include "zur/editor_state.h"
 #include "zur/zur_library.h"
 
@@ -38,16 +35,10 @@ void SendClick(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
 class Form1Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zur_win_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "prog");
-        fs::create_directories(dir_ / "settings");
         if (const char* old = std::getenv("ZOV_SETTINGS_DIR")) savedSettings_ = old;
-        ::setenv("ZOV_SETTINGS_DIR", (dir_ / "settings").c_str(), 1);
+        ::setenv("ZOV_SETTINGS_DIR", dir_.SubFolder("settings").c_str(), 1);
         Editor = ZurEditorState{};
-        Editor.ProgramFolder = (dir_ / "prog").string();
+        Editor.ProgramFolder = dir_.SubFolder("prog");
         common::Language = common::LanguageState{};
     }
     void TearDown() override {
@@ -61,7 +52,6 @@ protected:
             ::setenv("ZOV_SETTINGS_DIR", savedSettings_.c_str(), 1);
         }
         common::Language = common::LanguageState{};
-        fs::remove_all(dir_);
     }
 
     Form1& Open(int language = 0) {
@@ -70,24 +60,18 @@ protected:
         form_->Show();
         return *form_;
     }
-    std::string LibPath() const { return (dir_ / "prog" / "ZUR.LIB").string(); }
-    void WriteLib(const std::string& text) const {
-        std::ofstream f(LibPath(), std::ios::binary);
-        f << text;
-    }
-    std::string ReadLib() const {
-        std::ifstream f(LibPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    std::string LibPath() const { return dir_.File("prog/ZUR.LIB"); }
+    void WriteLib(const std::string& text) const { dir_.Write("prog/ZUR.LIB", text); }
+    std::string ReadLib() const { return dir_.Read("prog/ZUR.LIB"); }
     ZurTable ReadTable() const {
         ZurTable t;
-        EXPECT_EQ(LoadZurLibrary((dir_ / "prog").string(), t), ZurLoadResult::Read);
+        EXPECT_EQ(LoadZurLibrary(dir_.File("prog"), t), ZurLoadResult::Read);
         return t;
     }
     void TypeRow(int row, const std::string& text) { form_->TxtMenu1.Tex(row).SetText(text); }
     std::string RowText(int row) { return form_->TxtMenu1.Tex(row).Text(); }
 
-    fs::path dir_;
+    testing_support::TempFolder dir_;
     std::string savedSettings_;
     std::unique_ptr<Form1> form_;
 };
@@ -295,7 +279,7 @@ TEST_F(Form1Test, ValueTooLargeIsRefusedAndNotSaved) {
 
 TEST_F(Form1Test, LibraryThatCannotBeWrittenIsReported) {
     // A folder where the library should be: it can be neither read nor replaced.
-    fs::create_directories(dir_ / "prog" / "ZUR.LIB");
+    dir_.SubFolder("prog/ZUR.LIB");
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
     Form1& f = Open();

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "common/helpers/language_state.h"
 #include "platform/rt/settings.h"
+#include "support/temp_folder.h"
 
 namespace zur {
 namespace {
@@ -24,12 +22,10 @@ TEST(Startup, LibraryOnlyArgument) {
 }
 
 TEST(Startup, LanguageSetting) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("zur_lang_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    testing_support::TempFolder dir;
     std::string saved;
     if (const char* old = std::getenv("ZOV_SETTINGS_DIR")) saved = old;
-    ::setenv("ZOV_SETTINGS_DIR", dir.c_str(), 1);
+    ::setenv("ZOV_SETTINGS_DIR", dir.Path().c_str(), 1);
 
     ReadLanguageSetting();   // nothing stored: Turkish
     EXPECT_EQ(common::Language.EnglishFlag, 0);
@@ -49,7 +45,6 @@ TEST(Startup, LanguageSetting) {
     } else {
         ::setenv("ZOV_SETTINGS_DIR", saved.c_str(), 1);
     }
-    fs::remove_all(dir);
 }
 
 TEST(Startup, EnsureLibraryReportsAFolderItCannotWrite) {

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -14,6 +11,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/process.h"
+#include "support/temp_folder.h"
 
 namespace zur {
 namespace {
@@ -38,27 +36,12 @@ const std::string kBuiltInLibrary =
 
 class ZurLibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zur_lib_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::string Folder() const { return dir_.Path(); }
+    std::string LibPath() const { return dir_.File("ZUR.LIB"); }
+    void WriteLib(const std::string& text) const { dir_.Write("ZUR.LIB", text); }
+    std::string ReadLib() const { return dir_.Read("ZUR.LIB"); }
 
-    std::string Folder() const { return dir_.string(); }
-    std::string LibPath() const { return (dir_ / "ZUR.LIB").string(); }
-    void WriteLib(const std::string& text) const {
-        std::ofstream f(LibPath(), std::ios::binary);
-        f << text;
-    }
-    std::string ReadLib() const {
-        std::ifstream f(LibPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-
-    fs::path dir_;
+    testing_support::TempFolder dir_;
 };
 
 TEST_F(ZurLibraryTest, MissingLibraryIsWrittenFromTheBuiltInProducts) {
@@ -71,7 +54,7 @@ TEST_F(ZurLibraryTest, MissingLibraryIsWrittenFromTheBuiltInProducts) {
     EXPECT_EQ(table.Products[11].Name, "MasterBrace-FIB 300H");
     EXPECT_EQ(table.Products[8].Efu, 2.1f);
     // Nothing is left beside the library.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ZurLibraryTest, OldOrUnversionedLibraryIsReplaced) {
@@ -232,30 +215,27 @@ TEST(ZurNames, CutAndPadded) {
 TEST_F(ZurLibraryTest, WriteFailureLeavesNoFileAndRaises) {
     ZurTable table;
     FillBuiltInZurProducts(table);
-    const std::string missing = (dir_ / "no such folder" / "ZUR.LIB").string();
+    const std::string missing = dir_.File("no such folder/ZUR.LIB");
     EXPECT_THROW(WriteZurLibrary(missing, table, 11), rt::VbError);
     EXPECT_THROW(WriteZurLibrary(LibPath(), table, 101), rt::VbError);
     EXPECT_FALSE(fs::exists(LibPath()));
 }
 
 TEST_F(ZurLibraryTest, LibraryFoundWithoutRegardToCase) {
-    {
-        std::ofstream f(dir_ / "zur.lib", std::ios::binary);
-        f << "1.1\r\n1,1\r\n\"Lower\",1,2,3,1,4\r\n";
-    }
+    dir_.Write("zur.lib", "1.1\r\n1,1\r\n\"Lower\",1,2,3,1,4\r\n");
     ZurTable table;
     EXPECT_EQ(LoadZurLibrary(Folder(), table), ZurLoadResult::Read);
     EXPECT_EQ(table.Products[1].Name, FitZurName("Lower"));
     WriteZurLibrary(ZurLibraryPath(Folder()), table, 1);
-    EXPECT_TRUE(fs::exists(dir_ / "zur.lib"));
-    EXPECT_FALSE(fs::exists(dir_ / "ZUR.LIB"));
+    EXPECT_TRUE(dir_.Exists("zur.lib"));
+    EXPECT_FALSE(dir_.Exists("ZUR.LIB"));
 }
 
 // The built program, started with "1" in a program folder of its own.
 TEST_F(ZurLibraryTest, ProgramWithArgumentOneWritesTheLibraryAndEnds) {
     const fs::path built = fs::path(ZOV_BINARY_DIR) / "bin" / "zur";
     ASSERT_TRUE(fs::exists(built)) << built;
-    const fs::path copy = dir_ / "zur";
+    const fs::path copy = dir_.File("zur");
     fs::copy_file(built, copy);
     // No display may be needed for this.
     struct DisplayOff {

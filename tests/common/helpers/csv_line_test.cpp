@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 #include <string>
 
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 
 namespace common {
 namespace {
@@ -17,21 +15,17 @@ class CsvLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NumberText = NumberTextState{};
-        path_ = std::filesystem::temp_directory_path() /
-                ("csv_line_test_" + std::to_string(::getpid()) + ".txt");
     }
     void TearDown() override {
         rt::Files.CloseAll();
-        std::filesystem::remove(path_);
         NumberText = NumberTextState{};
     }
     void OpenWith(const std::string& bytes) {
-        std::ofstream(path_, std::ios::binary) << bytes;
-        rt::Open(7, path_.string(), rt::OpenMode::Input);
+        rt::Open(7, dir_.Write("lines.txt", bytes), rt::OpenMode::Input);
     }
     const std::string& F(long k) { return NumberText.CsvFields[k]; }
 
-    std::filesystem::path path_;
+    testing_support::TempFolder dir_;
 };
 
 TEST_F(CsvLineTest, QuotedTextsAndEmptyFields) {

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "common/helpers/language_state.h"
 #include "platform/gui/dialogs.h"
+#include "support/temp_folder.h"
 
 namespace common {
 namespace {
@@ -20,17 +19,9 @@ class ReanalysisWarningTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Language = LanguageState{};
-        dir = fs::temp_directory_path() /
-              ("zov_reanalysis" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        base = (dir / "PRJ").string();
+        base = dir.File("PRJ");
     }
-    void TearDown() override {
-        Language = LanguageState{};
-        fs::remove_all(dir);
-    }
+    void TearDown() override { Language = LanguageState{}; }
     // A file whose last-write time is `seconds` after a fixed moment.
     void File(const std::string& ext, int seconds) {
         const fs::path p = base + ext;
@@ -49,7 +40,7 @@ protected:
         title = q.title;
         return q.prompt;
     }
-    fs::path dir;
+    testing_support::TempFolder dir;
     std::string base;
     std::string title;
 };

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 
 namespace common {
 namespace {
@@ -19,20 +18,14 @@ class StrokeFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         StrokeFont = StrokeFontState{};
-        dir = fs::temp_directory_path() /
-              ("zov_stroke_font" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
     }
     void TearDown() override {
         StrokeFont = StrokeFontState{};
         rt::Files.CloseAll();
-        fs::remove_all(dir);
     }
     // Records as (code, x, y), little-endian; `tail` extra bytes at the end.
     void Write(const std::string& name, const std::vector<std::array<int, 3>>& records, int tail = 0) {
-        std::ofstream out(dir / name, std::ios::binary);
+        std::ofstream out(dir.File(name), std::ios::binary);
         for (const auto& r : records)
             for (int v : r) {
                 const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
@@ -41,7 +34,7 @@ protected:
             }
         for (int k = 0; k < tail; ++k) out.put('\x7F');
     }
-    fs::path dir;
+    testing_support::TempFolder dir;
 };
 
 TEST_F(StrokeFontTest, GlyphRangesFromTheRecords) {
@@ -49,7 +42,7 @@ TEST_F(StrokeFontTest, GlyphRangesFromTheRecords) {
     // run of 'A' later; a negative code is the same character with the pen up.
     Write("romans.fon", {{-65, 0, 0}, {65, 100, 200}, {-66, 5, 5}, {66, -3, 4}, {65, 7, -8}, {-32, 900, 0}},
           3);
-    LoadStrokeFont(dir.string());
+    LoadStrokeFont(dir.Path());
     EXPECT_EQ(StrokeFont.StrokeRecordCount, 6);  // 6 x 6 + 3 bytes: 6 records
     EXPECT_EQ(StrokeFont.GlyphFirst[65], 1);
     EXPECT_EQ(StrokeFont.GlyphLast[65], 5);
@@ -63,12 +56,12 @@ TEST_F(StrokeFontTest, GlyphRangesFromTheRecords) {
 }
 
 TEST_F(StrokeFontTest, MissingFileAndOutOfRangeCodes) {
-    LoadStrokeFont(dir.string());
+    LoadStrokeFont(dir.Path());
     EXPECT_EQ(StrokeFont.StrokeRecordCount, 0);
     EXPECT_EQ(StrokeFont.GlyphFirst[65], 0);
 
     Write("ROMANS.FON", {{-32768, 1, 1}, {300, 2, 2}, {65, 3, 3}});
-    LoadStrokeFont(dir.string());
+    LoadStrokeFont(dir.Path());
     EXPECT_EQ(StrokeFont.StrokeRecordCount, 3);
     EXPECT_EQ(StrokeFont.GlyphFirst[65], 3);
     for (int c = 0; c <= 255; ++c)
@@ -80,7 +73,7 @@ TEST_F(StrokeFontTest, MissingFileAndOutOfRangeCodes) {
 TEST_F(StrokeFontTest, ReadingStopsAtTheTableLimit) {
     std::vector<std::array<int, 3>> records(StrokeFontMaxRecords + 10, {70, 1, 1});
     Write("ROMANS.FON", records);
-    LoadStrokeFont(dir.string());
+    LoadStrokeFont(dir.Path());
     EXPECT_EQ(StrokeFont.StrokeRecordCount, StrokeFontMaxRecords);
     EXPECT_EQ(StrokeFont.GlyphLast[70], StrokeFontMaxRecords);
 }

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "common/helpers/language_state.h"
@@ -14,6 +10,7 @@
 #include "common/picture/picture_text.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/errors.h"
+#include "support/temp_folder.h"
 
 namespace common {
 namespace {
@@ -38,24 +35,18 @@ public:
 class StoreyPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("zov_storey_picture" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        base = (dir / "PRJ").string();
+        base = dir.File("PRJ");
         SetViewerPort(&port);
         Language = LanguageState{};
     }
     void TearDown() override {
         SetViewerPort(nullptr);
         Language = LanguageState{};
-        std::filesystem::remove_all(dir);
     }
     void WriteFile(const std::string& name, const std::string& line) {
-        std::ofstream(dir / name, std::ios::binary) << line << "\r\n";
+        dir.Write(name, line + "\r\n");
     }
-    std::filesystem::path dir;
+    testing_support::TempFolder dir;
     std::string base;
     ListPort port;
 };

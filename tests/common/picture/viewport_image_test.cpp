@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <GL/gl.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <iterator>
 
 #include "platform/gl/offscreen_target.h"
+#include "support/temp_folder.h"
 
 namespace common {
 namespace {
@@ -37,8 +36,8 @@ TEST(ViewportImageTest, HeaderBytes) {
 }
 
 TEST(ViewportImageTest, WithoutAContextNothingIsWritten) {
-    const std::string path = (std::filesystem::temp_directory_path() / ("zov_viewport_none_" + std::to_string(::getpid()) + ".bmp")).string();
-    std::filesystem::remove(path);
+    testing_support::TempFolder dir;
+    const std::string path = dir.File("none.bmp");
     EXPECT_EQ(SaveViewportImage(path, 3, 2), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -55,8 +54,8 @@ TEST(ViewportImageTest, CapturesTheFrameBufferBottomRowFirst) {
     glDisable(GL_SCISSOR_TEST);
     glFinish();
 
-    const std::string path = (std::filesystem::temp_directory_path() / ("zov_viewport_" + std::to_string(::getpid()) + ".bmp")).string();
-    { std::ofstream(path) << "old contents that are longer than the new file ......................."; }
+    testing_support::TempFolder dir;
+    const std::string path = dir.Write("view.bmp", "old contents that are longer than the new file .......................");
     ASSERT_EQ(SaveViewportImage(path, 3, 2), 1);
     const std::vector<std::uint8_t> b = ReadAll(path);
     ASSERT_EQ(b.size(), 54u + 2 * 12);
@@ -66,7 +65,6 @@ TEST(ViewportImageTest, CapturesTheFrameBufferBottomRowFirst) {
     EXPECT_EQ(b[56], 0);
     EXPECT_EQ(b[54 + 12], 0);
     EXPECT_EQ(b[54 + 12 + 2], 255);
-    std::filesystem::remove(path);
 }
 
 }  // namespace

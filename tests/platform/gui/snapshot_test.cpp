@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
+#include "support/temp_folder.h"
 
 namespace gui {
 namespace {
@@ -190,10 +189,10 @@ TEST(Snapshot, FollowsTheEnvironment) {
 }
 
 TEST(Snapshot, WritesThePngOfTheWindowsClientSize) {
-    QTemporaryDir dir;
+    testing_support::TempFolder dir;
     SampleForm f;
     f.Show();
-    const std::string path = QDir(dir.path()).filePath("form.png").toStdString();
+    const std::string path = dir.File("form.png");
     ASSERT_TRUE(WriteSnapshot(&f, path));
     QImage shot(QString::fromStdString(path));
     ASSERT_FALSE(shot.isNull());
@@ -215,7 +214,7 @@ TEST(SnapshotDeathTest, EndingTheRunGivesTheStatus) {
 }
 
 TEST(Snapshot, AllWindowsAtTheirPlaces) {
-    QTemporaryDir dir;
+    testing_support::TempFolder dir;
     Form main;
     main.SetBorderStyle(vbBSNone);
     main.Move(0, 0, 3000, 1500);
@@ -226,7 +225,7 @@ TEST(Snapshot, AllWindowsAtTheirPlaces) {
     tool.Surface().SetBackColor(RGB(0, 0, 255));
     main.Show();
     tool.Show(vbModeless, &main);
-    const std::string path = QDir(dir.path()).filePath("all.png").toStdString();
+    const std::string path = dir.File("all.png");
     ASSERT_TRUE(WriteAllWindowsSnapshot(path));
     QImage shot(QString::fromStdString(path));
     ASSERT_FALSE(shot.isNull());

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <thread>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
+
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -18,20 +18,18 @@ namespace {
 class OpenDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         const char* old = std::getenv("PATH");
         savedPath = old ? old : "";
-        bin = dir.filePath("bin").toStdString();
-        QDir().mkpath(QString::fromStdString(bin));
+        bin = dir.SubFolder("bin");
         setenv("PATH", bin.c_str(), 1);
-        document = dir.filePath("PROJ.xlsx").toStdString();
+        document = dir.File("PROJ.xlsx");
         std::ofstream(document) << "x";
     }
     void TearDown() override { setenv("PATH", savedPath.c_str(), 1); }
 
     // An opener that writes its arguments into a file.
     std::string FakeOpener() {
-        const std::string log = dir.filePath("opened.txt").toStdString();
+        const std::string log = dir.File("opened.txt");
         const std::string script = bin + "/xdg-open";
         std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" << log << ".tmp'\n/bin/mv '"
                               << log << ".tmp' '" << log << "'\n";
@@ -40,7 +38,7 @@ protected:
         return log;
     }
 
-    QTemporaryDir dir;
+    testing_support::TempFolder dir;
     std::string savedPath;
     std::string bin;
     std::string document;
@@ -54,7 +52,7 @@ TEST_F(OpenDocumentTest, WithoutAnOpenerTheResultIsNotAvailable) {
 TEST_F(OpenDocumentTest, OpenerGetsTheFileAsItsOneArgument) {
     const std::string log = FakeOpener();
     EXPECT_EQ(office::DesktopOpener(), bin + "/xdg-open");
-    const std::string spaced = dir.filePath("A B; rm x.xlsx").toStdString();
+    const std::string spaced = dir.File("A B; rm x.xlsx");
     std::ofstream(spaced) << "x";
     ASSERT_EQ(office::OpenDocument(spaced), office::OpenStatus::Started);
 
@@ -71,7 +69,7 @@ TEST_F(OpenDocumentTest, OpenerGetsTheFileAsItsOneArgument) {
 
 TEST_F(OpenDocumentTest, MissingFileIsNotHandedOver) {
     FakeOpener();
-    EXPECT_EQ(office::OpenDocument(dir.filePath("none.xlsx").toStdString()), office::OpenStatus::NoFile);
+    EXPECT_EQ(office::OpenDocument(dir.File("none.xlsx")), office::OpenStatus::NoFile);
 }
 
 }  // namespace

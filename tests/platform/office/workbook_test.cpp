@@ -6,9 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include <QTemporaryDir>
+#include <QFile>
 
 #include "platform/rt/errors.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -41,11 +42,10 @@ int ErrorOf(const std::function<void()>& f) {
 class WorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath("PROJ.xlsx").toStdString();
+        path = dir.File("PROJ.xlsx");
     }
 
-    QTemporaryDir dir;
+    testing_support::TempFolder dir;
     std::string path;
     office::Workbook book;
 };
@@ -173,7 +173,7 @@ TEST_F(WorkbookTest, CellsOutsideTheSheetRaise1004) {
 
 TEST_F(WorkbookTest, FailedSaveReportsItAndLeavesNoFile) {
     book.SetNumber(1, 1, 1);
-    const std::string bad = dir.filePath("missing/folder/X.xlsx").toStdString();
+    const std::string bad = dir.File("missing/folder/X.xlsx");
     std::string error;
     EXPECT_FALSE(book.Save(bad, &error));
     EXPECT_FALSE(error.empty());

@@ -2,23 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <cctype>
-#include <sstream>
+#include <string>
 
-#include <QTemporaryDir>
+#include <QFile>
 
 #include "platform/print/printer.h"
 #include "platform/rt/errors.h"
+#include "support/temp_folder.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Page objects of a PDF ("/Type /Page", not the "/Type /Pages" tree).
 int PageObjects(const std::string& pdf) {
@@ -34,12 +27,11 @@ int PageObjects(const std::string& pdf) {
 class PdfOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath("REPORT.PDF").toStdString();
+        path = dir.File("REPORT.PDF");
         printer.UsePdfFile(path);
     }
 
-    QTemporaryDir dir;
+    testing_support::TempFolder dir;
     std::string path;
     print::Printer printer;
 };
@@ -68,7 +60,7 @@ TEST_F(PdfOutputTest, TwoPageDocumentBecomesATwoPagePdf) {
     printer.PaintPicture(picture, 20, 60);
     printer.EndDoc();
 
-    const std::string pdf = ReadAll(path);
+    const std::string pdf = testing_support::ReadFile(path);
     ASSERT_GT(pdf.size(), 100u);
     EXPECT_EQ(pdf.substr(0, 4), "%PDF");
     EXPECT_EQ(PageObjects(pdf), 2);
@@ -80,7 +72,7 @@ TEST_F(PdfOutputTest, PageSetUpChangesReachThePdf) {
     printer.NewPage();
     printer.Print("landscape");
     printer.EndDoc();
-    const std::string pdf = ReadAll(path);
+    const std::string pdf = testing_support::ReadFile(path);
     EXPECT_EQ(PageObjects(pdf), 2);
     // A4 is 595 x 842 points: one page upright, the other turned.
     EXPECT_NE(pdf.find("/MediaBox [0 0 595"), std::string::npos);
@@ -94,7 +86,7 @@ TEST_F(PdfOutputTest, KillDocLeavesNoFile) {
 }
 
 TEST_F(PdfOutputTest, UnwritablePlaceRaisesPrinterError) {
-    printer.UsePdfFile(dir.filePath("no/such/folder/X.PDF").toStdString());
+    printer.UsePdfFile(dir.File("no/such/folder/X.PDF"));
     try {
         printer.Print("x");
         FAIL() << "no error";

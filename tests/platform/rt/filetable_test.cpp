@@ -10,7 +10,7 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class FileTableTest : public ::testing::Test {
 protected:
     void SetUp() override { rt::Files = rt::FileTable{}; }
     void TearDown() override { rt::Files.CloseAll(); }
-    TempFolder dir;
+    testing_support::TempFolder dir;
 };
 
 }  // namespace
@@ -53,7 +53,7 @@ TEST_F(FileTableTest, InputReadsValuesLinesAndEof) {
 }
 
 TEST_F(FileTableTest, PrintAndWriteAreByteExact) {
-    const std::string p = dir / "out.txt";
+    const std::string p = dir.File("out.txt");
     rt::Open(4, p, rt::OpenMode::Output);
     rt::Print(4, "Storey", 3, rt::Zone, -1.5);
     rt::PrintPart(4, "a");
@@ -62,17 +62,17 @@ TEST_F(FileTableTest, PrintAndWriteAreByteExact) {
     rt::Write(4, "x", 2.5f, 7);
     rt::Close(4);
     const std::string first = "Storey 3      -1.5 \r\nab\r\n\"x\",2.5,7\r\n";
-    EXPECT_EQ(TempFolder::Read(p), first);
+    EXPECT_EQ(testing_support::ReadFile(p), first);
 
     rt::Open(4, p, rt::OpenMode::Append);
     rt::Print(4, "more");
     EXPECT_EQ(rt::LOF(4), static_cast<long long>(first.size()) + 6);   // buffered output counts
     rt::Close(4);
-    EXPECT_EQ(TempFolder::Read(p), first + "more\r\n");
+    EXPECT_EQ(testing_support::ReadFile(p), first + "more\r\n");
 
     rt::Open(4, p, rt::OpenMode::Output);   // Output empties the file
     rt::Close(4);
-    EXPECT_EQ(TempFolder::Read(p), "");
+    EXPECT_EQ(testing_support::ReadFile(p), "");
 }
 
 TEST_F(FileTableTest, OpenErrors) {
@@ -83,11 +83,11 @@ TEST_F(FileTableTest, OpenErrors) {
         int error;
     };
     const Case cases[] = {
-        {"missing file for input", [&] { rt::Open(1, dir / "missing.txt", rt::OpenMode::Input); }, 53},
-        {"missing folder", [&] { rt::Open(1, dir / "nofolder/x.txt", rt::OpenMode::Output); }, 76},
+        {"missing file for input", [&] { rt::Open(1, dir.File("missing.txt"), rt::OpenMode::Input); }, 53},
+        {"missing folder", [&] { rt::Open(1, dir.File("nofolder/x.txt"), rt::OpenMode::Output); }, 76},
         {"number 0", [&] { rt::Open(0, there, rt::OpenMode::Input); }, 52},
         {"number 512", [&] { rt::Open(512, there, rt::OpenMode::Input); }, 52},
-        {"a folder", [&] { rt::Open(1, dir.path, rt::OpenMode::Input); }, 75},
+        {"a folder", [&] { rt::Open(1, dir.Path(), rt::OpenMode::Input); }, 75},
         {"close of unopened number", [&] { rt::Close(9); }, 0},
         {"read of unopened number", [&] { rt::LineInput(9); }, 52},
         {"LOF of unopened number", [&] { rt::LOF(9); }, 52},
@@ -95,11 +95,11 @@ TEST_F(FileTableTest, OpenErrors) {
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.f), c.error) << c.what;
 
     rt::Open(1, there, rt::OpenMode::Input);
-    EXPECT_EQ(ErrorOf([&] { rt::Open(1, dir / "other.txt", rt::OpenMode::Output); }), 55);
+    EXPECT_EQ(ErrorOf([&] { rt::Open(1, dir.File("other.txt"), rt::OpenMode::Output); }), 55);
     // The same file may be read on two numbers, but not written while open.
     EXPECT_EQ(ErrorOf([&] { rt::Open(2, there, rt::OpenMode::Input); }), 0);
     EXPECT_EQ(ErrorOf([&] { rt::Open(3, there, rt::OpenMode::Output); }), 55);
-    EXPECT_EQ(TempFolder::Read(there), "x");   // not emptied by the refused open
+    EXPECT_EQ(testing_support::ReadFile(there), "x");   // not emptied by the refused open
     EXPECT_EQ(ErrorOf([&] { rt::Open(3, there, rt::OpenMode::Append); }), 55);
     // Wrong mode for the operation.
     EXPECT_EQ(ErrorOf([] { rt::Print(1, "x"); }), 54);
@@ -108,7 +108,7 @@ TEST_F(FileTableTest, OpenErrors) {
 }
 
 TEST_F(FileTableTest, ReadingAFileThatIsBeingWrittenSeesItsText) {
-    const std::string p = dir / "run.ERR";
+    const std::string p = dir.File("run.ERR");
     rt::Open(4, p, rt::OpenMode::Append);
     rt::Print(4, "first");
     rt::Open(5, p, rt::OpenMode::Input);
@@ -146,7 +146,7 @@ TEST_F(FileTableTest, RandomRecordWrittenBackKeepsOtherBytes) {
     std::string want = bytes;
     const std::uint8_t one[4] = {0, 0, 0x80, 0x3F};
     for (int k = 0; k < 4; ++k) want[900 + 681 + k] = static_cast<char>(one[k]);
-    EXPECT_EQ(TempFolder::Read(p), want);
+    EXPECT_EQ(testing_support::ReadFile(p), want);
 }
 
 TEST_F(FileTableTest, RandomReadsPastTheEndGiveZeros) {
@@ -173,13 +173,13 @@ TEST_F(FileTableTest, RandomReadsPastTheEndGiveZeros) {
 }
 
 TEST_F(FileTableTest, RandomOpenCreatesAMissingFileAndWritesWholeRecords) {
-    const std::string p = dir / "new.GER";
+    const std::string p = dir.File("new.GER");
     rt::Open(29, p, rt::OpenMode::Random, 4);
     EXPECT_EQ(rt::LOF(29), 0);
     rt::Put(29, 3, std::int16_t{0x0102});   // a short value still makes a whole record
     EXPECT_EQ(rt::LOF(29), 12);
     rt::Close(29);
-    EXPECT_EQ(TempFolder::Read(p), std::string("\0\0\0\0\0\0\0\0\x02\x01\0\0", 12));
+    EXPECT_EQ(testing_support::ReadFile(p), std::string("\0\0\0\0\0\0\0\0\x02\x01\0\0", 12));
 }
 
 TEST_F(FileTableTest, SequentialGetAfterSeek) {
@@ -202,7 +202,7 @@ TEST_F(FileTableTest, SequentialGetAfterSeek) {
 }
 
 TEST_F(FileTableTest, BinaryGetPutAtBytePositions) {
-    const std::string p = dir / "data.bin";
+    const std::string p = dir.File("data.bin");
     rt::Open(7, p, rt::OpenMode::Binary);
     rt::Put(7, 1, std::int32_t{6});
     const std::int32_t len = 5;
@@ -224,11 +224,11 @@ TEST_F(FileTableTest, BinaryGetPutAtBytePositions) {
 
 TEST_F(FileTableTest, PathsAreResolvedWithoutRegardToCase) {
     dir.Write("Proj.ZO4", "A\r\n");
-    rt::Open(1, dir / "PROJ.zo4", rt::OpenMode::Input);
-    EXPECT_EQ(rt::Files.Path(1), dir / "Proj.ZO4");
+    rt::Open(1, dir.File("PROJ.zo4"), rt::OpenMode::Input);
+    EXPECT_EQ(rt::Files.Path(1), dir.File("Proj.ZO4"));
     EXPECT_EQ(rt::LineInput(1), "A");
     rt::Close(1);
-    std::string windows = dir.path + "\\proj.ZO4";
+    std::string windows = dir.Path() + "\\proj.ZO4";
     rt::Open(1, windows, rt::OpenMode::Input);
     EXPECT_EQ(rt::LineInput(1), "A");
 }
@@ -245,10 +245,10 @@ TEST_F(FileTableTest, ReadOnlyFileOpensForRandomReadingOnly) {
 }
 
 TEST_F(FileTableTest, ResetByAssignmentClosesAndFlushes) {
-    const std::string p = dir / "log.ERR";
+    const std::string p = dir.File("log.ERR");
     rt::Open(4, p, rt::OpenMode::Append);
     rt::Print(4, "line");
     rt::Files = rt::FileTable{};
     EXPECT_FALSE(rt::Files.IsOpen(4));
-    EXPECT_EQ(TempFolder::Read(p), "line\r\n");
+    EXPECT_EQ(testing_support::ReadFile(p), "line\r\n");
 }

@@ -7,7 +7,7 @@
 
 #include "platform/rt/codepage.h"
 #include "platform/rt/paths.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 TEST(Paths, JoinSplitAndSlashes) {
     struct Case {
@@ -48,39 +48,39 @@ TEST(Paths, CaseFoldingAndPatterns) {
 }
 
 TEST(Paths, ResolveFindsNamesWithoutRegardToCase) {
-    TempFolder dir;
-    ::mkdir((dir / "Data").c_str(), 0755);
+    testing_support::TempFolder dir;
+    ::mkdir(dir.File("Data").c_str(), 0755);
     dir.Write("Data/Proj.ZO4", "x");
     struct Case {
         std::string asked, want;
     };
     const Case cases[] = {
-        {dir / "DATA/PROJ.zo4", dir / "Data/Proj.ZO4"},
-        {dir.path + "\\data\\proj.ZO4", dir / "Data/Proj.ZO4"},
-        {dir / "data/new.ZO4", dir / "Data/new.ZO4"},         // the existing part is still resolved
-        {dir / "none/PROJ.ZO4", dir / "none/PROJ.ZO4"},       // kept as written from the first miss
-        {dir / "Data/Proj.ZO4", dir / "Data/Proj.ZO4"},
-        {dir / "data//PROJ.ZO4", dir / "Data/Proj.ZO4"},
+        {dir.File("DATA/PROJ.zo4"), dir.File("Data/Proj.ZO4")},
+        {dir.Path() + "\\data\\proj.ZO4", dir.File("Data/Proj.ZO4")},
+        {dir.File("data/new.ZO4"), dir.File("Data/new.ZO4")},         // the existing part is still resolved
+        {dir.File("none/PROJ.ZO4"), dir.File("none/PROJ.ZO4")},       // kept as written from the first miss
+        {dir.File("Data/Proj.ZO4"), dir.File("Data/Proj.ZO4")},
+        {dir.File("data//PROJ.ZO4"), dir.File("Data/Proj.ZO4")},
     };
     for (const Case& c : cases) EXPECT_EQ(rt::ResolvePath(c.asked), c.want) << c.asked;
 }
 
 TEST(Paths, ResolvePrefersTheExactSpelling) {
-    TempFolder dir;
+    testing_support::TempFolder dir;
     dir.Write("a.txt", "lower");
     dir.Write("A.TXT", "upper");
-    EXPECT_EQ(rt::ResolvePath(dir / "A.TXT"), dir / "A.TXT");
-    EXPECT_EQ(rt::ResolvePath(dir / "a.txt"), dir / "a.txt");
-    EXPECT_EQ(rt::ResolvePath(dir / "A.txt"), dir / "A.TXT");   // the smallest name by bytes
+    EXPECT_EQ(rt::ResolvePath(dir.File("A.TXT")), dir.File("A.TXT"));
+    EXPECT_EQ(rt::ResolvePath(dir.File("a.txt")), dir.File("a.txt"));
+    EXPECT_EQ(rt::ResolvePath(dir.File("A.txt")), dir.File("A.TXT"));   // the smallest name by bytes
 }
 
 TEST(Paths, CodePageNamesMeetUtf8NamesOnDisk) {
-    TempFolder dir;
+    testing_support::TempFolder dir;
     // "ŞANTİYE.ZO4" on disk in UTF-8; asked for in code-page text with other case.
     dir.Write("\xC5\x9E" "ANT\xC4\xB0" "YE.ZO4", "x");
-    const std::string asked = dir.path + "/\xFE" "ant\xDD" "ye.zo4";   // "şantİye.zo4" in Windows-1254
+    const std::string asked = dir.Path() + "/\xFE" "ant\xDD" "ye.zo4";   // "şantİye.zo4" in Windows-1254
     const std::string resolved = rt::ResolvePath(asked);
-    EXPECT_EQ(resolved, dir.path + "/\xDE" "ANT\xDD" "YE.ZO4");
+    EXPECT_EQ(resolved, dir.Path() + "/\xDE" "ANT\xDD" "YE.ZO4");
     EXPECT_EQ(::access(rt::ToOsPath(resolved).c_str(), F_OK), 0);
 }
 

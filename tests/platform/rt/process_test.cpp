@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "platform/rt/process.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 // A small executable file (a script run by /bin/sh through its first line).
-std::string MakeProgram(const TempFolder& dir, const std::string& name, const std::string& body) {
+std::string MakeProgram(const testing_support::TempFolder& dir, const std::string& name, const std::string& body) {
     const std::string p = dir.Write(name, "#!/bin/sh\n" + body + "\n");
     ::chmod(p.c_str(), 0755);
     return p;
@@ -33,7 +33,7 @@ char ProcessState(int pid) {
 }  // namespace
 
 TEST(Process, FindProgramIgnoresCaseAndExe) {
-    TempFolder dir;
+    testing_support::TempFolder dir;
     MakeProgram(dir, "dralip", "exit 0");
     MakeProgram(dir, "virmon", "exit 0");
     dir.Write("zur", "not executable");
@@ -42,12 +42,12 @@ TEST(Process, FindProgramIgnoresCaseAndExe) {
         std::string want;
     };
     const Case cases[] = {
-        {"DRALIP.EXE", dir / "dralip"}, {"dralip", dir / "dralip"}, {"Dralip.exe", dir / "dralip"},
-        {"virmon", dir / "virmon"},     {"VIRMON", dir / "virmon"}, {"ZUR.EXE", ""},
+        {"DRALIP.EXE", dir.File("dralip")}, {"dralip", dir.File("dralip")}, {"Dralip.exe", dir.File("dralip")},
+        {"virmon", dir.File("virmon")},     {"VIRMON", dir.File("virmon")}, {"ZUR.EXE", ""},
         {"VESKA4.EXE", ""},             {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(rt::FindProgram(c.name, dir.path), c.want) << c.name;
-    EXPECT_EQ(rt::FindProgram(dir.path + "\\DRALIP.EXE"), dir / "dralip");
+    for (const Case& c : cases) EXPECT_EQ(rt::FindProgram(c.name, dir.Path()), c.want) << c.name;
+    EXPECT_EQ(rt::FindProgram(dir.Path() + "\\DRALIP.EXE"), dir.File("dralip"));
 }
 
 TEST(Process, SplitCommandLine) {
@@ -60,13 +60,13 @@ TEST(Process, SplitCommandLine) {
 }
 
 TEST(Process, MissingProgramIsReportedAsMissing) {
-    TempFolder dir;
-    const rt::StartResult s = rt::StartProgram(dir / "NOSUCH.EXE", {"1"}, rt::WindowStyle::Hidden);
+    testing_support::TempFolder dir;
+    const rt::StartResult s = rt::StartProgram(dir.File("NOSUCH.EXE"), {"1"}, rt::WindowStyle::Hidden);
     EXPECT_EQ(s.status, rt::StartStatus::NotFound);
     EXPECT_FALSE(s.Started());
     const rt::StartResult bare = rt::StartProgram("NOSUCHPROGRAM.EXE", {});
     EXPECT_EQ(bare.status, rt::StartStatus::NotFound);
-    const rt::RunResult r = rt::RunAndWaitProgram(dir / "NOSUCH.EXE", {});
+    const rt::RunResult r = rt::RunAndWaitProgram(dir.File("NOSUCH.EXE"), {});
     EXPECT_EQ(r.status, rt::StartStatus::NotFound);
 }
 
@@ -82,8 +82,8 @@ TEST(Process, RunAndWaitReturnsTheExitCodeAndPumps) {
 }
 
 TEST(Process, ArgumentsAreNotInterpretedByAShell) {
-    TempFolder dir;
-    const std::string out = dir / "args.txt";
+    testing_support::TempFolder dir;
+    const std::string out = dir.File("args.txt");
     const std::string prog = MakeProgram(dir, "echoargs", "for a in \"$@\"; do printf '[%s]' \"$a\"; done > \"$OUT\"");
     ::setenv("OUT", out.c_str(), 1);
     const rt::RunResult r = rt::RunAndWaitProgram("ECHOARGS.EXE", {"a b", "$HOME", ";", "*"}, {}, 10);
@@ -92,12 +92,12 @@ TEST(Process, ArgumentsAreNotInterpretedByAShell) {
     const rt::RunResult r2 = rt::RunAndWaitProgram(prog, {"a b", "$HOME", ";", "*"}, {}, 10);
     ::unsetenv("OUT");
     EXPECT_EQ(r2.exitCode, 0);
-    EXPECT_EQ(TempFolder::Read(out), "[a b][$HOME][;][*]");
+    EXPECT_EQ(testing_support::ReadFile(out), "[a b][$HOME][;][*]");
 }
 
 TEST(Process, StartedProgramRunsWithoutWaitAndLeavesNoZombie) {
-    TempFolder dir;
-    const std::string flag = dir / "done";
+    testing_support::TempFolder dir;
+    const std::string flag = dir.File("done");
     const std::string prog = MakeProgram(dir, "worker", "sleep 0.2; : > \"" + flag + "\"");
     const auto t0 = std::chrono::steady_clock::now();
     const rt::StartResult s = rt::StartProgram(prog, {}, rt::WindowStyle::Hidden);
@@ -114,7 +114,7 @@ TEST(Process, StartedProgramRunsWithoutWaitAndLeavesNoZombie) {
 }
 
 TEST(Process, NonExecutableFileFailsToStart) {
-    TempFolder dir;
+    testing_support::TempFolder dir;
     const std::string p = dir.Write("plain", "data");
     ::chmod(p.c_str(), 0755);   // marked executable, but no program
     const rt::StartResult s = rt::StartProgram(p, {});

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/rt/settings.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -16,15 +16,15 @@ constexpr const char* App = "Melvora V14.0";
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", (dir / "store").c_str(), 1); }
+    void SetUp() override { ::setenv("ZOV_SETTINGS_DIR", dir.File("store").c_str(), 1); }
     void TearDown() override { ::unsetenv("ZOV_SETTINGS_DIR"); }
-    TempFolder dir;
+    testing_support::TempFolder dir;
 };
 
 }  // namespace
 
 TEST_F(SettingsTest, StoreFolderFollowsTheEnvironment) {
-    EXPECT_EQ(rt::SettingsFilePath(), dir / "store/settings.ini");
+    EXPECT_EQ(rt::SettingsFilePath(), dir.File("store/settings.ini"));
     const char* xdg = ::getenv("XDG_CONFIG_HOME");
     const char* home = ::getenv("HOME");
     const std::string oldXdg = xdg ? xdg : "", oldHome = home ? home : "";
@@ -57,7 +57,7 @@ TEST_F(SettingsTest, RoundTripOfAwkwardValues) {
     for (const auto& [k, v] : values) rt::SaveSetting(App, "VIRMON", k, v);
     for (const auto& [k, v] : values) EXPECT_EQ(rt::GetSetting(App, "VIRMON", k, "?"), v) << k;
     // The file is line-structured: no raw line break inside a value survived.
-    const std::string text = TempFolder::Read(rt::SettingsFilePath());
+    const std::string text = testing_support::ReadFile(rt::SettingsFilePath());
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_NE(text.find("[Melvora V14.0\\VIRMON]"), std::string::npos);
 }
@@ -123,7 +123,7 @@ TEST_F(SettingsTest, WritersAtTheSameTimeKeepEachOthersKeys) {
                 << w << " " << k;
     // No temporary file is left behind.
     for (pid_t p : pids)
-        EXPECT_NE(::access((dir / "store/settings.ini.tmp." + std::to_string(p)).c_str(), F_OK), 0);
+        EXPECT_NE(::access((dir.File("store/settings.ini.tmp.") + std::to_string(p)).c_str(), F_OK), 0);
 }
 
 TEST_F(SettingsTest, UnwritableStoreIsTolerated) {

@@ -11,6 +11,7 @@
 #include "common/helpers/steel_profile_state.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/textstream.h"
+#include "support/temp_folder.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/stroke_font.h"
 #include "virmon/project/code_table.h"
@@ -22,7 +23,6 @@
 #include "virmon/project/project_text.h"
 #include "virmon/project/records.h"
 #include "virmon/project/result_files.h"
-#include "virmon/project/temp_folder.h"
 #include "virmon/project/working_folder.h"
 
 namespace demo {

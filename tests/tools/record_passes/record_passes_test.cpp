@@ -9,6 +9,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/project/helper_copies.h"
 #include "virmon/project/member_preparation.h"
@@ -17,7 +18,6 @@
 #include "virmon/project/records.h"
 #include "virmon/project/result_files.h"
 #include "virmon/project/seismic_pass.h"
-#include "virmon/project/temp_folder.h"
 #include "virmon/project/working_folder.h"
 #include "virmon/seismic/seismic_results.h"
 

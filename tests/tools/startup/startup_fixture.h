@@ -11,6 +11,7 @@
 
 #include "common/helpers/language_state.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/building/building_services.h"
 #include "virmon/capacity/capacity_services.h"
@@ -26,7 +27,6 @@
 #include "virmon/project/result_files.h"
 #include "virmon/project/startup_log.h"
 #include "virmon/project/startup_state.h"
-#include "virmon/project/temp_folder.h"
 #include "virmon/project/viewer_startup.h"
 #include "virmon/project/working_folder.h"
 #include "virmon/rebar_options/rebar_options_services.h"

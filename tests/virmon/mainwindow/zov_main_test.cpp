@@ -7,13 +7,13 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "support/temp_folder.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/project/main_layout.h"
 #include "virmon/project/options_file.h"
 #include "virmon/project/project_model.h"
 #include "virmon/project/startup_state.h"
-#include "virmon/project/temp_folder.h"
 #include "virmon/project/viewer_startup.h"
 #include "virmon/sheets/sheet_host.h"
 

@@ -5,11 +5,11 @@
 #include "common/helpers/language_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/project/options_file.h"
 #include "virmon/project/project_model.h"
 #include "virmon/project/records.h"
 #include "virmon/project/result_files.h"
-#include "virmon/project/temp_folder.h"
 
 namespace virmon {
 namespace {

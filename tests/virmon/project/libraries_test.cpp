@@ -7,10 +7,10 @@
 
 #include "common/helpers/materials_state.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/project/options_file.h"
 #include "virmon/project/project_model.h"
 #include "virmon/project/startup_log.h"
-#include "virmon/project/temp_folder.h"
 #include "virmon/project/working_folder.h"
 
 namespace virmon {

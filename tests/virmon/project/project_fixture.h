@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/materials_state.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/project/code_table.h"
 #include "virmon/project/options_file.h"
 #include "virmon/project/project_model.h"
@@ -24,15 +24,8 @@
 
 namespace virmon::test {
 
-inline void WriteFile(const std::filesystem::path& p, const std::string& text) {
-    std::ofstream f(p, std::ios::binary);
-    f << text;
-}
-
-inline std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 // Lines joined with CR LF (and a CR LF after the last).
 inline std::string Lines(const std::vector<std::string>& lines) {
@@ -82,14 +75,9 @@ inline std::string OptionsText(const std::map<std::pair<int, int>, std::string>&
 class ProjectFolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("zov_project_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "prog");
-        std::filesystem::create_directories(root_ / "data");
-        std::filesystem::create_directories(root_ / "settings");
-        ::setenv("ZOV_SETTINGS_DIR", (root_ / "settings").c_str(), 1);
+        root_.SubFolder("prog");
+        root_.SubFolder("data");
+        ::setenv("ZOV_SETTINGS_DIR", root_.SubFolder("settings").c_str(), 1);
         rt::Files.CloseAll();
         ResetProjectModel();
         Options = OptionsState{};
@@ -102,13 +90,10 @@ protected:
         Paths.ProgramFolder = Prog();
         Paths.DataFolder = Data();
     }
-    void TearDown() override {
-        rt::Files.CloseAll();
-        std::filesystem::remove_all(root_);
-    }
-    std::string Prog() const { return (root_ / "prog").string(); }
-    std::string Data() const { return (root_ / "data").string(); }
-    std::filesystem::path root_;
+    void TearDown() override { rt::Files.CloseAll(); }
+    std::string Prog() const { return root_.File("prog"); }
+    std::string Data() const { return root_.File("data"); }
+    testing_support::TempFolder root_;
 };
 
 // The hand-made project: two storeys, two X and two Y axes, four nodes, one

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/rt/paths.h"
-#include "virmon/project/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace virmon {
 namespace {

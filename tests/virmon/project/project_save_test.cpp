@@ -9,11 +9,11 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/project/project_model.h"
 #include "virmon/project/project_text.h"
 #include "virmon/project/records.h"
 #include "virmon/project/result_files.h"
-#include "virmon/project/temp_folder.h"
 #include "virmon/project/working_folder.h"
 
 namespace virmon {

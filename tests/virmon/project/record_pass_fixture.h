@@ -17,6 +17,7 @@
 #include "common/helpers/number_text_state.h"
 #include "common/helpers/polygon_section_state.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/project/beam_outline_trim.h"
 #include "virmon/project/member_preparation.h"
 #include "virmon/project/options_file.h"
@@ -24,7 +25,6 @@
 #include "virmon/project/records.h"
 #include "virmon/project/result_files.h"
 #include "virmon/project/seismic_pass.h"
-#include "virmon/project/temp_folder.h"
 #include "virmon/project/working_folder.h"
 #include "virmon/seismic/seismic_results.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "platform/rt/filetable.h"
-#include "virmon/project/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace virmon {
 namespace {

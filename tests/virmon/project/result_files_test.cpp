@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/project/project_model.h"
 #include "virmon/project/project_save.h"
 #include "virmon/project/records.h"
-#include "virmon/project/temp_folder.h"
 
 namespace virmon {
 namespace {

@@ -11,15 +11,14 @@ namespace {
 class WorkingFolderTest : public test::ProjectFolders {};
 
 TEST_F(WorkingFolderTest, DataFolderIsTheFirstValueOfWorkingDir) {
-    std::filesystem::create_directories(root_ / "jobs" / "Block A");
-    const std::string folder = (root_ / "jobs" / "Block A").string();
+    const std::string folder = root_.SubFolder("jobs/Block A");
     test::WriteFile(Prog() + "/WORKING.DIR", "\"" + folder + "\",rest\r\nmore\r\n");
     ReadWorkingDir();
     EXPECT_EQ(Paths.DataFolder, folder);
 
-    test::WriteFile(Prog() + "/WORKING.DIR", (root_ / "jobs").string() + ",old\r\n");
+    test::WriteFile(Prog() + "/WORKING.DIR", root_.File("jobs") + ",old\r\n");
     ReadWorkingDir();
-    EXPECT_EQ(Paths.DataFolder, (root_ / "jobs").string());
+    EXPECT_EQ(Paths.DataFolder, root_.File("jobs"));
 }
 
 TEST_F(WorkingFolderTest, MissingEmptyOrWrongFolderGivesTheDefault) {

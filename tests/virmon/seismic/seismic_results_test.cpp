@@ -4,7 +4,7 @@
 
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/temp_folder.h"
+#include "support/temp_folder.h"
 #include "virmon/project/working_folder.h"
 
 namespace virmon {
