@@ -29,27 +29,6 @@ protected:
     }
 };
 
-namespace {
-
-int ButtonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return gui::vbLeftButton;
-        case Qt::RightButton: return gui::vbRightButton;
-        case Qt::MiddleButton: return gui::vbMiddleButton;
-        default: return 0;
-    }
-}
-
-int ButtonsOf(Qt::MouseButtons bs) {
-    int v = 0;
-    if (bs & Qt::LeftButton) v |= gui::vbLeftButton;
-    if (bs & Qt::RightButton) v |= gui::vbRightButton;
-    if (bs & Qt::MiddleButton) v |= gui::vbMiddleButton;
-    return v;
-}
-
-}  // namespace
-
 Button::Button(gui::Container& container) : gui::Control(container, new ButtonSurfaceWidget), surface_(1, 1) {
     surfaceWidget_ = static_cast<ButtonSurfaceWidget*>(Widget());
     surfaceWidget_->owner = this;
@@ -531,13 +510,13 @@ bool Button::eventFilter(QObject* watched, QEvent* event) {
             const float y = static_cast<float>(MouseYUnits(p.y()));
             const int shift = gui::ShiftStateOf(e->modifiers());
             if (event->type() == QEvent::MouseButtonPress) {
-                const int b = ButtonOf(e->button());
+                const int b = gui::MouseButtonOf(e->button());
                 if (b == 0) return true;
                 pressedInside_ = true;
                 afterDoubleClick_ = false;
                 MouseDownHandling(b, shift, x, y);
             } else if (event->type() == QEvent::MouseButtonRelease) {
-                const int b = ButtonOf(e->button());
+                const int b = gui::MouseButtonOf(e->button());
                 if (b == 0) return true;
                 const bool click = pressedInside_ && !afterDoubleClick_ && Widget()->rect().contains(p);
                 pressedInside_ = false;
@@ -553,7 +532,7 @@ bool Button::eventFilter(QObject* watched, QEvent* event) {
                     Widget()->grabMouse();
                 }
             } else {
-                MouseMoveHandling(ButtonsOf(e->buttons()), shift, x, y);
+                MouseMoveHandling(gui::MouseButtonsOf(e->buttons()), shift, x, y);
             }
             return true;
         }

@@ -32,23 +32,6 @@ Qt::CursorShape CursorFor(int shape) {
     }
 }
 
-int ButtonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return gui::vbLeftButton;
-        case Qt::RightButton: return gui::vbRightButton;
-        case Qt::MiddleButton: return gui::vbMiddleButton;
-        default: return 0;
-    }
-}
-
-int ButtonsOf(Qt::MouseButtons b) {
-    int buttons = 0;
-    if (b & Qt::LeftButton) buttons |= gui::vbLeftButton;
-    if (b & Qt::RightButton) buttons |= gui::vbRightButton;
-    if (b & Qt::MiddleButton) buttons |= gui::vbMiddleButton;
-    return buttons;
-}
-
 // The key state of a wheel message: buttons and Shift / Ctrl.
 int WheelKeyState(Qt::MouseButtons b, Qt::KeyboardModifiers m) {
     int state = 0;
@@ -202,17 +185,17 @@ void HostView::paintGL() {
 
 void HostView::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (OnMouseDown) OnMouseDown(ButtonOf(e->button()), gui::ShiftStateOf(e->modifiers()), p.x(), p.y());
+    if (OnMouseDown) OnMouseDown(gui::MouseButtonOf(e->button()), gui::ShiftStateOf(e->modifiers()), p.x(), p.y());
 }
 
 void HostView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (OnMouseMove) OnMouseMove(ButtonsOf(e->buttons()), gui::ShiftStateOf(e->modifiers()), p.x(), p.y());
+    if (OnMouseMove) OnMouseMove(gui::MouseButtonsOf(e->buttons()), gui::ShiftStateOf(e->modifiers()), p.x(), p.y());
 }
 
 void HostView::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (OnMouseUp) OnMouseUp(ButtonOf(e->button()), gui::ShiftStateOf(e->modifiers()), p.x(), p.y());
+    if (OnMouseUp) OnMouseUp(gui::MouseButtonOf(e->button()), gui::ShiftStateOf(e->modifiers()), p.x(), p.y());
 }
 
 void HostView::mouseDoubleClickEvent(QMouseEvent* /*e*/) {
