@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,58 @@ void BM_LineTo1000Xor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_LineTo1000Xor)->Unit(benchmark::kMillisecond);
+
+// Wide lines: Qt fills each round-capped outline straight onto the image.
+void BM_WideLines1000(benchmark::State& state) {
+    gui::Picture& pic = Sheet();
+    Lcg r;
+    std::vector<int> c(4000);
+    for (int& v : c) v = r.Next(1600);
+    pic.SetDrawWidth(3);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            pic.Line(c[4 * i], c[4 * i + 1] % 1000, c[4 * i + 2], c[4 * i + 3] % 1000, gui::QBColor(i % 16));
+        }
+    }
+    pic.SetDrawWidth(1);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_WideLines1000)->Unit(benchmark::kMillisecond);
+
+// The same in XOR: through the coverage scratch, then mixed pixel by pixel.
+void BM_WideLines1000Xor(benchmark::State& state) {
+    gui::Picture& pic = Sheet();
+    Lcg r;
+    std::vector<int> c(4000);
+    for (int& v : c) v = r.Next(1600);
+    pic.SetDrawWidth(3);
+    pic.SetDrawMode(gui::vbXorPen);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            pic.Line(c[4 * i], c[4 * i + 1] % 1000, c[4 * i + 2], c[4 * i + 3] % 1000, gui::QBColor(i % 16));
+        }
+    }
+    pic.SetDrawMode(gui::vbCopyPen);
+    pic.SetDrawWidth(1);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_WideLines1000Xor)->Unit(benchmark::kMillisecond);
+
+// A wide polyline through 1,250 points of a gentle curve rounded to whole
+// pixels, as a slab's edge rib is drawn.
+void BM_WideRoundedCurve(benchmark::State& state) {
+    gui::Picture& pic = Sheet();
+    std::vector<gui::PointApi> pts;
+    for (int i = 0; i <= 1250; ++i) {
+        const double t = i / 1250.0;
+        pts.push_back({static_cast<int32_t>(std::lround(100 + 1400 * t)),
+                       static_cast<int32_t>(std::lround(500 - 14 * std::sin(3.14159265358979 * t)))});
+    }
+    pic.SetDrawWidth(11);
+    for (auto _ : state) pic.Polyline(pts.data(), static_cast<int>(pts.size()));
+    pic.SetDrawWidth(1);
+}
+BENCHMARK(BM_WideRoundedCurve)->Unit(benchmark::kMillisecond);
 
 void BM_Texts1000(benchmark::State& state) {
     gui::Picture& pic = Sheet();

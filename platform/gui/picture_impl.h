@@ -121,15 +121,19 @@ struct Picture::State {
         UpdateDrawArea();
     }
 
-    // Coverage scratches of the picture's size, made when first needed, all
-    // clear between calls, each with its painter kept open:
-    //  - shapeMask (ARGB32 premultiplied) for strokes and fills. Qt writes a
-    //    plain colour into a 32-bit image on the calling thread, where the
-    //    spans of a fill taller than about 96 rows of an 8-bit image go to its
-    //    thread pool, at a cost of a tenth of a millisecond or more a fill;
-    //  - textMask (Alpha8) for texts.
-    // A call clears what it covered, finding it from the shape's geometry,
-    // so its cost follows the area the shape touches, not the picture's.
+    // Strokes and fills in a plain colour, copied, with no clipping, are drawn
+    // by Qt straight onto the image. The others are drawn on a coverage
+    // scratch of the picture's size, then written pixel by pixel with their
+    // brush, mix mode and clipping. The scratches are made when first needed,
+    // are all clear between calls and keep their painters open:
+    //  - shapeMask (ARGB32 premultiplied) for strokes, fills and outlined
+    //    texts. Qt writes a plain colour into a 32-bit image on the calling
+    //    thread, where the spans of a fill taller than about 96 rows of an
+    //    8-bit image go to its thread pool, at a tenth of a millisecond or
+    //    more a fill;
+    //  - textMask (Alpha8) for glyphs.
+    // A call writes and clears what it covered, finding it from the shape's
+    // geometry, so its cost follows the area the shape touches, not the picture's.
     QImage shapeMask;
     std::uint32_t* shapeBits = nullptr;
     int shapeStride = 0;  // in pixels

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <QPainterPathStroker>
-
 #include "platform/gui/picture_impl.h"
 
 namespace gui {
@@ -140,8 +138,10 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
             e.stepRem = dx - e.step * dy;
             active.push_back(&e);
         }
-        active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->y1 <= y; }),
-                     active.end());
+        std::size_t kept = 0;
+        for (Edge* e : active)
+            if (e->y1 > y) active[kept++] = e;
+        active.resize(kept);
         if (active.empty()) {
             if (next < edges.size()) y = std::max(y, edges[next].y0 - 1);
             continue;
@@ -157,7 +157,13 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
                 ++e->c;
             }
         }
-        std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
+        // Few crossings a row: sorted in place, equal ones kept in order (as std::sort does them).
+        if (xs.size() <= 16) {
+            for (std::size_t i = 1; i < xs.size(); ++i)
+                for (std::size_t j = i; j > 0 && xs[j].x < xs[j - 1].x; --j) std::swap(xs[j], xs[j - 1]);
+        } else {
+            std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
+        }
         if (y < INT32_MIN || y > INT32_MAX) continue;
         if (fillMode == WINDING) {
             int wind = 0;
@@ -440,8 +446,9 @@ void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource&
         }
         int e = x;
         while (e < x1 && m[e + 1]) ++e;
-        std::fill(m + x, m + e + 1, 0u);
+        // The image first: its loads would otherwise wait on the stores clearing the scratch.
         FillSpan(y, x, e, src, rop);
+        std::fill(m + x, m + e + 1, 0u);
         x = e + 1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     }
     lines.push_back(text.substr(start));
     return lines;
+}
+
+// A rectangle of the text's own axes as it lies on the picture.
+QPainterPath Turned(const QTransform& t, const QRectF& r) {
+    QPainterPath path;
+    path.addPolygon(t.map(QPolygonF(r)));
+    return path;
 }
 
 }  // namespace
@@ -104,55 +112,66 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
     QTransform t;
     t.translate(x, y);
     if (lf.escapement != 0) t.rotate(-lf.escapement / 10.0);
-    QPainter& p = TextPainter();
-    if (opaque) {
+    // The opaque cell and outlines (the symbol face's glyphs, turned glyphs)
+    // are filled on the 8-bit text scratch, or on the shape scratch when
+    // tall: Qt hands the spans of a tall fill of an 8-bit image to its thread
+    // pool. Glyphs drawn as such go on the text scratch.
+    auto fill = [&](const QRectF& within, const PaintSource& s, const std::function<void(QPainter&)>& draw) {
+        const QRect area = t.mapRect(within.adjusted(-2, -2, 2, 2)).toAlignedRect();
+        const bool tall = area.height() > 64;
+        QPainter& p = tall ? ShapePainter() : TextPainter();
         p.setTransform(t);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawRect(QRectF(0, 0, ext.width(), ext.height()));
+        draw(p);
         p.resetTransform();
+        if (tall) CompositeShapeInside(Turned(t, within.adjusted(0, -em / 2.0, 0, em / 2.0)), s, R2_COPYPEN);
+        else CompositeText(area, s, R2_COPYPEN);
+    };
+    if (opaque) {
         PaintSource bs;
         bs.colour = ToQRgb(bk);
-        CompositeText(t.mapRect(QRectF(-2, -2, ext.width() + 4, ext.height() + 4)).toAlignedRect(), bs, R2_COPYPEN);
+        const QRectF cell(0, 0, ext.width(), ext.height());
+        fill(cell, bs, [&](QPainter& p) { p.drawRect(cell); });
     }
-    p.setTransform(t);
+    PaintSource src;
+    src.colour = ToQRgb(colour);
+    // What the glyphs can cover: the cell, widened by an em at either end for
+    // overhangs (and by half an em above and below on the shape scratch,
+    // which is cleared only where looked at).
+    const QRectF reach(-em, 0, ext.width() + 2 * em, ext.height());
     if (kind == FaceKind::Symbol) {
         QPainterPath path = SymbolTextPath(text, em, lf.weight >= 600);
         const int base = static_cast<int>(std::lround(SymbolAscent * em));
         if (lf.underline) path.addRect(QRectF(0, base + 1, ext.width(), std::max(1, em / 12)));
         if (lf.strikeOut) path.addRect(QRectF(0, base - em / 3, ext.width(), std::max(1, em / 12)));
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawPath(path);
-    } else {
-        const QFont& f = QFontFor(lf);
-        if (lf.escapement == 0) {
-            p.setFont(f);
-            p.setPen(Qt::black);
-            p.setBrush(Qt::NoBrush);
-            p.drawText(QPointF(0, cachedMetrics->ascent()), DisplayText(text, kind));
-        } else {
-            // Turned text: the glyph outlines, filled under the turn.
-            QPainterPath path;
-            path.addText(QPointF(0, cachedMetrics->ascent()), f, DisplayText(text, kind));
-            if (lf.underline || lf.strikeOut) {
-                const qreal lw = std::max(1, cachedMetrics->lineWidth());
-                if (lf.underline)
-                    path.addRect(QRectF(0, cachedMetrics->ascent() + cachedMetrics->underlinePos(), ext.width(), lw));
-                if (lf.strikeOut)
-                    path.addRect(QRectF(0, cachedMetrics->ascent() - cachedMetrics->strikeOutPos(), ext.width(), lw));
-            }
-            path.setFillRule(Qt::WindingFill);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::black);
-            p.drawPath(path);
-        }
+        fill(reach, src, [&](QPainter& p) { p.drawPath(path); });
+        return;
     }
-    p.resetTransform();
-    PaintSource src;
-    src.colour = ToQRgb(colour);
-    CompositeText(t.mapRect(QRectF(-em - 2, -2, ext.width() + 2 * em + 4, ext.height() + 4)).toAlignedRect(), src,
-              R2_COPYPEN);
+    const QFont& f = QFontFor(lf);
+    if (lf.escapement == 0) {
+        QPainter& p = TextPainter();
+        p.setTransform(t);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawText(QPointF(0, cachedMetrics->ascent()), DisplayText(text, kind));
+        p.resetTransform();
+        CompositeText(t.mapRect(reach.adjusted(-2, -2, 2, 2)).toAlignedRect(), src, R2_COPYPEN);
+        return;
+    }
+    // Turned text: the glyph outlines, filled under the turn.
+    QPainterPath path;
+    path.addText(QPointF(0, cachedMetrics->ascent()), f, DisplayText(text, kind));
+    if (lf.underline || lf.strikeOut) {
+        const qreal lw = std::max(1, cachedMetrics->lineWidth());
+        if (lf.underline)
+            path.addRect(QRectF(0, cachedMetrics->ascent() + cachedMetrics->underlinePos(), ext.width(), lw));
+        if (lf.strikeOut)
+            path.addRect(QRectF(0, cachedMetrics->ascent() - cachedMetrics->strikeOutPos(), ext.width(), lw));
+    }
+    path.setFillRule(Qt::WindingFill);
+    fill(reach, src, [&](QPainter& p) { p.drawPath(path); });
 }
 
 // ---- Picture-box text ---------------------------------------------------------

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
+#include "support/temp_folder.h"
 
+#include <QDir>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/gui/draw_recorder.h"
 
@@ -158,6 +164,187 @@ TEST(PictureLine, MixModes) {
         p->PSet(1, 1, c.pen);
         EXPECT_EQ(p->GetPixel(1, 1), c.want) << "mode " << c.mode;
     }
+}
+
+// ---- Wide pens and shape fills on a large picture --------------------------------
+
+// The pixels a wide pen sets, worked out independently: Qt fills the round-
+// capped, round-joined outline of the centre line into a coverage image, the
+// pixel (x, y) standing at the point (x + 0.5, y + 0.5).
+std::set<std::pair<int, int>> StrokeCoverage(const QPainterPath& centre, int width, QSize size) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    QPainterPath outline = stroker.createStroke(centre.translated(0.5, 0.5));
+    outline.setFillRule(Qt::WindingFill);
+    QImage cover(size, QImage::Format_Alpha8);
+    cover.fill(0);
+    {
+        QPainter p(&cover);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(outline);
+    }
+    std::set<std::pair<int, int>> s;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (cover.constScanLine(y)[x]) s.insert({x, y});
+    return s;
+}
+
+std::set<std::pair<int, int>> PixelsOf(const Picture& p, Color c) {
+    std::set<std::pair<int, int>> s;
+    for (int y = 0; y < p.PixelHeight(); ++y)
+        for (int x = 0; x < p.PixelWidth(); ++x)
+            if (p.GetPixel(x, y) == c) s.insert({x, y});
+    return s;
+}
+
+// A curve rounded to whole pixels: runs along rows and columns, repeated points.
+std::vector<PointApi> RoundedCurve(int x0, int y0, int length, double bulge, int points, bool upright) {
+    std::vector<PointApi> v;
+    for (int i = 0; i < points; ++i) {
+        const double t = static_cast<double>(i) / (points - 1);
+        const int along = static_cast<int>(std::lround(length * t));
+        const int across = static_cast<int>(std::lround(bulge * std::sin(3.14159265358979 * t)));
+        v.push_back(upright ? PointApi{x0 + across, y0 + along} : PointApi{x0 + along, y0 + across});
+    }
+    return v;
+}
+
+TEST(PictureWide, StrokesSetExactlyThePixelsOfTheirOutline) {
+    // Each wide stroke on a large picture, drawn plain (straight onto the
+    // image), through the coverage scratch (XOR) and under a clip region
+    // covering the picture, sets the pixels of its outline and no others.
+    const std::vector<PointApi> side = RoundedCurve(60, 700, 1400, 14, 1251, false);
+    const std::vector<PointApi> upright = RoundedCurve(1500, 40, 900, -11, 900, true);
+    std::vector<PointApi> closedLoop = RoundedCurve(300, 300, 500, 40, 400, false);
+    closedLoop.push_back({300, 420});
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<PointApi> pts;  // 2 points: Line; more: Polyline, or Polygon when closed
+        bool closed;
+    };
+    const Case cases[] = {
+        {"long diagonal", 3, {{10, 990}, {1590, 12}}, false},
+        {"steep, even width", 4, {{800, 5}, {830, 995}}, false},
+        {"shallow, wide", 11, {{-40, 480}, {1650, 520}}, false},
+        {"no length (nothing)", 7, {{400, 400}, {400, 400}}, false},
+        {"slab side", 11, side, false},
+        {"slab side, even width", 8, side, false},
+        {"upright side", 9, upright, false},
+        {"closed loop", 5, closedLoop, true},
+    };
+    const Color pen = RGB(255, 0, 0), xored = RGB(0, 255, 255);
+    for (const Case& c : cases) {
+        QPainterPath centre;
+        centre.moveTo(c.pts[0].x, c.pts[0].y);
+        for (std::size_t i = 1; i < c.pts.size(); ++i) centre.lineTo(c.pts[i].x, c.pts[i].y);
+        if (c.closed) centre.closeSubpath();
+        const auto want = StrokeCoverage(centre, c.width, QSize(1600, 1000));
+        ASSERT_EQ(want.empty(), c.pts.size() == 2 && c.pts[0] == c.pts[1]) << c.name;
+        for (int how = 0; how < 3; ++how) {
+            auto p = MakePicture(1600, 1000);
+            p->SetDrawWidth(c.width);
+            p->SetForeColor(pen);
+            Region all = Region::Rect(0, 0, 1600, 1000);
+            if (how == 1) p->SetDrawMode(vbXorPen);
+            if (how == 2) p->SelectClipRgn(&all);
+            if (c.pts.size() == 2) {
+                p->Line(c.pts[0].x, c.pts[0].y, c.pts[1].x, c.pts[1].y);
+            } else if (c.closed) {
+                p->Polygon(c.pts.data(), static_cast<int>(c.pts.size()));
+            } else {
+                p->Polyline(c.pts.data(), static_cast<int>(c.pts.size()));
+            }
+            EXPECT_EQ(PixelsOf(*p, how == 1 ? xored : pen), want) << c.name << " way " << how;
+            EXPECT_EQ(NotBackground(*p).size(), want.size()) << c.name << " way " << how;
+        }
+    }
+}
+
+TEST(PictureWide, ShapesMatchASmallPictureAtAnOffset) {
+    // Wide strokes and filled shapes crossing the edges of a small picture
+    // give it the pixels a large picture shows there.
+    auto draw = [](Picture& p, int dx, int dy) {
+        p.SetDrawWidth(5);
+        p.Line(dx - 300, dy + 20, dx + 400, dy + 130, kRed);
+        p.SetDrawMode(vbXorPen);
+        p.SetDrawWidth(4);
+        p.Line(dx + 150, dy - 500, dx + 10, dy + 700, kBlue);
+        p.SetDrawMode(vbCopyPen);
+        p.SetFillStyle(vbFSSolid);
+        p.SetFillColor(RGB(0, 128, 0));
+        p.SetDrawWidth(3);
+        p.Circle(dx + 180, dy + 140, 60, kBlue);
+        p.SetFillStyle(vbCross);
+        p.SetFillColor(RGB(200, 0, 200));
+        p.SelectPen(Pen{PS_SOLID, 6, RGB(90, 60, 30)});
+        p.Ellipse(dx - 40, dy - 30, dx + 90, dy + 60);
+        p.Pie(dx + 120, dy - 80, dx + 260, dy + 70, dx + 260, dy, dx + 120, dy - 80);
+        const std::vector<PointApi> curve = RoundedCurve(dx - 50, dy + 90, 300, 25, 500, false);
+        p.Polyline(curve.data(), static_cast<int>(curve.size()));
+        p.SelectPen(std::nullopt);
+    };
+    auto big = MakePicture(1600, 1000);
+    draw(*big, 704, 400);  // hatches align to the image origin: a multiple of 8
+    auto small = MakePicture(200, 150);
+    draw(*small, 0, 0);
+    int set = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x) {
+            ASSERT_EQ(small->GetPixel(x, y), big->GetPixel(x + 704, y + 400)) << x << "," << y;
+            set += small->GetPixel(x, y) != kWhite;
+        }
+    EXPECT_GT(set, 3000);
+}
+
+TEST(PictureWide, MixedShapesLeaveNothingBehind) {
+    // Wide XOR strokes and hatched fills go through the coverage scratch;
+    // drawn twice they give back the image, and what they cover is all
+    // written at once, never in a later call.
+    auto p = MakePicture(1600, 1000);
+    p->Line(0, 0, 1599, 999, RGB(200, 180, 40), BoxMode::Filled);
+    p->Line(100, 100, 1500, 900, kBlue);
+    const QImage before = p->Image().copy();
+    const std::vector<PointApi> curve = RoundedCurve(50, 300, 1500, 60, 1200, false);
+    auto shapes = [&] {
+        p->SetDrawMode(vbXorPen);
+        for (int w : {2, 3, 8}) {
+            p->SetDrawWidth(w);
+            p->Line(w * 10, 990, 1590 - w * 20, 5, RGB(0, 255, 0));
+            p->Line(-50, 40 * w, 1700, 900 - 30 * w, RGB(255, 0, 255));
+        }
+        p->SetDrawWidth(11);
+        p->Polyline(curve.data(), static_cast<int>(curve.size()));
+        p->SetDrawWidth(6);
+        p->SetFillStyle(vbDiagonalCross);
+        p->SetFillColor(RGB(0, 0, 255));
+        p->Circle(800, 500, 420, RGB(10, 200, 30));
+        p->PSet(20, 20, RGB(255, 255, 0));
+        p->SetFillStyle(vbFSTransparent);
+        p->SetDrawMode(vbCopyPen);
+    };
+    shapes();
+    const QImage once = p->Image().copy();
+    EXPECT_NE(once, before);
+    shapes();
+    EXPECT_EQ(p->Image(), before);
+    // One more stroke over the same ground changes its own pixels only: no
+    // coverage was left over for it to write.
+    p->SetDrawMode(vbXorPen);
+    p->SetDrawWidth(3);
+    p->Line(30, 990, 1530, 5, kRed);
+    QPainterPath centre;
+    centre.moveTo(30, 990);
+    centre.lineTo(1530, 5);
+    int changed = 0;
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1600; ++x) changed += p->Image().pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(changed, static_cast<int>(StrokeCoverage(centre, 3, QSize(1600, 1000)).size()));
 }
 
 // ---- Polygons and fills ------------------------------------------------------
@@ -686,21 +873,21 @@ TEST(PictureBits, DibRowsAndPixelFormats) {
 }
 
 TEST(PictureFile, SaveAndLoadPicture) {
-    QTemporaryDir dir;
+    testing_support::TempFolder dir;
     auto p = MakePicture(7, 5);
     p->SetPixel(3, 2, RGB(1, 2, 3));
     for (const char* name : {"/a.bmp", "/b.png"}) {
-        const std::string path = dir.path().toStdString() + name;
+        const std::string path = dir.Path() + name;
         ASSERT_TRUE(p->SavePicture(path));
         const QImage img = Picture::LoadPicture(path);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), QSize(7, 5));
         EXPECT_EQ(FromQRgb(img.pixel(3, 2)), RGB(1, 2, 3));
     }
-    EXPECT_TRUE(Picture::LoadPicture(dir.path().toStdString() + "/missing.bmp").isNull());
+    EXPECT_TRUE(Picture::LoadPicture(dir.Path() + "/missing.bmp").isNull());
     // The Picture property comes back after Cls.
     auto q = MakePicture(7, 5);
-    q->SetPicture(Picture::LoadPicture(dir.path().toStdString() + "/a.bmp"));
+    q->SetPicture(Picture::LoadPicture(dir.Path() + "/a.bmp"));
     q->Line(0, 0, 6, 4, kRed, BoxMode::Filled);
     q->Cls();
     EXPECT_EQ(q->GetPixel(3, 2), RGB(1, 2, 3));
@@ -746,6 +933,41 @@ TEST(PictureRecorder, LogsPrimitives) {
     p->AttachRecorder(nullptr);
     p->PSet(1, 1);
     EXPECT_EQ(rec.Records().size(), 4u);
+}
+
+TEST(PictureRecorder, RecordsThePenWidthOfLines) {
+    auto p = MakePicture(50, 50);
+    DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    p->Line(1, 1, 9, 9);
+    p->SetDrawWidth(3);
+    p->Line(1, 1, 9, 9, kRed);
+    p->Line(2, 2, 8, 8, kRed, BoxMode::Box);
+    p->Line(2, 2, 8, 8, kRed, BoxMode::Filled);
+    p->Circle(20, 20, 5);
+    p->PSet(3, 3);
+    p->SelectPen(Pen{PS_SOLID, 7, kBlue});
+    p->MoveToEx(0, 0);
+    p->LineTo(10, 0);
+    const PointApi pts[3] = {{0, 0}, {10, 0}, {10, 10}};
+    p->Polyline(pts, 3);
+    p->Polygon(pts, 3);
+    p->SelectPen(Pen{PS_SOLID, 0, kBlue});  // width 0 draws as 1
+    p->Ellipse(0, 0, 10, 10);
+    p->FillRect(RectApi{0, 0, 5, 5}, Brush::MakeSolid(kRed));
+    p->TextOut(5, 5, "a");
+    const std::vector<std::pair<DrawKind, int>> want = {
+        {DrawKind::Line, 1},     {DrawKind::Line, 3},     {DrawKind::Box, 3},
+        {DrawKind::FilledBox, 0}, {DrawKind::Circle, 3},  {DrawKind::Point, 3},
+        {DrawKind::Line, 7},     {DrawKind::Polyline, 7}, {DrawKind::Polygon, 7},
+        {DrawKind::Ellipse, 1},  {DrawKind::Fill, 0},     {DrawKind::Text, 0},
+    };
+    ASSERT_EQ(rec.Records().size(), want.size()) << rec.Dump();
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(rec.Records()[i].kind, want[i].first) << i;
+        EXPECT_EQ(rec.Records()[i].width, want[i].second) << i << " " << DrawKindName(want[i].first);
+    }
+    EXPECT_NE(rec.Dump().find(" w7"), std::string::npos) << rec.Dump();
 }
 
 TEST(PictureState, ChangeListenerRunsOncePerPresentation) {
