@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <sys/stat.h>
@@ -22,12 +21,6 @@ int screenPointer = 0;
 bool overrideActive = false;
 
 bool HaveGuiApp() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
-
-// A system program by name, looked up in the search path; empty when missing.
-std::string SystemProgram(const char* name) {
-    const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    return found.isEmpty() ? std::string() : rt::FromOsName(found.toStdString());
-}
 
 }  // namespace
 
@@ -129,7 +122,7 @@ bool PlayWave(std::string_view path) {
     if (!rt::FileExists(file)) return false;
     struct stat st;
     if (::stat("/dev/snd", &st) != 0) return false;
-    const std::string player = SystemProgram("aplay");
+    const std::string player = rt::FindSystemProgram("aplay");
     if (player.empty()) return false;
     return rt::StartProgram(player, {"-q", file}, rt::WindowStyle::Hidden).Started();
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 
@@ -96,6 +97,22 @@ std::string FindProgram(std::string_view name, std::string_view folder) {
     ::closedir(d);
     const std::string& pick = exact.empty() ? byStem : exact;
     return pick.empty() ? std::string() : JoinPath(dir, pick);
+}
+
+std::string FindSystemProgram(std::string_view name) {
+    const char* searchPath = std::getenv("PATH");
+    if (searchPath == nullptr) return {};
+    std::string_view rest(searchPath);
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        if (!folder.empty()) {
+            std::string found = FindProgram(name, FromOsName(folder));
+            if (!found.empty()) return found;
+        }
+        if (colon == std::string_view::npos) return {};
+        rest.remove_prefix(colon + 1);
+    }
 }
 
 std::vector<std::string> SplitCommandLine(std::string_view commandLine) {

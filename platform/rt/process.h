@@ -38,6 +38,11 @@ struct RunResult {
 // as a path. Empty when there is none.
 std::string FindProgram(std::string_view name, std::string_view folder = {});
 
+// Looks a system program (the desktop opener, the sound player) up in the
+// folders of the PATH environment value, in their order, with FindProgram's
+// rules. Empty when none has it.
+std::string FindSystemProgram(std::string_view name);
+
 // Splits a Windows-style command line ("DRALIP.EXE 1", "prog \"a b\" c") into
 // its words; double quotes group blanks and are dropped.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +50,22 @@ TEST(Process, FindProgramIgnoresCaseAndExe) {
     };
     for (const Case& c : cases) EXPECT_EQ(rt::FindProgram(c.name, dir.Path()), c.want) << c.name;
     EXPECT_EQ(rt::FindProgram(dir.Path() + "\\DRALIP.EXE"), dir.File("dralip"));
+}
+
+TEST(Process, FindSystemProgramSearchesThePathInOrder) {
+    testing_support::TempFolder first, second;
+    MakeProgram(second, "zovplayer", "exit 0");
+    const std::string inSecond = second.File("zovplayer");
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    ::setenv("PATH", (first.Path() + "::" + second.Path()).c_str(), 1);
+    EXPECT_EQ(rt::FindSystemProgram("zovplayer"), inSecond);
+    MakeProgram(first, "zovplayer", "exit 0");
+    EXPECT_EQ(rt::FindSystemProgram("zovplayer"), first.File("zovplayer"));
+    EXPECT_EQ(rt::FindSystemProgram("nosuchzovprogram"), "");
+    ::unsetenv("PATH");
+    EXPECT_EQ(rt::FindSystemProgram("zovplayer"), "");
+    ::setenv("PATH", saved.c_str(), 1);
 }
 
 TEST(Process, SplitCommandLine) {
