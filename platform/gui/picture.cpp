@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
 
 #include "platform/gui/draw_recorder.h"
@@ -31,7 +32,7 @@ bool UnitsPerPixel(int mode, double& ux, double& uy) {
 
 int RoundHalfEven(double v) {
     if (!(v == v)) return 0;
-    v = std::nearbyint(v);
+    v = rt::RoundEven(v);
     if (v > 2147483647.0) return 2147483647;
     if (v < -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(v);
@@ -359,7 +360,7 @@ void Picture::Circle(double x, double y, double radius, std::optional<Color> col
     double rx = r, ry = r;
     if (aspect < 1) ry = r * aspect;
     else if (aspect > 1) rx = r / aspect;
-    const double irx = std::nearbyint(rx), iry = std::nearbyint(ry);
+    const double irx = rt::RoundEven(rx), iry = rt::RoundEven(ry);
     std::vector<double> rec{cx, cy, r};
     const QRectF box(cx - irx, cy - iry, 2 * irx, 2 * iry);
     QPainterPath outline;
