@@ -1,4 +1,4 @@
-#include "common/helpers/spectrum_plot.h"
+#include "common/helpers/design_response_plot.h"
 
 #include <algorithm>
 #include <cmath>
