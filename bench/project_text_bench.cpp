@@ -9,12 +9,14 @@
 
 #include "common/helpers/axis_state.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+
+using namespace model;
 
 namespace {
 
-using namespace virmon;
+using namespace model;
 
 void FillLargeBuilding() {
     ResetProjectModel();

@@ -10,25 +10,27 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
 #include "platform/gui/picture.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/result_files.h"
-#include "virmon/sheets/model_fields.h"
-#include "virmon/sheets/model_supplement.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/geometry/model_fields.h"
+#include "model/geometry/model_supplement.h"
 #include "virmon/sheets/plan_slab.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 
+using namespace model;
+
 namespace {
 
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 
 constexpr int OutlinePoints = 5000;  // elements 0..5000, the last repeating the first
 
 // A 12 x 8 m slab whose four sides bulge slightly, each side 1250 points.
 void PrepareSlab(double scale) {
-    virmon::ResetProjectModel();
-    virmon::Supplement = virmon::ModelSupplement{};
-    virmon::ResultFiles.FloorResults[1] = virmon::FloorResultCopy{};
+    model::ResetProjectModel();
+    model::Supplement = model::ModelSupplement{};
+    model::ResultFiles.FloorResults[1] = model::FloorResultCopy{};
     virmon::SheetHost = virmon::SheetHostState{};
     virmon::SheetHost.PlanScale = scale;
     virmon::SheetHost.PlanOriginX = 1;

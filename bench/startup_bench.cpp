@@ -14,9 +14,11 @@
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/startup_state.h"
-#include "virmon/project/viewer_startup.h"
+#include "model/results/result_files.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/startup/viewer_startup.h"
+
+using namespace model;
 
 namespace {
 
@@ -55,7 +57,7 @@ void BM_StartViewerLargestBuilding(benchmark::State& state) {
     }
     for (auto _ : state) {
         virmon::Startup = virmon::StartupState{};
-        virmon::ResultFiles = virmon::ResultFileState{};
+        model::ResultFiles = model::ResultFileState{};
         virmon::Startup.ExeFolder = project.program;
         auto window = std::make_unique<virmon::ZovMain>();
         window->Show();

@@ -10,8 +10,8 @@
 #include "platform/gui/snapshot.h"
 #include "platform/rt/paths.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/project/startup_state.h"
-#include "virmon/project/viewer_startup.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/startup/viewer_startup.h"
 
 int main(int argc, char** argv) {
     gui::Application app(argc, argv);

@@ -1,6 +1,6 @@
 #include "zur/library_window.h"
 
-#include "common/helpers/form_captions.h"
+#include "common/ui/form_captions.h"
 #include "common/helpers/lang_text.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"

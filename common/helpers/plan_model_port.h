@@ -1,7 +1,7 @@
 #pragma once
 // What the plan outline helpers (beam outlines, foundation levels) need of
 // the viewer's project model and plan services. The viewer implements it over
-// its model (virmon/project/plan_model_adapter.h) and registers it with
+// its model (virmon/startup/plan_model_adapter.h) and registers it with
 // SetPlanModelPort at start-up; without a registered port those helpers do
 // nothing.
 //

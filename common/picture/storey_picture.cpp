@@ -1,7 +1,7 @@
 #include "common/picture/storey_picture.h"
 
 #include "common/helpers/lang_text.h"
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 #include "common/picture/bitmap_colours.h"
 #include "common/picture/picture_text.h"
 #include "platform/gui/picture.h"

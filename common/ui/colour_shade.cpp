@@ -1,4 +1,4 @@
-#include "common/geometry/colour_shade.h"
+#include "common/ui/colour_shade.h"
 
 #include "platform/rt/convert.h"
 

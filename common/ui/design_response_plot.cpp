@@ -1,4 +1,4 @@
-#include "common/helpers/design_response_plot.h"
+#include "common/ui/design_response_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
 

@@ -1,4 +1,4 @@
-#include "common/helpers/ductility_run.h"
+#include "common/ui/ductility_run.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,9 +1,9 @@
-#include "common/helpers/help_picture.h"
+#include "common/ui/help_picture.h"
 
 #include <algorithm>
 #include <string>
 
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 
 namespace common {
 

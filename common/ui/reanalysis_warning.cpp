@@ -1,4 +1,4 @@
-#include "common/helpers/reanalysis_warning.h"
+#include "common/ui/reanalysis_warning.h"
 
 #include <chrono>
 

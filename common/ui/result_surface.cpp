@@ -1,4 +1,4 @@
-#include "common/helpers/result_surface.h"
+#include "common/ui/result_surface.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,8 +7,8 @@
 
 #include <QWidget>
 
-#include "common/geometry/colour_shade.h"
-#include "common/helpers/viewer_port.h"
+#include "common/ui/colour_shade.h"
+#include "common/ui/viewer_port.h"
 #include "common/picture/bitmap_colours.h"
 #include "common/picture/picture_bits.h"
 #include "platform/gui/controls.h"

@@ -1,4 +1,4 @@
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "virmon/sheets/axis_copies.h"
+#include "model/geometry/axis_copies.h"
 
 #include <cmath>
 
 #include "common/helpers/axis_state.h"
 
-namespace virmon {
+namespace model {
 
 void ParallelAxisThroughPoint(std::int32_t id, std::int32_t& slot, double px, double py) {
     if (id <= 2000) {
@@ -32,4 +32,4 @@ void CopyNodeWithOffset(std::int32_t id, std::int32_t& slot, double distance) {
     slot += first ? 1000 : 2000;
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace virmon {
+namespace model {
 
 // The axis through (px, py) parallel to axis `id`, in id's family.
 void ParallelAxisThroughPoint(std::int32_t id, std::int32_t& slot, double px, double py);
@@ -14,4 +14,4 @@ void ParallelAxisThroughPoint(std::int32_t id, std::int32_t& slot, double px, do
 // id's family: same slope, offset increased by distance / cos(atan(slope)).
 void CopyNodeWithOffset(std::int32_t id, std::int32_t& slot, double distance);
 
-}  // namespace virmon
+}  // namespace model

@@ -1,8 +1,8 @@
-#include "virmon/sheets/beam_faces.h"
+#include "model/geometry/beam_faces.h"
 
 #include <cstdlib>
 
-namespace virmon {
+namespace model {
 
 void FaceOffsets(std::int32_t width, std::int32_t code, double& a, double& b) {
     if (code == 0) {
@@ -16,4 +16,4 @@ void FaceOffsets(std::int32_t width, std::int32_t code, double& a, double& b) {
     }
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/sheets/column_outline.h"
+#include "model/geometry/column_outline.h"
 
 #include <cmath>
 #include <utility>
@@ -9,12 +9,13 @@
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/work_polygon.h"
 #include "platform/rt/convert.h"
-#include "virmon/sheets/model_fields.h"
-#include "virmon/sheets/sheet_state.h"
+#include "model/geometry/model_fields.h"
 
-namespace virmon {
+namespace model {
 
 using namespace sheetfields;
+
+ColumnOutlineSideState ColumnOutlineSides;
 
 namespace {
 
@@ -38,7 +39,7 @@ void ShiftByOffsets(std::int32_t node) {
 
 void KeepSteelInset(std::int32_t node, std::int32_t column) {
     SteelOutline(node, column);
-    SheetState& s = Sheets;
+    ColumnOutlineSideState& s = ColumnOutlineSides;
     s.SteelCount = W().WorkPolygonCount;
     for (std::int32_t i = 1; i <= s.SteelCount; ++i) {
         s.SteelX[i] = W().WorkPolygonX[i];
@@ -75,7 +76,7 @@ void StraightRectangle(Outline& o, const PointS (&c)[5]) {
 }
 
 void CurvedRectangle(std::int32_t node, std::int32_t column, const PointS (&c)[5]) {
-    SheetState& st = Sheets;
+    ColumnOutlineSideState& st = ColumnOutlineSides;
     const double H = NodeArcHeight(node);
     const double b = Width(column), d = Depth(column);
     int u = 0;
@@ -186,13 +187,13 @@ void CurvedRectangle(std::int32_t node, std::int32_t column, const PointS (&c)[5
 }  // namespace
 
 void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints) {
-    Sheets.SteelCount = 0;
+    ColumnOutlineSides.SteelCount = 0;
     const std::int32_t kind = NodeKind(node);
 
     if (kind == 0 && SteelProfile(column) > 0) {
         SteelOutline(node, column);
         ShiftByOffsets(node);
-        SheetState& s = Sheets;
+        ColumnOutlineSideState& s = ColumnOutlineSides;
         s.SteelCount = W().WorkPolygonCount;
         for (std::int32_t i = 1; i <= s.SteelCount; ++i) {
             s.SteelX[i] = W().WorkPolygonX[i];
@@ -260,4 +261,4 @@ void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargeme
     CurvedRectangle(node, column, c);
 }
 
-}  // namespace virmon
+}  // namespace model

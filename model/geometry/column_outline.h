@@ -3,7 +3,26 @@
 
 #include <cstdint>
 
-namespace virmon {
+#include "platform/rt/table.h"
+
+namespace model {
+
+struct PointS {
+    float x = 0, y = 0;
+};
+
+// Side results of the column outline: a steel profile's outline kept apart,
+// and the corners of a curved rectangle with their positions in the outline.
+// Tests reset them with `ColumnOutlineSides = ColumnOutlineSideState{}`.
+struct ColumnOutlineSideState {
+    rt::Table<float, 0, 100> SteelX;
+    rt::Table<float, 0, 100> SteelY;
+    std::int32_t SteelCount = 0;
+    rt::Table<PointS, 0, 10> CornerPoints;
+    rt::Table<std::int32_t, 0, 4> CornerIndex;
+};
+
+extern ColumnOutlineSideState ColumnOutlineSides;
 
 // Builds the closed outline of column `column` standing on node `node` in the
 // work polygon (common::WorkPolygon), in cm relative to the node point, in
@@ -11,10 +30,10 @@ namespace virmon {
 // offset codes and turned by the node angle, a curved rectangle, a circle of
 // `circlePoints` points, a polygon column's outline, or a bare steel
 // section. `enlargement` (cm) grows the section on every side (not a bare
-// steel section). Side results in SheetState: SteelX/SteelY/SteelCount (a
+// steel section). Side results in ColumnOutlineSides: SteelX/SteelY/SteelCount (a
 // steel profile kept apart; 0 points when none), and for curved rectangles
 // CornerPoints (corners 1..4, 5 = 1) and CornerIndex (their positions in the
 // outline; element 0 the long-side code, 0 when no arc was built).
 void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints);
 
-}  // namespace virmon
+}  // namespace model

@@ -13,13 +13,13 @@
 
 #include <cstdint>
 
-#include "virmon/project/load_use.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/result_files.h"
-#include "virmon/sheets/model_supplement.h"
+#include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/geometry/model_supplement.h"
 
-namespace virmon::sheetfields {
+namespace model::sheetfields {
 
 // ---- Project header ----
 inline std::int32_t StoreyFactor() { return Model.ColumnDivisor; }
@@ -113,4 +113,4 @@ inline bool FormerRound(std::int32_t entry) {
     return Libraries::InRange(entry) && LoadUse.SlabSystemLibraries[entry].Field10 != 0;
 }
 
-}  // namespace virmon::sheetfields
+}  // namespace model::sheetfields

@@ -1,7 +1,7 @@
-#include "virmon/sheets/model_supplement.h"
+#include "model/geometry/model_supplement.h"
 
-namespace virmon {
+namespace model {
 
 ModelSupplement Supplement;
 
-}  // namespace virmon
+}  // namespace model

@@ -17,7 +17,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct FloorSupplement {
     std::int32_t ShapeFlags = 0;  // bit 0: side of the step shading of a built stair
@@ -32,4 +32,4 @@ struct ModelSupplement {
 
 extern ModelSupplement Supplement;
 
-}  // namespace virmon
+}  // namespace model

@@ -1,10 +1,10 @@
-#include "virmon/punching/polygon_span.h"
+#include "model/geometry/polygon_span.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace virmon {
+namespace model {
 
 int32_t PolygonVerticalSpan(double x, double y, std::span<const float> xs, std::span<const float> ys,
                             int32_t count, int32_t /*flag*/) {
@@ -32,4 +32,4 @@ int32_t PolygonVerticalSpan(double x, double y, std::span<const float> xs, std::
     return (below % 2) == 1 ? 1 : 0;
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace virmon {
+namespace model {
 
 // With flag 0: 1 when (x, y) lies inside the closed outline of points
 // 1..count of xs / ys (index 0 not used), or on its boundary within 0.001;
@@ -13,4 +13,4 @@ namespace virmon {
 int32_t PolygonVerticalSpan(double x, double y, std::span<const float> xs, std::span<const float> ys,
                             int32_t count, int32_t flag);
 
-}  // namespace virmon
+}  // namespace model

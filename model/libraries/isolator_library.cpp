@@ -1,12 +1,12 @@
-#include "virmon/project/isolator_library.h"
+#include "model/libraries/isolator_library.h"
 
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 IsolatorLibrary Isolators;
 
@@ -42,4 +42,4 @@ void ReadIsolatorFile() {
     rt::Close(IsolatorFileNumber);
 }
 
-}  // namespace virmon
+}  // namespace model

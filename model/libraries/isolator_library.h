@@ -7,7 +7,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct IsolatorEntry {
     std::string Name;  // 10 characters
@@ -27,4 +27,4 @@ extern IsolatorLibrary Isolators;
 // and is named in the start-up log.
 void ReadIsolatorFile();
 
-}  // namespace virmon
+}  // namespace model

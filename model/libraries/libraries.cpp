@@ -1,4 +1,4 @@
-#include "virmon/project/libraries.h"
+#include "model/libraries/libraries.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,12 +10,12 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/process.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/working_folder.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 BarLibraryState BarLibraries;
 int ZurWriteTimeoutMs = 10000;
@@ -263,4 +263,4 @@ void PickDefaultBars() {
     if (b.FirstColumnBarIndex == 0) b.FirstColumnBarIndex = 1;
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -9,7 +9,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct MeshEntry {
     std::string MeshName;       // 10 characters, trailing blanks removed
@@ -88,4 +88,4 @@ void LoadZurLibrary();
 void SetMeshPermission();
 void ReadMeshLibrary();
 
-}  // namespace virmon
+}  // namespace model

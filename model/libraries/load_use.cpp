@@ -1,4 +1,4 @@
-#include "virmon/project/load_use.h"
+#include "model/libraries/load_use.h"
 
 #include <string>
 
@@ -11,10 +11,10 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 LoadUseState LoadUse;
 
@@ -244,4 +244,4 @@ void ReadLoadUse() {
     for (long d = 1; d <= u.SlabSystemCount; ++d) ReadLibrary(u.SlabSystemLibraries[d]);
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -8,7 +8,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct UseRecord {
     std::string Text1, Text2, Text3;
@@ -74,4 +74,4 @@ extern LoadUseState LoadUse;
 // lists longer than their tables stop at 20 entries.
 void ReadLoadUse();
 
-}  // namespace virmon
+}  // namespace model

@@ -1,14 +1,14 @@
-#include "virmon/project/profile_lists.h"
+#include "model/libraries/profile_lists.h"
 
 #include "common/helpers/steel_profiles.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 DeckPlateList DeckPlates;
 
@@ -191,4 +191,4 @@ void ReadProfileLists() {
     ReadDeckPlates();
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -15,7 +15,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct DeckPlateRecord {
     std::string Name;  // 15 characters
@@ -40,4 +40,4 @@ int32_t SteelProfileCount();
 // angle 0 as it is read.
 void ReadProfileLists();
 
-}  // namespace virmon
+}  // namespace model

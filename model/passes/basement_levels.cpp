@@ -1,13 +1,13 @@
-#include "virmon/fea/basement_levels.h"
+#include "model/passes/basement_levels.h"
 
 #include <algorithm>
 
-#include "virmon/project/project_model.h"
+#include "model/project/project_model.h"
 
-namespace virmon {
+namespace model {
 
 float MaxBasementLevel() { return std::min(Model.SeismicLoadLevel, Model.Setting7_6); }
 
 float MinBasementLevel() { return std::max(Model.SeismicLoadLevel, Model.Setting7_6); }
 
-}  // namespace virmon
+}  // namespace model

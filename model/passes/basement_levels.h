@@ -2,11 +2,11 @@
 // The two rigid-basement levels of the project (SeismicLoadLevel for X,
 // Setting7_6 for Y), m.
 
-namespace virmon {
+namespace model {
 
 // The smaller of the two levels (the lower base level).
 float MaxBasementLevel();
 // The larger of the two levels (the upper base level).
 float MinBasementLevel();
 
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/beam_outline_trim.h"
+#include "model/passes/beam_outline_trim.h"
 
 #include <cmath>
 #include <span>
@@ -7,15 +7,15 @@
 #include "common/geometry/segment_crossing.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/punching/polygon_span.h"
-#include "virmon/sheets/axis_copies.h"
-#include "virmon/sheets/beam_faces.h"
-#include "virmon/sheets/column_outline.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/geometry/polygon_span.h"
+#include "model/geometry/axis_copies.h"
+#include "model/geometry/beam_faces.h"
+#include "model/geometry/column_outline.h"
 
-namespace virmon {
+namespace model {
 
 BeamTrimState BeamTrim;
 
@@ -329,4 +329,4 @@ void ClearTrimNodeIndex() {
     BeamTrim.NodeBeams.clear();
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -16,7 +16,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct SavedOutline {
     rt::Table<float, 0, 500> X;
@@ -63,4 +63,4 @@ void SaveTrimOutline(SavedOutline& to);
 void BuildTrimNodeIndex(int32_t nodeMax);
 void ClearTrimNodeIndex();
 
-}  // namespace virmon
+}  // namespace model

@@ -9,17 +9,17 @@
 #include "common/helpers/vectors.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/beam_outline_trim.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/member_preparation_work.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/sheets/axis_copies.h"
-#include "virmon/sheets/beam_faces.h"
+#include "model/passes/beam_outline_trim.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/member_preparation_work.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/geometry/axis_copies.h"
+#include "model/geometry/beam_faces.h"
 
-namespace virmon {
+namespace model {
 
 namespace {
 
@@ -191,4 +191,4 @@ void PrepareBeamOutlines() {
     BeamTrim.TrimColumn = 0;
 }
 
-}  // namespace virmon
+}  // namespace model

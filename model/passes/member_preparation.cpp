@@ -1,4 +1,4 @@
-#include "virmon/project/member_preparation.h"
+#include "model/passes/member_preparation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,14 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/member_preparation_work.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/seismic/seismic_results.h"
+#include "model/passes/member_preparation_work.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 
-namespace virmon {
+namespace model {
 
 PreparedMemberState PreparedMembers;
 BuildingClassState BuildingClass;
@@ -284,4 +284,4 @@ void PrepareElementRecords() {
     PrepareWallPanels();
 }
 
-}  // namespace virmon
+}  // namespace model

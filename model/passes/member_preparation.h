@@ -12,7 +12,7 @@
 // The derived per-member values live in `PreparedMembers`, indexed as the
 // model's tables (beam b of Model.BeamTable is PreparedMembers.Beams[b]); the
 // building-wide results in `BuildingClass`. The sheet drawing reads some of
-// them under its own names (virmon/sheets/model_fields.h).
+// them under its own names (model/geometry/model_fields.h).
 //
 // Reset with `PreparedMembers = PreparedMemberState{}` and
 // `BuildingClass = BuildingClassState{}`.
@@ -22,7 +22,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct FloorDerived {
     float SpanA = 0, SpanB = 0;  // mean lengths of the two pairs of opposite edges, m
@@ -107,4 +107,4 @@ extern BuildingClassState BuildingClass;
 // the start-up's trap ends the program on them.
 void PrepareElementRecords();
 
-}  // namespace virmon
+}  // namespace model

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "platform/rt/table.h"
-#include "virmon/project/project_model.h"
+#include "model/project/project_model.h"
 
-namespace virmon {
+namespace model {
 
 struct PreparationWork {
     int32_t NodeMax = 0;                       // M: the largest node number of the records
@@ -47,4 +47,4 @@ void SecondVerticalPass();        // step 11
 void ThirdVerticalPass();         // step 14
 void PrepareWallPanels();         // steps 17 to 25
 
-}  // namespace virmon
+}  // namespace model

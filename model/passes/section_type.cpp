@@ -1,10 +1,10 @@
-#include "virmon/columns/section_type.h"
+#include "model/passes/section_type.h"
 
 #include "platform/rt/filetable.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 
-namespace virmon {
+namespace model {
 
 int16_t ReadSectionType(int32_t member) {
     if (member == 0) return 0;
@@ -13,4 +13,4 @@ int16_t ReadSectionType(int32_t member) {
     return r.Get(VerticalMemberRecord::LinkedMember);
 }
 
-}  // namespace virmon
+}  // namespace model

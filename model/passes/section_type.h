@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-namespace virmon {
+namespace model {
 
 // 0 for member 0; otherwise reads the member's ".COL" record (file number 3)
 // into a buffer of its own and gives its LinkedMember.
 int16_t ReadSectionType(int32_t member);
 
-}  // namespace virmon
+}  // namespace model

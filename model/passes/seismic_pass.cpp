@@ -1,4 +1,4 @@
-#include "virmon/project/seismic_pass.h"
+#include "model/passes/seismic_pass.h"
 
 #include <string>
 #include <vector>
@@ -7,15 +7,15 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/helper_copies.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/working_folder.h"
-#include "virmon/seismic/seismic_results.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
 
-namespace virmon {
+namespace model {
 
 DiaphragmBlockState DiaphragmBlocks;
 
@@ -323,4 +323,4 @@ void DiaphragmBlockPass() {
     WriteBeamBlocks();
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -5,7 +5,7 @@
 // every vertical member, wall panel and beam record.
 //
 // Runs once, after the result files are open and ReadSeismicResults has run
-// (virmon/seismic/seismic_results.h), before PrepareElementRecords. It reads
+// (model/results/seismic_results.h), before PrepareElementRecords. It reads
 // the model (storeys, member tables, options) and the records of ".BEA" (2),
 // ".COL" (3) and ".SWL" (15) on their open file numbers, writes the block
 // numbers into those records and leaves its tables in `DiaphragmBlocks`.
@@ -16,7 +16,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct ThermalRow {
     float ThermalStrain = 0;  // temperature change of the row
@@ -49,4 +49,4 @@ extern DiaphragmBlockState DiaphragmBlocks;
 // table bound raises error 9.
 void DiaphragmBlockPass();
 
-}  // namespace virmon
+}  // namespace model

@@ -1,10 +1,10 @@
-#include "virmon/wall/transfer_extents.h"
+#include "model/passes/transfer_extents.h"
 
 #include "platform/rt/filetable.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 
-namespace virmon {
+namespace model {
 
 void UpdateTransferExtents(int32_t member) {
     VerticalMemberRecord r;
@@ -12,4 +12,4 @@ void UpdateTransferExtents(int32_t member) {
     rt::Put(ColumnFileNo, member, r);
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace virmon {
+namespace model {
 
 // Computes TransferValue1 and TransferValue2 of `member` from its section
 // outline and writes its ".COL" record (file number 3) back with them.
@@ -12,4 +12,4 @@ namespace virmon {
 // written back as it was.
 void UpdateTransferExtents(int32_t member);
 
-}  // namespace virmon
+}  // namespace model

@@ -14,15 +14,15 @@
 #include "common/helpers/work_polygon.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/member_preparation_work.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/wall/transfer_extents.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/member_preparation_work.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/passes/transfer_extents.h"
 
-namespace virmon {
+namespace model {
 
 namespace {
 
@@ -355,4 +355,4 @@ void ThirdVerticalPass() {
     }
 }
 
-}  // namespace virmon
+}  // namespace model

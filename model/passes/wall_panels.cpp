@@ -1,4 +1,4 @@
-#include "virmon/project/wall_panels.h"
+#include "model/passes/wall_panels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,18 +13,18 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
-#include "virmon/columns/section_type.h"
-#include "virmon/fea/basement_levels.h"
-#include "virmon/project/helper_copies.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/member_preparation_work.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/seismic/seismic_results.h"
+#include "model/passes/section_type.h"
+#include "model/passes/basement_levels.h"
+#include "model/settings/helper_copies.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/member_preparation_work.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 
-namespace virmon {
+namespace model {
 
 namespace {
 
@@ -535,4 +535,4 @@ void PrepareWallPanels() {
     MasonryUnderColumns();
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace virmon {
+namespace model {
 
 // Gives `beam` and the wall-panel beams connected to it the group number
 // `group`; when the set is a single beam or too large the number is given
@@ -25,4 +25,4 @@ void AddPanelSupportColumns();
 // Y-axis indices (1..1000) of the crossing pair and the beam length (m).
 void MidspanCrossAxis(int32_t beam, int32_t& xIndex, int32_t& yIndex, double& length);
 
-}  // namespace virmon
+}  // namespace model

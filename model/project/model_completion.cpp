@@ -1,4 +1,4 @@
-#include "virmon/project/model_completion.h"
+#include "model/project/model_completion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include "common/helpers/materials_state.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
-#include "virmon/project/helper_copies.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/viewer_settings.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/settings/viewer_settings.h"
 
-namespace virmon {
+namespace model {
 
 void DecodeOptionBits() {
     ProjectModel& m = Model;
@@ -299,4 +299,4 @@ void CompleteProjectModel() {
     RefreshHelperCopies();
 }
 
-}  // namespace virmon
+}  // namespace model

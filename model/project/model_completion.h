@@ -4,7 +4,7 @@
 // polygon columns appended to the beam and column tables, the material
 // defaults, the counts and statistics the rest of the viewer reads.
 
-namespace virmon {
+namespace model {
 
 // Runs the completion passes in their fixed order, whatever point the
 // reading reached. Reads the options file again and the axis label file.
@@ -15,4 +15,4 @@ void DecodeOptionBits();
 // OptionFlags2 -> OptionFlag2A (bit value 1), OptionFlag2B (bit value 2).
 void DecodeOptionFlags2();
 
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/project_lock.h"
+#include "model/project/project_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,7 @@
 
 #include "platform/rt/paths.h"
 
-namespace virmon {
+namespace model {
 
 namespace {
 
@@ -68,4 +68,4 @@ void ReleaseProjectLock() {
 
 bool HoldsProjectLock() { return Held.fd >= 0; }
 
-}  // namespace virmon
+}  // namespace model

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace virmon {
+namespace model {
 
 enum class ProjectLockStatus {
     Acquired,     // this run holds the project
@@ -26,4 +26,4 @@ void ReleaseProjectLock();
 // Whether this run holds a project lock.
 bool HoldsProjectLock();
 
-}  // namespace virmon
+}  // namespace model

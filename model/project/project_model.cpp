@@ -1,9 +1,9 @@
-#include "virmon/project/project_model.h"
+#include "model/project/project_model.h"
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/polygon_section_state.h"
 
-namespace virmon {
+namespace model {
 
 ProjectModel Model;
 
@@ -14,4 +14,4 @@ void ResetProjectModel() {
     common::PolygonSections.PolygonPointList.Erase();
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -24,7 +24,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct StoreyEntry {
     std::string Label;
@@ -708,4 +708,4 @@ inline int32_t MemberInStorey(int32_t number, int32_t divisor) {
     return number - divisor * MemberStorey(number, divisor);
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -1,16 +1,16 @@
-#include "virmon/project/project_save.h"
+#include "model/project/project_save.h"
 
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 ProjectSaveState SaveState;
 SaveProjectHooks SaveHooks;
@@ -172,4 +172,4 @@ SaveOutcome SaveProject() {
     return outcome;
 }
 
-}  // namespace virmon
+}  // namespace model

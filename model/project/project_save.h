@@ -10,7 +10,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 // One entry of the insufficient-member list: code = kind x 1000000 + number
 // (kind 0 foundation, number = foundation type x 1000 + foundation number;
@@ -59,4 +59,4 @@ void WriteInsufficientMemberFile();
 // by ".BAK".
 std::string BackupPath(const std::string& projectPath);
 
-}  // namespace virmon
+}  // namespace model

@@ -20,7 +20,7 @@
 
 #include <string>
 
-namespace virmon {
+namespace model {
 
 // Reads `projectPath` into the model (which must be freshly reset), then
 // completes the model: CompleteProjectModel, which also reads the options
@@ -45,4 +45,4 @@ void WriteProjectText(const std::string& projectPath);
 // The text WriteProjectText writes (CR LF line ends, code-page bytes).
 std::string ProjectTextImage();
 
-}  // namespace virmon
+}  // namespace model

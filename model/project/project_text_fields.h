@@ -8,9 +8,9 @@
 #include <array>
 
 #include "common/helpers/polygon_section_state.h"
-#include "virmon/project/project_model.h"
+#include "model/project/project_model.h"
 
-namespace virmon::project_text {
+namespace model::project_text {
 
 // ---- Nodes -------------------------------------------------------------------
 
@@ -276,4 +276,4 @@ void Fields(TimeHistoryCase& e, F& f) {
     f(e.V1); f(e.V2); f(e.V3); f(e.V4);
 }
 
-}  // namespace virmon::project_text
+}  // namespace model::project_text

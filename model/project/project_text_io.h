@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "platform/rt/textstream.h"
-#include "virmon/project/project_text_fields.h"
+#include "model/project/project_text_fields.h"
 
-namespace virmon::project_text {
+namespace model::project_text {
 
 // Thrown inside the reader to end the reading; `complete` tells whether the
 // file had nothing more to read.
@@ -224,4 +224,4 @@ void WriteEntry(TextOut& out, E& e, const std::array<int, N>& lines) {
 void ReadSteelConstruction(TextIn& in);
 void WriteSteelConstruction(TextOut& out);
 
-}  // namespace virmon::project_text
+}  // namespace model::project_text

@@ -14,14 +14,14 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/model_completion.h"
-#include "virmon/project/profile_lists.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/project_text_io.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/model_completion.h"
+#include "model/libraries/profile_lists.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/project/project_text_io.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 namespace project_text {
 
@@ -584,4 +584,4 @@ void ReadProjectText(const std::string& projectPath) {
     CompleteProjectModel();
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -7,10 +7,10 @@
 #include "common/helpers/number_text.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text_io.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text_io.h"
 
-namespace virmon::project_text {
+namespace model::project_text {
 
 namespace {
 
@@ -241,4 +241,4 @@ void WriteSteelConstruction(TextOut& out) {
     }
 }
 
-}  // namespace virmon::project_text
+}  // namespace model::project_text

@@ -10,12 +10,12 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/profile_lists.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/project_text_io.h"
+#include "model/libraries/profile_lists.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/project/project_text_io.h"
 
-namespace virmon {
+namespace model {
 
 namespace {
 
@@ -326,4 +326,4 @@ void WriteProjectText(const std::string& projectPath) {
     }
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -1,9 +1,9 @@
-#include "virmon/project/start_argument.h"
+#include "model/project/start_argument.h"
 
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 
-namespace virmon {
+namespace model {
 
 StartArgument DecodeStartArgument(std::string_view commandLine) {
     StartArgument a;
@@ -19,4 +19,4 @@ StartArgument DecodeStartArgument(std::string_view commandLine) {
     return a;
 }
 
-}  // namespace virmon
+}  // namespace model

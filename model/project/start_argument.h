@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace virmon {
+namespace model {
 
 struct StartArgument {
     double StartMode = 0;
@@ -20,4 +20,4 @@ struct StartArgument {
 // error 6.
 StartArgument DecodeStartArgument(std::string_view commandLine);
 
-}  // namespace virmon
+}  // namespace model

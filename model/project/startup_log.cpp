@@ -1,8 +1,8 @@
-#include "virmon/project/startup_log.h"
+#include "model/project/startup_log.h"
 
 #include "platform/rt/filetable.h"
 
-namespace virmon {
+namespace model {
 
 namespace {
 
@@ -39,4 +39,4 @@ void ClearStartupLog() { Pending().clear(); }
 
 std::string MissingFileText(const std::string& path) { return "FILE NOT FOUND: " + path; }
 
-}  // namespace virmon
+}  // namespace model

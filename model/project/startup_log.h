@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace virmon {
+namespace model {
 
 // File number of the open ".ERR" log.
 inline constexpr int ErrorLogFileNumber = 4;
@@ -27,4 +27,4 @@ void ClearStartupLog();
 // The log line for a missing file: "FILE NOT FOUND: <path>".
 std::string MissingFileText(const std::string& path);
 
-}  // namespace virmon
+}  // namespace model

@@ -1,13 +1,13 @@
-#include "virmon/project/working_folder.h"
+#include "model/project/working_folder.h"
 
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/startup_log.h"
+#include "model/project/startup_log.h"
 
-namespace virmon {
+namespace model {
 
 ProjectPaths Paths;
 
@@ -71,4 +71,4 @@ bool BasePathOf(const std::string& path, std::string& base) {
     return true;
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace virmon {
+namespace model {
 
 struct ProjectPaths {
     std::string ProgramFolder;    // folder of the executable, no closing "/"
@@ -45,4 +45,4 @@ void FormProjectPaths();
 // of its file name; false (base untouched) when the file name has no point.
 bool BasePathOf(const std::string& path, std::string& base);
 
-}  // namespace virmon
+}  // namespace model

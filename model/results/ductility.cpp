@@ -1,15 +1,15 @@
-#include "virmon/project/ductility.h"
+#include "model/results/ductility.h"
 
 #include "common/helpers/lang_text.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 
-namespace virmon {
+namespace model {
 
 DuctilityState Ductility;
 
@@ -99,4 +99,4 @@ void DecodePerformanceTarget() {
     DecodePerformanceTargetValue(r.Get(VerticalRebarRecord::BuildingValue));
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace virmon {
+namespace model {
 
 struct DuctilityState {
     uint8_t AssessmentMethod = 0;   // 1..4; 0 none
@@ -42,4 +42,4 @@ void DecodePerformanceTarget();
 // The same from a given packed value (the record read left to the caller).
 void DecodePerformanceTargetValue(int32_t packed);
 
-}  // namespace virmon
+}  // namespace model

@@ -1,6 +1,6 @@
-#include "virmon/project/records.h"
+#include "model/results/records.h"
 
-namespace virmon {
+namespace model {
 
 RecordWorkBuffers WorkBuffers;
 
@@ -14,4 +14,4 @@ int VerticalRebarRecord::PerformanceCode() const {
     return Get(PerformanceHundreds) * 100 + Get(PerformanceUnits);
 }
 
-}  // namespace virmon
+}  // namespace model

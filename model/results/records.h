@@ -14,7 +14,7 @@
 
 #include "platform/rt/record.h"
 
-namespace virmon {
+namespace model {
 
 using I8 = rt::Field<std::uint8_t>;
 using I16 = rt::Field<std::int16_t>;
@@ -269,4 +269,4 @@ struct RecordWorkBuffers {
 };
 extern RecordWorkBuffers WorkBuffers;
 
-}  // namespace virmon
+}  // namespace model

@@ -1,16 +1,16 @@
-#include "virmon/project/result_files.h"
+#include "model/results/result_files.h"
 
 #include <cmath>
 
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/ductility.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_save.h"
-#include "virmon/project/records.h"
+#include "model/results/ductility.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/results/records.h"
 
-namespace virmon {
+namespace model {
 
 ResultFileState ResultFiles;
 
@@ -321,4 +321,4 @@ ResultLengthStatus OpenResultFileSet(ResultFileContext& context) {
 
 void CloseResultFileSet() { rt::CloseAll(); }
 
-}  // namespace virmon
+}  // namespace model

@@ -15,7 +15,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 // Fixed file numbers.
 enum ResultFileNumber : int {
@@ -152,4 +152,4 @@ ResultLengthStatus OpenResultFileSet(ResultFileContext& context);
 // Closes every file of the set (every open file number).
 void CloseResultFileSet();
 
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/seismic/seismic_results.h"
+#include "model/results/seismic_results.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 SeismicResultsState SeismicResults;
 
@@ -79,4 +79,4 @@ void ReadSeismicResults() {
     rt::Close(f);
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -13,7 +13,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct SeismicResultsState {
     // 1 when ".EAR" is missing; every count below is then 0.
@@ -45,4 +45,4 @@ extern SeismicResultsState SeismicResults;
 // leaves every count 0; a file that ends early keeps what was read.
 void ReadSeismicResults();
 
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/code_table.h"
+#include "model/settings/code_table.h"
 
 #include <string>
 
@@ -11,11 +11,11 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/project_model.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 CodeTableState CodeTables;
 
@@ -147,4 +147,4 @@ void ReadUnitPricesAndTables() {
     for (long k = 1; k <= 12; ++k) common::Language.TurkishLetterPairs[k] = {pairs[k - 1][0], pairs[k - 1][1]};
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -8,7 +8,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct CodeTableState {
     // Rows 0..30, columns 0..6: columns 1..6 of rows 1..CodeRowCount are the
@@ -44,4 +44,4 @@ bool ReadCodeTable();
 // switches and the letter pairs.
 void ReadUnitPricesAndTables();
 
-}  // namespace virmon
+}  // namespace model

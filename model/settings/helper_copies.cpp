@@ -1,16 +1,16 @@
-#include "virmon/project/helper_copies.h"
+#include "model/settings/helper_copies.h"
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels_state.h"
 #include "common/helpers/number_text_state.h"
 #include "common/helpers/rebar_rules_state.h"
-#include "virmon/project/code_table.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/viewer_settings.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/settings/viewer_settings.h"
 
-namespace virmon {
+namespace model {
 
 void RefreshHelperCopies() {
     const ProjectModel& m = Model;
@@ -56,4 +56,4 @@ void RefreshHelperCopies() {
     for (long s = 0; s <= 99; ++s) common::MemberLabels.StoreyName[s] = m.StoreyTable[s].Name;
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -4,8 +4,8 @@
 // values there; the options reader and the model completion call it, and so
 // must any code that changes one of the copied values afterwards.
 
-namespace virmon {
+namespace model {
 
 void RefreshHelperCopies();
 
-}  // namespace virmon
+}  // namespace model

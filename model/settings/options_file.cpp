@@ -1,4 +1,4 @@
-#include "virmon/project/options_file.h"
+#include "model/settings/options_file.h"
 
 #include <chrono>
 #include <cmath>
@@ -13,13 +13,13 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
-#include "virmon/project/code_table.h"
-#include "virmon/project/helper_copies.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/working_folder.h"
+#include "model/settings/code_table.h"
+#include "model/settings/helper_copies.h"
+#include "model/project/project_model.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 OptionsState Options;
 OptionsHooks OptionsCallbacks;
@@ -416,4 +416,4 @@ bool ReadOptions() {
     return true;
 }
 
-}  // namespace virmon
+}  // namespace model

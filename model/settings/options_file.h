@@ -17,7 +17,7 @@
 
 #include "platform/rt/table.h"
 
-namespace virmon {
+namespace model {
 
 struct OptionsState {
     // Option L.k (lines 1..36, values 1..15).
@@ -123,4 +123,4 @@ bool ReadOptions();
 // Only the options file: choice, reading, corrections, unit texts.
 void ReadOptionsFile();
 
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/options_write.h"
+#include "model/settings/options_write.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/working_folder.h"
+#include "model/settings/options_file.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 
 OptionsWriteState OptionsWrite;
 
@@ -94,4 +94,4 @@ void WriteOptionsFile() {
     if (existed) rt::SetFileTimes(path, before);
 }
 
-}  // namespace virmon
+}  // namespace model

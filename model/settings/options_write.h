@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace virmon {
+namespace model {
 
 struct OptionsWriteState {
     // Set to 1 by the windows that change an option; cleared by the writer.
@@ -24,4 +24,4 @@ extern OptionsWriteState OptionsWrite;
 // value.
 void WriteOptionsFile();
 
-}  // namespace virmon
+}  // namespace model

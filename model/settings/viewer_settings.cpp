@@ -1,4 +1,4 @@
-#include "virmon/project/viewer_settings.h"
+#include "model/settings/viewer_settings.h"
 
 #include <cmath>
 #include <string>
@@ -10,11 +10,11 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
-#include "virmon/project/isolator_library.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/profile_lists.h"
+#include "model/libraries/isolator_library.h"
+#include "model/settings/options_file.h"
+#include "model/libraries/profile_lists.h"
 
-namespace virmon {
+namespace model {
 
 ViewerSettings Settings;
 
@@ -139,4 +139,4 @@ void ReadRegistrySettings(int screenWidthPx) {
     ReadProfileLists();
 }
 
-}  // namespace virmon
+}  // namespace model

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace virmon {
+namespace model {
 
 inline constexpr const char* SettingsApp = "Melvora V14.0";
 
@@ -88,4 +88,4 @@ void ReadRegistrySettings(int screenWidthPx);
 void LoadFea3DSettings();
 void SaveFea3DSettings();
 
-}  // namespace virmon
+}  // namespace model

@@ -15,14 +15,14 @@
 #include "common/helpers/materials_state.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/project/code_table.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/viewer_settings.h"
-#include "virmon/project/working_folder.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/project/startup_log.h"
+#include "model/settings/viewer_settings.h"
+#include "model/project/working_folder.h"
 
-namespace virmon::test {
+namespace model::test {
 
 using testing_support::ReadFile;
 using testing_support::WriteFile;
@@ -209,4 +209,4 @@ inline SampleProject MakeSampleProject() {
     return p;
 }
 
-}  // namespace virmon::test
+}  // namespace model::test

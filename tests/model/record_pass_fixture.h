@@ -18,17 +18,17 @@
 #include "common/helpers/polygon_section_state.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/project/beam_outline_trim.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/seismic_pass.h"
-#include "virmon/project/working_folder.h"
-#include "virmon/seismic/seismic_results.h"
+#include "model/passes/beam_outline_trim.h"
+#include "model/passes/member_preparation.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
 
-namespace virmon::test {
+namespace model::test {
 
 class RecordPassTest : public ::testing::Test {
 protected:
@@ -147,4 +147,4 @@ protected:
     testing_support::TempFolder dir;
 };
 
-}  // namespace virmon::test
+}  // namespace model::test

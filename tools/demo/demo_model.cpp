@@ -2,11 +2,13 @@
 
 #include "tools/demo/demo_project.h"
 #include "common/helpers/axis_state.h"
-#include "virmon/project/project_model.h"
+#include "model/project/project_model.h"
+
+using namespace model;
 
 namespace demo {
 
-using virmon::Model;
+using model::Model;
 
 namespace {
 
@@ -20,7 +22,7 @@ std::string LetterLabel(int k) {
 }  // namespace
 
 void FillProjectModel(const DemoBuilding& b) {
-    virmon::ResetProjectModel();
+    model::ResetProjectModel();
     const BuildingSpec& spec = b.spec;
     const int N = spec.storeys;
 
@@ -74,7 +76,7 @@ void FillProjectModel(const DemoBuilding& b) {
     Model.SpectrumFileName = "TDY97.SPC";
 
     for (int s = 0; s <= N; ++s) {
-        virmon::StoreyEntry& st = Model.StoreyTable[s];
+        model::StoreyEntry& st = Model.StoreyTable[s];
         st.Label = s == 0 ? "TEMEL" : "KAT " + std::to_string(s);
         st.Name = std::to_string(s);
         st.Level = static_cast<float>(b.storeys[s].level);
@@ -88,7 +90,7 @@ void FillProjectModel(const DemoBuilding& b) {
         common::Axes.YAxisTable[j + 1].AxisLabel = LetterLabel(j + 1);
     }
     for (int k = 1; k <= b.nodesPerStorey; ++k) {
-        virmon::NodeEntry& n = Model.NodeTable[k];
+        model::NodeEntry& n = Model.NodeTable[k];
         n.Kind = 1;
         n.XAxisId = 1001 + b.nodes[k].i;
         n.YAxisId = 2001 + b.nodes[k].j;
@@ -96,7 +98,7 @@ void FillProjectModel(const DemoBuilding& b) {
 
     for (int k = 1; k <= b.FloorCount(); ++k) {
         const Floor& f = b.floors[k];
-        virmon::FloorEntry& e = Model.FloorTable[k];
+        model::FloorEntry& e = Model.FloorTable[k];
         e.Number = f.storey * b.slabDivisor + (k - (f.storey - 1) * b.floorsPerStorey);
         e.V2 = static_cast<float>(f.thickness);
         e.V3 = static_cast<float>(b.slabDead - f.thickness / 100.0 * 2.5);
@@ -112,7 +114,7 @@ void FillProjectModel(const DemoBuilding& b) {
 
     for (int k = 1; k <= b.BeamCount(); ++k) {
         const Beam& e = b.beams[k];
-        virmon::BeamEntry& m = Model.BeamTable[k];
+        model::BeamEntry& m = Model.BeamTable[k];
         m.Number = e.storey * b.beamDivisor + (k - (e.storey - 1) * b.beamsPerStorey);
         m.Width = static_cast<int16_t>(e.width);
         m.Depth = static_cast<int16_t>(e.depth);
@@ -127,7 +129,7 @@ void FillProjectModel(const DemoBuilding& b) {
 
     for (int k = 1; k <= b.ColumnCount(); ++k) {
         const Column& c = b.columns[k];
-        virmon::ColumnEntry& m = Model.ColumnTable[k];
+        model::ColumnEntry& m = Model.ColumnTable[k];
         m.Number = c.storey * b.columnDivisor + c.node;
         m.SizeX = m.SizeY = static_cast<int16_t>(c.size);
         m.DiaphragmNumber = 1;
@@ -137,7 +139,7 @@ void FillProjectModel(const DemoBuilding& b) {
 
     // One single footing under every ground-storey column.
     for (int k = 1; k <= b.nodesPerStorey; ++k) {
-        virmon::SingleFootingEntry& f = Model.SingleFootingTable[k];
+        model::SingleFootingEntry& f = Model.SingleFootingTable[k];
         f.Label = "F" + std::to_string(k);
         f.V1 = static_cast<int16_t>(k);
         const auto side = static_cast<int16_t>(FootingSide(b, k) * 100 + 0.5);

@@ -8,7 +8,9 @@
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/stroke_font.h"
-#include "virmon/project/project_text.h"
+#include "model/project/project_text.h"
+
+using namespace model;
 
 #ifndef ZOV_DATA_DIR
 #define ZOV_DATA_DIR ""
@@ -105,7 +107,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
     try {
         const DemoBuilding b = BuildDemoBuilding(spec);
         FillProjectModel(b);
-        virmon::WriteProjectText(r.projectPath);
+        model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "tools/demo/demo_files.h"
-#include "virmon/project/records.h"
+#include "model/results/records.h"
+
+using namespace model;
 
 namespace demo {
 
-using namespace virmon;
+using namespace model;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "common/helpers/display_helpers.h"
+#include "common/ui/display_helpers.h"
 #include "common/helpers/language_state.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
@@ -12,13 +12,15 @@
 #include "platform/rt/settings.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_lock.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_save.h"
-#include "virmon/project/viewer_settings.h"
-#include "virmon/project/viewer_startup.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_lock.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/settings/viewer_settings.h"
+#include "virmon/startup/viewer_startup.h"
 #include "virmon/sheets/sheet_host.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -13,7 +13,7 @@
 
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
-#include "virmon/project/startup_state.h"
+#include "virmon/startup/startup_state.h"
 
 namespace virmon {
 

@@ -13,9 +13,11 @@
 #include "platform/rt/convert.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/project/project_model.h"
-#include "virmon/sheets/column_outline.h"
+#include "model/project/project_model.h"
+#include "model/geometry/column_outline.h"
 #include "virmon/sheets/sheet_host.h"
+
+using namespace model;
 
 namespace virmon {
 

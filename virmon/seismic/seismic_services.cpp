@@ -1,6 +1,6 @@
 #include "virmon/seismic/seismic_services.h"
 
-#include "virmon/project/startup_state.h"
+#include "virmon/startup/startup_state.h"
 
 namespace virmon {
 

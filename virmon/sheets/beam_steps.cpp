@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace virmon {
 

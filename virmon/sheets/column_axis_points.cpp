@@ -4,7 +4,9 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -9,7 +9,9 @@
 #include "common/helpers/axis_geometry.h"
 #include "platform/rt/convert.h"
 #include "virmon/sheets/footing_rectangle.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -5,7 +5,9 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/work_polygon.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace virmon {
 

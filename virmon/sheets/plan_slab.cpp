@@ -7,10 +7,12 @@
 #include "common/helpers/axis_geometry.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/sheets/slab_drawing.h"
+
+using namespace model;
 
 namespace virmon {
 

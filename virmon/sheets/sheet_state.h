@@ -1,13 +1,14 @@
 #pragma once
 // The lists the sheet drawing and geometry routines fill and their callers
-// read right after the call (screen outline, crossings, quadrilaterals, the
-// column outline's side results), and the deferred diagram labels.
+// read right after the call (screen outline, crossings, quadrilaterals), and
+// the deferred diagram labels.
 // Tests reset them with `Sheets = SheetState{}`.
 
 #include <cstdint>
 #include <string>
 
 #include "platform/gui/picture_region.h"
+#include "model/geometry/column_outline.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -24,9 +25,7 @@ struct Point3S {
     float x = 0, y = 0, z = 0;
 };
 
-struct PointS {
-    float x = 0, y = 0;
-};
+using model::PointS;
 
 // A point of a polyline with the length of the segment that ends at it.
 struct PathPoint {
@@ -56,14 +55,6 @@ struct SheetState {
     rt::Table<gui::PointApi, 0, 100> QuadPoints;
     // Rib direction of the last slab drawn, degrees (-90..90).
     double SlabAngle = 0;
-
-    // Side results of the column outline: a steel profile's outline kept
-    // apart, and the corners of a curved rectangle with their positions.
-    rt::Table<float, 0, 100> SteelX;
-    rt::Table<float, 0, 100> SteelY;
-    std::int32_t SteelCount = 0;
-    rt::Table<PointS, 0, 10> CornerPoints;
-    rt::Table<std::int32_t, 0, 4> CornerIndex;
 
     // Polylines of the column section routines, read by the point-at-fraction routines.
     rt::Table<PathPoint, 0, 100> PathPoints;

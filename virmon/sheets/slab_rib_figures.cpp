@@ -10,14 +10,16 @@
 #include "common/helpers/number_text.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
-#include "virmon/sheets/axis_copies.h"
-#include "virmon/sheets/beam_faces.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/axis_copies.h"
+#include "model/geometry/beam_faces.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/sheets/plan_labels.h"
 #include "virmon/sheets/polygon_crossings.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/sheets/slab_rib_pass.h"
+
+using namespace model;
 
 namespace virmon::slabdraw {
 

@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "common/geometry/axis_lines.h"
-#include "common/geometry/colour_shade.h"
+#include "common/ui/colour_shade.h"
 #include "common/helpers/axis_geometry.h"
 #include "platform/rt/convert.h"
-#include "virmon/sheets/axis_copies.h"
-#include "virmon/sheets/beam_faces.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/axis_copies.h"
+#include "model/geometry/beam_faces.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/sheets/polygon_crossings.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/sheets/slab_rib_pass.h"
+
+using namespace model;
 
 namespace virmon::slabdraw {
 

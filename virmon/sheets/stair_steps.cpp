@@ -4,11 +4,13 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "platform/rt/convert.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/sheets/plan_line.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/sheets/slab_drawing.h"
+
+using namespace model;
 
 namespace virmon::slabdraw {
 

@@ -1,4 +1,4 @@
-#include "virmon/project/load_case_adapter.h"
+#include "virmon/startup/load_case_adapter.h"
 
 #include <algorithm>
 
@@ -7,10 +7,12 @@
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+
+using namespace model;
 
 namespace virmon {
 
@@ -155,7 +157,7 @@ common::BeamCapacityRecord LoadCaseAdapter::ReadBeamCapacity(std::int32_t record
 }
 
 common::WallCapacityRecord LoadCaseAdapter::ReadWallCapacity(std::int32_t record) {
-    using R = virmon::WallCapacityRecord;
+    using R = model::WallCapacityRecord;
     const R r = Read<R>(CapacityWallFileNo, record);
     return {Four(r, R::CapacityMoment), Four(r, R::CapacityAxial), Four(r, R::CapacityShear)};
 }

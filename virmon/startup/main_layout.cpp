@@ -1,4 +1,4 @@
-#include "virmon/project/main_layout.h"
+#include "virmon/startup/main_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,14 @@
 #include "virmon/displacements/displacement_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/viewer_settings.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/settings/viewer_settings.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/view3d_services.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -1,9 +1,11 @@
-#include "virmon/project/plan_model_adapter.h"
+#include "virmon/startup/plan_model_adapter.h"
 
-#include "virmon/project/project_model.h"
-#include "virmon/sheets/axis_copies.h"
-#include "virmon/sheets/beam_faces.h"
+#include "model/project/project_model.h"
+#include "model/geometry/axis_copies.h"
+#include "model/geometry/beam_faces.h"
 #include "virmon/sheets/footing_outline.h"
+
+using namespace model;
 
 namespace virmon {
 
@@ -104,11 +106,11 @@ common::SlabFoundationData PlanModelAdapter::SlabFoundation(std::int32_t i) cons
 }
 
 void PlanModelAdapter::FaceOffsets(std::int32_t width, std::int32_t code, double& f1, double& f2) const {
-    virmon::FaceOffsets(width, code, f1, f2);
+    model::FaceOffsets(width, code, f1, f2);
 }
 
 void PlanModelAdapter::CopyNodeWithOffset(std::int32_t id, std::int32_t& slot, double d) {
-    virmon::CopyNodeWithOffset(id, slot, d);
+    model::CopyNodeWithOffset(id, slot, d);
 }
 
 common::FootingLayout PlanModelAdapter::BuildFootingOutline(std::int32_t footing, std::int32_t /*node*/, double x0,

@@ -2,7 +2,7 @@
 // reports, the member performance marks, the report summary and the last
 // windows and pickers.
 
-#include "common/helpers/ductility_run.h"
+#include "common/ui/ductility_run.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/load_case_names.h"
 #include "platform/gui/application.h"
@@ -17,21 +17,23 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/ductility.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_save.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/startup_steps.h"
-#include "virmon/project/viewer_settings.h"
-#include "virmon/project/working_folder.h"
+#include "model/results/ductility.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "virmon/startup/startup_steps.h"
+#include "model/settings/viewer_settings.h"
+#include "model/project/working_folder.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/report/report_services.h"
 #include "virmon/risk/risk_services.h"
-#include "virmon/seismic/seismic_results.h"
+#include "model/results/seismic_results.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -2,7 +2,7 @@
 // options, the project's lock, project text, libraries, status bar, panels
 // and storey list.
 
-#include "common/helpers/help_picture.h"
+#include "common/ui/help_picture.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stroke_font.h"
@@ -14,22 +14,24 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/ductility.h"
-#include "virmon/project/helper_copies.h"
-#include "virmon/project/libraries.h"
-#include "virmon/project/load_use.h"
-#include "virmon/project/main_layout.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_lock.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_save.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/start_argument.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/startup_steps.h"
-#include "virmon/project/viewer_settings.h"
-#include "virmon/project/working_folder.h"
+#include "model/results/ductility.h"
+#include "model/settings/helper_copies.h"
+#include "model/libraries/libraries.h"
+#include "model/libraries/load_use.h"
+#include "virmon/startup/main_layout.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_lock.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/project/project_text.h"
+#include "model/project/start_argument.h"
+#include "model/project/startup_log.h"
+#include "virmon/startup/startup_steps.h"
+#include "model/settings/viewer_settings.h"
+#include "model/project/working_folder.h"
 #include "virmon/view3d/view3d_services.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
-#include "common/helpers/result_surface.h"
+#include "common/ui/result_surface.h"
 #include "platform/gui/application.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/convert.h"
@@ -21,17 +21,19 @@
 #include "virmon/mainwindow/mainwindow_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/startup_steps.h"
-#include "virmon/project/viewer_settings.h"
-#include "virmon/project/viewer_startup.h"
-#include "virmon/project/working_folder.h"
+#include "model/passes/member_preparation.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "virmon/startup/startup_steps.h"
+#include "model/settings/viewer_settings.h"
+#include "virmon/startup/viewer_startup.h"
+#include "model/project/working_folder.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
+
+using namespace model;
 
 namespace virmon {
 

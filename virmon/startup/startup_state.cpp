@@ -1,4 +1,4 @@
-#include "virmon/project/startup_state.h"
+#include "virmon/startup/startup_state.h"
 
 namespace virmon {
 

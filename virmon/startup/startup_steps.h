@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "virmon/project/startup_state.h"
+#include "virmon/startup/startup_state.h"
 
 namespace virmon {
 

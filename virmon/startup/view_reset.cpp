@@ -1,4 +1,4 @@
-#include "virmon/project/view_reset.h"
+#include "virmon/startup/view_reset.h"
 
 #include "common/helpers/lang_text.h"
 #include "platform/gui/application.h"
@@ -6,12 +6,14 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/viewer_settings.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_services.h"
+
+using namespace model;
 
 namespace virmon {
 

@@ -1,7 +1,7 @@
-#include "virmon/project/viewer_ports.h"
+#include "virmon/startup/viewer_ports.h"
 
-#include "virmon/project/load_case_adapter.h"
-#include "virmon/project/plan_model_adapter.h"
+#include "virmon/startup/load_case_adapter.h"
+#include "virmon/startup/plan_model_adapter.h"
 
 namespace virmon {
 

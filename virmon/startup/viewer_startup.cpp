@@ -1,4 +1,4 @@
-#include "virmon/project/viewer_startup.h"
+#include "virmon/startup/viewer_startup.h"
 
 #include <exception>
 
@@ -10,12 +10,14 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/project/project_lock.h"
-#include "virmon/project/project_save.h"
-#include "common/helpers/run_program.h"
-#include "virmon/project/startup_steps.h"
-#include "virmon/project/viewer_ports.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/project_lock.h"
+#include "model/project/project_save.h"
+#include "common/ui/run_program.h"
+#include "virmon/startup/startup_steps.h"
+#include "virmon/startup/viewer_ports.h"
+#include "model/project/working_folder.h"
+
+using namespace model;
 
 namespace virmon {
 

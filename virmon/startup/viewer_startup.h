@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "virmon/project/startup_state.h"
+#include "virmon/startup/startup_state.h"
 
 namespace virmon {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 #include "common/picture/bitmap_colours.h"
 #include "common/picture/picture_text.h"
 #include "platform/gui/picture.h"

@@ -1,4 +1,4 @@
-#include "common/geometry/colour_shade.h"
+#include "common/ui/colour_shade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/helpers/design_response_plot.h"
+#include "common/ui/design_response_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
 

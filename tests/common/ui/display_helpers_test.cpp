@@ -1,4 +1,4 @@
-#include "common/helpers/display_helpers.h"
+#include "common/ui/display_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/helpers/form_captions.h"
+#include "common/ui/form_captions.h"
 
 #include <gtest/gtest.h>
 

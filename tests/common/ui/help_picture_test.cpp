@@ -1,4 +1,4 @@
-#include "common/helpers/help_picture.h"
+#include "common/ui/help_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 
 namespace common {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/helpers/result_surface.h"
+#include "common/ui/result_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/helpers/viewer_port.h"
+#include "common/ui/viewer_port.h"
 #include "common/picture/bitmap_colours.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"

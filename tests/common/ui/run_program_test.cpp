@@ -1,4 +1,4 @@
-#include "common/helpers/run_program.h"
+#include "common/ui/run_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "virmon/project/isolator_library.h"
+#include "model/libraries/isolator_library.h"
 
 #include <gtest/gtest.h>
 
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class IsolatorLibraryTest : public test::ProjectFolders {
@@ -57,4 +57,4 @@ TEST_F(IsolatorLibraryTest, EmptyOrMissingFile) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/libraries.h"
+#include "model/libraries/libraries.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include "common/helpers/materials_state.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/working_folder.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 namespace fs = std::filesystem;
@@ -232,4 +232,4 @@ TEST_F(LibrariesTest, DefaultBarsTakeTheFirstDiameterReachingTheirMinimum) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

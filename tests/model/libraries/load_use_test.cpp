@@ -1,10 +1,10 @@
-#include "virmon/project/load_use.h"
+#include "model/libraries/load_use.h"
 
 #include <gtest/gtest.h>
 
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class LoadUseTest : public test::ProjectFolders {
@@ -98,4 +98,4 @@ TEST_F(LoadUseTest, CatalogueStopsAt20Items) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

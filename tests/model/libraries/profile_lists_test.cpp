@@ -1,4 +1,4 @@
-#include "virmon/project/profile_lists.h"
+#include "model/libraries/profile_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/steel_profiles.h"
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 using common::ProfileGroupRecord;
@@ -173,4 +173,4 @@ TEST_F(ProfileListsTest, MissingFilesLeaveZeroCounts) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

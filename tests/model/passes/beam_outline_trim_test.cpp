@@ -1,10 +1,10 @@
-#include "virmon/project/beam_outline_trim.h"
+#include "model/passes/beam_outline_trim.h"
 
 #include <gtest/gtest.h>
 
-#include "virmon/project/record_pass_fixture.h"
+#include "model/record_pass_fixture.h"
 
-namespace virmon::test {
+namespace model::test {
 namespace {
 
 TEST(SegmentFootDistanceTest, SignedDistanceOfTheFootFromTheNearerEnd) {
@@ -220,4 +220,4 @@ TEST_F(TrimTest, AxisEndsAlignedWithFaceCorners) {
 }
 
 }  // namespace
-}  // namespace virmon::test
+}  // namespace model::test

@@ -1,11 +1,11 @@
-#include "virmon/project/member_preparation.h"
+#include "model/passes/member_preparation.h"
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/polygon_section_state.h"
-#include "virmon/project/record_pass_fixture.h"
+#include "model/record_pass_fixture.h"
 
-namespace virmon::test {
+namespace model::test {
 namespace {
 
 using VM = VerticalMemberRecord;
@@ -442,4 +442,4 @@ TEST_F(MemberPreparationTest, SystemBitsAndBasementsFromTheSeismicRows) {
 }
 
 }  // namespace
-}  // namespace virmon::test
+}  // namespace model::test

@@ -1,11 +1,11 @@
-#include "virmon/project/seismic_pass.h"
+#include "model/passes/seismic_pass.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/rt/errors.h"
-#include "virmon/project/record_pass_fixture.h"
+#include "model/record_pass_fixture.h"
 
-namespace virmon::test {
+namespace model::test {
 namespace {
 
 using VM = VerticalMemberRecord;
@@ -264,4 +264,4 @@ TEST_F(SeismicPassTest, AFullRowTableFormsItsBlocks) {
 }
 
 }  // namespace
-}  // namespace virmon::test
+}  // namespace model::test

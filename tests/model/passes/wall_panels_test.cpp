@@ -1,11 +1,11 @@
-#include "virmon/project/wall_panels.h"
+#include "model/passes/wall_panels.h"
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/axis_geometry.h"
-#include "virmon/project/record_pass_fixture.h"
+#include "model/record_pass_fixture.h"
 
-namespace virmon::test {
+namespace model::test {
 namespace {
 
 using VM = VerticalMemberRecord;
@@ -373,4 +373,4 @@ TEST_F(WallPanelTest, MostMembersOnMasonryPanels) {
 }
 
 }  // namespace
-}  // namespace virmon::test
+}  // namespace model::test

@@ -1,13 +1,13 @@
-#include "virmon/project/model_completion.h"
+#include "model/project/model_completion.h"
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
-#include "virmon/project/project_text.h"
-#include "project_fixture.h"
+#include "model/project/project_text.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 using test::OptionsText;
@@ -216,4 +216,4 @@ TEST_F(ModelCompletionTest, PartlyReadModelIsCompletedFromZeros) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/project_lock.h"
+#include "model/project/project_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +11,7 @@
 #include "platform/rt/paths.h"
 #include "support/temp_folder.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 // Another viewer holding a project: its own open file with the lock taken.
@@ -72,4 +72,4 @@ TEST_F(ProjectLockTest, AMissingDataFolderLeavesTheRunUnlocked) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/project_save.h"
+#include "model/project/project_save.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 using Clock = rt::FileClock;
@@ -191,4 +191,4 @@ TEST_F(ProjectSaveTest, BackupPathReplacesTheExtension) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

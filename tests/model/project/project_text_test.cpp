@@ -1,4 +1,4 @@
-#include "virmon/project/project_text.h"
+#include "model/project/project_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/work_polygon.h"
 #include "platform/rt/errors.h"
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 using test::Counting;
@@ -466,4 +466,4 @@ TEST_F(ProjectTextTest, AxisLabelsComeFromTheLabelFile) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/start_argument.h"
+#include "model/project/start_argument.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/rt/errors.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 struct ArgumentCase {
@@ -52,4 +52,4 @@ TEST(StartArgument, ANumberBeyondThe32BitRangeIsAnOverflow) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

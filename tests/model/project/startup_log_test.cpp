@@ -1,10 +1,10 @@
-#include "virmon/project/startup_log.h"
+#include "model/project/startup_log.h"
 
 #include <gtest/gtest.h>
 
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class StartupLogTest : public test::ProjectFolders {};
@@ -22,4 +22,4 @@ TEST_F(StartupLogTest, LinesWaitUntilTheLogIsOpen) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,11 +1,11 @@
-#include "virmon/project/working_folder.h"
+#include "model/project/working_folder.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/rt/errors.h"
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class WorkingFolderTest : public test::ProjectFolders {};
@@ -77,4 +77,4 @@ TEST_F(WorkingFolderTest, ProjectNameWithoutPointFails) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

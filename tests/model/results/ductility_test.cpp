@@ -1,4 +1,4 @@
-#include "virmon/project/ductility.h"
+#include "model/results/ductility.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class DuctilityTest : public ::testing::Test {
@@ -188,4 +188,4 @@ TEST_F(DuctilityTest, MethodOutsideAByteOverflows) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

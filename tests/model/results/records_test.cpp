@@ -1,4 +1,4 @@
-#include "virmon/project/records.h"
+#include "model/results/records.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 std::string RandomBytes(std::size_t n, unsigned seed) {
@@ -140,4 +140,4 @@ TEST(RecordsTest, PerformanceCodeJoinsHundredsAndUnits) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,4 +1,4 @@
-#include "virmon/project/result_files.h"
+#include "model/results/result_files.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_save.h"
-#include "virmon/project/records.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/results/records.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 template <typename T>
@@ -217,4 +217,4 @@ TEST_F(ResultFilesTest, OptionalFilesSetTheirFlags) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,13 +1,13 @@
-#include "virmon/seismic/seismic_results.h"
+#include "model/results/seismic_results.h"
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/project/working_folder.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class SeismicResultsTest : public ::testing::Test {
@@ -74,4 +74,4 @@ TEST_F(SeismicResultsTest, AFileEndingEarlyKeepsWhatWasRead) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

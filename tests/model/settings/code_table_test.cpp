@@ -1,12 +1,12 @@
-#include "virmon/project/code_table.h"
+#include "model/settings/code_table.h"
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class CodeTableTest : public test::ProjectFolders {
@@ -95,4 +95,4 @@ TEST_F(CodeTableTest, MissingPriceFileIsLogged) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

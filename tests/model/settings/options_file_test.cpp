@@ -1,12 +1,12 @@
-#include "virmon/project/options_file.h"
+#include "model/settings/options_file.h"
 
 #include <gtest/gtest.h>
 
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/errors.h"
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 using test::OptionsText;
@@ -179,4 +179,4 @@ TEST_F(OptionsFileTest, PlanColoursGoToTheWindowLayer) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

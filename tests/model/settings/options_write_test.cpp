@@ -1,4 +1,4 @@
-#include "virmon/project/options_write.h"
+#include "model/settings/options_write.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "platform/rt/filesys.h"
-#include "project_fixture.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/working_folder.h"
+#include "model/project_fixture.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 using test::OptionsText;
@@ -168,4 +168,4 @@ TEST_F(OptionsWriteTest, AFailedWriteKeepsTheChangedFlag) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -1,12 +1,12 @@
-#include "virmon/project/viewer_settings.h"
+#include "model/settings/viewer_settings.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/rt/errors.h"
 #include "platform/rt/settings.h"
-#include "project_fixture.h"
+#include "model/project_fixture.h"
 
-namespace virmon {
+namespace model {
 namespace {
 
 class ViewerSettingsTest : public test::ProjectFolders {
@@ -92,4 +92,4 @@ TEST_F(ViewerSettingsTest, Fea3DSwitchesRoundTrip) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace model

@@ -14,21 +14,23 @@
 #include "support/temp_folder.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/stroke_font.h"
-#include "virmon/project/code_table.h"
-#include "virmon/project/isolator_library.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/profile_lists.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_save.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/working_folder.h"
+#include "model/settings/code_table.h"
+#include "model/libraries/isolator_library.h"
+#include "model/settings/options_file.h"
+#include "model/libraries/profile_lists.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/project/project_text.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/project/working_folder.h"
+
+using namespace model;
 
 namespace demo {
 namespace {
 
-using namespace virmon;
+using namespace model;
 
 template <typename R>
 std::vector<R> ReadRecords(const std::string& path) {

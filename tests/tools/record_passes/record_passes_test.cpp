@@ -11,15 +11,17 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
-#include "virmon/project/helper_copies.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/records.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/seismic_pass.h"
-#include "virmon/project/working_folder.h"
-#include "virmon/seismic/seismic_results.h"
+#include "model/settings/helper_copies.h"
+#include "model/passes/member_preparation.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+
+using namespace model;
 
 namespace virmon {
 namespace {

@@ -22,19 +22,21 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_save.h"
-#include "virmon/project/result_files.h"
-#include "virmon/project/startup_log.h"
-#include "virmon/project/startup_state.h"
-#include "virmon/project/viewer_startup.h"
-#include "virmon/project/working_folder.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_save.h"
+#include "model/results/result_files.h"
+#include "model/project/startup_log.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/startup/viewer_startup.h"
+#include "model/project/working_folder.h"
 #include "virmon/rebar_options/rebar_options_services.h"
-#include "virmon/seismic/seismic_results.h"
+#include "model/results/seismic_results.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
 
 namespace virmon::test {
+
+using namespace ::model;
 
 class StartupFixture : public ::testing::Test {
 protected:

@@ -1,4 +1,4 @@
-#include "virmon/project/viewer_startup.h"
+#include "virmon/startup/viewer_startup.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,12 +18,14 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
 #include "startup_fixture.h"
-#include "virmon/project/ductility.h"
-#include "virmon/project/project_lock.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/project_text.h"
-#include "virmon/project/records.h"
-#include "virmon/project/viewer_settings.h"
+#include "model/results/ductility.h"
+#include "model/project/project_lock.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/results/records.h"
+#include "model/settings/viewer_settings.h"
+
+using namespace model;
 
 namespace virmon::test {
 namespace {

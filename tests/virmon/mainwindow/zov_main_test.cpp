@@ -10,12 +10,14 @@
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/main_layout.h"
-#include "virmon/project/options_file.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/startup_state.h"
-#include "virmon/project/viewer_startup.h"
+#include "virmon/startup/main_layout.h"
+#include "model/settings/options_file.h"
+#include "model/project/project_model.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/startup/viewer_startup.h"
 #include "virmon/sheets/sheet_host.h"
+
+using namespace model;
 
 namespace virmon {
 namespace {

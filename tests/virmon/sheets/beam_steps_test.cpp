@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "sheet_fixture.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace {
 
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 
 class BeamStepsTest : public testing::Test {
 protected:

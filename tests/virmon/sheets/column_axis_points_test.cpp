@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "sheet_fixture.h"
-#include "virmon/sheets/column_outline.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/column_outline.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace {
 
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 using virmon::AxisFacePoints;
 
 // Node 1 at (3, 2): X axis 1 is x = 3, Y axis 1 is y = 2; a 40 x 40 column.
@@ -20,7 +22,7 @@ protected:
         sheettest::SetYAxis(1, 0, 2);
         NodeKind(1) = 1;
         Width(1) = Depth(1) = 40;
-        virmon::BuildColumnOutline(1, 1, 0, 37);
+        model::BuildColumnOutline(1, 1, 0, 37);
     }
     int32_t found = -1;
     AxisFacePoints r{};

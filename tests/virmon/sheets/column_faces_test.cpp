@@ -6,17 +6,19 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "sheet_fixture.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace {
 
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 
 class ColumnFacesTest : public testing::Test {
 protected:
     void SetUp() override {
         sheettest::ResetSheetState();
-        virmon::Model.ColumnDivisor = 100;
+        model::Model.ColumnDivisor = 100;
         sheettest::SetXAxis(1, 0, 4);  // x = 4
         sheettest::SetYAxis(1, 0, 2);  // y = 2
         NodeAxis1(7) = 1001;

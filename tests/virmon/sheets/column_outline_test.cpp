@@ -1,4 +1,4 @@
-#include "virmon/sheets/column_outline.h"
+#include "model/geometry/column_outline.h"
 
 #include <cmath>
 #include <utility>
@@ -9,11 +9,13 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/steel_profiles.h"
 #include "sheet_fixture.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace {
 
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 using common::WorkPolygon;
 using virmon::Sheets;
 
@@ -31,7 +33,7 @@ class ColumnOutlineTest : public testing::Test {
 protected:
     void SetUp() override {
         sheettest::ResetSheetState();
-        virmon::Model.ColumnCount = 5;
+        model::Model.ColumnCount = 5;
         Width(1) = 40;
         Depth(1) = 60;
         NodeKind(1) = 1;
@@ -59,7 +61,7 @@ protected:
 };
 
 TEST_F(ColumnOutlineTest, RectangleSplitByTheOffsetCodes) {
-    virmon::BuildColumnOutline(1, 1, 0, 37);
+    model::BuildColumnOutline(1, 1, 0, 37);
     ASSERT_EQ(WorkPolygon.WorkPolygonCount, 5);
     ExpectPoint(1, -20, -30);
     ExpectPoint(2, -20, 30);
@@ -68,17 +70,17 @@ TEST_F(ColumnOutlineTest, RectangleSplitByTheOffsetCodes) {
     ExpectPoint(5, -20, -30);
     NodeOffsetX(1) = -150;  // the -x face 15 cm from the node point
     NodeOffsetY(1) = 150;   // the +y face 15 cm from the node point
-    virmon::BuildColumnOutline(1, 1, 0, 37);
+    model::BuildColumnOutline(1, 1, 0, 37);
     ExpectPoint(1, -15, -45);
     ExpectPoint(3, 25, 15);
 }
 
 TEST_F(ColumnOutlineTest, EnlargementGrowsEverySide) {
-    virmon::BuildColumnOutline(1, 1, 5, 37);
+    model::BuildColumnOutline(1, 1, 5, 37);
     ExpectPoint(1, -25, -35);
     ExpectPoint(3, 25, 35);
     NodeKind(1) = 2;
-    virmon::BuildColumnOutline(1, 1, 5, 37);
+    model::BuildColumnOutline(1, 1, 5, 37);
     ExpectPoint(1, 25, 0);
 }
 
@@ -86,20 +88,20 @@ TEST_F(ColumnOutlineTest, CirclePointCounts) {
     NodeKind(1) = 2;
     NodeOffsetX(1) = 100;
     NodeAngle(1) = 45;  // a circle is not turned
-    virmon::BuildColumnOutline(1, 1, 0, 37);
+    model::BuildColumnOutline(1, 1, 0, 37);
     ASSERT_EQ(WorkPolygon.WorkPolygonCount, 37);
     ExpectPoint(1, 30, 0);
     ExpectPoint(10, 10, 20);  // 90 degrees, shifted 10 cm in x
     ExpectPoint(37, 30, 0);
-    virmon::BuildColumnOutline(1, 1, 0, 36);  // half 18: stops at 350 degrees
+    model::BuildColumnOutline(1, 1, 0, 36);  // half 18: stops at 350 degrees
     ExpectPoint(36, 10 + 20 * std::cos(35 * M_PI / 18), 20 * std::sin(35 * M_PI / 18));
-    virmon::BuildColumnOutline(1, 1, 0, 34);  // half 16: runs past a full turn
+    model::BuildColumnOutline(1, 1, 0, 34);  // half 16: runs past a full turn
     ExpectPoint(34, 10 + 20 * std::cos(33 * M_PI / 16), 20 * std::sin(33 * M_PI / 16));
 }
 
 TEST_F(ColumnOutlineTest, RectangleAndPolygonTurnInOppositeSenses) {
     NodeAngle(1) = 90;
-    virmon::BuildColumnOutline(1, 1, 0, 37);
+    model::BuildColumnOutline(1, 1, 0, 37);
     // Corner (-20, -30) turned clockwise by 90 degrees.
     ExpectPoint(1, -30, 20);
 
@@ -107,11 +109,11 @@ TEST_F(ColumnOutlineTest, RectangleAndPolygonTurnInOppositeSenses) {
     PolygonNo(2) = 150;
     const float px[] = {-20, 20, 20, -20}, py[] = {-30, -30, 30, 30};
     for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {px[i], py[i], 150};
-    virmon::BuildColumnOutline(1, 7, 0, 37);  // column 7 = polygon column 2
+    model::BuildColumnOutline(1, 7, 0, 37);  // column 7 = polygon column 2
     ASSERT_EQ(WorkPolygon.WorkPolygonCount, 5);
     ExpectPoint(1, 30, -20);  // counter-clockwise
     ExpectPoint(5, 30, -20);
-    EXPECT_EQ(Sheets.SteelCount, 0);
+    EXPECT_EQ(model::ColumnOutlineSides.SteelCount, 0);
 }
 
 TEST_F(ColumnOutlineTest, PolygonEnlargedAndShifted) {
@@ -120,7 +122,7 @@ TEST_F(ColumnOutlineTest, PolygonEnlargedAndShifted) {
     PolygonNo(2) = 150;
     const float px[] = {-20, 20, 20, -20}, py[] = {-30, -30, 30, 30};
     for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {px[i], py[i], 150};
-    virmon::BuildColumnOutline(1, 2, 1, 37);  // at or below the column count: the entry itself
+    model::BuildColumnOutline(1, 2, 1, 37);  // at or below the column count: the entry itself
     ExpectPoint(1, -1, -31);
     ExpectPoint(3, 41, 31);
     ExpectPoint(5, -1, -31);
@@ -134,13 +136,13 @@ TEST_F(ColumnOutlineTest, BareSteelSectionShiftedByItsOffsets) {
     NodeAngle(1) = 30;
     const auto profile = Profile(30 / kDeg - M_PI / 2);
     ASSERT_GT(profile.size(), 4u);
-    virmon::BuildColumnOutline(1, 1, 5, 37);  // the enlargement is ignored
+    model::BuildColumnOutline(1, 1, 5, 37);  // the enlargement is ignored
     ASSERT_EQ(WorkPolygon.WorkPolygonCount, static_cast<int32_t>(profile.size()));
-    ASSERT_EQ(Sheets.SteelCount, WorkPolygon.WorkPolygonCount);
-    for (int i = 1; i <= Sheets.SteelCount; ++i) {
+    ASSERT_EQ(model::ColumnOutlineSides.SteelCount, WorkPolygon.WorkPolygonCount);
+    for (int i = 1; i <= model::ColumnOutlineSides.SteelCount; ++i) {
         ExpectPoint(i, profile[i - 1].first + 5, profile[i - 1].second - 2);
-        EXPECT_FLOAT_EQ(Sheets.SteelX[i], WorkPolygon.WorkPolygonX[i]);
-        EXPECT_FLOAT_EQ(Sheets.SteelY[i], WorkPolygon.WorkPolygonY[i]);
+        EXPECT_FLOAT_EQ(model::ColumnOutlineSides.SteelX[i], WorkPolygon.WorkPolygonX[i]);
+        EXPECT_FLOAT_EQ(model::ColumnOutlineSides.SteelY[i], WorkPolygon.WorkPolygonY[i]);
     }
 }
 
@@ -148,23 +150,23 @@ TEST_F(ColumnOutlineTest, ConcreteSectionsKeepTheirSteelApart) {
     SteelProfile(1) = 12;
     NodeOffsetX(1) = 50;  // the +x face 5 cm from the node point
     const auto profile = Profile(-M_PI / 2);
-    virmon::BuildColumnOutline(1, 1, 0, 37);
-    ASSERT_EQ(Sheets.SteelCount, static_cast<int32_t>(profile.size()));
-    for (int i = 1; i <= Sheets.SteelCount; ++i) {
-        EXPECT_NEAR(Sheets.SteelX[i], profile[i - 1].first, 1e-4);  // about its own centre, unshifted
-        EXPECT_NEAR(Sheets.SteelY[i], profile[i - 1].second, 1e-4);
+    model::BuildColumnOutline(1, 1, 0, 37);
+    ASSERT_EQ(model::ColumnOutlineSides.SteelCount, static_cast<int32_t>(profile.size()));
+    for (int i = 1; i <= model::ColumnOutlineSides.SteelCount; ++i) {
+        EXPECT_NEAR(model::ColumnOutlineSides.SteelX[i], profile[i - 1].first, 1e-4);  // about its own centre, unshifted
+        EXPECT_NEAR(model::ColumnOutlineSides.SteelY[i], profile[i - 1].second, 1e-4);
     }
     EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5);
     ExpectPoint(1, -35, -30);
     NodeKind(1) = 2;
-    virmon::BuildColumnOutline(1, 1, 0, 37);
-    EXPECT_EQ(Sheets.SteelCount, static_cast<int32_t>(profile.size()));
+    model::BuildColumnOutline(1, 1, 0, 37);
+    EXPECT_EQ(model::ColumnOutlineSides.SteelCount, static_cast<int32_t>(profile.size()));
     EXPECT_EQ(WorkPolygon.WorkPolygonCount, 37);
     // A polygon column never keeps one; a plain rectangle clears it.
     NodeKind(1) = 1;
     SteelProfile(1) = 0;
-    virmon::BuildColumnOutline(1, 1, 0, 37);
-    EXPECT_EQ(Sheets.SteelCount, 0);
+    model::BuildColumnOutline(1, 1, 0, 37);
+    EXPECT_EQ(model::ColumnOutlineSides.SteelCount, 0);
 }
 
 TEST_F(ColumnOutlineTest, CurvedRectangleThroughItsCorners) {
@@ -173,18 +175,18 @@ TEST_F(ColumnOutlineTest, CurvedRectangleThroughItsCorners) {
     for (int u = 1; u <= 2; ++u) {
         Width(1) = u == 1 ? 60 : 40;
         Depth(1) = u == 1 ? 40 : 60;
-        virmon::BuildColumnOutline(1, 1, 0, 37);
+        model::BuildColumnOutline(1, 1, 0, 37);
         ASSERT_EQ(WorkPolygon.WorkPolygonCount, 43) << u;
         EXPECT_LE(Area(), 0) << u;
-        EXPECT_EQ(Sheets.CornerIndex[0], u);
+        EXPECT_EQ(model::ColumnOutlineSides.CornerIndex[0], u);
         const int expected[2][4] = {{2, 22, 23, 43}, {1, 21, 22, 42}};
         for (int k = 1; k <= 4; ++k) {
-            EXPECT_EQ(Sheets.CornerIndex[k], expected[u - 1][k - 1]) << u << " " << k;
-            const int m = Sheets.CornerIndex[k];
-            EXPECT_NEAR(WorkPolygon.WorkPolygonX[m], Sheets.CornerPoints[k].x, 1e-3) << u << " " << k;
-            EXPECT_NEAR(WorkPolygon.WorkPolygonY[m], Sheets.CornerPoints[k].y, 1e-3) << u << " " << k;
+            EXPECT_EQ(model::ColumnOutlineSides.CornerIndex[k], expected[u - 1][k - 1]) << u << " " << k;
+            const int m = model::ColumnOutlineSides.CornerIndex[k];
+            EXPECT_NEAR(WorkPolygon.WorkPolygonX[m], model::ColumnOutlineSides.CornerPoints[k].x, 1e-3) << u << " " << k;
+            EXPECT_NEAR(WorkPolygon.WorkPolygonY[m], model::ColumnOutlineSides.CornerPoints[k].y, 1e-3) << u << " " << k;
         }
-        EXPECT_EQ(Sheets.CornerPoints[5].x, Sheets.CornerPoints[1].x);
+        EXPECT_EQ(model::ColumnOutlineSides.CornerPoints[5].x, model::ColumnOutlineSides.CornerPoints[1].x);
     }
 }
 
@@ -193,12 +195,12 @@ TEST_F(ColumnOutlineTest, CurvedRectangleAboutItsCentreLine) {
     NodeCurveMode(1) = 0;
     Width(1) = 40;
     Depth(1) = 100;
-    virmon::BuildColumnOutline(1, 1, 0, 37);
+    model::BuildColumnOutline(1, 1, 0, 37);
     ASSERT_EQ(WorkPolygon.WorkPolygonCount, 43);
     EXPECT_LE(Area(), 0);
-    EXPECT_EQ(Sheets.CornerIndex[0], 2);
+    EXPECT_EQ(model::ColumnOutlineSides.CornerIndex[0], 2);
     EXPECT_FLOAT_EQ(WorkPolygon.WorkPolygonX[43], WorkPolygon.WorkPolygonX[1]);
-    for (int k = 1; k <= 4; ++k) EXPECT_GT(Sheets.CornerIndex[k], 0) << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_GT(model::ColumnOutlineSides.CornerIndex[k], 0) << k;
 }
 
 TEST_F(ColumnOutlineTest, CurvedSectionsWithoutAnArcStayStraight) {
@@ -207,9 +209,9 @@ TEST_F(ColumnOutlineTest, CurvedSectionsWithoutAnArcStayStraight) {
     for (int mode : {1, 0}) {
         NodeCurveMode(1) = mode;
         WorkPolygon.WorkPolygonCount = 17;
-        virmon::BuildColumnOutline(1, 1, 0, 37);
+        model::BuildColumnOutline(1, 1, 0, 37);
         EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5) << mode;
-        EXPECT_EQ(Sheets.CornerIndex[0], 0) << mode;
+        EXPECT_EQ(model::ColumnOutlineSides.CornerIndex[0], 0) << mode;
         EXPECT_LE(Area(), 0);
     }
     // A centre-line arc higher than its chord.
@@ -217,7 +219,7 @@ TEST_F(ColumnOutlineTest, CurvedSectionsWithoutAnArcStayStraight) {
     Depth(1) = 60;
     NodeArcHeight(1) = 500;
     NodeCurveMode(1) = 0;
-    virmon::BuildColumnOutline(1, 1, 0, 37);
+    model::BuildColumnOutline(1, 1, 0, 37);
     EXPECT_EQ(WorkPolygon.WorkPolygonCount, 5);
 }
 

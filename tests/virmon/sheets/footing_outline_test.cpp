@@ -3,19 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "sheet_fixture.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace {
 
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 
 // Nodes on the Y axis y = 0 at the X axes x = 0, 0.5, 1.0 ... (node j on X axis j).
 class FootingOutlineTest : public testing::Test {
 protected:
     void SetUp() override {
         sheettest::ResetSheetState();
-        virmon::Model.StoreyCount = 2;
-        virmon::Model.ColumnDivisor = 100;
+        model::Model.StoreyCount = 2;
+        model::Model.ColumnDivisor = 100;
         sheettest::SetYAxis(1, 0, 0);
         for (int j = 1; j <= 20; ++j) {
             sheettest::SetXAxis(j, 0, 0.5f * (j - 1));
@@ -23,7 +25,7 @@ protected:
             NodeAxis2(j) = 2001;
             NodeKind(j) = 1;
         }
-        virmon::Model.NodeCount = 20;
+        model::Model.NodeCount = 20;
         AddColumn(1, 1);  // column 1: storey 1, node 1
         SupportCode(1) = 101;
         FootingWidth(1) = 200;
@@ -37,7 +39,7 @@ protected:
         Depth(c) = static_cast<int16_t>(d);
         FoundationLink(c) = 1;
         FirstStoreyMark(c) = storey == 1 ? -1 : 0;
-        virmon::Model.ColumnCount = columns;
+        model::Model.ColumnCount = columns;
         return c;
     }
     int columns = 0;

@@ -6,11 +6,13 @@
 
 #include "common/geometry/work_polygon.h"
 #include "sheet_fixture.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
+
+using namespace model;
 
 namespace {
 
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 using common::WorkPolygon;
 
 class FootingRectangleTest : public testing::Test {

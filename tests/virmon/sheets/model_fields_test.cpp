@@ -1,12 +1,15 @@
 // The sheet fields read each value from its one home: what the start-up's
 // member record preparation derives, the slab result copies and the
 // slab-system catalogues.
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
 
 #include <gtest/gtest.h>
 
-#include "virmon/project/record_pass_fixture.h"
+#include "model/record_pass_fixture.h"
 #include "virmon/sheets/footing_outline.h"
+
+using namespace model;
+using model::test::RecordPassTest;
 
 namespace virmon::test {
 namespace {

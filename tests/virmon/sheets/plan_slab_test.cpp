@@ -4,10 +4,12 @@
 
 #include "slab_fixture.h"
 
+using namespace model;
+
 namespace {
 
 using gui::RGB;
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 using sheettest::SlabTest;
 
 class PlanSlabTest : public SlabTest {};

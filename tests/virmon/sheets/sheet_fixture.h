@@ -12,18 +12,18 @@
 #include "common/helpers/steel_profile_state.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
-#include "virmon/project/load_use.h"
-#include "virmon/project/member_preparation.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/result_files.h"
-#include "virmon/sheets/model_supplement.h"
+#include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/geometry/model_supplement.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 
 namespace sheettest {
 
 inline void ResetSheetState() {
-    virmon::ResetProjectModel();
+    model::ResetProjectModel();
     common::Axes = common::AxisState{};
     common::WorkPolygon = common::WorkPolygonState{};
     common::ArcLists = common::ArcListState{};
@@ -32,10 +32,11 @@ inline void ResetSheetState() {
     common::SteelProfiles = common::SteelProfileState{};
     virmon::SheetHost = virmon::SheetHostState{};
     virmon::Sheets = virmon::SheetState{};
-    virmon::Supplement = virmon::ModelSupplement{};
-    virmon::PreparedMembers = virmon::PreparedMemberState{};
-    virmon::ResultFiles = virmon::ResultFileState{};
-    virmon::LoadUse = virmon::LoadUseState{};
+    model::ColumnOutlineSides = model::ColumnOutlineSideState{};
+    model::Supplement = model::ModelSupplement{};
+    model::PreparedMembers = model::PreparedMemberState{};
+    model::ResultFiles = model::ResultFileState{};
+    model::LoadUse = model::LoadUseState{};
 }
 
 inline void PreparePicture(gui::Picture& p, gui::Color back) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "sheet_fixture.h"
-#include "virmon/sheets/model_fields.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/sheets/plan_slab.h"
+
+using namespace model;
 
 namespace sheettest {
 
@@ -19,7 +21,7 @@ protected:
         ResetSheetState();
         PreparePicture(pic, Back);
         pic.AttachRecorder(&rec);
-        using namespace virmon::sheetfields;
+        using namespace model::sheetfields;
         SetXAxis(1, 0, 0);
         SetXAxis(2, 0, 4);
         SetYAxis(1, 0, 0);

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "common/geometry/colour_shade.h"
+#include "common/ui/colour_shade.h"
 #include "slab_fixture.h"
+
+using namespace model;
 
 namespace {
 
 using gui::RGB;
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 using sheettest::SlabTest;
 
 constexpr gui::Color FormerOutline = RGB(10, 44, 69);
@@ -60,8 +62,8 @@ TEST_F(VoidFormerTest, SquareFormersAlongEachGap) {
 
 TEST_F(VoidFormerTest, RoundFormersOfTheCatalogue) {
     // Library 4 is a void-former catalogue of round formers.
-    virmon::LoadUse.SlabSystemLibraries[4].Kind = 2;
-    virmon::LoadUse.SlabSystemLibraries[4].Field10 = 1;
+    model::LoadUse.SlabSystemLibraries[4].Kind = 2;
+    model::LoadUse.SlabSystemLibraries[4].Field10 = 1;
     Draw(1);
     const auto circles = rec.OfKind(gui::DrawKind::Circle);
     ASSERT_EQ(circles.size(), 20u);
@@ -81,7 +83,7 @@ TEST_F(VoidFormerTest, FormersNeedMoreThanFifteenPixelsPerMetre) {
 
 TEST_F(VoidFormerTest, FormerOutsideTheCatalogueIsSquare) {
     SlabFormer(1) = 2500;
-    virmon::LoadUse.SlabSystemLibraries[20].Field10 = 1;
+    model::LoadUse.SlabSystemLibraries[20].Field10 = 1;
     Draw(1);
     EXPECT_EQ(rec.Count(gui::DrawKind::Circle), 0u);
     EXPECT_EQ(Count(gui::DrawKind::Polygon, FormerOutline), 20u);

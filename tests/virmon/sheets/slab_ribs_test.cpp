@@ -5,10 +5,12 @@
 #include "common/helpers/axis_state.h"
 #include "slab_fixture.h"
 
+using namespace model;
+
 namespace {
 
 using gui::RGB;
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 using sheettest::SlabTest;
 
 constexpr gui::Color Light = RGB(24, 117, 186);

@@ -4,10 +4,12 @@
 
 #include "slab_fixture.h"
 
+using namespace model;
+
 namespace {
 
 using gui::RGB;
-using namespace virmon::sheetfields;
+using namespace model::sheetfields;
 using sheettest::SlabTest;
 
 constexpr gui::Color FirstShadow = RGB(17, 84, 134);

@@ -1,4 +1,4 @@
-#include "virmon/project/load_case_adapter.h"
+#include "virmon/startup/load_case_adapter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,11 @@
 #include "common/helpers/plan_model_port.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
-#include "virmon/project/record_pass_fixture.h"
-#include "virmon/project/viewer_ports.h"
+#include "model/record_pass_fixture.h"
+#include "virmon/startup/viewer_ports.h"
+
+using namespace model;
+using model::test::RecordPassTest;
 
 namespace virmon::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "virmon/project/main_layout.h"
+#include "virmon/startup/main_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,11 @@
 #include "virmon/displacements/displacement_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/project/project_model.h"
+#include "model/project/project_model.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/view3d/view3d_services.h"
+
+using namespace model;
 
 namespace virmon {
 namespace {

@@ -1,4 +1,4 @@
-#include "virmon/project/plan_model_adapter.h"
+#include "virmon/startup/plan_model_adapter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,11 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/load_case_names.h"
 #include "common/helpers/plan_outlines.h"
-#include "virmon/project/record_pass_fixture.h"
-#include "virmon/project/viewer_ports.h"
+#include "model/record_pass_fixture.h"
+#include "virmon/startup/viewer_ports.h"
+
+using namespace model;
+using model::test::RecordPassTest;
 
 namespace virmon::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "virmon/project/view_reset.h"
+#include "virmon/startup/view_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,13 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/project/main_layout.h"
-#include "virmon/project/project_model.h"
-#include "virmon/project/viewer_settings.h"
+#include "virmon/startup/main_layout.h"
+#include "model/project/project_model.h"
+#include "model/settings/viewer_settings.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_services.h"
+
+using namespace model;
 
 namespace virmon {
 namespace {
