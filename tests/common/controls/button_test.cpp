@@ -272,6 +272,20 @@ TEST(ButtonFaces, DisableRefreshStopsPaintingUntilRefresh) {
     EXPECT_EQ(Px(h.button.Surface(), 30, 10), 0x00FF00);
 }
 
+TEST(ButtonFaces, TransparentStyleCopiesTheFormUnderTheButton) {
+    gui::Form form;
+    form.SetClientSize(200 * 15.0, 100 * 15.0);
+    form.Surface().SetScaleMode(gui::vbPixels);
+    form.Surface().Line(0, 0, 199, 99, 0x2040C0, gui::BoxMode::Filled);
+    Button b(form);
+    b.InitProperties();
+    b.SetCaption("");
+    b.Move(20, 10, 60, 20);   // the form's scale is pixels now
+    b.SetStyle(8);
+    b.Refresh();
+    EXPECT_EQ(Px(b.Surface(), 30, 10), 0x2040C0);
+}
+
 // A 4 x 4 picture: red top-left pixel, the rest the mask colour (silver).
 QImage MaskedPicture() {
     QImage img(4, 4, QImage::Format_RGB32);

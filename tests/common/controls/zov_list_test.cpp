@@ -202,6 +202,20 @@ TEST(ZovListButtons, CloseClickClearsAndRaisesRightButtonMouseUp) {
     EXPECT_EQ(h.list.ListCount(), 0);
 }
 
+TEST(ZovListButtons, RightReleaseInTheLineAreaReachesTheHost) {
+    ListHost h;
+    h.Fill(10);
+    int rightUps = 0;
+    h.list.OnMouseUp = [&](int& b, int&, float& x, float& y) {
+        if (b == 2) ++rightUps;
+        EXPECT_EQ(x, (50 - 1) * 15.0f) << "twips of the line area";
+        EXPECT_EQ(y, (100 - 24) * 15.0f);
+    };
+    h.list.MouseDownAt(2, 0, 50, 100);
+    h.list.MouseUpAt(2, 0, 50, 100);
+    EXPECT_EQ(rightUps, 1);
+}
+
 TEST(ZovListDrawing, HeadColourAndHorizontalDrag) {
     ListHost h;
     h.list.Clear();
