@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <vector>
 
 #include "common/controls/button.h"
@@ -66,6 +69,18 @@ TEST(ButtonEvents, LeftClickRaisesDownUpClickInOrder) {
     h.Release(1);
     EXPECT_EQ((std::vector<std::string>{"Down1", "Up1", "Click"}), h.log);
     EXPECT_EQ(h.button.LastState(), 0);
+}
+
+TEST(ButtonEvents, WindowMouseEventsTakeTheSamePath) {
+    ButtonHost h;
+    QWidget* w = h.button.Widget();
+    const QPointF p(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+    EXPECT_EQ((std::vector<std::string>{"Down1", "Up1", "Click"}), h.log);
 }
 
 TEST(ButtonEvents, RightButtonGivesNoPressedFaceAndNoClick) {

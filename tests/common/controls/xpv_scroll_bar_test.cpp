@@ -177,4 +177,14 @@ TEST(XPVScrollBarInput, ThumbDragMovesByTheDraggedShareOfTheRange) {
     h.bar.MouseUpAt(1, 0, 8, 0);
 }
 
+TEST(XPVScrollBarInput, DragWithoutRangeLeavesTheValue) {
+    BarHost h(44, 100, 10);   // 10 pixels between the arrows: all thumb
+    EXPECT_EQ(h.bar.DragRange(), 0);
+    h.bar.SetValue(40);
+    h.Press(h.bar.ThumbTop() + 2);
+    h.bar.MouseMoveAt(1, 0, 8, 40);
+    EXPECT_EQ(h.bar.Value(), 40);
+    h.bar.MouseUpAt(1, 0, 8, 40);
+}
+
 }  // namespace
