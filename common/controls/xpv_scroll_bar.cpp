@@ -12,9 +12,9 @@ namespace {
 
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// ---- The bar's pieces, drawn here --------------------------------------------------
+// ---- The bar's tiles, drawn here --------------------------------------------------
 
-QImage TrackPiece(bool pressed) {
+QImage TrackTile(bool pressed) {
     QImage img(17, 1, QImage::Format_RGB32);
     for (int x = 0; x < 17; ++x) {
         const int v = 236 + (x * 18) / 16;
@@ -23,7 +23,7 @@ QImage TrackPiece(bool pressed) {
     return img;
 }
 
-QImage CapPiece(int rows) {
+QImage CapTile(int rows) {
     QImage img(16, rows, QImage::Format_RGB32);
     img.fill(qRgb(0x9F, 0xB5, 0xD2));
     for (int x = 1; x < 15; ++x) img.setPixel(x, rows == 2 ? 1 : 0, qRgb(0xF7, 0xF9, 0xFD));
@@ -31,7 +31,7 @@ QImage CapPiece(int rows) {
 }
 
 // An arrow plate: look 0 normal, 1 hover, 2 pressed, 3 disabled.
-QImage ArrowPiece(bool up, int look) {
+QImage ArrowTile(bool up, int look) {
     static const QRgb faces[4] = {qRgb(0xC8, 0xD6, 0xFB), qRgb(0xD6, 0xE7, 0xFF), qRgb(0x83, 0xA5, 0xEE),
                                   qRgb(0xE8, 0xEB, 0xF0)};
     static const QRgb marks[4] = {qRgb(0x4D, 0x61, 0x85), qRgb(0x3C, 0x50, 0x80), qRgb(0x20, 0x30, 0x60),
@@ -50,14 +50,14 @@ QImage ArrowPiece(bool up, int look) {
     return img;
 }
 
-const QImage& Pieces(int id) {
-    static const QImage track = TrackPiece(false);
-    static const QImage trackPressed = TrackPiece(true);
-    static const QImage topCap = CapPiece(2);
-    static const QImage bottomCap = CapPiece(3);
+const QImage& Tiles(int id) {
+    static const QImage track = TrackTile(false);
+    static const QImage trackPressed = TrackTile(true);
+    static const QImage topCap = CapTile(2);
+    static const QImage bottomCap = CapTile(3);
     static const QImage arrows[2][4] = {
-        {ArrowPiece(true, 0), ArrowPiece(true, 1), ArrowPiece(true, 2), ArrowPiece(true, 3)},
-        {ArrowPiece(false, 0), ArrowPiece(false, 1), ArrowPiece(false, 2), ArrowPiece(false, 3)}};
+        {ArrowTile(true, 0), ArrowTile(true, 1), ArrowTile(true, 2), ArrowTile(true, 3)},
+        {ArrowTile(false, 0), ArrowTile(false, 1), ArrowTile(false, 2), ArrowTile(false, 3)}};
     static const QImage none;
     switch (id) {
         case 9130: return track;
@@ -231,18 +231,18 @@ void XPVScrollBar::ResizeEvent() {
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-void XPVScrollBar::Piece(const QImage& piece, int x, int y, int w, int h) {
-    if (piece.isNull() || h < 0 || w <= 0) return;
+void XPVScrollBar::Tile(const QImage& tile, int x, int y, int w, int h) {
+    if (tile.isNull() || h < 0 || w <= 0) return;
     if (h == 0) h = 1;
-    Surface().StretchBlt(x, y, w, h, piece, 0, 0, piece.width(), piece.height(), gui::SRCCOPY);
+    Surface().StretchBlt(x, y, w, h, tile, 0, 0, tile.width(), tile.height(), gui::SRCCOPY);
 }
 
 void XPVScrollBar::DrawTrack(bool whole) {
     const int SH = PixelHeight();
     if (whole) {
-        Piece(Pieces(9130), 0, 0, 17, SH);
+        Tile(Tiles(9130), 0, 0, 17, SH);
     } else {
-        Piece(Pieces(9130), 0, 17, 17, SH - 34);
+        Tile(Tiles(9130), 0, 17, 17, SH - 34);
     }
 }
 
@@ -250,19 +250,19 @@ void XPVScrollBar::DrawPressedTrack() {
     if (dragging_) return;
     const int SH = PixelHeight();
     if (lastHovered_ == TrackAbove) {
-        Piece(Pieces(9264), 0, 17, 17, thumbTop_ - 17);
+        Tile(Tiles(9264), 0, 17, 17, thumbTop_ - 17);
     } else if (lastHovered_ == TrackBelow) {
-        Piece(Pieces(9264), 0, thumbTop_ + thumbHeight_, 17, SH - 17 - thumbHeight_ - thumbTop_);
+        Tile(Tiles(9264), 0, thumbTop_ + thumbHeight_, 17, SH - 17 - thumbHeight_ - thumbTop_);
     }
 }
 
 void XPVScrollBar::DrawUpArrow(int look) {
-    Piece(Pieces(enabled_ ? 9136 + look : 9260), 1, 0, 16, 17);
+    Tile(Tiles(enabled_ ? 9136 + look : 9260), 1, 0, 16, 17);
     lastDrawnCode_ = 5 * look + UpArrow;
 }
 
 void XPVScrollBar::DrawDownArrow(int look) {
-    Piece(Pieces(enabled_ ? 9139 + look : 9261), 1, PixelHeight() - 17, 16, 17);
+    Tile(Tiles(enabled_ ? 9139 + look : 9261), 1, PixelHeight() - 17, 16, 17);
     lastDrawnCode_ = 5 * look + DownArrow;
 }
 
@@ -280,8 +280,8 @@ void XPVScrollBar::DrawThumb(int look) {
                 DrawXLine(s, 7, gy + 2 * k + 1, 12, gy + 2 * k + 1, 0xF8B08C, 1);
             }
         }
-        Piece(Pieces(9131), 1, top, 16, 2);
-        Piece(Pieces(9132), 1, top + h - 3, 16, 3);
+        Tile(Tiles(9131), 1, top, 16, 2);
+        Tile(Tiles(9132), 1, top + h - 3, 16, 3);
     }
     lastDrawnCode_ = 5 * look + Thumb;
 }

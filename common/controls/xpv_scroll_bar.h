@@ -1,5 +1,5 @@
 #pragma once
-// XPVScrollBar: a vertical scroll bar drawn from small pieces and a table of
+// XPVScrollBar: a vertical scroll bar drawn from small tiles and a table of
 // gradient colours: up arrow, track, thumb with a grip, down arrow, each in a
 // normal, a hover and a pressed look. Arrows step by SmallChange, the track
 // pages by LargeChange, the thumb drags; a held arrow or track repeats. The
@@ -91,7 +91,7 @@ private:
     void Notify(const char* key);
     void ThumbSize();
     void ComputeThumbTop();
-    void Piece(const QImage& piece, int x, int y, int w, int h);
+    void Tile(const QImage& tile, int x, int y, int w, int h);
     void DrawTrack(bool whole);
     void DrawPressedTrack();
     void DrawUpArrow(int look);
