@@ -1,0 +1,267 @@
+// The report list: the line store, scrolling by every path, find, the Index,
+// picture lines (and the user's clipboard), the sticky table header and the
+// drawing of the line area.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/controls/zov_list.h"
+#include "control_probe.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/form.h"
+
+namespace {
+
+using common::ZovList;
+using controls_test::PointerProbe;
+
+struct ListHost {
+    gui::Form form;
+    ZovList list{form};
+    PointerProbe probe;
+    int rightUps = 0;
+
+    explicit ListHost(int w = 600, int h = 400) {
+        list.InitProperties();
+        list.Move(0, 0, w * 15.0, h * 15.0);
+        list.Layout();
+        list.OnMouseUp = [this](int& b, int& s, float& x, float& y) {
+            if (b == 2 && s == 0 && x == 0 && y == 0) ++rightUps;
+        };
+    }
+    void Fill(int n, const std::string& stem = "line ") {
+        list.Clear();
+        for (int i = 0; i < n; ++i) list.AddItem(stem + std::to_string(i));
+        list.Refresh();
+    }
+};
+
+// Box characters of the report tables (code-page bytes).
+const std::string TL = "\xDA", TR = "\xBF", BL = "\xC0", BR = "\xD9", LJ = "\xC3", RJ = "\xB4", CR = "\xC5",
+                  VB = "\xA1";
+
+TEST(ZovListStore, EmptyAndFittingListsHaveNoActiveBar) {
+    ListHost h;
+    h.list.Refresh();
+    EXPECT_FALSE(h.list.ScrollBar1.BarEnabled());
+    EXPECT_FALSE(h.list.FindButtonShown());
+    h.Fill(5);
+    EXPECT_FALSE(h.list.ScrollBar1.BarEnabled());
+    h.Fill(200);
+    EXPECT_TRUE(h.list.ScrollBar1.BarEnabled());
+    EXPECT_TRUE(h.list.FindButtonShown());
+    const int visible = h.list.VisibleLines();
+    EXPECT_EQ(visible, 376 / 15 + 1);   // Int(height / 1.5 / 10) + 1
+    EXPECT_EQ(h.list.ScrollBar1.Max(), 200 - visible + 1);
+    EXPECT_EQ(h.list.ScrollBar1.LargeChange(), visible - 1);
+}
+
+TEST(ZovListStore, AddItemReturnsToTheFirstLineAndIndexesHeadLines) {
+    ListHost h;
+    h.Fill(100);
+    h.list.Scroll(10);
+    EXPECT_EQ(h.list.TopLine(), 10);
+    h.list.AddItem("more");
+    EXPECT_EQ(h.list.TopLine(), 0);
+    h.list.Clear();
+    for (int i = 0; i < 101; ++i) h.list.AddItem("  HEAD " + std::to_string(i) + "  ", 12);
+    EXPECT_EQ(h.list.IndexCount(), 100);
+    EXPECT_EQ(h.list.IndexEntry(0).first, "HEAD 0");
+    EXPECT_EQ(h.list.IndexEntry(0).second, 1);
+    EXPECT_EQ(h.list.IndexEntry(99).second, 100);
+    h.list.ChangeItem(0, "plain", 0);
+    EXPECT_EQ(h.list.List(0), "plain");
+    h.list.RemoveItem(500);
+    EXPECT_EQ(h.list.ListCount(), 101);
+    h.list.RemoveItem(100);
+    EXPECT_EQ(h.list.ListCount(), 100);
+    EXPECT_EQ(h.list.List(-1), "");
+}
+
+TEST(ZovListPictures, PictureLineSpansFillersAndReadsBackWithoutTheClipboard) {
+    ListHost h;
+    h.list.Clear();
+    h.list.AddItem("before");
+    QImage pic(20, 45, QImage::Format_RGB32);
+    pic.fill(qRgb(10, 200, 30));
+    std::int32_t left = 10;
+    h.list.AddItem("with picture", 0, pic, left, 1);
+    EXPECT_EQ(left, 150) << "pixels come back as twips";
+    // 45 pixels at 10 points: nearest(45 / 1.5 / 10) = 3 filler lines.
+    EXPECT_EQ(h.list.ListCount(), 2 + 3);
+    EXPECT_EQ(h.list.Extent(), 3 + 2);
+    EXPECT_EQ(h.list.List(2), "") << "a filler line";
+    gui::ClipboardSetText("the user's text");
+    QImage sunk;
+    h.list.PictureSink = [&](const QImage& img) { sunk = img; };
+    EXPECT_EQ(h.list.List(1), "/ClipboardPicture/210/225/10/");
+    EXPECT_EQ(sunk.size(), pic.size());
+    EXPECT_EQ(gui::ClipboardGetText(), "the user's text") << "reading a picture line keeps the clipboard";
+    // Left 0: drawn at the margin, no fillers, extent unchanged.
+    h.list.AddItem("zero", 0, pic, 0, 1);
+    EXPECT_EQ(h.list.ListCount(), 6);
+    EXPECT_EQ(h.list.Extent(), 5);
+    // The picture is drawn 150 twips right of the margin, one line below its text.
+    h.list.Refresh();
+    const gui::Picture& area = h.list.LineArea();
+    EXPECT_EQ(area.GetPixel((60 + 150) / 15 + 2, 2 * 15 + 2), gui::RGB(10, 200, 30));
+}
+
+TEST(ZovListScrolling, ScrollKeysAndWheelSteps) {
+    ListHost h;
+    h.Fill(100);
+    const int visible = h.list.VisibleLines();
+    const int last = 100 - visible + 1;
+    h.list.Scroll(2);
+    h.list.Scroll(-4);
+    EXPECT_EQ(h.list.TopLine(), 0);
+    h.list.Scroll(1000);
+    EXPECT_EQ(h.list.TopLine(), last);
+    h.list.Scroll(4);
+    EXPECT_EQ(h.list.TopLine(), last);
+    struct Case {
+        int start, key, expected;
+    };
+    for (const Case& c : {Case{10, gui::vbKeyUp, 9}, Case{0, gui::vbKeyUp, 0}, Case{10, gui::vbKeyDown, 11},
+                          Case{last, gui::vbKeyDown, last}, Case{30, gui::vbKeyPageUp, std::max(0, 30 - visible)},
+                          Case{5, gui::vbKeyPageUp, 0}, Case{10, gui::vbKeyPageDown, 10 + visible}}) {
+        h.list.ScrollBar1.SetValue(c.start);
+        ASSERT_EQ(h.list.TopLine(), c.start);
+        h.list.KeyDownAt(c.key, 0);
+        EXPECT_EQ(h.list.TopLine(), c.expected) << c.start << " key " << c.key;
+    }
+}
+
+TEST(ZovListFind, FindsCaseSensitivelyAndKeepsTheViewWhenNothingIsFound) {
+    ListHost h;
+    h.Fill(300);
+    h.list.ChangeItem(150, "Column C12 insufficient", 0);
+    h.list.ChangeItem(250, "Column C12 again", 0);
+    {
+        gui::DialogResponder answers;
+        answers.AnswerInputBox("C12").AnswerInputBox("C12").AnswerInputBox("C12");
+        h.list.FindLoop();
+        EXPECT_EQ(answers.Asked().size(), 3u);
+    }
+    EXPECT_EQ(h.list.LastFound(), 251);
+    EXPECT_EQ(h.list.TopLine(), std::min(250, 300 - h.list.VisibleLines() + 1));
+    h.list.ScrollBar1.SetValue(5);
+    {
+        gui::DialogResponder answers;
+        answers.AnswerInputBox("column c12");
+        h.list.FindLoop();
+    }
+    EXPECT_EQ(h.list.TopLine(), 5) << "find is case-sensitive";
+    {
+        gui::DialogResponder answers;
+        answers.CancelInputBox();
+        h.list.FindLoop();
+    }
+    EXPECT_EQ(h.list.SearchText(), "");
+}
+
+TEST(ZovListIndex, EntryJumpsAndDropDownClosesAfterASecond) {
+    ListHost h;
+    h.list.Clear();
+    for (int i = 0; i < 200; ++i) h.list.AddItem(i % 50 == 0 ? "HEAD" + std::to_string(i) : "x", i % 50 == 0 ? 12 : 0);
+    h.list.Refresh();
+    double now = 1000;
+    h.list.Clock = [&] { return now; };
+    const QRect label = h.list.IndexLabelRect();
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    EXPECT_EQ(h.list.IndexState(), 1);
+    const QRect drop = h.list.IndexListRect();
+    EXPECT_EQ(drop.height(), 2 + 13 * 4);
+    // The mouse leaves: the list stays up to a second, then closes.
+    h.probe.Over(h.list.Widget(), QPoint(5, 300));
+    now += 1;
+    h.list.IndexTimerTick();
+    EXPECT_EQ(h.list.IndexState(), 1);
+    now += 1;
+    h.list.IndexTimerTick();
+    EXPECT_EQ(h.list.IndexState(), 0);
+    // Open again and pick the third entry (line 101).
+    h.list.MouseMoveAt(0, 0, label.center().x(), label.center().y());
+    const int y = drop.top() + 2 * 13 + 5;
+    h.list.MouseMoveAt(0, 0, drop.center().x(), y);
+    EXPECT_EQ(h.list.IndexState(), 2);
+    h.list.MouseDownAt(1, 0, drop.center().x(), y);
+    EXPECT_EQ(h.list.TopLine(), 100);
+    EXPECT_FALSE(h.list.IndexListShown());
+}
+
+TEST(ZovListButtons, CloseClickClearsAndRaisesRightButtonMouseUp) {
+    ListHost h;
+    h.Fill(100);
+    const QRect close = h.list.CloseButtonRect();
+    h.list.MouseDownAt(1, 0, close.center().x(), close.center().y());
+    h.list.MouseUpAt(1, 0, close.center().x(), close.center().y());
+    EXPECT_EQ(h.rightUps, 1);
+    EXPECT_EQ(h.list.ListCount(), 0);
+}
+
+TEST(ZovListButtons, RightReleaseInTheLineAreaReachesTheHost) {
+    ListHost h;
+    h.Fill(10);
+    int rightUps = 0;
+    h.list.OnMouseUp = [&](int& b, int&, float& x, float& y) {
+        if (b == 2) ++rightUps;
+        EXPECT_EQ(x, (50 - 1) * 15.0f) << "twips of the line area";
+        EXPECT_EQ(y, (100 - 24) * 15.0f);
+    };
+    h.list.MouseDownAt(2, 0, 50, 100);
+    h.list.MouseUpAt(2, 0, 50, 100);
+    EXPECT_EQ(rightUps, 1);
+}
+
+TEST(ZovListDrawing, HeadColourAndHorizontalDrag) {
+    ListHost h;
+    h.list.Clear();
+    h.list.AddItem("HEADLINE WWWWWWWW", 12);
+    h.list.Refresh();
+    const gui::Picture& area = h.list.LineArea();
+    bool red = false;
+    for (int y = 0; y < 15 && !red; ++y)
+        for (int x = 0; x < 200 && !red; ++x) red = area.GetPixel(x, y) == 0x0000CC;
+    EXPECT_TRUE(red) << "code 12 draws in &H0000CC";
+    // Narrow text: dragging sideways keeps the margin at 60 twips.
+    const QRect a = h.list.LineAreaRect();
+    h.list.MouseDownAt(1, 0, a.left() + 100, a.top() + 20);
+    h.list.MouseMoveAt(1, 0, a.left() + 20, a.top() + 20);
+    EXPECT_EQ(h.list.Margin(), 60);
+    h.list.MouseUpAt(1, 0, a.left() + 20, a.top() + 20);
+}
+
+TEST(ZovListDrawing, StickyHeaderShowsInsideALongTableBody) {
+    ListHost h;
+    h.list.Clear();
+    for (int i = 0; i < 3; ++i) h.list.AddItem("intro");
+    h.list.AddItem(TL + "----" + TR);            // line 4: top border
+    h.list.AddItem(VB + "a" + VB + "b" + VB);    // line 5
+    h.list.AddItem(LJ + "----" + RJ);            // line 6: separator
+    for (int i = 0; i < 80; ++i) h.list.AddItem(VB + "1" + VB + "2" + VB);
+    h.list.AddItem(BL + "----" + BR);
+    for (int i = 0; i < 40; ++i) h.list.AddItem("tail");
+    h.list.Refresh();
+    h.list.ScrollBar1.SetValue(2);
+    EXPECT_FALSE(h.list.HeaderShown()) << "top below 4";
+    h.list.ScrollBar1.SetValue(20);
+    EXPECT_TRUE(h.list.HeaderShown());
+    EXPECT_EQ(h.list.HeaderSeparator(), 6);
+    EXPECT_EQ(h.list.HeaderBottom(), 87);
+    h.list.ScrollBar1.SetValue(h.list.ScrollBar1.Max());
+    EXPECT_FALSE(h.list.HeaderShown()) << "past the table";
+    // A list of 19 lines never shows a header.
+    ListHost small(600, 100);
+    small.list.Clear();
+    small.list.AddItem(TL + TR);
+    small.list.AddItem(LJ + RJ);
+    for (int i = 0; i < 17; ++i) small.list.AddItem(VB + VB + VB);
+    small.list.Refresh();
+    small.list.ScrollBar1.SetValue(6);
+    EXPECT_FALSE(small.list.HeaderShown());
+}
+
+}  // namespace
