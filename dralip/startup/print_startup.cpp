@@ -97,6 +97,7 @@ void SetPrintEngineStartValues() {
     Engine = PrintEngineState{};
     Choices = ChapterChoices{};
     Pages = GraphicPageState{};
+    ChapterIndexList = decltype(ChapterIndexList){};
     ResetPictureSlots();
     Engine.PageBottomSpace = rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "PageBotSpc", "0"));
     Engine.RiskFormFormat = static_cast<int>(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "0")));
