@@ -10,6 +10,7 @@
 #include "dralip/engine/printer_status.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/main_plan.h"
+#include "dralip/startup/run_and_wait.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
@@ -42,7 +43,8 @@ bool HandBackToViewer() {
     return true;
 }
 
-ZovMain::ZovMain() : ZovTopBar1(*this), SCR(*this), Button(this, "Button"), ProjectLabel(*this) {
+ZovMain::ZovMain(std::string programFolder)
+    : ZovTopBar1(*this), SCR(*this), Button(this, "Button"), ProjectLabel(*this), programFolder_(std::move(programFolder)) {
     SetName("ZovMain");
     MakeControls();
 }
@@ -92,7 +94,7 @@ void ZovMain::DrawPlan() {
 }
 
 void ZovMain::Form_Load() {
-    const StartResult r = StartPrinter(rt::ExeFolder());
+    const StartResult r = StartPrinter(programFolder_.empty() ? rt::ExeFolder() : programFolder_);
     outcome_ = r.Outcome;
     if (r.Outcome == StartOutcome::Failed) {
         ShowStartError(r);
@@ -121,6 +123,7 @@ void ZovMain::Form_Load() {
         gui::MsgBox(common::LangText("A4 KAGIT EBADINI KONTROL EDIN", "CHECK PRINTER A4 PAGE SIZE"), gui::vbCritical,
                     common::LangText("PRINTER KAGIT KONTROLU", "PRINTER PAGE CHECK"));
     };
+    EndProgramRequest = [this] { Unload(); };
     // The start-up ends with the selection dialog shown.
     Button[0].SetValue(gui::vbChecked);
 }
@@ -169,6 +172,8 @@ void ZovMain::TabPageChange(int tab) {
 void ZovMain::Form_Unload(int& Cancel) {
     (void)Cancel;
     if (outcome_ == StartOutcome::Started) ClosePrinterRun();
+    outcome_ = StartOutcome::Stopped;
+    EndProgramRequest = nullptr;
     gui::Application::Quit(0);
 }
 

@@ -14,7 +14,8 @@ namespace dralip {
 
 class ZovMain : public gui::Form {
 public:
-    ZovMain();
+    // The program folder: the executable's unless given.
+    explicit ZovMain(std::string programFolder = {});
     ~ZovMain() override;
 
     PrintTabBar ZovTopBar1;
@@ -35,6 +36,7 @@ private:
     void ButtonClick(int i);
     void TabPageChange(int tab);
     StartOutcome outcome_ = StartOutcome::Started;
+    std::string programFolder_;
 };
 
 // Starts the viewer with the hand-back argument 64, waits a second and ends
