@@ -15,8 +15,11 @@
 #include <string>
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include "dralip/engine/headless_job.h"
+#include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/print_startup.h"
 #include "dralip/startup/zov_main.h"
 #include "platform/gui/application.h"
@@ -49,6 +52,17 @@ int HeadlessPrint(const char* file) {
     return 0;
 }
 
+// The first screen: the main window with the selection dialog over it.
+bool WriteFirstScreen(dralip::ZovMain& window, const std::string& path) {
+    QImage screen = window.grab().toImage();
+    dralip::PRNSEC& dialog = dralip::SelectionDialog();
+    if (dialog.Visible()) {
+        QPainter p(&screen);
+        p.drawPixmap(dialog.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)), dialog.grab());
+    }
+    return screen.save(QString::fromLocal8Bit(path.c_str()), "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +79,7 @@ int main(int argc, char** argv) {
         }
         if (gui::SnapshotRequested()) {
             gui::DoEvents();
-            const bool written = gui::WriteAllWindowsSnapshot(gui::SnapshotPath());
+            const bool written = WriteFirstScreen(window, gui::SnapshotPath());
             dralip::ClosePrinterRun();
             gui::EndSnapshotRun(written);
         }

@@ -79,7 +79,7 @@ void PrintTabBar::LayoutTabBar() {
     p.Print(common::LangText("YAPI  ANALIZ  SONUCLARI", "BUILDING ANALYSIS RESULTS"));
     p.SetFontSize(7);
     p.SetCurrentX(10);
-    p.SetCurrentY(40);
+    p.SetCurrentY(55);
     p.Print(common::LangText("YAPI TASARIMI", "BUILDING DESIGN"));
     p.Line(0, 45, ScaleWidth(), 50, gui::RGB(49, 106, 197), gui::BoxMode::Filled);
     for (int tab = 1; tab <= 2; ++tab) DrawTabBar(tab, 0);

@@ -199,9 +199,8 @@ void PRNSEC::MakeControls() {
     Button2.Move(120, 3500, 2400, 420);
     SetCaptionPair(Button2, {"OZEL TABLOLAR", "CUSTOM TABLES"});
     Button3.SetContainer(TabPage[0]);
-    Button3.Move(2600, 3500, 2300, 420);
+    Button3.Move(120, 4000, 4700, 420);
     SetCaptionPair(Button3, {"YAPISAL OLMAYAN ELEMANLARIN DEPREM HESABI", "EARTHQUAKE ACCOUNT OF NON-STRUCTURAL ELEMENTS"});
-    Button3.SetFontSize(6);
     const auto group = [](gui::Frame& f, gui::Frame& page, double left, double top, double w, double h, const TextPair& c) {
         f.SetContainer(page);
         f.Move(left, top, w, h);
