@@ -9,6 +9,7 @@
 #include "common/ui/form_captions.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/file_question.h"
+#include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
@@ -16,7 +17,10 @@
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/paths.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
@@ -153,7 +157,7 @@ PRNSEC& SelectionDialog() {
 PRNSEC::PRNSEC()
     : SSTab1(this, "SSTab1"), TabPage(this, "TabPage"),
       Check1(this, "Check1"), Check2(this, "Check2"), Check3(this, "Check3"), Check4(this, "Check4"),
-      Check6(this, "Check6"), Check7(this, "Check7"), Check5(*this),
+      Check6(this, "Check6"), Check7(this, "Check7"), Check5(*this), CIZ3D(*this),
       ButFrm2(*this), ButFrm3(*this), ButFrm4(*this), ButFrm5(*this), ButFrm6(*this), Frame7(*this), ButFrm1(*this),
       Frame9(*this),
       Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"),
@@ -283,6 +287,9 @@ void PRNSEC::MakeControls() {
     Check5.SetContainer(TabPage[5]);
     Check5.Move(4400, 120, 4000, 285);
     SetCaptionPair(Check5, {"YAPI 3D gorunus", "BUILDING 3D VIEW"});
+    CIZ3D.SetContainer(TabPage[5]);
+    CIZ3D.Move(4400, 480, 7600, 4400);
+    CIZ3D.SetBorderStyle(1);
 
     // Output area under the tabs.
     Label7.Move(60, 5520, 1100, 270);
@@ -441,12 +448,45 @@ void PRNSEC::Form_Load() {
     }
     if (Engine.OutputMode == OutputTextFile) Option2[2].SetValue(true);
     const std::string base = ProjectBasePath();
-    if (!rt::FileExists(base + ".BMP") && !rt::FileExists(base + ".SGL")) Check5.SetEnabled(false);
+    ShowBuildingPicture();
     if (!rt::FileExists(base + ".CAP")) Check4[5].SetEnabled(false);
     Button1.SetVisible(Engine.PdfPrinterState == 1 || Engine.PdfPrinterState == 2);
     Check3[19].SetEnabled(false);
     Check3[19].SetValue(gui::vbUnchecked);
     Loading = false;
+}
+
+// The building's 3D view: the project's ".BMP" picture, else the picture
+// text on the first line of its storey picture file ".SGL". A line too short
+// to hold a picture shows nothing; the file is the viewer's and stays as it is.
+void PRNSEC::ShowBuildingPicture() {
+    const std::string base = ProjectBasePath();
+    QImage picture;
+    if (rt::FileExists(base + ".BMP")) {
+        picture.load(QString::fromLocal8Bit(rt::ResolvePath(base + ".BMP").c_str()));
+    } else if (rt::FileExists(base + ".SGL")) {
+        try {
+            rt::Close(ScratchReadFileNumber);
+            rt::Open(ScratchReadFileNumber, base + ".SGL", rt::OpenMode::Input);
+            const std::string line = rt::Eof(ScratchReadFileNumber) ? std::string() : rt::LineInput(ScratchReadFileNumber);
+            rt::Close(ScratchReadFileNumber);
+            if (line.size() >= 11 && TextToPicture(line, Pages.GifPicture[0])) picture = Pages.GifPicture[0];
+        } catch (const rt::VbError&) {
+            rt::Close(ScratchReadFileNumber);
+        }
+    }
+    if (picture.isNull()) {
+        CIZ3D.SetVisible(false);
+        Check5.SetEnabled(false);
+        return;
+    }
+    CIZ3D.SetVisible(true);
+    Check5.SetEnabled(true);
+    const double height = CIZ3D.Height();
+    const double width = std::min(7600.0, static_cast<double>(rt::CLng(static_cast<double>(picture.width()) / picture.height() *
+                                                                      rt::CLng(height))));
+    CIZ3D.SetWidth(width);
+    CIZ3D.Surface().PaintPicture(picture, 0, 0, CIZ3D.ScaleWidth(), CIZ3D.ScaleHeight());
 }
 
 void PRNSEC::Form_Activate() { PageBottom.SetText(rt::LTrim(rt::Str(Engine.PageBottomSpace))); }

@@ -24,6 +24,7 @@ public:
 
     gui::ControlArray<gui::CheckBox> Check1, Check2, Check3, Check4, Check6, Check7;
     gui::CheckBox Check5;
+    gui::PictureBox CIZ3D;          // the building's 3D view (tab 5)
     gui::Frame ButFrm2, ButFrm3, ButFrm4, ButFrm5, ButFrm6, Frame7, ButFrm1, Frame9;
     gui::ControlArray<gui::OptionButton> Option1, Option2, Option3, Option4;
     gui::Label Label4, Label5, Label6, Label7, Label8, Label10;
@@ -54,6 +55,7 @@ private:
     void Option3Click(int i);
     void Command1Click(int i);
     void PrintClick(bool pdf);
+    void ShowBuildingPicture();
     int tab_ = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_index.h"
+#include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/run_and_wait.h"
@@ -147,6 +148,34 @@ TEST_F(MainWindowTest, AProgramEndingWithCode1EndsThePrintingProgramTheNormalWay
     EXPECT_EQ(RunAndWait(program + "/tool1"), 1);
     EXPECT_FALSE(window->Visible());
     EXPECT_TRUE(fs::exists(base + ".IDX"));
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST_F(MainWindowTest, TheStoreyPictureFileIsReadButNeverDeleted) {
+    // A first line too short for a picture: nothing shown, the file stays.
+    testing_support::WriteFile(base + ".SGL", "SHORT\r\nmore\r\n");
+    Start();
+    PRNSEC& d = SelectionDialog();
+    EXPECT_FALSE(d.Check5.Enabled());
+    EXPECT_FALSE(d.CIZ3D.Visible());
+    EXPECT_EQ(testing_support::ReadFile(base + ".SGL"), "SHORT\r\nmore\r\n");
+}
+
+TEST_F(MainWindowTest, TheBuildingPictureComesFromTheStoreyPictureFile) {
+    QImage image(60, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) image.setPixel(x, y, qRgb((x * 9) % 256, (y * 17) % 256, 90));
+    testing_support::WriteFile(base + ".SGL", PictureToText(image) + "\r\n");
+    Start();
+    PRNSEC& d = SelectionDialog();
+    EXPECT_TRUE(d.Check5.Enabled());
+    EXPECT_EQ(Pages.GifPicture[0].size(), QSize(60, 30));
+    EXPECT_TRUE(std::filesystem::exists(base + ".SGL"));
 }
 
 }  // namespace
