@@ -8,6 +8,7 @@
 #include "common/helpers/language_state.h"
 #include "common/ui/form_captions.h"
 #include "dralip/engine/chapter_index.h"
+#include "dralip/engine/fea_page_estimates.h"
 #include "dralip/engine/file_question.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_job.h"
@@ -160,7 +161,7 @@ PRNSEC::PRNSEC()
       Check6(this, "Check6"), Check7(this, "Check7"), Check5(*this), CIZ3D(*this),
       ButFrm2(*this), ButFrm3(*this), ButFrm4(*this), ButFrm5(*this), ButFrm6(*this), Frame7(*this), ButFrm1(*this),
       Frame9(*this),
-      Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"),
+      Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"), Option6(this, "Option6"), Label11(this, "Label11"), ButFrm9(*this),
       Label4(*this), Label5(*this), Label6(*this), Label7(*this), Label8(*this), Label10(*this),
       List1(*this), List2(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
       PrinterLab1(this, "PrinterLab1"), PrnButton(*this), Button1(*this), Button2(*this), Button3(*this), Command(*this),
@@ -271,6 +272,19 @@ void PRNSEC::MakeControls() {
     // Tab 3: finite-element chapters.
     for (int i = 0; i <= 7; ++i) SetCaptionPair(Check6.At(i, TabPage[3]), Check6Captions[i]);
     LayOutBoxes(Check6, TabPage[3], 0, 7, 8, 5200);
+    for (int i = 0; i <= 8; ++i) {
+        gui::Label& l = Label11.At(i, TabPage[3]);
+        l.Move(5400, 120 + 300 * (i < 2 ? i : i - 1), 2000, 285);
+        l.SetFontSize(7);
+    }
+    ButFrm9.SetContainer(TabPage[3]);
+    ButFrm9.Move(7600, 120, 3600, 900);
+    SetCaptionPair(ButFrm9, {"NOKTA ve DEPLASMAN OPSIYONLARI ", "JOINT and DISPLACEMENT OPTION"});
+    ButFrm9.SetFontSize(7);
+    option(Option6, 0, ButFrm9, 240, {"TUM NOKTALAR", "ALL JOINTS"});
+    option(Option6, 1, ButFrm9, 540, {"CONSTRAINT  NOKTALARI", "CONSTRAINT JOINTS"});
+    Option6[1].SetValue(true);
+    Option6.Bind([this](gui::OptionButton& b, int) { b.OnClick = [this] { ShowFeaEstimates(); }; });
 
     // Tab 4: performance and retrofit.
     for (int i = 0; i <= 13; ++i) SetCaptionPair(Check4.At(i, TabPage[4]), Check4Captions[i]);
@@ -449,6 +463,7 @@ void PRNSEC::Form_Load() {
     if (Engine.OutputMode == OutputTextFile) Option2[2].SetValue(true);
     const std::string base = ProjectBasePath();
     ShowBuildingPicture();
+    ShowFeaEstimates();
     if (!rt::FileExists(base + ".CAP")) Check4[5].SetEnabled(false);
     Button1.SetVisible(Engine.PdfPrinterState == 1 || Engine.PdfPrinterState == 2);
     Check3[19].SetEnabled(false);
@@ -487,6 +502,12 @@ void PRNSEC::ShowBuildingPicture() {
                                                                       rt::CLng(height))));
     CIZ3D.SetWidth(width);
     CIZ3D.Surface().PaintPicture(picture, 0, 0, CIZ3D.ScaleWidth(), CIZ3D.ScaleHeight());
+}
+
+void PRNSEC::ShowFeaEstimates() {
+    if (!FeaModelCounts) return;
+    const auto labels = EstimateFeaPages(*FeaModelCounts, Option6[0].Value(), Engine.UsablePageHeight);
+    for (int i = 0; i <= 8; ++i) Label11[i].SetCaption(labels[static_cast<std::size_t>(i)]);
 }
 
 void PRNSEC::Form_Activate() { PageBottom.SetText(rt::LTrim(rt::Str(Engine.PageBottomSpace))); }

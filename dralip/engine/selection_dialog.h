@@ -26,7 +26,9 @@ public:
     gui::CheckBox Check5;
     gui::PictureBox CIZ3D;          // the building's 3D view (tab 5)
     gui::Frame ButFrm2, ButFrm3, ButFrm4, ButFrm5, ButFrm6, Frame7, ButFrm1, Frame9;
-    gui::ControlArray<gui::OptionButton> Option1, Option2, Option3, Option4;
+    gui::ControlArray<gui::OptionButton> Option1, Option2, Option3, Option4, Option6;
+    gui::ControlArray<gui::Label> Label11;
+    gui::Frame ButFrm9;
     gui::Label Label4, Label5, Label6, Label7, Label8, Label10;
     gui::ListBox List1, List2;
     gui::TextBox Text1, Text2, Texfir, PageBottom;
@@ -56,6 +58,7 @@ private:
     void Command1Click(int i);
     void PrintClick(bool pdf);
     void ShowBuildingPicture();
+    void ShowFeaEstimates();
     int tab_ = 0;
 };
 

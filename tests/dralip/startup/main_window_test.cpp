@@ -10,6 +10,7 @@
 
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_index.h"
+#include "dralip/engine/fea_page_estimates.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
@@ -176,6 +177,23 @@ TEST_F(MainWindowTest, TheBuildingPictureComesFromTheStoreyPictureFile) {
     EXPECT_TRUE(d.Check5.Enabled());
     EXPECT_EQ(Pages.GifPicture[0].size(), QSize(60, 30));
     EXPECT_TRUE(std::filesystem::exists(base + ".SGL"));
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST_F(MainWindowTest, FiniteElementTabShowsItsPageEstimates) {
+    FeaModelCounts = FeaCounts{800, 100, 500, 12, {1, 2}};
+    Start();
+    PRNSEC& d = SelectionDialog();
+    EXPECT_EQ(d.Label11[0].Caption(), " 800 Nokta");
+    const std::string constraint = d.Label11[8].Caption();
+    d.Option6[0].SetValue(true);
+    EXPECT_NE(d.Label11[8].Caption(), constraint);
+    FeaModelCounts.reset();
 }
 
 }  // namespace
