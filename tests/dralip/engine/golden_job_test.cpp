@@ -15,6 +15,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/printer_status.h"
 #include "dralip/engine/selection_dialog.h"
+#include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/print/recording_sink.h"
 
@@ -43,8 +44,20 @@ std::string Shell(const std::string& command) {
     return out;
 }
 
+// The heading files of the test's program folder (the data folder's own may
+// change with the program's texts).
+constexpr const char* Heading =
+    "ZOV4 TEST HEADING\r\nBETONARME YAPILARIN ANALIZ VE TASARIMI\r\n\r\nTBDY 2018 - TS500\r\n\r\n\r\n"
+    "LINE 7\r\nLINE 8 BODY\r\nLINE 9 BODY   \r\n";
+
 class GoldenJobTest : public PrintFixture {
 protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        testing_support::WriteFile(program + "/ZOV4.TXT", Heading);
+        testing_support::WriteFile(program + "/ZOV4$.TXT", std::string(Heading) + "ENGLISH\r\n");
+        model::Options.Value[22][3] = 6;
+    }
     // The general chapters with the dialog's default choices to `path`.
     void PrintGeneral(const std::string& path) {
         std::string message;
@@ -75,6 +88,18 @@ TEST_F(GoldenJobTest, GraphicPageFileWithItsChapterIndex) {
     EXPECT_EQ(gpr.substr(gpr.size() - 7), "0,0,0\r\n");
 }
 
+TEST_F(GoldenJobTest, EnglishHeadingUnderTheOlderCodeNamesIt) {
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[22][3] = 5;
+    const std::string path = dir.File("EN.PRN");
+    PrintGeneral(path);
+    const std::string prn = ReadFile(path);
+    EXPECT_NE(prn.find("TDY 2007 - TS500\r\n"), std::string::npos) << prn;
+    EXPECT_EQ(prn.find("TBDY 2018"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("ENGLISH\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("LINE 9 BODY\r\n"), std::string::npos);   // trailing blanks dropped
+}
+
 TEST_F(GoldenJobTest, PdfOpensInPopplerWithTheHeaderAndTheHeading) {
     const std::string path = dir.File("REPORT.pdf");
     PrintGeneral(path);
@@ -86,6 +111,7 @@ TEST_F(GoldenJobTest, PdfOpensInPopplerWithTheHeaderAndTheHeading) {
     EXPECT_NE(text.find("SAYFA: 3"), std::string::npos) << text;
     EXPECT_NE(text.find("(DEMO.ZO4)"), std::string::npos) << text;
     EXPECT_NE(text.find("BETONARME YAPILARIN ANALIZ VE TASARIMI"), std::string::npos) << text;
+    EXPECT_NE(text.find("TBDY 2018 - TS500"), std::string::npos) << text;
     EXPECT_NE(text.find("KOLON-PERDE BETONARME OPSIYONLARI"), std::string::npos) << text;
 }
 
