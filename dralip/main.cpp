@@ -8,13 +8,18 @@
 // the general chapters) with the dialog's default choices to that file and
 // ends: status 0, or 1 with the message on standard error. With
 // ZOV_SNAPSHOT=file.png it writes its first screen (the main window with
-// the selection dialog) and ends.
+// the selection dialog) and ends. A window run ends at once when another
+// one is running.
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QImage>
 #include <QPainter>
 
@@ -68,6 +73,9 @@ bool WriteFirstScreen(dralip::ZovMain& window, const std::string& path) {
 int main(int argc, char** argv) {
     gui::Application app(argc, argv);
     if (const char* file = std::getenv("ZOV_PRINT"); file && *file) return HeadlessPrint(file);
+    // One printing program at a time: a second one ends at once.
+    QLockFile single(QDir::temp().filePath("zov-dralip-" + QString::number(::getuid()) + ".lock"));
+    if (!single.tryLock(0)) return 0;
     int status = 0;
     {
         dralip::ZovMain window;
