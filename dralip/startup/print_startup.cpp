@@ -16,6 +16,7 @@
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/startup_log.h"
@@ -75,6 +76,7 @@ void OpenResultFiles() {
     OpenPileFile(base);
     OpenMc1File(base);
     ReadSeismicResults();
+    DiaphragmBlockPass();
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     PrepareElementRecords();
 }
