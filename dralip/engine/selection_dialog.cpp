@@ -15,6 +15,7 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_status.h"
+#include "dralip/engine/printer_window.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -411,13 +412,7 @@ void PRNSEC::MakeControls() {
     Command.OnClick = [this] { PrintClick(false); };
     Button1.OnClick = [this] { PrintClick(true); };
     PrnButton.OnClick = [this] {
-        const std::vector<std::string> printers = InstalledPrinters();
-        std::string list;
-        for (std::size_t i = 0; i < printers.size(); ++i) list += std::to_string(i + 1) + " " + printers[i] + "\n";
-        const std::string answer = gui::InputBox(list, common::LangText("Prınter Seçimi", "Select  Printer"),
-                                                 std::to_string(printers.size()));
-        const long k = static_cast<long>(rt::Val(answer));
-        if (k >= 1 && k <= static_cast<long>(printers.size())) ChoosePrinter(printers[static_cast<std::size_t>(k - 1)]);
+        AskForPrinter();
         ShowPrinterStatus();
         Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
         ShowPrinterLabels();

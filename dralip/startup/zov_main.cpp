@@ -8,6 +8,7 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_status.h"
+#include "dralip/engine/printer_window.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/main_plan.h"
 #include "dralip/startup/run_and_wait.h"
@@ -138,6 +139,15 @@ void ZovMain::ButtonClick(int i) {
                 ShowPrintSelection();
             } else if (SelectionDialog().Loaded()) {
                 SelectionDialog().Unload();
+            }
+            break;
+        case 1:
+            if (down) {
+                PRNTYP& w = PrinterWindow();
+                w.Load();
+                w.Move(Left() + 690, Top() + SCR.Top() * 15 + 8190);
+                w.Show(gui::vbModeless, this);
+                Button[1].SetValue(gui::vbUnchecked);
             }
             break;
         case 2:

@@ -13,6 +13,8 @@
 #include "dralip/engine/fea_page_estimates.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/printer_status.h"
+#include "dralip/engine/printer_window.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/run_and_wait.h"
 #include "dralip/startup/zov_main.h"
@@ -194,6 +196,36 @@ TEST_F(MainWindowTest, FiniteElementTabShowsItsPageEstimates) {
     d.Option6[0].SetValue(true);
     EXPECT_NE(d.Label11[8].Caption(), constraint);
     FeaModelCounts.reset();
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST_F(MainWindowTest, PrinterStatusWindowChoosesThePrinterFont) {
+    Start();
+    window->Button[1].SetValue(gui::vbChecked);
+    PRNTYP& w = PrinterWindow();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.Label1.Caption(), "doPDF");
+    EXPECT_EQ(w.Label3.Caption(), "SIZE  : 200x287  mm");
+    gui::DialogResponder responder;
+    gui::FontSpec mono;
+    mono.name = "DejaVu Sans Mono";
+    responder.AnswerFont(mono);
+    w.Command1.RaiseClick();
+    EXPECT_EQ(Engine.PrinterFontName, "DejaVu Sans Mono");
+    // Choosing the printer marks it changed until the next status check.
+    responder.AnswerInputBox(std::to_string(InstalledPrinters().size()));
+    w.Command2.RaiseClick();
+    EXPECT_EQ(Engine.PrinterChanged, 1);
+    int b = 0, s = 0;
+    float x = 1, y = 1;
+    window->SCR.OnMouseMove(b, s, x, y);
+    EXPECT_EQ(Engine.PrinterChanged, 0);
+    w.Unload();
 }
 
 }  // namespace
