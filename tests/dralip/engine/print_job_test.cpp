@@ -144,3 +144,62 @@ TEST_F(PrintJobTest, TheIndexKeepsItsChaptersInOrderAndTheirPagesAfterAReload) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST_F(PrintJobTest, ADamagedIndexFileGivesPagesOnlyWhereTheyCanBelong) {
+    std::string idx(74 * 3 + 10, '\0');
+    const auto put16 = [&](std::size_t at, int v) {
+        idx[at] = static_cast<char>(v & 0xFF);
+        idx[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+    };
+    put16(70, 5);             // record 1: page 5 of chapter 9000 (no such chapter): taken as entry 1
+    put16(72, 9000);
+    put16(74 + 70, -3);       // record 2: a negative page reads as not printed
+    put16(74 + 72, 4);
+    put16(148 + 70, 12);      // record 3: chapter 6
+    put16(148 + 72, 6);
+    testing_support::WriteFile(base + ".IDX", idx);
+    for (int k = 1; k <= ChapterIndexCount; ++k) ChapterIndexList[k].StartPage = 0;
+    OpenOutputIndex();
+    EXPECT_EQ(ChapterIndexList[1].StartPage, 5);
+    EXPECT_EQ(ChapterIndexList[4].StartPage, 0);
+    EXPECT_EQ(ChapterIndexList[6].StartPage, 12);
+}
+
+TEST_F(PrintJobTest, AGraphicFileWithWildCountsIsReadToItsEnd) {
+    WriteFile(dir.File("WILD.GPR"), "7,99999,99999\r\n1,2\r\n//GifPicture//#3\r\n");
+    Engine.PageCounter = 0;
+    ReadGraphicPictures(dir.File("WILD.GPR"));
+    EXPECT_EQ(Engine.PageCounter, 7);
+    EXPECT_EQ(Pages.PicturesLoaded, -1);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST_F(PrintJobTest, AFailedPageWriteStopsTheJobWithOneMessage) {
+    int messages = 0;
+    std::string said;
+    JobMessage = [&](const std::string& m) {
+        ++messages;
+        said = m;
+    };
+    int chaptersRun = 0;
+    RegisterChapter("PrintGeneralBuildingData", [&](double) { ++chaptersRun; });
+    Choices.Check1[3] = 1;
+    Engine.OutputMode = OutputGraphicFile;
+    rt::Close(OutputFileNumber);
+    rt::Open(OutputFileNumber, "/dev/full", rt::OpenMode::Output);
+    EXPECT_FALSE(RunPrintJob(0));
+    EXPECT_EQ(messages, 1);
+    EXPECT_NE(said.find("CIKTI DOSYASINA YAZILAMADI"), std::string::npos) << said;
+    EXPECT_EQ(chaptersRun, 0);   // the job stopped at the first page it could not write
+}
+
+}  // namespace
+}  // namespace dralip::test
