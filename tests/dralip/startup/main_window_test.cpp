@@ -12,6 +12,7 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/fea_page_estimates.h"
 #include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/output_index_window.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_status.h"
 #include "dralip/engine/printer_window.h"
@@ -226,6 +227,41 @@ TEST_F(MainWindowTest, PrinterStatusWindowChoosesThePrinterFont) {
     window->SCR.OnMouseMove(b, s, x, y);
     EXPECT_EQ(Engine.PrinterChanged, 0);
     w.Unload();
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST_F(MainWindowTest, OutputIndexWindowListsThePrintedChaptersAndHandsOverToTheEditor) {
+    Start();
+    ChapterIndexList[HeadingChapter].StartPage = 1;
+    ChapterIndexList[TotalPagesEntry].StartPage = 4;
+    window->Button[3].SetValue(gui::vbChecked);
+    IndForm& w = OutputIndexWindow();
+    ASSERT_TRUE(w.Visible());
+    ASSERT_EQ(w.List1.ListCount(), 2);
+    EXPECT_EQ(w.List1.List(0).substr(0, 12), "Sayfa 1    -");
+    EXPECT_EQ(w.List1.List(1), "Toplam sayfa :  4");
+    {
+        // Without a print file the editor button does nothing.
+        gui::DialogResponder quiet;
+        w.Button1.RaiseClick();
+        EXPECT_TRUE(quiet.Asked().empty());
+    }
+    // With one, the editor is started on the chapter index (here it is not
+    // installed: the user is told so) and the index is written.
+    testing_support::WriteFile(base + ".GPR", "0,0,0\r\n");
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    w.Button1.RaiseClick();
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(Engine.IndexReloadPending, 1);
+    EXPECT_TRUE(std::filesystem::exists(base + ".IDX"));
+    window->Button[3].SetValue(gui::vbUnchecked);
+    EXPECT_FALSE(w.Loaded());
 }
 
 }  // namespace
