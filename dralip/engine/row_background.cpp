@@ -32,7 +32,7 @@ void RightClickOnly(gui::PictureBox& box, std::function<void(int, int, float, fl
     };
 }
 
-QImage Piece(int width, QColor top, QColor bottom) {
+QImage BandPart(int width, QColor top, QColor bottom) {
     QImage image(width, 45, QImage::Format_RGB32);
     for (int y = 0; y < 45; ++y) {
         const double t = y / 44.0;
@@ -96,24 +96,24 @@ ZOVbanner::ZOVbanner(gui::Container& container) : gui::PictureBox(container) {
     SetBorderStyle(0);
     SetAutoRedraw(true);
     SetScaleMode(gui::vbPixels);
-    pieces_[0] = Piece(4, QColor(90, 130, 200), QColor(30, 60, 130));
-    pieces_[1] = Piece(53, QColor(110, 150, 220), QColor(40, 80, 160));
-    pieces_[2] = Piece(5, QColor(90, 130, 200), QColor(30, 60, 130));
+    parts_[0] = BandPart(4, QColor(90, 130, 200), QColor(30, 60, 130));
+    parts_[1] = BandPart(53, QColor(110, 150, 220), QColor(40, 80, 160));
+    parts_[2] = BandPart(5, QColor(90, 130, 200), QColor(30, 60, 130));
     RightClickOnly(*this, MouseUp);
     OnResize = [this] { LayOut(); };
     LayOut();
 }
 
-QRect ZOVbanner::PieceRect(int piece) const { return rects_[piece]; }
+QRect ZOVbanner::PartRect(int part) const { return rects_[part]; }
 
 void ZOVbanner::LayOut() {
     const int w = static_cast<int>(ScaleWidth());
     const int h = static_cast<int>(ScaleHeight());
-    rects_[0] = QRect(0, 0, pieces_[0].width(), h);
+    rects_[0] = QRect(0, 0, parts_[0].width(), h);
     rects_[1] = QRect(2, 0, std::max(0, w - 4), h);
-    rects_[2] = QRect(w - 3, 0, pieces_[2].width(), h);
+    rects_[2] = QRect(w - 3, 0, parts_[2].width(), h);
     gui::Picture& p = Surface();
-    for (int i : {1, 0, 2}) p.PaintPicture(pieces_[i], rects_[i].x(), rects_[i].y(), rects_[i].width(), rects_[i].height());
+    for (int i : {1, 0, 2}) p.PaintPicture(parts_[i], rects_[i].x(), rects_[i].y(), rects_[i].width(), rects_[i].height());
     Refresh();
 }
 

@@ -2,7 +2,7 @@
 // Two decorative controls of the printing program's dialogs: LabBack, the
 // banded and framed background of a column of rows on which a window places
 // its row labels, and ZOVbanner, the header band of a table made of three
-// stretched pieces. Both raise MouseUp for a right click on their surface.
+// stretched parts. Both raise MouseUp for a right click on their surface.
 
 #include <QImage>
 #include <QRect>
@@ -38,14 +38,14 @@ private:
 class ZOVbanner : public gui::PictureBox {
 public:
     explicit ZOVbanner(gui::Container& container);
-    // Lays the three pieces out for the control's size and paints them.
+    // Lays the three parts out for the control's size and paints them.
     void LayOut();
     // Where the left end, the middle and the right end lie (pixels).
-    QRect PieceRect(int piece) const;
+    QRect PartRect(int part) const;
     std::function<void(int button, int shift, float x, float y)> MouseUp;
 
 private:
-    QImage pieces_[3];
+    QImage parts_[3];
     QRect rects_[3];
 };
 

@@ -34,14 +34,14 @@ TEST(LabBackTest, HeightFollowsTheRowsAndARightClickIsReported) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(ZOVbannerTest, MiddlePieceOverlapsTheEnds) {
+TEST(ZOVbannerTest, MiddlePartOverlapsTheEnds) {
     Host host;
     host.banner.LayOut();
     const int w = static_cast<int>(host.banner.ScaleWidth());
     EXPECT_EQ(w, 200);
-    EXPECT_EQ(host.banner.PieceRect(1), QRect(2, 0, w - 4, 45));
-    EXPECT_EQ(host.banner.PieceRect(2).x(), w - 3);
-    EXPECT_EQ(host.banner.PieceRect(0).width(), 4);
+    EXPECT_EQ(host.banner.PartRect(1), QRect(2, 0, w - 4, 45));
+    EXPECT_EQ(host.banner.PartRect(2).x(), w - 3);
+    EXPECT_EQ(host.banner.PartRect(0).width(), 4);
 }
 
 }  // namespace
