@@ -21,6 +21,7 @@
 #include "dralip/startup/zov_main.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
@@ -128,6 +129,8 @@ TEST_F(MainWindowTest, TheSecondTabHandsBackToTheViewer) {
     Script(program + "/virmon", "echo \"$@\" > '" + dir.File("virmon.args") + "'");
     window->ZovTopBar1.TabPageChange(2);
     EXPECT_FALSE(window->Visible());
+    // The viewer was started with the hand-back argument (it may still be starting).
+    for (int i = 0; i < 100 && testing_support::ReadFile(dir.File("virmon.args")).empty(); ++i) gui::WaitMs(100);
     EXPECT_EQ(testing_support::ReadFile(dir.File("virmon.args")), "64\n");
     // The normal way out: index written, page bottom space kept.
     EXPECT_TRUE(fs::exists(base + ".IDX"));
