@@ -629,7 +629,8 @@ void SetDefaultChoices() {
     Choices = ChapterChoices{};
     for (int i = 0; i <= 10; ++i) Choices.Check1[i] = 1;
     for (int i = 0; i <= 26; ++i) Choices.Check2[i] = 1;
-    for (int i = 0; i <= 19; ++i) Choices.Check3[i] = 1;
+    // Box 19 (stairs) is enabled only for a project with stair models, 20 and 21 never.
+    for (int i = 0; i <= 18; ++i) Choices.Check3[i] = 1;
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
