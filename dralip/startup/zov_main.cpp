@@ -16,6 +16,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/dialogs.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/process.h"
@@ -110,6 +111,8 @@ void ZovMain::Form_Load() {
         Button[i].SetCaption(common::LangText(turkish[i], english[i]));
     }
     DrawPlan();
+    // The PDF output writes the project's report beside the project.
+    if (!print::ProgramPrinter().PdfFile().empty()) print::ProgramPrinter().UsePdfFile(Engine.OutputBasePath + ".pdf");
     JobMessage = [](const std::string& text) {
         gui::MsgBox(text, gui::vbCritical | gui::vbOKOnly, common::LangText("UYARI", "WARNING"));
     };

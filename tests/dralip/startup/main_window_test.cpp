@@ -23,6 +23,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
@@ -83,6 +84,7 @@ TEST_F(MainWindowTest, StartsOnTheDemoProjectWithThePlanAndTheSelectionDialog) {
     EXPECT_EQ(Engine.PageBottomSpace, 4);
     EXPECT_EQ(Engine.PageCounter, 0);
     EXPECT_EQ(Engine.OutputBasePath, base);
+    EXPECT_EQ(print::ProgramPrinter().PdfFile(), base + ".pdf");
     EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(49, 106, 197)), 100);   // beams
     EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(200, 40, 40)), 50);     // columns
     EXPECT_EQ(window->Button[0].Value(), gui::vbChecked);
