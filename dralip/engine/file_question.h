@@ -1,0 +1,30 @@
+#pragma once
+// PrnFileChk: the question whether an existing, non-empty output file is
+// replaced or added to. Shown by the print job, whose chosen button prepares
+// the file and runs the rest of the job; the custom tables and
+// non-structural elements windows ask it as a plain question
+// (FileChoiceAnswer 1 beforehand; afterwards 1 replace, 2 append).
+
+#include "platform/gui/controls.h"
+#include "platform/gui/form.h"
+
+namespace dralip {
+
+class PrnFileChk : public gui::Form {
+public:
+    PrnFileChk();
+    gui::ControlArray<gui::CommandButton> Command1;
+    void Choose(int i);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+};
+
+PrnFileChk& FileQuestion();
+
+// Shows the question with its right and bottom edges on those of `dialog`;
+// the job goes on from its buttons.
+void AskFileChoice(gui::Form& dialog);
+
+}  // namespace dralip

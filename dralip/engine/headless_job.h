@@ -1,0 +1,15 @@
+#pragma once
+// A print job without a window: the dialog's default choices on one tab,
+// to the file named (".pdf" through the printer object, ".PRN" text,
+// ".GPR" graphic pages with the chapter index ".IDX" beside it). An existing
+// file is replaced.
+
+#include <string>
+
+namespace dralip {
+
+// Runs the job; false with `message` set when it could not be run or
+// stopped on a failure of its output.
+bool RunHeadlessJob(const std::string& path, int tab, std::string& message);
+
+}  // namespace dralip

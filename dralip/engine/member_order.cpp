@@ -1,0 +1,149 @@
+// Member print order: sorting and line following by index, never by scanning
+// the tables once per member.
+
+#include "dralip/engine/member_order.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
+#include "dralip/engine/print_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip {
+
+namespace {
+
+using model::Model;
+
+template <class Key>
+void SortByKey(std::vector<std::int32_t>& order, Key key) {
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return key(a) < key(b); });
+}
+
+void Store(const std::vector<std::int32_t>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) Engine.MemberOrderList[static_cast<long>(i) + 1] = order[i];
+}
+
+std::vector<std::int32_t> Sequence(std::int32_t n) {
+    std::vector<std::int32_t> v(static_cast<std::size_t>(std::max(0, n)));
+    for (std::int32_t i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = i + 1;
+    return v;
+}
+
+model::BeamRecord ReadBeam(std::int32_t k) {
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, k, r);
+    return r;
+}
+
+std::vector<std::int32_t> BeamContinuityOrder(std::int32_t n) {
+    const std::int32_t storeys = Model.StoreyCount;
+    std::vector<std::vector<std::int32_t>> byStorey(static_cast<std::size_t>(std::max(0, storeys)) + 1);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const std::int32_t s = model::MemberStorey(Model.BeamTable[k].Number, Model.BeamDivisor);
+        if (s >= 1 && s <= storeys) byStorey[static_cast<std::size_t>(s)].push_back(k);
+    }
+    std::vector<char> marked(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::int32_t> order;
+    order.reserve(static_cast<std::size_t>(n));
+    const auto isPanel = [&](std::int32_t k) { return k >= 1 && k <= n && Model.BeamTable[k].V15 != 0; };
+    for (std::int32_t s = 1; s <= storeys; ++s) {
+        for (std::int32_t k : byStorey[static_cast<std::size_t>(s)]) {
+            model::BeamRecord r = ReadBeam(k);
+            if (marked[static_cast<std::size_t>(k)]) continue;
+            std::int32_t left = r.Get(model::BeamRecord::PreviousSpan);
+            if (r.Get(model::BeamRecord::StartColumn) > 0 && left > 0 && isPanel(left)) left = 0;
+            if (left > 0) continue;
+            marked[static_cast<std::size_t>(k)] = 1;
+            order.push_back(k);
+            for (std::int32_t right = r.Get(model::BeamRecord::NextSpan);
+                 right > 0 && right <= n && !marked[static_cast<std::size_t>(right)];
+                 right = r.Get(model::BeamRecord::NextSpan)) {
+                order.push_back(right);
+                marked[static_cast<std::size_t>(right)] = 1;
+                r = ReadBeam(right);
+            }
+        }
+        for (std::int32_t k : byStorey[static_cast<std::size_t>(s)])
+            if (!marked[static_cast<std::size_t>(k)]) {
+                order.push_back(k);
+                marked[static_cast<std::size_t>(k)] = 1;
+            }
+    }
+    return order;
+}
+
+std::vector<std::int32_t> ColumnContinuityOrder(std::int32_t n) {
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> byNumber;
+    for (std::int32_t l = 1; l <= n; ++l) byNumber[Model.ColumnTable[l].Number].push_back(l);
+    std::vector<std::int32_t> order;
+    const std::int32_t div = Model.ColumnDivisor;
+    for (std::int32_t q = 1; q <= Model.NodeCount; ++q)
+        for (std::int32_t s = Model.StoreyCount; s >= 1; --s) {
+            const auto it = byNumber.find(q + s * div);
+            if (it == byNumber.end()) continue;
+            order.insert(order.end(), it->second.begin(), it->second.end());
+        }
+    return order;
+}
+
+}  // namespace
+
+void BuildMemberOrder(int kind) {
+    Engine.MemberOrderList.Erase();
+    const int mode = Engine.MemberPrintOrder;
+    std::vector<std::int32_t> order;
+    switch (kind) {
+        case OrderBeams: {
+            const std::int32_t n = Model.BeamTotal;
+            order = Sequence(n);
+            if (mode == 1) order = BeamContinuityOrder(n);
+            else if (mode != 0) SortByKey(order, [](std::int32_t k) { return Model.BeamTable[k].Number; });
+            break;
+        }
+        case OrderColumns: {
+            const std::int32_t n = Model.ColumnTotal;
+            order = Sequence(n);
+            if (mode == 0) break;
+            SortByKey(order, [](std::int32_t k) { return Model.ColumnTable[k].Number; });
+            if (mode != 2) order = ColumnContinuityOrder(n);
+            break;
+        }
+        case OrderWalls: {
+            const std::int32_t n = model::ResultFiles.PanelRecordCount;
+            if (n <= 0) return;
+            order = Sequence(n);
+            if (mode == 0) break;
+            std::vector<std::int32_t> key(static_cast<std::size_t>(n) + 1, 0);
+            for (std::int32_t i = 1; i <= n; ++i) {
+                model::VerticalMemberRecord r;
+                rt::Get(model::PanelFileNo, i, r);
+                const std::int32_t beam = r.Get(model::VerticalMemberRecord::PanelLink);
+                key[static_cast<std::size_t>(i)] = beam >= 1 && beam <= Model.BeamTotal ? Model.BeamTable[beam].Number : 0;
+            }
+            SortByKey(order, [&](std::int32_t i) { return key[static_cast<std::size_t>(i)]; });
+            break;
+        }
+        default: {
+            order = Sequence(Model.FloorCount);
+            if (mode != 0) SortByKey(order, [](std::int32_t k) { return Model.FloorTable[k].Number; });
+            break;
+        }
+    }
+    Store(order);
+}
+
+std::string StoryMemberLabel(VerticalMemberKind kind, std::int32_t index) {
+    if (index <= 0) return {};
+    if (kind == VerticalMemberKind::Column)
+        return common::ElementLetter("S") + common::ElementName(Model.ColumnTable[index].Number, Model.ColumnDivisor);
+    return common::ElementLetter("P") + common::ElementName(Model.BeamTable[index].Number, Model.BeamDivisor);
+}
+
+}  // namespace dralip

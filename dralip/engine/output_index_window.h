@@ -1,0 +1,34 @@
+#pragma once
+// IndForm: the chapters printed with their start pages and the total page
+// count, and the hand-over of the printed file to the printer-file editor.
+
+#include "platform/gui/controls.h"
+#include "platform/gui/form.h"
+
+namespace dralip {
+
+class IndForm : public gui::Form {
+public:
+    IndForm();
+    gui::ListBox List1;
+    gui::CommandButton Button1;
+    // Refills the list from the chapter index.
+    void Refill();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& Cancel) override;
+};
+
+IndForm& OutputIndexWindow();
+
+// Closes the output file and starts the printer-file editor "TARNOP" on the
+// chapter index (or tells that it is not available); nothing when neither
+// ".PRN" nor ".GPR" exists.
+void OpenPrinterEditor();
+
+// Called when the window is closed (the main window releases its toggle).
+extern std::function<void()> OutputIndexClosed;
+
+}  // namespace dralip

@@ -1,0 +1,25 @@
+#pragma once
+// What the print engine reads of the project and of the start-up.
+
+#include <string>
+
+namespace dralip {
+
+std::string ProgramFolder();
+std::string ProjectBasePath();
+int SeismicCodeIndex();
+int StoreyCount();
+
+// Start-up flags of the printing program.
+struct StartFlagState {
+    int HighDuctilityChecks = 0;        // the "( R>6 )" checks apply
+    int WallShearFlags[3] = {0, 0, 0};  // 1 and 2
+    int TwoStageSeismicFlags[3] = {0, 0, 0};
+};
+extern StartFlagState StartFlags;
+
+inline int HighDuctilityChecks() { return StartFlags.HighDuctilityChecks; }
+inline int WallShearFlag(int i) { return StartFlags.WallShearFlags[i]; }
+inline int TwoStageSeismicFlag(int i) { return StartFlags.TwoStageSeismicFlags[i]; }
+
+}  // namespace dralip

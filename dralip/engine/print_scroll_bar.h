@@ -1,0 +1,75 @@
+#pragma once
+// VScroll, the printing program's drawn vertical scroll bar: 17 pixels wide,
+// arrows of 15 x 16 pixels at both ends, a thumb of fifteen coloured lines
+// with a grip picture, auto-repeat on the arrows (every 100 ms) and on the
+// track (every 200 ms, until the thumb reaches the pointer).
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "platform/gui/controls.h"
+
+namespace dralip {
+
+class VScroll : public gui::PictureBox {
+public:
+    explicit VScroll(gui::Container& container);
+    ~VScroll() override;
+
+    long Min() const { return min_; }
+    long Max() const { return max_; }
+    long Value() const { return value_; }
+    long SmallChange() const { return smallChange_; }
+    long LargeChange() const { return largeChange_; }
+    void SetMin(long v);
+    void SetMax(long v);
+    // A new value, kept within Min..Max, redraws the bar and raises Change.
+    void SetValue(long v);
+    void SetSmallChange(long v) { smallChange_ = v; }
+    void SetLargeChange(long v);
+
+    std::function<void()> Change;
+    std::function<void()> Scroll;
+
+    // The thumb colour of a state (0 normal, 1 mouse over, 2 pressed) and line 0..15.
+    static gui::Color BarColor(int state, int line);
+
+    // Geometry (pixels) and the auto-repeat timer, for the window and tests.
+    int ThumbTop() const { return thumbTop_; }
+    int ThumbHeight() const { return thumbHeight_; }
+    gui::Timer& RepeatTimer() { return timer2_; }
+    gui::Timer& HoverTimer() { return timer1_; }
+    // The part at a y (1 up arrow, 2 thumb, 3 down arrow, 4 track above, 5 track below).
+    int PartAt(double y) const;
+
+    // Mouse handling (the control's events call these).
+    void MouseDown(int button, double y);
+    void MouseMove(int button, double y);
+    void MouseUp();
+    void RepeatTick();
+
+    void LayOut();
+    void RedrawBar();
+
+private:
+    void DrawUpArrow(int state);
+    void DrawDownArrow(int state);
+    void DrawThumb(int state);
+    void PlaceThumb();
+    void Step(int part);
+
+    gui::Timer timer1_;
+    gui::Timer timer2_;
+    long min_ = 0, max_ = 255, value_ = 0, smallChange_ = 1, largeChange_ = 10;
+    int thumbTop_ = 17, thumbHeight_ = 10, trackLength_ = 0;
+    int pressedPart_ = 0, hoverPart_ = 0, drawnState_ = 0;
+    bool mouseDown_ = false, dragging_ = false, repeating_ = false;
+    double lastY_ = 0;
+    long valueAtPress_ = 0;
+    std::array<QImage, 4> grips_;
+};
+
+}  // namespace dralip

@@ -1,0 +1,85 @@
+#pragma once
+// PRNSEC, the chapter selection dialog: six tabs of chapter boxes, the output
+// choice (printer, text file ".PRN", graphic page file ".GPR"), the report
+// language and printer font, page bottom space, first page number and firm
+// name, the storey lists and the print buttons. The dialog prints nothing
+// itself: its print button starts the job, which the dispatchers run from
+// the choices the dialog leaves in `Choices` and `Engine`.
+
+#include "platform/gui/controls.h"
+#include "platform/gui/form.h"
+
+namespace dralip {
+
+class PRNSEC : public gui::Form {
+public:
+    PRNSEC();
+    ~PRNSEC() override;
+
+    // Tabs: SSTab1 is the row of tab buttons, TabPage the page of each tab.
+    gui::ControlArray<gui::CommandButton> SSTab1;
+    gui::ControlArray<gui::Frame> TabPage;
+    int Tab() const { return tab_; }
+    void SetTab(int tab);
+
+    gui::ControlArray<gui::CheckBox> Check1, Check2, Check3, Check4, Check6, Check7;
+    gui::CheckBox Check5;
+    gui::PictureBox CIZ3D;          // the building's 3D view (tab 5)
+    gui::Frame ButFrm2, ButFrm3, ButFrm4, ButFrm5, ButFrm6, Frame7, ButFrm1, Frame9;
+    gui::ControlArray<gui::OptionButton> Option1, Option2, Option3, Option4, Option6;
+    gui::ControlArray<gui::Label> Label11;
+    gui::Frame ButFrm9;
+    gui::Label Label4, Label5, Label6, Label7, Label8, Label10;
+    gui::ListBox List1, List2;
+    gui::TextBox Text1, Text2, Texfir, PageBottom;
+    gui::HScrollBar Slider1;
+    gui::ControlArray<gui::Label> PrinterLab1;
+    gui::CommandButton PrnButton, Button1, Button2, Button3, Command, SelectSto;
+    gui::ControlArray<gui::CommandButton> Command1;
+
+    // The dialog's choices into Choices (what the dispatchers read).
+    void StoreChoices();
+    // The printer frame from the engine's printer status texts.
+    void ShowPrinterLabels();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void MakeControls();
+    void Check2Click(int i);
+    void Check3Click(int i);
+    void Check4Click(int i);
+    void Option1Click(int i);
+    void Option2Click(int i);
+    void Option3Click(int i);
+    void Command1Click(int i);
+    void PrintClick(bool pdf);
+    void ShowBuildingPicture();
+    void ShowFeaEstimates();
+    int tab_ = 0;
+};
+
+// The dialog of the run (made on first use).
+PRNSEC& SelectionDialog();
+
+// Prepares and shows the dialog over the main window: firm name, language
+// choices, the storey lists, the printer font and the date.
+void ShowPrintSelection();
+
+// The default choices of a job without a window: every chapter box that the
+// dialog would enable ticked, the other choices as the dialog starts.
+void SetDefaultChoices();
+
+// What the main window gives the dialog: the owner and the place.
+struct SelectionHost {
+    gui::Form* Owner = nullptr;
+    double Left = 0;
+    double Top = 0;
+    std::function<void()> Unloaded;   // the dialog was closed
+};
+extern SelectionHost SelectionHostWindow;
+
+}  // namespace dralip

@@ -1,0 +1,157 @@
+// The printing program's start-up.
+
+#include "dralip/startup/print_startup.h"
+
+#include <QDate>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_paths.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/printer_fonts.h"
+#include "model/libraries/libraries.h"
+#include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
+#include "platform/rt/strings.h"
+
+namespace dralip {
+
+namespace {
+
+struct Stop {};
+
+// The page stamp until the revision check draws its own: a white square
+// with a thin frame.
+QImage DefaultStamp() {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int i = 0; i < 40; ++i) {
+        image.setPixel(i, 0, 0x808080);
+        image.setPixel(i, 39, 0x808080);
+        image.setPixel(0, i, 0x808080);
+        image.setPixel(39, i, 0x808080);
+    }
+    return image;
+}
+
+void OpenResultFiles() {
+    using namespace model;
+    const std::string& base = Paths.ProjectBasePath;
+    ReadFeaBackupMarker(base);
+    OpenSlabAndLoadFiles(base);
+    if (OpenBeamAndColumnFiles(base) != ResultLengthStatus::Ok) throw Stop{};
+    ReadStrongColumnAndFloorValues();
+    OpenErrorLogAndBmc(base);
+    FlushStartupLog();
+    OpenDesignFiles(base);
+    OpenFoundationFiles(base);
+    OpenSoilFile(base);
+    int startMode = 0;
+    OpenRaftFiles(base, startMode);
+    OpenSecondFoundationFile(base);
+    OpenPanelFiles(base);
+    OpenWallCriticalHeightFile(base);
+    OpenExistingRebarMedFile(base);
+    OpenColumnCapacityFile(base);
+    OpenBucklingFile(base);
+    OpenPileFile(base);
+    OpenMc1File(base);
+    ReadSeismicResults();
+    DiaphragmBlockPass();
+    OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
+    PrepareElementRecords();
+}
+
+void SetStartFlags() {
+    using model::Model;
+    StartFlags = StartFlagState{};
+    const int code = SeismicCodeIndex();
+    StartFlags.HighDuctilityChecks = Model.HighDuctility == 1.0f ? 1 : 0;
+    StartFlags.TwoStageSeismicFlags[1] = code == 6 || code == 8 || code == 9 ? 1 : 0;
+}
+
+}  // namespace
+
+std::string ProcessingErrorText(int number, const std::string& description) {
+    return common::LangText("Hata :", "Error :") + std::to_string(number) + "-" + description;
+}
+
+void SetPrintEngineStartValues() {
+    Engine = PrintEngineState{};
+    Choices = ChapterChoices{};
+    Pages = GraphicPageState{};
+    ChapterIndexList = decltype(ChapterIndexList){};
+    ResetPictureSlots();
+    Engine.PageBottomSpace = rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "PageBotSpc", "0"));
+    Engine.RiskFormFormat = static_cast<int>(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "0")));
+    Engine.PageCounter = 0;
+    Engine.PrinterHandle = 0;
+    Engine.IndexReloadPending = 0;
+    Engine.IrregularityReportDetail = 0;
+    Engine.PrintDateText = QDate::currentDate().toString("dd-MM-yyyy").toStdString();
+    FillPrinterFontConversionTable();
+    PagePictures.PageStrip = MakePageStrip();
+    PagePictures.Stamp = DefaultStamp();
+}
+
+StartResult StartPrinter(const std::string& programFolder) {
+    StartResult result;
+    try {
+        model::Paths.ProgramFolder = programFolder;
+        rt::ChDir(programFolder);
+        common::Language.EnglishFlag = rt::CByte(std::max(0.0, std::min(255.0, rt::Val(rt::GetSetting(model::SettingsApp, "Settings", "ZOVlanguage", "0")))));
+        SetPrintEngineStartValues();
+        model::ReadWorkingDir();
+        if (!model::ReadOptions()) throw Stop{};
+        model::FormProjectPaths();
+        model::ReadProjectText(model::Paths.ProjectPath);
+        model::LoadBarTables();
+        model::ReadLoadUse();
+        OpenResultFiles();
+        SetStartFlags();
+        Engine.OutputBasePath = model::Paths.ProjectBasePath;
+        Engine.ProjectTitle = model::Model.ProjectTitle;
+        Engine.ProjectName = model::Paths.ProjectName;
+        OpenOutputIndex();
+    } catch (const Stop&) {
+        rt::CloseAll();
+        result.Outcome = StartOutcome::Stopped;
+    } catch (const rt::VbError& e) {
+        rt::CloseAll();
+        result = {StartOutcome::Failed, e.number, e.description};
+    } catch (const std::bad_alloc&) {
+        rt::CloseAll();
+        result = {StartOutcome::Failed, rt::ErrOutOfMemory, rt::ErrorDescription(rt::ErrOutOfMemory)};
+    }
+    return result;
+}
+
+void ClosePrinterRun() {
+    try {
+        CloseOutputIndex();
+    } catch (const std::exception&) {
+    }
+    rt::CloseAll();
+    rt::SaveSetting(model::SettingsApp, "DRALIP", "PageBotSpc", rt::LTrim(rt::Str(Engine.PageBottomSpace)));
+}
+
+}  // namespace dralip

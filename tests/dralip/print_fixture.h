@@ -1,0 +1,55 @@
+#pragma once
+// The printing program started on a generated demo project in a temporary
+// folder, with a settings store of the test's own and a fixed job date.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/startup/print_startup.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "tools/demo/demo_project.h"
+
+namespace dralip::test {
+
+class PrintFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings = dir.File("settings");
+        setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
+        program = dir.File("program");
+        data = dir.File("data");
+        const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
+        ASSERT_TRUE(p.ok) << p.message;
+        const demo::DemoResult r = demo::WriteDemoProject(data, demo::BuildingSpec{}, "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        ASSERT_TRUE(r.ok) << r.message;
+        base = r.basePath;
+        common::Language = common::LanguageState{};
+        ClearChapterRegistry();
+        ChapterCallObserver = nullptr;
+        JobMessage = nullptr;
+        JobEnded = nullptr;
+        const StartResult s = StartPrinter(program);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+        Engine.PrintDateText = "17-12-2026";
+        Engine.FirmName = "ZOV TEST";
+    }
+
+    void TearDown() override {
+        ChapterCallObserver = nullptr;
+        JobMessage = nullptr;
+        ClearChapterRegistry();
+        rt::CloseAll();
+    }
+
+    testing_support::TempFolder dir;
+    std::string settings, program, data, base;
+};
+
+}  // namespace dralip::test
