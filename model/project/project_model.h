@@ -696,7 +696,7 @@ struct ProjectModel {
     std::string CompressionSteelLabel;  // "As'" or "Feu"
 
     // The storey shown in the plan (-1: the foundation plan).
-    int32_t CurrentStorey = 1;
+    int32_t CurrentStorey = 0;
 };
 
 // The one project model of the program.
