@@ -170,7 +170,8 @@ void SecondBeamPass() {
         BeamDerived& d = PreparedMembers.Beams[g];
         const long s = MemberStorey(e.Number, m.BeamDivisor);
         const int16_t rowA = r.Get(BeamRecord::DiaphragmRowA);
-        if (rowA == r.Get(BeamRecord::DiaphragmRowB)) d.DiaphragmCopy = static_cast<uint8_t>(rowA & 0xFF);
+        if (rowA == r.Get(BeamRecord::DiaphragmRowB))
+            Model.BeamTable[g].DiaphragmCopy = static_cast<uint8_t>(rowA & 0xFF);
 
         const float slope = e.LineAxis <= 2000 ? common::Axes.XAxisTable[e.LineAxis - 1000].Coefficient1
                                                : common::Axes.YAxisTable[e.LineAxis - 2000].Coefficient1;

@@ -46,7 +46,6 @@ struct BeamDerived {
     int16_t SupportColumn = 0;    // vertical member created under a panel beam end
     uint8_t FootingBelow = 0;
     int16_t LinkedBeam = 0;
-    uint8_t DiaphragmCopy = 0;
 };
 
 struct ColumnDerived {
@@ -60,7 +59,6 @@ struct ColumnDerived {
     int16_t ShapeBytes[2] = {0, 0};  // the record's bytes 774 and 775
     uint8_t ShapeByte = 0;           // and 773
     uint8_t NodeWall = 0;
-    uint8_t DiaphragmCopy = 0;
     uint8_t PlainLinks = 0;
     uint8_t RebarFlag = 0;
     int16_t MinBeamDepth = 0, MaxBeamDepth = 0;

@@ -237,7 +237,7 @@ void SecondVerticalPass() {
 
         if (node.Kind == 1 && r.Get(VM::WallDirection) >= 1 && m.Setting10_4 >= 1) SectionWallDirection(h, r, col);
         d.WallDirection = r.Get(VM::WallDirection);
-        d.DiaphragmCopy = static_cast<uint8_t>(r.Get(VM::DiaphragmRow) & 0xFF);
+        col.DiaphragmCopy = static_cast<uint8_t>(r.Get(VM::DiaphragmRow) & 0xFF);
         if (IsPolygon(h, node)) PolygonColumn(h, r, node);
 
         d.BottomStorey = r.Get(VM::BottomStorey);

@@ -112,7 +112,10 @@ void WallHeightLimits() {
     for (long j = 1; j <= m.StoreyCount; ++j)
         if (m.StoreyTable[j].Level - 0.5 < base) belowBase = j;
     const double k = m.StoreyCount - belowBase > 10 ? 0.7 : 0.49;
-    const double overall = (m.StoreyTable[m.Setting4_7].Level - base) * k + base;
+    // Setting4_7 names the storey whose level is the building height; 0 stands
+    // for the top storey.
+    const long heightStorey = m.Setting4_7 == 0 ? m.StoreyCount : m.Setting4_7;
+    const double overall = (m.StoreyTable[heightStorey].Level - base) * k + base;
 
     const std::string& linked = m.LinkedProjectTable[1].Name;
     if (!linked.empty() && sr.NoSeismicResults == 1 && rt::InStr(rt::UCase(linked), ".ZO4") > 0) return;

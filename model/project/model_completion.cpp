@@ -8,6 +8,7 @@
 #include "platform/rt/errors.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
+#include "model/settings/options_write.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/settings/viewer_settings.h"
@@ -78,7 +79,7 @@ void ResetDuctilityOptions() {
     } else {
         return;
     }
-    if (OptionsCallbacks.WriteOptionsFile) OptionsCallbacks.WriteOptionsFile();
+    WriteOptionsFile();
 }
 
 void AppendSlabBeams() {

@@ -122,7 +122,9 @@ struct BeamEntry {
     int16_t V47 = 0;
     float PerformanceCode = 0;  // V48
     float V49 = 0, V50 = 0, V51 = 0;
-    uint8_t DiaphragmCopy = 0;   // not in the file
+    // DiaphragmNumber as read; the record preparation puts the record's
+    // diaphragm row here when its two rows agree. Not in the file.
+    uint8_t DiaphragmCopy = 0;
     uint8_t PerformanceMark = 0; // set by the start-up; not in the file
 };
 
@@ -157,7 +159,9 @@ struct ColumnEntry {
     int16_t V32 = 0;
     float PerformanceCode = 0;  // V33
     float V34 = 0, V35 = 0, V36 = 0;
-    uint8_t DiaphragmCopy = 0;   // not in the file
+    // DiaphragmNumber as read, then the record's diaphragm row (record
+    // preparation). Not in the file.
+    uint8_t DiaphragmCopy = 0;
     uint8_t PerformanceMark = 0; // set by the start-up; not in the file
 };
 
@@ -444,14 +448,19 @@ struct ProjectModel {
     std::string TransferProgramName;  // analysis program name from the seismic results
     // True when the project text reader read every section the file holds
     // (it stopped at "/EndNotes/" or at the end of the file where a section
-    // from "/Polygon columns/" on may begin). False after a missing marker, an
-    // end of the file inside a section, or a zero count in the header: the
-    // sections not read are then empty in the model, and the project text
-    // must not be rewritten from it.
+    // from "/Polygon columns/" on may begin; blank lines before a marker do
+    // not count). False after a missing marker, an end of the file inside a
+    // section, or a zero count in the header: the sections not read are then
+    // empty in the model. The reader then keeps the section where it stopped
+    // (1 the header, 2 "/Materials/" ... 30 "/Notes/") and the file's bytes
+    // from that section's first line on, which the writer puts back after
+    // the sections before it.
     bool ProjectTextComplete = false;
+    int32_t ProjectTextStopSection = 0;
+    std::string ProjectTextUnread;
 
     // ---- Group 1 ----
-    int16_t StoreyCount = 1;
+    int16_t StoreyCount = 0;
     int16_t NodeCount = 0;
     float ZoneCoefficient = 0;
     double ZoneCoefficientCa = 0;
@@ -463,20 +472,20 @@ struct ProjectModel {
     // ---- Group 2 ----
     int16_t XAxisCount = 0;
     int16_t YAxisCount = 0;
-    int32_t SlabDivisor = 100;
-    int32_t BeamDivisor = 100;
-    int32_t ColumnDivisor = 100;
+    int32_t SlabDivisor = 0;
+    int32_t BeamDivisor = 0;
+    int32_t ColumnDivisor = 0;
     int32_t MaterialCount = 0;
-    float Setting2_7 = 1.0f;
+    float Setting2_7 = 0;
     // ---- Group 3 ----
-    int32_t BeamColumnConcreteClass = 3;
-    int32_t FloorConcreteClass = 3;
-    int32_t FoundationConcreteClass = 3;
-    int32_t BeamColumnSteelClass = 1;
-    int32_t FloorSteelClass = 1;
-    int32_t FoundationSteelClass = 1;
-    int32_t BeamColumnStirrupClass = 1;
-    int32_t FoundationStirrupClass = 1;
+    int32_t BeamColumnConcreteClass = 0;
+    int32_t FloorConcreteClass = 0;
+    int32_t FoundationConcreteClass = 0;
+    int32_t BeamColumnSteelClass = 0;
+    int32_t FloorSteelClass = 0;
+    int32_t FoundationSteelClass = 0;
+    int32_t BeamColumnStirrupClass = 0;
+    int32_t FoundationStirrupClass = 0;
     // ---- Group 4 ----
     float SeismicLoadLevel = 0;
     double SubgradeModulus = 0;
@@ -486,8 +495,8 @@ struct ProjectModel {
     double LiveLoadReduction = 0;
     int32_t Setting4_7 = 0;
     // ---- Group 5 ----
-    int16_t DesignMethod = 1;
-    int16_t AnalysisMethod = 1;
+    int16_t DesignMethod = 0;
+    int16_t AnalysisMethod = 0;
     double SupportModel = 0;
     int32_t AnalysisVariant = 0;
     // ---- Group 6 ----
@@ -687,7 +696,7 @@ struct ProjectModel {
     std::string CompressionSteelLabel;  // "As'" or "Feu"
 
     // The storey shown in the plan (-1: the foundation plan).
-    int32_t CurrentStorey = 1;
+    int32_t CurrentStorey = 0;
 };
 
 // The one project model of the program.

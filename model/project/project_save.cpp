@@ -6,6 +6,9 @@
 #include "platform/rt/strings.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
+#include "model/project/project_text_io.h"
+#include "model/project/startup_log.h"
+#include "model/settings/options_write.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/project/working_folder.h"
@@ -150,12 +153,19 @@ SaveOutcome SaveProject() {
     WriteInsufficientMemberFile();
     SaveOutcome outcome = SaveOutcome::NothingChanged;
     if (SaveState.ProjectModified > 0) {
-        rt::CloseAll();
-        if (!Model.ProjectTextComplete) {
-            // The reader stopped before the end of the file: the model lacks the
-            // unread sections, and rewriting the file would lose them.
+        const bool partial = !Model.ProjectTextComplete;
+        if (partial && Model.ProjectTextStopSection <= project_text::HeaderSection) {
+            // The reading stopped in the header: nothing of the model can be
+            // written without losing the file, which stays as it was.
             outcome = SaveOutcome::NotWrittenPartial;
+            LogProjectError("PROJECT NOT SAVED, ITS TEXT WAS READ ONLY IN PART: " + Paths.ProjectPath);
+            rt::CloseAll();
         } else {
+            if (partial)
+                LogProjectError("PROJECT TEXT READ ONLY UP TO SECTION " +
+                                std::to_string(Model.ProjectTextStopSection) +
+                                ", THE REST KEPT AS IT WAS: " + Paths.ProjectPath);
+            rt::CloseAll();
             const std::string& path = Paths.ProjectPath;
             rt::FileCopy(path, BackupPath(path));
             rt::FileTimes times;
@@ -163,10 +173,10 @@ SaveOutcome SaveProject() {
             WriteProjectText(path);
             if (keepTimes) rt::SetFileTimes(path, times);
             SaveState.ProjectModified = 0;
-            outcome = SaveOutcome::Written;
+            outcome = partial ? SaveOutcome::WrittenKeepingUnread : SaveOutcome::Written;
         }
     }
-    if (SaveHooks.WriteOptionsFile) SaveHooks.WriteOptionsFile();
+    if (OptionsWrite.OptionsChanged == 1) WriteOptionsFile();
     if (SaveHooks.ReleaseWindowState) SaveHooks.ReleaseWindowState();
     rt::CloseAll();
     return outcome;

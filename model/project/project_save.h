@@ -32,20 +32,27 @@ struct ProjectSaveState {
 };
 extern ProjectSaveState SaveState;
 
-// What the save leaves to the window layer and to the options writer.
+// What the save leaves to the window layer: the release of the
+// finite-element view, the drawing picture and pending window events. The
+// viewer registers it when it starts.
 struct SaveProjectHooks {
-    std::function<void()> WriteOptionsFile;    // when the options were changed
-    std::function<void()> ReleaseWindowState;  // finite-element view, drawing picture, pending events
+    std::function<void()> ReleaseWindowState;
 };
 extern SaveProjectHooks SaveHooks;
 
 enum class SaveOutcome {
-    NothingChanged,      // the project text file was left as it was
-    Written,             // rewritten (".BAK" holds the old file)
-    NotWrittenPartial,   // the project was read only in part: rewriting would lose the rest
+    NothingChanged,        // the project text file was left as it was
+    Written,               // rewritten (".BAK" holds the old file)
+    WrittenKeepingUnread,  // rewritten up to where the reading stopped, the rest kept as it was
+    NotWrittenPartial,     // the reading stopped in the header: the file was kept, the changes not saved
 };
 
-// Saves the project (see above) and closes every open file.
+// Saves the project (see above), then rewrites the options file when
+// OptionsChanged is set, releases the window state (SaveHooks) and closes
+// every open file. A project whose text was read only in part is written up
+// to where the reading stopped and the rest of the old file is put back
+// after it; when the reading stopped in the header nothing is written. Both
+// cases leave a line in the project's ".ERR" log.
 SaveOutcome SaveProject();
 
 // Writes "<base>.GER" from the list and DuctilityRecheckFlag: one record per

@@ -10,10 +10,14 @@
 // marker stands.
 //
 // Reading stops without a message at a missing section marker or an early
-// end of the file; what was read stays in the model. The model's
-// ProjectTextComplete then tells whether every section present in the file
-// was read: it is false when the reading stopped before the end of the file
-// or in the middle of a section, and a save must then not rewrite the file.
+// end of the file; what was read stays in the model. Blank lines where a
+// section marker is due are passed over. The model's ProjectTextComplete
+// then tells whether every section present in the file was read: it is false
+// when the reading stopped before the end of the file or in the middle of a
+// section. The model then also keeps the file's text from the section where
+// the reading stopped on (ProjectTextStopSection, ProjectTextUnread), and the
+// writer writes the sections before that one from the model and puts that
+// text back after them, so that nothing the reader left is lost.
 // A value that does not fit its field, a list longer than its table or a
 // file that cannot be opened raises rt::VbError (6, 9, 53, 62 ...) with the
 // file, the section and the entry named in its description.
@@ -35,7 +39,8 @@ void ReadProjectTextFile(const std::string& projectPath);
 // Reads the axis labels of "<ProjectBasePath>.AKS" when the file exists.
 void ReadAxisLabelFile();
 
-// Writes the whole model to `projectPath`: the text is written to a new file
+// Writes the whole model to `projectPath` (after a partial read: the sections
+// read, then the unread text as it was): the text is written to a new file
 // beside it and renamed over the old one, so a failed write leaves the old
 // file whole. Changes the model where the file format asks for it (node ids
 // put in order, tiny axis slopes cleared, storey names trimmed, beam V15

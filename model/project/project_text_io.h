@@ -20,6 +20,12 @@ struct StopReading {
     bool complete;
 };
 
+// The sections of the file in their order: 1 the header, 2 "/Materials/" ...
+// 30 "/Notes/". The reader notes where each one begins; the writer can stop
+// before one and append the text that the reader did not take in.
+inline constexpr int HeaderSection = 1;
+inline constexpr int LastSection = 30;
+
 // The input side: the text stream of the open project file and a copy of
 // its bytes to look ahead in.
 class TextIn {
@@ -55,9 +61,34 @@ public:
     // ValueText padded with blanks or cut to `width` characters.
     std::string FixedText(std::size_t width);
 
+    // Skips lines that hold nothing but blanks (where a marker is due).
+    void SkipBlankLines();
+
+    // True when the next value begins with a double quote.
+    bool NextValueQuoted() const;
+
+    // Byte offset of the next unread byte.
+    std::size_t Position() const { return r_.Position(); }
+    // The bytes from `offset` to the end of the file.
+    std::string BytesFrom(std::size_t offset) const {
+        return offset < bytes_.size() ? bytes_.substr(offset) : std::string();
+    }
+
+    // Opens section `number` (see HeaderSection): it begins at the next
+    // unread byte.
+    void BeginSection(int number, std::string_view name) {
+        SectionNumber = number;
+        SectionStart = r_.Position();
+        Section = std::string(name);
+        Entry = 0;
+    }
+
     // Where the reading is, for the description of a read error.
     std::string Section;
     long Entry = 0;
+    // The section in work and the offset of its first byte.
+    int SectionNumber = HeaderSection;
+    std::size_t SectionStart = 0;
 
 private:
     rt::TextReader& r_;
@@ -113,6 +144,11 @@ std::string FixedWidth(std::string_view text, std::size_t width);
 class TextOut {
 public:
     std::string& Text() { return text_; }
+
+    // Notes that section `n` (see HeaderSection) begins here.
+    void BeginSection(int n) { starts_.at(static_cast<std::size_t>(n)) = text_.size(); }
+    // Where section `n` begins in the text.
+    std::size_t SectionStart(int n) const { return starts_.at(static_cast<std::size_t>(n)); }
 
     void Line(std::string_view s) {
         text_.append(s);
@@ -176,6 +212,7 @@ private:
 
     std::string text_;
     bool first_ = true;
+    std::array<std::size_t, LastSection + 1> starts_{};
 };
 
 // Hands an entry's values to TextOut, ending a line after each count of

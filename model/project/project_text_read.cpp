@@ -47,6 +47,24 @@ std::string TextIn::ValueText() {
 
 std::string TextIn::FixedText(std::size_t width) { return FixedWidth(ValueText(), width); }
 
+void TextIn::SkipBlankLines() {
+    for (;;) {
+        std::size_t i = r_.Position();
+        if (i >= bytes_.size()) return;
+        while (i < bytes_.size() && (bytes_[i] == ' ' || bytes_[i] == '\t')) ++i;
+        if (i < bytes_.size() && bytes_[i] != '\r' && bytes_[i] != '\n') return;
+        r_.LineInput();
+    }
+}
+
+bool TextIn::NextValueQuoted() const {
+    std::size_t i = r_.Position();
+    while (i < bytes_.size() &&
+           (bytes_[i] == ' ' || bytes_[i] == '\t' || bytes_[i] == '\r' || bytes_[i] == '\n'))
+        ++i;
+    return i < bytes_.size() && bytes_[i] == '"';
+}
+
 }  // namespace project_text
 
 namespace {
@@ -57,10 +75,11 @@ bool Contains(const std::string& line, std::string_view marker) {
     return line.find(marker) != std::string::npos;
 }
 
-// A marker of sections 2 to 15: a missing one ends the reading.
-std::string ChainMarker(TextIn& in, std::string_view marker, bool asValue = false) {
-    in.Section = std::string(marker);
-    in.Entry = 0;
+// A marker of sections 2 to 15 (`section` its number): a missing one ends
+// the reading. Blank lines before a marker are passed over.
+std::string ChainMarker(TextIn& in, int section, std::string_view marker, bool asValue = false) {
+    in.SkipBlankLines();
+    in.BeginSection(section, marker);
     if (in.AtEnd()) throw StopReading{false};
     std::string line = asValue ? in.ValueText() : in.Line();
     if (!Contains(line, marker)) throw StopReading{false};
@@ -68,9 +87,9 @@ std::string ChainMarker(TextIn& in, std::string_view marker, bool asValue = fals
 }
 
 // A marker from section 16 on: the end of the file there is a clean end.
-std::string OptionalMarker(TextIn& in, std::string_view marker, bool asValue = false) {
-    in.Section = std::string(marker);
-    in.Entry = 0;
+std::string OptionalMarker(TextIn& in, int section, std::string_view marker, bool asValue = false) {
+    in.SkipBlankLines();
+    in.BeginSection(section, marker);
     if (in.AtEnd()) throw StopReading{true};
     std::string line = asValue ? in.ValueText() : in.Line();
     if (!Contains(line, marker)) throw StopReading{false};
@@ -78,6 +97,16 @@ std::string OptionalMarker(TextIn& in, std::string_view marker, bool asValue = f
 }
 
 int32_t WholeNumber(double v) { return static_cast<int32_t>(rt::Int(v)); }
+
+// A column or polygon column stands on the node its number within the storey
+// names: a number whose node index lies outside the node table is a read error.
+void CheckColumnNode(int32_t number) {
+    if (number <= 0) return;
+    const int32_t node = MemberInStorey(number, Model.ColumnDivisor);
+    if (!decltype(Model.NodeTable)::InRange(node))
+        rt::Raise(rt::ErrSubscript, "column " + std::to_string(number) + ": node index " + std::to_string(node) +
+                                        " outside 1.." + std::to_string(decltype(Model.NodeTable)::Upper));
+}
 
 // Steel profile numbers of the user's own profiles follow the profile list:
 // keep them pointing at those when the list has another length now.
@@ -192,7 +221,7 @@ void ReadHeader(TextIn& in) {
 void ReadGeneralData(TextIn& in) {
     ProjectModel& m = Model;
 
-    ChainMarker(in, "/Materials/");
+    ChainMarker(in, 2, "/Materials/");
     for (long k = 0; k <= m.MaterialCount; ++k) {
         in.Entry = k;
         MaterialEntry& e = m.MaterialTable[k];
@@ -210,15 +239,15 @@ void ReadGeneralData(TextIn& in) {
         for (long c = 1; c <= 3; ++c) in.Get(m.FactorTable2[r][c]);
     }
 
-    ChainMarker(in, "/Symmetri/");
+    ChainMarker(in, 3, "/Symmetri/");
     in.BeforeBatch();
     in.Get(m.Symmetry1);
     in.Get(m.Symmetry2);
 
-    ChainMarker(in, "/Spectra/");
+    ChainMarker(in, 4, "/Spectra/");
     m.SpectrumFileName = in.Line();
 
-    ChainMarker(in, "/Wind parameters/");
+    ChainMarker(in, 5, "/Wind parameters/");
     in.BeforeBatch();
     in.Get(m.Wind1);
     in.Get(m.Wind2);
@@ -227,7 +256,7 @@ void ReadGeneralData(TextIn& in) {
         in.Get(m.WindY[k]);
     }
 
-    ChainMarker(in, "/Story/", true);
+    ChainMarker(in, 6, "/Story/", true);
     for (long s = 0; s <= m.StoreyCount; ++s) {
         in.Entry = s;
         StoreyEntry& e = m.StoreyTable[s];
@@ -237,7 +266,7 @@ void ReadGeneralData(TextIn& in) {
         in.Get(e.Level); in.Get(e.V2); in.Get(e.V3); in.Get(e.V4);
     }
 
-    const std::string axisLine = ChainMarker(in, "/Axis data/");
+    const std::string axisLine = ChainMarker(in, 7, "/Axis data/");
     const std::size_t amp = axisLine.find('&');
     m.AxisRemark = amp == std::string::npos ? std::string() : axisLine.substr(amp + 1);
     for (long k = 1; k <= m.XAxisCount; ++k) {
@@ -266,7 +295,7 @@ void ReadGeneralData(TextIn& in) {
         in.Skip();
     }
 
-    ChainMarker(in, "/Circle Axis/");
+    ChainMarker(in, 8, "/Circle Axis/");
     for (long k = 1; k <= m.CircleAxisCount; ++k) {
         in.Entry = k;
         CircleAxisEntry& e = m.CircleAxisTable[k];
@@ -274,7 +303,7 @@ void ReadGeneralData(TextIn& in) {
         in.Get(e.V1); in.Get(e.V2); in.Get(e.V3);
     }
 
-    const std::string nodeLine = ChainMarker(in, "/Column axis data/");
+    const std::string nodeLine = ChainMarker(in, 9, "/Column axis data/");
     if (rt::Len(nodeLine) > 20) m.ColumnAxisRemark = rt::LTrim(rt::Mid(nodeLine, 19));
     for (long k = 1; k <= m.NodeCount; ++k) {
         in.Entry = k;
@@ -303,11 +332,11 @@ int32_t ReadNumberedList(TextIn& in, rt::Table<E, Lo, Hi>& table, const std::arr
 void ReadMembers(TextIn& in) {
     ProjectModel& m = Model;
 
-    ChainMarker(in, "/Floors Data/");
+    ChainMarker(in, 10, "/Floors Data/");
     m.FloorCount = ReadNumberedList(in, m.FloorTable, FloorBatches,
                                     [](FloorEntry& e) { e.DiaphragmCopy = e.DiaphragmNumber; });
 
-    ChainMarker(in, "/Floors Continuous/");
+    ChainMarker(in, 11, "/Floors Continuous/");
     for (long k = 1;; ++k) {
         in.Entry = k;
         ContinuousFloorEntry& e = m.ContinuousFloorTable[k];
@@ -317,23 +346,24 @@ void ReadMembers(TextIn& in) {
         if (!Contains(e.Text, "D")) break;
     }
 
-    ChainMarker(in, "/Beams Data/");
+    ChainMarker(in, 12, "/Beams Data/");
     m.BeamCount = ReadNumberedList(in, m.BeamTable, BeamBatches, [](BeamEntry& e) {
         MoveProfileNumber(e.ProfileNumber);
         e.DiaphragmCopy = e.DiaphragmNumber;
     });
 
-    ChainMarker(in, "/Slabs Data/");
+    ChainMarker(in, 13, "/Slabs Data/");
     m.SlabBeamCount = ReadNumberedList(in, m.SlabBeamTable, SlabBeamBatches, [](SlabBeamEntry&) {});
 
-    ChainMarker(in, "/Columns Data/");
+    ChainMarker(in, 14, "/Columns Data/");
     m.ColumnCount = ReadNumberedList(in, m.ColumnTable, ColumnBatches, [](ColumnEntry& e) {
+        CheckColumnNode(e.Number);
         MoveProfileNumber(e.ProfileNumber);
         e.DiaphragmCopy = e.DiaphragmNumber;
     });
     m.ColumnTotal = m.ColumnCount;
 
-    const std::string loadLine = ChainMarker(in, "/External loads/");
+    const std::string loadLine = ChainMarker(in, 15, "/External loads/");
     m.ExternalLoadRemark = loadLine;
     m.ExternalLoadRemark.erase(loadLine.find("/External loads/"), 16);
     m.ExternalLoadCount = rt::CInt(ReadNumberedList(in, m.ExternalLoadTable, ExternalLoadBatches,
@@ -383,18 +413,19 @@ long ReadPlainList(TextIn& in, rt::Table<E, Lo, Hi>& table, const std::array<int
 void ReadOptionalSections(TextIn& in) {
     ProjectModel& m = Model;
 
-    OptionalMarker(in, "/Polygon columns/");
+    OptionalMarker(in, 16, "/Polygon columns/");
     for (long k = 1;; ++k) {
         in.Entry = k;
         PolygonColumnEntry& e = m.PolygonColumnTable[k];
         ReadEntry(in, e, PolygonColumnBatches);
         if (e.Number == 0 && e.OutlineTag == 0) break;
+        CheckColumnNode(e.Number);
         AppendPolygonColumn(e, m.ColumnCount + k);
         m.PolygonColumnCount = static_cast<int32_t>(k);
         m.ColumnTotal = m.ColumnCount + m.PolygonColumnCount;
     }
 
-    OptionalMarker(in, "/Polygon section/");
+    OptionalMarker(in, 17, "/Polygon section/");
     {
         const int64_t tagLimit = (int64_t(m.StoreyCount) + 1) * m.ColumnDivisor;
         using PointList = decltype(common::PolygonSections.PolygonPointList);
@@ -404,10 +435,11 @@ void ReadOptionalSections(TextIn& in) {
             in.Entry = i;
             common::PolygonPoint& p = list[i];
             ReadEntry(in, p, PolygonPointBatches);
-            if (p.Tag > tagLimit) {
-                p.Tag = 0;  // dropped: the next point takes this slot
-                continue;
-            }
+            // A tag is the number of a column of the building: one above the
+            // last storey's numbers names no column.
+            if (p.Tag > tagLimit)
+                rt::Raise(rt::ErrSubscript, "polygon point tag " + std::to_string(p.Tag) + " above " +
+                                                std::to_string(tagLimit) + ", the last column number");
             if (p.Tag == 0) {
                 const bool nextEmpty = !PointList::InRange(i + 1) || list[i + 1].Tag == 0;
                 if (nextEmpty) break;
@@ -416,33 +448,33 @@ void ReadOptionalSections(TextIn& in) {
         }
     }
 
-    OptionalMarker(in, "/Soil story loads/");
+    OptionalMarker(in, 18, "/Soil story loads/");
     for (long s = 1; s <= m.StoreyCount; ++s) {
         in.Entry = s;
         ReadEntry(in, m.SoilLoadTable[s], SoilLoadBatches);
     }
 
-    OptionalMarker(in, "/Continuous foundations/");
+    OptionalMarker(in, 19, "/Continuous foundations/");
     ReadFoundationList(in, m.ContinuousFootingTable, ContinuousFootingBatches,
                        [](const ContinuousFootingEntry& e) { return e.V5 == 0; });
-    OptionalMarker(in, "/Single footings/");
+    OptionalMarker(in, 20, "/Single footings/");
     ReadFoundationList(in, m.SingleFootingTable, SingleFootingBatches,
                        [](const SingleFootingEntry& e) { return e.V1 == 0; });
-    OptionalMarker(in, "/Tie beams/");
+    OptionalMarker(in, 21, "/Tie beams/");
     ReadFoundationList(in, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return e.V3 == 0; });
-    OptionalMarker(in, "/Slab foundations/");
+    OptionalMarker(in, 22, "/Slab foundations/");
     ReadFoundationList(in, m.SlabFoundationTable, SlabFoundationBatches,
                        [](const SlabFoundationEntry& e) { return e.V2 == 0; });
 
-    OptionalMarker(in, "/Walls/");
+    OptionalMarker(in, 23, "/Walls/");
     ReadPlainList(in, m.WallTable, WallBatches, [](const WallEntry& e) { return e.V6 <= 0; });
-    OptionalMarker(in, "/Windows/");
+    OptionalMarker(in, 24, "/Windows/");
     ReadPlainList(in, m.OpeningTable, OpeningBatches, [](const OpeningEntry& e) { return e.V1 <= 0; });
-    OptionalMarker(in, "/Piles/");
+    OptionalMarker(in, 25, "/Piles/");
     m.PileEntryCount = static_cast<int32_t>(
         ReadPlainList(in, m.PileTable, PileBatches, [](const PileEntry& e) { return e.PileValue <= 0; }));
 
-    OptionalMarker(in, "/Ground Location/");
+    OptionalMarker(in, 26, "/Ground Location/");
     for (long k = 1; k <= 500; ++k) {
         in.Entry = k;
         GroundPoint& g = m.GroundPointTable[k];
@@ -469,9 +501,10 @@ void ReadNotes(TextIn& in) {
 
 void ReadLinkValue(TextIn& in, LinkValue& v) {
     v = LinkValue{};
+    const bool quoted = in.NextValueQuoted();
     in.Get(v.Text);
     double d = 0;
-    if (!v.Text.empty() && rt::ScanNumber(v.Text, d) == v.Text.size()) {
+    if (!quoted && !v.Text.empty() && rt::ScanNumber(v.Text, d) == v.Text.size()) {
         v.Number = d;
     } else {
         v.IsText = true;
@@ -481,10 +514,10 @@ void ReadLinkValue(TextIn& in, LinkValue& v) {
 void ReadClosingSections(TextIn& in) {
     ProjectModel& m = Model;
 
-    OptionalMarker(in, "/Steel Construction/", true);
+    OptionalMarker(in, 27, "/Steel Construction/", true);
     ReadSteelConstruction(in);
 
-    OptionalMarker(in, "/Time History/");
+    OptionalMarker(in, 28, "/Time History/");
     in.BeforeBatch();
     in.Get(m.TimeHistoryCount); in.Get(m.TimeHistoryCaseCount); in.Get(m.TimeHistoryValue3);
     in.Get(m.TimeHistoryValue4); in.Get(m.TimeHistoryValue5);
@@ -509,17 +542,28 @@ void ReadClosingSections(TextIn& in) {
     }
 
     // "/Multi Project/" may be missing: "/Notes/" may follow directly.
-    in.Section = "/Multi Project/";
-    in.Entry = 0;
+    in.SkipBlankLines();
+    in.BeginSection(29, "/Multi Project/");
     if (in.AtEnd()) throw StopReading{true};
+    std::size_t lineStart = in.Position();
     std::string line = in.Line();
     if (Contains(line, "/Multi Project/")) {
         for (long k = 1;; ++k) {
             in.Entry = k;
             if (in.AtEnd()) throw StopReading{true};
+            lineStart = in.Position();
             line = in.Line();
             if (Contains(line, "/Notes/")) break;
-            if (line.empty()) throw StopReading{false};
+            if (rt::Trim(line).empty()) {
+                // An empty name ends the list; blank lines before "/Notes/"
+                // are only a gap between the two sections.
+                in.SkipBlankLines();
+                if (in.AtEnd()) throw StopReading{true};
+                lineStart = in.Position();
+                line = in.Line();
+                if (Contains(line, "/Notes/")) break;
+                throw StopReading{false};
+            }
             LinkedProjectEntry& e = m.LinkedProjectTable[k];
             e.Name = line;
             in.BeforeBatch();
@@ -529,6 +573,8 @@ void ReadClosingSections(TextIn& in) {
     } else if (!Contains(line, "/Notes/")) {
         throw StopReading{false};
     }
+    in.SectionNumber = LastSection;
+    in.SectionStart = lineStart;
     ReadNotes(in);
 }
 
@@ -544,6 +590,8 @@ void ReadProjectTextFile(const std::string& projectPath) {
     rt::Open(number, projectPath, rt::OpenMode::Input);
     TextIn in(rt::Files.Reader(number), number, FileBytes(rt::Files.Path(number)));
     Model.ProjectTextComplete = false;
+    Model.ProjectTextStopSection = 0;
+    Model.ProjectTextUnread.clear();
     try {
         ReadHeader(in);
         ReadGeneralData(in);
@@ -553,6 +601,12 @@ void ReadProjectTextFile(const std::string& projectPath) {
         Model.ProjectTextComplete = true;
     } catch (const StopReading& stop) {
         Model.ProjectTextComplete = stop.complete;
+        if (!stop.complete) {
+            // Keep the section where the reading stopped and all after it, so
+            // that a save can put them back as they were.
+            Model.ProjectTextStopSection = in.SectionNumber;
+            Model.ProjectTextUnread = in.BytesFrom(in.SectionStart);
+        }
     } catch (const rt::VbError& e) {
         rt::Close(number);
         std::string where = in.Section;

@@ -77,6 +77,7 @@ void WriteHeader(TextOut& out) {
 void WriteGeneralData(TextOut& out) {
     ProjectModel& m = Model;
 
+    out.BeginSection(2);
     out.Line("/Materials/ /");
     for (long k = 0; k <= m.MaterialCount; ++k) {
         const MaterialEntry& e = m.MaterialTable[k];
@@ -85,14 +86,18 @@ void WriteGeneralData(TextOut& out) {
     for (long r = 1; r <= 5; ++r) out.Batch(m.MasonryTable[r][1], m.MasonryTable[r][2], m.MasonryTable[r][3]);
     for (long r = 1; r <= 5; ++r) out.Batch(m.FactorTable2[r][1], m.FactorTable2[r][2], m.FactorTable2[r][3]);
 
+    out.BeginSection(3);
     out.Line("/Symmetri/");
     out.Batch(m.Symmetry1, m.Symmetry2);
+    out.BeginSection(4);
     out.Line("/Spectra/");
     out.Line(m.SpectrumFileName);
+    out.BeginSection(5);
     out.Line("/Wind parameters/");
     out.Batch(m.Wind1, m.Wind2, m.WindX[1], m.WindY[1], m.WindX[2], m.WindY[2], m.WindX[3], m.WindY[3],
               m.WindX[4], m.WindY[4], m.WindX[5], m.WindY[5]);
 
+    out.BeginSection(6);
     out.Line("/Story/");
     for (long s = 0; s <= m.StoreyCount; ++s) {
         StoreyEntry& e = m.StoreyTable[s];
@@ -103,6 +108,7 @@ void WriteGeneralData(TextOut& out) {
         out.Batch(e.Level, e.V2, e.V3, e.V4);
     }
 
+    out.BeginSection(7);
     out.Line(m.AxisRemark.empty() ? std::string("/Axis data/") : "/Axis data/     &" + m.AxisRemark);
     for (long k = 1; k <= m.XAxisCount; ++k) {
         common::AxisEntry& e = common::Axes.XAxisTable[k];
@@ -118,12 +124,14 @@ void WriteGeneralData(TextOut& out) {
         out.Batch(e.Coefficient1, e.Coefficient2, 0, 0, 0);
     }
 
+    out.BeginSection(8);
     out.Line("/Circle Axis/");
     for (long k = 1; k <= m.CircleAxisCount; ++k) {
         const CircleAxisEntry& e = m.CircleAxisTable[k];
         out.Batch(e.V1, e.V2, e.V3);
     }
 
+    out.BeginSection(9);
     out.Line("/Column axis data/" + m.ColumnAxisRemark);
     for (long k = 1; k <= m.NodeCount; ++k) {
         NodeEntry& e = m.NodeTable[k];
@@ -155,9 +163,11 @@ void WriteFoundations(TextOut& out, rt::Table<E, Lo, Hi>& table, const std::arra
 void WriteMembers(TextOut& out) {
     ProjectModel& m = Model;
 
+    out.BeginSection(10);
     out.Line("/Floors Data/");
     WriteUntil(out, m.FloorTable, FloorLines, [](const FloorEntry& e) { return e.Number == 0; });
 
+    out.BeginSection(11);
     out.Line("/Floors Continuous/");
     for (long k = 1; k <= decltype(m.ContinuousFloorTable)::Upper; ++k) {
         const ContinuousFloorEntry& e = m.ContinuousFloorTable[k];
@@ -166,6 +176,7 @@ void WriteMembers(TextOut& out) {
         if (e.Text.find('D') == std::string::npos) break;
     }
 
+    out.BeginSection(12);
     out.Line("/Beams Data/");
     for (long k = 1; k <= m.BeamCount; ++k) {
         BeamEntry& e = m.BeamTable[k];
@@ -178,9 +189,11 @@ void WriteMembers(TextOut& out) {
         WriteEntry(out, end, BeamEndLines);
     }
 
+    out.BeginSection(13);
     out.Line("/Slabs Data/");
     WriteUntil(out, m.SlabBeamTable, SlabBeamBatches, [](const SlabBeamEntry& e) { return e.Number == 0; });
 
+    out.BeginSection(14);
     out.Line("/Columns Data/");
     for (long k = 1; k <= decltype(m.ColumnTable)::Upper; ++k) {
         ColumnEntry& e = m.ColumnTable[k];
@@ -189,6 +202,7 @@ void WriteMembers(TextOut& out) {
         if (e.Number == 0) break;
     }
 
+    out.BeginSection(15);
     out.Line("/External loads/" + m.ExternalLoadRemark);
     WriteUntil(out, m.ExternalLoadTable, ExternalLoadBatches,
                [](const ExternalLoadEntry& e) { return e.Number == 0; });
@@ -197,6 +211,7 @@ void WriteMembers(TextOut& out) {
 void WriteOptionalSections(TextOut& out) {
     ProjectModel& m = Model;
 
+    out.BeginSection(16);
     out.Line("/Polygon columns/");
     std::unordered_set<int32_t> outlineTags;
     for (long k = 1; k <= decltype(m.PolygonColumnTable)::Upper; ++k) {
@@ -210,6 +225,7 @@ void WriteOptionalSections(TextOut& out) {
         WriteEntry(out, e, PolygonColumnLines);
     }
 
+    out.BeginSection(17);
     out.Line("/Polygon section/");
     using PointList = decltype(common::PolygonSections.PolygonPointList);
     PointList& points = common::PolygonSections.PolygonPointList;
@@ -223,31 +239,40 @@ void WriteOptionalSections(TextOut& out) {
         }
     }
 
+    out.BeginSection(18);
     out.Line("/Soil story loads/");
     for (long s = 1; s <= m.StoreyCount; ++s) WriteEntry(out, m.SoilLoadTable[s], SoilLoadBatches);
 
+    out.BeginSection(19);
     out.Line("/Continuous foundations/");
     WriteFoundations(out, m.ContinuousFootingTable, ContinuousFootingLines,
                      [](const ContinuousFootingEntry& e) { return e.V5 == 0; });
+    out.BeginSection(20);
     out.Line("/Single footings/");
     WriteFoundations(out, m.SingleFootingTable, SingleFootingBatches,
                      [](const SingleFootingEntry& e) { return e.V1 == 0; });
+    out.BeginSection(21);
     out.Line("/Tie beams/");
     WriteFoundations(out, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return e.V3 == 0; });
     // The list ends where the reader ends it (V2 0): an entry with V1 0 and
     // V2 not 0 is written and the list goes on.
+    out.BeginSection(22);
     out.Line("/Slab foundations/");
     WriteFoundations(out, m.SlabFoundationTable, SlabFoundationLines,
                      [](const SlabFoundationEntry& e) { return e.V2 == 0; });
 
     // Walls, openings and piles end where the reader ends them (0 or below).
+    out.BeginSection(23);
     out.Line("/Walls/");
     WriteUntil(out, m.WallTable, WallBatches, [](const WallEntry& e) { return e.V6 <= 0; });
+    out.BeginSection(24);
     out.Line("/Windows/");
     WriteUntil(out, m.OpeningTable, OpeningBatches, [](const OpeningEntry& e) { return e.V1 <= 0; });
+    out.BeginSection(25);
     out.Line("/Piles/");
     WriteUntil(out, m.PileTable, PileBatches, [](const PileEntry& e) { return e.PileValue <= 0; });
 
+    out.BeginSection(26);
     out.Line("/Ground Location/");
     WriteUntil(out, m.GroundPointTable, GroundPointBatches, [](const GroundPoint& g) { return g.Used == 0; });
 }
@@ -262,9 +287,11 @@ void WriteLinkValue(TextOut& out, const LinkValue& v) {
 void WriteClosingSections(TextOut& out) {
     ProjectModel& m = Model;
 
+    out.BeginSection(27);
     out.Line("/Steel Construction/");
     WriteSteelConstruction(out);
 
+    out.BeginSection(28);
     out.Line("/Time History/");
     out.Batch(m.TimeHistoryCount, m.TimeHistoryCaseCount, m.TimeHistoryValue3, m.TimeHistoryValue4,
               m.TimeHistoryValue5);
@@ -280,6 +307,7 @@ void WriteClosingSections(TextOut& out) {
         WriteEntry(out, c, TimeHistoryCaseBatches);
     }
 
+    out.BeginSection(29);
     out.Line("/Multi Project/");
     if (!m.LinkedProjectTable[1].Name.empty()) {
         for (long k = 1; k <= decltype(m.LinkedProjectTable)::Upper; ++k) {
@@ -292,6 +320,7 @@ void WriteClosingSections(TextOut& out) {
         }
     }
 
+    out.BeginSection(30);
     out.Line("/Notes/");
     out.Line(m.ProjectNotes);
     out.Line("/EndNotes/");
@@ -302,11 +331,19 @@ void WriteClosingSections(TextOut& out) {
 std::string ProjectTextImage() {
     TextOut out;
     out.Text().reserve(1 << 20);
+    out.BeginSection(HeaderSection);
     WriteHeader(out);
     WriteGeneralData(out);
     WriteMembers(out);
     WriteOptionalSections(out);
     WriteClosingSections(out);
+    const int stop = Model.ProjectTextStopSection;
+    if (!Model.ProjectTextComplete && stop >= HeaderSection && stop <= LastSection) {
+        // The sections the reader took in, then the rest of the file as it was.
+        std::string& text = out.Text();
+        text.resize(out.SectionStart(stop));
+        text += Model.ProjectTextUnread;
+    }
     return std::move(out.Text());
 }
 

@@ -1,6 +1,7 @@
 #include "model/project/startup_log.h"
 
 #include "platform/rt/filetable.h"
+#include "model/project/working_folder.h"
 
 namespace model {
 
@@ -31,6 +32,19 @@ void FlushStartupLog() {
     if (!LogOpen()) return;
     for (const std::string& line : Pending()) rt::Print(ErrorLogFileNumber, line);
     Pending().clear();
+}
+
+void LogProjectError(const std::string& line) {
+    if (LogOpen() || Paths.ProjectBasePath.empty()) {
+        LogStartupError(line);
+        return;
+    }
+    const int number = rt::FreeFile();
+    rt::Open(number, Paths.ProjectBasePath + ".ERR", rt::OpenMode::Append);
+    for (const std::string& waiting : Pending()) rt::Print(number, waiting);
+    Pending().clear();
+    rt::Print(number, line);
+    rt::Close(number);
 }
 
 const std::vector<std::string>& PendingStartupLog() { return Pending(); }

@@ -24,6 +24,11 @@ void FlushStartupLog();
 const std::vector<std::string>& PendingStartupLog();
 void ClearStartupLog();
 
+// Appends one line to the project's ".ERR" log at once: on the open log, or
+// else by opening "<ProjectBasePath>.ERR" for appending and closing it
+// again. Without a project the line waits like a start-up line.
+void LogProjectError(const std::string& line);
+
 // The log line for a missing file: "FILE NOT FOUND: <path>".
 std::string MissingFileText(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "model/project/working_folder.h"
 
+#include "common/helpers/lang_text.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -48,13 +49,25 @@ CurrentProjectStatus ReadCurrentProject() {
     if (name.empty()) return CurrentProjectStatus::Read;
     if (!rt::IsPlainFileName(name)) {
         LogStartupError("WORKING: NOT A PLAIN FILE NAME: " + name);
+        Paths.RejectedProjectName = name;
         return CurrentProjectStatus::Rejected;
     }
+    Paths.RejectedProjectName.clear();
     Paths.ProjectName = name;
     return CurrentProjectStatus::Read;
 }
 
 void FormProjectPaths() {
+    if (Paths.ProjectName.empty() && !Paths.RejectedProjectName.empty())
+        rt::Raise(rt::ErrInvalidCall,
+                  common::LangText("Geçerli proje dosyası \"WORKING\" (" + Paths.DataFolder + ") \"" +
+                                       Paths.RejectedProjectName +
+                                       "\" adını veriyor; bu yalın bir dosya adı değil (klasör bölümü "
+                                       "içeremez), proje açılmadı.",
+                                   "The current-project file \"WORKING\" (" + Paths.DataFolder + ") names \"" +
+                                       Paths.RejectedProjectName +
+                                       "\", which is not a plain file name (it may hold no folder part): no "
+                                       "project was opened."));
     Paths.ProjectPath = rt::JoinPath(Paths.DataFolder, Paths.ProjectName);
     const long point = rt::InStr(Paths.ProjectName, ".");
     if (point == 0)

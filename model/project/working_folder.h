@@ -20,6 +20,7 @@ struct ProjectPaths {
     std::string ProjectName;      // project file name with its extension
     std::string ProjectPath;      // DataFolder + "/" + ProjectName
     std::string ProjectBasePath;  // ProjectPath cut at the first point of its file name
+    std::string RejectedProjectName;  // a "WORKING" value that was not a plain file name
 };
 
 extern ProjectPaths Paths;
@@ -38,7 +39,9 @@ enum class CurrentProjectStatus {
 CurrentProjectStatus ReadCurrentProject();
 
 // Forms ProjectPath and ProjectBasePath from DataFolder and ProjectName.
-// A project name without a point raises error 5.
+// A project name without a point raises error 5; so does an empty name
+// after "WORKING" was rejected, with a description (in the current
+// language) that names the rejected value and why it was rejected.
 void FormProjectPaths();
 
 // The base-path rule applied to a full path: the path cut at the first point

@@ -69,7 +69,9 @@ bool ReadCodeTable() {
     std::string path = rt::JoinPath(Paths.ProgramFolder, "ZOV4.COD");
     if (!Paths.ProjectBasePath.empty() && rt::FileExists(Paths.ProjectBasePath + ".COD"))
         path = Paths.ProjectBasePath + ".COD";
-    if (!rt::FileExists(path)) {
+    c.CodeTablePath = path;
+    c.CodeTableMissing = !rt::FileExists(path);
+    if (c.CodeTableMissing) {
         LogStartupError(MissingFileText(path));
         return false;
     }

@@ -5,6 +5,7 @@
 // ReadOptions right after the options file.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/rt/table.h"
 
@@ -16,6 +17,10 @@ struct CodeTableState {
     // 3 "Z(", 6 "T("); row 0 is the service row; column 0 a per-row value.
     rt::Table<rt::Table<float, 0, 6>, 0, 30> LoadFactorTable;
     int32_t CodeRowCount = 0;
+    // The code table file the last read looked for, and whether it was
+    // missing (the default load factors then stand in).
+    std::string CodeTablePath;
+    bool CodeTableMissing = false;
     float DesignDeadFactor = 1.4f;
     float DesignLiveFactor = 1.6f;
     float MinDeadFactor = 1.0f;

@@ -377,7 +377,8 @@ void ReadOptionsFile() {
     o.OptionsFilePath = path;
 
     bool fileRead = false;
-    if (rt::FileExists(path)) {
+    o.OptionsFileMissing = !rt::FileExists(path);
+    if (!o.OptionsFileMissing) {
         ReadLines(path);
         fileRead = true;
     } else {

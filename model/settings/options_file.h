@@ -30,6 +30,7 @@ struct OptionsState {
     int32_t OptionsFromProject = 0;  // 1 when the project's own file was read
     int32_t OptionsReloadFlag = 0;   // set by the caller after the options program ran
     std::string OptionsFilePath;     // the file read last
+    bool OptionsFileMissing = false; // it did not exist: the corrections' defaults stand in
 
     // Bar diameters in mm (entries 1..13 from line 27, rising), and the
     // position of each whole diameter 0..50 in that list.
@@ -94,15 +95,13 @@ struct OptionsState {
 
 extern OptionsState Options;
 
-// What the options reader asks of the window layer and of the options
-// writer; unset hooks do nothing.
+// What the options reader asks of the window layer; an unset hook does
+// nothing.
 struct OptionsHooks {
     // The plan surface takes the colours of options 25.4 (back) and 25.5
     // (fore), each only when it differs; when one changed and `fromProject`
     // is set the current storey plan is drawn again.
     std::function<void(int32_t back, int32_t fore, bool fromProject)> ApplyPlanColours;
-    // Rewrites the options file from Options (the options writer).
-    std::function<void()> WriteOptionsFile;
 };
 
 extern OptionsHooks OptionsCallbacks;

@@ -39,6 +39,14 @@ std::string ValueText(char type, double v) {
     }
 }
 
+// Lines 18 and 19 hold one text each, written bare. An empty text, or one
+// with a comma, is written in quotes: bare, the reader would take the next
+// line's value or only the part before the comma.
+std::string TextLine(const std::string& text) {
+    if (text.empty() || text.find(',') != std::string::npos) return "\"" + text + "\"";
+    return text;
+}
+
 void WriteLine(rt::TextWriter& w, int line, int behaviourMode) {
     const char* types = OptionValueTypes(line);
     std::string text;
@@ -78,7 +86,7 @@ void WriteOptionsFile() {
         rt::TextWriter& w = rt::Files.Writer(OptionsFileNumber);
         for (int line = 1; line <= 36; ++line) {
             if (line == 1 || line == 18 || line == 19) {
-                w.Put(line == 1 ? o.OptionsVersion : line == 18 ? o.DxfTextStyle : o.DxfFontFile);
+                w.Put(line == 1 ? o.OptionsVersion : TextLine(line == 18 ? o.DxfTextStyle : o.DxfFontFile));
                 w.NewLine();
                 continue;
             }

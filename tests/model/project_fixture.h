@@ -122,6 +122,14 @@ struct SampleProject {
     }
 };
 
+// The text of `p` with a blank line and a line of blanks before every
+// section marker and two blank lines at the end.
+inline std::string WithBlankLines(const SampleProject& p) {
+    std::string t = Lines(p.head);
+    for (const auto& s : p.sections) t += "\r\n   \r\n" + s.first + "\r\n" + Lines(s.second);
+    return t + "\r\n\r\n";
+}
+
 inline SampleProject MakeSampleProject() {
     SampleProject p;
     p.head = {
@@ -172,7 +180,7 @@ inline SampleProject MakeSampleProject() {
           "0,10,0,0,0,0,0", Zeros(10), Zeros(11), Zeros(8), Zeros(7), Zeros(10), Zeros(11)}},
         {"/External loads/ load remark", {"101,2,5,4,5,6,7,3", Zeros(8)}},
         {"/Polygon columns/", {"103,103,3,4,5,6,7,8", Counting(12, 9), Zeros(8), Zeros(12)}},
-        {"/Polygon section/", {"0,0,103", "1,0,103", "1,1,103", "5,5,99999", "0,1,103", "0,0,0"}},
+        {"/Polygon section/", {"0,0,103", "1,0,103", "1,1,103", "0,1,103", "0,0,0"}},
         {"/Soil story loads/", {"1,2,3,4", "0,0,0,0"}},
         {"/Continuous foundations/", {"  CF1", Counting(16, 1), Counting(8, 17), "", Zeros(16), Zeros(8)}},
         {"/Single footings/", {"SF1", Counting(8, 1), Counting(7, 9), "", Zeros(8), Zeros(7)}},

@@ -35,6 +35,9 @@ protected:
     void SetUp() override {
         rt::Files.CloseAll();
         ResetProjectModel();
+        // The header values a read project always has (the model starts at zero).
+        Model.StoreyCount = 1;
+        Model.SlabDivisor = Model.BeamDivisor = Model.ColumnDivisor = 100;
         Options = OptionsState{};
         Options.Pi = 4 * std::atan(1.0);
         ResultFiles = ResultFileState{};

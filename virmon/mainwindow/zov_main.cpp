@@ -258,7 +258,7 @@ void ZovMain::Form_Load() {
 void ZovMain::Form_Unload(int&) {
     if (!ending_) {
         try {
-            SaveProject();
+            SaveProjectAndTell();
         } catch (const rt::VbError& e) {
             ShowProcessingError(e.number, e.description);
         }

@@ -35,7 +35,19 @@ void SetCharset(gui::Control& c) {
 }  // namespace
 
 void SetStartValues() {
+    // The model starts at zero; these are the values that hold in the viewer
+    // where the project text does not set them.
     ResetProjectModel();
+    ProjectModel& m = Model;
+    m.StoreyCount = 1;
+    m.SlabDivisor = m.BeamDivisor = m.ColumnDivisor = 100;
+    m.CurrentStorey = 1;
+    m.BeamColumnConcreteClass = m.FloorConcreteClass = m.FoundationConcreteClass = 3;
+    m.BeamColumnSteelClass = m.FloorSteelClass = m.FoundationSteelClass = 1;
+    m.BeamColumnStirrupClass = m.FoundationStirrupClass = 1;
+    m.DesignMethod = 1;
+    m.AnalysisMethod = 1;
+    m.Setting2_7 = 1.0f;
     common::Materials.CurrentSteelClass = 1;
     Options.Pi = 4 * std::atan(1.0);
     const double radPerDeg = Options.Pi / 180;

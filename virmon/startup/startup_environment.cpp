@@ -27,6 +27,8 @@
 #include "model/project/start_argument.h"
 #include "model/project/startup_log.h"
 #include "virmon/startup/startup_steps.h"
+#include "virmon/startup/viewer_startup.h"
+#include "platform/gui/dialogs.h"
 #include "model/settings/viewer_settings.h"
 #include "model/project/working_folder.h"
 #include "virmon/view3d/view3d_services.h"
@@ -139,6 +141,12 @@ void StartEnvironment(StartContext& c) {
     if (!ReadOptions()) throw StartupStop{StartOutcome::Stopped};
     TakeProjectLock();
     ReadProject(c.w);
+    // Missing options or code table files: the defaults in their place change
+    // the design, so the engineer is told (the ".ERR" log has a line each).
+    const std::string defaults = DefaultsInUseText();
+    if (!defaults.empty())
+        gui::MsgBox(defaults, gui::vbExclamation | gui::vbOKOnly,
+                    common::LangText("VARSAYILAN DEĞERLER", "DEFAULT VALUES"));
     SetStatusBarAndPanels(c);
 }
 

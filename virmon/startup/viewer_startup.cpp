@@ -9,6 +9,8 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
+#include "platform/gui/application.h"
+#include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/project/project_lock.h"
 #include "model/project/project_save.h"
@@ -16,6 +18,8 @@
 #include "virmon/startup/startup_steps.h"
 #include "virmon/startup/viewer_ports.h"
 #include "model/project/working_folder.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
 
 using namespace model;
 
@@ -39,6 +43,7 @@ StartOutcome Run(ZovMain& w) {
     StartContext c{w};
     // The shared plan-outline and load-case helpers reach the model through these.
     RegisterViewerPorts();
+    SaveHooks.ReleaseWindowState = ReleaseWindowStateForSave;
     try {
         StartEnvironment(c);
         StartResultFiles(c);
@@ -77,13 +82,72 @@ void CloseViewerRun() {
     ReleaseProjectLock();
 }
 
+std::string DefaultsInUseText() {
+    std::string text;
+    if (Options.OptionsFileMissing)
+        text += common::LangText("Seçenek dosyası bulunamadı: ", "Options file not found: ") + Options.OptionsFilePath +
+                "\n" +
+                common::LangText("Yerine programın varsayılan tasarım seçenekleri kullanılıyor.",
+                                 "The program's default design options are used in its place.") +
+                "\n";
+    if (CodeTables.CodeTableMissing)
+        text += common::LangText("Yönetmelik dosyası bulunamadı: ", "Code table file not found: ") +
+                CodeTables.CodeTablePath + "\n" +
+                common::LangText("Yerine varsayılan yük katsayıları 1.4 G ve 1.6 Q kullanılıyor; yük "
+                                 "birleşimleri tablosu boş.",
+                                 "The default load factors 1.4 G and 1.6 Q are used in its place; the load "
+                                 "combination table is empty.") +
+                "\n";
+    if (text.empty()) return text;
+    return text + common::LangText("Bu değerler tasarım sonuçlarını değiştirir.",
+                                   "These values change the design results.");
+}
+
+void ReleaseWindowStateForSave() {
+    if (FeaViews.FeaViewState > 0) ReleaseFeaViewport();
+    if (ZovMain* w = MainWindow()) w->SCR.SetEnabled(false);
+    gui::DoEvents();
+}
+
+std::string SaveOutcomeText(SaveOutcome outcome) {
+    switch (outcome) {
+        case SaveOutcome::NotWrittenPartial:
+            return common::LangText(
+                "Proje dosyası yalnız kısmen okunabildi; değişiklikler kaydedilmedi, dosya olduğu gibi "
+                "bırakıldı:\n",
+                "The project file could be read only in part; the changes were not saved and the file was "
+                "left as it was:\n") +
+                Paths.ProjectPath;
+        case SaveOutcome::WrittenKeepingUnread:
+            return common::LangText(
+                "Proje dosyası yalnız bir bölüme kadar okunabildi; okunan bölümler kaydedildi, kalanı "
+                "olduğu gibi bırakıldı:\n",
+                "The project file could be read only up to one of its sections; the sections read were "
+                "saved and the rest was left as it was:\n") +
+                Paths.ProjectPath;
+        default:
+            return std::string();
+    }
+}
+
+SaveOutcome SaveProjectAndTell() {
+    const SaveOutcome outcome = SaveProject();
+    const std::string text = SaveOutcomeText(outcome);
+    if (!text.empty())
+        gui::MsgBox(text,
+                    (outcome == SaveOutcome::NotWrittenPartial ? gui::vbExclamation : gui::vbInformation) |
+                        gui::vbOKOnly,
+                    common::LangText("PROJE KAYDI", "PROJECT SAVE"));
+    return outcome;
+}
+
 bool StartFoundationProgram() {
     const std::string program = rt::FindProgram(FoundationProgram, Paths.ProgramFolder);
     if (program.empty()) {
         common::ShowProgramNotAvailable("PODRIX");
         return false;
     }
-    SaveProject();
+    SaveProjectAndTell();
     if (!rt::StartProgram(program, {"8"}, rt::WindowStyle::Hidden).Started()) common::ShowProgramNotAvailable("PODRIX");
     return true;
 }

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "model/project/project_save.h"
 #include "virmon/startup/startup_state.h"
 
 namespace virmon {
@@ -37,5 +38,23 @@ bool StartFoundationProgram();
 
 // What ending the run needs: every file closed, the project lock released.
 void CloseViewerRun();
+
+// The message on the files whose defaults the last options read used in
+// their place (a missing options file or code table file), in the current
+// language; empty when both were read.
+std::string DefaultsInUseText();
+
+// The save's release of the window state (model::SaveHooks, registered by the
+// start-up): the finite-element view is released, the drawing picture
+// disabled and pending window events processed.
+void ReleaseWindowStateForSave();
+
+// What the engineer is told after a save, in the current language; empty
+// when the save needs no word.
+std::string SaveOutcomeText(model::SaveOutcome outcome);
+
+// Saves the project (model::SaveProject) and tells the engineer when the
+// project text could not be written whole.
+model::SaveOutcome SaveProjectAndTell();
 
 }  // namespace virmon

@@ -170,44 +170,50 @@ TEST_F(PanelGroupTest, APanelChainThatLoopsEnds) {
 
 TEST_F(WallPanelTest, WallsReachTheOverallHeightLimitWithFewerThanTwoGroups) {
     // H = (level of storey 3 - 0) x 0.49 = 4.41: a wall of storeys 1 and 2 reaches it.
-    Model.Setting4_7 = 3;
-    SeismicResults.DiaphragmGroupCount = 1;
-    SeismicResults.SeismicRowGroup[1] = 1;
-    common::NumberText.SeismicStoreyCount = 1;
-    common::NumberText.SeismicRowStorey[1] = 1;
-    SeismicResults.SeismicRowShearX[1] = SeismicResults.SeismicRowShearY[1] = 100;
-    VM r = Noise<VM>(9);
-    for (const I16 f : {VM::BottomNode, VM::TopNode, VM::MemberBelow, VM::PanelLink, VM::LinkedMember})
-        r.Set(f, 0);
-    r.Set(VM::DiaphragmRow, 1);
-    r.Set(VM::BlockNumber, 0);
-    VM wallLow = r, wallHigh = r, lone = r, column = r;
-    wallLow.Set(VM::MemberAbove, 2);
-    wallHigh.Set(VM::MemberAbove, 0);
-    lone.Set(VM::MemberAbove, 4);  // a column above: the wall ends here
-    column.Set(VM::MemberAbove, 0);
-    Member(1, 1, wallLow, 1);
-    Member(2, 2, wallHigh, 1);
-    Member(3, 1, lone, 2);
-    Member(4, 2, column, 0);
+    // Setting4_7 0 stands for the top storey, here storey 3 as well.
+    for (const int heightStorey : {3, 0}) {
+        SCOPED_TRACE(heightStorey);
+        Model.Setting4_7 = heightStorey;
+        Model.LinkedProjectTable[1].Name.clear();
+        SeismicResults.NoSeismicResults = 0;
+        SeismicResults.DiaphragmGroupCount = 1;
+        SeismicResults.SeismicRowGroup[1] = 1;
+        common::NumberText.SeismicStoreyCount = 1;
+        common::NumberText.SeismicRowStorey[1] = 1;
+        SeismicResults.SeismicRowShearX[1] = SeismicResults.SeismicRowShearY[1] = 100;
+        VM r = Noise<VM>(9);
+        for (const I16 f : {VM::BottomNode, VM::TopNode, VM::MemberBelow, VM::PanelLink, VM::LinkedMember})
+            r.Set(f, 0);
+        r.Set(VM::DiaphragmRow, 1);
+        r.Set(VM::BlockNumber, 0);
+        VM wallLow = r, wallHigh = r, lone = r, column = r;
+        wallLow.Set(VM::MemberAbove, 2);
+        wallHigh.Set(VM::MemberAbove, 0);
+        lone.Set(VM::MemberAbove, 4);  // a column above: the wall ends here
+        column.Set(VM::MemberAbove, 0);
+        Member(1, 1, wallLow, 1);
+        Member(2, 2, wallHigh, 1);
+        Member(3, 1, lone, 2);
+        Member(4, 2, column, 0);
 
-    for (const bool linkedZo4 : {false, true}) {
-        SCOPED_TRACE(linkedZo4);
-        for (int c = 1; c <= 4; ++c) {
-            VM x = Column(c);
-            x.Set(VM::ReachesWallHeight, 7);
-            Put(c, x);
+        for (const bool linkedZo4 : {false, true}) {
+            SCOPED_TRACE(linkedZo4);
+            for (int c = 1; c <= 4; ++c) {
+                VM x = Column(c);
+                x.Set(VM::ReachesWallHeight, 7);
+                Put(c, x);
+            }
+            if (linkedZo4) {
+                Model.LinkedProjectTable[1].Name = "other.zo4";
+                SeismicResults.NoSeismicResults = 1;
+            }
+
+            PrepareElementRecords();
+
+            const int expected[] = {0, 1, 1, 0, 0};
+            for (int c = 1; c <= 4; ++c)
+                EXPECT_EQ(Column(c).Get(VM::ReachesWallHeight), linkedZo4 ? 7 : expected[c]) << c;
         }
-        if (linkedZo4) {
-            Model.LinkedProjectTable[1].Name = "other.zo4";
-            SeismicResults.NoSeismicResults = 1;
-        }
-
-        PrepareElementRecords();
-
-        const int expected[] = {0, 1, 1, 0, 0};
-        for (int c = 1; c <= 4; ++c)
-            EXPECT_EQ(Column(c).Get(VM::ReachesWallHeight), linkedZo4 ? 7 : expected[c]) << c;
     }
 }
 
@@ -331,6 +337,8 @@ TEST(WallPanelFilesTest, WithoutPanelFileTheClassificationStillRuns) {
     testing_support::TempFolder dir;
     rt::Files.CloseAll();
     ResetProjectModel();
+    Model.StoreyCount = 1;
+    Model.SlabDivisor = Model.BeamDivisor = Model.ColumnDivisor = 100;
     Options = OptionsState{};
     ResultFiles = ResultFileState{};
     SeismicResults = SeismicResultsState{};

@@ -5,6 +5,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_text.h"
+#include "platform/rt/filesys.h"
 #include "model/project_fixture.h"
 
 namespace model {
@@ -117,8 +118,7 @@ TEST_F(ModelCompletionTest, OptionBitsAndTheEffectiveD) {
 }
 
 TEST_F(ModelCompletionTest, AssessmentResetsTheDuctilityOptions) {
-    int rewrites = 0;
-    OptionsCallbacks.WriteOptionsFile = [&] { ++rewrites; };
+    Paths.ProjectBasePath = Data() + "/P";
     SeismicCode(5, {{{12, 11}, "6"}, {{13, 10}, "1.25"}, {{13, 5}, "3"}, {{33, 6}, "15"}});
     Settings.KolOrtaEtrOps = 1;
     Settings.Kol2EtrOps = 1;
@@ -134,7 +134,13 @@ TEST_F(ModelCompletionTest, AssessmentResetsTheDuctilityOptions) {
     EXPECT_DOUBLE_EQ(Options.Value[12][8], 40);
     EXPECT_EQ(Settings.KolOrtaEtrOps, 0);
     EXPECT_EQ(Settings.Kol2EtrOps, 0);
-    EXPECT_EQ(rewrites, 1);
+    // The options file of the project is rewritten with the reset values.
+    ASSERT_TRUE(rt::FileExists(Data() + "/P.OPS"));
+    Options = OptionsState{};
+    ReadOptionsFile();
+    EXPECT_EQ(Options.OptionsFromProject, 1);
+    EXPECT_DOUBLE_EQ(Options.Value[12][8], 40);
+    EXPECT_DOUBLE_EQ(Options.Value[12][11], 5.0);
 }
 
 TEST_F(ModelCompletionTest, DiaphragmMenuEntryIsAskedForOnce) {

@@ -15,6 +15,10 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/project/working_folder.h"
+#include "model/project_fixture.h"
+#include "model/project/startup_log.h"
+#include "model/settings/options_file.h"
+#include "model/settings/options_write.h"
 
 namespace model {
 namespace {
@@ -33,11 +37,15 @@ protected:
         ResultFiles = ResultFileState{};
         SaveState = ProjectSaveState{};
         SaveHooks = SaveProjectHooks{};
+        Options = OptionsState{};
+        OptionsWrite = OptionsWriteState{};
+        ClearStartupLog();
         Paths = ProjectPaths{};
         Paths.ProjectPath = dir.File("P.ZO4");
         Paths.ProjectBasePath = dir.File("P");
         // One storey: two columns, a beam between them and a slab.
         Model.StoreyCount = 1;
+        Model.SlabDivisor = Model.BeamDivisor = Model.ColumnDivisor = 100;
         Model.NodeCount = 2;
         Model.XAxisCount = 2;
         Model.YAxisCount = 1;
@@ -135,6 +143,77 @@ TEST_F(ProjectSaveTest, PartlyReadProjectIsNotRewritten) {
     EXPECT_EQ(dir.Read("P.ZO4"), original);
     EXPECT_FALSE(dir.Exists("P.BAK"));
     EXPECT_EQ(rt::FreeFile(), 1);
+    // The refusal is in the project's log.
+    EXPECT_NE(dir.Read("P.ERR").find("PROJECT NOT SAVED"), std::string::npos);
+}
+
+TEST_F(ProjectSaveTest, BlankLinesBetweenSectionsDoNotStopTheSave) {
+    dir.Write("P.ZO4", test::WithBlankLines(test::MakeSampleProject()));
+    ResetProjectModel();
+    ReadProjectTextFile(Paths.ProjectPath);
+    ASSERT_TRUE(Model.ProjectTextComplete);
+    OpenFiles();
+    SaveState.ProjectModified = 1;
+    EXPECT_EQ(SaveProject(), SaveOutcome::Written);
+    const std::string saved = dir.Read("P.ZO4");
+    EXPECT_EQ(saved, ProjectTextImage());
+    EXPECT_NE(saved.find("/EndNotes/"), std::string::npos);
+    ResetProjectModel();
+    ReadProjectTextFile(Paths.ProjectPath);
+    EXPECT_TRUE(Model.ProjectTextComplete);
+    EXPECT_EQ(Model.ProjectNotes, "note one\r\nnote two");
+}
+
+TEST_F(ProjectSaveTest, APartlyReadProjectIsSavedWithTheRestOfTheOldFile) {
+    test::SampleProject p = test::MakeSampleProject();
+    for (auto& section : p.sections)
+        if (section.first == "/Walls/") section.first = "/Wals/";
+    const std::string text = p.Text();
+    dir.Write("P.ZO4", text);
+    ResetProjectModel();
+    ReadProjectTextFile(Paths.ProjectPath);
+    ASSERT_FALSE(Model.ProjectTextComplete);
+    OpenFiles();
+    SaveState.ProjectModified = 1;
+    EXPECT_EQ(SaveProject(), SaveOutcome::WrittenKeepingUnread);
+    EXPECT_EQ(dir.Read("P.BAK"), text);
+    const std::string saved = dir.Read("P.ZO4");
+    const std::string rest = text.substr(text.find("/Wals/"));
+    ASSERT_GT(saved.size(), rest.size());
+    EXPECT_EQ(saved.substr(saved.size() - rest.size()), rest);  // walls, windows ... notes as they were
+    EXPECT_NE(saved.find("/Slab foundations/"), std::string::npos);
+    EXPECT_NE(dir.Read("P.ERR").find("THE REST KEPT AS IT WAS"), std::string::npos);
+}
+
+TEST_F(ProjectSaveTest, ChangedOptionsAreWrittenByTheSave) {
+    const std::string options = test::OptionsText({});
+    dir.Write("P.OPS", options);
+    ReadOptionsFile();
+    ASSERT_EQ(Options.OptionsFromProject, 1);
+    OpenFiles();
+    Options.Value[12][8] = 33;
+    EXPECT_EQ(SaveProject(), SaveOutcome::NothingChanged);
+    EXPECT_EQ(dir.Read("P.OPS"), options);  // options not marked as changed are not written
+
+    OpenFiles();
+    OptionsWrite.OptionsChanged = 1;
+    SaveProject();
+    EXPECT_EQ(OptionsWrite.OptionsChanged, 0);
+    ASSERT_TRUE(dir.Exists("P.OPS"));
+    Options = OptionsState{};
+    ReadOptionsFile();
+    EXPECT_EQ(Options.OptionsFromProject, 1);
+    EXPECT_DOUBLE_EQ(Options.Value[12][8], 33);
+}
+
+TEST_F(ProjectSaveTest, TheWindowStateIsReleasedAfterTheWrites) {
+    OpenFiles();
+    OptionsWrite.OptionsChanged = 1;
+    SaveState.ProjectModified = 1;
+    bool optionsWritten = false;
+    SaveHooks.ReleaseWindowState = [&] { optionsWritten = dir.Exists("P.OPS") && dir.Exists("P.BAK"); };
+    SaveProject();
+    EXPECT_TRUE(optionsWritten);
 }
 
 TEST_F(ProjectSaveTest, RecheckFlagAloneGivesTheEndRecord) {

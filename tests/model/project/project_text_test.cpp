@@ -120,8 +120,7 @@ TEST_F(ProjectTextTest, ReadsEverySectionOfTheSample) {
     EXPECT_EQ(pc.V32, 20);
     EXPECT_FLOAT_EQ(pc.PerformanceCode, 0);  // not copied
 
-    // Polygon points: the tag above (StoreyCount + 1) x ColumnDivisor is
-    // dropped. They land in the list the element outlines are loaded from.
+    // Polygon points land in the list the element outlines are loaded from.
     const auto& points = common::PolygonSections.PolygonPointList;
     EXPECT_FLOAT_EQ(points[4].Y, 1);
     EXPECT_EQ(points[4].Tag, 103);
@@ -261,7 +260,7 @@ TEST_F(ProjectTextTest, ZeroCountInTheHeaderStopsAfterGroup2) {
     p.head[4] = "2,2,100,0,100,1,1.5";  // BeamDivisor 0
     ReadText(p.Text());
     EXPECT_FALSE(Model.ProjectTextComplete);
-    EXPECT_EQ(Model.BeamColumnConcreteClass, 3);  // start value: group 3 not read
+    EXPECT_EQ(Model.BeamColumnConcreteClass, 0);  // the model's zero start: group 3 not read
     EXPECT_EQ(Model.BeamCount, 0);
 }
 
@@ -381,7 +380,7 @@ TEST_F(ProjectTextTest, TwentyLinkedProjectsAndTheNotes) {
 
 TEST_F(ProjectTextTest, EmptyLinkedProjectNameEndsTheReading) {
     SampleProject p = MakeSampleProject();
-    p.Section("/Multi Project/") = {"OTHER.ZO4", "1,2", ""};
+    p.Section("/Multi Project/") = {"OTHER.ZO4", "1,2", "", "THIRD.ZO4", "3,4"};
     ReadText(p.Text());
     EXPECT_FALSE(Model.ProjectTextComplete);
     EXPECT_TRUE(Model.ProjectNotes.empty());
@@ -463,6 +462,129 @@ TEST_F(ProjectTextTest, AxisLabelsComeFromTheLabelFile) {
     EXPECT_EQ(common::Axes.XAxisTable[2].AxisLabel, "B");
     EXPECT_EQ(common::Axes.YAxisTable[1].AxisLabel, "1");
     EXPECT_EQ(common::Axes.YAxisTable[2].AxisLabel, "");  // the file ended
+}
+
+TEST_F(ProjectTextTest, BlankLinesAtSectionBoundariesAreNoEnd) {
+    ReadText(MakeSampleProject().Text());
+    const std::string plain = ProjectTextImage();
+    ResetProjectModel();
+    ReadText(test::WithBlankLines(MakeSampleProject()));
+    EXPECT_TRUE(Model.ProjectTextComplete);
+    EXPECT_EQ(ProjectTextImage(), plain);
+
+    // One extra line end where an optional section may begin is no stop either.
+    for (const char* stopAt : {"/Polygon columns/", "/Steel Construction/", "/Multi Project/"}) {
+        SCOPED_TRACE(stopAt);
+        ResetProjectModel();
+        ReadText(MakeSampleProject().Text(stopAt) + "\r\n");
+        EXPECT_TRUE(Model.ProjectTextComplete);
+    }
+}
+
+TEST_F(ProjectTextTest, APartlyReadFileIsWrittenBackWithItsUnreadRest) {
+    ReadText(MakeSampleProject().Text());
+    const std::string whole = ProjectTextImage();
+    struct Case {
+        const char* marker;  // the section whose marker is misspelt
+        int section;
+    };
+    for (const Case c : {Case{"/Columns Data/", 14}, Case{"/Soil story loads/", 18}, Case{"/Time History/", 28}}) {
+        SCOPED_TRACE(c.marker);
+        SampleProject p = MakeSampleProject();
+        const std::string misspelt = std::string(c.marker).insert(2, "x");
+        for (auto& section : p.sections)
+            if (section.first == c.marker) section.first = misspelt;
+        const std::string text = p.Text();
+        ResetProjectModel();
+        ReadText(text);
+        EXPECT_FALSE(Model.ProjectTextComplete);
+        EXPECT_EQ(Model.ProjectTextStopSection, c.section);
+
+        // The sections read come from the model, the rest is the file's text.
+        const std::string image = ProjectTextImage();
+        const std::string rest = text.substr(text.find(misspelt));
+        ASSERT_GE(image.size(), rest.size());
+        EXPECT_EQ(image.substr(image.size() - rest.size()), rest);
+        const std::string read = image.substr(0, image.size() - rest.size());
+        EXPECT_EQ(read, whole.substr(0, whole.find(c.marker)));
+
+        // Reading that back stops at the same place and writes the same text.
+        ResetProjectModel();
+        ReadText(image);
+        EXPECT_EQ(ProjectTextImage(), image);
+    }
+
+    // A file that ends inside a list keeps that list's section as it was.
+    SampleProject p = MakeSampleProject();
+    p.Section("/Beams Data/").resize(5);  // the first beam and a line of the second
+    const std::string cut = p.Text("/Slabs Data/");
+    ResetProjectModel();
+    ReadText(cut);
+    EXPECT_FALSE(Model.ProjectTextComplete);
+    EXPECT_EQ(Model.ProjectTextStopSection, 12);
+    const std::string image = ProjectTextImage();
+    const std::string rest = cut.substr(cut.find("/Beams Data/"));
+    EXPECT_EQ(image.substr(image.size() - rest.size()), rest);
+}
+
+TEST_F(ProjectTextTest, ALinkedProjectValueIsWrittenAsItWasRead) {
+    SampleProject p = MakeSampleProject();
+    p.Section("/Multi Project/") = {"OTHER.ZO4", "\"12\",7", "SECOND.ZO4", "\"x y\",\"3\""};
+    ReadText(p.Text());
+    ASSERT_TRUE(Model.ProjectTextComplete);
+    const LinkedProjectEntry& e = Model.LinkedProjectTable[1];
+    EXPECT_TRUE(e.Link1.IsText);
+    EXPECT_EQ(e.Link1.Text, "12");
+    EXPECT_FALSE(e.Link2.IsText);
+    EXPECT_DOUBLE_EQ(e.Link2.Number, 7);
+    const std::string image = ProjectTextImage();
+    EXPECT_NE(image.find("\r\nOTHER.ZO4\r\n\"12\",7\r\nSECOND.ZO4\r\n\"x y\",\"3\"\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectTextTest, ColumnsOffTheNodeTableAndPointsOfNoColumnAreReadErrors) {
+    struct Case {
+        const char* marker;
+        std::size_t line;
+        std::string text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"/Columns Data/", 0, "200," + Counting(7, 2), "/Columns Data/ entry 1"},        // node index 0
+        {"/Polygon columns/", 0, "300,103,3,4,5,6,7,8", "/Polygon columns/ entry 1"},  // node index 0
+        {"/Polygon section/", 3, "5,5,99999", "/Polygon section/ entry 4"},           // tag above 300
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ResetProjectModel();
+        SampleProject p = MakeSampleProject();
+        std::vector<std::string>& lines = p.Section(c.marker);
+        if (std::string(c.marker) == "/Polygon section/")
+            lines.insert(lines.begin() + static_cast<long>(c.line), c.text);
+        else
+            lines[c.line] = c.text;
+        try {
+            ReadText(p.Text());
+            ADD_FAILURE() << "no read error";
+        } catch (const rt::VbError& e) {
+            EXPECT_EQ(e.number, rt::ErrSubscript);
+            EXPECT_NE(e.description.find(ProjectPath()), std::string::npos) << e.description;
+            EXPECT_NE(e.description.find(c.where), std::string::npos) << e.description;
+        }
+    }
+}
+
+TEST_F(ProjectTextTest, TheModelStartsAtZeroSoTheCompletionFillsWhatWasNotRead) {
+    SampleProject p = MakeSampleProject();
+    p.head[4] = "2,2,100,0,100,1,1.5";  // BeamDivisor 0: the reading stops after group 2
+    Write(p.Text());
+    ReadProjectText(ProjectPath());
+    EXPECT_FALSE(Model.ProjectTextComplete);
+    EXPECT_EQ(Model.BeamColumnSteelClass, 3);  // steel class 0 completed
+    EXPECT_EQ(Model.FoundationSteelClass, 3);
+    EXPECT_EQ(Model.BeamColumnConcreteClass, 0);
+    EXPECT_EQ(Model.DesignMethod, 0);
+    EXPECT_EQ(Model.AnalysisMethod, 0);
+    EXPECT_EQ(Model.ConcreteStressLabel, "Gb ");  // DesignMethod 0
 }
 
 }  // namespace

@@ -21,5 +21,14 @@ TEST_F(StartupLogTest, LinesWaitUntilTheLogIsOpen) {
     EXPECT_EQ(test::ReadFile(path), "FILE NOT FOUND: /p/ISOLATOR.DAT\r\nSECOND\r\n");
 }
 
+TEST_F(StartupLogTest, AProjectLineIsWrittenAtOnceEvenWithTheLogClosed) {
+    LogStartupError("WAITING");
+    Paths.ProjectBasePath = Data() + "/tower";
+    LogProjectError("PROJECT LINE");
+    EXPECT_TRUE(PendingStartupLog().empty());
+    EXPECT_EQ(test::ReadFile(Data() + "/tower.ERR"), "WAITING\r\nPROJECT LINE\r\n");
+    EXPECT_EQ(rt::FreeFile(), 1);
+}
+
 }  // namespace
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/language_state.h"
 #include "platform/rt/errors.h"
 #include "model/project_fixture.h"
 
@@ -54,6 +55,25 @@ TEST_F(WorkingFolderTest, OnlyAPlainFileNameIsAccepted) {
         EXPECT_TRUE(Paths.ProjectName.empty());
     }
     EXPECT_FALSE(PendingStartupLog().empty());
+
+    // The start-up then ends with a message that names the value and why it
+    // was refused (there is no project log to hold the line).
+    common::Language.EnglishFlag = 1;
+    try {
+        FormProjectPaths();
+        ADD_FAILURE() << "no error";
+    } catch (const rt::VbError& e) {
+        common::Language.EnglishFlag = 0;
+        EXPECT_EQ(e.number, rt::ErrInvalidCall);
+        EXPECT_NE(e.description.find("/etc/passwd"), std::string::npos) << e.description;
+        EXPECT_NE(e.description.find("not a plain file name"), std::string::npos) << e.description;
+        EXPECT_NE(e.description.find("WORKING"), std::string::npos) << e.description;
+    }
+
+    // A plain name read later is taken.
+    test::WriteFile(Data() + "/WORKING", "tower.ZO4\r\n");
+    EXPECT_EQ(ReadCurrentProject(), CurrentProjectStatus::Read);
+    EXPECT_NO_THROW(FormProjectPaths());
 }
 
 TEST_F(WorkingFolderTest, BasePathCutsTheFileNameOnly) {

@@ -167,5 +167,25 @@ TEST_F(OptionsWriteTest, AFailedWriteKeepsTheChangedFlag) {
     EXPECT_EQ(OptionsWrite.OptionsChanged, 1);
 }
 
+TEST_F(OptionsWriteTest, EmptyOrCommaTextsOfLines18And19ReadBackTheSame) {
+    // A file that ends after line 17 leaves both texts empty.
+    test::WriteFile(OpsPath(), OptionsText({{{12, 8}, "40"}}, 17));
+    ReadOptionsFile();
+    ASSERT_EQ(Options.DxfTextStyle, "");
+    for (const char* font : {"", "A,B.SHX", "ROMANS.SHX"}) {
+        SCOPED_TRACE(font);
+        Options.DxfFontFile = font;
+        Options.Value[30][5] = 45;
+        WriteOptionsFile();
+        Options = OptionsState{};
+        ReadOptionsFile();
+        EXPECT_EQ(Options.DxfTextStyle, "");
+        EXPECT_EQ(Options.DxfFontFile, font);
+        EXPECT_DOUBLE_EQ(Options.Value[12][8], 40);
+        EXPECT_DOUBLE_EQ(Options.Value[30][5], 45);
+    }
+    EXPECT_EQ(FileLines()[18], "ROMANS.SHX");  // a plain text stays bare
+}
+
 }  // namespace
 }  // namespace model

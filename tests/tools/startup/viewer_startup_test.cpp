@@ -24,6 +24,7 @@
 #include "model/project/project_text.h"
 #include "model/results/records.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/options_write.h"
 
 using namespace model;
 
@@ -259,6 +260,133 @@ TEST_F(ViewerStartupTest, ClosingTheMainWindowSavesAndReleasesTheProject) {
     EXPECT_FALSE(HoldsProjectLock());
     EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "LftFrmLock", ""), "6");
     EXPECT_TRUE(responder.Asked().empty());
+}
+
+TEST_F(ViewerStartupTest, ClosingSavesTheChangedOptionsAndReleasesTheWindowState) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    Options.Value[12][8] = 33;
+    OptionsWrite.OptionsChanged = 1;
+    FeaViews.FeaViewState = 100;  // a finite-element view is open
+    window->TopBarClose.RaiseClick();
+    EXPECT_FALSE(window->Loaded());
+    EXPECT_EQ(FeaViews.FeaViewState, 0);
+    EXPECT_FALSE(window->SCR.Enabled());
+    EXPECT_EQ(OptionsWrite.OptionsChanged, 0);
+    Options = OptionsState{};
+    ReadOptionsFile();
+    EXPECT_EQ(Options.OptionsFilePath, data + "/DEMO.OPS");
+    EXPECT_DOUBLE_EQ(Options.Value[12][8], 33);
+    EXPECT_TRUE(responder.Asked().empty());
+}
+
+TEST_F(ViewerStartupTest, BlankLinesBetweenTheSectionsAreSavedWithoutAWord) {
+    // The analysis program left an empty line before every section marker.
+    const std::string original = dir.Read("data/DEMO.ZO4");
+    const auto gaps = [](const std::string& t) {
+        int n = 0;
+        for (std::size_t at = t.find("\r\n\r\n/"); at != std::string::npos; at = t.find("\r\n\r\n/", at + 1)) ++n;
+        return n;
+    };
+    std::string text = original;
+    for (std::size_t at = text.find("\r\n/"); at != std::string::npos; at = text.find("\r\n/", at + 4))
+        if (text.compare(at + 2, 10, "/EndNotes/") != 0) text.insert(at, "\r\n");
+    dir.Write("data/DEMO.ZO4", text + "\r\n");
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_TRUE(Model.ProjectTextComplete);
+    SaveState.ProjectModified = 1;
+    window->TopBarClose.RaiseClick();
+    EXPECT_TRUE(responder.Asked().empty());
+    EXPECT_EQ(dir.Read("data/DEMO.BAK"), text + "\r\n");
+    EXPECT_GT(gaps(text), gaps(original) + 20);
+    EXPECT_EQ(gaps(dir.Read("data/DEMO.ZO4")), gaps(original));  // written without the gaps
+}
+
+TEST_F(ViewerStartupTest, APartlyReadProjectIsSavedWithItsRestAndTheEngineerIsTold) {
+    std::string text = dir.Read("data/DEMO.ZO4");
+    const std::size_t walls = text.find("/Walls/");
+    ASSERT_NE(walls, std::string::npos);
+    text.replace(walls, 7, "/Wals/");
+    dir.Write("data/DEMO.ZO4", text);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_FALSE(Model.ProjectTextComplete);
+    responder.AnswerMsgBox(gui::vbOK);
+    SaveState.ProjectModified = 1;
+    window->TopBarClose.RaiseClick();
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_NE(responder.Asked()[0].prompt.find(data + "/DEMO.ZO4"), std::string::npos);
+    EXPECT_EQ(responder.Asked()[0].buttons & gui::vbInformation, gui::vbInformation);
+    const std::string saved = dir.Read("data/DEMO.ZO4");
+    const std::string rest = text.substr(walls);
+    ASSERT_GT(saved.size(), rest.size());
+    EXPECT_EQ(saved.substr(saved.size() - rest.size()), rest);
+    EXPECT_NE(dir.Read("data/DEMO.ERR").find("THE REST KEPT AS IT WAS"), std::string::npos);
+}
+
+TEST_F(ViewerStartupTest, ARefusedSaveIsShownAndLoggedAndTheFileKept) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::string before = dir.Read("data/DEMO.ZO4");
+    // The reading had stopped in the header: nothing can be written from the model.
+    Model.ProjectTextComplete = false;
+    Model.ProjectTextStopSection = 1;
+    SaveState.ProjectModified = 1;
+    responder.AnswerMsgBox(gui::vbOK);
+    window->TopBarClose.RaiseClick();
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    const gui::DialogQuestion& q = responder.Asked()[0];
+    EXPECT_EQ(q.title, "PROJE KAYDI");
+    EXPECT_NE(q.prompt.find("kaydedilmedi"), std::string::npos) << q.prompt;
+    EXPECT_EQ(q.buttons & gui::vbExclamation, gui::vbExclamation);
+    EXPECT_EQ(dir.Read("data/DEMO.ZO4"), before);
+    EXPECT_FALSE(fs::exists(data + "/DEMO.BAK"));
+    EXPECT_NE(dir.Read("data/DEMO.ERR").find("PROJECT NOT SAVED"), std::string::npos);
+    EXPECT_FALSE(ResultFilesOpen());
+}
+
+TEST_F(ViewerStartupTest, MissingOptionsAndCodeFilesAreNamedInOneMessage) {
+    fs::remove(data + "/DEMO.OPS");
+    fs::remove(program + "/ZOVCARD.OPS");
+    fs::remove(program + "/ZOV4.COD");
+    rt::SaveSetting(SettingsApp, "Settings", "ZOVlanguage", "1");
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    const std::string& prompt = responder.Asked()[0].prompt;
+    EXPECT_NE(prompt.find(program + "/ZOVCARD.OPS"), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find(program + "/ZOV4.COD"), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("1.4 G and 1.6 Q"), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("default design options"), std::string::npos) << prompt;
+    window->TopBarClose.RaiseClick();  // the log is written out when its file closes
+    const std::string log = dir.Read("data/DEMO.ERR");
+    EXPECT_NE(log.find("FILE NOT FOUND: " + program + "/ZOV4.COD"), std::string::npos) << log;
+
+    // With both files there, nothing is said.
+    window.reset();
+    CloseViewerRun();
+    ResetStates();
+    Startup.ExeFolder = program;
+    const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
+    ASSERT_TRUE(p.ok) << p.message;
+    gui::DialogResponder quiet;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_TRUE(quiet.Asked().empty());
+}
+
+TEST_F(ViewerStartupTest, ARejectedCurrentProjectNameIsNamedInTheMessage) {
+    rt::SaveSetting(SettingsApp, "Settings", "ZOVlanguage", "1");
+    std::ofstream(data + "/WORKING", std::ios::trunc) << "\"../other/DEMO.ZO4\"\r\n";
+    Paths = ProjectPaths{};  // a new run knows no project yet
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(Start(), StartOutcome::Failed);
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    const std::string& prompt = responder.Asked()[0].prompt;
+    EXPECT_NE(prompt.find("../other/DEMO.ZO4"), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("not a plain file name"), std::string::npos) << prompt;
 }
 
 // A demo project assessed as an existing building (option bit 1), with the
