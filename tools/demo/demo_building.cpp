@@ -251,6 +251,8 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
                 f.neighbour[1] = i < nx - 1 ? b.FloorIndex(s, i + 1, j) : 0;
                 f.neighbour[2] = j > 0 ? b.FloorIndex(s, i, j - 1) : 0;
                 f.neighbour[3] = j < ny - 1 ? b.FloorIndex(s, i, j + 1) : 0;
+                // The floor is the second side of its X1 and Y1 edges' beams, the first of the others'.
+                for (int k = 0; k < 4; ++k) b.beams[f.edgeBeam[k]].slabs[k % 2 == 0 ? 1 : 0] = b.FloorIndex(s, i, j);
                 for (int k = 0; k < 4; ++k) {
                     Beam& e = b.beams[f.edgeBeam[k]];
                     const double area = EdgeArea(e.length, spec.spanX, spec.spanY);

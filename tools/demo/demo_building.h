@@ -80,6 +80,7 @@ struct Beam {
     int startJoint = 0, endJoint = 0;        // joints of the ends (those of the columns' tops)
     int startColumn = 0, endColumn = 0;      // column indexes under the ends
     int panel = 0;                           // wall panel (".SWL" record) the beam is the line of; 0 none
+    int slabs[2] = {0, 0};                   // floors on its two sides; 0 none
     int startCross[2] = {0, 0}, endCross[2] = {0, 0};
     int previousSpan = 0, nextSpan = 0;
     int lineAxis = 0, startAxis = 0, endAxis = 0;  // axis ids

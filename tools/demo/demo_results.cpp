@@ -371,6 +371,8 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             SetCases(r, BeamRecord::RightMoment, e.rightMoment);
             SetCases(r, BeamRecord::LeftShear, e.leftShear);
             SetCases(r, BeamRecord::RightShear, e.rightShear);
+            r.Set(BeamRecord::LeftSlab, I16(e.slabs[0]));
+            r.Set(BeamRecord::RightSlab, I16(e.slabs[1]));
             // Plan outline: the two long faces, trimmed at the column faces.
             const Node& p = b.nodes[e.startNode];
             const Node& q = b.nodes[e.endNode];

@@ -120,6 +120,34 @@ TEST_F(MemberPreparationTest, FootingKindsCarryTheirColumnsTieBeamsDoNot) {
     }
 }
 
+// The rebar flag takes the two ZUR wrap bytes of ".SMX" (223 and 224), both
+// non-zero; the bytes beside them, which readers quoting the padded offsets
+// would take, do not count.
+TEST_F(MemberPreparationTest, TheRebarFlagTakesBothWrapBytes) {
+    struct Case {
+        int product, layers, flag;
+    };
+    const Case cases[] = {{1, 2, 1}, {1, 0, 0}, {0, 2, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product * 10 + c.layers);
+        VM col;
+        AddColumn(1, 1, 30, 30, col);
+        Node(1, 1001, 2002);
+        VerticalRebarRecord bars = Noise<VerticalRebarRecord>(5);
+        bars.Set(VerticalRebarRecord::ZurProduct, c.product);
+        bars.Set(VerticalRebarRecord::ZurLayers, c.layers);
+        bars.SetByte(222, 7);
+        bars.SetByte(225, 9);
+        bars.SetByte(226, 11);
+        bars.SetByte(227, 13);
+        rt::Put(VerticalRebarFileNo, 1, bars);
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(PreparedMembers.Columns[1].RebarFlag, c.flag);
+    }
+}
+
 TEST_F(MemberPreparationTest, StoredOutlinesAreUsedOnlyWhenMoreThanHalfTheBeamsHaveOne) {
     for (const int stored : {1, 2}) {
         SCOPED_TRACE(stored);

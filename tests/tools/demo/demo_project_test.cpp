@@ -122,6 +122,15 @@ TEST_F(DemoProjectTest, RecordsReferToEachOther) {
         // The beams of a storey meet the columns under them at the columns' top joints.
         EXPECT_EQ(col(e.Get(BeamRecord::StartColumn)).Get(VerticalMemberRecord::TopJoint), e.Get(BeamRecord::StartNode));
         EXPECT_EQ(col(e.Get(BeamRecord::EndColumn)).Get(VerticalMemberRecord::TopJoint), e.Get(BeamRecord::EndNode));
+        // The slabs on the beam's two sides have it on one of their edges.
+        EXPECT_NE(e.Get(BeamRecord::LeftSlab) + e.Get(BeamRecord::RightSlab), 0) << k;
+        for (const I16 side : {BeamRecord::LeftSlab, BeamRecord::RightSlab})
+            if (const int n = e.Get(side)) {
+                bool onEdge = false;
+                for (int edge = 1; edge <= 4; ++edge)
+                    onEdge = onEdge || slabs[static_cast<std::size_t>(n - 1)].Get(SlabResultRecord::EdgeSupportMember(edge)) == k;
+                EXPECT_TRUE(onEdge) << k << " slab " << n;
+            }
         if (const int next = e.Get(BeamRecord::NextSpan)) {
             EXPECT_EQ(beam(next).Get(BeamRecord::PreviousSpan), k);
             EXPECT_EQ(beam(next).Get(BeamRecord::StartNode), e.Get(BeamRecord::EndNode));
