@@ -105,10 +105,18 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 MemberPerformance{660};
     static constexpr R32 BaseValue{666};
     static constexpr I16 ReachesWallHeight{671};
-    static constexpr R32 StrongColumnCheck1{681};  // in the last ".COL" record: both >= 1 means failed
+    static constexpr I16 RigidZoneX{677};      // top rigid end-zone lengths for the x and y moments, cm
+    static constexpr I16 RigidZoneY{679};
+    // Strong-column factors of X and Y (they also multiply the moment
+    // magnifiers); in the last ".COL" record both >= 1 mean the check failed.
+    static constexpr R32 StrongColumnCheck1{681};
     static constexpr R32 StrongColumnCheck2{685};
+    // Hinge marks of the member's ends (k = 1..4); below 10000 a plastic hinge.
+    static constexpr I16 EndHinge(int k) { return I16{689 + 2 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I8 BlockNumber{716};
     static constexpr I16 FeaPieceCount{751};
+    // Finite-element piece k (1..10) of the member: its element number.
+    static constexpr I16 FeaPiece(int k) { return I16{751 + 2 * static_cast<std::size_t>(k)}; }
     static constexpr I8 ShapeByte1{773};
     static constexpr I8 ShapeByte2{774};
     static constexpr I8 ShapeByte3{775};
@@ -153,6 +161,12 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // Failing checks: 1 punching, 2 joint shear, 4 strong column, 8 shear,
     // 16 section, 64 bar diameter, 128 wall-slab transfer, 256 confinement.
     static constexpr I16 CheckFlags{179};
+    // Masonry: the allowable shear stress; concrete: above 0 when punching ties were designed.
+    static constexpr R32 ShearAllowOrPunching{181};
+    static constexpr I16 PunchTieCode{185};      // spacing x 100 + diameter
+    static constexpr I16 PunchTieZone{187};      // legs x 1000 + zone length
+    static constexpr I16 CopySource{189};        // the member whose bars were copied to this one
+    static constexpr I16 CopyMark{191};          // above 0 when the bars are such a copy
     static constexpr I16 ExtraLegsX{193};        // extra tie legs in the two directions
     static constexpr I16 ExtraLegsY{195};
     // Strong-column moments (1.2 x the beams' capacities) about x and y; 0 none.
@@ -162,6 +176,8 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr R32 SumTestValue1{205};
     static constexpr R32 SumTestValue2{209};
     static constexpr I8 RiskReportState{215};    // record 1
+    // The finite-element part (1..10) that governs design case i (1..6); 0 none.
+    static constexpr I8 CaseFeaPart(int i) { return I8{214 + static_cast<std::size_t>(i)}; }
     // ZUR wrap of the member: the product's row of the ZUR library (0 none)
     // and the number of wrap layers. The save keeps layers x 100 + product as
     // the member's performance code (PerformanceCode below).
