@@ -46,13 +46,7 @@ FoundationUnder FoundationAt(const DemoBuilding& b, int node) {
     return FoundationUnder::SingleFooting;
 }
 
-int SingleFootingRow(const DemoBuilding& b, int node) {
-    if (FoundationAt(b, node) != FoundationUnder::SingleFooting) return 0;
-    int row = 0;
-    for (int n = 1; n <= node; ++n)
-        if (FoundationAt(b, n) == FoundationUnder::SingleFooting) ++row;
-    return row;
-}
+int SingleFootingRow(const DemoBuilding& b, int node) { return b.singleFootingRow.at(static_cast<std::size_t>(node)); }
 
 const std::array<CaseFactors, CaseCount + 1>& LoadCases() {
     static const std::array<CaseFactors, CaseCount + 1> cases = [] {
@@ -119,6 +113,10 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
     b.nodes.resize(static_cast<std::size_t>(b.nodesPerStorey) + 1);
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i) b.nodes[b.NodeIndex(i, j)] = {i, j, i * spec.spanX, j * spec.spanY};
+
+    b.singleFootingRow.assign(b.nodes.size(), 0);
+    for (int n = 1, row = 0; n <= b.nodesPerStorey; ++n)
+        if (FoundationAt(b, n) == FoundationUnder::SingleFooting) b.singleFootingRow[static_cast<std::size_t>(n)] = ++row;
 
     b.storeys.resize(static_cast<std::size_t>(N) + 1);
     for (int s = 0; s <= N; ++s) b.storeys[s].level = s * h;

@@ -134,6 +134,7 @@ struct DemoBuilding {
     std::vector<Floor> floors;       // 1-based
     std::vector<Wall> walls;         // 1-based: the ".SWL" records
     std::vector<Storey> storeys;     // 0..N
+    std::vector<int> singleFootingRow;  // per plan node: its row in the single-footing table, 0 none
     int basementStoreys = 0;         // storeys below the seismic load level (0 or 1)
     double seismicBaseLevel = 0;     // m, the seismic load level
 
