@@ -128,6 +128,8 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).
 struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
+    static constexpr R32 BetaX{0};               // moment magnifiers about x and y
+    static constexpr R32 BetaY{4};
     // Per member a value of its own; building values in the leading records:
     // ".SMX" record 1 the design flags word (also the packed assessment value
     // 100 x method + level), record 2 a packed pair of factors, record 3 a third
@@ -135,8 +137,6 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr I32 BuildingValue{8};
     static constexpr I32 MasonryPercent{8};      // ".SWX" record 1
     static constexpr I32 MasonryClassCopy{32};   // ".SWX" record 1
-    static constexpr R32 BetaX{0};               // moment magnifiers about x and y
-    static constexpr R32 BetaY{4};
     // The six design cases, three per direction group: x group cases 1, 2, 5
     // (G+Q, G+Q+E, G-E), y group cases 3, 4, 6. Element k = 1..3 of a group.
     static constexpr R32 CaseAxialForceX(int k) { return At(36, k); }
@@ -191,12 +191,12 @@ private:
     static constexpr R32 At(std::size_t offset, int k) { return R32{offset + 4 * static_cast<std::size_t>(k - 1)}; }
 };
 
-// ".THE" and ".TH2": one record per foundation member.
-// Values of FoundationKind.
+// Values of FoundationRecord::FoundationKind.
 inline constexpr int ContinuousFootingKind = 1;  // one record per span of a continuous footing
 inline constexpr int SingleFootingKind = 2;      // one record per footing
 inline constexpr int TieBeamKind = 3;            // one record per span of a tie beam
 
+// ".THE" and ".TH2": one record per foundation member.
 struct FoundationRecord : rt::Record<FoundationRecordLength> {
     static constexpr I16 FoundationKind{0};    // ContinuousFootingKind, SingleFootingKind or TieBeamKind
     // The member's row in its kind's table (continuous footings, single
