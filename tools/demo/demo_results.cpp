@@ -91,7 +91,6 @@ void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
     f.Write(base + ".KMX");
 }
 
-
 // Bars of `diameter` mm for at least `cm2` square centimetres.
 int BarsForCm2(double cm2, int diameter) { return static_cast<int>(std::ceil(cm2 / (BarArea(diameter) * 1e4) - 1e-9)); }
 
@@ -111,13 +110,14 @@ void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
         const int total = std::max(4, 4 * ((BarsForCm2(area, diameter) + 3) / 4));
         r.Set(VR::BetaX, 1.0f);
         r.Set(VR::BetaY, 1.0f);
-        const int cases[3] = {13, 14, 18};  // G+Q, G+Q+E, G-E of the design combinations
+        // G+Q, G+Q+E and 0.9G+E of the load cases, per direction.
+        const int casesX[3] = {13, 14, 18}, casesY[3] = {13, 16, 20};
         for (int g = 1; g <= 3; ++g) {
-            r.Set(VR::CaseAxialForceX(g), static_cast<float>(c.axial.Case(cases[g - 1])));
-            r.Set(VR::CaseMajorMomentX(g), static_cast<float>(c.bottomMomentY.Case(cases[g - 1])));
+            r.Set(VR::CaseAxialForceX(g), static_cast<float>(c.axial.Case(casesX[g - 1])));
+            r.Set(VR::CaseMajorMomentX(g), static_cast<float>(c.bottomMomentY.Case(casesX[g - 1])));
             r.Set(VR::CaseSteelAreaX(g), static_cast<float>(area));
-            r.Set(VR::CaseAxialForceY(g), static_cast<float>(c.axial.Case(cases[g - 1] + 2)));
-            r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentX.Case(cases[g - 1] + 2)));
+            r.Set(VR::CaseAxialForceY(g), static_cast<float>(c.axial.Case(casesY[g - 1])));
+            r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentX.Case(casesY[g - 1])));
             r.Set(VR::CaseSteelAreaY(g), static_cast<float>(area));
         }
         r.Set(VR::TieDiameter, 8);
