@@ -86,7 +86,7 @@ TEST(RecordsTest, NamedFieldsLieAtTheirOffsets) {
         {"Vertical.ShearY lc11", 594, 4, 900, [](unsigned char* b) { VerticalMemberRecord r; r.Set(VerticalMemberRecord::ShearY, 11, AllBytes); std::memcpy(b, r.data(), 900); }},
         {"Vertical.PanelLink", 642, 2, 900, [](unsigned char* b) { VerticalMemberRecord r; r.Set(VerticalMemberRecord::PanelLink, -2); std::memcpy(b, r.data(), 900); }},
         {"Vertical.TransferValue2", 782, 4, 900, [](unsigned char* b) { VerticalMemberRecord r; r.Set(VerticalMemberRecord::TransferValue2, AllBytes); std::memcpy(b, r.data(), 900); }},
-        {"Rebar.PerformanceUnits", 223, 1, 300, [](unsigned char* b) { VerticalRebarRecord r; r.Set(VerticalRebarRecord::ZurProduct, 255); std::memcpy(b, r.data(), 300); }},
+        {"Rebar.ZurProduct", 223, 1, 300, [](unsigned char* b) { VerticalRebarRecord r; r.Set(VerticalRebarRecord::ZurProduct, 255); std::memcpy(b, r.data(), 300); }},
         {"Foundation.WallPanel", 14, 2, 700, [](unsigned char* b) { FoundationRecord r; r.Set(FoundationRecord::WallPanel, -2); std::memcpy(b, r.data(), 700); }},
         {"Load.SourceCode", 28, 2, 32, [](unsigned char* b) { MemberLoadRecord r; r.Set(MemberLoadRecord::SourceCode, -2); std::memcpy(b, r.data(), 32); }},
         {"Pile.AxialForce lc22", 4 + 88, 4, 130, [](unsigned char* b) { PileRecord r; r.Set(PileRecord::AxialForce(22), AllBytes); std::memcpy(b, r.data(), 130); }},
