@@ -1,13 +1,17 @@
 #include "model/passes/basement_levels.h"
 
-#include <algorithm>
-
 #include "model/project/project_model.h"
 
 namespace model {
 
-float MaxBasementLevel() { return std::min(Model.SeismicLoadLevel, Model.Setting7_6); }
+float LowerBasementLevel() {
+    const float x = Model.SeismicLoadLevel, y = Model.Setting7_6;
+    return x < y ? x : y;
+}
 
-float MinBasementLevel() { return std::max(Model.SeismicLoadLevel, Model.Setting7_6); }
+float UpperBasementLevel() {
+    const float x = Model.SeismicLoadLevel, y = Model.Setting7_6;
+    return x <= y ? y : x;
+}
 
 }  // namespace model

@@ -32,7 +32,8 @@ void SetSystemBit(int bit) {
 
 int OptionBits(int line, int k) { return static_cast<int>(Options.Value[line][k]); }
 
-// Step 1: columns standing on foundation beams.
+// Step 1: columns standing on footings: continuous footings and single
+// footings carry columns; tie beams only name the columns they tie.
 void MarkFoundationBeams() {
     const long n20 = ResultFiles.FoundationRecordCount;
     if (n20 < 1) return;
@@ -40,7 +41,7 @@ void MarkFoundationBeams() {
     for (long k = 1; k <= n20; ++k) {
         rt::Get(FoundationFileNo, k, r);
         const int kind = r.Get(FoundationRecord::FoundationKind);
-        if (kind != 1 && kind != 2) continue;
+        if (kind != ContinuousFootingKind && kind != SingleFootingKind) continue;
         for (const long c : {long(r.Get(FoundationRecord::ColumnA)), long(r.Get(FoundationRecord::ColumnB))})
             if (c >= 1) PreparedMembers.Columns[c].OnFoundationBeam = 1;
         BuildingClass.FoundationBeamFlags = 1;

@@ -87,7 +87,7 @@ void FirstVerticalPass() {
         rt::Get(ColumnFileNo, e, r);
         const ColumnEntry& col = m.ColumnTable[e];
         ColumnDerived& d = PreparedMembers.Columns[e];
-        w.NodeMax = std::max({w.NodeMax, int32_t(r.Get(VM::BottomNode)), int32_t(r.Get(VM::TopNode))});
+        w.NodeMax = std::max({w.NodeMax, int32_t(r.Get(VM::TopJoint)), int32_t(r.Get(VM::BottomJoint))});
         const long s = MemberStorey(col.Number, m.ColumnDivisor);
         const NodeEntry& node = NodeOf(MemberInStorey(col.Number, m.ColumnDivisor));
 
@@ -110,8 +110,8 @@ void FirstVerticalPass() {
         if (r.Get(VM::PanelLink) + r.Get(VM::WallDirection) == 0) d.PlainLinks |= 2;
 
         rt::Get(VerticalRebarFileNo, e, rebar);
-        d.RebarFlag = (rebar.Get(VerticalRebarRecord::PerformanceUnits) != 0 &&
-                       rebar.Get(VerticalRebarRecord::PerformanceHundreds) != 0)
+        d.RebarFlag = (rebar.Get(VerticalRebarRecord::ZurProduct) != 0 &&
+                       rebar.Get(VerticalRebarRecord::ZurLayers) != 0)
                           ? 1
                           : 0;
 
@@ -280,22 +280,24 @@ void SecondVerticalPass() {
         w.ConcreteX += sx8 * std::cos(theta) - sy8 * std::sin(theta);
         w.ConcreteY += sx10 * std::sin(theta) + sy10 * std::cos(theta);
 
-        const long bottom = r.Get(VM::BottomNode), top = r.Get(VM::TopNode);
-        if (bottom >= 1) {
-            const auto n = static_cast<std::size_t>(bottom);
+        // The member's top joint is the one its storey's beams share: it takes the
+        // member's point and the depths of the beams that end there.
+        const long top = r.Get(VM::TopJoint), bottom = r.Get(VM::BottomJoint);
+        if (top >= 1) {
+            const auto n = static_cast<std::size_t>(top);
             bc.JointCount[n] += 1;
             bc.JointX[n] += common::AxisCrossX(node.XAxisId, node.YAxisId);
             bc.JointY[n] += common::AxisCrossY(node.XAxisId, node.YAxisId);
             if (node.Kind == 3 || d.WallDirection >= 1) {
                 bc.JointCount[n] = 0;
-                if (top >= 1) bc.JointCount[static_cast<std::size_t>(top)] = 0;
+                if (bottom >= 1) bc.JointCount[static_cast<std::size_t>(bottom)] = 0;
             }
         }
         d.MinBeamDepth = 0;
         d.MaxBeamDepth = 0;
-        if (bottom >= 1) {
-            d.MinBeamDepth = minDepth[static_cast<std::size_t>(bottom)];
-            d.MaxBeamDepth = maxDepth[static_cast<std::size_t>(bottom)];
+        if (top >= 1) {
+            d.MinBeamDepth = minDepth[static_cast<std::size_t>(top)];
+            d.MaxBeamDepth = maxDepth[static_cast<std::size_t>(top)];
         }
     }
 }

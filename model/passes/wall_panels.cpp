@@ -83,8 +83,8 @@ void WallHeightLimits() {
     const ProjectModel& m = Model;
     const PreparationWork& w = PrepWork;
     const SeismicResultsState& sr = SeismicResults;
-    const double base = MaxBasementLevel();
-    const double upper = MinBasementLevel();
+    const double base = LowerBasementLevel();
+    const double upper = UpperBasementLevel();
 
     rt::Table<double, 0, 250> gx, gy, top, limit;
     rt::Table<char, 0, 250> seen;
@@ -150,7 +150,7 @@ void SecondPanelPass() {
     ProjectModel& m = Model;
     PreparationWork& w = PrepWork;
     BuildingClassState& bc = BuildingClass;
-    const double upper = MinBasementLevel();
+    const double upper = UpperBasementLevel();
     VM& panel = WorkBuffers.Vertical[0];
     BeamRecord beam;
     for (long t = 1; t <= ResultFiles.PanelRecordCount; ++t) {
@@ -508,7 +508,7 @@ void AddPanelSupportColumns() {
     FoundationRecord f;
     for (long r = 1; r <= ResultFiles.FoundationRecordCount; ++r) {
         rt::Get(FoundationFileNo, r, f);
-        if (f.Get(FoundationRecord::FoundationKind) != 1) continue;
+        if (f.Get(FoundationRecord::FoundationKind) != ContinuousFootingKind) continue;
         const long wall = f.Get(FoundationRecord::WallPanel);
         if (wall > 0) {
             rt::Get(PanelFileNo, wall, panel);

@@ -11,7 +11,7 @@ bool BeamRecord::HasStoredOutline() const {
 }
 
 int VerticalRebarRecord::PerformanceCode() const {
-    return Get(PerformanceHundreds) * 100 + Get(PerformanceUnits);
+    return Get(ZurLayers) * 100 + Get(ZurProduct);
 }
 
 }  // namespace model

@@ -39,7 +39,7 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 EndCrossBeam1{10};
     static constexpr I16 EndCrossBeam2{12};
     static constexpr I16 NextSpan{14};         // 0 = last span
-    static constexpr I16 StartNode{32};
+    static constexpr I16 StartNode{32};        // joint at the start end (the joints of ".COL" TopJoint)
     static constexpr I16 EndNode{34};
     static constexpr CaseArray LeftMoment{38};
     static constexpr CaseArray RightMoment{126};
@@ -48,6 +48,8 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr CaseArray LeftShear{390};
     static constexpr CaseArray RightShear{478};
     static constexpr CaseArray AxialForce{566};
+    static constexpr I16 LeftSlab{654};        // slab on the first side of the beam; 0 none
+    static constexpr I16 RightSlab{656};       // slab on the second side; 0 none
     // Plan outline: the two long faces at the start end (1, 2) and the end end (3, 4).
     static constexpr R32 OutlineStoredX1{684};
     static constexpr R32 OutlineStoredY1{688};
@@ -58,6 +60,10 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr R32 OutlineStoredX4{708};
     static constexpr R32 OutlineStoredY4{712};
     static constexpr I16 PanelRecord{716};     // ".SWL" record of the wall panel; 0 ordinary beam
+    // Diaphragm rows (of the seismic results) of the beam's two ends, 0 none.
+    // Rows, not storeys: a reader that needs the storey maps the row through
+    // the seismic results' DiaphragmStorey, and a basement test compares the
+    // row with the basement row counts (BasementStoreysX/Y count rows).
     static constexpr I16 DiaphragmRowA{740};
     static constexpr I16 DiaphragmRowB{742};
     static constexpr I16 LinkedBeam{754};
@@ -72,12 +78,15 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
 // ".COL" (columns and shear walls, one record per member and storey), ".SWL"
 // and ".SW2" (wall-panel records).
 struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
-    static constexpr I16 BottomNode{0};
-    static constexpr I16 TopNode{2};
+    // Joints of the member's two ends. TopJoint is the joint where the beams of
+    // the member's storey meet (compared with BeamRecord StartNode/EndNode);
+    // BottomJoint the joint at its lower end, 0 at the base.
+    static constexpr I16 TopJoint{0};
+    static constexpr I16 BottomJoint{2};
     static constexpr I16 BottomStorey{4};
     static constexpr I16 MemberAbove{6};       // record of the member directly above; 0 none
     static constexpr I16 MemberBelow{8};       // record of the member directly below; 0 none
-    static constexpr CaseArray AxialForce{26};
+    static constexpr CaseArray AxialForce{26};     // the packed offset: readers that say 28 count padding
     static constexpr CaseArray TopMomentX{114};
     static constexpr CaseArray BottomMomentX{202};
     static constexpr CaseArray TopMomentY{290};
@@ -87,15 +96,27 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 PanelLink{642};       // ".COL": linked ".SWL" record; ".SWL": the panel's beam
     static constexpr I16 WallDirection{644};   // 0 column; bit 1 wall in X, bit 2 wall in Y
     static constexpr I16 LinkedMember{646};
-    static constexpr I16 DiaphragmRow{656};
+    // Column standing on a beam: 2 takes the full column-on-beam factor, 1 the
+    // half factor, other values none.
+    static constexpr I16 OverBeamSupport{652};
+    static constexpr I16 LiveLoadPermille{654};  // live-load participation of the member, per mille
+    static constexpr I16 DiaphragmRow{656};      // diaphragm row of the member (its top), 1..1111; 0 none
     static constexpr I16 SecondDiaphragmRow{658};
     static constexpr I16 MemberPerformance{660};
     static constexpr R32 BaseValue{666};
     static constexpr I16 ReachesWallHeight{671};
-    static constexpr R32 StrongColumnCheck1{681};  // in the last ".COL" record: both >= 1 means failed
+    static constexpr I16 RigidZoneX{677};      // top rigid end-zone lengths for the x and y moments, cm
+    static constexpr I16 RigidZoneY{679};
+    // Strong-column factors of X and Y (they also multiply the moment
+    // magnifiers); in the last ".COL" record both >= 1 mean the check failed.
+    static constexpr R32 StrongColumnCheck1{681};
     static constexpr R32 StrongColumnCheck2{685};
+    // Hinge marks of the member's ends (k = 1..4); below 10000 a plastic hinge.
+    static constexpr I16 EndHinge(int k) { return I16{689 + 2 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I8 BlockNumber{716};
     static constexpr I16 FeaPieceCount{751};
+    // Finite-element piece k (1..10) of the member: its element number.
+    static constexpr I16 FeaPiece(int k) { return I16{751 + 2 * static_cast<std::size_t>(k)}; }
     static constexpr I8 ShapeByte1{773};
     static constexpr I8 ShapeByte2{774};
     static constexpr I8 ShapeByte3{775};
@@ -107,6 +128,8 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).
 struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
+    static constexpr R32 BetaX{0};               // moment magnifiers about x and y
+    static constexpr R32 BetaY{4};
     // Per member a value of its own; building values in the leading records:
     // ".SMX" record 1 the design flags word (also the packed assessment value
     // 100 x method + level), record 2 a packed pair of factors, record 3 a third
@@ -114,30 +137,103 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr I32 BuildingValue{8};
     static constexpr I32 MasonryPercent{8};      // ".SWX" record 1
     static constexpr I32 MasonryClassCopy{32};   // ".SWX" record 1
+    // The six design cases, three per direction group: x group cases 1, 2, 5
+    // (G+Q, G+Q+E, G-E), y group cases 3, 4, 6. Element k = 1..3 of a group.
+    static constexpr R32 CaseAxialForceX(int k) { return At(36, k); }
+    static constexpr R32 CaseMajorMomentX(int k) { return At(48, k); }
+    static constexpr R32 CaseSteelAreaX(int k) { return At(84, k); }  // cm2; a wall: its end-zone areas
+    static constexpr R32 CaseAxialForceY(int k) { return At(96, k); }
+    static constexpr R32 CaseMajorMomentY(int k) { return At(108, k); }
+    static constexpr R32 CaseSteelAreaY(int k) { return At(144, k); }  // cm2; a wall: its web areas
+    // The packed offsets from here on: readers that quote them 3 bytes later
+    // count the padding after the byte at 156.
+    static constexpr I8 LayoutSide{156};         // square section: 1 first side governs, 2 second, 0 by areas
+    static constexpr R32 ShearSteelArea{157};    // cm2
+    static constexpr I16 TieDiameter{161};       // mm, 0 no ties; a wall: horizontal web bars and end-zone ties
+    static constexpr I16 TieSpacing{163};        // cm, middle zone; a wall: web-bar spacing
+    static constexpr I16 TieSpacingConfined{165};  // cm, confinement (end) zones; 0 none
+    static constexpr I16 TieLegCode{167};        // tens and units digit: cross ties in the two directions
+    static constexpr I16 TiePattern{169};        // 3 rhombic inner tie
+    static constexpr I16 MainBarCount{171};      // per face of a rectangle; a wall: bars of one end zone
+    static constexpr I16 MainBarDiameter{173};   // mm
+    static constexpr I16 WebBarCount{175};       // per web face
+    static constexpr I16 WebBarCode{177};        // web bar diameter, mm; above 10000: welded mesh 10000 + row
+    // Failing checks: 1 punching, 2 joint shear, 4 strong column, 8 shear,
+    // 16 section, 64 bar diameter, 128 wall-slab transfer, 256 confinement.
+    static constexpr I16 CheckFlags{179};
+    // Masonry: the allowable shear stress; concrete: above 0 when punching ties were designed.
+    static constexpr R32 ShearAllowOrPunching{181};
+    static constexpr I16 PunchTieCode{185};      // spacing x 100 + diameter
+    static constexpr I16 PunchTieZone{187};      // legs x 1000 + zone length
+    static constexpr I16 CopySource{189};        // the member whose bars were copied to this one
+    static constexpr I16 CopyMark{191};          // above 0 when the bars are such a copy
+    static constexpr I16 ExtraLegsX{193};        // extra tie legs in the two directions
+    static constexpr I16 ExtraLegsY{195};
+    // Strong-column moments (1.2 x the beams' capacities) about x and y; 0 none.
+    static constexpr R32 StrongColumnMomentX{197};
+    static constexpr R32 StrongColumnMomentY{201};
     // Two per-member values whose sum the record preparation tests against 0.
     static constexpr R32 SumTestValue1{205};
     static constexpr R32 SumTestValue2{209};
     static constexpr I8 RiskReportState{215};    // record 1
-    static constexpr I8 PerformanceUnits{223};
-    static constexpr I8 PerformanceHundreds{224};
+    // The finite-element part (1..10) that governs design case i (1..6); 0 none.
+    static constexpr I8 CaseFeaPart(int i) { return I8{214 + static_cast<std::size_t>(i)}; }
+    // ZUR wrap of the member: the product's row of the ZUR library (0 none)
+    // and the number of wrap layers. The save keeps layers x 100 + product as
+    // the member's performance code (PerformanceCode below).
+    static constexpr I8 ZurProduct{223};
+    static constexpr I8 ZurLayers{224};
 
-    // PerformanceHundreds x 100 + PerformanceUnits.
+    // ZurLayers x 100 + ZurProduct.
     int PerformanceCode() const;
+
+private:
+    static constexpr R32 At(std::size_t offset, int k) { return R32{offset + 4 * static_cast<std::size_t>(k - 1)}; }
 };
+
+// Values of FoundationRecord::FoundationKind.
+inline constexpr int ContinuousFootingKind = 1;  // one record per span of a continuous footing
+inline constexpr int SingleFootingKind = 2;      // one record per footing
+inline constexpr int TieBeamKind = 3;            // one record per span of a tie beam
 
 // ".THE" and ".TH2": one record per foundation member.
 struct FoundationRecord : rt::Record<FoundationRecordLength> {
-    static constexpr I16 FoundationKind{0};    // 1 and 2 are the foundation-beam kinds
-    static constexpr I16 FoundationNumber{2};  // the member's number within its kind
-    static constexpr I16 ColumnA{4};
-    static constexpr I16 ColumnB{6};
-    static constexpr I16 WallPanel{14};
+    static constexpr I16 FoundationKind{0};    // ContinuousFootingKind, SingleFootingKind or TieBeamKind
+    // The member's row in its kind's table (continuous footings, single
+    // footings, tie beams); the spans of one member share it.
+    static constexpr I16 FoundationNumber{2};
+    static constexpr I16 ColumnA{4};           // column at end I; a single footing: its first column
+    static constexpr I16 ColumnB{6};           // column at end J; a single footing: its second column
+    // Continuous footing: span type (3 and 4 cantilever spans); single
+    // footing: the number of columns on it (1..4).
+    static constexpr I16 SpanType{8};
+    static constexpr I16 StartJoint{10};       // joints I and J; 0 none (a single footing: I only)
+    static constexpr I16 EndJoint{12};
+    static constexpr I16 WallPanel{14};        // ".SWL" record of a wall standing on the member; 0 none
+    // Support widths before and after joint I and joint J along the member, m.
+    static constexpr R32 StartOffset1{16};
+    static constexpr R32 StartOffset2{20};
+    static constexpr R32 EndOffset1{24};
+    static constexpr R32 EndOffset2{28};
+    // End points I (X1, Y1) and J (X2, Y2), m. A single footing: the column
+    // section's extents left (X1) and right (X2) of its axis and towards the
+    // top (Y1) and bottom (Y2) of the plan, cm.
+    static constexpr R32 X1{32};
+    static constexpr R32 Y1{36};
+    static constexpr R32 X2{40};
+    static constexpr R32 Y2{44};
+    // Per load case: values at end I and end J, the shear at I (a single
+    // footing: the column's axial force) and at J, then two more.
     static constexpr CaseArray FoundationValue1{48};
     static constexpr CaseArray FoundationValue2{136};
     static constexpr CaseArray FoundationValue3{224};
     static constexpr CaseArray FoundationValue4{312};
     static constexpr CaseArray FoundationValue5{400};
     static constexpr CaseArray FoundationValue6{488};
+    static constexpr R32 MaxSpanMoment{576};   // tm; a single footing: its third column
+    static constexpr R32 MaxSpanMomentAt{580}; // m from end I; a single footing: its fourth column
+    static constexpr R32 DesignWidth{584};     // cm, of a continuous-footing span
+    static constexpr I16 WallEntry{588};       // wall table row of a wall standing on the member; 0 none
 };
 
 // ".FLO": one record per floor slab.
@@ -193,6 +289,7 @@ struct BeamRebarRecord : rt::Record<300> {
 
 // ".RHE": raft records.
 struct RaftRecord : rt::Record<150> {
+    static constexpr R32 LoadShareX{28};       // share of the slab load carried in x, 0..1
     static constexpr R32 FeaResultMark{32};    // record 1: 1.0 marks finite-element results
 };
 
@@ -244,11 +341,23 @@ struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
 struct WallCriticalHeightRecord : rt::Record<16> {};   // ".HCR"
-struct MedRecord : rt::Record<18> {};                  // ".MED"
 struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
 struct StoreyBucklingRecord : rt::Record<150> {};      // ".PDE"
 struct Mc1Record : rt::Record<120> {};                 // ".1MC"
 struct WallMemberRecord : rt::Record<150> {};          // ".Wmem"
+
+// ".MED": the bars found in the members of an existing building, nine 16-bit
+// values per record. A beam has three records (parts 0, 1, 2), a column one,
+// a wall a header (part 0) and one record per bar group.
+struct MedRecord : rt::Record<18> {
+    // Member kind x 10000 + index: kind 0 beam, 1 column (vertical-member
+    // index), 2 wall (index after the columns); 0 a blank record.
+    static constexpr I16 MemberKey{0};
+    // Beams: part 0..2; walls: 0 header, 1..100 bar group; columns: 100 x
+    // (cross ties along the first side + 20 x along the second) + second tie spacing.
+    static constexpr I16 PartNo{2};
+    static constexpr I16 Data(int k) { return I16{4 + 2 * static_cast<std::size_t>(k - 1)}; }  // k = 1..7
+};
 
 // One 64-bit real (".Wdrc") and one 32-bit real (".3dBackup", ".DIS", ".ZEM" trailer).
 struct WallDirectionRecord : rt::Record<8> {

@@ -7,6 +7,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "model/project/working_folder.h"
+#include "model/results/storey_mass.h"
 
 namespace model {
 
@@ -77,6 +78,9 @@ void ReadSeismicResults() {
         throw;
     }
     rt::Close(f);
+    const std::vector<StoreyMassRow> areas =
+        ReadStoreyMassFile(Paths.ProjectBasePath + ".MASS", SeismicResults.DiaphragmCount);
+    for (std::size_t d = 1; d <= areas.size(); ++d) SeismicResults.StoreyArea[static_cast<long>(d)] = areas[d - 1].Area;
 }
 
 }  // namespace model

@@ -36,12 +36,16 @@ struct SeismicResultsState {
     rt::Table<double, 0, 1111> SeismicRowShearX;
     rt::Table<double, 0, 1111> SeismicRowShearY;
     int32_t DiaphragmGroupCount = 0;              // groups 1..count (at most 250)
+
+    // Per diaphragm row the floor area of ".MASS" (its first value), m2; 0
+    // where the file has no line for the row.
+    rt::Table<float, 0, 1111> StoreyArea;
 };
 
 extern SeismicResultsState SeismicResults;
 
 // Reads the project's ".EAR" (base path + ".EAR") into SeismicResults and the
-// storey rows of common::NumberText. A missing file sets NoSeismicResults and
+// storey rows of common::NumberText, and the floor areas of ".MASS". A missing file sets NoSeismicResults and
 // leaves every count 0; a file that ends early keeps what was read.
 void ReadSeismicResults();
 

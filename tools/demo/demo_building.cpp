@@ -31,6 +31,23 @@ double FootingSide(const DemoBuilding& b, int node) {
     return std::max(1.0, std::ceil(side * 10 - 1e-9) / 10);
 }
 
+int ZurWrapCode(const DemoBuilding& b, int column) {
+    if (!b.spec.existing || b.columns[static_cast<std::size_t>(column)].storey != 1) return 0;
+    return 2 * 100 + 1;  // two layers of the library's first product
+}
+
+int MemberPerformanceCode(int index) { return 10 + (index - 1) % 4 + 1; }
+
+FoundationUnder FoundationAt(const DemoBuilding& b, int node) {
+    const Node& p = b.nodes[static_cast<std::size_t>(node)];
+    const int nx = b.spec.baysX;
+    if (nx >= 3 && p.i >= nx - 1) return FoundationUnder::Raft;
+    if (p.j == 0) return FoundationUnder::ContinuousFooting;
+    return FoundationUnder::SingleFooting;
+}
+
+int SingleFootingRow(const DemoBuilding& b, int node) { return b.singleFootingRow.at(static_cast<std::size_t>(node)); }
+
 const std::array<CaseFactors, CaseCount + 1>& LoadCases() {
     static const std::array<CaseFactors, CaseCount + 1> cases = [] {
         std::array<CaseFactors, CaseCount + 1> c{};
@@ -97,6 +114,10 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i) b.nodes[b.NodeIndex(i, j)] = {i, j, i * spec.spanX, j * spec.spanY};
 
+    b.singleFootingRow.assign(b.nodes.size(), 0);
+    for (int n = 1, row = 0; n <= b.nodesPerStorey; ++n)
+        if (FoundationAt(b, n) == FoundationUnder::SingleFooting) b.singleFootingRow[static_cast<std::size_t>(n)] = ++row;
+
     b.storeys.resize(static_cast<std::size_t>(N) + 1);
     for (int s = 0; s <= N; ++s) b.storeys[s].level = s * h;
 
@@ -152,8 +173,59 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
         Beam& e = b.beams[k];
         e.startColumn = b.ColumnIndex(e.storey, e.startNode);
         e.endColumn = b.ColumnIndex(e.storey, e.endNode);
+        e.startJoint = b.JointId(e.storey, e.startNode);
+        e.endJoint = b.JointId(e.storey, e.endNode);
         e.width = 30;
         e.depth = std::max(50, RoundUpTo5(e.length * 100 / 10));
+    }
+
+    // Wall panels, storey by storey: the basement walls on the perimeter of
+    // storey 1, the shear walls on the first bay of the front X line and the
+    // left Y line of every storey.
+    b.basementStoreys = spec.basement && N >= 2 ? 1 : 0;
+    b.seismicBaseLevel = b.storeys[b.basementStoreys].level;
+    b.walls.resize(1);
+    std::vector<int> panelOfBeam(b.beams.size(), 0);
+    for (int s = 1; s <= N; ++s) {
+        std::vector<int> lines;
+        if (spec.shearWalls) {
+            lines.push_back(b.XBeam(s, 0, 0));
+            lines.push_back(b.YBeam(s, 0, 0));
+        }
+        if (s <= b.basementStoreys) {
+            for (int i = 0; i < nx; ++i) {
+                lines.push_back(b.XBeam(s, i, 0));
+                lines.push_back(b.XBeam(s, i, ny));
+            }
+            for (int j = 0; j < ny; ++j) {
+                lines.push_back(b.YBeam(s, 0, j));
+                lines.push_back(b.YBeam(s, nx, j));
+            }
+        }
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        for (const int k : lines) {
+            Beam& e = b.beams[static_cast<std::size_t>(k)];
+            Wall w;
+            w.storey = s;
+            w.beam = k;
+            w.alongX = e.alongX;
+            w.length = e.length;
+            w.basement = s <= b.basementStoreys;
+            b.walls.push_back(w);
+            e.panel = b.WallCount();
+            panelOfBeam[static_cast<std::size_t>(k)] = e.panel;
+        }
+    }
+    // A panel's neighbours are the panels on the same line one storey up and down.
+    for (int t = 1; t <= b.WallCount(); ++t) {
+        Wall& w = b.walls[static_cast<std::size_t>(t)];
+        if (w.storey == N) continue;
+        const int up = panelOfBeam[static_cast<std::size_t>(w.beam + b.beamsPerStorey)];
+        if (up) {
+            w.above = up;
+            b.walls[static_cast<std::size_t>(up)].below = t;
+        }
     }
 
     // Floors and the loads they hand to their edge beams.
@@ -177,6 +249,8 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
                 f.neighbour[1] = i < nx - 1 ? b.FloorIndex(s, i + 1, j) : 0;
                 f.neighbour[2] = j > 0 ? b.FloorIndex(s, i, j - 1) : 0;
                 f.neighbour[3] = j < ny - 1 ? b.FloorIndex(s, i, j + 1) : 0;
+                // The floor is the second side of its X1 and Y1 edges' beams, the first of the others'.
+                for (int k = 0; k < 4; ++k) b.beams[f.edgeBeam[k]].slabs[k % 2 == 0 ? 1 : 0] = b.FloorIndex(s, i, j);
                 for (int k = 0; k < 4; ++k) {
                     Beam& e = b.beams[f.edgeBeam[k]];
                     const double area = EdgeArea(e.length, spec.spanX, spec.spanY);
@@ -235,28 +309,44 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
             c.axial.g += selfWeight;
             b.storeys[s].weightG += selfWeight;
             c.stiffness = 12 * b.elasticModulus * (a * a * a * a / 12) / (h * h * h);
-            b.storeys[s].stiffness += c.stiffness;
+            b.storeys[s].stiffnessX += c.stiffness;
+            b.storeys[s].stiffnessY += c.stiffness;
+            c.topJoint = b.JointId(s, n);
+            c.bottomJoint = s > 1 ? b.JointId(s - 1, n) : 0;
         }
+    }
+    // Walls: own weight down the line, in-plane stiffness (cracked, half the gross).
+    for (int t = b.WallCount(); t >= 1; --t) {
+        Wall& w = b.walls[static_cast<std::size_t>(t)];
+        const double thick = w.thickness / 100.0;
+        const double selfWeight = thick * w.length * h * ConcreteWeight;
+        w.axial.g = selfWeight + (w.above ? b.walls[static_cast<std::size_t>(w.above)].axial.g : 0);
+        b.storeys[w.storey].weightG += selfWeight;
+        w.stiffness = 0.5 * 12 * b.elasticModulus * (thick * w.length * w.length * w.length / 12) / (h * h * h);
+        (w.alongX ? b.storeys[w.storey].stiffnessX : b.storeys[w.storey].stiffnessY) += w.stiffness;
     }
 
     // Equivalent lateral forces.
+    // Storeys at or below the seismic load level (the basement) carry no
+    // seismic force; heights count from that level.
     double sumWH = 0;
-    const double H = N * h;
+    const double H = b.storeys[N].level - b.seismicBaseLevel;
     for (int s = 1; s <= N; ++s) {
         Storey& st = b.storeys[s];
         st.seismicWeight = st.weightG + b.liveLoadFactor * st.weightQ;
         st.massCentreX = nx * spec.spanX / 2;
         st.massCentreY = ny * spec.spanY / 2;
+        if (s <= b.basementStoreys) continue;
         b.totalWeight += st.seismicWeight;
-        sumWH += st.seismicWeight * st.level;
+        sumWH += st.seismicWeight * (st.level - b.seismicBaseLevel);
     }
     b.period = 0.07 * std::pow(H, 0.75);
     const double A = b.zoneCoefficient * b.importance * SpectrumValue(b.period, b.periodA, b.periodB);
     const double V = std::max(b.totalWeight * A / b.behaviourFactor, 0.10 * b.zoneCoefficient * b.importance * b.totalWeight);
     b.baseShearX = b.baseShearY = V;
-    for (int s = 1; s <= N; ++s) {
+    for (int s = b.basementStoreys + 1; s <= N; ++s) {
         Storey& st = b.storeys[s];
-        st.forceX = st.forceY = V * st.seismicWeight * st.level / sumWH;
+        st.forceX = st.forceY = V * st.seismicWeight * (st.level - b.seismicBaseLevel) / sumWH;
     }
     for (int s = N; s >= 1; --s) {
         Storey& st = b.storeys[s];
@@ -266,8 +356,8 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
     double mdd = 0, fd = 0;
     for (int s = 1; s <= N; ++s) {
         Storey& st = b.storeys[s];
-        st.dispX = b.storeys[s - 1].dispX + st.shearX / st.stiffness;
-        st.dispY = b.storeys[s - 1].dispY + st.shearY / st.stiffness;
+        st.dispX = b.storeys[s - 1].dispX + st.shearX / st.stiffnessX;
+        st.dispY = b.storeys[s - 1].dispY + st.shearY / st.stiffnessY;
         mdd += st.seismicWeight / Gravity * st.dispX * st.dispX;
         fd += st.forceX * st.dispX;
     }
@@ -277,13 +367,20 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
     for (std::size_t k = 1; k < b.columns.size(); ++k) {
         Column& c = b.columns[k];
         const Storey& st = b.storeys[c.storey];
-        const double share = c.stiffness / st.stiffness;
-        c.shearX.ex = st.shearX * share;
-        c.shearY.ey = st.shearY * share;
+        c.shearX.ex = st.shearX * c.stiffness / st.stiffnessX;
+        c.shearY.ey = st.shearY * c.stiffness / st.stiffnessY;
         c.bottomMomentY.ex = c.shearX.ex * h / 2;
         c.topMomentY.ex = -c.shearX.ex * h / 2;
         c.bottomMomentX.ey = c.shearY.ey * h / 2;
         c.topMomentX.ey = -c.shearY.ey * h / 2;
+    }
+    for (std::size_t t = 1; t < b.walls.size(); ++t) {
+        Wall& w = b.walls[t];
+        const Storey& st = b.storeys[w.storey];
+        double Base::*field = w.alongX ? &Base::ex : &Base::ey;
+        w.shear.*field = (w.alongX ? st.shearX / st.stiffnessX : st.shearY / st.stiffnessY) * w.stiffness;
+        w.bottomMoment.*field = (w.shear.*field) * h / 2;
+        w.topMoment.*field = -(w.shear.*field) * h / 2;
     }
     auto jointMoment = [&](int storey, int node, bool alongX) {
         const Column& below = b.columns[b.ColumnIndex(storey, node)];

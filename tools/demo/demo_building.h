@@ -13,11 +13,21 @@ namespace demo {
 
 struct BuildingSpec {
     int storeys = 3;
-    int baysX = 2;
+    int baysX = 3;
     int baysY = 2;
     double spanX = 5.0;          // m
     double spanY = 4.0;          // m
     double storeyHeight = 3.0;   // m
+    // Storey 1 is a basement: below the seismic load level, walls all round
+    // (taken when there are two storeys or more).
+    bool basement = true;
+    // Shear walls: the first bay of the front X line and of the left Y line
+    // are wall panels over the whole height.
+    bool shearWalls = true;
+    // An existing building under assessment: the bars found in its members
+    // (".MED"), a tested concrete, member performance codes and ZUR wraps of
+    // the ground-storey columns.
+    bool existing = false;
 };
 
 // Limits of the project tables the generated project must fit.
@@ -51,6 +61,9 @@ struct Node {
 
 struct Column {
     int storey = 0, node = 0;
+    // Joints of the two ends: the top one is shared with the storey's beams,
+    // the bottom one is the top joint of the column below (0 at the base).
+    int topJoint = 0, bottomJoint = 0;
     int size = 30;               // square section, cm
     int above = 0, below = 0;    // column index above / below; 0 none
     Base axial;                  // compression positive, t
@@ -63,8 +76,11 @@ struct Beam {
     int storey = 0;
     bool alongX = true;          // X-direction beam (on a Y axis)
     int i = 0, j = 0;            // grid position of the start node
-    int startNode = 0, endNode = 0;
+    int startNode = 0, endNode = 0;          // plan nodes of the ends
+    int startJoint = 0, endJoint = 0;        // joints of the ends (those of the columns' tops)
     int startColumn = 0, endColumn = 0;      // column indexes under the ends
+    int panel = 0;                           // wall panel (".SWL" record) the beam is the line of; 0 none
+    int slabs[2] = {0, 0};                   // floors on its two sides; 0 none
     int startCross[2] = {0, 0}, endCross[2] = {0, 0};
     int previousSpan = 0, nextSpan = 0;
     int lineAxis = 0, startAxis = 0, endAxis = 0;  // axis ids
@@ -72,6 +88,21 @@ struct Beam {
     int width = 30, depth = 60;  // cm
     double lineLoadG = 0, lineLoadQ = 0;    // t/m
     Base leftMoment, rightMoment, leftShear, rightShear;
+};
+
+// A wall panel: one storey of a shear wall or a basement wall, on the line of
+// a beam (its ".BEA" record names the panel, the panel names the beam).
+struct Wall {
+    int storey = 0, beam = 0;
+    bool alongX = true;
+    bool basement = false;       // a basement wall (no shear wall above it)
+    int above = 0, below = 0;    // panels above and below; 0 none
+    int thickness = 25;          // cm
+    double length = 0;           // m
+    double stiffness = 0;        // in-plane lateral stiffness, t/m
+    Base axial;                  // own weight and the panels above, t
+    Base shear;                  // in the wall's direction, t
+    Base topMoment, bottomMoment;  // in the wall's plane, tm
 };
 
 struct Floor {
@@ -88,7 +119,7 @@ struct Storey {
     double seismicWeight = 0;    // G + n Q
     double forceX = 0, forceY = 0;          // equivalent lateral forces, t
     double shearX = 0, shearY = 0;          // storey shears, t
-    double stiffness = 0;        // t/m
+    double stiffnessX = 0, stiffnessY = 0;  // t/m, columns and walls
     double dispX = 0, dispY = 0; // under the X and Y earthquake, m
     double massCentreX = 0, massCentreY = 0;
 };
@@ -101,7 +132,11 @@ struct DemoBuilding {
     std::vector<Column> columns;     // 1-based
     std::vector<Beam> beams;         // 1-based
     std::vector<Floor> floors;       // 1-based
+    std::vector<Wall> walls;         // 1-based: the ".SWL" records
     std::vector<Storey> storeys;     // 0..N
+    std::vector<int> singleFootingRow;  // per plan node: its row in the single-footing table, 0 none
+    int basementStoreys = 0;         // storeys below the seismic load level (0 or 1)
+    double seismicBaseLevel = 0;     // m, the seismic load level
 
     // Seismic parameters.
     double zoneCoefficient = 0.4, importance = 1.0, behaviourFactor = 8.0;
@@ -122,6 +157,9 @@ struct DemoBuilding {
     int ColumnCount() const { return static_cast<int>(columns.size()) - 1; }
     int BeamCount() const { return static_cast<int>(beams.size()) - 1; }
     int FloorCount() const { return static_cast<int>(floors.size()) - 1; }
+    int WallCount() const { return static_cast<int>(walls.size()) - 1; }
+    // Joint of plan node `node` at the top of storey `storey` (1..N).
+    int JointId(int storey, int node) const { return (storey - 1) * nodesPerStorey + node; }
 };
 
 // Lays out the building and runs the analysis. The description must pass CheckSpec.
@@ -133,6 +171,23 @@ double EdgeArea(double edge, double lx, double ly);
 // Side of the square single footing under the ground-storey column at `node`
 // (service load over the allowable soil pressure), m.
 double FootingSide(const DemoBuilding& b, int node);
+
+// The foundations: a continuous footing along the front line (row 0), a raft
+// under the last bay in X (when there are three bays or more), single
+// footings under the other columns and tie beams between neighbouring single
+// footings of a column line.
+inline constexpr int ContinuousFootingWidth = 100;  // base width of the continuous footing, cm
+
+// The existing building: the ZUR wrap of column k (layers x 100 + product, 0
+// none; the ground-storey columns are wrapped) and the member performance
+// code of a member (the damage codes 1..4 in turn, with the nonlinear digit).
+int ZurWrapCode(const DemoBuilding& b, int column);
+int MemberPerformanceCode(int index);
+
+enum class FoundationUnder { ContinuousFooting, Raft, SingleFooting };
+FoundationUnder FoundationAt(const DemoBuilding& b, int node);
+// Row of the footing under `node` in the single-footing table (1..), 0 none.
+int SingleFootingRow(const DemoBuilding& b, int node);
 inline constexpr double SoilPressure = 25.0;  // t/m2
 
 // The design spectrum shape of the demo's code (TDY97 family).

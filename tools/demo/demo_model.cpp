@@ -51,7 +51,10 @@ void FillProjectModel(const DemoBuilding& b) {
     Model.BeamColumnSteelClass = Model.FloorSteelClass = Model.FoundationSteelClass = 2;
     Model.BeamColumnStirrupClass = Model.FoundationStirrupClass = 2;
     // Group 4
-    Model.SeismicLoadLevel = 0;
+    // The seismic load level: the top of the basement (0 without one), the
+    // same in X and Y.
+    Model.SeismicLoadLevel = static_cast<float>(b.seismicBaseLevel);
+    Model.Setting7_6 = static_cast<float>(b.seismicBaseLevel);
     Model.SubgradeModulus = 5000;
     Model.SoilStress = SoilPressure;
     Model.Eccentricity = 5;
@@ -73,6 +76,12 @@ void FillProjectModel(const DemoBuilding& b) {
     Model.Setting13_4Low = 30;
 
     Model.MaterialTable[0] = {250, 2, 302500, 0, 0, 2};
+    if (spec.existing) {
+        // The concrete found by the material tests of the existing building
+        // (cores of 16 MPa) with plain S220 bars; every member is made of it.
+        Model.MaterialCount = 1;
+        Model.MaterialTable[1] = {160, 1, 265000, 0, 0, 1};
+    }
     Model.SpectrumFileName = "TDY97.SPC";
 
     for (int s = 0; s <= N; ++s) {
@@ -123,6 +132,8 @@ void FillProjectModel(const DemoBuilding& b) {
         m.EndAxis = static_cast<int16_t>(e.endAxis);
         m.DiaphragmNumber = 1;
         m.DiaphragmCopy = 1;
+        if (e.panel) m.V15 = 1;  // the line of a wall panel
+        if (spec.existing) m.MaterialNumber = 1;
     }
     Model.BeamCount = Model.BeamTotal = b.BeamCount();
     Model.SlabBeamCount = 0;
@@ -134,19 +145,61 @@ void FillProjectModel(const DemoBuilding& b) {
         m.SizeX = m.SizeY = static_cast<int16_t>(c.size);
         m.DiaphragmNumber = 1;
         m.DiaphragmCopy = 1;
+        if (spec.existing) {
+            m.MaterialNumber = 1;
+            // The wrap of the column's ".SMX" record, layers x 100 + product.
+            m.PerformanceCode = static_cast<float>(ZurWrapCode(b, k));
+        }
     }
     Model.ColumnCount = Model.ColumnTotal = b.ColumnCount();
 
-    // One single footing under every ground-storey column.
+    // Foundations (FoundationAt): a continuous footing along the front line,
+    // a raft under the last bay in X, single footings under the other
+    // columns and tie beams between the single footings of a column line.
+    const int nx = spec.baysX, ny = spec.baysY;
+    int lastFront = 0;  // last front-line node on the continuous footing
+    for (int i = 0; i <= nx; ++i)
+        if (FoundationAt(b, b.NodeIndex(i, 0)) == FoundationUnder::ContinuousFooting) lastFront = i;
+    if (lastFront >= 1) {
+        model::ContinuousFootingEntry& f = Model.ContinuousFootingTable[1];
+        f.Label = "S1";
+        f.V2 = 40;                   // web width, cm
+        f.V3 = f.V4 = ContinuousFootingWidth;
+        f.V5 = 2001;                 // along the front line
+        f.V6 = 1001;
+        f.V7 = static_cast<int16_t>(1001 + lastFront);
+    }
     for (int k = 1; k <= b.nodesPerStorey; ++k) {
-        model::SingleFootingEntry& f = Model.SingleFootingTable[k];
-        f.Label = "F" + std::to_string(k);
-        f.V1 = static_cast<int16_t>(k);
+        const int row = SingleFootingRow(b, k);
+        if (!row) continue;
+        model::SingleFootingEntry& f = Model.SingleFootingTable[row];
+        f.Label = "F" + std::to_string(row);
+        f.V1 = static_cast<int16_t>(b.columnDivisor + k);  // the column's member number
         const auto side = static_cast<int16_t>(FootingSide(b, k) * 100 + 0.5);
         f.V2 = side;
         f.V3 = side;
-        f.V4 = 60;
-        f.V7 = static_cast<float>(SoilPressure);
+        f.V6 = 60;                   // height, cm
+    }
+    int tie = 0;
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 1; j < ny; ++j) {
+            if (!SingleFootingRow(b, b.NodeIndex(i, j)) || !SingleFootingRow(b, b.NodeIndex(i, j + 1))) continue;
+            model::TieBeamEntry& t = Model.TieBeamTable[++tie];
+            t.Label = "TB" + std::to_string(tie);
+            t.V1 = 50;               // depth, cm
+            t.V2 = 30;               // width, cm
+            t.V3 = static_cast<int16_t>(1001 + i);
+            t.V4 = static_cast<int16_t>(2001 + j);
+            t.V5 = static_cast<int16_t>(2002 + j);
+        }
+    if (nx >= 3) {
+        model::SlabFoundationEntry& r = Model.SlabFoundationTable[1];
+        r.Label = "R1";
+        r.V1 = 60;                   // thickness, cm
+        r.V2 = static_cast<int16_t>(1000 + nx);
+        r.V3 = static_cast<int16_t>(1001 + nx);
+        r.V4 = 2001;
+        r.V5 = static_cast<int16_t>(2001 + ny);
     }
     Model.ProjectNotes = "Generated demo project.";
     Model.ProjectTextComplete = true;

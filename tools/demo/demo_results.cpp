@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -90,6 +91,248 @@ void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
     f.Write(base + ".KMX");
 }
 
+// Bars of `diameter` mm for at least `cm2` square centimetres.
+int BarsForCm2(double cm2, int diameter) { return static_cast<int>(std::ceil(cm2 / (BarArea(diameter) * 1e4) - 1e-9)); }
+
+// Column reinforcement (".SMX"): 1 % of the section in bars of 16 mm (14 mm
+// for the small sections) spread over the four faces, 8 mm ties at 15 cm,
+// 10 cm in the confinement zones, a cross tie each way from 50 cm up, and
+// the design cases of the two direction groups. An existing building's
+// ground-storey columns carry their ZUR wrap.
+void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
+    RecordFile<VerticalRebarRecord> f(static_cast<std::size_t>(b.ColumnCount()));
+    using VR = VerticalRebarRecord;
+    for (int k = 1; k <= b.ColumnCount(); ++k) {
+        const Column& c = b.columns[static_cast<std::size_t>(k)];
+        VR& r = f[static_cast<std::size_t>(k)];
+        const int diameter = c.size >= 40 ? 16 : 14;
+        const double area = 0.01 * c.size * c.size;  // cm2
+        const int total = std::max(4, 4 * ((BarsForCm2(area, diameter) + 3) / 4));
+        r.Set(VR::BetaX, 1.0f);
+        r.Set(VR::BetaY, 1.0f);
+        // G+Q, G+Q+E and 0.9G+E of the load cases, per direction.
+        const int casesX[3] = {13, 14, 18}, casesY[3] = {13, 16, 20};
+        for (int g = 1; g <= 3; ++g) {
+            r.Set(VR::CaseAxialForceX(g), static_cast<float>(c.axial.Case(casesX[g - 1])));
+            r.Set(VR::CaseMajorMomentX(g), static_cast<float>(c.bottomMomentY.Case(casesX[g - 1])));
+            r.Set(VR::CaseSteelAreaX(g), static_cast<float>(area));
+            r.Set(VR::CaseAxialForceY(g), static_cast<float>(c.axial.Case(casesY[g - 1])));
+            r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentX.Case(casesY[g - 1])));
+            r.Set(VR::CaseSteelAreaY(g), static_cast<float>(area));
+        }
+        r.Set(VR::TieDiameter, 8);
+        r.Set(VR::TieSpacing, 15);
+        r.Set(VR::TieSpacingConfined, 10);
+        r.Set(VR::TieLegCode, c.size >= 50 ? 11 : 0);
+        r.Set(VR::MainBarCount, total / 4 + 1);  // per face, corners counted on both faces
+        r.Set(VR::MainBarDiameter, diameter);
+        const int wrap = ZurWrapCode(b, k);
+        r.Set(VR::ZurProduct, wrap % 100);
+        r.Set(VR::ZurLayers, wrap / 100);
+    }
+    f.Write(base + ".SMX");
+}
+
+// Wall panels (".SWL", ".SWX"): each panel names its beam, its direction and
+// the panels above and below, and carries its share of the storey shear; the
+// reinforcement is two end zones of 6 bars of 16 mm, 10 mm web bars and 8 mm
+// ties at 20 cm (10 cm in the end zones). A project without walls has neither file.
+void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
+    const int nw = b.WallCount();
+    if (nw < 1) return;
+    RecordFile<VerticalMemberRecord> panels(static_cast<std::size_t>(nw));
+    RecordFile<VerticalRebarRecord> bars(static_cast<std::size_t>(nw));
+    using VM = VerticalMemberRecord;
+    using VR = VerticalRebarRecord;
+    for (int t = 1; t <= nw; ++t) {
+        const Wall& w = b.walls[static_cast<std::size_t>(t)];
+        VM& r = panels[static_cast<std::size_t>(t)];
+        r.Set(VM::BottomStorey, I16(w.storey));
+        r.Set(VM::MemberAbove, I16(w.above));
+        r.Set(VM::MemberBelow, I16(w.below));
+        SetCases(r, VM::AxialForce, w.axial);
+        if (w.alongX) {
+            SetCases(r, VM::ShearX, w.shear);
+            SetCases(r, VM::TopMomentY, w.topMoment);
+            SetCases(r, VM::BottomMomentY, w.bottomMoment);
+        } else {
+            SetCases(r, VM::ShearY, w.shear);
+            SetCases(r, VM::TopMomentX, w.topMoment);
+            SetCases(r, VM::BottomMomentX, w.bottomMoment);
+        }
+        r.Set(VM::PanelLink, I16(w.beam));
+        r.Set(VM::WallDirection, I16(w.alongX ? 1 : 2));
+        r.Set(VM::LiveLoadPermille, I16(1000));
+        r.Set(VM::DiaphragmRow, I16(w.storey));
+        VR& x = bars[static_cast<std::size_t>(t)];
+        const double web = std::max(0.0, w.length * 100 - 2 * 40);  // cm between the end zones
+        x.Set(VR::TieDiameter, 8);
+        x.Set(VR::TieSpacing, 20);
+        x.Set(VR::TieSpacingConfined, 10);
+        x.Set(VR::MainBarCount, 6);
+        x.Set(VR::MainBarDiameter, 16);
+        x.Set(VR::WebBarCount, static_cast<int>(web / 20) + 1);
+        x.Set(VR::WebBarCode, 10);
+        for (int g = 1; g <= 3; ++g) {
+            x.Set(VR::CaseSteelAreaX(g), static_cast<float>(6 * BarArea(16) * 1e4));
+            x.Set(VR::CaseSteelAreaY(g), static_cast<float>(0.0025 * w.thickness * 100));
+        }
+    }
+    panels.Write(base + ".SWL");
+    bars.Write(base + ".SWX");
+}
+
+// The foundation records (".THE") of FoundationAt's layout, each with the
+// values its kind's readers take: continuous-footing spans and tie-beam spans
+// with their end points, joints, end values and shears and their largest span
+// moment; single footings with their column's extents and axial force. The
+// raft is a project entry with its own files (".RTE", ".RHE", ".RMX").
+void WriteFoundations(const DemoBuilding& b, const std::string& base) {
+    using FR = FoundationRecord;
+    const int nx = b.spec.baysX, ny = b.spec.baysY;
+    std::vector<FR> records;
+    auto column = [&](int node) { return b.ColumnIndex(1, node); };
+    // A span between two nodes carrying a uniform line load q per load case
+    // (t/m): fixed-end values at its ends, the shears, the largest span moment.
+    auto span = [&](FR& r, int kind, int number, int nodeA, int nodeB, const Base& q, double length) {
+        const Node& p = b.nodes[static_cast<std::size_t>(nodeA)];
+        const Node& e = b.nodes[static_cast<std::size_t>(nodeB)];
+        r.Set(FR::FoundationKind, kind);
+        r.Set(FR::FoundationNumber, I16(number));
+        r.Set(FR::ColumnA, I16(column(nodeA)));
+        r.Set(FR::ColumnB, I16(column(nodeB)));
+        r.Set(FR::StartJoint, I16(nodeA));
+        r.Set(FR::EndJoint, I16(nodeB));
+        const float hs = static_cast<float>(b.columns[static_cast<std::size_t>(column(nodeA))].size / 200.0);
+        const float he = static_cast<float>(b.columns[static_cast<std::size_t>(column(nodeB))].size / 200.0);
+        r.Set(FR::StartOffset1, hs);
+        r.Set(FR::StartOffset2, hs);
+        r.Set(FR::EndOffset1, he);
+        r.Set(FR::EndOffset2, he);
+        r.Set(FR::X1, static_cast<float>(p.x));
+        r.Set(FR::Y1, static_cast<float>(p.y));
+        r.Set(FR::X2, static_cast<float>(e.x));
+        r.Set(FR::Y2, static_cast<float>(e.y));
+        Base end = q, shear = q, shearEnd = q;
+        for (double Base::*v : {&Base::g, &Base::q, &Base::ex, &Base::ey}) {
+            end.*v = -(q.*v) * length * length / 12;
+            shear.*v = q.*v * length / 2;
+            shearEnd.*v = -(q.*v) * length / 2;
+        }
+        SetCases(r, FR::FoundationValue1, end);
+        SetCases(r, FR::FoundationValue2, end);
+        SetCases(r, FR::FoundationValue3, shear);
+        SetCases(r, FR::FoundationValue4, shearEnd);
+        r.Set(FR::MaxSpanMoment, static_cast<float>((q.g + q.q) * length * length / 24));
+        r.Set(FR::MaxSpanMomentAt, static_cast<float>(length / 2));
+    };
+    // Continuous footing: the front line's column loads spread over its length.
+    int last = -1;
+    for (int i = 0; i <= nx; ++i)
+        if (FoundationAt(b, b.NodeIndex(i, 0)) == FoundationUnder::ContinuousFooting) last = i;
+    if (last >= 1) {
+        Base load;
+        for (int i = 0; i <= last; ++i) {
+            const Base& n = b.columns[static_cast<std::size_t>(column(b.NodeIndex(i, 0)))].axial;
+            load.g += n.g;
+            load.q += n.q;
+            load.ex += n.ex;
+            load.ey += n.ey;
+        }
+        const double length = last * b.spec.spanX;
+        for (double Base::*v : {&Base::g, &Base::q, &Base::ex, &Base::ey}) load.*v /= length;
+        for (int i = 0; i < last; ++i) {
+            FR r;
+            span(r, ContinuousFootingKind, 1, b.NodeIndex(i, 0), b.NodeIndex(i + 1, 0), load, b.spec.spanX);
+            r.Set(FR::DesignWidth, static_cast<float>(ContinuousFootingWidth));
+            // The basement wall standing on the span.
+            const int beam = b.XBeam(1, i, 0);
+            r.Set(FR::WallPanel, I16(b.beams[static_cast<std::size_t>(beam)].panel));
+            records.push_back(r);
+        }
+    }
+    // Single footings.
+    for (int k = 1; k <= b.nodesPerStorey; ++k) {
+        const int row = SingleFootingRow(b, k);
+        if (!row) continue;
+        const Column& c = b.columns[static_cast<std::size_t>(column(k))];
+        FR r;
+        r.Set(FR::FoundationKind, SingleFootingKind);
+        r.Set(FR::FoundationNumber, I16(row));
+        r.Set(FR::ColumnA, I16(column(k)));
+        r.Set(FR::SpanType, 1);  // one column on the footing
+        r.Set(FR::StartJoint, I16(k));
+        const auto half = static_cast<float>(c.size / 2.0);  // cm
+        r.Set(FR::X1, half);
+        r.Set(FR::X2, half);
+        r.Set(FR::Y1, half);
+        r.Set(FR::Y2, half);
+        SetCases(r, FR::FoundationValue1, c.bottomMomentX);
+        SetCases(r, FR::FoundationValue2, c.bottomMomentY);
+        SetCases(r, FR::FoundationValue3, c.axial);
+        SetCases(r, FR::FoundationValue4, c.bottomMomentY);
+        const double side = FootingSide(b, k);
+        Base pressure = c.axial;
+        for (double Base::*v : {&Base::g, &Base::q, &Base::ex, &Base::ey}) pressure.*v /= side * side;
+        SetCases(r, FR::FoundationValue6, pressure);
+        records.push_back(r);
+    }
+    // Tie beams between the single footings of a column line, own weight only.
+    int tie = 0;
+    for (int i = 0; i <= nx; ++i)
+        for (int j = 1; j < ny; ++j) {
+            const int a = b.NodeIndex(i, j), e = b.NodeIndex(i, j + 1);
+            if (!SingleFootingRow(b, a) || !SingleFootingRow(b, e)) continue;
+            Base q;
+            q.g = 0.30 * 0.50 * 2.5;
+            FR r;
+            span(r, TieBeamKind, ++tie, a, e, q, b.spec.spanY);
+            records.push_back(r);
+        }
+    RecordFile<FR> f(records.size());
+    for (std::size_t n = 1; n <= records.size(); ++n) f[n] = records[n - 1];
+    f.Write(base + ".THE");
+    RecordFile<FoundationDesignRecord>(records.size()).Write(base + ".TMX");
+
+    if (nx >= 3) {
+        // The raft: its analysis marker and one record with half the slab
+        // load carried in X and no cantilevers.
+        WriteBytes(base + ".RTE", "");
+        RaftRecord raft;
+        raft.Set(RaftRecord::LoadShareX, 0.5f);
+        RecordFile<RaftRecord> rhe(1);
+        rhe[1] = raft;
+        rhe.Write(base + ".RHE");
+        RecordFile<RaftDesignRecord>(1).Write(base + ".RMX");
+    }
+}
+
+// The bars found in the existing members (".MED"): smaller than designed,
+// plain 12 mm column bars and 8 mm ties at 20 cm, beams with 12 mm bars; 10 %
+// corrosion loss in the columns.
+void WriteExistingBars(const DemoBuilding& b, const std::string& base) {
+    std::vector<MedRecord> records;
+    auto add = [&](int kind, int index, int part, std::array<int, 7> data) {
+        MedRecord r;
+        r.Set(MedRecord::MemberKey, I16(kind * 10000 + index));
+        r.Set(MedRecord::PartNo, I16(part));
+        for (int k = 1; k <= 7; ++k) r.Set(MedRecord::Data(k), I16(data[static_cast<std::size_t>(k - 1)]));
+        records.push_back(r);
+    };
+    for (int k = 1; k <= b.BeamCount(); ++k) {
+        add(0, k, 0, {12, 2, 12, 3, 12, 1, 8});       // montage, straight, bent bars; one stirrup set of 8 mm
+        add(0, k, 1, {0, 0, 12, 2, 0, 0, 20});        // start top extra bars; stirrups at 20 cm
+        add(0, k, 2, {12, 2, 0, 0, 0, 0, 20});        // end top extra bars
+    }
+    for (int k = 1; k <= b.ColumnCount(); ++k) {
+        const int perFace = b.columns[static_cast<std::size_t>(k)].size >= 40 ? 3 : 2;
+        add(1, k, 20, {12, perFace, 0, 0, 0, 8, 10 * 100 + 20});  // second tie spacing 20; 10 % corrosion, ties at 20
+    }
+    RecordFile<MedRecord> f(records.size());
+    for (std::size_t n = 1; n <= records.size(); ++n) f[n] = records[n - 1];
+    f.Write(base + ".MED");
+}
+
 }  // namespace
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -122,12 +365,14 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             r.Set(BeamRecord::EndCrossBeam1, I16(e.endCross[0]));
             r.Set(BeamRecord::EndCrossBeam2, I16(e.endCross[1]));
             r.Set(BeamRecord::NextSpan, I16(e.nextSpan));
-            r.Set(BeamRecord::StartNode, I16(e.startNode));
-            r.Set(BeamRecord::EndNode, I16(e.endNode));
+            r.Set(BeamRecord::StartNode, I16(e.startJoint));
+            r.Set(BeamRecord::EndNode, I16(e.endJoint));
             SetCases(r, BeamRecord::LeftMoment, e.leftMoment);
             SetCases(r, BeamRecord::RightMoment, e.rightMoment);
             SetCases(r, BeamRecord::LeftShear, e.leftShear);
             SetCases(r, BeamRecord::RightShear, e.rightShear);
+            r.Set(BeamRecord::LeftSlab, I16(e.slabs[0]));
+            r.Set(BeamRecord::RightSlab, I16(e.slabs[1]));
             // Plan outline: the two long faces, trimmed at the column faces.
             const Node& p = b.nodes[e.startNode];
             const Node& q = b.nodes[e.endNode];
@@ -152,8 +397,11 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
                 r.Set(BeamRecord::OutlineStoredX4, static_cast<float>(q.x + w));
                 r.Set(BeamRecord::OutlineStoredY4, static_cast<float>(q.y - he));
             }
+            // One diaphragm row per storey: the rows of the two ends.
             r.Set(BeamRecord::DiaphragmRowA, I16(e.storey));
             r.Set(BeamRecord::DiaphragmRowB, I16(e.storey));
+            r.Set(BeamRecord::PanelRecord, I16(e.panel));
+            if (b.spec.existing) r.Set(BeamRecord::MemberPerformance, I16(MemberPerformanceCode(k)));
         }
         f.Write(base + ".BEA");
     }
@@ -164,8 +412,8 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
         for (int k = 1; k <= nc; ++k) {
             const Column& c = b.columns[k];
             VerticalMemberRecord& r = f[k];
-            r.Set(VerticalMemberRecord::BottomNode, I16(c.node));
-            r.Set(VerticalMemberRecord::TopNode, I16(c.node));
+            r.Set(VerticalMemberRecord::TopJoint, I16(c.topJoint));
+            r.Set(VerticalMemberRecord::BottomJoint, I16(c.bottomJoint));
             r.Set(VerticalMemberRecord::BottomStorey, I16(c.storey));
             r.Set(VerticalMemberRecord::MemberAbove, I16(c.above));
             r.Set(VerticalMemberRecord::MemberBelow, I16(c.below));
@@ -176,7 +424,9 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             SetCases(r, VerticalMemberRecord::BottomMomentY, c.bottomMomentY);
             SetCases(r, VerticalMemberRecord::ShearX, c.shearX);
             SetCases(r, VerticalMemberRecord::ShearY, c.shearY);
+            r.Set(VerticalMemberRecord::LiveLoadPermille, I16(1000));
             r.Set(VerticalMemberRecord::DiaphragmRow, I16(c.storey));
+            if (b.spec.existing) r.Set(VerticalMemberRecord::MemberPerformance, I16(MemberPerformanceCode(k)));
             // The strong-column check passed: both check values below 1.
             r.Set(VerticalMemberRecord::StrongColumnCheck1, 0.5f);
             r.Set(VerticalMemberRecord::StrongColumnCheck2, 0.5f);
@@ -230,37 +480,14 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
     // Design files: one record per member, zero where no design has run yet.
     RecordFile<SlabDesignRecord>(static_cast<std::size_t>(nf)).Write(base + ".DMX");
     WriteBeamReinforcement(b, base);
-    RecordFile<VerticalRebarRecord>(static_cast<std::size_t>(nc)).Write(base + ".SMX");
+    WriteColumnReinforcement(b, base);
+    WriteWallPanels(b, base);
     RecordFile<PmxRecord>(static_cast<std::size_t>(nc)).Write(base + ".PMX");
     RecordFile<BmcRecord>(static_cast<std::size_t>(nb)).Write(base + ".BMC");
     WriteBytes(base + ".ERR", "");
 
-    // ".THE": one single footing under every ground-storey column.
-    {
-        const int n = b.nodesPerStorey;
-        RecordFile<FoundationRecord> f(static_cast<std::size_t>(n));
-        for (int k = 1; k <= n; ++k) {
-            const Column& c = b.columns[b.ColumnIndex(1, k)];
-            FoundationRecord& r = f[k];
-            r.Set(FoundationRecord::FoundationKind, I16(3));
-            r.Set(FoundationRecord::FoundationNumber, I16(k));
-            r.Set(FoundationRecord::ColumnA, I16(b.ColumnIndex(1, k)));
-            SetCases(r, FoundationRecord::FoundationValue1, c.axial);
-            SetCases(r, FoundationRecord::FoundationValue2, c.bottomMomentX);
-            SetCases(r, FoundationRecord::FoundationValue3, c.bottomMomentY);
-            SetCases(r, FoundationRecord::FoundationValue4, c.shearX);
-            SetCases(r, FoundationRecord::FoundationValue5, c.shearY);
-            const double side = FootingSide(b, k);
-            Base pressure = c.axial;
-            pressure.g /= side * side;
-            pressure.q /= side * side;
-            pressure.ex /= side * side;
-            pressure.ey /= side * side;
-            SetCases(r, FoundationRecord::FoundationValue6, pressure);
-        }
-        f.Write(base + ".THE");
-        RecordFile<FoundationDesignRecord>(static_cast<std::size_t>(n)).Write(base + ".TMX");
-    }
+    WriteFoundations(b, base);
+    if (b.spec.existing) WriteExistingBars(b, base);
 
     // ".ZEM": no soil records; the trailer of raft quantities (none here).
     WriteBytes(base + ".ZEM", std::string(17 * 4, '\0'));

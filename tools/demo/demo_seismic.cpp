@@ -158,12 +158,13 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
     std::vector<double> dofMass;
     const std::vector<Mode> modes = BuildModes(b, dofMass);
 
-    // ".MASS": per diaphragm the storey mass and five further values.
+    // ".MASS": per diaphragm row the floor area A (m2), its second moments Ix
+    // and Iy (m4), its centre Xg, Yg (m) and Jmass = (Ix + Iy) / A (m2).
     {
         Lines m;
+        const double area = lx * ly, ix = lx * ly * ly * ly / 12, iy = ly * lx * lx * lx / 12;
         for (int s = 1; s <= N; ++s)
-            m.Add(dofMass[s - 1], dofMass[2 * N + s - 1], b.storeys[s].massCentreX, b.storeys[s].massCentreY, 0.0,
-                  0.0);
+            m.Add(area, ix, iy, b.storeys[s].massCentreX, b.storeys[s].massCentreY, (ix + iy) / area);
         WriteBytes(base + ".MASS", m.Text());
     }
 

@@ -1,7 +1,10 @@
 // zovdemo: writes the program folder's data files and a demo project.
 //
 //   zovdemo --program <program folder> --data <data folder>
-//           [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4]
+//           [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing]
+//
+// --existing writes the existing-building variant: the bars found in the
+// members, the tested concrete, member performance codes and ZUR wraps.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +18,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing]\n");
     return 2;
 }
 
@@ -34,6 +37,10 @@ int main(int argc, char** argv) {
     demo::BuildingSpec spec;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--existing") {
+            spec.existing = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const char* v = argv[++i];
         if (a == "--program") program = v;
@@ -57,7 +64,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zovdemo: %s\n", r.message.c_str());
         return 1;
     }
-    std::printf("Demo project written: %s (%d storeys, %d x %d bays)\n", r.projectPath.c_str(), spec.storeys,
-                spec.baysX, spec.baysY);
+    std::printf("Demo project written: %s (%d storeys, %d x %d bays%s)\n", r.projectPath.c_str(), spec.storeys,
+                spec.baysX, spec.baysY, spec.existing ? ", existing building" : "");
     return 0;
 }

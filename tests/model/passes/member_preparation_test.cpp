@@ -73,13 +73,13 @@ TEST_F(MemberPreparationTest, FoundationBeamsMarkTheirColumnsAndARaftClearsTheBu
         SCOPED_TRACE(c.raft);
         Model.SlabFoundationTable[1].V1 = c.raft ? 1 : 0;
         Model.SlabFoundationTable[1].V2 = c.raft ? 2 : 0;
-        FoundationRecord beam, footing;
-        beam.Set(FoundationRecord::FoundationKind, 2);
-        beam.Set(FoundationRecord::ColumnA, 2);
-        footing.Set(FoundationRecord::FoundationKind, 3);
-        footing.Set(FoundationRecord::ColumnA, 1);
-        Put(1, beam);
-        Put(2, footing);
+        FoundationRecord footing, tie;
+        footing.Set(FoundationRecord::FoundationKind, ContinuousFootingKind);
+        footing.Set(FoundationRecord::ColumnA, 2);
+        tie.Set(FoundationRecord::FoundationKind, TieBeamKind);
+        tie.Set(FoundationRecord::ColumnA, 1);
+        Put(1, footing);
+        Put(2, tie);
         ResultFiles.FoundationRecordCount = 2;
 
         PrepareElementRecords();
@@ -87,6 +87,64 @@ TEST_F(MemberPreparationTest, FoundationBeamsMarkTheirColumnsAndARaftClearsTheBu
         EXPECT_EQ(BuildingClass.FoundationBeamFlags & 1, c.flags);
         EXPECT_EQ(PreparedMembers.Columns[2].OnFoundationBeam, 1);
         EXPECT_EQ(PreparedMembers.Columns[1].OnFoundationBeam, 0);
+    }
+}
+
+// The kind field of ".THE": 1 continuous footing and 2 single footing carry
+// their columns, 3 a tie beam only names the columns it ties.
+TEST_F(MemberPreparationTest, FootingKindsCarryTheirColumnsTieBeamsDoNot) {
+    struct Case {
+        int kind;
+        int marked;
+    };
+    for (const Case c : {Case{ContinuousFootingKind, 1}, Case{SingleFootingKind, 1}, Case{TieBeamKind, 0}, Case{4, 0}}) {
+        SCOPED_TRACE(c.kind);
+        PreparedMembers.Columns[1].OnFoundationBeam = 0;
+        PreparedMembers.Columns[2].OnFoundationBeam = 0;
+        BuildingClass.FoundationBeamFlags = 0;
+        // Neighbouring bytes hold other values: the group, the columns and the span type.
+        FoundationRecord r = Noise<FoundationRecord>(c.kind);
+        r.Set(FoundationRecord::FoundationKind, c.kind);
+        r.Set(FoundationRecord::FoundationNumber, 3);
+        r.Set(FoundationRecord::ColumnA, 1);
+        r.Set(FoundationRecord::ColumnB, 2);
+        r.Set(FoundationRecord::SpanType, 4);
+        Put(1, r);
+        ResultFiles.FoundationRecordCount = 1;
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(PreparedMembers.Columns[1].OnFoundationBeam, c.marked);
+        EXPECT_EQ(PreparedMembers.Columns[2].OnFoundationBeam, c.marked);
+        EXPECT_EQ(BuildingClass.FoundationBeamFlags & 1, c.marked);
+    }
+}
+
+// The rebar flag takes the two ZUR wrap bytes of ".SMX" (223 and 224), both
+// non-zero; the bytes beside them, which readers quoting the padded offsets
+// would take, do not count.
+TEST_F(MemberPreparationTest, TheRebarFlagTakesBothWrapBytes) {
+    struct Case {
+        int product, layers, flag;
+    };
+    const Case cases[] = {{1, 2, 1}, {1, 0, 0}, {0, 2, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product * 10 + c.layers);
+        VM col;
+        AddColumn(1, 1, 30, 30, col);
+        Node(1, 1001, 2002);
+        VerticalRebarRecord bars = Noise<VerticalRebarRecord>(5);
+        bars.Set(VerticalRebarRecord::ZurProduct, c.product);
+        bars.Set(VerticalRebarRecord::ZurLayers, c.layers);
+        bars.SetByte(222, 7);
+        bars.SetByte(225, 9);
+        bars.SetByte(226, 11);
+        bars.SetByte(227, 13);
+        rt::Put(VerticalRebarFileNo, 1, bars);
+
+        PrepareElementRecords();
+
+        EXPECT_EQ(PreparedMembers.Columns[1].RebarFlag, c.flag);
     }
 }
 
@@ -267,8 +325,8 @@ TEST_F(MemberPreparationTest, WallDirectionOfASectionFollowsItsProportions) {
         Node(1, 1001, 2002);
         Node(2, 1002, 2002);
         VM below = Noise<VM>(7), up;
-        below.Set(VM::BottomNode, 1);
-        below.Set(VM::TopNode, 2);
+        below.Set(VM::TopJoint, 1);
+        below.Set(VM::BottomJoint, 2);
         below.Set(VM::MemberAbove, 2);
         below.Set(VM::MemberBelow, 0);
         below.Set(VM::PanelLink, 0);
@@ -366,9 +424,10 @@ TEST_F(MemberPreparationTest, JointsGetTheMeanPositionOfTheMemberEnds) {
     Node(1, 1001, 2002);
     Node(2, 1002, 2002);
     VM col, wall;
-    col.Set(VM::BottomNode, 1);
-    wall.Set(VM::BottomNode, 2);
-    wall.Set(VM::TopNode, 3);
+    col.Set(VM::TopJoint, 1);
+    col.Set(VM::BottomJoint, 7);  // the joint below takes no point
+    wall.Set(VM::TopJoint, 2);
+    wall.Set(VM::BottomJoint, 3);
     wall.Set(VM::WallDirection, 1);
     AddColumn(1, 1, 30, 30, col);
     AddColumn(2, 2, 30, 300, wall);
@@ -382,22 +441,25 @@ TEST_F(MemberPreparationTest, JointsGetTheMeanPositionOfTheMemberEnds) {
     PrepareElementRecords();
 
     const BuildingClassState& bc = BuildingClass;
-    EXPECT_EQ(bc.JointColumns, 3 + 101);
+    EXPECT_EQ(bc.JointColumns, 7 + 101);  // both joints of every member count for the size
     EXPECT_FLOAT_EQ(bc.JointCount[1], 2);
     EXPECT_FLOAT_EQ(bc.JointX[1], 0);
     EXPECT_FLOAT_EQ(bc.JointY[1], 2);  // (4 + 0) / 2
     EXPECT_FLOAT_EQ(bc.JointCount[2], 0);  // a wall's joint keeps no mean
     EXPECT_FLOAT_EQ(bc.JointX[2], 10);
+    EXPECT_FLOAT_EQ(bc.JointCount[7], 0);
+    EXPECT_FLOAT_EQ(bc.JointX[7], 0);
     EXPECT_EQ(PreparedMembers.Columns[1].MinBeamDepth, 50);
     EXPECT_EQ(PreparedMembers.Columns[2].MaxBeamDepth, 50);
     EXPECT_EQ(PreparedMembers.Columns[1].LowestOfNode, -1);
     EXPECT_EQ(bc.WallDirections, 1);
 }
 
-TEST_F(MemberPreparationTest, BeamDepthsAtTheBottomNodeInBeamOrder) {
+TEST_F(MemberPreparationTest, BeamDepthsAtTheTopJointInBeamOrder) {
     Node(1, 1001, 2002);
     VM col;
-    col.Set(VM::BottomNode, 4);
+    col.Set(VM::TopJoint, 4);
+    col.Set(VM::BottomJoint, 5);  // no beam ends there
     AddColumn(1, 1, 30, 30, col);
     const int depths[] = {0, 60, 0, 45, 70};
     for (int b = 1; b <= 4; ++b) {

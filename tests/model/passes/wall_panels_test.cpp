@@ -182,7 +182,7 @@ TEST_F(WallPanelTest, WallsReachTheOverallHeightLimitWithFewerThanTwoGroups) {
         common::NumberText.SeismicRowStorey[1] = 1;
         SeismicResults.SeismicRowShearX[1] = SeismicResults.SeismicRowShearY[1] = 100;
         VM r = Noise<VM>(9);
-        for (const I16 f : {VM::BottomNode, VM::TopNode, VM::MemberBelow, VM::PanelLink, VM::LinkedMember})
+        for (const I16 f : {VM::TopJoint, VM::BottomJoint, VM::MemberBelow, VM::PanelLink, VM::LinkedMember})
             r.Set(f, 0);
         r.Set(VM::DiaphragmRow, 1);
         r.Set(VM::BlockNumber, 0);

@@ -107,8 +107,8 @@ TEST_F(ProjectSaveTest, NothingChangedWritesNothing) {
 
 TEST_F(ProjectSaveTest, DerivedChangeKeepsTheFileTimesAndReloadsTheSameModel) {
     VerticalRebarRecord rebar;
-    rebar.Set(VerticalRebarRecord::PerformanceHundreds, 1);
-    rebar.Set(VerticalRebarRecord::PerformanceUnits, 5);
+    rebar.Set(VerticalRebarRecord::ZurLayers, 1);
+    rebar.Set(VerticalRebarRecord::ZurProduct, 5);
     OpenFiles(rebar);
     EXPECT_EQ(SaveProject(), SaveOutcome::Written);
     EXPECT_EQ(SaveState.ProjectModified, 0);
@@ -127,7 +127,7 @@ TEST_F(ProjectSaveTest, DerivedChangeKeepsTheFileTimesAndReloadsTheSameModel) {
 
 TEST_F(ProjectSaveTest, EditedProjectGetsNewFileTimes) {
     VerticalRebarRecord rebar;
-    rebar.Set(VerticalRebarRecord::PerformanceUnits, 3);
+    rebar.Set(VerticalRebarRecord::ZurProduct, 3);
     OpenFiles(rebar);
     SaveState.ProjectModified = 1;  // an editor changed the project as well
     EXPECT_EQ(SaveProject(), SaveOutcome::Written);

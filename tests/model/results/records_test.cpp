@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <vector>
 #include <random>
 
@@ -54,7 +55,7 @@ TEST(RecordsTest, ChangingOneFieldKeepsEveryOtherByte) {
         r.Set(VerticalMemberRecord::ReachesWallHeight, r.Get(VerticalMemberRecord::ReachesWallHeight) == 1 ? 0 : 1);
     });
     ExpectOnlyFieldChanges<VerticalRebarRecord>(224, 1, [](VerticalRebarRecord& r) {
-        r.Set(VerticalRebarRecord::PerformanceHundreds, static_cast<uint8_t>(r.Get(VerticalRebarRecord::PerformanceHundreds) + 1));
+        r.Set(VerticalRebarRecord::ZurLayers, static_cast<uint8_t>(r.Get(VerticalRebarRecord::ZurLayers) + 1));
     });
     ExpectOnlyFieldChanges<FoundationRecord>(488 + 4 * 21, 4, [](FoundationRecord& r) {
         r.Set(FoundationRecord::FoundationValue6, 22, -7.25f);
@@ -85,7 +86,7 @@ TEST(RecordsTest, NamedFieldsLieAtTheirOffsets) {
         {"Vertical.ShearY lc11", 594, 4, 900, [](unsigned char* b) { VerticalMemberRecord r; r.Set(VerticalMemberRecord::ShearY, 11, AllBytes); std::memcpy(b, r.data(), 900); }},
         {"Vertical.PanelLink", 642, 2, 900, [](unsigned char* b) { VerticalMemberRecord r; r.Set(VerticalMemberRecord::PanelLink, -2); std::memcpy(b, r.data(), 900); }},
         {"Vertical.TransferValue2", 782, 4, 900, [](unsigned char* b) { VerticalMemberRecord r; r.Set(VerticalMemberRecord::TransferValue2, AllBytes); std::memcpy(b, r.data(), 900); }},
-        {"Rebar.PerformanceUnits", 223, 1, 300, [](unsigned char* b) { VerticalRebarRecord r; r.Set(VerticalRebarRecord::PerformanceUnits, 255); std::memcpy(b, r.data(), 300); }},
+        {"Rebar.ZurProduct", 223, 1, 300, [](unsigned char* b) { VerticalRebarRecord r; r.Set(VerticalRebarRecord::ZurProduct, 255); std::memcpy(b, r.data(), 300); }},
         {"Foundation.WallPanel", 14, 2, 700, [](unsigned char* b) { FoundationRecord r; r.Set(FoundationRecord::WallPanel, -2); std::memcpy(b, r.data(), 700); }},
         {"Load.SourceCode", 28, 2, 32, [](unsigned char* b) { MemberLoadRecord r; r.Set(MemberLoadRecord::SourceCode, -2); std::memcpy(b, r.data(), 32); }},
         {"Pile.AxialForce lc22", 4 + 88, 4, 130, [](unsigned char* b) { PileRecord r; r.Set(PileRecord::AxialForce(22), AllBytes); std::memcpy(b, r.data(), 130); }},
@@ -132,11 +133,123 @@ TEST(RecordsTest, StoredOutlineNeedsBothSums) {
     }
 }
 
-TEST(RecordsTest, PerformanceCodeJoinsHundredsAndUnits) {
+TEST(RecordsTest, PerformanceCodeJoinsLayersAndProduct) {
     VerticalRebarRecord r;
-    r.Set(VerticalRebarRecord::PerformanceHundreds, 3);
-    r.Set(VerticalRebarRecord::PerformanceUnits, 12);
+    r.Set(VerticalRebarRecord::ZurLayers, 3);
+    r.Set(VerticalRebarRecord::ZurProduct, 12);
     EXPECT_EQ(r.PerformanceCode(), 312);
+}
+
+// A hand-made record whose every byte is different from its neighbours (byte
+// i holds i mod 251 + 1): a field read two or three bytes off, or with the
+// wrong width, reads a different value than the one at its own offset.
+template <class R>
+R Ramp() {
+    R r;
+    for (std::size_t i = 0; i < R::Size; ++i) r.data()[i] = static_cast<std::uint8_t>(i % 251 + 1);
+    return r;
+}
+long long RampValue(std::size_t offset, std::size_t width, std::size_t length) {
+    std::vector<unsigned char> b(length);
+    for (std::size_t i = 0; i < length; ++i) b[i] = static_cast<unsigned char>(i % 251 + 1);
+    if (width == 1) return b[offset];
+    if (width == 2) {
+        int16_t v;
+        std::memcpy(&v, b.data() + offset, 2);
+        return v;
+    }
+    int32_t v;
+    std::memcpy(&v, b.data() + offset, 4);
+    return v;
+}
+
+struct SettledField {
+    const char* name;
+    std::size_t offset;
+    std::size_t width;  // 1, 2 or 4 (a 4-byte field is compared by its bits)
+    std::size_t length;
+    std::function<long long()> read;  // reads the field by its name from a ramp record
+};
+
+template <class R, class T>
+std::function<long long()> By(rt::Field<T> f) {
+    return [f] {
+        const T v = Ramp<R>().Get(f);
+        if constexpr (std::is_same_v<T, float>) return static_cast<long long>(std::bit_cast<int32_t>(v));
+        else return static_cast<long long>(v);
+    };
+}
+
+// The fields whose meaning the readers disagreed on: each name reads the bytes
+// at its packed offset, and its neighbours read theirs.
+TEST(RecordsTest, SettledFieldsReadTheirOwnBytes) {
+    using VM = VerticalMemberRecord;
+    using VR = VerticalRebarRecord;
+    using FR = FoundationRecord;
+    const SettledField cases[] = {
+        {"Vertical.TopJoint", 0, 2, 900, By<VM>(VM::TopJoint)},
+        {"Vertical.BottomJoint", 2, 2, 900, By<VM>(VM::BottomJoint)},
+        {"Vertical.BottomStorey", 4, 2, 900, By<VM>(VM::BottomStorey)},
+        {"Vertical.AxialForce lc1", 26, 4, 900, [] { return static_cast<long long>(std::bit_cast<int32_t>(Ramp<VM>().Get(VM::AxialForce, 1))); }},
+        {"Vertical.OverBeamSupport", 652, 2, 900, By<VM>(VM::OverBeamSupport)},
+        {"Vertical.LiveLoadPermille", 654, 2, 900, By<VM>(VM::LiveLoadPermille)},
+        {"Vertical.DiaphragmRow", 656, 2, 900, By<VM>(VM::DiaphragmRow)},
+        {"Vertical.SecondDiaphragmRow", 658, 2, 900, By<VM>(VM::SecondDiaphragmRow)},
+        {"Vertical.MemberPerformance", 660, 2, 900, By<VM>(VM::MemberPerformance)},
+        {"Vertical.RigidZoneY", 679, 2, 900, By<VM>(VM::RigidZoneY)},
+        {"Vertical.StrongColumnCheck1", 681, 4, 900, By<VM>(VM::StrongColumnCheck1)},
+        {"Vertical.EndHinge 1", 689, 2, 900, By<VM>(VM::EndHinge(1))},
+        {"Vertical.EndHinge 4", 695, 2, 900, By<VM>(VM::EndHinge(4))},
+        {"Vertical.FeaPiece 1", 753, 2, 900, By<VM>(VM::FeaPiece(1))},
+        {"Vertical.FeaPiece 10", 771, 2, 900, By<VM>(VM::FeaPiece(10))},
+        {"Beam.LeftSlab", 654, 2, 900, By<BeamRecord>(BeamRecord::LeftSlab)},
+        {"Beam.RightSlab", 656, 2, 900, By<BeamRecord>(BeamRecord::RightSlab)},
+        {"Beam.DiaphragmRowA", 740, 2, 900, By<BeamRecord>(BeamRecord::DiaphragmRowA)},
+        {"Beam.DiaphragmRowB", 742, 2, 900, By<BeamRecord>(BeamRecord::DiaphragmRowB)},
+        {"Rebar.LayoutSide", 156, 1, 300, By<VR>(VR::LayoutSide)},
+        {"Rebar.ShearSteelArea", 157, 4, 300, By<VR>(VR::ShearSteelArea)},
+        {"Rebar.TieDiameter", 161, 2, 300, By<VR>(VR::TieDiameter)},
+        {"Rebar.TieSpacing", 163, 2, 300, By<VR>(VR::TieSpacing)},
+        {"Rebar.TieSpacingConfined", 165, 2, 300, By<VR>(VR::TieSpacingConfined)},
+        {"Rebar.TieLegCode", 167, 2, 300, By<VR>(VR::TieLegCode)},
+        {"Rebar.TiePattern", 169, 2, 300, By<VR>(VR::TiePattern)},
+        {"Rebar.MainBarCount", 171, 2, 300, By<VR>(VR::MainBarCount)},
+        {"Rebar.MainBarDiameter", 173, 2, 300, By<VR>(VR::MainBarDiameter)},
+        {"Rebar.WebBarCount", 175, 2, 300, By<VR>(VR::WebBarCount)},
+        {"Rebar.WebBarCode", 177, 2, 300, By<VR>(VR::WebBarCode)},
+        {"Rebar.CheckFlags", 179, 2, 300, By<VR>(VR::CheckFlags)},
+        {"Rebar.ShearAllowOrPunching", 181, 4, 300, By<VR>(VR::ShearAllowOrPunching)},
+        {"Rebar.PunchTieCode", 185, 2, 300, By<VR>(VR::PunchTieCode)},
+        {"Rebar.CopyMark", 191, 2, 300, By<VR>(VR::CopyMark)},
+        {"Rebar.ExtraLegsX", 193, 2, 300, By<VR>(VR::ExtraLegsX)},
+        {"Rebar.ExtraLegsY", 195, 2, 300, By<VR>(VR::ExtraLegsY)},
+        {"Rebar.StrongColumnMomentX", 197, 4, 300, By<VR>(VR::StrongColumnMomentX)},
+        {"Rebar.CaseFeaPart 6", 220, 1, 300, By<VR>(VR::CaseFeaPart(6))},
+        {"Rebar.ZurProduct", 223, 1, 300, By<VR>(VR::ZurProduct)},
+        {"Rebar.ZurLayers", 224, 1, 300, By<VR>(VR::ZurLayers)},
+        {"Rebar.CaseSteelAreaX 3", 92, 4, 300, By<VR>(VR::CaseSteelAreaX(3))},
+        {"Rebar.CaseSteelAreaY 1", 144, 4, 300, By<VR>(VR::CaseSteelAreaY(1))},
+        {"Foundation.FoundationKind", 0, 2, 700, By<FR>(FR::FoundationKind)},
+        {"Foundation.FoundationNumber", 2, 2, 700, By<FR>(FR::FoundationNumber)},
+        {"Foundation.SpanType", 8, 2, 700, By<FR>(FR::SpanType)},
+        {"Foundation.StartJoint", 10, 2, 700, By<FR>(FR::StartJoint)},
+        {"Foundation.EndJoint", 12, 2, 700, By<FR>(FR::EndJoint)},
+        {"Foundation.X1", 32, 4, 700, By<FR>(FR::X1)},
+        {"Foundation.Y2", 44, 4, 700, By<FR>(FR::Y2)},
+        {"Foundation.MaxSpanMoment", 576, 4, 700, By<FR>(FR::MaxSpanMoment)},
+        {"Foundation.WallEntry", 588, 2, 700, By<FR>(FR::WallEntry)},
+        {"Med.PartNo", 2, 2, 18, By<MedRecord>(MedRecord::PartNo)},
+        {"Med.Data7", 16, 2, 18, By<MedRecord>(MedRecord::Data(7))},
+    };
+    for (const SettledField& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.read(), RampValue(c.offset, c.width, c.length));
+        // The same width two and three bytes later reads something else.
+        if (c.offset + 3 + c.width <= c.length) {
+            EXPECT_NE(c.read(), RampValue(c.offset + 2, c.width, c.length));
+            EXPECT_NE(c.read(), RampValue(c.offset + 3, c.width, c.length));
+        }
+    }
 }
 
 }  // namespace

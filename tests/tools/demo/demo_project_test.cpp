@@ -22,6 +22,7 @@
 #include "model/project/project_save.h"
 #include "model/project/project_text.h"
 #include "model/results/records.h"
+#include "model/results/storey_mass.h"
 #include "model/results/result_files.h"
 #include "model/project/working_folder.h"
 
@@ -79,9 +80,15 @@ TEST_F(DemoProjectTest, ProjectReadsBackAndOpensThroughTheFileSet) {
     ASSERT_EQ(OpenResultFileSet(context), ResultLengthStatus::Ok);
     EXPECT_EQ(ResultFiles.LoadRecordCount, 4 * 18);
     EXPECT_EQ(ResultFiles.LoadRefTable.size(), 4u * 18 + 101);
-    EXPECT_EQ(ResultFiles.FoundationRecordCount, 12);
+    // Two continuous-footing spans on the front line, nine single footings,
+    // six tie beams between them (no raft with two bays in X).
+    EXPECT_EQ(ResultFiles.FoundationRecordCount, 2 + 9 + 6);
     EXPECT_EQ(ResultFiles.BmcPresent, 1);
-    EXPECT_EQ(ResultFiles.PanelRecordCount, 0);
+    // Ten basement walls round storey 1, two shear-wall panels above it per storey.
+    EXPECT_EQ(ResultFiles.PanelRecordCount, 10 + 2 * 2);
+    EXPECT_EQ(b.WallCount(), 14);
+    EXPECT_FLOAT_EQ(Model.SeismicLoadLevel, 3.0f);
+    EXPECT_FLOAT_EQ(Model.Setting7_6, 3.0f);
     EXPECT_EQ(ResultFiles.PileRecordCount, 0);
     EXPECT_EQ(ResultFiles.RaftRecordCount, 0);
     EXPECT_EQ(ResultFiles.WallMemberRecordCount, 0);
@@ -112,8 +119,18 @@ TEST_F(DemoProjectTest, RecordsReferToEachOther) {
 
     for (int k = 1; k <= static_cast<int>(beams.size()); ++k) {
         const BeamRecord& e = beam(k);
-        EXPECT_EQ(col(e.Get(BeamRecord::StartColumn)).Get(VerticalMemberRecord::BottomNode), e.Get(BeamRecord::StartNode));
-        EXPECT_EQ(col(e.Get(BeamRecord::EndColumn)).Get(VerticalMemberRecord::BottomNode), e.Get(BeamRecord::EndNode));
+        // The beams of a storey meet the columns under them at the columns' top joints.
+        EXPECT_EQ(col(e.Get(BeamRecord::StartColumn)).Get(VerticalMemberRecord::TopJoint), e.Get(BeamRecord::StartNode));
+        EXPECT_EQ(col(e.Get(BeamRecord::EndColumn)).Get(VerticalMemberRecord::TopJoint), e.Get(BeamRecord::EndNode));
+        // The slabs on the beam's two sides have it on one of their edges.
+        EXPECT_NE(e.Get(BeamRecord::LeftSlab) + e.Get(BeamRecord::RightSlab), 0) << k;
+        for (const I16 side : {BeamRecord::LeftSlab, BeamRecord::RightSlab})
+            if (const int n = e.Get(side)) {
+                bool onEdge = false;
+                for (int edge = 1; edge <= 4; ++edge)
+                    onEdge = onEdge || slabs[static_cast<std::size_t>(n - 1)].Get(SlabResultRecord::EdgeSupportMember(edge)) == k;
+                EXPECT_TRUE(onEdge) << k << " slab " << n;
+            }
         if (const int next = e.Get(BeamRecord::NextSpan)) {
             EXPECT_EQ(beam(next).Get(BeamRecord::PreviousSpan), k);
             EXPECT_EQ(beam(next).Get(BeamRecord::StartNode), e.Get(BeamRecord::EndNode));
@@ -126,7 +143,15 @@ TEST_F(DemoProjectTest, RecordsReferToEachOther) {
             }
         }
     }
+    std::set<int> tops;
     for (int k = 1; k <= static_cast<int>(cols.size()); ++k) {
+        // Every column has a joint of its own at the top; its bottom joint is
+        // the top joint of the column below, 0 at the base.
+        const int top = col(k).Get(VerticalMemberRecord::TopJoint), bottom = col(k).Get(VerticalMemberRecord::BottomJoint);
+        EXPECT_TRUE(tops.insert(top).second) << k;
+        EXPECT_NE(top, bottom) << k;
+        const int below = col(k).Get(VerticalMemberRecord::MemberBelow);
+        EXPECT_EQ(bottom, below ? col(below).Get(VerticalMemberRecord::TopJoint) : 0) << k;
         if (const int above = col(k).Get(VerticalMemberRecord::MemberAbove)) {
             EXPECT_EQ(col(above).Get(VerticalMemberRecord::MemberBelow), k);
             EXPECT_EQ(col(above).Get(VerticalMemberRecord::BottomStorey), col(k).Get(VerticalMemberRecord::BottomStorey) + 1);
@@ -141,12 +166,41 @@ TEST_F(DemoProjectTest, RecordsReferToEachOther) {
                           slabs[k - 1].Get(SlabResultRecord::EdgeSupportMember(e)));
             }
         }
+    // Foundations: every kind names its columns on storey 1; a single footing
+    // carries its column's axial force where its readers take it (the third
+    // array), the spans their end points and the line of their columns.
+    std::set<int> kinds;
     for (const FoundationRecord& f : footings) {
+        const int kind = f.Get(FoundationRecord::FoundationKind);
+        kinds.insert(kind);
         const VerticalMemberRecord& c = col(f.Get(FoundationRecord::ColumnA));
         EXPECT_EQ(c.Get(VerticalMemberRecord::BottomStorey), 1);
-        for (int lc = 1; lc <= 22; ++lc)
-            EXPECT_EQ(f.Get(FoundationRecord::FoundationValue1, lc), c.Get(VerticalMemberRecord::AxialForce, lc));
+        EXPECT_EQ(c.Get(VerticalMemberRecord::BottomJoint), 0);
+        if (kind == SingleFootingKind) {
+            EXPECT_EQ(f.Get(FoundationRecord::ColumnB), 0);
+            EXPECT_EQ(f.Get(FoundationRecord::SpanType), 1);
+            for (int lc = 1; lc <= 22; ++lc)
+                EXPECT_EQ(f.Get(FoundationRecord::FoundationValue3, lc), c.Get(VerticalMemberRecord::AxialForce, lc));
+        } else {
+            const VerticalMemberRecord& d = col(f.Get(FoundationRecord::ColumnB));
+            EXPECT_EQ(d.Get(VerticalMemberRecord::BottomStorey), 1);
+            const double length = std::hypot(f.Get(FoundationRecord::X2) - f.Get(FoundationRecord::X1),
+                                             f.Get(FoundationRecord::Y2) - f.Get(FoundationRecord::Y1));
+            EXPECT_NEAR(length, kind == TieBeamKind ? spec.spanY : spec.spanX, 1e-5);
+            EXPECT_NE(f.Get(FoundationRecord::StartJoint), f.Get(FoundationRecord::EndJoint));
+            EXPECT_GT(f.Get(FoundationRecord::MaxSpanMoment), 0);
+        }
+        // The basement wall on a continuous-footing span is a wall panel of storey 1.
+        if (const int wall = f.Get(FoundationRecord::WallPanel)) {
+            EXPECT_EQ(kind, ContinuousFootingKind);
+            const auto panels = ReadRecords<VerticalMemberRecord>(r.basePath + ".SWL");
+            EXPECT_EQ(panels.at(static_cast<std::size_t>(wall - 1)).Get(VerticalMemberRecord::BottomStorey), 1);
+        }
     }
+    EXPECT_EQ(kinds, (std::set<int>{ContinuousFootingKind, SingleFootingKind, TieBeamKind}));
+    // With three bays or more in X the last bay stands on a raft.
+    EXPECT_TRUE(std::filesystem::exists(r.basePath + ".RTE"));
+    EXPECT_EQ(std::filesystem::file_size(r.basePath + ".RHE"), 150u);
 }
 
 // Forces agree between the files: beam loads, beam shears and column axial
@@ -185,9 +239,25 @@ TEST_F(DemoProjectTest, ForcesAreInEquilibrium) {
     }
     // Earthquake X: the column shears of a storey add up to the storey shear,
     // and the ground storey's to the base shear of the seismic files.
-    double base = 0;
-    for (int n = 1; n <= b.nodesPerStorey; ++n) base += cols[static_cast<std::size_t>(b.ColumnIndex(1, n) - 1)].Get(VerticalMemberRecord::ShearX, 9);
-    EXPECT_NEAR(base, b.baseShearX, 1e-3);
+    // Walls in X take their share: the basement storey carries the whole shear.
+    const auto panels = ReadRecords<VerticalMemberRecord>(r.basePath + ".SWL");
+    for (int s = 1; s <= spec.storeys; ++s) {
+        double shear = 0;
+        for (int n = 1; n <= b.nodesPerStorey; ++n)
+            shear += cols[static_cast<std::size_t>(b.ColumnIndex(s, n) - 1)].Get(VerticalMemberRecord::ShearX, 9);
+        int walls = 0;
+        for (const VerticalMemberRecord& p : panels) {
+            if (p.Get(VerticalMemberRecord::BottomStorey) != s) continue;
+            shear += p.Get(VerticalMemberRecord::ShearX, 9);
+            walls += p.Get(VerticalMemberRecord::WallDirection) == 1;
+            EXPECT_EQ(beams[static_cast<std::size_t>(p.Get(VerticalMemberRecord::PanelLink) - 1)].Get(BeamRecord::PanelRecord),
+                      &p - panels.data() + 1);
+        }
+        EXPECT_GE(walls, 1) << s;
+        EXPECT_NEAR(shear, b.storeys[static_cast<std::size_t>(s)].shearX, 1e-3 * b.baseShearX) << s;
+    }
+    EXPECT_NEAR(b.storeys[1].shearX, b.baseShearX, 1e-6);
+    EXPECT_EQ(b.storeys[1].forceX, 0);  // the basement takes no seismic force
     // At every joint the X-beam end moments balance the column end moments.
     for (int n = 1; n <= b.nodesPerStorey; ++n) {
         const int k = b.ColumnIndex(1, n);
@@ -254,14 +324,17 @@ TEST_F(DemoProjectTest, SeismicFilesAgree) {
         std::memcpy(&x, dis.data() + 4 * static_cast<std::size_t>(8 * S + B + s - 1), 4);
         EXPECT_NEAR(x, d9[s], 1e-6);
     }
-    // ".MASS": first value of each line is the storey mass.
-    rt::TextReader mass(ReadBytes(r.basePath + ".MASS"));
+    // ".MASS": the floor area, its second moments, its centre and Jmass,
+    // read by the viewer's reader; the area is not the storey mass.
+    const std::vector<StoreyMassRow> mass = ReadStoreyMassFile(r.basePath + ".MASS", n);
+    ASSERT_EQ(mass.size(), static_cast<std::size_t>(n));
     for (int s = 1; s <= n; ++s) {
-        float m = 0;
-        double rest = 0;
-        mass.Input(m);
-        for (int k = 0; k < 5; ++k) mass.Input(rest);
-        EXPECT_NEAR(m, (wg[s] + 0.3 * wq[s]) / 9.81, 1e-3);
+        const StoreyMassRow& m = mass[static_cast<std::size_t>(s - 1)];
+        EXPECT_NEAR(m.Area, 10.0 * 10.0, 1e-4);
+        EXPECT_GT(std::abs(m.Area - (wg[s] + 0.3 * wq[s]) / 9.81), 1);
+        EXPECT_NEAR(m.Ix, 10.0 * 1000 / 12, 1e-6);
+        EXPECT_NEAR(m.CentreX, 5.0, 1e-9);
+        EXPECT_NEAR(m.Jmass, (m.Ix + m.Iy) / m.Area, 1e-6);
     }
     // ".CQC": the design forces add up to the base shear.
     rt::TextReader cqc(ReadBytes(r.basePath + ".CQC"));
@@ -276,6 +349,77 @@ TEST_F(DemoProjectTest, SeismicFilesAgree) {
         sum += f[2];
     }
     EXPECT_NEAR(sum, b.baseShearX, 1e-6);
+}
+
+// Wherever two readers took a field at different bytes, the demo writes
+// different values there, so a reader of the wrong bytes shows in a test.
+TEST_F(DemoProjectTest, NeighbouringFieldsHoldDistinctValues) {
+    BuildingSpec spec{3, 3, 2, 5.0, 4.0, 3.0};
+    spec.existing = true;
+    const DemoResult r = Generate(spec);
+    const auto cols = ReadRecords<VerticalMemberRecord>(r.basePath + ".COL");
+    const auto bars = ReadRecords<VerticalRebarRecord>(r.basePath + ".SMX");
+    const auto wallBars = ReadRecords<VerticalRebarRecord>(r.basePath + ".SWX");
+    using VM = VerticalMemberRecord;
+    using VR = VerticalRebarRecord;
+    for (const VM& c : cols) {
+        EXPECT_NE(c.Get(VM::TopJoint), c.Get(VM::BottomJoint));
+        EXPECT_NE(c.Get(VM::LiveLoadPermille), c.Get(VM::DiaphragmRow));
+        EXPECT_NE(c.Get(VM::DiaphragmRow), c.Get(VM::MemberPerformance));
+        EXPECT_NE(c.Get(VM::AxialForce, 1), c.Get(VM::AxialForce, 2));
+    }
+    for (const auto* set : {&bars, &wallBars})
+        for (const VR& x : *set) {
+            const int values[] = {x.Get(VR::TieDiameter), x.Get(VR::TieSpacing), x.Get(VR::TieSpacingConfined),
+                                  x.Get(VR::MainBarCount), x.Get(VR::MainBarDiameter)};
+            EXPECT_EQ(std::set<int>(std::begin(values), std::end(values)).size(), 5u);
+            EXPECT_GT(x.Get(VR::MainBarDiameter), 0);
+        }
+    // The wrapped ground-storey columns: two layers of product 1.
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+        const bool ground = cols[k].Get(VM::BottomStorey) == 1;
+        EXPECT_EQ(bars[k].Get(VR::ZurProduct), ground ? 1 : 0);
+        EXPECT_EQ(bars[k].Get(VR::ZurLayers), ground ? 2 : 0);
+    }
+}
+
+// The existing-building variant: the bars found in the members (".MED"), the
+// tested material, performance codes in the member records and the ZUR wraps,
+// with the model's performance codes matching the records so that a save
+// finds nothing changed.
+TEST_F(DemoProjectTest, TheExistingBuildingVariantCarriesItsAssessmentData) {
+    BuildingSpec spec{3, 2, 2, 5.0, 4.0, 3.0};
+    spec.existing = true;
+    const DemoResult r = Generate(spec);
+    const DemoBuilding b = BuildDemoBuilding(spec);
+    const auto med = ReadRecords<MedRecord>(r.basePath + ".MED");
+    ASSERT_EQ(med.size(), static_cast<std::size_t>(3 * b.BeamCount() + b.ColumnCount()));
+    EXPECT_EQ(med[0].Get(MedRecord::MemberKey), 1);  // beam 1, part 0
+    EXPECT_EQ(med[2].Get(MedRecord::PartNo), 2);
+    const MedRecord& column = med[static_cast<std::size_t>(3 * b.BeamCount())];
+    EXPECT_EQ(column.Get(MedRecord::MemberKey), 10001);
+    EXPECT_EQ(column.Get(MedRecord::Data(1)), 12);
+    EXPECT_EQ(column.Get(MedRecord::Data(7)) / 100, 10);  // corrosion per cent
+
+    ResetProjectModel();
+    ReadProjectTextFile(r.projectPath);
+    EXPECT_EQ(Model.MaterialCount, 1);
+    EXPECT_FLOAT_EQ(Model.MaterialTable[1].MaterialConcreteStrength, 160);
+    EXPECT_EQ(Model.ColumnTable[1].MaterialNumber, 1);
+    const auto bars = ReadRecords<VerticalRebarRecord>(r.basePath + ".SMX");
+    const auto cols = ReadRecords<VerticalMemberRecord>(r.basePath + ".COL");
+    const auto beams = ReadRecords<BeamRecord>(r.basePath + ".BEA");
+    for (int k = 1; k <= b.ColumnCount(); ++k) {
+        EXPECT_FLOAT_EQ(Model.ColumnTable[k].PerformanceCode, static_cast<float>(bars[static_cast<std::size_t>(k - 1)].PerformanceCode()));
+        EXPECT_GE(cols[static_cast<std::size_t>(k - 1)].Get(VerticalMemberRecord::MemberPerformance), 11);
+    }
+    EXPECT_GE(beams[0].Get(BeamRecord::MemberPerformance), 11);
+
+    // The plain demo has none of it.
+    const DemoResult plain = WriteDemoProject(dir.File("plain"), BuildingSpec{3, 2, 2, 5.0, 4.0, 3.0});
+    ASSERT_TRUE(plain.ok);
+    EXPECT_FALSE(std::filesystem::exists(plain.basePath + ".MED"));
+    EXPECT_EQ(ReadRecords<VerticalMemberRecord>(plain.basePath + ".COL")[0].Get(VerticalMemberRecord::MemberPerformance), 0);
 }
 
 TEST_F(DemoProjectTest, BeamBarsCoverTheDesignMoments) {

@@ -111,8 +111,9 @@ TEST_F(RecordPassesTest, PreparationLeavesTheMemberRecordsAsTheyWere) {
         EXPECT_EQ(r.Get(VerticalMemberRecord::ReachesWallHeight), 0);
         EXPECT_EQ(Differences(r, columns[static_cast<std::size_t>(c)]), "") << c;
     }
-    // Joints: a corner node carries two beams and the column of each storey.
-    EXPECT_EQ(BuildingClass.JointCount[1], 3 * (2 + 1));
+    // Joints: every storey has its own corner joint, met by two beams and the
+    // column under them (at its top joint); the joints below are not counted twice.
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(BuildingClass.JointCount[(s - 1) * 9 + 1], 2 + 1) << s;
     EXPECT_EQ(PreparedMembers.Columns[1].LowestOfNode, -1);
     EXPECT_EQ(PreparedMembers.Columns[Model.ColumnTotal].LowestOfNode, 0);
 }
