@@ -22,12 +22,6 @@ namespace {
 
 using testing_support::ReadFile;
 
-int Lines(const std::string& text) {
-    int n = 0;
-    for (char c : text) n += c == '\n';
-    return n;
-}
-
 class GraphicPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
