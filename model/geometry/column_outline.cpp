@@ -186,7 +186,8 @@ void CurvedRectangle(std::int32_t node, std::int32_t column, const PointS (&c)[5
 
 }  // namespace
 
-void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints) {
+void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints,
+                        RectangleMargin rule) {
     ColumnOutlineSides.SteelCount = 0;
     const std::int32_t kind = NodeKind(node);
 
@@ -236,7 +237,8 @@ void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargeme
     double xa, xb, ya, yb;
     SplitSide(NodeOffsetX(node), Width(column), xa, xb);
     SplitSide(NodeOffsetY(node), Depth(column), ya, yb);
-    if (enlargement != 0) {
+    const bool grow = rule == RectangleMargin::OutwardOnly ? enlargement > 0 : enlargement != 0;
+    if (grow) {
         xa += enlargement;
         xb += enlargement;
         ya += enlargement;
