@@ -333,10 +333,22 @@ struct WallCapacityRecord : rt::Record<58> {
     static constexpr std::size_t CapacityShear = 32;
 };
 
+// ".PMX": one bar line of a vertical member: a row of equal bars from end
+// point A to end point B (plan cm about the section).
+struct PmxRecord : rt::Record<35> {
+    static constexpr I16 Member{0};            // column number
+    static constexpr I16 LineCode{2};          // thousands: bar group; the rest: the line code proper
+    static constexpr I16 Diameter{4};          // mm
+    static constexpr I16 BarCount{6};
+    static constexpr R32 AX{8};
+    static constexpr R32 AY{12};
+    static constexpr R32 BX{16};
+    static constexpr R32 BY{20};
+};
+
 // Records whose bytes this layer only carries.
 struct BmcRecord : rt::Record<70> {};                  // ".BMC"
 struct SlabDesignRecord : rt::Record<250> {};          // ".DMX"
-struct PmxRecord : rt::Record<35> {};                  // ".PMX"
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
