@@ -242,6 +242,8 @@ struct SlabResultRecord : rt::Record<200> {
     // edge (0 free edge) and the slab across it (0 none).
     static constexpr I32 EdgeSupportMember(int k) { return I32{60 + 4 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I16 EdgeNeighbourSlab(int k) { return I16{76 + 2 * static_cast<std::size_t>(k - 1)}; }
+    // A value of each edge (k = 1..4): the 3D stair view moves a free edge by a fifth of it (m).
+    static constexpr R32 EdgeValue(int k) { return R32{k == 1 ? 88u : k == 2 ? 92u : k == 3 ? 104u : 108u}; }
     static constexpr R32 SpanX{116};           // m
     static constexpr R32 SpanY{120};
     static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values
