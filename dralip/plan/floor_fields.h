@@ -19,6 +19,10 @@ inline std::int16_t& SlabShape(std::int32_t s) { return SlabType(s); }
 inline std::uint8_t& SlabClass(std::int32_t s) { return SlabKind(s); }
 // Catalogue system slab: product * 100 + size.
 inline std::int32_t& SlabCatalogueCode(std::int32_t s) { return SlabFormer(s); }
+// The slab system of a catalogue slab (its product times 100 and size); below 400 a ribbed system.
+inline std::int32_t& SlabSystem(std::int32_t s) { return SlabFormer(s); }
+// The slab across edge k (1..4: sides 4-1, 2-3, 1-2, 3-4); 0 none.
+inline std::int16_t& EdgeSlab(std::int32_t s, int k) { return SideCode(s, k); }
 inline std::int16_t& StartLevel(std::int32_t s) { return LevelOffsetA(s); }   // cm above the storey
 inline std::int16_t& EndLevel(std::int32_t s) { return LevelOffsetB(s); }
 // 0 none; 1..4 a straight run; 5..8 a turning stair; 10 + 10 x the run direction in degrees.
@@ -28,5 +32,9 @@ inline std::int32_t& FlightWidthFlags(std::int32_t s) { return model::Model.Floo
 // The beam whose direction the ribs follow (its member number), and its table index.
 inline std::int32_t& LinkedMember(std::int32_t s) { return model::Model.FloorTable[s].V14; }
 inline std::int16_t& LinkIndex(std::int32_t s) { return model::Model.FloorTable[s].V35; }
+// Non-zero marks the slab on the plan (no step lines, ribs keep their outline colour).
+inline std::int16_t& SlabMarkFlag(std::int32_t s) { return RibMarker(s); }
+// Bit 0: the turning sense of a turning stair.
+inline std::int32_t& TurnFlags(std::int32_t s) { return ShapeFlags(s); }
 
 }  // namespace dralip::floorfields

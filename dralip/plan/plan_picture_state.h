@@ -14,7 +14,8 @@ struct PlanPictureState {
     double PlanScale = 1;                        // pixels per metre
     double PlanOffsetX = 0, PlanOffsetY = 0;     // pixel = (metres + offset) * scale
     std::int32_t PlanModeFlag = 0;               // -1: the plan marks its supports
-    std::int32_t PlanPictureHeight = 0;          // pixels
+    std::int32_t PlanPictureWidth = 0;           // pixels
+    std::int32_t PlanPictureHeight = 0;
     rt::Table<gui::PointApi, 0, 5000> PlanPolygonPoints;
     // Entry e (0..3): the index in PlanPolygonPoints where the side that
     // starts at slab corner e + 1 begins.
