@@ -4,6 +4,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "dralip/plan/outline_points.h"
+#include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 
 namespace dralip {
@@ -14,19 +15,6 @@ ColumnFaceLineState ColumnFaceLines;
 
 namespace {
 
-// Distances of the two faces from the node point along one local axis: the
-// node offset (mm) names the face it measures, 0 centres the section.
-void SplitFaces(std::int32_t offsetMm, double size, double& neg, double& pos) {
-    if (offsetMm < 0) {
-        neg = -offsetMm / 10.0;
-        pos = size - neg;
-    } else if (offsetMm > 0) {
-        pos = offsetMm / 10.0;
-        neg = size - pos;
-    } else {
-        neg = pos = size / 2;
-    }
-}
 
 void ShiftByNodeOffsets(std::int32_t node) {
     common::WorkPolygonState& w = common::WorkPolygon;
@@ -67,8 +55,8 @@ void ColumnOutlinePoints(std::int32_t node, std::int32_t column, double grow) {
     const double t = -NodeAngle(node) / 57.29578;
     const double c = std::cos(t), s = std::sin(t);
     double L, R, D, U;
-    SplitFaces(NodeOffsetX(node), b, L, R);
-    SplitFaces(NodeOffsetY(node), h, D, U);
+    model::SplitFaces(NodeOffsetX(node), b, L, R);
+    model::SplitFaces(NodeOffsetY(node), h, D, U);
     if (grow > 0) {
         L += grow;
         R += grow;

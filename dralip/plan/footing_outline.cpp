@@ -7,6 +7,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "dralip/plan/outline_points.h"
+#include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 #include "platform/rt/convert.h"
 
@@ -16,17 +17,6 @@ using namespace model::sheetfields;
 
 namespace {
 
-void SplitFaces(std::int32_t offsetMm, double size, double& neg, double& pos) {
-    if (offsetMm < 0) {
-        neg = -offsetMm / 10.0;
-        pos = size - neg;
-    } else if (offsetMm > 0) {
-        pos = offsetMm / 10.0;
-        neg = size - pos;
-    } else {
-        neg = pos = size / 2;
-    }
-}
 
 // The rectangle -left..right x -bottom..top (cm) turned by (c, s), scaled by
 // `scale` and moved to (ox, oy), into the work polygon as 5 points.
@@ -118,8 +108,8 @@ FootingFrame FootingRectangleAtMember(std::int32_t footing, std::int32_t member,
         out.CentreX = X + NodeOffsetX(node) / 1000.0;
         out.CentreY = Y + NodeOffsetY(node) / 1000.0;
     } else {
-        SplitFaces(NodeOffsetX(node), Width(member), L, R);
-        SplitFaces(NodeOffsetY(node), Depth(member), Bt, T);
+        model::SplitFaces(NodeOffsetX(node), Width(member), L, R);
+        model::SplitFaces(NodeOffsetY(node), Depth(member), Bt, T);
     }
     const double sx = (L - R) / 2, sy = (Bt - T) / 2;
     double left, right, bottom, top;
