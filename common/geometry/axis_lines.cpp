@@ -10,40 +10,41 @@ namespace {
 constexpr double kDegPerRad = 57.2957795130823;
 }
 
-float DistanceToAxis(std::int32_t id, double px, double py, float& fx, float& fy) {
-    std::int32_t t;
-    if (id > 2000) {
-        const double a = Axes.YAxisTable[id - 2000].Coefficient1;
-        AxisEntry& e = Axes.XAxisTable[DistanceScratchSlot];
-        e.Coefficient1 = static_cast<float>(-a);
-        e.Coefficient2 = static_cast<float>(px - (-a) * py);
-        t = 1000 + DistanceScratchSlot;
+float DistanceToLine(const LineValue& l, double px, double py, float& fx, float& fy) {
+    const LineValue square = SquareLineThrough(l, px, py);
+    double x = 0, y = 0;
+    if (CrossLines(l, square, x, y)) {
+        fx = static_cast<float>(x);
+        fy = static_cast<float>(y);
     } else {
-        const double a = Axes.XAxisTable[id - 1000].Coefficient1;
-        AxisEntry& e = Axes.YAxisTable[DistanceScratchSlot];
-        e.Coefficient1 = static_cast<float>(-a);
-        e.Coefficient2 = static_cast<float>(py - (-a) * px);
-        t = 2000 + DistanceScratchSlot;
+        fx = fy = 0;
     }
-    fx = AxisCrossX(id, t);
-    fy = AxisCrossY(id, t);
     const float d = Hypot(fx - px, fy - py);
-    const bool negative = id > 2000 ? py > fy : px > fx;
+    const bool negative = l.YFamily ? py > fy : px > fx;
     return negative ? -d : d;
 }
 
-float AngleDeg(std::int32_t id1, std::int32_t id2) {
-    if (id1 == 0 || id2 == 0) return 0;
+float DistanceToAxis(std::int32_t id, double px, double py, float& fx, float& fy) {
+    const LineValue l = AxisLine(id);
+    // The perpendicular stays in the scratch position for callers that read it.
+    const LineValue square = SquareLineThrough(l, px, py);
+    AxisEntry& e = square.YFamily ? Axes.YAxisTable[DistanceScratchSlot] : Axes.XAxisTable[DistanceScratchSlot];
+    e.Coefficient1 = square.Slope;
+    e.Coefficient2 = square.Offset;
+    return DistanceToLine(l, px, py, fx, fy);
+}
+
+float AngleBetweenLines(const LineValue& a, const LineValue& b) {
     double k = 0;
-    auto slope = [&k](std::int32_t id) {
-        if (id > 2000) return static_cast<double>(Axes.YAxisTable[id - 2000].Coefficient1);
+    auto slope = [&k](const LineValue& l) {
+        if (l.YFamily) return static_cast<double>(l.Slope);
         k = 90;
-        return static_cast<double>(Axes.XAxisTable[id - 1000].Coefficient1);
+        return static_cast<double>(l.Slope);
     };
-    const double s1 = slope(id1), s2 = slope(id2);
+    const double s1 = slope(a), s2 = slope(b);
     const double t1 = std::atan(s1) * kDegPerRad;
     double t2 = std::atan(s2) * kDegPerRad;
-    if ((id1 > 2000) == (id2 > 2000)) {
+    if (a.YFamily == b.YFamily) {
         k = 0;
         t2 = -t2;
     }
@@ -51,6 +52,11 @@ float AngleDeg(std::int32_t id1, std::int32_t id2) {
     if (c > 180) c -= 180;
     if (std::fabs(180 - c) < c) c = std::fabs(180 - c);
     return static_cast<float>(c);
+}
+
+float AngleDeg(std::int32_t id1, std::int32_t id2) {
+    if (id1 == 0 || id2 == 0) return 0;
+    return AngleBetweenLines(AxisLine(id1), AxisLine(id2));
 }
 
 }  // namespace common

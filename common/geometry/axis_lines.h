@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "common/helpers/axis_geometry.h"
+
 namespace common {
 
 // Scratch position that DistanceToAxis overwrites on every call, in the
@@ -17,7 +19,11 @@ inline constexpr std::int32_t DistanceScratchSlot = 999;
 // and on the greater-x side of an X axis; positive otherwise (and on it).
 float DistanceToAxis(std::int32_t id, double px, double py, float& fx, float& fy);
 
+// The same for a line held as a value (nothing is stored).
+float DistanceToLine(const LineValue& l, double px, double py, float& fx, float& fy);
 // The acute angle between two axes in degrees, 0..90; 0 when an id is 0.
 float AngleDeg(std::int32_t id1, std::int32_t id2);
+// The same for two lines held as values.
+float AngleBetweenLines(const LineValue& a, const LineValue& b);
 
 }  // namespace common

@@ -12,16 +12,9 @@ namespace {
 
 const double kPi = 4 * std::atan(1.0);
 
-// An axis line as the crossing formulas see it.
-struct AxisLine {
-    bool yFamily = false;
-    double slope = 0;
-    double offset = 0;
-};
-
 // The line of an id; an id of 1..1000 is an X axis in the first argument
 // of a crossing and a Y axis in the second.
-AxisLine LineOf(std::int32_t id, bool firstArgument) {
+LineValue LineOf(std::int32_t id, bool firstArgument) {
     const AxisEntry* e;
     bool yFamily;
     if (id > 2000) {
@@ -43,30 +36,68 @@ AxisLine LineOf(std::int32_t id, bool firstArgument) {
 // The crossing of two axes; false when it is not defined.
 bool Crossing(std::int32_t a, std::int32_t b, double& x, double& y) {
     if (a == 0 || a > 3000 || b == 0 || b > 3000) return false;
-    const AxisLine la = LineOf(a, true);
-    const AxisLine lb = LineOf(b, false);
-    if (la.yFamily && lb.yFamily) {
-        if (static_cast<float>(la.slope) == static_cast<float>(lb.slope)) return false;
-        x = -(lb.offset - la.offset) / (lb.slope - la.slope);
-        y = lb.slope * x + lb.offset;
+    return CrossLines(LineOf(a, true), LineOf(b, false), x, y);
+}
+
+}  // namespace
+
+LineValue AxisLine(std::int32_t id) { return LineOf(id, true); }
+
+bool CrossLines(const LineValue& la, const LineValue& lb, double& x, double& y) {
+    if (la.YFamily && lb.YFamily) {
+        if (la.Slope == lb.Slope) return false;
+        x = -(static_cast<double>(lb.Offset) - la.Offset) / (static_cast<double>(lb.Slope) - la.Slope);
+        y = lb.Slope * x + lb.Offset;
         return true;
     }
-    if (!la.yFamily && !lb.yFamily) {
-        if (static_cast<float>(la.slope) == static_cast<float>(lb.slope)) return false;
-        y = -(lb.offset - la.offset) / (lb.slope - la.slope);
-        x = lb.slope * y + lb.offset;
+    if (!la.YFamily && !lb.YFamily) {
+        if (la.Slope == lb.Slope) return false;
+        y = -(static_cast<double>(lb.Offset) - la.Offset) / (static_cast<double>(lb.Slope) - la.Slope);
+        x = lb.Slope * y + lb.Offset;
         return true;
     }
-    const AxisLine& lx = la.yFamily ? lb : la;
-    const AxisLine& ly = la.yFamily ? la : lb;
-    const double sx = lx.slope, cx = lx.offset, sy = ly.slope, cy = ly.offset;
+    const LineValue& lx = la.YFamily ? lb : la;
+    const LineValue& ly = la.YFamily ? la : lb;
+    const double sx = lx.Slope, cx = lx.Offset, sy = ly.Slope, cy = ly.Offset;
     if (static_cast<float>(sx * sy) == 1.0f) return false;
     x = (sx * cy + cx) / (1 - sy * sx);
     y = (cx * sy + cy) / (1 - sx * sy);
     return true;
 }
 
-}  // namespace
+LineValue ParallelLine(const LineValue& l, double distance) {
+    return {l.YFamily, l.Slope, static_cast<float>(l.Offset + distance / std::cos(std::atan(l.Slope)))};
+}
+
+LineValue ParallelLineThrough(const LineValue& l, double x, double y) {
+    return {l.YFamily, l.Slope, static_cast<float>(l.YFamily ? y - l.Slope * x : x - l.Slope * y)};
+}
+
+LineValue SquareLineThrough(const LineValue& l, double x, double y) {
+    const double s = l.Slope;
+    if (l.YFamily) return {false, static_cast<float>(-s), static_cast<float>(x - (-s) * y)};
+    return {true, static_cast<float>(-s), static_cast<float>(y - (-s) * x)};
+}
+
+bool LineThroughPoints(LineValue& l, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (std::fabs(dx) < 0.01 && std::fabs(dy) < 0.01) return false;
+    if (std::fabs(dx) > std::fabs(dy)) {
+        const float s = static_cast<float>(dy / dx);
+        l = {true, s, static_cast<float>(y1 - x1 * s)};
+    } else {
+        const float s = static_cast<float>(dx / dy);
+        l = {false, s, static_cast<float>(x1 - y1 * s)};
+    }
+    return true;
+}
+
+float LineAngleDeg(const LineValue& l) {
+    double a = l.YFamily ? -std::atan(static_cast<double>(l.Slope)) * 180 / kPi
+                         : std::atan(static_cast<double>(l.Slope)) * 180 / kPi + 90;
+    if (a < 0) a += 180;
+    return static_cast<float>(a);
+}
 
 float AxisCrossX(std::int32_t a, std::int32_t b) {
     double x = 0, y = 0;
@@ -85,48 +116,30 @@ std::int32_t AxisIndex(std::int32_t id) {
 }
 
 float AxisAngleDeg(std::int32_t id) {
-    double a = 0;
-    if (id > 2000) {
-        a = -std::atan(static_cast<double>(Axes.YAxisTable[id - 2000].Coefficient1)) * 180 / kPi;
-    } else if (id > 1000) {
-        a = std::atan(static_cast<double>(Axes.XAxisTable[id - 1000].Coefficient1)) * 180 / kPi + 90;
-    }
-    if (a < 0) a += 180;
-    return static_cast<float>(a);
+    if (id <= 1000) return 0;
+    return LineAngleDeg(AxisLine(id));
 }
 
+namespace {
+
+// Stores the line at position k of its family; k becomes the line's id.
+void StoreLine(const LineValue& l, std::int32_t& k) {
+    AxisEntry& e = l.YFamily ? Axes.YAxisTable[k] : Axes.XAxisTable[k];
+    e.Coefficient1 = l.Slope;
+    e.Coefficient2 = l.Offset;
+    k += l.YFamily ? 2000 : 1000;
+}
+
+}  // namespace
+
 void SetAxisLine(std::int32_t id, std::int32_t& k, double x, double y) {
-    if (id > 2000) {
-        const double s = Axes.YAxisTable[id - 2000].Coefficient1;
-        AxisEntry& e = Axes.XAxisTable[k];
-        e.Coefficient1 = static_cast<float>(-s);
-        e.Coefficient2 = static_cast<float>(x - (-s) * y);
-        k += 1000;
-    } else {
-        const double s = Axes.XAxisTable[id - 1000].Coefficient1;
-        AxisEntry& e = Axes.YAxisTable[k];
-        e.Coefficient1 = static_cast<float>(-s);
-        e.Coefficient2 = static_cast<float>(y - (-s) * x);
-        k += 2000;
-    }
+    StoreLine(SquareLineThrough(AxisLine(id), x, y), k);
 }
 
 bool SetAxisLine2P(std::int32_t& k, double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (std::fabs(dx) < 0.01 && std::fabs(dy) < 0.01) return false;
-    if (std::fabs(dx) > std::fabs(dy)) {
-        const float s = static_cast<float>(dy / dx);
-        AxisEntry& e = Axes.YAxisTable[k];
-        e.Coefficient1 = s;
-        e.Coefficient2 = static_cast<float>(y1 - x1 * s);
-        k += 2000;
-    } else {
-        const float s = static_cast<float>(dx / dy);
-        AxisEntry& e = Axes.XAxisTable[k];
-        e.Coefficient1 = s;
-        e.Coefficient2 = static_cast<float>(x1 - y1 * s);
-        k += 1000;
-    }
+    LineValue l;
+    if (!LineThroughPoints(l, x1, y1, x2, y2)) return false;
+    StoreLine(l, k);
     return true;
 }
 

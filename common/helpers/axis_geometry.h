@@ -11,6 +11,33 @@
 
 namespace common {
 
+// An axis line held as a value, outside the axis tables, for construction
+// lines that must not take a table position a project axis may use: an X
+// family line is x = Slope * y + Offset, a Y family line y = Slope * x +
+// Offset. The coefficients are floats, as in the tables.
+struct LineValue {
+    bool YFamily = false;
+    float Slope = 0;
+    float Offset = 0;
+};
+
+// The line of axis `id` (1001..2000 X, 2001..3000 Y).
+LineValue AxisLine(std::int32_t id);
+// The crossing of two lines; false (x, y untouched) when they are parallel.
+bool CrossLines(const LineValue& a, const LineValue& b, double& x, double& y);
+// The line parallel to `l` at the perpendicular distance (metres), in l's
+// family: the offset grows by distance / cos(atan(slope)).
+LineValue ParallelLine(const LineValue& l, double distance);
+// The line through (x, y) parallel to `l`.
+LineValue ParallelLineThrough(const LineValue& l, double x, double y);
+// The line through (x, y) square to `l`, in the other family.
+LineValue SquareLineThrough(const LineValue& l, double x, double y);
+// The line through two points (a Y line when they lie more along x, else an
+// X line); false when they are less than 0.01 apart in both directions.
+bool LineThroughPoints(LineValue& l, double x1, double y1, double x2, double y2);
+// Direction of the line, 0 to 180, as AxisAngleDeg.
+float LineAngleDeg(const LineValue& l);
+
 // x / y of the crossing of the axes a and b (ids; 1..1000 is an X axis as
 // the first argument and a Y axis as the second). 0 when an id is 0 or
 // above 3000 or the axes are parallel. Rounded to float.

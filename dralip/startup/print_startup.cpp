@@ -2,6 +2,10 @@
 
 #include "dralip/startup/print_startup.h"
 
+#include "dralip/plan/beam_plan_outlines.h"
+#include "dralip/plan/slab_span.h"
+#include "dralip/plan/slab_weight.h"
+
 #include <QDate>
 
 #include "common/helpers/lang_text.h"
@@ -79,6 +83,11 @@ void OpenResultFiles() {
     DiaphragmBlockPass();
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     PrepareElementRecords();
+    // The printed plan's own beam outlines, the beams by member number and
+    // the member loads by beam, once.
+    BuildBeamOutlines();
+    IndexBeamNumbers();
+    ListMemberLoads();
 }
 
 void SetStartFlags() {

@@ -17,6 +17,18 @@ using namespace sheetfields;
 
 ColumnOutlineSideState ColumnOutlineSides;
 
+void SplitFaces(std::int32_t offsetMm, double size, double& neg, double& pos) {
+    if (offsetMm < 0) {
+        neg = -offsetMm / 10.0;
+        pos = size - neg;
+    } else if (offsetMm == 0) {
+        neg = pos = size / 2;
+    } else {
+        pos = offsetMm / 10.0;
+        neg = size - pos;
+    }
+}
+
 namespace {
 
 constexpr double kDegPerRad = 57.2957795130823;
@@ -44,18 +56,6 @@ void KeepSteelInset(std::int32_t node, std::int32_t column) {
     for (std::int32_t i = 1; i <= s.SteelCount; ++i) {
         s.SteelX[i] = W().WorkPolygonX[i];
         s.SteelY[i] = W().WorkPolygonY[i];
-    }
-}
-
-void SplitSide(std::int32_t offsetMm, double size, double& neg, double& pos) {
-    if (offsetMm < 0) {
-        neg = -offsetMm / 10.0;
-        pos = size - neg;
-    } else if (offsetMm == 0) {
-        neg = pos = size / 2;
-    } else {
-        pos = offsetMm / 10.0;
-        neg = size - pos;
     }
 }
 
@@ -186,7 +186,8 @@ void CurvedRectangle(std::int32_t node, std::int32_t column, const PointS (&c)[5
 
 }  // namespace
 
-void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints) {
+void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints,
+                        RectangleMargin rule) {
     ColumnOutlineSides.SteelCount = 0;
     const std::int32_t kind = NodeKind(node);
 
@@ -234,9 +235,10 @@ void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargeme
     const float theta = static_cast<float>(-NodeAngle(node) / kDegPerRad);
     const float C = std::cos(theta), S = std::sin(theta);
     double xa, xb, ya, yb;
-    SplitSide(NodeOffsetX(node), Width(column), xa, xb);
-    SplitSide(NodeOffsetY(node), Depth(column), ya, yb);
-    if (enlargement != 0) {
+    SplitFaces(NodeOffsetX(node), Width(column), xa, xb);
+    SplitFaces(NodeOffsetY(node), Depth(column), ya, yb);
+    const bool grow = rule == RectangleMargin::OutwardOnly ? enlargement > 0 : enlargement != 0;
+    if (grow) {
         xa += enlargement;
         xb += enlargement;
         ya += enlargement;

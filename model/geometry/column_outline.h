@@ -34,6 +34,16 @@ extern ColumnOutlineSideState ColumnOutlineSides;
 // steel profile kept apart; 0 points when none), and for curved rectangles
 // CornerPoints (corners 1..4, 5 = 1) and CornerIndex (their positions in the
 // outline; element 0 the long-side code, 0 when no arc was built).
-void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints);
+// The distances (cm) of a section's two faces from its node along one local
+// axis: the node offset (mm) names the face it measures (below 0 the negative
+// face, above 0 the positive one); 0 centres the section of size `size` (cm).
+void SplitFaces(std::int32_t offsetMm, double size, double& neg, double& pos);
+
+// How a rectangle takes the enlargement: the viewer grows or shrinks it by
+// any non-zero value, the printed chapters only grow it (a value of 0 or
+// below leaves the rectangle as it is). Circles and polygons take any value.
+enum class RectangleMargin { AnyNonZero, OutwardOnly };
+void BuildColumnOutline(std::int32_t node, std::int32_t column, double enlargement, std::int32_t circlePoints,
+                        RectangleMargin rule = RectangleMargin::AnyNonZero);
 
 }  // namespace model

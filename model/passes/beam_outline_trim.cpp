@@ -18,6 +18,7 @@
 namespace model {
 
 BeamTrimState BeamTrim;
+BeamOutlineRules BeamOutlineStyle;
 
 namespace {
 
@@ -46,7 +47,12 @@ void LoadColumnOutline(int32_t c) {
         w.WorkPolygonCount = 0;
         return;
     }
-    BuildColumnOutline(node, c, 0, 37);
+    if (BeamOutlineStyle.ColumnOutline) {
+        w.WorkPolygonCount = 0;
+        BeamOutlineStyle.ColumnOutline(node, c);
+    } else {
+        BuildColumnOutline(node, c, 0, 37);
+    }
     const NodeEntry& n = Model.NodeTable[node];
     t.TrimOriginX = common::AxisCrossX(n.XAxisId, n.YAxisId);
     t.TrimOriginY = common::AxisCrossY(n.XAxisId, n.YAxisId);

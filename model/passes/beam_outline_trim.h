@@ -40,6 +40,16 @@ struct BeamTrimState {
 
 extern BeamTrimState BeamTrim;
 
+// What the two programs' outline passes do differently: the column outline
+// an end is trimmed to (the viewer's outline with a 37-point circle unless
+// set: fills the work polygon in cm about the node point), and whether a
+// direction-outline end marked in V30 is pulled in by 1 cm (the viewer does).
+struct BeamOutlineRules {
+    void (*ColumnOutline)(int32_t node, int32_t column) = nullptr;
+    bool InsetMarkedDirectionEnds = true;
+};
+extern BeamOutlineRules BeamOutlineStyle;
+
 // Foot of the perpendicular from (px, py) on the segment A-C: the point
 // becomes the foot; the result is the foot's distance from the nearer end,
 // positive when the foot lies on the segment (0.001 tolerance), negative

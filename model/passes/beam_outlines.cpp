@@ -88,8 +88,10 @@ void SteelCorners(const BeamEntry& e, BeamDerived& d, Pt s, Pt t, double f1, dou
 
 void PanelCorners(const BeamEntry& e, BeamDerived& d, Pt s, Pt t, double f1, double f2) {
     double e1 = e.V37 / 1000.0, e2 = e.V38 / 1000.0;
-    if (e.V30 & 1) e1 -= 0.01;
-    if (e.V30 & 2) e2 -= 0.01;
+    if (BeamOutlineStyle.InsetMarkedDirectionEnds) {
+        if (e.V30 & 1) e1 -= 0.01;
+        if (e.V30 & 2) e2 -= 0.01;
+    }
     if (e.V33 != 0 && e.V33 < 30001) e1 = 0;
     if (e.V34 != 0 && e.V34 < 30001) e2 = 0;
     double ux = 0, uy = 0;

@@ -242,6 +242,8 @@ struct SlabResultRecord : rt::Record<200> {
     // edge (0 free edge) and the slab across it (0 none).
     static constexpr I32 EdgeSupportMember(int k) { return I32{60 + 4 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I16 EdgeNeighbourSlab(int k) { return I16{76 + 2 * static_cast<std::size_t>(k - 1)}; }
+    // A value of each edge (k = 1..4): the 3D stair view moves a free edge by a fifth of it (m).
+    static constexpr R32 EdgeValue(int k) { return R32{k == 1 ? 88u : k == 2 ? 92u : k == 3 ? 104u : 108u}; }
     static constexpr R32 SpanX{116};           // m
     static constexpr R32 SpanY{120};
     static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values
@@ -333,10 +335,22 @@ struct WallCapacityRecord : rt::Record<58> {
     static constexpr std::size_t CapacityShear = 32;
 };
 
+// ".PMX": one bar line of a vertical member: a row of equal bars from end
+// point A to end point B (plan cm about the section).
+struct PmxRecord : rt::Record<35> {
+    static constexpr I16 Member{0};            // column number
+    static constexpr I16 LineCode{2};          // thousands: bar group; the rest: the line code proper
+    static constexpr I16 Diameter{4};          // mm
+    static constexpr I16 BarCount{6};
+    static constexpr R32 AX{8};
+    static constexpr R32 AY{12};
+    static constexpr R32 BX{16};
+    static constexpr R32 BY{20};
+};
+
 // Records whose bytes this layer only carries.
 struct BmcRecord : rt::Record<70> {};                  // ".BMC"
 struct SlabDesignRecord : rt::Record<250> {};          // ".DMX"
-struct PmxRecord : rt::Record<35> {};                  // ".PMX"
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"

@@ -85,8 +85,9 @@ TEST_F(MainWindowTest, StartsOnTheDemoProjectWithThePlanAndTheSelectionDialog) {
     EXPECT_EQ(Engine.PageCounter, 0);
     EXPECT_EQ(Engine.OutputBasePath, base);
     EXPECT_EQ(print::ProgramPrinter().PdfFile(), base + ".pdf");
-    EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(49, 106, 197)), 100);   // beams
-    EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(200, 40, 40)), 50);     // columns
+    EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(137, 156, 171)), 100);  // beams
+    EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(157, 166, 111)), 50);   // columns
+    EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(20, 99, 156)), 1000);   // slabs
     EXPECT_EQ(window->Button[0].Value(), gui::vbChecked);
     PRNSEC& d = SelectionDialog();
     EXPECT_TRUE(d.Visible());

@@ -1,0 +1,22 @@
+#pragma once
+// The rib direction of a floor slab on the storey plan.
+
+#include <cstdint>
+
+namespace dralip {
+
+struct RibDirectionState {
+    double RibAngle = 0;                 // degrees
+    std::int32_t RibReferenceBeam = 0;   // the beam (table index) the ribs take their line from; 0 none
+    std::int32_t RibReferenceEdge = 0;   // the side whose axis they follow: 1 side 1-2, 2 2-3, 3 3-4, 4 4-1; 0 none
+};
+extern RibDirectionState RibDirection;
+
+// The direction of the ribs of slab `slab` whose corners 1..4 are given in
+// plan pixels: the slab's span direction (its rib member's, a neighbour's,
+// or the side between its supported edges), with the reference beam and
+// side it comes from.
+double SlabRibDirection(std::int32_t slab, double x11, double y11, double x12, double y12, double x13, double y13,
+                        double x14, double y14);
+
+}  // namespace dralip

@@ -1,0 +1,72 @@
+#include "dralip/plan/beam_plan_outlines.h"
+
+#include <cmath>
+
+#include "model/passes/beam_outline_trim.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/member_preparation_work.h"
+#include "model/record_pass_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace model;
+
+// A beam on the Y axis y = 0 from x = 0 to x = 5 between two round columns
+// of 40 cm diameter.
+class BeamPlanOutlinesTest : public model::test::RecordPassTest {
+protected:
+    void SetUp() override {
+        RecordPassTest::SetUp();
+        OpenFiles();
+        XAxis(1, 0);
+        XAxis(2, 5);
+        YAxis(1, 0);
+        for (int k = 1; k <= 2; ++k) {
+            Node(k, 1000 + k, 2001, 2);
+            StoreyOneColumn(k, k, 40, 40);
+        }
+        PlanBeam(1, 101, 2001, 1001, 1002);
+        BeamRecord r;
+        r.Set(BeamRecord::StartColumn, std::int16_t{1});
+        r.Set(BeamRecord::EndColumn, std::int16_t{2});
+        r.Set(BeamRecord::StartNode, std::int16_t{7});
+        r.Set(BeamRecord::EndNode, std::int16_t{8});
+        Put(1, r);
+    }
+};
+
+TEST_F(BeamPlanOutlinesTest, FacesEndOnThePrintedColumnOutlines) {
+    BuildBeamOutlines();
+    const BeamDerived& d = PreparedMembers.Beams[1];
+    EXPECT_EQ(d.StartNode, 7);
+    EXPECT_EQ(d.EndNode, 8);
+    // Points 8 and 9 are the nodes; the face corners end on the 21-point circles.
+    EXPECT_FLOAT_EQ(d.OutlineX[8], 0);
+    EXPECT_FLOAT_EQ(d.OutlineX[9], 5);
+    const float printedStart = d.OutlineX[2];
+    EXPECT_GT(printedStart, 0.12f);
+    EXPECT_LT(printedStart, 0.14f);
+    EXPECT_NEAR(d.OutlineX[3], 5 - printedStart, 2e-3);
+    EXPECT_EQ(d.EndAngle1, 900);
+    EXPECT_EQ(d.EndAngle2, 900);
+
+    // The viewer's pass trims to its own outline and leaves the rules as they were.
+    EXPECT_EQ(BeamOutlineStyle.ColumnOutline, nullptr);
+    EXPECT_TRUE(BeamOutlineStyle.InsetMarkedDirectionEnds);
+    PrepareBeamOutlines();
+    EXPECT_NE(PreparedMembers.Beams[1].OutlineX[2], printedStart);
+}
+
+TEST_F(BeamPlanOutlinesTest, ASteelColumnEndIsNotCutByTheOutlineBefore) {
+    Model.ColumnTable[2].ProfileNumber = 5;
+    Model.NodeTable[2].Kind = 0;
+    BuildBeamOutlines();
+    const BeamDerived& d = PreparedMembers.Beams[1];
+    EXPECT_GT(d.OutlineX[2], 0.12f);
+    // No outline at the steel end: the face runs on to the axis crossing.
+    EXPECT_NEAR(d.OutlineX[3], 5, 1e-4);
+}
+
+}  // namespace
+}  // namespace dralip::test

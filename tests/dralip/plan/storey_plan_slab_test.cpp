@@ -1,0 +1,205 @@
+#include "dralip/plan/storey_plan_slab.h"
+
+#include "dralip/plan/floor_fields.h"
+#include "dralip/plan/plan_picture_state.h"
+#include "dralip/plan/slab_ribs.h"
+#include "dralip/plan/slab_span.h"
+#include "dralip/plan/stair_steps.h"
+#include "model/results/result_files.h"
+#include "plan_fixture.h"
+#include "platform/gui/draw_recorder.h"
+
+namespace dralip::test {
+namespace {
+
+using gui::DrawKind;
+using gui::RGB;
+
+class StoreyPlanSlabTest : public PlanTest {
+protected:
+    void SetUp() override {
+        PlanTest::SetUp();
+        PlanPicture = PlanPictureState{};
+        model::ResultFiles = model::ResultFileState{};
+        SlabSpan = SlabSpanState{};
+        StairStepList = StairStepListState{};
+        picture.SetScaleMode(gui::vbPixels);
+        picture.SetBackColor(RGB(255, 255, 255));
+        picture.Cls();
+        picture.AttachRecorder(&rec);
+        model::Model.SlabDivisor = 100;
+        model::Model.FloorTable[1].Number = 101;
+        Place(6, 4, 10);
+    }
+    void TearDown() override {
+        PlanPicture = PlanPictureState{};
+        model::ResultFiles = model::ResultFileState{};
+        SlabSpan = SlabSpanState{};
+        StairStepList = StairStepListState{};
+        PlanTest::TearDown();
+    }
+    // A `lx` x `ly` m slab at `scale` pixels per metre, one metre in from the picture's corner.
+    void Place(double lx, double ly, double scale) {
+        PlanPictureState& s = PlanPicture;
+        s.PlanScale = scale;
+        s.PlanOffsetX = s.PlanOffsetY = 1;
+        s.PlanPictureWidth = s.PlanPictureHeight = 400;
+        model::FloorEntry& f = model::Model.FloorTable[1];
+        f.V9 = static_cast<std::int16_t>(XAxis(1, 0));
+        f.V10 = static_cast<std::int16_t>(XAxis(2, static_cast<float>(lx)));
+        f.V11 = static_cast<std::int16_t>(YAxis(1, 0));
+        f.V12 = static_cast<std::int16_t>(YAxis(2, static_cast<float>(ly)));
+        const double X[4] = {0, lx, lx, 0}, Y[4] = {0, 0, ly, ly};
+        common::WorkPolygonState& w = common::WorkPolygon;
+        for (int k = 0; k < 4; ++k) {
+            w.WorkPolygonX[k + 1] = static_cast<float>(X[k]);
+            w.WorkPolygonY[k + 1] = static_cast<float>(Y[k]);
+            w.WorkPolygonX[k + 11] = static_cast<float>((X[k] + 1) * scale);
+            w.WorkPolygonY[k + 11] = static_cast<float>((Y[k] + 1) * scale);
+            s.PlanPolygonPoints[k] = {static_cast<std::int32_t>((X[k] + 1) * scale), static_cast<std::int32_t>((Y[k] + 1) * scale)};
+            s.PlanCornerIndex[k] = k;
+        }
+        s.PlanPolygonPoints[4] = s.PlanPolygonPoints[0];
+    }
+    static model::FloorEntry& Slab() { return model::Model.FloorTable[1]; }
+    int Draw(int fill, int hatch = 0) {
+        rec.Clear();
+        picture.Cls();
+        DrawStoreyPlanSlab(picture, 1, 4, 9, fill, hatch);
+        return hatch;
+    }
+    gui::Color At(int x, int y) const { return picture.Point(x, y); }
+    gui::Picture picture{400, 400};
+    gui::DrawRecorder rec;
+};
+
+TEST_F(StoreyPlanSlabTest, PlainSlabFillOutlineAndHatch) {
+    EXPECT_EQ(Draw(1), 0);
+    auto polys = rec.OfKind(DrawKind::Polygon);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0].colour, RGB(83, 170, 213));
+    EXPECT_EQ(At(35, 25), RGB(20, 99, 156));
+    // A preset hatch draws the outline again, hatched in dark blue.
+    EXPECT_EQ(Draw(1, 2), 2);
+    EXPECT_EQ(rec.OfKind(DrawKind::Polygon).size(), 2u);
+    bool hatched = false;
+    for (int y = 15; y < 45; ++y) hatched = hatched || At(35, y) == RGB(0, 0, 160);
+    EXPECT_TRUE(hatched);
+}
+
+TEST_F(StoreyPlanSlabTest, RibbedOneWaySlabTakesItsFillAsOutlineAndNoHatch) {
+    Slab().V5 = 1;
+    Slab().V7 = 10, Slab().V8 = 40;
+    PlanPicture.PlanScale = 5;  // g below 2 pixels: no ribs drawn, only the fill
+    Place(6, 4, 5);
+    EXPECT_EQ(Draw(1, 2), 0);
+    auto polys = rec.OfKind(DrawKind::Polygon);
+    ASSERT_GE(polys.size(), 1u);
+    EXPECT_EQ(polys[0].colour, RGB(15, 71, 113));
+}
+
+TEST_F(StoreyPlanSlabTest, DomeRingsOnlyWhenLargeEnough) {
+    Slab().V5 = 3;
+    // Corners 1 and 3 are 6 x 4 m apart at 10 px/m: r = 72.1 / 16 = 4.5.
+    EXPECT_EQ(Draw(1), 0);
+    EXPECT_EQ(rec.OfKind(DrawKind::Circle).size(), 8u);
+    EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 4u);
+    Place(0.4, 0.3, 60);  // 30 pixels apart: r = 1.875
+    Draw(1);
+    EXPECT_EQ(rec.OfKind(DrawKind::Circle).size(), 0u);
+}
+
+TEST_F(StoreyPlanSlabTest, VaultArchesAndGenerators) {
+    Slab().V5 = 5;
+    Place(8, 4, 10);  // L12 = 80 px, L14 = 40 px: n = 4
+    EXPECT_EQ(Draw(1), 0);
+    EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 7u + 4u);
+    Place(10, 1.9, 10);  // side 1-4 is 19 pixels
+    Draw(1);
+    EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 0u);
+}
+
+TEST_F(StoreyPlanSlabTest, TurningCodeWithoutStairIsNotOutlined) {
+    Slab().V15 = 6;
+    Draw(1);
+    EXPECT_EQ(rec.OfKind(DrawKind::Polygon).size(), 0u);
+    EXPECT_EQ(At(35, 25), RGB(255, 255, 255));
+}
+
+TEST_F(StoreyPlanSlabTest, CrossHatchedScheme) {
+    Draw(28);
+    EXPECT_EQ(rec.OfKind(DrawKind::Polygon).size(), 2u);
+    bool solid = false, hatch = false;
+    for (int y = 15; y < 45; ++y) {
+        solid = solid || At(35, y) == RGB(19, 95, 151);
+        hatch = hatch || At(35, y) == RGB(21, 111, 176);
+    }
+    EXPECT_TRUE(solid);
+    EXPECT_TRUE(hatch);
+}
+
+TEST_F(StoreyPlanSlabTest, StraightStairStepsAndShadows) {
+    Slab().V25 = 1;
+    Slab().V15 = 3;  // runs along side 1-2
+    Slab().V6 = 0, Slab().V16 = 300;
+    struct Case {
+        double scale;
+        std::size_t lines;
+    } cases[] = {{25, 2 + 19}, {50, 2 + 19 * 3}, {70, 2 + 19 * 4}};
+    for (const Case& c : cases) {
+        Place(6, 2, c.scale);
+        Draw(1);
+        EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), c.lines) << c.scale;
+    }
+    Slab().V15 = 1000;  // 99 degrees: run code 1
+    Place(4, 6, 25);
+    Draw(1);
+    EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 2u + 19u);
+    Slab().V15 = 3;
+    model::Model.FloorTable[1].V13 = 0;
+    Place(6, 2, 25);
+    floorfields::SlabMarkFlag(1) = 1;
+    Draw(1);
+    EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 2u);
+    floorfields::SlabMarkFlag(1) = 0;
+}
+
+TEST_F(StoreyPlanSlabTest, TurningStairPolygonsAndEdges) {
+    Slab().V25 = 3;
+    Slab().V15 = 5;
+    Slab().V6 = 0, Slab().V16 = 204;  // 12 risers
+    Place(4, 4, 20);
+    Draw(1);
+    EXPECT_EQ(rec.OfKind(DrawKind::Polygon).size(), 12u);
+    EXPECT_EQ(rec.OfKind(DrawKind::Line).size(), 13u * 4u);
+}
+
+TEST_F(StoreyPlanSlabTest, RibsAppearWhenTheGapIsTwoPixels) {
+    Slab().V5 = 1;  // one-way along X: pass X only
+    Slab().V7 = 10, Slab().V8 = 40;
+    Place(6, 4, 8);  // w 0.8, g 2.4 pixels
+    Draw(1);
+    const std::size_t at8 = rec.OfKind(DrawKind::Polygon).size();
+    EXPECT_GT(at8, 2u);
+    Place(6, 4, 6);  // g 1.8: none
+    Draw(1);
+    EXPECT_EQ(rec.OfKind(DrawKind::Polygon).size(), 1u);
+}
+
+TEST_F(StoreyPlanSlabTest, FreeEdgesBecomeEdgeRibs) {
+    Slab().V5 = 1;
+    Slab().V7 = 20, Slab().V8 = 60;
+    Place(6, 4, 25);  // e = 5 + 1 = 6 pixels
+    Draw(1);
+    std::size_t wide = 0;
+    for (const auto& r : rec.OfKind(DrawKind::Line)) wide += r.width == 6;
+    EXPECT_EQ(wide, 4u);  // every edge is free
+    for (int k = 0; k < 4; ++k) model::ResultFiles.FloorResults[1].EdgeSupportMember[k] = 5;
+    Draw(1);
+    wide = 0;
+    for (const auto& r : rec.OfKind(DrawKind::Line)) wide += r.width == 6;
+    EXPECT_EQ(wide, 0u);
+}
+
+}  // namespace
+}  // namespace dralip::test
