@@ -1,0 +1,127 @@
+#include "common/controls/zov_frm.h"
+
+#include <algorithm>
+
+#include "platform/rt/convert.h"
+
+namespace common {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kBarHeight = 18;
+
+// The caption bar's picture: 9 x 29, a blue bar that darkens downwards.
+QImage MakeBar() {
+    QImage img(9, 29, QImage::Format_RGB32);
+    for (int y = 0; y < 29; ++y) {
+        const QRgb c = qRgb(70 - y, 110 - 2 * y, 190 - 3 * y);
+        for (int x = 0; x < 9; ++x) img.setPixel(x, y, c);
+    }
+    return img;
+}
+
+}  // namespace
+
+ZovFrm::ZovFrm(gui::Container& container) : SurfaceControl(container), bar_(MakeBar()) {
+    gui::FontSpec f;
+    f.name = "Tahoma";
+    f.size = 8;
+    f.bold = true;
+    gui::Control::SetFont(f);
+    if (ScaleWidth() > 20) barWidth_ = ScaleWidth() - 2;
+}
+
+void ZovFrm::InitProperties() {
+    caption_.clear();
+    DrawFrameStrip();
+}
+
+void ZovFrm::ReadProperties(const PropertyBag& bag) {
+    ReadStored<std::string>(bag, "Caption", caption_, std::string());
+    DrawFrameStrip();
+}
+
+void ZovFrm::WriteProperties(PropertyBag& bag) const { WriteStored<std::string>(bag, "Caption", caption_, ""); }
+
+void ZovFrm::SetCaption(std::string_view caption) {
+    caption_ = std::string(caption);
+    MarkChanged("Caption");
+    DrawFrameStrip();
+}
+
+void ZovFrm::ApplyFont() {
+    gui::Control::ApplyFont();
+    DrawFrameStrip();
+}
+
+void ZovFrm::SurfaceResized() {
+    if (ScaleWidth() > 20) barWidth_ = ScaleWidth() - 2;
+    DrawFrameStrip();
+}
+
+void ZovFrm::DrawFrameStrip() {
+    if (stripBusy_) return;
+    stripBusy_ = true;
+    // The minimum size comes first here, so that the drawing below fits it.
+    if (Width() < 20 * kTwipsPerPixel) SetWidth(20 * kTwipsPerPixel);
+    if (Height() < 20 * kTwipsPerPixel) SetHeight(20 * kTwipsPerPixel);
+    gui::Picture& p = Surface();
+    p.SetBackColor(gui::vbButtonFace);
+    p.Cls();
+    const int W = ScaleWidth();
+    const int H = ScaleHeight();
+    captionShown_ = !caption_.empty();
+    labelBox_ = QRect();
+    if (captionShown_) {
+        if (barWidth_ > 0)
+            p.StretchBlt(1, 1, barWidth_, kBarHeight, bar_, 0, 0, bar_.width(), bar_.height(), gui::SRCCOPY);
+        gui::FontSpec f = Font();
+        f.size = 8.0 * kTwipsPerPixel / 15;
+        p.SetFont(f);
+        p.SetForeColor(0xFFFFFF);
+        p.SetCurrentX(19);
+        p.SetCurrentY(2);
+        p.PrintInline(caption_);
+        labelBox_ = QRect(19, 2, static_cast<int>(rt::RoundEven(p.TextWidth(caption_))),
+                          static_cast<int>(rt::RoundEven(p.TextHeight(caption_))));
+    }
+    const gui::Color light = 0xFFFFFF;
+    const gui::Color shadow = gui::vbButtonShadow;
+    p.Line(0, 0, W - 1, 0, light);
+    p.Line(1, 1, W - 2, 1, shadow);
+    p.Line(0, 0, 0, H - 1, light);
+    p.Line(1, 1, 1, H - 2, shadow);
+    p.Line(1, H - 1, W - 1, H - 1, shadow);
+    p.Line(1, H - 2, W - 2, H - 2, light);
+    p.Line(W - 1, 0, W - 1, H - 1, shadow);
+    p.Line(W - 2, 1, W - 2, H - 2, light);
+    stripBusy_ = false;
+}
+
+// A press on the caption reports the caption's own co-ordinates.
+void ZovFrm::SurfaceMouseDown(int button, int shift, float x, float y) {
+    if (button != gui::vbLeftButton) return;
+    if (OnCaptionLabel(x, y)) {
+        x -= static_cast<float>(labelBox_.left());
+        y -= static_cast<float>(labelBox_.top());
+    }
+    Fire(OnMouseDown, button, shift, x, y);
+}
+
+bool ZovFrm::OnCaptionLabel(float x, float y) const {
+    return captionShown_ && labelBox_.contains(static_cast<int>(x), static_cast<int>(y));
+}
+
+// Moves and releases over the caption belong to the caption, which reports neither.
+void ZovFrm::SurfaceMouseMove(int button, int shift, float x, float y) {
+    if (OnCaptionLabel(x, y)) return;
+    Fire(OnMouseMove, button, shift, x, y);
+}
+
+void ZovFrm::SurfaceMouseUp(int button, int shift, float x, float y) {
+    if (button != gui::vbRightButton || OnCaptionLabel(x, y)) return;
+    Fire(OnMouseUp, button, shift, x, y);
+}
+
+}  // namespace common
