@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/controls/button.h"
 #include "common/ui/colour_shade.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/form.h"
 #include "platform/rt/convert.h"
 
 namespace common {
 
 namespace {
-
-FrameButtonAccess& ButtonAccess() {
-    static FrameButtonAccess access;
-    return access;
-}
 
 constexpr int kTwipsPerPixel = 15;  // t: the screen's twips per pixel
 constexpr double kDpi = 1.0;        // k: twips per pixel / 15
@@ -35,10 +32,7 @@ QImage MakeHeaderPicture() {
 
 }  // namespace
 
-void SetFrameButtonAccess(FrameButtonAccess access) { ButtonAccess() = std::move(access); }
-const FrameButtonAccess& CurrentFrameButtonAccess() { return ButtonAccess(); }
-
-ButFrm::ButFrm(gui::Container& container) : SurfaceControl(container) {
+ButFrm::ButFrm(gui::Container& container) : DrawnControl(container) {
     overTimer_.SetEnabled(false);
     overTimer_.SetInterval(3);
     overTimer_.OnTimer = [this] { OverTimerTick(); };
@@ -66,90 +60,88 @@ void ButFrm::InitProperties() {
     RedrawFrame();
 }
 
-void ButFrm::ReadProperties(const PropertyBag& bag) {
-    ReadStored<std::string>(bag, "Caption", caption_, std::string());
-    if (auto it = bag.find("Font"); it != bag.end()) {
-        if (auto* f = std::get_if<gui::FontSpec>(&it->second)) gui::Control::SetFont(*f);
-    }
-    ReadStored<std::int32_t>(bag, "TextColor", textColor_, 0xFFFFFF);
-    ReadStored<QImage>(bag, "Picture", picture_, QImage());
-    ReadStored<std::int32_t>(bag, "BorderType", borderType_, 1);
-    ReadStored<bool>(bag, "MenuEnabled", menuEnabled_, false);
+void ButFrm::ReadProperties(const PropertyStore& bag) {
+    ReadStoredField<std::string>(bag, "Caption", caption_, std::string());
+    if (bag.Has("Font")) gui::Control::SetFont(bag.Read<gui::FontSpec>("Font", Font()));
+    ReadStoredField<std::int32_t>(bag, "TextColor", textColor_, 0xFFFFFF);
+    ReadStoredField<QImage>(bag, "Picture", picture_, QImage());
+    ReadStoredField<std::int32_t>(bag, "BorderType", borderType_, 1);
+    ReadStoredField<bool>(bag, "MenuEnabled", menuEnabled_, false);
     bool size = sizeControl_;
-    ReadStored<bool>(bag, "SizeControl", size, true);
-    ReadStored<std::int32_t>(bag, "MenuDir", menuDir_, 0);
-    ReadStored<std::int32_t>(bag, "BannerColor", bannerColor_, 0);
-    ReadStored<std::int32_t>(bag, "SpaceButton", spaceButton_, 1);
-    ReadStored<std::int32_t>(bag, "WidthButton", widthButton_, 30);
-    ReadStored<std::int32_t>(bag, "HeightButton", heightButton_, 25);
+    ReadStoredField<bool>(bag, "SizeControl", size, true);
+    ReadStoredField<std::int32_t>(bag, "MenuDir", menuDir_, 0);
+    ReadStoredField<std::int32_t>(bag, "BannerColor", bannerColor_, 0);
+    ReadStoredField<std::int32_t>(bag, "SpaceButton", spaceButton_, 1);
+    ReadStoredField<std::int32_t>(bag, "WidthButton", widthButton_, 30);
+    ReadStoredField<std::int32_t>(bag, "HeightButton", heightButton_, 25);
     SetSizeControl(size);
 }
 
-void ButFrm::WriteProperties(PropertyBag& bag) const {
-    WriteStored<std::string>(bag, "Caption", caption_, "");
-    bag["Font"] = Font();
-    WriteStored<std::int32_t>(bag, "TextColor", textColor_, 0xFFFFFF);
-    if (!picture_.isNull()) bag["Picture"] = picture_;
-    WriteStored<std::int32_t>(bag, "BorderType", borderType_, 1);
-    WriteStored<bool>(bag, "MenuEnabled", menuEnabled_, false);
-    WriteStored<bool>(bag, "SizeControl", sizeControl_, true);
-    WriteStored<std::int32_t>(bag, "MenuDir", menuDir_, 0);
-    WriteStored<std::int32_t>(bag, "BannerColor", bannerColor_, 0);
-    WriteStored<std::int32_t>(bag, "SpaceButton", spaceButton_, 1);
-    WriteStored<std::int32_t>(bag, "WidthButton", widthButton_, 30);
-    WriteStored<std::int32_t>(bag, "HeightButton", heightButton_, 25);
+void ButFrm::WriteProperties(PropertyStore& bag) const {
+    WriteStoredField<std::string>(bag, "Caption", caption_, "");
+    bag.Write("Font", Font());
+    WriteStoredField<std::int32_t>(bag, "TextColor", textColor_, 0xFFFFFF);
+    if (!picture_.isNull()) bag.Write("Picture", picture_);
+    WriteStoredField<std::int32_t>(bag, "BorderType", borderType_, 1);
+    WriteStoredField<bool>(bag, "MenuEnabled", menuEnabled_, false);
+    WriteStoredField<bool>(bag, "SizeControl", sizeControl_, true);
+    WriteStoredField<std::int32_t>(bag, "MenuDir", menuDir_, 0);
+    WriteStoredField<std::int32_t>(bag, "BannerColor", bannerColor_, 0);
+    WriteStoredField<std::int32_t>(bag, "SpaceButton", spaceButton_, 1);
+    WriteStoredField<std::int32_t>(bag, "WidthButton", widthButton_, 30);
+    WriteStoredField<std::int32_t>(bag, "HeightButton", heightButton_, 25);
 }
 
 // ---- Properties -----------------------------------------------------------------
 
 void ButFrm::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    MarkChanged("Caption");
+    Notify("Caption");
     RedrawFrame();
 }
 
 void ButFrm::ApplyFont() {
     gui::Control::ApplyFont();
-    MarkChanged("Font");
+    Notify("Font");
     RedrawFrame();
 }
 
 void ButFrm::SetTextColor(gui::Color c) {
     textColor_ = c;
-    MarkChanged("TextColor");
+    Notify("TextColor");
     RedrawFrame();
 }
 
 void ButFrm::SetPicture(const QImage& picture) {
     picture_ = picture;
-    MarkChanged("Picture");
+    Notify("Picture");
     RedrawFrame();
 }
 
 void ButFrm::SetBorderType(std::int32_t look) {
     if (look != borderType_) textColor_ = look == 5 ? 0x000080 : 0xFFFFFF;
     borderType_ = look;
-    MarkChanged("BorderType");
+    Notify("BorderType");
     LayoutChildren(1);
     RedrawFrame();
 }
 
 void ButFrm::SetMenuEnabled(bool v) {
     menuEnabled_ = v;
-    MarkChanged("MenuEnabled");
+    Notify("MenuEnabled");
     RedrawFrame();
 }
 
 void ButFrm::SetSizeControl(bool v) {
     sizeControl_ = v;
-    MarkChanged("SizeControl");
+    Notify("SizeControl");
     RedrawFrame();
 }
 
 void ButFrm::SetMenuDir(std::uint8_t dir) {
     const std::uint8_t old = menuDir_;
     menuDir_ = dir;
-    MarkChanged("MenuDir");
+    Notify("MenuDir");
     if (dir != 0 && dir != old) {
         int p = 0;
         if (borderType_ == 1) p = dir == 1 ? 13 : 5;
@@ -162,7 +154,7 @@ void ButFrm::SetMenuDir(std::uint8_t dir) {
 void ButFrm::SetBannerColor(std::uint8_t row) {
     const bool changed = row != bannerColor_;
     bannerColor_ = row;
-    MarkChanged("BannerColor");
+    Notify("BannerColor");
     if (changed && (borderType_ == 7 || borderType_ == 8)) ReskinForBanner();
     RedrawFrame();
 }
@@ -172,25 +164,25 @@ void ButFrm::SetBannerColor(std::uint8_t row) {
 void ButFrm::SetSpaceButton(std::uint8_t px) {
     if (px == spaceButton_) return;
     spaceButton_ = px;
-    MarkChanged("SpaceButton");
+    Notify("SpaceButton");
 }
 
 void ButFrm::SetWidthButton(std::uint8_t px) {
     if (px == widthButton_) return;
     widthButton_ = px;
-    MarkChanged("WidthButton");
+    Notify("WidthButton");
 }
 
 void ButFrm::SetHeightButton(std::uint8_t px) {
     if (px == heightButton_) return;
     heightButton_ = px;
-    MarkChanged("HeightButton");
+    Notify("HeightButton");
 }
 
 void ButFrm::SetEnabled(bool v) {
     RedrawFrame();
-    SurfaceControl::SetEnabled(v);
-    MarkChanged("Enabled");
+    DrawnControl::SetEnabled(v);
+    Notify("Enabled");
 }
 
 void ButFrm::SetChildMarked(const gui::Control& child, bool marked) {
@@ -319,10 +311,10 @@ void ButFrm::DrawCaptionDown(int /*x0*/, int yStart, int xCentre, gui::Color col
 // ---- Full redraw ----------------------------------------------------------------------
 
 void ButFrm::RedrawFrame() {
-    if (ScaleWidth() == 0 || redrawBusy_) return;
+    if (PixelWidth() == 0 || redrawBusy_) return;
     redrawBusy_ = true;
-    int W = ScaleWidth() - 1;
-    int H = ScaleHeight() - 1;
+    int W = PixelWidth() - 1;
+    int H = PixelHeight() - 1;
     gui::Picture& p = Surface();
     p.SetFont(Font());
     p.SetPicture(picture_);
@@ -340,8 +332,8 @@ void ButFrm::RedrawFrame() {
         default: break;
     }
     if (borderType_ == 2 && !caption_.empty()) DrawLook2Header();
-    lastScaleWidth_ = ScaleWidth();
-    lastScaleHeight_ = ScaleHeight();
+    lastScaleWidth_ = PixelWidth();
+    lastScaleHeight_ = PixelHeight();
     redrawBusy_ = false;
 }
 
@@ -349,7 +341,7 @@ void ButFrm::DrawLook16(int W, int H) {
     const int look = borderType_;
     const int dir = menuDir_;
     const int m = dir == 0 ? 12 : 13;
-    const int SH = ScaleHeight();
+    const int SH = PixelHeight();
     int sx1 = 0, sy1 = 0, sx2 = W, sy2 = m;
     if (dir == 1) { sx2 = m; sy2 = H; }
     else if (dir == 2) { sx1 = W - m; sx2 = W; sy2 = H; }
@@ -438,7 +430,7 @@ void ButFrm::DrawLook2(int W, int H) {
 // The header picture and the white caption of look 2, over the drawing.
 void ButFrm::DrawLook2Header() {
     gui::Picture& p = Surface();
-    const int w = std::max(ScaleWidth() - 2, 0);
+    const int w = std::max(PixelWidth() - 2, 0);
     if (w > 0) p.StretchBlt(1, 1, w, 18, headerPicture_, 0, 0, headerPicture_.width(), headerPicture_.height(), gui::SRCCOPY);
     const int labelSize = Nearest(Font().size);
     Text(19, labelSize < 8 ? 4 : 2, caption_, 0xFFFFFF);
@@ -453,7 +445,7 @@ void ButFrm::DrawLook3(int W, int H) {
     DrawLine(W, 0, W, H, 0xFFFFFF);
     DrawLine(1, H - 1, W - 1, H - 1, 0xE2EFF1);
     DrawLine(W - 1, 1, W - 1, H - 1, 0xE2EFF1);
-    Text((ScaleWidth() - TW(caption_)) / 2, 2, caption_, 0x000080);
+    Text((PixelWidth() - TW(caption_)) / 2, 2, caption_, 0x000080);
 }
 
 void ButFrm::DrawLook4(int W, int H) {
@@ -464,7 +456,7 @@ void ButFrm::DrawLook4(int W, int H) {
     DrawLine(0, m + 1, W, m + 1, 0x9D6A00);
     DrawLine(1, m, W - 1, m, 0xB56235);
     if (menuEnabled_) DrawArrowGlyph(W - 15, 5);
-    int x = (ScaleWidth() - TW(caption_)) / 2;
+    int x = (PixelWidth() - TW(caption_)) / 2;
     if (menuEnabled_ && x > 10) x -= 10;
     Text(x, 2, caption_, textColor_);
 }
@@ -483,7 +475,7 @@ void ButFrm::DrawLook5(int W, int H) {
     if (caption_.empty()) return;
     const int tw = TW(caption_);
     const gui::Color back = Surface().BackColor();
-    if (ScaleWidth() > tw + 15) FillBox(7, 0, tw + 11, g + 1, back);
+    if (PixelWidth() > tw + 15) FillBox(7, 0, tw + 11, g + 1, back);
     else FillBox(1, 1, W, g + 1, back);
     Text(8, 0, caption_, textColor_);
 }
@@ -497,19 +489,22 @@ void ButFrm::DrawLook7(int& W, int& H) {
     if (menuDir_ != 0) {
         if (labelled) {
             SetWidth(705 * kDpi);
+            SyncSize();
         } else {
             n = 30;
             m = 1;
             SetWidth(540 * kDpi);
+            SyncSize();
         }
     } else {
         s = labelled ? 0 : 2;
         SetHeight((labelled ? 660 : 480) * kDpi);
+        SyncSize();
     }
     // The new size is drawn at once.
-    W = ScaleWidth() - 1;
-    H = ScaleHeight() - 1;
-    const int SH = ScaleHeight();
+    W = PixelWidth() - 1;
+    H = PixelHeight() - 1;
+    const int SH = PixelHeight();
     if (menuDir_ != 0) {
         for (int i = 0; i <= 6; ++i) DrawLine(i + 1, 0, i + 1, H, Entry(r, i));
         FillBox(6, 0, W - m, H, Entry(r, 10));
@@ -566,9 +561,10 @@ void ButFrm::DrawLook8(int& W, int& H) {
     if (menuDir_ != 0) {
         const int m = labelled ? 11 : 1;
         SetWidth((labelled ? 705 : 540) * kDpi);
-        W = ScaleWidth() - 1;
-        H = ScaleHeight() - 1;
-        const int SW = ScaleWidth();
+        SyncSize();
+        W = PixelWidth() - 1;
+        H = PixelHeight() - 1;
+        const int SW = PixelWidth();
         for (int x = 0; x <= SW; ++x) {
             int e = 0;
             if (labelled) e = x < SW - 25 ? x : (x < SW - 6 ? x + 42 - SW : x + 44 - SW);
@@ -590,13 +586,14 @@ void ButFrm::DrawLook8(int& W, int& H) {
         DrawLine(0, H, 0, H - 3, 0xE1B197);
         if (menuEnabled_) DrawArrowGlyphRight(W - 7, 5);
         const int len = static_cast<int>(caption_.size());
-        DrawCaptionDown(0, (ScaleHeight() - TH(caption_) * len) / 2 + 1, W - 6, 0xFFFFFF);
+        DrawCaptionDown(0, (PixelHeight() - TH(caption_) * len) / 2 + 1, W - 6, 0xFFFFFF);
     } else {
         const int m = labelled ? 13 : 1;
         const int n = labelled ? 43 : 32;
         SetHeight((labelled ? 660 : 480) * kDpi);
-        W = ScaleWidth() - 1;
-        H = ScaleHeight() - 1;
+        SyncSize();
+        W = PixelWidth() - 1;
+        H = PixelHeight() - 1;
         for (int y = 0; y <= n; ++y) {
             const int e = (!labelled && y > 30) ? y + 11 : y;
             DrawLine(0, y, W + 1, y, Entry(6, e));
@@ -635,12 +632,12 @@ void ButFrm::RedrawMenuPart() {
 }
 
 void ButFrm::DrawMenuPart() {
-    if (menuPartBusy_ || ScaleWidth() == 0) return;
+    if (menuPartBusy_ || PixelWidth() == 0) return;
     menuPartBusy_ = true;
-    const int W = ScaleWidth() - 1;
-    const int H = ScaleHeight() - 1;
-    const int SW = ScaleWidth();
-    const int SH = ScaleHeight();
+    const int W = PixelWidth() - 1;
+    const int H = PixelHeight() - 1;
+    const int SW = PixelWidth();
+    const int SH = PixelHeight();
     Surface().SetFont(Font());
     int a = menuDir_ == 0 ? 12 : 13;
     if (borderType_ == 4) {
@@ -738,11 +735,11 @@ void ButFrm::DrawMenuPart() {
 }
 
 void ButFrm::DrawGradientBanner() {
-    if (gradientBusy_ || ScaleWidth() == 0) return;
+    if (gradientBusy_ || PixelWidth() == 0) return;
     gradientBusy_ = true;
-    const int W = ScaleWidth() - 1;
-    const int H = ScaleHeight() - 1;
-    const int SH = ScaleHeight();
+    const int W = PixelWidth() - 1;
+    const int H = PixelHeight() - 1;
+    const int SH = PixelHeight();
     const int r = RowOfBanner();
     Surface().SetFont(Font());
     if (hoverState_ == 0) {
@@ -781,10 +778,10 @@ void ButFrm::DrawGradientBanner() {
 }
 
 void ButFrm::DrawBlueBanner() {
-    if (ScaleWidth() == 0) return;
-    const int W = ScaleWidth() - 1;
-    const int H = ScaleHeight() - 1;
-    const int SH = ScaleHeight();
+    if (PixelWidth() == 0) return;
+    const int W = PixelWidth() - 1;
+    const int H = PixelHeight() - 1;
+    const int SH = PixelHeight();
     Surface().SetFont(Font());
     const int state = hoverState_;
     const gui::Color fill = state == 0 ? 0xCE7D4E : (state == 1 ? 0xD38F6B : 0xBD6637);
@@ -835,8 +832,8 @@ void ButFrm::DrawBlueBanner() {
 // ---- Pointer ---------------------------------------------------------------------------------
 
 bool ButFrm::InClickZone(float x, float y) const {
-    const float SW = static_cast<float>(ScaleWidth());
-    const float SH = static_cast<float>(ScaleHeight());
+    const float SW = static_cast<float>(PixelWidth());
+    const float SH = static_cast<float>(PixelHeight());
     const int look = borderType_;
     const int dir = menuDir_;
     auto across = [&](float v, float lo, float hi) { return v > lo && v < hi; };
@@ -855,8 +852,8 @@ bool ButFrm::InClickZone(float x, float y) const {
 }
 
 bool ButFrm::InHoverZone(float x, float y) const {
-    const float SW = static_cast<float>(ScaleWidth());
-    const float SH = static_cast<float>(ScaleHeight());
+    const float SW = static_cast<float>(PixelWidth());
+    const float SH = static_cast<float>(PixelHeight());
     const int look = borderType_;
     const int dir = menuDir_;
     if (look == 4 || ((look == 1 || look == 6) && dir == 0)) return y < 13;
@@ -870,7 +867,7 @@ bool ButFrm::InHoverZone(float x, float y) const {
     return y > 27;
 }
 
-void ButFrm::SurfaceMouseDown(int button, int /*shift*/, float x, float y) {
+void ButFrm::MouseDownEvent(int button, int /*shift*/, float x, float y) {
     if (button != gui::vbLeftButton) return;
     if (!HasMenuPart(borderType_)) {
         Fire(OnMenuClick);
@@ -884,7 +881,7 @@ void ButFrm::SurfaceMouseDown(int button, int /*shift*/, float x, float y) {
     }
 }
 
-void ButFrm::SurfaceMouseMove(int button, int shift, float x, float y) {
+void ButFrm::MouseMoveEvent(int button, int shift, float x, float y) {
     if (!Fire(OnMouseMove, button, shift, x, y)) return;
     if (!menuEnabled_ || !HasMenuPart(borderType_)) return;
     const bool inside = InHoverZone(x, y);
@@ -901,12 +898,35 @@ void ButFrm::SurfaceMouseMove(int button, int shift, float x, float y) {
     }
 }
 
-void ButFrm::SurfaceMouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
+void ButFrm::MouseUpEvent(int button, int /*shift*/, float /*x*/, float /*y*/) {
     if (button != gui::vbLeftButton || !HasMenuPart(borderType_)) return;
     if (hoverState_ == 2) {
         hoverState_ = 1;
         RedrawMenuPart();
     }
+}
+
+bool ButFrm::IsCursorOverFrame() const {
+    const std::optional<QPoint> p = PointerPos();
+    if (!p) return false;
+    for (gui::Control* c : Children()) {
+        if (c->Visible() && c->Widget() && c->Widget()->geometry().contains(*p)) return false;
+    }
+    return true;
+}
+
+std::vector<gui::Control*> ButFrm::Children() const {
+    std::vector<gui::Control*> out;
+    gui::Form* f = HostForm();
+    if (!f) return out;
+    for (gui::Control* c : f->Controls()) {
+        if (c->ContainerOf() == static_cast<const gui::Container*>(this)) out.push_back(c);
+    }
+    return out;
+}
+
+void ButFrm::Notify(const std::string& property) {
+    if (OnPropertyChanged) OnPropertyChanged(property);
 }
 
 void ButFrm::OverTimerTick() {
@@ -919,25 +939,29 @@ void ButFrm::OverTimerTick() {
 
 // ---- Resize and arrangement -------------------------------------------------------------------
 
-void ButFrm::SurfaceResized() {
+void ButFrm::ResizeEvent() {
     if (layoutBusy_ || resizeBusy_) return;
     resizeBusy_ = true;
     if (borderType_ == 7 || borderType_ == 8) {
         const bool labelled = !caption_.empty() || menuEnabled_;
         if (menuDir_ != 0) SetWidth((labelled ? 705 : 540) * kDpi);
         else SetHeight((labelled ? 660 : 480) * kDpi);
+        SyncSize();
     }
     RedrawFrame();
     LayoutChildren(0);
     resizeBusy_ = false;
 }
 
+// A marked child is dressed only when it is a button whose Style is above 2;
+// its Style setter picks colours of its own, which the explicit ones replace.
 void ButFrm::DressChild(gui::Control& child, int style, int barType, gui::Color back, gui::Color over) {
-    const FrameButtonAccess& access = ButtonAccess();
-    if (!access.StyleOf || !access.Dress) return;
-    const std::optional<int> current = access.StyleOf(child);
-    if (!current || *current <= 2) return;
-    access.Dress(child, style, barType, back, over);
+    auto* button = dynamic_cast<Button*>(&child);
+    if (!button || button->Style() <= 2) return;
+    button->SetStyle(style);
+    button->SetBarType(static_cast<std::uint8_t>(barType));
+    button->SetBackColor(back);
+    button->SetBackOver(over);
 }
 
 void ButFrm::ReskinForBanner() {
@@ -1030,6 +1054,7 @@ void ButFrm::LayoutChildren(int reason) {
         layoutBusy_ = true;
         SetWidth(Wf + growW);
         SetHeight(Hf + growH);
+        SyncSize();
         layoutBusy_ = false;
     }
     if (reason > 0 || shift != 0 || misaligned) {

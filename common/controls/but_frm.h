@@ -23,27 +23,17 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QImage>
 
-#include "common/controls/surface_control.h"
-#include "common/controls/control_properties.h"
+#include "common/controls/drawn_control.h"
+#include "common/controls/stored_field.h"
 #include "platform/gui/controls_basic.h"
 
 namespace common {
 
-// How a frame reads and dresses the buttons it holds. The button control
-// registers it; a child for which StyleOf gives nothing is no button and is
-// never dressed.
-struct FrameButtonAccess {
-    std::function<std::optional<int>(const gui::Control&)> StyleOf;
-    // Sets Style, BarType, BackColor and BackOver, in this order.
-    std::function<void(gui::Control&, int style, int barType, gui::Color back, gui::Color over)> Dress;
-};
-void SetFrameButtonAccess(FrameButtonAccess access);
-const FrameButtonAccess& CurrentFrameButtonAccess();
-
-class ButFrm : public SurfaceControl {
+class ButFrm : public DrawnControl {
     Q_OBJECT
 public:
     // Rows and entries of the colour table of the gradient looks.
@@ -57,8 +47,8 @@ public:
     // ---- Host notifications ------------------------------------------------
     // A frame newly placed on a window (nothing stored).
     void InitProperties();
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyStore& bag);
+    void WriteProperties(PropertyStore& bag) const;
 
     // ---- Properties --------------------------------------------------------
     bool HasCaption() const override { return true; }
@@ -108,20 +98,27 @@ public:
     // The pixel strip of the look-2 header and its caption position.
     const QImage& HeaderPicture() const { return headerPicture_; }
 
-    // ---- Pointer (pixels) --------------------------------------------------
-    void SurfaceMouseDown(int button, int shift, float x, float y) override;
-    void SurfaceMouseMove(int button, int shift, float x, float y) override;
-    void SurfaceMouseUp(int button, int shift, float x, float y) override;
     // One tick of the leave detection.
     void OverTimerTick();
     // The window under the screen pointer is the frame's own (false over a child).
-    bool IsCursorOverFrame() const { return PointerOnSelf(); }
+    bool IsCursorOverFrame() const;
+    // The controls placed in the frame, in the order they were made.
+    std::vector<gui::Control*> Children() const;
+
+    // The name of a property that was set, for saving.
+    std::function<void(const std::string& property)> OnPropertyChanged;
 
 protected:
-    void SurfaceResized() override;
+    void ResizeEvent() override;
     void ApplyFont() override;
+    void MouseDownEvent(int button, int shift, float x, float y) override;
+    void MouseMoveEvent(int buttons, int shift, float x, float y) override;
+    void MouseUpEvent(int button, int shift, float x, float y) override;
+    // The frame has no Click event of its own.
+    void ClickEvent(int) override {}
 
 private:
+    void Notify(const std::string& property);
     // Drawing helpers (pixels of the surface).
     void DrawLine(int x1, int y1, int x2, int y2, gui::Color c);
     void FillBox(int x1, int y1, int x2, int y2, gui::Color c);

@@ -40,7 +40,7 @@ const std::array<QImage, 4>& LargeCheckPictures() {
     return pictures;
 }
 
-LargeChk::LargeChk(gui::Container& container) : SurfaceControl(container) {
+LargeChk::LargeChk(gui::Container& container) : DrawnControl(container) {
     foreColor_ = 0x800000;
     backColor_ = gui::vbButtonFace;
     timer_.SetEnabled(false);
@@ -70,84 +70,86 @@ void LargeChk::InitProperties() {
     RefreshCheck();
 }
 
-void LargeChk::ReadProperties(const PropertyBag& bag) {
-    ReadStored<std::string>(bag, "Caption", caption_, std::string());
-    if (auto it = bag.find("Font"); it != bag.end()) {
-        if (auto* f = std::get_if<gui::FontSpec>(&it->second)) gui::Control::SetFont(*f);
-    }
-    ReadStored<std::int32_t>(bag, "ForeColor", foreColor_, 0x800000);
-    ReadStored<std::int32_t>(bag, "OverColor", overColor_, 0xFF8080);
-    ReadStored<std::int32_t>(bag, "OnColor", onColor_, 0x80);
-    ReadStored<std::int32_t>(bag, "BackColor", backColor_, static_cast<std::int32_t>(gui::vbButtonFace));
-    ReadStored<bool>(bag, "Value", value_, false);
-    ReadStored<bool>(bag, "Enabled", enabled_, true);
-    SurfaceControl::SetEnabled(enabled_);
+void LargeChk::ReadProperties(const PropertyStore& bag) {
+    ReadStoredField<std::string>(bag, "Caption", caption_, std::string());
+    if (bag.Has("Font")) gui::Control::SetFont(bag.Read<gui::FontSpec>("Font", Font()));
+    ReadStoredField<std::int32_t>(bag, "ForeColor", foreColor_, 0x800000);
+    ReadStoredField<std::int32_t>(bag, "OverColor", overColor_, 0xFF8080);
+    ReadStoredField<std::int32_t>(bag, "OnColor", onColor_, 0x80);
+    ReadStoredField<std::int32_t>(bag, "BackColor", backColor_, static_cast<std::int32_t>(gui::vbButtonFace));
+    ReadStoredField<bool>(bag, "Value", value_, false);
+    ReadStoredField<bool>(bag, "Enabled", enabled_, true);
+    gui::Control::SetEnabled(enabled_);
     RefreshCheck();
 }
 
-void LargeChk::WriteProperties(PropertyBag& bag) const {
-    WriteStored<std::string>(bag, "Caption", caption_, "");
-    bag["Font"] = Font();
-    WriteStored<std::int32_t>(bag, "ForeColor", foreColor_, 0x800000);
-    WriteStored<std::int32_t>(bag, "OverColor", overColor_, 0xFF8080);
-    WriteStored<std::int32_t>(bag, "OnColor", onColor_, 0x80);
-    WriteStored<std::int32_t>(bag, "BackColor", backColor_, static_cast<std::int32_t>(gui::vbButtonFace));
-    WriteStored<bool>(bag, "Value", value_, false);
-    bag["Enabled"] = enabled_;
+void LargeChk::WriteProperties(PropertyStore& bag) const {
+    WriteStoredField<std::string>(bag, "Caption", caption_, "");
+    bag.Write("Font", Font());
+    WriteStoredField<std::int32_t>(bag, "ForeColor", foreColor_, 0x800000);
+    WriteStoredField<std::int32_t>(bag, "OverColor", overColor_, 0xFF8080);
+    WriteStoredField<std::int32_t>(bag, "OnColor", onColor_, 0x80);
+    WriteStoredField<std::int32_t>(bag, "BackColor", backColor_, static_cast<std::int32_t>(gui::vbButtonFace));
+    WriteStoredField<bool>(bag, "Value", value_, false);
+    bag.Write("Enabled", enabled_);
 }
 
 // ---- Properties -----------------------------------------------------------------
 
+void LargeChk::Notify(const std::string& property) {
+    if (OnPropertyChanged) OnPropertyChanged(property);
+}
+
 void LargeChk::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    MarkChanged("Caption");
+    Notify("Caption");
     RefreshCheck();
 }
 
 void LargeChk::ApplyFont() {
     gui::Control::ApplyFont();
-    MarkChanged("Font");
+    Notify("Font");
     RefreshCheck();
 }
 
 void LargeChk::SetForeColor(gui::Color c) {
     foreColor_ = c;
     captionColour_ = c;
-    MarkChanged("ForeColor");
+    Notify("ForeColor");
     RefreshCheck();
 }
 
 void LargeChk::SetOverColor(gui::Color c) {
     overColor_ = c;
     captionColour_ = c;
-    MarkChanged("OverColor");
+    Notify("OverColor");
     RefreshCheck();
 }
 
 void LargeChk::SetOnColor(gui::Color c) {
     onColor_ = c;
     captionColour_ = c;
-    MarkChanged("OnColor");
+    Notify("OnColor");
     RefreshCheck();
 }
 
 void LargeChk::SetBackColor(gui::Color c) {
     backColor_ = c;
-    MarkChanged("BackColor");
+    Notify("BackColor");
     RefreshCheck();
 }
 
 void LargeChk::SetValue(bool v) {
     value_ = v;
-    MarkChanged("Value");
+    Notify("Value");
     RefreshCheck();
     Fire(OnChange);
 }
 
 void LargeChk::SetEnabled(bool v) {
     enabled_ = v;
-    SurfaceControl::SetEnabled(v);
-    MarkChanged("Enabled");
+    gui::Control::SetEnabled(v);
+    Notify("Enabled");
     RefreshCheck();
     Fire(OnChange);
 }
@@ -166,7 +168,7 @@ void LargeChk::RefreshCheck() {
         captionColour_ = h ? overColor_ : foreColor_;
     }
     if (!enabled_) captionColour_ = 0x808080;
-    if (ScaleWidth() > 31) {
+    if (PixelWidth() > 31) {
         SetToolTipText("");
     } else {
         SetToolTipText(caption_);
@@ -177,8 +179,8 @@ void LargeChk::RefreshCheck() {
 
 void LargeChk::Render() {
     gui::Picture& p = Surface();
-    const int W = ScaleWidth();
-    const int H = ScaleHeight();
+    const int W = PixelWidth();
+    const int H = PixelHeight();
     p.SetBackColor(backColor_);
     p.Cls();
     const QImage& picture = LargeCheckPictures()[std::clamp(checkPicture_, 0, 3)];
@@ -202,9 +204,10 @@ void LargeChk::Render() {
     captionBox_ = QRect(30, top, W - 30, height);
 }
 
-void LargeChk::SurfaceResized() {
+void LargeChk::ResizeEvent() {
     if (Width() < 28 * kTwipsPerPixel) SetWidth(28 * kTwipsPerPixel);
     if (Height() < 28 * kTwipsPerPixel) SetHeight(28 * kTwipsPerPixel);
+    SyncSize();
     checkPicture_ = value_ ? 2 : 0;
     captionColour_ = value_ ? onColor_ : foreColor_;
     RefreshCheck();
@@ -212,9 +215,9 @@ void LargeChk::SurfaceResized() {
 
 // ---- Pointer -------------------------------------------------------------------------
 
-void LargeChk::SurfaceMouseMove(int button, int shift, float x, float y) {
-    const float W = static_cast<float>(ScaleWidth());
-    const float H = static_cast<float>(ScaleHeight());
+void LargeChk::MouseMoveEvent(int button, int shift, float x, float y) {
+    const float W = static_cast<float>(PixelWidth());
+    const float H = static_cast<float>(PixelHeight());
     if (x <= 0 || x >= W || y <= 0 || y >= H) {
         timer_.SetEnabled(false);
         checkPicture_ = 0;
@@ -233,7 +236,7 @@ void LargeChk::SurfaceMouseMove(int button, int shift, float x, float y) {
 }
 
 // A left release anywhere on the control toggles Value once.
-void LargeChk::SurfaceMouseUp(int button, int shift, float x, float y) {
+void LargeChk::MouseUpEvent(int button, int shift, float x, float y) {
     if (button != gui::vbLeftButton) return;
     if (value_) {
         value_ = false;

@@ -17,21 +17,21 @@
 #include <QImage>
 #include <QRect>
 
-#include "common/controls/control_properties.h"
-#include "common/controls/surface_control.h"
+#include "common/controls/stored_field.h"
+#include "common/controls/drawn_control.h"
 #include "platform/gui/controls_basic.h"
 
 namespace common {
 
-class LargeChk : public SurfaceControl {
+class LargeChk : public DrawnControl {
     Q_OBJECT
 public:
     explicit LargeChk(gui::Container& container);
     ~LargeChk() override;
 
     void InitProperties();
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyStore& bag);
+    void WriteProperties(PropertyStore& bag) const;
 
     bool HasCaption() const override { return true; }
     std::string Caption() const override { return caption_; }
@@ -53,7 +53,7 @@ public:
 
     void RefreshCheck();
     // The window under the screen pointer is the control's own.
-    bool PointerOverCheck() const { return PointerOnSelf(); }
+    bool PointerOverCheck() const { return PointerOver(); }
 
     // State as last drawn.
     int CheckPicture() const { return checkPicture_; }
@@ -63,15 +63,21 @@ public:
     QRect PictureBox() const { return pictureBox_; }
     bool TimerRunning() const { return timer_.Enabled(); }
 
-    void SurfaceMouseMove(int button, int shift, float x, float y) override;
-    void SurfaceMouseUp(int button, int shift, float x, float y) override;
     void TimerTick();
 
+    // The name of a property that was set, for saving.
+    std::function<void(const std::string& property)> OnPropertyChanged;
+
 protected:
-    void SurfaceResized() override;
+    void ResizeEvent() override;
     void ApplyFont() override;
+    void MouseMoveEvent(int buttons, int shift, float x, float y) override;
+    void MouseUpEvent(int button, int shift, float x, float y) override;
+    // Click is raised by the release handling itself, once.
+    void ClickEvent(int) override {}
 
 private:
+    void Notify(const std::string& property);
     void Render();
 
     std::string caption_ = "LargeChk";

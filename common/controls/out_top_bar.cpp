@@ -60,7 +60,7 @@ gui::FontSpec WidgetFont(double size) {
 }  // namespace
 
 OutTopBar::OutTopBar(gui::Container& container)
-    : SurfaceControl(container),
+    : DrawnControl(container),
       title_(std::make_unique<gui::Picture>(1, kTitleHeight)),
       band_(std::make_unique<gui::Picture>(1, kBandHeight)),
       getPix_(std::make_unique<gui::Picture>(1, 1)),
@@ -79,6 +79,7 @@ OutTopBar::OutTopBar(gui::Container& container)
     timer2_.OnTimer = [this] { Timer2Tick(); };
     gui::Control::SetFont(WidgetFont(8));
     SetHeight((kTitleHeight + kBandHeight) * kTwipsPerPixel);
+    SyncSize();
 }
 
 OutTopBar::~OutTopBar() {
@@ -96,36 +97,36 @@ void OutTopBar::InitProperties() {
     RedrawTopBar();
 }
 
-void OutTopBar::ReadProperties(const PropertyBag& bag) {
-    ReadStored<bool>(bag, "Enabled", enabled_, true);
-    ReadStored<std::int32_t>(bag, "TabPage", tabPage_, 1);
-    ReadStored<std::int32_t>(bag, "Style", style_, 0);
-    ReadStored<std::string>(bag, "PROJE", proje_, std::string());
-    ReadStored<bool>(bag, "PrnOff", prnOff_, false);
-    ReadStored<std::int32_t>(bag, "LISAN", lisan_, 0);
+void OutTopBar::ReadProperties(const PropertyStore& bag) {
+    ReadStoredField<bool>(bag, "Enabled", enabled_, true);
+    ReadStoredField<std::int32_t>(bag, "TabPage", tabPage_, 1);
+    ReadStoredField<std::int32_t>(bag, "Style", style_, 0);
+    ReadStoredField<std::string>(bag, "PROJE", proje_, std::string());
+    ReadStoredField<bool>(bag, "PrnOff", prnOff_, false);
+    ReadStoredField<std::int32_t>(bag, "LISAN", lisan_, 0);
 }
 
-void OutTopBar::WriteProperties(PropertyBag& bag) const {
-    WriteStored<bool>(bag, "Enabled", enabled_, true);
-    WriteStored<std::int32_t>(bag, "TabPage", tabPage_, 1);
-    WriteStored<std::int32_t>(bag, "Style", style_, 0);
-    WriteStored<std::string>(bag, "PROJE", proje_, "");
-    WriteStored<bool>(bag, "PrnOff", prnOff_, false);
-    WriteStored<std::int32_t>(bag, "LISAN", lisan_, 0);
+void OutTopBar::WriteProperties(PropertyStore& bag) const {
+    WriteStoredField<bool>(bag, "Enabled", enabled_, true);
+    WriteStoredField<std::int32_t>(bag, "TabPage", tabPage_, 1);
+    WriteStoredField<std::int32_t>(bag, "Style", style_, 0);
+    WriteStoredField<std::string>(bag, "PROJE", proje_, "");
+    WriteStoredField<bool>(bag, "PrnOff", prnOff_, false);
+    WriteStoredField<std::int32_t>(bag, "LISAN", lisan_, 0);
 }
 
 // ---- Properties ----------------------------------------------------------------------
 
 void OutTopBar::SetEnabled(bool v) {
     enabled_ = v;
-    MarkChanged("Enabled");
+    Notify("Enabled");
     if (!v && (hoverButton_ == 0 || hoverButton_ == 1)) hoverButton_ = -1;
     Compose();
 }
 
 void OutTopBar::SetTabPage(std::int16_t page) {
     tabPage_ = page;
-    MarkChanged("TabPage");
+    Notify("TabPage");
     if (selectedTab_ > 0) {
         const int previous = selectedTab_;
         selectedTab_ = 0;
@@ -139,19 +140,19 @@ void OutTopBar::SetTabPage(std::int16_t page) {
 
 void OutTopBar::SetStyle(std::int16_t style) {
     style_ = style > 4 ? 0 : style;
-    MarkChanged("Style");
+    Notify("Style");
     RedrawTopBar();
 }
 
 void OutTopBar::SetLISAN(std::int16_t language) {
     lisan_ = language;
-    MarkChanged("LISAN");
+    Notify("LISAN");
     RedrawTopBar();
 }
 
 void OutTopBar::SetPROJE(std::string_view text) {
     proje_ = std::string(text);
-    MarkChanged("PROJE");
+    Notify("PROJE");
     RedrawTopBar();
 }
 
@@ -159,7 +160,11 @@ void OutTopBar::SetPROJE(std::string_view text) {
 // at top 300 inside the band), so its visibility shows nowhere on screen.
 void OutTopBar::SetPrnOff(bool v) {
     prnOff_ = v;
-    MarkChanged("PrnOff");
+    Notify("PrnOff");
+}
+
+void OutTopBar::Notify(const std::string& property) {
+    if (OnPropertyChanged) OnPropertyChanged(property);
 }
 
 std::string OutTopBar::LisanText(std::string_view turkish, std::string_view english) const {
@@ -168,13 +173,16 @@ std::string OutTopBar::LisanText(std::string_view turkish, std::string_view engl
 
 // ---- Layout and drawing ----------------------------------------------------------------
 
-void OutTopBar::SurfaceResized() { ArrangeParts(); }
+void OutTopBar::ResizeEvent() { ArrangeParts(); }
 
 void OutTopBar::ArrangeParts() {
-    const int W = ScaleWidth();
+    const int W = PixelWidth();
     if (W <= 0) return;
     const int wanted = (kTitleHeight + kBandHeight) * kTwipsPerPixel;
-    if (static_cast<int>(Height()) != wanted) SetHeight(wanted);
+    if (static_cast<int>(Height()) != wanted) {
+        SetHeight(wanted);
+        SyncSize();
+    }
     const TopBarPictures& art = TopBarArt();
     // Title strip: the strip picture stretched, the logo, the caption.
     title_->Resize(W, kTitleHeight);
@@ -188,7 +196,7 @@ void OutTopBar::ArrangeParts() {
 }
 
 void OutTopBar::RedrawTopBar() {
-    const int W = ScaleWidth();
+    const int W = PixelWidth();
     if (W <= 1 || barBusy_) return;
     barBusy_ = true;
     const TopBarPictures& art = TopBarArt();
@@ -215,7 +223,7 @@ void OutTopBar::RedrawTopBar() {
 }
 
 void OutTopBar::LayoutTabs() {
-    const int W = ScaleWidth();
+    const int W = PixelWidth();
     const TopBarPictures& art = TopBarArt();
     tabCount_ = 5;
     if (selectedTab_ == 0) selectedTab_ = 1;
@@ -287,7 +295,7 @@ void OutTopBar::DrawTabBar(int k, int hover) {
         t.PSet(x0 + 1, 26, c3);
         t.PSet(x1 - 1, 26, c3);
         if (hover == 0) {
-            const double e = (ScaleHeight() - 40) / 30.0;
+            const double e = (PixelHeight() - 40) / 30.0;
             const double f = e > 2 ? 2 : (e > 1.5 ? 1.5 : 1);
             for (int i = 0; i <= 30; ++i) {
                 const int m = i < 4 ? 0 : 2;
@@ -362,7 +370,7 @@ void OutTopBar::DrawTabBar(int k, int hover) {
 }
 
 int OutTopBar::ButtonLeft(int code) const {
-    const int closeLeft = ScaleWidth() - kButtonWidth - 1;
+    const int closeLeft = PixelWidth() - kButtonWidth - 1;
     return code == 0 ? closeLeft : closeLeft - kButtonWidth;
 }
 
@@ -371,7 +379,7 @@ int OutTopBar::ButtonLeft(int code) const {
 void OutTopBar::Compose() {
     if (barBusy_ && tabCount_ == 0) return;
     gui::Picture& s = Surface();
-    const int W = ScaleWidth();
+    const int W = PixelWidth();
     if (W <= 1) return;
     s.BitBlt(0, 0, W, kTitleHeight, *title_, 0, 0, gui::SRCCOPY);
     s.BitBlt(0, kTitleHeight, W, kBandHeight, *band_, 0, 0, gui::SRCCOPY);
@@ -386,8 +394,8 @@ void OutTopBar::Compose() {
 // ---- Pointer -----------------------------------------------------------------------------
 
 OutTopBar::Part OutTopBar::PartAt(int x, int y) const {
-    const int W = ScaleWidth();
-    if (x < 0 || y < 0 || x >= W || y >= ScaleHeight()) return Part::None;
+    const int W = PixelWidth();
+    if (x < 0 || y < 0 || x >= W || y >= PixelHeight()) return Part::None;
     if (enabled_ && y < kButtonHeight) {
         if (x >= ButtonLeft(0) && x < ButtonLeft(0) + kButtonWidth) return Part::CloseButton;
         if (x >= ButtonLeft(1) && x < ButtonLeft(1) + kButtonWidth) return Part::MinButton;
@@ -398,13 +406,9 @@ OutTopBar::Part OutTopBar::PartAt(int x, int y) const {
 }
 
 OutTopBar::Part OutTopBar::PartUnderPointer() const {
-    if (PartProbe) return PartProbe();
-    const QWidget* w = Widget();
-    if (!w || !w->isVisible()) return Part::None;
-    const QPoint screen = gui::CursorPosPx();
-    if (gui::WidgetAtPx(screen) != w) return Part::None;
-    const QPoint local = w->mapFromGlobal(screen);
-    return PartAt(local.x(), local.y());
+    const std::optional<QPoint> p = PointerPos();
+    if (!p) return Part::None;
+    return PartAt(p->x(), p->y());
 }
 
 bool OutTopBar::PointerOverBar() const {
@@ -420,7 +424,7 @@ int OutTopBar::TabHit(float x, bool includeSelected) const {
     return 0;
 }
 
-void OutTopBar::SurfaceMouseDown(int button, int shift, float x, float y) {
+void OutTopBar::MouseDownEvent(int button, int shift, float x, float y) {
     switch (PartAt(static_cast<int>(x), static_cast<int>(y))) {
         case Part::TabStrip: TabStripDown(button, shift, x - stripLeft_, y - 5); break;
         case Part::CloseButton: ButtonDown(0, button); break;
@@ -430,7 +434,7 @@ void OutTopBar::SurfaceMouseDown(int button, int shift, float x, float y) {
     }
 }
 
-void OutTopBar::SurfaceMouseMove(int button, int shift, float x, float y) {
+void OutTopBar::MouseMoveEvent(int button, int shift, float x, float y) {
     switch (PartAt(static_cast<int>(x), static_cast<int>(y))) {
         case Part::TabStrip: TabStripMove(button, shift, x - stripLeft_, y - 5); break;
         case Part::CloseButton: ButtonMove(0, button); break;
@@ -451,7 +455,7 @@ void OutTopBar::SurfaceMouseMove(int button, int shift, float x, float y) {
     }
 }
 
-void OutTopBar::SurfaceMouseUp(int button, int shift, float x, float y) {
+void OutTopBar::MouseUpEvent(int button, int shift, float x, float y) {
     switch (PartAt(static_cast<int>(x), static_cast<int>(y))) {
         case Part::TabStrip: TabStripUp(button, shift, x - stripLeft_, y - 5); break;
         case Part::CloseButton: ButtonUp(0, button); break;

@@ -21,14 +21,14 @@
 #include <string>
 #include <string_view>
 
-#include "common/controls/control_properties.h"
-#include "common/controls/surface_control.h"
+#include "common/controls/stored_field.h"
+#include "common/controls/drawn_control.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/picture.h"
 
 namespace common {
 
-class OutTopBar : public SurfaceControl {
+class OutTopBar : public DrawnControl {
     Q_OBJECT
 public:
     // The part of the bar under a point.
@@ -39,8 +39,8 @@ public:
 
     // ---- Host notifications ------------------------------------------------
     void InitProperties();
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyStore& bag);
+    void WriteProperties(PropertyStore& bag) const;
 
     // ---- Properties --------------------------------------------------------
     bool BarEnabled() const { return enabled_; }
@@ -90,24 +90,29 @@ public:
 
     // Which part a point of the bar (pixels) lies on.
     Part PartAt(int x, int y) const;
-    // The part under the screen pointer; tests replace it with PartProbe.
+    // The part under the screen pointer.
     Part PartUnderPointer() const;
-    std::function<Part()> PartProbe;
     // The pointer is over the bar's own window or its band (the picture
     // buttons are drawn on the bar's window).
     bool PointerOverBar() const;
 
-    // ---- Pointer (pixels of the bar) ----------------------------------------
-    void SurfaceMouseDown(int button, int shift, float x, float y) override;
-    void SurfaceMouseMove(int button, int shift, float x, float y) override;
-    void SurfaceMouseUp(int button, int shift, float x, float y) override;
+    // The name of a property that was set, for saving.
+    std::function<void(const std::string& property)> OnPropertyChanged;
+
+    // ---- Pointer polls --------------------------------------------------------
     void Timer1Tick();
     void Timer2Tick();
 
 protected:
-    void SurfaceResized() override;
+    void ResizeEvent() override;
+    void MouseDownEvent(int button, int shift, float x, float y) override;
+    void MouseMoveEvent(int buttons, int shift, float x, float y) override;
+    void MouseUpEvent(int button, int shift, float x, float y) override;
+    // The bar has no Click event of its own.
+    void ClickEvent(int) override {}
 
 private:
+    void Notify(const std::string& property);
     void Compose();
     int ButtonLeft(int code) const;
     void ResetHoverButton(int code);

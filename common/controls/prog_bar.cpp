@@ -45,22 +45,26 @@ gui::Color ProgBar::SchemeColour(int scheme, int row) {
     return kSchemes[std::clamp(scheme, 0, 5)][std::clamp(row, 1, 12) - 1];
 }
 
-ProgBar::ProgBar(gui::Container& container) : SurfaceControl(container) {
+ProgBar::ProgBar(gui::Container& container) : DrawnControl(container) {
     value_ = 0;
-    SetPixelHeight(14);
+    SetPixelSize(PixelWidth(), 14);
 }
 
-void ProgBar::ReadProperties(const PropertyBag& bag) {
-    ReadStored<double>(bag, "Value", value_, 0.0);
-    ReadStored<std::int32_t>(bag, "ColorNo", colorNo_, 0);
-    ReadStored<std::int32_t>(bag, "ThinTyp", thinTyp_, 0);
+void ProgBar::ReadProperties(const PropertyStore& bag) {
+    ReadStoredField<double>(bag, "Value", value_, 0.0);
+    ReadStoredField<std::int32_t>(bag, "ColorNo", colorNo_, 0);
+    ReadStoredField<std::int32_t>(bag, "ThinTyp", thinTyp_, 0);
     DrawBar();
 }
 
-void ProgBar::WriteProperties(PropertyBag& bag) const {
-    WriteStored<double>(bag, "Value", value_, 0.0);
-    WriteStored<std::int32_t>(bag, "ColorNo", colorNo_, 0);
-    WriteStored<std::int32_t>(bag, "ThinTyp", thinTyp_, 0);
+void ProgBar::WriteProperties(PropertyStore& bag) const {
+    WriteStoredField<double>(bag, "Value", value_, 0.0);
+    WriteStoredField<std::int32_t>(bag, "ColorNo", colorNo_, 0);
+    WriteStoredField<std::int32_t>(bag, "ThinTyp", thinTyp_, 0);
+}
+
+void ProgBar::Notify(const std::string& property) {
+    if (OnPropertyChanged) OnPropertyChanged(property);
 }
 
 double ProgBar::Value() {
@@ -73,7 +77,7 @@ void ProgBar::SetValue(double v) {
     if (v == value_) return;
     value_ = v;
     DrawBar();
-    MarkChanged("Value");
+    Notify("Value");
 }
 
 std::int32_t ProgBar::ColorNo() {
@@ -85,7 +89,7 @@ void ProgBar::SetColorNo(std::int32_t scheme) {
     if (scheme == colorNo_) return;
     colorNo_ = scheme;
     DrawBar();
-    MarkChanged("ColorNo");
+    Notify("ColorNo");
 }
 
 std::int32_t ProgBar::ThinTyp() {
@@ -98,23 +102,23 @@ void ProgBar::SetThinTyp(std::int32_t thin) {
     if (thin == thinTyp_) return;
     thinTyp_ = thin;
     DrawBar();
-    MarkChanged("ThinTyp");
+    Notify("ThinTyp");
 }
 
-void ProgBar::SurfaceResized() {
+void ProgBar::ResizeEvent() {
     const int h = thinTyp_ >= 1 ? 8 : 14;
-    if (ScaleHeight() != h) SetPixelHeight(h);
-    if (ScaleWidth() < 50) SetPixelWidth(50);
-    if (ScaleWidth() == 0) return;
+    if (PixelHeight() != h) SetPixelSize(PixelWidth(), h);
+    if (PixelWidth() < 50) SetPixelSize(50, PixelHeight());
+    if (PixelWidth() == 0) return;
     DrawBar();
 }
 
 void ProgBar::DrawBar() {
-    const int SW = ScaleWidth();
+    const int SW = PixelWidth();
     if (SW == 0) return;
     const bool thin = thinTyp_ >= 1;
     const int h = thin ? 8 : 14;
-    if (ScaleHeight() != h) SetPixelHeight(h);
+    if (PixelHeight() != h) SetPixelSize(PixelWidth(), h);
     gui::Picture& p = Surface();
     if (thin) label_.clear();
     static const QImage left = TroughPiece(4, -1);

@@ -6,20 +6,21 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "common/controls/control_properties.h"
-#include "common/controls/surface_control.h"
+#include "common/controls/stored_field.h"
+#include "common/controls/drawn_control.h"
 
 namespace common {
 
-class ProgBar : public SurfaceControl {
+class ProgBar : public DrawnControl {
     Q_OBJECT
 public:
     explicit ProgBar(gui::Container& container);
 
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyStore& bag);
+    void WriteProperties(PropertyStore& bag) const;
 
     // The fraction done: a stored value above 1 reads as 1, one below 0 (or
     // not a number) as 0. Writing the same value again does nothing.
@@ -38,10 +39,14 @@ public:
     // Colour k (1..12) of scheme c.
     static gui::Color SchemeColour(int scheme, int row);
 
+    // The name of a property that was set, for saving.
+    std::function<void(const std::string& property)> OnPropertyChanged;
+
 protected:
-    void SurfaceResized() override;
+    void ResizeEvent() override;
 
 private:
+    void Notify(const std::string& property);
     double value_ = 0;
     std::int32_t colorNo_ = 0;
     std::int32_t thinTyp_ = 0;

@@ -70,7 +70,7 @@ const QImage& FillStrip() {
 // ---- Common to both sliders ----------------------------------------------------------
 
 SliderBase::SliderBase(gui::Container& container, int thumbWidth, int thumbHeight)
-    : SurfaceControl(container), thumbWidth_(thumbWidth), thumbHeight_(thumbHeight) {
+    : DrawnControl(container), thumbWidth_(thumbWidth), thumbHeight_(thumbHeight) {
     timer_.SetEnabled(false);
     timer_.SetInterval(20);
     timer_.OnTimer = [this] { TimerTick(); };
@@ -79,28 +79,28 @@ SliderBase::SliderBase(gui::Container& container, int thumbWidth, int thumbHeigh
 
 SliderBase::~SliderBase() { timer_.SetEnabled(false); }
 
-void SliderBase::ReadProperties(const PropertyBag& bag) {
-    ReadStored<std::int32_t>(bag, "Min", min_, 0);
-    ReadStored<std::int32_t>(bag, "Max", max_, defaultMax_);
-    ReadStored<std::int32_t>(bag, "Value", value_, 0);
-    ReadStored<std::int32_t>(bag, "SmallValue", small_, defaultSmall_);
-    ReadStored<std::int32_t>(bag, "LargeValue", large_, defaultLarge_);
+void SliderBase::ReadProperties(const PropertyStore& bag) {
+    ReadStoredField<std::int32_t>(bag, "Min", min_, 0);
+    ReadStoredField<std::int32_t>(bag, "Max", max_, defaultMax_);
+    ReadStoredField<std::int32_t>(bag, "Value", value_, 0);
+    ReadStoredField<std::int32_t>(bag, "SmallValue", small_, defaultSmall_);
+    ReadStoredField<std::int32_t>(bag, "LargeValue", large_, defaultLarge_);
     UpdatePosition();
 }
 
-void SliderBase::WriteProperties(PropertyBag& bag) const {
-    WriteStored<std::int32_t>(bag, "Min", min_, 0);
-    WriteStored<std::int32_t>(bag, "Max", max_, defaultMax_);
-    WriteStored<std::int32_t>(bag, "Value", value_, 0);
-    WriteStored<std::int32_t>(bag, "SmallValue", small_, defaultSmall_);
-    WriteStored<std::int32_t>(bag, "LargeValue", large_, defaultLarge_);
+void SliderBase::WriteProperties(PropertyStore& bag) const {
+    WriteStoredField<std::int32_t>(bag, "Min", min_, 0);
+    WriteStoredField<std::int32_t>(bag, "Max", max_, defaultMax_);
+    WriteStoredField<std::int32_t>(bag, "Value", value_, 0);
+    WriteStoredField<std::int32_t>(bag, "SmallValue", small_, defaultSmall_);
+    WriteStoredField<std::int32_t>(bag, "LargeValue", large_, defaultLarge_);
 }
 
 void SliderBase::SetMin(std::int32_t v) {
     min_ = std::max(v, 0);
     if (value_ > max_) value_ = max_;
     if (value_ < min_) value_ = min_;
-    MarkChanged("Min");
+    Notify("Min");
     UpdatePosition();
 }
 
@@ -109,30 +109,30 @@ void SliderBase::SetMax(std::int32_t v) {
     if (min_ > max_) min_ = max_;
     if (value_ > max_) value_ = max_;
     if (value_ < min_) value_ = min_;
-    MarkChanged("Max");
+    Notify("Max");
     UpdatePosition();
 }
 
 void SliderBase::SetSmallValue(std::int32_t v) {
     small_ = std::clamp(v, min_, std::max(min_, max_));
-    MarkChanged("SmallValue");
+    Notify("SmallValue");
     UpdatePosition();
 }
 
 void SliderBase::SetLargeValue(std::int32_t v) {
     large_ = std::clamp(v, min_, std::max(min_, max_));
-    MarkChanged("LargeValue");
+    Notify("LargeValue");
     UpdatePosition();
 }
 
 void SliderBase::SetEnabled(bool v) {
-    SurfaceControl::SetEnabled(v);
-    MarkChanged("Enabled");
+    gui::Control::SetEnabled(v);
+    Notify("Enabled");
     Render();
 }
 
 void SliderBase::Measure() {
-    travelPx_ = Nearest(ScaleWidth() - 2 - thumbWidth_);
+    travelPx_ = Nearest(PixelWidth() - 2 - thumbWidth_);
     valueRange_ = max_ - min_;
     if (travelPx_ != 0) valuePerPixel_ = static_cast<float>(valueRange_) / static_cast<float>(travelPx_);
 }
@@ -146,13 +146,17 @@ int SliderBase::ThumbLeftFor(std::int32_t value) const {
 // the thumb's travel mapped onto Min..Max.
 std::int32_t SliderBase::MapClick(float x) const {
     const int a = Nearest(x - 10 - thumbWidth_ / 2.0);
-    const int b = Nearest(ScaleWidth() - 20 - thumbWidth_);
+    const int b = Nearest(PixelWidth() - 20 - thumbWidth_);
     if (b <= 0) return min_;
     return Nearest(min_ + static_cast<double>(a) * (max_ - min_) / b);
 }
 
+void SliderBase::Notify(const std::string& property) {
+    if (OnPropertyChanged) OnPropertyChanged(property);
+}
+
 void SliderBase::Notify(std::function<void()>& event) {
-    MarkChanged("Value");
+    Notify("Value");
     Fire(event);
 }
 
@@ -163,8 +167,8 @@ void SliderBase::ResetHighlight() {
     }
 }
 
-void SliderBase::SurfaceFocusOut() {
-    if (hoverIdle_ || dragging_) return;
+void SliderBase::FocusEvent(bool gained) {
+    if (gained || hoverIdle_ || dragging_) return;
     ResetHighlight();
     Render();
 }
@@ -172,7 +176,7 @@ void SliderBase::SurfaceFocusOut() {
 void SliderBase::ThumbDown() {}
 void SliderBase::DragEnded() {}
 
-void SliderBase::SurfaceMouseDown(int /*button*/, int /*shift*/, float x, float y) {
+void SliderBase::MouseDownEvent(int /*button*/, int /*shift*/, float x, float y) {
     if (!thumb_.contains(static_cast<int>(x), static_cast<int>(y))) return;
     dragging_ = true;
     grabX_ = Nearest((x - thumb_.left()) * kTwipsPerPixel);
@@ -182,14 +186,14 @@ void SliderBase::SurfaceMouseDown(int /*button*/, int /*shift*/, float x, float 
     Render();
 }
 
-void SliderBase::SurfaceMouseMove(int /*button*/, int /*shift*/, float x, float y) {
+void SliderBase::MouseMoveEvent(int /*button*/, int /*shift*/, float x, float y) {
     if (dragging_) {
         // The thumb keeps the point where it was grabbed under the pointer.
         const double insideTwips = (x - thumb_.left()) * kTwipsPerPixel;
         const int offset = std::clamp(Nearest((insideTwips - grabX_) / kTwipsPerPixel + thumb_.left() - 1), 0,
                                       std::max(travelPx_, 0));
         DragTo(offset);
-        MarkChanged("Value");
+        Notify("Value");
         Fire(OnScroll);
         return;
     }
@@ -205,7 +209,7 @@ void SliderBase::SurfaceMouseMove(int /*button*/, int /*shift*/, float x, float 
     }
 }
 
-void SliderBase::SurfaceMouseUp(int /*button*/, int /*shift*/, float x, float y) {
+void SliderBase::MouseUpEvent(int /*button*/, int /*shift*/, float x, float y) {
     if (dragging_) {
         ResetHighlight();
         dragging_ = false;
@@ -222,7 +226,7 @@ void SliderBase::SurfaceMouseUp(int /*button*/, int /*shift*/, float x, float y)
 }
 
 void SliderBase::TimerTick() {
-    if (PointerOnSelf()) return;
+    if (PointerOver()) return;
     if (!hoverIdle_ && !dragging_) {
         hoverIdle_ = true;
         Render();
@@ -236,7 +240,7 @@ Xslider::Xslider(gui::Container& container) : SliderBase(container, 11, 19) {
     defaultMax_ = 100;
     defaultSmall_ = 1;
     defaultLarge_ = 10;
-    SetPixelHeight(20);
+    SetPixelSize(PixelWidth(), 20);
 }
 
 void Xslider::InitProperties() {
@@ -252,13 +256,13 @@ void Xslider::InitProperties() {
 
 void Xslider::SetValue(std::int32_t v) {
     value_ = std::clamp(v, min_, std::max(min_, max_));
-    MarkChanged("Value");
+    Notify("Value");
     UpdatePosition();
 }
 
-void Xslider::SurfaceResized() {
-    if (ScaleWidth() < 40) SetPixelWidth(40);
-    if (ScaleHeight() != 20) SetPixelHeight(20);
+void Xslider::ResizeEvent() {
+    if (PixelWidth() < 40) SetPixelSize(40, PixelHeight());
+    if (PixelHeight() != 20) SetPixelSize(PixelWidth(), 20);
     UpdatePosition();
 }
 
@@ -266,7 +270,7 @@ void Xslider::UpdatePosition() {
     Measure();
     const int left = ThumbLeftFor(value_);
     thumb_ = QRect(left, 2, thumbWidth_, thumbHeight_);
-    track_ = QRect(1, 14, std::max(ScaleWidth() - 2, 0), 4);
+    track_ = QRect(1, 14, std::max(PixelWidth() - 2, 0), 4);
     fill_ = QRect(1, 15, std::max(left - 1, 0), 4);
     Render();
 }
@@ -296,7 +300,7 @@ void Xslider::DragTo(int offset) {
 
 void Xslider::Render() {
     gui::Picture& p = Surface();
-    const int SW = ScaleWidth();
+    const int SW = PixelWidth();
     gui::Form* f = HostForm();
     p.SetBackColor(f ? f->BackColor() : gui::vbButtonFace);
     p.Cls();
@@ -338,7 +342,7 @@ Xspace::Xspace(gui::Container& container) : SliderBase(container, 22, 18) {
     f.bold = true;
     f.charset = 162;
     gui::Control::SetFont(f);
-    SetPixelHeight(29);
+    SetPixelSize(PixelWidth(), 29);
     timer_.SetEnabled(true);
 }
 
@@ -353,34 +357,34 @@ void Xspace::InitProperties() {
     UpdatePosition();
 }
 
-void Xspace::ReadProperties(const PropertyBag& bag) {
-    ReadStored<std::string>(bag, "Caption", caption_, std::string());
+void Xspace::ReadProperties(const PropertyStore& bag) {
+    ReadStoredField<std::string>(bag, "Caption", caption_, std::string());
     SliderBase::ReadProperties(bag);
-    SurfaceResized();
+    ResizeEvent();
 }
 
-void Xspace::WriteProperties(PropertyBag& bag) const {
+void Xspace::WriteProperties(PropertyStore& bag) const {
     SliderBase::WriteProperties(bag);
-    WriteStored<std::string>(bag, "Caption", caption_, "");
+    WriteStoredField<std::string>(bag, "Caption", caption_, "");
 }
 
 // The height follows the caption band at once.
 void Xspace::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    MarkChanged("Caption");
-    SurfaceResized();
+    Notify("Caption");
+    ResizeEvent();
 }
 
 void Xspace::SetValue(std::int32_t v) {
     value_ = std::clamp(v, small_, std::max(small_, large_));
-    MarkChanged("Value");
+    Notify("Value");
     UpdatePosition();
 }
 
-void Xspace::SurfaceResized() {
-    if (ScaleWidth() < 40) SetPixelWidth(40);
+void Xspace::ResizeEvent() {
+    if (PixelWidth() < 40) SetPixelSize(40, PixelHeight());
     const int h = caption_.empty() ? 29 : 41;
-    if (ScaleHeight() != h) SetPixelHeight(h);
+    if (PixelHeight() != h) SetPixelSize(PixelWidth(), h);
     UpdatePosition();
 }
 
@@ -391,7 +395,7 @@ void Xspace::UpdatePosition() {
     const int t = CaptionBand();
     const int left = ThumbLeftFor(value_);
     thumb_ = QRect(left, t + 10, thumbWidth_, thumbHeight_);
-    track_ = QRect(1, t + 22, std::max(ScaleWidth() - 2, 0), 5);
+    track_ = QRect(1, t + 22, std::max(PixelWidth() - 2, 0), 5);
     int a = 0, b = 0;
     if (valueRange_ != 0) {
         a = Nearest(thumbWidth_ / 2.0 + static_cast<double>(small_ - min_) / valueRange_ * travelPx_);
@@ -428,8 +432,8 @@ void Xspace::DragEnded() { bubbleShown_ = false; }
 
 void Xspace::DrawScale() {
     gui::Picture& p = Surface();
-    const int SW = ScaleWidth();
-    const int SH = ScaleHeight();
+    const int SW = PixelWidth();
+    const int SH = PixelHeight();
     const bool captioned = !caption_.empty();
     gui::Form* f = HostForm();
     p.SetBackColor(f ? f->BackColor() : gui::vbButtonFace);

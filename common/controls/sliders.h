@@ -11,7 +11,7 @@
 //
 // Events, in their order of declaration: Change (OnChange), Scroll
 // (OnScroll, at every move of a drag), and the key events (Control's
-// OnKeyDown, OnKeyPress, OnKeyUp), passed on unchanged.
+// OnKeyDown and OnKeyUp), passed on unchanged; keys change nothing.
 
 #include <cstdint>
 #include <functional>
@@ -23,19 +23,19 @@
 #include <QImage>
 #include <QRect>
 
-#include "common/controls/control_properties.h"
-#include "common/controls/surface_control.h"
+#include "common/controls/stored_field.h"
+#include "common/controls/drawn_control.h"
 #include "platform/gui/controls_basic.h"
 
 namespace common {
 
-class SliderBase : public SurfaceControl {
+class SliderBase : public DrawnControl {
     Q_OBJECT
 public:
     ~SliderBase() override;
 
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyStore& bag);
+    void WriteProperties(PropertyStore& bag) const;
 
     std::int32_t Min() const { return min_; }
     void SetMin(std::int32_t v);
@@ -66,15 +66,18 @@ public:
     bool TimerRunning() const { return timer_.Enabled(); }
     void TimerTick();
 
-    void SurfaceMouseDown(int button, int shift, float x, float y) override;
-    void SurfaceMouseMove(int button, int shift, float x, float y) override;
-    void SurfaceMouseUp(int button, int shift, float x, float y) override;
+    // The name of a property that was set, for saving.
+    std::function<void(const std::string& property)> OnPropertyChanged;
 
 protected:
     SliderBase(gui::Container& container, int thumbWidth, int thumbHeight);
-    void SurfacePaint() override {}
+    void MouseDownEvent(int button, int shift, float x, float y) override;
+    void MouseMoveEvent(int buttons, int shift, float x, float y) override;
+    void MouseUpEvent(int button, int shift, float x, float y) override;
+    // Clicks act through Change; there is no Click event.
+    void ClickEvent(int) override {}
     // The thumb takes its normal look when the slider loses the focus.
-    void SurfaceFocusOut() override;
+    void FocusEvent(bool gained) override;
     // The value a click on the background at x gives (before the clamp).
     virtual void BackgroundClick(float x) = 0;
     virtual void TrackClick(float x) = 0;
@@ -88,6 +91,7 @@ protected:
     void ResetHighlight();
     std::int32_t MapClick(float x) const;
     void Notify(std::function<void()>& event);
+    void Notify(const std::string& property);
 
     const int thumbWidth_;
     const int thumbHeight_;
@@ -124,7 +128,7 @@ public:
     void UpdatePosition() override;
 
 protected:
-    void SurfaceResized() override;
+    void ResizeEvent() override;
     void BackgroundClick(float x) override;
     void TrackClick(float x) override;
     void DragTo(int offset) override;
@@ -136,8 +140,8 @@ class Xspace : public SliderBase {
 public:
     explicit Xspace(gui::Container& container);
     void InitProperties();
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyStore& bag);
+    void WriteProperties(PropertyStore& bag) const;
 
     bool HasCaption() const override { return true; }
     std::string Caption() const override { return caption_; }
@@ -155,7 +159,7 @@ public:
     int TickCount() const { return tickCount_; }
 
 protected:
-    void SurfaceResized() override;
+    void ResizeEvent() override;
     void BackgroundClick(float x) override;
     void TrackClick(float) override {}
     void ThumbDown() override;

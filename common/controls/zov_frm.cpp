@@ -23,13 +23,13 @@ QImage MakeBar() {
 
 }  // namespace
 
-ZovFrm::ZovFrm(gui::Container& container) : SurfaceControl(container), bar_(MakeBar()) {
+ZovFrm::ZovFrm(gui::Container& container) : DrawnControl(container), bar_(MakeBar()) {
     gui::FontSpec f;
     f.name = "Tahoma";
     f.size = 8;
     f.bold = true;
     gui::Control::SetFont(f);
-    if (ScaleWidth() > 20) barWidth_ = ScaleWidth() - 2;
+    if (PixelWidth() > 20) barWidth_ = PixelWidth() - 2;
 }
 
 void ZovFrm::InitProperties() {
@@ -37,16 +37,16 @@ void ZovFrm::InitProperties() {
     DrawFrameStrip();
 }
 
-void ZovFrm::ReadProperties(const PropertyBag& bag) {
-    ReadStored<std::string>(bag, "Caption", caption_, std::string());
+void ZovFrm::ReadProperties(const PropertyStore& bag) {
+    ReadStoredField<std::string>(bag, "Caption", caption_, std::string());
     DrawFrameStrip();
 }
 
-void ZovFrm::WriteProperties(PropertyBag& bag) const { WriteStored<std::string>(bag, "Caption", caption_, ""); }
+void ZovFrm::WriteProperties(PropertyStore& bag) const { WriteStoredField<std::string>(bag, "Caption", caption_, ""); }
 
 void ZovFrm::SetCaption(std::string_view caption) {
     caption_ = std::string(caption);
-    MarkChanged("Caption");
+    if (OnPropertyChanged) OnPropertyChanged("Caption");
     DrawFrameStrip();
 }
 
@@ -55,8 +55,8 @@ void ZovFrm::ApplyFont() {
     DrawFrameStrip();
 }
 
-void ZovFrm::SurfaceResized() {
-    if (ScaleWidth() > 20) barWidth_ = ScaleWidth() - 2;
+void ZovFrm::ResizeEvent() {
+    if (PixelWidth() > 20) barWidth_ = PixelWidth() - 2;
     DrawFrameStrip();
 }
 
@@ -66,11 +66,12 @@ void ZovFrm::DrawFrameStrip() {
     // The minimum size comes first here, so that the drawing below fits it.
     if (Width() < 20 * kTwipsPerPixel) SetWidth(20 * kTwipsPerPixel);
     if (Height() < 20 * kTwipsPerPixel) SetHeight(20 * kTwipsPerPixel);
+    SyncSize();
     gui::Picture& p = Surface();
     p.SetBackColor(gui::vbButtonFace);
     p.Cls();
-    const int W = ScaleWidth();
-    const int H = ScaleHeight();
+    const int W = PixelWidth();
+    const int H = PixelHeight();
     captionShown_ = !caption_.empty();
     labelBox_ = QRect();
     if (captionShown_) {
@@ -100,7 +101,7 @@ void ZovFrm::DrawFrameStrip() {
 }
 
 // A press on the caption reports the caption's own co-ordinates.
-void ZovFrm::SurfaceMouseDown(int button, int shift, float x, float y) {
+void ZovFrm::MouseDownEvent(int button, int shift, float x, float y) {
     if (button != gui::vbLeftButton) return;
     if (OnCaptionLabel(x, y)) {
         x -= static_cast<float>(labelBox_.left());
@@ -114,12 +115,12 @@ bool ZovFrm::OnCaptionLabel(float x, float y) const {
 }
 
 // Moves and releases over the caption belong to the caption, which reports neither.
-void ZovFrm::SurfaceMouseMove(int button, int shift, float x, float y) {
+void ZovFrm::MouseMoveEvent(int button, int shift, float x, float y) {
     if (OnCaptionLabel(x, y)) return;
     Fire(OnMouseMove, button, shift, x, y);
 }
 
-void ZovFrm::SurfaceMouseUp(int button, int shift, float x, float y) {
+void ZovFrm::MouseUpEvent(int button, int shift, float x, float y) {
     if (button != gui::vbRightButton || OnCaptionLabel(x, y)) return;
     Fire(OnMouseUp, button, shift, x, y);
 }

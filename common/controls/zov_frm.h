@@ -9,24 +9,25 @@
 // caption's pixels), MouseUp (right button released over the surface) and
 // MouseMove (over the surface).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include <QImage>
 
-#include "common/controls/control_properties.h"
-#include "common/controls/surface_control.h"
+#include "common/controls/stored_field.h"
+#include "common/controls/drawn_control.h"
 
 namespace common {
 
-class ZovFrm : public SurfaceControl {
+class ZovFrm : public DrawnControl {
     Q_OBJECT
 public:
     explicit ZovFrm(gui::Container& container);
 
     void InitProperties();
-    void ReadProperties(const PropertyBag& bag);
-    void WriteProperties(PropertyBag& bag) const;
+    void ReadProperties(const PropertyStore& bag);
+    void WriteProperties(PropertyStore& bag) const;
 
     bool HasCaption() const override { return true; }
     std::string Caption() const override { return caption_; }
@@ -40,13 +41,17 @@ public:
     QRect CaptionLabelBox() const { return labelBox_; }
     int BarWidth() const { return barWidth_; }
 
-    void SurfaceMouseDown(int button, int shift, float x, float y) override;
-    void SurfaceMouseMove(int button, int shift, float x, float y) override;
-    void SurfaceMouseUp(int button, int shift, float x, float y) override;
+    // The name of a property that was set, for saving.
+    std::function<void(const std::string& property)> OnPropertyChanged;
 
 protected:
-    void SurfaceResized() override;
+    void ResizeEvent() override;
     void ApplyFont() override;
+    void MouseDownEvent(int button, int shift, float x, float y) override;
+    void MouseMoveEvent(int buttons, int shift, float x, float y) override;
+    void MouseUpEvent(int button, int shift, float x, float y) override;
+    // The panel has no Click event.
+    void ClickEvent(int) override {}
 
 private:
     bool OnCaptionLabel(float x, float y) const;

@@ -1,5 +1,7 @@
 #include "common/controls/but_frm.h"
 
+#include "common/controls/button.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/controls.h"
+#include "control_probe.h"
 #include "platform/gui/form.h"
 
 namespace common {
@@ -25,7 +28,6 @@ protected:
     void SetUp() override {
         frame.InitProperties();
         frame.OnMenuClick = [this] { ++menuClicks; };
-        frame.PointerProbe = [this] { return pointerOnFrame; };
     }
     gui::Color Px(int x, int y) { return frame.Surface().GetPixel(x, y); }
     // Sets the look and a fixed size in pixels, then draws.
@@ -41,7 +43,7 @@ protected:
     Host host;
     ButFrm frame{host};
     int menuClicks = 0;
-    bool pointerOnFrame = true;
+    controls_test::PointerProbe probe;
 };
 
 TEST_F(ButFrmTest, ColourTableRows) {
@@ -77,7 +79,7 @@ TEST_F(ButFrmTest, ColourTableRows) {
 TEST_F(ButFrmTest, BlueVerticalFrameWithoutBanner) {
     Look(8, 1, 80, 120);
     EXPECT_EQ(frame.Width(), 540);
-    EXPECT_EQ(frame.ScaleWidth(), 36);
+    EXPECT_EQ(frame.PixelWidth(), 36);
     const std::map<int, gui::Color> columns = {
         {0, 0xDFAF95}, {1, 0xF1EFE4}, {2, 0xF9F8F0}, {10, 0xE1DBC8}, {29, 0xE1DBC8},
         {32, 0xCA784A}, {33, 0x8D4D29}, {35, 0xCA784A}};
@@ -93,7 +95,7 @@ TEST_F(ButFrmTest, BlueVerticalFrameWithoutBanner) {
 TEST_F(ButFrmTest, BlueBottomBandWithoutCaption) {
     Look(8, 0, 120, 80);
     EXPECT_EQ(frame.Height(), 480);
-    const int H = frame.ScaleHeight() - 1;  // 31
+    const int H = frame.PixelHeight() - 1;  // 31
     EXPECT_EQ(Px(20, 10), 0xE1DBC8);
     EXPECT_EQ(Px(20, 29), 0x8D4D29);  // the separating line at H - m - 1
     EXPECT_EQ(Px(20, 30), 0xCA784A);
@@ -192,52 +194,52 @@ TEST_F(ButFrmTest, HoverAndClickZones) {
     for (const Case& c : cases) {
         Look(c.look, c.dir, 100, 60, "", true);
         menuClicks = 0;
-        frame.SurfaceMouseMove(0, 0, -100, -100);
-        frame.SurfaceMouseMove(0, 0, c.x, c.y);
+        frame.MouseMoveAt(0, 0, -100, -100);
+        frame.MouseMoveAt(0, 0, c.x, c.y);
         EXPECT_EQ(frame.HoverState() == 1, c.lit) << c.look << "/" << c.dir << " at " << c.x << "," << c.y;
-        frame.SurfaceMouseDown(gui::vbLeftButton, 0, c.x, c.y);
+        frame.MouseDownAt(gui::vbLeftButton, 0, c.x, c.y);
         EXPECT_EQ(menuClicks, c.click ? 1 : 0) << c.look << "/" << c.dir << " at " << c.x << "," << c.y;
         EXPECT_EQ(frame.HoverState() == 2, c.click && c.lit);
-        frame.SurfaceMouseUp(gui::vbLeftButton, 0, c.x, c.y);
+        frame.MouseUpAt(gui::vbLeftButton, 0, c.x, c.y);
     }
 }
 
 TEST_F(ButFrmTest, BannerZonesOfBlueFrames) {
     Look(8, 1, 80, 100, "", true);  // 47 pixels wide
-    const float SW = static_cast<float>(frame.ScaleWidth());
-    frame.SurfaceMouseMove(0, 0, SW - 12, 50);
+    const float SW = static_cast<float>(frame.PixelWidth());
+    frame.MouseMoveAt(0, 0, SW - 12, 50);
     EXPECT_EQ(frame.HoverState(), 1);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, SW - 12, 50);
+    frame.MouseDownAt(gui::vbLeftButton, 0, SW - 12, 50);
     EXPECT_EQ(menuClicks, 0);
     EXPECT_EQ(frame.HoverState(), 1);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, SW - 10, 50);
+    frame.MouseDownAt(gui::vbLeftButton, 0, SW - 10, 50);
     EXPECT_EQ(menuClicks, 1);
     EXPECT_EQ(frame.HoverState(), 2);
     Look(8, 0, 100, 80, "", true);  // 44 pixels high
-    frame.SurfaceMouseMove(0, 0, 50, 5);
+    frame.MouseMoveAt(0, 0, 50, 5);
     EXPECT_EQ(frame.HoverState(), 0);
-    frame.SurfaceMouseMove(0, 0, 50, 28);
+    frame.MouseMoveAt(0, 0, 50, 28);
     EXPECT_EQ(frame.HoverState(), 1);
     menuClicks = 0;
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, 50, 28);
+    frame.MouseDownAt(gui::vbLeftButton, 0, 50, 28);
     EXPECT_EQ(menuClicks, 0);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, 50, 29);
+    frame.MouseDownAt(gui::vbLeftButton, 0, 50, 29);
     EXPECT_EQ(menuClicks, 1);
 }
 
 TEST_F(ButFrmTest, BlueBannerStates) {
     Look(8, 1, 80, 100, "", true);
-    const int W = frame.ScaleWidth() - 1;
+    const int W = frame.PixelWidth() - 1;
     EXPECT_EQ(Px(W - 5, 50), 0xCA784A);  // the full redraw: the colour table
-    frame.SurfaceMouseMove(0, 0, static_cast<float>(W - 4), 50);
+    frame.MouseMoveAt(0, 0, static_cast<float>(W - 4), 50);
     EXPECT_EQ(Px(W - 5, 50), 0xD38F6B);
     EXPECT_EQ(Px(W - 11, 20), 0xF1DDD1);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, static_cast<float>(W - 4), 50);
+    frame.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(W - 4), 50);
     EXPECT_EQ(Px(W - 5, 50), 0xBD6637);
     EXPECT_EQ(Px(W - 11, 20), 0x602E0F);
-    frame.SurfaceMouseUp(gui::vbLeftButton, 0, static_cast<float>(W - 4), 50);
+    frame.MouseUpAt(gui::vbLeftButton, 0, static_cast<float>(W - 4), 50);
     EXPECT_EQ(frame.HoverState(), 1);
-    frame.SurfaceMouseMove(0, 0, 5, 50);
+    frame.MouseMoveAt(0, 0, 5, 50);
     EXPECT_EQ(frame.HoverState(), 0);
     EXPECT_EQ(Px(W - 5, 50), 0xCE7D4E);  // lit once: the lighter idle blue
     EXPECT_FALSE(frame.OverTimerRunning());
@@ -246,8 +248,8 @@ TEST_F(ButFrmTest, BlueBannerStates) {
 TEST_F(ButFrmTest, GradientBannerStates) {
     frame.SetBannerColor(5);
     Look(7, 0, 100, 80, "Panel", true);
-    const int H = frame.ScaleHeight() - 1;
-    frame.SurfaceMouseMove(0, 0, 50, static_cast<float>(H - 2));
+    const int H = frame.PixelHeight() - 1;
+    frame.MouseMoveAt(0, 0, 50, static_cast<float>(H - 2));
     EXPECT_EQ(frame.HoverState(), 1);
     EXPECT_EQ(Px(3, H - 6), 0xE6E6E6);
     EXPECT_EQ(Px(1, H - 6), 0xFFFFFF);
@@ -255,26 +257,26 @@ TEST_F(ButFrmTest, GradientBannerStates) {
 
 TEST_F(ButFrmTest, MenuStripStatesOfLookOne) {
     Look(1, 0, 100, 60, "", true);
-    frame.SurfaceMouseMove(0, 0, 50, 5);
+    frame.MouseMoveAt(0, 0, 50, 5);
     EXPECT_EQ(Px(50, 6), 0xF5BE8C);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, 50, 5);
+    frame.MouseDownAt(gui::vbLeftButton, 0, 50, 5);
     EXPECT_EQ(Px(50, 6), 0xD79C68);
 }
 
 TEST_F(ButFrmTest, PressesOtherThanTheLeftButtonAndLooksWithoutMenu) {
     Look(5, 0, 100, 60);
-    frame.SurfaceMouseDown(gui::vbRightButton, 0, 50, 30);
+    frame.MouseDownAt(gui::vbRightButton, 0, 50, 30);
     EXPECT_EQ(menuClicks, 0);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, 50, 30);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, 2, 2);
+    frame.MouseDownAt(gui::vbLeftButton, 0, 50, 30);
+    frame.MouseDownAt(gui::vbLeftButton, 0, 2, 2);
     EXPECT_EQ(menuClicks, 2);
     // A blue frame whose menu never lights still raises MenuClick from its banner.
     Look(8, 1, 80, 100);
     menuClicks = 0;
-    const float x = static_cast<float>(frame.ScaleWidth() - 5);
-    frame.SurfaceMouseMove(0, 0, x, 50);
+    const float x = static_cast<float>(frame.PixelWidth() - 5);
+    frame.MouseMoveAt(0, 0, x, 50);
     EXPECT_EQ(frame.HoverState(), 0);
-    frame.SurfaceMouseDown(gui::vbLeftButton, 0, x, 50);
+    frame.MouseDownAt(gui::vbLeftButton, 0, x, 50);
     EXPECT_EQ(menuClicks, 1);
 }
 
@@ -282,19 +284,21 @@ TEST_F(ButFrmTest, MouseMoveRaisedBeforeHover) {
     Look(1, 0, 100, 60, "", true);
     std::vector<int> seen;
     frame.OnMouseMove = [&](int&, int&, float&, float& y) { seen.push_back(frame.HoverState() * 100 + int(y)); };
-    frame.SurfaceMouseMove(0, 0, 50, 5);
+    frame.MouseMoveAt(0, 0, 50, 5);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], 5);  // raised while still idle
 }
 
 TEST_F(ButFrmTest, LeaveDetectionByTimerTick) {
     Look(1, 0, 100, 60, "", true);
-    frame.SurfaceMouseMove(0, 0, 50, 5);
+    frame.MouseMoveAt(0, 0, 50, 5);
     EXPECT_TRUE(frame.OverTimerRunning());
-    pointerOnFrame = true;
+    probe.Over(frame.Widget(), QPoint(50, 5));
     frame.OverTimerTick();
     EXPECT_EQ(frame.HoverState(), 1);
-    pointerOnFrame = false;  // the pointer is over a child button now
+    // A button placed there: the window under the pointer is the button's.
+    gui::Label child(frame);
+    child.Move(40 * 15, 0, 20 * 15, 10 * 15);
     frame.OverTimerTick();
     EXPECT_EQ(frame.HoverState(), 0);
     EXPECT_FALSE(frame.OverTimerRunning());
@@ -317,21 +321,21 @@ TEST_F(ButFrmTest, StoredProperties) {
     EXPECT_EQ(frame.SpaceButton(), 4);
     EXPECT_EQ(changed, std::vector<std::string>{"SpaceButton"});
 
-    PropertyBag bag;
+    PropertyStore bag;
     frame.WriteProperties(bag);
-    EXPECT_EQ(std::get<std::int32_t>(bag.at("BorderType")), 8);
-    EXPECT_EQ(std::get<std::int32_t>(bag.at("SpaceButton")), 4);
-    EXPECT_EQ(bag.count("Caption"), 0u);      // equal to its default
-    EXPECT_EQ(bag.count("TextColor"), 0u);
-    EXPECT_EQ(bag.count("Font"), 1u);          // always written
-    EXPECT_EQ(std::get<bool>(bag.at("SizeControl")), false);
+    EXPECT_EQ(bag.Read<std::int32_t>("BorderType", std::int32_t{}), 8);
+    EXPECT_EQ(bag.Read<std::int32_t>("SpaceButton", std::int32_t{}), 4);
+    EXPECT_FALSE(bag.Has("Caption"));      // equal to its default
+    EXPECT_FALSE(bag.Has("TextColor"));
+    EXPECT_TRUE(bag.Has("Font"));          // always written
+    EXPECT_EQ(bag.Read<bool>("SizeControl", bool{}), false);
 
     Host other;
     ButFrm read(other);
     read.InitProperties();
-    PropertyBag stored;
-    stored["Caption"] = std::string("X");
-    stored["MenuDir"] = std::string("not a number");  // cannot be read: the field stays
+    PropertyStore stored;
+    stored.Write("Caption", std::string("X"));
+    stored.Write("MenuDir", std::string("not a number"));  // cannot be read: the field stays
     read.SetMenuDir(2);
     read.ReadProperties(stored);
     EXPECT_EQ(read.BorderType(), 1);   // no key: look 1, while a new frame starts as 8
@@ -343,32 +347,18 @@ TEST_F(ButFrmTest, StoredProperties) {
     EXPECT_EQ(read.HeightButton(), 25);
 }
 
-// A fake button kind for the dressing: the style is kept in the tag.
-struct DressLog {
-    std::vector<std::string> calls;
-};
-
 TEST_F(ButFrmTest, RunTimeLookChangeLinesUpAndDressesMarkedButtons) {
-    DressLog log;
-    SetFrameButtonAccess({[](const gui::Control& c) -> std::optional<int> {
-                              if (c.Tag().empty()) return std::nullopt;
-                              return std::stoi(c.Tag());
-                          },
-                          [&log](gui::Control& c, int style, int bar, gui::Color back, gui::Color over) {
-                              log.calls.push_back(c.Name() + ":" + std::to_string(style) + "," + std::to_string(bar) +
-                                                  "," + std::to_string(back) + "," + std::to_string(over));
-                          }});
     frame.SetBorderType(1);
     frame.SetSizeControl(true);
     frame.SetPixelSize(60, 200);
-    gui::Label a(frame), b(frame), text(frame);
-    a.SetName("a");
-    a.SetTag("5");
+    Button a(frame), b(frame);
+    gui::Label text(frame);
+    a.InitProperties();
+    b.InitProperties();
+    a.SetStyle(5);
+    b.SetStyle(1);  // a plain face: never dressed
     a.Move(195, 405, 450, 375);
-    b.SetName("b");
-    b.SetTag("1");  // style 1: never dressed
     b.Move(195, 900, 450, 375);
-    text.SetName("text");
     text.Move(195, 1395, 450, 375);  // not a button, not marked
     frame.SetChildMarked(a, true);
     frame.SetChildMarked(b, true);
@@ -383,21 +373,28 @@ TEST_F(ButFrmTest, RunTimeLookChangeLinesUpAndDressesMarkedButtons) {
     EXPECT_EQ(b.Left(), 30);
     EXPECT_EQ(b.Top(), 570);
     EXPECT_EQ(text.Left(), 195);  // unmarked: stays
-    ASSERT_EQ(log.calls.size(), 1u);
-    EXPECT_EQ(log.calls[0], "a:11,4," + std::to_string(0xFFE0C0) + "," + std::to_string(0xC0E0FF));
+    EXPECT_EQ(a.Style(), 11);
+    EXPECT_EQ(a.BarType(), 4);
+    EXPECT_EQ(a.BackColor(), 0xFFE0C0);
+    EXPECT_EQ(a.BackOver(), 0xC0E0FF);
+    EXPECT_EQ(b.Style(), 1);
     // BannerColor on look 8 dresses again with its own colours.
-    log.calls.clear();
     frame.SetBannerColor(3);
-    ASSERT_EQ(log.calls.size(), 1u);
-    EXPECT_EQ(log.calls[0], "a:11,4," + std::to_string(0xFFCAA2) + "," + std::to_string(0xFFE0D0));
-    SetFrameButtonAccess({});
+    EXPECT_EQ(a.BackColor(), 0xFFCAA2);
+    EXPECT_EQ(a.BackOver(), 0xFFE0D0);
+    // Look 7 takes the banner row plus one for the bar type.
+    frame.SetBorderType(7);
+    frame.SetBannerColor(6);
+    EXPECT_EQ(a.BarType(), 7);
+    EXPECT_EQ(a.BackColor(), 0xFFE0C0);
+    EXPECT_EQ(a.BackOver(), 0xC0E0FF);
 }
 
 TEST_F(ButFrmTest, RunTimeResizeOfBlueFrameFixesOneDimension) {
     Look(8, 1, 80, 100);
     frame.SetPixelSize(90, 150);
     EXPECT_EQ(frame.Width(), 540);
-    EXPECT_EQ(frame.ScaleHeight(), 150);
+    EXPECT_EQ(frame.PixelHeight(), 150);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gui/form.h"
+#include "control_probe.h"
 
 namespace common {
 namespace {
@@ -18,28 +19,27 @@ public:
 class OutTopBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bar.PartProbe = [this] { return under; };
         bar.OnTabPageChange = [this](std::int16_t& p) { pages.push_back(p); };
         bar.OnButtonClick = [this](std::int16_t& c) { buttons.push_back(c); };
         bar.InitProperties();
-        bar.SetPixelWidth(1017);
+        bar.SetPixelSize(1017, bar.PixelHeight());
     }
     // The centre of tab k on the bar.
     float TabX(int k) const { return (bar.TabEdge(k) + bar.TabEdge(k + 1)) / 2.0f; }
 
     Host host;
     OutTopBar bar{host};
-    OutTopBar::Part under = OutTopBar::Part::None;
+    controls_test::PointerProbe probe;
     std::vector<int> pages;
     std::vector<int> buttons;
 };
 
 TEST_F(OutTopBarTest, TabsFitTheWidth) {
-    EXPECT_EQ(bar.ScaleHeight(), 75);
+    EXPECT_EQ(bar.PixelHeight(), 75);
     const int wide[7] = {0, 360, 458, 580, 702, 825, 947};
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(bar.TabEdge(k), wide[k]) << k;
     EXPECT_EQ(bar.TabStrip().PixelWidth(), 590);
-    bar.SetPixelWidth(900);
+    bar.SetPixelSize(900, bar.PixelHeight());
     const int base[7] = {0, 360, 440, 540, 640, 740, 840};
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(bar.TabEdge(k), base[k]) << k;
     EXPECT_EQ(bar.TabCount(), 5);
@@ -61,7 +61,7 @@ TEST_F(OutTopBarTest, LanguageOfTheTexts) {
 // line 2 is followed by one.
 TEST_F(OutTopBarTest, WideCaptionsSplitIntoTwoLines) {
     bar.SetLISAN(1);
-    bar.SetPixelWidth(900);
+    bar.SetPixelSize(900, bar.PixelHeight());
     const auto& lines = bar.TabCaptionLines(5);
     EXPECT_TRUE(lines[0] == "PROJECT" || lines[0] == "PROJECT INPUT") << lines[0];
     EXPECT_EQ(lines[0] == "PROJECT" ? "INPUT DATA " : "DATA ", lines[1]);
@@ -77,15 +77,15 @@ TEST_F(OutTopBarTest, SelectedTabLookAndClick) {
     EXPECT_EQ(bar.TabStrip().GetPixel(0, 0), 0xF9EDE9);
     EXPECT_EQ(bar.Surface().GetPixel(360 + 10, 5), 0x605551);
 
-    bar.SurfaceMouseDown(gui::vbLeftButton, 0, TabX(3), 15);
+    bar.MouseDownAt(gui::vbLeftButton, 0, TabX(3), 15);
     EXPECT_EQ(pages, std::vector<int>{3});
     EXPECT_EQ(bar.TabPage(), 3);
     EXPECT_EQ(bar.SelectedTab(), 3);
     EXPECT_NE(bar.TabStrip().GetPixel(10, 0), 0x605551);  // tab 1 normal again
     EXPECT_EQ(bar.TabStrip().GetPixel(bar.TabEdge(3) - 360 + 10, 0), 0x605551);
     // The selected tab and the gap at an edge take nothing.
-    bar.SurfaceMouseDown(gui::vbLeftButton, 0, TabX(3), 15);
-    bar.SurfaceMouseDown(gui::vbLeftButton, 0, static_cast<float>(bar.TabEdge(4)), 15);
+    bar.MouseDownAt(gui::vbLeftButton, 0, TabX(3), 15);
+    bar.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(bar.TabEdge(4)), 15);
     EXPECT_EQ(pages.size(), 1u);
     // Writing TabPage raises the event even for the selected tab.
     bar.SetTabPage(3);
@@ -93,13 +93,13 @@ TEST_F(OutTopBarTest, SelectedTabLookAndClick) {
 }
 
 TEST_F(OutTopBarTest, HoverOfTabsEndsWithTheTimer) {
-    bar.SurfaceMouseMove(0, 0, TabX(2), 15);
+    bar.MouseMoveAt(0, 0, TabX(2), 15);
     EXPECT_EQ(bar.HoveredTab(), 2);
     EXPECT_TRUE(bar.Timer2Running());
-    under = OutTopBar::Part::TabStrip;
+    probe.Over(bar.Widget(), QPoint(static_cast<int>(TabX(2)), 15));
     bar.Timer2Tick();
     EXPECT_EQ(bar.HoveredTab(), 2);
-    under = OutTopBar::Part::None;
+    probe.Away();
     bar.Timer2Tick();
     EXPECT_EQ(bar.HoveredTab(), 0);
     EXPECT_FALSE(bar.Timer2Running());
@@ -110,58 +110,58 @@ TEST_F(OutTopBarTest, StyleAndEnabled) {
     EXPECT_EQ(bar.Style(), 0);
     bar.SetStyle(3);
     EXPECT_EQ(bar.Style(), 3);
-    const int W = bar.ScaleWidth();
+    const int W = bar.PixelWidth();
     EXPECT_EQ(bar.PartAt(W - 10, 5), OutTopBar::Part::CloseButton);
     bar.SetEnabled(false);
     EXPECT_EQ(bar.PartAt(W - 10, 5), OutTopBar::Part::Surface);
     // Tabs still react.
-    bar.SurfaceMouseDown(gui::vbLeftButton, 0, TabX(2), 15);
+    bar.MouseDownAt(gui::vbLeftButton, 0, TabX(2), 15);
     EXPECT_EQ(pages, std::vector<int>{2});
 }
 
 TEST_F(OutTopBarTest, PictureButtons) {
-    const float closeX = static_cast<float>(bar.ScaleWidth() - 10);
+    const float closeX = static_cast<float>(bar.PixelWidth() - 10);
     const float minX = closeX - 27;
-    bar.SurfaceMouseMove(0, 0, closeX, 5);
+    bar.MouseMoveAt(0, 0, closeX, 5);
     EXPECT_EQ(bar.HoverButton(), 0);
     EXPECT_EQ(bar.ButtonLook(0), 2);
-    bar.SurfaceMouseMove(0, 0, minX, 5);
+    bar.MouseMoveAt(0, 0, minX, 5);
     EXPECT_EQ(bar.ButtonLook(0), 1);
     EXPECT_EQ(bar.ButtonLook(1), 2);
     // A right click only shows the hover picture.
-    bar.SurfaceMouseDown(gui::vbRightButton, 0, closeX, 5);
-    bar.SurfaceMouseUp(gui::vbRightButton, 0, closeX, 5);
+    bar.MouseDownAt(gui::vbRightButton, 0, closeX, 5);
+    bar.MouseUpAt(gui::vbRightButton, 0, closeX, 5);
     EXPECT_TRUE(buttons.empty());
     EXPECT_EQ(bar.ButtonLook(0), 2);
-    bar.SurfaceMouseDown(gui::vbLeftButton, 0, closeX, 5);
+    bar.MouseDownAt(gui::vbLeftButton, 0, closeX, 5);
     EXPECT_EQ(bar.ButtonLook(0), 3);
-    bar.SurfaceMouseUp(gui::vbLeftButton, 0, closeX, 5);
+    bar.MouseUpAt(gui::vbLeftButton, 0, closeX, 5);
     EXPECT_EQ(buttons, std::vector<int>{0});
     // Leaving the bar: the timer gives the button its normal picture.
-    bar.SurfaceMouseMove(0, 0, closeX, 5);
-    under = OutTopBar::Part::CloseButton;
+    bar.MouseMoveAt(0, 0, closeX, 5);
+    probe.Over(bar.Widget(), QPoint(bar.PixelWidth() - 10, 5));
     bar.Timer1Tick();
     EXPECT_EQ(bar.HoverButton(), 0);
-    under = OutTopBar::Part::None;
+    probe.Away();
     bar.Timer1Tick();
     EXPECT_EQ(bar.HoverButton(), -1);
     EXPECT_EQ(bar.ButtonLook(0), 1);
 }
 
 TEST_F(OutTopBarTest, StoredProperties) {
-    PropertyBag bag;
+    PropertyStore bag;
     bar.SetPROJE("PROJE : A");
     bar.WriteProperties(bag);
-    EXPECT_EQ(bag.count("TabPage"), 0u);
-    EXPECT_EQ(std::get<std::string>(bag.at("PROJE")), "PROJE : A");
+    EXPECT_FALSE(bag.Has("TabPage"));
+    EXPECT_EQ(bag.Read<std::string>("PROJE", std::string{}), "PROJE : A");
 
     Host other;
     OutTopBar read(other);
-    PropertyBag stored;
-    stored["TabPage"] = std::int32_t{3};
-    stored["PrnOff"] = false;
+    PropertyStore stored;
+    stored.Write("TabPage", std::int32_t{3});
+    stored.Write("PrnOff", false);
     read.ReadProperties(stored);
-    read.SetPixelWidth(1017);
+    read.SetPixelSize(1017, read.PixelHeight());
     EXPECT_FALSE(read.PrnOff());
     EXPECT_EQ(read.TabPage(), 3);
     EXPECT_EQ(read.SelectedTab(), 1);  // tab 1 drawn selected until the host writes TabPage

@@ -33,7 +33,7 @@ TEST(SampleFormTest, ControlsTogether) {
     bar.InitProperties();
     bar.SetLISAN(1);
     bar.SetPROJE("PROJECT : DEMO");
-    bar.SetPixelWidth(1017);
+    bar.SetPixelSize(1017, bar.PixelHeight());
     bar.SetTabPage(2);
 
     ButFrm side(f);
@@ -66,7 +66,7 @@ TEST(SampleFormTest, ControlsTogether) {
         fr->Move(900 + (i % 4) * 2400, 1500 + (i / 4) * 1650, 2250, 1350);
         frames.push_back(std::move(fr));
     }
-    frames[0]->SurfaceMouseMove(0, 0, 50, 5);  // one strip lit
+    frames[0]->MouseMoveAt(0, 0, 50, 5);  // one strip lit
 
     ZovFrm panel(f);
     panel.Move(10650, 1500, 4200, 1350);

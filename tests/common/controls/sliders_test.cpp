@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 
 #include "platform/gui/form.h"
+#include "control_probe.h"
 
 namespace common {
 namespace {
@@ -22,7 +23,7 @@ class XsliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         s.InitProperties();  // Min 0, Max 1000, LargeValue 100
-        s.SetPixelWidth(200);
+        s.SetPixelSize(200, s.PixelHeight());
         s.OnChange = [this] { events.push_back("Change"); };
         s.OnScroll = [this] { events.push_back("Scroll"); };
     }
@@ -32,15 +33,15 @@ protected:
 };
 
 TEST_F(XsliderTest, Layout) {
-    EXPECT_EQ(s.ScaleHeight(), 20);
+    EXPECT_EQ(s.PixelHeight(), 20);
     EXPECT_EQ(s.TravelPx(), 187);
     EXPECT_EQ(s.ThumbBox(), QRect(1, 2, 11, 19));
     EXPECT_EQ(s.TrackBox(), QRect(1, 14, 198, 4));
     s.SetValue(500);
     EXPECT_EQ(s.ThumbBox().left(), 94);  // 93.5 + 1 to the even 94
     EXPECT_EQ(s.FillBox(), QRect(1, 15, 93, 4));
-    s.SetPixelWidth(10);
-    EXPECT_EQ(s.ScaleWidth(), 40);
+    s.SetPixelSize(10, s.PixelHeight());
+    EXPECT_EQ(s.PixelWidth(), 40);
 }
 
 // A click on the track pages by LargeValue and rounds to the nearest ten
@@ -55,18 +56,18 @@ TEST_F(XsliderTest, TrackClicks) {
     for (const Case& c : cases) {
         s.SetValue(c.from);
         const float x = c.right ? 197.0f : 0.5f + 2;
-        s.SurfaceMouseUp(gui::vbLeftButton, 0, x, 14);
+        s.MouseUpAt(gui::vbLeftButton, 0, x, 14);
         EXPECT_EQ(s.Value(), c.to) << c.from;
     }
     // A click on the thumb's own columns of the track does not page.
     s.SetValue(500);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, static_cast<float>(s.ThumbBox().left() + 11), 14);
+    s.MouseUpAt(gui::vbLeftButton, 0, static_cast<float>(s.ThumbBox().left() + 11), 14);
     EXPECT_EQ(s.Value(), 500);
     EXPECT_EQ(events.size(), 6u);
     // The rounding to ten never passes Max: 995 rounds to 1000, kept at 995.
     s.SetMax(995);
     s.SetValue(900);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 197, 14);
+    s.MouseUpAt(gui::vbLeftButton, 0, 197, 14);
     EXPECT_EQ(s.Value(), 995);
 }
 
@@ -74,18 +75,18 @@ TEST_F(XsliderTest, TrackClicks) {
 TEST_F(XsliderTest, BackgroundClicksMapOntoMinToMax) {
     const float b = 200 - 20 - 11;  // the mapped span in pixels
     const float left = 10 + 5.5f;
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, left, 1);
+    s.MouseUpAt(gui::vbLeftButton, 0, left, 1);
     EXPECT_EQ(s.Value(), 0);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, left + b, 1);
+    s.MouseUpAt(gui::vbLeftButton, 0, left + b, 1);
     EXPECT_EQ(s.Value(), 1000);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 199, 1);
+    s.MouseUpAt(gui::vbLeftButton, 0, 199, 1);
     EXPECT_EQ(s.Value(), 1000);
     // With Min 200 and Max 400 the middle gives 300, not the 0..1000 place.
     s.SetMin(200);
     s.SetMax(400);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 100, 1);
+    s.MouseUpAt(gui::vbLeftButton, 0, 100, 1);
     EXPECT_EQ(s.Value(), 300);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 2, 1);
+    s.MouseUpAt(gui::vbLeftButton, 0, 2, 1);
     EXPECT_EQ(s.Value(), 200);
     EXPECT_EQ(events, std::vector<std::string>(5, "Change"));
 }
@@ -94,17 +95,17 @@ TEST_F(XsliderTest, BackgroundClicksMapOntoMinToMax) {
 TEST_F(XsliderTest, DragKeepsTheGrabPoint) {
     s.SetValue(500);
     const int left = s.ThumbBox().left();
-    s.SurfaceMouseDown(gui::vbLeftButton, 0, static_cast<float>(left + 5), 5);
+    s.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(left + 5), 5);
     EXPECT_TRUE(s.Dragging());
-    s.SurfaceMouseMove(gui::vbLeftButton, 0, static_cast<float>(left + 25), 5);
+    s.MouseMoveAt(gui::vbLeftButton, 0, static_cast<float>(left + 25), 5);
     EXPECT_EQ(s.ThumbBox().left(), left + 20);
     EXPECT_EQ(s.Value(), 604);
-    s.SurfaceMouseMove(gui::vbLeftButton, 0, -400, 5);  // far left: the travel's start
+    s.MouseMoveAt(gui::vbLeftButton, 0, -400, 5);  // far left: the travel's start
     EXPECT_EQ(s.Value(), 0);
     EXPECT_EQ(s.ThumbBox().left(), 1);
-    s.SurfaceMouseMove(gui::vbLeftButton, 0, 900, 5);
+    s.MouseMoveAt(gui::vbLeftButton, 0, 900, 5);
     EXPECT_EQ(s.Value(), 1000);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 900, 5);
+    s.MouseUpAt(gui::vbLeftButton, 0, 900, 5);
     EXPECT_FALSE(s.Dragging());
     EXPECT_EQ(events, (std::vector<std::string>{"Scroll", "Scroll", "Scroll", "Change"}));
 }
@@ -114,10 +115,10 @@ TEST_F(XsliderTest, MinAndMaxWrites) {
     s.SetMin(50);
     EXPECT_EQ(s.Value(), 50);
     EXPECT_EQ(s.ThumbBox().left(), 1);
-    s.SurfaceMouseDown(gui::vbLeftButton, 0, 3, 5);
-    s.SurfaceMouseMove(gui::vbLeftButton, 0, 120, 5);
+    s.MouseDownAt(gui::vbLeftButton, 0, 3, 5);
+    s.MouseMoveAt(gui::vbLeftButton, 0, 120, 5);
     EXPECT_EQ(s.Value(), 50);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 120, 5);
+    s.MouseUpAt(gui::vbLeftButton, 0, 120, 5);
 
     s.SetMax(1000);
     s.SetMin(300);
@@ -132,19 +133,19 @@ TEST_F(XsliderTest, MinAndMaxWrites) {
 }
 
 TEST_F(XsliderTest, HighlightEndsWhenThePointerLeaves) {
-    bool over = true;
-    s.PointerProbe = [&] { return over; };
-    s.SurfaceMouseMove(0, 0, static_cast<float>(s.ThumbBox().left() + 3), 5);
+    controls_test::PointerProbe probe;
+    probe.Over(s.Widget(), QPoint(5, 5));
+    s.MouseMoveAt(0, 0, static_cast<float>(s.ThumbBox().left() + 3), 5);
     EXPECT_FALSE(s.HoverIdle());
     s.TimerTick();
     EXPECT_FALSE(s.HoverIdle());
-    over = false;
+    probe.Away();
     s.TimerTick();
     EXPECT_TRUE(s.HoverIdle());
     EXPECT_FALSE(s.TimerRunning());
     // Losing the focus also gives the thumb its normal look.
-    over = true;
-    s.SurfaceMouseMove(0, 0, static_cast<float>(s.ThumbBox().left() + 3), 5);
+    probe.Over(s.Widget(), QPoint(5, 5));
+    s.MouseMoveAt(0, 0, static_cast<float>(s.ThumbBox().left() + 3), 5);
     EXPECT_FALSE(s.HoverIdle());
     QFocusEvent out(QEvent::FocusOut);
     QCoreApplication::sendEvent(s.Widget(), &out);
@@ -155,7 +156,7 @@ class XspaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         s.InitProperties();  // Min 0, Max 30, band 10..25
-        s.SetPixelWidth(200);
+        s.SetPixelSize(200, s.PixelHeight());
     }
     Host host;
     Xspace s{host};
@@ -173,13 +174,13 @@ TEST_F(XspaceTest, ValueKeepsToTheBand) {
 }
 
 TEST_F(XspaceTest, HeightFollowsTheCaption) {
-    EXPECT_EQ(s.ScaleHeight(), 29);
+    EXPECT_EQ(s.PixelHeight(), 29);
     s.SetCaption("Spacing");
-    EXPECT_EQ(s.ScaleHeight(), 41);
+    EXPECT_EQ(s.PixelHeight(), 41);
     EXPECT_EQ(s.ThumbBox().top(), 20);
     EXPECT_EQ(s.Surface().GetPixel(2, 5), 0xBE5A41);
     s.SetCaption("");
-    EXPECT_EQ(s.ScaleHeight(), 29);
+    EXPECT_EQ(s.PixelHeight(), 29);
 }
 
 // Ticks: at most 50 intervals, every fifth labelled with its value.
@@ -202,12 +203,12 @@ TEST_F(XspaceTest, ClickMapsOntoMinToMaxWithinTheBand) {
     s.OnChange = [&] { ++changes; };
     s.SetMin(10);
     s.SetLargeValue(30);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 100, 3);
+    s.MouseUpAt(gui::vbLeftButton, 0, 100, 3);
     EXPECT_EQ(s.Value(), 20);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 199, 3);
+    s.MouseUpAt(gui::vbLeftButton, 0, 199, 3);
     EXPECT_EQ(s.Value(), 30);
     // The track takes no clicks.
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 20, static_cast<float>(s.TrackBox().top()));
+    s.MouseUpAt(gui::vbLeftButton, 0, 20, static_cast<float>(s.TrackBox().top()));
     EXPECT_EQ(s.Value(), 30);
     EXPECT_EQ(changes, 2);
 }
@@ -218,17 +219,17 @@ TEST_F(XspaceTest, DragToTheStartGivesMin) {
     s.SetSmallValue(5);
     s.SetValue(15);
     const int left = s.ThumbBox().left();
-    s.SurfaceMouseDown(gui::vbLeftButton, 0, static_cast<float>(left + 4), 15);
+    s.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(left + 4), 15);
     EXPECT_TRUE(s.BubbleShown());
-    s.SurfaceMouseMove(gui::vbLeftButton, 0, -300, 15);
+    s.MouseMoveAt(gui::vbLeftButton, 0, -300, 15);
     EXPECT_EQ(s.Value(), 5);
     EXPECT_EQ(s.ThumbBox().left(), 1);
     EXPECT_EQ(s.BubbleText(), "5");
     EXPECT_EQ(s.BubbleBox().left(), 1 + 13 + 12);
-    s.SurfaceMouseMove(gui::vbLeftButton, 0, 500, 15);
+    s.MouseMoveAt(gui::vbLeftButton, 0, 500, 15);
     EXPECT_EQ(s.Value(), 25);  // the band's top
     EXPECT_EQ(s.BubbleBox().left(), s.ThumbBox().left() - 30 + 12);
-    s.SurfaceMouseUp(gui::vbLeftButton, 0, 500, 15);
+    s.MouseUpAt(gui::vbLeftButton, 0, 500, 15);
     EXPECT_FALSE(s.BubbleShown());
 }
 
@@ -240,20 +241,20 @@ TEST_F(XspaceTest, BandStrip) {
 }
 
 TEST_F(XspaceTest, StoredProperties) {
-    PropertyBag bag;
+    PropertyStore bag;
     s.WriteProperties(bag);
-    ASSERT_EQ(bag.size(), 1u);  // the value kept to the band: 10
-    EXPECT_EQ(std::get<std::int32_t>(bag.at("Value")), 10);
-    PropertyBag stored;
-    stored["Max"] = std::int32_t{50};
-    stored["Caption"] = std::string("Stirrups");
+    ASSERT_EQ(bag.Size(), 1u);  // the value kept to the band: 10
+    EXPECT_EQ(bag.Read<std::int32_t>("Value", std::int32_t{}), 10);
+    PropertyStore stored;
+    stored.Write("Max", std::int32_t{50});
+    stored.Write("Caption", std::string("Stirrups"));
     Host other;
     Xspace read(other);
     read.ReadProperties(stored);
     EXPECT_EQ(read.Max(), 50);
     EXPECT_EQ(read.SmallValue(), 10);
     EXPECT_EQ(read.LargeValue(), 25);
-    EXPECT_EQ(read.ScaleHeight(), 41);
+    EXPECT_EQ(read.PixelHeight(), 41);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/controls/prog_bar.h"
 #include "common/controls/zov_frm.h"
 #include "platform/gui/form.h"
+#include "control_probe.h"
 
 namespace common {
 namespace {
@@ -36,8 +37,8 @@ TEST(ZovFrmTest, BorderWithoutCaptionAndMinimumSize) {
     EXPECT_EQ(p.GetPixel(50, 58), 0xFFFFFF);
     EXPECT_EQ(p.GetPixel(50, 5), gui::TranslateColor(gui::vbButtonFace));
     f.SetPixelSize(10, 5);
-    EXPECT_EQ(f.ScaleWidth(), 20);
-    EXPECT_EQ(f.ScaleHeight(), 20);
+    EXPECT_EQ(f.PixelWidth(), 20);
+    EXPECT_EQ(f.PixelHeight(), 20);
 }
 
 TEST(ZovFrmTest, CaptionBarAndPointer) {
@@ -54,15 +55,15 @@ TEST(ZovFrmTest, CaptionBarAndPointer) {
     };
     f.OnMouseUp = [&](int& b, int&, float&, float&) { events.push_back("up" + std::to_string(b)); };
     const QRect label = f.CaptionLabelBox();
-    f.SurfaceMouseDown(gui::vbLeftButton, 0, static_cast<float>(label.left() + 3), static_cast<float>(label.top() + 2));
-    f.SurfaceMouseDown(gui::vbRightButton, 0, 100, 60);
-    f.SurfaceMouseUp(gui::vbRightButton, 0, 100, 60);
-    f.SurfaceMouseUp(gui::vbLeftButton, 0, 100, 60);
-    f.SurfaceMouseDown(gui::vbLeftButton, 0, 100, 60);
+    f.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(label.left() + 3), static_cast<float>(label.top() + 2));
+    f.MouseDownAt(gui::vbRightButton, 0, 100, 60);
+    f.MouseUpAt(gui::vbRightButton, 0, 100, 60);
+    f.MouseUpAt(gui::vbLeftButton, 0, 100, 60);
+    f.MouseDownAt(gui::vbLeftButton, 0, 100, 60);
     EXPECT_EQ(events, (std::vector<std::string>{"down1@3,2", "up2", "down1@100,60"}));
-    PropertyBag bag;
+    PropertyStore bag;
     f.WriteProperties(bag);
-    EXPECT_EQ(std::get<std::string>(bag.at("Caption")), "COPPIED MEMBERS");
+    EXPECT_EQ(bag.Read<std::string>("Caption", std::string{}), "COPPIED MEMBERS");
 }
 
 // ---- LargeChk ----------------------------------------------------------------------
@@ -70,7 +71,6 @@ TEST(ZovFrmTest, CaptionBarAndPointer) {
 class LargeChkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        box.PointerProbe = [this] { return over; };
         box.InitProperties();
         box.OnClick = [this] { events.push_back("Click"); };
         box.OnMouseUp = [this](int&, int&, float&, float&) { events.push_back("MouseUp"); };
@@ -78,7 +78,7 @@ protected:
     }
     Host host;
     LargeChk box{host};
-    bool over = false;
+    controls_test::PointerProbe probe;
     std::vector<std::string> events;
 };
 
@@ -87,8 +87,8 @@ TEST_F(LargeChkTest, NarrowShowsOnlyThePicture) {
     EXPECT_FALSE(box.CaptionShown());
     EXPECT_EQ(box.ToolTipText(), "LargeChk");
     box.SetPixelSize(10, 10);
-    EXPECT_EQ(box.ScaleWidth(), 28);
-    EXPECT_EQ(box.ScaleHeight(), 28);
+    EXPECT_EQ(box.PixelWidth(), 28);
+    EXPECT_EQ(box.PixelHeight(), 28);
 }
 
 TEST_F(LargeChkTest, WideShowsTheWrappedCaption) {
@@ -111,12 +111,12 @@ TEST_F(LargeChkTest, WideShowsTheWrappedCaption) {
 TEST_F(LargeChkTest, ClickTogglesOnce) {
     box.SetPixelSize(200, 28);
     box.SetCaption("On");
-    box.SurfaceMouseUp(gui::vbLeftButton, 0, 150, 3);
+    box.MouseUpAt(gui::vbLeftButton, 0, 150, 3);
     EXPECT_TRUE(box.Value());
     EXPECT_EQ(events, (std::vector<std::string>{"Click", "MouseUp"}));
-    box.SurfaceMouseUp(gui::vbLeftButton, 0, 10, 10);
+    box.MouseUpAt(gui::vbLeftButton, 0, 10, 10);
     EXPECT_FALSE(box.Value());
-    box.SurfaceMouseUp(gui::vbRightButton, 0, 10, 10);
+    box.MouseUpAt(gui::vbRightButton, 0, 10, 10);
     EXPECT_FALSE(box.Value());
     EXPECT_EQ(events.size(), 4u);
     events.clear();
@@ -128,16 +128,16 @@ TEST_F(LargeChkTest, PicturesAndCaptionColours) {
     box.SetPixelSize(200, 28);
     EXPECT_EQ(box.CheckPicture(), 0);
     EXPECT_EQ(box.CaptionColour(), 0x800000);
-    over = true;
-    box.SurfaceMouseMove(0, 0, 5, 5);
+    probe.Over(box.Widget(), QPoint(5, 5));
+    box.MouseMoveAt(0, 0, 5, 5);
     EXPECT_EQ(box.CheckPicture(), 1);
     EXPECT_EQ(box.CaptionColour(), 0xFF8080);
     EXPECT_TRUE(box.TimerRunning());
-    box.SurfaceMouseUp(gui::vbLeftButton, 0, 5, 5);
+    box.MouseUpAt(gui::vbLeftButton, 0, 5, 5);
     EXPECT_EQ(box.CheckPicture(), 3);
     EXPECT_EQ(box.CaptionColour(), 0x80);
     // The pointer leaves: one tick brings the resting look back.
-    over = false;
+    probe.Away();
     box.TimerTick();
     EXPECT_EQ(box.CheckPicture(), 2);
     EXPECT_FALSE(box.TimerRunning());
@@ -153,15 +153,15 @@ TEST_F(LargeChkTest, PicturesAndCaptionColours) {
 }
 
 TEST_F(LargeChkTest, StoredProperties) {
-    PropertyBag bag;
+    PropertyStore bag;
     box.SetCaption("");
     box.WriteProperties(bag);
-    EXPECT_EQ(bag.count("Caption"), 0u);
-    EXPECT_EQ(std::get<bool>(bag.at("Enabled")), true);  // always written
-    EXPECT_EQ(bag.count("Font"), 1u);
-    PropertyBag stored;
-    stored["Value"] = true;
-    stored["Enabled"] = false;
+    EXPECT_FALSE(bag.Has("Caption"));
+    EXPECT_EQ(bag.Read<bool>("Enabled", bool{}), true);  // always written
+    EXPECT_TRUE(bag.Has("Font"));
+    PropertyStore stored;
+    stored.Write("Value", true);
+    stored.Write("Enabled", false);
     Host other;
     LargeChk read(other);
     read.ReadProperties(stored);
@@ -175,8 +175,8 @@ TEST_F(LargeChkTest, StoredProperties) {
 TEST(ProgBarTest, BarTextAndRows) {
     Host host;
     ProgBar bar(host);
-    bar.SetPixelWidth(202);
-    EXPECT_EQ(bar.ScaleHeight(), 14);
+    bar.SetPixelSize(202, bar.PixelHeight());
+    EXPECT_EQ(bar.PixelHeight(), 14);
     bar.SetValue(0.7);
     EXPECT_EQ(bar.LabelText(), "%70");
     gui::Picture& p = bar.Surface();
@@ -205,11 +205,11 @@ TEST(ProgBarTest, BarTextAndRows) {
 TEST(ProgBarTest, ThinVariantAndUnchangedWrites) {
     Host host;
     ProgBar bar(host);
-    bar.SetPixelWidth(20);
-    EXPECT_EQ(bar.ScaleWidth(), 50);
+    bar.SetPixelSize(20, bar.PixelHeight());
+    EXPECT_EQ(bar.PixelWidth(), 50);
     bar.SetColorNo(1);
     bar.SetThinTyp(1);
-    EXPECT_EQ(bar.ScaleHeight(), 8);
+    EXPECT_EQ(bar.PixelHeight(), 8);
     bar.SetValue(0.5);
     EXPECT_EQ(bar.LabelText(), "");
     gui::Picture& p = bar.Surface();
@@ -220,9 +220,9 @@ TEST(ProgBarTest, ThinVariantAndUnchangedWrites) {
     EXPECT_TRUE(changed.empty());
     bar.SetValue(0.6);
     EXPECT_EQ(changed, std::vector<std::string>{"Value"});
-    PropertyBag stored;
-    stored["ColorNo"] = std::int32_t{9};
-    stored["ThinTyp"] = std::int32_t{4};
+    PropertyStore stored;
+    stored.Write("ColorNo", std::int32_t{9});
+    stored.Write("ThinTyp", std::int32_t{4});
     bar.ReadProperties(stored);
     EXPECT_EQ(bar.ColorNo(), 5);
     EXPECT_EQ(bar.ThinTyp(), 1);
