@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/controls/button.h"
+#include "common/controls/control_art.h"
 #include "common/ui/colour_shade.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/form.h"
@@ -21,14 +22,7 @@ int Nearest(double v) { return static_cast<int>(rt::RoundEven(v)); }
 bool HasMenuPart(int look) { return look == 1 || look == 4 || look == 6 || look == 7 || look == 8; }
 
 // The header strip of look 2: a blue bar that darkens downwards, 169 x 18.
-QImage MakeHeaderPicture() {
-    QImage img(169, 18, QImage::Format_RGB32);
-    for (int y = 0; y < 18; ++y) {
-        const int r = 96 - y * 3, g = 140 - y * 4, b = 214 - y * 4;
-        for (int x = 0; x < 169; ++x) img.setPixel(x, y, qRgb(r, g, b));
-    }
-    return img;
-}
+QImage MakeHeaderPicture() { return ShadedStrip(169, 18, qRgb(96, 140, 214), qRgb(45, 72, 146)); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/controls/top_bar_pictures.h"
-#include "common/ui/colour_shade.h"
+#include "common/controls/colour_steps.h"
 #include "platform/gui/desktop.h"
 #include "platform/rt/convert.h"
 
@@ -212,7 +212,7 @@ void OutTopBar::RedrawTopBar() {
     band_->SetFont(WidgetFont(8));
     const int w = Nearest(band_->TextWidth(proje_));
     if (w > 0) {
-        band_->SetForeColor(SplitRgb(band_->GetPixel(20, 10), 1.8, 0));
+        band_->SetForeColor(ScaleColor(band_->GetPixel(20, 10), 1.8f));
         band_->SetFont(WidgetFont(8 * kU));
         band_->SetCurrentX(W - w - 300);
         band_->SetCurrentY(30);
@@ -287,7 +287,7 @@ void OutTopBar::DrawTabBar(int k, int hover) {
         t.Line(x0 + 2, 2, x1 - 2, 30, c3, gui::BoxMode::Filled);
         t.PSet(x0, 0, 0xF9EDE9);
         t.PSet(x1, 0, 0xF9EDE9);
-        const gui::Color cd = SplitRgb(c3, 0.8, 0);
+        const gui::Color cd = ScaleColor(c3, 0.8f);
         t.PSet(x0 + 1, 1, cd);
         t.PSet(x1 - 1, 1, cd);
         t.PSet(x0 + 1, 25, cd);

@@ -2,22 +2,14 @@
 
 #include <QPainter>
 
+#include "common/controls/control_art.h"
+
 namespace common {
 
 namespace {
 
 // A picture whose rows run from `top` to `bottom` colour.
-QImage VerticalGradient(int w, int h, QColor top, QColor bottom) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const double f = h > 1 ? static_cast<double>(y) / (h - 1) : 0.0;
-        const QRgb c = qRgb(static_cast<int>(top.red() + (bottom.red() - top.red()) * f),
-                            static_cast<int>(top.green() + (bottom.green() - top.green()) * f),
-                            static_cast<int>(top.blue() + (bottom.blue() - top.blue()) * f));
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, c);
-    }
-    return img;
-}
+QImage VerticalGradient(int w, int h, QColor top, QColor bottom) { return ShadedStrip(w, h, top.rgb(), bottom.rgb()); }
 
 // A band style: a light edge in the first rows, then the body gradient.
 QImage BandPicture(int w, int h, QColor edge, QColor top, QColor bottom) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/controls/control_art.h"
+
 #include "platform/rt/convert.h"
 
 namespace common {
@@ -12,14 +14,7 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kBarHeight = 18;
 
 // The caption bar's picture: 9 x 29, a blue bar that darkens downwards.
-QImage MakeBar() {
-    QImage img(9, 29, QImage::Format_RGB32);
-    for (int y = 0; y < 29; ++y) {
-        const QRgb c = qRgb(70 - y, 110 - 2 * y, 190 - 3 * y);
-        for (int x = 0; x < 9; ++x) img.setPixel(x, y, c);
-    }
-    return img;
-}
+QImage MakeBar() { return ShadedStrip(9, 29, qRgb(70, 110, 190), qRgb(42, 54, 106)); }
 
 }  // namespace
 
