@@ -263,6 +263,24 @@ TEST_F(ButFrmTest, MenuStripStatesOfLookOne) {
     EXPECT_EQ(Px(50, 6), 0xD79C68);
 }
 
+// The menu strip drawn again without a caption paints over the arrow the
+// full redraw drew; look 4 goes back to its top strip.
+TEST_F(ButFrmTest, MenuPartRedrawnWithoutCaptionAndLookFourStrip) {
+    Look(4, 2, 100, 60, "", true);
+    EXPECT_EQ(frame.MenuDir(), 2);
+    frame.MouseMoveAt(0, 0, 50, 5);
+    EXPECT_EQ(frame.HoverState(), 1);
+    EXPECT_EQ(frame.MenuDir(), 0);
+    frame.MouseMoveAt(0, 0, 50, 40);
+    EXPECT_EQ(frame.HoverState(), 0);
+
+    Look(1, 0, 100, 60, "", true);
+    const int W = frame.PixelWidth() - 1;
+    EXPECT_EQ(Px(W - 15 + 4, 5 + 3), 0);  // the arrow's tip
+    frame.MouseMoveAt(0, 0, 50, 5);
+    EXPECT_EQ(Px(W - 15 + 4, 5 + 3), 0xF5BE8C);
+}
+
 TEST_F(ButFrmTest, PressesOtherThanTheLeftButtonAndLooksWithoutMenu) {
     Look(5, 0, 100, 60);
     frame.MouseDownAt(gui::vbRightButton, 0, 50, 30);

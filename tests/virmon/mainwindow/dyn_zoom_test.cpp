@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -178,6 +181,19 @@ TEST_F(DynZoomTest, LeftClickZoomsThePlanAndHides) {
     EXPECT_EQ(ZoomWindow.ZoomMode, 0);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(ZoomWindow.ZoomWindowLeft, w.Left());
+}
+
+// Another window taking the activation (a click on the main window) hides
+// the overview and ends the zoom mode.
+TEST_F(DynZoomTest, LosingTheActivationHides) {
+    DYNZOOM w;
+    w.Show();
+    ZoomWindow.ZoomMode = 1;
+    if (w.isActiveWindow()) GTEST_SKIP() << "the window system keeps the overview active";
+    QEvent change(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&w, &change);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ZoomWindow.ZoomMode, 0);
 }
 
 TEST_F(DynZoomTest, FrameDrawingIsRedrawnNotThePlan) {
