@@ -114,8 +114,10 @@ protected:
     void MouseDownEvent(int button, int shift, float x, float y) override;
     void MouseMoveEvent(int buttons, int shift, float x, float y) override;
     void MouseUpEvent(int button, int shift, float x, float y) override;
-    // The frame has no Click event of its own.
+    // The frame has no Click event of its own; the second press of a double
+    // click is no new press.
     void ClickEvent(int) override {}
+    void DblClickEvent(int, int, float, float) override {}
 
 private:
     void Notify(const std::string& property);

@@ -50,8 +50,10 @@ protected:
     void MouseDownEvent(int button, int shift, float x, float y) override;
     void MouseMoveEvent(int buttons, int shift, float x, float y) override;
     void MouseUpEvent(int button, int shift, float x, float y) override;
-    // The panel has no Click event.
+    // The panel has no Click event; the second press of a double click is no
+    // new press.
     void ClickEvent(int) override {}
+    void DblClickEvent(int, int, float, float) override {}
 
 private:
     bool OnCaptionLabel(float x, float y) const;

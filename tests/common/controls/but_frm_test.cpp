@@ -288,6 +288,8 @@ TEST_F(ButFrmTest, PressesOtherThanTheLeftButtonAndLooksWithoutMenu) {
     frame.MouseDownAt(gui::vbLeftButton, 0, 50, 30);
     frame.MouseDownAt(gui::vbLeftButton, 0, 2, 2);
     EXPECT_EQ(menuClicks, 2);
+    frame.DblClickAt(gui::vbLeftButton, 0, 2, 2);  // the second press of a double click
+    EXPECT_EQ(menuClicks, 2);
     // A blue frame whose menu never lights still raises MenuClick from its banner.
     Look(8, 1, 80, 100);
     menuClicks = 0;
