@@ -1,9 +1,13 @@
 #include "virmon/mainwindow/mainwindow_services.h"
 
+#include "platform/gui/form.h"
+#include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/zov_main.h"
+
 namespace virmon {
 
-void ShowOverviewZoomWindow() {}
+void ShowOverviewZoomWindow() { ZoomOverviewWindow().Show(gui::vbModeless, MainWindow()); }
 
-void HideOverviewZoomWindow() {}
+void HideOverviewZoomWindow() { HideZoomOverview(); }
 
 }  // namespace virmon

@@ -1,6 +1,5 @@
 #pragma once
-// The overview zoom window DYNZOOM as the start-up uses it. Until the
-// overview is built it shows nothing.
+// The overview zoom window DYNZOOM as the start-up uses it (dyn_zoom.h).
 
 namespace virmon {
 

@@ -10,6 +10,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
+#include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
 #include "model/settings/options_file.h"
@@ -208,6 +209,7 @@ void ZovMain::MakeControls() {
     SCR.SetScaleMode(gui::vbPixels);
     SCR.SetBackColor(gui::RGB(0, 0, 0));
     SCR.SetForeColor(gui::RGB(255, 255, 255));
+    SCR.OnDblClick = [] { ShowZoomOverview(); };  // the overview zoom window
     SCR3.SetBorderStyle(0);
     SCR3.SetVisible(false);
     for (int i = 0; i <= 4; ++i) {

@@ -1,0 +1,261 @@
+#include "common/controls/sliders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+
+#include "platform/gui/form.h"
+#include "control_probe.h"
+
+namespace common {
+namespace {
+
+class Host : public gui::Form {
+public:
+    Host() { SetClientSize(6000, 3000); }
+};
+
+class XsliderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.InitProperties();  // Min 0, Max 1000, LargeValue 100
+        s.SetPixelSize(200, s.PixelHeight());
+        s.OnChange = [this] { events.push_back("Change"); };
+        s.OnScroll = [this] { events.push_back("Scroll"); };
+    }
+    Host host;
+    Xslider s{host};
+    std::vector<std::string> events;
+};
+
+TEST_F(XsliderTest, Layout) {
+    EXPECT_EQ(s.PixelHeight(), 20);
+    EXPECT_EQ(s.TravelPx(), 187);
+    EXPECT_EQ(s.ThumbBox(), QRect(1, 2, 11, 19));
+    EXPECT_EQ(s.TrackBox(), QRect(1, 14, 198, 4));
+    s.SetValue(500);
+    EXPECT_EQ(s.ThumbBox().left(), 94);  // 93.5 + 1 to the even 94
+    EXPECT_EQ(s.FillBox(), QRect(1, 15, 93, 4));
+    s.SetPixelSize(10, s.PixelHeight());
+    EXPECT_EQ(s.PixelWidth(), 40);
+}
+
+// A click on the track pages by LargeValue and rounds to the nearest ten
+// (halves to the even ten), within Min..Max.
+TEST_F(XsliderTest, TrackClicks) {
+    struct Case {
+        int from;
+        bool right;
+        int to;
+    };
+    const Case cases[] = {{960, true, 1000}, {40, false, 0}, {125, false, 20}, {135, false, 40}, {500, true, 600}};
+    for (const Case& c : cases) {
+        s.SetValue(c.from);
+        const float x = c.right ? 197.0f : 0.5f + 2;
+        s.MouseUpAt(gui::vbLeftButton, 0, x, 14);
+        EXPECT_EQ(s.Value(), c.to) << c.from;
+    }
+    // A click on the thumb's own columns of the track does not page.
+    s.SetValue(500);
+    s.MouseUpAt(gui::vbLeftButton, 0, static_cast<float>(s.ThumbBox().left() + 11), 14);
+    EXPECT_EQ(s.Value(), 500);
+    EXPECT_EQ(events.size(), 6u);
+    // The rounding to ten never passes Max: 995 rounds to 1000, kept at 995.
+    s.SetMax(995);
+    s.SetValue(900);
+    s.MouseUpAt(gui::vbLeftButton, 0, 197, 14);
+    EXPECT_EQ(s.Value(), 995);
+}
+
+// A click beside the track maps its place onto Min..Max, rounded to ten.
+TEST_F(XsliderTest, BackgroundClicksMapOntoMinToMax) {
+    const float b = 200 - 20 - 11;  // the mapped span in pixels
+    const float left = 10 + 5.5f;
+    s.MouseUpAt(gui::vbLeftButton, 0, left, 1);
+    EXPECT_EQ(s.Value(), 0);
+    s.MouseUpAt(gui::vbLeftButton, 0, left + b, 1);
+    EXPECT_EQ(s.Value(), 1000);
+    s.MouseUpAt(gui::vbLeftButton, 0, 199, 1);
+    EXPECT_EQ(s.Value(), 1000);
+    // With Min 200 and Max 400 the middle gives 300, not the 0..1000 place.
+    s.SetMin(200);
+    s.SetMax(400);
+    s.MouseUpAt(gui::vbLeftButton, 0, 100, 1);
+    EXPECT_EQ(s.Value(), 300);
+    s.MouseUpAt(gui::vbLeftButton, 0, 2, 1);
+    EXPECT_EQ(s.Value(), 200);
+    EXPECT_EQ(events, std::vector<std::string>(5, "Change"));
+}
+
+// The thumb stays under the point where it was grabbed.
+TEST_F(XsliderTest, DragKeepsTheGrabPoint) {
+    s.SetValue(500);
+    const int left = s.ThumbBox().left();
+    s.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(left + 5), 5);
+    EXPECT_TRUE(s.Dragging());
+    s.MouseMoveAt(gui::vbLeftButton, 0, static_cast<float>(left + 25), 5);
+    EXPECT_EQ(s.ThumbBox().left(), left + 20);
+    EXPECT_EQ(s.Value(), 604);
+    s.MouseMoveAt(gui::vbLeftButton, 0, -400, 5);  // far left: the travel's start
+    EXPECT_EQ(s.Value(), 0);
+    EXPECT_EQ(s.ThumbBox().left(), 1);
+    s.MouseMoveAt(gui::vbLeftButton, 0, 900, 5);
+    EXPECT_EQ(s.Value(), 1000);
+    s.MouseUpAt(gui::vbLeftButton, 0, 900, 5);
+    EXPECT_FALSE(s.Dragging());
+    EXPECT_EQ(events, (std::vector<std::string>{"Scroll", "Scroll", "Scroll", "Change"}));
+}
+
+TEST_F(XsliderTest, MinAndMaxWrites) {
+    s.SetMax(50);
+    s.SetMin(50);
+    EXPECT_EQ(s.Value(), 50);
+    EXPECT_EQ(s.ThumbBox().left(), 1);
+    s.MouseDownAt(gui::vbLeftButton, 0, 3, 5);
+    s.MouseMoveAt(gui::vbLeftButton, 0, 120, 5);
+    EXPECT_EQ(s.Value(), 50);
+    s.MouseUpAt(gui::vbLeftButton, 0, 120, 5);
+
+    s.SetMax(1000);
+    s.SetMin(300);
+    s.SetMax(200);
+    EXPECT_EQ(s.Min(), 200);
+    EXPECT_EQ(s.Value(), 200);
+    s.SetMin(500);
+    EXPECT_EQ(s.Max(), 200);
+    EXPECT_EQ(s.Value(), 500);
+    s.SetMin(-5);
+    EXPECT_EQ(s.Min(), 0);
+}
+
+TEST_F(XsliderTest, HighlightEndsWhenThePointerLeaves) {
+    controls_test::PointerProbe probe;
+    probe.Over(s.Widget(), QPoint(5, 5));
+    s.MouseMoveAt(0, 0, static_cast<float>(s.ThumbBox().left() + 3), 5);
+    EXPECT_FALSE(s.HoverIdle());
+    s.TimerTick();
+    EXPECT_FALSE(s.HoverIdle());
+    probe.Away();
+    s.TimerTick();
+    EXPECT_TRUE(s.HoverIdle());
+    EXPECT_FALSE(s.TimerRunning());
+    // Losing the focus also gives the thumb its normal look.
+    probe.Over(s.Widget(), QPoint(5, 5));
+    s.MouseMoveAt(0, 0, static_cast<float>(s.ThumbBox().left() + 3), 5);
+    EXPECT_FALSE(s.HoverIdle());
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(s.Widget(), &out);
+    EXPECT_TRUE(s.HoverIdle());
+}
+
+class XspaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.InitProperties();  // Min 0, Max 30, band 10..25
+        s.SetPixelSize(200, s.PixelHeight());
+    }
+    Host host;
+    Xspace s{host};
+};
+
+TEST_F(XspaceTest, ValueKeepsToTheBand) {
+    s.SetValue(5);
+    EXPECT_EQ(s.Value(), 10);
+    s.SetValue(30);
+    EXPECT_EQ(s.Value(), 25);
+    // A value written before the band is widened stays clamped to the old band.
+    s.SetValue(28);
+    s.SetLargeValue(30);
+    EXPECT_EQ(s.Value(), 25);
+}
+
+TEST_F(XspaceTest, HeightFollowsTheCaption) {
+    EXPECT_EQ(s.PixelHeight(), 29);
+    s.SetCaption("Spacing");
+    EXPECT_EQ(s.PixelHeight(), 41);
+    EXPECT_EQ(s.ThumbBox().top(), 20);
+    EXPECT_EQ(s.Surface().GetPixel(2, 5), 0xBE5A41);
+    s.SetCaption("");
+    EXPECT_EQ(s.PixelHeight(), 29);
+}
+
+// Ticks: at most 50 intervals, every fifth labelled with its value.
+TEST_F(XspaceTest, TicksAreLabelledWithValues) {
+    EXPECT_EQ(s.TickCount(), 30);
+    ASSERT_EQ(s.TickLabels().size(), 7u);
+    EXPECT_EQ(s.TickLabels()[6].second, "30");
+    s.SetMax(80);
+    EXPECT_EQ(s.TickCount(), 50);
+    ASSERT_EQ(s.TickLabels().size(), 11u);
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(s.TickLabels()[i].second, std::to_string(8 * i));
+    s.SetMin(20);
+    s.SetMax(40);
+    EXPECT_EQ(s.TickLabels().front().second, "20");
+    EXPECT_EQ(s.TickLabels().back().second, "40");
+}
+
+TEST_F(XspaceTest, ClickMapsOntoMinToMaxWithinTheBand) {
+    int changes = 0;
+    s.OnChange = [&] { ++changes; };
+    s.SetMin(10);
+    s.SetLargeValue(30);
+    s.MouseUpAt(gui::vbLeftButton, 0, 100, 3);
+    EXPECT_EQ(s.Value(), 20);
+    s.MouseUpAt(gui::vbLeftButton, 0, 199, 3);
+    EXPECT_EQ(s.Value(), 30);
+    // The track takes no clicks.
+    s.MouseUpAt(gui::vbLeftButton, 0, 20, static_cast<float>(s.TrackBox().top()));
+    EXPECT_EQ(s.Value(), 30);
+    EXPECT_EQ(changes, 2);
+}
+
+// The drag offset is kept within the travel in pixels.
+TEST_F(XspaceTest, DragToTheStartGivesMin) {
+    s.SetMin(5);
+    s.SetSmallValue(5);
+    s.SetValue(15);
+    const int left = s.ThumbBox().left();
+    s.MouseDownAt(gui::vbLeftButton, 0, static_cast<float>(left + 4), 15);
+    EXPECT_TRUE(s.BubbleShown());
+    s.MouseMoveAt(gui::vbLeftButton, 0, -300, 15);
+    EXPECT_EQ(s.Value(), 5);
+    EXPECT_EQ(s.ThumbBox().left(), 1);
+    EXPECT_EQ(s.BubbleText(), "5");
+    EXPECT_EQ(s.BubbleBox().left(), 1 + 13 + 12);
+    s.MouseMoveAt(gui::vbLeftButton, 0, 500, 15);
+    EXPECT_EQ(s.Value(), 25);  // the band's top
+    EXPECT_EQ(s.BubbleBox().left(), s.ThumbBox().left() - 30 + 12);
+    s.MouseUpAt(gui::vbLeftButton, 0, 500, 15);
+    EXPECT_FALSE(s.BubbleShown());
+}
+
+TEST_F(XspaceTest, BandStrip) {
+    // travel 176, range 30: band 10..25 from 11 + 58.67 to a width of 88.
+    EXPECT_EQ(s.BandBox(), QRect(70, 23, 88, 4));
+    s.SetSmallValue(0);
+    EXPECT_EQ(s.BandBox(), QRect(0, 23, 11 + 147, 4));
+}
+
+TEST_F(XspaceTest, StoredProperties) {
+    PropertyStore bag;
+    s.WriteProperties(bag);
+    ASSERT_EQ(bag.Size(), 1u);  // the value kept to the band: 10
+    EXPECT_EQ(bag.Read<std::int32_t>("Value", std::int32_t{}), 10);
+    PropertyStore stored;
+    stored.Write("Max", std::int32_t{50});
+    stored.Write("Caption", std::string("Stirrups"));
+    Host other;
+    Xspace read(other);
+    read.ReadProperties(stored);
+    EXPECT_EQ(read.Max(), 50);
+    EXPECT_EQ(read.SmallValue(), 10);
+    EXPECT_EQ(read.LargeValue(), 25);
+    EXPECT_EQ(read.PixelHeight(), 41);
+}
+
+}  // namespace
+}  // namespace common
