@@ -336,7 +336,9 @@ struct WallCapacityRecord : rt::Record<58> {
 // Records whose bytes this layer only carries.
 struct BmcRecord : rt::Record<70> {};                  // ".BMC"
 struct SlabDesignRecord : rt::Record<250> {};          // ".DMX"
-struct PmxRecord : rt::Record<35> {};                  // ".PMX"
+struct PmxRecord : rt::Record<35> {                    // ".PMX": one bar line of a column or wall
+    static constexpr I16 MemberNumber{0};
+};
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
