@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/geometry/work_polygon.h"
+#include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -17,35 +18,6 @@ MemberBarState MemberBars;
 
 namespace {
 
-constexpr int kRecord = 35;
-
-// Record numbers of every member, one pass over the file.
-void IndexPmxFile(MemberBarState& s) {
-    const long long length = rt::Files.IsOpen(model::PmxFileNo) ? rt::LOF(model::PmxFileNo) : 0;
-    if (length == s.IndexedLength) return;
-    s.IndexedLength = length;
-    const long long count = length / kRecord;
-    std::vector<std::int32_t> member(static_cast<std::size_t>(count) + 1, 0);
-    std::int32_t top = 0;
-    model::PmxRecord r;
-    for (long long k = 1; k <= count; ++k) {
-        rt::Get(model::PmxFileNo, k, r);
-        const std::int32_t m = r.Get(model::PmxRecord::Member);
-        member[static_cast<std::size_t>(k)] = m;
-        if (m > top) top = m;
-    }
-    s.IndexStart.assign(static_cast<std::size_t>(top) + 2, 0);
-    for (long long k = 1; k <= count; ++k)
-        if (member[static_cast<std::size_t>(k)] > 0) ++s.IndexStart[static_cast<std::size_t>(member[static_cast<std::size_t>(k)]) + 1];
-    for (std::size_t i = 1; i < s.IndexStart.size(); ++i) s.IndexStart[i] += s.IndexStart[i - 1];
-    s.IndexRecords.assign(static_cast<std::size_t>(s.IndexStart.back()), 0);
-    std::vector<std::int32_t> next(s.IndexStart);
-    for (long long k = 1; k <= count; ++k) {
-        const std::int32_t m = member[static_cast<std::size_t>(k)];
-        if (m > 0) s.IndexRecords[static_cast<std::size_t>(next[static_cast<std::size_t>(m)]++)] = static_cast<std::int32_t>(k);
-    }
-}
-
 std::string Plain(double v) { return rt::Trim(rt::Str(v)); }
 
 }  // namespace
@@ -56,12 +28,10 @@ void ReadMemberRecords35(std::int32_t member, std::string& barText, std::int32_t
     std::int32_t F = directionMask;
     s.BarLines = {};
     s.BarLineCount = 0;
-    IndexPmxFile(s);
-    if (M >= 1 && static_cast<std::size_t>(M) + 1 < s.IndexStart.size()) {
+    if (M >= 1 && rt::Files.IsOpen(model::PmxFileNo)) {
         model::PmxRecord r;
-        for (std::int32_t i = s.IndexStart[static_cast<std::size_t>(M)];
-             i < s.IndexStart[static_cast<std::size_t>(M) + 1] && s.BarLineCount < 99; ++i) {
-            const std::int32_t k = s.IndexRecords[static_cast<std::size_t>(i)];
+        for (const std::int32_t k : model::PmxRecordsOf(M)) {
+            if (s.BarLineCount >= 99) break;
             rt::Get(model::PmxFileNo, k, r);
             BarLine& l = s.BarLines[++s.BarLineCount];
             std::int32_t code = r.Get(model::PmxRecord::LineCode);

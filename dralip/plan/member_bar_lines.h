@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/rt/table.h"
 
@@ -34,10 +33,6 @@ struct MemberBarState {
     // Bars per entry of the options' bar diameters (1..13); 14 past the largest.
     rt::Table<double, 1, 20> BarCountsByDiameter;
     float OutlineArea = 0, OutlineCentroidX = 0, OutlineCentroidY = 0;
-    // Record numbers of ".PMX" by member, built on the first call for the
-    // file as it stands.
-    std::vector<std::int32_t> IndexStart, IndexRecords;
-    long long IndexedLength = -1;
 };
 extern MemberBarState MemberBars;
 

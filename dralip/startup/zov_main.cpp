@@ -79,7 +79,9 @@ void ZovMain::MakeControls() {
     const char* turkish[4] = {"PRINTER CIKTISI", "PRINTER DURUMU", "PRINTER EDITOR", "ICINDEKILER"};
     const char* english[4] = {"PRINTER OUTPUT", "PRINTER STATUS", "PRINTER EDITOR", "OUTPUT INDEX"};
     for (int i = 0; i <= 3; ++i) {
-        gui::CheckBox& b = Button[i];
+        common::Button& b = Button[i];
+        b.InitProperties();
+        b.SetCheckBoxBehaviour(true);
         b.Move(8 + 170 * i, 84, 160, 28);
         b.SetCaption(common::LangText(turkish[i], english[i]));
         b.OnClick = [this, i] { ButtonClick(i); };
@@ -118,22 +120,27 @@ void ZovMain::Form_Load() {
     };
     JobBusyPointer = [](bool busy) { gui::SetScreenMousePointer(busy ? gui::vbHourglass : gui::vbDefault); };
     JobEnded = [this] {
-        if (Button[3].Value() != 0) OutputIndexWindow().Refill();
+        if (Button[3].Value()) OutputIndexWindow().Refill();
     };
     SelectionHostWindow.Owner = this;
-    SelectionHostWindow.Unloaded = [this] { Button[0].SetValue(gui::vbUnchecked); };
-    OutputIndexClosed = [this] { Button[3].SetValue(gui::vbUnchecked); };
+    SelectionHostWindow.Unloaded = [this] { Button[0].SetValue(false); };
+    OutputIndexClosed = [this] { Button[3].SetValue(false); };
     PaperSizeWarning = [] {
         gui::MsgBox(common::LangText("A4 KAGIT EBADINI KONTROL EDIN", "CHECK PRINTER A4 PAGE SIZE"), gui::vbCritical,
                     common::LangText("PRINTER KAGIT KONTROLU", "PRINTER PAGE CHECK"));
     };
     EndProgramRequest = [this] { Unload(); };
     // The start-up ends with the selection dialog shown.
-    Button[0].SetValue(gui::vbChecked);
+    PressButton(0, true);
+}
+
+void ZovMain::PressButton(int i, bool down) {
+    Button[i].SetValue(down);
+    ButtonClick(i);
 }
 
 void ZovMain::ButtonClick(int i) {
-    const bool down = Button[i].Value() != 0;
+    const bool down = Button[i].Value();
     switch (i) {
         case 0:
             if (down) {
@@ -150,13 +157,13 @@ void ZovMain::ButtonClick(int i) {
                 w.Load();
                 w.Move(Left() + 690, Top() + SCR.Top() * 15 + 8190);
                 w.Show(gui::vbModeless, this);
-                Button[1].SetValue(gui::vbUnchecked);
+                Button[1].SetValue(false);
             }
             break;
         case 2:
             if (down) {
                 OpenPrinterEditor();
-                Button[2].SetValue(gui::vbUnchecked);
+                Button[2].SetValue(false);
             }
             break;
         case 3:

@@ -5,6 +5,7 @@
 // and "output index" (the output index window while down). Its load runs the
 // start-up; its tab bar hands back to the viewer and closes the program.
 
+#include "common/controls/button.h"
 #include "dralip/engine/print_tab_bar.h"
 #include "dralip/startup/print_startup.h"
 #include "platform/gui/controls.h"
@@ -20,10 +21,13 @@ public:
 
     PrintTabBar ZovTopBar1;
     gui::PictureBox SCR;
-    gui::ControlArray<gui::CheckBox> Button;   // 0..3, checked while down
+    gui::ControlArray<common::Button> Button;   // 0..3, Value true while down
     gui::Label ProjectLabel;
 
     StartOutcome Outcome() const { return outcome_; }
+    // What a click on toggle i does: the button goes down or up and its
+    // action runs.
+    void PressButton(int i, bool down);
     // The storey plan of the current storey on SCR.
     void DrawPlan();
 

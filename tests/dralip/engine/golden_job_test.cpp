@@ -57,6 +57,8 @@ protected:
         testing_support::WriteFile(program + "/ZOV4.TXT", Heading);
         testing_support::WriteFile(program + "/ZOV4$.TXT", std::string(Heading) + "ENGLISH\r\n");
         model::Options.Value[22][3] = 6;
+        // The demo generator's title changes with its default building.
+        Engine.ProjectTitle = "GOLDEN TEST PROJECT";
     }
     // The general chapters with the dialog's default choices to `path`.
     void PrintGeneral(const std::string& path) {

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, StartsOnTheDemoProjectWithThePlanAndTheSelectionDialog) {
     EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(137, 156, 171)), 100);  // beams
     EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(157, 166, 111)), 50);   // columns
     EXPECT_GT(Pixels(window->SCR.Surface().Image(), qRgb(20, 99, 156)), 1000);   // slabs
-    EXPECT_EQ(window->Button[0].Value(), gui::vbChecked);
+    EXPECT_TRUE(window->Button[0].Value());
     PRNSEC& d = SelectionDialog();
     EXPECT_TRUE(d.Visible());
     EXPECT_EQ(d.List1.ListCount(), model::Model.StoreyCount + 1);
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, StartsOnTheDemoProjectWithThePlanAndTheSelectionDialog) {
     // The graphic page file is the preselected output.
     EXPECT_TRUE(d.Option2[2].Value());
     // Releasing the toggle unloads the dialog.
-    window->Button[0].SetValue(gui::vbUnchecked);
+    window->PressButton(0, false);
     EXPECT_FALSE(d.Loaded());
 }
 
@@ -213,7 +213,7 @@ namespace {
 
 TEST_F(MainWindowTest, PrinterStatusWindowChoosesThePrinterFont) {
     Start();
-    window->Button[1].SetValue(gui::vbChecked);
+    window->PressButton(1, true);
     PRNTYP& w = PrinterWindow();
     EXPECT_TRUE(w.Visible());
     EXPECT_EQ(w.Label1.Caption(), "doPDF");
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, OutputIndexWindowListsThePrintedChaptersAndHandsOverToThe
     Start();
     ChapterIndexList[HeadingChapter].StartPage = 1;
     ChapterIndexList[TotalPagesEntry].StartPage = 4;
-    window->Button[3].SetValue(gui::vbChecked);
+    window->PressButton(3, true);
     IndForm& w = OutputIndexWindow();
     ASSERT_TRUE(w.Visible());
     ASSERT_EQ(w.List1.ListCount(), 2);
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, OutputIndexWindowListsThePrintedChaptersAndHandsOverToThe
     EXPECT_EQ(responder.Asked().size(), 1u);
     EXPECT_EQ(Engine.IndexReloadPending, 1);
     EXPECT_TRUE(std::filesystem::exists(base + ".IDX"));
-    window->Button[3].SetValue(gui::vbUnchecked);
+    window->PressButton(3, false);
     EXPECT_FALSE(w.Loaded());
 }
 
