@@ -19,6 +19,7 @@
 #include "model/settings/viewer_settings.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/view3d_services.h"
 
 using namespace model;
 
@@ -147,6 +148,11 @@ void ZovMain::MakeControls() {
     gui::CommandButton& c5 = Command[5];
     c5.Move(4, 34, 70, 24);
     c5.SetCaption("Menu");
+    // The 3D view: opens it beside the plan, or closes it when it is open.
+    gui::CommandButton& c8 = Command[8];
+    c8.Move(450, 34, 40, 24);
+    c8.SetCaption("3D");
+    c8.OnClick = [] { Command8Press(); };
     gui::CommandButton& c94 = Command[94];
     c94.Move(78, 34, 70, 24);
     c94.SetCaption("Undo");
