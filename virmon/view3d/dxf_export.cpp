@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -64,9 +65,10 @@ std::string DxfNumber(double value, int significantDigits) {
     std::string s = buf;
     if (s.find_first_of("eE") != std::string::npos) {
         // Written out in full: the magnitude decides the places after the point.
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        const double rounded = std::strtod(buf, nullptr);
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
         const int places = std::max(0, significantDigits - 1 - exponent);
-        std::snprintf(buf, sizeof buf, "%.*f", places, value);
+        std::snprintf(buf, sizeof buf, "%.*f", places, rounded);
         s = buf;
         if (s.find('.') != std::string::npos) {
             while (s.back() == '0') s.pop_back();
