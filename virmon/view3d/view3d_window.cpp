@@ -51,13 +51,14 @@ VIEW3D::VIEW3D()
     SetScaleMode(3);
     SetClientSize(9000, 7000);
 
+    // The window measures in pixels; controls inside the frame in twips.
     ZovForm1.SetCaption("3D VIEW");
     ZovForm1.SetBackColor(gui::Color(0x00804000));
     ZovForm1.SetForeColor(gui::Color(0x00FFFFFF));
-    ZovForm1.Move(0, 0, 9000, 300);
+    ZovForm1.Move(0, 0, 600, 20);
 
     Frame1.SetBorderStyle(0);
-    Frame1.Move(-30, 420, 9060, 420);
+    Frame1.Move(-2, 28, 604, 30);
     struct ButtonText {
         int index;
         const char* tip;
@@ -89,7 +90,7 @@ VIEW3D::VIEW3D()
     LightTone.SetScaleMode(3);
     LightTone.SetAutoRedraw(true);
     LightTone.SetBackColor(gui::Color(0x00E0E0E0));
-    LightTone.Move(0, 180, 1230, 195);
+    LightTone.Move(0, 12, 82, 13);
     LightTone.OnMouseMove = [this](int& button, int&, float& x, float&) { LightTone_MouseMove(button, x); };
     LightShp.SetShape(3);
     LightShp.SetFillStyle(0);
@@ -101,7 +102,7 @@ VIEW3D::VIEW3D()
     Label1.SetBorderStyle(1);
     Label1.SetAlignment(2);
     Label1.SetBackColor(gui::Color(0x00FFFFFF));
-    Label1.Move(60, 900, 1500, 300);
+    Label1.Move(4, 62, 100, 20);
 
     Timer1.SetInterval(10);
     Timer1.OnTimer = [this] { Timer1_Timer(); };
@@ -192,8 +193,9 @@ void VIEW3D::Restart() {
 }
 
 void VIEW3D::PlaceLightStrip() {
-    const double stripWidth = LightTone.Width() / gui::TwipsPerPixelX();
-    LightTone.Move(std::max(0.0, ScaleWidth() - stripWidth - 15) * gui::TwipsPerPixelX(), 180, 1230, 195);
+    const double stripWidth = 1230.0 / gui::TwipsPerPixelX();
+    LightTone.Move(std::max(0.0, ScaleWidth() - stripWidth - 15), 180.0 / gui::TwipsPerPixelY(), stripWidth,
+                   195.0 / gui::TwipsPerPixelY());
     const double inner = LightTone.ScaleWidth();
     LightShp.Move((inner - 10) * View3D.LightAngle / 90, 0, 9, 9);
 }
@@ -221,7 +223,7 @@ void VIEW3D::Form_Resize() {
         SetWidth(6000);
         gui::DoEvents();
     }
-    ZovForm1.Move(0, 0, ScaleWidth() * gui::TwipsPerPixelX(), 300);
+    ZovForm1.Move(0, 0, ScaleWidth(), 20);
     PlaceLightStrip();
     const double f = PixelFactor();
     int w = static_cast<int>(ScaleWidth());
@@ -230,7 +232,7 @@ void VIEW3D::Form_Resize() {
     if (h < 10) h = static_cast<int>(Height() / gui::TwipsPerPixelY() * f);
     glxCtl1->Move(0, static_cast<int>(59 * f), w, h);
     glxCtl1->RequestRedraw();
-    Frame1.Move(-30, 420, (ScaleWidth() + 4) * gui::TwipsPerPixelX(), 420);
+    Frame1.Move(-2, 28, ScaleWidth() + 4, 30);
     ZovForm1.Refresh();
     if (View3D.View3DReady == -1) View3D.SizeWidth = static_cast<float>(Width());
 }

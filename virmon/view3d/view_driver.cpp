@@ -38,6 +38,11 @@ CXXX::CXXX(gl::HostView& host) : host_(host) {
         viewHeight_ = static_cast<std::int32_t>(s.ViewHeight);
         gridLevel_ = static_cast<float>(s.GridLevel);
     }
+    // A driver made after the host's last reshape takes the host's size.
+    if (viewWidth_ <= 0 || viewHeight_ <= 0) {
+        viewWidth_ = host_.HostPixelWidth();
+        viewHeight_ = host_.HostPixelHeight();
+    }
     View3D.ViewState = 2;
     const double n = std::nearbyint(std::max(Scene.SceneXMax / 2, Scene.SceneYMax / 2));
     if (n + 2 > 40) gridHalfSize_ = static_cast<float>(n + 2);
@@ -97,7 +102,9 @@ void CXXX::EyeDistances(double& s, double& t) const {
 
 void CXXX::InitGL() {
     const GlColour& back = Scene.GlColourTable[GlBackGround];
-    glClearColor(back.Red, back.Green, back.Blue, 0);
+    // Opaque: the host composes its frame with the window, and an alpha of 0
+    // would let the window show through the background.
+    glClearColor(back.Red, back.Green, back.Blue, 1);
     gl::HostLight& light = host_.Light();
     light.SetAmbient(0.1f, 0.1f, 0.1f, 1);
     light.SetDiffuse(1, 1, 1, 1);
