@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/helpers/vectors_state.h"
 #include "model/project/project_model.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/scene_state.h"
@@ -23,6 +24,7 @@ void BuildScene(std::int32_t& counter) {
         for (ListRecord& r : Scene.Lists) r.Insufficient = false;
     const double a = View3D.LightAngle * std::numbers::pi / 180;
     Scene.LightDirection = {static_cast<float>(300 * std::cos(a)), 600.0f, static_cast<float>(300 * std::sin(a))};
+    common::Vectors.LightPoint = common::Vec3{Scene.LightDirection[0], Scene.LightDirection[1], Scene.LightDirection[2]};
 
     BuildSteelScene(counter, 0);
     BuildColumnList(counter, 0);
