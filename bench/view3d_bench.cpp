@@ -19,6 +19,7 @@
 #include "platform/gui/application.h"
 #include "tests/virmon/view3d/box_scene.h"
 #include "tools/demo/demo_project.h"
+#include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/view3d_services.h"
@@ -59,13 +60,13 @@ struct LargestBuildingView {
         View3D.SizeHeight = 600 * 15;
         MainState.ScreenWidthPx = 1280;
         MainState.ScreenHeightPx = 1024;
+        StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
         Command8Press();
-        for (int i = 0; i < 100 && !(View3DWindow() && View3DWindow()->Driver()); ++i) Pump(20);
+        for (int i = 0; i < 200 && !(View3DWindow() && View3DWindow()->Driver() && View3DWindow()->Driver()->ListCount() > 1); ++i)
+            Pump(20);
         VIEW3D* w = View3DWindow();
-        if (!w || !w->Driver() || !w->glxCtl1->SelectContext()) return;
-        std::int32_t counter = w->Driver()->ListCount();
-        box_scene::BuildBoxes(counter);
-        w->Driver()->SetListCount(counter);
+        if (!w || !w->Driver()) return;
+        const std::int32_t counter = w->Driver()->ListCount();
         lists = counter;
         ok = counter > 30000;
     }

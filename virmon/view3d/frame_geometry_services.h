@@ -11,8 +11,18 @@
 // these draw nothing and compile no list.
 
 #include <cstdint>
+#include <functional>
 
 namespace virmon {
+
+// Geometry that tests and benchmarks put in place of the member builders
+// while these draw nothing: called by BuildColumnList for number 0 with the
+// list counter.
+struct StandInBuilderState {
+    std::function<void(std::int32_t& counter)> WholeScene;
+};
+
+extern StandInBuilderState StandInBuilders;
 
 void BuildBeamPanelList(std::int32_t& counter, std::int32_t number);
 void BuildColumnList(std::int32_t& counter, std::int32_t number);

@@ -20,7 +20,13 @@
 #include "support/temp_folder.h"
 #include "tests/virmon/view3d/box_scene.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "model/project/working_folder.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/picture_output.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/view3d/view_options_window.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
@@ -100,20 +106,20 @@ protected:
         View3D.InsufficientMode = false;
         View3D.SizeWidth = 640 * 15;
         View3D.SizeHeight = 480 * 15;
+        // The building's boxes stand in for the member builders.
+        StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
         Command8Press();
         ASSERT_NE(View3DWindow(), nullptr);
         host = View3DWindow()->glxCtl1;
-        for (int i = 0; i < 50 && !(Driver() && Driver()->ListCount() >= 1); ++i) Pump(20);
+        for (int i = 0; i < 50 && !(Driver() && Driver()->ListCount() > 1); ++i) Pump(20);
         ASSERT_TRUE(Driver());
-        // The building's boxes stand in for the member builders.
-        ASSERT_TRUE(host->SelectContext());
-        std::int32_t counter = Driver()->ListCount();
-        box_scene::BuildBoxes(counter);
-        Driver()->SetListCount(counter);
         host->RequestRedraw();
         Pump(150);
     }
-    void TearDown() override { CloseView3D(); }
+    void TearDown() override {
+        CloseView3D();
+        StandInBuilders = StandInBuilderState{};
+    }
 
     CXXX* Driver() const { return View3DWindow() ? View3DWindow()->Driver() : nullptr; }
 
@@ -262,6 +268,71 @@ TEST_F(View3DWindowTest, TheCameraSurvivesARestartAndEscapeCloses) {
     EXPECT_TRUE(View3D.Visible);
     Command8Press();
     EXPECT_EQ(View3D.ViewState, 0);
+}
+
+TEST_F(View3DWindowTest, TheOutputPictureIsCroppedFromTheFrameBufferAndTheViewIsPutBack) {
+    model::Paths.ProjectBasePath = folder.File("DEMO");
+    const GlColour grid = Scene.GlColourTable[GlGrid];
+    ASSERT_TRUE(Capture3DView(0));
+    const std::string text = folder.Read("DEMO.SGL");
+    ASSERT_GT(text.size(), 20u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_EQ(text.find('\n'), text.size() - 1);  // one line
+    // The background comes back as red-green-blue (0.8, 0.95, 1), the grid from the store.
+    EXPECT_EQ(host->HostBackColor(), 0xCCF2FFu);
+    EXPECT_FLOAT_EQ(Scene.GlColourTable[GlGrid].Red, grid.Red);
+    EXPECT_EQ(View3D.ViewState, 2);
+}
+
+TEST_F(View3DWindowTest, TheAutomaticPictureRunsOnceAndStopsAfterAFailedRun) {
+    model::Paths.ProjectBasePath = folder.File("DEMO");
+    rt::SaveSetting(model::SettingsApp, "VIRMON", "ImageFoto", "-1");
+    EXPECT_FALSE(Capture3DView(10));
+    EXPECT_FALSE(folder.Exists("DEMO.SGL"));
+    rt::SaveSetting(model::SettingsApp, "VIRMON", "ImageFoto", "1");
+    EXPECT_TRUE(Capture3DView(10));
+    EXPECT_TRUE(folder.Exists("DEMO.SGL"));
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "ImageFoto"), "1");
+}
+
+TEST_F(View3DWindowTest, ThePictureForThePaintProgramGoesToATemporaryFolder) {
+    model::Paths.ProjectBasePath = folder.File("DEMO");
+    ASSERT_TRUE(Capture3DView(1));
+    const std::string path = PictureOutput.LastHandOffPath;
+    EXPECT_EQ(path.find(folder.Path()), std::string::npos);
+    EXPECT_NE(path.find("ZOV4TMP.BMP"), std::string::npos);
+    QImage written(QString::fromStdString(path));
+    EXPECT_FALSE(written.isNull());
+    EXPECT_FALSE(folder.Exists("DEMO.SGL"));
+}
+
+TEST_F(View3DWindowTest, TheOptionsWindowRestartsTheViewOnlyAfterAChange) {
+    const std::int32_t drivers = View3D.DriverCount;
+    OpenViewOptionsWindow();
+    VIEWops* w = ViewOptionsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(View3DWindow()->Enabled());
+    w->Unload();
+    EXPECT_TRUE(View3DWindow()->Enabled());
+    EXPECT_EQ(View3D.DriverCount, drivers);
+    // Moving a slider marks the colours changed even when it ends where it was.
+    OpenViewOptionsWindow();
+    w = ViewOptionsWindow();
+    w->Label1_Click(2);
+    const int red = w->Slider1[0].Value();
+    w->Slider1[0].SetValue(red == 20 ? 19 : red + 1);
+    w->Slider1[0].SetValue(red);
+    EXPECT_TRUE(w->ColoursChanged());
+    w->Unload();
+    EXPECT_EQ(View3D.DriverCount, drivers + 1);
+    // The default set keeps the ticked boxes' word, not 47.
+    OpenViewOptionsWindow();
+    w = ViewOptionsWindow();
+    const std::int32_t word = w->OptionWordFromBoxes();
+    w->Command2_Click();
+    w->Unload();
+    EXPECT_EQ(Scene.View3DOptions, word);
+    EXPECT_FLOAT_EQ(Scene.GlColourTable[GlGrid].Green, 0.9f);
 }
 
 }  // namespace
