@@ -17,6 +17,7 @@
 #include "model/project/project_model.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
 #include "tests/virmon/view3d/box_scene.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -68,6 +69,12 @@ struct LargestBuildingView {
         if (!w || !w->Driver()) return;
         const std::int32_t counter = w->Driver()->ListCount();
         lists = counter;
+        // ZOV_VIEW3D_SNAPSHOT=file.png keeps a picture of the view for a look.
+        if (const char* png = std::getenv("ZOV_VIEW3D_SNAPSHOT")) {
+            w->glxCtl1->RequestRedraw();
+            Pump(200);
+            gui::WriteSnapshot(w, png);
+        }
         ok = counter > 30000;
     }
     ~LargestBuildingView() {
