@@ -17,7 +17,7 @@ std::string Trimmed(std::string s) {
 }
 
 template <typename TableT>
-bool InTable(const TableT& t, std::int32_t row) {
+bool InTable(const TableT&, std::int32_t row) {
     return row >= TableT::Lower && row <= TableT::Upper;
 }
 

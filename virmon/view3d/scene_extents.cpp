@@ -7,6 +7,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/view3d/node_foundations.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
 
@@ -112,6 +113,11 @@ void RefreshViewMemberTables() {
     }
 }
 
-void PrepareShellFrames() { RefreshViewMemberTables(); }
+void PrepareShellFrames() {
+    RefreshViewMemberTables();
+    const std::int32_t build = Model.CurrentStorey >= 1 ? Model.CurrentStorey : 1;
+    CopyStoreyLevels(build);
+    FindNodeFoundations();
+}
 
 }  // namespace virmon
