@@ -13,6 +13,7 @@
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/outline_split.h"
 
 using namespace model;
@@ -310,6 +311,24 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
             wp.PolygonMinX = std::min(wp.PolygonMinX, x);
             wp.PolygonMinY = std::min(wp.PolygonMinY, y);
         }
+    }
+}
+
+void SlabGeometryForSheets(std::int32_t slab, std::int32_t mode) {
+    SlabGeometry(slab, mode);
+    const auto& o = SlabOutline;
+    SheetHost.StairRowCount = o.StairStepCount;
+    for (int i = 0; i <= std::min(o.StairStepCount, 150); ++i) {
+        const StairStepLine& l = o.StairStepTable[i];
+        StairRow& r = SheetHost.StairRows[i];
+        r.LastPoint = l.LastPoint;
+        for (int k = 0; k < 7; ++k) {
+            r.LowerX[k] = l.X1[k];
+            r.LowerY[k] = l.Y1[k];
+            r.UpperX[k] = l.X2[k];
+            r.UpperY[k] = l.Y2[k];
+        }
+        r.Level = l.Level;
     }
 }
 

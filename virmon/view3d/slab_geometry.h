@@ -36,4 +36,8 @@ extern SlabOutlineState SlabOutline;
 // mode leaves the closing point and the extents alone.
 void SlabGeometry(std::int32_t slab, std::int32_t mode);
 
+// SlabGeometry for the sheet writers: also copies the stair step lines into
+// the sheets' stair rows (SheetHost.StairRows, StairRowCount).
+void SlabGeometryForSheets(std::int32_t slab, std::int32_t mode);
+
 }  // namespace virmon

@@ -6,6 +6,7 @@
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/slab_geometry.h"
 
 namespace {
@@ -129,6 +130,19 @@ TEST_F(SlabGeometryTest, CornerStairOfFiveRisersBreaksItsFirstFlightAtTheCorner)
     SlabGeometry(1, 0);
     EXPECT_EQ(SlabOutline.StairStepCount, 2);
     EXPECT_EQ(SlabOutline.StairStepTable[1].LastPoint, 3);
+}
+
+TEST_F(SlabGeometryTest, TheSheetsGetTheStairRows) {
+    SheetHost = SheetHostState{};
+    F().V25 = 1;
+    F().V15 = 3;
+    F().V6 = 0;
+    F().V16 = 170;  // ten risers
+    SlabGeometryForSheets(1, 1);
+    ASSERT_EQ(SheetHost.StairRowCount, 10);
+    EXPECT_FLOAT_EQ(SheetHost.StairRows[10].LowerX[0], SlabOutline.StairStepTable[10].X1[0]);
+    EXPECT_FLOAT_EQ(SheetHost.StairRows[10].UpperY[0], 4);
+    EXPECT_FLOAT_EQ(SheetHost.StairRows[3].Level, SlabOutline.StairStepTable[3].Level);
 }
 
 }  // namespace
