@@ -69,7 +69,8 @@ inline void BuildBoxes(std::int32_t& counter) {
     for (int r = 1; r <= 15000; ++r) {
         const model::ColumnEntry& col = m.ColumnTable[r];
         if (col.Number == 0) break;
-        const int s = col.Number / m.ColumnDivisor, k = col.Number - s * m.ColumnDivisor;
+        const int s = m.ColumnDivisor > 0 ? col.Number / m.ColumnDivisor : 0, k = col.Number - s * m.ColumnDivisor;
+        if (k < 1 || k > 10001) continue;
         const model::NodeEntry& n = m.NodeTable[k];
         const double x = common::AxisCrossX(n.XAxisId, n.YAxisId), y = common::AxisCrossY(n.XAxisId, n.YAxisId);
         const double a = std::max<int>(col.SizeX, 30) / 200.0, b = std::max<int>(col.SizeY, 30) / 200.0;
@@ -82,7 +83,7 @@ inline void BuildBoxes(std::int32_t& counter) {
     for (int r = 1; r <= 30000; ++r) {
         const model::BeamEntry& be = m.BeamTable[r];
         if (be.Number == 0) break;
-        const int s = be.Number / m.BeamDivisor;
+        const int s = m.BeamDivisor > 0 ? be.Number / m.BeamDivisor : 0;
         const double x1 = common::AxisCrossX(be.LineAxis, be.StartAxis), y1 = common::AxisCrossY(be.LineAxis, be.StartAxis);
         const double x2 = common::AxisCrossX(be.LineAxis, be.EndAxis), y2 = common::AxisCrossY(be.LineAxis, be.EndAxis);
         const double len = std::hypot(x2 - x1, y2 - y1);

@@ -139,6 +139,7 @@ TEST_F(DxfExportTest, AFileThatCannotBeWrittenIsReportedAndLeavesTheFlagOff) {
 
 TEST_F(DxfExportTest, AFrameOfBoxesReadsCleanInEzdxf) {
     Model.StoreyCount = 2;
+    Model.ColumnDivisor = Model.BeamDivisor = Model.SlabDivisor = 100;
     for (int s = 0; s <= 2; ++s) Model.StoreyTable[s].Level = 3.0f * s;
     for (int i = 0; i < 2; ++i) common::Axes.XAxisTable[i + 1].Coefficient2 = 5.0f * i;
     common::Axes.YAxisTable[1].Coefficient2 = 0;

@@ -49,6 +49,7 @@ void Pump(int ms = 60) {
 void FillFrame() {
     model::ResetProjectModel();
     Model.StoreyCount = 3;
+    Model.ColumnDivisor = Model.BeamDivisor = Model.SlabDivisor = 100;
     for (int s = 0; s <= 3; ++s) Model.StoreyTable[s].Level = 3.0f * s;
     for (int i = 0; i < 3; ++i) common::Axes.XAxisTable[i + 1].Coefficient2 = 6.0f * i;
     for (int j = 0; j < 2; ++j) common::Axes.YAxisTable[j + 1].Coefficient2 = 5.0f * j;
