@@ -148,11 +148,6 @@ void ZovMain::MakeControls() {
     gui::CommandButton& c5 = Command[5];
     c5.Move(4, 34, 70, 24);
     c5.SetCaption("Menu");
-    // The 3D view: opens it beside the plan, or closes it when it is open.
-    gui::CommandButton& c8 = Command[8];
-    c8.Move(450, 34, 40, 24);
-    c8.SetCaption("3D");
-    c8.OnClick = [] { Command8Press(); };
     gui::CommandButton& c94 = Command[94];
     c94.Move(78, 34, 70, 24);
     c94.SetCaption("Undo");
@@ -189,6 +184,8 @@ void ZovMain::MakeControls() {
         button.SetFontSize(7);
         ++count[b.frame];
     }
+    // The 3D view: opens it beside the plan, or closes it when it is open.
+    Command[8].OnClick = [] { Command8Press(); };
     // Buttons the result files switch on.
     for (int k : {7, 73, 74, 79, 82}) Command[k].SetEnabled(false);
     for (int i = 0; i <= 14; ++i) {
