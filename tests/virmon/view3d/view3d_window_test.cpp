@@ -20,6 +20,7 @@
 #include "support/temp_folder.h"
 #include "tests/virmon/view3d/box_scene.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "model/project/working_folder.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
@@ -334,6 +335,26 @@ TEST_F(View3DWindowTest, TheOptionsWindowRestartsTheViewOnlyAfterAChange) {
     w->Unload();
     EXPECT_EQ(Scene.View3DOptions, word);
     EXPECT_FLOAT_EQ(Scene.GlColourTable[GlGrid].Green, 0.9f);
+}
+
+TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
+    testing_support::TempFolder folder;
+    setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+    FillFrame();
+    Scene = Scene3DState{};
+    View3D = View3DState{};
+    LoadGlColours();
+    View3D.SizeWidth = 640 * 15;
+    View3D.SizeHeight = 480 * 15;
+    ZovMain w;
+    w.Command[8].SetValue(true);  // a press
+    Pump(100);
+    EXPECT_EQ(View3D.ViewState, 2);
+    ASSERT_NE(View3DWindow(), nullptr);
+    EXPECT_TRUE(View3DWindow()->Visible());
+    w.Command[8].SetValue(true);
+    EXPECT_EQ(View3D.ViewState, 0);
+    EXPECT_FALSE(View3DWindow()->Visible());
 }
 
 }  // namespace
