@@ -20,6 +20,7 @@
 #include "model/settings/viewer_settings.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/view3d_services.h"
 
 using namespace model;
 
@@ -184,6 +185,8 @@ void ZovMain::MakeControls() {
         button.SetFontSize(7);
         ++count[b.frame];
     }
+    // The 3D view: opens it beside the plan, or closes it when it is open.
+    Command[8].OnClick = [] { Command8Press(); };
     // Buttons the result files switch on.
     for (int k : {7, 73, 74, 79, 82}) Command[k].SetEnabled(false);
     for (int i = 0; i <= 14; ++i) {

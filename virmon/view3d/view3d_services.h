@@ -1,45 +1,78 @@
 #pragma once
-// The 3D view as the start-up and the view changes drive it: the 3D window
-// VIEW3D with its placement, the 3D-view-ready flag, the scene lists and the
-// storey pictures. Until the 3D view is built these keep their state and
-// show nothing.
+// The 3D building view as the rest of the viewer drives it: the window's
+// state and placement, opening and closing it, asking it to draw again or to
+// rebuild its scene, and the automatic storey picture.
 // Tests reset the state with `View3D = View3DState{}`.
 
 #include <cstdint>
+#include <string>
 
 namespace virmon {
 
+// The last camera of the view driver, kept across restarts of the view.
+struct SavedView {
+    double Zoom = 0, PanX = 0, PanY = 0, RotationY = 0, RotationX = 0;
+    double ViewWidth = 0, ViewHeight = 0, GridLevel = 0;
+};
+
 struct View3DState {
-    int32_t View3DOpened = 0;  // 1 once the 3D view has been built in this run
-    int16_t View3DReady = 0;   // 0 while VIEW3D is being placed, -1 afterwards
-    double LightAngle = 60;    // light direction of the face shading, degrees
+    std::int32_t View3DOpened = 0;  // 1 once the 3D view has been built in this run
+    std::int16_t View3DReady = 0;   // 0 while VIEW3D is being placed, -1 afterwards
+    double LightAngle = 60;         // light direction in plan, degrees 0..90 (the light strip)
     // VIEW3D's placement (twips) and state.
     double Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = false;
     bool Enabled = true;
     bool TimerEnabled = false;
-    int32_t DriverCount = 0;   // 3D view drivers made (one per attach)
-    int32_t RedrawRequests = 0;
-    int32_t StoreyPictureRuns = 0;
+    std::int32_t DriverCount = 0;   // view drivers made (one per restart)
+    std::int32_t RedrawRequests = 0;
+    std::int32_t StoreyPictureRuns = 0;
+
+    // 0 closed, 1 being opened, 2 open (set by the driver), 3 selecting members.
+    std::int32_t ViewState = 0;
+    bool InsufficientMode = true;       // insufficient members blink ("OpenGlGerOps")
+    std::int32_t StoreyLimitedView = 0; // 0 whole building, 1 up to the current storey
+    float SizeWidth = 0, SizeHeight = 0;  // remembered window size, twips
+    // Pending wheel value and the last mouse position over the view (pixels).
+    double WheelNotch = 0;
+    float WheelX = 0, WheelY = 0;
+    // 0; 1 after a pick opened a sheet; -1 when the view was re-initialised after that.
+    std::int32_t PickOpenFlag = 0;
+    SavedView SavedView3D;
+    // The hover label of the view (Label1): the member under the cursor.
+    std::string PickLabel;
+    bool PickLabelVisible = false;
+    // Above 0 while the main window's displacement or finite-element
+    // animation, another 3D drawing of the main window, or the finite-element
+    // window draws: the view skips its timer steps and mouse moves meanwhile.
+    std::int32_t AnimationBusy = 0;
+    std::int32_t Drawing3DBusy = 0;
+    std::int32_t FeaDrawingBusy = 0;
 };
 
 extern View3DState View3D;
 
 // The 3D colour settings (section "Color" of the settings store).
 void LoadViewColours();
-// Refreshes the 3D working tables and the shell frame geometry.
+// Refreshes the view-only member values and the shell frame geometry.
 void PrepareShellFrames();
-// Rebuilds the display lists for the current storey.
+// Rebuilds the scene of an open view.
 void RebuildSceneLists();
-// Draws every storey and stores the storey pictures in "<base>.SGL".
+// The automatic 3D picture of the project ("<base>.SGL"), kind 10.
 void CaptureStoreyPictures(int32_t mode);
 
-// VIEW3D: placed (twips), its OpenGL control given a new 3D view driver,
-// shown and hidden, asked to draw again.
+// VIEW3D: placed (twips), given a new view driver, shown, hidden, asked to
+// draw again.
 void PlaceView3D(double left, double top, double width, double height);
 void AttachView3DDriver();
 void ShowView3D();
 void HideView3D();
 void RequestView3DRedraw();
+
+// The main window's 3D button: closes an open view, else opens it beside
+// the plan.
+void Command8Press();
+// Closes the view window when it is open.
+void CloseView3D();
 
 }  // namespace virmon

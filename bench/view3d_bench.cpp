@@ -1,0 +1,145 @@
+// The 3D view of the largest generated building (99 storeys, 10 x 12 bays:
+// about 14000 columns and 26000 beams, one display list each) in software
+// OpenGL: a whole frame, the ray test and selection of a hover pick, and the
+// scene extents.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include "model/project/project_model.h"
+#include "platform/gl/host_view.h"
+#include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
+#include "tests/virmon/view3d/box_scene.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/view3d/scene_extents.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
+#include "virmon/view3d/view_colours.h"
+#include "virmon/view3d/view_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace virmon;
+
+void Pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+struct LargestBuildingView {
+    bool ok = false;
+    std::int32_t lists = 0;
+    fs::path settings;
+
+    LargestBuildingView() {
+        std::random_device rd;
+        settings = fs::temp_directory_path() / ("zovbench-view3d-" + std::to_string(rd()));
+        fs::create_directories(settings);
+        setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
+        demo::BuildingSpec spec;
+        spec.storeys = 99;
+        spec.baysX = 10;
+        spec.baysY = 12;
+        demo::FillProjectModel(demo::BuildDemoBuilding(spec));
+        model::Model.CurrentStorey = 1;
+        LoadGlColours();
+        View3D.InsufficientMode = false;
+        View3D.SizeWidth = 800 * 15;
+        View3D.SizeHeight = 600 * 15;
+        MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 1024;
+        StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
+        Command8Press();
+        for (int i = 0; i < 200 && !(View3DWindow() && View3DWindow()->Driver() && View3DWindow()->Driver()->ListCount() > 1); ++i)
+            Pump(20);
+        VIEW3D* w = View3DWindow();
+        if (!w || !w->Driver()) return;
+        const std::int32_t counter = w->Driver()->ListCount();
+        lists = counter;
+        // ZOV_VIEW3D_SNAPSHOT=file.png keeps a picture of the view for a look.
+        if (const char* png = std::getenv("ZOV_VIEW3D_SNAPSHOT")) {
+            w->glxCtl1->RequestRedraw();
+            Pump(200);
+            gui::WriteSnapshot(w, png);
+        }
+        ok = counter > 30000;
+    }
+    ~LargestBuildingView() {
+        CloseView3D();
+        std::error_code ec;
+        fs::remove_all(settings, ec);
+    }
+};
+
+LargestBuildingView& View() {
+    static LargestBuildingView v;
+    return v;
+}
+
+void BM_FrameOfTheLargestBuilding(benchmark::State& state) {
+    LargestBuildingView& v = View();
+    if (!v.ok) {
+        state.SkipWithError("the view could not be built");
+        return;
+    }
+    gl::HostView& host = *View3DWindow()->glxCtl1;
+    float angle = 0;
+    for (auto _ : state) {
+        View3DWindow()->Driver()->SetView(-2, 0, 0, angle += 1, 0);
+        const QImage frame = host.HostImage();  // renders a fresh frame
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["lists"] = v.lists;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameOfTheLargestBuilding)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+void BM_HoverPickOnTheLargestBuilding(benchmark::State& state) {
+    LargestBuildingView& v = View();
+    if (!v.ok) {
+        state.SkipWithError("the view could not be built");
+        return;
+    }
+    CXXX& d = *View3DWindow()->Driver();
+    View3DWindow()->glxCtl1->HostImage();  // a frame gives the ray test its matrices
+    d.SetInteractionMode(3);
+    int x = 300;
+    for (auto _ : state) {
+        d.MouseMove(0, 0, x, 300);
+        x = x == 500 ? 300 : x + 1;
+    }
+    d.SetInteractionMode(0);
+}
+BENCHMARK(BM_HoverPickOnTheLargestBuilding)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SceneExtentsOfTheLargestBuilding(benchmark::State& state) {
+    if (!View().ok) {
+        state.SkipWithError("the view could not be built");
+        return;
+    }
+    for (auto _ : state) UpdateSceneExtents();
+}
+BENCHMARK(BM_SceneExtentsOfTheLargestBuilding)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

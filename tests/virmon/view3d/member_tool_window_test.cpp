@@ -1,0 +1,97 @@
+// The member tool window: its lists, the spin gesture and the viewport it hosts.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "support/temp_folder.h"
+#include "virmon/view3d/fea_view_services.h"
+#include "virmon/view3d/member_tool_window.h"
+
+namespace {
+
+using namespace virmon;
+using model::Model;
+
+class MemberToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        model::ResetProjectModel();
+        model::ResultFiles = model::ResultFileState{};
+        MemberTool = MemberToolState{};
+        FeaViewCalls = FeaViewCallState{};
+    }
+    void TearDown() override {
+        tool1& w = MemberToolWindow();
+        if (w.Loaded()) w.Unload();
+    }
+    testing_support::TempFolder folder;
+};
+
+TEST_F(MemberToolTest, ComponentPositionsSkipCodeSeven) {
+    EXPECT_EQ(FeaComponentCode(0), 0);
+    EXPECT_EQ(FeaComponentCode(6), 6);
+    EXPECT_EQ(FeaComponentCode(7), 8);
+    EXPECT_EQ(FeaComponentCode(11), 12);
+}
+
+TEST_F(MemberToolTest, APanelOpensOnItsSeismicCaseAndPlaneStress) {
+    model::ResultFiles.FeaResultsFlag = 1;
+    MemberTool.SelectedKind = 2;
+    MemberTool.SelectedRow = 4;
+    Model.BeamTable[4].V15 = 1;       // a shear-wall panel
+    Model.BeamTable[4].LineAxis = 1002;
+    tool1& w = MemberToolWindow();
+    w.Show();
+    EXPECT_EQ(MemberTool.ToolWindowReady, 2);
+    EXPECT_TRUE(w.Combo1.Visible());
+    EXPECT_TRUE(w.Combo2.Visible());
+    EXPECT_EQ(w.Combo1.ListCount(), 15);
+    EXPECT_EQ(MemberTool.FeaLoadCase, 11);
+    EXPECT_EQ(MemberTool.FeaComponent, 5);
+    EXPECT_EQ(FeaViewCalls.ContourCalls, 0);  // choosing during the load redraws nothing
+    // Choosing "Mx Frame moment" stores code 8 and redraws the stress view.
+    common::Ogl& ogl = w.NewViewport(1);
+    (void)ogl;
+    w.Combo2.SetListIndex(7);
+    EXPECT_EQ(MemberTool.FeaComponent, 8);
+    EXPECT_EQ(FeaViewCalls.LastComponent, 8);
+    EXPECT_EQ(FeaViewCalls.ContourCalls, 1);
+    EXPECT_EQ(w.OglTool1->m_OGLListSA, 3);
+    w.Unload();
+    EXPECT_EQ(MemberTool.ToolViewKind, 0);
+    EXPECT_EQ(MemberTool.ToolWindowReady, 0);
+    // A list change of a closed window does nothing.
+    w.Combo1_Click();
+    EXPECT_EQ(FeaViewCalls.ContourCalls, 1);
+}
+
+TEST_F(MemberToolTest, TheMiddleButtonSpinsTheColumnView) {
+    MemberTool.SelectedKind = 3;
+    tool1& w = MemberToolWindow();
+    w.Show();
+    common::Ogl& ogl = w.NewViewport(2);
+    ogl.SetProjectEye(1, 1, 1, 0, 0, 0, 5);
+    for (const auto& [release, step] : {std::pair{125.0f, 0}, std::pair{175.0f, 2}}) {
+        MemberTool.SpinState = 0;
+        w.SCR_MouseDown(4, 100, 40);
+        EXPECT_EQ(MemberTool.SpinState, 2);
+        w.SCR_MouseUp(4, release, 40);
+        EXPECT_EQ(MemberTool.SpinState, 3);
+        EXPECT_EQ(MemberTool.SpinSpeed, step) << release;
+        EXPECT_TRUE(w.Timer1.Enabled());
+    }
+    const std::int32_t before = MemberTool.SpinPosition;
+    w.Timer1_Timer();
+    EXPECT_EQ(MemberTool.SpinPosition, before + 2);
+    EXPECT_FLOAT_EQ(ogl.AngleA1(), static_cast<float>(MemberTool.SpinPosition - 100));
+    // Any press stops the spin.
+    w.SCR_MouseDown(1, 10, 10);
+    EXPECT_EQ(MemberTool.SpinState, 1);
+    EXPECT_FALSE(w.Timer1.Enabled());
+}
+
+}  // namespace

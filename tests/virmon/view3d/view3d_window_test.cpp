@@ -1,0 +1,360 @@
+// The 3D view window on a small frame: it opens from the main window's 3D
+// button, shows the building, and turns, zooms, pans and picks with
+// synthetic mouse, wheel and key input.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "common/helpers/axis_state.h"
+#include "model/project/project_model.h"
+#include "platform/gl/host_view.h"
+#include "platform/gui/snapshot.h"
+#include "support/temp_folder.h"
+#include "tests/virmon/view3d/box_scene.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "model/project/working_folder.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/picture_output.h"
+#include "virmon/view3d/result_sheet_services.h"
+#include "virmon/view3d/view_options_window.h"
+#include "virmon/view3d/scene_extents.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
+#include "virmon/view3d/view_colours.h"
+#include "virmon/view3d/view_driver.h"
+
+namespace {
+
+using namespace virmon;
+using model::Model;
+
+void Pump(int ms = 60) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A frame of 2 x 1 bays and three storeys: X axes at 0, 6, 12 and Y axes at 0, 5.
+void FillFrame() {
+    model::ResetProjectModel();
+    Model.StoreyCount = 3;
+    Model.ColumnDivisor = Model.BeamDivisor = Model.SlabDivisor = 100;
+    for (int s = 0; s <= 3; ++s) Model.StoreyTable[s].Level = 3.0f * s;
+    for (int i = 0; i < 3; ++i) common::Axes.XAxisTable[i + 1].Coefficient2 = 6.0f * i;
+    for (int j = 0; j < 2; ++j) common::Axes.YAxisTable[j + 1].Coefficient2 = 5.0f * j;
+    Model.CurrentStorey = 1;
+    int node = 0, column = 0, beam = 0;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) {
+            ++node;
+            Model.NodeTable[node].XAxisId = 1001 + i;
+            Model.NodeTable[node].YAxisId = 2001 + j;
+        }
+    for (int s = 1; s <= 3; ++s) {
+        for (int k = 1; k <= 6; ++k) {
+            model::ColumnEntry& c = Model.ColumnTable[++column];
+            c.Number = s * 100 + k;
+            c.SizeX = c.SizeY = 50;
+        }
+        int n = 0;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                model::BeamEntry& b = Model.BeamTable[++beam];
+                b.Number = s * 100 + ++n;
+                b.LineAxis = static_cast<std::int16_t>(2001 + j);
+                b.StartAxis = static_cast<std::int16_t>(1001 + i);
+                b.EndAxis = static_cast<std::int16_t>(1002 + i);
+                b.Width = 30;
+                b.Depth = 60;
+            }
+        for (int i = 0; i < 3; ++i) {
+            model::BeamEntry& b = Model.BeamTable[++beam];
+            b.Number = s * 100 + ++n;
+            b.LineAxis = static_cast<std::int16_t>(1001 + i);
+            b.StartAxis = 2001;
+            b.EndAxis = 2002;
+            b.Width = 30;
+            b.Depth = 60;
+        }
+    }
+    Model.ColumnCount = Model.ColumnTotal = column;
+    Model.BeamCount = Model.BeamTotal = beam;
+}
+
+class View3DWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+        FillFrame();
+        Scene = Scene3DState{};
+        View3D = View3DState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        MainState.ScreenWidthPx = 1024;
+        MainState.ScreenHeightPx = 768;
+        MainState.PlanScreenTop = 600;
+        LoadGlColours();
+        View3D.InsufficientMode = false;
+        View3D.SizeWidth = 640 * 15;
+        View3D.SizeHeight = 480 * 15;
+        // The building's boxes stand in for the member builders.
+        StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
+        Command8Press();
+        ASSERT_NE(View3DWindow(), nullptr);
+        host = View3DWindow()->glxCtl1;
+        for (int i = 0; i < 50 && !(Driver() && Driver()->ListCount() > 1); ++i) Pump(20);
+        ASSERT_TRUE(Driver());
+        host->RequestRedraw();
+        Pump(150);
+    }
+    void TearDown() override {
+        CloseView3D();
+        StandInBuilders = StandInBuilderState{};
+    }
+
+    CXXX* Driver() const { return View3DWindow() ? View3DWindow()->Driver() : nullptr; }
+
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at) {
+        QMouseEvent e(type, QPointF(at), host->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(host, &e);
+    }
+
+    // A pixel of the view showing a column (orange), found in a fresh frame.
+    QPoint ColumnPixel() {
+        const QImage img = host->HostImage();
+        for (int y = img.height() / 4; y < img.height() * 3 / 4; ++y)
+            for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 100) return QPoint(x, y);
+            }
+        return QPoint(-1, -1);
+    }
+
+    testing_support::TempFolder folder;
+    gl::HostView* host = nullptr;
+};
+
+TEST_F(View3DWindowTest, TheBuildingShowsInTheView) {
+    EXPECT_EQ(View3D.ViewState, 2);
+    EXPECT_TRUE(View3D.Visible);
+    EXPECT_EQ(Driver()->ListCount(), 1 + 18 + 21);
+    EXPECT_GE(ColumnPixel().x(), 0);
+    const char* out = std::getenv("ZOV_VIEW3D_SNAPSHOT");
+    const std::string path = out ? out : folder.File("view3d.png");
+    EXPECT_TRUE(gui::WriteSnapshot(View3DWindow(), path));
+}
+
+TEST_F(View3DWindowTest, LeftDragTurnsAndWrapsTheAngle) {
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(3, 3));
+    EXPECT_EQ(Driver()->DragState(), 1);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(43, 3));
+    EXPECT_FLOAT_EQ(Driver()->RotationY(), 20);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(43, 3));
+    EXPECT_EQ(Driver()->DragState(), 0);
+    // Through 360 degrees: 359 plus 1.5 is 0.5, never above 360; -190 is 170.
+    Driver()->SetView(-2, 0, 0, 359, 0);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(3, 3));
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(6, 3));
+    EXPECT_FLOAT_EQ(Driver()->RotationY(), 0.5f);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(3 - 1098, 3));
+    EXPECT_FLOAT_EQ(Driver()->RotationY(), 359 - 549 + 360);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(3, 3));
+}
+
+TEST_F(View3DWindowTest, RightDragPansAndBothButtonsZoom) {
+    const float zoom0 = Driver()->Zoom();
+    Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPoint(3, 3));
+    EXPECT_EQ(Driver()->DragState(), 3);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, QPoint(23, 13));
+    EXPECT_FLOAT_EQ(Driver()->PanX(), 1.0f);    // 0.05 a pixel at pan speed 1
+    EXPECT_FLOAT_EQ(Driver()->PanY(), -0.5f);
+    EXPECT_FLOAT_EQ(Driver()->Zoom(), zoom0 + 0.5f);
+    // The left button joins: both zoom.
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton | Qt::RightButton, QPoint(23, 13));
+    EXPECT_EQ(Driver()->DragState(), 2);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, QPoint(23, 33));
+    EXPECT_FLOAT_EQ(Driver()->Zoom(), zoom0 + 0.5f + 2.0f);
+    // Letting the left go keeps panning with the right.
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::RightButton, QPoint(23, 33));
+    EXPECT_EQ(Driver()->DragState(), 3);
+    Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(23, 33));
+    EXPECT_EQ(Driver()->DragState(), 0);
+}
+
+TEST_F(View3DWindowTest, TheWheelZoomsIn) {
+    const float zoom0 = Driver()->Zoom();
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(320, 240));
+    QWheelEvent e(QPointF(320, 240), host->mapToGlobal(QPointF(320, 240)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(host, &e);
+    EXPECT_LT(Driver()->Zoom(), zoom0);
+    EXPECT_GT(Driver()->WheelStep(), 0);
+    EXPECT_EQ(View3D.WheelNotch, 0);
+}
+
+TEST_F(View3DWindowTest, PressingOnAMemberTurnsAboutIt) {
+    const QPoint p = ColumnPixel();
+    ASSERT_GE(p.x(), 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
+    EXPECT_GT(Driver()->PivotListId(), 0);
+    EXPECT_EQ(host->CursorShape(), 205);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
+    EXPECT_EQ(Driver()->PivotListId(), 0);
+}
+
+TEST_F(View3DWindowTest, SelectionNamesTheMemberUnderTheMouseAndAClickOpensItsSheet) {
+    View3DWindow()->Command1[2].SetValue(gui::vbChecked);
+    EXPECT_EQ(View3D.ViewState, 3);
+    EXPECT_EQ(Driver()->InteractionMode(), 3);
+    EXPECT_EQ(host->CursorShape(), 14);
+    const QPoint p = ColumnPixel();
+    ASSERT_GE(p.x(), 0);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    EXPECT_GT(Driver()->HoverListId(), 0);
+    EXPECT_TRUE(View3D.PickLabelVisible);
+    ASSERT_FALSE(View3D.PickLabel.empty());
+    EXPECT_EQ(View3D.PickLabel[0], 'S');
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
+    EXPECT_TRUE(Driver()->PickPending());
+    host->RequestRedraw();
+    for (int i = 0; i < 20 && ResultSheetCalls.Calls == 0; ++i) Pump(20);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
+    EXPECT_EQ(MainState.CurrentMemberKind, 3);
+    EXPECT_GE(MainState.CurrentMemberNumber, 1);
+    // Away from the building the label goes.
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(2, 2));
+    EXPECT_FALSE(View3D.PickLabelVisible);
+    EXPECT_EQ(Driver()->HoverListId(), 0);
+    // A right release ends the selection.
+    Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(2, 2));
+    EXPECT_EQ(View3D.ViewState, 2);
+}
+
+TEST_F(View3DWindowTest, InsufficientMembersBlink) {
+    ListAt(3).Insufficient = true;
+    View3D.InsufficientMode = true;
+    Driver()->Animation();
+    EXPECT_TRUE(Driver()->ListHighlighted(3));
+    EXPECT_FALSE(Driver()->ListHighlighted(4));
+    Driver()->Animation();
+    EXPECT_FALSE(Driver()->ListHighlighted(3));
+}
+
+TEST_F(View3DWindowTest, TheCameraSurvivesARestartAndEscapeCloses) {
+    Driver()->SetView(-7, 1, 2, 30, 10);
+    host->RequestRedraw();
+    Pump(100);
+    View3DWindow()->Restart();
+    Pump(100);
+    EXPECT_FLOAT_EQ(Driver()->Zoom(), -7);
+    EXPECT_FLOAT_EQ(Driver()->RotationY(), 30);
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(host, &k);
+    EXPECT_EQ(View3D.ViewState, 0);
+    EXPECT_FALSE(View3D.Visible);
+    // The 3D button opens it again.
+    Command8Press();
+    EXPECT_TRUE(View3D.Visible);
+    Command8Press();
+    EXPECT_EQ(View3D.ViewState, 0);
+}
+
+TEST_F(View3DWindowTest, TheOutputPictureIsCroppedFromTheFrameBufferAndTheViewIsPutBack) {
+    model::Paths.ProjectBasePath = folder.File("DEMO");
+    const GlColour grid = Scene.GlColourTable[GlGrid];
+    ASSERT_TRUE(Capture3DView(0));
+    const std::string text = folder.Read("DEMO.SGL");
+    ASSERT_GT(text.size(), 20u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_EQ(text.find('\n'), text.size() - 1);  // one line
+    // The background comes back as red-green-blue (0.8, 0.95, 1), the grid from the store.
+    EXPECT_EQ(host->HostBackColor(), 0xCCF2FFu);
+    EXPECT_FLOAT_EQ(Scene.GlColourTable[GlGrid].Red, grid.Red);
+    EXPECT_EQ(View3D.ViewState, 2);
+}
+
+TEST_F(View3DWindowTest, TheAutomaticPictureRunsOnceAndStopsAfterAFailedRun) {
+    model::Paths.ProjectBasePath = folder.File("DEMO");
+    rt::SaveSetting(model::SettingsApp, "VIRMON", "ImageFoto", "-1");
+    EXPECT_FALSE(Capture3DView(10));
+    EXPECT_FALSE(folder.Exists("DEMO.SGL"));
+    rt::SaveSetting(model::SettingsApp, "VIRMON", "ImageFoto", "1");
+    EXPECT_TRUE(Capture3DView(10));
+    EXPECT_TRUE(folder.Exists("DEMO.SGL"));
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "ImageFoto"), "1");
+}
+
+TEST_F(View3DWindowTest, ThePictureForThePaintProgramGoesToATemporaryFolder) {
+    model::Paths.ProjectBasePath = folder.File("DEMO");
+    ASSERT_TRUE(Capture3DView(1));
+    const std::string path = PictureOutput.LastHandOffPath;
+    EXPECT_EQ(path.find(folder.Path()), std::string::npos);
+    EXPECT_NE(path.find("ZOV4TMP.BMP"), std::string::npos);
+    QImage written(QString::fromStdString(path));
+    EXPECT_FALSE(written.isNull());
+    EXPECT_FALSE(folder.Exists("DEMO.SGL"));
+}
+
+TEST_F(View3DWindowTest, TheOptionsWindowRestartsTheViewOnlyAfterAChange) {
+    const std::int32_t drivers = View3D.DriverCount;
+    OpenViewOptionsWindow();
+    VIEWops* w = ViewOptionsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(View3DWindow()->Enabled());
+    w->Unload();
+    EXPECT_TRUE(View3DWindow()->Enabled());
+    EXPECT_EQ(View3D.DriverCount, drivers);
+    // Moving a slider marks the colours changed even when it ends where it was.
+    OpenViewOptionsWindow();
+    w = ViewOptionsWindow();
+    w->Label1_Click(2);
+    const int red = w->Slider1[0].Value();
+    w->Slider1[0].SetValue(red == 20 ? 19 : red + 1);
+    w->Slider1[0].SetValue(red);
+    EXPECT_TRUE(w->ColoursChanged());
+    w->Unload();
+    EXPECT_EQ(View3D.DriverCount, drivers + 1);
+    // The default set keeps the ticked boxes' word, not 47.
+    OpenViewOptionsWindow();
+    w = ViewOptionsWindow();
+    const std::int32_t word = w->OptionWordFromBoxes();
+    w->Command2_Click();
+    w->Unload();
+    EXPECT_EQ(Scene.View3DOptions, word);
+    EXPECT_FLOAT_EQ(Scene.GlColourTable[GlGrid].Green, 0.9f);
+}
+
+TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
+    testing_support::TempFolder folder;
+    setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
+    FillFrame();
+    Scene = Scene3DState{};
+    View3D = View3DState{};
+    LoadGlColours();
+    View3D.SizeWidth = 640 * 15;
+    View3D.SizeHeight = 480 * 15;
+    ZovMain w;
+    w.Command[8].SetValue(true);  // a press
+    Pump(100);
+    EXPECT_EQ(View3D.ViewState, 2);
+    ASSERT_NE(View3DWindow(), nullptr);
+    EXPECT_TRUE(View3DWindow()->Visible());
+    w.Command[8].SetValue(true);
+    EXPECT_EQ(View3D.ViewState, 0);
+    EXPECT_FALSE(View3DWindow()->Visible());
+}
+
+}  // namespace

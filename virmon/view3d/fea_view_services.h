@@ -1,0 +1,42 @@
+#pragma once
+// What the member tool window uses of the finite-element results and of the
+// beam and column sheets that draw into it. Until those are built these
+// draw nothing and only remember the last call.
+// Tests reset the record with `FeaViewCalls = FeaViewCallState{}`.
+
+#include <cstdint>
+#include <string>
+
+namespace common {
+class Ogl;
+}
+namespace gui {
+class PictureBox;
+}
+
+namespace virmon {
+
+struct FeaViewCallState {
+    // The current member of the finite-element drawing, its remembered
+    // (component, load case) pair, its redraw switches and last component.
+    std::int32_t CurrentMember = 0;
+    std::int32_t PairComponent = 0, PairLoadCase = 1;
+    bool RedrawSwitches = false;
+    std::int32_t LastComponent = 0;
+    // Record of the calls.
+    std::int32_t ContourCalls = 0, LegendCalls = 0;
+    std::string LastSheet;
+    std::int32_t LastRow = 0;
+};
+
+extern FeaViewCallState FeaViewCalls;
+
+// Builds the stress contour lists of the current member from list 2 on;
+// returns the last list number in `n`.
+void DrawFeaStressContours(std::int32_t& n);
+void DrawFeaUnitsAndLegend(gui::PictureBox& picture, common::Ogl& viewport);
+void BeamAnalysisResults(std::int32_t row);
+void ColumnInteractionDiagram(std::int32_t row);
+void ColumnInteraction3D(std::int32_t row);
+
+}  // namespace virmon

@@ -1,0 +1,28 @@
+#include "virmon/view3d/frame_geometry_services.h"
+
+namespace virmon {
+
+void BuildBeamPanelList(std::int32_t&, std::int32_t) {}
+StandInBuilderState StandInBuilders;
+
+void BuildColumnList(std::int32_t& counter, std::int32_t number) {
+    if (number == 0 && StandInBuilders.WholeScene) StandInBuilders.WholeScene(counter);
+}
+void BuildPolygonColumnList(std::int32_t&, std::int32_t) {}
+void BuildBeamSecondList(std::int32_t&, std::int32_t) {}
+void BuildSlabList(std::int32_t&, std::int32_t) {}
+void BuildContinuousFootingList(std::int32_t&, std::int32_t) {}
+void BuildSingleFootingList(std::int32_t&, std::int32_t) {}
+void BuildTieBeamList(std::int32_t&, std::int32_t) {}
+void BuildMatFoundationList(std::int32_t&, std::int32_t) {}
+void BuildWallList(std::int32_t&, std::int32_t) {}
+void BuildPileList(std::int32_t&, std::int32_t) {}
+void BuildPolygonAreaList(std::int32_t&) {}
+void BuildSteelScene(std::int32_t&, std::int32_t) {}
+void BuildSteelTrussLists(std::int32_t&, std::int32_t, std::int32_t) {}
+void BuildSteelPlateLists(std::int32_t&, std::int32_t, std::int32_t) {}
+void BuildSteelConnectionLists(std::int32_t&, std::int32_t) {}
+void BuildSteelDetailLists(std::int32_t&, std::int32_t) {}
+std::int32_t BeamSecondListId(std::int32_t) { return 0; }
+
+}  // namespace virmon

@@ -1,0 +1,48 @@
+#pragma once
+// The list builders of the member kinds that the scene assembly, the picking
+// and the DXF export call. Each takes the list counter by reference and a
+// member number: 0 builds the lists of all members of its kind that pass the
+// storey filter, raising the counter by one before each list it compiles
+// (and recording the list with RecordList); a number above 0 rebuilds that
+// member's list under the list id passed in `counter`, highlighted while
+// Scene.HighlightBuild is set.
+//
+// Until the 3D frame, slab, foundation, wall and steel geometry is built
+// these draw nothing and compile no list.
+
+#include <cstdint>
+#include <functional>
+
+namespace virmon {
+
+// Geometry that tests and benchmarks put in place of the member builders
+// while these draw nothing: called by BuildColumnList for number 0 with the
+// list counter.
+struct StandInBuilderState {
+    std::function<void(std::int32_t& counter)> WholeScene;
+};
+
+extern StandInBuilderState StandInBuilders;
+
+void BuildBeamPanelList(std::int32_t& counter, std::int32_t number);
+void BuildColumnList(std::int32_t& counter, std::int32_t number);
+void BuildPolygonColumnList(std::int32_t& counter, std::int32_t number);
+void BuildBeamSecondList(std::int32_t& counter, std::int32_t number);
+void BuildSlabList(std::int32_t& counter, std::int32_t number);
+void BuildContinuousFootingList(std::int32_t& counter, std::int32_t number);
+void BuildSingleFootingList(std::int32_t& counter, std::int32_t number);
+void BuildTieBeamList(std::int32_t& counter, std::int32_t number);
+void BuildMatFoundationList(std::int32_t& counter, std::int32_t number);
+void BuildWallList(std::int32_t& counter, std::int32_t number);
+void BuildPileList(std::int32_t& counter, std::int32_t number);
+void BuildPolygonAreaList(std::int32_t& counter);
+void BuildSteelScene(std::int32_t& counter, std::int32_t number);
+void BuildSteelTrussLists(std::int32_t& listId, std::int32_t truss, std::int32_t member);
+void BuildSteelPlateLists(std::int32_t& listId, std::int32_t truss, std::int32_t member);
+void BuildSteelConnectionLists(std::int32_t& counter, std::int32_t number);
+void BuildSteelDetailLists(std::int32_t& counter, std::int32_t number);
+
+// The second display list of beam row `row` (built by BuildBeamSecondList), 0 none.
+std::int32_t BeamSecondListId(std::int32_t row);
+
+}  // namespace virmon

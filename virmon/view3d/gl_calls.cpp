@@ -1,0 +1,65 @@
+#include "virmon/view3d/gl_calls.h"
+
+#include <GL/gl.h>
+
+namespace virmon {
+
+namespace {
+RealGlCalls RealCalls;
+GlCalls* Current = &RealCalls;
+}  // namespace
+
+GlCalls& Gl() { return *Current; }
+
+void SetGlCalls(GlCalls* calls) { Current = calls ? calls : &RealCalls; }
+
+void RealGlCalls::NewList(std::uint32_t list, std::uint32_t mode) { glNewList(list, mode); }
+void RealGlCalls::EndList() { glEndList(); }
+void RealGlCalls::CallList(std::uint32_t list) { glCallList(list); }
+void RealGlCalls::DeleteLists(std::uint32_t list, std::int32_t range) { glDeleteLists(list, range); }
+void RealGlCalls::Begin(std::uint32_t mode) { glBegin(mode); }
+void RealGlCalls::End() { glEnd(); }
+void RealGlCalls::Vertex3f(float x, float y, float z) { glVertex3f(x, y, z); }
+void RealGlCalls::Vertex3d(double x, double y, double z) { glVertex3d(x, y, z); }
+void RealGlCalls::Normal3f(float x, float y, float z) { glNormal3f(x, y, z); }
+void RealGlCalls::Color3f(float r, float g, float b) { glColor3f(r, g, b); }
+void RealGlCalls::Color4f(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
+void RealGlCalls::LineWidth(float width) { glLineWidth(width); }
+void RealGlCalls::PolygonMode(std::uint32_t face, std::uint32_t mode) { glPolygonMode(face, mode); }
+void RealGlCalls::Enable(std::uint32_t cap) { glEnable(cap); }
+void RealGlCalls::Disable(std::uint32_t cap) { glDisable(cap); }
+void RealGlCalls::BlendFunc(std::uint32_t src, std::uint32_t dst) { glBlendFunc(src, dst); }
+void RealGlCalls::PushMatrix() { glPushMatrix(); }
+void RealGlCalls::PopMatrix() { glPopMatrix(); }
+void RealGlCalls::Translatef(float x, float y, float z) { glTranslatef(x, y, z); }
+void RealGlCalls::PushName(std::uint32_t name) { glPushName(name); }
+void RealGlCalls::LoadName(std::uint32_t name) { glLoadName(name); }
+
+std::vector<GlCall> RecordingGlCalls::Named(const std::string& name) const {
+    std::vector<GlCall> out;
+    for (const GlCall& c : Calls)
+        if (c.Name == name) out.push_back(c);
+    return out;
+}
+
+std::vector<RecordingGlCalls::Block> RecordingGlCalls::Blocks() const {
+    std::vector<Block> out;
+    std::array<double, 4> colour{1, 1, 1, 1};
+    bool open = false;
+    for (const GlCall& c : Calls) {
+        if (c.Name == "Color") {
+            colour = {c.Reals[0], c.Reals[1], c.Reals[2], c.Reals[3]};
+        } else if (c.Name == "Begin") {
+            out.push_back(Block{static_cast<std::uint32_t>(c.Ints[0]), {}, {}});
+            open = true;
+        } else if (c.Name == "End") {
+            open = false;
+        } else if (c.Name == "Vertex" && open) {
+            out.back().Vertices.push_back({c.Reals[0], c.Reals[1], c.Reals[2]});
+            out.back().Colours.push_back(colour);
+        }
+    }
+    return out;
+}
+
+}  // namespace virmon

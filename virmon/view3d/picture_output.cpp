@@ -1,0 +1,239 @@
+#include "virmon/view3d/picture_output.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include <QDir>
+#include <QImage>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "common/picture/bitmap_colours.h"
+#include "common/picture/picture_text.h"
+#include "common/ui/form_captions.h"
+#include "model/project/working_folder.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/gl/host_view.h"
+#include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/picture.h"
+#include "platform/office/open_document.h"
+#include "platform/rt/paths.h"
+#include "platform/rt/settings.h"
+#include "virmon/view3d/dxf_export.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
+#include "virmon/view3d/view_colours.h"
+
+using namespace model;
+
+namespace virmon {
+
+PictureOutputState PictureOutput;
+
+namespace {
+
+// Made once and kept for the run: a window must not outlive the application
+// object, as a static one would at exit.
+VIEWprn* Dialog = nullptr;
+
+unsigned BackColourRgb() {
+    const GlColour& c = Scene.GlColourTable[GlBackGround];
+    auto byte = [](float v) { return static_cast<unsigned>(std::clamp(std::nearbyint(v * 255.0f), 0.0f, 255.0f)); };
+    return byte(c.Red) << 16 | byte(c.Green) << 8 | byte(c.Blue);
+}
+
+// True when any point at least 10 pixels inside the edges differs from the
+// top-left pixel.
+bool HasContent(const QImage& image) {
+    const QRgb first = image.pixel(0, 0);
+    for (int x = 10; x <= image.width() - 10; ++x)
+        for (int y = 10; y <= image.height() - 10; ++y)
+            if (image.pixel(x, y) != first) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Capture3DView(std::int32_t kind) {
+    VIEW3D* w = View3DWindow();
+    if (kind == 10) {
+        if (common::ValDot(rt::GetSetting(SettingsApp, "VIRMON", "ImageFoto", "0")) == -1) return false;
+        rt::SaveSetting(SettingsApp, "VIRMON", "ImageFoto", "-1");
+    }
+    if (!w || !w->glxCtl1) return false;
+    gl::HostView& host = *w->glxCtl1;
+    const unsigned b0 = BackColourRgb();
+    host.SelectContext();
+    View3D.SizeWidth = static_cast<float>(w->Width());
+    View3D.SizeHeight = static_cast<float>(w->Height());
+    const double left = std::nearbyint(w->Left()), top = std::nearbyint(w->Top());
+    const bool insufficient = View3D.InsufficientMode;
+    bool resized = false;
+    bool written = false;
+    const GlColour grid = Scene.GlColourTable[GlGrid];
+    try {
+        const double twips = gui::TwipsPerPixelX();
+        const double screenW = gui::Application::ScreenWidthTwips() / twips;
+        const double screenH = gui::Application::ScreenHeightTwips() / twips;
+        w->SuppressResize = true;
+        if (PictureOutput.ScreenSizePicture == 1) {
+            if (w->Width() / twips < 0.9 * screenW || w->Height() / twips < 0.9 * screenH) {
+                w->Move(0, 0, screenW * twips, screenH * twips);
+                resized = true;
+            }
+        } else if (kind == 10) {
+            double width = w->Width() / twips, height = w->Height() / twips;
+            bool changed = false;
+            if (width < 800) width = 800, changed = true;
+            if (height < 800) height = std::min(800.0, screenH - 40), changed = true;
+            if (changed) {
+                w->Move((screenW - 800) * twips, 0, width * twips, height * twips);
+                resized = true;
+            }
+        }
+        if (resized) {
+            const double s = 15.0 / twips;
+            host.Move(0, static_cast<int>(59 * s), static_cast<int>(w->ScaleWidth()),
+                      static_cast<int>(w->ScaleHeight() - 59 * s));
+        }
+        w->SuppressResize = false;
+        Scene.GlColourTable[GlGrid] = GlColour{0, 0, 0};
+        if (kind == 10) View3D.InsufficientMode = false;
+        w->Restart();
+        gui::DoEvents();
+        host.SetHostBackColor(0xFFFFFF);
+        host.RequestRedraw();
+        gui::DoEvents();
+        gui::PlayWave(rt::JoinPath(rt::JoinPath(rt::ExeFolder(), "LIB"), "CAMERA.WAV"));
+
+        // The view's own frame buffer, all of its rows.
+        QImage image = host.HostImage().convertToFormat(QImage::Format_RGB32);
+        if (!image.isNull() && image.width() > 20 && image.height() > 20 && HasContent(image)) {
+            gui::Picture work(image.width(), image.height());
+            work.BitBlt(0, 0, image.width(), image.height(), image, 0, 0, gui::SRCCOPY);
+            work.SetPixel(0, 0, gui::Color(0xFFFFFF));
+            std::int32_t l = 0, t = 0, r = 0, b = 0;
+            common::FindDrawingExtent(l, t, r, b, work);
+            if (!(r - 10 < l || b - 10 < t)) {
+                if (l > 10) l -= 10;
+                if (t > 10) t -= 10;
+                if (r + 10 < image.width()) r += 10;
+                if (b + 10 < image.height()) b += 10;
+                const QImage cropped = image.copy(l, t, r - l, b - t);
+                gui::Picture output(cropped.width(), cropped.height());
+                output.BitBlt(0, 0, cropped.width(), cropped.height(), cropped, 0, 0, gui::SRCCOPY);
+                if (kind == 0 || kind == 10) {
+                    const std::string text = common::PictureCoding.PictureToText(1, output);
+                    std::ofstream out(rt::ToOsPath(Paths.ProjectBasePath + ".SGL"), std::ios::binary | std::ios::trunc);
+                    out << text << "\r\n";
+                    written = static_cast<bool>(out);
+                } else if (kind == 1) {
+                    // Handed to the desktop's picture program from a temporary folder.
+                    const std::string path =
+                        rt::JoinPath(rt::FromOsName(QDir::tempPath().toStdString()), "ZOV4TMP.BMP");
+                    written = cropped.save(QString::fromStdString(rt::ToOsPath(path)), "BMP");
+                    PictureOutput.LastHandOffPath = path;
+                    if (written && !std::getenv("ZOV_TEST")) office::OpenDocument(path);
+                }
+                if (kind == 10 && written) rt::SaveSetting(SettingsApp, "VIRMON", "ImageFoto", "1");
+            }
+        }
+    } catch (const std::exception&) {
+        written = false;
+    }
+    // Restore.
+    gui::DoEvents();
+    host.SetHostBackColor(b0);
+    Scene.GlColourTable[GlGrid] = grid;
+    const std::string g = "Grid_";
+    auto gridValue = [&](const char* c) {
+        return static_cast<float>(common::ValDot(rt::GetSetting(SettingsApp, "Color", g + c, ".05")));
+    };
+    Scene.GlColourTable[GlGrid] = GlColour{gridValue("R"), gridValue("G"), gridValue("B")};
+    View3D.InsufficientMode = insufficient;
+    if (resized) {
+        w->Move(left, top, View3D.SizeWidth, View3D.SizeHeight + 90);
+        w->Restart();
+    } else {
+        w->Restart();
+        host.RequestRedraw();
+    }
+    gui::DoEvents();
+    ++View3D.StoreyPictureRuns;
+    return written;
+}
+
+void CaptureStoreyPictures(int32_t mode) { Capture3DView(mode); }
+
+VIEWprn::VIEWprn() : Command1(this, "Command1"), ButFrm1(*this), Option1(&ButFrm1, "Option1"), Check1(*this) {
+    SetName("VIEWprn");
+    SetCaption("VIEW3D IMAGE");
+    SetBorderStyle(gui::vbFixedToolWindow);
+    SetShowInTaskbar(false);
+    SetClientSize(1980, 4590);
+    const struct {
+        int index;
+        int top;
+        const char* caption;
+    } buttons[] = {{0, 30, "OUTPUT IMAGE"}, {1, 870, "PAINT BRUSH IMAGE"}, {3, 1710, "3D DXF"}};
+    for (const auto& b : buttons) {
+        gui::CommandButton& c = Command1[b.index];
+        c.SetCaption(b.caption);
+        c.Move(30, b.top, 1905, 825);
+        const int index = b.index;
+        c.OnClick = [this, index] { Command1_Click(index); };
+    }
+    ButFrm1.SetCaption("CIZIM BOYUTU");
+    ButFrm1.SetTag("DRAWING SIZE");
+    ButFrm1.Move(15, 2550, 1905, 840);
+    Option1[0].SetCaption("MEVCUT BOYUT");
+    Option1[0].SetTag("EXISTING SIZE");
+    Option1[0].Move(75, 225, 1700, 240);
+    Option1[1].SetCaption("EKRAN BUYUTU");
+    Option1[1].SetTag("SCREEN SIZE ");
+    Option1[1].Move(75, 495, 1700, 240);
+    Check1.SetCaption("Auto Foto 3D");
+    Check1.SetTag("Auto Photo 3D");
+    Check1.Move(30, 3420, 1830, 345);
+    Check1.OnClick = [this] { Check1_Click(); };
+}
+
+void VIEWprn::Form_Load() {
+    loading_ = true;
+    common::TranslateFormCaptions(*this);
+    Option1[PictureOutput.ScreenSizePicture == 1 ? 1 : 0].SetValue(true);
+    Command1[3].SetToolTipText(Paths.ProjectBasePath + ".DXF");
+    PictureOutput.AutoPicture3D =
+        static_cast<std::int32_t>(common::ValDot(rt::GetSetting(SettingsApp, "VIRMON", "ImageFoto", "1")));
+    Check1.SetValue(PictureOutput.AutoPicture3D > 0 ? gui::vbChecked : gui::vbUnchecked);
+    loading_ = false;
+}
+
+void VIEWprn::Check1_Click() {
+    if (loading_) return;
+    PictureOutput.AutoPicture3D = Check1.Value() == gui::vbChecked ? 1 : 0;
+    rt::SaveSetting(SettingsApp, "VIRMON", "ImageFoto", std::to_string(PictureOutput.AutoPicture3D));
+}
+
+void VIEWprn::Command1_Click(int Index) {
+    PictureOutput.ScreenSizePicture = Option1[1].Value() ? 1 : 0;
+    Hide();
+    Unload();
+    gui::DoEvents();
+    if (Index == 3)
+        ExportDxf3D();
+    else
+        Capture3DView(Index);
+}
+
+void OpenPictureWindow() {
+    if (!Dialog) Dialog = new VIEWprn();
+    VIEW3D* view = View3DWindow();
+    if (view) Dialog->Move(view->Left() + 200, view->Top() + 1000);
+    Dialog->Show(gui::vbModeless, view);
+}
+
+}  // namespace virmon

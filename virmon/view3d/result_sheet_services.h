@@ -1,0 +1,25 @@
+#pragma once
+// The result sheets that a pick in the 3D view opens on the main window.
+// Until those sheets are built these only remember the last call.
+// Tests reset the record with `ResultSheetCalls = ResultSheetCallState{}`.
+
+#include <cstdint>
+#include <string>
+
+namespace virmon {
+
+struct ResultSheetCallState {
+    std::string LastSheet;        // "slab", "beam", "column", "foundation", "pile"
+    std::int32_t LastArgument = 0;
+    std::int32_t Calls = 0;
+};
+
+extern ResultSheetCallState ResultSheetCalls;
+
+void ShowSlabResults(std::int32_t slab, std::int32_t mode);
+void BeamResults(std::int32_t beam, std::int32_t mode);
+void ColumnResults(std::int32_t column, std::int32_t mode);
+void ShowFoundationResultPanel(std::int32_t record);
+void DrawPileResultSheet(std::int32_t pile);
+
+}  // namespace virmon
