@@ -22,7 +22,7 @@ protected:
     }
     void Put(long n, int member) {
         PmxRecord r;
-        r.Set(PmxRecord::MemberNumber, member);
+        r.Set(PmxRecord::Member, member);
         rt::Put(PmxFileNo, n, r);
     }
     testing_support::TempFolder dir;
