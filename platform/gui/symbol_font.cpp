@@ -27,6 +27,26 @@ SymbolGlyph PlaceholderGlyph() {
     return g;
 }
 
+// The mark glyphs of the plan: "@" is the wrap mark that member labels and
+// released beam ends show, a ring with a band wound across it.
+SymbolGlyph WrapMarkGlyph() {
+    SymbolGlyph g;
+    const QPointF centre(0.36, -0.36);
+    QPainterPath ring;
+    ring.addEllipse(centre, 0.30, 0.30);
+    QPainterPath hole;
+    hole.addEllipse(centre, 0.21, 0.21);
+    QPainterPath band;
+    band.moveTo(0.02, -0.10);
+    band.lineTo(0.62, -0.70);
+    band.lineTo(0.70, -0.62);
+    band.lineTo(0.10, -0.02);
+    band.closeSubpath();
+    g.outline = ring.subtracted(hole).united(band);
+    g.advance = 0.74;
+    return g;
+}
+
 // The starting glyphs: the code-page letters of a light sans face.
 std::array<SymbolGlyph, 256> BuildGlyphs() {
     std::array<SymbolGlyph, 256> glyphs;
@@ -54,6 +74,7 @@ std::array<SymbolGlyph, 256> BuildGlyphs() {
         glyphs[code].advance = fm.horizontalAdvance(s) / kDesignSize;
         if (glyphs[code].advance <= 0) glyphs[code] = PlaceholderGlyph();
     }
+    glyphs['@'] = WrapMarkGlyph();
     return glyphs;
 }
 

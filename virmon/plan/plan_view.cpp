@@ -8,6 +8,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/sheets/sheet_host.h"
 
@@ -45,7 +46,11 @@ std::int32_t PlanPicHeight() { return MainState.PlanHeight > 0 ? MainState.PlanH
 std::int32_t ScreenPixelsX() { return MainState.ScreenWidthPx; }
 std::int32_t ScreenPixelsY() { return MainState.ScreenHeightPx; }
 
-gui::Picture* PlanPicture() { return SheetHost.PlanPicture; }
+gui::Picture* PlanPicture() {
+    if (SheetHost.PlanPicture) return SheetHost.PlanPicture;
+    if (ZovMain* w = MainWindow()) return &w->SCR.Surface();
+    return nullptr;
+}
 
 gui::Color PlanColour(std::int32_t code) {
     if (code == 4 || code == 13) return gui::RGB(194, 165, 175);
