@@ -22,7 +22,7 @@ void WaitUntil(double start, double seconds) {
 ZoomPace ZoomFramePace(double t) {
     ZoomPace z;
     if (t == 0) t = 0.05;
-    if (5 * t > 1) z.frames = static_cast<std::int32_t>(rt::RoundEven(t / 0.2));
+    if (5 * t > 1) z.frames = static_cast<std::int32_t>(rt::RoundEven(t * 5));  // t / 0.2, without its rounding error
     if (5 * t < 0.6 && t > 0.1) {
         z.frames = static_cast<std::int32_t>(rt::RoundEven(1 / t));
         z.delay = 0.1;
