@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -70,7 +72,11 @@ std::array<SymbolGlyph, 256> BuildGlyphs() {
         const QString s = QString::fromUcs4(uu, 1);
         QPainterPath p;
         p.addText(0, 0, f, s);
-        glyphs[code].outline = toEm.map(p);
+        // Kept as straight edges: a label is filled without flattening curves again.
+        QPainterPath flat;
+        flat.setFillRule(Qt::WindingFill);
+        for (const QPolygonF& poly : toEm.map(p).toSubpathPolygons()) flat.addPolygon(poly);
+        glyphs[code].outline = flat;
         glyphs[code].advance = fm.horizontalAdvance(s) / kDesignSize;
         if (glyphs[code].advance <= 0) glyphs[code] = PlaceholderGlyph();
     }
@@ -84,11 +90,24 @@ std::array<SymbolGlyph, 256>& Glyphs() {
     return *glyphs;
 }
 
+// Plans write the same labels at the same size on every redraw: the outlines
+// of recent texts are kept (at most TextPathLimit, all dropped when full,
+// and all dropped when a glyph is replaced).
+constexpr std::size_t TextPathLimit = 8192;
+
+std::unordered_map<std::string, QPainterPath>& TextPaths() {
+    static std::unordered_map<std::string, QPainterPath> paths;
+    return paths;
+}
+
 }  // namespace
 
 const SymbolGlyph& GetSymbolGlyph(unsigned char code) { return Glyphs()[code]; }
 
-void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph) { Glyphs()[code] = glyph; }
+void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph) {
+    Glyphs()[code] = glyph;
+    TextPaths().clear();
+}
 
 double SymbolTextWidth(std::string_view bytes, double emPx) {
     double w = 0;
@@ -100,7 +119,26 @@ int SymbolCellHeight(double emPx) {
     return static_cast<int>(std::lround(SymbolAscent * emPx)) + static_cast<int>(std::lround(SymbolDescent * emPx));
 }
 
+namespace {
+
+QPainterPath BuildTextPath(std::string_view bytes, double emPx, bool bold);
+
+}  // namespace
+
 QPainterPath SymbolTextPath(std::string_view bytes, double emPx, bool bold) {
+    std::string key(bytes);
+    key.push_back('\0');
+    key += std::to_string(emPx);
+    key.push_back(bold ? 'b' : 'n');
+    auto& paths = TextPaths();
+    if (const auto found = paths.find(key); found != paths.end()) return found->second;
+    if (paths.size() >= TextPathLimit) paths.clear();
+    return paths.emplace(std::move(key), BuildTextPath(bytes, emPx, bold)).first->second;
+}
+
+namespace {
+
+QPainterPath BuildTextPath(std::string_view bytes, double emPx, bool bold) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     const double baseline = std::lround(SymbolAscent * emPx);
@@ -118,5 +156,7 @@ QPainterPath SymbolTextPath(std::string_view bytes, double emPx, bool bold) {
     if (bold && !path.isEmpty()) path.addPath(path.translated(1, 0));
     return path;
 }
+
+}  // namespace
 
 }  // namespace gui
