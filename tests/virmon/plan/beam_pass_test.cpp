@@ -70,6 +70,28 @@ TEST_F(BeamPassTest, OpeningsOfABeamAreItsOwnAndLabelledAboveFiftyPixelsPerMetre
     EXPECT_EQ(PlanView.DeferredLabels[1].Text, "60/120");
 }
 
+TEST_F(BeamPassTest, AMasonryPanelAmongTheFurtherLineMembersTakesItsKindTwoOpenings) {
+    SetBeam(1, 1, 2001, 1001, 1002, 40, 60);
+    SetBeam(2, 1, 2002, 1001, 1002, 40, 60);
+    Model.BeamCount = 1;  // entry 2 is a further line member
+    Model.BeamTable[2].V15 = 1;
+    Model.BeamTable[2].ProfileNumber = 1;  // a further line member with a profile reaches its openings
+    Model.MaterialTable[0].SteelClass = 6;  // masonry
+    model::OpeningEntry& o = Model.OpeningTable[1];
+    o.V1 = 2 - 1 + 27000;
+    o.V2 = 2;
+    o.V3 = 100;
+    o.V4 = 120;
+    o.V6 = 60;
+    SetView(60, 1, 1);
+    DrawBeamDetails(2);
+    EXPECT_EQ(PlanView.DeferredLabelCount, 1);
+    o.V2 = 1;  // the same host number as an opening of a beam: not this member's
+    ClearDeferredLabels();
+    DrawBeamDetails(2);
+    EXPECT_EQ(PlanView.DeferredLabelCount, 0);
+}
+
 TEST_F(BeamPassTest, EdgeWallColourOnlyInEdgeWallMode) {
     SetBeam(1, 1, 2001, 1001, 1002, 40, 60);
     Model.BeamTable[1].V15 = 2;
