@@ -75,7 +75,7 @@ std::array<SymbolGlyph, 256> BuildGlyphs() {
         // Kept as straight edges: a label is filled without flattening curves again.
         QPainterPath flat;
         flat.setFillRule(Qt::WindingFill);
-        for (const QPolygonF& poly : toEm.map(p).toSubpathPolygons()) flat.addPolygon(poly);
+        for (const QPolygonF& poly : p.toSubpathPolygons()) flat.addPolygon(toEm.map(poly));
         glyphs[code].outline = flat;
         glyphs[code].advance = fm.horizontalAdvance(s) / kDesignSize;
         if (glyphs[code].advance <= 0) glyphs[code] = PlaceholderGlyph();
