@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,7 +58,6 @@ std::array<SymbolGlyph, 256> BuildGlyphs() {
     f.setWeight(QFont::ExtraLight);
     f.setKerning(false);
     const QFontMetricsF fm(f);
-    const QTransform toEm = QTransform::fromScale(1.0 / kDesignSize, 1.0 / kDesignSize);
     const rt::CodePage cp = rt::SystemCodePage();
     for (int code = 0; code < 256; ++code) {
         const char32_t u = rt::ByteToUnicode(static_cast<unsigned char>(code), cp);
@@ -72,10 +72,14 @@ std::array<SymbolGlyph, 256> BuildGlyphs() {
         const QString s = QString::fromUcs4(uu, 1);
         QPainterPath p;
         p.addText(0, 0, f, s);
-        // Kept as straight edges: a label is filled without flattening curves again.
+        // Kept as straight edges, flattened as at a 64-pixel em (finer than
+        // the largest plan label needs): a label is filled without
+        // flattening curves again.
         QPainterPath flat;
         flat.setFillRule(Qt::WindingFill);
-        for (const QPolygonF& poly : p.toSubpathPolygons()) flat.addPolygon(toEm.map(poly));
+        const QTransform toFlat = QTransform::fromScale(64 / kDesignSize, 64 / kDesignSize);
+        const QTransform fromFlat = QTransform::fromScale(1.0 / 64, 1.0 / 64);
+        for (const QPolygonF& poly : toFlat.map(p).toSubpathPolygons()) flat.addPolygon(fromFlat.map(poly));
         glyphs[code].outline = flat;
         glyphs[code].advance = fm.horizontalAdvance(s) / kDesignSize;
         if (glyphs[code].advance <= 0) glyphs[code] = PlaceholderGlyph();
@@ -128,7 +132,8 @@ QPainterPath BuildTextPath(std::string_view bytes, double emPx, bool bold);
 QPainterPath SymbolTextPath(std::string_view bytes, double emPx, bool bold) {
     std::string key(bytes);
     key.push_back('\0');
-    key += std::to_string(emPx);
+    const auto em = static_cast<std::int64_t>(std::llround(emPx * 1024));
+    key.append(reinterpret_cast<const char*>(&em), sizeof em);
     key.push_back(bold ? 'b' : 'n');
     auto& paths = TextPaths();
     if (const auto found = paths.find(key); found != paths.end()) return found->second;
