@@ -50,12 +50,15 @@ SymbolGlyph WrapMarkGlyph() {
     return g;
 }
 
-// The starting glyphs: the code-page letters of a light sans face.
+// The starting glyphs: the code-page letters of a plain sans face. Its
+// stems (about a tenth of the em) stay at least a pixel wide at the plan's
+// smallest label height (11 pixels), where the strokes of an extra-light face
+// fall between the pixel centres and vanish.
 std::array<SymbolGlyph, 256> BuildGlyphs() {
     std::array<SymbolGlyph, 256> glyphs;
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(static_cast<int>(kDesignSize));
-    f.setWeight(QFont::ExtraLight);
+    f.setWeight(QFont::Normal);
     f.setKerning(false);
     const QFontMetricsF fm(f);
     const rt::CodePage cp = rt::SystemCodePage();
