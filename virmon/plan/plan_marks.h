@@ -7,8 +7,8 @@
 
 namespace virmon {
 
-// Span symbols and labels of slabs, beam and column labels, masonry piece
-// labels and the deferred labels of the drawing.
+// Span symbols and labels of slabs, beam and column labels and the deferred
+// labels of the drawing.
 void DrawMemberMarks(std::int32_t storey);
 
 // A line (pixels) whose width grows with the plan scale (1, 2 above 200, 3
