@@ -69,6 +69,8 @@ double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, dou
                     k = static_cast<std::int16_t>(j);
                     break;
                 }
+        // A cached position outside the beam table (a damaged neighbour) counts as not found.
+        if (k < 0 || k > Model.BeamTotal || k > 30001) k = 0;
         if (k != 0) {
             const std::int32_t ax = BeamAxis(k);
             const P s1{common::AxisCrossX(ax, BeamStartAxis(k)), common::AxisCrossY(ax, BeamStartAxis(k))};

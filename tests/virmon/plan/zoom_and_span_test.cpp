@@ -95,3 +95,21 @@ TEST_F(SlabSpanTest, ADirectionBeamFarOffTheStartIsTurned) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+using namespace plantest;
+
+TEST_F(SlabSpanTest, ANeighboursCachedBeamOutsideTheTableIsNotFollowed) {
+    SetSlab(2, 102, 1001, 1002, 2001, 2002);
+    for (int s : {1, 2}) PlanMembers.Slabs[s].EdgeCode1 = PlanMembers.Slabs[s].EdgeCode2 = 1;
+    PlanMembers.Slabs[2].DirectionBeam = 7;
+    PlanMembers.Slabs[2].CachedBeam = 32000;
+    model::ResultFiles.FloorResults[1].EdgeNeighbourSlab[2] = 2;  // across edge A-B, no beam there
+    EXPECT_NO_THROW(Span());
+    EXPECT_EQ(PlanView.SlabSpanBeam, 0);
+}
+
+}  // namespace
+}  // namespace virmon
