@@ -89,7 +89,8 @@ void DrawWrapOutline(gui::Picture& p, const gui::PointApi* pts, int count) {
 
 void DrawSteelSection(const ColumnPlace& c, std::int32_t outline, std::int32_t fill) {
     const std::int32_t profile = ColumnProfile(c.column);
-    if (profile < 1) return;
+    // Numbers outside the profile table (a damaged entry) draw no section either.
+    if (profile < 1 || profile > 5000) return;
     common::SteelProfileOutline(profile, static_cast<float>(NodeColumnAngle(c.node) / DegPerRad - std::acos(-1.0) / 2));
     const float x0 = static_cast<float>(c.x + PlanOffsetX() + c.xo), y0 = static_cast<float>(c.y + PlanOffsetY() + c.yo);
     const common::WorkPolygonState& w = common::WorkPolygon;

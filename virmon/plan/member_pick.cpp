@@ -62,7 +62,7 @@ bool PickColumn(double qx, double qy, Pick& r) {
         std::size_t count = 0;
         bool hit = false;
         std::int32_t how = 1;
-        if (shape == 0 && ColumnProfile(i) >= 1) {
+        if (shape == 0 && ColumnProfile(i) >= 1 && ColumnProfile(i) <= 5000) {
             const common::SteelProfileRecord& pr = common::SteelProfiles.SteelProfileTable[ColumnProfile(i)];
             const double t = -NodeColumnAngle(n) / DegPerRad - Pi / 2;
             const double b = pr.ProfileWidth / 20.0, h = pr.ProfileDepth / 20.0;

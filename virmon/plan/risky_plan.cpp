@@ -327,7 +327,7 @@ void Columns(std::int32_t storey, double r) {
             common::RotatePolygon(NodeColumnAngle(n) / DegPerRad);
             const gui::PointApi last = polygon(false);
             AddDeferredLabel(text, last.x + r, last.y + r, 0);
-        } else if (profile > 0) {
+        } else if (profile > 0 && profile <= 5000) {
             common::SteelProfileOutline(profile, static_cast<float>(NodeColumnAngle(n) / 57.29577951308232 - Pi / 2));
             if (w.WorkPolygonCount <= 0) continue;
             const gui::PointApi last = polygon(true);

@@ -117,3 +117,19 @@ TEST_F(WallPassTest, OtherStoreysAndOffScreenWallsAreSkipped) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+using namespace plantest;
+
+TEST_F(ColumnPassTest, AProfileNumberOutsideTheProfileTableDrawsNoSection) {
+    SetColumn(1, 2, 1, 40);
+    Model.NodeTable[1].Kind = 0;  // a steel section alone
+    Model.ColumnTable[1].ProfileNumber = 6000;
+    EXPECT_NO_THROW(DrawPlanColumns(2));
+    EXPECT_EQ(AtNode(), gui::Color{0});
+}
+
+}  // namespace
+}  // namespace virmon
