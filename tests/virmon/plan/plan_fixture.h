@@ -56,6 +56,7 @@ inline void ResetAll() {
     virmon::PlanMembers = virmon::PlanMemberValueState{};
     virmon::FoundationPlan = virmon::FoundationPlanHooks{};
     virmon::ForgetPlanRecords();
+    Model.SlabDivisor = Model.BeamDivisor = Model.ColumnDivisor = 100;
 }
 
 inline void SetXAxis(int i, double x, double slope = 0) {
