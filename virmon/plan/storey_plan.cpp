@@ -78,7 +78,7 @@ void DrawStoreyPlan(std::int32_t& storey) {
             DrawEdgeLines();
     }
 
-    if (PlanView.PlanDrawMode == 0 && !outOfRange && PlanScale() > 10) DrawMemberMarks(storey);
+    if (storey != 0 && PlanView.PlanDrawMode == 0 && !outOfRange && PlanScale() > 10) DrawMemberMarks(storey);
     if (PlanView.PlanDrawMode == 0 && !outOfRange) DrawPerformanceLegend();
     if (!outOfRange && CentresWanted()) DrawMassAndRigidityCentres();
     SyncStoreyList(Model.CurrentStorey);

@@ -64,6 +64,15 @@ TEST_F(StoreyPlanTest, QuickDrawingsAndSmallScalesLeaveMarksOut) {
     EXPECT_GE(Texts("2x"), 1u);
 }
 
+TEST_F(StoreyPlanTest, StoreyZeroDrawsNoMembersButTheLegend) {
+    Model.CurrentStorey = 0;
+    SetSlab(2, 1, 1001, 1002, 2001, 2002);  // a member numbered on storey 0
+    DrawStoreyPlan(Model.CurrentStorey);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u);
+    EXPECT_EQ(Texts("D1"), 0u);
+    EXPECT_GE(Texts("2x"), 1u);
+}
+
 TEST_F(StoreyPlanTest, NoViewNoDrawing) {
     SetView(0, 0, 0);
     DrawStoreyPlan(Model.CurrentStorey);
