@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -27,15 +30,37 @@ SymbolGlyph PlaceholderGlyph() {
     return g;
 }
 
-// The starting glyphs: the code-page letters of a light sans face.
+// The mark glyphs of the plan: "@" is the wrap mark that member labels and
+// released beam ends show, a ring with a band wound across it.
+SymbolGlyph WrapMarkGlyph() {
+    SymbolGlyph g;
+    const QPointF centre(0.36, -0.36);
+    QPainterPath ring;
+    ring.addEllipse(centre, 0.30, 0.30);
+    QPainterPath hole;
+    hole.addEllipse(centre, 0.21, 0.21);
+    QPainterPath band;
+    band.moveTo(0.02, -0.10);
+    band.lineTo(0.62, -0.70);
+    band.lineTo(0.70, -0.62);
+    band.lineTo(0.10, -0.02);
+    band.closeSubpath();
+    g.outline = ring.subtracted(hole).united(band);
+    g.advance = 0.74;
+    return g;
+}
+
+// The starting glyphs: the code-page letters of a plain sans face. Its
+// stems (about a tenth of the em) stay at least a pixel wide at the plan's
+// smallest label height (11 pixels), where the strokes of an extra-light face
+// fall between the pixel centres and vanish.
 std::array<SymbolGlyph, 256> BuildGlyphs() {
     std::array<SymbolGlyph, 256> glyphs;
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(static_cast<int>(kDesignSize));
-    f.setWeight(QFont::ExtraLight);
+    f.setWeight(QFont::Normal);
     f.setKerning(false);
     const QFontMetricsF fm(f);
-    const QTransform toEm = QTransform::fromScale(1.0 / kDesignSize, 1.0 / kDesignSize);
     const rt::CodePage cp = rt::SystemCodePage();
     for (int code = 0; code < 256; ++code) {
         const char32_t u = rt::ByteToUnicode(static_cast<unsigned char>(code), cp);
@@ -50,10 +75,19 @@ std::array<SymbolGlyph, 256> BuildGlyphs() {
         const QString s = QString::fromUcs4(uu, 1);
         QPainterPath p;
         p.addText(0, 0, f, s);
-        glyphs[code].outline = toEm.map(p);
+        // Kept as straight edges, flattened as at a 64-pixel em (finer than
+        // the largest plan label needs): a label is filled without
+        // flattening curves again.
+        QPainterPath flat;
+        flat.setFillRule(Qt::WindingFill);
+        const QTransform toFlat = QTransform::fromScale(64 / kDesignSize, 64 / kDesignSize);
+        const QTransform fromFlat = QTransform::fromScale(1.0 / 64, 1.0 / 64);
+        for (const QPolygonF& poly : toFlat.map(p).toSubpathPolygons()) flat.addPolygon(fromFlat.map(poly));
+        glyphs[code].outline = flat;
         glyphs[code].advance = fm.horizontalAdvance(s) / kDesignSize;
         if (glyphs[code].advance <= 0) glyphs[code] = PlaceholderGlyph();
     }
+    glyphs['@'] = WrapMarkGlyph();
     return glyphs;
 }
 
@@ -63,11 +97,24 @@ std::array<SymbolGlyph, 256>& Glyphs() {
     return *glyphs;
 }
 
+// Plans write the same labels at the same size on every redraw: the outlines
+// of recent texts are kept (at most TextPathLimit, all dropped when full,
+// and all dropped when a glyph is replaced).
+constexpr std::size_t TextPathLimit = 8192;
+
+std::unordered_map<std::string, QPainterPath>& TextPaths() {
+    static std::unordered_map<std::string, QPainterPath> paths;
+    return paths;
+}
+
 }  // namespace
 
 const SymbolGlyph& GetSymbolGlyph(unsigned char code) { return Glyphs()[code]; }
 
-void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph) { Glyphs()[code] = glyph; }
+void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph) {
+    Glyphs()[code] = glyph;
+    TextPaths().clear();
+}
 
 double SymbolTextWidth(std::string_view bytes, double emPx) {
     double w = 0;
@@ -79,7 +126,27 @@ int SymbolCellHeight(double emPx) {
     return static_cast<int>(std::lround(SymbolAscent * emPx)) + static_cast<int>(std::lround(SymbolDescent * emPx));
 }
 
+namespace {
+
+QPainterPath BuildTextPath(std::string_view bytes, double emPx, bool bold);
+
+}  // namespace
+
 QPainterPath SymbolTextPath(std::string_view bytes, double emPx, bool bold) {
+    std::string key(bytes);
+    key.push_back('\0');
+    const auto em = static_cast<std::int64_t>(std::llround(emPx * 1024));
+    key.append(reinterpret_cast<const char*>(&em), sizeof em);
+    key.push_back(bold ? 'b' : 'n');
+    auto& paths = TextPaths();
+    if (const auto found = paths.find(key); found != paths.end()) return found->second;
+    if (paths.size() >= TextPathLimit) paths.clear();
+    return paths.emplace(std::move(key), BuildTextPath(bytes, emPx, bold)).first->second;
+}
+
+namespace {
+
+QPainterPath BuildTextPath(std::string_view bytes, double emPx, bool bold) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     const double baseline = std::lround(SymbolAscent * emPx);
@@ -97,5 +164,7 @@ QPainterPath SymbolTextPath(std::string_view bytes, double emPx, bool bold) {
     if (bold && !path.isEmpty()) path.addPath(path.translated(1, 0));
     return path;
 }
+
+}  // namespace
 
 }  // namespace gui

@@ -2,7 +2,7 @@
 // The plan symbol face "ZOV Light": its glyphs are drawn by this code, not by
 // an installed font. Each of the 256 codes has a glyph: an outline in em units
 // (y down, origin on the baseline at the glyph's left edge) and an advance.
-// Printable code-page letters start as the letters of a light sans face;
+// Printable code-page letters start as the letters of a plain sans face;
 // codes without a letter show a placeholder box. A glyph can be replaced.
 
 #include <string_view>

@@ -114,6 +114,7 @@ ZovMain::ZovMain()
             SCR.SetForeColor(static_cast<gui::Color>(fore));
             changed = true;
         }
+        PlanView.PlanTextColour = back == 0 && fore == 0 ? static_cast<int32_t>(gui::RGB(255, 255, 255)) : fore;
         if (changed && fromProject) DrawStoreyPlan(Model.CurrentStorey);
     };
 }
@@ -203,6 +204,13 @@ void ZovMain::MakeControls() {
     c15.SetCaption("ALL");
     c15.SetFontSize(7);
     ListKAT.OnClick = [this] { StoreyListClick(); };
+    // The member under the mouse on the plan, with its label.
+    SCR.OnMouseMove = [](int&, int&, float& x, float& y) {
+        if (PlanView.PlanPickMode <= 0) return;
+        std::int32_t kind = 0, number = 0;
+        std::string text;
+        ShowMemberUnderCursor(kind, number, x, y, text);
+    };
     FrmHelp.Move(900, 75, 200, 120);
     FrmHelp.SetVisible(false);
 
@@ -274,6 +282,7 @@ void ZovMain::Form_Unload(int&) {
 }
 
 void ZovMain::StoreyListClick() {
+    if (PlanView.StoreyListGuard == 1) return;
     const int index = ListKAT.ListIndex();
     if (index < 0) return;
     Model.CurrentStorey = index == 0 ? -1 : index;

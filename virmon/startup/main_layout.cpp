@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "virmon/rebar_options/rebar_options_services.h"
+#include "virmon/plan/plan_marks.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/slab_geometry.h"
 #include "virmon/view3d/view3d_services.h"
@@ -123,6 +124,7 @@ void LayoutMainWindow(ZovMain& w) {
     // The sheet writers and the plan drawing draw on these.
     SheetHost.PlanPicture = &w.SCR.Surface();
     SheetHost.SlabGeometry = SlabGeometryForSheets;
+    SheetHost.SlabGeometryValue = SlabSpanForRibs;
     for (int i = 0; i <= 4; ++i) SheetHost.ResultPictures[i] = &w.EKR[i].Surface();
     SheetHost.ScreenScale = m.PixelScale;
     SheetHost.DrawAreaWidth = m.PlanWidth;

@@ -48,5 +48,21 @@ TEST(SymbolFont, AGlyphCanBeReplaced) {
     SetSymbolGlyph(0x7E, old);
 }
 
+TEST(SymbolFont, TheWrapMarkIsARingWithABand) {
+    const SymbolGlyph& g = GetSymbolGlyph('@');
+    const QRectF r = g.outline.boundingRect();
+    // On the baseline, within the em, about as wide as high.
+    EXPECT_NEAR(r.bottom(), 0, 0.05);
+    EXPECT_GT(r.top(), -SymbolAscent);
+    EXPECT_NEAR(r.width(), r.height(), 0.05);
+    // The ring is hollow but the band crosses its middle; the ring's sides are ink.
+    const QPointF centre = r.center();
+    EXPECT_TRUE(g.outline.contains(centre));
+    EXPECT_FALSE(g.outline.contains(centre + QPointF(0.12, 0.12)));
+    EXPECT_TRUE(g.outline.contains(centre + QPointF(-0.25, 0)));
+    EXPECT_TRUE(g.outline.contains(centre + QPointF(0.25, 0)));
+    EXPECT_GE(g.advance, r.right());
+}
+
 }  // namespace
 }  // namespace gui

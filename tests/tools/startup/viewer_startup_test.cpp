@@ -33,12 +33,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pixels of the plan picture in the colour the plan draws columns with.
+// Pixels of the plan picture in the colour the plan fills the columns of the
+// drawn storey with.
 int ColumnPixels(const QImage& image) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == qRgb(255, 60, 60)) ++n;
+            if (image.pixel(x, y) == qRgb(250, 95, 20)) ++n;
     return n;
 }
 

@@ -1,0 +1,135 @@
+#include "plan_fixture.h"
+#include "virmon/plan/plan_passes.h"
+
+namespace virmon {
+namespace {
+
+using namespace plantest;
+
+class ColumnPassTest : public PlanTest {
+protected:
+    void SetUp() override {
+        PlanTest::SetUp();
+        SetXAxis(1, 2);
+        SetYAxis(1, 2);
+        SetXAxis(2, 2);
+        SetYAxis(2, 6);
+        SetNode(1, 1, 1);
+        SetView(20, 1, 1);
+        Model.StoreyTable[2].Level = 3;
+        Model.StoreyTable[3].Level = 6;
+    }
+    gui::Color AtNode() { return plan.GetPixel(static_cast<int>(ToPixelX(2)), static_cast<int>(ToPixelY(2))); }
+};
+
+TEST_F(ColumnPassTest, AColumnPassingTheLevelIsDrawnInTheOtherStoreysColours) {
+    SetColumn(1, 3, 1, 40);
+    Model.NodeTable[1].V6 = 2.95f;  // node base level; no start storey, no linked column: 2.75 m
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::RGB(146, 50, 3));  // fill code 4
+    // With a linked column the bottom stays at 2.95 m, which is not 0.1 m below 3.00.
+    plan.Cls();
+    model::PreparedMembers.Columns[1].MemberBelow = 1;
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::Color{0});
+}
+
+TEST_F(ColumnPassTest, ColourPairs) {
+    SetColumn(1, 2, 1, 40);
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::RGB(250, 95, 20));  // own storey, code 12
+    Model.MaterialTable[0].V5 = 2;                // material without reinforcement
+    PlanMembers.Columns[1].CircleMark = 1;
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::RGB(128, 128, 128));  // 0 / 8
+}
+
+TEST_F(ColumnPassTest, TheBeamFramingFlagWithALinkedColumnOfTheDrawnStoreyHidesTheColumn) {
+    SetNode(2, 2, 2);
+    SetColumn(1, 2, 1, 40);
+    SetColumn(2, 2, 2, 40);
+    model::PreparedMembers.Columns[1].MemberBelow = 2;
+    PlanMembers.Columns[1].BeamFraming = 1;
+    DrawPlanColumns(2);
+    EXPECT_EQ(AtNode(), gui::Color{0});
+    PlanMembers.Columns[1].BeamFraming = 0;
+    DrawPlanColumns(2);
+    EXPECT_NE(AtNode(), gui::Color{0});
+}
+
+TEST_F(ColumnPassTest, NodeOffsetsSplitTheSection) {
+    SetColumn(1, 2, 1, 40);
+    Model.ColumnTable[1].SizeY = 40;
+    Model.NodeTable[1].OffsetX = -150;  // left face 15 cm, right face 25 cm from the node
+    DrawPlanColumns(2);
+    EXPECT_NE(plan.GetPixel(static_cast<int>(ToPixelX(2.22)), static_cast<int>(ToPixelY(2))), gui::Color{0});
+    EXPECT_EQ(plan.GetPixel(static_cast<int>(ToPixelX(1.8)), static_cast<int>(ToPixelY(2))), gui::Color{0});
+}
+
+class WallPassTest : public PlanTest {
+protected:
+    void SetUp() override {
+        PlanTest::SetUp();
+        SetXAxis(1, 2);
+        SetXAxis(2, 8);
+        SetYAxis(1, 2);
+        SetYAxis(2, 6);
+        model::WallEntry& w = Model.WallTable[1];
+        w.V1 = 1;
+        w.V6 = 2001;  // along y = 2
+        w.V7 = 1001;
+        w.V8 = 1002;
+        w.V11 = 25;
+        plan.AttachRecorder(&rec);
+    }
+};
+
+TEST_F(WallPassTest, SideWidthsFromThicknessAndScale) {
+    SetView(40, 0, 0);
+    DrawPlanWalls(1);
+    const auto polygons = rec.OfKind(gui::DrawKind::Polygon);
+    ASSERT_FALSE(polygons.empty());
+    // Int(40 x 25 / 200) - 1 = 4 pixels on each side of y = 80.
+    double minY = 1e9, maxY = -1e9;
+    for (std::size_t k = 1; k < polygons.front().coords.size(); k += 2) {
+        minY = std::min(minY, polygons.front().coords[k]);
+        maxY = std::max(maxY, polygons.front().coords[k]);
+    }
+    EXPECT_EQ(minY, 76);
+    EXPECT_EQ(maxY, 84);
+}
+
+TEST_F(WallPassTest, OtherStoreysAndOffScreenWallsAreSkipped) {
+    SetView(40, 0, 0);
+    DrawPlanWalls(2);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u);
+    SetView(40, 20, 0);  // both ends right of the picture
+    DrawPlanWalls(1);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u);
+    SetView(50, 0, 0);
+    DrawPlanWalls(1);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 2u);  // no black outline at 50
+    rec.Clear();
+    SetView(50.01, 0, 0);
+    DrawPlanWalls(1);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 3u);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+using namespace plantest;
+
+TEST_F(ColumnPassTest, AProfileNumberOutsideTheProfileTableDrawsNoSection) {
+    SetColumn(1, 2, 1, 40);
+    Model.NodeTable[1].Kind = 0;  // a steel section alone
+    Model.ColumnTable[1].ProfileNumber = 6000;
+    EXPECT_NO_THROW(DrawPlanColumns(2));
+    EXPECT_EQ(AtNode(), gui::Color{0});
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,93 @@
+#include "plan_fixture.h"
+#include "virmon/plan/plan_marks.h"
+
+namespace virmon {
+namespace {
+
+using namespace plantest;
+
+class MemberMarksTest : public PlanTest {
+protected:
+    void SetUp() override {
+        PlanTest::SetUp();
+        SetXAxis(1, 0);
+        SetXAxis(2, 6);
+        SetYAxis(1, 0);
+        SetYAxis(2, 4);
+        SetSlab(1, 101, 1001, 1002, 2001, 2002);
+        SetView(40, 1, 1);
+        plan.AttachRecorder(&rec);
+    }
+    // Lines and arcs of the span symbol (its colour is RGB(192, 255, 255)).
+    std::size_t SymbolLines() {
+        std::size_t n = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line)) n += r.colour == gui::RGB(192, 255, 255);
+        return n;
+    }
+    std::size_t SymbolArcs() {
+        std::size_t n = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Circle)) n += r.colour == gui::RGB(192, 255, 255);
+        return n;
+    }
+};
+
+TEST_F(MemberMarksTest, TheSpanSymbolFollowsTheSpanMode) {
+    struct Case {
+        int mode;
+        std::size_t lines, arcs;
+    } cases[] = {{0, 4, 0}, {1, 2, 0}, {2, 2, 0}, {3, 0, 1}, {7, 0, 1}};
+    for (const Case& c : cases) {
+        rec.Clear();
+        Model.FloorTable[1].V5 = static_cast<int16_t>(c.mode);
+        DrawMemberMarks(1);
+        EXPECT_EQ(SymbolLines(), c.lines) << c.mode;
+        EXPECT_EQ(SymbolArcs(), c.arcs) << c.mode;
+    }
+}
+
+TEST_F(MemberMarksTest, ASmallSlabOrOneWhoseLabelLiesOutsideGetsNoMark) {
+    // 1.9 m x 1.6 m at 40 px/m: 76 px wide (less than 80) and 64 px high (less than 66).
+    SetXAxis(2, 1.9);
+    SetYAxis(2, 1.6);
+    DrawMemberMarks(1);
+    EXPECT_EQ(SymbolLines(), 0u);
+    SetXAxis(2, 6);
+    SetYAxis(2, 4);
+    SetView(40, -20, 1);  // the label point left of the picture
+    DrawMemberMarks(1);
+    EXPECT_EQ(SymbolLines(), 0u);
+    EXPECT_TRUE(rec.Texts().empty());
+}
+
+TEST_F(MemberMarksTest, TextsAreTurnedToReadFromTheLeft) {
+    SetBeam(1, 1, 2001, 1002, 1001, 30, 50);  // drawn from right to left
+    DrawMemberMarks(1);
+    bool found = false;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+        if (r.text == "K101") {
+            found = true;
+            EXPECT_EQ(r.angle, 0);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(MemberMarksTest, SuffixesOfAssessedExistingMembersButNotInEdgeWallMode) {
+    SetBeam(1, 1, 2001, 1001, 1002, 30, 50);
+    model::Ductility.AssessmentMethod = 1;
+    Model.OptionBit1 = 1;
+    PlanMembers.Beams[1].DamageLevel = 4;
+    Model.BeamTable[1].PerformanceCode = 2;
+    DrawMemberMarks(1);
+    bool found = false;
+    for (const std::string& t : rec.Texts()) found |= t.rfind("K101-", 0) == 0 && t.back() == '_';
+    EXPECT_TRUE(found);
+    rec.Clear();
+    common::MemberLabels.EdgeWallMode = 1;
+    DrawMemberMarks(1);
+    found = false;
+    for (const std::string& t : rec.Texts()) found |= t == "K101_";
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace virmon

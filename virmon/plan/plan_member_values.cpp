@@ -1,0 +1,7 @@
+#include "virmon/plan/plan_member_values.h"
+
+namespace virmon {
+
+PlanMemberValueState PlanMembers;
+
+}  // namespace virmon

@@ -1,0 +1,62 @@
+#pragma once
+// Member values the plan shows that neither the project text nor the
+// start-up passes give the viewer: the marks that the edge shear-wall
+// window, the capacity and performance reports, the reinforcement copy and
+// the highlight commands set on a member, and the plan's own per-member
+// flags (the beam framing flag of a column). They stay 0 until the
+// subsystem that owns each one sets it; the plan reads them through
+// plan_fields.h. Tests reset with `PlanMembers = PlanMemberValueState{}`.
+
+#include <cstdint>
+
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+struct PlanBeamValues {
+    std::int16_t StartRelease = 0, EndRelease = 0;  // negative: a released end (symbol)
+    std::int32_t StripCode = 0;     // side strip widths of a masonry panel, cm: hundreds side A, units side B
+    float PanelCode = 0;            // above 100: grey edge lines
+    std::uint8_t OwnStoreyOnly = 0; // 1: a panel shown on its own storey only
+    std::uint8_t EdgeWallMark = 0;  // edge shear-wall window
+    std::uint8_t ResultFlag = 0;    // above 0: the ".BEA" record names panel and label push
+    std::int32_t LabelOffset = 0;   // label offset code, cm
+    std::int16_t DamageLevel = 0;   // 1..3
+    float ZurValue = 0;             // above 100: a ZUR wrap
+    std::int16_t Highlight = 0;
+};
+
+struct PlanColumnValues {
+    std::int32_t StateBits = 0;     // bit 0: special colour and grey label
+    std::int16_t WallKind = 0;      // above 0: a shear-wall panel
+    std::uint8_t CircleMark = 0;    // 1 or 2 on stacked circular columns
+    std::int16_t OffsetMode = 0;    // -1: the node's foundation offsets apply below
+    std::uint8_t BeamFraming = 0;   // set by the beam pass of the plan drawing
+    std::uint8_t EdgeMark = 0;      // edge shear-wall check
+    std::uint8_t Wrapped = 0;       // ZUR-wrapped column
+    std::int16_t DamageLevel = 0;
+    float ZurValue = 0;
+    std::int16_t Highlight = 0;
+    std::uint8_t LabelRow = 0;
+    std::int16_t WallMark = 0;      // above 0: offered by edge shear-wall editing
+    std::uint8_t EdgeWallGroup = 0;
+    std::int16_t SupportWallMark = 0;
+};
+
+struct PlanSlabValues {
+    std::int16_t EdgeCode1 = 0, EdgeCode2 = 0;
+    std::int32_t DirectionBeam = 0;  // beam number, 0 none
+    std::int16_t ArcCode = 0;
+    std::int16_t CachedBeam = 0;     // beam-table position of the direction beam, 0 not found yet
+    std::int16_t Highlight = 0;
+};
+
+struct PlanMemberValueState {
+    rt::Table<PlanBeamValues, 0, 30001> Beams;
+    rt::Table<PlanColumnValues, 0, 15001> Columns;
+    rt::Table<PlanSlabValues, 0, 15001> Slabs;
+};
+
+extern PlanMemberValueState PlanMembers;
+
+}  // namespace virmon

@@ -1,0 +1,89 @@
+#include "virmon/plan/plan_records.h"
+
+#include <cmath>
+#include <vector>
+
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+struct RecordCopies {
+    std::vector<PlanBeamRecordValues> beams;
+    std::vector<bool> beamRead;
+    std::vector<std::int32_t> panelStorey;  // -2 not read yet
+};
+
+RecordCopies& Copies() {
+    static RecordCopies c;
+    return c;
+}
+
+const PlanBeamRecordValues NoRecord{};
+
+double FaceDistance(std::int32_t beam, int axisPoint, int faceA, int faceB) {
+    const BeamDerived& d = PreparedMembers.Beams[beam];
+    const double ux = d.OutlineX[9] - d.OutlineX[8], uy = d.OutlineY[9] - d.OutlineY[8];
+    const double len = std::hypot(ux, uy);
+    if (len <= 0) return 0;
+    const double mx = (d.OutlineX[faceA] + d.OutlineX[faceB]) / 2, my = (d.OutlineY[faceA] + d.OutlineY[faceB]) / 2;
+    return std::fabs((mx - d.OutlineX[axisPoint]) * ux + (my - d.OutlineY[axisPoint]) * uy) / len;
+}
+
+}  // namespace
+
+const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam) {
+    if (beam < 1 || beam > 30001 || !rt::Files.IsOpen(BeamFileNo)) return NoRecord;
+    RecordCopies& c = Copies();
+    if (c.beams.size() <= static_cast<std::size_t>(beam)) {
+        c.beams.resize(30002);
+        c.beamRead.resize(30002, false);
+    }
+    if (!c.beamRead[beam]) {
+        BeamRecord r;
+        rt::Get(BeamFileNo, beam, r);
+        PlanBeamRecordValues& v = c.beams[beam];
+        v.StartColumn = r.Get(BeamRecord::StartColumn);
+        v.EndColumn = r.Get(BeamRecord::EndColumn);
+        v.PreviousBeam = r.Get(BeamRecord::PreviousSpan);
+        v.NextBeam = r.Get(BeamRecord::NextSpan);
+        v.PanelRecord = r.Get(BeamRecord::PanelRecord);
+        v.LabelPush = r.Get(BeamRecord::MemberPerformance);
+        v.CornerX[0] = r.Get(BeamRecord::OutlineStoredX1);
+        v.CornerY[0] = r.Get(BeamRecord::OutlineStoredY1);
+        v.CornerX[1] = r.Get(BeamRecord::OutlineStoredX2);
+        v.CornerY[1] = r.Get(BeamRecord::OutlineStoredY2);
+        v.CornerX[2] = r.Get(BeamRecord::OutlineStoredX3);
+        v.CornerY[2] = r.Get(BeamRecord::OutlineStoredY3);
+        v.CornerX[3] = r.Get(BeamRecord::OutlineStoredX4);
+        v.CornerY[3] = r.Get(BeamRecord::OutlineStoredY4);
+        c.beamRead[beam] = true;
+    }
+    return c.beams[beam];
+}
+
+std::int32_t PanelRecordStorey(std::int32_t record) {
+    if (record < 1 || record > 30001 || !rt::Files.IsOpen(PanelFileNo)) return -1;
+    RecordCopies& c = Copies();
+    if (c.panelStorey.empty()) c.panelStorey.assign(30002, -2);
+    if (c.panelStorey[record] == -2) {
+        VerticalMemberRecord r;
+        rt::Get(PanelFileNo, record, r);
+        c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey);
+    }
+    return c.panelStorey[record];
+}
+
+void ForgetPlanRecords() { Copies() = RecordCopies{}; }
+
+double BeamStartFace(std::int32_t beam) { return FaceDistance(beam, 8, 2, 7); }
+double BeamEndFace(std::int32_t beam) { return FaceDistance(beam, 9, 3, 6); }
+
+}  // namespace virmon

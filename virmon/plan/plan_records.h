@@ -1,0 +1,32 @@
+#pragma once
+// What the plan reads of the beams' ".BEA" records and the wall-panel
+// ".SWL" records, read once per run and kept, so that a redraw or a mouse
+// move reads no file. ForgetPlanRecords drops the copies (after a project
+// is read again, and in tests).
+
+#include <cstdint>
+
+namespace virmon {
+
+struct PlanBeamRecordValues {
+    std::int16_t StartColumn = 0, EndColumn = 0;
+    std::int16_t PreviousBeam = 0, NextBeam = 0;  // the beams that continue it
+    std::int16_t PanelRecord = 0;                 // ".SWL" record; 1 or more: a shear-wall panel
+    std::int16_t LabelPush = 0;                   // above 0: the label moves along the beam
+    float CornerX[4] = {}, CornerY[4] = {};       // P1..P4 of the body, m
+};
+
+// The values of beam b's record (zeros when ".BEA" is not open or b is out of range).
+const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam);
+
+// Storey of ".SWL" record r (-1 when there is none).
+std::int32_t PanelRecordStorey(std::int32_t record);
+
+void ForgetPlanRecords();
+
+// Distance (m) from the beam's axis start (end) to its support face, from
+// its prepared plan outline.
+double BeamStartFace(std::int32_t beam);
+double BeamEndFace(std::int32_t beam);
+
+}  // namespace virmon
