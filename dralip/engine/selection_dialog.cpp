@@ -2,6 +2,7 @@
 
 #include "dralip/engine/selection_dialog.h"
 
+#include <algorithm>
 #include <QDate>
 
 #include "common/helpers/lang_text.h"
@@ -634,6 +635,8 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
+    // Every storey of the storey list ticked, as the dialog shows it first.
+    for (int i = 0; i <= std::min(StoreyCount(), 100); ++i) Engine.StoreyPrintFlags[i] = -1;
 }
 
 void ShowPrintSelection() {

@@ -262,6 +262,9 @@ struct MemberLoadRecord : rt::Record<32> {
     // owner, 0 outside load, 1..10000 the slab giving the load, above 10000 =
     // 10000 + the slab whose wall gives it.
     static constexpr I16 SourceCode{28};
+    // 0 a vertical load on a beam, 1 a horizontal load on a panel; on a
+    // column load record 3: the column's loads are among the external loads.
+    static constexpr I16 LoadKind{30};
 };
 
 // ".KMX": beam reinforcement. Bars come in pairs of a count and a diameter in

@@ -1,0 +1,98 @@
+#include "dralip/chapters/slab_beam/load_pictures.h"
+
+#include <QPainter>
+#include <cmath>
+#include <QPainterPath>
+
+#include "dralip/engine/page_primitives.h"
+#include "dralip/engine/print_state.h"
+#include "platform/print/printer.h"
+
+namespace dralip::slab_beam {
+
+namespace {
+
+void Arrow(QPainter& p, QPointF from, QPointF to) {
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
+    const QPointF n(-d.y(), d.x());
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to - d * 12 + n * 5);
+    head.lineTo(to - d * 12 - n * 5);
+    head.closeSubpath();
+    p.fillPath(head, p.pen().color());
+}
+
+void BeamSketch(QPainter& p) {
+    // Left: a point load G1, Q1 at A1; right: a trapezoid from G1, Q1 to
+    // G2, Q2 over A2 after A1.
+    for (int half = 0; half < 2; ++half) {
+        const double x0 = 10 + half * 250;
+        p.setPen(QPen(Qt::black, 3));
+        p.drawLine(QPointF(x0, 80), QPointF(x0 + 220, 80));
+        p.setPen(QPen(Qt::black, 1.5));
+        for (const double xs : {x0, x0 + 220}) {
+            QPolygonF support{{xs, 82}, {xs - 8, 96}, {xs + 8, 96}};
+            p.drawPolygon(support);
+        }
+        p.drawLine(QPointF(x0, 108), QPointF(x0 + 80, 108));
+        p.drawText(QRectF(x0, 96, 80, 24), Qt::AlignCenter, "A1");
+        if (half == 0) {
+            Arrow(p, QPointF(x0 + 80, 20), QPointF(x0 + 80, 78));
+            p.drawText(QRectF(x0 + 86, 10, 130, 24), Qt::AlignLeft, "G1, Q1");
+        } else {
+            QPolygonF trapezoid{{x0 + 80, 78}, {x0 + 80, 50}, {x0 + 180, 30}, {x0 + 180, 78}};
+            p.drawPolygon(trapezoid);
+            for (double xa = x0 + 90; xa < x0 + 180; xa += 22) Arrow(p, QPointF(xa, 40), QPointF(xa, 78));
+            p.drawText(QRectF(x0 + 30, 26, 60, 24), Qt::AlignLeft, "G1,Q1");
+            p.drawText(QRectF(x0 + 150, 4, 90, 24), Qt::AlignLeft, "G2,Q2");
+            p.drawLine(QPointF(x0 + 80, 108), QPointF(x0 + 180, 108));
+            p.drawText(QRectF(x0 + 80, 96, 100, 24), Qt::AlignCenter, "A2");
+        }
+    }
+}
+
+void ColumnSketch(QPainter& p) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(QRectF(100, 60, 50, 170));
+    p.setPen(QPen(Qt::black, 1.5));
+    Arrow(p, QPointF(125, 10), QPointF(125, 58));
+    p.drawText(QRectF(132, 6, 60, 24), Qt::AlignLeft, "Pz");
+    Arrow(p, QPointF(150, 80), QPointF(230, 80));
+    p.drawText(QRectF(200, 84, 40, 24), Qt::AlignLeft, "Px");
+    Arrow(p, QPointF(150, 110), QPointF(215, 60));
+    p.drawText(QRectF(200, 36, 40, 24), Qt::AlignLeft, "Py");
+    p.drawArc(QRectF(20, 120, 70, 70), 30 * 16, 300 * 16);
+    p.drawText(QRectF(10, 90, 40, 24), Qt::AlignLeft, "Mx");
+    p.drawArc(QRectF(160, 150, 70, 70), 30 * 16, 300 * 16);
+    p.drawText(QRectF(200, 210, 40, 24), Qt::AlignLeft, "My");
+}
+
+}  // namespace
+
+QImage MakeLoadPicture(LoadPicture kind) {
+    const QSize size = kind == LoadPicture::BeamLoads ? QSize(500, 120) : QSize(250, 240);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(16);
+    p.setFont(font);
+    if (kind == LoadPicture::BeamLoads) BeamSketch(p);
+    else ColumnSketch(p);
+    return image;
+}
+
+void PlaceLoadPicture(LoadPicture kind, double x, double y) {
+    if (Engine.OutputMode == OutputPrinter) {
+        const bool beam = kind == LoadPicture::BeamLoads;
+        print::ProgramPrinter().PaintPicture(MakeLoadPicture(kind), Engine.PageOffsetX + x, Engine.PageOffsetY + y,
+                                             beam ? 50.0 : 25.0, beam ? 12.0 : 24.0);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        PrintLineSegment(x, y, 0, 0, 0, -3, 0, kind == LoadPicture::BeamLoads ? 2 : 4);
+    }
+}
+
+}  // namespace dralip::slab_beam
