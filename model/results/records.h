@@ -238,6 +238,7 @@ struct FoundationRecord : rt::Record<FoundationRecordLength> {
 
 // ".FLO": one record per floor slab.
 struct SlabResultRecord : rt::Record<200> {
+    static constexpr R32 LoadShareX{0};        // share of the area loads carried in X
     // Edges in the order X1, X2, Y1, Y2 (k = 1..4): the member supporting the
     // edge (0 free edge) and the slab across it (0 none).
     static constexpr I32 EdgeSupportMember(int k) { return I32{60 + 4 * static_cast<std::size_t>(k - 1)}; }

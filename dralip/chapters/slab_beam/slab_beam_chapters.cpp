@@ -1,6 +1,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 
 #include "dralip/chapters/slab_beam/member_loads.h"
+#include "dralip/chapters/slab_beam/slab_data.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 
@@ -8,6 +9,8 @@ namespace dralip::slab_beam {
 
 void RegisterSlabBeamChapters() {
     RegisterChapter("PrintMemberLoads", [](double) { PrintMemberLoads(); });
+    RegisterChapter("PrintContinuousSlabs", [](double) { PrintContinuousSlabs(); });
+    RegisterChapter("PrintSlabData", [](double) { PrintSlabData(); });
 }
 
 }  // namespace dralip::slab_beam

@@ -31,6 +31,8 @@ struct SlabBeamServices {
     // The four corners of a continuous footing's outline (x, y in m); false
     // when there is none.
     std::function<bool(int footing, double x[4], double y[4])> FootingOutline;
+    // The least thickness (cm) the slab's code asks of a slab; unset: none.
+    std::function<double(int slab)> MinimumSlabThickness;
 };
 
 extern SlabBeamServices Services;
