@@ -69,6 +69,9 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 LinkedBeam{754};
     static constexpr I16 MemberPerformance{758};
     static constexpr I8 BlockNumber{791};
+    static constexpr R32 SpanMoment{660};          // t·m
+    static constexpr R32 SpanMomentPosition{664};  // m from the start end
+    static constexpr I16 ColumnOnBeam{738};        // 2 full, 1 half of the column-on-beam factor, 0 none
 
     // True when the record holds a plan outline: both the X sum and the Y sum
     // of the four corner values are non-zero.
@@ -239,6 +242,13 @@ struct FoundationRecord : rt::Record<FoundationRecordLength> {
 // ".FLO": one record per floor slab.
 struct SlabResultRecord : rt::Record<200> {
     static constexpr R32 LoadShareX{0};        // share of the area loads carried in X
+    static constexpr R32 SpanMomentX{4};       // t·m
+    static constexpr R32 SpanMomentY{8};
+    // Support moments under the load patterns gGg, qGq and gQg (k = 1..3).
+    static constexpr R32 LeftMomentX(int k) { return R32{12 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 RightMomentX(int k) { return R32{24 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 LeftMomentY(int k) { return R32{36 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 RightMomentY(int k) { return R32{48 + 4 * static_cast<std::size_t>(k - 1)}; }
     // Edges in the order X1, X2, Y1, Y2 (k = 1..4): the member supporting the
     // edge (0 free edge) and the slab across it (0 none).
     static constexpr I32 EdgeSupportMember(int k) { return I32{60 + 4 * static_cast<std::size_t>(k - 1)}; }
@@ -248,6 +258,8 @@ struct SlabResultRecord : rt::Record<200> {
     static constexpr R32 SpanX{116};           // m
     static constexpr R32 SpanY{120};
     static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values
+    static constexpr R32 Deflection{136};      // m; below 0 when not computed
+    static constexpr R32 DeflectionLimit{150}; // m; 0 or below when not computed
 };
 
 // ".LOA": member loads (line loads; a concentrated load has length 0).
@@ -271,6 +283,18 @@ struct MemberLoadRecord : rt::Record<32> {
 // ".KMX": beam reinforcement. Bars come in pairs of a count and a diameter in
 // mm (for the beams of the slab-beam list the count holds the spacing in cm).
 struct BeamRebarRecord : rt::Record<300> {
+    static constexpr I16 FlangeB1{0};          // cm: slab flange width and thickness, sides 1 and 2
+    static constexpr I16 FlangeD1{2};
+    static constexpr I16 FlangeB2{4};
+    static constexpr I16 FlangeD2{6};
+    static constexpr R32 MaxMomentTopLeft{8};  // t·m
+    static constexpr R32 MaxMomentBottomLeft{12};
+    static constexpr R32 CorrectedMomentTopLeft{16};
+    static constexpr R32 CorrectedMomentBottomLeft{20};
+    static constexpr R32 MaxMomentTopRight{24};
+    static constexpr R32 MaxMomentBottomRight{28};
+    static constexpr R32 CorrectedMomentTopRight{32};
+    static constexpr R32 CorrectedMomentBottomRight{36};
     static constexpr I16 TopHangerCount{108};
     static constexpr I16 TopHangerDiameter{110};
     static constexpr I16 BottomStraightCount{112};
@@ -291,6 +315,16 @@ struct BeamRebarRecord : rt::Record<300> {
     // Continuation bits: 1 through the start support, 2 through the end support.
     static constexpr I8 BottomContinuation{178};
     static constexpr I8 TopContinuation{179};
+};
+
+// ".BMC": the strip distribution of a slab edge member.
+struct BmcRecord : rt::Record<70> {
+    static constexpr I16 StripDataFlag{0};           // 1: the record holds the distribution
+    static constexpr R32 ColumnStripRatioLeft{2};    // share kept by the column strip
+    static constexpr R32 ColumnStripRatioSpan{6};
+    static constexpr R32 ColumnStripRatioRight{10};
+    static constexpr R32 ShareWeight2{14};           // weight of the slab with the member as edge 2 or 4
+    static constexpr R32 ShareWeight1{18};           // weight of the slab with the member as edge 1 or 3
 };
 
 // ".RHE": raft records.
@@ -353,7 +387,6 @@ struct PmxRecord : rt::Record<35> {
 };
 
 // Records whose bytes this layer only carries.
-struct BmcRecord : rt::Record<70> {};                  // ".BMC"
 struct SlabDesignRecord : rt::Record<250> {};          // ".DMX"
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"

@@ -1,6 +1,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 
 #include "dralip/chapters/slab_beam/member_loads.h"
+#include "dralip/chapters/slab_beam/slab_analysis.h"
 #include "dralip/chapters/slab_beam/slab_data.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
@@ -11,6 +12,7 @@ void RegisterSlabBeamChapters() {
     RegisterChapter("PrintMemberLoads", [](double) { PrintMemberLoads(); });
     RegisterChapter("PrintContinuousSlabs", [](double) { PrintContinuousSlabs(); });
     RegisterChapter("PrintSlabData", [](double) { PrintSlabData(); });
+    RegisterChapter("PrintSlabAnalysis", [](double) { PrintSlabAnalysis(); });
 }
 
 }  // namespace dralip::slab_beam

@@ -33,6 +33,12 @@ struct SlabBeamServices {
     std::function<bool(int footing, double x[4], double y[4])> FootingOutline;
     // The least thickness (cm) the slab's code asks of a slab; unset: none.
     std::function<double(int slab)> MinimumSlabThickness;
+    // A slab's immediate deflection and its limit (mm) worked out from its
+    // result record; unset: both 0.
+    std::function<void(int slab, double& deflection, double& limit)> SlabDeflection;
+    // A slab's characteristic crack width (mm); unset: 0.
+    std::function<double(int slab)> SlabCrackWidth;
+    double CrackWidthLimit = 0;   // mm; 0: crack widths are not checked
 };
 
 extern SlabBeamServices Services;
