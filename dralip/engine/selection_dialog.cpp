@@ -611,6 +611,7 @@ void PRNSEC::StoreChoices() {
     copy(Check4, Choices.Check4, 13);
     copy(Check6, Choices.Check6, 7);
     Choices.Check5 = Check5.Value();
+    Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);
     Choices.SliderValue = Slider1.Value();

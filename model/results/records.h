@@ -327,6 +327,57 @@ struct BmcRecord : rt::Record<70> {
     static constexpr R32 ShareWeight1{18};           // weight of the slab with the member as edge 1 or 3
 };
 
+// ".DMX": slab design. Moments t·m, areas cm², bar codes as the bar code
+// reader takes them, spacings cm (bars per rib in the rib direction of a
+// joist slab).
+struct SlabDesignRecord : rt::Record<250> {
+    static constexpr R32 MxLeft{0};
+    static constexpr R32 MxRight{4};
+    static constexpr R32 MxSpan{8};
+    static constexpr R32 MyLeft{12};
+    static constexpr R32 MyRight{16};
+    static constexpr R32 MySpan{20};
+    static constexpr R32 AsxLeft{24};
+    static constexpr R32 AsxRight{28};
+    static constexpr R32 AsxSpan{32};
+    static constexpr R32 AsyLeft{36};
+    static constexpr R32 AsyRight{40};
+    static constexpr R32 AsySpan{44};
+    // Section check values k = 1..6: insufficient at or above the concrete strength.
+    static constexpr R32 SectionCheck(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr I16 XStraightCode{96};
+    static constexpr I16 XStraightSpacing{98};
+    static constexpr I16 XMeshIndex{100};
+    static constexpr I16 XBentDiameter{102};
+    static constexpr I16 XBentSpacing{104};
+    static constexpr I16 XLeftAddCode{106};
+    static constexpr I16 XLeftAddSpacing{108};
+    static constexpr I16 XRightAddCode{110};
+    static constexpr I16 XRightAddSpacing{112};
+    static constexpr I16 YStraightCode{114};
+    static constexpr I16 YStraightSpacing{116};
+    static constexpr I16 YMeshIndex{118};
+    static constexpr I16 YBentDiameter{120};
+    static constexpr I16 YBentSpacing{122};
+    static constexpr I16 YLeftAddCode{124};
+    static constexpr I16 YLeftAddSpacing{126};
+    static constexpr I16 YRightAddCode{128};
+    static constexpr I16 YRightAddSpacing{130};
+    static constexpr I16 StirrupDiameterX{132};
+    static constexpr I16 StirrupSpacingX{134};
+    static constexpr I16 StirrupDiameterY{136};
+    static constexpr I16 StirrupSpacingY{138};
+    static constexpr I16 XMountDiameter{140};
+    static constexpr I16 XMountSpacing{142};
+    static constexpr I16 YMountDiameter{144};
+    static constexpr I16 YMountSpacing{146};
+    static constexpr I16 TopBarCode{152};      // mm, or 1000 x diameter + mesh index
+    static constexpr I16 TopBarSpacing{154};
+    static constexpr I16 TopMoment{156};       // tenths of t·cm
+    static constexpr I16 WebBarCount{172};
+    static constexpr I16 WebBarDiameter{174};
+};
+
 // ".RHE": raft records.
 struct RaftRecord : rt::Record<150> {
     static constexpr R32 LoadShareX{28};       // share of the slab load carried in x, 0..1
@@ -387,7 +438,6 @@ struct PmxRecord : rt::Record<35> {
 };
 
 // Records whose bytes this layer only carries.
-struct SlabDesignRecord : rt::Record<250> {};          // ".DMX"
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"

@@ -3,6 +3,7 @@
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/chapters/slab_beam/slab_analysis.h"
 #include "dralip/chapters/slab_beam/slab_data.h"
+#include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 
@@ -13,6 +14,7 @@ void RegisterSlabBeamChapters() {
     RegisterChapter("PrintContinuousSlabs", [](double) { PrintContinuousSlabs(); });
     RegisterChapter("PrintSlabData", [](double) { PrintSlabData(); });
     RegisterChapter("PrintSlabAnalysis", [](double) { PrintSlabAnalysis(); });
+    RegisterChapter("PrintSlabDesign", [](double) { PrintSlabDesign(); });
 }
 
 }  // namespace dralip::slab_beam

@@ -5,6 +5,8 @@
 // owners set them, these give nothing: no wall weight, no user wall type, no
 // footing outline.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +41,24 @@ struct SlabBeamServices {
     // A slab's characteristic crack width (mm); unset: 0.
     std::function<double(int slab)> SlabCrackWidth;
     double CrackWidthLimit = 0;   // mm; 0: crack widths are not checked
+    // The shear design of one rib of a joist slab: design shear, concrete
+    // shear strength, shear left to the stirrups (kg) and stirrup area
+    // (cm²/m); unset: all 0.
+    std::function<void(int slab, double& vd, double& vc, double& vw, double& asw)> JoistRibShear;
+    // Web bars of deep ribs: the rib height from which they are needed (cm),
+    // their spacing (cm) and diameter (mm).
+    double WebBarHeightLimit = 60;
+    double WebBarSpacing = 30;
+    double WebBarDiameter = 10;
+    // The steel class of the welded meshes; 0: the slab's own steel.
+    int MeshSteelClass = 0;
+    // The chapters that take over the shell and precast panel slabs after the
+    // slab design table; unset: nothing is printed for them.
+    std::function<void(int count)> PrintDomeDesign;
+    std::function<void(int count)> PrintConicalShellDesign;
+    std::function<void(int count)> PrintCylindricalShellDesign;
+    std::function<void(int groupCount, const std::vector<std::array<float, 6>>& groups, const std::vector<std::int16_t>& slabGroups)>
+        PrecastPanelReport;
 };
 
 extern SlabBeamServices Services;

@@ -27,7 +27,8 @@ protected:
         SlabBeamFixture::SetUp();
         common::Language.EnglishFlag = 1;
         // No walls on the demo's beams unless a test puts them there.
-        for (long b = 1; b <= Model.BeamTotal; ++b) Model.BeamTable[b].V17 = Model.BeamTable[b].V18 = 0;
+        // No walls on the demo's beams unless a test puts them there, and no panels.
+        for (long b = 1; b <= Model.BeamTotal; ++b) Model.BeamTable[b].V17 = Model.BeamTable[b].V18 = Model.BeamTable[b].V15 = 0;
     }
     std::string Beam(long b) { return "K" + common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor); }
     std::string ColumnLabel(long c) { return "C" + common::ElementName(Model.ColumnTable[c].Number, Model.ColumnDivisor); }

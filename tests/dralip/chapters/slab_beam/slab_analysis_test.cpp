@@ -58,6 +58,7 @@ TEST_F(SlabAnalysisTest, MiddleStripMomentsOfAnEdgeMember) {
     bea.Set(model::BeamRecord::SpanMoment, 6.0f);
     rt::Put(model::BeamFileNo, 2, bea);
 
+    Model.BeamTable[2].V15 = 0;
     const std::vector<std::string> lines = slab_beam::BuildTwoWaySlabBlock(1);
     ASSERT_EQ(lines.size(), 13u);
     // Width b = 4 - 4/4 = 3; share 1/2; factors (1 - 0.7)/2 = 0.15 and
