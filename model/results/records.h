@@ -39,8 +39,15 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 EndCrossBeam1{10};
     static constexpr I16 EndCrossBeam2{12};
     static constexpr I16 NextSpan{14};         // 0 = last span
+    // How far the supports reach from the axis crossings, m: outward and
+    // into the span at the start end and at the far end.
+    static constexpr R32 StartSupportOuter{16};
+    static constexpr R32 StartSupportInner{20};
+    static constexpr R32 EndSupportInner{24};
+    static constexpr R32 EndSupportOuter{28};
     static constexpr I16 StartNode{32};        // joint at the start end (the joints of ".COL" TopJoint)
     static constexpr I16 EndNode{34};
+    static constexpr I16 EndCondition{36};     // 0..5
     static constexpr CaseArray LeftMoment{38};
     static constexpr CaseArray RightMoment{126};
     static constexpr CaseArray LeftTorsion{214};
@@ -295,6 +302,23 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr R32 MaxMomentBottomRight{28};
     static constexpr R32 CorrectedMomentTopRight{32};
     static constexpr R32 CorrectedMomentBottomRight{36};
+    static constexpr R32 ConcreteStressTopLeft{40};      // kg/cm²
+    static constexpr R32 ConcreteStressBottomLeft{44};
+    static constexpr R32 ConcreteStressTopRight{48};
+    static constexpr R32 ConcreteStressBottomRight{52};
+    static constexpr R32 ConcreteStressSpan{56};
+    static constexpr R32 AsTopLeft{60};                  // cm²
+    static constexpr R32 AsBottomLeft{64};
+    static constexpr R32 AsTopRight{68};
+    static constexpr R32 AsBottomRight{72};
+    static constexpr R32 AsSpan{76};
+    static constexpr R32 AsCompTopLeft{80};
+    static constexpr R32 AsCompBottomLeft{84};
+    static constexpr R32 AsCompTopRight{88};
+    static constexpr R32 AsCompBottomRight{92};
+    static constexpr R32 AsCompSpan{96};
+    static constexpr R32 AswLeft{100};
+    static constexpr R32 AswRight{104};
     static constexpr I16 TopHangerCount{108};
     static constexpr I16 TopHangerDiameter{110};
     static constexpr I16 BottomStraightCount{112};
@@ -303,6 +327,8 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I16 BentUpDiameter{118};
     static constexpr I16 SecondBentUpCount{120};
     static constexpr I16 SecondBentUpDiameter{122};
+    static constexpr I16 WebBarCount{124};
+    static constexpr I16 WebBarDiameter{126};
     static constexpr I16 StartExtraTopCount{128};
     static constexpr I16 StartExtraTopDiameter{130};
     static constexpr I16 StartExtraBottomCount{132};
@@ -311,10 +337,16 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I16 EndExtraTopDiameter{138};
     static constexpr I16 EndExtraBottomCount{140};
     static constexpr I16 EndExtraBottomDiameter{142};
+    static constexpr I16 StirrupSets{144};
+    static constexpr I16 StirrupDiameter{146};
+    static constexpr I16 StirrupSpacing{148};
+    static constexpr I16 StirrupSpacing2{150};     // 0: one spacing
     static constexpr I32 DuctilitySelection{152};  // record 1: 0 none, 1 medium, 2 high
     // Continuation bits: 1 through the start support, 2 through the end support.
     static constexpr I8 BottomContinuation{178};
     static constexpr I8 TopContinuation{179};
+    // Bit 1: the shear design is not satisfied; bit 2: the deflection is critical.
+    static constexpr I16 DesignWarnings{176};
 };
 
 // ".BMC": the strip distribution of a slab edge member.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <QPainterPath>
 
+#include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "platform/print/printer.h"
@@ -69,10 +70,62 @@ void ColumnSketch(QPainter& p) {
     p.drawText(QRectF(200, 210, 40, 24), Qt::AlignLeft, "My");
 }
 
+void BeamSymbolSketch(QPainter& p) {
+    // A haunched beam between joints I and J, a T section, a curved beam and
+    // the three end conditions.
+    p.setPen(QPen(Qt::black, 2));
+    QPolygonF beam{{20, 60}, {300, 60}, {300, 110}, {260, 90}, {60, 90}, {20, 110}};
+    p.drawPolygon(beam);
+    p.drawText(QRectF(10, 120, 30, 20), Qt::AlignCenter, "I");
+    p.drawText(QRectF(290, 120, 30, 20), Qt::AlignCenter, "J");
+    p.drawText(QRectF(140, 120, 60, 20), Qt::AlignCenter, "L");
+    p.drawText(QRectF(24, 30, 40, 20), Qt::AlignLeft, "La");
+    p.drawText(QRectF(262, 30, 40, 20), Qt::AlignLeft, "Lb");
+    p.drawText(QRectF(306, 80, 40, 20), Qt::AlignLeft, "Hg");
+    p.drawRect(QRectF(380, 50, 120, 16));
+    p.drawRect(QRectF(425, 66, 30, 90));
+    p.drawText(QRectF(460, 100, 30, 20), Qt::AlignLeft, "D");
+    p.drawText(QRectF(425, 160, 30, 20), Qt::AlignCenter, "B");
+    p.drawArc(QRectF(540, 60, 200, 80), 0, 180 * 16);
+    p.drawLine(QPointF(540, 100), QPointF(740, 100));
+    p.drawText(QRectF(625, 70, 40, 20), Qt::AlignLeft, "Rh");
+    for (int i = 0; i < 3; ++i) {
+        const double x = 560 + 100 * i;
+        p.drawLine(QPointF(x, 190), QPointF(x + 70, 190));
+        if (i == 1) {
+            p.drawEllipse(QPointF(x, 190), 5, 5);
+            p.drawEllipse(QPointF(x + 70, 190), 5, 5);
+        }
+        if (i == 2) {
+            p.drawLine(QPointF(x + 5, 182), QPointF(x + 12, 198));
+            p.drawLine(QPointF(x + 58, 182), QPointF(x + 65, 198));
+        }
+        p.drawText(QRectF(x, 200, 80, 20), Qt::AlignCenter, i == 0 ? "0" : i == 1 ? "-1" : "-2");
+    }
+}
+
+void MasonrySketch(QPainter& p) {
+    // The wall with its tie beam on top and the face layers on both sides.
+    p.setPen(QPen(Qt::black, 2));
+    p.fillRect(QRectF(150, 60, 150, 70), QColor(200, 200, 200));
+    p.drawRect(QRectF(150, 60, 150, 70));
+    p.drawText(QRectF(150, 60, 150, 70), Qt::AlignCenter, "Hatil");
+    p.drawRect(QRectF(170, 130, 110, 290));
+    p.drawRect(QRectF(150, 130, 20, 290));
+    p.drawRect(QRectF(280, 130, 20, 290));
+    p.drawText(QRectF(310, 80, 60, 20), Qt::AlignLeft, "Do");
+    p.drawText(QRectF(170, 425, 110, 20), Qt::AlignCenter, "B");
+    p.drawText(QRectF(100, 270, 45, 20), Qt::AlignRight, "Bc1");
+    p.drawText(QRectF(305, 270, 60, 20), Qt::AlignLeft, "Bc2");
+}
+
 }  // namespace
 
 QImage MakeLoadPicture(LoadPicture kind) {
-    const QSize size = kind == LoadPicture::BeamLoads ? QSize(500, 120) : QSize(250, 240);
+    QSize size(250, 240);
+    if (kind == LoadPicture::BeamLoads) size = QSize(500, 120);
+    else if (kind == LoadPicture::BeamSymbols) size = QSize(880, 240);
+    else if (kind == LoadPicture::MasonryWall) size = QSize(450, 450);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -81,6 +134,8 @@ QImage MakeLoadPicture(LoadPicture kind) {
     font.setPixelSize(16);
     p.setFont(font);
     if (kind == LoadPicture::BeamLoads) BeamSketch(p);
+    else if (kind == LoadPicture::BeamSymbols) BeamSymbolSketch(p);
+    else if (kind == LoadPicture::MasonryWall) MasonrySketch(p);
     else ColumnSketch(p);
     return image;
 }
@@ -93,6 +148,28 @@ void PlaceLoadPicture(LoadPicture kind, double x, double y) {
     } else if (Engine.OutputMode == OutputGraphicFile) {
         PrintLineSegment(x, y, 0, 0, 0, -3, 0, kind == LoadPicture::BeamLoads ? 2 : 4);
     }
+}
+
+}  // namespace dralip::slab_beam
+
+namespace dralip::slab_beam {
+
+void PlaceBeamPropertiesPicture(bool masonry) {
+    const LoadPicture kind = masonry ? LoadPicture::MasonryWall : LoadPicture::BeamSymbols;
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(MakeLoadPicture(kind), Engine.PageOffsetX + 30, Engine.PageOffsetY + Engine.LineY,
+                                             masonry ? 45.0 : 88.0, masonry ? 45.0 : 24.0);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        if (masonry) {
+            Pages.PicturesLoaded += 1;
+            LoadPictureSlot(Pages.PicturesLoaded);
+            Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = MakeLoadPicture(kind);
+            PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+        } else {
+            PrintLineSegment(30, Engine.LineY, 0, 0, 0, -3, 0, 20);
+        }
+    }
+    if (!masonry && Engine.OutputMode != OutputTextFile) Engine.LineY += 20;
 }
 
 }  // namespace dralip::slab_beam

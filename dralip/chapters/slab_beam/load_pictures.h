@@ -9,10 +9,16 @@
 
 namespace dralip::slab_beam {
 
-enum class LoadPicture { BeamLoads, ColumnLoads };
+enum class LoadPicture { BeamLoads, ColumnLoads, BeamSymbols, MasonryWall };
 
 // The drawing at 10 pixels a millimetre (about 50 x 12 mm and 25 x 24 mm).
 QImage MakeLoadPicture(LoadPicture kind);
+
+// The sketch of the beam properties table (picture number 20 of the graphic
+// page file; LineY moves 20 mm down outside the text file) or of the masonry
+// wall table (a picture of the page, placed at 17 mm); both at 30 mm on the
+// printer.
+void PlaceBeamPropertiesPicture(bool masonry);
 
 // Places the sketch with its top left corner at (x, y) mm; y does not move.
 void PlaceLoadPicture(LoadPicture kind, double x, double y);

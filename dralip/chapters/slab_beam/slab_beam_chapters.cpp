@@ -1,5 +1,8 @@
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 
+#include "dralip/chapters/slab_beam/beam_analysis.h"
+#include "dralip/chapters/slab_beam/beam_design.h"
+#include "dralip/chapters/slab_beam/beam_properties.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/chapters/slab_beam/slab_analysis.h"
 #include "dralip/chapters/slab_beam/slab_data.h"
@@ -15,6 +18,9 @@ void RegisterSlabBeamChapters() {
     RegisterChapter("PrintSlabData", [](double) { PrintSlabData(); });
     RegisterChapter("PrintSlabAnalysis", [](double) { PrintSlabAnalysis(); });
     RegisterChapter("PrintSlabDesign", [](double) { PrintSlabDesign(); });
+    RegisterChapter("PrintBeamProperties", [](double) { PrintBeamProperties(); });
+    RegisterChapter("PrintBeamAnalysis", [](double mode) { PrintBeamAnalysis(mode == 1 ? 1 : 0); });
+    RegisterChapter("PrintBeamDesign", [](double) { PrintBeamDesign(); });
 }
 
 }  // namespace dralip::slab_beam

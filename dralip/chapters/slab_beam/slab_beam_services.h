@@ -52,6 +52,14 @@ struct SlabBeamServices {
     double WebBarDiameter = 10;
     // The steel class of the welded meshes; 0: the slab's own steel.
     int MeshSteelClass = 0;
+    // Beam design options whose place in the options file is not known here,
+    // with their defaults.
+    int SeismicOptionFlags = 0;       // bit 1: A4 marks on inclined beams; bit 128: every beam taken at 30 degrees
+    double ColumnOnBeamFactor = 1;    // column-on-beam resultant magnification factor
+    int TopBarExtensionOption = 0;    // 1: neighbours' montage bars named at continuous supports
+    double LongitudinalCover = 3;     // cm
+    int RetrofitProject = 0;          // 1: only the new members are reported
+    int DrawingCompatibleOption = 1;  // 1: the drawing-compatible report box is offered
     // The chapters that take over the shell and precast panel slabs after the
     // slab design table; unset: nothing is printed for them.
     std::function<void(int count)> PrintDomeDesign;
