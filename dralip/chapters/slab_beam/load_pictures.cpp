@@ -119,6 +119,26 @@ void MasonrySketch(QPainter& p) {
     p.drawText(QRectF(305, 270, 60, 20), Qt::AlignLeft, "Bc2");
 }
 
+void SoilSketch(QPainter& p, bool uniform) {
+    // A basement wall with the static pressure triangle (or a uniform band)
+    // and the dynamic pressure beside it.
+    p.setPen(QPen(Qt::black, 2));
+    p.fillRect(QRectF(200, 40, 40, 600), QColor(190, 190, 190));
+    p.drawRect(QRectF(200, 40, 40, 600));
+    p.drawLine(QPointF(240, 40), QPointF(700, 40));
+    QPolygonF statics = uniform ? QPolygonF{{240, 40}, {420, 40}, {420, 640}, {240, 640}} : QPolygonF{{240, 40}, {240, 640}, {520, 640}};
+    p.drawPolygon(statics);
+    p.drawLine(QPointF(120, 40), QPointF(120, 640));
+    p.drawText(QRectF(60, 320, 60, 30), Qt::AlignRight, "Hb");
+    p.drawText(QRectF(300, 600, 260, 30), Qt::AlignLeft, uniform ? "Y Hb" : "Ka Y Hb");
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(QPointF(600, 40), QPointF(600, 640));
+    p.drawLine(QPointF(600, 40), QPointF(720, 340));
+    p.drawLine(QPointF(720, 340), QPointF(600, 640));
+    p.drawText(QRectF(730, 320, 200, 30), Qt::AlignLeft, "Qe");
+    p.drawText(QRectF(250, 100, 120, 30), Qt::AlignLeft, "A1, A2, z");
+}
+
 }  // namespace
 
 QImage MakeLoadPicture(LoadPicture kind) {
@@ -126,6 +146,8 @@ QImage MakeLoadPicture(LoadPicture kind) {
     if (kind == LoadPicture::BeamLoads) size = QSize(500, 120);
     else if (kind == LoadPicture::BeamSymbols) size = QSize(880, 240);
     else if (kind == LoadPicture::MasonryWall) size = QSize(450, 450);
+    else if (kind == LoadPicture::SoilPressure) size = QSize(1480, 1170);
+    else if (kind == LoadPicture::UniformSoilPressure) size = QSize(1480, 780);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -136,6 +158,8 @@ QImage MakeLoadPicture(LoadPicture kind) {
     if (kind == LoadPicture::BeamLoads) BeamSketch(p);
     else if (kind == LoadPicture::BeamSymbols) BeamSymbolSketch(p);
     else if (kind == LoadPicture::MasonryWall) MasonrySketch(p);
+    else if (kind == LoadPicture::SoilPressure) SoilSketch(p, false);
+    else if (kind == LoadPicture::UniformSoilPressure) SoilSketch(p, true);
     else ColumnSketch(p);
     return image;
 }
@@ -170,6 +194,23 @@ void PlaceBeamPropertiesPicture(bool masonry) {
         }
     }
     if (!masonry && Engine.OutputMode != OutputTextFile) Engine.LineY += 20;
+}
+
+}  // namespace dralip::slab_beam
+
+namespace dralip::slab_beam {
+
+void PlaceSoilPressurePicture(bool large, bool uniform) {
+    const QImage picture = MakeLoadPicture(large || !uniform ? LoadPicture::SoilPressure : LoadPicture::UniformSoilPressure);
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + 17, Engine.PageOffsetY + Engine.LineY, 148.0, large ? 117.0 : 78.0);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        Pages.PicturesLoaded += 1;
+        LoadPictureSlot(Pages.PicturesLoaded);
+        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = picture;
+        PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+    }
+    if (Engine.OutputMode != OutputTextFile) Engine.LineY += large ? 120 : 80;
 }
 
 }  // namespace dralip::slab_beam

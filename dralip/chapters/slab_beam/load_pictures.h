@@ -9,7 +9,7 @@
 
 namespace dralip::slab_beam {
 
-enum class LoadPicture { BeamLoads, ColumnLoads, BeamSymbols, MasonryWall };
+enum class LoadPicture { BeamLoads, ColumnLoads, BeamSymbols, MasonryWall, SoilPressure, UniformSoilPressure };
 
 // The drawing at 10 pixels a millimetre (about 50 x 12 mm and 25 x 24 mm).
 QImage MakeLoadPicture(LoadPicture kind);
@@ -19,6 +19,12 @@ QImage MakeLoadPicture(LoadPicture kind);
 // wall table (a picture of the page, placed at 17 mm); both at 30 mm on the
 // printer.
 void PlaceBeamPropertiesPicture(bool masonry);
+
+// The pressure sketch of the horizontal loads on panels at (17, LineY): a
+// page picture in the graphic page file; `large` for the 120 mm drawing of
+// the older codes and of the Mononobe-Okabe pressure, else 80 mm. LineY moves
+// below it outside the text file.
+void PlaceSoilPressurePicture(bool large, bool uniform);
 
 // Places the sketch with its top left corner at (x, y) mm; y does not move.
 void PlaceLoadPicture(LoadPicture kind, double x, double y);

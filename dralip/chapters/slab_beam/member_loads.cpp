@@ -83,11 +83,14 @@ void TakeUserWallTypes() {
 void PrintMemberLoads() {
     TakeUserWallTypes();
     const std::vector<MemberLoad> loads = ReadMemberLoads();
-    bool beams = false, columns = false;
+    bool beams = false, columns = false, panels = false;
     for (const MemberLoad& l : loads) {
         if (l.Member > ColumnLoadBase) columns = true;
         else if (l.Kind == 0) beams = true;
+        else if (l.Kind == 1) panels = true;
     }
+    for (long i = 1; i <= Model.ExternalLoadCount && i <= decltype(Model.ExternalLoadTable)::Upper && !panels; ++i)
+        panels = Model.ExternalLoadTable[i].V8 == 1;
     PrintPageHeader(2);
     bool soil = false;
     for (long s = 1; s <= std::min<long>(Model.StoreyCount, 99); ++s)
@@ -97,6 +100,7 @@ void PrintMemberLoads() {
         Engine.LineY += 3;
     }
     if (beams) PrintBeamLoadTable(loads);
+    if (panels) PrintPanelLoadTable();
     if (columns) PrintColumnLoadTable(loads);
     bool beamWalls = false;
     for (long b = 1; b <= Model.BeamTotal && !beamWalls; ++b)

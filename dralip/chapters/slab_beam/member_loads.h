@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dralip::slab_beam {
@@ -35,6 +36,28 @@ void PrintWallTable();
 }  // namespace dralip::slab_beam
 
 namespace dralip::slab_beam {
+
+// The horizontal soil and water loads on panels.
+void PrintPanelLoadTable();
+
+// Earth-pressure coefficients for a friction angle (degrees) and a seismic
+// coefficient Ch: at rest, active, active with the seismic part, its dynamic
+// part, and the angle theta = arctan Ch.
+struct EarthPressure {
+    double K0 = 0, Ka = 0, Kae = 0, Kad = 0, Theta = 0;
+};
+EarthPressure EarthPressureCoefficients(double frictionDeg, double ch);
+
+// The panel beam of a panel's member number: the first panel entry of the
+// beam table with that number, looked up once per chapter.
+class PanelBeamIndex {
+public:
+    PanelBeamIndex();
+    std::int32_t Find(std::int32_t number) const;
+
+private:
+    std::unordered_map<std::int32_t, std::int32_t> First;
+};
 
 // The name of a wall type after the corrections by thickness (cm): below 3
 // a light panel, plate glass above 8 counts as brick.
