@@ -124,8 +124,11 @@ TEST_F(BeamChaptersTest, AnalysisBlocksWithEndLevelsAndGlyphs) {
     EXPECT_NE(prn.find("\xA1\xDA\xC4\xC4\xC4\xB4     \xA1Seismic+X"), std::string::npos) << prn;
     EXPECT_NE(prn.find("Z1="), std::string::npos);
     EXPECT_NE(prn.find("KTIP = 0  "), std::string::npos);
-    for (const std::string& l : Lines(prn))
-        if (!l.empty() && l[0] == '\xA1') EXPECT_EQ(l.size(), 106u) << l;
+    for (const std::string& l : Lines(prn)) {
+        if (!l.empty() && l[0] == '\xA1') {
+            EXPECT_EQ(l.size(), 106u) << l;
+        }
+    }
 }
 
 TEST_F(BeamChaptersTest, BarTextsOfABeam) {

@@ -163,8 +163,11 @@ TEST_F(SlabDesignTest, TableRowsWarningAndBaseSlabMesh) {
     EXPECT_NE(prn.find("    1.25\xA1   2.50\xA1"), std::string::npos) << prn;
     EXPECT_NE(prn.find(" \xF8" "10/20(str)"), std::string::npos) << prn;
     EXPECT_EQ(Count(prn, "!! INCREASE SIZE  !!"), 1) << prn;
-    for (const std::string& l : Lines(prn))
-        if (!l.empty() && l[0] == '\xA1') EXPECT_EQ(l.size(), 107u) << l;
+    for (const std::string& l : Lines(prn)) {
+        if (!l.empty() && l[0] == '\xA1') {
+            EXPECT_EQ(l.size(), 107u) << l;
+        }
+    }
     // A base slab: the base slab text and the named mesh; a setting
     // beyond the loaded meshes names none.
     const std::int32_t number = Model.FloorTable[1].Number;
