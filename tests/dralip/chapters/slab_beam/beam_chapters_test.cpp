@@ -263,3 +263,41 @@ TEST_F(BeamChaptersTest, DesignTableRowsAndNotes) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// With the drawing-compatible box and option on, a member on an axis of the
+// first family shows its far end on the left; the compression steel keeps
+// the stored order; nothing is written back.
+TEST_F(BeamChaptersTest, DrawingCompatibleMirroringOfFirstFamilyMembers) {
+    common::Language.EnglishFlag = 1;
+    std::int32_t b = 0;
+    for (std::int32_t i = 1; i <= Model.BeamCount && b == 0; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (Model.BeamTable[i].LineAxis < 2000 && r.Get(model::BeamRecord::PanelRecord) == 0) b = i;
+    }
+    ASSERT_GT(b, 0);
+    for (std::int32_t i = 1; i <= Model.BeamTotal; ++i)
+        if (i != b) Model.BeamTable[i].Number = Model.BeamTable[i].Number % Model.BeamDivisor + 90 * Model.BeamDivisor;   // unselected storey
+    K k;
+    rt::Get(model::BeamRebarFileNo, b, k);
+    k.Set(K::AsTopLeft, 1.0f);
+    k.Set(K::AsTopRight, 2.0f);
+    k.Set(K::AsCompTopLeft, 3.0f);
+    k.Set(K::AsCompTopRight, 4.0f);
+    rt::Put(model::BeamRebarFileNo, b, k);
+    std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    EXPECT_NE(prn.find("     (cm\xB2)\xA1    2.00\xA1    0.00\xA1    0.00\xA1    1.00\xA1"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("    (cm\xB2)\xA1    3.00\xA1    0.00\xA1    0.00\xA1    4.00\xA1"), std::string::npos) << prn;
+    Choices.DrawingCompatibleRebar = 0;
+    prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    EXPECT_NE(prn.find("     (cm\xB2)\xA1    1.00\xA1    0.00\xA1    0.00\xA1    2.00\xA1"), std::string::npos) << prn;
+    K stored;
+    rt::Get(model::BeamRebarFileNo, b, stored);
+    EXPECT_FLOAT_EQ(stored.Get(K::AsTopLeft), 1.0f);
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -5,6 +5,8 @@
 
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/dispatchers.h"
+#include "model/project/project_model.h"
 #include "dralip/engine/headless_job.h"
 #include "common/helpers/number_text_state.h"
 #include "model/settings/options_file.h"
@@ -78,6 +80,27 @@ TEST_F(SlabBeamFixture, StartUpRegistersTheMemberChapters) {
     for (const char* name : {"PrintMemberLoads", "PrintContinuousSlabs", "PrintSlabData", "PrintSlabAnalysis", "PrintSlabDesign",
                              "PrintBeamProperties", "PrintBeamAnalysis", "PrintBeamDesign"})
         EXPECT_TRUE(ChapterRegistered(name)) << name;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A storey left out, printing by symmetry about the middle X axis, the
+// drawing-compatible mirroring on (the dialog's default), English.
+TEST_F(GoldenChaptersTest, StoreySelectionAndSymmetry) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("SYM.PRN");
+    Engine.StoreyPrintFlags[2] = 0;
+    Engine.SymmetryOption = 1;
+    model::Model.Symmetry1 = 2;
+    Engine.OutputMode = OutputTextFile;
+    BeginNewOutputFile(path);
+    PrintMemberChapters();
+    rt::Close(OutputFileNumber);
+    ExpectGolden(path, "members_sym_en.PRN");
 }
 
 }  // namespace
