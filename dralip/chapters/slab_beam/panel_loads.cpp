@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
@@ -67,10 +68,11 @@ void PanelStack(std::int32_t b, double& top, double& bottom) {
     const auto walk = [&](model::I16 next, bool up) {
         VM piece;
         rt::Get(model::PanelFileNo, own, piece);
-        // Each piece once: a damaged chain that loops ends the walk.
-        for (long steps = 0; steps < records; ++steps) {
+        // Each piece once: a damaged chain that comes back to a piece ends the walk.
+        std::unordered_set<std::int32_t> seen{own};
+        for (;;) {
             const std::int32_t n = piece.Get(next);
-            if (n <= 0 || n > records) return;
+            if (n <= 0 || n > records || !seen.insert(n).second) return;
             rt::Get(model::PanelFileNo, n, piece);
             if (piece.Get(VM::PanelExternalLoad) == 0) return;
             const std::int32_t beam = piece.Get(VM::PanelLink);

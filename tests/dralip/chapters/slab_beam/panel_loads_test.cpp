@@ -9,6 +9,7 @@
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "slab_beam_fixture.h"
 
@@ -104,6 +105,46 @@ TEST_F(PanelLoadsTest, PanelBeamFoundThroughTheIndexAndBlankCellsWithoutOne) {
     Load(1, 0, 3, 0, 3, 1);
     const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
     EXPECT_NE(prn.find("        \xA1        \xA1Water load \xA1"), std::string::npos) << prn;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A panel stack of pieces whose links run in a circle ends the climb after
+// every piece was taken once instead of running for ever; a piece whose
+// continuation mark is 0 ends it below that piece.
+TEST_F(PanelLoadsTest, StackClimbEndsOnACircleOfLinks) {
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 2);
+    using VM = model::VerticalMemberRecord;
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, 2, r);
+    r.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+    rt::Put(model::BeamFileNo, 2, r);
+    // Beam 3 is the panel beam of the piece above, 3 m higher.
+    Model.BeamTable[3].StartLevel = Model.BeamTable[3].EndLevel = 300;
+    Model.BeamTable[3].Depth = 300;
+    const auto piece = [](long n, std::int16_t above, std::int16_t below, std::int16_t beam, std::uint8_t goesOn) {
+        VM p;
+        rt::Get(model::PanelFileNo, n, p);
+        p.Set(VM::MemberAbove, above);
+        p.Set(VM::MemberBelow, below);
+        p.Set(VM::PanelLink, beam);
+        p.Set(VM::PanelExternalLoad, goesOn);
+        rt::Put(model::PanelFileNo, n, p);
+    };
+    piece(1, 2, 0, 2, 1);
+    piece(2, 1, 0, 3, 1);   // names piece 1 above it again
+    Model.SpectralAccelerationS = 0.75f;
+    Load(1, 0, 3, 0, 3, 1);
+    std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    // Hb from the bottom of the panel to the top of the piece above: 6 m.
+    EXPECT_NE(prn.find("    6.00\xA1"), std::string::npos) << prn;
+    piece(2, 1, 0, 3, 0);
+    prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    EXPECT_NE(prn.find("    3.00\xA1"), std::string::npos) << prn;
 }
 
 }  // namespace
