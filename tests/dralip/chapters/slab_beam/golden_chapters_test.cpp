@@ -105,3 +105,14 @@ TEST_F(GoldenChaptersTest, StoreySelectionAndSymmetry) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST_F(GoldenChaptersTest, EnglishGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Print("MEMBERS.GPR"), "members_en.GPR");
+}
+
+}  // namespace
+}  // namespace dralip::test
