@@ -2,6 +2,7 @@
 
 #include "dralip/engine/selection_dialog.h"
 
+#include <algorithm>
 #include <QDate>
 
 #include "common/helpers/lang_text.h"
@@ -610,6 +611,7 @@ void PRNSEC::StoreChoices() {
     copy(Check4, Choices.Check4, 13);
     copy(Check6, Choices.Check6, 7);
     Choices.Check5 = Check5.Value();
+    Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);
     Choices.SliderValue = Slider1.Value();
@@ -634,6 +636,8 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
+    // Every storey of the storey list ticked, as the dialog shows it first.
+    for (int i = 0; i <= std::min(StoreyCount(), 100); ++i) Engine.StoreyPrintFlags[i] = -1;
 }
 
 void ShowPrintSelection() {

@@ -1,5 +1,6 @@
 // The printing program's start-up.
 
+#include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/startup/print_startup.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
@@ -141,6 +142,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         Engine.ProjectTitle = model::Model.ProjectTitle;
         Engine.ProjectName = model::Paths.ProjectName;
         OpenOutputIndex();
+        slab_beam::RegisterSlabBeamChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;

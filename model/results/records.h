@@ -39,8 +39,15 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 EndCrossBeam1{10};
     static constexpr I16 EndCrossBeam2{12};
     static constexpr I16 NextSpan{14};         // 0 = last span
+    // How far the supports reach from the axis crossings, m: outward and
+    // into the span at the start end and at the far end.
+    static constexpr R32 StartSupportOuter{16};
+    static constexpr R32 StartSupportInner{20};
+    static constexpr R32 EndSupportInner{24};
+    static constexpr R32 EndSupportOuter{28};
     static constexpr I16 StartNode{32};        // joint at the start end (the joints of ".COL" TopJoint)
     static constexpr I16 EndNode{34};
+    static constexpr I16 EndCondition{36};     // 0..5
     static constexpr CaseArray LeftMoment{38};
     static constexpr CaseArray RightMoment{126};
     static constexpr CaseArray LeftTorsion{214};
@@ -69,6 +76,9 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 LinkedBeam{754};
     static constexpr I16 MemberPerformance{758};
     static constexpr I8 BlockNumber{791};
+    static constexpr R32 SpanMoment{660};          // t·m
+    static constexpr R32 SpanMomentPosition{664};  // m from the start end
+    static constexpr I16 ColumnOnBeam{738};        // 2 full, 1 half of the column-on-beam factor, 0 none
 
     // True when the record holds a plan outline: both the X sum and the Y sum
     // of the four corner values are non-zero.
@@ -238,6 +248,14 @@ struct FoundationRecord : rt::Record<FoundationRecordLength> {
 
 // ".FLO": one record per floor slab.
 struct SlabResultRecord : rt::Record<200> {
+    static constexpr R32 LoadShareX{0};        // share of the area loads carried in X
+    static constexpr R32 SpanMomentX{4};       // t·m
+    static constexpr R32 SpanMomentY{8};
+    // Support moments under the load patterns gGg, qGq and gQg (k = 1..3).
+    static constexpr R32 LeftMomentX(int k) { return R32{12 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 RightMomentX(int k) { return R32{24 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 LeftMomentY(int k) { return R32{36 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 RightMomentY(int k) { return R32{48 + 4 * static_cast<std::size_t>(k - 1)}; }
     // Edges in the order X1, X2, Y1, Y2 (k = 1..4): the member supporting the
     // edge (0 free edge) and the slab across it (0 none).
     static constexpr I32 EdgeSupportMember(int k) { return I32{60 + 4 * static_cast<std::size_t>(k - 1)}; }
@@ -247,6 +265,8 @@ struct SlabResultRecord : rt::Record<200> {
     static constexpr R32 SpanX{116};           // m
     static constexpr R32 SpanY{120};
     static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values
+    static constexpr R32 Deflection{136};      // m; below 0 when not computed
+    static constexpr R32 DeflectionLimit{150}; // m; 0 or below when not computed
 };
 
 // ".LOA": member loads (line loads; a concentrated load has length 0).
@@ -262,11 +282,43 @@ struct MemberLoadRecord : rt::Record<32> {
     // owner, 0 outside load, 1..10000 the slab giving the load, above 10000 =
     // 10000 + the slab whose wall gives it.
     static constexpr I16 SourceCode{28};
+    // 0 a vertical load on a beam, 1 a horizontal load on a panel; on a
+    // column load record 3: the column's loads are among the external loads.
+    static constexpr I16 LoadKind{30};
 };
 
 // ".KMX": beam reinforcement. Bars come in pairs of a count and a diameter in
 // mm (for the beams of the slab-beam list the count holds the spacing in cm).
 struct BeamRebarRecord : rt::Record<300> {
+    static constexpr I16 FlangeB1{0};          // cm: slab flange width and thickness, sides 1 and 2
+    static constexpr I16 FlangeD1{2};
+    static constexpr I16 FlangeB2{4};
+    static constexpr I16 FlangeD2{6};
+    static constexpr R32 MaxMomentTopLeft{8};  // t·m
+    static constexpr R32 MaxMomentBottomLeft{12};
+    static constexpr R32 CorrectedMomentTopLeft{16};
+    static constexpr R32 CorrectedMomentBottomLeft{20};
+    static constexpr R32 MaxMomentTopRight{24};
+    static constexpr R32 MaxMomentBottomRight{28};
+    static constexpr R32 CorrectedMomentTopRight{32};
+    static constexpr R32 CorrectedMomentBottomRight{36};
+    static constexpr R32 ConcreteStressTopLeft{40};      // kg/cm²
+    static constexpr R32 ConcreteStressBottomLeft{44};
+    static constexpr R32 ConcreteStressTopRight{48};
+    static constexpr R32 ConcreteStressBottomRight{52};
+    static constexpr R32 ConcreteStressSpan{56};
+    static constexpr R32 AsTopLeft{60};                  // cm²
+    static constexpr R32 AsBottomLeft{64};
+    static constexpr R32 AsTopRight{68};
+    static constexpr R32 AsBottomRight{72};
+    static constexpr R32 AsSpan{76};
+    static constexpr R32 AsCompTopLeft{80};
+    static constexpr R32 AsCompBottomLeft{84};
+    static constexpr R32 AsCompTopRight{88};
+    static constexpr R32 AsCompBottomRight{92};
+    static constexpr R32 AsCompSpan{96};
+    static constexpr R32 AswLeft{100};
+    static constexpr R32 AswRight{104};
     static constexpr I16 TopHangerCount{108};
     static constexpr I16 TopHangerDiameter{110};
     static constexpr I16 BottomStraightCount{112};
@@ -275,6 +327,8 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I16 BentUpDiameter{118};
     static constexpr I16 SecondBentUpCount{120};
     static constexpr I16 SecondBentUpDiameter{122};
+    static constexpr I16 WebBarCount{124};
+    static constexpr I16 WebBarDiameter{126};
     static constexpr I16 StartExtraTopCount{128};
     static constexpr I16 StartExtraTopDiameter{130};
     static constexpr I16 StartExtraBottomCount{132};
@@ -283,10 +337,77 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I16 EndExtraTopDiameter{138};
     static constexpr I16 EndExtraBottomCount{140};
     static constexpr I16 EndExtraBottomDiameter{142};
+    static constexpr I16 StirrupSets{144};
+    static constexpr I16 StirrupDiameter{146};
+    static constexpr I16 StirrupSpacing{148};
+    static constexpr I16 StirrupSpacing2{150};     // 0: one spacing
     static constexpr I32 DuctilitySelection{152};  // record 1: 0 none, 1 medium, 2 high
     // Continuation bits: 1 through the start support, 2 through the end support.
     static constexpr I8 BottomContinuation{178};
     static constexpr I8 TopContinuation{179};
+    // Bit 1: the shear design is not satisfied; bit 2: the deflection is critical.
+    static constexpr I16 DesignWarnings{176};
+};
+
+// ".BMC": the strip distribution of a slab edge member.
+struct BmcRecord : rt::Record<70> {
+    static constexpr I16 StripDataFlag{0};           // 1: the record holds the distribution
+    static constexpr R32 ColumnStripRatioLeft{2};    // share kept by the column strip
+    static constexpr R32 ColumnStripRatioSpan{6};
+    static constexpr R32 ColumnStripRatioRight{10};
+    static constexpr R32 ShareWeight2{14};           // weight of the slab with the member as edge 2 or 4
+    static constexpr R32 ShareWeight1{18};           // weight of the slab with the member as edge 1 or 3
+};
+
+// ".DMX": slab design. Moments t·m, areas cm², bar codes as the bar code
+// reader takes them, spacings cm (bars per rib in the rib direction of a
+// joist slab).
+struct SlabDesignRecord : rt::Record<250> {
+    static constexpr R32 MxLeft{0};
+    static constexpr R32 MxRight{4};
+    static constexpr R32 MxSpan{8};
+    static constexpr R32 MyLeft{12};
+    static constexpr R32 MyRight{16};
+    static constexpr R32 MySpan{20};
+    static constexpr R32 AsxLeft{24};
+    static constexpr R32 AsxRight{28};
+    static constexpr R32 AsxSpan{32};
+    static constexpr R32 AsyLeft{36};
+    static constexpr R32 AsyRight{40};
+    static constexpr R32 AsySpan{44};
+    // Section check values k = 1..6: insufficient at or above the concrete strength.
+    static constexpr R32 SectionCheck(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr I16 XStraightCode{96};
+    static constexpr I16 XStraightSpacing{98};
+    static constexpr I16 XMeshIndex{100};
+    static constexpr I16 XBentDiameter{102};
+    static constexpr I16 XBentSpacing{104};
+    static constexpr I16 XLeftAddCode{106};
+    static constexpr I16 XLeftAddSpacing{108};
+    static constexpr I16 XRightAddCode{110};
+    static constexpr I16 XRightAddSpacing{112};
+    static constexpr I16 YStraightCode{114};
+    static constexpr I16 YStraightSpacing{116};
+    static constexpr I16 YMeshIndex{118};
+    static constexpr I16 YBentDiameter{120};
+    static constexpr I16 YBentSpacing{122};
+    static constexpr I16 YLeftAddCode{124};
+    static constexpr I16 YLeftAddSpacing{126};
+    static constexpr I16 YRightAddCode{128};
+    static constexpr I16 YRightAddSpacing{130};
+    static constexpr I16 StirrupDiameterX{132};
+    static constexpr I16 StirrupSpacingX{134};
+    static constexpr I16 StirrupDiameterY{136};
+    static constexpr I16 StirrupSpacingY{138};
+    static constexpr I16 XMountDiameter{140};
+    static constexpr I16 XMountSpacing{142};
+    static constexpr I16 YMountDiameter{144};
+    static constexpr I16 YMountSpacing{146};
+    static constexpr I16 TopBarCode{152};      // mm, or 1000 x diameter + mesh index
+    static constexpr I16 TopBarSpacing{154};
+    static constexpr I16 TopMoment{156};       // tenths of t·cm
+    static constexpr I16 WebBarCount{172};
+    static constexpr I16 WebBarDiameter{174};
 };
 
 // ".RHE": raft records.
@@ -349,8 +470,6 @@ struct PmxRecord : rt::Record<35> {
 };
 
 // Records whose bytes this layer only carries.
-struct BmcRecord : rt::Record<70> {};                  // ".BMC"
-struct SlabDesignRecord : rt::Record<250> {};          // ".DMX"
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"

@@ -1,0 +1,216 @@
+#include "dralip/chapters/slab_beam/load_pictures.h"
+
+#include <QPainter>
+#include <cmath>
+#include <QPainterPath>
+
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_primitives.h"
+#include "dralip/engine/print_state.h"
+#include "platform/print/printer.h"
+
+namespace dralip::slab_beam {
+
+namespace {
+
+void Arrow(QPainter& p, QPointF from, QPointF to) {
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
+    const QPointF n(-d.y(), d.x());
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to - d * 12 + n * 5);
+    head.lineTo(to - d * 12 - n * 5);
+    head.closeSubpath();
+    p.fillPath(head, p.pen().color());
+}
+
+void BeamSketch(QPainter& p) {
+    // Left: a point load G1, Q1 at A1; right: a trapezoid from G1, Q1 to
+    // G2, Q2 over A2 after A1.
+    for (int half = 0; half < 2; ++half) {
+        const double x0 = 10 + half * 250;
+        p.setPen(QPen(Qt::black, 3));
+        p.drawLine(QPointF(x0, 80), QPointF(x0 + 220, 80));
+        p.setPen(QPen(Qt::black, 1.5));
+        for (const double xs : {x0, x0 + 220}) {
+            QPolygonF support{{xs, 82}, {xs - 8, 96}, {xs + 8, 96}};
+            p.drawPolygon(support);
+        }
+        p.drawLine(QPointF(x0, 108), QPointF(x0 + 80, 108));
+        p.drawText(QRectF(x0, 96, 80, 24), Qt::AlignCenter, "A1");
+        if (half == 0) {
+            Arrow(p, QPointF(x0 + 80, 20), QPointF(x0 + 80, 78));
+            p.drawText(QRectF(x0 + 86, 10, 130, 24), Qt::AlignLeft, "G1, Q1");
+        } else {
+            QPolygonF trapezoid{{x0 + 80, 78}, {x0 + 80, 50}, {x0 + 180, 30}, {x0 + 180, 78}};
+            p.drawPolygon(trapezoid);
+            for (double xa = x0 + 90; xa < x0 + 180; xa += 22) Arrow(p, QPointF(xa, 40), QPointF(xa, 78));
+            p.drawText(QRectF(x0 + 30, 26, 60, 24), Qt::AlignLeft, "G1,Q1");
+            p.drawText(QRectF(x0 + 150, 4, 90, 24), Qt::AlignLeft, "G2,Q2");
+            p.drawLine(QPointF(x0 + 80, 108), QPointF(x0 + 180, 108));
+            p.drawText(QRectF(x0 + 80, 96, 100, 24), Qt::AlignCenter, "A2");
+        }
+    }
+}
+
+void ColumnSketch(QPainter& p) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(QRectF(100, 60, 50, 170));
+    p.setPen(QPen(Qt::black, 1.5));
+    Arrow(p, QPointF(125, 10), QPointF(125, 58));
+    p.drawText(QRectF(132, 6, 60, 24), Qt::AlignLeft, "Pz");
+    Arrow(p, QPointF(150, 80), QPointF(230, 80));
+    p.drawText(QRectF(200, 84, 40, 24), Qt::AlignLeft, "Px");
+    Arrow(p, QPointF(150, 110), QPointF(215, 60));
+    p.drawText(QRectF(200, 36, 40, 24), Qt::AlignLeft, "Py");
+    p.drawArc(QRectF(20, 120, 70, 70), 30 * 16, 300 * 16);
+    p.drawText(QRectF(10, 90, 40, 24), Qt::AlignLeft, "Mx");
+    p.drawArc(QRectF(160, 150, 70, 70), 30 * 16, 300 * 16);
+    p.drawText(QRectF(200, 210, 40, 24), Qt::AlignLeft, "My");
+}
+
+void BeamSymbolSketch(QPainter& p) {
+    // A haunched beam between joints I and J, a T section, a curved beam and
+    // the three end conditions.
+    p.setPen(QPen(Qt::black, 2));
+    QPolygonF beam{{20, 60}, {300, 60}, {300, 110}, {260, 90}, {60, 90}, {20, 110}};
+    p.drawPolygon(beam);
+    p.drawText(QRectF(10, 120, 30, 20), Qt::AlignCenter, "I");
+    p.drawText(QRectF(290, 120, 30, 20), Qt::AlignCenter, "J");
+    p.drawText(QRectF(140, 120, 60, 20), Qt::AlignCenter, "L");
+    p.drawText(QRectF(24, 30, 40, 20), Qt::AlignLeft, "La");
+    p.drawText(QRectF(262, 30, 40, 20), Qt::AlignLeft, "Lb");
+    p.drawText(QRectF(306, 80, 40, 20), Qt::AlignLeft, "Hg");
+    p.drawRect(QRectF(380, 50, 120, 16));
+    p.drawRect(QRectF(425, 66, 30, 90));
+    p.drawText(QRectF(460, 100, 30, 20), Qt::AlignLeft, "D");
+    p.drawText(QRectF(425, 160, 30, 20), Qt::AlignCenter, "B");
+    p.drawArc(QRectF(540, 60, 200, 80), 0, 180 * 16);
+    p.drawLine(QPointF(540, 100), QPointF(740, 100));
+    p.drawText(QRectF(625, 70, 40, 20), Qt::AlignLeft, "Rh");
+    for (int i = 0; i < 3; ++i) {
+        const double x = 560 + 100 * i;
+        p.drawLine(QPointF(x, 190), QPointF(x + 70, 190));
+        if (i == 1) {
+            p.drawEllipse(QPointF(x, 190), 5, 5);
+            p.drawEllipse(QPointF(x + 70, 190), 5, 5);
+        }
+        if (i == 2) {
+            p.drawLine(QPointF(x + 5, 182), QPointF(x + 12, 198));
+            p.drawLine(QPointF(x + 58, 182), QPointF(x + 65, 198));
+        }
+        p.drawText(QRectF(x, 200, 80, 20), Qt::AlignCenter, i == 0 ? "0" : i == 1 ? "-1" : "-2");
+    }
+}
+
+void MasonrySketch(QPainter& p) {
+    // The wall with its tie beam on top and the face layers on both sides.
+    p.setPen(QPen(Qt::black, 2));
+    p.fillRect(QRectF(150, 60, 150, 70), QColor(200, 200, 200));
+    p.drawRect(QRectF(150, 60, 150, 70));
+    p.drawText(QRectF(150, 60, 150, 70), Qt::AlignCenter, "Hatil");
+    p.drawRect(QRectF(170, 130, 110, 290));
+    p.drawRect(QRectF(150, 130, 20, 290));
+    p.drawRect(QRectF(280, 130, 20, 290));
+    p.drawText(QRectF(310, 80, 60, 20), Qt::AlignLeft, "Do");
+    p.drawText(QRectF(170, 425, 110, 20), Qt::AlignCenter, "B");
+    p.drawText(QRectF(100, 270, 45, 20), Qt::AlignRight, "Bc1");
+    p.drawText(QRectF(305, 270, 60, 20), Qt::AlignLeft, "Bc2");
+}
+
+void SoilSketch(QPainter& p, bool uniform) {
+    // A basement wall with the static pressure triangle (or a uniform band)
+    // and the dynamic pressure beside it.
+    p.setPen(QPen(Qt::black, 2));
+    p.fillRect(QRectF(200, 40, 40, 600), QColor(190, 190, 190));
+    p.drawRect(QRectF(200, 40, 40, 600));
+    p.drawLine(QPointF(240, 40), QPointF(700, 40));
+    QPolygonF statics = uniform ? QPolygonF{{240, 40}, {420, 40}, {420, 640}, {240, 640}} : QPolygonF{{240, 40}, {240, 640}, {520, 640}};
+    p.drawPolygon(statics);
+    p.drawLine(QPointF(120, 40), QPointF(120, 640));
+    p.drawText(QRectF(60, 320, 60, 30), Qt::AlignRight, "Hb");
+    p.drawText(QRectF(300, 600, 260, 30), Qt::AlignLeft, uniform ? "Y Hb" : "Ka Y Hb");
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(QPointF(600, 40), QPointF(600, 640));
+    p.drawLine(QPointF(600, 40), QPointF(720, 340));
+    p.drawLine(QPointF(720, 340), QPointF(600, 640));
+    p.drawText(QRectF(730, 320, 200, 30), Qt::AlignLeft, "Qe");
+    p.drawText(QRectF(250, 100, 120, 30), Qt::AlignLeft, "A1, A2, z");
+}
+
+}  // namespace
+
+QImage MakeLoadPicture(LoadPicture kind) {
+    QSize size(250, 240);
+    if (kind == LoadPicture::BeamLoads) size = QSize(500, 120);
+    else if (kind == LoadPicture::BeamSymbols) size = QSize(880, 240);
+    else if (kind == LoadPicture::MasonryWall) size = QSize(450, 450);
+    else if (kind == LoadPicture::SoilPressure) size = QSize(1480, 1170);
+    else if (kind == LoadPicture::UniformSoilPressure) size = QSize(1480, 780);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(16);
+    p.setFont(font);
+    if (kind == LoadPicture::BeamLoads) BeamSketch(p);
+    else if (kind == LoadPicture::BeamSymbols) BeamSymbolSketch(p);
+    else if (kind == LoadPicture::MasonryWall) MasonrySketch(p);
+    else if (kind == LoadPicture::SoilPressure) SoilSketch(p, false);
+    else if (kind == LoadPicture::UniformSoilPressure) SoilSketch(p, true);
+    else ColumnSketch(p);
+    return image;
+}
+
+void PlaceLoadPicture(LoadPicture kind, double x, double y) {
+    if (Engine.OutputMode == OutputPrinter) {
+        const bool beam = kind == LoadPicture::BeamLoads;
+        print::ProgramPrinter().PaintPicture(MakeLoadPicture(kind), Engine.PageOffsetX + x, Engine.PageOffsetY + y,
+                                             beam ? 50.0 : 25.0, beam ? 12.0 : 24.0);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        PrintLineSegment(x, y, 0, 0, 0, -3, 0, kind == LoadPicture::BeamLoads ? 2 : 4);
+    }
+}
+
+}  // namespace dralip::slab_beam
+
+namespace dralip::slab_beam {
+
+void PlaceBeamPropertiesPicture(bool masonry) {
+    const LoadPicture kind = masonry ? LoadPicture::MasonryWall : LoadPicture::BeamSymbols;
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(MakeLoadPicture(kind), Engine.PageOffsetX + 30, Engine.PageOffsetY + Engine.LineY,
+                                             masonry ? 45.0 : 88.0, masonry ? 45.0 : 24.0);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        if (masonry) {
+            Pages.PicturesLoaded += 1;
+            LoadPictureSlot(Pages.PicturesLoaded);
+            Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = MakeLoadPicture(kind);
+            PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+        } else {
+            PrintLineSegment(30, Engine.LineY, 0, 0, 0, -3, 0, 20);
+        }
+    }
+    if (!masonry && Engine.OutputMode != OutputTextFile) Engine.LineY += 20;
+}
+
+}  // namespace dralip::slab_beam
+
+namespace dralip::slab_beam {
+
+void PlaceSoilPressurePicture(bool large, bool uniform) {
+    const QImage picture = MakeLoadPicture(large || !uniform ? LoadPicture::SoilPressure : LoadPicture::UniformSoilPressure);
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + 17, Engine.PageOffsetY + Engine.LineY, 148.0, large ? 117.0 : 78.0);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        Pages.PicturesLoaded += 1;
+        LoadPictureSlot(Pages.PicturesLoaded);
+        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = picture;
+        PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+    }
+    if (Engine.OutputMode != OutputTextFile) Engine.LineY += large ? 120 : 80;
+}
+
+}  // namespace dralip::slab_beam

@@ -1,0 +1,29 @@
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+
+#include <algorithm>
+
+namespace dralip::slab_beam {
+
+SlabBeamServices Services;
+
+bool PointInOutline(const double* xs, const double* ys, int n, double x, double y) {
+    if (n < 3) return false;
+    double minX = xs[0], maxX = xs[0], minY = ys[0], maxY = ys[0];
+    for (int i = 1; i < n; ++i) {
+        minX = std::min(minX, xs[i]);
+        maxX = std::max(maxX, xs[i]);
+        minY = std::min(minY, ys[i]);
+        maxY = std::max(maxY, ys[i]);
+    }
+    if (x < minX || x > maxX || y < minY || y > maxY) return false;
+    bool inside = false;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        if ((ys[i] > y) != (ys[j] > y)) {
+            const double cx = xs[j] + (y - ys[j]) * (xs[i] - xs[j]) / (ys[i] - ys[j]);
+            if (x < cx) inside = !inside;
+        }
+    }
+    return inside;
+}
+
+}  // namespace dralip::slab_beam

@@ -1,0 +1,84 @@
+#pragma once
+// What the slab and beam chapters use of other parts of the program that are
+// not built yet: the load library's wall weights and user wall types, the
+// concrete unit weight, and the outline of a continuous footing. Until their
+// owners set them, these give nothing: no wall weight, no user wall type, no
+// footing outline.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dralip::slab_beam {
+
+// A user wall type of the load library.
+struct UserWallType {
+    std::string Name;
+    int TypeCode = 0;
+    int Thickness = 0;        // cm
+    double Weight = 0;        // t/m² of wall face
+    double Value7 = 0;        // the seventh and eighth values of its line
+    double Value8 = 0;
+};
+
+struct SlabBeamServices {
+    // The weight of one square metre of wall face (t/m²) for a wall type
+    // code and thickness (cm).
+    std::function<double(int thickness, int typeCode)> WallUnitWeight;
+    std::vector<UserWallType> UserWallTypes;   // at most 20
+    std::string UnknownWallTypeName;           // first name of the second name list
+    double ConcreteUnitWeight = 2.5;           // t/m³
+    // The four corners of a continuous footing's outline (x, y in m); false
+    // when there is none.
+    std::function<bool(int footing, double x[4], double y[4])> FootingOutline;
+    // The least thickness (cm) the slab's code asks of a slab; unset: none.
+    std::function<double(int slab)> MinimumSlabThickness;
+    // A slab's immediate deflection and its limit (mm) worked out from its
+    // result record; unset: both 0.
+    std::function<void(int slab, double& deflection, double& limit)> SlabDeflection;
+    // A slab's characteristic crack width (mm); unset: 0.
+    std::function<double(int slab)> SlabCrackWidth;
+    double CrackWidthLimit = 0;   // mm; 0: crack widths are not checked
+    // The shear design of one rib of a joist slab: design shear, concrete
+    // shear strength, shear left to the stirrups (kg) and stirrup area
+    // (cm²/m); unset: all 0.
+    std::function<void(int slab, double& vd, double& vc, double& vw, double& asw)> JoistRibShear;
+    // Web bars of deep ribs: the rib height from which they are needed (cm),
+    // their spacing (cm) and diameter (mm).
+    double WebBarHeightLimit = 60;
+    double WebBarSpacing = 30;
+    double WebBarDiameter = 10;
+    // The steel class of the welded meshes; 0: the slab's own steel.
+    int MeshSteelClass = 0;
+    // Soil data of the horizontal loads on panels whose place in the project
+    // files is not known here, with their defaults.
+    double SoilUnitWeight = 1.8;      // t/m³
+    double SoilFrictionAngle = 30;    // degrees
+    double GroundAcceleration = 0.4;  // Ao
+    int SoilPressureOptions = 0;      // bit 0: Mononobe-Okabe with Kh = 0.24 Sds; bit 1: uniform static picture
+    int SoilPressureMethod = 0;       // 3: the Kae formula
+    // Beam design options whose place in the options file is not known here,
+    // with their defaults.
+    int SeismicOptionFlags = 0;       // bit 1: A4 marks on inclined beams; bit 128: every beam taken at 30 degrees
+    double ColumnOnBeamFactor = 1;    // column-on-beam resultant magnification factor
+    int TopBarExtensionOption = 0;    // 1: neighbours' montage bars named at continuous supports
+    double LongitudinalCover = 3;     // cm
+    int RetrofitProject = 0;          // 1: only the new members are reported
+    int DrawingCompatibleOption = 1;  // 1: the drawing-compatible report box is offered
+    // The chapters that take over the shell and precast panel slabs after the
+    // slab design table; unset: nothing is printed for them.
+    std::function<void(int count)> PrintDomeDesign;
+    std::function<void(int count)> PrintConicalShellDesign;
+    std::function<void(int count)> PrintCylindricalShellDesign;
+    std::function<void(int groupCount, const std::vector<std::array<float, 6>>& groups, const std::vector<std::int16_t>& slabGroups)>
+        PrecastPanelReport;
+};
+
+extern SlabBeamServices Services;
+
+// True when (x, y) lies inside the closed polygon of `n` points.
+bool PointInOutline(const double* xs, const double* ys, int n, double x, double y);
+
+}  // namespace dralip::slab_beam

@@ -1,0 +1,50 @@
+#pragma once
+// The chapter "SLAB DESIGN RESULTS": per slab an X and a Y line with the
+// design moments and required areas of the left support, the span and the
+// right support, and the reinforcement placed; a third line with the rib
+// shear design of a joist slab. Shells and precast panel slabs are handed
+// over to their own chapters after the table.
+
+#include <cstdint>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/results/records.h"
+
+namespace dralip::slab_beam {
+
+void PrintSlabDesign();
+
+// The reinforcement texts of a slab and the factors of its area columns
+// (X left, X span, X right, Y left, Y span, Y right).
+struct SlabBarTexts {
+    std::string X, Y, Third;
+    double AreaRatio[6] = {1, 1, 1, 1, 1, 1};
+};
+
+// An ordinary slab: bar groups in a fixed order, double bars, welded meshes
+// of the mesh library by name (their areas times `meshSteelRatio`).
+SlabBarTexts OrdinarySlabTexts(const model::SlabDesignRecord& r, double meshSteelRatio);
+
+// A joist slab: bars per rib in the rib direction, top distribution bars,
+// and the rib shear line; `record` may receive default web bars.
+SlabBarTexts JoistSlabTexts(std::int32_t slab, model::SlabDesignRecord& record, int momentDecimals);
+
+// Whether a slab's ribs make it a joist slab for the rib design.
+bool IsJoistSlab(std::int32_t slab);
+
+// Precast panel slabs grouped by catalogue entry, system, live load, span
+// and topping, in order of first appearance; at most MaxGroups groups and
+// slabs 0..15000 (a slab past either limit stays in no group).
+struct PrecastGrouping {
+    static constexpr long MaxGroups = 5000;
+    std::vector<std::array<float, 6>> Groups;   // entry, system, live load, span, topping, first slab
+    std::vector<std::int16_t> SlabGroup = std::vector<std::int16_t>(15001, 0);
+    void Add(std::int32_t slab, std::int32_t system, std::int32_t entry, const model::SlabResultRecord& result);
+};
+
+// The setting of the welded mesh named for the slabs of storey 0.
+double BaseSlabMesh();
+
+}  // namespace dralip::slab_beam

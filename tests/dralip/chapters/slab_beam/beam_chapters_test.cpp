@@ -1,0 +1,303 @@
+// The beam properties, beam analysis and beam design chapters.
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "dralip/chapters/slab_beam/beam_analysis.h"
+#include "dralip/chapters/slab_beam/beam_design.h"
+#include "dralip/chapters/slab_beam/beam_properties.h"
+#include "dralip/chapters/slab_beam/chapter_frame.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "slab_beam_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using model::Model;
+using K = model::BeamRebarRecord;
+using slab_beam::PadText;
+
+class BeamChaptersTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        for (long b = 1; b <= Model.BeamTotal; ++b) Model.BeamTable[b].V15 = 0;
+        saved = slab_beam::Services;
+    }
+    void TearDown() override {
+        slab_beam::Services = saved;
+        SlabBeamFixture::TearDown();
+    }
+    static K Bars(std::initializer_list<std::pair<model::I16, int>> values) {
+        K r;
+        for (const auto& [f, v] : values) r.Set(f, static_cast<std::int16_t>(v));
+        return r;
+    }
+    slab_beam::SlabBeamServices saved;
+};
+
+TEST_F(BeamChaptersTest, EndCellsOfHaunchesAndEndConditions) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(slab_beam::BeamEndText(20, 60), "20/60    ");
+    EXPECT_EQ(slab_beam::BeamEndText(0, 0), "0/0      ");
+    EXPECT_EQ(slab_beam::BeamEndText(0, -1), "0/ Pinned");
+    EXPECT_EQ(slab_beam::BeamEndText(0, -2), "CrackSec.");
+    EXPECT_EQ(slab_beam::BeamEndText(0, -1050), "@%50     ");
+}
+
+TEST_F(BeamChaptersTest, PropertiesTableAndTheMasonryTable) {
+    common::Language.EnglishFlag = 1;
+    std::string prn = PrintText([] { slab_beam::PrintBeamProperties(); });
+    EXPECT_NE(prn.find(" BEAM AND PANEL PROPERTIES"), std::string::npos);
+    EXPECT_EQ(prn.find("MASONARY"), std::string::npos);
+    EXPECT_NE(prn.find("\xA1" "0/0      \xA1"), std::string::npos) << prn;   // no flanges
+    // A masonry member goes to the second table with its tie beam and layers.
+    Model.MaterialTable[1].SteelClass = 6;
+    Model.BeamTable[3].MaterialNumber = 1;
+    Model.BeamTable[3].V9 = 30;
+    Model.BeamTable[3].V20 = 203;
+    prn = PrintText([] { slab_beam::PrintBeamProperties(); });
+    const auto pos = prn.find(" MASONARY WALL PROPERTIES");
+    ASSERT_NE(pos, std::string::npos) << prn;
+    const std::string label = "B" + PadText(common::ElementName(Model.BeamTable[3].Number, Model.BeamDivisor), 5);
+    EXPECT_EQ(Count(prn.substr(0, pos), "\xA1" + label + "\xA1"), 0);
+    EXPECT_NE(prn.find(" " + std::to_string(Model.BeamTable[3].Width) + "/30", pos), std::string::npos) << prn;
+    EXPECT_NE(prn.find("    2 \xA1    3 \xA1    E2   \xA1", pos), std::string::npos) << prn;
+}
+
+TEST_F(BeamChaptersTest, LoadCaseColumnsForEachFlagSet) {
+    struct Case {
+        bool soil;
+        double thermal;
+        int method, code, vertical, wall;
+        int c8, c15, c16, c17;
+        const char* last;   // English, the last 34 characters of the second header
+    };
+    const Case cases[] = {
+        {false, 0, 0, 5, 0, 0, 8, 0, 0, 0, "         \xA1         \xA1             \xA1"},
+        {false, 20, 0, 5, 0, 0, 15, 0, 0, 0, "         \xA1         \xA1             \xA1"},
+        {true, 20, 0, 5, 0, 0, 8, 15, 0, 0, "  Therm  \xA1         \xA1             \xA1"},
+        {true, 20, 2, 5, 0, 0, 8, 21, 22, 15, "X-Time H.\xA1Y-Time H.\xA1    Therm    \xA1"},
+        {false, 0, 2, 6, 2, 0, 8, 21, 22, 0, "X-Time H.\xA1Y-Time H.\xA1             \xA1"},
+        {true, 20, 0, 6, 0, 0, 8, 15, 16, 0, "  Therm  \xA1Seismic Z\xA1             \xA1"},
+        {true, 20, 0, 6, 2, 0, 8, 15, 20, 0, "  Therm  \xA1Seismic Z\xA1             \xA1"},
+        {false, 0, 0, 6, 2, 0, 8, 16, 20, 0, "Seismic Z\xA1  Modal Z\xA1             \xA1"},
+        {false, 0, 0, 6, 2, 1, 8, 16, 22, 0, "Seismic Z\xA1  Modal Z\xA1             \xA1"},
+        {false, 0, 0, 6, 0, 0, 8, 16, 0, 0, "Seismic Z\xA1         \xA1             \xA1"},
+    };
+    common::Language.EnglishFlag = 1;
+    for (const Case& c : cases) {
+        slab_beam::LoadCaseFlags f;
+        f.SoilLoads = c.soil, f.ThermalDifference = c.thermal, f.SeismicMethod = c.method, f.SeismicCode = c.code;
+        f.VerticalSeismicMode = c.vertical, f.WallEffectOption = c.wall;
+        const auto l = slab_beam::BuildLoadCaseColumns(f);
+        const std::string where = std::to_string(&c - cases);
+        EXPECT_EQ(l.Columns[8], c.c8) << where;
+        EXPECT_EQ(l.Columns[15], c.c15) << where;
+        EXPECT_EQ(l.Columns[16], c.c16) << where;
+        EXPECT_EQ(l.Columns[17], c.c17) << where;
+        EXPECT_EQ(l.Columns[9], 9) << where;
+        EXPECT_EQ(l.SecondHeader.size(), 106u) << where;
+        EXPECT_EQ(l.SecondHeader.substr(72), c.last) << where;
+        EXPECT_EQ(l.FirstHeader.size(), 99u) << where;
+    }
+}
+
+TEST_F(BeamChaptersTest, VerticalSeismicCaseIsTwoThirdsSdsOfTheDeadLoad) {
+    model::BeamRecord r;
+    r.Set(model::BeamRecord::LeftMoment, 1, 3.0f);
+    r.Set(model::BeamRecord::RightShear, 1, -6.0f);
+    slab_beam::DeriveVerticalSeismicCase(r, 0.9);
+    EXPECT_FLOAT_EQ(r.Get(model::BeamRecord::LeftMoment, 16), 1.8f);
+    EXPECT_FLOAT_EQ(r.Get(model::BeamRecord::RightShear, 16), -3.6f);
+}
+
+TEST_F(BeamChaptersTest, AnalysisBlocksWithEndLevelsAndGlyphs) {
+    common::Language.EnglishFlag = 1;
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, 1, r);
+    r.Set(model::BeamRecord::EndCondition, std::int16_t{1});
+    rt::Put(model::BeamFileNo, 1, r);
+    const std::string prn = PrintText([] { slab_beam::PrintBeamAnalysis(0); });
+    EXPECT_NE(prn.find("\xA1\xDA\xC4\xC4\xC4\xB4     \xA1Seismic+X"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("Z1="), std::string::npos);
+    EXPECT_NE(prn.find("KTIP = 0  "), std::string::npos);
+    for (const std::string& l : Lines(prn)) {
+        if (!l.empty() && l[0] == '\xA1') {
+            EXPECT_EQ(l.size(), 106u) << l;
+        }
+    }
+}
+
+TEST_F(BeamChaptersTest, BarTextsOfABeam) {
+    common::Language.EnglishFlag = 0;
+    model::BeamRecord beam;
+    auto t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::BottomStraightCount, 3}, {K::BottomStraightDiameter, 14}, {K::BentUpCount, 2}, {K::BentUpDiameter, 12}}));
+    EXPECT_EQ(t.Bottom, "3\xF8" "14(d\xFCz)+2\xF8" "12(pilye)");
+    t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::BentUpCount, 2}, {K::BentUpDiameter, 12}}));
+    EXPECT_EQ(t.Bottom, "2\xF8" "12(pilye)");
+    EXPECT_EQ(t.Stirrup, "\xF8" "0/0(etriye)");
+    t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::TopHangerCount, 2}, {K::TopHangerDiameter, 12}, {K::WebBarCount, 2}, {K::WebBarDiameter, 10}}));
+    EXPECT_EQ(t.Montage, "2\xF8" "12(mon.)2\xF8" "10(g\xF6v.)");
+    t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::StirrupDiameter, 8}, {K::StirrupSpacing, 10}, {K::StirrupSpacing2, 20}}));
+    EXPECT_EQ(t.Stirrup, "\xF8" "8/10/20(etriye)");
+    common::Language.EnglishFlag = 1;
+    t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::StirrupSets, 2}, {K::StirrupDiameter, 8}, {K::StirrupSpacing, 15}}));
+    EXPECT_EQ(t.Stirrup, "2\xD7\xF8" "8/15(stirrup)");
+    t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::StartExtraTopCount, 2}, {K::StartExtraTopDiameter, 16}, {K::EndExtraTopCount, 3},
+                                               {K::EndExtraTopDiameter, 16}}));
+    EXPECT_EQ(t.TopExtra, "2\xF8" "16(lft top add.)+3\xF8" "16(rgt top add.)");
+}
+
+TEST_F(BeamChaptersTest, NeighbourMontageBarsWithTheExtensionOption) {
+    common::Language.EnglishFlag = 0;
+    slab_beam::Services.TopBarExtensionOption = 1;
+    K neighbour = Bars({{K::TopHangerCount, 2}, {K::TopHangerDiameter, 14}});
+    neighbour.Set(K::TopContinuation, std::uint8_t{2});
+    rt::Put(model::BeamRebarFileNo, 5, neighbour);
+    model::BeamRecord beam;
+    beam.Set(model::BeamRecord::PreviousSpan, std::int16_t{5});
+    const auto t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::TopHangerCount, 2}, {K::TopHangerDiameter, 12}, {K::WebBarCount, 2},
+                                                            {K::WebBarDiameter, 10}, {K::BottomStraightCount, 3}, {K::BottomStraightDiameter, 14}}));
+    EXPECT_EQ(t.Montage, "2\xF8" "12(mon.)+2\xF8" "14(sol mon.)");
+    EXPECT_EQ(t.Bottom, "3\xF8" "14(d\xFCz)+2\xF8" "10(g\xF6v.)");
+}
+
+TEST_F(BeamChaptersTest, FurtherMemberBarsBySpacingAndUnreinforcedMembers) {
+    common::Language.EnglishFlag = 0;
+    model::BeamRecord beam;
+    const std::int32_t member = Model.BeamCount + 1;
+    auto t = slab_beam::BeamRebarTexts(member, beam, Bars({{K::BottomStraightCount, 15}, {K::BottomStraightDiameter, 10}, {K::StirrupDiameter, 8}}));
+    EXPECT_EQ(t.Bottom, "\xF8" "10/15(d\xFCz)");
+    EXPECT_TRUE(t.Stirrup.empty());
+    common::Materials.CurrentSteelClass = 7;
+    t = slab_beam::BeamRebarTexts(1, beam, Bars({{K::BottomStraightCount, 3}, {K::BottomStraightDiameter, 14}}));
+    common::Materials.CurrentSteelClass = 3;
+    EXPECT_TRUE(t.Bottom.empty());
+    EXPECT_EQ(t.Stirrup, "donat\xFDs\xFDz");
+}
+
+TEST_F(BeamChaptersTest, DesignWarnings) {
+    common::Language.EnglishFlag = 1;
+    K r;
+    r.Set(K::ConcreteStressSpan, 250.0f);
+    EXPECT_EQ(slab_beam::SectionWarnings(r, 250), "  !!!! INCREASE SIZE  !!!!");
+    EXPECT_EQ(slab_beam::SectionWarnings(r, 250.5), "");
+    r.Set(K::DesignWarnings, std::int16_t{1});
+    EXPECT_EQ(slab_beam::SectionWarnings(r, 300), "  !!!! INCREASE SIZE  !!!! (shear design check)");
+    r.Set(K::DesignWarnings, std::int16_t{2});
+    EXPECT_EQ(slab_beam::SectionWarnings(r, 300), "Deflection critical");
+    r.Set(K::DesignWarnings, std::int16_t{3});
+    EXPECT_EQ(slab_beam::SectionWarnings(r, 300), "  !!!! INCREASE SIZE  !!!! (shear design check)+Deflection critical");
+}
+
+TEST_F(BeamChaptersTest, A4MarkOnInclinedAxesOfBeamsOnly) {
+    const std::int32_t axis = Model.BeamTable[1].LineAxis;
+    auto& entry = axis < 2001 ? common::Axes.XAxisTable[axis - 1000] : common::Axes.YAxisTable[axis - 2000];
+    slab_beam::Services.SeismicOptionFlags = 1;
+    entry.Coefficient1 = static_cast<float>(std::tan(5.0 / 57.295));
+    EXPECT_EQ(slab_beam::A4Mark(1), "    ");
+    entry.Coefficient1 = static_cast<float>(std::tan(6.0 / 57.295));
+    EXPECT_EQ(slab_beam::A4Mark(1), "A4 \xF2");
+    entry.Coefficient1 = 0;
+    slab_beam::Services.SeismicOptionFlags = 129;
+    EXPECT_EQ(slab_beam::A4Mark(1), "A4 \xF2");
+    EXPECT_EQ(slab_beam::A4Mark(Model.BeamCount + 1 <= Model.BeamTotal ? Model.BeamCount + 1 : 1) == "    ", Model.BeamCount + 1 <= Model.BeamTotal);
+    slab_beam::Services.SeismicOptionFlags = 128;
+    EXPECT_EQ(slab_beam::A4Mark(1), "    ");
+}
+
+TEST_F(BeamChaptersTest, ColumnOnBeamFactor) {
+    std::string label, value;
+    slab_beam::Services.ColumnOnBeamFactor = 1.5;
+    slab_beam::ColumnOnBeamTexts(2, label, value);
+    EXPECT_EQ(label, "Ck=   ");
+    EXPECT_EQ(value, "1.5   ");
+    slab_beam::ColumnOnBeamTexts(1, label, value);
+    EXPECT_EQ(value, "1.25  ");
+    slab_beam::Services.ColumnOnBeamFactor = 1;
+    slab_beam::ColumnOnBeamTexts(2, label, value);
+    EXPECT_EQ(label, "      ");
+    EXPECT_EQ(value, "      ");
+}
+
+TEST_F(BeamChaptersTest, RedistributionRowAndAMemberWithoutSection) {
+    common::Language.EnglishFlag = 1;
+    auto& b = Model.BeamTable[1];
+    b.Width = 25, b.Depth = 50, b.V10 = -1020, b.V11 = 0;
+    K r;
+    r.Set(K::AsTopLeft, 10.0f);
+    r.Set(K::AsBottomLeft, 5.0f);
+    r.Set(K::AsTopRight, 5.0f);
+    // (10 - 5) / 25 / 50 = 0.004; over 0.02 gives 0.20; the far end 0.004 / 0.02 = 0.20.
+    const std::string row = slab_beam::RedistributionRow(1, r, 0, 0.02);
+    EXPECT_EQ(row, "\xA1       (\xEF-\xEF')/\xEF" "b  \xA1    0.20\xA1        \xA1        \xA1    0.20\xA1        \xA1" +
+                       PadText("(\xEF-\xEF')/\xEF" "b< 0.4  Redistrubition ", 40) + "\xA1");
+    EXPECT_EQ(row.size(), 106u);
+    EXPECT_TRUE(slab_beam::RedistributionRow(1, r, 3, 0.02).empty());
+    b.V10 = -1;
+    EXPECT_TRUE(slab_beam::RedistributionRow(1, r, 0, 0.02).empty());
+    // No section: no row instead of a division by zero.
+    b.V10 = -1020, b.Width = 0;
+    EXPECT_TRUE(slab_beam::RedistributionRow(1, r, 0, 0.02).empty());
+    b.Width = 25, b.Depth = 0;
+    EXPECT_TRUE(slab_beam::RedistributionRow(1, r, 0, 0.02).empty());
+}
+
+TEST_F(BeamChaptersTest, DesignTableRowsAndNotes) {
+    common::Language.EnglishFlag = 1;
+    const std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    EXPECT_NE(prn.find("BEAM DESIGN RESULTS"), std::string::npos);
+    EXPECT_NE(prn.find(" Ck    : Column support beam magnification factor"), std::string::npos);
+    EXPECT_NE(prn.find(" A4    : "), std::string::npos);
+    int rows = 0;
+    for (const std::string& l : Lines(prn))
+        if (!l.empty() && (l[0] == '\xA1' || l[0] == '\xDA' || l[0] == '\xC3' || l[0] == '\xC0')) {
+            EXPECT_EQ(l.size(), 106u) << l;
+            ++rows;
+        }
+    EXPECT_GT(rows, 6);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// With the drawing-compatible box and option on, a member on an axis of the
+// first family shows its far end on the left; the compression steel keeps
+// the stored order; nothing is written back.
+TEST_F(BeamChaptersTest, DrawingCompatibleMirroringOfFirstFamilyMembers) {
+    common::Language.EnglishFlag = 1;
+    std::int32_t b = 0;
+    for (std::int32_t i = 1; i <= Model.BeamCount && b == 0; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (Model.BeamTable[i].LineAxis < 2000 && r.Get(model::BeamRecord::PanelRecord) == 0) b = i;
+    }
+    ASSERT_GT(b, 0);
+    for (std::int32_t i = 1; i <= Model.BeamTotal; ++i)
+        if (i != b) Model.BeamTable[i].Number = Model.BeamTable[i].Number % Model.BeamDivisor + 90 * Model.BeamDivisor;   // unselected storey
+    K k;
+    rt::Get(model::BeamRebarFileNo, b, k);
+    k.Set(K::AsTopLeft, 1.0f);
+    k.Set(K::AsTopRight, 2.0f);
+    k.Set(K::AsCompTopLeft, 3.0f);
+    k.Set(K::AsCompTopRight, 4.0f);
+    rt::Put(model::BeamRebarFileNo, b, k);
+    std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    EXPECT_NE(prn.find("     (cm\xB2)\xA1    2.00\xA1    0.00\xA1    0.00\xA1    1.00\xA1"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("    (cm\xB2)\xA1    3.00\xA1    0.00\xA1    0.00\xA1    4.00\xA1"), std::string::npos) << prn;
+    Choices.DrawingCompatibleRebar = 0;
+    prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    EXPECT_NE(prn.find("     (cm\xB2)\xA1    1.00\xA1    0.00\xA1    0.00\xA1    2.00\xA1"), std::string::npos) << prn;
+    K stored;
+    rt::Get(model::BeamRebarFileNo, b, stored);
+    EXPECT_FLOAT_EQ(stored.Get(K::AsTopLeft), 1.0f);
+}
+
+}  // namespace
+}  // namespace dralip::test

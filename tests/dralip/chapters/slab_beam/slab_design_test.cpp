@@ -1,0 +1,201 @@
+// The slab design table: reinforcement texts of ordinary and joist slabs,
+// mesh recognition, the rib shear line and the precast grouping.
+
+#include "dralip/chapters/slab_beam/slab_design.h"
+
+#include "common/helpers/member_labels.h"
+#include "dralip/chapters/slab_beam/chapter_frame.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "model/libraries/libraries.h"
+#include "model/libraries/load_use.h"
+#include "model/project/project_model.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
+#include "slab_beam_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using model::Model;
+using D = model::SlabDesignRecord;
+using slab_beam::PadText;
+
+class SlabDesignTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        common::Language.EnglishFlag = 1;
+        auto& lib = model::BarLibraries;
+        lib.MeshLibrary[1] = {};
+        lib.MeshLibrary[1].MeshName = "Q257";
+        lib.MeshLibrary[1].BarsPerPlace1 = lib.MeshLibrary[1].BarsPerPlace2 = 2;
+        lib.MeshLibrary[1].MeshDiameter1 = lib.MeshLibrary[1].MeshDiameter2 = 12;
+        lib.MeshLibrary[1].MeshSpacing1 = lib.MeshLibrary[1].MeshSpacing2 = 150;
+        lib.MeshLibrary[1].MeshUsable = 1;
+        lib.MeshCount = 1;
+    }
+    static D Bars(std::initializer_list<std::pair<model::I16, int>> values) {
+        D r;
+        for (const auto& [field, v] : values) r.Set(field, static_cast<std::int16_t>(v));
+        return r;
+    }
+    void Joist(long s, int direction, int ribTypeCode, int system = 0) {
+        auto& e = Model.FloorTable[s];
+        e.V5 = static_cast<std::int16_t>(direction);
+        e.V7 = 10, e.V8 = 40, e.V13 = static_cast<std::int16_t>(ribTypeCode), e.V25 = 0, e.V30 = system;
+        e.V2 = 32;
+    }
+};
+
+TEST_F(SlabDesignTest, TwoWayMeshIsRecognisedAndScalesTheSpanAreas) {
+    const D r = Bars({{D::XStraightCode, 2120}, {D::XStraightSpacing, 15}, {D::YStraightCode, 2120}, {D::YStraightSpacing, 15}});
+    const auto t = slab_beam::OrdinarySlabTexts(r, 0.8);
+    EXPECT_EQ(t.X, "2\xF8" "12/15(str)<Q257>");
+    EXPECT_EQ(t.Y, "2\xF8" "12/15(str)<Q257>");
+    EXPECT_DOUBLE_EQ(t.AreaRatio[1], 0.8);
+    EXPECT_DOUBLE_EQ(t.AreaRatio[4], 0.8);
+    EXPECT_DOUBLE_EQ(t.AreaRatio[0], 1);
+    // No matching entry: no name, ratios 1.
+    model::BarLibraries.MeshLibrary[1].MeshSpacing1 = 200;
+    model::BarLibraries.MeshLibrary[1].MeshSpacing2 = 200;
+    const auto none = slab_beam::OrdinarySlabTexts(r, 0.8);
+    EXPECT_EQ(none.X, "2\xF8" "12/15(str)");
+    EXPECT_DOUBLE_EQ(none.AreaRatio[1], 1);
+}
+
+TEST_F(SlabDesignTest, OneDirectionMeshAndPlainDiameters) {
+    const auto one = slab_beam::OrdinarySlabTexts(Bars({{D::XStraightCode, 2120}, {D::XStraightSpacing, 15}}), 0.8);
+    EXPECT_EQ(one.X, "2\xF8" "12/15(str)<Q257>");
+    EXPECT_DOUBLE_EQ(one.AreaRatio[4], 0.8);
+    const auto plain = slab_beam::OrdinarySlabTexts(Bars({{D::XStraightCode, 12}, {D::XStraightSpacing, 15}}), 0.8);
+    EXPECT_EQ(plain.X, "\xF8" "12/15(str)");
+    EXPECT_DOUBLE_EQ(plain.AreaRatio[1], 1);
+    const auto hundred = slab_beam::OrdinarySlabTexts(Bars({{D::XStraightCode, 100}, {D::XStraightSpacing, 15}}), 0.8);
+    EXPECT_EQ(hundred.X, "\xF8" "10/15(str)");
+}
+
+TEST_F(SlabDesignTest, BarGroupsInOrderWithTheirLabels) {
+    const D r = Bars({{D::XStraightCode, 10}, {D::XStraightSpacing, 20}, {D::XBentDiameter, 10}, {D::XBentSpacing, 40},
+                      {D::XLeftAddCode, 2120}, {D::XLeftAddSpacing, 20}, {D::YMountDiameter, 8}, {D::YMountSpacing, 30}});
+    auto t = slab_beam::OrdinarySlabTexts(r, 1);
+    EXPECT_EQ(t.X, "\xF8" "10/20(str)+\xF8" "10/40(bend)+2\xF8" "12/20(lft add)");
+    EXPECT_EQ(t.Y, "\xF8" "8/30(Mon.)");
+    common::Language.EnglishFlag = 0;
+    t = slab_beam::OrdinarySlabTexts(r, 1);
+    EXPECT_EQ(t.X, "\xF8" "10/20(d\xFCz)+\xF8" "10/40(pil)+2\xF8" "12/20(sol ila)");
+    EXPECT_TRUE(slab_beam::OrdinarySlabTexts(D{}, 1).X.empty());
+}
+
+TEST_F(SlabDesignTest, JoistBarsPerRibAcrossTheRibsBySpacing) {
+    Joist(1, 1, 520);
+    D r = Bars({{D::XStraightCode, 12}, {D::XStraightSpacing, 2}, {D::XBentDiameter, 12}, {D::XBentSpacing, 1}, {D::YStraightCode, 8},
+                {D::YStraightSpacing, 20}});
+    const auto t = slab_beam::JoistSlabTexts(1, r, 2);
+    EXPECT_EQ(t.X, "2\xF8" "12(str)+1\xF8" "12(bend)");
+    EXPECT_EQ(t.Y, "\xF8" "8/20(str)");
+}
+
+TEST_F(SlabDesignTest, JoistTopBarsAndTheRibShearLine) {
+    Joist(1, 1, 210);
+    Model.FloorTable[1].V2 = 32;
+    slab_beam::Services.JoistRibShear = [](int, double& vd, double& vc, double& vw, double& asw) {
+        vd = 2500, vc = 1800, vw = 700, asw = 1.2;
+    };
+    D r = Bars({{D::XStraightCode, 12}, {D::XStraightSpacing, 2}, {D::TopBarCode, 8}, {D::TopBarSpacing, 25}, {D::TopMoment, 125},
+                {D::StirrupDiameterX, 8}, {D::StirrupSpacingX, 20}});
+    const auto t = slab_beam::JoistSlabTexts(1, r, 2);
+    slab_beam::Services.JoistRibShear = nullptr;
+    EXPECT_EQ(t.X, "2\xF8" "12(str)");
+    EXPECT_EQ(t.Y, "\xF8" "8/25(ust dag.)  Md=12.5 tcm");
+    EXPECT_EQ(t.Third, "\xA1Vd\xA1Vc\xA1Vw\xA1    2.50\xA1   1.80\xA1    0.70\xA1       \xA1    Asw=\xA1   1.20\xA1" "cm\xB2/m  " +
+                           PadText("\xF8" "8/20(Stir.)", 38) + "\xA1");
+    EXPECT_EQ(t.Third.size(), 107u);
+    // A rib deeper than the web bar limit gets web bars in the buffer only.
+    Model.FloorTable[1].V2 = 65;
+    D deep = Bars({{D::StirrupDiameterX, 8}, {D::StirrupSpacingX, 20}});
+    const auto w = slab_beam::JoistSlabTexts(1, deep, 2);
+    EXPECT_NE(w.Third.find("\xF8" "8/20(Stir.) + 4\xF8" "10(web)"), std::string::npos) << w.Third;
+    EXPECT_EQ(deep.Get(D::WebBarCount), 4);
+}
+
+TEST_F(SlabDesignTest, TopMeshCodeNamesTheMesh) {
+    Joist(1, 2, 210);
+    D r = Bars({{D::TopBarCode, 8001}, {D::TopBarSpacing, 15}});
+    const auto t = slab_beam::JoistSlabTexts(1, r, 2);
+    EXPECT_NE(t.X.find("\xF8" "8/15  <Q257>  (ust dag.)"), std::string::npos) << t.X;
+}
+
+TEST_F(SlabDesignTest, PrecastGroupsByKeyAndNoneBeyondTheTable) {
+    slab_beam::PrecastGrouping g;
+    model::SlabResultRecord r;
+    r.Set(model::SlabResultRecord::SpanX, 5.0f);
+    Model.FloorTable[1].V4 = 0.2f;
+    Model.FloorTable[2].V4 = 0.2f;
+    Model.FloorTable[3].V4 = 0.3f;
+    for (const long s : {1, 2, 3}) Model.FloorTable[s].V5 = 1, Model.FloorTable[s].V13 = 5;
+    g.Add(1, 2, 4, r);
+    g.Add(2, 2, 4, r);
+    g.Add(3, 2, 4, r);
+    ASSERT_EQ(g.Groups.size(), 2u);
+    EXPECT_EQ(g.SlabGroup[1], 1);
+    EXPECT_EQ(g.SlabGroup[2], 1);
+    EXPECT_EQ(g.SlabGroup[3], 2);
+    // A full group table takes no further group and the run goes on.
+    g.Groups.resize(slab_beam::PrecastGrouping::MaxGroups, {9, 9, 9, 9, 9, 9});
+    Model.FloorTable[4].V4 = 0.7f;
+    g.Add(4, 2, 4, r);
+    EXPECT_EQ(g.Groups.size(), static_cast<std::size_t>(slab_beam::PrecastGrouping::MaxGroups));
+    EXPECT_EQ(g.SlabGroup[4], 0);
+    g.Add(20000, 2, 4, r);   // past the slab table
+}
+
+TEST_F(SlabDesignTest, TableRowsWarningAndBaseSlabMesh) {
+    for (long s = 1; s <= Model.FloorCount; ++s) {
+        D r;
+        r.Set(D::MxLeft, 1.25f);
+        r.Set(D::AsxLeft, 2.5f);
+        r.Set(D::XStraightCode, std::int16_t{10});
+        r.Set(D::XStraightSpacing, std::int16_t{20});
+        if (s == 2) r.Set(D::SectionCheck(3), 1.0e6f);
+        rt::Put(model::SlabDesignFileNo, s, r);
+    }
+    std::string prn = PrintText([] { slab_beam::PrintSlabDesign(); });
+    EXPECT_NE(prn.find("    1.25\xA1   2.50\xA1"), std::string::npos) << prn;
+    EXPECT_NE(prn.find(" \xF8" "10/20(str)"), std::string::npos) << prn;
+    EXPECT_EQ(Count(prn, "!! INCREASE SIZE  !!"), 1) << prn;
+    for (const std::string& l : Lines(prn)) {
+        if (!l.empty() && l[0] == '\xA1') {
+            EXPECT_EQ(l.size(), 107u) << l;
+        }
+    }
+    // A base slab: the base slab text and the named mesh; a setting
+    // beyond the loaded meshes names none.
+    const std::int32_t number = Model.FloorTable[1].Number;
+    Model.FloorTable[1].Number = 1;
+    Engine.StoreyPrintFlags[0] = -1;
+    rt::SaveSetting(model::SettingsApp, "ZOVKAL", "BaseSlabRebar", "1");
+    prn = PrintText([] { slab_beam::PrintSlabDesign(); });
+    EXPECT_NE(prn.find(" Base floor slab"), std::string::npos) << prn;
+    EXPECT_NE(prn.find(" Q257                                        \xA1"), std::string::npos) << prn;
+    rt::SaveSetting(model::SettingsApp, "ZOVKAL", "BaseSlabRebar", "24");
+    prn = PrintText([] { slab_beam::PrintSlabDesign(); });
+    EXPECT_EQ(prn.find("Q257"), std::string::npos) << prn;
+    Model.FloorTable[1].Number = number;
+}
+
+TEST_F(SlabDesignTest, CatalogueSystemBeyondTheLibraryPrintsAsARow) {
+    model::LoadUse.SlabSystemLibraries[1].Kind = 1;
+    Model.FloorTable[1].V25 = 2, Model.FloorTable[1].V30 = 2501;   // system 25
+    Model.FloorTable[2].V25 = 2, Model.FloorTable[2].V30 = 101;    // a precast panel
+    int groups = 0;
+    slab_beam::Services.PrecastPanelReport = [&](int n, const auto&, const auto&) { groups = n; };
+    const std::string prn = PrintText([] { slab_beam::PrintSlabDesign(); });
+    slab_beam::Services.PrecastPanelReport = nullptr;
+    const auto label = [](long s) { return "S" + (common::ElementName(Model.FloorTable[s].Number, Model.SlabDivisor) + "      ").substr(0, 5) + " X"; };
+    EXPECT_NE(prn.find(label(1)), std::string::npos) << prn;
+    EXPECT_EQ(prn.find(label(2)), std::string::npos) << prn;
+    EXPECT_EQ(groups, 1);
+}
+
+}  // namespace
+}  // namespace dralip::test
