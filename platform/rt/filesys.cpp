@@ -11,6 +11,7 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/file_faults.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
@@ -113,6 +114,7 @@ bool FolderExists(std::string_view path) {
 void FileCopy(std::string_view from, std::string_view to) {
     const std::string src = OsResolved(from);
     const std::string dst = OsResolved(to);
+    NoteFileUse(from);
     Fd in;
     in.fd = sys::Open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in.fd < 0) RaiseErrno(errno);
@@ -121,6 +123,7 @@ void FileCopy(std::string_view from, std::string_view to) {
     struct stat dst_st;
     if (::stat(dst.c_str(), &dst_st) == 0 && dst_st.st_dev == sst.st_dev && dst_st.st_ino == sst.st_ino)
         return;  // copying a file onto itself would empty it
+    NoteFileUse(to);
     Fd out;
     out.fd = sys::Open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, sst.st_mode & 0777);
     if (out.fd < 0) RaiseErrno(errno, ErrPathNotFound);
@@ -160,6 +163,7 @@ void Kill(std::string_view path) {
         return;
     }
     const std::string p = OsResolved(slashed);
+    NoteFileUse(slashed);
     struct stat st;
     if (::lstat(p.c_str(), &st) != 0) RaiseErrno(errno);
     if (S_ISDIR(st.st_mode)) Raise(ErrPathFileAccess);
@@ -169,6 +173,7 @@ void Kill(std::string_view path) {
 void RenameFile(std::string_view from, std::string_view to) {
     const std::string src = OsResolved(from);
     const std::string dst = OsResolved(to);
+    NoteFileUse(to);
     if (sys::Rename(src.c_str(), dst.c_str()) != 0) RaiseErrno(errno);
 }
 

@@ -16,6 +16,19 @@ namespace rt {
 FileTable Files;
 
 namespace {
+std::string LastUsed;
+}
+
+const std::string& LastFileUsed() { return LastUsed; }
+
+void NoteFileUse(std::string_view path) { LastUsed.assign(path); }
+
+std::string WithLastFileUsed(const std::string& description) {
+    if (LastUsed.empty() || description.find(NamePart(LastUsed)) != std::string::npos) return description;
+    return description + ": " + LastUsed;
+}
+
+namespace {
 
 constexpr int SlotCount = FileTable::MaxFileNumber + 1;
 // Output is handed to the operating system once this much is buffered.
@@ -112,6 +125,7 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
     auto f = std::make_unique<OpenFile>();
     f->mode = mode;
     f->path = ResolvePath(path);
+    NoteFileUse(f->path);
     f->recordLength = recordLength;
     const std::string os = ToOsPath(f->path);
 
@@ -259,6 +273,7 @@ void FileTable::Seek(int number, long long position) {
 
 TextReader& FileTable::Reader(int number) {
     OpenFile& f = At(number);
+    NoteFileUse(f.path);
     if (f.mode != OpenMode::Input) Raise(ErrBadFileMode);
     return f.reader;
 }
@@ -278,6 +293,7 @@ void FileTable::Flush(int number) {
 }
 
 void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out) {
+    if (LastUsed != f.path) NoteFileUse(f.path);
     if (f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
     std::size_t got = 0;
@@ -297,6 +313,7 @@ void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out
 }
 
 void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_t> data) {
+    if (LastUsed != f.path) NoteFileUse(f.path);
     if (f.mode == OpenMode::Random && data.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
     if (f.readOnly) Raise(ErrPathFileAccess);

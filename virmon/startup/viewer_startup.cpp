@@ -54,13 +54,14 @@ StartOutcome Run(ZovMain& w) {
         CloseViewerRun();
         return stop.outcome;
     } catch (const rt::VbError& e) {
-        return Fail(w, e.number, e.description);
+        // A damaged or unreadable file is named in the message.
+        return Fail(w, e.number, rt::WithLastFileUsed(e.description));
     } catch (const gui::UnansweredDialog&) {
         throw;
     } catch (const std::bad_alloc&) {
         return Fail(w, rt::ErrOutOfMemory, rt::ErrorDescription(rt::ErrOutOfMemory));
     } catch (const std::exception& e) {
-        return Fail(w, 51, e.what());
+        return Fail(w, 51, rt::WithLastFileUsed(e.what()));
     }
     gui::SetScreenMousePointer(gui::vbDefault);
     return StartOutcome::Started;
