@@ -54,14 +54,13 @@ StartOutcome Run(ZovMain& w) {
         CloseViewerRun();
         return stop.outcome;
     } catch (const rt::VbError& e) {
-        // A damaged or unreadable file is named in the message.
-        return Fail(w, e.number, rt::WithLastFileUsed(e.description));
+        return Fail(w, e.number, e.description);
     } catch (const gui::UnansweredDialog&) {
         throw;
     } catch (const std::bad_alloc&) {
         return Fail(w, rt::ErrOutOfMemory, rt::ErrorDescription(rt::ErrOutOfMemory));
     } catch (const std::exception& e) {
-        return Fail(w, 51, rt::WithLastFileUsed(e.what()));
+        return Fail(w, 51, e.what());
     }
     gui::SetScreenMousePointer(gui::vbDefault);
     return StartOutcome::Started;
@@ -74,7 +73,8 @@ std::string ProcessingErrorText(int number, const std::string& description) {
 }
 
 void ShowProcessingError(int number, const std::string& description) {
-    gui::MsgBox(ProcessingErrorText(number, description), gui::vbCritical | gui::vbOKOnly,
+    // A damaged, unreadable or unwritable file is named in the message.
+    gui::MsgBox(ProcessingErrorText(number, rt::WithLastFileUsed(description)), gui::vbCritical | gui::vbOKOnly,
                 common::LangText("ZOV4 İŞLEM HATASI", "ZOV4 PROCESSING ERROR"));
 }
 
