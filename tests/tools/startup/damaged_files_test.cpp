@@ -2,7 +2,8 @@
 // flipped, empty, a folder in its place, or not readable. The start either
 // carries on (with the defaults its rules give) or ends, silently where its
 // rules say so, or with a message that names the file; it never crashes, hangs
-// or changes the project text file.
+// or changes the project text file, and closing the viewer afterwards
+// rewrites that file only whole.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/file_faults.h"
 #include "platform/rt/settings.h"
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
 #include "startup_fixture.h"
 
 namespace virmon::test {
@@ -162,8 +165,17 @@ TEST_P(DamagedFileTest, TheStartCarriesOnOrEndsNamingTheFile) {
             EXPECT_TRUE(Upper(message).find(name) != std::string::npos || NamesAMissingFile(message)) << message;
         }
         if (::testing::Test::HasFailure()) return;
+        if (outcome == StartOutcome::Started) window->TopBarClose.RaiseClick();
         window.reset();
         CloseViewerRun();
+        // Closing saves what the run derived from the result records (the
+        // members' performance codes): the text is then rewritten whole.
+        if (Contents(projectPath) != project) {
+            EXPECT_EQ(outcome, StartOutcome::Started);
+            model::ResetProjectModel();
+            model::ReadProjectTextFile(projectPath);
+            EXPECT_TRUE(model::Model.ProjectTextComplete) << "the text saved on closing reads back in part only";
+        }
 
         // The next damage starts from the sound file.
         if (fs::is_directory(path)) fs::remove_all(path);
