@@ -55,6 +55,11 @@ add_library(zur_library STATIC ${CMAKE_SOURCE_DIR}/zur/zur_library.cpp)
 target_include_directories(zur_library PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(zur_library PUBLIC platform_rt)
 
+# The quick model reset copies some hundred megabytes a run: without coverage
+# instrumentation, which would make every copied value a comparison to record.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_model_reset.cpp PROPERTIES
+                            COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+
 # One program per tests/fuzz/<name>_fuzz.cpp; the shared support files go into each.
 file(GLOB ZOV_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
 file(GLOB ZOV_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)

@@ -10,6 +10,8 @@
 
 ZOV_FUZZ_TARGET(bar_libraries) {
     fuzz::ResetReaderStates();
+    model::BarLibraries = model::BarLibraryState{};
+    model::ZurWriteTimeoutMs = 0;
     const auto parts = fuzz::Split(fuzz::Text(data, size), '\x1e', 3);
     fuzz::WriteFile(model::Paths.ProjectBasePath + ".BAR", parts[0]);
     fuzz::WriteFile(fuzz::ProgramFolder() + "/HASIR.LIB", parts[1]);

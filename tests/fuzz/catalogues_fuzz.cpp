@@ -5,6 +5,7 @@
 // record-separator bytes.
 
 #include "fuzz/fuzz_support.h"
+#include "common/helpers/steel_profile_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "model/libraries/isolator_library.h"
@@ -13,6 +14,10 @@
 
 ZOV_FUZZ_TARGET(catalogues) {
     fuzz::ResetReaderStates();
+    model::LoadUse = model::LoadUseState{};
+    model::Isolators = model::IsolatorLibrary{};
+    model::DeckPlates = model::DeckPlateList{};
+    common::SteelProfiles = common::SteelProfileState{};
     fuzz::ClearFolders();
     static const char* const Names[] = {"LOAD.USE",      "FUZZ.EXT",    "FUZZ.PRE",     "FUZZ.VOID",
                                         "ISOLATOR.DAT",  "ZOVprofil.lst", "GRUPPRO.lst", "DeckPlate.lst"};

@@ -8,6 +8,7 @@
 
 ZOV_FUZZ_TARGET(code_table) {
     fuzz::ResetReaderStates();
+    model::CodeTables = model::CodeTableState{};
     const auto parts = fuzz::Split(fuzz::Text(data, size), '\x1e', 2);
     fuzz::WriteFile(fuzz::ProgramFolder() + "/ZOV4.COD", parts[0]);
     fuzz::WriteFile(fuzz::ProgramFolder() + "/FIYAT.BIL", parts[1]);

@@ -3,28 +3,14 @@
 #include <stdlib.h>  // mkdtemp, setenv
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "common/helpers/language_state.h"
-#include "common/helpers/materials_state.h"
-#include "common/helpers/number_text_state.h"
 #include "platform/rt/filetable.h"
-#include "model/libraries/isolator_library.h"
-#include "model/libraries/libraries.h"
-#include "model/libraries/load_use.h"
-#include "model/libraries/profile_lists.h"
-#include "model/project/project_model.h"
 #include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
-#include "model/results/result_files.h"
-#include "model/results/seismic_results.h"
-#include "model/settings/code_table.h"
-#include "model/settings/options_file.h"
-#include "model/settings/viewer_settings.h"
 
 namespace fuzz {
 
@@ -91,25 +77,9 @@ void ClearFolders() {
     }
 }
 
-void ResetReaderStates(bool projectModel) {
+void ResetReaderStates() {
     using namespace model;
     rt::Files.CloseAll();
-    if (projectModel) ResetProjectModel();
-    Options = OptionsState{};
-    Options.Pi = 4 * std::atan(1.0);
-    OptionsCallbacks = OptionsHooks{};
-    CodeTables = CodeTableState{};
-    Settings = ViewerSettings{};
-    BarLibraries = BarLibraryState{};
-    ZurWriteTimeoutMs = 0;
-    LoadUse = LoadUseState{};
-    Isolators = IsolatorLibrary{};
-    DeckPlates = DeckPlateList{};
-    ResultFiles = ResultFileState{};
-    SeismicResults = SeismicResultsState{};
-    common::Materials = common::MaterialState{};
-    common::NumberText = common::NumberTextState{};
-    common::Language = common::LanguageState{};
     ClearStartupLog();
     Paths = ProjectPaths{};
     Paths.ProgramFolder = ProgramFolder();

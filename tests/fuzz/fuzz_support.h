@@ -10,6 +10,10 @@
 
 #include "fuzz/fuzz_target.h"
 
+namespace model {
+struct ProjectModel;
+}
+
 namespace fuzz {
 
 // The process's scratch folder (in memory where /dev/shm exists), made on
@@ -26,12 +30,19 @@ std::string ReadFile(const std::string& path);
 // Removes every file in the program and data folders.
 void ClearFolders();
 
-// Every state the readers fill, reset; the open files closed; the model's
-// paths set to the scratch folders with the project base "<data>/P". The
-// project model itself (some hundred megabytes of fixed tables) only with
-// `projectModel`: the readers that fill it need it fresh, the others only
-// read a few of its values.
-void ResetReaderStates(bool projectModel = false);
+// The open files closed, the start-up log emptied, the model's paths set to
+// the scratch folders with the project base "<data>/P". Each target resets
+// the states its readers fill itself: resetting every one (the project model
+// alone is some hundred megabytes of fixed tables) would cost most of a run.
+void ResetReaderStates();
+
+// As model::ResetProjectModel, without building a new model: a blank one is
+// copied over it, which keeps every table's storage (allocating and freeing
+// them took most of a run). Compiled without the fuzzer's coverage
+// instrumentation (fuzz_model_reset.cpp), which would count every copied value.
+void ResetProjectModelQuickly();
+// model::Model = `model`, the same way.
+void CopyIntoProjectModel(const model::ProjectModel& model);
 
 // Splits the input at each `separator` byte into at most `parts` pieces (the
 // last one takes the rest); missing pieces are empty.

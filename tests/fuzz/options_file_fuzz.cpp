@@ -1,6 +1,7 @@
 // The options file ("ZOVCARD.OPS" of the program folder).
 
 #include "fuzz/fuzz_support.h"
+#include "common/helpers/materials_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "model/project/working_folder.h"
@@ -8,6 +9,8 @@
 
 ZOV_FUZZ_TARGET(options_file) {
     fuzz::ResetReaderStates();
+    model::Options = model::OptionsState{};
+    common::Materials = common::MaterialState{};
     fuzz::WriteFile(fuzz::ProgramFolder() + "/ZOVCARD.OPS", fuzz::Text(data, size));
     try {
         model::ReadOptionsFile();

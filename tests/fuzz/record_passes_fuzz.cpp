@@ -75,7 +75,13 @@ ZOV_FUZZ_TARGET(record_passes) {
     using namespace model;
     const Pristine& p = Project();
     fuzz::ResetReaderStates();
-    Model = p.model;
+    ResultFiles = ResultFileState{};
+    SeismicResults = SeismicResultsState{};
+    common::NumberText = common::NumberTextState{};
+    common::Materials = common::MaterialState{};
+    Options = OptionsState{};
+    Options.Pi = 4 * std::atan(1.0);
+    fuzz::CopyIntoProjectModel(p.model);
     Options.Value[24][4] = 1;
     RefreshHelperCopies();
     common::WorkPolygon = common::WorkPolygonState{};
