@@ -44,6 +44,7 @@ constexpr ResultFile Files[] = {
     {".THE", 700}, {".SWL", 900}, {".SWX", 300}, {".ZEM", 92},  {".GER", 4},   {".3dBackup", 4},
     {".DMX", 250}, {".PMX", 35},  {".TH2", 700}, {".SW2", 900}, {".HCR", 16},  {".CAP", 244},
     {".RHE", 150}, {".PILE", 130}, {".Wmem", 150}, {".Wdrc", 8}, {".MED", 18}, {".BMC", 70},
+    {".RMX", 170},
 };
 
 struct Pristine {
