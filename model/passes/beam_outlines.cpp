@@ -160,6 +160,8 @@ void BeamOutline(int32_t g) {
     for (const int i : {4, 5, 9}) SetPoint(d, i, t);
     d.AxisAngle = common::VectorAngle(s.x, t.x, s.y, t.y);
     if (e.V16 != 0) return;
+    // A line that names no axis (a damaged project text) gives no faces.
+    if (e.LineAxis <= 1000 || e.LineAxis > 3000) return;
 
     double f1 = 0, f2 = 0;
     FaceOffsets(e.Width, e.FaceOffset, f1, f2);

@@ -289,7 +289,9 @@ void WriteWallBlocks() {
                 rt::Put(PanelFileNo, w, wall);
             }
         }
-        const int k = st.BlockOf[wall.Get(VerticalMemberRecord::DiaphragmRow)];
+        // A row number outside the table (a damaged record) belongs to no block.
+        const long row = wall.Get(VerticalMemberRecord::DiaphragmRow);
+        const int k = decltype(st.BlockOf)::InRange(row) ? st.BlockOf[row] : 0;
         if (wall.Get(VerticalMemberRecord::BlockNumber) == 0 && k > 0) MarkChainBelow(PanelFileNo, wall, w, k);
     }
 }

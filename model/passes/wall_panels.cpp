@@ -156,7 +156,7 @@ void SecondPanelPass() {
     for (long t = 1; t <= ResultFiles.PanelRecordCount; ++t) {
         rt::Get(PanelFileNo, t, panel);
         const long b = panel.Get(VM::PanelLink);
-        if (b < 1) continue;  // a panel without a beam
+        if (b < 1 || b > m.BeamTotal) continue;  // a panel without a beam of the model
         rt::Get(BeamFileNo, b, beam);
         BeamEntry& e = m.BeamTable[b];
         if (panel.Get(VM::ReachesWallHeight) >= 1) e.V15 = 2;

@@ -126,26 +126,42 @@ std::string BackupPath(const std::string& projectPath) {
 void WriteInsufficientMemberFile() {
     rt::Close(ScratchFileNo);
     const std::string path = Paths.ProjectBasePath + ".GER";
-    if (rt::FileExists(path)) rt::Kill(path);
-    if (SaveState.DuctilityRecheckFlag == 0 && SaveState.InsufficientMemberCount == 0) return;
-    rt::Open(ScratchFileNo, path, rt::OpenMode::Random, 4);
-    long long written = 0;
-    for (int32_t i = 1; i <= SaveState.InsufficientMemberCount; ++i) {
-        const InsufficientMember& e = SaveState.InsufficientMemberList[i];
-        int kind = 0, index = 0;
-        if (!FindMember(e.Code, kind, index)) continue;
-        int mark = e.Mark;
-        if (mark & 256) mark -= 256;
-        InsufficientMemberRecord r;
-        r.Set(InsufficientMemberRecord::Kind, kind);
-        r.Set(InsufficientMemberRecord::Index, index);
-        r.Set(InsufficientMemberRecord::Mark, mark);
-        rt::Put(ScratchFileNo, ++written, r);
+    if (SaveState.DuctilityRecheckFlag == 0 && SaveState.InsufficientMemberCount == 0) {
+        if (rt::FileExists(path)) rt::Kill(path);
+        return;
     }
-    InsufficientMemberRecord end;
-    end.Set(InsufficientMemberRecord::Mark, SaveState.DuctilityRecheckFlag);
-    rt::Put(ScratchFileNo, written + 1, end);
-    rt::Close(ScratchFileNo);
+    // The list is written beside the old one and renamed over it, so a failed
+    // write leaves the old list whole.
+    const std::string fresh = path + ".new";
+    try {
+        if (rt::FileExists(fresh)) rt::Kill(fresh);
+        rt::Open(ScratchFileNo, fresh, rt::OpenMode::Random, 4);
+        long long written = 0;
+        for (int32_t i = 1; i <= SaveState.InsufficientMemberCount; ++i) {
+            const InsufficientMember& e = SaveState.InsufficientMemberList[i];
+            int kind = 0, index = 0;
+            if (!FindMember(e.Code, kind, index)) continue;
+            int mark = e.Mark;
+            if (mark & 256) mark -= 256;
+            InsufficientMemberRecord r;
+            r.Set(InsufficientMemberRecord::Kind, kind);
+            r.Set(InsufficientMemberRecord::Index, index);
+            r.Set(InsufficientMemberRecord::Mark, mark);
+            rt::Put(ScratchFileNo, ++written, r);
+        }
+        InsufficientMemberRecord end;
+        end.Set(InsufficientMemberRecord::Mark, SaveState.DuctilityRecheckFlag);
+        rt::Put(ScratchFileNo, written + 1, end);
+        rt::Close(ScratchFileNo);
+        rt::RenameFile(fresh, path);
+    } catch (const rt::VbError&) {
+        rt::Close(ScratchFileNo);
+        try {
+            if (rt::FileExists(fresh)) rt::Kill(fresh);
+        } catch (const rt::VbError&) {
+        }
+        throw;
+    }
 }
 
 SaveOutcome SaveProject() {

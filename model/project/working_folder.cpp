@@ -71,7 +71,8 @@ void FormProjectPaths() {
     Paths.ProjectPath = rt::JoinPath(Paths.DataFolder, Paths.ProjectName);
     const long point = rt::InStr(Paths.ProjectName, ".");
     if (point == 0)
-        rt::Raise(rt::ErrInvalidCall, "Project file name without an extension: \"" + Paths.ProjectName + "\"");
+        rt::Raise(rt::ErrInvalidCall, "Project file name without an extension: \"" + Paths.ProjectName + "\" (" +
+                                          rt::JoinPath(Paths.DataFolder, "WORKING") + ")");
     Paths.ProjectBasePath = rt::JoinPath(Paths.DataFolder, rt::Left(Paths.ProjectName, point - 1));
 }
 

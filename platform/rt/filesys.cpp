@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "platform/rt/errors.h"
+#include "platform/rt/file_faults.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
@@ -112,16 +114,18 @@ bool FolderExists(std::string_view path) {
 void FileCopy(std::string_view from, std::string_view to) {
     const std::string src = OsResolved(from);
     const std::string dst = OsResolved(to);
+    NoteFileUse(from);
     Fd in;
-    in.fd = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    in.fd = sys::Open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in.fd < 0) RaiseErrno(errno);
     struct stat sst;
     if (::fstat(in.fd, &sst) != 0 || S_ISDIR(sst.st_mode)) Raise(ErrPathFileAccess);
     struct stat dst_st;
     if (::stat(dst.c_str(), &dst_st) == 0 && dst_st.st_dev == sst.st_dev && dst_st.st_ino == sst.st_ino)
         return;  // copying a file onto itself would empty it
+    NoteFileUse(to);
     Fd out;
-    out.fd = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, sst.st_mode & 0777);
+    out.fd = sys::Open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, sst.st_mode & 0777);
     if (out.fd < 0) RaiseErrno(errno, ErrPathNotFound);
     constexpr std::size_t Chunk = 1 << 20;
     std::unique_ptr<char[]> buf(new char[Chunk]);
@@ -134,7 +138,7 @@ void FileCopy(std::string_view from, std::string_view to) {
         if (n == 0) break;
         ssize_t done = 0;
         while (done < n) {
-            const ssize_t w = ::write(out.fd, buf.get() + done, static_cast<std::size_t>(n - done));
+            const ssize_t w = sys::Write(out.fd, buf.get() + done, static_cast<std::size_t>(n - done));
             if (w < 0) {
                 if (errno == EINTR) continue;
                 RaiseErrno(errno);
@@ -159,20 +163,22 @@ void Kill(std::string_view path) {
         return;
     }
     const std::string p = OsResolved(slashed);
+    NoteFileUse(slashed);
     struct stat st;
     if (::lstat(p.c_str(), &st) != 0) RaiseErrno(errno);
     if (S_ISDIR(st.st_mode)) Raise(ErrPathFileAccess);
-    if (::unlink(p.c_str()) != 0) RaiseErrno(errno);
+    if (sys::Unlink(p.c_str()) != 0) RaiseErrno(errno);
 }
 
 void RenameFile(std::string_view from, std::string_view to) {
     const std::string src = OsResolved(from);
     const std::string dst = OsResolved(to);
-    if (::rename(src.c_str(), dst.c_str()) != 0) RaiseErrno(errno);
+    NoteFileUse(to);
+    if (sys::Rename(src.c_str(), dst.c_str()) != 0) RaiseErrno(errno);
 }
 
 void MkDir(std::string_view path) {
-    if (::mkdir(OsResolved(path).c_str(), 0777) != 0) RaiseErrno(errno, ErrPathNotFound);
+    if (sys::Mkdir(OsResolved(path).c_str(), 0777) != 0) RaiseErrno(errno, ErrPathNotFound);
 }
 
 long long FileLen(std::string_view path) {

@@ -7,12 +7,26 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/rt/file_faults.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
 
 FileTable Files;
+
+namespace {
+std::string LastUsed;
+}
+
+const std::string& LastFileUsed() { return LastUsed; }
+
+void NoteFileUse(std::string_view path) { LastUsed.assign(path); }
+
+std::string WithLastFileUsed(const std::string& description) {
+    if (LastUsed.empty() || description.find(NamePart(LastUsed)) != std::string::npos) return description;
+    return description + ": " + LastUsed;
+}
 
 namespace {
 
@@ -27,7 +41,7 @@ bool IsRecordMode(OpenMode m) { return m == OpenMode::Random || m == OpenMode::B
 
 bool WriteAll(int fd, const char* p, std::size_t n) {
     while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
+        const ssize_t w = sys::Write(fd, p, n);
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -111,6 +125,7 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
     auto f = std::make_unique<OpenFile>();
     f->mode = mode;
     f->path = ResolvePath(path);
+    NoteFileUse(f->path);
     f->recordLength = recordLength;
     const std::string os = ToOsPath(f->path);
 
@@ -135,11 +150,11 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
     case OpenMode::Random:
     case OpenMode::Binary: flags |= O_RDWR | O_CREAT; break;
     }
-    int fd = ::open(os.c_str(), flags, 0666);
+    int fd = sys::Open(os.c_str(), flags, 0666);
     if (fd < 0 && IsRecordMode(mode) && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         // A file that may only be read (a read-only program folder) is still
         // readable; writing to it raises 75.
-        fd = ::open(os.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = sys::Open(os.c_str(), O_RDONLY | O_CLOEXEC);
         f->readOnly = fd >= 0;
     }
     if (fd < 0) {
@@ -258,6 +273,7 @@ void FileTable::Seek(int number, long long position) {
 
 TextReader& FileTable::Reader(int number) {
     OpenFile& f = At(number);
+    NoteFileUse(f.path);
     if (f.mode != OpenMode::Input) Raise(ErrBadFileMode);
     return f.reader;
 }
@@ -277,6 +293,7 @@ void FileTable::Flush(int number) {
 }
 
 void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out) {
+    if (LastUsed != f.path) NoteFileUse(f.path);
     if (f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
     std::size_t got = 0;
@@ -296,15 +313,38 @@ void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out
 }
 
 void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_t> data) {
+    if (LastUsed != f.path) NoteFileUse(f.path);
     if (f.mode == OpenMode::Random && data.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
     if (f.readOnly) Raise(ErrPathFileAccess);
+    // A record is written whole or not at all: when the disk fills in the
+    // middle of it, the file is cut back to its old length (bytes beyond it
+    // are the only ones a full disk refuses), and the old bytes of a record
+    // that reached past the old end are put back.
+    struct stat st;
+    const long long oldSize = ::fstat(f.fd, &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+    std::string covered;
+    if (oldSize > offset && oldSize < offset + static_cast<long long>(data.size())) {
+        covered.resize(static_cast<std::size_t>(oldSize - offset));
+        if (::pread(f.fd, covered.data(), covered.size(), static_cast<off_t>(offset)) !=
+            static_cast<ssize_t>(covered.size()))
+            Raise(ErrDeviceIO);
+    }
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t n = ::pwrite(f.fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = sys::Pwrite(f.fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR) continue;
-            RaiseWriteError(errno);
+            const int err = errno;
+            if (done > 0 && oldSize >= 0) {
+                // Best effort: the error raised is the write's, whatever this finds.
+                const bool undone =
+                    (covered.empty() || sys::Pwrite(f.fd, covered.data(), covered.size(), static_cast<off_t>(offset)) ==
+                                            static_cast<ssize_t>(covered.size())) &&
+                    ::ftruncate(f.fd, static_cast<off_t>(oldSize)) == 0;
+                static_cast<void>(undone);
+            }
+            RaiseWriteError(err);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -312,7 +352,6 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
     if (f.mode == OpenMode::Random && data.size() < static_cast<std::size_t>(f.recordLength)) {
         // A short value written into a record at the end still makes a whole
         // record: the file grows with zeros to the record's end.
-        struct stat st;
         if (::fstat(f.fd, &st) == 0 && st.st_size < next && ::ftruncate(f.fd, static_cast<off_t>(next)) != 0)
             RaiseWriteError(errno);
     }

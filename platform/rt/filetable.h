@@ -169,6 +169,16 @@ void Put(int number, T v) {
     Files.Put(number, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(&v), sizeof v));
 }
 
+// The path of the file the program used last: opened (or tried to), read or
+// written on its number, copied, renamed or deleted; "" when none. Messages
+// about a failure name the file with it.
+const std::string& LastFileUsed();
+void NoteFileUse(std::string_view path);
+
+// `description` followed by ": " and the file used last, unless it names that
+// file already (or no file was used).
+std::string WithLastFileUsed(const std::string& description);
+
 // `count` bytes read as text at the current position (Binary files).
 std::string GetText(int number, std::size_t count);
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/rt/file_faults.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
@@ -155,7 +156,7 @@ Identity IdentityOf(const std::string& osPath) {
 
 bool ReadWhole(const std::string& osPath, std::string& text) {
     text.clear();
-    const int fd = ::open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = sys::Open(osPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     char buf[65536];
     for (;;) {
@@ -177,18 +178,18 @@ bool MakeFolders(const std::string& osFolder) {
     if (::stat(osFolder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
     const std::size_t k = osFolder.find_last_of('/');
     if (k != std::string::npos && k > 0 && !MakeFolders(osFolder.substr(0, k))) return false;
-    return ::mkdir(osFolder.c_str(), 0700) == 0 || errno == EEXIST;
+    return sys::Mkdir(osFolder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 bool WriteFileAtomically(const std::string& osPath, const std::string& text) {
     const std::string tmp = osPath + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = sys::Open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const char* p = text.data();
     std::size_t n = text.size();
     bool ok = true;
     while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
+        const ssize_t w = sys::Write(fd, p, n);
         if (w < 0) {
             if (errno == EINTR) continue;
             ok = false;
@@ -199,8 +200,8 @@ bool WriteFileAtomically(const std::string& osPath, const std::string& text) {
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), osPath.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmp.c_str());
+    if (ok && sys::Rename(tmp.c_str(), osPath.c_str()) != 0) ok = false;
+    if (!ok) sys::Unlink(tmp.c_str());
     return ok;
 }
 
@@ -240,7 +241,7 @@ void Modify(F change) {
     std::lock_guard<std::mutex> guard(c.mutex);
     if (!MakeFolders(osFolder)) return;
     const std::string lockPath = osFolder + "/" + LockName;
-    const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int lockFd = sys::Open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd < 0) return;
     while (::flock(lockFd, LOCK_EX) != 0 && errno == EINTR) {
     }

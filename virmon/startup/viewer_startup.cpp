@@ -73,7 +73,8 @@ std::string ProcessingErrorText(int number, const std::string& description) {
 }
 
 void ShowProcessingError(int number, const std::string& description) {
-    gui::MsgBox(ProcessingErrorText(number, description), gui::vbCritical | gui::vbOKOnly,
+    // A damaged, unreadable or unwritable file is named in the message.
+    gui::MsgBox(ProcessingErrorText(number, rt::WithLastFileUsed(description)), gui::vbCritical | gui::vbOKOnly,
                 common::LangText("ZOV4 İŞLEM HATASI", "ZOV4 PROCESSING ERROR"));
 }
 

@@ -1,0 +1,75 @@
+# The fuzz build (`./run fuzz`, into build-fuzz/): configured with clang and
+# -DZOV_FUZZ=ON, it builds the libraries the readers of outside files live in
+# and one libFuzzer program per target of tests/fuzz/ (fuzz_<name> in
+# build-fuzz/fuzz/), with the address and undefined-behaviour sanitizers.
+#
+# Clang's -fexec-charset takes only UTF-8, so narrow literals stay UTF-8 here:
+# message texts and letter tables differ from the real build. The normal build
+# replays the same corpus through the same targets (test_fuzz), so every input
+# also runs with the code-page literals.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "The fuzz build needs clang and libFuzzer: configure with -DCMAKE_CXX_COMPILER=clang++")
+endif()
+
+set(ZOV_FUZZ_SANITIZERS address,undefined)
+add_compile_options(-Wall -Wextra -g -O1 -fno-omit-frame-pointer
+                    -fsanitize=fuzzer-no-link,${ZOV_FUZZ_SANITIZERS} -fno-sanitize-recover=undefined)
+add_link_options(-fsanitize=${ZOV_FUZZ_SANITIZERS})
+if(ZOV_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+include(cmake/zov.cmake)
+
+zov_library(platform_rt DIRS platform/rt)
+target_link_libraries(platform_rt PUBLIC Threads::Threads)
+zov_library(common_base DIRS common/helpers common/geometry)
+target_link_libraries(common_base PUBLIC platform_rt)
+zov_library(model DIRS model)
+target_link_libraries(model PUBLIC common_base)
+
+# The demo generator makes the record-pass target's project.
+file(GLOB ZOV_FUZZ_DEMO_SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/demo/*.cpp)
+list(FILTER ZOV_FUZZ_DEMO_SRCS EXCLUDE REGEX "/zovdemo_main\\.cpp$")
+add_library(tools_demo_core STATIC ${ZOV_FUZZ_DEMO_SRCS})
+target_link_libraries(tools_demo_core PUBLIC model)
+target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+
+# The picture-as-text coder lives beside the window layer's picture.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
+find_package(OpenGL REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+set(CMAKE_AUTOMOC ON)
+zov_library(platform_gui DIRS platform/gui platform/gl platform/print platform/office)
+target_link_libraries(platform_gui PUBLIC platform_rt Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets
+                      Qt6::PrintSupport OpenGL::GL OpenGL::GLU PkgConfig::XLSXWRITER)
+add_library(picture_coder STATIC ${CMAKE_SOURCE_DIR}/common/picture/picture_text.cpp
+                                 ${CMAKE_SOURCE_DIR}/common/picture/picture_bits.cpp)
+target_link_libraries(picture_coder PUBLIC platform_gui)
+set(CMAKE_AUTOMOC OFF)
+
+# The ZUR library file's reader and writer have no window code.
+add_library(zur_library STATIC ${CMAKE_SOURCE_DIR}/zur/zur_library.cpp)
+target_include_directories(zur_library PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(zur_library PUBLIC platform_rt)
+
+# The quick model reset copies some hundred megabytes a run: without coverage
+# instrumentation, which would make every copied value a comparison to record.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_model_reset.cpp PROPERTIES
+                            COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+
+# One program per tests/fuzz/<name>_fuzz.cpp; the shared support files go into each.
+file(GLOB ZOV_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
+file(GLOB ZOV_FUZZ_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
+foreach(src ${ZOV_FUZZ_TARGETS})
+  get_filename_component(stem ${src} NAME_WE)
+  string(REGEX REPLACE "_fuzz$" "" name ${stem})
+  add_executable(fuzz_${name} ${src} ${ZOV_FUZZ_SUPPORT})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(fuzz_${name} PRIVATE ZOV_FUZZ_ENTRY)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE tools_demo_core model picture_coder zur_library)
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endforeach()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Writes the demo-made seeds of the fuzz corpus (corpus/<target>/demo-*) from a
+# small generated project: ./seed_corpus.sh <folder of zovdemo>. The
+# hand-made seeds (corpus/<target>/hand-*) and the regression inputs
+# (corpus/<target>/crash-*) are kept as they are.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=${1:?usage: seed_corpus.sh <folder of zovdemo>}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$bin/zovdemo" --program "$work/prog" --data "$work/data" --storeys 2 --bays-x 2 --bays-y 1 --name P.ZO4 >/dev/null
+p=$work/prog d=$work/data c=$here/corpus
+rs=$'\x1e'   # the targets' file separator
+seed() {   # seed <target> <name> <file>...: the files joined by the separator
+  mkdir -p "$c/$1"
+  local out=$c/$1/demo-$2 first=1
+  : >"$out"
+  shift 2
+  for f in "$@"; do
+    ((first)) || printf '%s' "$rs" >>"$out"
+    first=0
+    [[ -f $f ]] && cat "$f" >>"$out"
+  done
+}
+seed project_text zo4 "$d/P.ZO4" "$d/P.AKS"
+seed options_file ops "$d/P.OPS"
+seed code_table cod "$p/ZOV4.COD" "$p/FIYAT.BIL"
+seed catalogues program "$p/LOAD.USE" /dev/null /dev/null /dev/null "$p/ISOLATOR.DAT" "$p/ZOVprofil.lst"
+seed seismic_results ear "$d/P.EAR"
+seed storey_mass mass "$d/P.MASS"
+seed working_folder working "$p/WORKING.DIR" "$d/WORKING"
+seed stroke_font fon "$p/ROMANS.FON"
