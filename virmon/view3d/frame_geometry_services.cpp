@@ -2,12 +2,8 @@
 
 namespace virmon {
 
-void BuildBeamPanelList(std::int32_t&, std::int32_t) {}
 StandInBuilderState StandInBuilders;
 
-void BuildColumnList(std::int32_t& counter, std::int32_t number) {
-    if (number == 0 && StandInBuilders.WholeScene) StandInBuilders.WholeScene(counter);
-}
 void BuildPolygonColumnList(std::int32_t&, std::int32_t) {}
 void BuildBeamSecondList(std::int32_t&, std::int32_t) {}
 void BuildSlabList(std::int32_t&, std::int32_t) {}

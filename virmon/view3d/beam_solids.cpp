@@ -1,0 +1,208 @@
+// BuildBeamPanelList: one display list per beam, wall panel and slab beam.
+
+#include "virmon/view3d/beam_solids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "common/helpers/axis_geometry.h"
+#include "model/project/project_model.h"
+#include "virmon/view3d/face_shading.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/scene_extents.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view_colours.h"
+
+using namespace model;
+
+namespace virmon {
+
+void BeamHalfWidths(double width, double eccentricity, double& a, double& b) {
+    if (eccentricity > 0) {
+        b = eccentricity / 1000;
+        a = (width - eccentricity / 10) / 100;
+    } else if (eccentricity < 0) {
+        a = std::abs(eccentricity) / 1000;
+        b = (width + eccentricity / 10) / 100;
+    } else {
+        a = b = width / 200;
+    }
+}
+
+namespace {
+
+float StoreyLevel(int s) { return s >= 0 && s <= 100 ? ViewMembers.StoreyLevels[s] : 0.0f; }
+
+int StoreyOf(const BeamEntry& e) {
+    const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1000;
+    return static_cast<int>(std::floor(static_cast<double>(e.Number) / divisor));
+}
+
+bool IsMasonry(int material) {
+    return material >= 1 && material <= 10 && static_cast<int>(Model.MaterialTable[material].SteelClass) == 6;
+}
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    Rgb operator*(double f) const { return {r * f, g * f, b * f}; }
+};
+
+Rgb Slot(int item) {
+    const GlColour& c = Scene.GlColourTable[item];
+    return {c.Red, c.Green, c.Blue};
+}
+
+void Colour(const Rgb& c) {
+    Gl().Color3f(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
+}
+
+}  // namespace
+
+BeamSolidGeometry BeamGeometry(std::int32_t row) {
+    const BeamEntry& e = Model.BeamTable[row];
+    BeamSolidGeometry g;
+    BeamHalfWidths(e.Width, e.FaceOffset, g.HalfA, g.HalfB);
+    const int family = e.LineAxis / 1000;
+    g.StartX = common::AxisCrossX(e.LineAxis, e.StartAxis);
+    g.StartY = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    g.EndX = common::AxisCrossX(e.LineAxis, e.EndAxis);
+    g.EndY = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    g.Angle = common::VectorAngle(g.StartX, g.EndX, g.StartY, g.EndY);
+    const double s1 = family == 1 ? g.HalfA : g.HalfB, s2 = family == 1 ? g.HalfB : g.HalfA;
+    const double o1x = s1 * std::cos(g.Angle + 1.57), o1y = s1 * std::sin(g.Angle + 1.57);
+    const double o2x = s2 * std::cos(g.Angle + 4.712), o2y = s2 * std::sin(g.Angle + 4.712);
+    const bool panel = e.V15 > 0;
+    if (panel) {
+        double L = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
+        const double ux = L > 0 ? (g.EndX - g.StartX) / L : 0, uy = L > 0 ? (g.EndY - g.StartY) / L : 0;
+        g.StartX -= e.V37 / 1000.0 * ux;
+        g.StartY -= e.V37 / 1000.0 * uy;
+        g.EndX += e.V38 / 1000.0 * ux;
+        g.EndY += e.V38 / 1000.0 * uy;
+    }
+    g.CornerX[1] = g.StartX + o1x, g.CornerY[1] = g.StartY + o1y;
+    g.CornerX[2] = g.StartX + o2x, g.CornerY[2] = g.StartY + o2y;
+    g.CornerX[3] = g.EndX + o2x, g.CornerY[3] = g.EndY + o2y;
+    g.CornerX[4] = g.EndX + o1x, g.CornerY[4] = g.EndY + o1y;
+
+    const double gap = (Scene.View3DOptions & OptBeamTopFace) ? 0.0 : 0.01;
+    const double level = StoreyLevel(StoreyOf(e));
+    g.TopStart = e.StartLevel / 100.0 + level - gap;
+    g.TopEnd = e.EndLevel / 100.0 + level - gap;
+    g.BottomStart = g.TopStart - e.Depth / 100.0;
+    g.BottomEnd = g.TopEnd - e.Depth / 100.0;
+    if (row > Model.BeamCount) {
+        g.BottomStart -= 0.01;
+        g.BottomEnd -= 0.01;
+    }
+    if (panel) g.BottomStart = g.BottomEnd = std::min(g.BottomStart, g.BottomEnd);
+    return g;
+}
+
+namespace {
+
+void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
+                  const std::unordered_set<std::int32_t>& insufficient) {
+    const BeamEntry& e = Model.BeamTable[row];
+    const int storey = StoreyOf(e);
+    if (storey < 1 || !StoreyInView(storey)) return;
+    const bool panel = e.V15 > 0;
+    const BeamSolidGeometry g = BeamGeometry(row);
+
+    // Colour, each rule over the one before.
+    Rgb colour = Slot(GlBeam);
+    if (row > Model.BeamCount) {
+        const Rgb slab = Slot(GlSlab);
+        colour = {(colour.r + slab.r) / 2, (colour.g + slab.g) / 2, (colour.b + slab.b) / 2};
+    }
+    if (panel) colour = IsMasonry(e.MaterialNumber) ? Slot(GlBrickPanel) : Slot(GlPanel);
+    if (e.PerformanceCode > 100) colour = {0.4, 0.6, 0.7};
+    const bool failing = View3D.InsufficientMode && insufficient.count(e.Number) > 0;
+    if (failing) colour = {0.9, 0.6, 0.9};
+    if (number > 0 && Scene.HighlightBuild > 0) colour = {0.5, 1.0, 0.5};
+
+    const std::int32_t L = TakeMemberList(counter, number, MemberListIds.Beam, row);
+    if (number == 0 && static_cast<std::size_t>(row) < MemberListIds.BeamWall.size())
+        MemberListIds.BeamWall[static_cast<std::size_t>(row)] = 0;
+    const double length = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
+    RecordList(L, PickKind::Beam, row,
+               static_cast<float>(length / 2 + std::abs(g.TopStart - g.BottomStart) + std::abs(g.TopStart - g.TopEnd)),
+               static_cast<float>((g.StartX + g.EndX) / 2), static_cast<float>((g.StartY + g.EndY) / 2),
+               static_cast<float>((g.TopStart + g.TopEnd + g.BottomStart + g.BottomEnd) / 4));
+    if (failing && number == 0) ListAt(L).Insufficient = true;
+
+    OpenMemberList(L);
+    GlCalls& gl = Gl();
+    auto C = [&](int k, double level) { return ModelPoint{g.CornerX[k], level, g.CornerY[k]}; };
+    const double Ts = g.TopStart, Te = g.TopEnd, Bs = g.BottomStart, Be = g.BottomEnd;
+    gl.Begin(glc::Quads);
+    const int opts = Scene.View3DOptions;
+    if (!(opts & OptBeamTopFace) && (opts & OptFloorDrawing) && (opts & OptTransparentFloor))
+        Colour(Slot(GlSlab));
+    else
+        SetGlColour(colour.r, colour.g, colour.b);
+    MemberQuad(2, C(1, Ts), C(2, Ts), C(3, Te), C(4, Te));
+    Colour(colour * 0.4);
+    MemberQuad(2, C(1, Bs), C(2, Bs), C(3, Be), C(4, Be));
+    const double side = FaceShade(g.CornerX[1], g.CornerX[4], g.CornerY[1], g.CornerY[4]) * 0.3 + 0.5;
+    Colour(colour * side);
+    MemberQuad(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
+    MemberQuad(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
+
+    // End caps, reaching down to the haunches.
+    const double D = e.V9 / 100.0;
+    const double Es = D > 0 && e.V10 >= 1 ? D : 0, Ee = D > 0 && e.V11 >= 1 ? D : 0;
+    Colour(colour * (FaceShade(g.CornerX[1], g.CornerX[2], g.CornerY[1], g.CornerY[2]) * 0.3 + 0.5));
+    MemberQuad(2, C(1, Ts), C(1, Bs - Es), C(2, Bs - Es), C(2, Ts));
+    MemberQuad(2, C(4, Te), C(3, Te), C(3, Be - Ee), C(4, Be - Ee));
+
+    if (e.V9 >= 1 && !panel && length >= 0.1) {
+        // Support allowances of the result record are not kept; the default
+        // allowance stands for both ends.
+        const double allowance = 0.2, H = e.Depth / 100.0;
+        auto haunch = [&](int a, int b, int c, int d, double top, double bottom, double otherBottom, double len) {
+            const double t = std::min(len / 100.0 + allowance, length) / length;
+            const ModelPoint q2{g.CornerX[a] + (g.CornerX[b] - g.CornerX[a]) * t, 0,
+                                g.CornerY[a] + (g.CornerY[b] - g.CornerY[a]) * t};
+            const ModelPoint q1{g.CornerX[c] + (g.CornerX[d] - g.CornerX[c]) * t, 0,
+                                g.CornerY[c] + (g.CornerY[d] - g.CornerY[c]) * t};
+            const double lv = bottom + (otherBottom - bottom) * t;
+            auto at = [](ModelPoint p, double level) { return ModelPoint{p.X, level, p.Y}; };
+            Colour(colour * side);
+            MemberQuad(2, C(a, top), C(a, bottom - D), at(q2, lv), at(q2, lv + H));
+            MemberQuad(2, C(c, top), C(c, bottom - D), at(q1, lv), at(q1, lv + H));
+            Colour(colour * 0.45);
+            MemberQuad(2, C(c, bottom - D), at(q1, lv), at(q2, lv), C(a, bottom - D));
+        };
+        if (e.V10 >= 1) haunch(2, 3, 1, 4, Ts, Bs, Be, e.V10);
+        if (e.V11 >= 1) haunch(3, 2, 4, 1, Te, Be, Bs, e.V11);
+    }
+    gl.End();
+    CloseMemberList();
+}
+
+}  // namespace
+
+void BuildBeamPanelList(std::int32_t& counter, std::int32_t number) {
+    if (StandInBuilders.WholeScene) {
+        if (number == 0) return;  // the stand-in scene holds the beams
+    }
+    const std::unordered_set<std::int32_t> insufficient =
+        View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
+    if (number > 0) {
+        if (number <= 30001) BuildOneBeam(counter, number, number, insufficient);
+        return;
+    }
+    if (MemberListIds.BeamWall.size() < 30002) MemberListIds.BeamWall.assign(30002, 0);
+    else std::fill(MemberListIds.BeamWall.begin(), MemberListIds.BeamWall.end(), 0);
+    for (std::int32_t r = 1; r <= 30001; ++r) {
+        if (Model.BeamTable[r].Number == 0) break;
+        BuildOneBeam(counter, 0, r, insufficient);
+    }
+}
+
+}  // namespace virmon
