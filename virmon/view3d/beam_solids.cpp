@@ -46,20 +46,6 @@ bool IsMasonry(int material) {
     return material >= 1 && material <= 10 && static_cast<int>(Model.MaterialTable[material].SteelClass) == 6;
 }
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-    Rgb operator*(double f) const { return {r * f, g * f, b * f}; }
-};
-
-Rgb Slot(int item) {
-    const GlColour& c = Scene.GlColourTable[item];
-    return {c.Red, c.Green, c.Blue};
-}
-
-void Colour(const Rgb& c) {
-    Gl().Color3f(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
-}
-
 }  // namespace
 
 BeamSolidGeometry BeamGeometry(std::int32_t row) {
@@ -114,12 +100,12 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
     const BeamSolidGeometry g = BeamGeometry(row);
 
     // Colour, each rule over the one before.
-    Rgb colour = Slot(GlBeam);
+    Rgb colour = ColourSlot(GlBeam);
     if (row > Model.BeamCount) {
-        const Rgb slab = Slot(GlSlab);
+        const Rgb slab = ColourSlot(GlSlab);
         colour = {(colour.r + slab.r) / 2, (colour.g + slab.g) / 2, (colour.b + slab.b) / 2};
     }
-    if (panel) colour = IsMasonry(e.MaterialNumber) ? Slot(GlBrickPanel) : Slot(GlPanel);
+    if (panel) colour = IsMasonry(e.MaterialNumber) ? ColourSlot(GlBrickPanel) : ColourSlot(GlPanel);
     if (e.PerformanceCode > 100) colour = {0.4, 0.6, 0.7};
     const bool failing = View3D.InsufficientMode && insufficient.count(e.Number) > 0;
     if (failing) colour = {0.9, 0.6, 0.9};
@@ -142,21 +128,21 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
     gl.Begin(glc::Quads);
     const int opts = Scene.View3DOptions;
     if (!(opts & OptBeamTopFace) && (opts & OptFloorDrawing) && (opts & OptTransparentFloor))
-        Colour(Slot(GlSlab));
+        GlColour3(ColourSlot(GlSlab));
     else
         SetGlColour(colour.r, colour.g, colour.b);
     MemberQuad(2, C(1, Ts), C(2, Ts), C(3, Te), C(4, Te));
-    Colour(colour * 0.4);
+    GlColour3(colour * 0.4);
     MemberQuad(2, C(1, Bs), C(2, Bs), C(3, Be), C(4, Be));
     const double side = FaceShade(g.CornerX[1], g.CornerX[4], g.CornerY[1], g.CornerY[4]) * 0.3 + 0.5;
-    Colour(colour * side);
+    GlColour3(colour * side);
     MemberQuad(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
     MemberQuad(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
 
     // End caps, reaching down to the haunches.
     const double D = e.V9 / 100.0;
     const double Es = D > 0 && e.V10 >= 1 ? D : 0, Ee = D > 0 && e.V11 >= 1 ? D : 0;
-    Colour(colour * (FaceShade(g.CornerX[1], g.CornerX[2], g.CornerY[1], g.CornerY[2]) * 0.3 + 0.5));
+    GlColour3(colour * (FaceShade(g.CornerX[1], g.CornerX[2], g.CornerY[1], g.CornerY[2]) * 0.3 + 0.5));
     MemberQuad(2, C(1, Ts), C(1, Bs - Es), C(2, Bs - Es), C(2, Ts));
     MemberQuad(2, C(4, Te), C(3, Te), C(3, Be - Ee), C(4, Be - Ee));
 
@@ -172,10 +158,10 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
                                 g.CornerY[c] + (g.CornerY[d] - g.CornerY[c]) * t};
             const double lv = bottom + (otherBottom - bottom) * t;
             auto at = [](ModelPoint p, double level) { return ModelPoint{p.X, level, p.Y}; };
-            Colour(colour * side);
+            GlColour3(colour * side);
             MemberQuad(2, C(a, top), C(a, bottom - D), at(q2, lv), at(q2, lv + H));
             MemberQuad(2, C(c, top), C(c, bottom - D), at(q1, lv), at(q1, lv + H));
-            Colour(colour * 0.45);
+            GlColour3(colour * 0.45);
             MemberQuad(2, C(c, bottom - D), at(q1, lv), at(q2, lv), C(a, bottom - D));
         };
         if (e.V10 >= 1) haunch(2, 3, 1, 4, Ts, Bs, Be, e.V10);

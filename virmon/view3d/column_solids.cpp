@@ -70,20 +70,6 @@ IsolatorSplit SplitAroundIsolator(double top, double bottom, double storedBottom
 
 namespace {
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-    Rgb operator*(double f) const { return {r * f, g * f, b * f}; }
-};
-
-Rgb Slot(int item) {
-    const GlColour& c = Scene.GlColourTable[item];
-    return {c.Red, c.Green, c.Blue};
-}
-
-void Colour(const Rgb& c) {
-    Gl().Color3f(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
-}
-
 float StoreyLevel(int s) { return s >= 0 && s <= 100 ? ViewMembers.StoreyLevels[s] : 0.0f; }
 
 // The section outline at the node, as plan points 1..n (m), with the outline
@@ -151,7 +137,7 @@ void Prism(ColumnWork& w, double T, double B) {
     for (int i = 1; i <= o.n; ++i) {
         const std::size_t a = static_cast<std::size_t>(i), b = a + 1;
         const double v = FaceShade(o.x[a], o.x[b], o.y[a], o.y[b]);
-        Colour(w.side * (w.h * (0.3 * v + 0.5)));
+        GlColour3(w.side * (w.h * (0.3 * v + 0.5)));
         MemberQuad(3, at(i, T, false), at(i, B, true), at(i + 1, B, true), at(i + 1, T, false));
     }
     gl.End();
@@ -162,11 +148,11 @@ void Prism(ColumnWork& w, double T, double B) {
     if (w.zur) w.side = w.kept;
     const int opts = Scene.View3DOptions;
     if ((opts & OptFloorDrawing) && (opts & OptTransparentFloor) && !(opts & OptColumnTopFace))
-        Colour(Slot(GlSlab) * w.h);
+        GlColour3(ColourSlot(GlSlab) * w.h);
     else
         SetGlColour(w.side.r * w.h, w.side.g * w.h, w.side.b * w.h);
     EndFace(w, T, 0, 0);
-    Colour(w.side * 0.4);
+    GlColour3(w.side * 0.4);
     EndFace(w, B, w.dx, w.dy);
 }
 
@@ -194,19 +180,19 @@ void IsolatorBand(const ColumnWork& w, double X, double Y, const IsolatorSplit& 
     }
     rx[static_cast<std::size_t>(n) + 1] = rx[1];
     ry[static_cast<std::size_t>(n) + 1] = ry[1];
-    const Rgb iso = Slot(GlIsolator);
+    const Rgb iso = ColourSlot(GlIsolator);
     GlCalls& gl = Gl();
     gl.Begin(glc::Quads);
     for (int i = 1; i <= n; ++i) {
         const std::size_t a = static_cast<std::size_t>(i), b = a + 1;
         const double v = FaceShade(rx[a], rx[b], ry[a], ry[b]);
-        Colour(iso * (w.h * (0.3 * v + 0.6)));
+        GlColour3(iso * (w.h * (0.3 * v + 0.6)));
         MemberQuad(3, {rx[a], y1, ry[a]}, {rx[a], y2, ry[a]}, {rx[b], y2, ry[b]}, {rx[b], y1, ry[b]});
     }
     gl.End();
     // The plates: four-sided outlines as quadrilaterals (also in the DXF),
     // others as polygons.
-    Colour({iso.r + 0.3, iso.g + 0.3, iso.b + 0.3});
+    GlColour3({iso.r + 0.3, iso.g + 0.3, iso.b + 0.3});
     gl.Begin(n == 4 ? glc::Quads : glc::Polygon);
     for (int j = 0; j <= 5; ++j) {
         const double z = s.Position == 1 ? s.BandTop - 0.06 * j : s.BandBottom + 0.06 * j;
@@ -281,9 +267,9 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
     }
 
     // Colours.
-    w.side = Slot(GlColumn) * (link ? 0.7 : 1.0);
+    w.side = ColourSlot(GlColumn) * (link ? 0.7 : 1.0);
     const int mat = e.MaterialNumber;
-    if (mat > 0 && mat <= 10 && static_cast<int>(Model.MaterialTable[mat].SteelClass) == 6) w.side = Slot(GlBrickColumn);
+    if (mat > 0 && mat <= 10 && static_cast<int>(Model.MaterialTable[mat].SteelClass) == 6) w.side = ColourSlot(GlBrickColumn);
     if (e.PerformanceCode > 100) {
         w.zur = true;
         w.kept = w.side;

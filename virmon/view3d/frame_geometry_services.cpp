@@ -4,7 +4,6 @@ namespace virmon {
 
 StandInBuilderState StandInBuilders;
 
-void BuildPolygonColumnList(std::int32_t&, std::int32_t) {}
 void BuildBeamSecondList(std::int32_t&, std::int32_t) {}
 void BuildSlabList(std::int32_t&, std::int32_t) {}
 void BuildContinuousFootingList(std::int32_t&, std::int32_t) {}

@@ -69,6 +69,15 @@ void MemberQuad(std::int32_t layer, const ModelPoint& a, const ModelPoint& b, co
     MemberDxfFace(layer, a, b, c, d);
 }
 
+Rgb ColourSlot(int item) {
+    const GlColour& c = Scene.GlColourTable[item];
+    return {c.Red, c.Green, c.Blue};
+}
+
+void GlColour3(const Rgb& c) {
+    Gl().Color3f(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b));
+}
+
 std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds) {
     std::unordered_set<std::int32_t> numbers;
     const auto& s = model::SaveState;

@@ -55,6 +55,16 @@ void MemberQuad(std::int32_t layer, const ModelPoint& a, const ModelPoint& b, co
 void MemberDxfFace(std::int32_t layer, const ModelPoint& a, const ModelPoint& b, const ModelPoint& c,
                    const ModelPoint& d);
 
+// A colour of the builders (components 0 to 1).
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    Rgb operator*(double f) const { return {r * f, g * f, b * f}; }
+};
+// Colour item `item` of the 3D colour table.
+Rgb ColourSlot(int item);
+// glColor3f of the colour, as it stands.
+void GlColour3(const Rgb& c);
+
 // Member numbers that the insufficient-member list marks (mark 1 or more)
 // under one of the list's kind codes.
 std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds);
