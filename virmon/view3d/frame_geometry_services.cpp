@@ -4,7 +4,6 @@ namespace virmon {
 
 StandInBuilderState StandInBuilders;
 
-void BuildBeamSecondList(std::int32_t&, std::int32_t) {}
 void BuildSlabList(std::int32_t&, std::int32_t) {}
 void BuildContinuousFootingList(std::int32_t&, std::int32_t) {}
 void BuildSingleFootingList(std::int32_t&, std::int32_t) {}
@@ -18,6 +17,5 @@ void BuildSteelTrussLists(std::int32_t&, std::int32_t, std::int32_t) {}
 void BuildSteelPlateLists(std::int32_t&, std::int32_t, std::int32_t) {}
 void BuildSteelConnectionLists(std::int32_t&, std::int32_t) {}
 void BuildSteelDetailLists(std::int32_t&, std::int32_t) {}
-std::int32_t BeamSecondListId(std::int32_t) { return 0; }
 
 }  // namespace virmon
