@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
 #include "virmon/view3d/face_shading.h"
@@ -91,6 +94,55 @@ BeamSolidGeometry BeamGeometry(std::int32_t row) {
 
 namespace {
 
+// The member along its arc: top, two side walls and two caps over 16
+// segments, no bottom and nothing for the DXF. False when the arc cannot
+// be made (the straight solid stands in).
+bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colour) {
+    const int family = e.LineAxis / 1000;
+    double a = g.HalfA, b = g.HalfB;
+    if (e.V16 >= 1) std::swap(a, b);
+    double bulge = e.V16 / 1000.0;
+    if (family == 1) bulge = -bulge;
+    std::int32_t n = 16;
+    const std::int32_t K = common::ArcPoints(g.StartX, g.StartY, g.EndX, g.EndY, bulge, a, b, n);
+    if (K != 2 * (n + 1)) return false;
+    std::vector<double> px(static_cast<std::size_t>(K) + 1), py(static_cast<std::size_t>(K) + 1);
+    const bool reversed = (family == 1 && e.V16 < 0) || (family == 2 && e.V16 >= 1);
+    for (int i = 1; i <= K; ++i) {
+        const int from = reversed ? K + 1 - i : i;
+        px[static_cast<std::size_t>(i)] = common::ArcLists.ArcX[from];
+        py[static_cast<std::size_t>(i)] = common::ArcLists.ArcY[from];
+    }
+    auto P = [&](int i, double level) {
+        return ModelPoint{px[static_cast<std::size_t>(i)], level, py[static_cast<std::size_t>(i)]};
+    };
+    auto shade = [&](int i, int j, double base) {
+        return FaceShade(px[static_cast<std::size_t>(i)], px[static_cast<std::size_t>(j)], py[static_cast<std::size_t>(i)],
+                         py[static_cast<std::size_t>(j)]) * 0.3 + base;
+    };
+    const double dz = (g.TopEnd - g.TopStart) / n, db = (g.BottomEnd - g.BottomStart) / n;
+    GlCalls& gl = Gl();
+    gl.Begin(glc::Quads);
+    SetGlColour(colour.r, colour.g, colour.b);
+    for (int i = 1; i <= n; ++i) {
+        const double z = g.TopStart + dz * (i - 1);
+        MemberQuad(0, P(i, z), P(i + 1, z + dz), P(K - i, z + dz), P(K + 1 - i, z));
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int i = 1; i <= n; ++i) {
+            const int p = side == 0 ? i : K + 1 - i, q = side == 0 ? i + 1 : K - i;
+            const double z = g.TopStart + dz * (i - 1), y = g.BottomStart + db * (i - 1);
+            GlColour3(colour * shade(p, q, 0.5));
+            MemberQuad(0, P(p, y), P(q, y + db), P(q, z + dz), P(p, z));
+        }
+    GlColour3(colour * shade(1, K, 0.45));
+    MemberQuad(0, P(1, g.TopStart), P(1, g.BottomStart), P(K, g.BottomStart), P(K, g.TopStart));
+    GlColour3(colour * shade(n + 1, n + 2, 0.45));
+    MemberQuad(0, P(n + 1, g.TopEnd), P(n + 2, g.TopEnd), P(n + 2, g.BottomEnd), P(n + 1, g.BottomEnd));
+    gl.End();
+    return true;
+}
+
 void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
                   const std::unordered_set<std::int32_t>& insufficient) {
     const BeamEntry& e = Model.BeamTable[row];
@@ -122,6 +174,10 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
     if (failing && number == 0) ListAt(L).Insufficient = true;
 
     OpenMemberList(L);
+    if (e.V16 != 0 && CurvedSolid(e, g, colour)) {
+        CloseMemberList();
+        return;
+    }
     GlCalls& gl = Gl();
     auto C = [&](int k, double level) { return ModelPoint{g.CornerX[k], level, g.CornerY[k]}; };
     const double Ts = g.TopStart, Te = g.TopEnd, Bs = g.BottomStart, Be = g.BottomEnd;

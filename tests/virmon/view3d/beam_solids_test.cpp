@@ -184,3 +184,40 @@ TEST_F(BeamSolids, TheTransparentFloorGivesTheTopTheSlabColourUnlessTopFacesAreS
 }
 
 }  // namespace
+
+namespace {
+
+using namespace virmon;
+
+TEST_F(BeamSolids, ACurvedBeamIsSixteenSegmentsBentToTheSideOfItsSign) {
+    double apex[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        SetUp();
+        AddBeam(1, 1).V16 = static_cast<std::int16_t>(k == 0 ? 1000 : -1000);  // a 1 m bulge
+        std::int32_t counter = 1;
+        int faces = 0;
+        ScopedGlRecorder rec;
+        BuildBeamPanelList(counter, 0);
+        faces = static_cast<int>(rec.Recorder.Named("Vertex").size() / 4);
+        EXPECT_EQ(faces, 16 + 32 + 2);
+        const auto b = rec.Recorder.Blocks();
+        ASSERT_EQ(b.size(), 1u);
+        // The top's mid segment lies about 1 m off the chord.
+        const auto& v = b[0].Vertices[4 * 8];
+        apex[k] = v[2];
+        EXPECT_NEAR(std::abs(v[2]), 1.0, 0.2);
+        // Side walls between 0.5 and 0.8 of the colour, caps between 0.45 and 0.75.
+        const GlColour beam = Scene.GlColourTable[GlBeam];
+        for (std::size_t i = 4 * 16; i < 4 * 48; i += 4) {
+            EXPECT_GE(b[0].Colours[i][0], 0.5 * beam.Red - 1e-6);
+            EXPECT_LE(b[0].Colours[i][0], 0.8 * beam.Red + 1e-6);
+        }
+        for (std::size_t i = 4 * 48; i < 4 * 50; i += 4) {
+            EXPECT_GE(b[0].Colours[i][0], 0.45 * beam.Red - 1e-6);
+            EXPECT_LE(b[0].Colours[i][0], 0.75 * beam.Red + 1e-6);
+        }
+    }
+    EXPECT_LT(apex[0] * apex[1], 0);
+}
+
+}  // namespace
