@@ -15,6 +15,7 @@
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/panel_openings.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
@@ -88,7 +89,22 @@ BeamSolidGeometry BeamGeometry(std::int32_t row) {
         g.BottomStart -= 0.01;
         g.BottomEnd -= 0.01;
     }
-    if (panel) g.BottomStart = g.BottomEnd = std::min(g.BottomStart, g.BottomEnd);
+    if (panel) {
+        g.BottomStart = g.BottomEnd = std::min(g.BottomStart, g.BottomEnd);
+        g.PanelHeight = e.Depth / 100.0;
+        if (View3D.StoreyLimitedView == 0 || Model.CurrentStorey == -1 || Scene.OnlySelectedStorey == 0) {
+            const float d1 = static_cast<float>(g.TopStart - g.BottomStart), d2 = static_cast<float>(g.TopEnd - g.BottomEnd);
+            g.PanelExtra = std::min(d1, d2) - g.PanelHeight;
+            g.PanelHeight = std::min(d1, d2);
+        } else if (Model.CurrentStorey >= 1) {
+            const double floor = StoreyLevel(Scene.BuildStorey - 1);
+            g.BottomStart = std::max(g.BottomStart, floor);
+            g.BottomEnd = std::max(g.BottomEnd, floor);
+            const double h = (g.TopStart - g.BottomStart + g.TopEnd - g.BottomEnd) / 2;
+            g.PanelExtra = h - g.PanelHeight;
+            g.PanelHeight = h;
+        }
+    }
     return g;
 }
 
@@ -144,7 +160,8 @@ bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colo
 }
 
 void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
-                  const std::unordered_set<std::int32_t>& insufficient) {
+                  const std::unordered_set<std::int32_t>& insufficient,
+                  const std::unordered_map<std::int32_t, std::vector<PanelOpening>>& openings) {
     const BeamEntry& e = Model.BeamTable[row];
     const int storey = StoreyOf(e);
     if (storey < 1 || !StoreyInView(storey)) return;
@@ -173,6 +190,11 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
                static_cast<float>((g.TopStart + g.TopEnd + g.BottomStart + g.BottomEnd) / 4));
     if (failing && number == 0) ListAt(L).Insufficient = true;
 
+    std::vector<PanelPiece> pieces;
+    if (panel) {
+        const auto own = openings.find(row);
+        if (own != openings.end()) pieces = CutPanel(g, g.PanelHeight, g.PanelExtra, own->second);
+    }
     OpenMemberList(L);
     if (e.V16 != 0 && CurvedSolid(e, g, colour)) {
         CloseMemberList();
@@ -188,12 +210,16 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
     else
         SetGlColour(colour.r, colour.g, colour.b);
     MemberQuad(2, C(1, Ts), C(2, Ts), C(3, Te), C(4, Te));
-    GlColour3(colour * 0.4);
-    MemberQuad(2, C(1, Bs), C(2, Bs), C(3, Be), C(4, Be));
     const double side = FaceShade(g.CornerX[1], g.CornerX[4], g.CornerY[1], g.CornerY[4]) * 0.3 + 0.5;
-    GlColour3(colour * side);
-    MemberQuad(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
-    MemberQuad(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
+    if (pieces.empty()) {
+        GlColour3(colour * 0.4);
+        MemberQuad(2, C(1, Bs), C(2, Bs), C(3, Be), C(4, Be));
+        GlColour3(colour * side);
+        MemberQuad(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
+        MemberQuad(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
+    } else {
+        DrawPanelPieces(g, pieces, colour);
+    }
 
     // End caps, reaching down to the haunches.
     const double D = e.V9 / 100.0;
@@ -224,6 +250,7 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
         if (e.V11 >= 1) haunch(3, 2, 4, 1, Te, Be, Bs, e.V11);
     }
     gl.End();
+    DrawPanelPanes(g, pieces);
     CloseMemberList();
 }
 
@@ -236,14 +263,15 @@ void BuildBeamPanelList(std::int32_t& counter, std::int32_t number) {
     const std::unordered_set<std::int32_t> insufficient =
         View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
     if (number > 0) {
-        if (number <= 30001) BuildOneBeam(counter, number, number, insufficient);
+        if (number <= 30001) BuildOneBeam(counter, number, number, insufficient, PanelOpeningsByRow());
         return;
     }
     if (MemberListIds.BeamWall.size() < 30002) MemberListIds.BeamWall.assign(30002, 0);
     else std::fill(MemberListIds.BeamWall.begin(), MemberListIds.BeamWall.end(), 0);
+    const auto openings = PanelOpeningsByRow();
     for (std::int32_t r = 1; r <= 30001; ++r) {
         if (Model.BeamTable[r].Number == 0) break;
-        BuildOneBeam(counter, 0, r, insufficient);
+        BuildOneBeam(counter, 0, r, insufficient, openings);
     }
 }
 

@@ -15,6 +15,9 @@ struct BeamSolidGeometry {
     double Angle = 0;                    // radians, start towards end
     double CornerX[5] = {}, CornerY[5] = {};  // C1..C4 (index 1..4)
     double TopStart = 0, TopEnd = 0, BottomStart = 0, BottomEnd = 0;
+    // Panels: the height the openings are measured in and the extra height
+    // below the panel's own (m).
+    double PanelHeight = 0, PanelExtra = 0;
 };
 
 // The geometry of row `row` (a frame beam, a panel or a slab beam).
