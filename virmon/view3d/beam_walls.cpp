@@ -2,6 +2,8 @@
 
 #include "virmon/view3d/beam_walls.h"
 
+#include "virmon/view3d/beam_wall_openings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -59,7 +61,8 @@ std::map<BeamKey, std::int32_t> BeamsByPlace() {
 }
 
 void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
-                  const std::unordered_set<std::int32_t>& insufficient, const std::map<BeamKey, std::int32_t>& places) {
+                  const std::unordered_set<std::int32_t>& insufficient, const std::map<BeamKey, std::int32_t>& places,
+                  const std::unordered_map<std::int32_t, std::vector<BeamWallOpening>>& openings) {
     const BeamEntry& e = Model.BeamTable[row];
     if (e.V17 == 0) return;
     const int st = BeamStorey(e);
@@ -82,10 +85,12 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
     const double level = StoreyLevel(st);
     const double Zs = level + e.StartLevel / 100.0, Ze = level + e.EndLevel / 100.0;
     double Ts = Zs + H / 100, Te = Ze + H / 100;
+    bool underBeam = false;
     if (up) {
         const auto above = places.find(BeamKey{st + 1, e.LineAxis, std::min(e.StartAxis, e.EndAxis),
                                                std::max(e.StartAxis, e.EndAxis)});
         if (above != places.end()) {
+            underBeam = true;
             const BeamEntry& j = Model.BeamTable[above->second];
             if (j.StartLevel != j.EndLevel) {
                 // The beam above may run the other way.
@@ -120,24 +125,59 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
         if (Scene.HighlightBuild > 0 && number > 0) colour = {1.0, 0.8, 0.4};
     }
     const int layer = t < 3 ? 5 : 4;
+    const bool highlight = Scene.HighlightBuild > 0 && number > 0;
+    WallFrame w;
+    w.P1x = x1, w.P1y = y1, w.P2x = x2, w.P2y = y2;
+    w.L = std::hypot(x2 - x1, y2 - y1);
+    w.ux = w.L > 0 ? (x2 - x1) / w.L : 0, w.uy = w.L > 0 ? (y2 - y1) / w.L : 0;
+    w.oAx = oAx, w.oAy = oAy, w.oBx = oBx, w.oBy = oBy;
+    w.Zs = Zs, w.Ze = Ze, w.Ts = Ts, w.Te = Te, w.H = H / 100;
+    w.kb = w.L > 0 ? (Ze - Zs) / w.L : 0;
+    w.kt = w.L > 0 && up && underBeam ? (Te - Ts) / w.L : 0;
+    std::vector<BeamWallOpening> cut, closed;
+    const std::int32_t key = row <= Model.BeamCount ? row : 27000 + row - Model.BeamCount;
+    if (const auto own = openings.find(key); own != openings.end())
+        for (const BeamWallOpening& o : own->second) (o.Closed ? closed : cut).push_back(o);
+    // A wall on a curved beam is drawn along the beam's chord.
     auto at = [](const ModelPoint& p, double lv) { return ModelPoint{p.X, lv, p.Y}; };
     gl.Begin(glc::Quads);
-    const double s = 0.5 + 0.3 * FaceShade(A1.X, A2.X, A1.Y, A2.Y);
-    GlColour3(colour * s);
-    MemberQuad(layer, at(B1, Zs), at(B2, Ze), at(B2, Te), at(B1, Ts));
-    GlColour3(colour * s);
-    MemberQuad(layer, at(A1, Zs), at(A1, Ts), at(A2, Te), at(A2, Ze));
-    if (t > 2) {
-        SetGlColour(colour.r, colour.g, colour.b);
-        MemberQuad(layer, at(A1, Ts), at(B1, Ts), at(B2, Te), at(A2, Te));
-        const double s2 = 0.5 + 0.3 * FaceShade(A1.X, B1.X, A1.Y, B1.Y);
-        GlColour3(colour * s2);
-        MemberQuad(layer, at(A1, Zs), at(B1, Zs), at(B1, Ts), at(A1, Ts));
-        GlColour3(colour * s2);
-        MemberQuad(layer, at(A2, Ze), at(A2, Te), at(B2, Te), at(B2, Ze));
+    if (!closed.empty()) {
+        // The blocks are opaque even in a see-through wall.
+        if (transparent) {
+            gl.End();
+            gl.Disable(glc::Blend);
+            gl.Begin(glc::Quads);
+        }
+        DrawClosedOpenings(w, closed, highlight ? 0.95 : 0.75);
+        if (transparent) {
+            gl.End();
+            gl.Enable(glc::Blend);
+            gl.Begin(glc::Quads);
+        }
+    }
+    std::vector<WallPiece> pieces;
+    if (!cut.empty()) pieces = CutBeamWall(w, cut);
+    if (cut.empty()) {
+        const double s = 0.5 + 0.3 * FaceShade(A1.X, A2.X, A1.Y, A2.Y);
+        GlColour3(colour * s);
+        MemberQuad(layer, at(B1, Zs), at(B2, Ze), at(B2, Te), at(B1, Ts));
+        GlColour3(colour * s);
+        MemberQuad(layer, at(A1, Zs), at(A1, Ts), at(A2, Te), at(A2, Ze));
+        if (t > 2) {
+            SetGlColour(colour.r, colour.g, colour.b);
+            MemberQuad(layer, at(A1, Ts), at(B1, Ts), at(B2, Te), at(A2, Te));
+            const double s2 = 0.5 + 0.3 * FaceShade(A1.X, B1.X, A1.Y, B1.Y);
+            GlColour3(colour * s2);
+            MemberQuad(layer, at(A1, Zs), at(B1, Zs), at(B1, Ts), at(A1, Ts));
+            GlColour3(colour * s2);
+            MemberQuad(layer, at(A2, Ze), at(A2, Te), at(B2, Te), at(B2, Ze));
+        }
+    } else {
+        DrawWallPieces(w, pieces, colour, layer);
     }
     gl.End();
     if (transparent) gl.Disable(glc::Blend);
+    DrawWallPanes(w, pieces, highlight);
     CloseMemberList();
 }
 
@@ -170,12 +210,13 @@ void BuildBeamSecondList(std::int32_t& counter, std::int32_t number) {
         View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
     const std::map<BeamKey, std::int32_t> places = BeamsByPlace();
     if (number > 0) {
-        if (number <= 30001) BuildOneWall(counter, number, number, insufficient, places);
+        if (number <= 30001) BuildOneWall(counter, number, number, insufficient, places, BeamWallOpeningsByKey());
         return;
     }
+    const auto openings = BeamWallOpeningsByKey();
     for (std::int32_t r = 1; r <= 30001; ++r) {
         if (Model.BeamTable[r].Number == 0) break;
-        BuildOneWall(counter, 0, r, insufficient, places);
+        BuildOneWall(counter, 0, r, insufficient, places, openings);
     }
 }
 

@@ -196,3 +196,133 @@ TEST_F(BeamWalls, AFullBeamBuildForgetsTheWallLists) {
 }
 
 }  // namespace
+
+#include "virmon/view3d/beam_wall_openings.h"
+
+namespace {
+
+using namespace virmon;
+
+class BeamWallOpenings : public BeamWalls {
+protected:
+    static void AddOpening(int k, int type, double start, double width, double sill, double height, int kind = 1) {
+        auto& o = model::Model.OpeningTable[k];
+        o.V1 = 1;
+        o.V2 = static_cast<std::uint8_t>(kind);
+        o.V3 = static_cast<std::int16_t>(start);
+        o.V4 = static_cast<std::int16_t>(width);
+        o.V5 = static_cast<std::int16_t>(sill);
+        o.V6 = static_cast<std::int16_t>(height);
+        o.V7 = static_cast<std::int16_t>(type);
+    }
+    // The wall of a 5 m beam at level 3.0, 2.80 m high.
+    static WallFrame Frame() {
+        WallFrame w;
+        w.P2x = 5, w.L = 5, w.ux = 1;
+        w.oAy = 0.095, w.oBy = -0.095;
+        w.Zs = w.Ze = 3.0;
+        w.Ts = w.Te = 5.8;
+        w.H = 2.8;
+        return w;
+    }
+    static std::vector<WallPiece> Cut(std::vector<BeamWallOpening> o) { return CutBeamWall(Frame(), std::move(o)); }
+};
+
+TEST_F(BeamWallOpenings, AClosedOpeningIsAGreyBlockThroughThePlainBox) {
+    AddWall(1, 1, 20, 280);
+    AddOpening(1, 2, 100, 90, 0, 210);
+    StartDxf();
+    std::int32_t counter = 1;
+    const auto b = Build(counter, 0);
+    ASSERT_EQ(b.size(), 1u);
+    ASSERT_EQ(b[0].Vertices.size(), 4u * (5 + 5));
+    // The block's top: 1.00 to 1.90, 2.10 high, 1 % proud of the faces.
+    EXPECT_NEAR(b[0].Vertices[0][0], 1.0, 1e-4);
+    EXPECT_NEAR(b[0].Vertices[2][0], 1.9, 1e-4);
+    EXPECT_NEAR(b[0].Vertices[0][1], 5.1, 1e-6);
+    EXPECT_NEAR(b[0].Vertices[0][2], 0.095 * 1.01, 1e-5);
+    EXPECT_NEAR(b[0].Colours[0][0], 0.75, 1e-6);
+    EXPECT_EQ(Faces(), 5);  // the box only
+}
+
+TEST_F(BeamWallOpenings, TheBlockOfASeeThroughWallIsOpaque) {
+    AddWall(1, 1, 2, 280);
+    AddOpening(1, 2, 100, 90, 0, 210);
+    std::int32_t counter = 1;
+    RecordingGlCalls calls;
+    Build(counter, 0, &calls);
+    std::vector<std::string> order;
+    for (const GlCall& c : calls.Calls)
+        if (c.Name == "Enable" || c.Name == "Disable") order.push_back(c.Name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Enable", "Disable", "Enable", "Disable"}));
+}
+
+TEST_F(BeamWallOpenings, AWindowCutsTheWallIntoThreeSegmentsWithPanes) {
+    const auto p = Cut({{100, 120, 90, 120}});
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_NEAR(p[0].EndX, 1.0, 1e-9);
+    EXPECT_EQ(p[1].Parts, 2);
+    EXPECT_EQ(p[1].Glass, 1);
+    EXPECT_NEAR(p[1].TopStart[1], 3.9, 1e-9);
+    EXPECT_NEAR(p[1].BaseStart[2], 5.1, 1e-9);
+    EXPECT_NEAR(p[1].TopEnd[2], 5.8, 1e-9);
+    EXPECT_NEAR(p[2].StartX, 2.2, 1e-9);
+    EXPECT_NEAR(p[2].EndX, 5.0, 1e-9);
+
+    AddWall(1, 1, 20, 280);
+    AddOpening(1, 0, 100, 120, 90, 120);
+    Scene.View3DOptions = OptBrickDrawing | OptPaneDrawing;
+    StartDxf();
+    std::int32_t counter = 1;
+    RecordingGlCalls calls;
+    const auto b = Build(counter, 0, &calls);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[1].Vertices.size(), 8u);  // one pane on each face
+    EXPECT_NEAR(b[1].Vertices[0][1], 3.9, 1e-6);
+    EXPECT_NEAR(b[1].Vertices[2][1], 5.1, 1e-6);
+    const int faces = Faces();
+    EXPECT_EQ(faces, static_cast<int>(b[0].Vertices.size() / 4) + 2);
+    EXPECT_NE(folder.Read("T.DXF").find("  8\r\nGLASS"), std::string::npos);
+}
+
+TEST_F(BeamWallOpenings, SillsHeadsAndOpeningsOutsideTheWall) {
+    EXPECT_EQ(Cut({{100, 100, 5, 200}})[1].Glass, 2);  // a 5 cm sill is a door
+    const auto six = Cut({{100, 100, 6, 200}});
+    EXPECT_EQ(six[1].Glass, 1);
+    EXPECT_NEAR(six[1].TopStart[1] - six[1].BaseStart[1], 0.06, 1e-9);
+    // A head within 5 cm of the top over a higher sill: part 2 of no height.
+    const auto high = Cut({{100, 100, 90, 187}});
+    EXPECT_NEAR(high[1].TopStart[2] - high[1].BaseStart[2], 0.0, 1e-9);
+    // A sill at the wall top cuts nothing: the segment before runs on.
+    const auto over = Cut({{100, 100, 280, 50}});
+    ASSERT_EQ(over.size(), 2u);
+    EXPECT_NEAR(over[0].EndX, 2.0, 1e-9);
+    // Past the end: ignored with all after it; across the end: cut back.
+    EXPECT_EQ(Cut({{600, 50, 90, 120}, {100, 100, 90, 120}}).size(), 3u);
+    const auto across = Cut({{450, 100, 90, 120}});
+    ASSERT_EQ(across.size(), 2u);
+    EXPECT_NEAR(across[1].EndX, 5.0, 1e-9);
+    // Full-height openings over the whole length leave nothing.
+    EXPECT_TRUE(Cut({{0, 500, 0, 300}}).empty());
+}
+
+TEST_F(BeamWallOpenings, OtherTypesAndKindsAreIgnoredAndAnOpenWallDrawsNothing) {
+    AddWall(1, 1, 20, 280);
+    AddOpening(1, 3, 100, 100, 90, 120);     // type 3
+    AddOpening(2, 0, 100, 100, 90, 120, 2);  // a panel opening
+    std::int32_t counter = 1;
+    EXPECT_EQ(Build(counter, 0)[0].Vertices.size(), 20u);  // the plain box
+    AddOpening(3, 0, 0, 500, 0, 300);
+    counter = 1;
+    for (const auto& block : Build(counter, 0)) EXPECT_TRUE(block.Vertices.empty());
+    EXPECT_EQ(counter, 2);  // the list is still taken
+}
+
+TEST_F(BeamWallOpenings, EveryCutOpeningOfALongWallIsKept) {
+    // 60 windows need 121 segments: more than a fixed table of 50.
+    std::vector<BeamWallOpening> many;
+    for (int k = 0; k < 60; ++k) many.push_back({5.0 + 8 * k, 4, 90, 120});
+    EXPECT_EQ(Cut(many).size(), 121u);
+}
+
+}  // namespace
