@@ -3,6 +3,7 @@
 #include "virmon/view3d/beam_walls.h"
 
 #include "virmon/view3d/beam_wall_openings.h"
+#include "virmon/view3d/curved_beam_walls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,9 +139,26 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
     const std::int32_t key = row <= Model.BeamCount ? row : 27000 + row - Model.BeamCount;
     if (const auto own = openings.find(key); own != openings.end())
         for (const BeamWallOpening& o : own->second) (o.Closed ? closed : cut).push_back(o);
-    // A wall on a curved beam is drawn along the beam's chord.
     auto at = [](const ModelPoint& p, double lv) { return ModelPoint{p.X, lv, p.Y}; };
     gl.Begin(glc::Quads);
+    if (e.V16 != 0) {
+        CurvedWallInput in;
+        in.Frame = &w;
+        in.D1 = d1, in.D2 = d2;
+        in.Family = e.LineAxis / 1000;
+        in.Bulge = e.V16;
+        in.Colour = colour;
+        in.Grey = highlight ? 0.95 : 0.75;
+        in.Transparent = transparent;
+        in.Layer = layer;
+        if (DrawCurvedBeamWall(in, cut, closed)) {
+            gl.End();
+            if (transparent) gl.Disable(glc::Blend);
+            CloseMemberList();
+            return;
+        }
+        // An arc that cannot be made: the wall stands along the chord.
+    }
     if (!closed.empty()) {
         // The blocks are opaque even in a see-through wall.
         if (transparent) {

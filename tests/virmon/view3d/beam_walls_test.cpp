@@ -326,3 +326,57 @@ TEST_F(BeamWallOpenings, EveryCutOpeningOfALongWallIsKept) {
 }
 
 }  // namespace
+
+#include "virmon/view3d/curved_beam_walls.h"
+
+namespace {
+
+using namespace virmon;
+
+TEST(CurvedBeamWallSegments, StateOfASegmentAgainstTheOpenings) {
+    const std::vector<BeamWallOpening> o{{120, 108, 90, 120}};
+    const BeamWallOpening* m = nullptr;
+    EXPECT_EQ(SegmentOpeningState(0.0, 1.0, o, &m), 0);
+    EXPECT_EQ(SegmentOpeningState(1.0, 1.5, o, &m), 1);
+    EXPECT_EQ(m, &o[0]);
+    EXPECT_EQ(SegmentOpeningState(1.5, 2.0, o, &m), 2);
+    EXPECT_EQ(SegmentOpeningState(2.0, 2.5, o, &m), 3);
+    EXPECT_EQ(SegmentOpeningState(2.5, 3.0, o, &m), 0);
+    // Wholly inside one segment: it starts there.
+    EXPECT_EQ(SegmentOpeningState(1.0, 3.0, o, &m), 1);
+}
+
+class CurvedBeamWalls : public BeamWallOpenings {};
+
+TEST_F(CurvedBeamWalls, SixteenSegmentsOr46WithCutOpenings) {
+    AddWall(1, 1, 20, 280).V16 = 500;  // a 0.5 m bulge
+    StartDxf();
+    std::int32_t counter = 1;
+    auto b = Build(counter, 0);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].Vertices.size(), 4u * (16 * 3 + 2));
+    EXPECT_EQ(Faces(), 16 * 3 + 2);
+    // A window with a 5 cm sill reaching the wall top: no sill and no head
+    // pieces where it is; the band has 46 segments.
+    AddOpening(1, 0, 100, 90, 5, 275);
+    counter = 1;
+    b = Build(counter, 0);
+    const std::size_t quads = b[0].Vertices.size() / 4;
+    EXPECT_LT(quads, 46u * 3 + 2);
+    EXPECT_GT(quads, 46u * 3 + 2 - 2 * 46);
+}
+
+TEST_F(CurvedBeamWalls, ClosedOpeningsAddGreyPiecesToTheFullBand) {
+    AddWall(1, 1, 20, 280).V16 = -500;
+    AddOpening(1, 2, 100, 90, 0, 210);
+    std::int32_t counter = 1;
+    const auto b = Build(counter, 0);
+    ASSERT_EQ(b.size(), 1u);
+    std::size_t grey = 0;
+    for (std::size_t i = 0; i < b[0].Vertices.size(); i += 4)
+        if (std::abs(b[0].Colours[i][0] - b[0].Colours[i][2]) < 1e-9 && b[0].Colours[i][0] <= 0.75 + 1e-9) ++grey;
+    EXPECT_GE(grey, 3u * 2 + 2);  // top and sides over at least two segments, two jambs
+    EXPECT_EQ(b[0].Vertices.size() / 4 - grey, 16u * 3 + 2);
+}
+
+}  // namespace
