@@ -20,6 +20,7 @@
 #include "virmon/view3d/node_foundations.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/steel_column_body.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_colours.h"
 
@@ -290,8 +291,18 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
     OpenMemberList(L);
     bool blended = false;
     if (steel) {
-        // The steel section itself belongs to the steel model; a position
-        // with a concrete section shows it as a see-through encasement.
+        SteelColumnInput steelIn;
+        steelIn.Column = c;
+        steelIn.Node = p;
+        steelIn.X = X, steelIn.Y = Y;
+        steelIn.Top = T, steelIn.Bottom = B;
+        steelIn.ShiftX = w.dx, steelIn.ShiftY = w.dy;
+        steelIn.Highlight = w.h;
+        steelIn.Picked = w.h > 1;
+        DrawSteelColumnBody(steelIn);
+        if (derived.LowestOfNode == -1 && below == 0) B += 0.05;
+        // A position with a concrete section shows it as a see-through
+        // encasement around the steel.
         if (node.Kind <= 0) {
             CloseMemberList();
             return;

@@ -245,12 +245,17 @@ TEST_F(ColumnSolids, ASteelColumnShowsOnlyItsEncasementAndIsNeverInTheWarningCol
     BuildColumnList(counter, 0);
     const Blocks b = rec.Recorder.Blocks();
     EXPECT_EQ(counter, 3);
-    // Node 1 has no concrete section: nothing; node 2 a blended encasement
-    // whose head stops 0.19 below the column's, without the top lift.
-    ASSERT_EQ(b.size(), 3u);
-    EXPECT_FLOAT_EQ(b[0].Vertices[0][1], 2.81f);
-    const double shade = b[0].Colours[0][0] / 0.8;
-    EXPECT_NEAR(b[0].Colours[0][1], 0.6 * shade, 1e-6);
+    // Node 1 has no concrete section: its steel only; node 2 its steel and a
+    // blended encasement whose head stops 0.19 below the column's, without
+    // the top lift.
+    ASSERT_GE(b.size(), 3u);
+    const auto& enc = b[b.size() - 3];
+    EXPECT_EQ(enc.Mode, glc::Quads);
+    EXPECT_FLOAT_EQ(enc.Vertices[0][1], 2.81f);
+    const double shade = enc.Colours[0][0] / 0.8;
+    EXPECT_NEAR(enc.Colours[0][1], 0.6 * shade, 1e-6);
+    // The steel sides in the steel colour, never the warning colour.
+    EXPECT_NEAR(b[0].Colours[0][2] / b[0].Colours[0][0], 0.8, 1e-6);
     EXPECT_TRUE(ListRecordOf(3).Insufficient);
     EXPECT_EQ(rec.Recorder.Named("Enable").size(), 1u);
     EXPECT_EQ(rec.Recorder.Named("Disable").size(), 1u);
