@@ -113,15 +113,25 @@ namespace {
 // The member along its arc: top, two side walls and two caps over 16
 // segments, no bottom and nothing for the DXF. False when the arc cannot
 // be made (the straight solid stands in).
-bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colour) {
+bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colour,
+                 std::vector<PanelOpening> openings) {
     const int family = e.LineAxis / 1000;
     double a = g.HalfA, b = g.HalfB;
     if (e.V16 >= 1) std::swap(a, b);
     double bulge = e.V16 / 1000.0;
     if (family == 1) bulge = -bulge;
-    std::int32_t n = 16;
+    std::int32_t n = openings.empty() ? 16 : 46;
     const std::int32_t K = common::ArcPoints(g.StartX, g.StartY, g.EndX, g.EndY, bulge, a, b, n);
     if (K != 2 * (n + 1)) return false;
+    // The openings are placed along the arc, not the chord.
+    std::stable_sort(openings.begin(), openings.end(),
+                     [](const PanelOpening& x, const PanelOpening& y) { return x.Start < y.Start; });
+    const double chord = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
+    const double ratio = chord > 0 ? common::ArcLists.ArcX[101] / chord : 1;
+    for (PanelOpening& o : openings) {
+        o.Start = std::nearbyint(o.Start * ratio);
+        o.Width = std::nearbyint(o.Width * ratio);
+    }
     std::vector<double> px(static_cast<std::size_t>(K) + 1), py(static_cast<std::size_t>(K) + 1);
     const bool reversed = (family == 1 && e.V16 < 0) || (family == 2 && e.V16 >= 1);
     for (int i = 1; i <= K; ++i) {
@@ -144,13 +154,58 @@ bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colo
         const double z = g.TopStart + dz * (i - 1);
         MemberQuad(0, P(i, z), P(i + 1, z + dz), P(K - i, z + dz), P(K + 1 - i, z));
     }
-    for (int side = 0; side < 2; ++side)
+    const double depth = e.Depth / 100.0;
+    for (int side = 0; side < 2; ++side) {
+        double along = 0;
         for (int i = 1; i <= n; ++i) {
             const int p = side == 0 ? i : K + 1 - i, q = side == 0 ? i + 1 : K - i;
             const double z = g.TopStart + dz * (i - 1), y = g.BottomStart + db * (i - 1);
-            GlColour3(colour * shade(p, q, 0.5));
-            MemberQuad(0, P(p, y), P(q, y + db), P(q, z + dz), P(p, z));
+            const double before = along;
+            along += (std::hypot(px[static_cast<std::size_t>(i)] - px[static_cast<std::size_t>(i) + 1],
+                                 py[static_cast<std::size_t>(i)] - py[static_cast<std::size_t>(i) + 1]) +
+                      std::hypot(px[static_cast<std::size_t>(K - i)] - px[static_cast<std::size_t>(K + 1 - i)],
+                                 py[static_cast<std::size_t>(K - i)] - py[static_cast<std::size_t>(K + 1 - i)])) /
+                     2;
+            const PanelOpening* hit = nullptr;
+            bool begins = false;
+            for (const PanelOpening& o : openings) {
+                const double os = o.Start / 100, oe = (o.Start + o.Width) / 100;
+                begins = before <= os && os < along;
+                if (begins || (os < along && oe > along) || (before < oe && oe <= along)) {
+                    hit = &o;
+                    break;
+                }
+            }
+            const Rgb wall = colour * shade(p, q, 0.5);
+            GlColour3(wall);
+            if (!hit) {
+                MemberQuad(0, P(p, y), P(q, y + db), P(q, z + dz), P(p, z));
+                continue;
+            }
+            const double sill = hit->Sill / 100, top = sill + hit->Height / 100;
+            // Across the thickness at this segment: its first point and the
+            // points of the other edge.
+            const int a1 = i, a2 = i + 1, b2 = K - i, b1 = K + 1 - i;
+            if (sill > 0.1) MemberQuad(0, P(p, y), P(q, y + db), P(q, y + db + sill), P(p, y + sill));
+            if (depth > top) MemberQuad(0, P(p, y + top), P(q, y + db + top), P(q, z + dz), P(p, z));
+            if (sill > 0.1) {
+                SetGlColour(colour.r, colour.g, colour.b);
+                MemberQuad(0, P(a1, y + sill), P(a2, y + db + sill), P(b2, y + db + sill), P(b1, y + sill));
+            }
+            if (depth > top) {
+                GlColour3(colour * 0.4);
+                MemberQuad(0, P(a1, y + top), P(a2, y + db + top), P(b2, y + db + top), P(b1, y + top));
+            }
+            if (begins) {
+                GlColour3(wall);
+                MemberQuad(0, P(a1, y + sill), P(b1, y + sill), P(b1, y + top), P(a1, y + top));
+            }
+            if (hit->Sill >= 1) {
+                GlColour3(colour * 0.4);
+                MemberQuad(0, P(a1, y), P(a2, y + db), P(b2, y + db), P(b1, y));
+            }
         }
+    }
     GlColour3(colour * shade(1, K, 0.45));
     MemberQuad(0, P(1, g.TopStart), P(1, g.BottomStart), P(K, g.BottomStart), P(K, g.TopStart));
     GlColour3(colour * shade(n + 1, n + 2, 0.45));
@@ -196,7 +251,10 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
         if (own != openings.end()) pieces = CutPanel(g, g.PanelHeight, g.PanelExtra, own->second);
     }
     OpenMemberList(L);
-    if (e.V16 != 0 && CurvedSolid(e, g, colour)) {
+    std::vector<PanelOpening> own;
+    if (panel)
+        if (const auto it = openings.find(row); it != openings.end()) own = it->second;
+    if (e.V16 != 0 && CurvedSolid(e, g, colour, own)) {
         CloseMemberList();
         return;
     }

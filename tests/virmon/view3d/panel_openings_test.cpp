@@ -119,3 +119,49 @@ TEST_F(PanelOpenings, NoPanesWithoutPaneDrawingOrUnderTransparentBrick) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace virmon;
+
+// Quads of the first block drawn in exactly the colour given.
+std::size_t QuadsIn(const RecordingGlCalls::Block& b, const GlColour& c) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < b.Vertices.size(); i += 4)
+        if (std::abs(b.Colours[i][0] - c.Red) < 1e-6 && std::abs(b.Colours[i][1] - c.Green) < 1e-6 &&
+            std::abs(b.Colours[i][2] - c.Blue) < 1e-6)
+            ++n;
+    return n;
+}
+
+TEST_F(PanelOpenings, ACurvedPanelCutsItsOpeningsAlongTheArcWithoutPanes) {
+    model::Model.BeamTable[1].V16 = 1500;  // a 1.5 m bulge
+    Scene.View3DOptions = OptPaneDrawing;
+    const GlColour panel = Scene.GlColourTable[GlPanel];
+    struct Case {
+        double sill;
+        bool sillTops;  // quads in the plain colour beyond the 46 top quads
+    } cases[] = {{90, true}, {5, false}};
+    for (const Case& c : cases) {
+        model::Model.OpeningTable[1] = {};
+        AddOpening(1, 100, 10, c.sill, 120);  // narrow: one segment on each side
+        std::int32_t counter = 1;
+        ScopedGlRecorder rec;
+        BuildBeamPanelList(counter, 0);
+        const auto b = rec.Recorder.Blocks();
+        ASSERT_EQ(b.size(), 1u) << c.sill;  // no panes on a curved panel
+        EXPECT_TRUE(rec.Recorder.Named("Enable").empty());
+        // The sill tops of the segments the opening touches, on both sides;
+        // a sill of 0.1 m or less has none.
+        const std::size_t plain = QuadsIn(b[0], panel);
+        if (c.sillTops) {
+            EXPECT_GE(plain, 46u + 2) << c.sill;
+            EXPECT_EQ((plain - 46) % 2, 0u) << c.sill;
+        } else {
+            EXPECT_EQ(plain, 46u) << c.sill;
+        }
+        EXPECT_GT(b[0].Vertices.size(), 4u * (46 * 3 + 2)) << c.sill;
+    }
+}
+
+}  // namespace
