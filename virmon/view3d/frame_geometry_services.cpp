@@ -2,14 +2,8 @@
 
 namespace virmon {
 
-void BuildBeamPanelList(std::int32_t&, std::int32_t) {}
 StandInBuilderState StandInBuilders;
 
-void BuildColumnList(std::int32_t& counter, std::int32_t number) {
-    if (number == 0 && StandInBuilders.WholeScene) StandInBuilders.WholeScene(counter);
-}
-void BuildPolygonColumnList(std::int32_t&, std::int32_t) {}
-void BuildBeamSecondList(std::int32_t&, std::int32_t) {}
 void BuildSlabList(std::int32_t&, std::int32_t) {}
 void BuildContinuousFootingList(std::int32_t&, std::int32_t) {}
 void BuildSingleFootingList(std::int32_t&, std::int32_t) {}
@@ -23,6 +17,5 @@ void BuildSteelTrussLists(std::int32_t&, std::int32_t, std::int32_t) {}
 void BuildSteelPlateLists(std::int32_t&, std::int32_t, std::int32_t) {}
 void BuildSteelConnectionLists(std::int32_t&, std::int32_t) {}
 void BuildSteelDetailLists(std::int32_t&, std::int32_t) {}
-std::int32_t BeamSecondListId(std::int32_t) { return 0; }
 
 }  // namespace virmon

@@ -1,0 +1,91 @@
+// The member lists of the largest generated building (99 storeys, 10 x 12
+// bays: about 14000 columns and 26000 beams and panels) built by the column,
+// beam and beam-wall builders, with the drawing calls going nowhere: the
+// cost of the geometry itself, once per scene build.
+
+#include <benchmark/benchmark.h>
+
+#include "model/project/project_model.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/node_foundations.h"
+#include "virmon/view3d/scene_extents.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view_colours.h"
+
+namespace {
+
+using namespace virmon;
+
+// Takes every call and draws nothing.
+class NoGlCalls : public GlCalls {
+public:
+    void NewList(std::uint32_t, std::uint32_t) override {}
+    void EndList() override {}
+    void CallList(std::uint32_t) override {}
+    void DeleteLists(std::uint32_t, std::int32_t) override {}
+    void Begin(std::uint32_t) override {}
+    void End() override {}
+    void Vertex3f(float x, float y, float z) override { sum_ += x + y + z; }
+    void Vertex3d(double x, double y, double z) override { sum_ += x + y + z; }
+    void Normal3f(float, float, float) override {}
+    void Color3f(float, float, float) override {}
+    void Color4f(float, float, float, float) override {}
+    void LineWidth(float) override {}
+    void PolygonMode(std::uint32_t, std::uint32_t) override {}
+    void Enable(std::uint32_t) override {}
+    void Disable(std::uint32_t) override {}
+    void BlendFunc(std::uint32_t, std::uint32_t) override {}
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translatef(float, float, float) override {}
+    void PushName(std::uint32_t) override {}
+    void LoadName(std::uint32_t) override {}
+    double sum_ = 0;
+};
+
+void LargestBuilding() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    demo::BuildingSpec spec;
+    spec.storeys = 99;
+    spec.baysX = 10;
+    spec.baysY = 12;
+    demo::FillProjectModel(demo::BuildDemoBuilding(spec));
+    SetDefaultGlColours();
+    Scene.View3DOptions |= OptBrickDrawing;
+    View3D.InsufficientMode = false;
+    for (int s = 0; s <= 99; ++s) ViewMembers.StoreyLevels[s] = model::Model.StoreyTable[s].Level;
+    for (int n = 0; n <= 10001; ++n) NodeFoundations.NodeFoundationLevel[n] = 1000;
+    // Every beam carries a wall, so the wall builder has work.
+    for (int r = 1; r <= 30001 && model::Model.BeamTable[r].Number != 0; ++r) {
+        model::Model.BeamTable[r].V17 = 20;
+        model::Model.BeamTable[r].V18 = 250;
+    }
+}
+
+void BM_FrameListsOfTheLargestBuilding(benchmark::State& state) {
+    LargestBuilding();
+    NoGlCalls none;
+    SetGlCalls(&none);
+    std::int32_t lists = 0;
+    for (auto _ : state) {
+        std::int32_t counter = 1;
+        BuildColumnList(counter, 0);
+        BuildPolygonColumnList(counter, 0);
+        BuildBeamPanelList(counter, 0);
+        BuildBeamSecondList(counter, 0);
+        lists = counter;
+    }
+    SetGlCalls(nullptr);
+    benchmark::DoNotOptimize(none.sum_);
+    state.counters["lists"] = lists;
+}
+BENCHMARK(BM_FrameListsOfTheLargestBuilding)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

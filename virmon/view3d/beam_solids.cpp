@@ -1,0 +1,336 @@
+// BuildBeamPanelList: one display list per beam, wall panel and slab beam.
+
+#include "virmon/view3d/beam_solids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "common/geometry/arc_points.h"
+#include "common/helpers/axis_geometry.h"
+#include "model/project/project_model.h"
+#include "virmon/view3d/face_shading.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/panel_openings.h"
+#include "virmon/view3d/scene_extents.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view_colours.h"
+
+using namespace model;
+
+namespace virmon {
+
+void BeamHalfWidths(double width, double eccentricity, double& a, double& b) {
+    if (eccentricity > 0) {
+        b = eccentricity / 1000;
+        a = (width - eccentricity / 10) / 100;
+    } else if (eccentricity < 0) {
+        a = std::abs(eccentricity) / 1000;
+        b = (width + eccentricity / 10) / 100;
+    } else {
+        a = b = width / 200;
+    }
+}
+
+namespace {
+
+float StoreyLevel(int s) { return s >= 0 && s <= 100 ? ViewMembers.StoreyLevels[s] : 0.0f; }
+
+int StoreyOf(const BeamEntry& e) {
+    const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1000;
+    return static_cast<int>(std::floor(static_cast<double>(e.Number) / divisor));
+}
+
+bool IsMasonry(int material) {
+    return material >= 1 && material <= 10 && static_cast<int>(Model.MaterialTable[material].SteelClass) == 6;
+}
+
+}  // namespace
+
+BeamSolidGeometry BeamGeometry(std::int32_t row) {
+    const BeamEntry& e = Model.BeamTable[row];
+    BeamSolidGeometry g;
+    BeamHalfWidths(e.Width, e.FaceOffset, g.HalfA, g.HalfB);
+    const int family = e.LineAxis / 1000;
+    g.StartX = common::AxisCrossX(e.LineAxis, e.StartAxis);
+    g.StartY = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    g.EndX = common::AxisCrossX(e.LineAxis, e.EndAxis);
+    g.EndY = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    g.Angle = common::VectorAngle(g.StartX, g.EndX, g.StartY, g.EndY);
+    const double s1 = family == 1 ? g.HalfA : g.HalfB, s2 = family == 1 ? g.HalfB : g.HalfA;
+    const double o1x = s1 * std::cos(g.Angle + 1.57), o1y = s1 * std::sin(g.Angle + 1.57);
+    const double o2x = s2 * std::cos(g.Angle + 4.712), o2y = s2 * std::sin(g.Angle + 4.712);
+    const bool panel = e.V15 > 0;
+    if (panel) {
+        double L = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
+        const double ux = L > 0 ? (g.EndX - g.StartX) / L : 0, uy = L > 0 ? (g.EndY - g.StartY) / L : 0;
+        g.StartX -= e.V37 / 1000.0 * ux;
+        g.StartY -= e.V37 / 1000.0 * uy;
+        g.EndX += e.V38 / 1000.0 * ux;
+        g.EndY += e.V38 / 1000.0 * uy;
+    }
+    g.CornerX[1] = g.StartX + o1x, g.CornerY[1] = g.StartY + o1y;
+    g.CornerX[2] = g.StartX + o2x, g.CornerY[2] = g.StartY + o2y;
+    g.CornerX[3] = g.EndX + o2x, g.CornerY[3] = g.EndY + o2y;
+    g.CornerX[4] = g.EndX + o1x, g.CornerY[4] = g.EndY + o1y;
+
+    const double gap = (Scene.View3DOptions & OptBeamTopFace) ? 0.0 : 0.01;
+    const double level = StoreyLevel(StoreyOf(e));
+    g.TopStart = e.StartLevel / 100.0 + level - gap;
+    g.TopEnd = e.EndLevel / 100.0 + level - gap;
+    g.BottomStart = g.TopStart - e.Depth / 100.0;
+    g.BottomEnd = g.TopEnd - e.Depth / 100.0;
+    if (row > Model.BeamCount) {
+        g.BottomStart -= 0.01;
+        g.BottomEnd -= 0.01;
+    }
+    if (panel) {
+        g.BottomStart = g.BottomEnd = std::min(g.BottomStart, g.BottomEnd);
+        g.PanelHeight = e.Depth / 100.0;
+        if (View3D.StoreyLimitedView == 0 || Model.CurrentStorey == -1 || Scene.OnlySelectedStorey == 0) {
+            const float d1 = static_cast<float>(g.TopStart - g.BottomStart), d2 = static_cast<float>(g.TopEnd - g.BottomEnd);
+            g.PanelExtra = std::min(d1, d2) - g.PanelHeight;
+            g.PanelHeight = std::min(d1, d2);
+        } else if (Model.CurrentStorey >= 1) {
+            const double floor = StoreyLevel(Scene.BuildStorey - 1);
+            g.BottomStart = std::max(g.BottomStart, floor);
+            g.BottomEnd = std::max(g.BottomEnd, floor);
+            const double h = (g.TopStart - g.BottomStart + g.TopEnd - g.BottomEnd) / 2;
+            g.PanelExtra = h - g.PanelHeight;
+            g.PanelHeight = h;
+        }
+    }
+    return g;
+}
+
+namespace {
+
+// The member along its arc: top, two side walls and two caps over 16
+// segments, no bottom and nothing for the DXF. False when the arc cannot
+// be made (the straight solid stands in).
+bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colour,
+                 std::vector<PanelOpening> openings) {
+    const int family = e.LineAxis / 1000;
+    double a = g.HalfA, b = g.HalfB;
+    if (e.V16 >= 1) std::swap(a, b);
+    double bulge = e.V16 / 1000.0;
+    if (family == 1) bulge = -bulge;
+    std::int32_t n = openings.empty() ? 16 : 46;
+    const std::int32_t K = common::ArcPoints(g.StartX, g.StartY, g.EndX, g.EndY, bulge, a, b, n);
+    if (K != 2 * (n + 1)) return false;
+    // The openings are placed along the arc, not the chord.
+    std::stable_sort(openings.begin(), openings.end(),
+                     [](const PanelOpening& x, const PanelOpening& y) { return x.Start < y.Start; });
+    const double chord = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
+    const double ratio = chord > 0 ? common::ArcLists.ArcX[101] / chord : 1;
+    for (PanelOpening& o : openings) {
+        o.Start = std::nearbyint(o.Start * ratio);
+        o.Width = std::nearbyint(o.Width * ratio);
+    }
+    std::vector<double> px(static_cast<std::size_t>(K) + 1), py(static_cast<std::size_t>(K) + 1);
+    const bool reversed = (family == 1 && e.V16 < 0) || (family == 2 && e.V16 >= 1);
+    for (int i = 1; i <= K; ++i) {
+        const int from = reversed ? K + 1 - i : i;
+        px[static_cast<std::size_t>(i)] = common::ArcLists.ArcX[from];
+        py[static_cast<std::size_t>(i)] = common::ArcLists.ArcY[from];
+    }
+    auto P = [&](int i, double level) {
+        return ModelPoint{px[static_cast<std::size_t>(i)], level, py[static_cast<std::size_t>(i)]};
+    };
+    auto shade = [&](int i, int j, double base) {
+        return FaceShade(px[static_cast<std::size_t>(i)], px[static_cast<std::size_t>(j)], py[static_cast<std::size_t>(i)],
+                         py[static_cast<std::size_t>(j)]) * 0.3 + base;
+    };
+    const double dz = (g.TopEnd - g.TopStart) / n, db = (g.BottomEnd - g.BottomStart) / n;
+    GlCalls& gl = Gl();
+    gl.Begin(glc::Quads);
+    SetGlColour(colour.r, colour.g, colour.b);
+    for (int i = 1; i <= n; ++i) {
+        const double z = g.TopStart + dz * (i - 1);
+        MemberQuad(0, P(i, z), P(i + 1, z + dz), P(K - i, z + dz), P(K + 1 - i, z));
+    }
+    const double depth = e.Depth / 100.0;
+    for (int side = 0; side < 2; ++side) {
+        double along = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int p = side == 0 ? i : K + 1 - i, q = side == 0 ? i + 1 : K - i;
+            const double z = g.TopStart + dz * (i - 1), y = g.BottomStart + db * (i - 1);
+            const double before = along;
+            along += (std::hypot(px[static_cast<std::size_t>(i)] - px[static_cast<std::size_t>(i) + 1],
+                                 py[static_cast<std::size_t>(i)] - py[static_cast<std::size_t>(i) + 1]) +
+                      std::hypot(px[static_cast<std::size_t>(K - i)] - px[static_cast<std::size_t>(K + 1 - i)],
+                                 py[static_cast<std::size_t>(K - i)] - py[static_cast<std::size_t>(K + 1 - i)])) /
+                     2;
+            const PanelOpening* hit = nullptr;
+            bool begins = false;
+            for (const PanelOpening& o : openings) {
+                const double os = o.Start / 100, oe = (o.Start + o.Width) / 100;
+                begins = before <= os && os < along;
+                if (begins || (os < along && oe > along) || (before < oe && oe <= along)) {
+                    hit = &o;
+                    break;
+                }
+            }
+            const Rgb wall = colour * shade(p, q, 0.5);
+            GlColour3(wall);
+            if (!hit) {
+                MemberQuad(0, P(p, y), P(q, y + db), P(q, z + dz), P(p, z));
+                continue;
+            }
+            const double sill = hit->Sill / 100, top = sill + hit->Height / 100;
+            // Across the thickness at this segment: its first point and the
+            // points of the other edge.
+            const int a1 = i, a2 = i + 1, b2 = K - i, b1 = K + 1 - i;
+            if (sill > 0.1) MemberQuad(0, P(p, y), P(q, y + db), P(q, y + db + sill), P(p, y + sill));
+            if (depth > top) MemberQuad(0, P(p, y + top), P(q, y + db + top), P(q, z + dz), P(p, z));
+            if (sill > 0.1) {
+                SetGlColour(colour.r, colour.g, colour.b);
+                MemberQuad(0, P(a1, y + sill), P(a2, y + db + sill), P(b2, y + db + sill), P(b1, y + sill));
+            }
+            if (depth > top) {
+                GlColour3(colour * 0.4);
+                MemberQuad(0, P(a1, y + top), P(a2, y + db + top), P(b2, y + db + top), P(b1, y + top));
+            }
+            if (begins) {
+                GlColour3(wall);
+                MemberQuad(0, P(a1, y + sill), P(b1, y + sill), P(b1, y + top), P(a1, y + top));
+            }
+            if (hit->Sill >= 1) {
+                GlColour3(colour * 0.4);
+                MemberQuad(0, P(a1, y), P(a2, y + db), P(b2, y + db), P(b1, y));
+            }
+        }
+    }
+    GlColour3(colour * shade(1, K, 0.45));
+    MemberQuad(0, P(1, g.TopStart), P(1, g.BottomStart), P(K, g.BottomStart), P(K, g.TopStart));
+    GlColour3(colour * shade(n + 1, n + 2, 0.45));
+    MemberQuad(0, P(n + 1, g.TopEnd), P(n + 2, g.TopEnd), P(n + 2, g.BottomEnd), P(n + 1, g.BottomEnd));
+    gl.End();
+    return true;
+}
+
+void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
+                  const std::unordered_set<std::int32_t>& insufficient,
+                  const std::unordered_map<std::int32_t, std::vector<PanelOpening>>& openings) {
+    const BeamEntry& e = Model.BeamTable[row];
+    const int storey = StoreyOf(e);
+    if (storey < 1 || !StoreyInView(storey)) return;
+    const bool panel = e.V15 > 0;
+    const BeamSolidGeometry g = BeamGeometry(row);
+
+    // Colour, each rule over the one before.
+    Rgb colour = ColourSlot(GlBeam);
+    if (row > Model.BeamCount) {
+        const Rgb slab = ColourSlot(GlSlab);
+        colour = {(colour.r + slab.r) / 2, (colour.g + slab.g) / 2, (colour.b + slab.b) / 2};
+    }
+    if (panel) colour = IsMasonry(e.MaterialNumber) ? ColourSlot(GlBrickPanel) : ColourSlot(GlPanel);
+    if (e.PerformanceCode > 100) colour = {0.4, 0.6, 0.7};
+    const bool failing = View3D.InsufficientMode && insufficient.count(e.Number) > 0;
+    if (failing) colour = {0.9, 0.6, 0.9};
+    if (number > 0 && Scene.HighlightBuild > 0) colour = {0.5, 1.0, 0.5};
+
+    const std::int32_t L = TakeMemberList(counter, number, MemberListIds.Beam, row);
+    if (number == 0 && static_cast<std::size_t>(row) < MemberListIds.BeamWall.size())
+        MemberListIds.BeamWall[static_cast<std::size_t>(row)] = 0;
+    const double length = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
+    RecordList(L, PickKind::Beam, row,
+               static_cast<float>(length / 2 + std::abs(g.TopStart - g.BottomStart) + std::abs(g.TopStart - g.TopEnd)),
+               static_cast<float>((g.StartX + g.EndX) / 2), static_cast<float>((g.StartY + g.EndY) / 2),
+               static_cast<float>((g.TopStart + g.TopEnd + g.BottomStart + g.BottomEnd) / 4));
+    if (failing && number == 0) ListAt(L).Insufficient = true;
+
+    std::vector<PanelPiece> pieces;
+    if (panel) {
+        const auto own = openings.find(row);
+        if (own != openings.end()) pieces = CutPanel(g, g.PanelHeight, g.PanelExtra, own->second);
+    }
+    OpenMemberList(L);
+    std::vector<PanelOpening> own;
+    if (panel)
+        if (const auto it = openings.find(row); it != openings.end()) own = it->second;
+    if (e.V16 != 0 && CurvedSolid(e, g, colour, own)) {
+        CloseMemberList();
+        return;
+    }
+    GlCalls& gl = Gl();
+    auto C = [&](int k, double level) { return ModelPoint{g.CornerX[k], level, g.CornerY[k]}; };
+    const double Ts = g.TopStart, Te = g.TopEnd, Bs = g.BottomStart, Be = g.BottomEnd;
+    gl.Begin(glc::Quads);
+    const int opts = Scene.View3DOptions;
+    if (!(opts & OptBeamTopFace) && (opts & OptFloorDrawing) && (opts & OptTransparentFloor))
+        GlColour3(ColourSlot(GlSlab));
+    else
+        SetGlColour(colour.r, colour.g, colour.b);
+    MemberQuad(2, C(1, Ts), C(2, Ts), C(3, Te), C(4, Te));
+    const double side = FaceShade(g.CornerX[1], g.CornerX[4], g.CornerY[1], g.CornerY[4]) * 0.3 + 0.5;
+    if (pieces.empty()) {
+        GlColour3(colour * 0.4);
+        MemberQuad(2, C(1, Bs), C(2, Bs), C(3, Be), C(4, Be));
+        GlColour3(colour * side);
+        MemberQuad(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
+        MemberQuad(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
+    } else {
+        DrawPanelPieces(g, pieces, colour);
+    }
+
+    // End caps, reaching down to the haunches.
+    const double D = e.V9 / 100.0;
+    const double Es = D > 0 && e.V10 >= 1 ? D : 0, Ee = D > 0 && e.V11 >= 1 ? D : 0;
+    GlColour3(colour * (FaceShade(g.CornerX[1], g.CornerX[2], g.CornerY[1], g.CornerY[2]) * 0.3 + 0.5));
+    MemberQuad(2, C(1, Ts), C(1, Bs - Es), C(2, Bs - Es), C(2, Ts));
+    MemberQuad(2, C(4, Te), C(3, Te), C(3, Be - Ee), C(4, Be - Ee));
+
+    if (e.V9 >= 1 && !panel && length >= 0.1) {
+        // Support allowances of the result record are not kept; the default
+        // allowance stands for both ends.
+        const double allowance = 0.2, H = e.Depth / 100.0;
+        auto haunch = [&](int a, int b, int c, int d, double top, double bottom, double otherBottom, double len) {
+            const double t = std::min(len / 100.0 + allowance, length) / length;
+            const ModelPoint q2{g.CornerX[a] + (g.CornerX[b] - g.CornerX[a]) * t, 0,
+                                g.CornerY[a] + (g.CornerY[b] - g.CornerY[a]) * t};
+            const ModelPoint q1{g.CornerX[c] + (g.CornerX[d] - g.CornerX[c]) * t, 0,
+                                g.CornerY[c] + (g.CornerY[d] - g.CornerY[c]) * t};
+            const double lv = bottom + (otherBottom - bottom) * t;
+            auto at = [](ModelPoint p, double level) { return ModelPoint{p.X, level, p.Y}; };
+            GlColour3(colour * side);
+            MemberQuad(2, C(a, top), C(a, bottom - D), at(q2, lv), at(q2, lv + H));
+            MemberQuad(2, C(c, top), C(c, bottom - D), at(q1, lv), at(q1, lv + H));
+            GlColour3(colour * 0.45);
+            MemberQuad(2, C(c, bottom - D), at(q1, lv), at(q2, lv), C(a, bottom - D));
+        };
+        if (e.V10 >= 1) haunch(2, 3, 1, 4, Ts, Bs, Be, e.V10);
+        if (e.V11 >= 1) haunch(3, 2, 4, 1, Te, Be, Bs, e.V11);
+    }
+    gl.End();
+    DrawPanelPanes(g, pieces);
+    CloseMemberList();
+}
+
+}  // namespace
+
+void BuildBeamPanelList(std::int32_t& counter, std::int32_t number) {
+    if (StandInBuilders.WholeScene) {
+        if (number == 0) return;  // the stand-in scene holds the beams
+    }
+    const std::unordered_set<std::int32_t> insufficient =
+        View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
+    if (number > 0) {
+        if (number <= 30001) BuildOneBeam(counter, number, number, insufficient, PanelOpeningsByRow());
+        return;
+    }
+    if (MemberListIds.BeamWall.size() < 30002) MemberListIds.BeamWall.assign(30002, 0);
+    else std::fill(MemberListIds.BeamWall.begin(), MemberListIds.BeamWall.end(), 0);
+    const auto openings = PanelOpeningsByRow();
+    for (std::int32_t r = 1; r <= 30001; ++r) {
+        if (Model.BeamTable[r].Number == 0) break;
+        BuildOneBeam(counter, 0, r, insufficient, openings);
+    }
+}
+
+}  // namespace virmon

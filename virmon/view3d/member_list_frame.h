@@ -1,0 +1,72 @@
+#pragma once
+// What every member list builder of the 3D scene does the same way: the
+// storey filter, taking a list number and recording the list, the list's
+// opening and closing with the scene offset, vertices in (plan x, level,
+// plan y) order, quadrilateral faces with their DXF copy, and the
+// insufficient members of a kind.
+
+#include <cstdint>
+#include <initializer_list>
+#include <unordered_set>
+#include <vector>
+
+#include "virmon/view3d/scene_state.h"
+
+namespace virmon {
+
+// The list number each member took in the last full build, per row (view
+// only; the model keeps no list numbers). 0 = none yet.
+struct MemberListIdTables {
+    std::vector<std::int32_t> Column, PolygonColumn, Beam, BeamWall;
+};
+extern MemberListIdTables MemberListIds;
+
+// The kept list number of `row` (0 when none).
+std::int32_t KeptListId(const std::vector<std::int32_t>& table, std::int32_t row);
+
+// Whether a member of storey `storey` is drawn under the storey filter of
+// the view (always while the view shows the whole building).
+bool StoreyInView(std::int32_t storey);
+
+// The list number of a member: in a full build (`number` 0) the counter is
+// raised and kept for the row; a rebuild uses the number passed in.
+// The list is recorded with its kind, row and bounding sphere (plan x,
+// plan y, level; before the scene offset).
+std::int32_t TakeMemberList(std::int32_t& counter, std::int32_t number, std::vector<std::int32_t>& kept,
+                            std::int32_t row);
+
+// glNewList, glPushMatrix and the scene offset; and the closing pair.
+void OpenMemberList(std::int32_t list);
+void CloseMemberList();
+
+// A model point: plan x, level, plan y (m).
+struct ModelPoint {
+    double X = 0, Level = 0, Y = 0;
+};
+
+// The vertex of a model point, in single precision.
+void MemberVertex(const ModelPoint& p);
+
+// Four vertices of a quadrilateral (inside a GL_QUADS block) and, while the
+// DXF export runs and `layer` is above 0, the same corners as one 3DFACE.
+void MemberQuad(std::int32_t layer, const ModelPoint& a, const ModelPoint& b, const ModelPoint& c,
+                const ModelPoint& d);
+// The DXF copy alone (while the export runs).
+void MemberDxfFace(std::int32_t layer, const ModelPoint& a, const ModelPoint& b, const ModelPoint& c,
+                   const ModelPoint& d);
+
+// A colour of the builders (components 0 to 1).
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    Rgb operator*(double f) const { return {r * f, g * f, b * f}; }
+};
+// Colour item `item` of the 3D colour table.
+Rgb ColourSlot(int item);
+// glColor3f of the colour, as it stands.
+void GlColour3(const Rgb& c);
+
+// Member numbers that the insufficient-member list marks (mark 1 or more)
+// under one of the list's kind codes.
+std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds);
+
+}  // namespace virmon
