@@ -1,0 +1,125 @@
+// The general building data chapter printed alone on the demo project:
+// golden files of both outputs and languages, and the heading and counts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../../print_fixture.h"
+#include "common/helpers/lang_text.h"
+#include "dralip/chapters/general/general_building_data.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/printer_status.h"
+#include "dralip/startup/program_revisions.h"
+#include "model/project/project_model.h"
+#include "platform/rt/strings.h"
+
+namespace dralip::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+
+std::string Golden(const std::string& name) {
+    return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/" + name;
+}
+
+// Compares with the golden file; ZOV_UPDATE_GOLDEN=1 writes it instead.
+void ExpectGolden(const std::string& actualPath, const std::string& name) {
+    const std::string actual = ReadFile(actualPath);
+    ASSERT_FALSE(actual.empty()) << actualPath;
+    if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(Golden(name), actual);
+    EXPECT_EQ(actual, ReadFile(Golden(name))) << name;
+}
+
+class GeneralBuildingDataTest : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        RegisterGeneralChapters();
+        // Fixed texts, so that the demo generator's defaults and the program
+        // files' dates may change.
+        Engine.ProjectTitle = "GOLDEN TEST PROJECT";
+        ProgramRevisionText = "  Rev.(5.3.2025)";
+    }
+
+    // The general tab with only the general building data box ticked, to
+    // `path` (".PRN" or ".GPR").
+    void PrintChapter(const std::string& path) {
+        fs::create_directories(fs::path(path).parent_path());
+        const bool graphic = path.size() > 4 && path.substr(path.size() - 4) == ".GPR";
+        ShowPrinterStatus();
+        Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
+        Engine.PrinterFontName = "Courier ZOV";
+        Engine.PrinterFontRow = fontRow >= 0 ? fontRow : (common::Language.EnglishFlag != 0 ? 1 : 0);
+        for (int k = 0; k <= 10; ++k) Choices.Check1[k] = 0;
+        Choices.Check1[3] = 1;
+        Engine.OutputBasePath = path.substr(0, path.size() - 4);
+        OpenOutputIndex();
+        Engine.OutputMode = graphic ? OutputGraphicFile : OutputTextFile;
+        ASSERT_EQ(StartPrintJob(0), JobStart::Done);
+        CloseOutputIndex();
+        rt::CloseAll();
+    }
+    int fontRow = -1;  // the printer font row; -1: the language's
+};
+
+TEST_F(GeneralBuildingDataTest, GoldenFilesInBothLanguagesAndOutputs) {
+    struct Case {
+        int english;
+        const char* file;
+    };
+    const Case cases[] = {{0, "building_data_tr.PRN"}, {0, "building_data_tr.GPR"},
+                          {1, "building_data_en.PRN"}, {1, "building_data_en.GPR"}};
+    for (const Case& c : cases) {
+        common::Language.EnglishFlag = c.english;
+        SetChapterTitles();
+        Engine.PageCounter = 0;
+        Engine.PageStartedFlag = 0;
+        const std::string path = dir.File(std::string("out/") + c.file);
+        PrintChapter(path);
+        ExpectGolden(path, c.file);
+    }
+}
+
+TEST_F(GeneralBuildingDataTest, TheGraphicOutputEntersTheChapterPageInTheIndex) {
+    ChapterIndexList[GeneralBuildingDataChapter].StartPage = 0;
+    PrintChapter(dir.File("g/REPORT.GPR"));
+    EXPECT_EQ(ChapterIndexList[GeneralBuildingDataChapter].StartPage, 1);
+    EXPECT_EQ(rt::RTrim(ChapterIndexList[GeneralBuildingDataChapter].Title), std::string("YAPI GENEL BİLGİLERİ"));
+}
+
+TEST_F(GeneralBuildingDataTest, TheTextFileKeepsTheIndexPageAndHasAnEmptyLineAfterTheHeading) {
+    ChapterIndexList[GeneralBuildingDataChapter].StartPage = 7;
+    PrintChapter(dir.File("t/REPORT.PRN"));
+    EXPECT_EQ(ChapterIndexList[GeneralBuildingDataChapter].StartPage, 7);
+    const std::string prn = ReadFile(dir.File("t/REPORT.PRN"));
+    EXPECT_NE(prn.find("Ver.14.1  Rev.(5.3.2025)\r\n\r\n"), std::string::npos) << prn;
+}
+
+TEST_F(GeneralBuildingDataTest, ATurkishTitleIsPrintedUnchangedAfterTheConvertedLabel) {
+    // The English printer font turns the label's Turkish letters into plain
+    // letters; the title keeps its own.
+    Engine.ProjectTitle = std::string("ŞİŞLİ BLOK");
+    model::Model.StoreyCount = 0;
+    model::Model.XAxisCount = -2;
+    fontRow = 1;
+    PrintChapter(dir.File("c/REPORT.PRN"));
+    const std::string prn = ReadFile(dir.File("c/REPORT.PRN"));
+    EXPECT_NE(prn.find("...: " + std::string("ŞİŞLİ BLOK") + "\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("KAT ADEDI....................................: 0\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("PROJE ISMI....."), std::string::npos) << prn;
+    EXPECT_NE(prn.find("X yonu aks sayisi......"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("....:-2\r\n"), std::string::npos) << prn;
+}
+
+TEST(CountTextTest, ACountHasOneBlankOrTheMinusBeforeIt) {
+    EXPECT_EQ(CountText(0), " 0");
+    EXPECT_EQ(CountText(12), " 12");
+    EXPECT_EQ(CountText(-3), "-3");
+}
+
+}  // namespace
+}  // namespace dralip::test
