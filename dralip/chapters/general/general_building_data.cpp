@@ -3,6 +3,8 @@
 #include "dralip/chapters/general/general_building_data.h"
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/general/seismic_parameters.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
@@ -15,18 +17,6 @@
 namespace dralip {
 
 namespace {
-
-std::string Text(const char* turkish, const char* english) { return common::LangText(turkish, english); }
-
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(PrintableText(text), offset);
-}
-
-void BodyLine(const std::string& text, double step) {
-    Engine.LineY += step;
-    PrintLine(text, Engine.LineX, Engine.LineY, 8, 0);
-}
 
 void PrintProgramHeading() {
     Engine.LineY += 3;
@@ -62,16 +52,13 @@ void PrintProjectCounts() {
 
 }  // namespace
 
-std::string CountText(long value) {
-    return value < 0 ? "-" + std::to_string(-value) : " " + std::to_string(value);
-}
-
 void PrintGeneralBuildingData() {
     PrintPageHeader(2);
     if (Engine.OutputMode != OutputTextFile)
         ChapterIndexList[GeneralBuildingDataChapter].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
     PrintProgramHeading();
     PrintProjectCounts();
+    PrintSeismicParameters();
 }
 
 void RegisterGeneralChapters() {

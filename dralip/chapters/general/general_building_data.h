@@ -12,10 +12,6 @@ inline constexpr int GeneralBuildingDataChapter = 5;
 // Prints the chapter from a new page (the job open, the engine's output set).
 void PrintGeneralBuildingData();
 
-// A count as the chapter prints it: one blank (a minus for a negative
-// number) and the digits.
-std::string CountText(long value);
-
 // Registers the general chapters and their index titles with the engine.
 void RegisterGeneralChapters();
 

@@ -9,11 +9,13 @@
 #include "../../print_fixture.h"
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/general/general_building_data.h"
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/printer_status.h"
 #include "dralip/startup/program_revisions.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/strings.h"
 
 namespace dralip::test {
@@ -66,14 +68,35 @@ protected:
     int fontRow = -1;  // the printer font row; -1: the language's
 };
 
+// The seismic values of a TBDY2018 project (the demo project is an older-code one).
+void UseSpectralCode() {
+    model::Options.Value[22][3] = 6;
+    model::ProjectModel& m = model::Model;
+    m.Setting11_6Tens = 2;
+    m.Setting11_6Units = 3;
+    m.Setting11_7 = 39.925f;
+    m.Setting11_8 = 32.8369f;
+    m.Setting11_4 = 1.052f;
+    m.Setting11_5 = 0.283f;
+    m.SpectralAccelerationS = 1.263f;
+    m.SpectralAcceleration1 = 0.425f;
+    m.BehaviourFactorX = 8;
+    m.BehaviourFactorY = 6;
+    m.Setting11_1 = 3;
+}
+
 TEST_F(GeneralBuildingDataTest, GoldenFilesInBothLanguagesAndOutputs) {
     struct Case {
         int english;
         const char* file;
+        bool spectral;  // TBDY2018 values instead of the demo project's older code
     };
-    const Case cases[] = {{0, "building_data_tr.PRN"}, {0, "building_data_tr.GPR"},
-                          {1, "building_data_en.PRN"}, {1, "building_data_en.GPR"}};
+    const Case cases[] = {{0, "building_data_tr.PRN", false}, {0, "building_data_tr.GPR", false},
+                          {1, "building_data_en.PRN", false}, {1, "building_data_en.GPR", false},
+                          {0, "building_data_tbdy_tr.PRN", true}, {1, "building_data_tbdy_en.PRN", true},
+                          {0, "building_data_tbdy_tr.GPR", true}};
     for (const Case& c : cases) {
+        if (c.spectral) UseSpectralCode();
         common::Language.EnglishFlag = c.english;
         SetChapterTitles();
         Engine.PageCounter = 0;
