@@ -25,8 +25,8 @@ std::int32_t FileTimeCode(rt::FileTime time, int which);
 // of 8 from (6, 6), those of code B 48 pixels lower, and a light-grey frame.
 QImage DrawFileTimeStamp(std::int32_t codeA, std::int32_t codeB);
 
-// True when the stamp shows the dot of bit j (1..30) of code A (part 0) or
-// code B (part 1); the pixel probe of the tests and of any stamp reader.
+// True when the stamp shows the dot of bit j (1..30) of code A (half 0) or
+// code B (half 1); the pixel probe of the tests and of any stamp reader.
 bool StampDotSet(const QImage& stamp, int part, int bit);
 
 // The 16 program files looked up for the revision date; the "$" variants
