@@ -3,6 +3,7 @@
 #include "dralip/chapters/general/general_building_data.h"
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
 #include "dralip/engine/chapter_index.h"
@@ -59,6 +60,7 @@ void PrintGeneralBuildingData() {
     PrintProgramHeading();
     PrintProjectCounts();
     PrintSeismicParameters();
+    PrintAnalysisOptions();
 }
 
 void RegisterGeneralChapters() {

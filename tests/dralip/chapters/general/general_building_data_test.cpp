@@ -8,6 +8,7 @@
 
 #include "../../print_fixture.h"
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/general_building_data.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/engine/chapter_index.h"
@@ -41,6 +42,7 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         RegisterGeneralChapters();
+        AnalysisInputs = AnalysisOptionInputs{};
         // Fixed texts, so that the demo generator's defaults and the program
         // files' dates may change.
         Engine.ProjectTitle = "GOLDEN TEST PROJECT";
