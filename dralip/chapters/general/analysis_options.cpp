@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
 #include "dralip/engine/line_writer.h"
@@ -99,26 +100,14 @@ void PrintMethods() {
                        (OptionInt(2, 7) == 0 ? Text("Rijit baglantı", "Rigid connection") : Text("Elastik ankastre", "Elastic support "))));
 }
 
-std::string Rule(const char* left, const char* tee, const char* right, std::initializer_list<int> widths) {
-    std::string s = left;
-    bool first = true;
-    for (int w : widths) {
-        if (!first) s += tee;
-        s += std::string(static_cast<std::size_t>(w), '\xC4');
-        first = false;
-    }
-    return s + right;
-}
-
 void PrintRigidityTable() {
     Engine.LineY += 6;
     PrintLine(Converted(Text(" ÇATLAMIŞ KESİT ETKİN KESİT RİJİTLİĞİ BİLGİLERİ", " CRACK SECTION EFFECTIVE CROSS SECTIONAL RIGIDITY MULTIPLIERS")),
               Engine.LineX, Engine.LineY, 10, 1);
-    const std::initializer_list<int> widths = {26, 16, 16, 16, 16};
-    BodyLine(Rule("\xDA", "\xC2", "\xBF", widths));
+    BodyLine(FrameRule(FrameLine::Top, {26, 16, 16, 16, 16}));
     BodyLine(Text("¡    Elemanlar             ¡    Eğilme      ¡    Eksenel     ¡ Lokal X kesme  ¡ Lokal Y kesme  ¡",
                   "¡    Members               ¡    Bending     ¡    Axial       ¡ Local X shear  ¡ Local Y shear  ¡"));
-    BodyLine(Rule("\xC3", "\xC5", "\xB4", widths));
+    BodyLine(FrameRule(FrameLine::Separator, {26, 16, 16, 16, 16}));
     struct Row {
         const char* turkish;
         const char* english;
@@ -134,7 +123,7 @@ void PrintRigidityTable() {
         {"¡    Perde çubuk           ¡", "¡    Shearwall beam model  ¡", "      0.50      ¡     1.00       ¡     0.50       ¡     0.50       ¡"},
     };
     for (const Row& r : rows) BodyLine(Text(r.turkish, r.english) + r.values);
-    BodyLine(Rule("\xC0", "\xC1", "\xD9", widths));
+    BodyLine(FrameRule(FrameLine::Bottom, {26, 16, 16, 16, 16}));
 }
 
 void PrintCrackedSection() {

@@ -4,6 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
 #include "dralip/engine/chapter_index.h"
@@ -61,6 +62,7 @@ void PrintGeneralBuildingData() {
     PrintProjectCounts();
     PrintSeismicParameters();
     PrintAnalysisOptions();
+    PrintFactorsAndCombinations();
 }
 
 void RegisterGeneralChapters() {
