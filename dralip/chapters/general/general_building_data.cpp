@@ -7,6 +7,7 @@
 #include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
+#include "dralip/chapters/general/storey_loads.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
@@ -63,6 +64,7 @@ void PrintGeneralBuildingData() {
     PrintSeismicParameters();
     PrintAnalysisOptions();
     PrintFactorsAndCombinations();
+    PrintStoreyLoadSections();
 }
 
 void RegisterGeneralChapters() {
