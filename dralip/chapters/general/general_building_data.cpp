@@ -4,6 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/axis_tables.h"
 #include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
@@ -65,6 +66,9 @@ void PrintGeneralBuildingData() {
     PrintAnalysisOptions();
     PrintFactorsAndCombinations();
     PrintStoreyLoadSections();
+    PrintAxisTables();
+    PrintColumnAxisTable();
+    EndGeneralBuildingData();
 }
 
 void RegisterGeneralChapters() {
