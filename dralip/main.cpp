@@ -33,6 +33,7 @@
 #include "dralip/startup/zov_main.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
+#include "platform/rt/codepage.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 
@@ -53,7 +54,11 @@ int HeadlessPrint(const char* file) {
         std::cerr << "dralip: no current project to print\n";
         return 1;
     }
-    dralip::CheckProgramRevisions(dralip::ProjectBasePath(), dralip::ProgramFolder(), RunningProgramName());
+    // Without a window the re-analysis warning goes to standard error.
+    dralip::CheckProgramRevisions(dralip::ProjectBasePath(), dralip::ProgramFolder(), RunningProgramName(),
+                                  [](const std::string& title, const std::string& text) {
+                                      std::cerr << "dralip: " << rt::ToUnicode(title) << ": " << rt::ToUnicode(text) << '\n';
+                                  });
     std::string message;
     const bool ok = dralip::RunHeadlessJob(path, tab, message);
     dralip::ClosePrinterRun();

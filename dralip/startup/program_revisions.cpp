@@ -122,7 +122,7 @@ std::string NewestProgramRevision(const std::string& folder, std::string_view ru
 }
 
 void CheckProgramRevisions(const std::string& basePath, const std::string& programFolder,
-                           std::string_view runningProgram) {
+                           std::string_view runningProgram, const RevisionWarning& warn) {
     std::mt19937 random(static_cast<unsigned>(std::time(nullptr)));
     std::uniform_int_distribution<std::int32_t> anyCode(0, 1000000000);
     std::int32_t codeA = anyCode(random);
@@ -137,8 +137,9 @@ void CheckProgramRevisions(const std::string& basePath, const std::string& progr
                                                   "After analysis of change in size due to the elements,") +
                                  "\r" +
                                  common::LangText("mutlaka yeniden analiz yapılmalıdır.", "re-analysis should be made to do.   ");
-        gui::MsgBox(text, gui::vbCritical | gui::vbOKOnly,
-                    common::LangText("ÖNEMLİ UYARI", "WARNING IMPORTANT"));
+        const std::string title = common::LangText("ÖNEMLİ UYARI", "WARNING IMPORTANT");
+        if (warn) warn(title, text);
+        else gui::MsgBox(text, gui::vbCritical | gui::vbOKOnly, title);
     }
 }
 

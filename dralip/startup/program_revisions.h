@@ -4,6 +4,7 @@
 // warning when the project text is newer than the earthquake results.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,10 @@ std::string NewestProgramRevision(const std::string& folder, std::string_view ru
 
 // Called once, last in the start-up: stamp, revision text, warning.
 // The re-analysis warning shows when the project text file (base + ".ZO4")
-// is newer than the earthquake results (base + ".EAR").
+// is newer than the earthquake results (base + ".EAR"): a critical message
+// box, or `warn` with its title and text when given (a run without a window).
+using RevisionWarning = std::function<void(const std::string& title, const std::string& text)>;
 void CheckProgramRevisions(const std::string& basePath, const std::string& programFolder,
-                           std::string_view runningProgram);
+                           std::string_view runningProgram, const RevisionWarning& warn = nullptr);
 
 }  // namespace dralip

@@ -6,6 +6,7 @@
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/axis_tables.h"
 #include "dralip/chapters/general/load_combinations.h"
+#include "dralip/chapters/general/modelling_notes.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
 #include "dralip/chapters/general/storey_loads.h"
@@ -74,6 +75,8 @@ void PrintGeneralBuildingData() {
 void RegisterGeneralChapters() {
     RegisterChapterTitle(GeneralBuildingDataChapter, "YAPI GENEL BİLGİLERİ", "GENERAL BUILDING DATA");
     RegisterChapter("PrintGeneralBuildingData", [](double) { PrintGeneralBuildingData(); });
+    // The heading box prints the modelling notes after the heading text.
+    RegisterChapter("PrintEccentricityNote", [](double) { PrintModellingNotes(); });
 }
 
 }  // namespace dralip

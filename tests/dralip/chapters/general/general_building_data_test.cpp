@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/general_building_data.h"
+#include "dralip/chapters/general/modelling_notes.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_job.h"
@@ -49,9 +50,9 @@ protected:
         ProgramRevisionText = "  Rev.(5.3.2025)";
     }
 
-    // The general tab with only the general building data box ticked, to
-    // `path` (".PRN" or ".GPR").
-    void PrintChapter(const std::string& path) {
+    // The general tab with only the general building data box ticked (or
+    // the box given), to `path` (".PRN" or ".GPR").
+    void PrintChapter(const std::string& path, int box = 3) {
         fs::create_directories(fs::path(path).parent_path());
         const bool graphic = path.size() > 4 && path.substr(path.size() - 4) == ".GPR";
         ShowPrinterStatus();
@@ -59,7 +60,7 @@ protected:
         Engine.PrinterFontName = "Courier ZOV";
         Engine.PrinterFontRow = fontRow >= 0 ? fontRow : (common::Language.EnglishFlag != 0 ? 1 : 0);
         for (int k = 0; k <= 10; ++k) Choices.Check1[k] = 0;
-        Choices.Check1[3] = 1;
+        Choices.Check1[box] = 1;
         Engine.OutputBasePath = path.substr(0, path.size() - 4);
         OpenOutputIndex();
         Engine.OutputMode = graphic ? OutputGraphicFile : OutputTextFile;
@@ -138,6 +139,39 @@ TEST_F(GeneralBuildingDataTest, ATurkishTitleIsPrintedUnchangedAfterTheConverted
     EXPECT_NE(prn.find("PROJE ISMI....."), std::string::npos) << prn;
     EXPECT_NE(prn.find("X yonu aks sayisi......"), std::string::npos) << prn;
     EXPECT_NE(prn.find("....:-2\r\n"), std::string::npos) << prn;
+}
+
+TEST_F(GeneralBuildingDataTest, ModellingNotesAfterTheHeadingInBothLanguages) {
+    testing_support::WriteFile(program + "/ZOV4.TXT", "TEST HEADING\r\n");
+    testing_support::WriteFile(program + "/ZOV4$.TXT", "TEST HEADING\r\n");
+    for (int english = 0; english <= 1; ++english) {
+        common::Language.EnglishFlag = english;
+        Engine.PageCounter = 0;
+        Engine.PageStartedFlag = 0;
+        const std::string file = english ? "modelling_notes_en.GPR" : "modelling_notes_tr.GPR";
+        PrintChapter(dir.File("notes/" + std::string(file)), 0);
+        ExpectGolden(dir.File("notes/" + std::string(file)), file);
+    }
+    const std::string gpr = ReadFile(dir.File("notes/modelling_notes_en.GPR"));
+    // Pictures 16, 17 and 29; the caption 90 mm below the line after the first picture.
+    EXPECT_NE(gpr.find(",0,0,0,-3,0,4,16\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find(",0,0,0,-3,0,4,17\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find(",0,0,0,-3,0,4,29\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find("600,2030,0,0,0,-3,0,4,29\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find("700,2630,0,0,8,1\r\nVARYING RIGID REGION"), std::string::npos);
+}
+
+TEST_F(GeneralBuildingDataTest, ModellingNotesInATextFileHaveNoPicturesAndBlankEnglishLines) {
+    common::Language.EnglishFlag = 1;
+    Engine.OutputMode = OutputTextFile;
+    const std::string path = dir.File("notes.PRN");
+    rt::Open(OutputFileNumber, path, rt::OpenMode::Output);
+    PrintModellingNotes();
+    rt::Close(OutputFileNumber);
+    const std::string prn = ReadFile(path);
+    EXPECT_NE(prn.find("optionally.      \r\n" + std::string(31, ' ') + "\r\n\r\nSHEAR DEFORMATIONS"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("rigid regions.                     \r\n" + std::string(88, ' ') + "\r\n"), std::string::npos) << prn;
+    EXPECT_EQ(prn.find("VARYING RIGID REGION"), std::string::npos);
 }
 
 TEST(CountTextTest, ACountHasOneBlankOrTheMinusBeforeIt) {
