@@ -110,6 +110,22 @@ TEST_F(GeneralBuildingDataTest, GoldenFilesInBothLanguagesAndOutputs) {
     }
 }
 
+TEST_F(GeneralBuildingDataTest, GoldenFileInKilonewtons) {
+    // The units the options file's force switch gives for kN (gravity 10).
+    model::Options.ForceUnitFactor = 10;
+    model::Options.ForceUnitText = "(kN)";
+    model::Options.PressureUnitText = "(kN/m\xB2)";
+    model::Options.Value[3][1] = 1;
+    common::Language.EnglishFlag = 1;
+    SetChapterTitles();
+    const std::string path = dir.File("kn/building_data_kn_en.PRN");
+    PrintChapter(path);
+    ExpectGolden(path, "building_data_kn_en.PRN");
+    const std::string prn = ReadFile(path);
+    EXPECT_NE(prn.find("ALLOWABLE BEARING PRESSURE .........(kN/m\xB2)..: 250.0\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("MODULUS OF SUBGRADE REACTION........(kN/m\xB3)..: 50000.0\r\n"), std::string::npos) << prn;
+}
+
 TEST_F(GeneralBuildingDataTest, TheGraphicOutputEntersTheChapterPageInTheIndex) {
     ChapterIndexList[GeneralBuildingDataChapter].StartPage = 0;
     PrintChapter(dir.File("g/REPORT.GPR"));
