@@ -17,22 +17,29 @@
 #include <iostream>
 #include <string>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QImage>
 #include <QPainter>
 
+#include "dralip/chapters/general/general_building_data.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/engine/print_paths.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/print_startup.h"
+#include "dralip/startup/program_revisions.h"
 #include "dralip/startup/zov_main.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
+#include "platform/rt/codepage.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 
 namespace {
+
+std::string RunningProgramName() { return QCoreApplication::applicationFilePath().toLocal8Bit().toStdString(); }
 
 int HeadlessPrint(const char* file) {
     const std::string path = rt::FromOsName(QFileInfo(QString::fromLocal8Bit(file)).absoluteFilePath().toLocal8Bit().toStdString());
@@ -47,6 +54,11 @@ int HeadlessPrint(const char* file) {
         std::cerr << "dralip: no current project to print\n";
         return 1;
     }
+    // Without a window the re-analysis warning goes to standard error.
+    dralip::CheckProgramRevisions(dralip::ProjectBasePath(), dralip::ProgramFolder(), RunningProgramName(),
+                                  [](const std::string& title, const std::string& text) {
+                                      std::cerr << "dralip: " << rt::ToUnicode(title) << ": " << rt::ToUnicode(text) << '\n';
+                                  });
     std::string message;
     const bool ok = dralip::RunHeadlessJob(path, tab, message);
     dralip::ClosePrinterRun();
@@ -72,6 +84,7 @@ bool WriteFirstScreen(dralip::ZovMain& window, const std::string& path) {
 
 int main(int argc, char** argv) {
     gui::Application app(argc, argv);
+    dralip::RegisterGeneralChapters();
     if (const char* file = std::getenv("ZOV_PRINT"); file && *file) return HeadlessPrint(file);
     // One printing program at a time: a second one ends at once.
     QLockFile single(QDir::temp().filePath("zov-dralip-" + QString::number(::getuid()) + ".lock"));

@@ -1,5 +1,7 @@
 #include "dralip/startup/zov_main.h"
 
+#include <QCoreApplication>
+
 #include "common/helpers/lang_text.h"
 #include "common/ui/run_program.h"
 #include "dralip/engine/chapter_index.h"
@@ -11,6 +13,7 @@
 #include "dralip/engine/printer_window.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/main_plan.h"
+#include "dralip/startup/program_revisions.h"
 #include "dralip/startup/run_and_wait.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
@@ -130,8 +133,9 @@ void ZovMain::Form_Load() {
                     common::LangText("PRINTER KAGIT KONTROLU", "PRINTER PAGE CHECK"));
     };
     EndProgramRequest = [this] { Unload(); };
-    // The start-up ends with the selection dialog shown.
+    // The start-up ends with the selection dialog shown and the revision check.
     PressButton(0, true);
+    CheckProgramRevisions(ProjectBasePath(), ProgramFolder(), QCoreApplication::applicationFilePath().toLocal8Bit().toStdString());
 }
 
 void ZovMain::PressButton(int i, bool down) {

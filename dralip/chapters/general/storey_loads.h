@@ -1,0 +1,34 @@
+#pragma once
+// The soil, wall, pile, thermal and wind sections of the general building
+// data chapter.
+
+#include "platform/rt/table.h"
+
+namespace dralip {
+
+// Values of these sections that the project model does not hold yet; the
+// sections that need them print nothing while they are 0.
+struct StoreyLoadInputs {
+    int MasonryWallOption = 0;
+    int PileCount = 0;
+    rt::Table<rt::Table<float, 1, 3>, 1, 5> WallMaterials;  // E, fbd, fbtd of B1..B5
+    rt::Table<rt::Table<float, 1, 2>, 1, 5> PileMaterials;  // E, Qp/Qu of P1..P5
+};
+extern StoreyLoadInputs StoreyInputs;
+
+// The storey soil loads by seismic floor entry (1..1111): each storey's
+// thrusts shared out evenly over its floor entries, each entry with its
+// storey's eccentricities.
+struct StoreySoilLoadTables {
+    rt::Table<double, 0, 1111> Psx, Psy, Ex, Ey;
+};
+void ComputeStoreySoilLoads(StoreySoilLoadTables& tables);
+
+// The base temperature of the thermal table: 30 less the sum of the storey
+// changes when that sum is above 0, else the sum. Stored as element 0.
+float BaseTemperature();
+
+// Prints the sections from the current line position.
+void PrintStoreyLoadSections();
+
+}  // namespace dralip

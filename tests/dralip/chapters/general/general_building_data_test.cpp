@@ -1,0 +1,200 @@
+// The general building data chapter printed alone on the demo project:
+// golden files of both outputs and languages, and the heading and counts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../../print_fixture.h"
+#include "common/helpers/lang_text.h"
+#include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/general_building_data.h"
+#include "dralip/chapters/general/modelling_notes.h"
+#include "dralip/chapters/general/report_lines.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/printer_status.h"
+#include "dralip/startup/program_revisions.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/strings.h"
+
+namespace dralip::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+
+std::string Golden(const std::string& name) {
+    return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/" + name;
+}
+
+// Compares with the golden file; ZOV_UPDATE_GOLDEN=1 writes it instead.
+void ExpectGolden(const std::string& actualPath, const std::string& name) {
+    const std::string actual = ReadFile(actualPath);
+    ASSERT_FALSE(actual.empty()) << actualPath;
+    if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(Golden(name), actual);
+    EXPECT_EQ(actual, ReadFile(Golden(name))) << name;
+}
+
+class GeneralBuildingDataTest : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        RegisterGeneralChapters();
+        AnalysisInputs = AnalysisOptionInputs{};
+        // Fixed texts, so that the demo generator's defaults and the program
+        // files' dates may change.
+        Engine.ProjectTitle = "GOLDEN TEST PROJECT";
+        ProgramRevisionText = "  Rev.(5.3.2025)";
+    }
+
+    // The general tab with only the general building data box ticked (or
+    // the box given), to `path` (".PRN" or ".GPR").
+    void PrintChapter(const std::string& path, int box = 3) {
+        fs::create_directories(fs::path(path).parent_path());
+        const bool graphic = path.size() > 4 && path.substr(path.size() - 4) == ".GPR";
+        ShowPrinterStatus();
+        Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
+        Engine.PrinterFontName = "Courier ZOV";
+        Engine.PrinterFontRow = fontRow >= 0 ? fontRow : (common::Language.EnglishFlag != 0 ? 1 : 0);
+        for (int k = 0; k <= 10; ++k) Choices.Check1[k] = 0;
+        Choices.Check1[box] = 1;
+        Engine.OutputBasePath = path.substr(0, path.size() - 4);
+        OpenOutputIndex();
+        Engine.OutputMode = graphic ? OutputGraphicFile : OutputTextFile;
+        ASSERT_EQ(StartPrintJob(0), JobStart::Done);
+        CloseOutputIndex();
+        rt::CloseAll();
+    }
+    int fontRow = -1;  // the printer font row; -1: the language's
+};
+
+// The seismic values of a TBDY2018 project (the demo project is an older-code one).
+void UseSpectralCode() {
+    model::Options.Value[22][3] = 6;
+    model::ProjectModel& m = model::Model;
+    m.Setting11_6Tens = 2;
+    m.Setting11_6Units = 3;
+    m.Setting11_7 = 39.925f;
+    m.Setting11_8 = 32.8369f;
+    m.Setting11_4 = 1.052f;
+    m.Setting11_5 = 0.283f;
+    m.SpectralAccelerationS = 1.263f;
+    m.SpectralAcceleration1 = 0.425f;
+    m.BehaviourFactorX = 8;
+    m.BehaviourFactorY = 6;
+    m.Setting11_1 = 3;
+}
+
+TEST_F(GeneralBuildingDataTest, GoldenFilesInBothLanguagesAndOutputs) {
+    struct Case {
+        int english;
+        const char* file;
+        bool spectral;  // TBDY2018 values instead of the demo project's older code
+    };
+    const Case cases[] = {{0, "building_data_tr.PRN", false}, {0, "building_data_tr.GPR", false},
+                          {1, "building_data_en.PRN", false}, {1, "building_data_en.GPR", false},
+                          {0, "building_data_tbdy_tr.PRN", true}, {1, "building_data_tbdy_en.PRN", true},
+                          {0, "building_data_tbdy_tr.GPR", true}};
+    for (const Case& c : cases) {
+        if (c.spectral) UseSpectralCode();
+        common::Language.EnglishFlag = c.english;
+        SetChapterTitles();
+        Engine.PageCounter = 0;
+        Engine.PageStartedFlag = 0;
+        const std::string path = dir.File(std::string("out/") + c.file);
+        PrintChapter(path);
+        ExpectGolden(path, c.file);
+    }
+}
+
+TEST_F(GeneralBuildingDataTest, GoldenFileInKilonewtons) {
+    // The units the options file's force switch gives for kN (gravity 10).
+    model::Options.ForceUnitFactor = 10;
+    model::Options.ForceUnitText = "(kN)";
+    model::Options.PressureUnitText = "(kN/m\xB2)";
+    model::Options.Value[3][1] = 1;
+    common::Language.EnglishFlag = 1;
+    SetChapterTitles();
+    const std::string path = dir.File("kn/building_data_kn_en.PRN");
+    PrintChapter(path);
+    ExpectGolden(path, "building_data_kn_en.PRN");
+    const std::string prn = ReadFile(path);
+    EXPECT_NE(prn.find("ALLOWABLE BEARING PRESSURE .........(kN/m\xB2)..: 250.0\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("MODULUS OF SUBGRADE REACTION........(kN/m\xB3)..: 50000.0\r\n"), std::string::npos) << prn;
+}
+
+TEST_F(GeneralBuildingDataTest, TheGraphicOutputEntersTheChapterPageInTheIndex) {
+    ChapterIndexList[GeneralBuildingDataChapter].StartPage = 0;
+    PrintChapter(dir.File("g/REPORT.GPR"));
+    EXPECT_EQ(ChapterIndexList[GeneralBuildingDataChapter].StartPage, 1);
+    EXPECT_EQ(rt::RTrim(ChapterIndexList[GeneralBuildingDataChapter].Title), std::string("YAPI GENEL BİLGİLERİ"));
+}
+
+TEST_F(GeneralBuildingDataTest, TheTextFileKeepsTheIndexPageAndHasAnEmptyLineAfterTheHeading) {
+    ChapterIndexList[GeneralBuildingDataChapter].StartPage = 7;
+    PrintChapter(dir.File("t/REPORT.PRN"));
+    EXPECT_EQ(ChapterIndexList[GeneralBuildingDataChapter].StartPage, 7);
+    const std::string prn = ReadFile(dir.File("t/REPORT.PRN"));
+    EXPECT_NE(prn.find("Ver.14.1  Rev.(5.3.2025)\r\n\r\n"), std::string::npos) << prn;
+}
+
+TEST_F(GeneralBuildingDataTest, ATurkishTitleIsPrintedUnchangedAfterTheConvertedLabel) {
+    // The English printer font turns the label's Turkish letters into plain
+    // letters; the title keeps its own.
+    Engine.ProjectTitle = std::string("ŞİŞLİ BLOK");
+    model::Model.StoreyCount = 0;
+    model::Model.XAxisCount = -2;
+    fontRow = 1;
+    PrintChapter(dir.File("c/REPORT.PRN"));
+    const std::string prn = ReadFile(dir.File("c/REPORT.PRN"));
+    EXPECT_NE(prn.find("...: " + std::string("ŞİŞLİ BLOK") + "\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("KAT ADEDI....................................: 0\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("PROJE ISMI....."), std::string::npos) << prn;
+    EXPECT_NE(prn.find("X yonu aks sayisi......"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("....:-2\r\n"), std::string::npos) << prn;
+}
+
+TEST_F(GeneralBuildingDataTest, ModellingNotesAfterTheHeadingInBothLanguages) {
+    testing_support::WriteFile(program + "/ZOV4.TXT", "TEST HEADING\r\n");
+    testing_support::WriteFile(program + "/ZOV4$.TXT", "TEST HEADING\r\n");
+    for (int english = 0; english <= 1; ++english) {
+        common::Language.EnglishFlag = english;
+        Engine.PageCounter = 0;
+        Engine.PageStartedFlag = 0;
+        const std::string file = english ? "modelling_notes_en.GPR" : "modelling_notes_tr.GPR";
+        PrintChapter(dir.File("notes/" + std::string(file)), 0);
+        ExpectGolden(dir.File("notes/" + std::string(file)), file);
+    }
+    const std::string gpr = ReadFile(dir.File("notes/modelling_notes_en.GPR"));
+    // Pictures 16, 17 and 29; the caption 90 mm below the line after the first picture.
+    EXPECT_NE(gpr.find(",0,0,0,-3,0,4,16\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find(",0,0,0,-3,0,4,17\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find(",0,0,0,-3,0,4,29\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find("600,2030,0,0,0,-3,0,4,29\r\n"), std::string::npos);
+    EXPECT_NE(gpr.find("700,2630,0,0,8,1\r\nVARYING RIGID REGION"), std::string::npos);
+}
+
+TEST_F(GeneralBuildingDataTest, ModellingNotesInATextFileHaveNoPicturesAndBlankEnglishLines) {
+    common::Language.EnglishFlag = 1;
+    Engine.OutputMode = OutputTextFile;
+    const std::string path = dir.File("notes.PRN");
+    rt::Open(OutputFileNumber, path, rt::OpenMode::Output);
+    PrintModellingNotes();
+    rt::Close(OutputFileNumber);
+    const std::string prn = ReadFile(path);
+    EXPECT_NE(prn.find("optionally.      \r\n" + std::string(31, ' ') + "\r\n\r\nSHEAR DEFORMATIONS"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("rigid regions.                     \r\n" + std::string(88, ' ') + "\r\n"), std::string::npos) << prn;
+    EXPECT_EQ(prn.find("VARYING RIGID REGION"), std::string::npos);
+}
+
+TEST(CountTextTest, ACountHasOneBlankOrTheMinusBeforeIt) {
+    EXPECT_EQ(CountText(0), " 0");
+    EXPECT_EQ(CountText(12), " 12");
+    EXPECT_EQ(CountText(-3), "-3");
+}
+
+}  // namespace
+}  // namespace dralip::test
