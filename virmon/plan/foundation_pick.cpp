@@ -181,7 +181,10 @@ std::int32_t PickMat(double qx, double qy) {
 
 }  // namespace
 
-void ForgetFoundationRecords() { SegmentCache = FoundationSegmentCache{}; }
+void ForgetFoundationRecords() {
+    SegmentCache = FoundationSegmentCache{};
+    ForgetPanelLinks();
+}
 
 bool PickFoundationMember(double qx, double qy, std::int32_t& kind, std::int32_t& number, std::string& text) {
     kind = number = 0;

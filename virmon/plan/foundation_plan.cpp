@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -14,7 +15,11 @@
 #include "virmon/plan/foundation_fields.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_fields.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/plan/plan_overlays.h"
+#include "virmon/plan/plan_records.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/footing_outline.h"
@@ -391,6 +396,26 @@ void DrawFoundationWalls(gui::Picture& p) {
 
 // ---- Shear-wall panels standing on the foundation ----
 
+// Which ".SWL" records name a member below, read once (a redraw reads no file).
+std::vector<std::int8_t>& PanelLinks() {
+    static std::vector<std::int8_t> links;  // -1 not read yet
+    return links;
+}
+
+bool PanelLinked(std::int32_t beam) {
+    if (beam > BeamProperCount()) return false;  // further line members have no record
+    const std::int32_t record = PlanBeamRecord(beam).PanelRecord;
+    if (record < 1 || record > 30001 || !rt::Files.IsOpen(PanelFileNo)) return false;
+    std::vector<std::int8_t>& links = PanelLinks();
+    if (links.empty()) links.assign(30002, -1);
+    if (links[static_cast<std::size_t>(record)] < 0) {
+        VerticalMemberRecord r;
+        rt::Get(PanelFileNo, record, r);
+        links[static_cast<std::size_t>(record)] = r.Get(VerticalMemberRecord::MemberBelow) > 0 ? 1 : 0;
+    }
+    return links[static_cast<std::size_t>(record)] == 1;
+}
+
 // The panel's body outline (prepared plan points 2..7), ends drawn in by 2 pixels.
 std::int32_t PanelOutline(std::int32_t i, gui::PointApi (&q)[6]) {
     const float* px = BeamPointX(i);
@@ -411,7 +436,12 @@ std::int32_t PanelOutline(std::int32_t i, gui::PointApi (&q)[6]) {
 void DrawFoundationPanels(gui::Picture& p) {
     const double s = PlanScale();
     const std::int32_t divisor = Model.BeamDivisor;
-    auto selected = [&](std::int32_t i) { return BeamWallKind(i) != 0; };
+    // Panels stacked on a panel below stand on it, not on the foundation.
+    auto selected = [&](std::int32_t i) {
+        if (BeamWallKind(i) == 0) return false;
+        const std::int32_t storey = divisor > 0 ? static_cast<std::int32_t>(std::floor(static_cast<double>(BeamNumber(i)) / divisor)) : 0;
+        return !(PanelLinked(i) && storey != 1);
+    };
     std::int32_t last = 0;
     while (last < 30000 && BeamNumber(last + 1) != 0) ++last;
     gui::PointApi q[6];
@@ -455,7 +485,6 @@ void DrawFoundationPanels(gui::Picture& p) {
             DrawPlanLabel(common::ElementLetter("P") + std::to_string(BeamNumber(i)), x1 + (x2 - x1) / 2 + 3,
                           y1 + (y2 - y1) / 2 - 10, PlanView.LabelHeight, PlanView.PlanTextColour, 0);
     }
-    (void)divisor;
 }
 
 // ---- Columns standing on the foundation ----
@@ -662,6 +691,8 @@ void DrawFoundationPlan() {
     p.SetDrawStyle(0);
     p.SetFillStyle(1);
 }
+
+void ForgetPanelLinks() { PanelLinks().clear(); }
 
 void InstallFoundationPlan() {
     FoundationPlan.Draw = DrawFoundationPlan;

@@ -19,9 +19,11 @@ void DrawFoundationPlan();
 // record), 10 mat element (number: its table index). False when none.
 bool PickFoundationMember(double x, double y, std::int32_t& kind, std::int32_t& number, std::string& text);
 
-// Drops the copy of the ".THE" segments the search keeps (after the
-// foundation results are written again, and in tests).
+// Drops the copies of the ".THE" segments the search keeps and of the
+// panels' ".SWL" links (after those files are written again, and in tests).
 void ForgetFoundationRecords();
+// Drops the ".SWL" links of the shear-wall panels (also done by ForgetFoundationRecords).
+void ForgetPanelLinks();
 
 // Side extents (cm) of an element of width w placed by its side offset (mm)
 // across its axis; the base extents of a strip from its web and base kind.

@@ -46,8 +46,9 @@ std::int32_t NodeOfColumnNumber(std::int32_t number) {
 bool FootingBand(std::int32_t i, double qx, double qy, PlanPointD& p1, PlanPointD& p2, double& r) {
     const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));
     if (n < 1 || n > 10001) return false;
-    const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n));
-    const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n));
+    // The footing stands where the plan draws it: the node with its offsets.
+    const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
+    const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
     const double s1 = FootingSize1(i), s2 = FootingSize2(i);
     if (!(x - s1 / 100 <= qx && qx <= x + s1 / 100 && y - s2 / 100 <= qy && qy <= y + s2 / 100)) return false;
     const FootingOutline o = BuildFootingOutline(i);

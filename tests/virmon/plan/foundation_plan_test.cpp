@@ -28,6 +28,9 @@ protected:
     }
     void TearDown() override {
         rt::Close(model::FoundationFileNo);
+        rt::Close(model::BeamFileNo);
+        rt::Close(model::PanelFileNo);
+        ForgetPlanRecords();
         ForgetFoundationRecords();
         PileCount = 0;
         PlanTest::TearDown();
@@ -399,6 +402,34 @@ TEST_F(FoundationPlanTest, ShearWallPanelsOnTheFoundation) {
     for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) EXPECT_NE(r.width, 5);
 }
 
+TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
+    // Beam 1 is a panel whose ".SWL" record 1 names a member below; beam 2's record 2 names none.
+    rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+    rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+    for (int b = 1; b <= 2; ++b) {
+        model::BeamRecord r;
+        r.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(b));
+        rt::Put(model::BeamFileNo, b, r);
+        model::VerticalMemberRecord w;
+        w.Set(model::VerticalMemberRecord::MemberBelow, static_cast<std::int16_t>(b == 1 ? 7 : 0));
+        rt::Put(model::PanelFileNo, b, w);
+    }
+    Model.BeamDivisor = 1000;
+    SetBeam(1, 2, 2001, 1001, 1002, 30, 300);
+    SetBeam(2, 3, 2002, 1001, 1002, 30, 300);
+    Model.BeamTable[1].V15 = Model.BeamTable[2].V15 = 1;
+    plan.AttachRecorder(&rec);
+    SetView(40, 1, 1);
+    Draw();
+    EXPECT_FALSE(HasText("P2001"));  // storey 2, linked
+    EXPECT_TRUE(HasText("P3002"));   // storey 3, not linked
+    // A linked panel of storey 1 stands on the foundation.
+    Model.BeamTable[1].Number = 1001;
+    rec.Clear();
+    Draw();
+    EXPECT_TRUE(HasText("P1001"));
+}
+
 // ---- Member under the mouse ----
 
 TEST_F(FoundationPlanTest, PileHitStrictlyInsideItsRadius) {
@@ -504,6 +535,38 @@ TEST_F(FoundationPlanTest, AFoundationWallIsFoundBeforeAnyFooting) {
 }
 
 // ---- Pile levels ----
+
+TEST_F(FoundationPlanTest, AFootingAtAnOffsetNodeCarriesThePilesUnderItsDrawnPlace) {
+    SetNode(1, 2, 2);
+    Model.NodeTable[1].V9 = 2000;  // the node lies 2 m right of the crossing on the foundation
+    SetFooting(1, 1, 1, 100, 100, -1.5f);
+    SetPile(1, 40, 8, 5);  // under the footing as drawn
+    SetPile(2, 40, 6, 5);  // at the bare crossing
+    AssignPilesToFoundations();
+    EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(1), -1.5f);
+    EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(2), 100.0f);
+}
+
+TEST_F(FoundationPlanTest, MovedAxesAreComputedTheAxisTablesStayAsTheyAre) {
+    SetStrip(1, 40, 100, 150);
+    model::TieBeamEntry& t = Model.TieBeamTable[1];
+    t.V1 = 30;
+    t.V3 = 2002;
+    t.V4 = 1001;
+    t.V5 = 1002;
+    t.V6 = -80;
+    SetPile(1, 40, 3, 1);
+    const common::AxisState before = common::Axes;
+    AssignPilesToFoundations();
+    Pick(3, 1);
+    Pick(3, 5);
+    for (int k = 900; k <= 1000; ++k) {
+        EXPECT_EQ(common::Axes.XAxisTable[k].Coefficient1, before.XAxisTable[k].Coefficient1) << k;
+        EXPECT_EQ(common::Axes.XAxisTable[k].Coefficient2, before.XAxisTable[k].Coefficient2) << k;
+        EXPECT_EQ(common::Axes.YAxisTable[k].Coefficient1, before.YAxisTable[k].Coefficient1) << k;
+        EXPECT_EQ(common::Axes.YAxisTable[k].Coefficient2, before.YAxisTable[k].Coefficient2) << k;
+    }
+}
 
 TEST_F(FoundationPlanTest, PilesTakeTheLowestLevelOfTheMembersOverThem) {
     SetNode(1, 2, 2);
