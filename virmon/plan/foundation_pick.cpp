@@ -112,7 +112,7 @@ std::int32_t PickSingleFooting(double qx, double qy) {
         const double yc = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
         const double sx = FootingSize1(i), sy = FootingSize2(i);
         if (!(xc - sx / 100 <= qx && qx <= xc + sx / 100 && yc - sy / 100 <= qy && qy <= yc + sy / 100)) continue;
-        const FootingOutline o = BuildFootingOutline(i);
+        const FootingOutline& o = FoundationFootingOutline(i);
         double c = o.C, s = o.S;
         double u1, u2, t1, t2;
         FootingExtents(sx, FootingPlace1(i), o.ExtentNegX, o.ExtentPosX, u1, u2);
@@ -184,6 +184,7 @@ std::int32_t PickMat(double qx, double qy) {
 void ForgetFoundationRecords() {
     SegmentCache = FoundationSegmentCache{};
     ForgetPanelLinks();
+    ForgetFootingLayouts();
 }
 
 bool PickFoundationMember(double qx, double qy, std::int32_t& kind, std::int32_t& number, std::string& text) {

@@ -255,7 +255,7 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
         const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
         // No project default of the edge height reaches the viewer: 0.
         const double h = FootingEdgeHeight(i) > 0 ? FootingEdgeHeight(i) : 0;
-        const FootingOutline o = BuildFootingOutline(i);
+        const FootingOutline& o = FoundationFootingOutline(i);
         if (o.Column == 0) continue;
         const double a1 = o.ExtentNegX, b1 = o.ExtentPosX, a2 = o.ExtentNegY, b2 = o.ExtentPosY;
         double n1, p1, n2, p2;
@@ -491,19 +491,34 @@ void DrawFoundationPanels(gui::Picture& p) {
 
 void DrawFoundationColumns(gui::Picture& p) {
     const double s = PlanScale();
-    const std::int32_t divisor = Model.ColumnDivisor;
     const common::WorkPolygonState& w = common::WorkPolygon;
     const std::int32_t nodes = std::min<std::int32_t>(Model.NodeCount, 10000);
     const std::int32_t polygons = std::min<std::int32_t>(Model.PolygonColumnCount, 4000);
+    // The columns standing on the foundation, per node in table order (one
+    // walk of each table instead of one per node).
+    std::vector<std::int32_t> firstPolygon(static_cast<std::size_t>(nodes) + 1, 0);
+    for (std::int32_t j = 1; j <= polygons; ++j) {
+        const std::int32_t number = Model.PolygonColumnTable[j].Number;
+        if (number == 0) break;
+        const std::int32_t n = NodeOfColumnNumber(number), c = j + PolygonColumnBase();
+        if (n < 1 || n > nodes || ColumnLinked(c) > 0 || ColumnStartStorey(c) != 0) continue;
+        if (firstPolygon[static_cast<std::size_t>(n)] == 0) firstPolygon[static_cast<std::size_t>(n)] = j;
+    }
+    std::vector<std::vector<std::int32_t>> columnsAt(static_cast<std::size_t>(nodes) + 1);
+    for (std::int32_t j = 1; j <= 15000; ++j) {
+        const std::int32_t number = ColumnNumber(j);
+        if (number == 0) break;
+        const std::int32_t n = NodeOfColumnNumber(number);
+        if (n < 1 || n > nodes || ColumnLinked(j) > 0 || ColumnStartStorey(j) > 0) continue;
+        columnsAt[static_cast<std::size_t>(n)].push_back(j);
+    }
     for (std::int32_t n = 1; n <= nodes; ++n) {
         const double bx = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + PlanOffsetX();
         const double by = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + PlanOffsetY();
         if (NodeColumnShape(n) == 3) {
-            for (std::int32_t j = 1; j <= polygons; ++j) {
+            if (const std::int32_t j = firstPolygon[static_cast<std::size_t>(n)]; j != 0) {
                 const std::int32_t number = Model.PolygonColumnTable[j].Number;
-                if (number == 0) break;
                 const std::int32_t c = j + PolygonColumnBase();
-                if (NodeOfColumnNumber(number) != n || ColumnLinked(c) > 0 || ColumnStartStorey(c) != 0) continue;
                 const double x = bx + (ColumnValues(c).OffsetMode == -1 ? NodeOffsetX(n) / 1000.0 : 0);
                 const double y = by + (ColumnValues(c).OffsetMode == -1 ? NodeOffsetY(n) / 1000.0 : 0);
                 common::LoadElementPolygon(Model.PolygonColumnTable[j].OutlineTag);
@@ -516,15 +531,11 @@ void DrawFoundationColumns(gui::Picture& p) {
                 if (s >= 10)
                     FoundationLabel(common::ElementLetter("S") + std::to_string(number), Floor(x * s) + 11,
                                     Floor(y * s) + 1, 0, PlanView.PlanDrawMode != 0);
-                break;
             }
             continue;
         }
-        for (std::int32_t j = 1; j <= 15000; ++j) {
+        for (const std::int32_t j : columnsAt[static_cast<std::size_t>(n)]) {
             const std::int32_t number = ColumnNumber(j);
-            if (number == 0) break;
-            if (NodeOfColumnNumber(number) != n || ColumnLinked(j) > 0 || ColumnStartStorey(j) > 0) continue;
-            (void)divisor;
             p.SetDrawStyle(0);
             const PlanColumnValues& v = ColumnValues(j);
             const double x = bx + (v.OffsetMode == -1 ? NodeOffsetX(n) / 1000.0 : 0);
@@ -607,6 +618,8 @@ void DrawPiles(gui::Picture& p) {
     for (std::int32_t i = 1; i <= 5002 && PileDiameter(i) != 0; ++i) {
         const double cx = Floor((PileX(i) + PlanOffsetX()) * s), cy = Floor((PileY(i) + PlanOffsetY()) * s);
         const double r = Floor(PileDiameter(i) * s / 200);
+        // A pile wholly off the picture leaves no pixel: it is not drawn.
+        if (cx + r < 0 || cy + r < 0 || cx - r > PlanPicWidth() || cy - r > PlanPicHeight()) continue;
         const bool failed = PileCheckFlag(i) == 1;
         p.SetFillStyle(0);
         p.SetFillColor(failed ? gui::RGB(181, 230, 29) : gui::RGB(111, 95, 79));
@@ -694,7 +707,33 @@ void DrawFoundationPlan() {
 
 void ForgetPanelLinks() { PanelLinks().clear(); }
 
+namespace {
+std::vector<FootingOutline> FootingLayouts;
+std::vector<bool> FootingLayoutKnown;
+}  // namespace
+
+const FootingOutline& FoundationFootingOutline(std::int32_t footing) {
+    static const FootingOutline none{};
+    if (footing < 1 || footing > 1000) return none;
+    if (FootingLayouts.empty()) {
+        FootingLayouts.resize(1001);
+        FootingLayoutKnown.assign(1001, false);
+    }
+    const auto k = static_cast<std::size_t>(footing);
+    if (!FootingLayoutKnown[k]) {
+        FootingLayouts[k] = BuildFootingOutline(footing);
+        FootingLayoutKnown[k] = true;
+    }
+    return FootingLayouts[k];
+}
+
+void ForgetFootingLayouts() {
+    FootingLayouts.clear();
+    FootingLayoutKnown.clear();
+}
+
 void InstallFoundationPlan() {
+    ForgetFoundationRecords();
     FoundationPlan.Draw = DrawFoundationPlan;
     FoundationPlan.Pick = PickFoundationMember;
 }

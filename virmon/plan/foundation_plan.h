@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "virmon/sheets/footing_outline.h"
+
 namespace virmon {
 
 // Sets FoundationPlan.Draw and FoundationPlan.Pick (plan_services.h).
@@ -19,11 +21,19 @@ void DrawFoundationPlan();
 // record), 10 mat element (number: its table index). False when none.
 bool PickFoundationMember(double x, double y, std::int32_t& kind, std::int32_t& number, std::string& text);
 
-// Drops the copies of the ".THE" segments the search keeps and of the
-// panels' ".SWL" links (after those files are written again, and in tests).
+// Drops the copies of the ".THE" segments the search keeps, of the panels'
+// ".SWL" links and of the footing layouts (after a project is read or those
+// files are written again, and in tests).
 void ForgetFoundationRecords();
 // Drops the ".SWL" links of the shear-wall panels (also done by ForgetFoundationRecords).
 void ForgetPanelLinks();
+void ForgetFootingLayouts();
+
+// The layout of single footing i (BuildFootingOutline), worked out once and
+// kept until ForgetFoundationRecords: the layout scans the nodes and columns
+// around the footing, which the drawing, the search and the pile assignment
+// would otherwise repeat for every footing, pile and mouse move.
+const FootingOutline& FoundationFootingOutline(std::int32_t footing);
 
 // Side extents (cm) of an element of width w placed by its side offset (mm)
 // across its axis; the base extents of a strip from its web and base kind.

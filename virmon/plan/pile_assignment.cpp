@@ -51,7 +51,7 @@ bool FootingBand(std::int32_t i, double qx, double qy, PlanPointD& p1, PlanPoint
     const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
     const double s1 = FootingSize1(i), s2 = FootingSize2(i);
     if (!(x - s1 / 100 <= qx && qx <= x + s1 / 100 && y - s2 / 100 <= qy && qy <= y + s2 / 100)) return false;
-    const FootingOutline o = BuildFootingOutline(i);
+    const FootingOutline& o = FoundationFootingOutline(i);
     const double c = o.C;
     double s = o.S;
     double g1, h1, g2, h2;
@@ -163,6 +163,9 @@ void AssignPilesToFoundations() {
             }
         }
     }
+    // The assignment runs while the project is read, before the start-up
+    // links columns to their footings: the drawing lays the footings out again.
+    ForgetFootingLayouts();
 }
 
 }  // namespace virmon
