@@ -615,7 +615,7 @@ void DrawFoundationColumns(gui::Picture& p) {
 
 void DrawPiles(gui::Picture& p) {
     const double s = PlanScale();
-    for (std::int32_t i = 1; i <= 5002 && PileDiameter(i) != 0; ++i) {
+    for (std::int32_t i = 1; i <= 5002 && PileDiameter(i) > 0; ++i) {
         const double cx = Floor((PileX(i) + PlanOffsetX()) * s), cy = Floor((PileY(i) + PlanOffsetY()) * s);
         const double r = Floor(PileDiameter(i) * s / 200);
         // A pile wholly off the picture leaves no pixel: it is not drawn.

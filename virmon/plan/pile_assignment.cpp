@@ -129,11 +129,11 @@ std::vector<common::Vec2> GrownOutline(const common::Vec2 (&c)[5], double sigma,
 
 }  // namespace
 
-bool ProjectHasPiles() { return PileDiameter(1) != 0; }
+bool ProjectHasPiles() { return PileDiameter(1) > 0; }
 
 void AssignPilesToFoundations() {
     std::int32_t piles = 0;
-    for (std::int32_t h = 1; h <= PileLimit && PileDiameter(h) != 0; ++h) {
+    for (std::int32_t h = 1; h <= PileLimit && PileDiameter(h) > 0; ++h) {
         const double v = LowestCarrierLevel(PileX(h), PileY(h));
         PileTopLevel(h) = static_cast<float>(v);
         PileHeadLevel(h) = static_cast<float>(v);
