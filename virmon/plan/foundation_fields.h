@@ -6,6 +6,7 @@
 // "/Slab foundations/", "/Piles/"). This is the one place that maps them.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "model/project/project_model.h"
@@ -78,6 +79,17 @@ inline float PileX(std::int32_t i) { return Model.PileTable[i].V4; }            
 inline float PileY(std::int32_t i) { return Model.PileTable[i].V5; }                // m
 inline float& PileHeadLevel(std::int32_t i) { return Model.PileTable[i].V6; }       // m, set by the assignment
 inline float& PileTopLevel(std::int32_t i) { return Model.PileTable[i].V7; }        // m, set by the assignment
+
+// Axis ids a member may name: 1..3000 (both families). A damaged entry that
+// names others is left out of the plan, the search and the pile assignment.
+inline bool AxisIdsValid(std::initializer_list<std::int32_t> ids) {
+    for (const std::int32_t id : ids)
+        if (id < 1 || id > 3000) return false;
+    return true;
+}
+inline bool StripAxesValid(std::int32_t i) { return AxisIdsValid({StripAxis(i), StripStartAxis(i), StripEndAxis(i)}); }
+inline bool TieAxesValid(std::int32_t i) { return AxisIdsValid({TieAxis(i), TieStartAxis(i), TieEndAxis(i)}); }
+inline bool MatAxesValid(std::int32_t i) { return AxisIdsValid({MatE1(i), MatE2(i), MatF1(i), MatF2(i)}); }
 
 // A name without its trailing blanks.
 inline std::string TrimmedName(const std::string& s) {

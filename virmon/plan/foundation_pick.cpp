@@ -107,7 +107,7 @@ bool PickPile(double qx, double qy, std::int32_t& kind, std::int32_t& number, st
 std::int32_t PickSingleFooting(double qx, double qy) {
     for (std::int32_t i = 1; i <= TableLimit && FootingColumn(i) != 0; ++i) {
         const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));
-        if (n < 1 || n > 10001) continue;
+        if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;
         const double xc = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
         const double yc = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
         const double sx = FootingSize1(i), sy = FootingSize2(i);
@@ -139,6 +139,7 @@ std::int32_t PickSingleFooting(double qx, double qy) {
 
 std::int32_t PickStrip(double qx, double qy) {
     for (std::int32_t i = 1; i <= TableLimit && StripAxis(i) != 0; ++i) {
+        if (!StripAxesValid(i)) continue;
         const double e = CentreLineOffset(StripWebOffset(i), StripWebWidth(i));
         PlanPointD p1 = ShiftedAxisCross(StripAxis(i), e, StripStartAxis(i));
         PlanPointD p2 = ShiftedAxisCross(StripAxis(i), e, StripEndAxis(i));
@@ -156,6 +157,7 @@ std::int32_t PickStrip(double qx, double qy) {
 
 std::int32_t PickTieBeam(double qx, double qy) {
     for (std::int32_t i = 1; i <= TableLimit && TieAxis(i) != 0; ++i) {
+        if (!TieAxesValid(i)) continue;
         const double e = CentreLineOffset(TieOffset(i), TieWidth(i));
         const PlanPointD p1 = ShiftedAxisCross(TieAxis(i), e, TieStartAxis(i));
         const PlanPointD p2 = ShiftedAxisCross(TieAxis(i), e, TieEndAxis(i));
@@ -168,6 +170,7 @@ std::int32_t PickTieBeam(double qx, double qy) {
 std::int32_t PickMat(double qx, double qy) {
     if (ResultFiles.RaftRecordCount == 0) return 0;
     for (std::int32_t i = 1; i <= TableLimit && MatE1(i) != 0 && MatF1(i) != 0; ++i) {
+        if (!MatAxesValid(i)) continue;
         const std::int32_t pairs[5][2] = {{MatE1(i), MatF1(i)}, {MatE2(i), MatF1(i)}, {MatE2(i), MatF2(i)},
                                           {MatE1(i), MatF2(i)}, {MatE1(i), MatF1(i)}};
         std::array<PlanPointD, 5> o;

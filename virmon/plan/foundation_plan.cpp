@@ -116,7 +116,10 @@ bool MatBefore(std::int32_t keyA, std::int32_t thickA, std::int32_t keyB, std::i
 void DrawMats(gui::Picture& p) {
     std::vector<MatRow> rows;
     std::vector<MatZone> zones;
-    for (std::int32_t i = 1; i <= TableLimit && MatE1(i) != 0; ++i) {
+    std::int32_t n = 0;
+    while (n < TableLimit && MatE1(n + 1) != 0) ++n;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (!MatAxesValid(i)) continue;
         const std::int32_t key = Nearest(100.0 * MatLevel(i) + MatThickness(i));
         rows.push_back({i, key, MatThickness(i)});
         const bool known = std::any_of(zones.begin(), zones.end(),
@@ -148,8 +151,8 @@ void DrawMats(gui::Picture& p) {
         for (const MatZone& z : zones) {
             if (z.group != h) continue;
             // Every element of the zone's level, in table order.
-            for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i) {
-                if (Nearest(100.0 * MatLevel(i) + MatThickness(i)) != z.key) continue;
+            for (std::int32_t i = 1; i <= n; ++i) {
+                if (!MatAxesValid(i) || Nearest(100.0 * MatLevel(i) + MatThickness(i)) != z.key) continue;
                 const auto c = MatCorners(i);
                 gui::PointApi q[4];
                 for (int k = 0; k < 4; ++k) q[k] = {c[k].x, c[k].y};
@@ -186,6 +189,8 @@ void DrawMats(gui::Picture& p) {
 enum class StripPart { Base, Web, Top };
 
 void StripRect(std::int32_t i, StripPart part, double shrink, std::int32_t outline, std::int32_t fill) {
+    RectCorners.X[0] = 0;
+    if (!StripAxesValid(i)) return;
     double s1 = 0, s2 = 0;
     if (part == StripPart::Base) {
         StripBaseSides(StripWebWidth(i), StripWebOffset(i), StripBaseWidth(i), StripBaseKind(i), s1, s2);
@@ -225,6 +230,7 @@ void DrawStripWebs(gui::Picture& p) {
 void DrawStripTops(gui::Picture& p) {
     const std::int32_t n = StripCount();
     for (std::int32_t i = 1; i <= n; ++i) {
+        if (!StripAxesValid(i)) continue;
         if (StripTopWidth(i) != 0 || StripTopSize(i) != 0) {
             StripRect(i, StripPart::Top, 0, 15, 22);
             if (RectCorners.X[0] == 0) continue;
@@ -250,7 +256,7 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
     const double s = PlanScale();
     for (std::int32_t i = 1; i <= TableLimit && FootingColumn(i) != 0; ++i) {
         const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));
-        if (n < 1 || n > 10001) continue;
+        if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;
         const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
         const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
         // No project default of the edge height reaches the viewer: 0.
@@ -328,6 +334,7 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
 
 void DrawTieBeams(gui::Picture& p) {
     for (std::int32_t i = 1; i <= TableLimit && TieAxis(i) != 0; ++i) {
+        if (!TieAxesValid(i)) continue;
         double s1, s2;
         FoundationSides(TieWidth(i), TieOffset(i), s1, s2);
         const std::int32_t a = TieAxis(i);
@@ -348,7 +355,7 @@ void DrawFoundationWalls(gui::Picture& p) {
     for (std::int32_t i = 1; i <= 10001; ++i) {
         const std::int32_t axis = WallAxis(i);
         if (axis == 0) break;
-        if (WallStorey(i) != 0) continue;
+        if (WallStorey(i) != 0 || !AxisIdsValid({axis, WallStartAxis(i), WallEndAxis(i)})) continue;
         const double x1 = Nearest(ToPixelX(common::AxisCrossX(axis, WallStartAxis(i))));
         const double y1 = Nearest(ToPixelY(common::AxisCrossY(axis, WallStartAxis(i))));
         const double x2 = Nearest(ToPixelX(common::AxisCrossX(axis, WallEndAxis(i))));
@@ -438,7 +445,7 @@ void DrawFoundationPanels(gui::Picture& p) {
     const std::int32_t divisor = Model.BeamDivisor;
     // Panels stacked on a panel below stand on it, not on the foundation.
     auto selected = [&](std::int32_t i) {
-        if (BeamWallKind(i) == 0) return false;
+        if (BeamWallKind(i) == 0 || !AxisIdsValid({BeamAxis(i), BeamStartAxis(i), BeamEndAxis(i)})) return false;
         const std::int32_t storey = divisor > 0 ? static_cast<std::int32_t>(std::floor(static_cast<double>(BeamNumber(i)) / divisor)) : 0;
         return !(PanelLinked(i) && storey != 1);
     };
@@ -513,6 +520,7 @@ void DrawFoundationColumns(gui::Picture& p) {
         columnsAt[static_cast<std::size_t>(n)].push_back(j);
     }
     for (std::int32_t n = 1; n <= nodes; ++n) {
+        if (!AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;
         const double bx = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + PlanOffsetX();
         const double by = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + PlanOffsetY();
         if (NodeColumnShape(n) == 3) {

@@ -45,7 +45,7 @@ std::int32_t NodeOfColumnNumber(std::int32_t number) {
 // The centre line of single footing i along its longer side, and its half-width.
 bool FootingBand(std::int32_t i, double qx, double qy, PlanPointD& p1, PlanPointD& p2, double& r) {
     const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));
-    if (n < 1 || n > 10001) return false;
+    if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) return false;
     // The footing stands where the plan draws it: the node with its offsets.
     const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
     const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
@@ -80,6 +80,7 @@ double LowestCarrierLevel(double qx, double qy) {
         if (FootingBand(i, qx, qy, p1, p2, r) && InBand(p1, p2, r, qx, qy) && v > FootingLevel(i)) v = FootingLevel(i);
     }
     for (std::int32_t i = 1; i <= TableLimit && StripAxis(i) != 0; ++i) {
+        if (!StripAxesValid(i)) continue;
         const double o = CentreLineOffset(StripWebOffset(i), StripWebWidth(i));
         const PlanPointD a0 = ShiftedAxisCross(StripAxis(i), o, StripStartAxis(i));
         const PlanPointD a1 = ShiftedAxisCross(StripAxis(i), o, StripEndAxis(i));
@@ -90,6 +91,7 @@ double LowestCarrierLevel(double qx, double qy) {
         if (InBand(p1, p2, StripBaseWidth(i) / 200.0, qx, qy) && v > StripLevel(i)) v = StripLevel(i);
     }
     for (std::int32_t i = 1; i <= TableLimit && TieAxis(i) != 0; ++i) {
+        if (!TieAxesValid(i)) continue;
         const double o = CentreLineOffset(TieOffset(i), TieWidth(i));
         const PlanPointD p1 = ShiftedAxisCross(TieAxis(i), o, TieStartAxis(i));
         const PlanPointD p2 = ShiftedAxisCross(TieAxis(i), o, TieEndAxis(i));
@@ -141,6 +143,7 @@ void AssignPilesToFoundations() {
     }
     PileCount = piles;
     for (std::int32_t m = 1; m <= TableLimit && MatE1(m) != 0 && MatF1(m) != 0; ++m) {
+        if (!MatAxesValid(m)) continue;
         const std::int32_t pairs[4][2] = {{MatF1(m), MatE1(m)}, {MatF1(m), MatE2(m)}, {MatF2(m), MatE2(m)}, {MatF2(m), MatE1(m)}};
         common::Vec2 c[5];
         for (int k = 0; k < 4; ++k)

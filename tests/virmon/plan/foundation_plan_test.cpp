@@ -534,6 +534,30 @@ TEST_F(FoundationPlanTest, AFoundationWallIsFoundBeforeAnyFooting) {
     EXPECT_EQ(kind, 7);
 }
 
+TEST_F(FoundationPlanTest, DamagedFoundationTablesNeitherCrashNorIndexPastTheTables) {
+    SetMat(1, 1001, 32000, -7, 2002, -60, 1e30f);
+    SetStrip(1, -40, 30000, 32767);
+    Model.ContinuousFootingTable[1].V5 = -2001;
+    Model.ContinuousFootingTable[1].V6 = 9999;
+    Model.SingleFootingTable[1].V1 = 32000;  // a node past the node table
+    Model.SingleFootingTable[2].V1 = -5;
+    model::TieBeamEntry& t = Model.TieBeamTable[1];
+    t.V1 = -30;
+    t.V3 = 1999;
+    t.V4 = 0;
+    t.V5 = 32767;
+    SetPile(1, 1e9f, -1e9f, 3);
+    SetPile(2, 40, 3, 3);
+    model::ResultFiles.RaftRecordCount = 1;
+    WriteRecords({{1, -3, 1, 1, 1, 1}, {7, 32000, 0, 0, 0, 0}});
+    Draw();
+    AssignPilesToFoundations();
+    EXPECT_EQ(PileCount, 2);
+    for (double x : {-5.0, 0.0, 3.0, 6.0, 11.0})
+        for (double y : {-5.0, 1.0, 3.0, 5.0}) Pick(x, y);
+    SUCCEED();
+}
+
 // ---- Pile levels ----
 
 TEST_F(FoundationPlanTest, AFootingAtAnOffsetNodeCarriesThePilesUnderItsDrawnPlace) {
