@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
@@ -486,7 +487,17 @@ void DrawFoundationPanels(gui::Picture& p) {
         const double x2 = Floor(ToPixelX(common::AxisCrossX(a, BeamEndAxis(i))));
         const double y2 = Floor(ToPixelY(common::AxisCrossY(a, BeamEndAxis(i))));
         p.SetDrawStyle(3);
-        DrawPlanLine(x1, y1, x2, y2, PlanColour(4));
+        if (BeamBulge(i) != 0) {
+            double b = BeamBulge(i) * s / 1000;
+            if (a < 2000) b = -b;
+            std::int32_t segments = 16;
+            const std::int32_t k = common::ArcPoints(x1, y1, x2, y2, b, 0, 0, segments);
+            for (std::int32_t j = 1; j < k; ++j)
+                DrawPlanLine(common::ArcLists.ArcX[j], common::ArcLists.ArcY[j], common::ArcLists.ArcX[j + 1],
+                             common::ArcLists.ArcY[j + 1], PlanColour(4));
+        } else {
+            DrawPlanLine(x1, y1, x2, y2, PlanColour(4));
+        }
         p.SetDrawStyle(0);
         if (s >= 10 && PlanView.PlanDrawMode == 0)
             DrawPlanLabel(common::ElementLetter("P") + std::to_string(BeamNumber(i)), x1 + (x2 - x1) / 2 + 3,

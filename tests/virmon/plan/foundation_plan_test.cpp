@@ -400,6 +400,14 @@ TEST_F(FoundationPlanTest, ShearWallPanelsOnTheFoundation) {
     SetView(30, 1, 1);
     Draw();
     for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) EXPECT_NE(r.width, 5);
+    // A curved panel's axis: the chords of its arc.
+    Model.BeamTable[1].V16 = 500;
+    rec.Clear();
+    Draw();
+    std::size_t chords = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line))
+        if (r.colour == PlanColour(4)) ++chords;
+    EXPECT_EQ(chords, 16u);
 }
 
 TEST_F(FoundationPlanTest, PanelsStackedOnAPanelBelowAreLeftToTheirStoreys) {
