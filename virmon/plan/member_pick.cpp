@@ -278,6 +278,16 @@ void FindAxis(bool firstFamily, std::int32_t& found, std::int32_t& axis, float x
 
 }  // namespace
 
+bool PickPlanWall(std::int32_t storey, double qx, double qy, std::int32_t& kind, std::int32_t& number,
+                  std::string& text) {
+    Pick r;
+    if (!PickWalls(storey, qx, qy, r)) return false;
+    kind = r.kind;
+    number = r.number;
+    text = r.text;
+    return true;
+}
+
 void FindAxisXUnderCursor(std::int32_t& found, std::int32_t& axis, float x, float y) { FindAxis(true, found, axis, x, y); }
 void FindAxisYUnderCursor(std::int32_t& found, std::int32_t& axis, float x, float y) { FindAxis(false, found, axis, x, y); }
 

@@ -32,6 +32,10 @@ struct FoundationPlanHooks {
 };
 extern FoundationPlanHooks FoundationPlan;
 
+// The wall of `storey` under plan point (x, y) with its infill-wall record
+// (kind 14); false when none (also for a wall without that record).
+bool PickPlanWall(std::int32_t storey, double x, double y, std::int32_t& kind, std::int32_t& number, std::string& text);
+
 // The member (or axis) under the pointer at pixel (x, y) of the plan picture:
 // kind, number and label text (unchanged when nothing is found). Keeps the
 // result as the current member and shows or hides the plan's label.

@@ -13,6 +13,7 @@
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_services.h"
 #include "model/results/ductility.h"
 #include "model/settings/helper_copies.h"
@@ -84,6 +85,9 @@ void ReadProject(ZovMain& w) {
     SaveState.ProjectModified = 0;
     FormProjectPaths();
     ReadProjectText(Paths.ProjectPath);
+    InstallFoundationPlan();
+    PileCount = 0;
+    if (ProjectHasPiles()) AssignPilesToFoundations();
     if (Model.DiaphragmMoveMenuWanted)
         AddPopupEntry(w, common::LangText("Diyaframlarin elemanlara tasinmasi", "Diaphragm number move to members"), 13);
     w.Command[30].SetEnabled(Model.HighDuctility == 1.0f);

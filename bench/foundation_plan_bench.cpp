@@ -1,0 +1,134 @@
+// The foundation plan of the largest generated building that fits the member
+// tables (88 storeys, 12 x 12 bays, single footings, tie beams, a strip and a
+// raft), with the pile table filled to its end (5002 piles on a grid under
+// the building): the full and the quick drawing, the foundation member
+// search under the mouse, and the pile-to-foundation assignment.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "platform/gui/application.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/foundation_plan.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/startup/viewer_startup.h"
+
+using namespace model;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LargeViewer {
+    fs::path root;
+    std::unique_ptr<virmon::ZovMain> window;
+    bool ok = false;
+
+    LargeViewer() {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("zovbench-foundation-" + std::to_string(rd()));
+        fs::create_directories(root);
+        const std::string program = (root / "program").string(), data = (root / "data").string();
+        setenv("ZOV_SETTINGS_DIR", (root / "settings").c_str(), 1);
+        demo::BuildingSpec spec;
+        spec.storeys = 88;
+        spec.baysX = 12;
+        spec.baysY = 12;
+        if (!demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok ||
+            !demo::WriteDemoProject(data, spec, "TOWER.ZO4", program + "/ZOVCARD.OPS").ok)
+            return;
+        virmon::Startup.ExeFolder = program;
+        window = std::make_unique<virmon::ZovMain>();
+        window->Show();
+        ok = window->Outcome() == virmon::StartOutcome::Started;
+        // Piles on a grid over the building's extents.
+        const virmon::PlanViewState& pv = virmon::PlanView;
+        const int side = 70;
+        for (int k = 0; k < 5002; ++k) {
+            model::PileEntry& p = Model.PileTable[k + 1];
+            p.PileValue = 40;
+            p.V4 = static_cast<float>(pv.BuildingExtentMinX + (pv.BuildingExtentMaxX - pv.BuildingExtentMinX) * (k % side) / (side - 1));
+            p.V5 = static_cast<float>(pv.BuildingExtentMinY + (pv.BuildingExtentMaxY - pv.BuildingExtentMinY) * (k / side) / (side - 1));
+        }
+        virmon::AssignPilesToFoundations();
+        Model.CurrentStorey = -1;
+        virmon::ComputePlanExtents();
+    }
+    ~LargeViewer() {
+        window.reset();
+        virmon::CloseViewerRun();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+std::unique_ptr<LargeViewer> TheViewer;
+
+LargeViewer& Viewer() {
+    if (!TheViewer) TheViewer = std::make_unique<LargeViewer>();
+    return *TheViewer;
+}
+
+void BM_DrawFoundationPlan(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!v.ok) {
+        state.SkipWithError("the viewer did not start on the generated project");
+        return;
+    }
+    virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
+    for (auto _ : state) virmon::DrawStoreyPlan(Model.CurrentStorey);
+    virmon::PlanView.PlanDrawMode = 0;
+    state.counters["piles"] = virmon::PileCount;
+}
+// 0: the full drawing; 1: the quick drawing of a wheel notch.
+BENCHMARK(BM_DrawFoundationPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FoundationMemberUnderCursor(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!v.ok) {
+        state.SkipWithError("the viewer did not start on the generated project");
+        return;
+    }
+    const float w = virmon::PlanPicWidth(), h = virmon::PlanPicHeight();
+    int step = 0;
+    for (auto _ : state) {
+        const float x = 30 + static_cast<float>((step * 37) % static_cast<int>(w - 60));
+        const float y = 30 + static_cast<float>((step * 53) % static_cast<int>(h - 60));
+        std::int32_t kind = 0, number = 0;
+        std::string text;
+        virmon::ShowMemberUnderCursor(kind, number, x, y, text);
+        benchmark::DoNotOptimize(kind);
+        ++step;
+    }
+}
+BENCHMARK(BM_FoundationMemberUnderCursor)->Unit(benchmark::kMicrosecond);
+
+void BM_AssignPilesToFoundations(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!v.ok) {
+        state.SkipWithError("the viewer did not start on the generated project");
+        return;
+    }
+    for (auto _ : state) virmon::AssignPilesToFoundations();
+    state.counters["piles"] = virmon::PileCount;
+}
+BENCHMARK(BM_AssignPilesToFoundations)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheViewer.reset();  // the window goes before the application
+    return 0;
+}

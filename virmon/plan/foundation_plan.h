@@ -1,0 +1,60 @@
+#pragma once
+// The foundation plan (CurrentStorey -1): its drawing, the member search
+// under the mouse and the pile levels worked out when a project is read.
+
+#include <cstdint>
+#include <string>
+
+#include "virmon/sheets/footing_outline.h"
+
+namespace virmon {
+
+// Sets FoundationPlan.Draw and FoundationPlan.Pick (plan_services.h).
+void InstallFoundationPlan();
+
+// Draws mats, strips, single footings, tie beams, the walls, shear-wall
+// panels and columns standing on the foundation, and the piles.
+void DrawFoundationPlan();
+
+// The foundation member under plan point (x, y) (metres): kind 15 pile, 14
+// wall, 8 single footing, 7 strip, 9 tie beam (number: the member's ".THE"
+// record), 10 mat element (number: its table index). False when none.
+bool PickFoundationMember(double x, double y, std::int32_t& kind, std::int32_t& number, std::string& text);
+
+// Drops the copies of the ".THE" segments the search keeps, of the panels'
+// ".SWL" links and of the footing layouts (after a project is read or those
+// files are written again, and in tests).
+void ForgetFoundationRecords();
+// Drops the ".SWL" links of the shear-wall panels (also done by ForgetFoundationRecords).
+void ForgetPanelLinks();
+void ForgetFootingLayouts();
+
+// The layout of single footing i (BuildFootingOutline), worked out once and
+// kept until ForgetFoundationRecords: the layout scans the nodes and columns
+// around the footing, which the drawing, the search and the pile assignment
+// would otherwise repeat for every footing, pile and mouse move.
+const FootingOutline& FoundationFootingOutline(std::int32_t footing);
+
+// Side extents (cm) of an element of width w placed by its side offset (mm)
+// across its axis; the base extents of a strip from its web and base kind.
+void FoundationSides(double width, double offsetMm, double& side1, double& side2);
+void StripBaseSides(double webWidth, double webOffsetMm, double baseWidth, std::int32_t kind, double& side1,
+                    double& side2);
+
+// Negative and positive extents (cm) of a footing of size s about a column
+// with extents a (negative) and b (positive), by its placement code.
+void FootingExtents(double size, std::int32_t place, double a, double b, double& neg, double& pos);
+
+// The mat zones: fill and edge colours of zone k of m.
+void MatZoneColours(std::int32_t k, std::int32_t m, std::int32_t& fill, std::int32_t& edge);
+
+// For every pile, the levels of the foundation member that carries it
+// (head and top level; 100 when none); sets the pile count.
+void AssignPilesToFoundations();
+// Number of piles found by the last assignment.
+extern std::int32_t PileCount;
+
+// True when the project has at least one pile.
+bool ProjectHasPiles();
+
+}  // namespace virmon
