@@ -93,7 +93,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // BottomJoint the joint at its lower end, 0 at the base.
     static constexpr I16 TopJoint{0};
     static constexpr I16 BottomJoint{2};
-    static constexpr I16 BottomStorey{4};
+    static constexpr I16 BottomStorey{4};     // the storey at whose level the member starts; 0 at the base
     static constexpr I16 MemberAbove{6};       // record of the member directly above; 0 none
     static constexpr I16 MemberBelow{8};       // record of the member directly below; 0 none
     static constexpr CaseArray AxialForce{26};     // the packed offset: readers that say 28 count padding

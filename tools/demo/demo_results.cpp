@@ -414,7 +414,8 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             VerticalMemberRecord& r = f[k];
             r.Set(VerticalMemberRecord::TopJoint, I16(c.topJoint));
             r.Set(VerticalMemberRecord::BottomJoint, I16(c.bottomJoint));
-            r.Set(VerticalMemberRecord::BottomStorey, I16(c.storey));
+            // The storey at whose level the column starts: the one below it, 0 at the base.
+            r.Set(VerticalMemberRecord::BottomStorey, I16(c.storey - 1));
             r.Set(VerticalMemberRecord::MemberAbove, I16(c.above));
             r.Set(VerticalMemberRecord::MemberBelow, I16(c.below));
             SetCases(r, VerticalMemberRecord::AxialForce, c.axial);

@@ -174,7 +174,7 @@ TEST_F(DemoProjectTest, RecordsReferToEachOther) {
         const int kind = f.Get(FoundationRecord::FoundationKind);
         kinds.insert(kind);
         const VerticalMemberRecord& c = col(f.Get(FoundationRecord::ColumnA));
-        EXPECT_EQ(c.Get(VerticalMemberRecord::BottomStorey), 1);
+        EXPECT_EQ(c.Get(VerticalMemberRecord::BottomStorey), 0);  // starts at the base
         EXPECT_EQ(c.Get(VerticalMemberRecord::BottomJoint), 0);
         if (kind == SingleFootingKind) {
             EXPECT_EQ(f.Get(FoundationRecord::ColumnB), 0);
@@ -183,7 +183,7 @@ TEST_F(DemoProjectTest, RecordsReferToEachOther) {
                 EXPECT_EQ(f.Get(FoundationRecord::FoundationValue3, lc), c.Get(VerticalMemberRecord::AxialForce, lc));
         } else {
             const VerticalMemberRecord& d = col(f.Get(FoundationRecord::ColumnB));
-            EXPECT_EQ(d.Get(VerticalMemberRecord::BottomStorey), 1);
+            EXPECT_EQ(d.Get(VerticalMemberRecord::BottomStorey), 0);
             const double length = std::hypot(f.Get(FoundationRecord::X2) - f.Get(FoundationRecord::X1),
                                              f.Get(FoundationRecord::Y2) - f.Get(FoundationRecord::Y1));
             EXPECT_NEAR(length, kind == TieBeamKind ? spec.spanY : spec.spanX, 1e-5);
@@ -377,7 +377,7 @@ TEST_F(DemoProjectTest, NeighbouringFieldsHoldDistinctValues) {
         }
     // The wrapped ground-storey columns: two layers of product 1.
     for (std::size_t k = 0; k < bars.size(); ++k) {
-        const bool ground = cols[k].Get(VM::BottomStorey) == 1;
+        const bool ground = cols[k].Get(VM::BottomStorey) == 0;
         EXPECT_EQ(bars[k].Get(VR::ZurProduct), ground ? 1 : 0);
         EXPECT_EQ(bars[k].Get(VR::ZurLayers), ground ? 2 : 0);
     }
