@@ -98,6 +98,7 @@ ZovMain::ZovMain()
       ResPrn1(*this),
       SCRCOL(*this),
       List1(*this),
+      ZovList1(*this),
       PopMenu1(*this),
       StatusBar1(*this),
       Timer1(*this) {
@@ -240,6 +241,7 @@ void ZovMain::MakeControls() {
     ResPrn1.SetVisible(false);
     SCRCOL.SetVisible(false);
     List1.SetVisible(false);
+    ZovList1.SetVisible(false);
     PopMenu1.SetVisible(false);
 
     StatusBar1.SetAlign(gui::vbAlignBottom);

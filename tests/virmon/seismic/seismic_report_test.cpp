@@ -1,0 +1,187 @@
+#include "virmon/seismic/seismic_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/seismic/report_summary.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+class SeismicReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        SeismicResults = SeismicResultsState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        Paths = ProjectPaths{};
+        Paths.ProjectBasePath = dir.File("P");
+        in.BasePath = Paths.ProjectBasePath;
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    static bool Has(const ReportLineList& l, const std::string& text) {
+        for (const auto& [t, c] : l.lines)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    }
+    testing_support::TempFolder dir;
+    SeismicReportInputs in;
+};
+
+TEST_F(SeismicReportTest, AmplitudeWithoutBuildingHeightIsADash) {
+    SeismicResults.AnalysisStoreyCount = 1;
+    SeismicResults.DiaphragmCount = 1;
+    SeismicResults.SeismicDisp[1][1] = 0.01;
+    in.StoreyCount = 1;
+    ReportLineList out;
+    ReportDisplacements(out, in);  // storey level 0
+    EXPECT_TRUE(Has(out, "Seismic amplitude   : x=        -  y=        -"));
+    in.StoreyLevel[1] = 4;
+    ReportLineList again;
+    ReportDisplacements(again, in);
+    EXPECT_TRUE(Has(again, "x=  0.00250  y=  0.00000"));
+}
+
+// The modal scaling verdict is made in the analysis unit: a kN project
+// (factor 9.81) gets the verdict of the same project in t.
+TEST_F(SeismicReportTest, ForceVerdictsDoNotDependOnTheForceUnit) {
+    struct Case {
+        double code, modal;
+        const char* verdict;
+    } cases[] = {{10, 8.9, " > "}, {10, 9.1, " < "}, {7.7, 6.93, " > "}, {3.3, 2.97, " < "}};
+    for (const Case& c : cases) {
+        // (0.9 x 7.7 is a hair above 6.93 in doubles; 0.9 x 3.3 a hair below 2.97.)
+        for (float unit : {1.0f, 9.81f}) {
+            in.ForceUnit = unit;
+            in.AnalysisKind = 1;
+            in.SeismicCode = 5;
+            in.ModalMinimumRatio = 0.9;
+            ReportRun = SeismicReportRun{};
+            ReportRun.CodeX = ReportRun.CodeY = c.code;
+            ReportRun.ModalX = ReportRun.ModalY = c.modal;
+            ReportLineList out;
+            ReportBaseShear(out, in);
+            bool found = false;
+            for (const auto& [t, colour] : out.lines)
+                if (t.find("X Seismic check") != std::string::npos) {
+                    found = true;
+                    EXPECT_NE(t.find(c.verdict), std::string::npos) << t << " unit " << unit;
+                }
+            EXPECT_TRUE(found);
+        }
+    }
+}
+
+TEST_F(SeismicReportTest, PlainSymbols) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"   check ò", "check  Ok"},      {"  fails ñ", "fails   !"}, {"àn éi Ë È", "Cn di <= =>"},
+                 {"Bã", "Bii"},                      {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(PlainReportSymbols(c.in), c.out);
+}
+
+TEST_F(SeismicReportTest, HeaderBehaviourFactorPairAndDesignClass) {
+    in.SeismicCode = 8;
+    in.SeismicCodeValue = 8;
+    in.NewCodeFlag = 1;
+    in.Level = 2;
+    in.Sds[2] = 1.0f;
+    in.Sd1[2] = 0.4f;
+    in.Sds[3] = 0.5f;
+    in.Sd1[3] = 0.2f;
+    in.Rx = 8;
+    in.Ry = 6;
+    in.I = in.UseImportance = 1.2f;  // use class 2
+    in.StoreyCount = 1;
+    ReportLineList out;
+    ReportHeader(out, in);
+    EXPECT_TRUE(Has(out, "Sds/Sdı : 1.000 / 0.400   DD2,   0.500 / 0.200   DD3"));
+    EXPECT_TRUE(Has(out, "R    : 8.00/ 6.00"));
+    EXPECT_TRUE(Has(out, "SDC   : B"));
+}
+
+TEST_F(SeismicReportTest, MassParticipationVerdictPerDirection) {
+    SeismicResultsState& s = SeismicResults;
+    s.HasModalFile = 1;
+    s.DiaphragmCount = 1;
+    s.ModeCount = 2;
+    s.ModesPerDirection = 1;
+    s.Shape.assign(3, std::vector<double>(4, 0.0));
+    s.PartX[1] = 85;
+    s.PartY[2] = 95;
+    s.DirFlags[1] = 1;
+    s.DirFlags[2] = 2;
+    ReportLineList out;
+    ReportModes(out, in);
+    EXPECT_TRUE(Has(out, "Mxr=ä[(äm·â)²/Mr]= %85.00 < %90.00    Insufficient mode number      ñ"));
+    EXPECT_TRUE(Has(out, "Myr=ä[(äm·â)²/Mr]= %95.00 > %90.00    mode number  OK.             ò"));
+}
+
+TEST_F(SeismicReportTest, SummaryFileIsWrittenOnceAndKept) {
+    rt::Files.CloseAll();
+    testing_support::WriteFile(dir.File("P.DRP"), "old\r\n");
+    ReportLineList out;
+    EXPECT_FALSE(WriteReportSummaryFile(in, out));
+    EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), "old\r\n");
+}
+
+TEST_F(SeismicReportTest, SummaryNotRequiredWithoutSeismicLoad) {
+    struct Case {
+        int newCode;
+        const char* line;
+    } cases[] = {{0, "Ao=0, SEISMIC REPORT NOT REQIRED\r\n"}, {1, "Sds=0, SEISMIC REPORT NOT REQIRED\r\n"}};
+    for (const Case& c : cases) {
+        if (rt::FileExists(dir.File("P.DRP"))) rt::Kill(dir.File("P.DRP"));
+        in.NewCodeFlag = c.newCode;
+        in.SeismicCode = c.newCode ? 6 : 5;
+        ReportLineList out;
+        EXPECT_TRUE(WriteReportSummaryFile(in, out));
+        EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), c.line);
+        EXPECT_TRUE(out.lines.empty());
+    }
+}
+
+TEST_F(SeismicReportTest, SummaryStopsWhenAStoreyHasNoWeight) {
+    testing_support::WriteFile(dir.File("P.EAR"), "2,8\r\n10,2,3,0,0,1,0\r\n0,0,6,0,0,2,0\r\n0,0,0,2,0\r\n");
+    in.A = 0.4f;
+    in.StoreyCount = 2;
+    ReportLineList out;
+    ReadSeismicResults();
+    EXPECT_TRUE(WriteReportSummaryFile(in, out));
+    EXPECT_TRUE(out.lines.empty());
+    EXPECT_FALSE(rt::Files.IsOpen(SummaryFileNumber));
+    EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")),
+              " 1 story data not found, checking building story number.\r\n");
+}
+
+TEST_F(SeismicReportTest, PerformanceResultsAreMarkedStaleNeverDeleted) {
+    const std::string base = dir.File("P");
+    const std::string folder = dir.File("P_OSData");
+    rt::MkDir(folder);
+    testing_support::WriteFile(base + "_DD1.PERF", "x");
+    const PerformanceFiles two = CheckPerformanceFiles(base, folder, 3, true);
+    EXPECT_FALSE(two.Ready);
+    EXPECT_FALSE(two.WrongAccelerations);
+    ASSERT_EQ(two.Stale.size(), 1u);
+    EXPECT_TRUE(rt::FileExists(base + "_DD1.PERF"));
+    testing_support::WriteFile(base + "_DD3.PERF", "x");
+    EXPECT_TRUE(CheckPerformanceFiles(base, folder, 3, true).Ready);
+    EXPECT_FALSE(CheckPerformanceFiles(base, folder, 2, false).Ready);
+}
+
+}  // namespace
+}  // namespace virmon
