@@ -75,6 +75,7 @@ protected:
 private:
     void MakeControls();
     void StoreyListClick();
+    void PopMenuClick();
 
     StartOutcome outcome_ = StartOutcome::Started;
     bool ending_ = false;

@@ -17,6 +17,9 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
 #include "support/temp_folder.h"
+#include "common/controls/zov_list.h"
+#include "platform/gui/form.h"
+#include "platform/gui/snapshot.h"
 #include "virmon/seismic/report_summary.h"
 #include "virmon/seismic/seismic_report.h"
 
@@ -98,6 +101,32 @@ TEST_P(SeismicReportGolden, SummaryFileMatchesTheGoldenFile) {
     ASSERT_TRUE(WriteReportSummaryFile(SeismicReportInputsOfProject(), lines));
     EXPECT_FALSE(rt::Files.IsOpen(SummaryFileNumber));
     Compare(std::string(GetParam().name) + ".DRP", testing_support::ReadFile(Paths.ProjectBasePath + ".DRP"));
+}
+
+// The report in the viewer's report list: every line arrives, headings keep
+// their colour. ZOV_SEISMIC_SNAPSHOT=<folder> writes a picture of the list.
+TEST_P(SeismicReportGolden, ReportFillsTheReportList) {
+    gui::Form form;
+    form.Move(0, 0, 1000 * 15.0, 700 * 15.0);
+    common::ZovList list{form};
+    list.InitProperties();
+    list.Move(0, 0, 1000 * 15.0, 700 * 15.0);
+    list.SetFontSize(8);
+    ZovListLines lines(list);
+    WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+    ReportLineList plain;
+    WriteSeismicReport(plain, SeismicReportInputsOfProject(), 0);
+    ASSERT_EQ(list.ListCount(), static_cast<int>(plain.lines.size()));
+    EXPECT_EQ(list.Caption(), plain.caption);
+    for (int k = 0; k < list.ListCount(); ++k) {
+        EXPECT_EQ(list.LineAt(k).Text, plain.lines[static_cast<std::size_t>(k)].first);
+        EXPECT_EQ(list.LineAt(k).Fcolor, plain.lines[static_cast<std::size_t>(k)].second);
+    }
+    if (const char* folder = std::getenv("ZOV_SEISMIC_SNAPSHOT")) {
+        form.Show();
+        list.Scroll(40);
+        EXPECT_TRUE(gui::WriteSnapshot(&form, std::string(folder) + "/" + GetParam().name + ".png"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SeismicReportGolden,
