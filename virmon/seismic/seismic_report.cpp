@@ -170,6 +170,10 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         ReportBaseShear(out, in);
     }
     if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
+    if (in.SeismicCode != 0) {
+        ReportDriftLimits(out, in);
+        ReportSeismicJoints(out, in);
+    }
     out.Finish();
 }
 

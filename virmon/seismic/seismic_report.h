@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/seismic/drift_checks.h"
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -68,6 +69,8 @@ struct SeismicReportInputs {
     int32_t IsolatorCount = 0;
     float AlphaN = 1;              // tall-building αn
     int32_t HeightClass = 8;
+    int32_t HigherDriftLimit = 0;  // 1: the higher TBDY drift limit 0.016
+    float JointFactor = 1;         // TBDY2018 joint factor of the seismic-joint rule
     std::string BasePath;
     std::string ProgramFolder;
     std::string DataFolder;
@@ -117,6 +120,8 @@ void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in);
 void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in);
 void ReportDisplacements(ReportLines& out, const SeismicReportInputs& in);
+engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in);
+void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in);
 
 // A summary line: left-trimmed, to the summary file in summary mode.
 void SummaryLine(std::string_view text);

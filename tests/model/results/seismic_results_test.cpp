@@ -112,6 +112,14 @@ TEST_F(SeismicResultsTest, DisplacementsAndStoreyPeaksAreReadByCaseAndRow) {
     EXPECT_FLOAT_EQ(s.StoreyPeakY[1], 12.11f);
 }
 
+TEST_F(SeismicResultsTest, StoreyHundredHasItsPeak) {
+    dir.Write("P.EAR", "1,8\r\n100,20,300,0,0,100,0\r\n0,3,3,1,0\r\n");
+    dir.Write("P.DIS", DisFile(1, 3));
+    ReadSeismicResults(Context(dir));
+    EXPECT_FLOAT_EQ(SeismicResults.StoreyPeakX[100], 10.1f);
+    EXPECT_FLOAT_EQ(SeismicResults.StoreyPeakY[100], 12.11f);
+}
+
 TEST_F(SeismicResultsTest, AMissingDisplacementFileIsNotCreated) {
     dir.Write("P.EAR", "1,8\r\n100,20,3,0,0,1,0\r\n0,3,3,1,0\r\n");
     ReadSeismicResults(Context(dir));

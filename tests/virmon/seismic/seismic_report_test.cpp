@@ -85,6 +85,36 @@ TEST_F(SeismicReportTest, ForceVerdictsDoNotDependOnTheForceUnit) {
     }
 }
 
+TEST_F(SeismicReportTest, SeismicJointIsRaisedToTheMinimum) {
+    in.SeismicCode = 5;
+    in.Rx = 8;  // α = R/4 = 2
+    in.StoreyCount = 1;
+    in.StoreyLevel[1] = 9;
+    SeismicResults.StoreyPeakX[1] = 0.01f;  // 2 x 10 mm x 1.4142 = 28.3 mm
+    SeismicResults.StoreyPeakY[1] = 0.02f;  // 56.6 mm
+    ReportLineList out;
+    ReportSeismicJoints(out, in);
+    EXPECT_TRUE(Has(out, "   ¡    1 ¡   9.000  ¡     10.0   ¡     20.0   ¡     40.0   ¡     56.6   ¡"));
+    EXPECT_TRUE(Has(out, "    à=R/4= 2.000"));
+}
+
+TEST_F(SeismicReportTest, DriftLimitLinesOfTheNewCodes) {
+    in.SeismicCode = 6;
+    in.NewCodeFlag = 1;
+    in.Rx = in.Ry = 8;
+    in.D = 3;
+    in.I = 1;
+    in.Sds[2] = 1.0f;
+    in.Sd1[2] = 0.4f;
+    ReportRun.TX = ReportRun.TY = 1.0;  // Sa(DD2) = 0.4, Sa(DD3) = 0.4/3/1... from DD2 over 2.3 and 3
+    ReportLineList out;
+    const engineering::DriftLimits l = ReportDriftLimits(out, in);
+    EXPECT_FLOAT_EQ(l.LimitX, 0.008f);
+    EXPECT_NEAR(l.FactorX, 8 * (0.4 / 3) / 0.4, 1e-6);
+    EXPECT_TRUE(Has(out, "    èx=Sa(Tx,DD3)/Sa(Tx,DD2)=0.133/0.400=0.333"));
+    EXPECT_TRUE(Has(out, "Maxéã=0.090"));
+}
+
 TEST_F(SeismicReportTest, PlainSymbols) {
     struct Case {
         const char* in;
