@@ -81,3 +81,18 @@ double MinimumSeismicJoint(double joint, double level) {
 }
 
 }  // namespace engineering
+
+namespace engineering {
+
+float SecondOrderMagnification(float r, float d, double theta) {
+    if (d == 0) return 1.0f;  // no overstrength factor: no magnification
+    const float b = static_cast<float>(0.88 + (0.5 * r / d) * theta);
+    return b < 1.0f ? 1.0f : b;
+}
+
+double RoundTheta(double theta) {
+    if (theta >= 50000) return theta;
+    return std::nearbyint(theta * 10000) / 10000;
+}
+
+}  // namespace engineering

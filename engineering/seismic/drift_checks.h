@@ -59,3 +59,14 @@ double AmplifiedEccentricityPercent(double eta);
 double MinimumSeismicJoint(double joint, double level);
 
 }  // namespace engineering
+
+namespace engineering {
+
+// Second-order magnification coefficient βπ = 0.88 + (0.5·R/D)·θ, at least
+// 1.0 (single precision, as the storey records keep it).
+float SecondOrderMagnification(float r, float d, double theta);
+
+// θ rounded to four decimals (halves to even) when below 50000.
+double RoundTheta(double theta);
+
+}  // namespace engineering

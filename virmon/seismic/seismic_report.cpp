@@ -68,6 +68,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.LiveLoadFactor = Model.LiveLoadFactor;
     in.ForceUnit = Options.ForceUnitFactor;
     if (!Options.ForceUnitText.empty()) in.ForceUnitText = Options.ForceUnitText;
+    in.ColumnCount = Model.ColumnCount;
     in.BasePath = Paths.ProjectBasePath;
     in.ProgramFolder = Paths.ProgramFolder;
     in.DataFolder = Paths.DataFolder;
@@ -173,6 +174,9 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     if (in.SeismicCode != 0) {
         ReportDriftLimits(out, in);
         ReportSeismicJoints(out, in);
+        // The verdicts need the governing values of the storey drift table.
+        if (ReportRun.DriftTableWritten && in.Retrofit != 1 && in.SeismicCode != 2 && in.SeismicCode != 4)
+            ReportSecondOrder(out, in);
     }
     out.Finish();
 }

@@ -71,6 +71,8 @@ struct SeismicReportInputs {
     int32_t HeightClass = 8;
     int32_t HigherDriftLimit = 0;  // 1: the higher TBDY drift limit 0.016
     float JointFactor = 1;         // TBDY2018 joint factor of the seismic-joint rule
+    int32_t ColumnCount = 0;       // the storey records of ".PDE" follow the column records
+    int BucklingFileNumber = 18;   // ".PDE", open when it exists
     std::string BasePath;
     std::string ProgramFolder;
     std::string DataFolder;
@@ -96,6 +98,15 @@ struct SeismicReportRun {
     double ModalX = 0, CodeX = 0, DesignX = 0, ModalY = 0, CodeY = 0, DesignY = 0;
     double WxAbove = 0, WyAbove = 0;
     bool Stopped = false;
+    // The governing values of the storey drift table (set by the table).
+    bool DriftTableWritten = false;
+    int32_t DriftExcess = 0;  // bit 1 X, bit 2 Y
+    float DriftMaxX = 0, DriftMaxY = 0;
+    double ThetaX = 0, ThetaY = 0;
+    engineering::DriftLimits Limits;
+    // A re-design the report asks for (mask 4: with the magnified forces);
+    // its caller runs it after the report, never inside it.
+    int32_t RedesignMask = 0;
 };
 
 extern SeismicReportRun ReportRun;
@@ -122,6 +133,7 @@ void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in);
 void ReportDisplacements(ReportLines& out, const SeismicReportInputs& in);
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in);
 void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in);
+void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in);
 
 // A summary line: left-trimmed, to the summary file in summary mode.
 void SummaryLine(std::string_view text);

@@ -10,6 +10,7 @@
 #include "engineering/seismic/drift_checks.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/results/seismic_results.h"
+#include "model/results/storey_magnification.h"
 #include "virmon/seismic/seismic_report.h"
 
 using namespace model;
@@ -94,6 +95,7 @@ engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReport
                               "  PDELTA ANALYSIS WITH CRACK SECTION. STORY DISPLACEMENTS IS MULTIPLYING WITH 0.4");
     out.AddItem(limitLine);
     out.AddItem("");
+    ReportRun.Limits = l;
     return l;
 }
 
@@ -124,6 +126,57 @@ void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in) {
                     FieldNum(uiy, 8, 1) + "   ¡ " + FieldNum(dix, 8, 1) + "   ¡ " + FieldNum(diy, 8, 1) + "   ¡");
     }
     out.AddItem("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÙ");
+    out.AddItem("");
+}
+
+void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in) {
+    SeismicReportRun& r = ReportRun;
+    const float value = in.SeismicCodeValue;
+    if (value > 1 && value < 5) return;
+    const int code = in.SeismicCode;
+    std::string clause = code == 1 ? "TDY 6.20" : code == 3 ? "UBC97-(1629.8.4.2)" : code == 5 ? "TDY 2.19" : "TBDY 4.9.1.3";
+    if (code == 7) clause = "IRAN 2018 ôm=0.7·R·ôw/h < 0.02 ";
+    if (code == 8) clause = "IBC 2015-1613/ASCE7 12.8.4.3 ";
+    if (code == 9) clause = "ASCE7 12.8.4.3 ";
+    const bool overX = r.DriftMaxX > r.Limits.LimitX, overY = r.DriftMaxY > r.Limits.LimitY;
+    const std::string drift =
+        "    " + clause +
+        (r.DriftExcess > 0 ? LangText(" koşulu sağlanmamaktadır.", " requirement NOT OK ")
+                           : LangText(" kosulu sağlanmaktadır.", " requirement OK ")) +
+        "   X max(di/hi)=" + FormatNum(r.DriftMaxX, " #0.####") + (overX ? " > " : " < ") +
+        FormatNum(r.Limits.LimitX, "#0.####") + (overX ? r.FailMark : r.PassMark) + "   Y max(di/hi)=" +
+        FormatNum(r.DriftMaxY, " #0.####") + (overY ? " > " : " < ") + FormatNum(r.Limits.LimitY, "#0.####") +
+        (overY ? r.FailMark : r.PassMark);
+    out.AddItem(drift);
+    SummaryLine(drift);
+
+    std::string second = code == 1 ? "TDY 6.21" : code == 3 ? "UBC97-(1629.8.4.2)" : code == 5 ? "TDY 2.20" : "TBDY 4.9.2.2";
+    if (code == 7) second = "IRAN 2018 éi<1.25/R ";
+    if (code == 8) second = "IBC 2015-1613/ASCE7 12.8.7 ";
+    if (code == 9) second = "ASCE7 12.8.7 ";
+    const double theta = engineering::RoundTheta(std::max(r.ThetaX, r.ThetaY));
+    std::string closing;
+    if (static_cast<float>(theta) > r.Limits.StabilityLimit) {
+        out.AddItem("    " + second +
+                    LangText(" koşulu sağlanmamaktadır.   max éi=", " provided that not.   max éi=      ") +
+                    FormatNum(theta, "#0.###") + " > " + FormatNum(r.Limits.StabilityLimit, "0.000#") + r.FailMark);
+        out.AddItem("    " + LangText("İkinci mertebe büyütme katsayısı :", "Second order magnification coefficient:"));
+        const float bx = engineering::SecondOrderMagnification(in.Rx, in.D, r.ThetaX);
+        const float by = engineering::SecondOrderMagnification(in.Rx, in.D, r.ThetaY);
+        out.AddItem("    ßãx = 0.88+(Ch·R/D)·éãmax = " + FormatNum(bx, "0.000") + ",    ßãy = 0.88+(Ch·R/D)·éãmax = " +
+                    FormatNum(by, "0.000"));
+        if ((bx > 1 || by > 1) &&
+            MarkStoreyMagnification(in.BucklingFileNumber, in.ColumnCount, in.StoreyCount, bx, by))
+            r.RedesignMask = 4;  // run by the caller after the report
+        closing = "    " + LangText("Tüm iç kuvvetler, BãX ve BãY ile çarpılarak büyütülecektir.",
+                                     "All internal forces will be magnified by multiplying BãX and BãY.");
+    } else {
+        closing = "    " + second +
+                  LangText(" koşulu sağlanmaktadır.  max éi=", " requirement OK          max éi=") +
+                  FormatNum(theta, "#0.###") + " < " + FormatNum(r.Limits.StabilityLimit, "0.000#") + r.PassMark;
+    }
+    out.AddItem(closing);
+    if (r.SummaryMode == 1) SummaryLine(PlainReportSymbols(closing));
     out.AddItem("");
 }
 

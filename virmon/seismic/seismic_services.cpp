@@ -1,6 +1,7 @@
 #include "virmon/seismic/seismic_services.h"
 
 #include "model/results/seismic_results.h"
+#include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/report_summary.h"
@@ -11,10 +12,22 @@ namespace virmon {
 
 SeismicReportRunState SeismicReportRuns;
 
+void RunRequestedRedesign() {
+    if (ReportRun.RedesignMask == 0) return;
+    ZovMain* w = MainWindow();
+    const bool shown = w != nullptr && w->ZovList1.Visible();
+    if (shown) w->ZovList1.SetVisible(false);
+    DesignRuns.RedesignMask = ReportRun.RedesignMask;
+    ReportRun.RedesignMask = 0;
+    DesignBuilding(0);
+    if (shown) w->ZovList1.SetVisible(true);
+}
+
 void BuildReportSummary() {
     ++SeismicReportRuns.SummaryRuns;
     ReportLineList lines;  // the summary run's list lines are not shown
     WriteReportSummaryFile(SeismicReportInputsOfProject(), lines);
+    RunRequestedRedesign();
     SeismicReportRuns.PushoverStepsX = model::SeismicResults.PushoverX.Count;
     SeismicReportRuns.PushoverStepsY = model::SeismicResults.PushoverY.Count;
 }
@@ -29,6 +42,7 @@ void SeismicReport() {
     w->ZovList1.SetFontSize(w->SCR.Width() < 1000 ? 8 : 11);
     ZovListLines lines(w->ZovList1);
     WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+    RunRequestedRedesign();
     w->ZovList1.SetVisible(true);
 }
 

@@ -25,6 +25,9 @@ void BuildReportSummary();
 // The seismic report into the main window's report list; returns at once
 // while Startup.SkipSummaryFlag is set.
 void SeismicReport();
+// Runs the re-design that the last report asked for (ReportRun.RedesignMask),
+// after the report is complete; nothing when none was asked for.
+void RunRequestedRedesign();
 // The edge-column evaluation (mode 0 at start-up).
 void EdgeColumnPerformance(int16_t mode);
 

@@ -121,3 +121,17 @@ TEST(MinimumSeismicJoint, ByLevel) {
 
 }  // namespace
 }  // namespace engineering
+
+namespace engineering {
+namespace {
+
+TEST(SecondOrderMagnification, AtLeastOne) {
+    EXPECT_FLOAT_EQ(SecondOrderMagnification(8, 3, 0.05), 1.0f);                 // 0.9467 shown as 1.000
+    EXPECT_FLOAT_EQ(SecondOrderMagnification(8, 3, 0.15), static_cast<float>(0.88 + 8.0 / 6 * 0.15));  // 1.08
+    EXPECT_FLOAT_EQ(SecondOrderMagnification(8, 0, 0.5), 1.0f);
+    EXPECT_DOUBLE_EQ(RoundTheta(0.123456), 0.1235);
+    EXPECT_DOUBLE_EQ(RoundTheta(0.00005), 0.0);  // half to even
+}
+
+}  // namespace
+}  // namespace engineering

@@ -10,7 +10,9 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/design/design_services.h"
 #include "virmon/seismic/report_summary.h"
+#include "virmon/seismic/seismic_services.h"
 
 namespace virmon {
 namespace {
@@ -35,6 +37,7 @@ protected:
     static bool Has(const ReportLineList& l, const std::string& text) {
         for (const auto& [t, c] : l.lines)
             if (t.find(text) != std::string::npos) return true;
+        ADD_FAILURE() << "not found: " << text << "\n" << l.Text();
         return false;
     }
     testing_support::TempFolder dir;
@@ -113,6 +116,46 @@ TEST_F(SeismicReportTest, DriftLimitLinesOfTheNewCodes) {
     EXPECT_NEAR(l.FactorX, 8 * (0.4 / 3) / 0.4, 1e-6);
     EXPECT_TRUE(Has(out, "    èx=Sa(Tx,DD3)/Sa(Tx,DD2)=0.133/0.400=0.333"));
     EXPECT_TRUE(Has(out, "Maxéã=0.090"));
+}
+
+// The second-order check asks for a re-design; the report itself never runs
+// it: its caller does, after the report is complete.
+TEST_F(SeismicReportTest, RedesignRunsAfterTheReport) {
+    rt::Open(18, dir.File("P.PDE"), rt::OpenMode::Random, 150);
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.Rx = 8;
+    in.D = 3;
+    in.StoreyCount = 2;
+    ReportRun.Limits.StabilityLimit = 0.12f;
+    ReportRun.ThetaX = 0.2;  // βπx = 0.88 + 8/6·0.2 = 1.147
+    DesignRuns = DesignRunState{};
+    ReportLineList out;
+    ReportSecondOrder(out, in);
+    EXPECT_EQ(DesignRuns.BuildingRuns, 0);
+    EXPECT_EQ(ReportRun.RedesignMask, 4);
+    EXPECT_TRUE(Has(out, "    ßãx = 0.88+(Ch·R/D)·éãmax = 1.147,    ßãy = 0.88+(Ch·R/D)·éãmax = 1.000"));
+    EXPECT_TRUE(Has(out, "    TDY 2.20 provided that not.   max éi=      0.2 > 0.120 ñ"));
+    RunRequestedRedesign();
+    EXPECT_EQ(DesignRuns.BuildingRuns, 1);
+    EXPECT_EQ(DesignRuns.LastBuildingMask, 4);
+    EXPECT_EQ(ReportRun.RedesignMask, 0);
+    // Shown again: the storeys are marked, no second re-design.
+    ReportLineList again;
+    ReportSecondOrder(again, in);
+    EXPECT_EQ(ReportRun.RedesignMask, 0);
+    DesignRuns = DesignRunState{};
+}
+
+TEST_F(SeismicReportTest, SecondOrderAtTheLimitPasses) {
+    in.SeismicCode = 6;
+    in.SeismicCodeValue = 6;
+    ReportRun.Limits.StabilityLimit = 0.09f;
+    ReportRun.ThetaY = 0.09;
+    ReportLineList out;
+    ReportSecondOrder(out, in);
+    EXPECT_TRUE(Has(out, "    TBDY 4.9.2.2 requirement OK          max éi=0.09 < 0.090 ò"));
+    EXPECT_EQ(ReportRun.RedesignMask, 0);
 }
 
 TEST_F(SeismicReportTest, PlainSymbols) {
