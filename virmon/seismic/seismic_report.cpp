@@ -175,8 +175,10 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         ReportDriftLimits(out, in);
         ReportSeismicJoints(out, in);
         // The verdicts need the governing values of the storey drift table.
-        if (ReportRun.DriftTableWritten && in.Retrofit != 1 && in.SeismicCode != 2 && in.SeismicCode != 4)
+        if (ReportRun.DriftTableWritten && in.Retrofit != 1 && in.SeismicCode != 2 && in.SeismicCode != 4) {
+            ReportIrregularityVerdicts(out, in);
             ReportSecondOrder(out, in);
+        }
     }
     out.Finish();
 }

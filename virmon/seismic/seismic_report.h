@@ -45,6 +45,7 @@ struct SeismicReportInputs {
     double Ko = 0, Kw = 0;
     double ModalMinimumRatio = 0;  // β
     double Eccentricity = 0;       // ratio (0.05)
+    float StandardEccentricity = 0.05f;  // the options' standard eccentricity
     float RequiredMassRatio = 0.9f;
     float SpectrumType = 2;
     float SpectrumScale = 1;
@@ -101,6 +102,8 @@ struct SeismicReportRun {
     // The governing values of the storey drift table (set by the table).
     bool DriftTableWritten = false;
     int32_t DriftExcess = 0;  // bit 1 X, bit 2 Y
+    double EtaBi = 0;         // largest torsional irregularity coefficient
+    int32_t StiffnessIrregular = 0;  // bit 1 X, bit 2 Y
     float DriftMaxX = 0, DriftMaxY = 0;
     double ThetaX = 0, ThetaY = 0;
     engineering::DriftLimits Limits;
@@ -134,6 +137,8 @@ void ReportDisplacements(ReportLines& out, const SeismicReportInputs& in);
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in);
 void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in);
 void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in);
+// The torsional (A1) and adjacent-storey stiffness (B2) irregularity verdicts.
+void ReportIrregularityVerdicts(ReportLines& out, const SeismicReportInputs& in);
 
 // A summary line: left-trimmed, to the summary file in summary mode.
 void SummaryLine(std::string_view text);

@@ -11,6 +11,8 @@
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_magnification.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "virmon/seismic/seismic_report.h"
 
 using namespace model;
@@ -127,6 +129,73 @@ void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in) {
     }
     out.AddItem("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÙ");
     out.AddItem("");
+}
+
+void ReportIrregularityVerdicts(ReportLines& out, const SeismicReportInputs& in) {
+    const SeismicReportRun& r = ReportRun;
+    const int code = in.SeismicCode;
+    std::string clause;
+    switch (code) {
+        case 1: clause = LangText("    TDY 6.3.2.1 A1 burulma düzensizliği:", "    TDY 6.3.2.1 A1 torsional irregular.:"); break;
+        case 3: clause = LangText("    UBC97-(1633.2.9.6) Burulma düzensizliği:", "    UBC97-(1633.2.9.6) torsional irregularity:"); break;
+        case 5: clause = LangText("    TDY 2.3.2.1 A1 burulma düzensizliği:", "    TDY 2.3.2.1 A1 torsional irregularity:"); break;
+        case 7: clause = LangText("    IRAN 2018 burulma düzensizliği:", "    IRAN 2018 torsional irregularity:"); break;
+        case 8:
+            clause = LangText("    IBC 2015-1613/ASCE7 12.8.6  burulma düzensizliği:",
+                              "    IBC 2015-1613/ASCE7 12.8.6 torsional irregularity:");
+            break;
+        case 9: clause = LangText("    ASCE7 12.8.6  burulma düzensizliği:", "    ASCE7 12.8.6 torsional irregularity:"); break;
+        default: clause = LangText("    TBDY 3.6.2.1 A1 burulma düzensizliği:", "    TBDY 3.6.2.1 A1 torsional irregularity:");
+    }
+    out.AddItem(clause);
+    const double eta = r.EtaBi;
+    std::string coefficient;
+    if (eta > 2) coefficient = "    nbi=" + FormatNum(eta, "##.###") + ">2 ";
+    else if (eta > 1.2) coefficient = "    1.2< nbi=" + FormatNum(eta, "##.###") + " <2 ";
+    else coefficient = "    nbi=" + FormatNum(eta, "##.###") + " <1.2";
+    std::string ecc = LangText("    Deprem eks.= %", "    Seism. ecc.= %") + rt::Str(in.Eccentricity * 100) +
+                      LangText(" alınmış, koşul sağlanmıştır.", " used and code requirement OK") + r.PassMark;
+    if (in.AnalysisKind != 0) {
+        if ((code != 5 && in.NewCodeFlag == 0) || eta <= 1.2 || in.ModalMinimumRatio >= 0.9 || in.IsolatorCount != 0)
+            ecc = " , " + LangText("modal analizle çözülmüştür", "solved by modal analysis") + r.PassMark;
+        else
+            ecc = " >>  " + rt::RTrim(LangText("ß=0.9 alarak modal analizle cozun", "repeat modal analysis using ß=0.9")) +
+                  r.FailMark;
+    } else if (static_cast<float>(in.Eccentricity) <= in.StandardEccentricity && eta > 1.2) {
+        ecc = LangText("    Deprem eks.= %", "    Seism. ecc.= %") +
+              rt::Str(engineering::AmplifiedEccentricityPercent(eta)) +
+              LangText(" alarak yeniden çözün.", " to be used & solved again.") + r.FailMark;
+    }
+    out.AddItem(coefficient + ecc);
+    SummaryLine(coefficient + ecc);
+
+    std::string b2;
+    switch (code) {
+        case 1: b2 = "    TDY 6.3.2.1 B2 "; break;
+        case 3: b2 = "    UBC97-(1629.8.4.2) "; break;
+        case 5: b2 = "    TDY 2.3.2.1 B2 "; break;
+        case 7: b2 = "    IRAN 2018 " + LangText("Komsu katlar arasi rijitlik", "Interstorey Stiffness"); break;
+        case 8: b2 = "    IBC 2015-1613/ASCE7 12.8.6 "; break;
+        case 9: b2 = "    ASCE7 12.8.6 "; break;
+        default: b2 = "    TBDY 3.6.2.1 B2 ";
+    }
+    std::string line;
+    if (r.StiffnessIrregular > 0) {
+        const float top = in.StoreyLevel[std::clamp(in.StoreyCount, 0, 100)];
+        if (in.AnalysisKind > 0)
+            line = b2 + LangText("düzensizliği sağlanmaması nedeniyle ", "condition is not satisfied, dynamic") +
+                   LangText("modal analizle çözülmüştür", "solved by modal analysis") + r.PassMark;
+        else if (top > 40 && in.A > 0.2f)
+            line = b2 + LangText("düzensizliği sağlanmaması nedeniyle ", "condition is not satisfied, dynamic") +
+                   LangText("modal analiz ile çözülmesi gerekir.", "analysis is to be performed.") + r.FailMark;
+        else
+            line = b2 + LangText("düzensizliği sağlanmamakta, ancak eşdeğer deprem yöntemiyle çözülebilir.",
+                                 "type irregularity found, only response seismic code                     ");
+    } else {
+        line = b2 + LangText(" düzensizliği sağlanmaktadır.", " condition is not satisfied.") + r.PassMark;
+    }
+    out.AddItem(line);
+    SummaryLine(line);
 }
 
 void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in) {

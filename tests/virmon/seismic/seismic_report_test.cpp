@@ -258,3 +258,67 @@ TEST_F(SeismicReportTest, PerformanceResultsAreMarkedStaleNeverDeleted) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class IrregularityVerdicts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        in.Eccentricity = 0.05;
+        in.StandardEccentricity = 0.05f;
+        in.SeismicCode = 5;
+        in.StoreyCount = 1;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+    std::string Line(int k) {
+        ReportLineList out;
+        ReportIrregularityVerdicts(out, in);
+        return out.lines.at(static_cast<std::size_t>(k)).first;
+    }
+    SeismicReportInputs in;
+};
+
+TEST_F(IrregularityVerdicts, TorsionCoefficientTexts) {
+    struct Case {
+        double eta;
+        const char* start;
+    } cases[] = {{1.2, "    nbi=1.2 <1.2"}, {2.0, "    1.2< nbi=2 <2 "}, {2.5, "    nbi=2.5>2 "}};
+    in.Eccentricity = 0.06;  // above the standard: the first form stays
+    for (const Case& c : cases) {
+        ReportRun.EtaBi = c.eta;
+        EXPECT_EQ(Line(1).rfind(c.start, 0), 0u) << Line(1);
+        EXPECT_NE(Line(1).find("used and code requirement OK ò"), std::string::npos);
+    }
+}
+
+TEST_F(IrregularityVerdicts, EquivalentMethodAsksForTheAmplifiedEccentricity) {
+    ReportRun.EtaBi = 1.5;
+    EXPECT_EQ(Line(1), "    1.2< nbi=1.5 <2     Seism. ecc.= % 7.8 to be used & solved again. ñ");
+}
+
+TEST_F(IrregularityVerdicts, ModalAnalysisUnderTdy2007AsksForBeta09) {
+    in.AnalysisKind = 1;
+    in.ModalMinimumRatio = 0.8;
+    ReportRun.EtaBi = 1.5;
+    EXPECT_EQ(Line(1), "    1.2< nbi=1.5 <2  >>  repeat modal analysis using ß=0.9 ñ");
+    in.ModalMinimumRatio = 0.9;
+    EXPECT_EQ(Line(1), "    1.2< nbi=1.5 <2  , solved by modal analysis ò");
+}
+
+TEST_F(IrregularityVerdicts, StiffnessLineByAnalysis) {
+    EXPECT_EQ(Line(2), "    TDY 2.3.2.1 B2  condition is not satisfied. ò");
+    ReportRun.StiffnessIrregular = 1;
+    in.AnalysisKind = 1;
+    EXPECT_EQ(Line(2), "    TDY 2.3.2.1 B2 condition is not satisfied, dynamicsolved by modal analysis ò");
+    in.AnalysisKind = 0;
+    in.StoreyLevel[1] = 45;
+    in.A = 0.3f;
+    EXPECT_EQ(Line(2), "    TDY 2.3.2.1 B2 condition is not satisfied, dynamicanalysis is to be performed. ñ");
+}
+
+}  // namespace
+}  // namespace virmon
