@@ -27,11 +27,11 @@ bool LargeProject() {
         std::filesystem::remove_all(root);
         const std::string program = root + "/program", data = root + "/data";
         if (!demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok) return false;
-        demo::BuildingSpec spec;
-        spec.storeys = 99;
-        spec.baysX = 4;
-        spec.baysY = 4;
-        if (!demo::WriteDemoProject(data, spec, "BIG.ZO4", program + "/ZOVCARD.OPS").ok) return false;
+        demo::BuildingSpec building;
+        building.storeys = 99;
+        building.baysX = 4;
+        building.baysY = 4;
+        if (!demo::WriteDemoProject(data, building, "BIG.ZO4", program + "/ZOVCARD.OPS").ok) return false;
         Paths = ProjectPaths{};
         Paths.ProgramFolder = program;
         Paths.DataFolder = data;
