@@ -69,6 +69,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.ForceUnit = Options.ForceUnitFactor;
     if (!Options.ForceUnitText.empty()) in.ForceUnitText = Options.ForceUnitText;
     in.ColumnCount = Model.ColumnCount;
+    in.HighDuctility = Model.HighDuctility;
     in.BasePath = Paths.ProjectBasePath;
     in.ProgramFolder = Paths.ProgramFolder;
     in.DataFolder = Paths.DataFolder;
@@ -178,6 +179,9 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         if (ReportRun.DriftTableWritten && in.Retrofit != 1 && in.SeismicCode != 2 && in.SeismicCode != 4) {
             ReportIrregularityVerdicts(out, in);
             ReportSecondOrder(out, in);
+            if (ReportRun.SummaryMode == 1)
+                IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
+                                   ReportRun.CodeX, ReportRun.CodeY);
         }
     }
     out.Finish();

@@ -70,6 +70,7 @@ struct SeismicReportInputs {
     int32_t IsolatorCount = 0;
     float AlphaN = 1;              // tall-building αn
     int32_t HeightClass = 8;
+    float HighDuctility = 0;       // 1 high ductility class, 0 normal
     int32_t HigherDriftLimit = 0;  // 1: the higher TBDY drift limit 0.016
     float JointFactor = 1;         // TBDY2018 joint factor of the seismic-joint rule
     int32_t ColumnCount = 0;       // the storey records of ".PDE" follow the column records
@@ -103,6 +104,7 @@ struct SeismicReportRun {
     bool DriftTableWritten = false;
     int32_t DriftExcess = 0;  // bit 1 X, bit 2 Y
     double EtaBi = 0;         // largest torsional irregularity coefficient
+    double EtaKi = 0;         // largest adjacent-storey stiffness coefficient
     int32_t StiffnessIrregular = 0;  // bit 1 X, bit 2 Y
     float DriftMaxX = 0, DriftMaxY = 0;
     double ThetaX = 0, ThetaY = 0;
@@ -139,6 +141,10 @@ void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in);
 void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in);
 // The torsional (A1) and adjacent-storey stiffness (B2) irregularity verdicts.
 void ReportIrregularityVerdicts(ReportLines& out, const SeismicReportInputs& in);
+// Summary mode only: advice lines for the summary file from the governing
+// irregularity coefficients and the modal and code force totals.
+void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaKi, double modalX, double modalY,
+                        double codeX, double codeY);
 
 // A summary line: left-trimmed, to the summary file in summary mode.
 void SummaryLine(std::string_view text);

@@ -322,3 +322,75 @@ TEST_F(IrregularityVerdicts, StiffnessLineByAnalysis) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The advice lines as the summary file receives them.
+class AdviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ReportRun = SeismicReportRun{};
+        ReportRun.SummaryMode = 1;
+        common::Language.EnglishFlag = 1;
+        in.StoreyCount = 1;
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    std::string Run(double etaBi, double etaKi = 0, double modal = 0, double codeForces = 0) {
+        const std::string path = dir.File("A.DRP");
+        rt::Open(SummaryFileNumber, path, rt::OpenMode::Output);
+        IrregularityAdvice(in, etaBi, etaKi, modal, modal, codeForces, codeForces);
+        rt::Close(SummaryFileNumber);
+        return testing_support::ReadFile(path);
+    }
+    testing_support::TempFolder dir;
+    SeismicReportInputs in;
+};
+
+TEST_F(AdviceTest, BetaAdviceByCode) {
+    in.AnalysisKind = 1;
+    in.SeismicCode = 1;
+    in.ModalMinimumRatio = 0.9;
+    EXPECT_EQ(Run(1.3), "A1,B2,B3 type irregularities occurred, ñ\r\nrepeat modal analysis using ß=1  ñ\r\n");
+    in.ModalMinimumRatio = 1.0;
+    EXPECT_EQ(Run(1.3), "");
+    in.SeismicCode = 5;
+    in.ModalMinimumRatio = 0.95;
+    EXPECT_EQ(Run(1.3), "");
+    in.ModalMinimumRatio = 0.85;
+    EXPECT_EQ(Run(1.3), "A1,B2,B3 type irregularities occurred, ñ\r\nrepeat modal analysis using ß=0.9  ñ\r\n");
+}
+
+TEST_F(AdviceTest, RearrangementAboveTwoExceptRetrofit) {
+    EXPECT_EQ(Run(2.0), "");
+    EXPECT_EQ(Run(2.01), "Re-arrange building so that  ñ\r\nA1<2 is met.  ñ\r\n");
+    in.Retrofit = 1;
+    EXPECT_EQ(Run(2.01), "");
+}
+
+TEST_F(AdviceTest, HeightAdviceUnderTdy2007) {
+    in.SeismicCode = 5;
+    in.HighDuctility = 1;
+    in.StoreyLevel[1] = 80;
+    EXPECT_EQ(Run(1.0), "H>75m modal analysis is required  ñ\r\n");
+    in.A = 0.3f;
+    in.StoreyLevel[1] = 30;
+    EXPECT_NE(Run(2.5).find("Due to A1 irregularity, H>25m  ñ\r\nmodal analysis is required  ñ\r\n"), std::string::npos);
+    in.StoreyLevel[1] = 65;
+    const std::string both = Run(2.5, 1.6);
+    EXPECT_NE(both.find("Due to A1 and B2 irregularities, H>60m ñ"), std::string::npos);
+    EXPECT_EQ(both.find("Due to A1 irregularity"), std::string::npos);
+}
+
+TEST_F(AdviceTest, ModalForcesAboveCodeForces) {
+    in.AnalysisKind = 1;
+    EXPECT_EQ(Run(1.0, 0, 12, 10), "F(modal analysis) > F(seismic code)\r\n");
+    EXPECT_EQ(Run(1.0, 0, 10, 10), "");
+}
+
+}  // namespace
+}  // namespace virmon
