@@ -125,6 +125,20 @@ double DesignSpectrum(double t, SpectrumModel& m) {
     return 2.5 * std::pow(tb / t, 0.8);
 }
 
+double InterpolateSpectrum(const std::vector<std::pair<double, double>>& rows, double t, bool& found) {
+    found = false;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto& [v0, p0] = rows[i - 1];
+        const auto& [v1, p1] = rows[i];
+        if (t <= p1) {
+            found = true;
+            if (p1 == p0) return v1;
+            return v0 + (t - p0) * (v1 - v0) / (p1 - p0);
+        }
+    }
+    return 0;
+}
+
 float Dd3SpectralAcceleration(double t, SpectrumModel& m) {
     if (m.Sds[3] == 0) m.Sds[3] = m.Sds[2] / 2.3f;
     if (m.Sd1[3] == 0) m.Sd1[3] = m.Sd1[2] / 3.0f;

@@ -5,6 +5,8 @@
 // limit, the minimum base shear bounds and the seismic amplitude.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/rt/table.h"
 
@@ -31,6 +33,12 @@ struct SpectrumModel {
 // family (dimensionless, or in the units of Sds/Sd1 for the TBDY2018 shape).
 // Writes the defaults it takes (corner periods, Cv, Ca, R, damping) back.
 double DesignSpectrum(double t, SpectrumModel& m);
+
+// The value of a spectrum table of (value, period) rows at period t: linear
+// between the first row whose period is at least t and the row before it,
+// extrapolated along rows 1 and 2 below the first period. `found` is false
+// (and the result 0) above the last period or with fewer than two rows.
+double InterpolateSpectrum(const std::vector<std::pair<double, double>>& rows, double t, bool& found);
 
 // The elastic spectral acceleration of the DD3 level (TBDY2018 shape); a
 // missing DD3 pair is first set to the DD2 pair over 2.3 and 3 (kept).

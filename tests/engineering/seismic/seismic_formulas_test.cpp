@@ -111,3 +111,25 @@ TEST(Dd3SpectralAcceleration, MissingPairIsDerivedFromDd2) {
 
 }  // namespace
 }  // namespace engineering
+
+namespace engineering {
+namespace {
+
+TEST(InterpolateSpectrum, InsideBelowAndAbove) {
+    const std::vector<std::pair<double, double>> rows = {{1.0, 0.0}, {2.5, 0.15}, {2.5, 0.4}, {1.25, 0.8}};
+    struct Case {
+        double t, value;
+        bool found;
+    } cases[] = {{0.075, 1.75, true}, {0.3, 2.5, true}, {0.6, 1.875, true}, {-0.15, -0.5, true}, {1.0, 0, false}};
+    for (const Case& c : cases) {
+        bool found = false;
+        EXPECT_NEAR(InterpolateSpectrum(rows, c.t, found), c.value, 1e-12) << c.t;
+        EXPECT_EQ(found, c.found) << c.t;
+    }
+    bool found = true;
+    EXPECT_EQ(InterpolateSpectrum({{1.0, 0.5}}, 0.2, found), 0);
+    EXPECT_FALSE(found);
+}
+
+}  // namespace
+}  // namespace engineering
