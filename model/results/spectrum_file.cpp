@@ -6,10 +6,11 @@
 
 namespace model {
 
-bool ReadSpectrumFile(const std::string& path, SpectrumFile& file) {
+bool ReadSpectrumFile(const std::string& path, SpectrumFile& file, bool convertVelocities) {
     if (!rt::FileExists(path)) return false;
     file.Rows.clear();
     file.VerticalCount = 0;
+    file.VerticalClosed = false;
     const int f = rt::FreeFile();
     rt::Open(f, path, rt::OpenMode::Input);
     try {
@@ -25,7 +26,7 @@ bool ReadSpectrumFile(const std::string& path, SpectrumFile& file) {
             double value = 0, period = 0;
             rt::Input(f, value, period);
             if (value == 0 && period == 0) break;
-            if (kind == 0 && period != 0) value = value * 6.283185307179586 / period / 1000;
+            if (convertVelocities && kind == 0 && period != 0) value = value * 6.283185307179586 / period / 1000;
             file.Rows.emplace_back(value, period);
         }
         while (!atEnd && !rt::Eof(f)) {
@@ -33,7 +34,10 @@ bool ReadSpectrumFile(const std::string& path, SpectrumFile& file) {
             for (int i = 1; i <= 200 && !rt::Eof(f); ++i) {
                 float value = 0, period = 0;
                 rt::Input(f, value, period);
-                if (i >= 2 && value == 0) break;
+                if (i >= 2 && value == 0) {
+                    file.VerticalClosed = true;
+                    break;
+                }
                 file.Vertical[i] = period;
                 file.Vertical[201 + i] = value;
                 file.VerticalCount = i;

@@ -11,6 +11,7 @@
 #include "engineering/seismic/seismic_formulas.h"
 #include "engineering/seismic/spectrum_table.h"
 #include "model/results/seismic_results.h"
+#include "model/results/spectrum_file.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -51,49 +52,25 @@ struct UserSpectrum {
     std::vector<std::pair<float, float>> vertical;  // period, value
 };
 
-// The user spectrum file: unit flag and row count, rows of value and period,
-// then optionally the vertical rows after "/Vertical Acceralation/".
+// The rows of the user spectrum file as the report shows them: a velocity
+// file under an acceleration spectrum becomes value × 6.283 ÷ period ÷ 100,
+// an acceleration file under the velocity table period × value × 100 ÷ 6.283;
+// then scaled by I (newer codes) or 9.81·Y·I.
 UserSpectrum ReadUserSpectrum(const std::string& path, int type, const SeismicReportInputs& in) {
     UserSpectrum u;
-    const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Input);
-    try {
-        int32_t unit = 0, count = 0;
-        rt::Input(f, unit, count);
-        bool ended = false;
-        for (int i = 1; i <= count && i <= 1000; ++i) {
-            double value = 0, period = 0;
-            rt::Input(f, value, period);
-            if (value == 0 && period == 0) break;
-            if (type > 0 && unit == 0 && period != 0) value = value * 6.283 / period / 100;
-            if (type == 0 && unit == 1) value = period * value * 100 / 6.283;
-            const double y = in.SeismicCodeValue == 0 ? 4 * in.A : in.A;
-            const double shown = in.SeismicCode >= 6 ? in.I * value : value * 9.81 * y * in.I;
-            u.rows.push_back(SpectrumRow(period, shown));
-            if (rt::Eof(f)) ended = true;
-        }
-        while (!ended && !rt::Eof(f)) {
-            const std::string line = rt::LineInput(f);
-            if (line.find("/Vertical Acceralation/") == std::string::npos) continue;
-            std::vector<std::pair<float, float>> rows;
-            for (int i = 1; i <= 200 && !rt::Eof(f); ++i) {
-                float value = 0, period = 0;
-                rt::Input(f, value, period);
-                if (i >= 2 && value == 0) {
-                    u.vertical = rows;
-                    break;
-                }
-                rows.emplace_back(period, value);
-            }
-            break;
-        }
-    } catch (const rt::VbError& e) {
-        if (e.number != rt::ErrInputPastEnd) {
-            rt::Close(f);
-            throw;
-        }
+    model::SpectrumFile file;
+    if (!model::ReadSpectrumFile(path, file, false)) return u;
+    const int unit = file.Kind;
+    for (auto [value, period] : file.Rows) {
+        if (type > 0 && unit == 0 && period != 0) value = value * 6.283 / period / 100;
+        if (type == 0 && unit == 1) value = period * value * 100 / 6.283;
+        const double y = in.SeismicCodeValue == 0 ? 4 * in.A : in.A;
+        const double shown = in.SeismicCode >= 6 ? in.I * value : value * 9.81 * y * in.I;
+        u.rows.push_back(SpectrumRow(period, shown));
     }
-    rt::Close(f);
+    // Without their closing row the vertical rows are not listed.
+    if (file.VerticalClosed)
+        for (int i = 1; i <= file.VerticalCount; ++i) u.vertical.emplace_back(file.Vertical[i], file.Vertical[201 + i]);
     return u;
 }
 

@@ -19,6 +19,7 @@ TEST(SpectrumFile, RowsVerticalRowsAndTheEndMarker) {
     ASSERT_EQ(f.Rows.size(), 3u);  // the (0, 0) row ends the rows
     EXPECT_DOUBLE_EQ(f.Rows[2].second, 0.4);
     EXPECT_EQ(f.VerticalCount, 3);  // a first value of 0 is kept; the later 0 ends them
+    EXPECT_TRUE(f.VerticalClosed);
     EXPECT_FLOAT_EQ(f.Vertical[2], 0.1f);
     EXPECT_FLOAT_EQ(f.Vertical[203], 1.5f);
     EXPECT_FALSE(rt::Files.IsOpen(1));
@@ -33,6 +34,7 @@ TEST(SpectrumFile, VelocitiesAreConvertedAndAShortFileEnds) {
     ASSERT_TRUE(ReadSpectrumFile(dir.File("V.SPC"), f));
     ASSERT_EQ(f.Rows.size(), 1u);
     EXPECT_NEAR(f.Rows[0].first, 0.6283, 1e-4);
+    EXPECT_FALSE(f.VerticalClosed);
 }
 
 }  // namespace
