@@ -394,3 +394,64 @@ TEST_F(AdviceTest, ModalForcesAboveCodeForces) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class SpectrumSectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        SeismicResults = SeismicResultsState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        in.ProgramFolder = dir.File("");
+        in.DataFolder = dir.File("");
+        in.BasePath = dir.File("P");
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    ReportLineList Run() {
+        ReportLineList out;
+        ReportSpectrum(out, in);
+        return out;
+    }
+    static bool Has(const ReportLineList& l, const std::string& text) {
+        for (const auto& [t, c] : l.lines)
+            if (t.find(text) != std::string::npos) return true;
+        ADD_FAILURE() << "not found: " << text << "\n" << l.Text();
+        return false;
+    }
+    testing_support::TempFolder dir;
+    SeismicReportInputs in;
+};
+
+// A velocity file under an acceleration spectrum: 100 cm/s at 1.0 s is
+// 6.283 m/s² before scaling (here I = 1, code 6: scaled by I only).
+TEST_F(SpectrumSectionTest, UserVelocitySpectrumIsConverted) {
+    testing_support::WriteFile(dir.File("U.SPC"), "0,1\r\n100,1.0\r\n");
+    in.SpectrumFileName = "U.SPC";
+    in.SpectrumType = 1;
+    in.SeismicCode = 6;
+    in.SeismicCodeValue = 6;
+    in.I = 1;
+    EXPECT_TRUE(Has(Run(), "   ¡      1.00   ¡        6.283    ¡"));
+}
+
+TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {
+    testing_support::WriteFile(dir.File("P.TP1"), "0.1,0.5,0,0\r\n0,0,0,0,0\r\n");
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.SpectrumType = 2;
+    in.A = 0.4f;
+    in.I = 1;
+    in.Rx = in.Ry = 8;
+    in.TA = 0.15;
+    in.TB = 0.4f;
+    EXPECT_TRUE(Has(Run(), "    Ra(T)x= 5.833   Ra(T)y= 8.000   T<Ta => Ra(T) = 1.5 + (R - 1.5) × T / Ta"));
+}
+
+}  // namespace
+}  // namespace virmon
