@@ -455,3 +455,88 @@ TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class SectionEdges : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        SeismicResults = SeismicResultsState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+    static int Count(const ReportLineList& l, const std::string& text) {
+        int n = 0;
+        for (const auto& [t, c] : l.lines)
+            if (t.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    SeismicReportInputs in;
+};
+
+TEST_F(SectionEdges, ModalBlocksStopWhenTheRatioIsReached) {
+    SeismicResultsState& s = SeismicResults;
+    s.HasModalFile = 1;
+    s.DiaphragmCount = 1;
+    s.ModeCount = 20;
+    s.Shape.assign(21, std::vector<double>(4, 0.0));
+    for (int m = 1; m <= 20; ++m) s.Period[m] = 1.0 / m;
+    s.PartX[1] = 50;
+    s.PartY[2] = 50;
+    s.PartX[19] = 45;
+    s.PartY[20] = 45;
+    ReportLineList late;
+    ReportModes(late, in);
+    EXPECT_EQ(Count(late, "   ¡ Mode ¡"), 3);  // reached only with the last modes: 9, 9 and 2 columns
+    s.PartX[4] = 45;
+    s.PartY[5] = 45;
+    ReportLineList early;
+    ReportModes(early, in);
+    EXPECT_EQ(Count(early, "   ¡ Mode ¡"), 1);
+}
+
+TEST_F(SectionEdges, SnipSymbolsInTheHeader) {
+    in.SeismicCode = 4;
+    in.SeismicCodeValue = 4;
+    in.A = 0.3f;
+    in.Rx = 2;
+    in.Ry = 2;
+    in.I = 1;
+    ReportLineList out;
+    ReportHeader(out, in);
+    int found = 0;
+    for (const auto& [t, c] : out.lines) {
+        if (t.size() < 47) continue;
+        const std::string s = t.substr(45, 2);
+        if (s == "Ar" || s == "K2" || s == "K1") ++found;
+    }
+    EXPECT_EQ(found, 3);
+    EXPECT_EQ(Count(out, "Ko   :"), 1);
+    EXPECT_EQ(Count(out, "Kw   :"), 1);
+    EXPECT_EQ(Count(out, "Modal Analysis min."), 0);
+}
+
+TEST_F(SectionEdges, StoreyTypesOfTheForceTable) {
+    SeismicResultsState& s = SeismicResults;
+    s.DiaphragmCount = 3;
+    for (int d = 1; d <= 3; ++d) {
+        s.DiaphragmStorey[d] = d;
+        s.DiaphragmLevel[d] = 3.0 * d;
+    }
+    in.StoreyCount = 3;
+    in.TopStoreyLimit = 2;  // storey 3 stands above the building height: an elevator storey
+    for (int k = 1; k <= 3; ++k) in.StoreyLevel[k] = 3.0f * k;
+    in.RigidBaseX = in.RigidBaseY = 3.0f;
+    ReportLineList out;
+    ReportStoreyForces(out, in);
+    // (lines; each row carries the X and the Y type)
+    EXPECT_EQ(Count(out, "¡ELEVATOR¡"), 1);
+    EXPECT_EQ(Count(out, "¡ TOP STO¡"), 1);
+    EXPECT_EQ(Count(out, "BASEMENT"), 2);  // row 1 and the basement total row
+}
+
+}  // namespace
+}  // namespace virmon
