@@ -116,7 +116,13 @@ TEST_P(SeismicReportGolden, SummaryFileMatchesTheGoldenFile) {
     ReportLineList lines;
     ASSERT_TRUE(WriteReportSummaryFile(SeismicReportInputsOfProject(), lines));
     EXPECT_FALSE(rt::Files.IsOpen(SummaryFileNumber));
-    Compare(std::string(GetParam().name) + ".DRP", testing_support::ReadFile(Paths.ProjectBasePath + ".DRP"));
+    const std::string first = testing_support::ReadFile(Paths.ProjectBasePath + ".DRP");
+    Compare(std::string(GetParam().name) + ".DRP", first);
+    // Kept while it exists; deleted, the same file is written again.
+    EXPECT_FALSE(WriteReportSummaryFile(SeismicReportInputsOfProject(), lines));
+    rt::Kill(Paths.ProjectBasePath + ".DRP");
+    ASSERT_TRUE(WriteReportSummaryFile(SeismicReportInputsOfProject(), lines));
+    EXPECT_EQ(testing_support::ReadFile(Paths.ProjectBasePath + ".DRP"), first);
 }
 
 // The report in the viewer's report list: every line arrives, headings keep
