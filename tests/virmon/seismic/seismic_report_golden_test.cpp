@@ -73,6 +73,8 @@ protected:
         }
         if (c.code == 3) Model.ZoneCoefficientCa = 0.44;
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        // As the start-up does before the summary.
+        ReadSeismicResults();
     }
     void TearDown() override {
         rt::Files.CloseAll();
