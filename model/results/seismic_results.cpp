@@ -1,13 +1,18 @@
 #include "model/results/seismic_results.h"
+#include "model/results/storey_mass.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
-#include "model/project/working_folder.h"
-#include "model/results/storey_mass.h"
 
 namespace model {
 
@@ -15,72 +20,415 @@ SeismicResultsState SeismicResults;
 
 namespace {
 
-// Reads the diaphragm part of ".EAR" on file number f; an end of the file
-// anywhere ends the reading with what was read kept.
-void ReadDiaphragmRows(int f) {
-    SeismicResultsState& s = SeismicResults;
-    common::NumberTextState& nt = common::NumberText;
+// Runs `read` on file number f and ends it silently at the end of the file:
+// what was read stays.
+template <typename F>
+void ReadToEnd(F&& read) {
     try {
-        int32_t count = 0;
-        double joints = 0;
-        rt::Input(f, count, joints);
-        if (count < 0) count = 0;
-        s.DiaphragmCount = count;
-        for (long d = 1; d <= count; ++d) {
-            double wg = 0, wq = 0;
-            int32_t rowFlag = 0;
-            rt::Input(f, wg, wq, s.DiaphragmLevel[d], s.DiaphragmLinkB[d], s.DiaphragmLinkA[d],
-                      s.DiaphragmStorey[d], rowFlag);
-            // One storey row per diaphragm row.
-            nt.SeismicStoreyCount = static_cast<int16_t>(d);
-            nt.SeismicRowStorey[d] = s.DiaphragmStorey[d];
-            s.SeismicRowLevel[d] = s.DiaphragmLevel[d];
-        }
-        s.DiaphragmLevel[0] = 0;
-        s.DiaphragmLinkB[0] = 0;
-        s.DiaphragmStorey[0] = 0;
-        int32_t unused = 0, jointRecords = 0, otherRecords = 0, dropped = 0;
-        int16_t rows = 0;
-        rt::Input(f, unused, jointRecords, otherRecords, rows, dropped);
-        s.AnalysisStoreyCount = rows;
-        // Per row the seismic displacements (two lines of four) and the wind
-        // displacements (one line of four), then the centre line.
-        double skip = 0;
-        for (long d = 1; d <= count; ++d)
-            for (int k = 0; k < 8; ++k) rt::Input(f, skip);
-        for (long d = 1; d <= count; ++d)
-            for (int k = 0; k < 4; ++k) rt::Input(f, skip);
-        for (long d = 1; d <= count; ++d) {
-            double xg = 0, yg = 0;
-            rt::Input(f, xg, s.CentreX[d], yg, s.CentreY[d]);
-        }
+        read();
     } catch (const rt::VbError& e) {
         if (e.number != rt::ErrInputPastEnd) throw;
     }
 }
 
-}  // namespace
-
-void ReadSeismicResults() {
-    SeismicResults = SeismicResultsState{};
-    common::NumberText.SeismicStoreyCount = 0;
-    const std::string path = Paths.ProjectBasePath + ".EAR";
-    if (!rt::FileExists(path)) {
-        SeismicResults.NoSeismicResults = 1;
-        return;
-    }
+// Opens `path` for input on a free number, runs `read` until the end of the
+// file and closes it whatever happens.
+template <typename F>
+void WithInputFile(const std::string& path, F&& read) {
     const int f = rt::FreeFile();
     rt::Open(f, path, rt::OpenMode::Input);
     try {
-        ReadDiaphragmRows(f);
+        ReadToEnd([&] { read(f); });
     } catch (...) {
         rt::Close(f);
         throw;
     }
     rt::Close(f);
-    const std::vector<StoreyMassRow> areas =
-        ReadStoreyMassFile(Paths.ProjectBasePath + ".MASS", SeismicResults.DiaphragmCount);
-    for (std::size_t d = 1; d <= areas.size(); ++d) SeismicResults.StoreyArea[static_cast<long>(d)] = areas[d - 1].Area;
+}
+
+int Limited(long count, int limit) { return static_cast<int>(std::clamp<long>(count, 0, limit)); }
+
+void ReadEar(int f, const SeismicReadContext& c) {
+    SeismicResultsState& s = SeismicResults;
+    common::NumberTextState& nt = common::NumberText;
+    int32_t count = 0;
+    rt::Input(f, count, s.JointCount);
+    count = Limited(count, MaxDiaphragmRows);
+    s.DiaphragmCount = count;
+    for (long d = 1; d <= count; ++d) {
+        rt::Input(f, s.WeightG[d], s.WeightQ[d], s.DiaphragmLevel[d], s.DiaphragmLinkB[d], s.DiaphragmLinkA[d],
+                  s.DiaphragmStorey[d], s.RowFlag[d]);
+        // One storey row per diaphragm row.
+        nt.SeismicStoreyCount = static_cast<int16_t>(d);
+        nt.SeismicRowStorey[d] = s.DiaphragmStorey[d];
+        s.SeismicRowLevel[d] = s.DiaphragmLevel[d];
+    }
+    s.DiaphragmLevel[0] = 0;
+    s.DiaphragmLinkB[0] = 0;
+    s.DiaphragmStorey[0] = 0;
+    int32_t dropped = 0;
+    int16_t rows = 0;
+    rt::Input(f, s.EarValue1, s.JointRecords, s.OtherRecords, rows, dropped);
+    s.AnalysisStoreyCount = rows;
+    s.CaseStride = s.JointRecords + s.OtherRecords;
+    const int n = Limited(rows, MaxDiaphragmRows);
+    s.DiaphragmCount = n;  // the second count holds
+    for (long d = 1; d <= n; ++d) {
+        rt::Input(f, s.SeismicDisp[1][d], s.SeismicDisp[2][d], s.SeismicRot[1][d], s.SeismicRot[2][d]);
+        rt::Input(f, s.SeismicDisp[3][d], s.SeismicDisp[4][d], s.SeismicRot[3][d], s.SeismicRot[4][d]);
+    }
+    for (long d = 1; d <= n; ++d) rt::Input(f, s.WindDisp[1][d], s.WindDisp[2][d], s.WindRot[1][d], s.WindRot[2][d]);
+    for (long d = 1; d <= n; ++d) rt::Input(f, s.MassCentreX[d], s.CentreX[d], s.MassCentreY[d], s.CentreY[d]);
+    if (c.FiniteElementMode != 0) {
+        (void)rt::LineInput(f);
+    } else {
+        rt::Input(f, s.TopForceX, s.TopForceY);
+    }
+    rt::Input(f, s.AnalysisProgramText, s.NonlinearResult, s.SeismicModeValue);
+    Options.SeismicModeValue = s.SeismicModeValue;
+    Options.SeismicOptionCode = static_cast<int32_t>(Options.Value[30][3]) + 2 * s.SeismicModeValue;
+    rt::Input(f, s.EarValue1, s.MasonryFlag, s.EarValue3);
+    if (c.RigidBaseX + c.RigidBaseY > 0.2 && c.NewCodeFlag != 0) {
+        for (int k = 1; k <= 4; ++k) rt::Input(f, s.BasementValues[k]);
+        for (int k = 0; k <= 8; ++k) rt::Input(f, s.BasementArrayA[k]);
+        for (int k = 0; k <= 8; ++k) rt::Input(f, s.BasementArrayB[k]);
+        if (c.FiniteElementMode == 1 && c.FiniteElementBlocks == 0) {
+            for (int k = 0; k <= 8; ++k) rt::Input(f, s.BasementArrayA[k]);
+            for (int k = 0; k <= 8; ++k) rt::Input(f, s.BasementArrayB[k]);
+        }
+    }
+}
+
+float GetSingle(int f, long long record) {
+    float v = 0;
+    rt::Get(f, record, v);
+    return v;
+}
+
+// ".DIS": one single per 4-byte record; case c, diaphragm d: X at
+// (c - 1)·S + B + d, Y N records later, the rotation 2N later.
+void ReadDisplacements(const std::string& path, const SeismicReadContext& c) {
+    SeismicResultsState& s = SeismicResults;
+    const int n = s.DiaphragmCount;
+    if (c.FiniteElementMode == 0) {
+        s.StoreyPeakX = {};
+        s.StoreyPeakY = {};
+    }
+    if (!rt::FileExists(path)) return;  // zeros; the file is never created here
+    const long long S = s.CaseStride, B = s.JointRecords;
+    const int f = rt::FreeFile();
+    rt::Open(f, path, rt::OpenMode::Random, 4);
+    try {
+        for (int d = 1; d <= n; ++d) {
+            for (int cs = 1; cs <= 16; ++cs) {
+                const long long x = (cs - 1) * S + B + d;
+                s.CaseDispX[cs][d] = GetSingle(f, x);
+                s.CaseDispY[cs][d] = GetSingle(f, x + n);
+                s.CaseRot[cs][d] = GetSingle(f, x + 2LL * n);
+            }
+            if (c.FiniteElementMode == 0) {
+                const int storey = std::clamp(s.DiaphragmStorey[d], 0, 100);
+                for (int cs : {9, 10})
+                    if (std::fabs(s.CaseDispX[cs][d]) > s.StoreyPeakX[storey])
+                        s.StoreyPeakX[storey] = static_cast<float>(std::fabs(s.CaseDispX[cs][d]));
+                for (int cs : {11, 12})
+                    if (std::fabs(s.CaseDispY[cs][d]) > s.StoreyPeakY[storey])
+                        s.StoreyPeakY[storey] = static_cast<float>(std::fabs(s.CaseDispY[cs][d]));
+            }
+        }
+        if (c.Nonlinear == 0 && c.InfillCaseCount > 0) {
+            for (int k = 1; k <= 4; ++k) {
+                const long long block = (16LL + k) * S;  // cases 18..21
+                for (int d = 1; d <= n; ++d) {
+                    s.InfillDispX[k][d] = GetSingle(f, block + B + d);
+                    s.InfillDispY[k][d] = GetSingle(f, block + B + d + n);
+                    s.InfillRot[k][d] = GetSingle(f, block + B + d + 2LL * n);
+                }
+            }
+        }
+    } catch (...) {
+        rt::Close(f);
+        throw;
+    }
+    rt::Close(f);
+}
+
+void ReadDiaphragmForces(int f) {
+    SeismicResultsState& s = SeismicResults;
+    const int n = s.DiaphragmCount;
+    for (int d = 1; d <= n; ++d)
+        rt::Input(f, s.ModalForceX[d], s.CodeForceX[d], s.DesignForceX[d], s.ModalForceY[d], s.CodeForceY[d],
+                  s.DesignForceY[d]);
+    for (int d = 1; d <= n; ++d) rt::Input(f, s.WindForceX[d], s.WindForceY[d], s.WindEccA[d], s.WindEccB[d]);
+}
+
+void ReadCqc(int f) {
+    SeismicResultsState& s = SeismicResults;
+    const int n = s.DiaphragmCount;
+    int32_t m = 0;
+    rt::Input(f, m);
+    m = Limited(m, MaxDiaphragmRows);
+    s.ModeCount = m;
+    s.ModesPerDirection = static_cast<int32_t>(std::nearbyint(m / 3.0));
+    const int dofs = std::min(3 * n, MaxDiaphragmRows);
+    s.Shape.assign(static_cast<std::size_t>(m) + 1, std::vector<double>(static_cast<std::size_t>(dofs) + 1, 0.0));
+    s.DofMass.assign(static_cast<std::size_t>(dofs) + 1, 0.0);
+    for (int k = 1; k <= m; ++k) rt::Input(f, s.Period[k], s.DirFlags[k], s.PartX[k], s.PartY[k], s.PartRot[k]);
+    for (int k = 1; k <= m; ++k)
+        for (int j = 1; j <= dofs; ++j) rt::Input(f, s.Shape[k][j]);
+    for (int j = 1; j <= dofs; ++j) rt::Input(f, s.DofMass[j]);
+    ReadDiaphragmForces(f);
+}
+
+void ReadVek(int f) {
+    SeismicResultsState& s = SeismicResults;
+    const int n = s.DiaphragmCount;
+    int32_t m = 0;
+    rt::Input(f, m);
+    m = Limited(m, MaxDiaphragmRows);
+    s.ModesPerDirection = m;
+    for (auto& set : s.Directions) {
+        set.Count = m;
+        set.Periods.assign(static_cast<std::size_t>(m) + 1, 0.0);
+        set.Shapes.assign(static_cast<std::size_t>(m) + 1, std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0));
+    }
+    for (int k = 1; k <= m; ++k)
+        rt::Input(f, s.Directions[0].Periods[k], s.Directions[1].Periods[k], s.Directions[2].Periods[k]);
+    for (auto& set : s.Directions)
+        for (int k = 1; k <= m; ++k)
+            for (int d = 1; d <= n; ++d) rt::Input(f, set.Shapes[k][d]);
+    ReadDiaphragmForces(f);
+}
+
+void AddToSet(SeismicResultsState::DirectionSet& set, double period, const std::vector<double>& shape, int from,
+              int n) {
+    ++set.Count;
+    set.Periods.push_back(period);
+    std::vector<double> row(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int d = 1; d <= n; ++d) {
+        const std::size_t k = static_cast<std::size_t>(from + d);
+        row[static_cast<std::size_t>(d)] = k < shape.size() ? shape[k] : 0.0;
+    }
+    set.Shapes.push_back(std::move(row));
+}
+
+}  // namespace
+
+// Sorts the modes of ".CQC" into the X, Y and torsion lists. The first mode
+// of a direction whose mass-weighted shape sum is negative and whose
+// rotational participation is larger is taken as torsional.
+void BuildDirectionSets(int finiteElementMode) {
+    SeismicResultsState& s = SeismicResults;
+    const int n = s.DiaphragmCount;
+    for (auto& set : s.Directions) {
+        set.Count = 0;
+        set.Periods.assign(1, 0.0);
+        set.Shapes.assign(1, {});
+    }
+    auto dof = [&](int m, int k) -> double {
+        const auto& row = s.Shape[static_cast<std::size_t>(m)];
+        return static_cast<std::size_t>(k) < row.size() ? row[static_cast<std::size_t>(k)] : 0.0;
+    };
+    auto mass = [&](int k) -> double {
+        return static_cast<std::size_t>(k) < s.DofMass.size() ? s.DofMass[static_cast<std::size_t>(k)] : 0.0;
+    };
+    for (int m = 1; m <= s.ModeCount; ++m) {
+        double sx = 0, sy = 0;
+        for (int d = 1; d <= n; ++d) {
+            sx += dof(m, d) * mass(d);
+            sy += dof(m, n + d) * mass(d);
+        }
+        const int signX = (s.Directions[0].Count == 0 && (s.DirFlags[m] & 1) && sx < 0) ? -1 : 1;
+        const int signY = (s.Directions[1].Count == 0 && (s.DirFlags[m] & 2) && sy < 0) ? -1 : 1;
+        if (finiteElementMode == 0) {
+            if (signX < 0 && s.PartRot[m] > s.PartX[m]) s.DirFlags[m] = 4;
+            if (signY < 0 && s.PartRot[m] > s.PartY[m]) s.DirFlags[m] = 4;
+        }
+        const auto& shape = s.Shape[static_cast<std::size_t>(m)];
+        if (signX > 0 && (s.DirFlags[m] & 1)) AddToSet(s.Directions[0], s.Period[m], shape, 0, n);
+        if (signY > 0 && (s.DirFlags[m] & 2)) AddToSet(s.Directions[1], s.Period[m], shape, n, n);
+        if (s.DirFlags[m] & 4) AddToSet(s.Directions[2], s.Period[m], shape, 2 * n, n);
+    }
+    for (int dir = 0; dir < 2; ++dir) {
+        if (s.Directions[dir].Count != 0) continue;
+        for (int m = 1; m <= s.ModeCount; ++m)
+            if (s.DirFlags[m] & (1 << dir))
+                AddToSet(s.Directions[dir], s.Period[m], s.Shape[static_cast<std::size_t>(m)], dir * n, n);
+    }
+}
+
+namespace {
+
+void ReadPushover(int f) {
+    SeismicResultsState& s = SeismicResults;
+    for (;;) {
+        int32_t step = 0;
+        double v[10] = {};
+        rt::Input(f, step, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+        s.PushoverLastStepNumber = step;
+        PushoverList& list = v[1] == 1 ? s.PushoverX : s.PushoverY;
+        if (list.Count >= MaxPushoverSteps) continue;
+        const int i = ++list.Count;
+        PushoverStep& row = list.Steps[i];
+        row = PushoverStep{};
+        row.C1 = v[2];
+        row.C2 = v[3];
+        row.C3 = v[4];
+        row.C4 = v[5];
+        row.C5 = v[6];
+        row.C10 = v[8];
+        row.C11 = v[9];
+        const double total = &list == &s.PushoverX ? s.DesignForceSumX : s.DesignForceSumY;
+        if (v[7] == 0) list.PerformanceStep = i;
+        if (v[7] == 2) {
+            list.TargetStep = i;
+            if (total > 0) list.BaseShearRatio = v[3] / total;
+        }
+    }
+}
+
+void ReadGroundMotion(int f) {
+    SeismicResultsState& s = SeismicResults;
+    int i = 0;
+    while (i < MaxGroundMotionSamples && !rt::Eof(f)) {
+        float t = 0, a = 0;
+        rt::Input(f, t, a);
+        ++i;
+        s.GroundMotionTime[i] = t;
+        s.GroundMotionAcceleration[i] = a;
+        s.GroundMotionSampleCount = i;
+    }
+}
+
+void CountHalfCycles() {
+    SeismicResultsState& s = SeismicResults;
+    const int n = static_cast<int>(s.GroundMotionSampleCount);
+    if (n < 1) return;
+    int sign = s.GroundMotionAcceleration[1] > 0 ? 1 : -1;
+    double peak = 0;
+    int peakIndex = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double a = s.GroundMotionAcceleration[i];
+        const bool changed = a * sign < 0;
+        if (changed) {
+            if (s.HalfCycleCount < 500) s.HalfCyclePeak[++s.HalfCycleCount] = static_cast<int16_t>(peakIndex);
+            sign = -sign;
+        }
+        if ((a * sign > 0 && std::fabs(a) > std::fabs(peak)) || changed) {
+            peak = std::nearbyint(a);
+            peakIndex = i;
+        }
+    }
+}
+
+std::string DesignCodeName(int index) {
+    static const char* const names[] = {"TS500t", "TS500e", "EUROCODE", "ACI 318", "SNIP", "British Code"};
+    return index >= 0 && index <= 5 ? names[index] : "";
+}
+
+void BuildStatusText(const SeismicReadContext& c) {
+    SeismicResultsState& s = SeismicResults;
+    std::string t = s.AnalysisProgramText;
+    if (t.find("Melvora") != std::string::npos) {
+        t.clear();
+        if (!c.TransferProgramName.empty())
+            t = common::LangText("TRANSFER PROGRAM:", "TRANSFER PROGRAM:") + c.TransferProgramName;
+    } else {
+        t = common::LangText("STATIK ANALIZ : ", "STATIC ANALYSIS:") + t;
+    }
+    if (t.empty()) t = "DesignCode:" + DesignCodeName(c.DesignCodeIndex);
+    t = (c.Nonlinear != 0 ? common::LangText("NONLINEER ANALIZ / ", "NONLINEAR ANALYSIS /")
+                          : common::LangText("LINEER ANALIZ / ", "LINEAR ANALYSIS /")) +
+        t;
+    s.AnalysisStatusText = t;
+}
+
+}  // namespace
+
+void CountHinges(PushoverList& list, double forceTotal, const std::vector<HingeEnd>& ends, bool beams) {
+    if (forceTotal == 0) return;  // no ratio ranges without a force total
+    for (const HingeEnd& e : ends) {
+        if (e.Ratio1 <= 0 && e.Ratio2 <= 0) continue;
+        double r = e.Ratio1 > 0 ? e.Ratio1 : e.Ratio2;
+        if (e.Ratio1 > 0 && e.Ratio2 > 0) r = std::min(e.Ratio1, e.Ratio2);
+        for (int i = 1; i <= list.Count; ++i) {
+            const double lower = list.Steps[i - 1].C2 / forceTotal + 0.001;
+            const double upper = i == list.Count ? 0.2 : list.Steps[i].C2 / forceTotal + 0.001;
+            PushoverStep& step = list.Steps[i];
+            if (lower < r && r <= upper) (beams ? step.FirstHingeBeams : step.FirstHingeColumns) += 1;
+            if (step.DamageLevel < e.Damage1 && lower < e.Ratio1 && e.Ratio1 <= upper) step.DamageLevel = e.Damage1;
+            if (step.DamageLevel < e.Damage2 && lower < e.Ratio2 && e.Ratio2 <= upper) step.DamageLevel = e.Damage2;
+        }
+    }
+    for (int i = 2; i <= list.Count; ++i)
+        list.Steps[i].DamageLevel = std::max(list.Steps[i].DamageLevel, list.Steps[i - 1].DamageLevel);
+}
+
+SeismicReadContext SeismicReadContextOfProject() {
+    SeismicReadContext c;
+    c.BasePath = Paths.ProjectBasePath;
+    c.ProgramFolder = Paths.ProgramFolder;
+    c.SeismicCodeIndex = Options.SeismicCodeIndex();
+    c.DesignCodeIndex = Options.DesignCodeIndex();
+    c.Nonlinear = Model.Nonlinear;
+    c.NewCodeFlag = (c.SeismicCodeIndex == 6 || c.SeismicCodeIndex == 8 || c.SeismicCodeIndex == 9) ? 1 : 0;
+    c.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
+    c.RigidBaseX = Model.SeismicLoadLevel;
+    c.RigidBaseY = Model.Setting7_6;
+    c.InfillCaseCount = Model.Setting8_10 > 0 ? 4 : 0;
+    c.TransferProgramName = Model.TransferProgramName;
+    return c;
+}
+
+void ReadSeismicResults(const SeismicReadContext& c) {
+    SeismicResults = SeismicResultsState{};
+    SeismicResultsState& s = SeismicResults;
+    common::NumberText.SeismicStoreyCount = 0;
+    const std::string ear = c.BasePath + ".EAR";
+    if (!rt::FileExists(ear)) {
+        s.NoSeismicResults = 1;
+    } else {
+        WithInputFile(ear, [&](int f) { ReadEar(f, c); });
+        ReadDisplacements(c.BasePath + ".DIS", c);
+        const std::vector<StoreyMassRow> areas = ReadStoreyMassFile(c.BasePath + ".MASS", s.DiaphragmCount);
+        for (std::size_t d = 1; d <= areas.size(); ++d) s.StoreyArea[static_cast<long>(d)] = areas[d - 1].Area;
+        BuildStatusText(c);
+    }
+    if (rt::FileExists(c.BasePath + ".CQC")) {
+        s.HasModalFile = 1;
+        WithInputFile(c.BasePath + ".CQC", ReadCqc);
+        BuildDirectionSets(c.FiniteElementMode);
+    } else if (rt::FileExists(c.BasePath + ".VEK")) {
+        WithInputFile(c.BasePath + ".VEK", ReadVek);
+    } else {
+        s.NoSeismicResults = 1;
+    }
+    for (int d = 1; d <= s.DiaphragmCount; ++d) {
+        s.DesignForceXSingle[d] = static_cast<float>(s.DesignForceX[d]);
+        s.DesignForceYSingle[d] = static_cast<float>(s.DesignForceY[d]);
+        s.DesignForceSumX += s.DesignForceX[d];
+        s.DesignForceSumY += s.DesignForceY[d];
+    }
+    if (rt::FileExists(c.BasePath + ".HST")) {
+        WithInputFile(c.BasePath + ".HST", ReadPushover);
+        s.PushoverLineCount = (s.PushoverX.Count == 0 || s.PushoverY.Count == 0) ? 0 : s.PushoverX.Count;
+    }
+    const std::string acc = c.ProgramFolder + "/ELCENTRO.ACC";
+    if (rt::FileExists(acc)) {
+        s.GroundMotionName = "ELCENTRO.ACC";
+        WithInputFile(acc, ReadGroundMotion);
+        CountHalfCycles();
+    }
+}
+
+void ReadSeismicResults() {
+    const SeismicReadContext c = SeismicReadContextOfProject();
+    ReadSeismicResults(c);
+    if (SeismicResults.MasonryFlag == 1 && c.SeismicCodeIndex < 6) {
+        Model.BehaviourFactorX = 2.0f;
+        Model.BehaviourFactorY = 2.0f;
+        Model.AnalysisMethod = 0;
+    }
 }
 
 }  // namespace model

@@ -13,6 +13,7 @@
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/seismic/seismic_services.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_lock.h"
 #include "model/project/project_model.h"
@@ -98,6 +99,7 @@ ZovMain::ZovMain()
       ResPrn1(*this),
       SCRCOL(*this),
       List1(*this),
+      ZovList1(*this),
       PopMenu1(*this),
       StatusBar1(*this),
       Timer1(*this) {
@@ -211,6 +213,7 @@ void ZovMain::MakeControls() {
         std::string text;
         ShowMemberUnderCursor(kind, number, x, y, text);
     };
+    PopMenu1.OnClick = [this] { PopMenuClick(); };
     FrmHelp.Move(900, 75, 200, 120);
     FrmHelp.SetVisible(false);
 
@@ -240,6 +243,8 @@ void ZovMain::MakeControls() {
     ResPrn1.SetVisible(false);
     SCRCOL.SetVisible(false);
     List1.SetVisible(false);
+    ZovList1.InitProperties();
+    ZovList1.SetVisible(false);
     PopMenu1.SetVisible(false);
 
     StatusBar1.SetAlign(gui::vbAlignBottom);
@@ -279,6 +284,13 @@ void ZovMain::Form_Unload(int&) {
     }
     CloseViewerRun();
     if (!ending_) gui::Application::Quit(0);
+}
+
+// A row of the plan pop-up menu; row code 1 is the seismic report.
+void ZovMain::PopMenuClick() {
+    const int row = PopMenu1.ListIndex() + 1;
+    if (row < 1 || row > 20) return;
+    if (MainState.PopMenuCodes[row] == 1) SeismicReport();
 }
 
 void ZovMain::StoreyListClick() {

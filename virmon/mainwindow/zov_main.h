@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/controls/zov_list.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "virmon/startup/startup_state.h"
@@ -58,6 +59,7 @@ public:
 
     // ---- Lists, status bar, pictures, timer ----
     gui::ListBox List1;            // report list
+    common::ZovList ZovList1;      // the seismic report list, laid over the plan
     gui::ListBox PopMenu1;         // plan pop-up menu entries (commands in MainState.PopMenuCodes)
     gui::StatusBar StatusBar1;     // panels 1..6
     gui::ImageList ImageList1;     // picture 1: the mark of the strong-column panel
@@ -73,6 +75,7 @@ protected:
 private:
     void MakeControls();
     void StoreyListClick();
+    void PopMenuClick();
 
     StartOutcome outcome_ = StartOutcome::Started;
     bool ending_ = false;

@@ -1,16 +1,49 @@
 #include "virmon/seismic/seismic_services.h"
 
+#include "model/results/seismic_results.h"
+#include "virmon/design/design_services.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/seismic/report_summary.h"
+#include "virmon/seismic/seismic_report.h"
 #include "virmon/startup/startup_state.h"
 
 namespace virmon {
 
 SeismicReportRunState SeismicReportRuns;
 
-void BuildReportSummary() { ++SeismicReportRuns.SummaryRuns; }
+void RunRequestedRedesign() {
+    if (ReportRun.RedesignMask == 0) return;
+    ZovMain* w = MainWindow();
+    const bool shown = w != nullptr && w->ZovList1.Visible();
+    if (shown) w->ZovList1.SetVisible(false);
+    DesignRuns.RedesignMask = ReportRun.RedesignMask;
+    ReportRun.RedesignMask = 0;
+    DesignBuilding(0);
+    if (shown) w->ZovList1.SetVisible(true);
+}
+
+void BuildReportSummary() {
+    ++SeismicReportRuns.SummaryRuns;
+    ReportLineList lines;  // the summary run's list lines are not shown
+    WriteReportSummaryFile(SeismicReportInputsOfProject(), lines);
+    RunRequestedRedesign();
+    SeismicReportRuns.PushoverStepsX = model::SeismicResults.PushoverX.Count;
+    SeismicReportRuns.PushoverStepsY = model::SeismicResults.PushoverY.Count;
+}
 
 void SeismicReport() {
     if (Startup.SkipSummaryFlag != 0) return;
     ++SeismicReportRuns.ReportRuns;
+    ZovMain* w = MainWindow();
+    if (w == nullptr) return;
+    // Over the plan picture; a smaller font on narrow screens.
+    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), w->SCR.Width(), w->SCR.Height() - 2);
+    w->ZovList1.SetFontSize(w->SCR.Width() < 1000 ? 8 : 11);
+    ZovListLines lines(w->ZovList1);
+    WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+    RunRequestedRedesign();
+    w->ZovList1.SetVisible(true);
 }
 
 void EdgeColumnPerformance(int16_t) {

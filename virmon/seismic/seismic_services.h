@@ -1,7 +1,6 @@
 #pragma once
-// The seismic report services the start-up calls: the report summary, the
-// seismic report itself and the edge-column evaluation. Until the seismic
-// report is built they only count their runs.
+// The seismic report services the start-up and the commands call: the report
+// summary, the seismic report itself and the edge-column evaluation.
 // Tests reset the state with `SeismicReportRuns = SeismicReportRunState{}`.
 
 #include <cstdint>
@@ -19,10 +18,16 @@ struct SeismicReportRunState {
 
 extern SeismicReportRunState SeismicReportRuns;
 
-// The report summary list shown first; writes "<base>.DRP".
+// The report summary: writes "<base>.DRP" by running the seismic report in
+// summary mode when the file is missing (the report window that shows the
+// summary is not part of this viewer yet).
 void BuildReportSummary();
-// The seismic report; returns at once while Startup.SkipSummaryFlag is set.
+// The seismic report into the main window's report list; returns at once
+// while Startup.SkipSummaryFlag is set.
 void SeismicReport();
+// Runs the re-design that the last report asked for (ReportRun.RedesignMask),
+// after the report is complete; nothing when none was asked for.
+void RunRequestedRedesign();
 // The edge-column evaluation (mode 0 at start-up).
 void EdgeColumnPerformance(int16_t mode);
 

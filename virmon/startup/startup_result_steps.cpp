@@ -124,6 +124,8 @@ void StartResultFiles(StartContext& c) {
     OpenLaterFiles(w, base);
 
     ReadSeismicResults();
+    // The analysis and its program name the second panel of the status bar.
+    if (!SeismicResults.AnalysisStatusText.empty()) w.StatusBar1.Panels(2).SetText(SeismicResults.AnalysisStatusText);
     w.RIJITchk.SetValue(gui::vbChecked);
     OpenTimeHistoryFiles();
     DiaphragmBlockPass();

@@ -6,6 +6,11 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "model/project/working_folder.h"
+#include "common/helpers/language_state.h"
+#include "platform/rt/filesys.h"
+
+#include <string>
+#include <vector>
 
 namespace model {
 namespace {
@@ -38,6 +43,7 @@ const char* const TwoRows =
 
 TEST_F(SeismicResultsTest, DiaphragmRowsAndCentresAreRead) {
     dir.Write("P.EAR", TwoRows);
+    dir.Write("P.CQC", "0\r\n");
     ReadSeismicResults();
     const SeismicResultsState& s = SeismicResults;
     EXPECT_EQ(s.NoSeismicResults, 0);
@@ -71,6 +77,180 @@ TEST_F(SeismicResultsTest, AFileEndingEarlyKeepsWhatWasRead) {
     EXPECT_EQ(SeismicResults.DiaphragmStorey[1], 1);
     EXPECT_EQ(SeismicResults.AnalysisStoreyCount, 0);
     EXPECT_FALSE(rt::Files.IsOpen(1));
+}
+
+SeismicReadContext Context(const testing_support::TempFolder& dir) {
+    SeismicReadContext c;
+    c.BasePath = dir.File("P");
+    c.ProgramFolder = dir.File("");
+    return c;
+}
+
+// ".DIS" with S = B + C records per case (B = 3 joint records, C = 3N); the
+// value of case c, row d, component k (0 X, 1 Y, 2 rotation) is c + d/10 + k/100.
+std::string DisFile(int n, int b) {
+    const int S = b + 3 * n;
+    std::vector<float> v(static_cast<std::size_t>(S * 16), 0.0f);
+    for (int c = 1; c <= 16; ++c)
+        for (int d = 1; d <= n; ++d)
+            for (int k = 0; k < 3; ++k)
+                v[static_cast<std::size_t>((c - 1) * S + b + d - 1 + k * n)] =
+                    static_cast<float>((c == 10 ? -1 : 1) * (c + d / 10.0 + k / 100.0));
+    return std::string(reinterpret_cast<const char*>(v.data()), v.size() * 4);
+}
+
+TEST_F(SeismicResultsTest, DisplacementsAndStoreyPeaksAreReadByCaseAndRow) {
+    dir.Write("P.EAR", "2,24\r\n100,20,3,0,0,1,0\r\n90,18,6.5,1,1,2,0\r\n0,3,6,2,0\r\n");
+    dir.Write("P.DIS", DisFile(2, 3));
+    ReadSeismicResults(Context(dir));
+    const SeismicResultsState& s = SeismicResults;
+    EXPECT_FLOAT_EQ(static_cast<float>(s.CaseDispX[1][1]), 1.1f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.CaseDispY[16][2]), 16.21f);
+    EXPECT_FLOAT_EQ(static_cast<float>(s.CaseRot[9][2]), 9.22f);
+    // Storey 2: X peak of cases 9 and 10 by magnitude (case 10 is negative).
+    EXPECT_FLOAT_EQ(s.StoreyPeakX[2], 10.2f);
+    EXPECT_FLOAT_EQ(s.StoreyPeakY[1], 12.11f);
+}
+
+TEST_F(SeismicResultsTest, StoreyHundredHasItsPeak) {
+    dir.Write("P.EAR", "1,8\r\n100,20,300,0,0,100,0\r\n0,3,3,1,0\r\n");
+    dir.Write("P.DIS", DisFile(1, 3));
+    ReadSeismicResults(Context(dir));
+    EXPECT_FLOAT_EQ(SeismicResults.StoreyPeakX[100], 10.1f);
+    EXPECT_FLOAT_EQ(SeismicResults.StoreyPeakY[100], 12.11f);
+}
+
+TEST_F(SeismicResultsTest, AMissingDisplacementFileIsNotCreated) {
+    dir.Write("P.EAR", "1,8\r\n100,20,3,0,0,1,0\r\n0,3,3,1,0\r\n");
+    ReadSeismicResults(Context(dir));
+    EXPECT_FALSE(rt::FileExists(dir.File("P.DIS")));
+    EXPECT_EQ(SeismicResults.CaseDispX[9][1], 0);
+    EXPECT_FALSE(rt::Files.IsOpen(1));
+}
+
+TEST_F(SeismicResultsTest, NoModalFileMeansNoSeismicResults) {
+    dir.Write("P.EAR", TwoRows);
+    ReadSeismicResults(Context(dir));
+    EXPECT_EQ(SeismicResults.NoSeismicResults, 1);
+    EXPECT_EQ(SeismicResults.DiaphragmCount, 2);
+}
+
+TEST_F(SeismicResultsTest, RowCountsAboveTheLimitAreCut) {
+    dir.Write("P.EAR", "5000,1\r\n");
+    ReadSeismicResults(Context(dir));
+    EXPECT_EQ(SeismicResults.DiaphragmCount, MaxDiaphragmRows);
+}
+
+TEST_F(SeismicResultsTest, StatusTextNamesTheAnalysis) {
+    struct Case {
+        std::string program, transfer;
+        int nonlinear, designCode;
+        std::string expected;
+    } cases[] = {
+        {"Melvora 14.1", "", 0, 0, "LINEAR ANALYSIS /DesignCode:TS500t"},
+        {"Melvora 14.1", "XPROG", 1, 0, "NONLINEAR ANALYSIS /TRANSFER PROGRAM:XPROG"},
+        {"OTHER", "", 0, 3, "LINEAR ANALYSIS /STATIC ANALYSIS:OTHER"},
+    };
+    common::Language.EnglishFlag = 1;
+    for (const Case& k : cases) {
+        dir.Write("P.EAR", std::string(TwoRows) + "\"" + k.program + "\",0,0,0,0,0\r\n");
+        SeismicReadContext c = Context(dir);
+        c.TransferProgramName = k.transfer;
+        c.Nonlinear = k.nonlinear;
+        c.DesignCodeIndex = k.designCode;
+        ReadSeismicResults(c);
+        EXPECT_EQ(SeismicResults.AnalysisStatusText, k.expected);
+    }
+    common::Language = common::LanguageState{};
+}
+
+// Three modes of two rows: mode 1 X with a negative mass sum and more
+// rotation than X (becomes torsional), mode 2 X, mode 3 Y.
+TEST_F(SeismicResultsTest, ModesAreSortedByDirection) {
+    dir.Write("P.EAR", TwoRows);
+    dir.Write("P.CQC",
+              "3\r\n"
+              "0.9,1,10,0,60\r\n0.5,1,80,0,0\r\n0.45,2,0,85,0\r\n"
+              "-1,-2,0,0,0,0\r\n1,2,0,0,0,0\r\n0,0,1,2,0,0\r\n"
+              "5,5,5,5,1,1\r\n"
+              "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n"
+              "0,0,0,0\r\n0,0,0,0\r\n");
+    ReadSeismicResults(Context(dir));
+    const SeismicResultsState& s = SeismicResults;
+    EXPECT_EQ(s.NoSeismicResults, 0);
+    EXPECT_EQ(s.ModeCount, 3);
+    EXPECT_EQ(s.ModesPerDirection, 1);
+    EXPECT_EQ(s.DirFlags[1], 4);
+    ASSERT_EQ(s.Directions[0].Count, 1);
+    EXPECT_DOUBLE_EQ(s.Directions[0].Periods[1], 0.5);
+    EXPECT_DOUBLE_EQ(s.Directions[0].Shapes[1][2], 2);
+    ASSERT_EQ(s.Directions[1].Count, 1);
+    EXPECT_DOUBLE_EQ(s.Directions[1].Shapes[1][1], 1);
+    ASSERT_EQ(s.Directions[2].Count, 1);
+    EXPECT_DOUBLE_EQ(s.Directions[2].Periods[1], 0.9);
+    EXPECT_DOUBLE_EQ(s.DesignForceX[2], 9);
+    EXPECT_DOUBLE_EQ(s.DesignForceSumY, 6 + 12);
+}
+
+TEST_F(SeismicResultsTest, WithNoPositiveXModeEveryXModeIsListed) {
+    SeismicResults = SeismicResultsState{};
+    SeismicResultsState& s = SeismicResults;
+    s.DiaphragmCount = 1;
+    s.ModeCount = 2;
+    s.Shape = {{}, {0, -1, 0, 0}, {0, -1, 0, 0}};
+    s.DofMass = {0, 1, 1, 1};
+    s.Period[1] = 0.7;
+    s.Period[2] = 0.3;
+    s.DirFlags[1] = s.DirFlags[2] = 1;
+    s.PartX[1] = s.PartX[2] = 50;
+    BuildDirectionSets(1);  // finite-element mode: no reclassification
+    ASSERT_EQ(s.Directions[0].Count, 2);
+    EXPECT_DOUBLE_EQ(s.Directions[0].Periods[2], 0.3);
+}
+
+TEST_F(SeismicResultsTest, HingeStatisticsNeedAForceTotal) {
+    PushoverList list;
+    list.Count = 2;
+    list.Steps[1].C2 = 50;
+    list.Steps[2].C2 = 100;
+    const std::vector<HingeEnd> ends = {{0.3, 0.8, 1, 3}, {0, 0, 5, 5}, {0.6, 0, 2, 0}};
+    PushoverList zero = list;
+    CountHinges(zero, 0, ends, true);
+    EXPECT_EQ(zero.Steps[1].FirstHingeBeams, 0);
+    CountHinges(list, 100, ends, true);
+    // Ranges: step 1 (0.001, 0.501], step 2 (0.501, 0.2] (the last step ends at 0.2).
+    EXPECT_EQ(list.Steps[1].FirstHingeBeams, 1);
+    EXPECT_EQ(list.Steps[1].DamageLevel, 1);
+    EXPECT_EQ(list.Steps[2].DamageLevel, 1);  // raised to its predecessor's
+}
+
+TEST_F(SeismicResultsTest, PushoverStepsGoToTheirDirection) {
+    dir.Write("P.EAR", TwoRows);
+    dir.Write("P.CQC", "0\r\n");
+    dir.Write("P.HST",
+              "1,1,0,10,0,0,0,1,0,0\r\n"
+              "2,1,0,20,0,0,0,0,0,0\r\n"
+              "3,2,0,15,0,0,0,2,0,0\r\n");
+    ReadSeismicResults(Context(dir));
+    const SeismicResultsState& s = SeismicResults;
+    EXPECT_EQ(s.PushoverX.Count, 2);
+    EXPECT_EQ(s.PushoverX.PerformanceStep, 2);
+    EXPECT_EQ(s.PushoverY.TargetStep, 1);
+    EXPECT_DOUBLE_EQ(s.PushoverX.Steps[2].C2, 20);
+    EXPECT_EQ(s.PushoverLastStepNumber, 3);
+    EXPECT_FALSE(rt::Files.IsOpen(1));
+}
+
+TEST_F(SeismicResultsTest, GroundMotionHalfCycles) {
+    dir.Write("P.EAR", TwoRows);
+    dir.Write("ELCENTRO.ACC", "0,1\r\n0.1,3\r\n0.2,-2\r\n0.3,-4\r\n0.4,1\r\n");
+    ReadSeismicResults(Context(dir));
+    const SeismicResultsState& s = SeismicResults;
+    EXPECT_EQ(s.GroundMotionName, "ELCENTRO.ACC");
+    EXPECT_EQ(s.GroundMotionSampleCount, 5);
+    EXPECT_EQ(s.HalfCycleCount, 2);
+    EXPECT_EQ(s.HalfCyclePeak[1], 2);
+    EXPECT_EQ(s.HalfCyclePeak[2], 4);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST_F(ViewerStartupTest, ADemoProjectStartsOnTheFirstStoreysPlan) {
     EXPECT_EQ(w.StatusBar1.Panels(1).Text(), "CODE");
     EXPECT_EQ(w.StatusBar1.Panels(3).Text(), "GUCLU KOLON KONTROLU");
     EXPECT_FALSE(w.StatusBar1.Panels(2).Text().empty());
+    // The demo's analysis is the product's own: the panel names the design code.
+    EXPECT_NE(w.StatusBar1.Panels(2).Text().find("DesignCode:"), std::string::npos);
     ASSERT_EQ(w.ListKAT.ListCount(), Model.StoreyCount + 1);
     EXPECT_EQ(w.ListKAT.List(0), "\xC1\xC1");
     EXPECT_EQ(w.ListKAT.List(Model.StoreyCount), std::to_string(Model.StoreyCount));

@@ -1,0 +1,86 @@
+// The seismic result files and the seismic report of the largest demo
+// building (99 storeys): reading the earthquake files and writing the report.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/seismic/seismic_report.h"
+
+namespace {
+
+using namespace model;
+
+// The demo project of 99 storeys, written once into a temporary folder.
+bool LargeProject() {
+    static const bool ready = [] {
+        const std::string root = (std::filesystem::temp_directory_path() / "zov-seismic-bench").string();
+        std::filesystem::remove_all(root);
+        const std::string program = root + "/program", data = root + "/data";
+        if (!demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok) return false;
+        demo::BuildingSpec building;
+        building.storeys = 99;
+        building.baysX = 4;
+        building.baysY = 4;
+        if (!demo::WriteDemoProject(data, building, "BIG.ZO4", program + "/ZOVCARD.OPS").ok) return false;
+        Paths = ProjectPaths{};
+        Paths.ProgramFolder = program;
+        Paths.DataFolder = data;
+        Paths.ProjectName = "BIG.ZO4";
+        FormProjectPaths();
+        ReadOptionsFile();
+        ResetProjectModel();
+        ReadProjectText(Paths.ProjectPath);
+        Options.Value[22][3] = 6;  // TBDY2018
+        Options.Value[7][2] = 9;
+        Model.AnalysisMethod = 1;
+        Model.SpectralAccelerationS = 1.0f;
+        Model.SpectralAcceleration1 = 0.4f;
+        Model.Setting11_6Tens = 2;
+        return true;
+    }();
+    return ready;
+}
+
+void BM_ReadSeismicResults(benchmark::State& state) {
+    if (!LargeProject()) {
+        state.SkipWithError("demo project not written");
+        return;
+    }
+    for (auto _ : state) {
+        ReadSeismicResults();
+        benchmark::DoNotOptimize(SeismicResults.DiaphragmCount);
+    }
+    rt::Files.CloseAll();
+}
+BENCHMARK(BM_ReadSeismicResults)->Unit(benchmark::kMillisecond);
+
+void BM_SeismicReport(benchmark::State& state) {
+    if (!LargeProject()) {
+        state.SkipWithError("demo project not written");
+        return;
+    }
+    const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        virmon::ReportLineList out;
+        virmon::WriteSeismicReport(out, in, 0);
+        lines = out.lines.size();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    rt::Files.CloseAll();
+}
+BENCHMARK(BM_SeismicReport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,77 @@
+#pragma once
+// Code formulas of the seismic report that the printing program computes in
+// the same way: the design spectrum value at a period, the DD3 spectral
+// acceleration, the seismic load reduction factor Ra(T), the first-period
+// limit, the minimum base shear bounds and the seismic amplitude.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/rt/table.h"
+
+namespace engineering {
+
+// The spectrum values of the project (all from the project text and options).
+struct SpectrumModel {
+    float SpectrumCode = 1;    // family: 0 TDY75, 1 TDY97/2007, 2 Eurocode, 3 UBC97, 4 SNIP, 5 TBDY2018, 6 IRAN
+    float SpectrumVariant = 0; // SNIP sub-variant 5, 6 or 7
+    int32_t SeismicCode = 0;   // seismic code index; 7 selects the IRAN formula
+    int32_t MapSpectrum = 0;   // 1 under seismic codes 6, 8, 9: the TBDY2018 shape
+    float EffectiveAcceleration = 0;
+    double SpectrumCa = 0;
+    double CornerPeriodA = 0;
+    float CornerPeriodB = 0;
+    float DampingRatio = 0;
+    float BehaviourFactorX = 0;
+    int32_t GroundMotionLevel = 2;
+    rt::Table<float, 0, 4> Sds;  // per level 1..4
+    rt::Table<float, 0, 4> Sd1;
+};
+
+// The design spectrum coefficient at period t by the code formula of the
+// family (dimensionless, or in the units of Sds/Sd1 for the TBDY2018 shape).
+// Writes the defaults it takes (corner periods, Cv, Ca, R, damping) back.
+double DesignSpectrum(double t, SpectrumModel& m);
+
+// The value of a spectrum table of (value, period) rows at period t: linear
+// between the first row whose period is at least t and the row before it,
+// extrapolated along rows 1 and 2 below the first period. `found` is false
+// (and the result 0) above the last period or with fewer than two rows.
+double InterpolateSpectrum(const std::vector<std::pair<double, double>>& rows, double t, bool& found);
+
+// The elastic spectral acceleration of the DD3 level (TBDY2018 shape); a
+// missing DD3 pair is first set to the DD2 pair over 2.3 and 3 (kept).
+float Dd3SpectralAcceleration(double t, SpectrumModel& m);
+
+// Seismic load reduction factor Ra(T) of one direction.
+struct ReductionFactor {
+    double Ra = 0;
+    int Flag = 0;  // TDY: 1 on the rising branch; new codes: 1 rising, 2 flat
+};
+// TDY97 and TDY2007: 1.5 + (R - 1.5)·T/Ta below Ta, else R.
+ReductionFactor ReductionFactorTdy(double r, double t, double ta);
+// TBDY2018 family: D + (R/I - D)·T/Tb up to Tb (inclusive), else R/I.
+ReductionFactor ReductionFactorNewCode(double r, double importance, double d, double t, double tb);
+
+// The first-period limit of the equivalent method: the period used, and
+// whether the empirical limit f·T1 governs (f·T1 < T).
+struct PeriodLimit {
+    double T1Used = 0;
+    bool Limited = false;
+};
+PeriodLimit LimitPeriod(double factor, double t1, double t);
+// The limit factor of the wall rule: 1.4 under the new codes, and under
+// UBC97 1.4 above a zone coefficient of 0.15 (as single), else 1.3; 0 for
+// the other codes (the 1.0 s rule applies).
+double WallRulePeriodFactor(int newCodeFlag, int seismicCodeNumber, float zone);
+
+// The seismic amplitude: the larger absolute top displacement of the two
+// combinations of a direction over the building height. `valid` is false,
+// and the result 0, when the height is 0.
+double SeismicAmplitude(double dispA, double dispB, double height, bool& valid);
+
+// The lower bound of the base shear of the newer rule, 0.04·F·S·W·unit.
+double MinimumBaseShear004(double f, double s, double weight, double unit);
+
+}  // namespace engineering

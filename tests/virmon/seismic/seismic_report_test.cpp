@@ -1,0 +1,542 @@
+#include "virmon/seismic/seismic_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/design/design_services.h"
+#include "virmon/seismic/report_summary.h"
+#include "virmon/seismic/seismic_services.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+class SeismicReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        SeismicResults = SeismicResultsState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        Paths = ProjectPaths{};
+        Paths.ProjectBasePath = dir.File("P");
+        in.BasePath = Paths.ProjectBasePath;
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    static bool Has(const ReportLineList& l, const std::string& text) {
+        for (const auto& [t, c] : l.lines)
+            if (t.find(text) != std::string::npos) return true;
+        ADD_FAILURE() << "not found: " << text << "\n" << l.Text();
+        return false;
+    }
+    testing_support::TempFolder dir;
+    SeismicReportInputs in;
+};
+
+TEST_F(SeismicReportTest, AmplitudeWithoutBuildingHeightIsADash) {
+    SeismicResults.AnalysisStoreyCount = 1;
+    SeismicResults.DiaphragmCount = 1;
+    SeismicResults.SeismicDisp[1][1] = 0.01;
+    in.StoreyCount = 1;
+    ReportLineList out;
+    ReportDisplacements(out, in);  // storey level 0
+    EXPECT_TRUE(Has(out, "Seismic amplitude   : x=        -  y=        -"));
+    in.StoreyLevel[1] = 4;
+    ReportLineList again;
+    ReportDisplacements(again, in);
+    EXPECT_TRUE(Has(again, "x=  0.00250  y=  0.00000"));
+}
+
+// The modal scaling verdict is made in the analysis unit: a kN project
+// (factor 9.81) gets the verdict of the same project in t.
+TEST_F(SeismicReportTest, ForceVerdictsDoNotDependOnTheForceUnit) {
+    struct Case {
+        double code, modal;
+        const char* verdict;
+    } cases[] = {{10, 8.9, " > "}, {10, 9.1, " < "}, {7.7, 6.93, " > "}, {3.3, 2.97, " < "}};
+    for (const Case& c : cases) {
+        // (0.9 x 7.7 is a hair above 6.93 in doubles; 0.9 x 3.3 a hair below 2.97.)
+        for (float unit : {1.0f, 9.81f}) {
+            in.ForceUnit = unit;
+            in.AnalysisKind = 1;
+            in.SeismicCode = 5;
+            in.ModalMinimumRatio = 0.9;
+            ReportRun = SeismicReportRun{};
+            ReportRun.CodeX = ReportRun.CodeY = c.code;
+            ReportRun.ModalX = ReportRun.ModalY = c.modal;
+            ReportLineList out;
+            ReportBaseShear(out, in);
+            bool found = false;
+            for (const auto& [t, colour] : out.lines)
+                if (t.find("X Seismic check") != std::string::npos) {
+                    found = true;
+                    EXPECT_NE(t.find(c.verdict), std::string::npos) << t << " unit " << unit;
+                }
+            EXPECT_TRUE(found);
+        }
+    }
+}
+
+TEST_F(SeismicReportTest, SeismicJointIsRaisedToTheMinimum) {
+    in.SeismicCode = 5;
+    in.Rx = 8;  // α = R/4 = 2
+    in.StoreyCount = 1;
+    in.StoreyLevel[1] = 9;
+    SeismicResults.StoreyPeakX[1] = 0.01f;  // 2 x 10 mm x 1.4142 = 28.3 mm
+    SeismicResults.StoreyPeakY[1] = 0.02f;  // 56.6 mm
+    ReportLineList out;
+    ReportSeismicJoints(out, in);
+    EXPECT_TRUE(Has(out, "   ¡    1 ¡   9.000  ¡     10.0   ¡     20.0   ¡     40.0   ¡     56.6   ¡"));
+    EXPECT_TRUE(Has(out, "    à=R/4= 2.000"));
+}
+
+TEST_F(SeismicReportTest, DriftLimitLinesOfTheNewCodes) {
+    in.SeismicCode = 6;
+    in.NewCodeFlag = 1;
+    in.Rx = in.Ry = 8;
+    in.D = 3;
+    in.I = 1;
+    in.Sds[2] = 1.0f;
+    in.Sd1[2] = 0.4f;
+    ReportRun.TX = ReportRun.TY = 1.0;  // Sa(DD2) = 0.4, Sa(DD3) = 0.4/3/1... from DD2 over 2.3 and 3
+    ReportLineList out;
+    const engineering::DriftLimits l = ReportDriftLimits(out, in);
+    EXPECT_FLOAT_EQ(l.LimitX, 0.008f);
+    EXPECT_NEAR(l.FactorX, 8 * (0.4 / 3) / 0.4, 1e-6);
+    EXPECT_TRUE(Has(out, "    èx=Sa(Tx,DD3)/Sa(Tx,DD2)=0.133/0.400=0.333"));
+    EXPECT_TRUE(Has(out, "Maxéã=0.090"));
+}
+
+// The second-order check asks for a re-design; the report itself never runs
+// it: its caller does, after the report is complete.
+TEST_F(SeismicReportTest, RedesignRunsAfterTheReport) {
+    rt::Open(18, dir.File("P.PDE"), rt::OpenMode::Random, 150);
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.Rx = 8;
+    in.D = 3;
+    in.StoreyCount = 2;
+    ReportRun.Limits.StabilityLimit = 0.12f;
+    ReportRun.ThetaX = 0.2;  // βπx = 0.88 + 8/6·0.2 = 1.147
+    DesignRuns = DesignRunState{};
+    ReportLineList out;
+    ReportSecondOrder(out, in);
+    EXPECT_EQ(DesignRuns.BuildingRuns, 0);
+    EXPECT_EQ(ReportRun.RedesignMask, 4);
+    EXPECT_TRUE(Has(out, "    ßãx = 0.88+(Ch·R/D)·éãmax = 1.147,    ßãy = 0.88+(Ch·R/D)·éãmax = 1.000"));
+    EXPECT_TRUE(Has(out, "    TDY 2.20 provided that not.   max éi=      0.2 > 0.120 ñ"));
+    RunRequestedRedesign();
+    EXPECT_EQ(DesignRuns.BuildingRuns, 1);
+    EXPECT_EQ(DesignRuns.LastBuildingMask, 4);
+    EXPECT_EQ(ReportRun.RedesignMask, 0);
+    // Shown again: the storeys are marked, no second re-design.
+    ReportLineList again;
+    ReportSecondOrder(again, in);
+    EXPECT_EQ(ReportRun.RedesignMask, 0);
+    DesignRuns = DesignRunState{};
+}
+
+TEST_F(SeismicReportTest, SecondOrderAtTheLimitPasses) {
+    in.SeismicCode = 6;
+    in.SeismicCodeValue = 6;
+    ReportRun.Limits.StabilityLimit = 0.09f;
+    ReportRun.ThetaY = 0.09;
+    ReportLineList out;
+    ReportSecondOrder(out, in);
+    EXPECT_TRUE(Has(out, "    TBDY 4.9.2.2 requirement OK          max éi=0.09 < 0.090 ò"));
+    EXPECT_EQ(ReportRun.RedesignMask, 0);
+}
+
+TEST_F(SeismicReportTest, PlainSymbols) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"   check ò", "check  Ok"},      {"  fails ñ", "fails   !"}, {"àn éi Ë È", "Cn di <= =>"},
+                 {"Bã", "Bii"},                      {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(PlainReportSymbols(c.in), c.out);
+}
+
+TEST_F(SeismicReportTest, HeaderBehaviourFactorPairAndDesignClass) {
+    in.SeismicCode = 8;
+    in.SeismicCodeValue = 8;
+    in.NewCodeFlag = 1;
+    in.Level = 2;
+    in.Sds[2] = 1.0f;
+    in.Sd1[2] = 0.4f;
+    in.Sds[3] = 0.5f;
+    in.Sd1[3] = 0.2f;
+    in.Rx = 8;
+    in.Ry = 6;
+    in.I = in.UseImportance = 1.2f;  // use class 2
+    in.StoreyCount = 1;
+    ReportLineList out;
+    ReportHeader(out, in);
+    EXPECT_TRUE(Has(out, "Sds/Sdı : 1.000 / 0.400   DD2,   0.500 / 0.200   DD3"));
+    EXPECT_TRUE(Has(out, "R    : 8.00/ 6.00"));
+    EXPECT_TRUE(Has(out, "SDC   : B"));
+}
+
+TEST_F(SeismicReportTest, MassParticipationVerdictPerDirection) {
+    SeismicResultsState& s = SeismicResults;
+    s.HasModalFile = 1;
+    s.DiaphragmCount = 1;
+    s.ModeCount = 2;
+    s.ModesPerDirection = 1;
+    s.Shape.assign(3, std::vector<double>(4, 0.0));
+    s.PartX[1] = 85;
+    s.PartY[2] = 95;
+    s.DirFlags[1] = 1;
+    s.DirFlags[2] = 2;
+    ReportLineList out;
+    ReportModes(out, in);
+    EXPECT_TRUE(Has(out, "Mxr=ä[(äm·â)²/Mr]= %85.00 < %90.00    Insufficient mode number      ñ"));
+    EXPECT_TRUE(Has(out, "Myr=ä[(äm·â)²/Mr]= %95.00 > %90.00    mode number  OK.             ò"));
+}
+
+TEST_F(SeismicReportTest, SummaryFileIsWrittenOnceAndKept) {
+    rt::Files.CloseAll();
+    testing_support::WriteFile(dir.File("P.DRP"), "old\r\n");
+    ReportLineList out;
+    EXPECT_FALSE(WriteReportSummaryFile(in, out));
+    EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), "old\r\n");
+}
+
+TEST_F(SeismicReportTest, SummaryNotRequiredWithoutSeismicLoad) {
+    struct Case {
+        int newCode;
+        const char* line;
+    } cases[] = {{0, "Ao=0, SEISMIC REPORT NOT REQIRED\r\n"}, {1, "Sds=0, SEISMIC REPORT NOT REQIRED\r\n"}};
+    for (const Case& c : cases) {
+        if (rt::FileExists(dir.File("P.DRP"))) rt::Kill(dir.File("P.DRP"));
+        in.NewCodeFlag = c.newCode;
+        in.SeismicCode = c.newCode ? 6 : 5;
+        ReportLineList out;
+        EXPECT_TRUE(WriteReportSummaryFile(in, out));
+        EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), c.line);
+        EXPECT_TRUE(out.lines.empty());
+    }
+}
+
+TEST_F(SeismicReportTest, SummaryStopsWhenAStoreyHasNoWeight) {
+    testing_support::WriteFile(dir.File("P.EAR"), "2,8\r\n10,2,3,0,0,1,0\r\n0,0,6,0,0,2,0\r\n0,0,0,2,0\r\n");
+    in.A = 0.4f;
+    in.StoreyCount = 2;
+    ReportLineList out;
+    ReadSeismicResults();
+    EXPECT_TRUE(WriteReportSummaryFile(in, out));
+    EXPECT_TRUE(out.lines.empty());
+    EXPECT_FALSE(rt::Files.IsOpen(SummaryFileNumber));
+    EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")),
+              " 1 story data not found, checking building story number.\r\n");
+}
+
+TEST_F(SeismicReportTest, PerformanceResultsAreMarkedStaleNeverDeleted) {
+    const std::string base = dir.File("P");
+    const std::string folder = dir.File("P_OSData");
+    rt::MkDir(folder);
+    testing_support::WriteFile(base + "_DD1.PERF", "x");
+    const PerformanceFiles two = CheckPerformanceFiles(base, folder, 3, true);
+    EXPECT_FALSE(two.Ready);
+    EXPECT_FALSE(two.WrongAccelerations);
+    ASSERT_EQ(two.Stale.size(), 1u);
+    EXPECT_TRUE(rt::FileExists(base + "_DD1.PERF"));
+    testing_support::WriteFile(base + "_DD3.PERF", "x");
+    EXPECT_TRUE(CheckPerformanceFiles(base, folder, 3, true).Ready);
+    EXPECT_FALSE(CheckPerformanceFiles(base, folder, 2, false).Ready);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class IrregularityVerdicts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        in.Eccentricity = 0.05;
+        in.StandardEccentricity = 0.05f;
+        in.SeismicCode = 5;
+        in.StoreyCount = 1;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+    std::string Line(int k) {
+        ReportLineList out;
+        ReportIrregularityVerdicts(out, in);
+        return out.lines.at(static_cast<std::size_t>(k)).first;
+    }
+    SeismicReportInputs in;
+};
+
+TEST_F(IrregularityVerdicts, TorsionCoefficientTexts) {
+    struct Case {
+        double eta;
+        const char* start;
+    } cases[] = {{1.2, "    nbi=1.2 <1.2"}, {2.0, "    1.2< nbi=2 <2 "}, {2.5, "    nbi=2.5>2 "}};
+    in.Eccentricity = 0.06;  // above the standard: the first form stays
+    for (const Case& c : cases) {
+        ReportRun.EtaBi = c.eta;
+        EXPECT_EQ(Line(1).rfind(c.start, 0), 0u) << Line(1);
+        EXPECT_NE(Line(1).find("used and code requirement OK ò"), std::string::npos);
+    }
+}
+
+TEST_F(IrregularityVerdicts, EquivalentMethodAsksForTheAmplifiedEccentricity) {
+    ReportRun.EtaBi = 1.5;
+    EXPECT_EQ(Line(1), "    1.2< nbi=1.5 <2     Seism. ecc.= % 7.8 to be used & solved again. ñ");
+}
+
+TEST_F(IrregularityVerdicts, ModalAnalysisUnderTdy2007AsksForBeta09) {
+    in.AnalysisKind = 1;
+    in.ModalMinimumRatio = 0.8;
+    ReportRun.EtaBi = 1.5;
+    EXPECT_EQ(Line(1), "    1.2< nbi=1.5 <2  >>  repeat modal analysis using ß=0.9 ñ");
+    in.ModalMinimumRatio = 0.9;
+    EXPECT_EQ(Line(1), "    1.2< nbi=1.5 <2  , solved by modal analysis ò");
+}
+
+TEST_F(IrregularityVerdicts, StiffnessLineByAnalysis) {
+    EXPECT_EQ(Line(2), "    TDY 2.3.2.1 B2  condition is not satisfied. ò");
+    ReportRun.StiffnessIrregular = 1;
+    in.AnalysisKind = 1;
+    EXPECT_EQ(Line(2), "    TDY 2.3.2.1 B2 condition is not satisfied, dynamicsolved by modal analysis ò");
+    in.AnalysisKind = 0;
+    in.StoreyLevel[1] = 45;
+    in.A = 0.3f;
+    EXPECT_EQ(Line(2), "    TDY 2.3.2.1 B2 condition is not satisfied, dynamicanalysis is to be performed. ñ");
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The advice lines as the summary file receives them.
+class AdviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ReportRun = SeismicReportRun{};
+        ReportRun.SummaryMode = 1;
+        common::Language.EnglishFlag = 1;
+        in.StoreyCount = 1;
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    std::string Run(double etaBi, double etaKi = 0, double modal = 0, double codeForces = 0) {
+        const std::string path = dir.File("A.DRP");
+        rt::Open(SummaryFileNumber, path, rt::OpenMode::Output);
+        IrregularityAdvice(in, etaBi, etaKi, modal, modal, codeForces, codeForces);
+        rt::Close(SummaryFileNumber);
+        return testing_support::ReadFile(path);
+    }
+    testing_support::TempFolder dir;
+    SeismicReportInputs in;
+};
+
+TEST_F(AdviceTest, BetaAdviceByCode) {
+    in.AnalysisKind = 1;
+    in.SeismicCode = 1;
+    in.ModalMinimumRatio = 0.9;
+    EXPECT_EQ(Run(1.3), "A1,B2,B3 type irregularities occurred, ñ\r\nrepeat modal analysis using ß=1  ñ\r\n");
+    in.ModalMinimumRatio = 1.0;
+    EXPECT_EQ(Run(1.3), "");
+    in.SeismicCode = 5;
+    in.ModalMinimumRatio = 0.95;
+    EXPECT_EQ(Run(1.3), "");
+    in.ModalMinimumRatio = 0.85;
+    EXPECT_EQ(Run(1.3), "A1,B2,B3 type irregularities occurred, ñ\r\nrepeat modal analysis using ß=0.9  ñ\r\n");
+}
+
+TEST_F(AdviceTest, RearrangementAboveTwoExceptRetrofit) {
+    EXPECT_EQ(Run(2.0), "");
+    EXPECT_EQ(Run(2.01), "Re-arrange building so that  ñ\r\nA1<2 is met.  ñ\r\n");
+    in.Retrofit = 1;
+    EXPECT_EQ(Run(2.01), "");
+}
+
+TEST_F(AdviceTest, HeightAdviceUnderTdy2007) {
+    in.SeismicCode = 5;
+    in.HighDuctility = 1;
+    in.StoreyLevel[1] = 80;
+    EXPECT_EQ(Run(1.0), "H>75m modal analysis is required  ñ\r\n");
+    in.A = 0.3f;
+    in.StoreyLevel[1] = 30;
+    EXPECT_NE(Run(2.5).find("Due to A1 irregularity, H>25m  ñ\r\nmodal analysis is required  ñ\r\n"), std::string::npos);
+    in.StoreyLevel[1] = 65;
+    const std::string both = Run(2.5, 1.6);
+    EXPECT_NE(both.find("Due to A1 and B2 irregularities, H>60m ñ"), std::string::npos);
+    EXPECT_EQ(both.find("Due to A1 irregularity"), std::string::npos);
+}
+
+TEST_F(AdviceTest, ModalForcesAboveCodeForces) {
+    in.AnalysisKind = 1;
+    EXPECT_EQ(Run(1.0, 0, 12, 10), "F(modal analysis) > F(seismic code)\r\n");
+    EXPECT_EQ(Run(1.0, 0, 10, 10), "");
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class SpectrumSectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        SeismicResults = SeismicResultsState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        in.ProgramFolder = dir.File("");
+        in.DataFolder = dir.File("");
+        in.BasePath = dir.File("P");
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    ReportLineList Run() {
+        ReportLineList out;
+        ReportSpectrum(out, in);
+        return out;
+    }
+    static bool Has(const ReportLineList& l, const std::string& text) {
+        for (const auto& [t, c] : l.lines)
+            if (t.find(text) != std::string::npos) return true;
+        ADD_FAILURE() << "not found: " << text << "\n" << l.Text();
+        return false;
+    }
+    testing_support::TempFolder dir;
+    SeismicReportInputs in;
+};
+
+// A velocity file under an acceleration spectrum: 100 cm/s at 1.0 s is
+// 6.283 m/s² before scaling (here I = 1, code 6: scaled by I only).
+TEST_F(SpectrumSectionTest, UserVelocitySpectrumIsConverted) {
+    testing_support::WriteFile(dir.File("U.SPC"), "0,1\r\n100,1.0\r\n");
+    in.SpectrumFileName = "U.SPC";
+    in.SpectrumType = 1;
+    in.SeismicCode = 6;
+    in.SeismicCodeValue = 6;
+    in.I = 1;
+    EXPECT_TRUE(Has(Run(), "   ¡      1.00   ¡        6.283    ¡"));
+}
+
+TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {
+    testing_support::WriteFile(dir.File("P.TP1"), "0.1,0.5,0,0\r\n0,0,0,0,0\r\n");
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.SpectrumType = 2;
+    in.A = 0.4f;
+    in.I = 1;
+    in.Rx = in.Ry = 8;
+    in.TA = 0.15;
+    in.TB = 0.4f;
+    EXPECT_TRUE(Has(Run(), "    Ra(T)x= 5.833   Ra(T)y= 8.000   T<Ta => Ra(T) = 1.5 + (R - 1.5) × T / Ta"));
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class SectionEdges : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        SeismicResults = SeismicResultsState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+    static int Count(const ReportLineList& l, const std::string& text) {
+        int n = 0;
+        for (const auto& [t, c] : l.lines)
+            if (t.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    SeismicReportInputs in;
+};
+
+TEST_F(SectionEdges, ModalBlocksStopWhenTheRatioIsReached) {
+    SeismicResultsState& s = SeismicResults;
+    s.HasModalFile = 1;
+    s.DiaphragmCount = 1;
+    s.ModeCount = 20;
+    s.Shape.assign(21, std::vector<double>(4, 0.0));
+    for (int m = 1; m <= 20; ++m) s.Period[m] = 1.0 / m;
+    s.PartX[1] = 50;
+    s.PartY[2] = 50;
+    s.PartX[19] = 45;
+    s.PartY[20] = 45;
+    ReportLineList late;
+    ReportModes(late, in);
+    EXPECT_EQ(Count(late, "   ¡ Mode ¡"), 3);  // reached only with the last modes: 9, 9 and 2 columns
+    s.PartX[4] = 45;
+    s.PartY[5] = 45;
+    ReportLineList early;
+    ReportModes(early, in);
+    EXPECT_EQ(Count(early, "   ¡ Mode ¡"), 1);
+}
+
+TEST_F(SectionEdges, SnipSymbolsInTheHeader) {
+    in.SeismicCode = 4;
+    in.SeismicCodeValue = 4;
+    in.A = 0.3f;
+    in.Rx = 2;
+    in.Ry = 2;
+    in.I = 1;
+    ReportLineList out;
+    ReportHeader(out, in);
+    int found = 0;
+    for (const auto& [t, c] : out.lines) {
+        if (t.size() < 47) continue;
+        const std::string s = t.substr(45, 2);
+        if (s == "Ar" || s == "K2" || s == "K1") ++found;
+    }
+    EXPECT_EQ(found, 3);
+    EXPECT_EQ(Count(out, "Ko   :"), 1);
+    EXPECT_EQ(Count(out, "Kw   :"), 1);
+    EXPECT_EQ(Count(out, "Modal Analysis min."), 0);
+}
+
+TEST_F(SectionEdges, StoreyTypesOfTheForceTable) {
+    SeismicResultsState& s = SeismicResults;
+    s.DiaphragmCount = 3;
+    for (int d = 1; d <= 3; ++d) {
+        s.DiaphragmStorey[d] = d;
+        s.DiaphragmLevel[d] = 3.0 * d;
+    }
+    in.StoreyCount = 3;
+    in.TopStoreyLimit = 2;  // storey 3 stands above the building height: an elevator storey
+    for (int k = 1; k <= 3; ++k) in.StoreyLevel[k] = 3.0f * k;
+    in.RigidBaseX = in.RigidBaseY = 3.0f;
+    ReportLineList out;
+    ReportStoreyForces(out, in);
+    // (lines; each row carries the X and the Y type)
+    EXPECT_EQ(Count(out, "¡ELEVATOR¡"), 1);
+    EXPECT_EQ(Count(out, "¡ TOP STO¡"), 1);
+    EXPECT_EQ(Count(out, "BASEMENT"), 2);  // row 1 and the basement total row
+}
+
+}  // namespace
+}  // namespace virmon

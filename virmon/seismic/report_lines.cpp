@@ -1,0 +1,23 @@
+#include "virmon/seismic/report_lines.h"
+
+#include "common/controls/zov_list.h"
+
+namespace virmon {
+
+std::string ReportLineList::Text() const {
+    std::string t;
+    for (const auto& [text, colour] : lines) {
+        if (colour != 0) t += "[" + std::to_string(colour) + "] ";
+        t += text + "\r\n";
+    }
+    return t;
+}
+
+void ZovListLines::AddItem(std::string_view text, int colour) {
+    list_.AddItem(text, static_cast<std::uint8_t>(colour));
+}
+void ZovListLines::Clear() { list_.Clear(); }
+void ZovListLines::SetCaption(std::string_view caption) { list_.SetCaption(caption); }
+void ZovListLines::Finish() { list_.Refresh(); }
+
+}  // namespace virmon

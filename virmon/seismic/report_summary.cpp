@@ -1,0 +1,62 @@
+#include "virmon/seismic/report_summary.h"
+
+#include "common/helpers/lang_text.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
+
+namespace virmon {
+
+bool WriteReportSummaryFile(const SeismicReportInputs& in, ReportLines& out) {
+    const std::string path = in.BasePath + ".DRP";
+    if (rt::FileExists(path)) return false;
+    rt::Open(SummaryFileNumber, path, rt::OpenMode::Output);
+    try {
+        if (in.IsolatorCount > 0)
+            rt::Print(SummaryFileNumber, common::LangText("DEPREM IZOLATORU KULLANILMISTIR.", "USED SEISMIC ISOLATION."));
+        const bool notRequired =
+            in.NewCodeFlag == 1 ? in.Sds[2] * in.Sd1[2] == 0 : (in.SeismicCode < 6 && in.A == 0);
+        if (notRequired) {
+            std::string line = common::LangText("Ao=0, DEPREM RAPORUNA GEREK YOKTUR", "Ao=0, SEISMIC REPORT NOT REQIRED");
+            if (in.NewCodeFlag == 1) line = rt::Replace(line, "Ao=0", "Sds=0");
+            rt::Print(SummaryFileNumber, line);
+        } else {
+            if (in.SeismicCode == 3)
+                for (int k = 0; k < 6; ++k) rt::Print(SummaryFileNumber, "");
+            WriteSeismicReport(out, in, 1);
+            ReportRun.SummaryMode = 0;
+        }
+    } catch (...) {
+        if (rt::Files.IsOpen(SummaryFileNumber)) rt::Close(SummaryFileNumber);
+        ReportRun.SummaryMode = 0;
+        throw;
+    }
+    if (rt::Files.IsOpen(SummaryFileNumber)) rt::Close(SummaryFileNumber);
+    return true;
+}
+
+PerformanceFiles CheckPerformanceFiles(const std::string& basePath, const std::string& outputFolder, int run,
+                                       bool twoLevels) {
+    PerformanceFiles p;
+    const std::string d1 = basePath + "_DD1.PERF", d2 = basePath + "_DD2.PERF", d3 = basePath + "_DD3.PERF";
+    const bool has1 = rt::FileExists(d1), has2 = rt::FileExists(d2), has3 = rt::FileExists(d3);
+    const bool folder = rt::FolderExists(outputFolder);
+    if (folder && run == 3 && twoLevels && !has1 && !has3) {
+        run = 2;
+        p.WrongAccelerations = true;
+    }
+    const bool present = twoLevels ? (has1 && has3) : has2;
+    p.Ready = folder && run > 2 && present;
+    if (!p.Ready) {
+        if (twoLevels) {
+            if (has1) p.Stale.push_back(d1);
+            if (has3) p.Stale.push_back(d3);
+        } else if (has2) {
+            p.Stale.push_back(d2);
+        }
+    }
+    return p;
+}
+
+}  // namespace virmon

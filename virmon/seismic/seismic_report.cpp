@@ -1,0 +1,190 @@
+#include "virmon/seismic/seismic_report.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+using namespace model;
+
+namespace virmon {
+
+SeismicReportRun ReportRun;
+
+SeismicReportInputs SeismicReportInputsOfProject() {
+    SeismicReportInputs in;
+    in.SeismicCode = Options.SeismicCodeIndex();
+    in.SeismicCodeValue = static_cast<float>(in.SeismicCode);
+    in.DesignCode = Options.DesignCodeIndex();
+    in.NewCodeFlag = (in.SeismicCode == 6 || in.SeismicCode == 8 || in.SeismicCode == 9) ? 1 : 0;
+    in.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
+    in.AnalysisKind = Model.AnalysisMethod;
+    in.Nonlinear = Model.Nonlinear;
+    in.A = Model.ZoneCoefficient;
+    in.I = Model.ImportanceFactor;
+    in.UseImportance = Model.ImportanceFactor;
+    in.Rx = Model.BehaviourFactorX;
+    in.Ry = Model.BehaviourFactorY != 0 ? Model.BehaviourFactorY : Model.BehaviourFactorX;
+    in.D = Model.Setting11_1;
+    in.Ductility = Model.BehaviourFactorX;
+    in.Level = Model.Setting11_6Tens;
+    in.SoilClass = Model.Setting11_6Units;
+    in.Latitude = Model.Setting11_7;
+    in.Longitude = Model.Setting11_8;
+    in.Ss = Model.Setting11_4;
+    in.S1 = Model.Setting11_5;
+    in.Sds[1] = Model.Setting12_2;
+    in.Sd1[1] = Model.Setting12_3;
+    in.Sds[2] = Model.SpectralAccelerationS;
+    in.Sd1[2] = Model.SpectralAcceleration1;
+    in.Sds[3] = Model.Setting11_9;
+    in.Sd1[3] = Model.Setting11_10;
+    in.Sds[4] = Model.Setting12_4;
+    in.Sd1[4] = Model.Setting12_5;
+    in.Ca = Model.ZoneCoefficientCa;
+    in.Ko = Model.Setting8_1;
+    in.Kw = Model.Setting8_2;
+    in.ModalMinimumRatio = Model.ModalMinimumRatio;
+    in.Eccentricity = Model.Eccentricity / 100.0;
+    in.SpectrumType = static_cast<float>(Options.Value[7][2]);
+    in.SpectrumScale = Model.Setting2_7;
+    in.SpectrumFileName = Model.SpectrumFileName;
+    in.TA = Model.SpectrumPeriodA;
+    in.TB = static_cast<float>(Model.SpectrumPeriodB);
+    in.StructuralSystem = Model.Setting10_7;
+    in.RigidBaseX = Model.SeismicLoadLevel;
+    in.RigidBaseY = Model.Setting7_6;
+    in.StoreyCount = Model.StoreyCount;
+    in.TopStoreyLimit = Model.Setting4_7;
+    for (int s = 0; s <= 99; ++s) in.StoreyLevel[s] = Model.StoreyTable[s].Level;
+    in.LiveLoadFactor = Model.LiveLoadFactor;
+    in.ForceUnit = Options.ForceUnitFactor;
+    if (!Options.ForceUnitText.empty()) in.ForceUnitText = Options.ForceUnitText;
+    in.ColumnCount = Model.ColumnCount;
+    in.HighDuctility = Model.HighDuctility;
+    in.BasePath = Paths.ProjectBasePath;
+    in.ProgramFolder = Paths.ProgramFolder;
+    in.DataFolder = Paths.DataFolder;
+    return in;
+}
+
+std::string PlainReportSymbols(std::string_view text) {
+    std::string t;
+    for (char ch : text) {
+        switch (ch) {
+            case 'à': t += "C"; break;
+            case 'é': t += "d"; break;
+            case 'Ë': t += "<="; break;
+            case 'È': t += "=>"; break;
+            case 'ò': t += " Ok"; break;
+            case 'ñ': t += "  !"; break;
+            case 'ã': t += "ii"; break;
+            default: t += ch;
+        }
+    }
+    return rt::LTrim(t);
+}
+
+void SummaryLine(std::string_view text) {
+    if (ReportRun.SummaryMode == 1 && rt::Files.IsOpen(SummaryFileNumber))
+        rt::Print(SummaryFileNumber, rt::LTrim(text));
+}
+
+namespace {
+
+// In summary mode: storeys without weight in any of their rows. A storey
+// whose rows all lack weight makes the report stop.
+int StoreysWithoutData(const SeismicReportInputs& in) {
+    const SeismicResultsState& s = SeismicResults;
+    int missing = 0;
+    for (int storey = 1; storey <= in.StoreyCount; ++storey) {
+        bool data = false;
+        for (int d = 1; d <= s.DiaphragmCount && !data; ++d) {
+            if (s.DiaphragmStorey[d] != storey) continue;
+            if (std::fabs(s.WeightQ[d]) + std::fabs(s.WeightG[d]) > 0) data = true;
+            if (d == 1 && in.IsolatorCount >= 1) data = true;
+        }
+        if (!data) ++missing;
+    }
+    return missing;
+}
+
+void TitleBox(ReportLines& out) {
+    out.AddItem(std::string(20, ' ') + "Ú" + std::string(54, 'Ä') + "¿", 1);
+    out.AddItem(common::LangText("                    ¡                    DEPREM RAPORU                     ¡",
+                                 "                    ¡                   SEISMIC REPORT                     ¡"),
+                1);
+    out.AddItem(std::string(20, ' ') + "À" + std::string(54, 'Ä') + "Ù", 1);
+    out.AddItem("");
+}
+
+}  // namespace
+
+void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int summaryMode) {
+    ReportRun = SeismicReportRun{};
+    SeismicReportRun& r = ReportRun;
+    r.SummaryMode = summaryMode;
+    out.SetCaption(common::LangText("DEPREM RAPORU", "SEISMIC REPORT"));
+    out.Clear();
+    if (summaryMode == 1) {
+        r.PassMark = " Ok";
+        r.FailMark = "  !";
+        if (in.Nonlinear != 0 && SeismicResults.NonlinearResult == 0)
+            SummaryLine(common::LangText("Nonlineer analiz yapılamamıştır, Daha az deprem yükü ile deneyin.",
+                                         "Nonlinear analysis not computed, try with less seismic force."));
+        const int missing = StoreysWithoutData(in);
+        if (missing >= 1 && in.FiniteElementMode * in.FiniteElementBlocks == 0) {
+            // The count keeps its leading blank: this line is not trimmed.
+            if (rt::Files.IsOpen(SummaryFileNumber))
+                rt::Print(SummaryFileNumber,
+                          rt::Str(missing) + common::LangText(" Kat bilgisi verilmemiş, yapı kat sayısını kontrol edin.",
+                                                              " story data not found, checking building story number."));
+            rt::Close(SummaryFileNumber);
+            r.Stopped = true;
+            return;
+        }
+    }
+    ReadSeismicResults();
+    r.DisplacementFactor = 1.0;
+    if (in.Nonlinear != 0 && in.NewCodeFlag == 0) r.DisplacementFactor = 0.4;
+
+    TitleBox(out);
+    ReportHeader(out, in);
+    const bool headerRows = !(in.FiniteElementMode == 1 && in.FiniteElementBlocks == 1);
+    const bool skipToLoads = headerRows && in.SeismicCode == 0 && (in.SpectrumType > 1 || in.AnalysisKind == 0);
+    if (!skipToLoads) {
+        ReportSpectrum(out, in);
+        ReportModes(out, in);
+        if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);
+        out.AddItem("");
+    }
+    if (in.A != 0 || in.DesignCode == 5) {
+        ReportStoreyMasses(out, in);
+        ReportStoreyForces(out, in);
+        ReportBaseShear(out, in);
+    }
+    if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
+    if (in.SeismicCode != 0) {
+        ReportDriftLimits(out, in);
+        ReportSeismicJoints(out, in);
+        // The verdicts need the governing values of the storey drift table.
+        if (ReportRun.DriftTableWritten && in.Retrofit != 1 && in.SeismicCode != 2 && in.SeismicCode != 4) {
+            ReportIrregularityVerdicts(out, in);
+            ReportSecondOrder(out, in);
+            if (ReportRun.SummaryMode == 1)
+                IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
+                                   ReportRun.CodeX, ReportRun.CodeY);
+        }
+    }
+    out.Finish();
+}
+
+}  // namespace virmon

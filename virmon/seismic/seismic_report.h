@@ -1,0 +1,152 @@
+#pragma once
+// The seismic report: a long fixed-pitch text of the earthquake analysis
+// results and checks of the chosen seismic code, written line by line into a
+// report list. In summary mode the sections also print their check lines to
+// the report summary file (".DRP", open on SummaryFileNumber).
+//
+// WriteSeismicReport writes the sections in their fixed order from the
+// seismic tables (model::SeismicResults) and the project values gathered in
+// SeismicReportInputs. The state of one run lives in SeismicReportRun; each
+// run starts from a fresh one.
+
+#include <cstdint>
+#include <string>
+
+#include "engineering/seismic/drift_checks.h"
+#include "platform/rt/table.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon {
+
+// The project values the report reads.
+struct SeismicReportInputs {
+    int32_t SeismicCode = 0;      // 0 TDY75 .. 9 ASCE7
+    float SeismicCodeValue = 0;   // the options' seismic code number (4 marks SNIP)
+    int32_t DesignCode = 0;       // reinforced-concrete code index
+    int32_t NewCodeFlag = 0;      // seismic codes 6, 8, 9
+    int32_t FiniteElementMode = 0;
+    int32_t FiniteElementBlocks = 0;
+    int32_t AnalysisKind = 0;     // 0 single-mode equivalent, 1 modal, 2 time history
+    int32_t Nonlinear = 0;
+    int32_t Retrofit = 0;
+    float A = 0;                  // zone coefficient
+    float I = 0;                  // importance factor
+    float UseImportance = 0;      // the factor the use class comes from
+    float Rx = 0, Ry = 0;
+    float D = 0;                  // overstrength factor
+    float Ductility = 0;          // TDY75 ductility coefficient
+    int32_t Level = 2;            // ground-motion level 1..4
+    int32_t SoilClass = 0;        // 1 = A
+    float Latitude = 0, Longitude = 0;
+    float Ss = 0, S1 = 0;
+    rt::Table<float, 0, 4> Sds;
+    rt::Table<float, 0, 4> Sd1;
+    double Ca = 0;
+    double Ko = 0, Kw = 0;
+    double ModalMinimumRatio = 0;  // β
+    double Eccentricity = 0;       // ratio (0.05)
+    float StandardEccentricity = 0.05f;  // the options' standard eccentricity
+    float RequiredMassRatio = 0.9f;
+    float SpectrumType = 2;
+    float SpectrumScale = 1;
+    std::string SpectrumFileName;
+    double TA = 0;
+    float TB = 0;
+    double TL = 6;
+    float PeriodRule = 10;
+    float PeriodCt = 0.07f;       // period coefficient and exponent of the height rule
+    float PeriodExponent = 0.75f;
+    int32_t StructuralSystem = 0;
+    float RigidBaseX = 0, RigidBaseY = 0;
+    int32_t StoreyCount = 0;
+    int32_t TopStoreyLimit = 0;    // 0: the storey count
+    rt::Table<float, 0, 100> StoreyLevel;
+    float LiveLoadFactor = 0;
+    float ForceUnit = 1;
+    std::string ForceUnitText = " (t)";
+    float Hmax = 25;               // top-force limit height, m
+    int32_t SquaredHeight = 0;
+    int32_t IsolatorStorey = 0;
+    int32_t IsolatorCount = 0;
+    float AlphaN = 1;              // tall-building αn
+    int32_t HeightClass = 8;
+    float HighDuctility = 0;       // 1 high ductility class, 0 normal
+    int32_t HigherDriftLimit = 0;  // 1: the higher TBDY drift limit 0.016
+    float JointFactor = 1;         // TBDY2018 joint factor of the seismic-joint rule
+    int32_t ColumnCount = 0;       // the storey records of ".PDE" follow the column records
+    int BucklingFileNumber = 18;   // ".PDE", open when it exists
+    std::string BasePath;
+    std::string ProgramFolder;
+    std::string DataFolder;
+};
+
+// The inputs of the loaded project.
+SeismicReportInputs SeismicReportInputsOfProject();
+
+// What one run computes and later sections use.
+struct SeismicReportRun {
+    int32_t SummaryMode = 0;
+    std::string PassMark = " ò";
+    std::string FailMark = " ñ";
+    double DisplacementFactor = 1;
+    // Period file (".TP1"/".TP2").
+    bool PeriodFileRead = false;
+    double TX = 0, TY = 0, T1x = 0, T1y = 0;
+    double SumAtx = 0, SumAty = 0, Ctx = 0, Cty = 0, Hn = 0;
+    double Tx1 = 0, Ty1 = 0;
+    double Rax = 0, Ray = 0;
+    // Storey sums (force unit applied to forces).
+    double SumW = 0;
+    double ModalX = 0, CodeX = 0, DesignX = 0, ModalY = 0, CodeY = 0, DesignY = 0;
+    double WxAbove = 0, WyAbove = 0;
+    bool Stopped = false;
+    // The governing values of the storey drift table (set by the table).
+    bool DriftTableWritten = false;
+    int32_t DriftExcess = 0;  // bit 1 X, bit 2 Y
+    double EtaBi = 0;         // largest torsional irregularity coefficient
+    double EtaKi = 0;         // largest adjacent-storey stiffness coefficient
+    int32_t StiffnessIrregular = 0;  // bit 1 X, bit 2 Y
+    float DriftMaxX = 0, DriftMaxY = 0;
+    double ThetaX = 0, ThetaY = 0;
+    engineering::DriftLimits Limits;
+    // A re-design the report asks for (mask 4: with the magnified forces);
+    // its caller runs it after the report, never inside it.
+    int32_t RedesignMask = 0;
+};
+
+extern SeismicReportRun ReportRun;
+
+// The file number of the report summary file while a summary is written.
+constexpr int SummaryFileNumber = 27;
+
+// Writes the whole report into `out`. In summary mode (`summaryMode` 1) the
+// summary lines go to the file open on SummaryFileNumber.
+void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int summaryMode);
+
+// The report font's symbols as plain text: "à" C, "é" d, "Ë" <=, "È" =>,
+// "ò" " Ok", "ñ" "  !", "ã" ii; then left-trimmed.
+std::string PlainReportSymbols(std::string_view text);
+
+// Sections, in report order (each writes its lines into `out`).
+void ReportHeader(ReportLines& out, const SeismicReportInputs& in);
+void ReportSpectrum(ReportLines& out, SeismicReportInputs in);
+void ReportModes(ReportLines& out, const SeismicReportInputs& in);
+void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in);
+void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in);
+void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in);
+void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in);
+void ReportDisplacements(ReportLines& out, const SeismicReportInputs& in);
+engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in);
+void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in);
+void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in);
+// The torsional (A1) and adjacent-storey stiffness (B2) irregularity verdicts.
+void ReportIrregularityVerdicts(ReportLines& out, const SeismicReportInputs& in);
+// Summary mode only: advice lines for the summary file from the governing
+// irregularity coefficients and the modal and code force totals.
+void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaKi, double modalX, double modalY,
+                        double codeX, double codeY);
+
+// A summary line: left-trimmed, to the summary file in summary mode.
+void SummaryLine(std::string_view text);
+
+}  // namespace virmon

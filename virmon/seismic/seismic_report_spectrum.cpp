@@ -1,0 +1,213 @@
+// The spectrum section of the seismic report: the spectrum in use as a table
+// of period and spectral value (from the project's spectrum file or the code
+// table), the vertical spectrum, the periods of the period file and the
+// seismic load reduction factors Ra(T).
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "engineering/seismic/seismic_formulas.h"
+#include "engineering/seismic/spectrum_table.h"
+#include "model/results/seismic_results.h"
+#include "model/results/spectrum_file.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "virmon/seismic/seismic_report.h"
+
+using namespace model;
+using common::FieldNum;
+using common::FormatNum;
+using common::LangText;
+
+namespace virmon {
+
+namespace {
+
+std::string SpectrumName(int type) {
+    switch (type) {
+        case 2: return " (TDY SPECTRUM)";
+        case 3: return " (UBC97 SPECTRUM)";
+        case 4: return " (EUROCODE SPECTRUM)";
+        case 5: return " (SNIP 1991 SPECTRUM)";
+        case 6: return " (SNIP 2001 SPECTRUM)";
+        case 7: return " (SNIP 2006 SPECTRUM)";
+        case 8: return " (" + LangText("AZERBAYCAN CODE 2010 SPEKTRUM", "AZERBAYCAN CODE 2010 SPECTRUM") + ")";
+        case 9: return " (" + LangText("TBDY 2018 SPEKTRUM", "TBDY CODE 2018 SPECTRUM") + ")";
+        case 10: return " (" + LangText("IRAN 2018 SPEKTRUM", "IRANIAN CODE 2018 SPECTRUM") + ")";
+        case 11: return " (" + LangText("IBC 2015 SPEKTRUM", "IBC CODE 2015 SPECTRUM") + ")";
+        case 12: return " (" + LangText("ASCE7 SPEKTRUM", "ASCE7 CODE SPECTRUM") + ")";
+        default: return "";
+    }
+}
+
+std::string SpectrumRow(double period, double value) {
+    return "   ¡    " + FieldNum(period, 6, 2) + "   ¡      " + FieldNum(value, 7, 3) + "    ¡";
+}
+
+struct UserSpectrum {
+    std::vector<std::string> rows;
+    std::vector<std::pair<float, float>> vertical;  // period, value
+};
+
+// The rows of the user spectrum file as the report shows them: a velocity
+// file under an acceleration spectrum becomes value × 6.283 ÷ period ÷ 100,
+// an acceleration file under the velocity table period × value × 100 ÷ 6.283;
+// then scaled by I (newer codes) or 9.81·Y·I.
+UserSpectrum ReadUserSpectrum(const std::string& path, int type, const SeismicReportInputs& in) {
+    UserSpectrum u;
+    model::SpectrumFile file;
+    if (!model::ReadSpectrumFile(path, file, false)) return u;
+    const int unit = file.Kind;
+    for (auto [value, period] : file.Rows) {
+        if (type > 0 && unit == 0 && period != 0) value = value * 6.283 / period / 100;
+        if (type == 0 && unit == 1) value = period * value * 100 / 6.283;
+        const double y = in.SeismicCodeValue == 0 ? 4 * in.A : in.A;
+        const double shown = in.SeismicCode >= 6 ? in.I * value : value * 9.81 * y * in.I;
+        u.rows.push_back(SpectrumRow(period, shown));
+    }
+    // Without their closing row the vertical rows are not listed.
+    if (file.VerticalClosed)
+        for (int i = 1; i <= file.VerticalCount; ++i) u.vertical.emplace_back(file.Vertical[i], file.Vertical[201 + i]);
+    return u;
+}
+
+void ReadPeriodFile(const SeismicReportInputs& in) {
+    SeismicReportRun& r = ReportRun;
+    std::string path = in.BasePath + ".TP1";
+    if (in.FiniteElementMode != 0 && rt::FileExists(in.BasePath + ".TP2")) path = in.BasePath + ".TP2";
+    if (!rt::FileExists(path)) return;
+    r.PeriodFileRead = true;
+    const int f = rt::FreeFile();
+    rt::Open(f, path, rt::OpenMode::Input);
+    try {
+        rt::Input(f, r.TX, r.TY, r.T1x, r.T1y);
+        rt::Input(f, r.SumAtx, r.SumAty, r.Ctx, r.Cty, r.Hn);
+    } catch (const rt::VbError& e) {
+        if (e.number != rt::ErrInputPastEnd) {
+            rt::Close(f);
+            throw;
+        }
+    }
+    rt::Close(f);
+}
+
+void ReductionLine(ReportLines& out, const SeismicReportInputs& in) {
+    SeismicReportRun& r = ReportRun;
+    const std::string retrofitText = LangText(" (Güçlendirme nedeniyle, Ra=1'e eşdeğer olarak hesaplanmıştır.)",
+                                              " (Calculated Ra=1 equivalence for retrofitting.)");
+    auto values = [&] { return "    Ra(T)x=" + FieldNum(r.Rax, 6, 3) + "   Ra(T)y=" + FieldNum(r.Ray, 6, 3); };
+    if (in.SeismicCode == 0) {
+        r.Rax = r.Ray = in.Ductility;
+    } else if (in.SeismicCode == 1 || in.SeismicCode == 5) {
+        const auto x = engineering::ReductionFactorTdy(in.Rx, r.TX, in.TA);
+        const auto y = engineering::ReductionFactorTdy(in.Ry, r.TY, in.TA);
+        r.Rax = x.Ra;
+        r.Ray = y.Ra;
+        int flag = std::max(x.Flag, y.Flag);
+        if (in.Retrofit == 1) {
+            r.Rax = in.Rx;
+            r.Ray = in.Ry;
+            ++flag;
+        }
+        out.AddItem(values() + (flag >= 2   ? retrofitText
+                                : flag == 1 ? "   T<Ta => Ra(T) = 1.5 + (R - 1.5) × T / Ta"
+                                            : "   T>Ta => Ra(T) = R"));
+    } else if (in.NewCodeFlag == 1) {
+        double sds = in.Sds[2];
+        const double sd1 = in.Sd1[2];
+        if (sds == 0) sds = 1.0;
+        const double tb = sd1 / sds;
+        const auto x = engineering::ReductionFactorNewCode(in.Rx, in.I, in.D, r.TX, tb);
+        const auto y = engineering::ReductionFactorNewCode(in.Ry, in.I, in.D, r.TY, tb);
+        r.Rax = x.Ra;
+        r.Ray = y.Ra;
+        std::string line = values();
+        if (in.Retrofit == 1) {
+            r.Rax = in.Rx;
+            r.Ray = in.Ry;
+            line += retrofitText;
+        } else {
+            line += x.Flag == 1 ? "   T<Tb => Ra(T) = D + (R / I - D) × T / Tb" : "   T>Tb => Ra(T) = R / I";
+        }
+        out.AddItem(line);
+    }
+}
+
+}  // namespace
+
+void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
+    int type = static_cast<int>(in.SpectrumType);
+    out.AddItem(common::ReplaceCharPairs(LangText("    DİNAMİK ANALİZ BİLGİLERİ", "    MODAL ANALYSIS DATA")), 12);
+    out.AddItem(common::ReplaceCharPairs(LangText("    TASARIM SPECTURUM BİLGİSİ", "    SPECTRUM DATA") +
+                                         SpectrumName(type)));
+    const std::string scale =
+        in.SpectrumScale != 1 ? "   SCALE=" + FormatNum(in.SpectrumScale, "##0.##") : std::string();
+    out.AddItem("   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿");
+    if (type != 0) {
+        out.AddItem((type == 9 ? "   ¡      T      ¡      Sa         ¡" : "   ¡      T      ¡    Sa (m/s²)    ¡") +
+                    scale);
+        if (type > 4 && type < 8) out.AddItem("   ¡     (s)     ¡ Ar.K1.K2.Ko.Kw.ß¡");
+        else if (type == 1 || type == 9) out.AddItem("   ¡     (s)     ¡                 ¡");
+        else if (type == 10) out.AddItem("   ¡     (s)     ¡    A.I.B(t)     ¡");
+        else out.AddItem("   ¡     (s)     ¡    Ao.I.S(t)    ¡");
+    } else {
+        out.AddItem("   ¡     T (s)   ¡    Sv (cm/s)    ¡" + scale);
+    }
+    out.AddItem("   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
+    std::string path = in.ProgramFolder + "/" + in.SpectrumFileName;
+    if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
+    UserSpectrum user;
+    if (!in.SpectrumFileName.empty() && rt::FileExists(path) && (type <= 1 || type >= 13)) {
+        user = ReadUserSpectrum(path, type, in);
+        for (const std::string& row : user.rows) out.AddItem(row);
+    } else {
+        if (type < 2 || type > 12) type = 2;
+        engineering::SpectrumInputs s;
+        s.A = in.A;
+        s.I = in.I;
+        s.Rx = in.Rx;
+        s.TA = in.TA;
+        s.TB = in.TB;
+        s.Ca = in.Ca;
+        s.Ko = in.Ko;
+        s.Kw = in.Kw;
+        s.Level = in.Level;
+        for (int k = 1; k <= 4; ++k) {
+            s.Sds[k] = in.Sds[k];
+            s.Sd1[k] = in.Sd1[k];
+        }
+        s.TL = in.TL;
+        const auto& set = SeismicResults.Directions[0];
+        s.T1 = set.Count >= 1 ? set.Periods[1] : 0;
+        s.MasonryFlag = SeismicResults.MasonryFlag;
+        engineering::SpectrumTable table;
+        int count = 0;
+        engineering::SpectrumFormulaText(type - 1, count, s, table);
+        in.TA = s.TA;  // the corner periods the table set hold for Ra(T)
+        in.TB = s.TB;
+        for (int t = 1; t <= count; ++t) {
+            if (t >= 2 && table.T[t] == 0 && table.S[t] == 0) break;
+            std::string row = SpectrumRow(table.T[t], table.S[t]);
+            if (!table.L[t].empty()) row += "   " + table.L[t];
+            out.AddItem(row);
+        }
+    }
+    out.AddItem("   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
+    if (in.SeismicCodeValue > 0 && type != 1) {
+        out.AddItem("");
+        out.AddItem(common::ReplaceCharPairs(LangText("    DÜŞEY TASARIM SPECTURUM BİLGİSİ", "   VERTICAL SPECTRUM DATA") +
+                                             SpectrumName(type)));
+        out.AddItem("   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿");
+        out.AddItem("   ¡     T (s)   ¡    Sav (cm/s)   ¡");
+        out.AddItem("   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
+        for (const auto& [period, value] : user.vertical) out.AddItem(SpectrumRow(period, value));
+        out.AddItem("   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
+    }
+    ReadPeriodFile(in);
+    ReductionLine(out, in);
+}
+
+}  // namespace virmon
