@@ -1,0 +1,180 @@
+// Floor slabs in the 3D view: which slabs get lists, their faces, light,
+// transparency, openings and pick spheres.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/axis_state.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/slab_geometry.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view_colours.h"
+
+namespace {
+
+using namespace virmon;
+using model::Model;
+
+class SlabSolidsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        model::ResultFiles = model::ResultFileState{};
+        SlabOutline = SlabOutlineState{};
+        Scene = Scene3DState{};
+        View3D = View3DState{};
+        SetDefaultGlColours();
+        Scene.View3DOptions = OptFloorDrawing;
+        Model.SlabDivisor = 100;
+        for (int s = 0; s <= 3; ++s) Model.StoreyTable[s].Level = 3.0f * s;
+        common::Axes = decltype(common::Axes){};
+        common::Axes.XAxisTable[2].Coefficient2 = 6;
+        common::Axes.YAxisTable[2].Coefficient2 = 4;
+        Slab(1, 201);
+    }
+    static model::FloorEntry& Slab(int row, int number) {
+        model::FloorEntry& f = Model.FloorTable[row];
+        f.Number = number;
+        f.V2 = 20;
+        f.V9 = 1001;
+        f.V10 = 1002;
+        f.V11 = 2001;
+        f.V12 = 2002;
+        return f;
+    }
+    static std::size_t Quads(const RecordingGlCalls& rec) {
+        std::size_t n = 0;
+        for (const auto& b : rec.Blocks()) n += b.Vertices.size() / 4;
+        return n;
+    }
+};
+
+TEST_F(SlabSolidsTest, WithoutFloorDrawingNoListIsMade) {
+    Scene.View3DOptions = 0;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 3;
+    BuildSlabList(counter, 0);
+    EXPECT_EQ(counter, 3);
+    EXPECT_TRUE(rec.Recorder.Calls.empty());
+}
+
+TEST_F(SlabSolidsTest, APlainSlabIsAPlateBelowItsLevelAndTheLoopStopsAtAnEmptyEntry) {
+    Slab(3, 203);  // after the empty entry 2: not drawn
+    ScopedGlRecorder rec;
+    std::int32_t counter = 1;
+    BuildSlabList(counter, 0);
+    ASSERT_EQ(counter, 2);
+    EXPECT_EQ(Quads(rec.Recorder), 6u);
+    const auto v = rec.Recorder.Blocks()[0].Vertices;
+    EXPECT_NEAR(v[0][1], 6.01, 1e-5);  // top lifted by the clear top-face option
+    EXPECT_NEAR(v[4][1], 5.8, 1e-5);   // bottom: the level less the thickness
+    EXPECT_EQ(ListRecordOf(2).Kind, PickKind::Slab);
+    EXPECT_EQ(ListRecordOf(2).Row, 1);
+    EXPECT_TRUE(rec.Recorder.Named("Enable").empty());  // 20 cm: opaque
+}
+
+TEST_F(SlabSolidsTest, ThePickSphereReachesEveryCorner) {
+    common::Axes.XAxisTable[2].Coefficient1 = 0.5f;  // a trapezoid: x = 6 + y / 2
+    std::int32_t counter = 0;
+    ScopedGlRecorder rec;
+    BuildSlabList(counter, 0);
+    const ListRecord r = ListRecordOf(1);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_LE(std::hypot(SlabOutline.SlabPointX[k] - r.CentreX, SlabOutline.SlabPointY[k] - r.CentreZ), r.Radius + 1e-5)
+            << k;
+}
+
+TEST_F(SlabSolidsTest, ThinSlabsAndTheTransparentFloorAreBlended) {
+    struct Case {
+        std::int16_t thickness;
+        std::int32_t options;
+        bool blended;
+    } cases[] = {{4, OptFloorDrawing, true}, {5, OptFloorDrawing, false},
+                 {5, OptFloorDrawing | OptTransparentFloor, true}};
+    for (const Case& c : cases) {
+        Model.FloorTable[1].V2 = c.thickness;
+        Scene.View3DOptions = c.options;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        EXPECT_EQ(!rec.Recorder.Named("Enable").empty(), c.blended) << c.thickness << " " << c.options;
+    }
+}
+
+TEST_F(SlabSolidsTest, StoreyZeroSlabsAreGhostsInTheFirstStoreyView) {
+    Model.FloorTable[1].Number = 1;  // storey 0
+    View3D.StoreyLimitedView = 1;
+    Scene.OnlySelectedStorey = 1;
+    Model.CurrentStorey = 1;
+    Scene.BuildStorey = 1;
+    {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        ASSERT_EQ(counter, 1);
+        const auto colours = rec.Recorder.Blocks()[0].Colours;
+        EXPECT_NEAR(colours[0][0], 0.4 * 0.5, 1e-6);  // brightness 0.4 of the storey-0 colour
+        EXPECT_FALSE(rec.Recorder.Named("Enable").empty());
+    }
+    Model.CurrentStorey = 2;
+    Scene.BuildStorey = 2;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSlabList(counter, 0);
+    EXPECT_EQ(counter, 0);
+}
+
+TEST_F(SlabSolidsTest, ATurnedOpeningLiesOnTheSlopedTopPlane) {
+    // A slab rising 1 m across its 6 m in x.
+    model::FloorEntry& f = Model.FloorTable[1];
+    f.V15 = 3;
+    f.V16 = 100;
+    model::OpeningEntry& o = Model.OpeningTable[1];
+    o.V1 = 1;    // slab 1
+    o.V2 = 4;    // a slab opening
+    o.V3 = 200;  // 2 m from P1 in x
+    o.V4 = 150;  // length
+    o.V5 = 100;
+    o.V6 = 50;
+    o.V7 = 900;  // 90 degrees: the length along y
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSlabList(counter, 0);
+    const auto v = rec.Recorder.Blocks()[0].Vertices;
+    ASSERT_EQ(v.size(), 28u);
+    const auto& q0 = v[24];
+    const auto& q1 = v[25];
+    EXPECT_NEAR(q1[0] - q0[0], 0, 1e-4);
+    EXPECT_NEAR(q1[2] - q0[2], 1.5, 1e-4);
+    // On the top plane through the corners, 0.02 above it.
+    const auto& s = SlabOutline;
+    const double ux = s.SlabPointX[2] - s.SlabPointX[1], uz = s.SlabPointZ[2] - s.SlabPointZ[1];
+    const double expected = s.SlabPointZ[1] + (ux != 0 ? uz / ux * (q0[0] - s.SlabPointX[1]) : 0) + 0.01 + 0.02;
+    EXPECT_NEAR(q0[1], expected, 1e-4);
+    EXPECT_NE(s.SlabPointZ[1], s.SlabPointZ[2]);
+}
+
+TEST_F(SlabSolidsTest, ARebuildKeepsTheCounterAndThePickCode) {
+    std::int32_t counter = 0;
+    {
+        ScopedGlRecorder rec;
+        BuildSlabList(counter, 0);
+    }
+    ListAt(1).Row = 1;
+    Scene.HighlightBuild = 1;
+    ScopedGlRecorder rec;
+    std::int32_t id = 1;
+    BuildSlabList(id, 1);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(rec.Recorder.Named("NewList").at(0).Ints[0], 1);
+    const GlColour c = Scene.GlColourTable[GlSlab];
+    EXPECT_NEAR(rec.Recorder.Blocks()[0].Colours[0][2], 1.5 * c.Blue, 1e-5);
+}
+
+}  // namespace

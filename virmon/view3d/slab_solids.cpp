@@ -1,0 +1,141 @@
+// Floor slabs of the 3D view: a plate on the slab's four corners, lit by
+// its span direction, with its openings shown as holes in the top face.
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/project/project_model.h"
+#include "virmon/view3d/face_shading.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/slab_geometry.h"
+#include "virmon/view3d/solid_faces.h"
+#include "virmon/view3d/view3d_services.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+constexpr int LayerSlab = 1;
+
+struct SlabWork {
+    SolidPoint top[6], bottom[6];  // corners 1..4, 5 repeats 1
+    double levelOffset = 0;
+};
+
+double Shade(const SolidPoint& a, const SolidPoint& b) { return FaceShade(a.x, b.x, a.y, b.y); }
+
+// Level of the plane through the top corners 1, 2, 3 above (x, y).
+double TopPlaneLevel(const SolidPoint* p, double x, double y) {
+    const double ux = p[2].x - p[1].x, uy = p[2].y - p[1].y, uz = p[2].z - p[1].z;
+    const double vx = p[3].x - p[1].x, vy = p[3].y - p[1].y, vz = p[3].z - p[1].z;
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    if (std::fabs(nz) < 1e-12) return p[1].z;
+    return p[1].z - (nx * (x - p[1].x) + ny * (y - p[1].y)) / nz;
+}
+
+void DrawPlainSlab(std::int32_t slab, const SlabWork& w, const GlColour& colour, double brightness) {
+    if (Scene.View3DOptions & OptTransparentFloor) brightness = 0.6;
+    const SolidPoint* t = w.top;
+    const SolidPoint* b = w.bottom;
+    Gl().Begin(glc::Quads);
+    SolidColour(brightness, colour);
+    SolidQuad(LayerSlab, t[1], t[2], t[3], t[4]);
+    SolidColour(brightness * 0.4, colour);
+    SolidQuad(LayerSlab, b[1], b[2], b[3], b[4]);
+    for (int k = 1; k <= 4; ++k) {
+        SolidColour(0.5 + 0.3 * Shade(t[k], t[k + 1]), colour);
+        SolidQuad(LayerSlab, t[k], b[k], b[k + 1], t[k + 1]);
+    }
+    // Openings: the background colour just above the top face.
+    const GlColour back = ItemColour(GlBackGround);
+    for (std::int32_t k = 1; k <= 20000; ++k) {
+        const OpeningEntry& o = Model.OpeningTable[k];
+        if (o.V1 <= 0) break;
+        if (o.V2 != 4 || o.V1 != slab) continue;
+        const double x0 = t[1].x + o.V3 / 100.0, y0 = t[1].y + o.V5 / 100.0;
+        const double a = o.V4 / 100.0, bw = o.V6 / 100.0, ang = o.V7 / 572.95;
+        const double c = std::cos(ang), s = std::sin(ang);
+        SolidPoint q[4] = {{x0, y0, 0}, {x0 + a * c, y0 + a * s, 0}, {x0 + a * c - bw * s, y0 + a * s + bw * c, 0},
+                           {x0 - bw * s, y0 + bw * c, 0}};
+        for (SolidPoint& p : q) p.z = TopPlaneLevel(t, p.x, p.y) + 0.02;
+        SolidColour(1, back);
+        SolidQuad(0, q[0], q[1], q[2], q[3]);
+    }
+    Gl().End();
+}
+
+}  // namespace
+
+// The floor slabs. Pick spheres reach the farthest corner, so that a pick
+// anywhere on the slab finds it.
+void BuildSlabList(std::int32_t& counter, std::int32_t number) {
+    if (!(Scene.View3DOptions & OptFloorDrawing)) return;
+    const double levelOffset =
+        static_cast<float>((Scene.View3DOptions & OptBeamTopFace) ? 0.01 : -0.01);
+    const std::int32_t divisor = Model.SlabDivisor > 0 ? Model.SlabDivisor : 100;
+    const std::int32_t first = number > 0 ? number : 1;
+    const std::int32_t last = number > 0 ? number : 15001;
+    for (std::int32_t i = first; i <= last; ++i) {
+        const FloorEntry& e = Model.FloorTable[i];
+        if (number == 0 && e.Number == 0) break;
+        const std::int32_t storey = static_cast<std::int32_t>(std::floor(static_cast<double>(e.Number) / divisor));
+        const bool limited = View3D.StoreyLimitedView == 1;
+        if (limited && !(storey == 0 && Model.CurrentStorey == 1) && !StoreyShown(storey)) continue;
+
+        SlabGeometry(i, 2);
+        SlabWork w;
+        const double offset = e.V25 == 10 ? 0 : levelOffset;
+        const double thickness = e.V2 / 100.0;
+        const auto& so = SlabOutline;
+        for (int k = 1; k <= 4; ++k) {
+            w.top[k] = SolidPoint{so.SlabPointX[k], so.SlabPointY[k], so.SlabPointZ[k] - offset};
+            w.bottom[k] = SolidPoint{so.SlabPointX[k], so.SlabPointY[k], so.SlabPointZ[k] - thickness};
+        }
+        w.top[5] = w.top[1];
+        w.bottom[5] = w.bottom[1];
+
+        double brightness = 1.0;
+        GlColour colour = ItemColour(GlSlab);
+        const bool highlight = number > 0 && Scene.HighlightBuild >= 1;
+        if (highlight) brightness = 1.5;
+        const std::int32_t id = NextListId(counter, number);
+        double cx = 0, cy = 0, cz = 0;
+        for (int k = 1; k <= 4; ++k) {
+            cx += so.SlabPointX[k] / 4;
+            cy += so.SlabPointY[k] / 4;
+            cz += so.SlabPointZ[k] / 4;
+        }
+        double radius = 0;
+        for (int k = 1; k <= 4; ++k) radius = std::max(radius, std::hypot(so.SlabPointX[k] - cx, so.SlabPointY[k] - cy));
+        if (number == 0) {
+            RecordList(id, PickKind::Slab, i, static_cast<float>(radius), static_cast<float>(cx), static_cast<float>(cy),
+                       static_cast<float>(cz));
+        } else {
+            ListRecord& l = ListAt(id);
+            l.Radius = static_cast<float>(radius);
+            l.CentreX = static_cast<float>(cx);
+            l.CentreZ = static_cast<float>(cy);
+            l.CentreY = static_cast<float>(cz);
+        }
+        OpenSolidList(id);
+        if (e.V25 == 4 || storey == 0) {
+            colour = GlColour{0.5f, 0.85f, 1.0f};
+            brightness = highlight ? 1.5 : 0.8;
+        }
+        const bool ghost = limited && Scene.OnlySelectedStorey == 1 && Model.CurrentStorey == 1 && storey == 0;
+        if (ghost) brightness = highlight ? 1.5 : 0.4;
+        const bool blend = e.V2 < 5 || (Scene.View3DOptions & OptTransparentFloor) || ghost;
+        if (blend) {
+            Gl().BlendFunc(glc::SrcAlpha, glc::SrcColor);
+            Gl().Enable(glc::Blend);
+        }
+        DrawPlainSlab(i, w, colour, brightness);
+        if (blend) Gl().Disable(glc::Blend);
+        CloseSolidList();
+    }
+}
+
+}  // namespace virmon
