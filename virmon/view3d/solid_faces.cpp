@@ -27,6 +27,12 @@ void SolidQuad(std::int32_t layer, const SolidPoint& a, const SolidPoint& b, con
         WriteDxf3dFace(layer, a.x, a.z, a.y, b.x, b.z, b.y, c.x, c.z, c.y, d.x, d.z, d.y);
 }
 
+void SolidQuadDxfOnly(std::int32_t layer, const SolidPoint& a, const SolidPoint& b, const SolidPoint& c,
+                      const SolidPoint& d) {
+    if (layer > 0 && Scene.DxfExportOn == 1)
+        WriteDxf3dFace(layer, a.x, a.z, a.y, b.x, b.z, b.y, c.x, c.z, c.y, d.x, d.z, d.y);
+}
+
 void OpenSolidList(std::int32_t id) {
     Gl().NewList(static_cast<std::uint32_t>(id), glc::Compile);
     Gl().PushMatrix();

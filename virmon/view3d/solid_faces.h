@@ -33,6 +33,10 @@ void SolidColour(double k, const GlColour& c);
 void SolidQuad(std::int32_t layer, const SolidPoint& a, const SolidPoint& b, const SolidPoint& c,
                const SolidPoint& d);
 
+// The 3DFACE alone, while the DXF export runs.
+void SolidQuadDxfOnly(std::int32_t layer, const SolidPoint& a, const SolidPoint& b, const SolidPoint& c,
+                      const SolidPoint& d);
+
 // Opens list `id` for compiling, pushes the matrix and moves by the scene
 // offset; CloseSolidList pops and ends it.
 void OpenSolidList(std::int32_t id);
