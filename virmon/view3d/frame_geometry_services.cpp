@@ -4,7 +4,6 @@ namespace virmon {
 
 StandInBuilderState StandInBuilders;
 
-void BuildPileList(std::int32_t&, std::int32_t) {}
 void BuildPolygonAreaList(std::int32_t&) {}
 void BuildSteelScene(std::int32_t&, std::int32_t) {}
 void BuildSteelTrussLists(std::int32_t&, std::int32_t, std::int32_t) {}
