@@ -67,6 +67,61 @@ void DrawPlainSlab(std::int32_t slab, const SlabWork& w, const GlColour& colour,
     Gl().End();
 }
 
+// The rise of a shell in percent: the floor record keeps none, so every
+// shell takes the default; a rise of zero or less counts as the default too.
+constexpr int DefaultShellRise = 60;
+int ShellRise(int stored) {
+    if (stored <= 0) return DefaultShellRise;
+    return stored > 100 ? 100 : stored;
+}
+
+// A cylindrical shell springing from two opposite edges, its crown parallel
+// to them through the middle: outer surface, soffit and the two gable ends.
+void DrawVaultSlab(const FloorEntry& e, const SlabWork& w, const GlColour& colour, double brightness, int storedRise) {
+    const SolidPoint* p = w.top;
+    const double t = e.V2 / 100.0;
+    auto len = [](const SolidPoint& a, const SolidPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const double L1 = len(p[1], p[2]), L2 = len(p[2], p[3]), L3 = len(p[3], p[4]), L4 = len(p[4], p[1]);
+    const bool five = e.V5 == 5;
+    const double a = five ? (L1 + L3) / 4 : (L2 + L4) / 4;
+    const SolidPoint C1 = p[1], C2 = five ? p[2] : p[4], C3 = p[3], C4 = five ? p[4] : p[2];
+    const SolidPoint M1{(C1.x + C2.x) / 2, (C1.y + C2.y) / 2, 0}, M2{(C3.x + C4.x) / 2, (C3.y + C4.y) / 2, 0};
+    const double r = ShellRise(storedRise) / 100.0;
+    const double R = a / std::sqrt(1 - (1 - r) * (1 - r));
+    const double H = r * R;
+    const double A = R > H ? std::atan(a / (R - H)) : std::acos(0.0);
+    const int N = std::max(8, 2 * static_cast<int>(a / 0.2));
+    const double d = A / N;
+    double zm = 0;
+    for (int k = 1; k <= 4; ++k) zm += (p[k].z + w.levelOffset) / 4;
+    const double zc = zm - (R - H);
+    double m = std::max({colour.Red, colour.Green, colour.Blue});
+    m = m > 0 ? 0.8 / m : 1;
+    auto at = [&](const SolidPoint& M, const SolidPoint& C, double ang, double q) {
+        const double f = a > 0 ? q * std::sin(ang) / a : 0;
+        return SolidPoint{M.x + (C.x - M.x) * f, M.y + (C.y - M.y) * f, zc + q * std::cos(ang)};
+    };
+    const double g1 = FaceShade(C1.x, C2.x, C1.y, C2.y), g2 = FaceShade(C4.x, C3.x, C4.y, C3.y);
+    Gl().Begin(glc::Quads);
+    for (int k = 1; k <= N; ++k) {
+        const double w1 = (N + 1 - k) * d, w2 = (N - k) * d;
+        const double share = static_cast<double>(k) / N;
+        for (int pass = 0; pass < 2; ++pass) {
+            const double q = pass == 0 ? R : R - t;
+            SolidColour(0.5 * brightness + (pass == 0 ? 0.5 : 0.3) * m * share, colour);
+            SolidQuad(0, at(M1, C1, w1, q), at(M1, C1, w2, q), at(M2, C4, w2, q), at(M2, C4, w1, q));
+            SolidQuad(0, at(M1, C2, w1, q), at(M1, C2, w2, q), at(M2, C3, w2, q), at(M2, C3, w1, q));
+        }
+        SolidColour(0.5 * brightness + 0.4 * m * g1, colour);
+        for (const SolidPoint* C : {&C1, &C2})
+            SolidQuad(0, at(M1, *C, w1, R), at(M1, *C, w2, R), at(M1, *C, w2, R - t), at(M1, *C, w1, R - t));
+        SolidColour(0.5 * brightness + 0.4 * m * g2, colour);
+        for (const SolidPoint* C : {&C4, &C3})
+            SolidQuad(0, at(M2, *C, w2, R), at(M2, *C, w1, R), at(M2, *C, w1, R - t), at(M2, *C, w2, R - t));
+    }
+    Gl().End();
+}
+
 }  // namespace
 
 // The floor slabs. Pick spheres reach the farthest corner, so that a pick
@@ -88,6 +143,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         SlabGeometry(i, 2);
         SlabWork w;
         const double offset = e.V25 == 10 ? 0 : levelOffset;
+        w.levelOffset = offset;
         const double thickness = e.V2 / 100.0;
         const auto& so = SlabOutline;
         for (int k = 1; k <= 4; ++k) {
@@ -132,7 +188,10 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
             Gl().BlendFunc(glc::SrcAlpha, glc::SrcColor);
             Gl().Enable(glc::Blend);
         }
-        DrawPlainSlab(i, w, colour, brightness);
+        if (e.V5 >= 5)
+            DrawVaultSlab(e, w, colour, brightness, 0);
+        else
+            DrawPlainSlab(i, w, colour, brightness);
         if (blend) Gl().Disable(glc::Blend);
         CloseSolidList();
     }

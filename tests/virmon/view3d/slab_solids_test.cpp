@@ -177,4 +177,41 @@ TEST_F(SlabSolidsTest, ARebuildKeepsTheCounterAndThePickCode) {
     EXPECT_NEAR(rec.Recorder.Blocks()[0].Colours[0][2], 1.5 * c.Blue, 1e-5);
 }
 
+TEST_F(SlabSolidsTest, VaultsSpringFromTheEdgesTheirTypeNames) {
+    // 6 m along x (edges P1-P2 and P3-P4), 4 m along y; default rise 60 %.
+    struct Case {
+        std::int16_t shellType;
+        double halfSpan;
+        bool acrossX;
+        std::size_t segments;
+    } cases[] = {{5, 3.0, true, 30}, {6, 2.0, false, 20}};
+    for (const Case& c : cases) {
+        Model.FloorTable[1].V5 = c.shellType;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        const auto b = rec.Recorder.Blocks().at(0);
+        EXPECT_EQ(b.Vertices.size(), 8 * 4 * c.segments) << c.shellType;
+        double lo = 1e9, hi = -1e9, top = -1e9;
+        for (const auto& v : b.Vertices) {
+            const double across = c.acrossX ? v[0] : v[2];
+            lo = std::min(lo, across);
+            hi = std::max(hi, across);
+            top = std::max(top, v[1]);
+        }
+        EXPECT_NEAR(hi - lo, 2 * c.halfSpan, 1e-4) << c.shellType;
+        // Crown: the slab level plus the rise H = 0.6 R, R = a / sqrt(1 - 0.16).
+        EXPECT_NEAR(top, 6 + 0.6 * c.halfSpan / std::sqrt(0.84), 1e-4) << c.shellType;
+    }
+}
+
+TEST_F(SlabSolidsTest, ANarrowVaultHasAtLeastEightSegments) {
+    common::Axes.XAxisTable[2].Coefficient2 = 1.4f;  // a = 0.7 m
+    Model.FloorTable[1].V5 = 5;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSlabList(counter, 0);
+    EXPECT_EQ(rec.Recorder.Blocks().at(0).Vertices.size(), 8u * 4 * 8);
+}
+
 }  // namespace
