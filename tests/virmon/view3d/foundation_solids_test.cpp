@@ -13,6 +13,7 @@
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
 #include "support/temp_folder.h"
+#include "tests/virmon/view3d/ezdxf_report.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/footing_solids.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -381,6 +382,37 @@ TEST_F(SingleFootingSolidTest, AFootingWithoutItsColumnTakesNoList) {
     BuildSingleFootingList(counter, 0);
     EXPECT_EQ(counter, 5);
     EXPECT_EQ(ListRecordOf(5).Row, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FoundationSolidsTest, TheFoundationFacesReadCleanInEzdxf) {
+    Strip(2001, 2002);
+    Mat();
+    ResolveMatCornerLevels();
+    MatCorners.Levels[1][2] = -3.0f;
+    model::TieBeamEntry& t = Model.TieBeamTable[1];
+    t.V1 = 30;
+    t.V2 = 50;
+    t.V3 = 1002;
+    t.V4 = 2001;
+    t.V5 = 2003;
+    testing_support::TempFolder folder;
+    const std::string path = folder.File("FND.DXF");
+    ASSERT_TRUE(AUTOCAD(path));
+    Scene.DxfExportOn = 1;
+    {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildContinuousFootingList(counter, 0);
+        BuildTieBeamList(counter, 0);
+        BuildMatFoundationList(counter, 0);
+    }
+    ASSERT_TRUE(EndDxfExport());
+    const std::string report = ezdxf_report::Report(path);
+    EXPECT_NE(report.find("errors 0 faces 27 layers FND-BEAM,FND-MAT,FND-TIEBEAM"), std::string::npos) << report;
 }
 
 }  // namespace
