@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "model/project/project_model.h"
+#include "platform/rt/convert.h"
+#include "virmon/view3d/dxf_export.h"
+#include "virmon/view3d/outline_triangles.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -67,8 +72,67 @@ void DrawPlainSlab(std::int32_t slab, const SlabWork& w, const GlColour& colour,
     Gl().End();
 }
 
-// The rise of a shell in percent: the floor record keeps none, so every
-// shell takes the default; a rise of zero or less counts as the default too.
+// The outline of a slab with curved edges: P1, then per edge P1-P2 ...
+// P4-P1 either its end corner or the 16 arc points up to it (levels rising
+// evenly along the arc), closed by P1 again. An edge whose bulge exceeds its
+// length has no arc and is kept straight.
+std::vector<SolidPoint> SlabOutlineWithArcs(const FloorEntry& e, const SlabWork& w) {
+    const std::int16_t bulge[5] = {0, e.V17, e.V18, e.V19, e.V20};
+    std::vector<SolidPoint> out{w.top[1]};
+    for (int k = 1; k <= 4; ++k) {
+        const SolidPoint& a = w.top[k];
+        const SolidPoint& b = w.top[k + 1];
+        std::int32_t n = 16;
+        double h = -bulge[k] / 1000.0;
+        const std::int32_t got = bulge[k] != 0 ? common::ArcPoints(a.x, a.y, b.x, b.y, h, 0, 0, n) : 0;
+        if (got >= 17) {
+            for (int j = 2; j <= 17; ++j)
+                out.push_back(SolidPoint{common::ArcLists.ArcX[j], common::ArcLists.ArcY[j], a.z + (b.z - a.z) * (j - 1) / 16.0});
+            out.back() = SolidPoint{b.x, b.y, b.z};
+        } else {
+            out.push_back(b);
+        }
+    }
+    return out;
+}
+
+// Top and bottom faces of an outline as triangles (so that a concave
+// outline is filled right), and the sides per outline segment; the top
+// triangles and the sides also go to the DXF.
+void DrawCurvedSlab(const std::vector<SolidPoint>& outline, double thickness, const GlColour& colour,
+                    double brightness) {
+    if (Scene.View3DOptions & OptTransparentFloor) brightness = 0.6;
+    const std::size_t n = outline.size();  // the last repeats the first
+    std::vector<PlanVertex> ring;
+    for (std::size_t j = 0; j + 1 < n; ++j) ring.push_back({outline[j].x, outline[j].y});
+    const auto tris = TriangulateOutline(ring);
+    auto lowered = [&](const SolidPoint& p) { return SolidPoint{p.x, p.y, p.z - thickness}; };
+    Gl().Begin(glc::Triangles);
+    SolidColour(brightness, colour);
+    for (const auto& t : tris) {
+        const SolidPoint &a = outline[static_cast<std::size_t>(t[0])], &b = outline[static_cast<std::size_t>(t[1])],
+                         &c = outline[static_cast<std::size_t>(t[2])];
+        SolidVertex(a);
+        SolidVertex(b);
+        SolidVertex(c);
+        if (Scene.DxfExportOn == 1) WriteDxf3dFace(1, a.x, a.z, a.y, b.x, b.z, b.y, c.x, c.z, c.y, c.x, c.z, c.y);
+    }
+    if (!(Scene.View3DOptions & OptTransparentFloor)) SolidColour(brightness * 0.4, colour);
+    for (const auto& t : tris)
+        for (int idx : t) SolidVertex(lowered(outline[static_cast<std::size_t>(idx)]));
+    Gl().End();
+    Gl().Begin(glc::Quads);
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const SolidPoint& a = outline[j];
+        const SolidPoint& b = outline[j + 1];
+        SolidColour(0.5 + 0.3 * FaceShade(a.x, b.x, a.y, b.y), colour);
+        SolidQuad(1, a, lowered(a), lowered(b), b);
+    }
+    Gl().End();
+}
+
+// The rise of a shell in percent; none, or one of zero or less, is the
+// default. The model keeps the value it has.
 constexpr int DefaultShellRise = 60;
 int ShellRise(int stored) {
     if (stored <= 0) return DefaultShellRise;
@@ -122,6 +186,23 @@ void DrawVaultSlab(const FloorEntry& e, const SlabWork& w, const GlColour& colou
     Gl().End();
 }
 
+// Light of the top face from the slab's direction edge: 1 to 4 the edges
+// P1-P2 ... P4-P1, above 9 an angle of (code - 10) / 10 degrees.
+double DirectionBrightness(std::int32_t code, const SolidPoint* p) {
+    int d = code;
+    if (d > 9) {
+        const double a = rt::RoundEven((d - 10) / 10.0);
+        d = (a >= 45 && a < 135) ? 1 : (a >= 135 && a < 225) ? 3 : (a >= 225 && a < 315) ? 2 : 4;
+    }
+    switch (d) {
+        case 1: return 0.85 + FaceShade(p[1].x, p[2].x, p[1].y, p[2].y) / 15;
+        case 2: return 0.85 + FaceShade(p[2].x, p[3].x, p[2].y, p[3].y) / 15;
+        case 3: return 0.9 + FaceShade(p[3].x, p[4].x, p[3].y, p[4].y) / 25;
+        case 4: return 0.9 + FaceShade(p[4].x, p[1].x, p[4].y, p[1].y) / 25;
+        default: return 1.0;
+    }
+}
+
 }  // namespace
 
 // The floor slabs. Pick spheres reach the farthest corner, so that a pick
@@ -153,7 +234,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         w.top[5] = w.top[1];
         w.bottom[5] = w.bottom[1];
 
-        double brightness = 1.0;
+        double brightness = DirectionBrightness(e.V15, w.top);
         GlColour colour = ItemColour(GlSlab);
         const bool highlight = number > 0 && Scene.HighlightBuild >= 1;
         if (highlight) brightness = 1.5;
@@ -188,8 +269,10 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
             Gl().BlendFunc(glc::SrcAlpha, glc::SrcColor);
             Gl().Enable(glc::Blend);
         }
-        if (e.V5 >= 5)
-            DrawVaultSlab(e, w, colour, brightness, 0);
+        if (e.V17 != 0 || e.V18 != 0 || e.V19 != 0 || e.V20 != 0)
+            DrawCurvedSlab(SlabOutlineWithArcs(e, w), thickness, colour, brightness);
+        else if (e.V5 >= 5)
+            DrawVaultSlab(e, w, colour, brightness, e.V8);
         else
             DrawPlainSlab(i, w, colour, brightness);
         if (blend) Gl().Disable(glc::Blend);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 
 #include "common/helpers/axis_state.h"
@@ -212,6 +214,54 @@ TEST_F(SlabSolidsTest, ANarrowVaultHasAtLeastEightSegments) {
     std::int32_t counter = 0;
     BuildSlabList(counter, 0);
     EXPECT_EQ(rec.Recorder.Blocks().at(0).Vertices.size(), 8u * 4 * 8);
+}
+
+TEST_F(SlabSolidsTest, TheDirectionCodeLightsTheTopLikeItsEdge) {
+    // Codes above 9 are angles: 90 degrees is edge 1, 180 edge 3, 270 edge 2, 0 edge 4.
+    auto topRed = [](std::int16_t code) {
+        Model.FloorTable[1].V15 = code;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        return rec.Recorder.Blocks().at(0).Colours.at(0)[0];
+    };
+    const std::pair<std::int16_t, std::int16_t> same[] = {{910, 1}, {1810, 3}, {2710, 2}, {10, 4}};
+    for (const auto& [angle, edge] : same) EXPECT_DOUBLE_EQ(topRed(angle), topRed(edge)) << angle;
+    EXPECT_NE(topRed(1), topRed(0));
+    EXPECT_NE(topRed(1), topRed(4));
+}
+
+double ShoelaceArea(const std::vector<std::array<double, 3>>& v, std::size_t from, std::size_t count) {
+    double a = 0;
+    for (std::size_t t = from; t < from + count; t += 3) {
+        const auto &p = v[t], &q = v[t + 1], &r = v[t + 2];
+        a += std::fabs((q[0] - p[0]) * (r[2] - p[2]) - (q[2] - p[2]) * (r[0] - p[0])) / 2;
+    }
+    return a;
+}
+
+TEST_F(SlabSolidsTest, ACurvedEdgeBowedInOrOutFillsExactlyTheOutline) {
+    // Edge P1-P2 (y = 0, 6 m) bowed 1.5 m out of the slab (+), and into it (-):
+    // the concave outline is filled only inside.
+    for (std::int16_t bulge : {1500, -1500}) {
+        Model.FloorTable[1].V17 = bulge;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_EQ(blocks.size(), 2u);
+        ASSERT_EQ(blocks[0].Mode, glc::Triangles);
+        const std::size_t topCount = blocks[0].Vertices.size() / 2;
+        EXPECT_EQ(topCount, 3u * 17);  // 19 outline points
+        // The segment of a 6 m chord with a 1.5 m sagitta: r = 3.75 m.
+        const double r = 3.75, half = std::asin(3 / r);
+        const double segment = r * r * (2 * half - std::sin(2 * half)) / 2;
+        const double curvedArea = ShoelaceArea(blocks[0].Vertices, 0, topCount);
+        // Polygon of 16 chords: slightly less than the true segment.
+        const double expected = 24 + (bulge > 0 ? segment : -segment);
+        EXPECT_NEAR(curvedArea, expected, 0.05) << bulge;
+        EXPECT_EQ(blocks[1].Vertices.size(), 4u * 19);  // the sides
+    }
 }
 
 }  // namespace
