@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/geometry/arc_points.h"
+#include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
 #include "platform/rt/convert.h"
 #include "virmon/view3d/dxf_export.h"
@@ -134,9 +135,9 @@ void DrawCurvedSlab(const std::vector<SolidPoint>& outline, double thickness, co
 // The rise of a shell in percent; none, or one of zero or less, is the
 // default. The model keeps the value it has.
 constexpr int DefaultShellRise = 60;
-int ShellRise(int stored) {
+int ShellRise(int stored, bool capped = true) {
     if (stored <= 0) return DefaultShellRise;
-    return stored > 100 ? 100 : stored;
+    return capped && stored > 100 ? 100 : stored;
 }
 
 // A cylindrical shell springing from two opposite edges, its crown parallel
@@ -184,6 +185,88 @@ void DrawVaultSlab(const FloorEntry& e, const SlabWork& w, const GlColour& colou
             SolidQuad(0, at(M2, *C, w2, R), at(M2, *C, w1, R), at(M2, *C, w1, R - t), at(M2, *C, w2, R - t));
     }
     Gl().End();
+}
+
+// Crossing of the perpendicular bisectors of the chords a-b and c-d; false
+// when they are parallel.
+bool BisectorCrossing(const SolidPoint& a, const SolidPoint& b, const SolidPoint& c, const SolidPoint& d, double& x,
+                      double& y) {
+    const double m1x = (a.x + b.x) / 2, m1y = (a.y + b.y) / 2, d1x = b.x - a.x, d1y = b.y - a.y;
+    const double m2x = (c.x + d.x) / 2, m2y = (c.y + d.y) / 2, d2x = d.x - c.x, d2y = d.y - c.y;
+    // Points q with (q - m1).d1 = 0 and (q - m2).d2 = 0.
+    const double det = d1x * d2y - d1y * d2x;
+    if (std::fabs(det) < 1e-12) return false;
+    const double r1 = m1x * d1x + m1y * d1y, r2 = m2x * d2x + m2y * d2y;
+    x = (r1 * d2y - r2 * d1y) / det;
+    y = (d1x * r2 - d2x * r1) / det;
+    return true;
+}
+
+// A dome (ShellType 3) or cone (4 and above) over a circular outline: rings
+// from the outline up to the crown, the outer surface only. False, and
+// nothing drawn, when the corners do not lie on one circle (within 0.1 m,
+// edge bulges within 10 mm of the circle's sagittas) or its radius is 0.8 m
+// or less.
+bool DrawDomeOrCone(const FloorEntry& e, const SlabWork& w, const std::vector<SolidPoint>& outline,
+                    const GlColour& colour, double brightness) {
+    const SolidPoint* p = w.top;
+    double cax = 0, cay = 0, cbx = 0, cby = 0;
+    if (!BisectorCrossing(p[1], p[2], p[2], p[3], cax, cay) || !BisectorCrossing(p[3], p[4], p[4], p[1], cbx, cby))
+        return false;
+    if (std::fabs(cax - cbx) >= 0.1 || std::fabs(cay - cby) >= 0.1) return false;
+    const double cx = (cax + cbx) / 2, cy = (cay + cby) / 2;
+    double rp = 0;
+    for (int k = 1; k <= 4; ++k) rp += std::hypot(p[k].x - cx, p[k].y - cy) / 4;
+    if (rp <= 0.8) return false;
+    const std::int16_t bulge[5] = {0, e.V17, e.V18, e.V19, e.V20};
+    for (int k = 1; k <= 4; ++k) {
+        const double L = std::hypot(p[k + 1].x - p[k].x, p[k + 1].y - p[k].y);
+        const double sag = (rp - std::sqrt(std::max(0.0, rp * rp - L * L / 4))) * 1000;
+        if (std::fabs(std::fabs(static_cast<double>(bulge[k])) - sag) >= 10) return false;
+    }
+    const bool dome = e.V5 == 3;
+    const double r = ShellRise(e.V8, dome) / 100.0;
+    const int n = static_cast<int>(outline.size());
+    const int N = std::max(8, static_cast<int>(rt::RoundEven(n / 2.0)));
+    double zm = 0;
+    for (int k = 1; k <= 4; ++k) zm += p[k].z / 4;
+    double m = std::max({colour.Red, colour.Green, colour.Blue});
+    m = m > 0 ? 0.8 / m : 1;
+    // Plan radius and level of ring edge j (N at the outline, 0 at the crown).
+    std::vector<double> ringR(static_cast<std::size_t>(N) + 1), ringZ(ringR.size());
+    if (dome) {
+        const double R = rp / common::SafeSqrt(1 - (1 - r) * (1 - r));
+        const double H = r * R;
+        const double d = (R > H ? std::atan(rp / (R - H)) : std::acos(0.0)) / N;
+        const double zc = zm - (R - H);
+        for (int j = 0; j <= N; ++j) {
+            ringR[static_cast<std::size_t>(j)] = R * std::sin(j * d);
+            ringZ[static_cast<std::size_t>(j)] = zc + R * std::cos(j * d);
+        }
+    } else {
+        const double H = r * rp;
+        for (int j = 0; j <= N; ++j) {
+            ringR[static_cast<std::size_t>(j)] = rp * j / N;
+            ringZ[static_cast<std::size_t>(j)] = zm + H * (N - j) / N;
+        }
+    }
+    auto scaled = [&](const SolidPoint& q, int j) {
+        const double f = ringR[static_cast<std::size_t>(j)] / rp;
+        return SolidPoint{cx + (q.x - cx) * f, cy + (q.y - cy) * f, ringZ[static_cast<std::size_t>(j)]};
+    };
+    Gl().Begin(glc::Quads);
+    for (int k = 1; k <= N; ++k) {
+        const double b = dome ? brightness * (0.4 + 0.4 * m * k / N) : brightness * 0.6;
+        const double f = dome ? 0.4 : 0.6;
+        for (int j = 0; j + 1 < n; ++j) {
+            const SolidPoint& a = outline[static_cast<std::size_t>(j)];
+            const SolidPoint& c = outline[static_cast<std::size_t>(j + 1)];
+            SolidColour(b + f * m * FaceShade(a.x, c.x, a.y, c.y), colour);
+            SolidQuad(1, scaled(a, N + 1 - k), scaled(a, N - k), scaled(c, N - k), scaled(c, N + 1 - k));
+        }
+    }
+    Gl().End();
+    return true;
 }
 
 // Light of the top face from the slab's direction edge: 1 to 4 the edges
@@ -269,8 +352,11 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
             Gl().BlendFunc(glc::SrcAlpha, glc::SrcColor);
             Gl().Enable(glc::Blend);
         }
-        if (e.V17 != 0 || e.V18 != 0 || e.V19 != 0 || e.V20 != 0)
-            DrawCurvedSlab(SlabOutlineWithArcs(e, w), thickness, colour, brightness);
+        if (e.V17 != 0 || e.V18 != 0 || e.V19 != 0 || e.V20 != 0) {
+            const std::vector<SolidPoint> outline = SlabOutlineWithArcs(e, w);
+            if (e.V5 < 3 || !DrawDomeOrCone(e, w, outline, colour, brightness))
+                DrawCurvedSlab(outline, thickness, colour, brightness);
+        }
         else if (e.V5 >= 5)
             DrawVaultSlab(e, w, colour, brightness, e.V8);
         else

@@ -264,4 +264,39 @@ TEST_F(SlabSolidsTest, ACurvedEdgeBowedInOrOutFillsExactlyTheOutline) {
     }
 }
 
+TEST_F(SlabSolidsTest, DomesAndConesStandOnACircularOutline) {
+    // Corners on a circle of radius 5 about the origin, every edge bowed out
+    // by its sagitta 5 - sqrt(25 - 12.5) = 1.4645 m.
+    const float c = 3.5355339f;
+    common::Axes.XAxisTable[1].Coefficient2 = -c;
+    common::Axes.XAxisTable[2].Coefficient2 = c;
+    common::Axes.YAxisTable[1].Coefficient2 = -c;
+    common::Axes.YAxisTable[2].Coefficient2 = c;
+    model::FloorEntry& f = Model.FloorTable[1];
+    f.V17 = f.V18 = f.V19 = f.V20 = 1464;
+    struct Case {
+        std::int16_t shellType;
+        double crownAbove;
+    } cases[] = {{3, 0.6 * 5 / std::sqrt(0.84)}, {4, 0.6 * 5}};
+    for (const Case& k : cases) {
+        f.V5 = k.shellType;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        const auto b = rec.Recorder.Blocks().at(0);
+        ASSERT_EQ(b.Mode, glc::Quads) << k.shellType;
+        EXPECT_EQ(b.Vertices.size(), 4u * 32 * 64) << k.shellType;
+        double top = -1e9;
+        for (const auto& v : b.Vertices) top = std::max(top, v[1]);
+        EXPECT_NEAR(top, 6.01 + k.crownAbove, 2e-3) << k.shellType;
+    }
+    // Bulges 12 mm off the circle: the flat curved drawing.
+    f.V5 = 3;
+    f.V17 = 1476;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSlabList(counter, 0);
+    EXPECT_EQ(rec.Recorder.Blocks().at(0).Mode, glc::Triangles);
+}
+
 }  // namespace
