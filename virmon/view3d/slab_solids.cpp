@@ -269,6 +269,102 @@ bool DrawDomeOrCone(const FloorEntry& e, const SlabWork& w, const std::vector<So
     return true;
 }
 
+// A stair slab as a run of equal steps from the edge P1-P2 to the edge
+// P4-P3 (the corners turned first when the slab falls along the other
+// way). Mode 1: steps of at most 0.17 m rise and at least 0.27 m going;
+// mode 2: risers from the thickness less the stair value's last two digits.
+void DrawSteppedStair(const FloorEntry& e, const SlabWork& w0, int mode, const GlColour& colour, double brightness) {
+    const bool transparent = (Scene.View3DOptions & OptTransparentFloor) != 0;
+    if (transparent) brightness = 0.6;
+    const double off = w0.levelOffset;
+    double Z[5];
+    for (int k = 1; k <= 4; ++k) Z[k] = w0.top[k].z + off;
+    auto len = [](const SolidPoint& a, const SolidPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const double L1 = len(w0.top[1], w0.top[2]), L2 = len(w0.top[2], w0.top[3]), L3 = len(w0.top[3], w0.top[4]),
+                 L4 = len(w0.top[4], w0.top[1]);
+    const double u = std::fabs(Z[1] - Z[2] + Z[4] - Z[3]), v = std::fabs(Z[2] - Z[3] + Z[1] - Z[4]);
+    SolidPoint P[5], Q[5];  // top and bottom corners in their stair roles
+    double D = 0, g = 0;
+    if (v >= u) {
+        D = (Z[2] - Z[3] + Z[1] - Z[4]) / 2;
+        g = (L2 + L4) / 2;
+        for (int k = 1; k <= 4; ++k) P[k] = w0.top[k], Q[k] = w0.bottom[k];
+    } else {
+        D = (Z[1] - Z[2] + Z[4] - Z[3]) / 2;
+        g = (L1 + L3) / 2;
+        const int role[5] = {0, 4, 1, 2, 3};
+        for (int k = 1; k <= 4; ++k) P[k] = w0.top[role[k]], Q[k] = w0.bottom[role[k]];
+    }
+    int n = 1;
+    if (mode == 1) {
+        n = std::min(static_cast<int>(std::fabs(D) / 0.17), static_cast<int>(g / 0.27));
+    } else {
+        const double h = std::max(0.17, (e.V2 - e.V13 % 100) / 100.0);
+        n = static_cast<int>(std::fabs(D) / h);
+    }
+    n = std::max(n, 1);
+    auto lerp = [](const SolidPoint& a, const SolidPoint& b, double f) {
+        return SolidPoint{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f};
+    };
+    auto at = [](const SolidPoint& p, double z) { return SolidPoint{p.x, p.y, z}; };
+    auto shade = [&](const SolidPoint& a, const SolidPoint& b) { return 0.5 + 0.3 * FaceShade(a.x, b.x, a.y, b.y); };
+    Gl().Begin(glc::Quads);
+    for (int j = 0; j < n; ++j) {
+        const double f0 = static_cast<double>(j) / n, f1 = static_cast<double>(j + 1) / n;
+        const SolidPoint A0 = lerp(P[1], P[4], f0), A1 = lerp(P[1], P[4], f1);
+        const SolidPoint B0 = lerp(P[2], P[3], f0), B1 = lerp(P[2], P[3], f1);
+        const double tA = std::max(A0.z, A1.z), tB = std::max(B0.z, B1.z);
+        const double sA0 = lerp(Q[1], Q[4], f0).z, sA1 = lerp(Q[1], Q[4], f1).z;
+        const double sB0 = lerp(Q[2], Q[3], f0).z, sB1 = lerp(Q[2], Q[3], f1).z;
+        SolidColour(shade(A0, B0), colour);
+        if (D >= 0)
+            SolidQuad(1, at(A1, tA), at(B1, tB), at(B1, sB1), at(A1, sA1));
+        else
+            SolidQuad(1, at(A0, tA), at(B0, tB), at(B0, sB0), at(A0, sA0));
+        SolidColour(brightness, colour);
+        SolidQuad(1, at(A0, tA), at(A1, tA), at(B1, tB), at(B0, tB));
+        SolidColour(shade(A0, A1), colour);
+        SolidQuad(1, at(A0, tA), at(A1, tA), at(A1, sA1), at(A0, sA0));
+        SolidQuad(1, at(B0, tB), at(B1, tB), at(B1, sB1), at(B0, sB0));
+        if (!transparent) SolidColour(brightness * 0.4, colour);
+        SolidQuad(1, at(A0, sA0), at(A1, sA1), at(B1, sB1), at(B0, sB0));
+    }
+    if (D >= 0) {
+        SolidColour(shade(P[1], P[2]), colour);
+        SolidQuad(1, P[1], P[2], Q[2], Q[1]);
+    } else {
+        SolidColour(shade(P[4], P[3]), colour);
+        SolidQuad(1, P[4], P[3], Q[3], Q[4]);
+    }
+    Gl().End();
+    if (transparent) return;
+    Gl().Begin(glc::Lines);
+    SolidColour(1.2, colour);
+    const int jFirst = D >= 0 ? 1 : 0, jLast = D >= 0 ? n : n - 1;
+    for (int j = jFirst; j <= jLast; ++j) {
+        const double f = static_cast<double>(j) / n, fl = D >= 0 ? (j - 1.0) / n : (j + 1.0) / n;
+        const SolidPoint A = lerp(P[1], P[4], f), B = lerp(P[2], P[3], f);
+        SolidVertex(at(A, lerp(P[1], P[4], fl).z + 0.002));
+        SolidVertex(at(B, lerp(P[2], P[3], fl).z + 0.002));
+    }
+    Gl().End();
+}
+
+// Stair mode of a slab: 0 none, 1 steps from the drop alone, 2 steps from
+// the stair value's riser.
+int StairMode(const FloorEntry& e) {
+    if (!(e.V25 == 1 || e.V25 == 3) || e.V15 < 1 || e.V5 >= 3) return 0;
+    int d = e.V15;
+    if (d > 9) {
+        const double a = rt::RoundEven((d - 10) / 10.0);
+        d = (a >= 45 && a < 135) ? 1 : (a >= 135 && a < 225) ? 3 : (a >= 225 && a < 315) ? 2 : 4;
+    }
+    const bool matching = (d > 2 && e.V5 == 2) || (d < 3 && e.V5 == 1);
+    if (e.V7 == 0 && e.V8 == 0) return 1;
+    if (e.V13 / 100 == 3 && e.V7 >= 1 && e.V8 >= 1 && matching) return 2;
+    return 0;
+}
+
 // Light of the top face from the slab's direction edge: 1 to 4 the edges
 // P1-P2 ... P4-P1, above 9 an angle of (code - 10) / 10 degrees.
 double DirectionBrightness(std::int32_t code, const SolidPoint* p) {
@@ -318,6 +414,8 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         w.bottom[5] = w.bottom[1];
 
         double brightness = DirectionBrightness(e.V15, w.top);
+        const int stairMode = StairMode(e);
+        if (stairMode > 0) brightness = 1.0;
         GlColour colour = ItemColour(GlSlab);
         const bool highlight = number > 0 && Scene.HighlightBuild >= 1;
         if (highlight) brightness = 1.5;
@@ -359,6 +457,8 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         }
         else if (e.V5 >= 5)
             DrawVaultSlab(e, w, colour, brightness, e.V8);
+        else if (stairMode > 0)
+            DrawSteppedStair(e, w, stairMode, colour, brightness);
         else
             DrawPlainSlab(i, w, colour, brightness);
         if (blend) Gl().Disable(glc::Blend);

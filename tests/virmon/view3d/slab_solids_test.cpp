@@ -299,4 +299,48 @@ TEST_F(SlabSolidsTest, DomesAndConesStandOnACircularOutline) {
     EXPECT_EQ(rec.Recorder.Blocks().at(0).Mode, glc::Triangles);
 }
 
+TEST_F(SlabSolidsTest, AStairSlabIsARunOfStepsCountedFromItsDropAndRun) {
+    // Kind 1 rising 1.6 m to the left (P1, P4) over its width in x.
+    model::FloorEntry& f = Model.FloorTable[1];
+    f.V25 = 1;
+    f.V15 = 3;
+    f.V16 = 160;
+    struct Case {
+        float run;
+        int steps;
+    } cases[] = {{2.5f, 9}, {2.0f, 7}};
+    for (const Case& c : cases) {
+        common::Axes.XAxisTable[2].Coefficient2 = c.run;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_EQ(blocks.size(), 2u) << c.run;
+        EXPECT_EQ(blocks[0].Vertices.size(), 4u * (5 * c.steps + 1)) << c.run;
+        EXPECT_EQ(blocks[1].Mode, glc::Lines);
+        EXPECT_EQ(blocks[1].Vertices.size(), 2u * c.steps) << c.run;
+        // Treads are level: the second quad of each step.
+        const auto& v = blocks[0].Vertices;
+        for (int j = 0; j < c.steps; ++j) {
+            const std::size_t q = static_cast<std::size_t>(j) * 20 + 4;
+            EXPECT_NEAR(v[q][1], v[q + 1][1], 1e-6) << j;
+        }
+    }
+}
+
+TEST_F(SlabSolidsTest, ARiserFromTheStairValue) {
+    model::FloorEntry& f = Model.FloorTable[1];
+    f.V25 = 1;
+    f.V15 = 3;
+    f.V16 = 180;
+    f.V2 = 30;
+    f.V13 = 312;  // riser (30 - 12) / 100 = 0.18
+    f.V7 = f.V8 = 1;
+    f.V5 = 2;     // matching the direction
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSlabList(counter, 0);
+    EXPECT_EQ(rec.Recorder.Blocks().at(0).Vertices.size(), 4u * (5 * 10 + 1));
+}
+
 }  // namespace
