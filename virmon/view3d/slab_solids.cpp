@@ -350,6 +350,105 @@ void DrawSteppedStair(const FloorEntry& e, const SlabWork& w0, int mode, const G
     Gl().End();
 }
 
+// Draws a plane-ish polygon (points in order) as triangles cut in plan.
+void DrawPolygonTriangles(const std::vector<SolidPoint>& pts) {
+    std::vector<PlanVertex> ring;
+    for (const SolidPoint& q : pts) ring.push_back({q.x, q.y});
+    for (const auto& t : TriangulateOutline(ring))
+        for (int idx : t) SolidVertex(pts[static_cast<std::size_t>(idx)]);
+}
+
+// A stair flight of the step lines that the slab geometry leaves: treads
+// between consecutive step lines, risers, the side faces along the side
+// lines and the soffit under each step (treads and soffits cut into
+// triangles, as their outlines may be concave at a turn).
+void DrawStairFlight(const FloorEntry& e, const SlabWork& w, const GlColour& colour, double brightness) {
+    const bool transparent = (Scene.View3DOptions & OptTransparentFloor) != 0;
+    if (transparent) brightness = 0.6;
+    const auto& so = SlabOutline;
+    const int c = std::min<int>(so.StairStepCount, 149);
+    const double t = e.V2 / 100.0, off = w.levelOffset;
+    const bool b = (e.V27 & 1) != 0;
+    auto level = [&](int k) { return static_cast<double>(so.StairStepTable[k].Level); };
+    const double h = c >= 2 ? std::fabs(level(2) - level(1)) : 0;
+    auto line = [&](int k) -> const StairStepLine& { return so.StairStepTable[k]; };
+    // Side line points 0..k of step s and, appended, point 0 of step s + 1.
+    auto side = [&](int s, int which) {
+        std::vector<SolidPoint> pts;
+        const StairStepLine& l = line(s);
+        const int last = std::clamp<int>(l.LastPoint, 0, 6);
+        for (int p = 0; p <= last; ++p)
+            pts.push_back(which == 1 ? SolidPoint{l.X1[p], l.Y1[p], 0} : SolidPoint{l.X2[p], l.Y2[p], 0});
+        const StairStepLine& n = line(s + 1);
+        pts.push_back(which == 1 ? SolidPoint{n.X1[0], n.Y1[0], 0} : SolidPoint{n.X2[0], n.Y2[0], 0});
+        return pts;
+    };
+    Gl().Begin(glc::Triangles);
+    SolidColour(brightness, colour);
+    for (int s = 0; s < c; ++s) {
+        std::vector<SolidPoint> pts = side(s, 1);
+        std::vector<SolidPoint> second = side(s, 2);
+        pts.insert(pts.end(), second.rbegin(), second.rend());
+        for (SolidPoint& q : pts) q.z = level(s) + off;
+        DrawPolygonTriangles(pts);
+    }
+    Gl().End();
+    Gl().Begin(glc::Quads);
+    for (int s = 0; s <= c; ++s) {
+        const StairStepLine& l = line(s);
+        double upper = level(s) + off, lower = 0;
+        if (s == c) upper = (b ? level(s) : level(s - 1)) + off - t;
+        if (s == 0)
+            lower = upper - t - (b ? 0 : h);
+        else
+            lower = level(s - 1) + off;
+        SolidColour(0.5 + 0.3 * FaceShade(l.X1[0], l.X2[0], l.Y1[0], l.Y2[0]), colour);
+        SolidQuad(0, {l.X1[0], l.Y1[0], upper}, {l.X2[0], l.Y2[0], upper}, {l.X2[0], l.Y2[0], lower},
+                  {l.X1[0], l.Y1[0], lower});
+    }
+    Gl().End();
+    for (int s = 0; s < c; ++s) {
+        const double u0 = level(s) + off, u1 = level(s + 1) + off;
+        const double e0 = u0 - t - (b ? 0 : h), e1 = u1 - t - (b ? 0 : h);
+        std::vector<SolidPoint> sides[2] = {side(s, 1), side(s, 2)};
+        double total[2] = {0, 0};
+        for (int q = 0; q < 2; ++q) {
+            std::vector<SolidPoint>& pts = sides[q];
+            std::vector<double> run(pts.size(), 0);
+            for (std::size_t p = 1; p < pts.size(); ++p)
+                run[p] = run[p - 1] + std::hypot(pts[p].x - pts[p - 1].x, pts[p].y - pts[p - 1].y) + 0.001;
+            total[q] = run.back();
+            for (std::size_t p = 0; p < pts.size(); ++p) pts[p].z = total[q] > 0 ? e0 + (e1 - e0) * run[p] / total[q] : e0;
+        }
+        Gl().Begin(glc::Quads);
+        for (int q = 0; q < 2; ++q) {
+            if (!(total[q] > 0.011)) continue;
+            const std::vector<SolidPoint>& pts = sides[q];
+            for (std::size_t j = 0; j + 1 < pts.size(); ++j) {
+                const std::vector<SolidPoint>& first = sides[0];
+                const std::size_t jj = std::min(j, first.size() - 2);
+                SolidColour(0.5 + 0.3 * FaceShade(first[jj].x, first[jj + 1].x, first[jj].y, first[jj + 1].y), colour);
+                SolidQuad(0, {pts[j].x, pts[j].y, u0}, {pts[j + 1].x, pts[j + 1].y, u0}, pts[j + 1], pts[j]);
+            }
+        }
+        Gl().End();
+        Gl().Begin(glc::Triangles);
+        if (!transparent) SolidColour(brightness * 0.4, colour);
+        std::vector<SolidPoint> soffit = sides[0];
+        soffit.insert(soffit.end(), sides[1].rbegin(), sides[1].rend());
+        DrawPolygonTriangles(soffit);
+        Gl().End();
+        if (!transparent) {
+            Gl().Begin(glc::Lines);
+            SolidColour(1.2, colour);
+            const StairStepLine& l = line(s);
+            SolidVertex({l.X1[0], l.Y1[0], u0 + 0.001});
+            SolidVertex({l.X2[0], l.Y2[0], u0 + 0.001});
+            Gl().End();
+        }
+    }
+}
+
 // Stair mode of a slab: 0 none, 1 steps from the drop alone, 2 steps from
 // the stair value's riser.
 int StairMode(const FloorEntry& e) {
@@ -457,6 +556,8 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         }
         else if (e.V5 >= 5)
             DrawVaultSlab(e, w, colour, brightness, e.V8);
+        else if (stairMode > 0 && e.V15 >= 5 && e.V15 <= 8 && SlabOutline.StairStepCount >= 1)
+            DrawStairFlight(e, w, colour, brightness);
         else if (stairMode > 0)
             DrawSteppedStair(e, w, stairMode, colour, brightness);
         else

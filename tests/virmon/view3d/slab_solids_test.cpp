@@ -343,4 +343,45 @@ TEST_F(SlabSolidsTest, ARiserFromTheStairValue) {
     EXPECT_EQ(rec.Recorder.Blocks().at(0).Vertices.size(), 4u * (5 * 10 + 1));
 }
 
+TEST_F(SlabSolidsTest, ACornerStairFlightHasTreadsRisersAndEdgeLines) {
+    common::Axes.XAxisTable[2].Coefficient2 = 4;  // 4 x 4 m
+    model::FloorEntry& f = Model.FloorTable[1];
+    f.V25 = 3;
+    f.V15 = 5;     // around corner 1
+    f.V14 = 1200;  // 1.2 m wide
+    f.V16 = 90;    // five risers
+    {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        ASSERT_EQ(SlabOutline.StairStepCount, 5);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_FALSE(blocks.empty());
+        EXPECT_EQ(blocks[0].Mode, glc::Triangles);  // the treads
+        EXPECT_EQ(blocks[1].Vertices.size(), 4u * 6);  // risers 0..5
+        std::size_t lines = 0;
+        for (const auto& b : blocks) lines += b.Mode == glc::Lines ? 1 : 0;
+        EXPECT_EQ(lines, 5u);
+        // Every tread vertex lies at a tread level of the table (+ the offset 0.01 of the clear top-face option).
+        for (const auto& v : blocks[0].Vertices) {
+            bool onLevel = false;
+            for (int s = 0; s < 5; ++s) onLevel |= std::fabs(v[1] - (SlabOutline.StairStepTable[s].Level - 0.01)) < 1e-5;
+            EXPECT_TRUE(onLevel) << v[1];
+        }
+    }
+    Scene.View3DOptions = OptFloorDrawing | OptTransparentFloor;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildSlabList(counter, 0);
+    const auto blocks = rec.Recorder.Blocks();
+    const GlColour c = Scene.GlColourTable[GlSlab];
+    EXPECT_NEAR(blocks[0].Colours[0][2], 0.6 * c.Blue, 1e-6);
+    for (const auto& b : blocks) EXPECT_NE(b.Mode, glc::Lines);
+    // Each soffit keeps the colour of the side face drawn before it.
+    for (std::size_t k = 3; k < blocks.size(); ++k)
+        if (blocks[k].Mode == glc::Triangles && blocks[k - 1].Mode == glc::Quads && !blocks[k - 1].Colours.empty()) {
+            EXPECT_EQ(blocks[k].Colours[0], blocks[k - 1].Colours.back()) << k;
+        }
+}
+
 }  // namespace
