@@ -73,12 +73,16 @@ void WidthSplit(double width, double eccentricity, double& lower, double& upper)
 SpanRect SpanRectangle(std::int32_t axis, std::int32_t startAxis, std::int32_t endAxis, double lower, double upper,
                        double back, double forward) {
     SpanRect r;
-    r.Start = SolidPoint{common::AxisCrossX(axis, startAxis), common::AxisCrossY(axis, startAxis), 0};
-    r.End = SolidPoint{common::AxisCrossX(axis, endAxis), common::AxisCrossY(axis, endAxis), 0};
+    r.Start = AxisCrossing(axis, startAxis);
+    r.End = AxisCrossing(axis, endAxis);
     r.Length = std::hypot(r.End.x - r.Start.x, r.End.y - r.Start.y);
     const bool firstFamily = axis <= 2000;
     const std::int32_t index = common::AxisIndex(axis);
-    const double k = firstFamily ? common::Axes.XAxisTable[index].Coefficient1 : common::Axes.YAxisTable[index].Coefficient1;
+    using XTable = decltype(common::Axes.XAxisTable);
+    using YTable = decltype(common::Axes.YAxisTable);
+    double k = 0;  // an id outside the tables lies flat
+    if (firstFamily && XTable::InRange(index)) k = common::Axes.XAxisTable[index].Coefficient1;
+    if (!firstFamily && YTable::InRange(index)) k = common::Axes.YAxisTable[index].Coefficient1;
     const double th = std::atan(k);
     // Along the axis and square to it, towards the upper side.
     double ax = firstFamily ? std::sin(th) : std::cos(th), ay = firstFamily ? std::cos(th) : std::sin(th);

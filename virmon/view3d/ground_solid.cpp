@@ -43,8 +43,9 @@ void BuildGroundList(std::int32_t& counter) {
     std::vector<double> px(static_cast<std::size_t>(n) + 2), py(px.size()), z(px.size());
     for (int i = 1; i <= n; ++i) {
         const GroundPoint& g = Model.GroundPointTable[i];
-        px[static_cast<std::size_t>(i)] = common::AxisCrossX(g.X, g.Y);
-        py[static_cast<std::size_t>(i)] = common::AxisCrossY(g.X, g.Y);
+        const SolidPoint q = AxisCrossing(g.X, g.Y);
+        px[static_cast<std::size_t>(i)] = q.x;
+        py[static_cast<std::size_t>(i)] = q.y;
         z[static_cast<std::size_t>(i)] = g.Level;
     }
     auto P = [&](int k) { return static_cast<std::size_t>(k); };

@@ -36,9 +36,7 @@ void BuildMatFoundationList(std::int32_t& counter, std::int32_t number) {
         const SlabFoundationEntry& e = Model.SlabFoundationTable[i];
         if (number == 0 && e.V2 == 0) break;
         SolidPoint o[6], c[6];
-        auto cross = [](std::int32_t a, std::int32_t b) {
-            return SolidPoint{common::AxisCrossX(a, b), common::AxisCrossY(a, b), 0};
-        };
+        auto cross = [](std::int32_t a, std::int32_t b) { return AxisCrossing(a, b); };
         o[1] = cross(e.V2, e.V4);
         o[2] = cross(e.V2, e.V5);
         o[3] = cross(e.V3, e.V5);

@@ -1,5 +1,6 @@
 #include "virmon/view3d/solid_faces.h"
 
+#include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/gl_calls.h"
@@ -65,6 +66,11 @@ bool StoreyShown(std::int32_t storey) {
     if (View3D.StoreyLimitedView != 1) return true;
     if (Scene.OnlySelectedStorey == 1) return storey == Scene.BuildStorey;
     return storey <= Scene.BuildStorey;
+}
+
+SolidPoint AxisCrossing(std::int32_t a, std::int32_t b) {
+    if (a < 1 || a > 3000 || b < 1 || b > 3000) return SolidPoint{};
+    return SolidPoint{common::AxisCrossX(a, b), common::AxisCrossY(a, b), 0};
 }
 
 GlColour ItemColour(int item) { return Scene.GlColourTable[item]; }

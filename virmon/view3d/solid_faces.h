@@ -53,6 +53,10 @@ void LeaveTranslucentLook();
 // True when a member of storey `storey` passes the storey filter.
 bool StoreyShown(std::int32_t storey);
 
+// The crossing of the axes a and b (AxisCrossX/Y); (0, 0) when an id lies
+// outside 1..3000, as a damaged project may hold.
+SolidPoint AxisCrossing(std::int32_t a, std::int32_t b);
+
 // The colour of a model colour item.
 GlColour ItemColour(int item);
 

@@ -115,7 +115,7 @@ std::vector<WallPiece> CutWall(std::int32_t wall, double x1, double y1, double x
     std::vector<Opening> openings;
     for (std::int32_t k = 1; k <= 20000 && openings.size() < 50; ++k) {
         const OpeningEntry& o = Model.OpeningTable[k];
-        if (o.V1 == 0) break;
+        if (o.V1 <= 0) break;
         if (o.V2 == 0 && o.V1 == wall) openings.push_back({o.V3 / 100.0, o.V4 / 100.0, o.V5 / 100.0, o.V6 / 100.0});
     }
     std::vector<WallPiece> pieces;
@@ -190,8 +190,8 @@ void BuildWallList(std::int32_t& counter, std::int32_t number) {
             d1 = (t + ecc / 10) / 100;
             d2 = -ecc / 1000;
         }
-        const double p1x = common::AxisCrossX(e.V6, e.V7), p1y = common::AxisCrossY(e.V6, e.V7);
-        const double p2x = common::AxisCrossX(e.V6, e.V8), p2y = common::AxisCrossY(e.V6, e.V8);
+        const SolidPoint q1 = AxisCrossing(e.V6, e.V7), q2 = AxisCrossing(e.V6, e.V8);
+        const double p1x = q1.x, p1y = q1.y, p2x = q2.x, p2y = q2.y;
         const double alpha = common::VectorAngle(p1x, p2x, p1y, p2y);
         const bool firstFamily = e.V6 / 1000 == 1;
         const double dA = firstFamily ? d2 : d1, dB = firstFamily ? d1 : d2;

@@ -415,4 +415,20 @@ TEST_F(FoundationSolidsTest, TheFoundationFacesReadCleanInEzdxf) {
     EXPECT_NE(report.find("errors 0 faces 27 layers FND-BEAM,FND-MAT,FND-TIEBEAM"), std::string::npos) << report;
 }
 
+TEST_F(FoundationSolidsTest, AnAxisIdOutsideTheTablesDrawsWithoutFailing) {
+    model::TieBeamEntry& t = Model.TieBeamTable[1];
+    t.V1 = 30;
+    t.V2 = 50;
+    t.V3 = 5000;  // no such axis
+    t.V4 = 2001;
+    t.V5 = 2003;
+    model::ContinuousFootingEntry& f = Strip(2001, 2002);
+    f.V5 = -7;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    EXPECT_NO_THROW(BuildTieBeamList(counter, 0));
+    EXPECT_NO_THROW(BuildContinuousFootingList(counter, 1));
+    EXPECT_EQ(counter, 1);
+}
+
 }  // namespace
