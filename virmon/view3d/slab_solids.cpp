@@ -9,6 +9,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
 #include "platform/rt/convert.h"
+#include "virmon/view3d/deck_slab.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/outline_triangles.h"
 #include "virmon/view3d/face_shading.h"
@@ -549,7 +550,15 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
             Gl().BlendFunc(glc::SrcAlpha, glc::SrcColor);
             Gl().Enable(glc::Blend);
         }
-        if (e.V17 != 0 || e.V18 != 0 || e.V19 != 0 || e.V20 != 0) {
+        if (e.V25 == 10) {
+            DeckSlabInput deck;
+            deck.Outline = SlabOutlineWithArcs(e, w);
+            for (int k = 1; k <= 4; ++k) deck.Stored[k] = SolidPoint{so.SlabPointX[k], so.SlabPointY[k], so.SlabPointZ[k]};
+            deck.Colour = colour;
+            deck.Highlighted = highlight;
+            deck.Transparent = blend;
+            DrawDeckSlab(e, deck);
+        } else if (e.V17 != 0 || e.V18 != 0 || e.V19 != 0 || e.V20 != 0) {
             const std::vector<SolidPoint> outline = SlabOutlineWithArcs(e, w);
             if (e.V5 < 3 || !DrawDomeOrCone(e, w, outline, colour, brightness))
                 DrawCurvedSlab(outline, thickness, colour, brightness);

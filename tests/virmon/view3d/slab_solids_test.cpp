@@ -10,6 +10,7 @@
 
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
+#include "model/libraries/profile_lists.h"
 #include "model/results/result_files.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -382,6 +383,71 @@ TEST_F(SlabSolidsTest, ACornerStairFlightHasTreadsRisersAndEdgeLines) {
         if (blocks[k].Mode == glc::Triangles && blocks[k - 1].Mode == glc::Quads && !blocks[k - 1].Colours.empty()) {
             EXPECT_EQ(blocks[k].Colours[0], blocks[k - 1].Colours.back()) << k;
         }
+}
+
+class DeckSlabTest : public SlabSolidsTest {
+protected:
+    void SetUp() override {
+        SlabSolidsTest::SetUp();
+        model::DeckPlates = model::DeckPlateList{};
+        model::DeckPlateRecord& d = model::DeckPlates.DeckPlateTable[1];
+        d.Value38 = 50;   // depth
+        d.Value30 = 200;  // upper flat
+        d.Value34 = 100;  // lower flat
+        model::FloorEntry& f = Model.FloorTable[1];
+        f.V25 = 10;
+        f.V2 = 12;
+        f.V15 = 3;  // ribs along the edge P3-P4's axis (y = 4): along x
+    }
+    static std::vector<RecordingGlCalls::Block> Build() {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildSlabList(counter, 0);
+        return rec.Recorder.Blocks();
+    }
+};
+
+TEST_F(DeckSlabTest, StripsConcreteAndTopOfAnOpaqueDeck) {
+    const auto blocks = Build();
+    std::size_t strips = 0, concrete = 0, tops = 0;
+    for (const auto& b : blocks) {
+        if (b.Mode == glc::Polygon) ++tops;
+        if (b.Mode == glc::Quads && b.Vertices.size() == 4) ++strips;
+        if (b.Mode == glc::Quads && b.Vertices.size() == 24) ++concrete;
+    }
+    EXPECT_EQ(tops, 1u);
+    // 4 m across the ribs, a repetition 0.4 m wide: about ten repetitions of four strips.
+    EXPECT_GE(strips, 36u);
+    EXPECT_LE(strips, 44u);
+    EXPECT_GE(concrete, 9u);
+    // The strips lie in the slab's lower part: between its bottom and the deck depth above it.
+    for (const auto& b : blocks)
+        if (b.Mode == glc::Quads && b.Vertices.size() == 4)
+            for (const auto& v : b.Vertices) {
+                EXPECT_GE(v[1], 6 - 0.12 + 0.005 - 1e-4);
+                EXPECT_LE(v[1], 6 - 0.12 + 0.005 + 0.05 + 1e-4);
+            }
+}
+
+TEST_F(DeckSlabTest, ATransparentDeckShowsOnlyItsStripsAtFullShade) {
+    Scene.View3DOptions = OptFloorDrawing | OptTransparentFloor;
+    const auto blocks = Build();
+    const GlColour c = Scene.GlColourTable[GlSlab];
+    ASSERT_FALSE(blocks.empty());
+    for (const auto& b : blocks) {
+        EXPECT_EQ(b.Mode, glc::Quads);
+        EXPECT_EQ(b.Vertices.size(), 4u);
+    }
+    EXPECT_NEAR(blocks[0].Colours[0][2], c.Blue, 1e-6);  // weight 1, shade 1
+}
+
+TEST_F(DeckSlabTest, DeckPlateZeroUsesTheFirstCatalogueEntry) {
+    Model.FloorTable[1].V29 = 1;
+    const auto one = Build();
+    Model.FloorTable[1].V29 = 0;
+    const auto zero = Build();
+    ASSERT_EQ(one.size(), zero.size());
+    EXPECT_EQ(one[0].Vertices, zero[0].Vertices);
 }
 
 }  // namespace
