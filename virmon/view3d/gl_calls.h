@@ -44,7 +44,8 @@ public:
     virtual void Enable(std::uint32_t cap) = 0;
     virtual void Disable(std::uint32_t cap) = 0;
     virtual void BlendFunc(std::uint32_t src, std::uint32_t dst) = 0;
-    virtual void CullFace(std::uint32_t face) = 0;
+    // Which faces culling removes; facades that draw nothing may leave it out.
+    virtual void CullFace(std::uint32_t /*face*/) {}
     virtual void PushMatrix() = 0;
     virtual void PopMatrix() = 0;
     virtual void Translatef(float x, float y, float z) = 0;

@@ -33,7 +33,7 @@ struct Opening {
 
 SolidPoint Pt(double x, double y, double z) { return SolidPoint{x, y, z}; }
 
-struct WallFrame {
+struct BrickWallFrame {
     double oAx = 0, oAy = 0, oBx = 0, oBy = 0;  // offsets of the two long faces
     GlColour colour;
     int layer = LayerWall;
@@ -44,11 +44,11 @@ double Shade2(double x1, double y1, double x2, double y2) { return FaceShade(x1,
 void Colour(double k, const GlColour& c) { SolidColour(k, c); }
 
 // The faces of the pieces, in the quad block of the wall.
-void DrawPieces(const std::vector<WallPiece>& pieces, const WallFrame& f, double p1x, double p1y) {
+void DrawPieces(const std::vector<BrickWallPiece>& pieces, const BrickWallFrame& f, double p1x, double p1y) {
     const GlColour& c = f.colour;
     double reached = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const WallPiece& s = pieces[i];
+        const BrickWallPiece& s = pieces[i];
         const SolidPoint a1{s.StartX + f.oAx, s.StartY + f.oAy, 0}, b1{s.StartX + f.oBx, s.StartY + f.oBy, 0};
         const SolidPoint a2{s.EndX + f.oAx, s.EndY + f.oAy, 0}, b2{s.EndX + f.oBx, s.EndY + f.oBy, 0};
         const double d = std::hypot(s.StartX - p1x, s.StartY - p1y);
@@ -76,7 +76,7 @@ void DrawPieces(const std::vector<WallPiece>& pieces, const WallFrame& f, double
                 SolidQuad(f.layer, at(a2, lo), at(b2, lo), at(b2, hi), at(a2, hi));
             }
             if (i > 0 && reached + 0.1 < d) {
-                const WallPiece& p = pieces[i - 1];
+                const BrickWallPiece& p = pieces[i - 1];
                 const SolidPoint pa{p.EndX + f.oAx, p.EndY + f.oAy, 0}, pb{p.EndX + f.oBx, p.EndY + f.oBy, 0};
                 SolidQuad(f.layer, at(pa, p.Base[1]), at(pa, p.Top[p.Parts]), at(pb, p.Top[p.Parts]), at(pb, p.Base[1]));
                 SolidQuad(f.layer, at(a1, s.Base[1]), at(b1, s.Base[1]), at(b1, s.Top[s.Parts]), at(a1, s.Top[s.Parts]));
@@ -86,14 +86,14 @@ void DrawPieces(const std::vector<WallPiece>& pieces, const WallFrame& f, double
     }
 }
 
-void DrawPanes(const std::vector<WallPiece>& pieces, const WallFrame& f) {
+void DrawPanes(const std::vector<BrickWallPiece>& pieces, const BrickWallFrame& f) {
     Gl().Enable(glc::CullFace);
     Gl().CullFace(glc::Front);
     Gl().BlendFunc(glc::SrcAlpha, glc::OneMinusSrcColor);
     Gl().Enable(glc::Blend);
     Gl().Begin(glc::Quads);
     const GlColour pane{0.5f, 0.6f, 1.0f};
-    for (const WallPiece& s : pieces) {
+    for (const BrickWallPiece& s : pieces) {
         if (s.Glass == 0) continue;
         const double lo = s.Glass == 1 ? s.Top[1] : s.Base[0];
         const double hi = s.Glass == 1 ? s.Base[2] : s.Base[1];
@@ -110,7 +110,7 @@ void DrawPanes(const std::vector<WallPiece>& pieces, const WallFrame& f) {
 
 }  // namespace
 
-std::vector<WallPiece> CutWall(std::int32_t wall, double x1, double y1, double x2, double y2, double zb, double zt,
+std::vector<BrickWallPiece> CutWall(std::int32_t wall, double x1, double y1, double x2, double y2, double zb, double zt,
                                double heightCm) {
     std::vector<Opening> openings;
     for (std::int32_t k = 1; k <= 20000 && openings.size() < 50; ++k) {
@@ -118,7 +118,7 @@ std::vector<WallPiece> CutWall(std::int32_t wall, double x1, double y1, double x
         if (o.V1 <= 0) break;
         if (o.V2 == 0 && o.V1 == wall) openings.push_back({o.V3 / 100.0, o.V4 / 100.0, o.V5 / 100.0, o.V6 / 100.0});
     }
-    std::vector<WallPiece> pieces;
+    std::vector<BrickWallPiece> pieces;
     if (openings.empty()) return pieces;
     std::stable_sort(openings.begin(), openings.end(), [](const Opening& a, const Opening& b) { return a.start < b.start; });
     const double L = std::hypot(x2 - x1, y2 - y1);
@@ -127,7 +127,7 @@ std::vector<WallPiece> CutWall(std::int32_t wall, double x1, double y1, double x
     double cx = x1, cy = y1, r = 0;
     auto add = [&](double ex, double ey, int parts, int glass, double b1, double t1, double b2, double t2) {
         if (pieces.size() >= MostPieces) return;
-        WallPiece p;
+        BrickWallPiece p;
         p.StartX = cx;
         p.StartY = cy;
         p.EndX = ex;
@@ -195,7 +195,7 @@ void BuildWallList(std::int32_t& counter, std::int32_t number) {
         const double alpha = common::VectorAngle(p1x, p2x, p1y, p2y);
         const bool firstFamily = e.V6 / 1000 == 1;
         const double dA = firstFamily ? d2 : d1, dB = firstFamily ? d1 : d2;
-        WallFrame f;
+        BrickWallFrame f;
         f.oAx = dA * std::cos(alpha + 1.57);
         f.oAy = dA * std::sin(alpha + 1.57);
         f.oBx = dB * std::cos(alpha + 4.712);
@@ -231,7 +231,7 @@ void BuildWallList(std::int32_t& counter, std::int32_t number) {
         auto at = [](const SolidPoint& p, double z) { return SolidPoint{p.x, p.y, z}; };
         const GlColour& c = f.colour;
         Gl().Begin(glc::Quads);
-        const std::vector<WallPiece> pieces = CutWall(i, p1x, p1y, p2x, p2y, zb, zt, H);
+        const std::vector<BrickWallPiece> pieces = CutWall(i, p1x, p1y, p2x, p2y, zb, zt, H);
         if (pieces.empty()) {
             if (t > 2) {
                 SetGlColour(c.Red, c.Green, c.Blue);

@@ -7,7 +7,7 @@
 
 namespace virmon {
 
-struct WallPiece {
+struct BrickWallPiece {
     double StartX = 0, StartY = 0, EndX = 0, EndY = 0;  // on the axis line
     double Base[3] = {}, Top[3] = {};                   // parts 0..2 (part 0: its base only)
     int Parts = 1;                                      // solid parts 1 or 2, from the bottom
@@ -17,7 +17,7 @@ struct WallPiece {
 // The pieces of wall `wall` (its row) running from (x1, y1) to (x2, y2)
 // between the levels zb and zt (height h cm); empty when the wall has no
 // opening or the openings leave nothing standing.
-std::vector<WallPiece> CutWall(std::int32_t wall, double x1, double y1, double x2, double y2, double zb, double zt,
+std::vector<BrickWallPiece> CutWall(std::int32_t wall, double x1, double y1, double x2, double y2, double zb, double zt,
                                double heightCm);
 
 }  // namespace virmon
