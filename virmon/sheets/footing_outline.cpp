@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -186,21 +187,26 @@ FootingOutline BuildFootingOutline(std::int32_t footing) {
 
     // Further columns of storey 1 standing on the footing, in node order.
     std::vector<std::pair<std::int32_t, std::int32_t>> group;  // (column, node)
+    std::unordered_map<std::int32_t, std::int32_t> lowestByCode;
+    bool indexed = false;
     const PlanPoint here = NodePosition(n);
     for (std::int32_t j = 1; j <= NodeCount(); ++j) {
         if (j == n) continue;
         const PlanPoint pj = NodePosition(j);
         if (common::Hypot(pj.x - here.x, pj.y - here.y) > radius) continue;
-        std::int32_t candidate = 0;
-        for (std::int32_t k = 1; k <= StoreyCount() && candidate == 0; ++k) {
-            const std::int32_t target = k * StoreyFactor() + j;
+        // The first column (in table order) of each member number that stands
+        // on a foundation as the lowest of its node, indexed once per call.
+        if (!indexed) {
+            indexed = true;
             for (std::int32_t c = 1; c <= ColumnScanEnd; ++c) {
                 if (ColumnCode(c) == 0) break;
-                if (FoundationLink(c) > 0 && ColumnCode(c) == target && FirstStoreyMark(c) == -1) {
-                    candidate = c;
-                    break;
-                }
+                if (FoundationLink(c) > 0 && FirstStoreyMark(c) == -1) lowestByCode.emplace(ColumnCode(c), c);
             }
+        }
+        std::int32_t candidate = 0;
+        for (std::int32_t k = 1; k <= StoreyCount() && candidate == 0; ++k) {
+            const auto hit = lowestByCode.find(k * StoreyFactor() + j);
+            if (hit != lowestByCode.end()) candidate = hit->second;
         }
         if (candidate == 0) continue;
         if (common::Hypot(pj.x - bare.x, pj.y - bare.y) > 3.0) continue;

@@ -4,13 +4,6 @@ namespace virmon {
 
 StandInBuilderState StandInBuilders;
 
-void BuildSlabList(std::int32_t&, std::int32_t) {}
-void BuildContinuousFootingList(std::int32_t&, std::int32_t) {}
-void BuildSingleFootingList(std::int32_t&, std::int32_t) {}
-void BuildTieBeamList(std::int32_t&, std::int32_t) {}
-void BuildMatFoundationList(std::int32_t&, std::int32_t) {}
-void BuildWallList(std::int32_t&, std::int32_t) {}
-void BuildPileList(std::int32_t&, std::int32_t) {}
 void BuildPolygonAreaList(std::int32_t&) {}
 void BuildSteelScene(std::int32_t&, std::int32_t) {}
 void BuildSteelTrussLists(std::int32_t&, std::int32_t, std::int32_t) {}

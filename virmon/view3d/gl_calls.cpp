@@ -29,6 +29,7 @@ void RealGlCalls::PolygonMode(std::uint32_t face, std::uint32_t mode) { glPolygo
 void RealGlCalls::Enable(std::uint32_t cap) { glEnable(cap); }
 void RealGlCalls::Disable(std::uint32_t cap) { glDisable(cap); }
 void RealGlCalls::BlendFunc(std::uint32_t src, std::uint32_t dst) { glBlendFunc(src, dst); }
+void RealGlCalls::CullFace(std::uint32_t face) { glCullFace(face); }
 void RealGlCalls::PushMatrix() { glPushMatrix(); }
 void RealGlCalls::PopMatrix() { glPopMatrix(); }
 void RealGlCalls::Translatef(float x, float y, float z) { glTranslatef(x, y, z); }

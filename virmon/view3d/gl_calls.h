@@ -22,6 +22,7 @@ inline constexpr std::uint32_t Point = 0x1B00, Line = 0x1B01, Fill = 0x1B02;
 inline constexpr std::uint32_t Blend = 0x0BE2, CullFace = 0x0B44, Lighting = 0x0B50, DepthTest = 0x0B71,
                                LineSmooth = 0x0B20, AlphaTest = 0x0BC0, PolygonOffsetFill = 0x8037;
 inline constexpr std::uint32_t SrcAlpha = 0x0302, OneMinusSrcAlpha = 0x0303, One = 1;
+inline constexpr std::uint32_t SrcColor = 0x0300, OneMinusSrcColor = 0x0301, OneMinusDstColor = 0x0307;
 }  // namespace glc
 
 class GlCalls {
@@ -43,6 +44,8 @@ public:
     virtual void Enable(std::uint32_t cap) = 0;
     virtual void Disable(std::uint32_t cap) = 0;
     virtual void BlendFunc(std::uint32_t src, std::uint32_t dst) = 0;
+    // Which faces culling removes; facades that draw nothing may leave it out.
+    virtual void CullFace(std::uint32_t /*face*/) {}
     virtual void PushMatrix() = 0;
     virtual void PopMatrix() = 0;
     virtual void Translatef(float x, float y, float z) = 0;
@@ -69,6 +72,7 @@ public:
     void Enable(std::uint32_t cap) override;
     void Disable(std::uint32_t cap) override;
     void BlendFunc(std::uint32_t src, std::uint32_t dst) override;
+    void CullFace(std::uint32_t face) override;
     void PushMatrix() override;
     void PopMatrix() override;
     void Translatef(float x, float y, float z) override;
@@ -114,6 +118,7 @@ public:
     void Enable(std::uint32_t cap) override { Add("Enable", {cap}); }
     void Disable(std::uint32_t cap) override { Add("Disable", {cap}); }
     void BlendFunc(std::uint32_t src, std::uint32_t dst) override { Add("BlendFunc", {src, dst}); }
+    void CullFace(std::uint32_t face) override { Add("CullFace", {face}); }
     void PushMatrix() override { Add("PushMatrix"); }
     void PopMatrix() override { Add("PopMatrix"); }
     void Translatef(float x, float y, float z) override { Add("Translate", {}, {x, y, z}); }

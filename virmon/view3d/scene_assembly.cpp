@@ -8,6 +8,7 @@
 #include "common/helpers/vectors_state.h"
 #include "model/project/project_model.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/ground_solid.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_driver.h"
@@ -46,6 +47,7 @@ void BuildScene(std::int32_t& counter) {
         BuildTieBeamList(counter, 0);
         BuildMatFoundationList(counter, 0);
         BuildPileList(counter, 0);
+        BuildGroundList(counter);
         BuildPolygonAreaList(counter);
         if (View3D.StoreyLimitedView == 0 || Model.CurrentStorey > 0) BuildBeamSecondList(counter, 0);
         BuildWallList(counter, 0);

@@ -1,0 +1,206 @@
+// Brick walls in the 3D view: faces, glass and band walls, eccentricity,
+// and the pieces and panes of windows and doors.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/axis_state.h"
+#include "model/project/project_model.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/scene_extents.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view_colours.h"
+#include "virmon/view3d/wall_solids.h"
+
+namespace {
+
+using namespace virmon;
+using model::Model;
+
+class WallSolidsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        Scene = Scene3DState{};
+        View3D = View3DState{};
+        ViewMembers = ViewMemberTables{};
+        SetDefaultGlColours();
+        Scene.View3DOptions = OptBrickDrawing;
+        for (int s = 0; s <= 3; ++s) ViewMembers.StoreyLevels[s] = 3.0f * s;
+        common::Axes = decltype(common::Axes){};
+        common::Axes.XAxisTable[2].Coefficient2 = 6;
+        common::Axes.XAxisTable[3].Coefficient2 = 5;
+        common::Axes.YAxisTable[2].Coefficient2 = 4;
+        model::WallEntry& w = Model.WallTable[1];
+        w.V1 = 1;      // storey 1: level 3
+        w.V4 = 20;     // thickness
+        w.V5 = 280;    // height
+        w.V6 = 2001;   // along y = 0
+        w.V7 = 1001;   // from x = 0
+        w.V8 = 1003;   // to x = 5
+    }
+    static std::size_t Quads(const RecordingGlCalls& rec) {
+        std::size_t n = 0;
+        for (const auto& b : rec.Blocks())
+            if (b.Mode == glc::Quads) n += b.Vertices.size() / 4;
+        return n;
+    }
+    static RecordingGlCalls::Block FirstQuads(const RecordingGlCalls& rec) { return rec.Blocks().at(0); }
+};
+
+TEST_F(WallSolidsTest, WithoutBrickDrawingNoListIsMade) {
+    Scene.View3DOptions = 0;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 2;
+    BuildWallList(counter, 0);
+    EXPECT_EQ(counter, 2);
+    EXPECT_TRUE(rec.Recorder.Calls.empty());
+}
+
+TEST_F(WallSolidsTest, GlassWallsHaveOnlyTheirLongFaces) {
+    struct Case {
+        std::uint8_t thickness;
+        std::size_t quads;
+        bool blended;
+    } cases[] = {{0, 2, true}, {2, 2, true}, {3, 6, false}};
+    for (const Case& c : cases) {
+        Model.WallTable[1].V4 = c.thickness;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        EXPECT_EQ(Quads(rec.Recorder), c.quads) << int(c.thickness);
+        EXPECT_EQ(!rec.Recorder.Named("Enable").empty(), c.blended) << int(c.thickness);
+        if (c.blended) {
+            EXPECT_NEAR(FirstQuads(rec.Recorder).Colours[0][2], 1.0 * (0.5 + 0.3 * 1), 0.31);
+        }
+    }
+}
+
+TEST_F(WallSolidsTest, ThePlainWallIsABoxOnItsStoreyLevel) {
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildWallList(counter, 0);
+    ASSERT_EQ(counter, 1);
+    double lo = 1e9, hi = -1e9;
+    for (const auto& v : FirstQuads(rec.Recorder).Vertices) lo = std::min(lo, v[1]), hi = std::max(hi, v[1]);
+    EXPECT_NEAR(lo, 3.0, 1e-5);
+    EXPECT_NEAR(hi, 5.8, 1e-5);
+    const ListRecord r = ListRecordOf(1);
+    EXPECT_EQ(r.Kind, PickKind::Wall);
+    EXPECT_NEAR(r.Radius, 2.5 + 2.8, 1e-5);
+}
+
+TEST_F(WallSolidsTest, EccentricityPlacesTheFacesByAxisFamily) {
+    Model.WallTable[1].V3 = 50;  // mm
+    auto faces = [this] {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        double lo = 1e9, hi = -1e9;
+        for (const auto& v : FirstQuads(rec.Recorder).Vertices) lo = std::min(lo, v[2]), hi = std::max(hi, v[2]);
+        return std::pair<double, double>{lo, hi};
+    };
+    // Along a Y axis (family 2) running in +x: face A at +y (alpha + 90 degrees).
+    auto [lo, hi] = faces();
+    EXPECT_NEAR(hi, 0.05, 1e-3);
+    EXPECT_NEAR(lo, -0.15, 1e-3);
+    // The same wall on an X axis (family 1) running in +y: A on the -x side takes d2.
+    model::WallEntry& w = Model.WallTable[1];
+    w.V6 = 1001;
+    w.V7 = 2001;
+    w.V8 = 2002;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildWallList(counter, 0);
+    double xl = 1e9, xh = -1e9;
+    for (const auto& v : FirstQuads(rec.Recorder).Vertices) xl = std::min(xl, v[0]), xh = std::max(xh, v[0]);
+    EXPECT_NEAR(xl, -0.15, 1e-3);
+    EXPECT_NEAR(xh, 0.05, 1e-3);
+}
+
+TEST_F(WallSolidsTest, BandWallsAreStripedAndTallHeightsWrap) {
+    struct Case {
+        std::int16_t height;
+        int bands;
+    } cases[] = {{100, 7}, {45, 5}, {75, 5}};
+    for (const Case& c : cases) {
+        Model.WallTable[1].V2 = 4;
+        Model.WallTable[1].V5 = c.height;
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildWallList(counter, 0);
+        const std::size_t solid = static_cast<std::size_t>((c.bands + 1) / 2);
+        EXPECT_EQ(Quads(rec.Recorder), 2 + 1 + 3 * solid + 2) << c.height;
+    }
+    Model.WallTable[1].V2 = 0;
+    Model.WallTable[1].V5 = 10250;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildWallList(counter, 0);
+    EXPECT_NEAR(FirstQuads(rec.Recorder).Vertices[0][1], 3 + 2.5, 1e-5);
+}
+
+model::OpeningEntry& Opening(int row, int start, int width, int sill, int height) {
+    model::OpeningEntry& o = Model.OpeningTable[row];
+    o.V1 = 1;
+    o.V2 = 0;
+    o.V3 = static_cast<std::int16_t>(start);
+    o.V4 = static_cast<std::int16_t>(width);
+    o.V5 = static_cast<std::int16_t>(sill);
+    o.V6 = static_cast<std::int16_t>(height);
+    return o;
+}
+
+TEST_F(WallSolidsTest, AWindowCutsTheWallIntoThreePiecesWithPanes) {
+    Opening(1, 100, 120, 90, 120);
+    const auto pieces = CutWall(1, 0, 0, 5, 0, 3, 5.8, 280);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_NEAR(pieces[0].EndX, 1.0, 1e-9);
+    EXPECT_EQ(pieces[1].Parts, 2);
+    EXPECT_EQ(pieces[1].Glass, 1);
+    EXPECT_NEAR(pieces[1].Top[1], 3.9, 1e-9);
+    EXPECT_NEAR(pieces[1].Base[2], 5.1, 1e-9);
+    EXPECT_NEAR(pieces[1].EndX, 2.2, 1e-9);
+    EXPECT_NEAR(pieces[2].EndX, 5.0, 1e-9);
+
+    Scene.View3DOptions = OptBrickDrawing | OptPaneDrawing;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildWallList(counter, 0);
+    const auto blocks = rec.Recorder.Blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    ASSERT_EQ(blocks[1].Vertices.size(), 8u);  // a pane on each face
+    EXPECT_NEAR(blocks[1].Vertices[0][1], 3.9, 1e-5);
+    EXPECT_NEAR(blocks[1].Vertices[2][1], 5.1, 1e-5);
+}
+
+TEST_F(WallSolidsTest, DoorsSillsAndOpeningsPastTheEnd) {
+    struct Case {
+        int start, width, sill, height;
+        std::size_t pieces;
+        int glassOfSecond;
+    } cases[] = {
+        {100, 90, 0, 210, 3, 2},   // a door
+        {100, 90, 5, 210, 3, 2},   // a 5 cm sill counts as a door
+        {100, 90, 6, 210, 3, 1},   // 6 cm: a window
+        {100, 90, 280, 50, 2, 0},  // above the wall top: cuts nothing
+        {600, 90, 0, 210, 1, 0},   // past the wall's end: ignored
+        {450, 90, 0, 210, 2, 2},   // reaching past the end: cut back, no closing piece
+    };
+    for (const Case& c : cases) {
+        Model.OpeningTable = decltype(Model.OpeningTable){};
+        Opening(1, c.start, c.width, c.sill, c.height);
+        const auto pieces = CutWall(1, 0, 0, 5, 0, 3, 5.8, 280);
+        ASSERT_EQ(pieces.size(), c.pieces) << c.start << " " << c.sill;
+        if (c.pieces >= 2) {
+            EXPECT_EQ(pieces[1].Glass, c.glassOfSecond) << c.sill;
+        }
+        EXPECT_NEAR(pieces.back().EndX, 5.0, 1e-9) << c.start;
+    }
+}
+
+}  // namespace
