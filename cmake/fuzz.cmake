@@ -36,6 +36,12 @@ add_library(tools_demo_core STATIC ${ZOV_FUZZ_DEMO_SRCS})
 target_link_libraries(tools_demo_core PUBLIC model)
 target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
+# The printed chapters' readers of bar lines and member loads have no window code.
+add_library(printed_plan_readers STATIC ${CMAKE_SOURCE_DIR}/dralip/plan/member_bar_lines.cpp
+                                        ${CMAKE_SOURCE_DIR}/dralip/plan/slab_weight.cpp)
+target_include_directories(printed_plan_readers PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(printed_plan_readers PUBLIC model)
+
 # The picture-as-text coder lives beside the window layer's picture.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
 find_package(OpenGL REQUIRED)
@@ -70,6 +76,6 @@ foreach(src ${ZOV_FUZZ_TARGETS})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(fuzz_${name} PRIVATE ZOV_FUZZ_ENTRY)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE tools_demo_core model picture_coder zur_library)
+  target_link_libraries(fuzz_${name} PRIVATE tools_demo_core printed_plan_readers model picture_coder zur_library)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endforeach()
