@@ -44,7 +44,7 @@ public:
     gui::Label Label1;             // status label
 
     // ---- Button panels ----
-    gui::ControlArray<gui::Frame> Frame;  // 0..14
+    gui::ControlArray<gui::Frame> Frame;  // 0..15
     gui::Frame FrmHelp;
     gui::ListBox ListKAT;          // storey list (in Frame(14))
 
@@ -79,6 +79,7 @@ private:
 
     StartOutcome outcome_ = StartOutcome::Started;
     bool ending_ = false;
+    bool handedOver_ = false;
 };
 
 // The main window of the run; nullptr while there is none.
