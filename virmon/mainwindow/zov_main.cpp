@@ -15,6 +15,7 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/pickers/name_box.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/seismic_services.h"
@@ -215,6 +216,7 @@ ZovMain::ZovMain()
 ZovMain::~ZovMain() {
     OptionsCallbacks.ApplyPlanColours = nullptr;
     HandOvers.EndViewer = nullptr;
+    CloseNameBox();
     SheetHost.PlanPicture = nullptr;
     for (int i = 0; i <= 4; ++i) SheetHost.ResultPictures[i] = nullptr;
     if (Current == this) Current = nullptr;
