@@ -21,7 +21,9 @@ namespace virmon {
 
 namespace {
 
-std::unique_ptr<NameBox> Box;
+// Made on first use; destroyed by the main window's end, never by the
+// program's exit (the window system is gone by then).
+NameBox* Box = nullptr;
 
 std::string Upper(std::string_view text) {
     std::string s(text);
@@ -135,6 +137,7 @@ NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this) {
     OkButton.SetCaption("OK");
     OkButton.OnClick = [this] { Ok(); };
     StatusBar1.SetAlign(gui::vbAlignBottom);
+    StatusBar1.SetStyle(gui::sbrSimple);
     Text1.OnKeyDown = [this](int& key, int&) {
         if (key == 13 && MainState.BilgiMode == 1) Ok();
     };
@@ -177,7 +180,7 @@ void NameBox::Form_Unload(int&) {
 
 void ShowNameBox(int32_t mode) {
     ZovMain* w = MainWindow();
-    if (!Box) Box = std::make_unique<NameBox>();
+    if (!Box) Box = new NameBox();
     NameBox& box = *Box;
     MainState.BilgiMode = mode;
     const double left = (w ? w->Left() : 0) + 1200;
@@ -191,8 +194,11 @@ void ShowNameBox(int32_t mode) {
     if (w) w->SetEnabled(false);
 }
 
-void CloseNameBox() { Box.reset(); }
+void CloseNameBox() {
+    delete Box;
+    Box = nullptr;
+}
 
-NameBox* OpenNameBox() { return Box && Box->Visible() ? Box.get() : nullptr; }
+NameBox* OpenNameBox() { return Box && Box->Visible() ? Box : nullptr; }
 
 }  // namespace virmon

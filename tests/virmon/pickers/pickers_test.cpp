@@ -8,6 +8,7 @@
 
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
@@ -187,6 +188,7 @@ TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     box->Text1.SetText("K999");
     EXPECT_FALSE(box->Ok());
     EXPECT_EQ(box->StatusBar1.SimpleText(), "ELEMAN BULUNAMADI");
+    if (const char* png = std::getenv("ZOV_NAME_BOX_SNAPSHOT")) EXPECT_TRUE(gui::WriteSnapshot(box, png));
     box->Text1.SetText("K105");
     EXPECT_TRUE(box->Ok());
     EXPECT_EQ(OpenNameBox(), nullptr);
