@@ -15,6 +15,7 @@
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/pickers/name_box.h"
+#include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/toolwindows/toolwindow_services.h"

@@ -36,7 +36,7 @@ bool StandInCalled(const std::string& name);
     X(DrawBeamDetail) X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
-    X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow) X(ShowStoreyPicker)        \
+    X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
     X(ShowCombinationPicker) X(ShowSequenceWindow)
 
 #define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "common/ui/display_helpers.h"
+#include "common/ui/result_surface.h"
 #include "common/helpers/language_state.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
@@ -16,6 +17,7 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/pickers/name_box.h"
+#include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/seismic_services.h"
@@ -217,6 +219,7 @@ ZovMain::~ZovMain() {
     OptionsCallbacks.ApplyPlanColours = nullptr;
     HandOvers.EndViewer = nullptr;
     CloseNameBox();
+    CloseStoreyPicker();
     SheetHost.PlanPicture = nullptr;
     for (int i = 0; i <= 4; ++i) SheetHost.ResultPictures[i] = nullptr;
     if (Current == this) Current = nullptr;
@@ -417,6 +420,7 @@ void ZovMain::StoreyListClick() {
     PlanView.FoundationViewByte = index == 0 ? 1 : 0;
     ComputePlanExtents();
     DrawStoreyPlan(Model.CurrentStorey);
+    common::UpdateZoomOverview();
 }
 
 }  // namespace virmon

@@ -59,7 +59,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {12, "ShowFrameDrawing"},      {19, "OpenSlabRebarEditor"}, {26, "BeamCombinationResults"},
         {28, "DrawBeamDetail"},        {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
-        {47, "ReportJointDisplacements"}, {55, "ShowStoreyPicker"}, {65, "ShowQuantityFile"},
+        {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {72, "ShowColourWindow"},
         {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {85, "ExportQuantityTable"},
         {90, "DiaphragmIrregularityCheck"},

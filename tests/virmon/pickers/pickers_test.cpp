@@ -16,8 +16,11 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/pickers/construction_stage_files.h"
+#include "virmon/pickers/insufficient_members.h"
+#include "virmon/pickers/storey_picker.h"
 #include "virmon/pickers/mixed_combination.h"
 #include "virmon/pickers/name_box.h"
+#include "virmon/plan/plan_services.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -207,6 +210,126 @@ TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     EXPECT_TRUE(w->Enabled());
     w.reset();
     CloseViewerRun();
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// ---- Insufficient members ---------------------------------------------------
+
+class InsufficientMembersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainState = MainWindowState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        ResetProjectModel();
+        Model.BeamCount = 2;
+        Model.BeamTotal = 3;
+        Model.BeamTable[1].Number = 101;
+        Model.BeamTable[2].Number = 102;
+        Model.BeamTable[3].Number = 101;  // a slab beam with the number of a beam proper
+        Model.ColumnTotal = 1;
+        Model.ColumnTable[1].Number = 101;
+    }
+};
+
+TEST_F(InsufficientMembersTest, EntriesOpenTheirMemberAndAMissOpensNothing) {
+    const struct {
+        int32_t code;
+        bool opened;
+        int32_t kind, index;
+        const char* sheet;
+    } cases[] = {
+        {2000102, true, 2, 2, "beam"},
+        {5000101, true, 2, 3, "beam"},  // slab beams follow the beams proper
+        {3000101, true, 3, 1, "column"},
+        {4000101, true, 2, 1, "beam"},
+        {3000999, false, 7, 5, ""},     // not in the table: nothing changes
+        {1000101, false, 7, 5, ""},
+    };
+    for (const auto& c : cases) {
+        MainState.CurrentMemberKind = 7;
+        MainState.CurrentMemberNumber = 5;
+        ResultSheetCalls = ResultSheetCallState{};
+        EXPECT_EQ(OpenInsufficientMember(c.code), c.opened) << c.code;
+        EXPECT_EQ(MainState.CurrentMemberKind, c.kind) << c.code;
+        EXPECT_EQ(MainState.CurrentMemberNumber, c.index) << c.code;
+        EXPECT_EQ(ResultSheetCalls.LastSheet, c.sheet) << c.code;
+    }
+}
+
+TEST_F(InsufficientMembersTest, OnlyMembersNotYetReducedCount) {
+    const std::vector<TransferFailure> panels = {{true, false}, {true, true}, {false, false}};
+    const std::vector<TransferFailure> columns = {{true, true}, {true, false}, {false, true}};
+    EXPECT_EQ(CountReducibleWalls(panels, columns), 2);
+    EXPECT_EQ(CountReducibleWalls({}, {{true, true}}), 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// ---- Storey picker ----------------------------------------------------------
+
+class StoreyPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        ResetProjectModel();
+        w = std::make_unique<ZovMain>();
+    }
+    void TearDown() override {
+        w.reset();
+        CloseViewerRun();
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(StoreyPickerTest, AModelWithoutStoreysGetsOneAndTheFoundationEntryIsSelected) {
+    Model.StoreyCount = 0;
+    Model.CurrentStorey = 0;
+    RunCommand(55);
+    StoreyPicker* p = OpenStoreyPicker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Model.StoreyCount, 1);
+    ASSERT_EQ(p->ListKAT.ListCount(), 2);
+    EXPECT_EQ(p->ListKAT.List(0), "\xC1\xC1");
+    EXPECT_EQ(p->ListKAT.List(1), "1");
+    EXPECT_EQ(p->ListKAT.ListIndex(), 0);
+    EXPECT_EQ(Model.CurrentStorey, 0);  // opening selects without drawing
+    EXPECT_FALSE(w->Enabled());
+    p->Unload();
+    EXPECT_TRUE(w->Enabled());
+}
+
+TEST_F(StoreyPickerTest, APickDrawsThatStoreyKeepsTheMainListInStepAndCloses) {
+    Model.StoreyCount = 3;
+    Model.CurrentStorey = 1;
+    for (const char* entry : {"\xC1\xC1", "1", "2", "3"}) w->ListKAT.AddItem(entry);
+    RunCommand(55);
+    StoreyPicker* p = OpenStoreyPicker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ListKAT.ListIndex(), 1);
+    const int drawn = PlanView.DrawCount;
+    p->ListKAT.SetListIndex(3);
+    EXPECT_EQ(Model.CurrentStorey, 3);
+    EXPECT_EQ(PlanView.DrawCount, drawn + 1);  // drawn once: the main list skipped its redraw
+    EXPECT_EQ(w->ListKAT.ListIndex(), 3);
+    EXPECT_EQ(OpenStoreyPicker(), nullptr);
+    EXPECT_TRUE(w->Enabled());
+    // The foundation entry leaves the foundation frame hidden.
+    RunCommand(55);
+    w->Frame[10].SetVisible(true);
+    OpenStoreyPicker()->ListKAT.SetListIndex(0);
+    EXPECT_EQ(Model.CurrentStorey, -1);
+    EXPECT_FALSE(w->Frame[10].Visible());
 }
 
 }  // namespace
