@@ -25,6 +25,9 @@ struct MainWindowState {
     int32_t PlanScreenTop = 0;       // the plan surface's corner on the screen, twips, plus 30
     int32_t PlanScreenLeft = 0;
     rt::Table<PlanPoint, 1, 5> PlanClipOutline;  // closed outline of the plan surface
+    uint8_t MinPixFlag = 0;          // settings value "Zov4MinPix": 1 the size comes from "Xpixel"/"Ypixel"
+    float TaskBarRatio = 0;          // desktop panel width / screen width
+    int32_t MonitorCount = 1, MonitorNo = 1, MonitorLeft = 0, Mon2Xpix = 0, Mon2Ypix = 0;
     uint8_t TaskBarKeep = 0;         // settings value "TaskBar": 1 keeps the desktop panel during waits
 
     // ---- View state ----

@@ -1,6 +1,7 @@
 #include "virmon/mainwindow/zov_main.h"
 
 #include <QPainter>
+#include <optional>
 
 #include "common/ui/display_helpers.h"
 #include "common/ui/result_surface.h"
@@ -19,6 +20,8 @@
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/window_placement.h"
+#include "common/ui/form_captions.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/seismic_services.h"
 #include "model/settings/options_file.h"
@@ -226,7 +229,8 @@ ZovMain::~ZovMain() {
 }
 
 void ZovMain::MakeControls() {
-    SetCaption("Virmon");
+    SetCaption("ZOV4 ANALIZ SONUCLARI");
+    SetTag("ZOV4 ANALYSIS RESULTS");
     SetBorderStyle(gui::vbBSNone);
     SetScaleMode(gui::vbPixels);
     SetBackColor(PanelBack);
@@ -371,17 +375,78 @@ void ZovMain::MakeControls() {
     Timer1.SetEnabled(false);
 }
 
+namespace {
+
+// A settings value: the number at its start (0 when it has none).
+double SettingNumber(const char* key, const char* fallback) {
+    return rt::Val(rt::GetSetting(SettingsApp, "Settings", key, fallback));
+}
+
+std::optional<double> StoredNumber(const char* key) {
+    const std::string text = rt::GetSetting(SettingsApp, "Settings", key, "");
+    if (text.empty()) return std::nullopt;
+    return rt::Val(text);
+}
+
+uint8_t SettingByte(const char* key) {
+    return static_cast<uint8_t>(static_cast<int>(rt::RoundEven(SettingNumber(key, "0"))) & 0xFF);
+}
+
+}  // namespace
+
 void ZovMain::Form_Load() {
-    MainState.ScreenWidthPx = rt::CInt(gui::Application::ScreenWidthPx());
-    MainState.ScreenHeightPx = rt::CInt(gui::Application::ScreenHeightPx());
-    common::Language.EnglishFlag =
-        rt::RoundEven(rt::Val(rt::GetSetting(SettingsApp, "Settings", "ZOVlanguage", "0"))) != 0 ? 1 : 0;
-    MainState.TaskBarKeep =
-        rt::RoundEven(rt::Val(rt::GetSetting(SettingsApp, "Settings", "TaskBar", "0"))) != 0 ? 1 : 0;
-    Move(0, 0, gui::PixelsToTwips(MainState.ScreenWidthPx), gui::PixelsToTwips(MainState.ScreenHeightPx));
-    ZovTopBar1.SetWidth(MainState.ScreenWidthPx);
-    TopBarClose.SetLeft(MainState.ScreenWidthPx - 30);
+    // Size and place from the screen, the desktop panel, the monitors and the settings.
+    PlacementInput in;
+    in.ScreenWidthPx = gui::Application::ScreenWidthPx();
+    in.ScreenHeightPx = gui::Application::ScreenHeightPx();
+    const QRect virtualScreen = gui::Application::VirtualScreenPx();
+    in.VirtualWidthPx = virtualScreen.width();
+    in.VirtualHeightPx = virtualScreen.height();
+    in.MonitorCount = gui::Application::MonitorCount();
+    const gui::TaskBarInfo bar = gui::Application::TaskBar();
+    in.BarLeft = bar.rectPx.left();
+    in.BarTop = bar.rectPx.top();
+    in.BarRight = bar.rectPx.isEmpty() ? bar.rectPx.left() : bar.rectPx.right() + 1;
+    in.BarBottom = bar.rectPx.isEmpty() ? bar.rectPx.top() : bar.rectPx.bottom() + 1;
+    in.BarEdge = static_cast<int32_t>(bar.edge);
+    in.BarState = bar.state;
+    in.MinPixFlag = SettingByte("Zov4MinPix");
+    in.TaskBarFlag = SettingByte("TaskBar");
+    in.Xpixel = StoredNumber("Xpixel");
+    in.Ypixel = StoredNumber("Ypixel");
+    if (in.MonitorCount >= 2) {
+        in.MonitorNo = static_cast<int32_t>(rt::RoundEven(SettingNumber("MonitorNo", "1")));
+        MainState.MonitorLeft = static_cast<int32_t>(rt::RoundEven(SettingNumber("MonitorLeft", "0")));
+        in.Mon2Xpix = StoredNumber("Mon2Xpix");
+        in.Mon2Ypix = StoredNumber("Mon2Ypix");
+    }
+    const Placement place = ComputeWindowPlacement(in);
+    MainState.ScreenWidthPx = place.ScreenWidthPx;
+    MainState.ScreenHeightPx = place.ScreenHeightPx;
+    MainState.MinPixFlag = in.MinPixFlag;
+    MainState.TaskBarKeep = in.TaskBarFlag;
+    MainState.TaskBarRatio = place.TaskBarRatio;
+    MainState.MonitorCount = in.MonitorCount;
+    MainState.MonitorNo = in.MonitorNo;
+    MainState.Mon2Xpix = place.Mon2Xpix;
+    MainState.Mon2Ypix = place.Mon2Ypix;
+    Move(gui::PixelsToTwips(place.LeftPx), gui::PixelsToTwips(place.TopPx), gui::PixelsToTwips(place.ScreenWidthPx),
+         gui::PixelsToTwips(place.ScreenHeightPx));
+
+    common::Language.EnglishFlag = SettingByte("ZOVlanguage") != 0 ? 1 : 0;
+    common::TranslateFormCaptions(*this);
     common::ScaleControlsForDpi(*this);
+    if (place.GreyEdge) {
+        // The edge of a window smaller than the screen.
+        const bool kept = AutoRedraw();
+        SetAutoRedraw(true);
+        const int w = place.ScreenWidthPx, h = place.ScreenHeightPx;
+        Surface().Line(0, h - 1, w - 1, h - 1, gui::RGB(128, 128, 128));
+        Surface().Line(w - 1, 0, w - 1, h - 1, gui::RGB(128, 128, 128));
+        SetAutoRedraw(kept);
+    }
+    ZovTopBar1.Move(0, 0, MainState.ScreenWidthPx, ZovTopBar1.Height());
+    TopBarClose.SetLeft(MainState.ScreenWidthPx - 30);
 
     outcome_ = StartViewer();
     if (outcome_ != StartOutcome::Started) {
