@@ -14,6 +14,7 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -193,6 +194,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             if (MainState.KombineState == 1) break;  // the picker slides in by itself
             w.EKR[0].SetVisible(false);
             CloseDisplacementView();
+            LoadCombinationPicker(Paths.ProjectBasePath);
             ShowCombinationPicker();
             break;
         case 55: ShowStoreyPicker(); break;

@@ -15,6 +15,7 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/pickers/insufficient_members.h"
 #include "virmon/pickers/storey_picker.h"
@@ -330,6 +331,67 @@ TEST_F(StoreyPickerTest, APickDrawsThatStoreyKeepsTheMainListInStepAndCloses) {
     OpenStoreyPicker()->ListKAT.SetListIndex(0);
     EXPECT_EQ(Model.CurrentStorey, -1);
     EXPECT_FALSE(w->Frame[10].Visible());
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// ---- Combination picker -----------------------------------------------------
+
+class CombinationPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainState = MainWindowState{};
+        CombinationInputs = CombinationPickerInputs{};
+        CombinationPicker = CombinationPickerState{};
+        StandInCalls.clear();
+    }
+    void TearDown() override { CloseConstructionStageFiles(); }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(CombinationPickerTest, TheStageOptionNeedsItsFiles) {
+    const std::string base = dir.File("DEMO");
+    CombinationInputs.ConstructionStages = 2;
+    LoadCombinationPicker(base);
+    EXPECT_FALSE(CombinationPicker.StageOptionShown);
+    EXPECT_FALSE(rt::FileExists(base + ".SQCd"));  // nothing made
+    ChooseCombination(16);
+    EXPECT_EQ(MainState.CombinationCode, 0);  // not offered, not taken
+    for (const char* ext : {".SQCd", ".SQCb", ".SQCc"}) std::ofstream(base + ext, std::ios::binary) << "1234";
+    LoadCombinationPicker(base);
+    EXPECT_TRUE(CombinationPicker.StageOptionShown);
+    ChooseCombination(16);
+    EXPECT_EQ(MainState.CombinationCode, 16);
+    ApplyCombinationChoice();
+    EXPECT_TRUE(StandInCalled("ShowSequenceWindow"));
+    CombinationInputs.FeaResultsActive = 1;  // finite-element results: no stages
+    LoadCombinationPicker(base);
+    EXPECT_FALSE(CombinationPicker.StageOptionShown);
+}
+
+TEST_F(CombinationPickerTest, AMixedChoiceCopiesItsTermsAndANumberedChoiceClearsThem) {
+    CombinationInputs.Mixed.Count = 2;
+    CombinationInputs.Mixed.Factors[1][2] = 1;
+    CombinationInputs.Mixed.Factors[4][2] = -1;
+    MainState.CombinationCode = 9;
+    ChooseMixedCombination(1);  // before the load: ignored
+    EXPECT_EQ(MainState.CombinationCode, 9);
+    LoadCombinationPicker(dir.File("DEMO"));
+    ASSERT_EQ(CombinationPicker.MixedLines.size(), 2u);
+    EXPECT_EQ(CombinationPicker.MixedLines[1], " G +-1 E");
+    ChooseMixedCombination(1);
+    EXPECT_EQ(MainState.CombinationCode, 1);
+    EXPECT_EQ(CombinationPicker.LastBasicCombination, 9);
+    EXPECT_EQ(MixedCombinationTerms[0][0], 1);
+    EXPECT_FLOAT_EQ(MixedCombinationTerms[2][2], -1);
+    ChooseCombination(12);
+    EXPECT_EQ(MainState.CombinationCode, 12);
+    EXPECT_EQ(MixedCombinationTerms[0][0], 0);
+    EXPECT_EQ(MixedCombinationTerms[2][2], 0);
 }
 
 }  // namespace
