@@ -192,7 +192,9 @@ TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     box->Text1.SetText("K999");
     EXPECT_FALSE(box->Ok());
     EXPECT_EQ(box->StatusBar1.SimpleText(), "ELEMAN BULUNAMADI");
-    if (const char* png = std::getenv("ZOV_NAME_BOX_SNAPSHOT")) EXPECT_TRUE(gui::WriteSnapshot(box, png));
+    if (const char* png = std::getenv("ZOV_NAME_BOX_SNAPSHOT")) {
+        EXPECT_TRUE(gui::WriteSnapshot(box, png));
+    }
     box->Text1.SetText("K105");
     EXPECT_TRUE(box->Ok());
     EXPECT_EQ(OpenNameBox(), nullptr);
