@@ -170,7 +170,8 @@ constexpr PanelButton PanelButtons[] = {
 ZovMain* MainWindow() { return Current; }
 
 ZovMain::ZovMain()
-    : ZovTopBar1(*this),
+    : TopBarHost(*this),
+      ZovTopBar1(TopBarHost),
       TopBarClose(*this),
       TopMenu(*this),
       Command(this, "Command"),
@@ -235,14 +236,17 @@ void ZovMain::MakeControls() {
     SetScaleMode(gui::vbPixels);
     SetBackColor(PanelBack);
 
-    ZovTopBar1.Move(0, 0, 4000, 28);
-    ZovTopBar1.SetBackColor(TitleBack);
-    ZovTopBar1.SetForeColor(gui::RGB(255, 255, 255));
-    ZovTopBar1.SetFontName("Tahoma");
-    ZovTopBar1.SetFontSize(10);
-    ZovTopBar1.SetFontBold(true);
-    ZovTopBar1.SetAlignment(gui::vbCenter);
-    TopBarClose.Move(4000 - 30, 2, 26, 24);
+    TopBarHost.SetBorderStyle(0);
+    TopBarHost.Move(0, 0, 1280, 75);
+    ZovTopBar1.InitProperties();
+    ZovTopBar1.Move(0, 0, gui::PixelsToTwips(1280), ZovTopBar1.Height());
+    ZovTopBar1.SetPrnOff(true);
+    // Close (0) and minimise (1) of the bar.
+    ZovTopBar1.OnButtonClick = [this](std::int16_t& code) {
+        if (code == 0) TopBarClose.RaiseClick();
+        else if (code == 1) SetWindowState(gui::vbMinimized);
+    };
+    TopBarClose.SetVisible(false);
     TopBarClose.SetCaption("X");
     TopBarClose.OnClick = [this] { Unload(); };
     TopMenu.Move(146, 3, 202, 23);
@@ -445,8 +449,10 @@ void ZovMain::Form_Load() {
         Surface().Line(w - 1, 0, w - 1, h - 1, gui::RGB(128, 128, 128));
         SetAutoRedraw(kept);
     }
-    ZovTopBar1.Move(0, 0, MainState.ScreenWidthPx, ZovTopBar1.Height());
-    TopBarClose.SetLeft(MainState.ScreenWidthPx - 30);
+    ZovTopBar1.SetLISAN(common::Language.EnglishFlag);
+    TopBarHost.Move(0, 0, MainState.ScreenWidthPx, 75);
+    ZovTopBar1.Move(0, 0, gui::PixelsToTwips(MainState.ScreenWidthPx), ZovTopBar1.Height());
+    FrmHelp.ZOrder(0);  // over the bar
 
     outcome_ = StartViewer();
     if (outcome_ != StartOutcome::Started) {
