@@ -20,6 +20,8 @@
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/plan_wheel.h"
+#include "platform/rt/clock.h"
 #include "virmon/mainwindow/window_placement.h"
 #include "common/ui/form_captions.h"
 #include "virmon/plan/plan_services.h"
@@ -195,7 +197,8 @@ ZovMain::ZovMain()
       ZovList1(*this),
       PopMenu1(*this),
       StatusBar1(*this),
-      Timer1(*this) {
+      Timer1(*this),
+      Timer3(*this) {
     Current = this;
     SetName("ZovMain");
     // A hand-over saved the project already: the unload only ends the run.
@@ -334,6 +337,9 @@ void ZovMain::MakeControls() {
     ListKAT.OnClick = [this] { StoreyListClick(); };
     // The member under the mouse on the plan, with its label.
     SCR.OnMouseMove = [](int&, int&, float& x, float& y) {
+        MainState.ActiveSurface = 1;
+        MainState.LastMouseX = x;
+        MainState.LastMouseY = y;
         if (PlanView.PlanPickMode <= 0) return;
         std::int32_t kind = 0, number = 0;
         std::string text;
@@ -349,6 +355,13 @@ void ZovMain::MakeControls() {
     SCR.SetBackColor(gui::RGB(0, 0, 0));
     SCR.SetForeColor(gui::RGB(255, 255, 255));
     SCR.OnDblClick = [] { ShowZoomOverview(); };  // the overview zoom window
+    // The wheel zooms the plan about the point under the mouse.
+    SCR.OnMouseWheel = [this](int& delta, int&, float& x, float& y) {
+        MainState.ActiveSurface = 1;
+        MainState.LastMouseX = x;
+        MainState.LastMouseY = y;
+        if (PlanWheelNotch(delta)) Timer3.SetEnabled(true);
+    };
     SCR3.SetBorderStyle(0);
     SCR3.SetVisible(false);
     for (int i = 0; i <= 4; ++i) {
@@ -377,6 +390,11 @@ void ZovMain::MakeControls() {
     for (int k = 0; k < 6; ++k) StatusBar1.AddPanel().SetWidth(widths[k]);
     ImageList1.Add(ColumnMark());
     Timer1.SetEnabled(false);
+    Timer3.SetInterval(20);
+    Timer3.SetEnabled(false);
+    Timer3.OnTimer = [this] {
+        if (PlanWheelTick(rt::Timer())) Timer3.SetEnabled(false);
+    };
 }
 
 namespace {

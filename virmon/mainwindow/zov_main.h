@@ -58,6 +58,7 @@ public:
     gui::StatusBar StatusBar1;     // panels 1..6
     gui::ImageList ImageList1;     // picture 1: the mark of the strong-column panel
     gui::Timer Timer1;
+    gui::Timer Timer3;             // 20 ms: the full plan drawing after the wheel
 
     // How the start-up ended (set by the load).
     StartOutcome Outcome() const { return outcome_; }
