@@ -40,12 +40,18 @@ void StartBeside(const std::string& program, const std::vector<std::string>& arg
     if (path.empty() || !rt::StartProgram(path, args, style).Started()) common::ShowProgramNotAvailable(shown);
 }
 
-// Command 5: the shown report list goes to the printer-file editor.
+// Command 5: the shown report list (the member list when it is up) goes to
+// the printer-file editor.
 void SendReportList(ZovMain& w) {
     const std::string file = Paths.ProjectBasePath + "@.TXT";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < w.List1.ListCount(); ++i) out << common::ToLocaleText(w.List1.List(i)) << "\r\n";
+        if (w.List1.Visible()) {
+            for (int i = 0; i < w.List1.ListCount(); ++i) out << common::ToLocaleText(w.List1.List(i)) << "\r\n";
+        } else {
+            for (int i = 0; i < w.ZovList1.ListCount(); ++i)
+                out << common::ToLocaleText(w.ZovList1.List(i)) << "\r\n";
+        }
     }
     StartBeside("TARNOP.EXE", {file + ",\xA3" "11"}, rt::WindowStyle::NormalFocus);
 }

@@ -114,14 +114,21 @@ TEST_F(RunCommandTest, HelpPrinterEditorAndPrintCopyKeepTheReportLists) {
 
 TEST_F(RunCommandTest, ThePrinterEditorGetsTheMemberListWhenItIsShown) {
     Paths.ProjectBasePath = dir.File("DEMO");
+    w->ZovList1.AddItem("REPORT LINE");
     w->List1.AddItem("C1  30/60");
     w->List1.AddItem("C2  30/60");
     gui::DialogResponder answers;
-    answers.AnswerMsgBox(gui::vbOK);
+    answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
+    const auto written = [&] {
+        std::ifstream in(Paths.ProjectBasePath + "@.TXT", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    w->List1.SetVisible(true);
     RunCommand(5);
-    std::ifstream in(Paths.ProjectBasePath + "@.TXT", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "C1  30/60\r\nC2  30/60\r\n");
+    EXPECT_EQ(written(), "C1  30/60\r\nC2  30/60\r\n");
+    w->List1.SetVisible(false);
+    RunCommand(5);
+    EXPECT_EQ(written(), "REPORT LINE\r\n");
     EXPECT_EQ(answers.Pending(), 0);  // TARNOP is missing: said so
 }
 
