@@ -25,6 +25,9 @@ struct MainWindowState {
     int32_t PlanScreenTop = 0;       // the plan surface's corner on the screen, twips, plus 30
     int32_t PlanScreenLeft = 0;
     rt::Table<PlanPoint, 1, 5> PlanClipOutline;  // closed outline of the plan surface
+    uint8_t MinPixFlag = 0;          // settings value "Zov4MinPix": 1 the size comes from "Xpixel"/"Ypixel"
+    float TaskBarRatio = 0;          // desktop panel width / screen width
+    int32_t MonitorCount = 1, MonitorNo = 1, MonitorLeft = 0, Mon2Xpix = 0, Mon2Ypix = 0;
     uint8_t TaskBarKeep = 0;         // settings value "TaskBar": 1 keeps the desktop panel during waits
 
     // ---- View state ----
@@ -43,6 +46,38 @@ struct MainWindowState {
     // ---- Member in work ----
     int32_t CurrentMemberKind = 0;   // 1 slab, 2 beam, 3 column, 7..10 foundations, 15 pile
     int32_t CurrentMemberNumber = 0;
+
+    // ---- Sheets and surfaces ----
+    int32_t CurrentSheet = 0;        // EKR picture of the open result sheet: 0 none, 1 column, 2 beam, 3/4 print copy
+    int32_t PreviousSheet = -1;      // picture to go back to from a print copy; -1 none
+    int32_t ScreenMode = 0;          // 1 plan, 3 frame drawing waits for an axis, 4 symmetry axis, 5..7 copy modes
+    int32_t ActiveSurface = 0;       // 1 plan, 2 a result picture, 3 the 3D view
+    double LastMouseX = 0, LastMouseY = 0;
+    int32_t MainViewKind = 0;        // 0 storey plan, 1 frame drawing
+    int32_t FrameDrawingOn = 0;
+    int32_t ReportListWasShown = 0;
+    int32_t SheetWidthPx = 0;
+    int32_t PageMoved = 0;
+    int32_t HelpTopic = 0;           // 0 help button hidden; 1 index, 2 FAQ page
+    double Tool1HiddenBySheet = 0, KoldHiddenBySheet = 0, Tool2Shown = 0, WideTool1 = 0;
+    int32_t StripLockFlags = 0;      // locked caption strips: 2 KOMBINE, 4 tool1 (23), 8 tool1 (36)
+
+    // ---- OpenGL surface and displacement views ----
+    int32_t OglViewMode = 0;         // 1..99 an animation runs (commands are ignored), 100 a view stands there
+    int32_t OglViewSubMode = 0;
+    int32_t OglViewportCreated = 0;
+    int32_t JointLabelOn = 0;
+    int32_t JointHoverArmed = 0;
+    int32_t AnimationKind = 0;       // 0 none, 1 displaced shape, 3 time history
+    double SliderValue = 0;
+    int32_t TimeHistoryPlaying = 0;
+    uint8_t SequenceStopped = 0;     // construction-stage window: 0 not loaded, 1 stopped, 2 playing
+
+    // ---- Combination and small windows ----
+    int32_t CombinationCode = 0;     // 0 frame drawing, 1..16 combinations (16 stages), 17.. other cases
+    int32_t BilgiMode = 0;           // name box asks for: 1 a member, 2 an axis, 4 a percentage
+    uint8_t KombineState = 0;        // 1 while the combination picker is loaded
+    int32_t NoteCount = 0, NoteShown = 0;
 
     // ---- Plan pop-up menu PopMenu1: the command of each entry (1-based) ----
     rt::Table<int32_t, 0, 20> PopMenuCodes;

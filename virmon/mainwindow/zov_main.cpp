@@ -1,8 +1,10 @@
 #include "virmon/mainwindow/zov_main.h"
 
 #include <QPainter>
+#include <optional>
 
 #include "common/ui/display_helpers.h"
+#include "common/ui/result_surface.h"
 #include "common/helpers/language_state.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
@@ -10,8 +12,18 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/commands/headless_commands.h"
+#include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/pickers/name_box.h"
+#include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/plan_wheel.h"
+#include "platform/rt/clock.h"
+#include "virmon/mainwindow/window_placement.h"
+#include "common/ui/form_captions.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/seismic_services.h"
 #include "model/settings/options_file.h"
@@ -47,30 +59,112 @@ QImage ColumnMark() {
     return image;
 }
 
-// The buttons of each panel, top to bottom, with their captions.
+// The command buttons of each frame, top to bottom: short caption (the
+// buttons carry no pictures here), Turkish tooltip, English tooltip.
 struct PanelButton {
-    int frame;
+    int frame;  // 16: the help frame at the top right
     int index;
     const char* caption;
-    const char* tip;
+    const char* tipTr;
+    const char* tipEn;
 };
 
+constexpr int HelpFrame = 16;
+
 constexpr PanelButton PanelButtons[] = {
-    {0, 8, "3D", "3D building view"},        {0, 14, "EQ", "Seismic report"},
-    {0, 13, "SYM", "Building symmetry check"},
-    {1, 42, "WND", "Wind results"},          {1, 43, "FRC", "Seismic forces"},
-    {1, 44, "PER", "Periods"},               {1, 45, "MOD", "Mode vectors"},
-    {1, 82, "WLL", "Wall seismic effect"},   {1, 79, "BCK", "Buckling analysis"},
-    {1, 73, "PH1", "Plastic hinge"},         {1, 74, "PH2", "Plastic hinge"},
-    {1, 7, "FEA", "Finite-element stress"},
-    {10, 61, "OPT", "Foundation optimisation"},
-    {3, 19, "REB", "Select rebar"},          {3, 20, "SIZ", "Change size"},
-    {3, 21, "DRW", "Rebar drawing"},
-    {4, 29, "JCK", "Jacketed column"},       {4, 49, "PRP", "Member properties"},
-    {4, 78, "DET", "Static detail"},         {4, 80, "2ND", "Second beam"},
-    {4, 51, "RET", "Return"},                {4, 0, "?", "Help"},
-    {2, 30, "JNT", "Column-beam connection shear check"},
-    {2, 38, "SCC", "Strong column check"},
+    {0, 3, "BLD", "bina genel bilgileri", "building general data"},
+    {0, 68, "OPS", "proje opsiyonlari", "project options"},
+    {0, 1, "REB", "donati secimi", "select rebar"},
+    {0, 2, "PRN", "printer output", "printer output"},
+    {0, 4, "CPY", "kat donatisi kopyalama", "Copy story's rebar"},
+    {0, 9, "CHK", "yapi gerilme kontrolu", "overall stress check"},
+    {0, 49, "PRP", "eleman ozellikleri duzenleme", "editing members property"},
+    {1, 10, "SUM", "metraj/kesif ozeti", "building reconnaissance sum"},
+    {1, 12, "MOM", "yapi moment diyagrami", "draw moment diagram"},
+    {1, 14, "EQ", "deprem raporu", "seismic report"},
+    {2, 92, "MNU", "ana menu", "main menu"},
+    {2, 93, "EDG", "Kenar perde secimi", "Edit edge shear wall"},
+    {2, 94, "HOL", "Bosluklu perde secimi", "Select shear wall with hole"},
+    {3, 16, "<", "onceki eleman", "previous member"},
+    {3, 17, ">", "sonraki eleman", "next member"},
+    {3, 29, "JCK", "manto kolonu", "jacketed column"},
+    {3, 78, "DET", "statik detay", "static detail"},
+    {3, 50, "FND", "eleman arama", "find member"},
+    {3, 80, "2ND", "2. kiris", "2. beam"},
+    {4, 18, "MNU", "ana menu", "main menu"},
+    {4, 19, "REB", "donati secimi", "select rebar"},
+    {4, 20, "SIZ", "boyut degistirme", "change size"},
+    {4, 21, "DRW", "donati cizimi", "reinf drawing"},
+    {5, 24, "MNU", "ana menu", "main menu"},
+    {5, 25, "REB", "donati secimi", "select rebar"},
+    {5, 22, "SIZ", "boyut degistirme", "change size"},
+    {5, 23, "LOD", "kiris yuku", "beam loads"},
+    {5, 26, "CMB", "kombinasyon", "combination"},
+    {5, 27, "SHR", "kiris kesme guvenligi", "seismic shear beams check"},
+    {5, 28, "DEF", "sehim ve catlak kontrolu", "beams deflection and crack check"},
+    {5, 73, "PH", "plastik mafsal", "plastic hinge"},
+    {5, 82, "WLL", "duvar deprem tesiri", "wall seismic effect"},
+    {5, 33, "ROD", "perde rot hesabi", "swall rod calculate"},
+    {5, 76, "CAP", "panel kapasite kontrol", "panel capacity check"},
+    {5, 88, "TRF", "perde kesme yuku transfer", "shearwall shear tranfer"},
+    {5, 77, "SOL", "panel zemin yuku hesabi", "panel soil pressure design"},
+    {5, 86, "TBL", "panel donati tablosu", "panel rebar table"},
+    {6, 35, "MNU", "ana menu", "main menu"},
+    {6, 34, "REB", "kolon donati secimi", "review column bars"},
+    {6, 37, "SIZ", "boyut degistirme", "change size"},
+    {6, 36, "INT", "kolon etki diyagrami", "column interaction diagram"},
+    {6, 32, "TBL", "kolon donati tablosu", "column rebar table"},
+    {6, 30, "JNT", "kolon-kiris birlesim kesme kontrolu", "column-beam connection shear check"},
+    {6, 38, "SCC", "guclu kolon kontrolu", "strong column check"},
+    {6, 31, "SHR", "kolon kesme guvenligi", "column shear check"},
+    {6, 39, "PUN", "zimbalama kontrolu", "column punching shear check"},
+    {6, 74, "PH", "plastik mafsal", "plastic hinge"},
+    {6, 46, "ISO", "isolator kontrolu", "isolator check"},
+    {6, 79, "BCK", "burkulma hesabi", "buckling analysis"},
+    {6, 67, "LOD", "kolon yukleri", "column loads"},
+    {6, 87, "TRF", "perde kesme yuku transfer", "shearwall shear tranfer"},
+    {7, 40, "MNU", "ana menu", "main menu"},
+    {7, 41, "BLD", "bina genel bilgileri", "building general data"},
+    {7, 42, "WND", "ruzgar bilgileri", "wind load result"},
+    {7, 43, "FRC", "deprem bilgileri", "seismic force result"},
+    {7, 44, "PER", "yapi peryodlari", "building periods"},
+    {7, 45, "MOD", "mod vektorleri", "mode vectors"},
+    {7, 47, "DSP", "nokta deplasmanlari", "joint displacements"},
+    {7, 48, "DXF", "3 boyutlu DXF cizim", "3-D DXF drawing"},
+    {7, 11, "DWG", "donati secimi", "DWG. axis review"},
+    {7, 13, "SYM", "yapi simetri kontrolu", "building symmetry control"},
+    {7, 83, "BCK", "burkulma hesabi", "buckling analysis"},
+    {8, 52, "MNU", "ana menu", "main menu"},
+    {8, 53, "AXS", "aks secimi", "select axis"},
+    {8, 54, "CMB", "kombinasyon secimi", "select combination"},
+    {8, 55, "STR", "kat secimi", "select story"},
+    {8, 56, "3DD", "3D deplasman cizimi", "3D displacement view"},
+    {8, 57, "ANI", "animasyon", "animation"},
+    {8, 75, "PSH", "pushover", "pushover"},
+    {8, 81, "THS", "Time History", "Time History"},
+    {9, 58, "MNU", "ana menu", "main menu"},
+    {9, 59, "PRN", "printer output", "printer output"},
+    {10, 60, "FAN", "temel analizi", "Foundation analysis"},
+    {10, 61, "OPT", "temel optimizasyonu", "foundation optimization"},
+    {10, 62, "FDI", "temel bilgi girisi", "foundation data input"},
+    {11, 63, "MNU", "ana menu", "main menu"},
+    {11, 0, "?", "yardim", "help"},
+    {11, 69, "PRN", "printer output", "printer output"},
+    {11, 84, "PGM", "SAYFA KAYDIR", "PAGE MOVE"},
+    {12, 64, "MNU", "ana menu", "main menu"},
+    {12, 65, "BOQ", "metraj analizi", "bill of quantities"},
+    {12, 66, "PRC", "birim fiyat bilgisi", "overall unit price list"},
+    {12, 85, "XLS", "excell tablosu", "excell table"},
+    {13, 70, "MNU", "ana menu", "main menu"},
+    {13, 72, "COL", "renk degisimi", "change color"},
+    {13, 71, "BRS", "paint brush", "paint brush"},
+    {15, 89, "NEW", "yeniden duzenleme", "new arrangement"},
+    {15, 90, "IRR", "duzensizlik hesabi", "inregularity check"},
+    {15, 91, "EDT", "printer editor", "printer editor"},
+    {HelpFrame, 7, "FEA", "Fea 3d Gerilmesi", "Fea 3d stress"},
+    {HelpFrame, 8, "3D", "3 boyutlu cizim", "3D building view"},
+    {HelpFrame, 5, "PRN ED", "PRINTER EDITOR", "PRINTER EDITOR"},
+    {HelpFrame, 6, "YARDIM", "YARDIM", "HELP"},
 };
 
 }  // namespace
@@ -78,7 +172,8 @@ constexpr PanelButton PanelButtons[] = {
 ZovMain* MainWindow() { return Current; }
 
 ZovMain::ZovMain()
-    : ZovTopBar1(*this),
+    : TopBarHost(*this),
+      ZovTopBar1(TopBarHost),
       TopBarClose(*this),
       TopMenu(*this),
       Command(this, "Command"),
@@ -102,9 +197,15 @@ ZovMain::ZovMain()
       ZovList1(*this),
       PopMenu1(*this),
       StatusBar1(*this),
-      Timer1(*this) {
+      Timer1(*this),
+      Timer3(*this) {
     Current = this;
     SetName("ZovMain");
+    // A hand-over saved the project already: the unload only ends the run.
+    HandOvers.EndViewer = [this] {
+        handedOver_ = true;
+        Unload();
+    };
     MakeControls();
     OptionsCallbacks.ApplyPlanColours = [this](int32_t back, int32_t fore, bool fromProject) {
         bool changed = false;
@@ -123,25 +224,32 @@ ZovMain::ZovMain()
 
 ZovMain::~ZovMain() {
     OptionsCallbacks.ApplyPlanColours = nullptr;
+    HandOvers.EndViewer = nullptr;
+    CloseNameBox();
+    CloseStoreyPicker();
     SheetHost.PlanPicture = nullptr;
     for (int i = 0; i <= 4; ++i) SheetHost.ResultPictures[i] = nullptr;
     if (Current == this) Current = nullptr;
 }
 
 void ZovMain::MakeControls() {
-    SetCaption("Virmon");
+    SetCaption("ZOV4 ANALIZ SONUCLARI");
+    SetTag("ZOV4 ANALYSIS RESULTS");
     SetBorderStyle(gui::vbBSNone);
     SetScaleMode(gui::vbPixels);
     SetBackColor(PanelBack);
 
-    ZovTopBar1.Move(0, 0, 4000, 28);
-    ZovTopBar1.SetBackColor(TitleBack);
-    ZovTopBar1.SetForeColor(gui::RGB(255, 255, 255));
-    ZovTopBar1.SetFontName("Tahoma");
-    ZovTopBar1.SetFontSize(10);
-    ZovTopBar1.SetFontBold(true);
-    ZovTopBar1.SetAlignment(gui::vbCenter);
-    TopBarClose.Move(4000 - 30, 2, 26, 24);
+    TopBarHost.SetBorderStyle(0);
+    TopBarHost.Move(0, 0, 1280, 75);
+    ZovTopBar1.InitProperties();
+    ZovTopBar1.Move(0, 0, gui::PixelsToTwips(1280), ZovTopBar1.Height());
+    ZovTopBar1.SetPrnOff(true);
+    // Close (0) and minimise (1) of the bar.
+    ZovTopBar1.OnButtonClick = [this](std::int16_t& code) {
+        if (code == 0) TopBarClose.RaiseClick();
+        else if (code == 1) SetWindowState(gui::vbMinimized);
+    };
+    TopBarClose.SetVisible(false);
     TopBarClose.SetCaption("X");
     TopBarClose.OnClick = [this] { Unload(); };
     TopMenu.Move(146, 3, 202, 23);
@@ -149,20 +257,13 @@ void ZovMain::MakeControls() {
     TopMenu.SetBackColor(TitleBack);
 
     // Top row under the title strip.
-    gui::CommandButton& c5 = Command[5];
-    c5.Move(4, 34, 70, 24);
-    c5.SetCaption("Menu");
-    gui::CommandButton& c94 = Command[94];
-    c94.Move(78, 34, 70, 24);
-    c94.SetCaption("Undo");
     ZovWorkshop.Move(152, 34, 80, 24);
     ZovWorkshop.SetCaption("Workshop");
     ZovWorkshop.SetVisible(false);
     Fea2Zov.Move(240, 36, 70, 20);
-    Fea2Zov.SetCaption("FEA");
+    Fea2Zov.SetCaption("FEA3D");
+    Fea2Zov.SetTag("Return Zov4 frame analysis");
     Fea2Zov.SetVisible(false);
-    RIJITchk.Move(320, 36, 120, 20);
-    RIJITchk.SetCaption("Master joints");
     FeaSlabMovie.Move(450, 36, 120, 20);
     FeaSlabMovie.SetCaption("Fea Animasyon");
     FeaSlabMovie.SetTag("Fea Animation");
@@ -171,51 +272,81 @@ void ZovMain::MakeControls() {
     SCRLabel1.SetVisible(false);
     Label1.Move(910, 36, 300, 20);
 
-    // Button panels: 0 top, 1 building, 10 foundation, 14 storey list; the
-    // member-view panels lie where panel 1 is.
-    for (int i = 0; i <= 14; ++i) {
+    // Button frames: each holds its buttons in a column. Frame 0 (main),
+    // 1 (building) and 14 (storeys) show at first; the start-up, the
+    // commands and the member views switch the others.
+    for (int i = 0; i <= 15; ++i) {
         gui::Frame& f = Frame[i];
         f.SetBorderStyle(0);
         f.SetBackColor(PanelBack);
         f.Move(1, 75, 40, 40);
+        f.SetVisible(i == 0 || i == 1 || i == 14);
     }
-    int count[15] = {};
+    FrmHelp.SetBorderStyle(0);
+    FrmHelp.SetBackColor(PanelBack);
+    int count[17] = {};
     for (const PanelButton& b : PanelButtons) {
-        gui::CommandButton& button = Command.At(b.index, Frame[b.frame]);
-        button.Move(15, 45 + ButtonStepTwips * count[b.frame], ButtonTwips, ButtonTwips);
+        gui::Container& frame = b.frame == HelpFrame ? static_cast<gui::Container&>(FrmHelp) : Frame[b.frame];
+        gui::CommandButton& button = Command.At(b.index, frame);
+        if (b.frame == HelpFrame)
+            button.Move(15 + ButtonStepTwips * count[b.frame], 45, ButtonTwips, ButtonTwips);
+        else
+            button.Move(15, 45 + ButtonStepTwips * count[b.frame], ButtonTwips, ButtonTwips);
         button.SetCaption(b.caption);
-        button.SetToolTipText(b.tip);
+        button.SetToolTipText(b.tipTr);
+        button.SetTag(b.tipEn);
         button.SetFontSize(7);
         ++count[b.frame];
     }
-    // The 3D view: opens it beside the plan, or closes it when it is open.
-    Command[8].OnClick = [] { Command8Press(); };
+    RIJITchk.SetContainer(Frame[1]);
+    RIJITchk.Move(15, 45 + ButtonStepTwips * count[1], ButtonTwips, 300);
+    RIJITchk.SetCaption("MJ");
+    RIJITchk.SetToolTipText("rijitlik merkezi");
+    RIJITchk.SetTag("story master joint");
+    ++count[1];
+    // The direction button of the mode-shape graph, outside the frames.
+    gui::CommandButton& c51 = Command[51];
+    c51.Move(550, 80, 70, 22);
+    c51.SetCaption("Y yonu");
+    c51.SetTag("Y dir.");
+    c51.SetVisible(false);
+    // Every command button runs its row of the command switch.
+    Command.Bind([](gui::CommandButton& button, int index) {
+        button.OnClick = [index] { RunCommand(static_cast<int16_t>(index)); };
+    });
     // Buttons the result files switch on.
-    for (int k : {7, 73, 74, 79, 82}) Command[k].SetEnabled(false);
-    for (int i = 0; i <= 14; ++i) {
+    for (int k : {5, 7, 33, 73, 74, 79, 82, 84}) Command[k].SetEnabled(false);
+    Command[0].SetVisible(false);
+    for (int i = 0; i <= 15; ++i) {
         if (i == 14) continue;
         const int rows = count[i] > 0 ? count[i] : 1;
         Frame[i].SetHeight(6 + 40 * rows);
     }
     Frame[0].Move(1, 75);
+    // The member frames stand under the member navigation frame.
+    for (int i : {4, 5, 6}) Frame[i].SetTop(Frame[3].Top() + Frame[3].Height() + 3);
     // Storey list with button 15 under it.
     ListKAT.SetContainer(Frame[14]);
     ListKAT.Move(15, 15, ButtonTwips, 3000);
     gui::CommandButton& c15 = Command.At(15, Frame[14]);
     c15.Move(15, 3030, ButtonTwips, 360);
     c15.SetCaption("ALL");
+    c15.SetToolTipText("zoom all");
+    c15.SetTag("zoom all");
     c15.SetFontSize(7);
     ListKAT.OnClick = [this] { StoreyListClick(); };
     // The member under the mouse on the plan, with its label.
     SCR.OnMouseMove = [](int&, int&, float& x, float& y) {
+        MainState.ActiveSurface = 1;
+        MainState.LastMouseX = x;
+        MainState.LastMouseY = y;
         if (PlanView.PlanPickMode <= 0) return;
         std::int32_t kind = 0, number = 0;
         std::string text;
         ShowMemberUnderCursor(kind, number, x, y, text);
     };
     PopMenu1.OnClick = [this] { PopMenuClick(); };
-    FrmHelp.Move(900, 75, 200, 120);
-    FrmHelp.SetVisible(false);
+    FrmHelp.Move(900, 34, 6 + 40 * count[HelpFrame], 40);
 
     // Drawing surfaces (placed for the screen by the start-up's layout).
     SCR.SetBorderStyle(0);
@@ -224,6 +355,13 @@ void ZovMain::MakeControls() {
     SCR.SetBackColor(gui::RGB(0, 0, 0));
     SCR.SetForeColor(gui::RGB(255, 255, 255));
     SCR.OnDblClick = [] { ShowZoomOverview(); };  // the overview zoom window
+    // The wheel zooms the plan about the point under the mouse.
+    SCR.OnMouseWheel = [this](int& delta, int&, float& x, float& y) {
+        MainState.ActiveSurface = 1;
+        MainState.LastMouseX = x;
+        MainState.LastMouseY = y;
+        if (PlanWheelNotch(delta)) Timer3.SetEnabled(true);
+    };
     SCR3.SetBorderStyle(0);
     SCR3.SetVisible(false);
     for (int i = 0; i <= 4; ++i) {
@@ -252,29 +390,99 @@ void ZovMain::MakeControls() {
     for (int k = 0; k < 6; ++k) StatusBar1.AddPanel().SetWidth(widths[k]);
     ImageList1.Add(ColumnMark());
     Timer1.SetEnabled(false);
+    Timer3.SetInterval(20);
+    Timer3.SetEnabled(false);
+    Timer3.OnTimer = [this] {
+        if (PlanWheelTick(rt::Timer())) Timer3.SetEnabled(false);
+    };
 }
 
+namespace {
+
+// A settings value: the number at its start (0 when it has none).
+double SettingNumber(const char* key, const char* fallback) {
+    return rt::Val(rt::GetSetting(SettingsApp, "Settings", key, fallback));
+}
+
+std::optional<double> StoredNumber(const char* key) {
+    const std::string text = rt::GetSetting(SettingsApp, "Settings", key, "");
+    if (text.empty()) return std::nullopt;
+    return rt::Val(text);
+}
+
+uint8_t SettingByte(const char* key) {
+    return static_cast<uint8_t>(static_cast<int>(rt::RoundEven(SettingNumber(key, "0"))) & 0xFF);
+}
+
+}  // namespace
+
 void ZovMain::Form_Load() {
-    MainState.ScreenWidthPx = rt::CInt(gui::Application::ScreenWidthPx());
-    MainState.ScreenHeightPx = rt::CInt(gui::Application::ScreenHeightPx());
-    common::Language.EnglishFlag =
-        rt::RoundEven(rt::Val(rt::GetSetting(SettingsApp, "Settings", "ZOVlanguage", "0"))) != 0 ? 1 : 0;
-    MainState.TaskBarKeep =
-        rt::RoundEven(rt::Val(rt::GetSetting(SettingsApp, "Settings", "TaskBar", "0"))) != 0 ? 1 : 0;
-    Move(0, 0, gui::PixelsToTwips(MainState.ScreenWidthPx), gui::PixelsToTwips(MainState.ScreenHeightPx));
-    ZovTopBar1.SetWidth(MainState.ScreenWidthPx);
-    TopBarClose.SetLeft(MainState.ScreenWidthPx - 30);
+    // Size and place from the screen, the desktop panel, the monitors and the settings.
+    PlacementInput in;
+    in.ScreenWidthPx = gui::Application::ScreenWidthPx();
+    in.ScreenHeightPx = gui::Application::ScreenHeightPx();
+    const QRect virtualScreen = gui::Application::VirtualScreenPx();
+    in.VirtualWidthPx = virtualScreen.width();
+    in.VirtualHeightPx = virtualScreen.height();
+    in.MonitorCount = gui::Application::MonitorCount();
+    const gui::TaskBarInfo bar = gui::Application::TaskBar();
+    in.BarLeft = bar.rectPx.left();
+    in.BarTop = bar.rectPx.top();
+    in.BarRight = bar.rectPx.isEmpty() ? bar.rectPx.left() : bar.rectPx.right() + 1;
+    in.BarBottom = bar.rectPx.isEmpty() ? bar.rectPx.top() : bar.rectPx.bottom() + 1;
+    in.BarEdge = static_cast<int32_t>(bar.edge);
+    in.BarState = bar.state;
+    in.MinPixFlag = SettingByte("Zov4MinPix");
+    in.TaskBarFlag = SettingByte("TaskBar");
+    in.Xpixel = StoredNumber("Xpixel");
+    in.Ypixel = StoredNumber("Ypixel");
+    if (in.MonitorCount >= 2) {
+        in.MonitorNo = static_cast<int32_t>(rt::RoundEven(SettingNumber("MonitorNo", "1")));
+        MainState.MonitorLeft = static_cast<int32_t>(rt::RoundEven(SettingNumber("MonitorLeft", "0")));
+        in.Mon2Xpix = StoredNumber("Mon2Xpix");
+        in.Mon2Ypix = StoredNumber("Mon2Ypix");
+    }
+    const Placement place = ComputeWindowPlacement(in);
+    MainState.ScreenWidthPx = place.ScreenWidthPx;
+    MainState.ScreenHeightPx = place.ScreenHeightPx;
+    MainState.MinPixFlag = in.MinPixFlag;
+    MainState.TaskBarKeep = in.TaskBarFlag;
+    MainState.TaskBarRatio = place.TaskBarRatio;
+    MainState.MonitorCount = in.MonitorCount;
+    MainState.MonitorNo = in.MonitorNo;
+    MainState.Mon2Xpix = place.Mon2Xpix;
+    MainState.Mon2Ypix = place.Mon2Ypix;
+    Move(gui::PixelsToTwips(place.LeftPx), gui::PixelsToTwips(place.TopPx), gui::PixelsToTwips(place.ScreenWidthPx),
+         gui::PixelsToTwips(place.ScreenHeightPx));
+
+    common::Language.EnglishFlag = SettingByte("ZOVlanguage") != 0 ? 1 : 0;
+    common::TranslateFormCaptions(*this);
     common::ScaleControlsForDpi(*this);
+    if (place.GreyEdge) {
+        // The edge of a window smaller than the screen.
+        const bool kept = AutoRedraw();
+        SetAutoRedraw(true);
+        const int w = place.ScreenWidthPx, h = place.ScreenHeightPx;
+        Surface().Line(0, h - 1, w - 1, h - 1, gui::RGB(128, 128, 128));
+        Surface().Line(w - 1, 0, w - 1, h - 1, gui::RGB(128, 128, 128));
+        SetAutoRedraw(kept);
+    }
+    ZovTopBar1.SetLISAN(common::Language.EnglishFlag);
+    TopBarHost.Move(0, 0, MainState.ScreenWidthPx, 75);
+    ZovTopBar1.Move(0, 0, gui::PixelsToTwips(MainState.ScreenWidthPx), ZovTopBar1.Height());
+    FrmHelp.ZOrder(0);  // over the bar
 
     outcome_ = StartViewer();
     if (outcome_ != StartOutcome::Started) {
         ending_ = true;
         Unload();
+        return;
     }
+    RunHeadlessCommands();
 }
 
 void ZovMain::Form_Unload(int&) {
-    if (!ending_) {
+    if (!ending_ && !handedOver_) {
         try {
             SaveProjectAndTell();
         } catch (const rt::VbError& e) {
@@ -301,6 +509,7 @@ void ZovMain::StoreyListClick() {
     PlanView.FoundationViewByte = index == 0 ? 1 : 0;
     ComputePlanExtents();
     DrawStoreyPlan(Model.CurrentStorey);
+    common::UpdateZoomOverview();
 }
 
 }  // namespace virmon

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/controls/out_top_bar.h"
 #include "common/controls/zov_list.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -18,22 +19,15 @@
 
 namespace virmon {
 
-// The title strip of the window; its property "PROJE" shows the project.
-class ZovTopBar : public gui::Label {
-public:
-    explicit ZovTopBar(gui::Container& container) : gui::Label(container) {}
-    std::string PROJE() const { return Caption(); }
-    void SetPROJE(std::string_view text) { SetCaption(text); }
-};
-
 class ZovMain : public gui::Form {
 public:
     ZovMain();
     ~ZovMain() override;
 
     // ---- Title strip and top row ----
-    ZovTopBar ZovTopBar1;
-    gui::CommandButton TopBarClose;  // the top bar's close button: saves and ends the program
+    gui::Frame TopBarHost;         // holds the bar, which places itself in twips
+    common::OutTopBar ZovTopBar1;  // tab bar with the title, close and minimise
+    gui::CommandButton TopBarClose;  // the close route of the top bar (hidden): saves and ends the program
     gui::PictureBox TopMenu;       // top menu surface
     gui::ControlArray<gui::CommandButton> Command;
     gui::CommandButton ZovWorkshop;
@@ -44,7 +38,7 @@ public:
     gui::Label Label1;             // status label
 
     // ---- Button panels ----
-    gui::ControlArray<gui::Frame> Frame;  // 0..14
+    gui::ControlArray<gui::Frame> Frame;  // 0..15
     gui::Frame FrmHelp;
     gui::ListBox ListKAT;          // storey list (in Frame(14))
 
@@ -64,6 +58,7 @@ public:
     gui::StatusBar StatusBar1;     // panels 1..6
     gui::ImageList ImageList1;     // picture 1: the mark of the strong-column panel
     gui::Timer Timer1;
+    gui::Timer Timer3;             // 20 ms: the full plan drawing after the wheel
 
     // How the start-up ended (set by the load).
     StartOutcome Outcome() const { return outcome_; }
@@ -79,6 +74,7 @@ private:
 
     StartOutcome outcome_ = StartOutcome::Started;
     bool ending_ = false;
+    bool handedOver_ = false;
 };
 
 // The main window of the run; nullptr while there is none.

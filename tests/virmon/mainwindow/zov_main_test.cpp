@@ -94,3 +94,22 @@ TEST_F(ZovMainTest, ALoadWithoutACurrentProjectEndsWithoutShowingTheWindow) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST(ZovMainTopBar, TheBarMinimisesTheWindowAndSitsAboveThePlan) {
+    ZovMain w;
+    EXPECT_EQ(w.ZovTopBar1.Height(), gui::PixelsToTwips(75));  // 75 pixels, in its twips host
+    EXPECT_EQ(w.TopBarHost.Height(), 75);
+    std::int16_t code = 1;
+    w.ZovTopBar1.OnButtonClick(code);
+    EXPECT_EQ(w.WindowState(), gui::vbMinimized);
+    code = 7;  // any other code does nothing
+    w.SetWindowState(gui::vbNormal);
+    w.ZovTopBar1.OnButtonClick(code);
+    EXPECT_EQ(w.WindowState(), gui::vbNormal);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,247 @@
+#include "virmon/commands/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "platform/gui/dialogs.h"
+#include "support/temp_folder.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/viewer_startup.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+namespace {
+
+class RunCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        Commands = CommandStateValues{};
+        ToolWindows = ToolWindowState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        ResetProjectModel();
+        Paths = ProjectPaths{};
+        Paths.ProgramFolder = dir.File("program");
+        mkdir(Paths.ProgramFolder.c_str(), 0755);
+        w = std::make_unique<ZovMain>();
+        StandInCalls.clear();
+    }
+    void TearDown() override {
+        w.reset();
+        CloseViewerRun();
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
+    // A row of each group, by its button: the routine it calls.
+    const struct {
+        int index;
+        const char* routine;
+    } rows[] = {
+        {1, "ShowRebarOptionsWindow"}, {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
+        {12, "ShowFrameDrawing"},      {19, "OpenSlabRebarEditor"}, {26, "BeamCombinationResults"},
+        {28, "DrawBeamDetail"},        {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
+        {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
+        {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
+        {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {72, "ShowColourWindow"},
+        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {85, "ExportQuantityTable"},
+        {90, "DiaphragmIrregularityCheck"},
+    };
+    for (const auto& row : rows) {
+        StandInCalls.clear();
+        w->Command[row.index].SetEnabled(true);
+        w->Command[row.index].RaiseClick();
+        EXPECT_EQ(Commands.LastCommand, row.index);
+        EXPECT_TRUE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
+    }
+}
+
+TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
+    for (int mode : {1, 50, 99}) {
+        MainState.OglViewMode = mode;
+        Commands.LastCommand = 7;
+        RunCommand(41);
+        EXPECT_EQ(Commands.LastCommand, 7);
+        EXPECT_TRUE(StandInCalls.empty());  // not even the report list closes
+    }
+    MainState.OglViewMode = 100;
+    Commands.Busy = true;
+    RunCommand(41);
+    EXPECT_TRUE(StandInCalls.empty());
+    Commands.Busy = false;
+    RunCommand(41);
+    EXPECT_TRUE(StandInCalled("ReportBuildingData"));
+}
+
+TEST_F(RunCommandTest, HelpPrinterEditorAndPrintCopyKeepTheReportLists) {
+    const struct {
+        int index;
+        bool closes;
+    } cases[] = {{0, false}, {5, false}, {69, false}, {41, true}, {12, true}};
+    Paths.ProjectBasePath = dir.File("DEMO");
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);  // command 5: the printer-file editor is not there
+    for (const auto& c : cases) {
+        StandInCalls.clear();
+        RunCommand(static_cast<int16_t>(c.index));
+        EXPECT_EQ(StandInCalled("CloseReportList"), c.closes) << c.index;
+    }
+    // Held once by the window that set the hold, closed by the command after.
+    Commands.ReportListHold = 1;
+    StandInCalls.clear();
+    RunCommand(41);
+    EXPECT_FALSE(StandInCalled("CloseReportList"));
+    RunCommand(41);
+    EXPECT_TRUE(StandInCalled("CloseReportList"));
+}
+
+TEST_F(RunCommandTest, ThePrinterEditorGetsTheMemberListWhenItIsShown) {
+    Paths.ProjectBasePath = dir.File("DEMO");
+    w->ZovList1.AddItem("REPORT LINE");
+    w->List1.AddItem("C1  30/60");
+    w->List1.AddItem("C2  30/60");
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
+    const auto written = [&] {
+        std::ifstream in(Paths.ProjectBasePath + "@.TXT", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    w->List1.SetVisible(true);
+    RunCommand(5);
+    EXPECT_EQ(written(), "C1  30/60\r\nC2  30/60\r\n");
+    w->List1.SetVisible(false);
+    RunCommand(5);
+    EXPECT_EQ(written(), "REPORT LINE\r\n");
+    EXPECT_EQ(answers.Pending(), 0);  // TARNOP is missing: said so
+}
+
+TEST_F(RunCommandTest, TheNextCommandEndsTheSymmetryPick) {
+    w->EKR[0].SetVisible(true);
+    RunCommand(13);
+    EXPECT_EQ(MainState.ScreenMode, 4);
+    EXPECT_FALSE(w->EKR[0].Visible());
+    EXPECT_TRUE(w->SCR.Enabled());
+    RunCommand(41);
+    EXPECT_EQ(MainState.ScreenMode, 0);
+    EXPECT_TRUE(w->EKR[0].Visible());
+    EXPECT_FALSE(w->SCR.Enabled());
+}
+
+TEST_F(RunCommandTest, TheModeDirectionButtonHidesAtAnyOtherCommand) {
+    RunCommand(45);
+    EXPECT_TRUE(w->Command[51].Visible());
+    RunCommand(51);
+    EXPECT_EQ(Commands.ModeDirection, 2);
+    EXPECT_TRUE(w->Command[51].Visible());
+    RunCommand(41);
+    EXPECT_FALSE(w->Command[51].Visible());
+}
+
+TEST_F(RunCommandTest, MemberSteppingStopsAtTheEndsOfTheTable) {
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[2].Number = 102;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    RunCommand(16);  // at member 1: only the previous member is noted
+    EXPECT_EQ(MainState.CurrentMemberNumber, 1);
+    EXPECT_EQ(Commands.PreviousMember.Number, 1);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    RunCommand(17);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 2);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
+    const int calls = ResultSheetCalls.Calls;
+    RunCommand(17);  // entry 3 is not in use
+    EXPECT_EQ(MainState.CurrentMemberNumber, 2);
+    EXPECT_EQ(ResultSheetCalls.Calls, calls);
+    // A kind without a sheet counts down and shows nothing.
+    MainState.CurrentMemberKind = 5;
+    MainState.CurrentMemberNumber = 4;
+    RunCommand(16);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 3);
+    EXPECT_EQ(ResultSheetCalls.Calls, calls);
+}
+
+TEST_F(RunCommandTest, SecondBeamWithoutAMatchDoesNothing) {
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 7;
+    ToolWindows.Force = 2;
+    RunCommand(80);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 7);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    Commands.MatchingBeam = 9;
+    RunCommand(80);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 9);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    EXPECT_EQ(ResultSheetCalls.LastArgument, 9);
+}
+
+TEST_F(RunCommandTest, ASheetOpensOverTheGeneralPictureAndTheSheetMenuReplacesTheMemberFrames) {
+    w->EKR[0].Move(43, 75, 600, 400);
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    w->Frame[3].SetVisible(true);
+    w->Frame[5].SetVisible(true);
+    RunCommand(26);
+    EXPECT_EQ(MainState.CurrentSheet, 2);
+    EXPECT_TRUE(w->EKR[2].Visible());
+    EXPECT_EQ(w->EKR[2].Width(), 600);
+    EXPECT_FALSE(w->Frame[3].Visible());
+    EXPECT_FALSE(w->Frame[5].Visible());
+    EXPECT_TRUE(w->Frame[11].Visible());
+    RunCommand(63);  // the sheet menu's main menu
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_FALSE(w->EKR[2].Visible());
+    EXPECT_TRUE(w->Frame[5].Visible());
+    EXPECT_FALSE(w->Frame[11].Visible());
+}
+
+TEST_F(RunCommandTest, AHandOverToAMissingProgramKeepsTheViewer) {
+    int ended = 0;
+    HandOvers.EndViewer = [&] { ++ended; };
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(HandOver("DRALIP.EXE", {"1"}, 0), HandOverResult::Missing);
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(Commands.Busy);
+    ASSERT_EQ(answers.Asked().size(), 1u);  // the user was told
+}
+
+TEST_F(RunCommandTest, AHandOverEndsTheViewerOnlyAfterTheProgramStarted) {
+    const std::string program = Paths.ProgramFolder + "/DRALIP";
+    {
+        std::ofstream out(program);
+        out << "#!/bin/sh\nexit 0\n";
+    }
+    chmod(program.c_str(), 0755);
+    int ended = 0;
+    bool busyAtEnd = true;
+    HandOvers.EndViewer = [&] {
+        ++ended;
+        busyAtEnd = Commands.Busy;
+    };
+    gui::DialogResponder answers;
+    for (int i = 0; i < 4; ++i) answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(HandOver("DRALIP.EXE", {"1"}, 0), HandOverResult::Started);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(busyAtEnd);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filesys.h"
+#include "support/temp_folder.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_picker.h"
+#include "virmon/pickers/construction_stage_files.h"
+#include "virmon/pickers/insufficient_members.h"
+#include "virmon/pickers/storey_picker.h"
+#include "virmon/pickers/mixed_combination.h"
+#include "virmon/pickers/name_box.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/startup/viewer_startup.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+namespace {
+
+// ---- Mixed combinations --------------------------------------------------
+
+TEST(MixedCombinationTest, EveryNonZeroFactorIsATermNegativeOnesIncluded) {
+    MixedCombinationTable table;
+    table.Count = 1;
+    table.Factors[1][1] = 0.9f;   // G
+    table.Factors[4][1] = -1.0f;  // E, the reversed direction
+    table.Factors[2][1] = 0;      // Q not in it
+    MixedTerms terms;
+    EXPECT_EQ(CopyMixedCombination(table, 1, terms), 0);
+    EXPECT_EQ(terms[0][0], 1);
+    EXPECT_EQ(terms[1][1], 1);
+    EXPECT_FLOAT_EQ(terms[1][2], 0.9f);
+    EXPECT_EQ(terms[2][1], 4);
+    EXPECT_FLOAT_EQ(terms[2][2], -1.0f);
+    EXPECT_EQ(terms[3][1], 0);
+    EXPECT_EQ(MixedCombinationLine(table, 1), ".9 G +-1 E");
+}
+
+TEST(MixedCombinationTest, MoreThanFourCasesKeepFourAndCountTheRest) {
+    MixedCombinationTable table;
+    for (int j = 1; j <= 6; ++j) table.Factors[j][2] = 1;
+    MixedTerms terms;
+    EXPECT_EQ(CopyMixedCombination(table, 2, terms), 2);
+    EXPECT_EQ(terms[4][1], 4);
+    EXPECT_EQ(MixedCombinationLine(table, 2), " G + Q + S + E + W + T");
+    // A new choice starts from a cleared table.
+    MixedCombinationTable one;
+    one.Factors[2][3] = 1.6f;
+    EXPECT_EQ(CopyMixedCombination(one, 3, terms), 0);
+    EXPECT_EQ(terms[1][1], 2);
+    EXPECT_EQ(terms[2][1], 0);
+    EXPECT_EQ(terms[4][2], 0);
+}
+
+// ---- Construction-stage files --------------------------------------------
+
+class StageFilesTest : public ::testing::Test {
+protected:
+    void TearDown() override { CloseConstructionStageFiles(); }
+    void Write(const char* ext, const std::vector<float>& values) {
+        std::ofstream out(base + ext, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * 4));
+    }
+    testing_support::TempFolder dir;
+    std::string base = dir.File("DEMO");
+};
+
+TEST_F(StageFilesTest, MissingFilesAreNotMadeAndTheStageChoiceIsOff) {
+    Write(".SQCd", {0, 0, -0.5f});
+    EXPECT_FALSE(OpenConstructionStageFiles(base, 3, 3));
+    for (const char* ext : {".SQCb", ".SQCc", ".SQCp", ".SQCf"}) EXPECT_FALSE(rt::FileExists(base + ext)) << ext;
+    float v[7];
+    EXPECT_FALSE(ReadStageRecord(StageFile::Beams, 1, v));
+    EXPECT_EQ(v[0], 0);
+}
+
+TEST_F(StageFilesTest, RecordsAreAddressedByStageAndReadWithoutWriting) {
+    // Two stages, K = 6 records a stage (two joints), B = 2 beams.
+    Write(".SQCd", {0, 0, -1, 0, 0, -2, 0, 0, -3, 0, 0, -4});
+    std::vector<float> beams(2 * 2 * 7);
+    for (size_t i = 0; i < beams.size(); ++i) beams[i] = static_cast<float>(i);
+    Write(".SQCb", beams);
+    Write(".SQCc", std::vector<float>(7, 5));
+    const std::string before = [&] {
+        std::ifstream in(base + ".SQCb", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    ASSERT_TRUE(OpenConstructionStageFiles(base, 0, 0));
+    float v[7];
+    ASSERT_TRUE(ReadStageRecord(StageFile::Joints, StageJointRecord(2, 6, 2), v));
+    EXPECT_EQ(v[0], -4);
+    ASSERT_TRUE(ReadStageRecord(StageFile::Beams, StageMemberRecord(2, 2, 1), v));
+    EXPECT_EQ(v[0], 14);
+    EXPECT_EQ(v[6], 20);
+    EXPECT_EQ(StageMemberRecord(1, 2, 2), 2);  // stage 1: the table index
+    EXPECT_FALSE(ReadStageRecord(StageFile::Beams, 5, v));  // beyond the end
+    EXPECT_FALSE(ReadStageRecord(StageFile::Panels, 1, v));  // no panels: not opened
+    CloseConstructionStageFiles();
+    std::ifstream in(base + ".SQCb", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), before);
+}
+
+// ---- Name box -------------------------------------------------------------
+
+class NameBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        ToolWindows = ToolWindowState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        common::Language.EnglishFlag = 0;
+        ResetProjectModel();
+        Model.BeamTotal = 2;
+        Model.BeamTable[1].Number = 104;
+        Model.BeamTable[2].Number = 105;
+        Model.ColumnTotal = 1;
+        Model.ColumnTable[1].Number = 105;
+        Model.XAxisCount = 4;
+        Model.YAxisCount = 3;
+    }
+    void TearDown() override { common::Language.EnglishFlag = 0; }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(NameBoxTest, MemberNamesByLetterOrByTheCurrentKind) {
+    std::string status;
+    EXPECT_EQ(FindMemberByName("k105", status), 1);  // Turkish beam letter, upper-cased
+    EXPECT_EQ(MainState.CurrentMemberKind, 2);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 2);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    EXPECT_EQ(FindMemberByName("S105", status), 1);  // Turkish column letter
+    EXPECT_EQ(MainState.CurrentMemberKind, 3);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 1);
+    EXPECT_EQ(FindMemberByName("105", status), 1);  // the current kind
+    EXPECT_EQ(MainState.CurrentMemberKind, 3);
+    EXPECT_EQ(FindMemberByName("K999", status), 0);
+    EXPECT_EQ(status, "ELEMAN BULUNAMADI");
+    EXPECT_EQ(MainState.CurrentMemberKind, 3);  // nothing changed
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(FindMemberByName("k104", status), 0);  // English beams are B: columns searched
+    EXPECT_EQ(FindMemberByName("B104", status), 1);
+    EXPECT_EQ(MainState.CurrentMemberKind, 2);
+}
+
+TEST_F(NameBoxTest, AnAxisThatDoesNotExistIsRejected) {
+    const struct {
+        const char* entry;
+        bool taken;
+        int family, number;
+    } cases[] = {
+        {"3X", true, 1, 3}, {"4x", true, 1, 4}, {"3y", true, 2, 3}, {"4Y", false, 2, 4},
+        {"9X", false, 1, 9}, {"X3", false, 1, 0}, {"3", false, 0, 0}, {"", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int32_t family = -1, number = -1;
+        EXPECT_EQ(ReadAxisEntry(c.entry, family, number), c.taken) << c.entry;
+        EXPECT_EQ(family, c.family) << c.entry;
+        EXPECT_EQ(number, c.number) << c.entry;
+    }
+}
+
+TEST_F(NameBoxTest, PercentagesAreRoundedAndHeldWithin0To100) {
+    const struct {
+        const char* entry;
+        int value;
+    } cases[] = {{"2,5", 2}, {"2.5", 2}, {"3.5", 4}, {"150", 100}, {"-5", 0}, {"abc", 0}};
+    for (const auto& c : cases) EXPECT_EQ(ReadPercentEntry(c.entry), c.value) << c.entry;
+}
+
+TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
+    auto w = std::make_unique<ZovMain>();
+    RunCommand(50);
+    NameBox* box = OpenNameBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(w->Enabled());
+    EXPECT_EQ(box->Caption(), "ELEMAN ISMINI GIRIN");
+    box->Text1.SetText("K999");
+    EXPECT_FALSE(box->Ok());
+    EXPECT_EQ(box->StatusBar1.SimpleText(), "ELEMAN BULUNAMADI");
+    if (const char* png = std::getenv("ZOV_NAME_BOX_SNAPSHOT")) {
+        EXPECT_TRUE(gui::WriteSnapshot(box, png));
+    }
+    box->Text1.SetText("K105");
+    EXPECT_TRUE(box->Ok());
+    EXPECT_EQ(OpenNameBox(), nullptr);
+    EXPECT_TRUE(w->Enabled());
+    EXPECT_EQ(MainState.CurrentMemberNumber, 2);
+    // The axis box: an axis the project lacks keeps it open.
+    RunCommand(53);
+    box = OpenNameBox();
+    ASSERT_NE(box, nullptr);
+    box->Text1.SetText("7X");
+    EXPECT_FALSE(box->Ok());
+    box->Text1.SetText("2X");
+    StandInCalls.clear();
+    EXPECT_TRUE(box->Ok());
+    ASSERT_TRUE(StandInCalled("ShowFrameWindow"));
+    EXPECT_TRUE(w->Enabled());
+    w.reset();
+    CloseViewerRun();
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// ---- Insufficient members ---------------------------------------------------
+
+class InsufficientMembersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainState = MainWindowState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        ResetProjectModel();
+        Model.BeamCount = 2;
+        Model.BeamTotal = 3;
+        Model.BeamTable[1].Number = 101;
+        Model.BeamTable[2].Number = 102;
+        Model.BeamTable[3].Number = 101;  // a slab beam with the number of a beam proper
+        Model.ColumnTotal = 1;
+        Model.ColumnTable[1].Number = 101;
+    }
+};
+
+TEST_F(InsufficientMembersTest, EntriesOpenTheirMemberAndAMissOpensNothing) {
+    const struct {
+        int32_t code;
+        bool opened;
+        int32_t kind, index;
+        const char* sheet;
+    } cases[] = {
+        {2000102, true, 2, 2, "beam"},
+        {5000101, true, 2, 3, "beam"},  // slab beams follow the beams proper
+        {3000101, true, 3, 1, "column"},
+        {4000101, true, 2, 1, "beam"},
+        {3000999, false, 7, 5, ""},     // not in the table: nothing changes
+        {1000101, false, 7, 5, ""},
+    };
+    for (const auto& c : cases) {
+        MainState.CurrentMemberKind = 7;
+        MainState.CurrentMemberNumber = 5;
+        ResultSheetCalls = ResultSheetCallState{};
+        EXPECT_EQ(OpenInsufficientMember(c.code), c.opened) << c.code;
+        EXPECT_EQ(MainState.CurrentMemberKind, c.kind) << c.code;
+        EXPECT_EQ(MainState.CurrentMemberNumber, c.index) << c.code;
+        EXPECT_EQ(ResultSheetCalls.LastSheet, c.sheet) << c.code;
+    }
+}
+
+TEST_F(InsufficientMembersTest, OnlyMembersNotYetReducedCount) {
+    const std::vector<TransferFailure> panels = {{true, false}, {true, true}, {false, false}};
+    const std::vector<TransferFailure> columns = {{true, true}, {true, false}, {false, true}};
+    EXPECT_EQ(CountReducibleWalls(panels, columns), 2);
+    EXPECT_EQ(CountReducibleWalls({}, {{true, true}}), 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// ---- Storey picker ----------------------------------------------------------
+
+class StoreyPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        ResetProjectModel();
+        w = std::make_unique<ZovMain>();
+    }
+    void TearDown() override {
+        w.reset();
+        CloseViewerRun();
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(StoreyPickerTest, AModelWithoutStoreysGetsOneAndTheFoundationEntryIsSelected) {
+    Model.StoreyCount = 0;
+    Model.CurrentStorey = 0;
+    RunCommand(55);
+    StoreyPicker* p = OpenStoreyPicker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Model.StoreyCount, 1);
+    ASSERT_EQ(p->ListKAT.ListCount(), 2);
+    EXPECT_EQ(p->ListKAT.List(0), "\xC1\xC1");
+    EXPECT_EQ(p->ListKAT.List(1), "1");
+    EXPECT_EQ(p->ListKAT.ListIndex(), 0);
+    EXPECT_EQ(Model.CurrentStorey, 0);  // opening selects without drawing
+    EXPECT_FALSE(w->Enabled());
+    p->Unload();
+    EXPECT_TRUE(w->Enabled());
+}
+
+TEST_F(StoreyPickerTest, APickDrawsThatStoreyKeepsTheMainListInStepAndCloses) {
+    Model.StoreyCount = 3;
+    Model.CurrentStorey = 1;
+    for (const char* entry : {"\xC1\xC1", "1", "2", "3"}) w->ListKAT.AddItem(entry);
+    RunCommand(55);
+    StoreyPicker* p = OpenStoreyPicker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ListKAT.ListIndex(), 1);
+    const int drawn = PlanView.DrawCount;
+    p->ListKAT.SetListIndex(3);
+    EXPECT_EQ(Model.CurrentStorey, 3);
+    EXPECT_EQ(PlanView.DrawCount, drawn + 1);  // drawn once: the main list skipped its redraw
+    EXPECT_EQ(w->ListKAT.ListIndex(), 3);
+    EXPECT_EQ(OpenStoreyPicker(), nullptr);
+    EXPECT_TRUE(w->Enabled());
+    // The foundation entry leaves the foundation frame hidden.
+    RunCommand(55);
+    w->Frame[10].SetVisible(true);
+    OpenStoreyPicker()->ListKAT.SetListIndex(0);
+    EXPECT_EQ(Model.CurrentStorey, -1);
+    EXPECT_FALSE(w->Frame[10].Visible());
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// ---- Combination picker -----------------------------------------------------
+
+class CombinationPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainState = MainWindowState{};
+        CombinationInputs = CombinationPickerInputs{};
+        CombinationPicker = CombinationPickerState{};
+        StandInCalls.clear();
+    }
+    void TearDown() override { CloseConstructionStageFiles(); }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(CombinationPickerTest, TheStageOptionNeedsItsFiles) {
+    const std::string base = dir.File("DEMO");
+    CombinationInputs.ConstructionStages = 2;
+    LoadCombinationPicker(base);
+    EXPECT_FALSE(CombinationPicker.StageOptionShown);
+    EXPECT_FALSE(rt::FileExists(base + ".SQCd"));  // nothing made
+    ChooseCombination(16);
+    EXPECT_EQ(MainState.CombinationCode, 0);  // not offered, not taken
+    for (const char* ext : {".SQCd", ".SQCb", ".SQCc"}) std::ofstream(base + ext, std::ios::binary) << "1234";
+    LoadCombinationPicker(base);
+    EXPECT_TRUE(CombinationPicker.StageOptionShown);
+    ChooseCombination(16);
+    EXPECT_EQ(MainState.CombinationCode, 16);
+    ApplyCombinationChoice();
+    EXPECT_TRUE(StandInCalled("ShowSequenceWindow"));
+    CombinationInputs.FeaResultsActive = 1;  // finite-element results: no stages
+    LoadCombinationPicker(base);
+    EXPECT_FALSE(CombinationPicker.StageOptionShown);
+}
+
+TEST_F(CombinationPickerTest, AMixedChoiceCopiesItsTermsAndANumberedChoiceClearsThem) {
+    CombinationInputs.Mixed.Count = 2;
+    CombinationInputs.Mixed.Factors[1][2] = 1;
+    CombinationInputs.Mixed.Factors[4][2] = -1;
+    MainState.CombinationCode = 9;
+    ChooseMixedCombination(1);  // before the load: ignored
+    EXPECT_EQ(MainState.CombinationCode, 9);
+    LoadCombinationPicker(dir.File("DEMO"));
+    ASSERT_EQ(CombinationPicker.MixedLines.size(), 2u);
+    EXPECT_EQ(CombinationPicker.MixedLines[1], " G +-1 E");
+    ChooseMixedCombination(1);
+    EXPECT_EQ(MainState.CombinationCode, 1);
+    EXPECT_EQ(CombinationPicker.LastBasicCombination, 9);
+    EXPECT_EQ(MixedCombinationTerms[0][0], 1);
+    EXPECT_FLOAT_EQ(MixedCombinationTerms[2][2], -1);
+    ChooseCombination(12);
+    EXPECT_EQ(MainState.CombinationCode, 12);
+    EXPECT_EQ(MixedCombinationTerms[0][0], 0);
+    EXPECT_EQ(MixedCombinationTerms[2][2], 0);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,249 @@
+// Rows 39 to 68 (but 59): building data, displacements, foundations,
+// quantities and the project options.
+
+#include <cctype>
+
+#include "common/helpers/lang_text.h"
+#include "common/ui/run_program.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/process.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/pickers/combination_picker.h"
+#include "virmon/pickers/name_box.h"
+#include "virmon/pickers/storey_picker.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+// Rows 60 and 61: the foundation program when the project has its files,
+// else the older one.
+std::string FoundationProgram() {
+    const bool both = rt::FileExists(Paths.ProjectBasePath + ".THE") && rt::FileExists(Paths.ProjectBasePath + ".TST");
+    return both ? "PODRIX.EXE" : "VESKA5.EXE";
+}
+
+// Row 63: the result sheet closes and the member frames come back.
+void CloseResultSheet(ZovMain& w) {
+    MainState.HelpTopic = 0;
+    w.Command[0].SetVisible(false);
+    w.Command[84].SetEnabled(false);
+    int32_t& m = MainState.CurrentMemberNumber;
+    switch (MainState.CurrentMemberKind) {
+        case 1:
+            w.EKR[1].SetVisible(false);
+            w.EKR[0].SetVisible(true);
+            w.Frame[11].SetVisible(false);
+            w.Frame[3].SetVisible(true);
+            w.Frame[4].SetVisible(true);
+            if (ToolWindows.Tool2 != 0) ShowToolWindow(ToolWindowId::Tool2);
+            if (MainState.OglViewMode > 0) w.OglScr.SetVisible(true);
+            ShowSlabResults(m, 0);
+            break;
+        case 2:
+            if (MainState.CurrentSheet != 2) break;
+            MainState.CurrentSheet = 0;
+            w.EKR[2].SetVisible(false);
+            w.EKR[2].SetAutoRedraw(false);
+            w.Frame[3].SetVisible(true);
+            w.Frame[5].SetVisible(true);
+            w.Frame[11].SetVisible(false);
+            if (ToolWindows.Tool1 != 0 || (MainState.WideTool1 == 1 && MainState.ScreenWidthPx > 980))
+                ShowToolWindow(ToolWindowId::Tool1);
+            if (m >= 1 && Model.BeamTable[m].V15 == 0 && ToolWindows.ToolKir != 0)
+                ShowToolWindow(ToolWindowId::ToolKir);
+            else if (MainState.Tool2Shown == 1)
+                ShowToolWindow(ToolWindowId::Tool2);
+            if (ToolWindows.Kold == 2) ShowToolWindow(ToolWindowId::Kold);
+            if (MainState.OglViewMode > 0) w.OglScr.SetVisible(true);
+            CloseReportList();
+            break;
+        case 3:
+            if (MainState.CurrentSheet != 1) break;
+            MainState.CurrentSheet = 0;
+            if (MainState.NoteCount > 0) {
+                MainState.NoteShown = 0;
+                MainState.NoteCount = 0;
+            }
+            w.EKR[1].SetVisible(false);
+            w.EKR[1].SetAutoRedraw(false);
+            w.Frame[3].SetVisible(true);
+            w.Frame[6].SetVisible(true);
+            w.Frame[11].SetVisible(false);
+            if (MainState.Tool1HiddenBySheet == 1) ShowToolWindow(ToolWindowId::Tool1);
+            if (MainState.KoldHiddenBySheet == 1) ShowToolWindow(ToolWindowId::Kold);
+            if (MainState.OglViewMode > 0) w.OglScr.SetVisible(true);
+            break;
+        default: break;
+    }
+    w.Timer1.SetEnabled(false);
+    MainState.AnimationKind = 0;
+}
+
+// Row 68: the options program runs on the project and its options are read again.
+void ProjectOptionsRoundTrip(ZovMain& w) {
+    std::string name = Paths.ProjectName;
+    if (name.empty()) return;
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (const auto cut = upper.find(".ZO4"); cut != std::string::npos) name.resize(cut);
+    w.SetEnabled(false);
+    Commands.Busy = true;
+    common::RunAndWait("ZOVOPS.EXE \"" + name + "\"");
+    Commands.Busy = false;
+    w.SetEnabled(true);
+    ReadOptions();
+    w.SCR.SetFocus();
+}
+
+// Row 45 and 51: the mode-shape graph in the direction Command(51) carries.
+void ModeShapes(ZovMain& w, bool toggle) {
+    gui::CommandButton& b = w.Command[51];
+    if (toggle) {
+        if (Commands.ModeDirection == 1) {
+            b.SetCaption(common::LangText("X yonu", "X dir."));
+            Commands.ModeDirection = 2;
+        } else {
+            b.SetCaption(common::LangText("Y yonu", "Y dir."));
+            Commands.ModeDirection = 1;
+        }
+    } else {
+        b.Move(550, w.SCR.Top() + 3);
+        b.SetVisible(true);
+    }
+    DrawModeShapeGraph(Commands.ModeDirection);
+}
+
+// Rows 50 and 53: the name box asks for a member or an axis name.
+void AskName(int mode) {
+    if (mode == 2) CloseDisplacementView();
+    MainState.BilgiMode = mode;
+    ShowNameBox(mode);
+}
+
+}  // namespace
+
+void RunBuildingRow(ZovMain& w, int16_t index) {
+    int32_t& m = MainState.CurrentMemberNumber;
+    switch (index) {
+        case 39:
+            OpenResultSheet(w, 1, 6);
+            MainState.Tool1HiddenBySheet = 0;
+            MainState.KoldHiddenBySheet = 0;
+            if (ToolWindows.Tool1 == 2) {
+                HideToolWindow(ToolWindowId::Tool1);
+                MainState.Tool1HiddenBySheet = 1;
+            }
+            if (ToolWindows.Kold == 2) {
+                HideToolWindow(ToolWindowId::Kold);
+                MainState.KoldHiddenBySheet = 1;
+            }
+            if (MainState.OglViewMode > 0) w.OglScr.SetVisible(false);
+            DrawColumnPunchingSheet(m);
+            MainState.HelpTopic = 1;
+            w.Command[0].SetVisible(true);
+            break;
+        case 41: ReportBuildingData(); break;
+        case 42: ReportWindSoilLoads(); break;
+        case 43: ReportSeismicLoads(); break;
+        case 44: ReportModalPeriods(); break;
+        case 45: ModeShapes(w, false); break;
+        case 46:
+            OpenResultSheet(w, 1, 6);
+            if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
+            if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
+            if (MainState.OglViewMode > 0) w.OglScr.SetVisible(false);
+            ColumnIsolatorReport(m);
+            break;
+        case 47: ReportJointDisplacements(); break;
+        case 48: {
+            const std::string path = rt::FindProgram("BREVIX.EXE", Paths.ProgramFolder);
+            if (path.empty() || !rt::StartProgram(path, {"1"}, rt::WindowStyle::Hidden).Started())
+                common::ShowProgramNotAvailable("BREVIX");
+            break;
+        }
+        case 49: SetEdgeWallMode(0); break;
+        case 50: AskName(1); break;
+        case 51: ModeShapes(w, true); break;
+        case 52:
+            if (MainState.OglViewportCreated > 0) {
+                w.OglScr.SetVisible(false);
+                MainState.OglViewMode = 0;
+                MainState.OglViewSubMode = 0;
+                MainState.OglViewportCreated = 0;
+                MainState.JointHoverArmed = 0;
+            } else {
+                CloseDisplacementView();
+                RunGeneralRow(w, 18);
+            }
+            break;
+        case 53: AskName(2); break;
+        case 54:
+            if (MainState.KombineState == 1) break;  // the picker slides in by itself
+            w.EKR[0].SetVisible(false);
+            CloseDisplacementView();
+            LoadCombinationPicker(Paths.ProjectBasePath);
+            ShowCombinationPicker();
+            break;
+        case 55: ShowStoreyPicker(); break;
+        case 56:
+            MainState.JointLabelOn = 1;
+            MainState.CurrentSheet = 0;
+            if (MainState.CombinationCode == 16) {
+                LoadJointDisplacements();
+                DrawDisplacedStorey(Model.StoreyCount);
+            } else {
+                CloseDisplacementView();
+                LoadJointDisplacements();
+                StepAnimation(1);
+            }
+            break;
+        case 57:
+            MainState.JointLabelOn = 1;
+            if (MainState.CombinationCode == 16) {
+                MainState.CurrentSheet = 0;
+                MainState.SequenceStopped = 2;
+                LoadJointDisplacements();
+                ShowSequenceWindow();
+            } else {
+                StepAnimation(0);
+            }
+            break;
+        case 58:
+            w.EKR[0].SetVisible(false);
+            w.Frame[8].SetVisible(true);
+            w.Frame[9].SetVisible(false);
+            if (w.StatusBar1.PanelCount() >= 6) w.StatusBar1.Panels(6).SetText(common::LangText("Aks secin", "select axis"));
+            break;
+        case 60: HandOver(FoundationProgram(), {"40"}, 0); break;
+        case 61: HandOver(FoundationProgram(), {"48"}, 0); break;
+        case 62: HandOver("SURNAK.EXE", {}, 1000); break;
+        case 63: CloseResultSheet(w); break;
+        case 64: RunGeneralRow(w, 18); break;
+        case 65:
+            ComputeQuantityTakeoff();
+            ShowQuantityFile();
+            break;
+        case 66:
+            ComputeQuantityTakeoff();
+            ShowUnitPriceWindow();
+            break;
+        case 67: ShowColumnLoadsWindow(); break;
+        case 68: ProjectOptionsRoundTrip(w); break;
+        default: break;
+    }
+}
+
+}  // namespace virmon

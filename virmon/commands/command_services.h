@@ -1,0 +1,46 @@
+#pragma once
+// Routines of the subsystems that the command rows call and that are not
+// built yet. Each does nothing visible; it notes its call (name and
+// argument) in StandInCalls so that the rows can be followed.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace virmon {
+
+struct StandInCall {
+    std::string Name;
+    int32_t Argument = 0;
+};
+
+extern std::vector<StandInCall> StandInCalls;
+
+// True when `name` was called since StandInCalls was last cleared.
+bool StandInCalled(const std::string& name);
+
+#define ZOV_COMMAND_STAND_INS(X)                                                                      \
+    X(CloseReportList) X(ShowFaqHelp) X(ShowRebarOptionsWindow) X(ShowBuildingData)                  \
+    X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(SetSheetBackground) X(ShowFrameDrawing)         \
+    X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
+    X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
+    X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph) X(ColumnIsolatorReport)        \
+    X(ReportJointDisplacements) X(SetEdgeWallMode) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
+    X(ShowUnitPriceWindow) X(ShowColumnLoadsWindow) X(ShowColourWindow) X(DrawColumnPunchingSheet)   \
+    X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
+    X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign) X(BeamMemberResults)                    \
+    X(ColumnMemberResults) X(ColumnBucklingReport) X(ShowWallWindow) X(ReportStoreyBuckling)          \
+    X(ExportQuantityTable) X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
+    X(DiaphragmIrregularityCheck) X(BeamSizeOptimisation) X(DrawPanelSizeOptimization)               \
+    X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
+    X(DrawBeamDetail) X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
+    X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
+    X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
+    X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
+    X(ShowCombinationPicker) X(ShowSequenceWindow)
+
+#define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);
+ZOV_COMMAND_STAND_INS(ZOV_DECLARE_STAND_IN)
+#undef ZOV_DECLARE_STAND_IN
+
+}  // namespace virmon

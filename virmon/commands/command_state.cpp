@@ -1,0 +1,7 @@
+#include "virmon/commands/command_state.h"
+
+namespace virmon {
+
+CommandStateValues Commands;
+
+}  // namespace virmon

@@ -1,0 +1,26 @@
+#pragma once
+// Hand-over to another program of the package: the project is saved (which
+// closes the result files), the program is started from the program folder
+// and the viewer ends. A program that is not there is named to the user and
+// the viewer stays with everything open; when the start fails after the
+// save, the user is told and the viewer stays.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace virmon {
+
+struct HandOverHooks {
+    // Ends the viewer after a started hand-over (unloads the main window).
+    std::function<void()> EndViewer;
+};
+
+enum class HandOverResult { Started, Missing, StartFailed };
+
+// Input is disabled (Commands.Busy) during the save, the start and the wait.
+extern HandOverHooks HandOvers;
+
+HandOverResult HandOver(const std::string& program, const std::vector<std::string>& args, int waitMs);
+
+}  // namespace virmon

@@ -1,0 +1,155 @@
+// Rows 19 to 38: the commands of the member frames (slab and foundation 4,
+// beam 5, column 6, member navigation 3).
+
+#include <cmath>
+
+#include "model/project/project_model.h"
+#include "platform/rt/numtext.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/fea_view_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+int32_t& Member() { return MainState.CurrentMemberNumber; }
+
+bool IsPanel(int32_t beam) {
+    return beam >= 1 && beam <= Model.BeamTable.UBound() && Model.BeamTable[beam].V15 != 0;
+}
+
+void HideIfLoaded(ToolWindowId id, uint8_t state) {
+    if (state != 0) HideToolWindow(id);
+}
+
+void HideForce() {
+    if (ToolWindows.Force > 0) HideToolWindow(ToolWindowId::Force);
+}
+
+void HideOgl(ZovMain& w) {
+    if (MainState.OglViewMode > 0) w.OglScr.SetVisible(false);
+}
+
+// The beam sheets of rows 26 to 28: picture 2, beam frame hidden, the tool
+// windows over it hidden.
+void OpenBeamSheet(ZovMain& w) {
+    OpenResultSheet(w, 2, 5);
+    HideIfLoaded(ToolWindowId::Tool1, ToolWindows.Tool1);
+    HideIfLoaded(ToolWindowId::Tool2, ToolWindows.Tool2);
+    HideIfLoaded(ToolWindowId::ToolKir, ToolWindows.ToolKir);
+    HideForce();
+    if (ToolWindows.Kold == 2) HideToolWindow(ToolWindowId::Kold);
+    HideOgl(w);
+}
+
+// The column sheets of rows 30, 31, 38: picture 1, column frame hidden.
+void OpenColumnSheet(ZovMain& w) {
+    OpenResultSheet(w, 1, 6);
+    HideOgl(w);
+}
+
+// Rows 23 and 36: tool1 for a member view; only brought out when shown.
+bool OpenTool1(int lockBit) {
+    if (ToolWindows.Tool1 == 2) return false;
+    ShowToolWindow(ToolWindowId::Tool1);
+    (void)lockBit;
+    return true;
+}
+
+}  // namespace
+
+void RunMemberRow(ZovMain& w, int16_t index) {
+    int32_t& m = Member();
+    switch (index) {
+        case 19: OpenSlabRebarEditor(m); break;
+        case 20: SlabSizeChange(m); break;
+        case 21:
+            if (MainState.CurrentMemberKind != 1) break;
+            MainState.CurrentSheet = 1;
+            w.EKR[1].SetVisible(false);
+            w.EKR[1].Move(w.SCR.Left(), w.SCR.Top(), w.SCR.Width(), w.SCR.Height());
+            w.EKR[1].SetAutoRedraw(true);
+            w.EKR[1].Cls();
+            w.EKR[1].SetVisible(true);
+            HideIfLoaded(ToolWindowId::Tool2, ToolWindows.Tool2);
+            HideOgl(w);
+            ShowSlab(m);
+            break;
+        case 22:
+            if (m > Model.BeamCount) break;
+            HideForce();
+            if (IsPanel(m)) DrawPanelSizeOptimization(m); else BeamSizeOptimisation(m);
+            break;
+        case 23:
+            HideForce();
+            if (OpenTool1(4)) BeamAnalysisResults(m);
+            break;
+        case 24:
+        case 35:
+            RunGeneralRow(w, 18);
+            break;
+        case 25: OpenBeamRebarEditor(m); break;
+        case 26:
+            OpenBeamSheet(w);
+            BeamCombinationResults(m);
+            break;
+        case 27:
+            if (m > Model.BeamCount) break;
+            if (!IsPanel(m)) {
+                OpenBeamSheet(w);
+                BeamShearTorsionCheck(m);
+            } else {
+                DrawPanelShearCapacityCheck(m);
+            }
+            break;
+        case 28:
+            OpenBeamSheet(w);
+            DrawBeamDetail(m);
+            break;
+        case 29:
+            m = static_cast<int32_t>(std::nearbyint(rt::Val(w.Command[29].Tag())));
+            ColumnResults(m, 0);
+            break;
+        case 30:
+            OpenColumnSheet(w);
+            JointShearCheck(m);
+            MainState.HelpTopic = 2;
+            w.Command[0].SetVisible(true);
+            break;
+        case 31:
+            OpenColumnSheet(w);
+            MainState.SheetWidthPx = 1420;
+            ShearDesignCheck(m);
+            break;
+        case 32:
+            if (ToolWindows.Kold != 2) ColumnRebarTable(m);
+            break;
+        case 33:
+            OpenResultSheet(w, 2, 5);
+            if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
+            HideForce();
+            HideIfLoaded(ToolWindowId::Kold, ToolWindows.Kold);
+            DrawPanelRetrofitShearCheck(m);
+            break;
+        case 34: OpenColumnRebarEditor(m); break;
+        case 36:
+            if (OpenTool1(8)) ColumnInteractionDiagram(m);
+            break;
+        case 37: ColumnSizeOptimisation(m); break;
+        case 38:
+            OpenColumnSheet(w);
+            StrongColumnCheck(m);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace virmon

@@ -1,0 +1,68 @@
+#include "virmon/commands/run_command.h"
+
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace virmon {
+
+namespace {
+
+// Steps 2 to 7 of every command: what the last command left open is closed.
+void Preamble(ZovMain& w, int16_t index) {
+    if (w.Command.Exists(51) && w.Command[51].Visible() && index != 51) w.Command[51].SetVisible(false);
+    if (ToolWindows.Wallfrm == 1) UnloadToolWindow(ToolWindowId::Wallfrm);
+    if (index != 0 && Commands.ReportListHold == 0 && index != 5 && index != 69) CloseReportList();
+    Commands.ReportListHold = 0;
+    MainState.JointLabelOn = 0;
+    switch (MainState.ScreenMode) {
+        case 4:
+            w.EKR[0].SetVisible(true);
+            MainState.ScreenMode = 0;
+            w.SCR.SetEnabled(false);
+            break;
+        case 5:
+        case 6:
+        case 7: UnloadToolWindow(ToolWindowId::Tool6); break;  // the copy window
+        default: break;
+    }
+    Commands.LastCommand = index;
+}
+
+}  // namespace
+
+void OpenResultSheet(ZovMain& w, int k, int m) {
+    gui::PictureBox& sheet = w.EKR[k];
+    gui::PictureBox& general = w.EKR[0];
+    sheet.Move(general.Left(), general.Top(), general.Width(), general.Height());
+    sheet.SetVisible(true);
+    sheet.SetAutoRedraw(true);
+    sheet.Cls();
+    MainState.CurrentSheet = k;
+    w.Frame[3].SetVisible(false);
+    w.Frame[m].SetVisible(false);
+    w.Frame[11].Move(w.Frame[0].Left(), w.Frame[0].Top());
+    w.Frame[11].SetVisible(true);
+}
+
+void RunCommand(int16_t index) {
+    // An animation of the OpenGL picture runs, or a command waits: nothing.
+    if (MainState.OglViewMode >= 1 && MainState.OglViewMode <= 99) return;
+    if (Commands.Busy) return;
+    ZovMain* main = MainWindow();
+    if (!main || index < 0 || index > 94) return;
+    ZovMain& w = *main;
+    Preamble(w, index);
+    if (index <= 18 || index == 40)
+        RunGeneralRow(w, index);
+    else if (index <= 38)
+        RunMemberRow(w, index);
+    else if (index <= 68 && index != 59)
+        RunBuildingRow(w, index);
+    else
+        RunSheetRow(w, index);
+}
+
+}  // namespace virmon

@@ -1,0 +1,25 @@
+#pragma once
+// The command switch: every command button of the main window calls
+// RunCommand with its index (0..94). The preamble closes what the last
+// command left open; the row of the index then arranges the window and calls
+// the routine that draws the sheet, opens the tool window or starts the
+// other program.
+
+#include <cstdint>
+
+namespace virmon {
+
+class ZovMain;
+
+void RunCommand(int16_t index);
+
+// The rows, by group (the preamble has run; `w` is the main window).
+void RunGeneralRow(ZovMain& w, int16_t index);   // 0..18 and 40
+void RunMemberRow(ZovMain& w, int16_t index);    // 19..38
+void RunBuildingRow(ZovMain& w, int16_t index);  // 39..68
+void RunSheetRow(ZovMain& w, int16_t index);     // 59, 69..94
+
+// Opening a result sheet on picture k (1 or 2) with member frame m hidden.
+void OpenResultSheet(ZovMain& w, int k, int m);
+
+}  // namespace virmon

@@ -1,0 +1,178 @@
+// Rows 59 and 69 to 94: print copies, colours, capacity sheets, the member
+// force list, page move, quantities, irregularity report and edge walls.
+
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "common/ui/run_program.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/process.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+bool IsPanel(int32_t beam) {
+    return beam >= 1 && beam <= Model.BeamTable.UBound() && Model.BeamTable[beam].V15 != 0;
+}
+
+void HideForce() {
+    if (ToolWindows.Force > 0) HideToolWindow(ToolWindowId::Force);
+}
+
+void HideOgl(ZovMain& w) {
+    if (MainState.OglViewMode > 0) w.OglScr.SetVisible(false);
+}
+
+// The panel sheets of rows 76 and 77.
+void OpenPanelSheet(ZovMain& w) {
+    OpenResultSheet(w, 2, 5);
+    if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
+    if (ToolWindows.Tool2 != 0) HideToolWindow(ToolWindowId::Tool2);
+    HideForce();
+    if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
+}
+
+// Row 84: a wide sheet slides left to show its rest, or back. Input waits
+// while it moves.
+void MoveWidePage(ZovMain& w) {
+    Commands.Busy = true;
+    MainState.PageMoved = MainState.PageMoved == 0 ? 1 : 0;
+    gui::PictureBox& sheet = w.EKR[MainState.CurrentSheet];
+    const int shift = MainState.SheetWidthPx - MainState.PlanWidth;
+    sheet.SetLeft(MainState.PageMoved == 1 ? w.EKR[0].Left() - (shift > 0 ? shift : 0) : w.EKR[0].Left());
+    Commands.Busy = false;
+}
+
+}  // namespace
+
+void RunSheetRow(ZovMain& w, int16_t index) {
+    int32_t& m = MainState.CurrentMemberNumber;
+    switch (index) {
+        case 59:
+        case 69: MakePrintCopy(index); break;
+        case 70: LeavePrintCopy(); break;
+        case 71: {
+            const std::string paint = rt::FindSystemProgram("mspaint");
+            if (paint.empty()) common::ShowProgramNotAvailable("mspaint");
+            else rt::StartProgram(paint, {Paths.ProgramFolder + "/SCREEN.BMP"}, rt::WindowStyle::NormalFocus);
+            break;
+        }
+        case 72: ShowColourWindow(); break;
+        case 73:
+            OpenResultSheet(w, 2, 5);
+            if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
+            if (ToolWindows.Tool2 != 0) HideToolWindow(ToolWindowId::Tool2);
+            if (ToolWindows.ToolKir != 0) HideToolWindow(ToolWindowId::ToolKir);
+            HideForce();
+            if (ToolWindows.Kold == 2) HideToolWindow(ToolWindowId::Kold);
+            if (IsPanel(m)) DrawPanelPlasticHingeCheck(m); else DrawBeamPlasticHingeCheck(m);
+            break;
+        case 74:
+            OpenResultSheet(w, 1, 6);
+            if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
+            if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
+            HideOgl(w);
+            DrawColumnPlasticHingeCheck(m);
+            break;
+        case 75:
+            CloseDisplacementView();
+            MainState.CombinationCode = 9;
+            LoadJointDisplacements();
+            DrawPushoverCurve(1);
+            StepAnimation(1);
+            break;
+        case 76:
+            OpenPanelSheet(w);
+            DrawPanelCapacityCheck(m);
+            break;
+        case 77:
+            OpenPanelSheet(w);
+            ShowPanelSoilPressureDesign(m);
+            break;
+        case 78:
+            ToolWindows.Force = 2;
+            if (MainState.CurrentMemberKind == 2) {
+                if (IsPanel(m)) ColumnMemberResults(m); else BeamMemberResults(m);
+            } else if (MainState.CurrentMemberKind == 3) {
+                ColumnMemberResults(m);
+            }
+            break;
+        case 79:
+            OpenResultSheet(w, 1, 6);
+            HideOgl(w);
+            ColumnBucklingReport(m);
+            break;
+        case 80:
+            // Without a second beam at this place the command does nothing.
+            if (Commands.MatchingBeam <= 0) break;
+            HideForce();
+            m = Commands.MatchingBeam;
+            BeamResults(m, 0);
+            break;
+        case 81: StartTimeHistory(); break;
+        case 82: ShowWallWindow(); ToolWindows.Wallfrm = 1; break;
+        case 83: ReportStoreyBuckling(); break;
+        case 84: MoveWidePage(w); break;
+        case 85: ExportQuantityTable(); break;
+        case 86:
+            if (ToolWindows.Kold == 0) ShowPanelRebarEditor(m);
+            break;
+        case 87:
+            OpenResultSheet(w, 1, 6);
+            if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
+            HideForce();
+            if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
+            HideOgl(w);
+            ReportDiaphragmTransferCheck(0);
+            break;
+        case 88:
+            OpenResultSheet(w, 2, 5);
+            if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
+            if (ToolWindows.Tool2 != 0) HideToolWindow(ToolWindowId::Tool2);
+            HideForce();
+            if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
+            ReportDiaphragmTransferCheck(1);
+            break;
+        case 89: {
+            const std::string report = Paths.ProjectBasePath + "_A23.GPR";
+            if (rt::FileExists(report)) rt::Kill(report);
+            break;
+        }
+        case 90: DiaphragmIrregularityCheck(); break;
+        case 91: {
+            const std::string report = Paths.ProjectBasePath + "_A23.GPR";
+            if (!rt::FileExists(report)) break;
+            const std::string path = rt::FindProgram("TARNOP.EXE", Paths.ProgramFolder);
+            if (path.empty() || !rt::StartProgram(path, {report}, rt::WindowStyle::Hidden).Started())
+                common::ShowProgramNotAvailable("TARNOP");
+            break;
+        }
+        case 92: SetEdgeWallMode(1); break;
+        case 93:
+            Commands.EdgeWallMode = 1;
+            if (Commands.EdgeWallStorey < 1 || Commands.EdgeWallStorey == Model.CurrentStorey) {
+                DrawStoreyPlan(Model.CurrentStorey);
+            } else if (Commands.EdgeWallStorey < w.ListKAT.ListCount()) {
+                w.ListKAT.SetListIndex(Commands.EdgeWallStorey);
+            }
+            w.ListKAT.SetEnabled(false);
+            break;
+        case 94:
+            w.ListKAT.SetEnabled(true);
+            Commands.EdgeWallMode = 2;
+            break;
+        default: break;
+    }
+}
+
+}  // namespace virmon

@@ -1,0 +1,204 @@
+#include "virmon/pickers/name_box.h"
+
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "model/project/project_model.h"
+#include "platform/gui/application.h"
+#include "platform/rt/numtext.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+// Made on first use; destroyed by the main window's end, never by the
+// program's exit (the window system is gone by then).
+NameBox* Box = nullptr;
+
+std::string Upper(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The index of the entry of `kind` whose member number is `number`, 0 none.
+int32_t FindInTable(int32_t kind, int32_t number) {
+    switch (kind) {
+        case 1:
+            for (int32_t i = 1; i <= Model.FloorCount && i <= Model.FloorTable.UBound(); ++i)
+                if (Model.FloorTable[i].Number == number) return i;
+            break;
+        case 2:
+            for (int32_t i = 1; i <= Model.BeamTotal && i <= Model.BeamTable.UBound(); ++i)
+                if (Model.BeamTable[i].Number == number) return i;
+            break;
+        case 3:
+            for (int32_t i = 1; i <= Model.ColumnTotal && i <= Model.ColumnTable.UBound(); ++i)
+                if (Model.ColumnTable[i].Number == number) return i;
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t FindMemberByName(std::string_view entry, std::string& status) {
+    status = common::LangText("ELEMAN BULUNAMADI", "MEMBER NOT FOUND ");
+    if (entry.empty()) return 0;
+    const int32_t previousKind = MainState.CurrentMemberKind;
+    int32_t kind = previousKind;
+    const std::string first = Upper(entry.substr(0, 1));
+    if (first == common::ElementLetter("D")) kind = 1;
+    else if (first == common::ElementLetter("K")) kind = 2;
+    else if (first == common::ElementLetter("S")) kind = 3;
+    std::string_view rest = entry;
+    if (static_cast<unsigned char>(entry[0]) > 64) rest.remove_prefix(1);
+    const int32_t number = static_cast<int32_t>(rt::Val(rest));
+    int32_t result = 0;
+    if (kind >= 1 && kind <= 3) {
+        const int32_t index = FindInTable(kind, number);
+        if (index == 0) return 0;
+        MainState.CurrentMemberNumber = index;
+        MainState.CurrentMemberKind = kind;
+        result = 1;
+        status.clear();
+    }
+    for (ToolWindowId id : {ToolWindowId::Tool1, ToolWindowId::Tool2, ToolWindowId::Tool3}) UnloadToolWindow(id);
+    if (ZovMain* w = MainWindow()) {
+        switch (previousKind) {
+            case 1:
+                w->Frame[4].SetVisible(false);
+                w->EKR[1].SetVisible(false);
+                break;
+            case 2:
+                w->Frame[5].SetVisible(false);
+                if (ToolWindows.Force > 0) UnloadToolWindow(ToolWindowId::Force);
+                break;
+            case 3:
+                w->Frame[6].SetVisible(false);
+                if (ToolWindows.Kold != 0) UnloadToolWindow(ToolWindowId::Kold);
+                break;
+            default: break;
+        }
+    }
+    int32_t& m = MainState.CurrentMemberNumber;
+    switch (MainState.CurrentMemberKind) {
+        case 1: ShowSlabResults(m, 0); break;
+        case 2: BeamResults(m, 0); break;
+        case 3: ColumnResults(m, 0); break;
+        default: break;
+    }
+    return result;
+}
+
+bool ReadAxisEntry(std::string_view entry, int32_t& family, int32_t& number) {
+    family = 0;
+    number = 0;
+    if (entry.empty()) return false;
+    const std::string upper = Upper(entry);
+    if (upper.find('X') != std::string::npos) family = 1;
+    else if (upper.find('Y') != std::string::npos) family = 2;
+    else return false;
+    number = static_cast<int32_t>(common::ValDot(upper));
+    // Only an axis the project has.
+    const int32_t count = family == 1 ? Model.XAxisCount : Model.YAxisCount;
+    if (number < 1 || number > count) return false;
+    return true;
+}
+
+int32_t ReadPercentEntry(std::string_view entry) {
+    const double v = std::nearbyint(rt::Val(entry));
+    if (v > 100) return 100;
+    if (v < 0) return 0;
+    return static_cast<int32_t>(v);
+}
+
+NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this) {
+    SetName("BILGI");
+    SetBorderStyle(gui::vbFixedDialog);
+    SetScaleMode(gui::vbPixels);
+    Text1.Move(8, 10, 300, 24);
+    Text1.SetFontName("Arial");
+    Text1.SetFontSize(9);
+    Text1.SetFontBold(true);
+    Text1.SetForeColor(gui::RGB(0, 0, 128));
+    OkButton.Move(316, 10, 60, 24);
+    OkButton.SetCaption("OK");
+    OkButton.OnClick = [this] { Ok(); };
+    StatusBar1.SetAlign(gui::vbAlignBottom);
+    StatusBar1.SetStyle(gui::sbrSimple);
+    Text1.OnKeyDown = [this](int& key, int&) {
+        if (key == 13 && MainState.BilgiMode == 1) Ok();
+    };
+    SetWidth(gui::PixelsToTwips(392));
+    SetHeight(gui::PixelsToTwips(120));
+}
+
+NameBox::~NameBox() = default;
+
+bool NameBox::Ok() {
+    const std::string entry = Text1.Text();
+    switch (MainState.BilgiMode) {
+        case 1: {
+            std::string status;
+            const int32_t found = FindMemberByName(entry, status);
+            StatusBar1.SetSimpleText(status);
+            if (found != 1) return false;
+            break;
+        }
+        case 2: {
+            int32_t family = 0, number = 0;
+            if (!ReadAxisEntry(entry, family, number)) {
+                if (!entry.empty()) StatusBar1.SetSimpleText(common::LangText("AKS BULUNAMADI", "AXIS NOT FOUND"));
+                return false;
+            }
+            if (ZovMain* w = MainWindow(); w && w->StatusBar1.PanelCount() >= 6)
+                w->StatusBar1.Panels(6).SetText(common::LangText("Esc: Menu end", "Esc: Menu end"));
+            ShowFrameWindow(family * 10000 + number);
+            break;
+        }
+        default: return false;
+    }
+    Unload();
+    return true;
+}
+
+void NameBox::Form_Unload(int&) {
+    if (ZovMain* w = MainWindow()) w->SetEnabled(true);
+}
+
+void ShowNameBox(int32_t mode) {
+    ZovMain* w = MainWindow();
+    if (!Box) Box = new NameBox();
+    NameBox& box = *Box;
+    MainState.BilgiMode = mode;
+    const double left = (w ? w->Left() : 0) + 1200;
+    const double top = (w ? w->Top() : 0) + (mode == 1 ? 4000 : 1200);
+    box.Move(left, top);
+    box.SetCaption(mode == 1 ? common::LangText("ELEMAN ISMINI GIRIN", "ENTER ELEMENT NAME ")
+                             : common::LangText("AKS ISMINI GIRIN", "ENTER AXIS NAME "));
+    box.Text1.SetText("");
+    box.StatusBar1.SetSimpleText("");
+    box.Show(gui::vbModeless, w);
+    if (w) w->SetEnabled(false);
+}
+
+void CloseNameBox() {
+    delete Box;
+    Box = nullptr;
+}
+
+NameBox* OpenNameBox() { return Box && Box->Visible() ? Box : nullptr; }
+
+}  // namespace virmon
