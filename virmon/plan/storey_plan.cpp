@@ -8,6 +8,8 @@
 #include "virmon/plan/plan_overlays.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
 #include "virmon/plan/plan_view.h"
 
 using namespace model;
@@ -32,6 +34,24 @@ void SyncStoreyList(std::int32_t storey) {
     PlanView.StoreyListGuard = 0;
 }
 
+// A docked 3D view that follows the storey shown gets a new driver and draws
+// again; for the foundation plan it does so without slabs and with brick
+// walls, whatever its options say, which it keeps.
+void RefreshDockedView3D(bool foundation) {
+    if (!(PlanView.ToolDockState > 0 && View3D.StoreyLimitedView == 1 && PlanView.WheelRedrawing == 0 &&
+          View3D.Visible))
+        return;
+    const std::int32_t options = Scene.View3DOptions;
+    if (foundation) {
+        Scene.View3DOptions = (options & ~OptFloorDrawing) | OptBrickDrawing;
+    } else if (View3D.PickOpenFlag == 1) {
+        View3D.PickOpenFlag = -1;
+    }
+    AttachView3DDriver();
+    RequestView3DRedraw();
+    Scene.View3DOptions = options;
+}
+
 bool CentresWanted() {
     ZovMain* w = MainWindow();
     return ResultFiles.FeaResultsFlag == 0 && w && w->RIJITchk.Value() == 1;
@@ -52,6 +72,7 @@ void DrawStoreyPlan(std::int32_t& storey) {
         if (FoundationPlan.Draw) FoundationPlan.Draw();
         if (PlanView.PlanDrawMode == 0) DrawPerformanceLegend();
         SyncStoreyList(-1);
+        RefreshDockedView3D(true);
         return;
     }
     PlanView.FoundationViewByte = 0;
@@ -81,6 +102,7 @@ void DrawStoreyPlan(std::int32_t& storey) {
     if (storey != 0 && PlanView.PlanDrawMode == 0 && !outOfRange && PlanScale() > 10) DrawMemberMarks(storey);
     if (PlanView.PlanDrawMode == 0 && !outOfRange) DrawPerformanceLegend();
     if (!outOfRange && CentresWanted()) DrawMassAndRigidityCentres();
+    RefreshDockedView3D(false);
     SyncStoreyList(Model.CurrentStorey);
 }
 

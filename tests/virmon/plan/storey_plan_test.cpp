@@ -2,6 +2,8 @@
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_overlays.h"
 #include "virmon/plan/plan_passes.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 namespace {
@@ -139,6 +141,61 @@ TEST_F(StoreyPlanTest, ARectangleOffTheScreenIsRecordedButNotDrawn) {
     EXPECT_EQ(RectCorners.X[0], 1);
     EXPECT_EQ(Sheets.ScreenPoints[0].x, 76);
     EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class DockedViewRefreshTest : public plantest::PlanTest {
+protected:
+    void SetUp() override {
+        PlanTest::SetUp();
+        SetView(40, 1, 1);
+        View3D = View3DState{};
+        Scene.View3DOptions = OptFloorDrawing | 64;
+        PlanView.ToolDockState = 1;
+        View3D.StoreyLimitedView = 1;
+        View3D.Visible = true;
+    }
+    void TearDown() override {
+        CloseView3D();
+        View3D = View3DState{};
+        Scene = Scene3DState{};
+        PlanTest::TearDown();
+    }
+};
+
+TEST_F(DockedViewRefreshTest, ADockedViewFollowingTheStoreyGetsANewDriver) {
+    View3D.PickOpenFlag = 1;
+    const std::int32_t drivers = View3D.DriverCount;
+    DrawStoreyPlan(Model.CurrentStorey);
+    EXPECT_EQ(View3D.DriverCount, drivers + 1);
+    EXPECT_EQ(View3D.PickOpenFlag, -1);
+    EXPECT_EQ(Scene.View3DOptions, OptFloorDrawing | 64);
+
+    // The foundation plan keeps the options as they were, and the pick state.
+    Model.CurrentStorey = -1;
+    View3D.PickOpenFlag = 1;
+    DrawStoreyPlan(Model.CurrentStorey);
+    EXPECT_EQ(View3D.DriverCount, drivers + 2);
+    EXPECT_EQ(View3D.PickOpenFlag, 1);
+    EXPECT_EQ(Scene.View3DOptions, OptFloorDrawing | 64);
+}
+
+TEST_F(DockedViewRefreshTest, NoRefreshWhileTheWheelRedrawsOrTheViewIsNotDocked) {
+    const std::int32_t drivers = View3D.DriverCount;
+    PlanView.WheelRedrawing = 1;
+    DrawStoreyPlan(Model.CurrentStorey);
+    PlanView.WheelRedrawing = 0;
+    PlanView.ToolDockState = 0;
+    DrawStoreyPlan(Model.CurrentStorey);
+    PlanView.ToolDockState = 1;
+    View3D.StoreyLimitedView = 0;
+    DrawStoreyPlan(Model.CurrentStorey);
+    EXPECT_EQ(View3D.DriverCount, drivers);
 }
 
 }  // namespace
