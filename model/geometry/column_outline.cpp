@@ -17,14 +17,14 @@ using namespace sheetfields;
 
 ColumnOutlineSideState ColumnOutlineSides;
 
-void SplitFaces(std::int32_t offsetMm, double size, double& neg, double& pos) {
+void SplitFaces(double offsetMm, double size, double& neg, double& pos) {
     if (offsetMm < 0) {
-        neg = -offsetMm / 10.0;
+        neg = -offsetMm / 10;
         pos = size - neg;
     } else if (offsetMm == 0) {
         neg = pos = size / 2;
     } else {
-        pos = offsetMm / 10.0;
+        pos = offsetMm / 10;
         neg = size - pos;
     }
 }

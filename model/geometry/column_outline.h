@@ -37,7 +37,7 @@ extern ColumnOutlineSideState ColumnOutlineSides;
 // The distances (cm) of a section's two faces from its node along one local
 // axis: the node offset (mm) names the face it measures (below 0 the negative
 // face, above 0 the positive one); 0 centres the section of size `size` (cm).
-void SplitFaces(std::int32_t offsetMm, double size, double& neg, double& pos);
+void SplitFaces(double offsetMm, double size, double& neg, double& pos);
 
 // How a rectangle takes the enlargement: the viewer grows or shrinks it by
 // any non-zero value, the printed chapters only grow it (a value of 0 or

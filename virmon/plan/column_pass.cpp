@@ -41,18 +41,6 @@ struct ColumnPlace {
     std::int32_t outline = 0, fill = 0;
 };
 
-void SplitFaces(double offsetMm, double size, double& neg, double& pos) {
-    if (offsetMm < 0) {
-        neg = -offsetMm / 10;
-        pos = size - neg;
-    } else if (offsetMm == 0) {
-        neg = pos = size / 2;
-    } else {
-        pos = offsetMm / 10;
-        neg = size - pos;
-    }
-}
-
 void ColourPair(const ColumnPlace& c, std::int32_t drawn, std::int32_t& outline, std::int32_t& fill) {
     const PlanColumnValues& v = ColumnValues(c.column);
     outline = 12;
@@ -282,8 +270,8 @@ void DrawPlanColumns(std::int32_t drawn) {
         c.h = ColumnDepth(i);
         c.ex = NodeColumnOffsetX(c.node);
         c.ey = NodeColumnOffsetY(c.node);
-        SplitFaces(c.ex, c.b, c.left, c.right);
-        SplitFaces(c.ey, c.h, c.bottom, c.top);
+        model::SplitFaces(c.ex, c.b, c.left, c.right);
+        model::SplitFaces(c.ey, c.h, c.bottom, c.top);
         ColourPair(c, drawn, c.outline, c.fill);
 
         const std::int32_t shape = NodeColumnShape(c.node);

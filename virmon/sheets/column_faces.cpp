@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
+#include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 
 using namespace model;
@@ -22,26 +23,14 @@ std::int32_t NodeOfColumn(std::int32_t column) {
     return code - static_cast<std::int32_t>(std::floor(static_cast<double>(code) / f)) * f;
 }
 
-void Split(std::int32_t offsetMm, double size, double& neg, double& pos) {
-    if (offsetMm == 0) {
-        neg = pos = size / 2;
-    } else if (offsetMm > 0) {
-        pos = offsetMm / 10.0;
-        neg = size - pos;
-    } else {
-        neg = std::abs(offsetMm) / 10.0;
-        pos = size - neg;
-    }
-}
-
 }  // namespace
 
 void ColumnFaceOffsets(std::int32_t column, double& d1, double& d2, double& d3, double& d4) {
     const std::int32_t n = NodeOfColumn(column);
     const double b = Width(column);
     const double h = NodeKind(n) == 2 ? Width(column) : Depth(column);
-    Split(NodeOffsetX(n), b, d1, d2);
-    Split(NodeOffsetY(n), h, d3, d4);
+    model::SplitFaces(NodeOffsetX(n), b, d1, d2);
+    model::SplitFaces(NodeOffsetY(n), h, d3, d4);
 }
 
 void SetColumnFaceAxes(std::int32_t column, double d1, double d2, double d3, double d4) {

@@ -5,6 +5,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/work_polygon.h"
+#include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 
 using namespace model;
@@ -16,19 +17,6 @@ using namespace sheetfields;
 namespace {
 
 constexpr double kDegPerRad = 57.2957795130823;
-
-// Distances of the column's faces from its node point along one local axis.
-void SplitSide(std::int32_t offsetMm, double size, double& neg, double& pos) {
-    if (offsetMm < 0) {
-        neg = -offsetMm / 10.0;
-        pos = size - neg;
-    } else if (offsetMm == 0) {
-        neg = pos = size / 2;
-    } else {
-        pos = offsetMm / 10.0;
-        neg = size - pos;
-    }
-}
 
 // The rectangle's reach from the node point towards - and + for an alignment code.
 void Place(std::int32_t align, double size, double neg, double pos, double& toNeg, double& toPos) {
@@ -97,8 +85,8 @@ FootingPlacement AlignedFootingRectangle(std::int32_t footing, std::int32_t colu
     } else {
         r.RefX = x0;
         r.RefY = y0;
-        SplitSide(NodeOffsetX(node), Width(column), xa, xb);
-        SplitSide(NodeOffsetY(node), Depth(column), ya, yb);
+        model::SplitFaces(NodeOffsetX(node), Width(column), xa, xb);
+        model::SplitFaces(NodeOffsetY(node), Depth(column), ya, yb);
     }
 
     double f, g, h, l;
