@@ -80,18 +80,6 @@ std::int32_t FoundationRecordOf(std::int32_t kind, std::int32_t j, double qx, do
     return number;
 }
 
-double CentreLineOffset(double offsetMm, double widthCm) {
-    if (offsetMm < 0) return offsetMm / 1000 + widthCm / 200;
-    if (offsetMm > 0) return offsetMm / 1000 - widthCm / 200;
-    return 0;
-}
-
-std::int32_t NodeOfColumnNumber(std::int32_t number) {
-    const std::int32_t d = Model.ColumnDivisor;
-    if (d <= 0) return number;
-    return number - static_cast<std::int32_t>(std::floor(static_cast<double>(number) / d)) * d;
-}
-
 bool PickPile(double qx, double qy, std::int32_t& kind, std::int32_t& number, std::string& text) {
     for (std::int32_t i = 1; i <= PileCount && i <= 5002; ++i) {
         if (common::Hypot(qx - PileX(i), qy - PileY(i)) < PileDiameter(i) / 200) {

@@ -16,6 +16,7 @@
 #include "virmon/plan/foundation_fields.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_fields.h"
+#include "virmon/plan/plan_geometry.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -246,12 +247,6 @@ void DrawStripTops(gui::Picture& p) {
 }
 
 // ---- Single footings ----
-
-std::int32_t NodeOfColumnNumber(std::int32_t number) {
-    const std::int32_t d = Model.ColumnDivisor;
-    if (d <= 0) return number;
-    return number - static_cast<std::int32_t>(std::floor(static_cast<double>(number) / d)) * d;
-}
 
 void DrawSingleFootings(gui::Picture& p, int mode) {
     const double s = PlanScale();

@@ -36,12 +36,6 @@ struct Pick {
     std::string text;
 };
 
-double CentreLineOffset(double offsetMm, double widthCm) {
-    if (offsetMm < 0) return offsetMm / 1000 + widthCm / 200;
-    if (offsetMm > 0) return offsetMm / 1000 - widthCm / 200;
-    return 0;
-}
-
 bool InStrip(double x, double y) {
     return x < 25 || x > PlanPicWidth() - 25 || y < 25 || y > PlanPicHeight() - 25;
 }

@@ -30,18 +30,6 @@ bool InBand(const PlanPointD& p1, const PlanPointD& p2, double r, double qx, dou
     return m.length > 0 && m.Along() && m.d <= r;
 }
 
-double CentreLineOffset(double offsetMm, double widthCm) {
-    if (offsetMm < 0) return offsetMm / 1000 + widthCm / 200;
-    if (offsetMm > 0) return offsetMm / 1000 - widthCm / 200;
-    return 0;
-}
-
-std::int32_t NodeOfColumnNumber(std::int32_t number) {
-    const std::int32_t d = Model.ColumnDivisor;
-    if (d <= 0) return number;
-    return number - static_cast<std::int32_t>(std::floor(static_cast<double>(number) / d)) * d;
-}
-
 // The centre line of single footing i along its longer side, and its half-width.
 bool FootingBand(std::int32_t i, double qx, double qy, PlanPointD& p1, PlanPointD& p2, double& r) {
     const std::int32_t n = NodeOfColumnNumber(FootingColumn(i));

@@ -7,6 +7,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "model/project/project_model.h"
 
 namespace virmon {
 
@@ -30,6 +31,18 @@ PlanPointD AxisDirection(std::int32_t id) {
 }
 
 }  // namespace
+
+double CentreLineOffset(double offsetMm, double widthCm) {
+    if (offsetMm < 0) return offsetMm / 1000 + widthCm / 200;
+    if (offsetMm > 0) return offsetMm / 1000 - widthCm / 200;
+    return 0;
+}
+
+std::int32_t NodeOfColumnNumber(std::int32_t number) {
+    const std::int32_t d = model::Model.ColumnDivisor;
+    if (d <= 0) return number;
+    return number - static_cast<std::int32_t>(std::floor(static_cast<double>(number) / d)) * d;
+}
 
 PlanPointD AxisNormal(std::int32_t id) {
     const double a = Slope(id), l = std::sqrt(1 + a * a);

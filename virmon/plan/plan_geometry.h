@@ -14,6 +14,15 @@ struct PlanPointD {
     double x = 0, y = 0;
 };
 
+// Sideways distance (m) of a line member's centre line from its axis: the
+// offset code (mm) names the face it measures (below 0 the negative face,
+// above 0 the positive one), 0 centres the member of width `widthCm`.
+double CentreLineOffset(double offsetMm, double widthCm);
+
+// The node of a column number (its number within its storey); the number
+// itself while the column divisor is not set.
+std::int32_t NodeOfColumnNumber(std::int32_t number);
+
 // Unit normal of axis `id` along which a positive sideways distance moves
 // it (the direction CopyNodeWithOffset moves an axis).
 PlanPointD AxisNormal(std::int32_t id);
