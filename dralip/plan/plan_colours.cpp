@@ -3,23 +3,18 @@
 #include <optional>
 
 #include "dralip/plan/plan_picture_state.h"
-#include "platform/rt/errors.h"
+#include "dralip/plan/slab_stages.h"
 
 namespace dralip {
 
 PlanPictureState PlanPicture;
 
 using gui::RGB;
+using slabstages::DrawOutline;
 
 gui::Color ColourOfCode(std::int32_t code) { return code >= 0 && code < 16 ? gui::QBColor(code) : code; }
 
 namespace {
-
-void DrawOutline(gui::Picture& p, std::int32_t count) {
-    if (count <= 0) return;
-    if (count > static_cast<std::int32_t>(PlanPicture.PlanPolygonPoints.size())) rt::Raise(rt::ErrSubscript);
-    p.Polygon(PlanPicture.PlanPolygonPoints.begin(), count);
-}
 
 struct Row {
     std::int32_t code;

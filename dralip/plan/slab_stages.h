@@ -1,5 +1,6 @@
 #pragma once
-// Stages of the storey plan slab drawing shared by its files.
+// Drawing steps of the printed storey plan shared by its files (member
+// colours, slab stages).
 
 #include <cstdint>
 
@@ -17,7 +18,8 @@ PlanXY Corner(int c);
 PlanXY Pixel(PlanXY metres);
 // The segment in whole pixels (halves to even) in `colour` with the current width.
 void PlanLine(gui::Picture& p, PlanXY a, PlanXY b, gui::Color colour);
-// The slab outline of `count` points with the picture's pen and fill.
+// The first `count` points of PlanPolygonPoints as one polygon with the
+// picture's pen and fill.
 void DrawOutline(gui::Picture& p, std::int32_t count);
 
 void DrawStairStage(gui::Picture& p, std::int32_t slab);
