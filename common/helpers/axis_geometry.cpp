@@ -35,7 +35,7 @@ LineValue LineOf(std::int32_t id, bool firstArgument) {
 
 // The crossing of two axes; false when it is not defined.
 bool Crossing(std::int32_t a, std::int32_t b, double& x, double& y) {
-    if (a == 0 || a > 3000 || b == 0 || b > 3000) return false;
+    if (a <= 0 || a > 3000 || b <= 0 || b > 3000) return false;
     return CrossLines(LineOf(a, true), LineOf(b, false), x, y);
 }
 

@@ -39,8 +39,8 @@ bool LineThroughPoints(LineValue& l, double x1, double y1, double x2, double y2)
 float LineAngleDeg(const LineValue& l);
 
 // x / y of the crossing of the axes a and b (ids; 1..1000 is an X axis as
-// the first argument and a Y axis as the second). 0 when an id is 0 or
-// above 3000 or the axes are parallel. Rounded to float.
+// the first argument and a Y axis as the second). 0 when an id is 0 or less
+// or above 3000 (a damaged record) or the axes are parallel. Rounded to float.
 float AxisCrossX(std::int32_t a, std::int32_t b);
 float AxisCrossY(std::int32_t a, std::int32_t b);
 

@@ -47,6 +47,8 @@ TEST_F(AxisGeometryTest, ParallelAndUndefinedCrossingsGiveZero) {
     EXPECT_EQ(AxisCrossX(1001, 0), 0.0f);
     EXPECT_EQ(AxisCrossY(3001, 2001), 0.0f);
     EXPECT_EQ(AxisCrossY(1001, 3001), 0.0f);
+    EXPECT_EQ(AxisCrossX(-5, 2001), 0.0f);   // damaged ids never index the tables
+    EXPECT_EQ(AxisCrossY(1001, -2001), 0.0f);
 }
 
 TEST_F(AxisGeometryTest, TwoAxesOfOneFamily) {
