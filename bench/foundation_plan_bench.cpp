@@ -6,49 +6,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/started_viewer.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
-#include "tools/demo/demo_project.h"
-#include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_services.h"
-#include "virmon/startup/startup_state.h"
-#include "virmon/startup/viewer_startup.h"
 
 using namespace model;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct LargeViewer {
-    fs::path root;
-    std::unique_ptr<virmon::ZovMain> window;
-    bool ok = false;
-
-    LargeViewer() {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("zovbench-foundation-" + std::to_string(rd()));
-        fs::create_directories(root);
-        const std::string program = (root / "program").string(), data = (root / "data").string();
-        setenv("ZOV_SETTINGS_DIR", (root / "settings").c_str(), 1);
-        demo::BuildingSpec spec;
-        spec.storeys = 88;
-        spec.baysX = 12;
-        spec.baysY = 12;
-        if (!demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok ||
-            !demo::WriteDemoProject(data, spec, "TOWER.ZO4", program + "/ZOVCARD.OPS").ok)
-            return;
-        virmon::Startup.ExeFolder = program;
-        window = std::make_unique<virmon::ZovMain>();
-        window->Show();
-        ok = window->Outcome() == virmon::StartOutcome::Started;
+// The viewer on the largest square building with the pile table filled, the
+// foundation plan current.
+struct LargeViewer : bench::StartedViewer {
+    LargeViewer() : bench::StartedViewer("foundation", bench::LargestSquareBuilding) {
         // Piles on a grid over the building's extents.
         const virmon::PlanViewState& pv = virmon::PlanView;
         const int side = 70;
@@ -61,12 +35,6 @@ struct LargeViewer {
         virmon::AssignPilesToFoundations();
         Model.CurrentStorey = -1;
         virmon::ComputePlanExtents();
-    }
-    ~LargeViewer() {
-        window.reset();
-        virmon::CloseViewerRun();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 };
 

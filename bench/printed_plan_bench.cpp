@@ -4,50 +4,30 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <filesystem>
-#include <string>
 
+#include "bench/largest_building.h"
 #include "common/helpers/axis_geometry.h"
 #include "dralip/plan/beam_plan_outlines.h"
 #include "dralip/plan/floor_fields.h"
 #include "dralip/plan/slab_span.h"
 #include "model/project/project_model.h"
-#include "model/project/working_folder.h"
 #include "model/results/result_files.h"
-#include "model/settings/helper_copies.h"
-#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
-#include "tools/demo/demo_project.h"
 
 using namespace model;
 
 namespace {
 
-const demo::BuildingSpec LargestBuilding{99, 10, 12, 5.0, 4.0, 3.0};
-
 struct OpenProject {
-    OpenProject() {
-        folder = (std::filesystem::temp_directory_path() / ("zov_printed_plan_" + std::to_string(::getpid()))).string();
-        const demo::DemoResult r = demo::WriteDemoProject(folder, LargestBuilding);
-        if (!r.ok) throw std::runtime_error(r.message);
-        demo::FillProjectModel(demo::BuildDemoBuilding(LargestBuilding));
-        if (Model.BeamTotal == 0) Model.BeamTotal = Model.BeamCount;
-        if (Model.ColumnTotal == 0) Model.ColumnTotal = Model.ColumnCount;
-        Options = OptionsState{};
-        Options.Pi = 4 * std::atan(1.0);
-        RefreshHelperCopies();
-        Paths.ProjectBasePath = folder + "/DEMO";
-        ResultFiles = ResultFileState{};
-        ResultFileContext context{Paths.ProjectBasePath, 0, 0};
-        if (OpenResultFileSet(context) != ResultLengthStatus::Ok) throw std::runtime_error("result files");
+    OpenProject() : project("printed-plan", bench::LargestBuilding) {
+        bench::FillModel(bench::LargestBuilding);
+        bench::OpenResultFilesOf(project.result.basePath);
     }
     ~OpenProject() {
         CloseResultFileSet();
         rt::Files.CloseAll();
-        std::filesystem::remove_all(folder);
     }
-    std::string folder;
+    bench::WrittenProject project;
 };
 
 void BM_BuildBeamOutlines(benchmark::State& state) {

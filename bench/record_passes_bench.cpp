@@ -3,61 +3,36 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
-#include <string>
 
+#include "bench/largest_building.h"
 #include "platform/rt/filetable.h"
-#include "tools/demo/demo_project.h"
 #include "model/settings/helper_copies.h"
 #include "model/passes/member_preparation.h"
-#include "model/settings/options_file.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/passes/seismic_pass.h"
-#include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
 
 using namespace model;
 
 namespace {
 
-using namespace model;
-
-const demo::BuildingSpec LargestBuilding{99, 10, 12, 5.0, 4.0, 3.0};
-
 // Writes the project once per run of the program; every benchmark opens its
 // own copy of the result files.
-const std::string& ProjectFolder() {
-    static const std::string folder = [] {
-        const std::string f = (std::filesystem::temp_directory_path() /
-                               ("zov_record_passes_" + std::to_string(::getpid())))
-                                  .string();
-        const demo::DemoResult r = demo::WriteDemoProject(f, LargestBuilding);
-        if (!r.ok) throw std::runtime_error(r.message);
-        return f;
-    }();
-    return folder;
+const bench::WrittenProject& Source() {
+    static const bench::WrittenProject project("record-passes", bench::LargestBuilding);
+    return project;
 }
 
 struct OpenProject {
-    explicit OpenProject(bool storedOutlines) {
-        const std::string source = ProjectFolder();
-        folder = source + (storedOutlines ? "_stored" : "_computed");
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(source, folder);
-        demo::FillProjectModel(demo::BuildDemoBuilding(LargestBuilding));
-        if (Model.BeamTotal == 0) Model.BeamTotal = Model.BeamCount;
-        if (Model.ColumnTotal == 0) Model.ColumnTotal = Model.ColumnCount;
-        Options = OptionsState{};
-        Options.Pi = 4 * std::atan(1.0);
+    explicit OpenProject(bool storedOutlines) : copy(storedOutlines ? "record-passes-stored" : "record-passes-computed") {
+        std::filesystem::copy(Source().folder.Path(), copy.Path());
+        bench::FillModel(bench::LargestBuilding);
+        bench::OpenResultFilesOf(copy / "DEMO");
         Options.Value[24][4] = 1;
         RefreshHelperCopies();
-        Paths.ProjectBasePath = folder + "/DEMO";
-        ResultFiles = ResultFileState{};
-        ResultFileContext context{Paths.ProjectBasePath, 0, 0};
-        if (OpenResultFileSet(context) != ResultLengthStatus::Ok) throw std::runtime_error("result files");
         ReadSeismicResults();
         if (!storedOutlines) {
             BeamRecord r;
@@ -73,9 +48,8 @@ struct OpenProject {
     ~OpenProject() {
         CloseResultFileSet();
         rt::Files.CloseAll();
-        std::filesystem::remove_all(folder);
     }
-    std::string folder;
+    bench::ScratchFolder copy;
 };
 
 void BM_DiaphragmBlockPass(benchmark::State& state) {

@@ -4,15 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <random>
-#include <string>
 
+#include "bench/largest_building.h"
 #include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
-#include "tools/demo/demo_project.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/results/result_files.h"
 #include "virmon/startup/startup_state.h"
@@ -22,35 +18,8 @@ using namespace model;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct LargeProject {
-    fs::path root;
-    std::string program;
-    bool ok = false;
-
-    LargeProject() {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("zovbench-startup-" + std::to_string(rd()));
-        fs::create_directories(root);
-        program = (root / "program").string();
-        const std::string data = (root / "data").string();
-        setenv("ZOV_SETTINGS_DIR", (root / "settings").c_str(), 1);
-        demo::BuildingSpec spec;
-        spec.storeys = 99;
-        spec.baysX = 10;
-        spec.baysY = 12;
-        ok = demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok &&
-             demo::WriteDemoProject(data, spec, "TOWER.ZO4", program + "/ZOVCARD.OPS").ok;
-    }
-    ~LargeProject() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-};
-
 void BM_StartViewerLargestBuilding(benchmark::State& state) {
-    static LargeProject project;
+    static bench::InstalledProject project("startup", bench::LargestBuilding);
     if (!project.ok) {
         state.SkipWithError("the project could not be generated");
         return;
