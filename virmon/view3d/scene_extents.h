@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/helpers/vec_types.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -22,6 +23,12 @@ struct ViewMemberTables {
     // Per column row: the column below (record number), or minus the support
     // code when there is none.
     std::vector<std::int16_t> ColumnBelow;
+    // Per steel covering 1..count (entry 0 unused): the unit vectors from
+    // corner 1 towards corners 2 (U) and 3 (V) and the unit normal V x U.
+    struct CoveringFrame {
+        common::Vec3 U, V, N;
+    };
+    std::vector<CoveringFrame> CoveringFrames;
 };
 
 extern ViewMemberTables ViewMembers;
@@ -30,5 +37,7 @@ extern ViewMemberTables ViewMembers;
 void UpdateSceneExtents();
 // Refreshes the view-only member values from the result records.
 void RefreshViewMemberTables();
+// The local axes of each steel covering plane into ViewMembers.
+void PrepareCoveringFrames();
 
 }  // namespace virmon
