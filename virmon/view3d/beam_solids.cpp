@@ -11,6 +11,9 @@
 #include "common/geometry/arc_points.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -266,7 +269,7 @@ bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colo
 // The straight solid of one pass: top, bottom and sides (or the pieces
 // around the openings), end caps, haunches or the tie band strips.
 void DrawStraightFaces(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colour,
-                       const std::vector<PanelPiece>& pieces) {
+                       const std::vector<PanelPiece>& pieces, const double allowance[2]) {
     const bool panel = e.V15 > 0;
     GlCalls& gl = Gl();
     auto C = [&](int k, double level) { return ModelPoint{g.CornerX[k], level, g.CornerY[k]}; };
@@ -317,11 +320,10 @@ void DrawStraightFaces(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb
 
     if (e.V9 >= 1 && !panel) {
         if (length >= 0.1) {
-            // Support allowances of the result record are not kept; the
-            // default allowance stands for both ends.
-            const double allowance = 0.2, H = e.Depth / 100.0;
-            auto haunch = [&](int a, int b, int c, int d, double top, double bottom, double otherBottom, double len) {
-                const double t = std::min(len / 100.0 + allowance, length) / length;
+            const double H = e.Depth / 100.0;
+            auto haunch = [&](int a, int b, int c, int d, double top, double bottom, double otherBottom, double len,
+                              double allow) {
+                const double t = std::min(len / 100.0 + allow, length) / length;
                 const ModelPoint q2{g.CornerX[a] + (g.CornerX[b] - g.CornerX[a]) * t, 0,
                                     g.CornerY[a] + (g.CornerY[b] - g.CornerY[a]) * t};
                 const ModelPoint q1{g.CornerX[c] + (g.CornerX[d] - g.CornerX[c]) * t, 0,
@@ -334,8 +336,8 @@ void DrawStraightFaces(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb
                 GlColour3(colour * 0.45);
                 MemberQuad(2, C(c, bottom - D), at(q1, lv), at(q2, lv), C(a, bottom - D));
             };
-            if (e.V10 >= 1) haunch(2, 3, 1, 4, Ts, Bs, Be, e.V10);
-            if (e.V11 >= 1) haunch(3, 2, 4, 1, Te, Be, Bs, e.V11);
+            if (e.V10 >= 1) haunch(2, 3, 1, 4, Ts, Bs, Be, e.V10, allowance[0]);
+            if (e.V11 >= 1) haunch(3, 2, 4, 1, Te, Be, Bs, e.V11, allowance[1]);
         }
     } else if (g.State == 2) {
         // The tie band strips, 0.01 proud of the wall face (inside a jacket).
@@ -455,6 +457,16 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, 
     std::vector<PanelOpening> own;
     if (panel)
         if (const auto it = openings.find(row); it != openings.end()) own = it->second;
+    // How far the supports reach into the span (result record; 0 is taken
+    // as 0.2 m), read only for a beam with haunches.
+    double allowance[2] = {0.2, 0.2};
+    if (e.V9 >= 1 && !panel && row <= Model.BeamCount && rt::Files.IsOpen(BeamFileNo)) {
+        BeamRecord rec;
+        rt::Get(BeamFileNo, row, rec);
+        const float a = rec.Get(BeamRecord::StartSupportInner), b = rec.Get(BeamRecord::EndSupportInner);
+        if (a != 0) allowance[0] = a;
+        if (b != 0) allowance[1] = b;
+    }
     // The first pass by the member's kind, further passes (around an
     // isolator gap) as straight solids, the panes after each pass.
     BeamSolidGeometry pass = g;
@@ -463,12 +475,12 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, 
     } else if (e.ProfileNumber > 0 && e.V16 == 0) {
         DrawSteelMemberSolid(row, L, number > 0, insufficient.count(e.Number) > 0, pass);
     } else {
-        DrawStraightFaces(e, pass, colour, pieces);
+        DrawStraightFaces(e, pass, colour, pieces, allowance);
     }
     if (e.V16 == 0) DrawPanelPanes(g, pieces);
     for (int p = 2; p <= g.Passes && g.IsolatorKind >= 1; ++p) {
         IsolatorPassLevels(g, p, pass);
-        DrawStraightFaces(e, pass, colour, pieces);
+        DrawStraightFaces(e, pass, colour, pieces, allowance);
         if (e.V16 == 0) DrawPanelPanes(g, pieces);
     }
     if (g.IsolatorKind >= 1) DrawIsolatorLayer(g);

@@ -44,7 +44,7 @@ float Shade3(const Vec3& a, const Vec3& b, const Vec3& c) {
 
 double ConnectionThickness(std::int32_t item) {
     if (item < 1 || item > 10000) return 0;
-    return Model.SteelMemberTable[item].V3 / 1000.0;
+    return Model.SteelMemberTable[item].V8 / 1000.0;  // the end part's plate thickness, mm
 }
 
 // One end of the member: its outward direction, section axes, cut plane

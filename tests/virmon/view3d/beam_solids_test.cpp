@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/view3d/beam_solids.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -170,6 +173,20 @@ TEST_F(BeamSolids, Haunches) {
             EXPECT_NEAR(b[0].Vertices[26][0], c.reach, 1e-4) << c.what;
         }
     }
+}
+
+TEST_F(BeamSolids, HaunchesTakeTheSupportReachOfTheResultRecord) {
+    auto& e = AddBeam(1, 1);
+    e.V9 = 20;
+    e.V10 = 50;
+    rt::Open(model::BeamFileNo, folder.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+    model::BeamRecord r;
+    r.Set(model::BeamRecord::StartSupportInner, 0.35f);
+    rt::Put(model::BeamFileNo, 1, r);
+    std::int32_t counter = 1;
+    const Blocks b = Build(counter, 0);
+    rt::Close(model::BeamFileNo);
+    EXPECT_NEAR(b[0].Vertices[26][0], 0.85, 1e-4);  // 50 cm and the 0.35 m reach
 }
 
 TEST_F(BeamSolids, TheTransparentFloorGivesTheTopTheSlabColourUnlessTopFacesAreShown) {

@@ -85,7 +85,7 @@ TEST_F(SteelBeamSolid, AConnectionSetsTheStartBackAlongASkewCut) {
     auto& e = model::Model.BeamTable[1];
     e.V33 = 5;  // a column, no clearance: 0.001
     e.V27 = 3;  // its first connection item, 12 mm thick
-    model::Model.SteelMemberTable[3].V3 = 12;
+    model::Model.SteelMemberTable[3].V8 = 12;
     e.V39 = 900;
     e.V41 = -1, e.V42 = 0, e.V43 = 0;  // square cut, as stored
     EXPECT_NEAR(StartX(Build()), 0.013, 1e-5);
