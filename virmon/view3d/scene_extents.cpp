@@ -105,6 +105,17 @@ void RefreshViewMemberTables() {
             ViewMembers.BeamEndJoint[static_cast<std::size_t>(r)] = b.Get(BeamRecord::EndNode);
         }
     }
+    ViewMembers.SlabEdgeValues.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(Model.FloorCount, 0, 15001)) + 1,
+                                      {0, 0, 0, 0});
+    if (rt::Files.IsOpen(SlabResultFileNo)) {
+        SlabResultRecord s;
+        for (std::int32_t r = 1; r < static_cast<std::int32_t>(ViewMembers.SlabEdgeValues.size()); ++r) {
+            rt::Get(SlabResultFileNo, r, s);
+            for (int k = 0; k < 4; ++k)
+                ViewMembers.SlabEdgeValues[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
+                    s.Get(SlabResultRecord::EdgeValue(k + 1));
+        }
+    }
     if (rt::Files.IsOpen(ColumnFileNo)) {
         VerticalMemberRecord c;
         for (std::int32_t r = 1; r <= Model.ColumnTotal; ++r) {

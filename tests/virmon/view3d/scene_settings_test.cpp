@@ -8,7 +8,9 @@
 
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
@@ -269,6 +271,28 @@ TEST(CoveringFrames, EachCoveringGetsItsPlaneAxesInTheViewOnly) {
     EXPECT_EQ(g.U.x, 0);
     EXPECT_EQ(g.N.x + g.N.y + g.N.z, 0);
     EXPECT_EQ(m.SteelShellTable[1].V42, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlabEdgeValues, TheRefreshReadsEachSlabsSupportValuesOnce) {
+    testing_support::TempFolder dir;
+    model::ResetProjectModel();
+    virmon::ViewMembers = virmon::ViewMemberTables{};
+    model::Model.FloorCount = 2;
+    rt::Open(model::SlabResultFileNo, dir.File("P.FLO"), rt::OpenMode::Random, 200);
+    model::SlabResultRecord r;
+    r.Set(model::SlabResultRecord::EdgeValue(1), 0.5f);
+    r.Set(model::SlabResultRecord::EdgeValue(4), 0.25f);
+    rt::Put(model::SlabResultFileNo, 2, r);
+    virmon::RefreshViewMemberTables();
+    rt::Close(model::SlabResultFileNo);
+    ASSERT_EQ(virmon::ViewMembers.SlabEdgeValues.size(), 3u);
+    EXPECT_EQ(virmon::ViewMembers.SlabEdgeValues[1][0], 0.0f);
+    EXPECT_EQ(virmon::ViewMembers.SlabEdgeValues[2][0], 0.5f);
+    EXPECT_EQ(virmon::ViewMembers.SlabEdgeValues[2][3], 0.25f);
 }
 
 }  // namespace
