@@ -86,13 +86,8 @@ void DrawSteelEndFaces(std::int32_t startCope, std::int32_t endCope, bool insuff
         const std::vector<Vec3>& poly = face == 0 ? e1 : e2;
         for (int p = 1; p <= pieces.PieceCount; ++p) {
             gl.Begin(glc::Polygon);
-            const int start = pieces.Starts[static_cast<std::size_t>(p)];
-            int slot = start, guard = 0;
-            do {
-                const int i = pieces.PointIndex[static_cast<std::size_t>(slot)];
+            for (const std::int32_t i : PiecePoints(pieces, p))
                 if (i >= 1 && i <= static_cast<int>(poly.size())) Vertex(r.At(poly[static_cast<std::size_t>(i - 1)]));
-                slot = pieces.Next[static_cast<std::size_t>(slot)];
-            } while (slot != start && slot > 0 && ++guard < 1000);
             gl.End();
         }
     }

@@ -147,13 +147,8 @@ void DrawSteelColumnBody(const SteelColumnInput& in) {
                 const std::vector<Vec3>& R = face == 0 ? T : B;
                 for (int k = 1; k <= pieces.PieceCount; ++k) {
                     gl.Begin(glc::Polygon);
-                    const int start = pieces.Starts[static_cast<std::size_t>(k)];
-                    int slot = start, guard = 0;
-                    do {
-                        const int i = pieces.PointIndex[static_cast<std::size_t>(slot)];
+                    for (const std::int32_t i : PiecePoints(pieces, k))
                         if (i >= 1 && i <= n) Vertex(R[static_cast<std::size_t>(i - 1)]);
-                        slot = pieces.Next[static_cast<std::size_t>(slot)];
-                    } while (slot != start && slot > 0 && ++guard < 1000);
                     gl.End();
                 }
             }

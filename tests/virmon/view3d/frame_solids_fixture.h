@@ -10,6 +10,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/steel_profile_state.h"
 #include "model/geometry/column_outline.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -66,6 +67,20 @@ protected:
         c.SizeX = c.SizeY = 40;
         c.V23 = 3.0f * (storey - 1);
         model::Model.ColumnCount = std::max(model::Model.ColumnCount, row);
+    }
+
+    // Steel profile row 1 of the profile table, an I-section of the given
+    // sizes (mm), the only profile.
+    static void OneSteelProfile(const char* name, int depth, int width, float web, float flange) {
+        common::SteelProfiles = common::SteelProfileState{};
+        auto& p = common::SteelProfiles.SteelProfileTable[1];
+        p.ProfileName = std::string(name) + std::string(20 - std::string(name).size(), ' ');
+        p.ProfileKind = 1;
+        p.ProfileDepth = static_cast<std::int16_t>(depth);
+        p.ProfileWidth = static_cast<std::int16_t>(width);
+        p.WebThickness = web;
+        p.FlangeThickness = flange;
+        common::SteelProfiles.SteelProfileCount = 1;
     }
 
     // Starts a DXF file; Faces() ends it and counts its 3DFACEs.

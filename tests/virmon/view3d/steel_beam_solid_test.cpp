@@ -23,15 +23,7 @@ protected:
         FrameSolidsTest::SetUp();
         StandInBuilders = StandInBuilderState{};
         StandInBuilders.SteelEndItems = [this](std::int32_t member, std::int32_t end) { items.push_back({member, end}); };
-        common::SteelProfiles = common::SteelProfileState{};
-        auto& p = common::SteelProfiles.SteelProfileTable[1];
-        p.ProfileName = "IPE300              ";
-        p.ProfileKind = 1;
-        p.ProfileDepth = 300;
-        p.ProfileWidth = 150;
-        p.WebThickness = 7;
-        p.FlangeThickness = 10;
-        common::SteelProfiles.SteelProfileCount = 1;
+        OneSteelProfile("IPE300", 300, 150, 7, 10);
         auto& e = model::Model.BeamTable[1];
         e.Number = 101;
         e.Width = 15;
