@@ -19,18 +19,6 @@ using Blocks = std::vector<RecordingGlCalls::Block>;
 
 class BeamSolids : public FrameSolidsTest {
 protected:
-    // Beam `row` of storey `storey` along the X line 2001 from axis 1001 to 1002.
-    static model::BeamEntry& AddBeam(int row, int storey) {
-        auto& e = model::Model.BeamTable[row];
-        e.Number = storey * 100 + row;
-        e.Width = 30;
-        e.Depth = 60;
-        e.LineAxis = 2001;
-        e.StartAxis = 1001;
-        e.EndAxis = 1002;
-        model::Model.BeamCount = std::max(model::Model.BeamCount, row);
-        return e;
-    }
     static Blocks Build(std::int32_t& counter, std::int32_t row, int* faces = nullptr) {
         ScopedGlRecorder rec;
         BuildBeamPanelList(counter, row);
@@ -248,17 +236,10 @@ using namespace virmon;
 class PanelSolids : public FrameSolidsTest {
 protected:
     static model::BeamEntry& AddMasonryPanel() {
-        auto& e = model::Model.BeamTable[1];
-        e.Number = 101;
-        e.Width = 20;
-        e.Depth = 300;
-        e.LineAxis = 2001;
-        e.StartAxis = 1001;
-        e.EndAxis = 1002;
+        auto& e = AddBeam(1, 1, 20, 300);
         e.V15 = 1;
         e.MaterialNumber = 1;
         model::Model.MaterialTable[1].SteelClass = 6;
-        model::Model.BeamCount = 1;
         return e;
     }
     static std::vector<RecordingGlCalls::Block> Build() {

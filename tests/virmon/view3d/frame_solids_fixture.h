@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/geometry/work_polygon.h"
@@ -67,6 +68,20 @@ protected:
         c.SizeX = c.SizeY = 40;
         c.V23 = 3.0f * (storey - 1);
         model::Model.ColumnCount = std::max(model::Model.ColumnCount, row);
+    }
+
+    // Beam `row` of storey `storey` along the X line 2001 from axis 1001 to
+    // 1002, `width` x `depth` cm.
+    static model::BeamEntry& AddBeam(int row, int storey, int width = 30, int depth = 60) {
+        auto& e = model::Model.BeamTable[row];
+        e.Number = storey * 100 + row;
+        e.Width = static_cast<std::int16_t>(width);
+        e.Depth = static_cast<std::int16_t>(depth);
+        e.LineAxis = 2001;
+        e.StartAxis = 1001;
+        e.EndAxis = 1002;
+        model::Model.BeamCount = std::max(model::Model.BeamCount, row);
+        return e;
     }
 
     // Steel profile row 1 of the profile table, an I-section of the given

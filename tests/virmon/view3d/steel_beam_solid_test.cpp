@@ -24,15 +24,7 @@ protected:
         StandInBuilders = StandInBuilderState{};
         StandInBuilders.SteelEndItems = [this](std::int32_t member, std::int32_t end) { items.push_back({member, end}); };
         OneSteelProfile("IPE300", 300, 150, 7, 10);
-        auto& e = model::Model.BeamTable[1];
-        e.Number = 101;
-        e.Width = 15;
-        e.Depth = 30;
-        e.LineAxis = 2001;
-        e.StartAxis = 1001;
-        e.EndAxis = 1002;
-        e.ProfileNumber = 1;
-        model::Model.BeamCount = 1;
+        AddBeam(1, 1, 15, 30).ProfileNumber = 1;
         Scene.View3DOptions = OptBeamTopFace;
     }
     void TearDown() override { StandInBuilders = StandInBuilderState{}; }
