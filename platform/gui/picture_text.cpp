@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QTransform>
@@ -36,6 +37,42 @@ QPainterPath Turned(const QTransform& t, const QRectF& r) {
     QPainterPath path;
     path.addPolygon(t.map(QPolygonF(r)));
     return path;
+}
+
+// The coverage of a symbol-face text as it is filled at a whole-pixel
+// place: the same for every place, so it is filled once and then stamped.
+// An entry keeps the outline it was filled from; an outline that is no
+// longer the same (a glyph was replaced) fills it anew.
+struct TextMask {
+    QPainterPath path;
+    QRect area;  // relative to the text's place
+    QImage coverage;
+};
+
+constexpr std::size_t TextMaskLimit = 4096;
+
+const TextMask& CachedTextMask(const std::string& key, const QPainterPath& path, const QTransform& turn,
+                               const QRect& area) {
+    static std::unordered_map<std::string, TextMask> masks;
+    auto it = masks.find(key);
+    if (it != masks.end() && it->second.path == path && it->second.area == area) return it->second;
+    if (it == masks.end()) {
+        if (masks.size() >= TextMaskLimit) masks.clear();
+        it = masks.emplace(key, TextMask{}).first;
+    }
+    TextMask& m = it->second;
+    m.path = path;
+    m.area = area;
+    m.coverage = QImage(area.size(), QImage::Format_Alpha8);
+    m.coverage.fill(0);
+    QPainter p(&m.coverage);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setTransform(turn * QTransform::fromTranslate(-area.left(), -area.top()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(path);
+    return m;
 }
 
 }  // namespace
@@ -145,6 +182,38 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
         const int base = static_cast<int>(std::lround(SymbolAscent * em));
         if (lf.underline) path.addRect(QRectF(0, base + 1, ext.width(), std::max(1, em / 12)));
         if (lf.strikeOut) path.addRect(QRectF(0, base - em / 3, ext.width(), std::max(1, em / 12)));
+        QTransform turn;
+        if (lf.escapement != 0) turn.rotate(-lf.escapement / 10.0);
+        const QRect area = turn.mapRect(reach.adjusted(-2, -2, 2, 2)).toAlignedRect();
+        if (area.height() <= 64) {
+            std::string key(text);
+            key += '\0';
+            key += std::to_string(em) + "/" + std::to_string(lf.escapement) + "/" +
+                   std::to_string(int(lf.weight >= 600)) + std::to_string(int(lf.underline)) +
+                   std::to_string(int(lf.strikeOut));
+            // Stamped span by span as the text scratch would be composited.
+            const QImage& coverage = CachedTextMask(key, path, turn, area).coverage;
+            const QRect draw = DrawArea();
+            const int ax = x + area.left(), ay = y + area.top();
+            for (int r = 0; r < coverage.height(); ++r) {
+                const int yy = ay + r;
+                if (yy < 0 || yy >= h || yy < draw.top() || yy > draw.bottom()) continue;
+                const uchar* m = coverage.constScanLine(r);
+                int c = std::max(0, -ax);
+                const int last = std::min(coverage.width() - 1, w - 1 - ax);
+                while (c <= last) {
+                    if (!m[c]) {
+                        ++c;
+                        continue;
+                    }
+                    int e = c;
+                    while (e + 1 <= last && m[e + 1]) ++e;
+                    FillSpan(yy, ax + c, ax + e, src, R2_COPYPEN);
+                    c = e + 1;
+                }
+            }
+            return;
+        }
         fill(reach, src, [&](QPainter& p) { p.drawPath(path); });
         return;
     }

@@ -6,6 +6,8 @@
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_overlays.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
 
 using namespace model;
 
@@ -42,9 +44,11 @@ void ZoomToMember(std::int32_t storey, double marginLeft, double marginRight, do
     if (PlanView.ToolDockState > 0 && (Model.StoreyCount > 5 || PlanView.ToolAreaSet == 1))
         aw -= PlanView.ToolDockWidth / gui::TwipsPerPixelX();
     aw = std::max(1.0, aw);
-    // The 3D view follows the storey on its own when it is rebuilt; this
-    // viewer has no docked 3D view to rebuild here.
-    if (storey != Model.CurrentStorey) Model.CurrentStorey = storey;
+    // A 3D view that shows one storey follows the new one.
+    if (storey != Model.CurrentStorey) {
+        Model.CurrentStorey = storey;
+        if (View3D.StoreyLimitedView == 1) RebuildSceneLists();
+    }
 
     ComputePlanExtents();
     double clock = rt::MonotonicSeconds();
@@ -59,6 +63,8 @@ void ZoomToMember(std::int32_t storey, double marginLeft, double marginRight, do
     const double s0 = PlanScale();
     const double x0min = PlanView.ViewMinX + marginLeft / s0, y0min = PlanView.ViewMinY + marginTop / s0;
     const double x0max = x0min + aw / s0, y0max = y0min + ah / s0;
+    // No 3D refresh while the frames are drawn.
+    if (PlanView.ToolDockState > 0 && View3D.StoreyLimitedView == 1) PlanView.WheelRedrawing = 1;
     double sT = aw / w;
     if (sT * h > ah) sT = ah / h;
     const double oxT = marginLeft / sT - x1 + (aw / sT - w) / 2;

@@ -11,6 +11,9 @@
 #include "common/geometry/arc_points.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -18,6 +21,7 @@
 #include "virmon/view3d/panel_openings.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/steel_beam_solid.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_colours.h"
 
@@ -46,8 +50,18 @@ int StoreyOf(const BeamEntry& e) {
     return static_cast<int>(std::floor(static_cast<double>(e.Number) / divisor));
 }
 
-bool IsMasonry(int material) {
-    return material >= 1 && material <= 10 && static_cast<int>(Model.MaterialTable[material].SteelClass) == 6;
+bool MasonryClass(int material) {
+    return material >= 0 && material <= 10 && static_cast<int>(Model.MaterialTable[material].SteelClass) == 6;
+}
+
+bool IsMasonry(int material) { return material >= 1 && MasonryClass(material); }
+
+// A jacket code |a * 100 + c| (cm), negative with the faces exchanged.
+void JacketThicknesses(std::int32_t code, int& a, int& c) {
+    const std::int64_t m = code < 0 ? -static_cast<std::int64_t>(code) : code;
+    a = static_cast<int>(m / 100);
+    c = static_cast<int>(m - 100 * (m / 100));
+    if (code < 0) std::swap(a, c);
 }
 
 }  // namespace
@@ -57,6 +71,19 @@ BeamSolidGeometry BeamGeometry(std::int32_t row) {
     BeamSolidGeometry g;
     BeamHalfWidths(e.Width, e.FaceOffset, g.HalfA, g.HalfB);
     const int family = e.LineAxis / 1000;
+    const bool panel = e.V15 > 0;
+    if (panel && MasonryClass(e.MaterialNumber)) {
+        int a = 0, c = 0;
+        JacketThicknesses(e.V25, a, c);
+        g.HalfA += a / 100.0;
+        g.HalfB += c / 100.0;
+        if (family == 1) std::swap(a, c);
+        g.JacketSide2 = a;
+        g.JacketSide1 = c;
+        g.JacketSum = a + c;
+        g.TieBand = e.V9 / 100.0;
+        g.State = 1;
+    }
     g.StartX = common::AxisCrossX(e.LineAxis, e.StartAxis);
     g.StartY = common::AxisCrossY(e.LineAxis, e.StartAxis);
     g.EndX = common::AxisCrossX(e.LineAxis, e.EndAxis);
@@ -65,7 +92,6 @@ BeamSolidGeometry BeamGeometry(std::int32_t row) {
     const double s1 = family == 1 ? g.HalfA : g.HalfB, s2 = family == 1 ? g.HalfB : g.HalfA;
     const double o1x = s1 * std::cos(g.Angle + 1.57), o1y = s1 * std::sin(g.Angle + 1.57);
     const double o2x = s2 * std::cos(g.Angle + 4.712), o2y = s2 * std::sin(g.Angle + 4.712);
-    const bool panel = e.V15 > 0;
     if (panel) {
         double L = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
         const double ux = L > 0 ? (g.EndX - g.StartX) / L : 0, uy = L > 0 ? (g.EndY - g.StartY) / L : 0;
@@ -104,8 +130,34 @@ BeamSolidGeometry BeamGeometry(std::int32_t row) {
             g.PanelExtra = h - g.PanelHeight;
             g.PanelHeight = h;
         }
+        // The isolator code: kind * 10000 + type * 100. Kinds other than 1
+        // to 3 have no gap levels and are drawn in one pass.
+        const double v = e.V47;
+        if (static_cast<float>(std::abs(v)) > 0) {
+            const int kind = static_cast<int>(std::trunc(v / 10000));
+            if (kind >= 1 && kind <= 3) {
+                g.Passes = 2;
+                g.IsolatorKind = kind;
+                g.IsolatorType = static_cast<int>(std::nearbyint(std::trunc(v - kind * 10000.0) / 100));
+                if (kind == 1) {
+                    g.GapTop = g.BottomStart + 0.3;
+                    g.GapBottom = g.BottomStart;
+                } else {
+                    g.GapTop = kind == 2 ? g.TopStart - 0.7 : g.TopStart - level / 2;
+                    g.GapBottom = g.GapTop - 0.3;
+                }
+            }
+        }
     }
     return g;
+}
+
+void IsolatorPassLevels(const BeamSolidGeometry& whole, int pass, BeamSolidGeometry& g) {
+    g.TopStart = whole.TopStart, g.TopEnd = whole.TopEnd;
+    g.BottomStart = whole.BottomStart, g.BottomEnd = whole.BottomEnd;
+    if (whole.IsolatorKind < 1) return;
+    if (pass == 1) g.BottomStart = g.BottomEnd = whole.GapTop;
+    else g.TopStart = g.TopEnd = whole.GapBottom + 0.01;
 }
 
 namespace {
@@ -214,14 +266,157 @@ bool CurvedSolid(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colo
     return true;
 }
 
-void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
-                  const std::unordered_set<std::int32_t>& insufficient,
-                  const std::unordered_map<std::int32_t, std::vector<PanelOpening>>& openings) {
+// The straight solid of one pass: top, bottom and sides (or the pieces
+// around the openings), end caps, haunches or the tie band strips.
+void DrawStraightFaces(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb& colour,
+                       const std::vector<PanelPiece>& pieces, const double allowance[2]) {
+    const bool panel = e.V15 > 0;
+    GlCalls& gl = Gl();
+    auto C = [&](int k, double level) { return ModelPoint{g.CornerX[k], level, g.CornerY[k]}; };
+    // Corner k moved by `o` along the direction `angle`.
+    auto CO = [&](int k, double o, double angle, double level) {
+        return ModelPoint{g.CornerX[k] + o * std::cos(angle), level, g.CornerY[k] + o * std::sin(angle)};
+    };
+    const double Ts = g.TopStart, Te = g.TopEnd, Bs = g.BottomStart, Be = g.BottomEnd;
+    const double P = g.TieBand;
+    const Rgb jacket{0.9, 1.0, 0.9};
+    const double length = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
+    gl.Begin(glc::Quads);
+    const int opts = Scene.View3DOptions;
+    if (!(opts & OptBeamTopFace) && (opts & OptFloorDrawing) && (opts & OptTransparentFloor))
+        GlColour3(ColourSlot(GlSlab));
+    else
+        SetGlColour(colour.r, colour.g, colour.b);
+    if (g.State == 2) {
+        const Rgb tie = ColourSlot(GlBrickTie);
+        SetGlColour(tie.r, tie.g, tie.b);
+    }
+    MemberQuad(2, C(1, Ts), C(2, Ts), C(3, Te), C(4, Te));
+    const double side = FaceShade(g.CornerX[1], g.CornerX[4], g.CornerY[1], g.CornerY[4]) * 0.3 + 0.5;
+    if (pieces.empty()) {
+        GlColour3(colour * 0.4);
+        MemberQuad(2, C(1, Bs), C(2, Bs), C(3, Be), C(4, Be));
+        // A jacketed side runs to the top in the jacket colour; a bare one
+        // stops under the tie band. The DXF copies run to the top.
+        const double d2 = g.JacketSide2 > 0 ? 0 : P, d1 = g.JacketSide1 > 0 ? 0 : P;
+        GlColour3((g.JacketSide2 > 0 ? jacket : colour) * side);
+        MemberQuad(0, C(2, Ts - d2), C(2, Bs), C(3, Be), C(3, Te - d2));
+        MemberDxfFace(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
+        GlColour3((g.JacketSide1 > 0 ? jacket : colour) * side);
+        MemberQuad(0, C(1, Ts - d1), C(1, Bs), C(4, Be), C(4, Te - d1));
+        MemberDxfFace(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
+    } else {
+        DrawPanelPieces(g, pieces, colour);
+    }
+
+    // End caps, reaching down to the haunches and up to the tie band.
+    const double D = e.V9 / 100.0;
+    const double Es = D > 0 && e.V10 >= 1 ? D : 0, Ee = D > 0 && e.V11 >= 1 ? D : 0;
+    GlColour3(colour * (FaceShade(g.CornerX[1], g.CornerX[2], g.CornerY[1], g.CornerY[2]) * 0.3 + 0.5));
+    MemberQuad(0, C(1, Ts - P), C(1, Bs - Es), C(2, Bs - Es), C(2, Ts - P));
+    MemberDxfFace(2, C(1, Ts), C(1, Bs - Es), C(2, Bs - Es), C(2, Ts));
+    MemberQuad(0, C(4, Te - P), C(3, Te - P), C(3, Be - Ee), C(4, Be - Ee));
+    MemberDxfFace(2, C(4, Te), C(3, Te), C(3, Be - Ee), C(4, Be - Ee));
+
+    if (e.V9 >= 1 && !panel) {
+        if (length >= 0.1) {
+            const double H = e.Depth / 100.0;
+            auto haunch = [&](int a, int b, int c, int d, double top, double bottom, double otherBottom, double len,
+                              double allow) {
+                const double t = std::min(len / 100.0 + allow, length) / length;
+                const ModelPoint q2{g.CornerX[a] + (g.CornerX[b] - g.CornerX[a]) * t, 0,
+                                    g.CornerY[a] + (g.CornerY[b] - g.CornerY[a]) * t};
+                const ModelPoint q1{g.CornerX[c] + (g.CornerX[d] - g.CornerX[c]) * t, 0,
+                                    g.CornerY[c] + (g.CornerY[d] - g.CornerY[c]) * t};
+                const double lv = bottom + (otherBottom - bottom) * t;
+                auto at = [](ModelPoint p, double level) { return ModelPoint{p.X, level, p.Y}; };
+                GlColour3(colour * side);
+                MemberQuad(2, C(a, top), C(a, bottom - D), at(q2, lv), at(q2, lv + H));
+                MemberQuad(2, C(c, top), C(c, bottom - D), at(q1, lv), at(q1, lv + H));
+                GlColour3(colour * 0.45);
+                MemberQuad(2, C(c, bottom - D), at(q1, lv), at(q2, lv), C(a, bottom - D));
+            };
+            if (e.V10 >= 1) haunch(2, 3, 1, 4, Ts, Bs, Be, e.V10, allowance[0]);
+            if (e.V11 >= 1) haunch(3, 2, 4, 1, Te, Be, Bs, e.V11, allowance[1]);
+        }
+    } else if (g.State == 2) {
+        // The tie band strips, 0.01 proud of the wall face (inside a jacket).
+        const Rgb tie = ColourSlot(GlBrickTie);
+        GlColour3(tie * side);
+        const double a2 = g.Angle + 4.712, a1 = g.Angle + 1.57;
+        const double o2 = 0.01 - g.JacketSide2 / 100.0, o1 = 0.01 - g.JacketSide1 / 100.0;
+        const double d2 = g.JacketSide2 > 0 ? 0 : P, d1 = g.JacketSide1 > 0 ? 0 : P;
+        MemberQuad(0, CO(2, o2, a2, Ts), CO(2, o2, a2, Ts - d2), CO(3, o2, a2, Te - d2), CO(3, o2, a2, Te));
+        MemberDxfFace(2, CO(2, o2, a2, Ts), CO(2, o2, a2, Ts - P), CO(3, o2, a2, Te - P), CO(3, o2, a2, Te));
+        MemberQuad(0, CO(1, o1, a1, Ts), CO(1, o1, a1, Ts - d1), CO(4, o1, a1, Te - d1), CO(4, o1, a1, Te));
+        MemberDxfFace(2, CO(1, o1, a1, Ts), CO(1, o1, a1, Ts - P), CO(4, o1, a1, Te - P), CO(4, o1, a1, Te));
+        GlColour3(tie * (FaceShade(g.CornerX[1], g.CornerX[2], g.CornerY[1], g.CornerY[2]) * 0.3 + 0.5));
+        MemberQuad(2, C(1, Ts - P), C(1, Ts), C(2, Ts), C(2, Ts - P));
+        MemberQuad(2, C(4, Te - P), C(3, Te - P), C(3, Te), C(4, Te));
+    }
+    gl.End();
+}
+
+// The isolator layer under (or in) a panel: a ring 0.03 inside the outline
+// through the gap, and six plates over the outline from the gap top down.
+void DrawIsolatorLayer(const BeamSolidGeometry& g) {
+    static double d = 0;  // kept from corner to corner for a degenerate one
+    const double u = g.GapTop, w = g.GapBottom;
+    double qx[6] = {}, qy[6] = {};
+    for (int k = 1; k <= 4; ++k) {
+        const int prev = k == 1 ? 4 : k - 1, next = k == 4 ? 1 : k + 1;
+        const double a1 = common::VectorAngle(g.CornerX[k], g.CornerX[prev], g.CornerY[k], g.CornerY[prev]);
+        double a2 = common::VectorAngle(g.CornerX[k], g.CornerX[next], g.CornerY[k], g.CornerY[next]);
+        if (a2 < a1) a2 += 2 * 3.141592653589793;
+        const double bis = a1 + (a2 - a1) / 2, sn = std::sin((a2 - a1) / 2);
+        if (sn != 0) d = std::abs(0.03 / sn);
+        qx[k] = g.CornerX[k] - d * std::cos(bis);
+        qy[k] = g.CornerY[k] - d * std::sin(bis);
+    }
+    qx[5] = qx[1], qy[5] = qy[1];
+    const Rgb iso = ColourSlot(GlIsolator);
+    GlCalls& gl = Gl();
+    gl.Begin(glc::Quads);
+    for (int k = 1; k <= 4; ++k) {
+        GlColour3(iso * (FaceShade(qx[k], qx[k + 1], qy[k], qy[k + 1]) * 0.3 + 0.6));
+        MemberQuad(0, {qx[k], u, qy[k]}, {qx[k], w, qy[k]}, {qx[k + 1], w, qy[k + 1]}, {qx[k + 1], u, qy[k + 1]});
+    }
+    gl.End();
+    gl.Begin(glc::Quads);
+    GlColour3({iso.r + 0.3, iso.g + 0.3, iso.b + 0.3});
+    for (int j = 0; j <= 5; ++j) {
+        const double h = u - 0.06 * j;
+        MemberQuad(0, {g.CornerX[1], h, g.CornerY[1]}, {g.CornerX[2], h, g.CornerY[2]}, {g.CornerX[3], h, g.CornerY[3]},
+                   {g.CornerX[4], h, g.CornerY[4]});
+    }
+    gl.End();
+}
+
+// What one build reads once for all its rows.
+struct BeamBuildInputs {
+    std::unordered_set<std::int32_t> Insufficient;
+    std::unordered_map<std::int32_t, std::vector<PanelOpening>> Openings;
+    int IsolationStorey = 0;
+};
+
+BeamBuildInputs ReadBuildInputs() {
+    BeamBuildInputs in;
+    in.Insufficient = InsufficientMemberNumbers({2, 4, 5});
+    in.Openings = PanelOpeningsByRow();
+    in.IsolationStorey = IsolationStorey();
+    return in;
+}
+
+void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, const BeamBuildInputs& in) {
+    const auto& insufficient = in.Insufficient;
+    const auto& openings = in.Openings;
     const BeamEntry& e = Model.BeamTable[row];
     const int storey = StoreyOf(e);
     if (storey < 1 || !StoreyInView(storey)) return;
     const bool panel = e.V15 > 0;
-    const BeamSolidGeometry g = BeamGeometry(row);
+    // A panel whose stiffness is reduced is not drawn over isolators.
+    if (panel && (e.V30 & 1) && in.IsolationStorey >= 1) return;
+    BeamSolidGeometry g = BeamGeometry(row);
 
     // Colour, each rule over the one before.
     Rgb colour = ColourSlot(GlBeam);
@@ -229,7 +424,15 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
         const Rgb slab = ColourSlot(GlSlab);
         colour = {(colour.r + slab.r) / 2, (colour.g + slab.g) / 2, (colour.b + slab.b) / 2};
     }
-    if (panel) colour = IsMasonry(e.MaterialNumber) ? ColourSlot(GlBrickPanel) : ColourSlot(GlPanel);
+    if (panel) {
+        colour = ColourSlot(GlPanel);
+        if (IsMasonry(e.MaterialNumber)) {
+            colour = ColourSlot(GlBrickPanel);
+            g.State = e.V9 > 0 ? 2 : 1;
+        } else if (e.V30 & 1) {
+            colour = {0.5, 0.6, 0.6};
+        }
+    }
     if (e.PerformanceCode > 100) colour = {0.4, 0.6, 0.7};
     const bool failing = View3D.InsufficientMode && insufficient.count(e.Number) > 0;
     if (failing) colour = {0.9, 0.6, 0.9};
@@ -254,61 +457,33 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row,
     std::vector<PanelOpening> own;
     if (panel)
         if (const auto it = openings.find(row); it != openings.end()) own = it->second;
-    if (e.V16 != 0 && CurvedSolid(e, g, colour, own)) {
-        CloseMemberList();
-        return;
+    // How far the supports reach into the span (result record; 0 is taken
+    // as 0.2 m), read only for a beam with haunches.
+    double allowance[2] = {0.2, 0.2};
+    if (e.V9 >= 1 && !panel && row <= Model.BeamCount && rt::Files.IsOpen(BeamFileNo)) {
+        BeamRecord rec;
+        rt::Get(BeamFileNo, row, rec);
+        const float a = rec.Get(BeamRecord::StartSupportInner), b = rec.Get(BeamRecord::EndSupportInner);
+        if (a != 0) allowance[0] = a;
+        if (b != 0) allowance[1] = b;
     }
-    GlCalls& gl = Gl();
-    auto C = [&](int k, double level) { return ModelPoint{g.CornerX[k], level, g.CornerY[k]}; };
-    const double Ts = g.TopStart, Te = g.TopEnd, Bs = g.BottomStart, Be = g.BottomEnd;
-    gl.Begin(glc::Quads);
-    const int opts = Scene.View3DOptions;
-    if (!(opts & OptBeamTopFace) && (opts & OptFloorDrawing) && (opts & OptTransparentFloor))
-        GlColour3(ColourSlot(GlSlab));
-    else
-        SetGlColour(colour.r, colour.g, colour.b);
-    MemberQuad(2, C(1, Ts), C(2, Ts), C(3, Te), C(4, Te));
-    const double side = FaceShade(g.CornerX[1], g.CornerX[4], g.CornerY[1], g.CornerY[4]) * 0.3 + 0.5;
-    if (pieces.empty()) {
-        GlColour3(colour * 0.4);
-        MemberQuad(2, C(1, Bs), C(2, Bs), C(3, Be), C(4, Be));
-        GlColour3(colour * side);
-        MemberQuad(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
-        MemberQuad(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
+    // The first pass by the member's kind, further passes (around an
+    // isolator gap) as straight solids, the panes after each pass.
+    BeamSolidGeometry pass = g;
+    IsolatorPassLevels(g, 1, pass);
+    if (e.V16 != 0 && CurvedSolid(e, pass, colour, own)) {
+    } else if (e.ProfileNumber > 0 && e.V16 == 0) {
+        DrawSteelMemberSolid(row, L, number > 0, insufficient.count(e.Number) > 0, pass);
     } else {
-        DrawPanelPieces(g, pieces, colour);
+        DrawStraightFaces(e, pass, colour, pieces, allowance);
     }
-
-    // End caps, reaching down to the haunches.
-    const double D = e.V9 / 100.0;
-    const double Es = D > 0 && e.V10 >= 1 ? D : 0, Ee = D > 0 && e.V11 >= 1 ? D : 0;
-    GlColour3(colour * (FaceShade(g.CornerX[1], g.CornerX[2], g.CornerY[1], g.CornerY[2]) * 0.3 + 0.5));
-    MemberQuad(2, C(1, Ts), C(1, Bs - Es), C(2, Bs - Es), C(2, Ts));
-    MemberQuad(2, C(4, Te), C(3, Te), C(3, Be - Ee), C(4, Be - Ee));
-
-    if (e.V9 >= 1 && !panel && length >= 0.1) {
-        // Support allowances of the result record are not kept; the default
-        // allowance stands for both ends.
-        const double allowance = 0.2, H = e.Depth / 100.0;
-        auto haunch = [&](int a, int b, int c, int d, double top, double bottom, double otherBottom, double len) {
-            const double t = std::min(len / 100.0 + allowance, length) / length;
-            const ModelPoint q2{g.CornerX[a] + (g.CornerX[b] - g.CornerX[a]) * t, 0,
-                                g.CornerY[a] + (g.CornerY[b] - g.CornerY[a]) * t};
-            const ModelPoint q1{g.CornerX[c] + (g.CornerX[d] - g.CornerX[c]) * t, 0,
-                                g.CornerY[c] + (g.CornerY[d] - g.CornerY[c]) * t};
-            const double lv = bottom + (otherBottom - bottom) * t;
-            auto at = [](ModelPoint p, double level) { return ModelPoint{p.X, level, p.Y}; };
-            GlColour3(colour * side);
-            MemberQuad(2, C(a, top), C(a, bottom - D), at(q2, lv), at(q2, lv + H));
-            MemberQuad(2, C(c, top), C(c, bottom - D), at(q1, lv), at(q1, lv + H));
-            GlColour3(colour * 0.45);
-            MemberQuad(2, C(c, bottom - D), at(q1, lv), at(q2, lv), C(a, bottom - D));
-        };
-        if (e.V10 >= 1) haunch(2, 3, 1, 4, Ts, Bs, Be, e.V10);
-        if (e.V11 >= 1) haunch(3, 2, 4, 1, Te, Be, Bs, e.V11);
+    if (e.V16 == 0) DrawPanelPanes(g, pieces);
+    for (int p = 2; p <= g.Passes && g.IsolatorKind >= 1; ++p) {
+        IsolatorPassLevels(g, p, pass);
+        DrawStraightFaces(e, pass, colour, pieces, allowance);
+        if (e.V16 == 0) DrawPanelPanes(g, pieces);
     }
-    gl.End();
-    DrawPanelPanes(g, pieces);
+    if (g.IsolatorKind >= 1) DrawIsolatorLayer(g);
     CloseMemberList();
 }
 
@@ -318,18 +493,16 @@ void BuildBeamPanelList(std::int32_t& counter, std::int32_t number) {
     if (StandInBuilders.WholeScene) {
         if (number == 0) return;  // the stand-in scene holds the beams
     }
-    const std::unordered_set<std::int32_t> insufficient =
-        View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
+    const BeamBuildInputs in = ReadBuildInputs();
     if (number > 0) {
-        if (number <= 30001) BuildOneBeam(counter, number, number, insufficient, PanelOpeningsByRow());
+        if (number <= 30001) BuildOneBeam(counter, number, number, in);
         return;
     }
     if (MemberListIds.BeamWall.size() < 30002) MemberListIds.BeamWall.assign(30002, 0);
     else std::fill(MemberListIds.BeamWall.begin(), MemberListIds.BeamWall.end(), 0);
-    const auto openings = PanelOpeningsByRow();
     for (std::int32_t r = 1; r <= 30001; ++r) {
         if (Model.BeamTable[r].Number == 0) break;
-        BuildOneBeam(counter, 0, r, insufficient, openings);
+        BuildOneBeam(counter, 0, r, in);
     }
 }
 

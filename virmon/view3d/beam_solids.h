@@ -18,7 +18,22 @@ struct BeamSolidGeometry {
     // Panels: the height the openings are measured in and the extra height
     // below the panel's own (m).
     double PanelHeight = 0, PanelExtra = 0;
+    // Masonry panels: the jacket thicknesses (cm) on side 2 and on side 1,
+    // their sum, and the tie band height (m); 0 on every other member.
+    int JacketSide2 = 0, JacketSide1 = 0, JacketSum = 0;
+    double TieBand = 0;
+    // 0 ordinary, 1 masonry panel, 2 masonry panel with a tie band.
+    int State = 0;
+    // A panel on a seismic isolator is drawn in two passes around the gap
+    // (kind 1 at its foot, 2 under its head, 3 half the storey level under
+    // its head); kind 0 is no isolator.
+    int Passes = 1, IsolatorKind = 0, IsolatorType = 0;
+    double GapTop = 0, GapBottom = 0;
 };
+
+// The elevations of pass `pass` of a member drawn around an isolator gap:
+// pass 1 the part above the gap, later passes the part below it.
+void IsolatorPassLevels(const BeamSolidGeometry& whole, int pass, BeamSolidGeometry& g);
 
 // The geometry of row `row` (a frame beam, a panel or a slab beam).
 BeamSolidGeometry BeamGeometry(std::int32_t row);

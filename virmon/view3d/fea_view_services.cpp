@@ -1,18 +1,45 @@
 #include "virmon/view3d/fea_view_services.h"
 
+#include <cstdlib>
+
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/member_tool_window.h"
+
 namespace virmon {
 
 FeaViewCallState FeaViewCalls;
+
+namespace {
+
+// The sheets draw in the member tool window. When the command that runs a
+// sheet has asked for the window and it is not up yet, it is brought out
+// at its size beside the main window (or full screen), for the member of
+// the sheet, as its caption bar's size button does.
+void BringOutToolWindow(std::int32_t kind, std::int32_t row) {
+    static bool placing = false;
+    if (placing || ToolWindows.Tool1 != 2) return;
+    MemberTool.SelectedKind = kind;
+    MemberTool.SelectedRow = std::abs(row);
+    tool1& w = MemberToolWindow();
+    if (w.Loaded() && w.Visible()) return;
+    placing = true;
+    w.MaxBut(MemberTool.ToolWindowState == 0 ? 1 : 0);
+    placing = false;
+}
+
+}  // namespace
 
 void DrawFeaStressContours(std::int32_t&) { ++FeaViewCalls.ContourCalls; }
 void DrawFeaUnitsAndLegend(gui::PictureBox&, common::Ogl&) { ++FeaViewCalls.LegendCalls; }
 void BeamAnalysisResults(std::int32_t row) {
     FeaViewCalls.LastSheet = "beam analysis";
     FeaViewCalls.LastRow = row;
+    BringOutToolWindow(2, row);
 }
 void ColumnInteractionDiagram(std::int32_t row) {
     FeaViewCalls.LastSheet = "interaction diagram";
     FeaViewCalls.LastRow = row;
+    BringOutToolWindow(3, row);
 }
 void ColumnInteraction3D(std::int32_t row) {
     FeaViewCalls.LastSheet = "interaction 3D";

@@ -69,4 +69,9 @@ void GlColour3(const Rgb& c);
 // under one of the list's kind codes.
 std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list<std::int32_t> kinds);
 
+// The storey of the columns that stand on seismic isolators: the one with
+// the most columns whose isolator code and count are both above 0 (the
+// lowest on a tie); 0 when there are none.
+int IsolationStorey();
+
 }  // namespace virmon

@@ -17,6 +17,20 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr int kSlots = 300;
 }  // namespace
 
+std::vector<std::int32_t> PiecePoints(const ConvexPieces& pieces, std::int32_t k) {
+    std::vector<std::int32_t> points;
+    if (k < 1 || static_cast<std::size_t>(k) >= pieces.Starts.size()) return points;
+    const std::int32_t start = pieces.Starts[static_cast<std::size_t>(k)];
+    std::int32_t slot = start;
+    int guard = 0;
+    do {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= pieces.PointIndex.size()) break;
+        points.push_back(pieces.PointIndex[static_cast<std::size_t>(slot)]);
+        slot = pieces.Next[static_cast<std::size_t>(slot)];
+    } while (slot != start && slot > 0 && ++guard < 1000);
+    return points;
+}
+
 ConvexPieces SplitConvexPieces(std::int32_t n, const std::vector<common::Vec2>& pts) {
     ConvexPieces out;
     out.Starts.assign(kSlots + 1, 0);

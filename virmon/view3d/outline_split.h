@@ -25,6 +25,8 @@ struct ConvexPieces {
 // reflex corners. A reflex corner without a candidate stays (its piece is
 // not convex). An outline needing more than 300 slots stops splitting there.
 ConvexPieces SplitConvexPieces(std::int32_t n, const std::vector<common::Vec2>& pts);
+// The outline points (1..n) of piece k (1..PieceCount) in their order.
+std::vector<std::int32_t> PiecePoints(const ConvexPieces& pieces, std::int32_t k);
 
 // The line through (x1, y1) and (x2, y2) into working slot `slot` of the
 // axis tables: the second family (y = m x + c) when it runs more along x,

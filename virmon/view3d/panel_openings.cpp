@@ -33,9 +33,10 @@ std::vector<PanelPiece> CutPanel(const BeamSolidGeometry& g, double H, double E,
     const double L = std::hypot(g.EndX - Ax, g.EndY - Ay);
     const double ux = L > 0 ? (g.EndX - Ax) / L : 0, uy = L > 0 ? (g.EndY - Ay) / L : 0;
     const double sb = L > 0 ? (g.BottomEnd - g.BottomStart) / L : 0;
-    // The pieces stop at the tie band less 0.01: with no tie band kept
-    // here, 0.01 above the panel's top.
-    const double Ts = g.TopStart + 0.01, Te = g.TopEnd + 0.01;
+    // Without a jacket the pieces stop at the tie band less 0.01 (0.01
+    // above the panel's top when it has no tie band).
+    const double drop = g.JacketSum == 0 ? g.TieBand - 0.01 : 0;
+    const double Ts = g.TopStart - drop, Te = g.TopEnd - drop;
     const double st = L > 0 ? (Te - Ts) / L : 0;
     auto bottom = [&](double d) { return g.BottomStart + sb * d; };
     auto top = [&](double d) { return Ts + st * d; };

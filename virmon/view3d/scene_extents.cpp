@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/vectors.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -104,6 +105,17 @@ void RefreshViewMemberTables() {
             ViewMembers.BeamEndJoint[static_cast<std::size_t>(r)] = b.Get(BeamRecord::EndNode);
         }
     }
+    ViewMembers.SlabEdgeValues.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(Model.FloorCount, 0, 15001)) + 1,
+                                      {0, 0, 0, 0});
+    if (rt::Files.IsOpen(SlabResultFileNo)) {
+        SlabResultRecord s;
+        for (std::int32_t r = 1; r < static_cast<std::int32_t>(ViewMembers.SlabEdgeValues.size()); ++r) {
+            rt::Get(SlabResultFileNo, r, s);
+            for (int k = 0; k < 4; ++k)
+                ViewMembers.SlabEdgeValues[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] =
+                    s.Get(SlabResultRecord::EdgeValue(k + 1));
+        }
+    }
     if (rt::Files.IsOpen(ColumnFileNo)) {
         VerticalMemberRecord c;
         for (std::int32_t r = 1; r <= Model.ColumnTotal; ++r) {
@@ -118,6 +130,25 @@ void PrepareShellFrames() {
     const std::int32_t build = Model.CurrentStorey >= 1 ? Model.CurrentStorey : 1;
     CopyStoreyLevels(build);
     FindNodeFoundations();
+    PrepareCoveringFrames();
+}
+
+void PrepareCoveringFrames() {
+    const std::int32_t count = std::clamp<std::int32_t>(Model.SteelShellCount, 0, 501);
+    ViewMembers.CoveringFrames.assign(static_cast<std::size_t>(count) + 1, {});
+    for (std::int32_t c = 1; c <= count; ++c) {
+        // Corners 1 to 3 of the covering (x, y, level).
+        const SteelShellEntry& e = Model.SteelShellTable[c];
+        const common::Vec3 p1 = common::Vec3Make(e.V33, e.V34, e.LevelValue);
+        const common::Vec3 p2 = common::Vec3Make(e.V36, e.V37, e.V38);
+        const common::Vec3 p3 = common::Vec3Make(e.V39, e.V40, e.V41);
+        auto& f = ViewMembers.CoveringFrames[static_cast<std::size_t>(c)];
+        f.U = common::Vec3Sub(p2, p1);
+        common::Vec3Normalize(f.U);
+        f.V = common::Vec3Sub(p3, p1);
+        common::Vec3Normalize(f.V);
+        f.N = common::Vec3UnitCross(f.V, f.U);
+    }
 }
 
 }  // namespace virmon

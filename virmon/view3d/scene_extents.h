@@ -3,9 +3,11 @@
 // extents of the members in view, the translation that centres the scene,
 // and the view-only member values the builders read.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "common/helpers/vec_types.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -22,6 +24,16 @@ struct ViewMemberTables {
     // Per column row: the column below (record number), or minus the support
     // code when there is none.
     std::vector<std::int16_t> ColumnBelow;
+    // Per slab row: the support value of its left, right, top and bottom
+    // side from its result record (m); a side without a neighbour slab
+    // stands back from its axis by a fifth of it.
+    std::vector<std::array<float, 4>> SlabEdgeValues;
+    // Per steel covering 1..count (entry 0 unused): the unit vectors from
+    // corner 1 towards corners 2 (U) and 3 (V) and the unit normal V x U.
+    struct CoveringFrame {
+        common::Vec3 U, V, N;
+    };
+    std::vector<CoveringFrame> CoveringFrames;
 };
 
 extern ViewMemberTables ViewMembers;
@@ -30,5 +42,7 @@ extern ViewMemberTables ViewMembers;
 void UpdateSceneExtents();
 // Refreshes the view-only member values from the result records.
 void RefreshViewMemberTables();
+// The local axes of each steel covering plane into ViewMembers.
+void PrepareCoveringFrames();
 
 }  // namespace virmon

@@ -15,6 +15,7 @@
 #include "model/results/result_files.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/outline_split.h"
+#include "virmon/view3d/scene_extents.h"
 
 using namespace model;
 
@@ -217,11 +218,12 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
     std::int32_t left = f.V9, right = f.V10, top = f.V11, bottom = f.V12;
     if (mode == 2 && span < 3) {
         // A side without a neighbour slab moves to its clear edge by a fifth of
-        // its support value. The neighbours come from the slab's result record;
-        // the support values have no place in the design record here, so the
-        // sides stay on their axes.
+        // its support value; both come from the slab's result record.
         const auto& res = ResultFiles.FloorResults[slab];
-        const double support[4] = {0, 0, 0, 0};
+        double support[4] = {0, 0, 0, 0};
+        if (slab >= 1 && static_cast<std::size_t>(slab) < ViewMembers.SlabEdgeValues.size())
+            for (int k = 0; k < 4; ++k)
+                support[k] = ViewMembers.SlabEdgeValues[static_cast<std::size_t>(slab)][static_cast<std::size_t>(k)];
         std::int32_t* sides[4] = {&left, &right, &top, &bottom};
         const double sign[4] = {1, -1, 1, -1};
         for (int k = 0; k < 4; ++k)

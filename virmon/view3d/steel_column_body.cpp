@@ -10,6 +10,7 @@
 #include "common/helpers/vectors.h"
 #include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
+#include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/outline_split.h"
@@ -146,13 +147,8 @@ void DrawSteelColumnBody(const SteelColumnInput& in) {
                 const std::vector<Vec3>& R = face == 0 ? T : B;
                 for (int k = 1; k <= pieces.PieceCount; ++k) {
                     gl.Begin(glc::Polygon);
-                    const int start = pieces.Starts[static_cast<std::size_t>(k)];
-                    int slot = start, guard = 0;
-                    do {
-                        const int i = pieces.PointIndex[static_cast<std::size_t>(slot)];
+                    for (const std::int32_t i : PiecePoints(pieces, k))
                         if (i >= 1 && i <= n) Vertex(R[static_cast<std::size_t>(i - 1)]);
-                        slot = pieces.Next[static_cast<std::size_t>(slot)];
-                    } while (slot != start && slot > 0 && ++guard < 1000);
                     gl.End();
                 }
             }
@@ -177,6 +173,13 @@ void DrawSteelColumnBody(const SteelColumnInput& in) {
                          common::Vec3Negate(U), 0.04, 0.2, 90, 3, "0");
     }
     gl.LineWidth(1);
+    // The end details of the steel model at the head, and at the foot unless
+    // the steel stands in a concrete position with detailing code above 5.
+    SteelConnectionProfile = sp.CurrentProfile;
+    std::int32_t column = in.Column, list = in.ListArgument;
+    if (col.V18 > 0) BuildSteelMemberListsB(column, 1, list);
+    if (col.V19 > 0 && (node.Kind <= 0 || static_cast<int>(std::floor(col.V14 / 100.0)) <= 5))
+        BuildSteelMemberListsB(column, 2, list);
 }
 
 }  // namespace virmon

@@ -28,6 +28,7 @@ struct SteelColumnInput {
     double ShiftX = 0, ShiftY = 0;  // foot shift (m)
     double Highlight = 1.0;
     bool Picked = false;       // a highlighted rebuild
+    std::int32_t ListArgument = 0;  // the column builder's list number, for the end details
 };
 
 void DrawSteelColumnBody(const SteelColumnInput& in);

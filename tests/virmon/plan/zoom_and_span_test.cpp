@@ -1,5 +1,7 @@
 #include "plan_fixture.h"
 #include "virmon/plan/plan_marks.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 namespace {
@@ -44,6 +46,19 @@ TEST_F(ZoomTest, TheAnimationEndsExactlyOnItsTargetAlsoWithMargins) {
     EXPECT_NEAR((3 + PlanOffsetY()) * s, mT + (ah - h * s) / 2, 1e-6);
     EXPECT_EQ(PlanView.PlanDrawMode, 0);
     EXPECT_EQ(PlanView.WheelRedrawing, 0);
+}
+
+TEST_F(ZoomTest, AOneStorey3DViewFollowsTheZoomToAnotherStorey) {
+    View3D = View3DState{};
+    Scene = Scene3DState{};
+    Model.CurrentStorey = 1;
+    ZoomToMember(2, 0, 0, 0, 0, 4, 3, 6, 5);
+    EXPECT_EQ(Scene.BuildStorey, 1);  // a view of the whole building stays as it is
+    View3D.StoreyLimitedView = 1;
+    ZoomToMember(3, 0, 0, 0, 0, 4, 3, 6, 5);
+    EXPECT_EQ(Scene.BuildStorey, 3);  // its scene is set up for the new storey
+    EXPECT_EQ(PlanView.WheelRedrawing, 0);
+    View3D = View3DState{};
 }
 
 TEST_F(ZoomTest, AMemberOfNoSizeIsZoomedAsAMetreSquare) {

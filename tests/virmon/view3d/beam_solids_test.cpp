@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/view3d/beam_solids.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -16,18 +19,6 @@ using Blocks = std::vector<RecordingGlCalls::Block>;
 
 class BeamSolids : public FrameSolidsTest {
 protected:
-    // Beam `row` of storey `storey` along the X line 2001 from axis 1001 to 1002.
-    static model::BeamEntry& AddBeam(int row, int storey) {
-        auto& e = model::Model.BeamTable[row];
-        e.Number = storey * 100 + row;
-        e.Width = 30;
-        e.Depth = 60;
-        e.LineAxis = 2001;
-        e.StartAxis = 1001;
-        e.EndAxis = 1002;
-        model::Model.BeamCount = std::max(model::Model.BeamCount, row);
-        return e;
-    }
     static Blocks Build(std::int32_t& counter, std::int32_t row, int* faces = nullptr) {
         ScopedGlRecorder rec;
         BuildBeamPanelList(counter, row);
@@ -172,6 +163,20 @@ TEST_F(BeamSolids, Haunches) {
     }
 }
 
+TEST_F(BeamSolids, HaunchesTakeTheSupportReachOfTheResultRecord) {
+    auto& e = AddBeam(1, 1);
+    e.V9 = 20;
+    e.V10 = 50;
+    rt::Open(model::BeamFileNo, folder.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+    model::BeamRecord r;
+    r.Set(model::BeamRecord::StartSupportInner, 0.35f);
+    rt::Put(model::BeamFileNo, 1, r);
+    std::int32_t counter = 1;
+    const Blocks b = Build(counter, 0);
+    rt::Close(model::BeamFileNo);
+    EXPECT_NEAR(b[0].Vertices[26][0], 0.85, 1e-4);  // 50 cm and the 0.35 m reach
+}
+
 TEST_F(BeamSolids, TheTransparentFloorGivesTheTopTheSlabColourUnlessTopFacesAreShown) {
     AddBeam(1, 1);
     Scene.View3DOptions = OptFloorDrawing | OptTransparentFloor;
@@ -218,6 +223,146 @@ TEST_F(BeamSolids, ACurvedBeamIsSixteenSegmentsBentToTheSideOfItsSign) {
         }
     }
     EXPECT_LT(apex[0] * apex[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace virmon;
+
+// A masonry panel of storey 1 on the X line 2001 from axis 1001 to 1002,
+// 20 cm thick and 3 m high.
+class PanelSolids : public FrameSolidsTest {
+protected:
+    static model::BeamEntry& AddMasonryPanel() {
+        auto& e = AddBeam(1, 1, 20, 300);
+        e.V15 = 1;
+        e.MaterialNumber = 1;
+        model::Model.MaterialTable[1].SteelClass = 6;
+        return e;
+    }
+    static std::vector<RecordingGlCalls::Block> Build() {
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildBeamPanelList(counter, 0);
+        return rec.Recorder.Blocks();
+    }
+    static double MaxLevel(const RecordingGlCalls::Block& b, std::size_t face) {
+        double m = -1e9;
+        for (std::size_t i = 4 * face; i < 4 * face + 4; ++i) m = std::max(m, b.Vertices[i][1]);
+        return m;
+    }
+    static double MinLevel(const RecordingGlCalls::Block& b, std::size_t face) {
+        double m = 1e9;
+        for (std::size_t i = 4 * face; i < 4 * face + 4; ++i) m = std::min(m, b.Vertices[i][1]);
+        return m;
+    }
+};
+
+TEST_F(PanelSolids, AJacketWidensAMasonryPanelFaceByFace) {
+    struct Case {
+        std::int32_t code;
+        int line;
+        double a, b;
+        int side2, side1;
+    } cases[] = {
+        {-305, 2001, 0.15, 0.13, 5, 3},  // faces exchanged by the sign
+        {305, 2001, 0.13, 0.15, 3, 5},
+        {-305, 1001, 0.15, 0.13, 3, 5},  // and back again on the first axis family
+        {0, 2001, 0.10, 0.10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto& e = AddMasonryPanel();
+        e.V25 = c.code;
+        e.LineAxis = static_cast<std::int16_t>(c.line);
+        e.StartAxis = c.line == 2001 ? 1001 : 2001;
+        e.EndAxis = c.line == 2001 ? 1002 : 2002;
+        const BeamSolidGeometry g = BeamGeometry(1);
+        EXPECT_NEAR(g.HalfA, c.a, 1e-9) << c.code << " " << c.line;
+        EXPECT_NEAR(g.HalfB, c.b, 1e-9) << c.code << " " << c.line;
+        EXPECT_EQ(g.JacketSide2, c.side2) << c.code << " " << c.line;
+        EXPECT_EQ(g.JacketSide1, c.side1) << c.code << " " << c.line;
+    }
+    // A jacket code on a panel that is not masonry changes nothing.
+    model::Model.MaterialTable[1].SteelClass = 3;
+    EXPECT_NEAR(BeamGeometry(1).HalfA, 0.10, 1e-9);
+}
+
+TEST_F(PanelSolids, TheTieBandStopsTheBareSideAndItsStripsStandOnIt) {
+    auto& e = AddMasonryPanel();
+    e.V9 = 20;   // tie band 0.2 m
+    e.V25 = 5;   // a 5 cm jacket on side 1 only
+    Scene.View3DOptions = OptBeamTopFace;
+    StartDxf();
+    const auto b = Build();
+    ASSERT_EQ(b.size(), 1u);
+    ASSERT_EQ(b[0].Vertices.size(), 40u);  // top, bottom, 2 sides, 2 caps, 4 tie strips
+    const double top = 3.0;
+    const GlColour tie = Scene.GlColourTable[GlBrickTie];
+    EXPECT_NEAR(b[0].Colours[0][0], tie.Red, 1e-6);  // the top in the tie colour
+    EXPECT_NEAR(MaxLevel(b[0], 2), top - 0.2, 1e-5);   // bare side 2 under the band
+    EXPECT_NEAR(MaxLevel(b[0], 3), top, 1e-5);         // jacketed side 1 to the top
+    EXPECT_NEAR(b[0].Colours[12][1] / b[0].Colours[12][0], 1.0 / 0.9, 1e-5);  // in the jacket colour
+    EXPECT_NEAR(MaxLevel(b[0], 4), top - 0.2, 1e-5);   // caps under the band
+    // Side-2 strip spans the band; the side-1 strip (inside the jacket) has no height.
+    EXPECT_NEAR(MinLevel(b[0], 6), top - 0.2, 1e-5);
+    EXPECT_NEAR(MinLevel(b[0], 7), top, 1e-5);
+    // One DXF face per drawn face, the copies spanning the band.
+    EXPECT_EQ(Faces(), 10);
+}
+
+TEST_F(PanelSolids, AnIsolatedPanelIsDrawnAboveAndBelowItsGapWithRingAndPlates) {
+    struct Case {
+        int code;
+        double gapTop, gapBottom;
+    } cases[] = {{10000, 0.3, 0.0}, {20500, 3.0 - 0.7, 3.0 - 1.0}, {30000, 3.0 - 1.5, 3.0 - 1.8}};
+    for (const Case& c : cases) {
+        auto& e = AddMasonryPanel();
+        e.MaterialNumber = 0;
+        model::Model.MaterialTable[0].SteelClass = 3;
+        e.V47 = static_cast<std::int16_t>(c.code);
+        model::Model.StoreyCount = 1;
+        ViewMembers.StoreyLevels[1] = 3.0f;
+        Scene.View3DOptions = OptBeamTopFace;
+        const auto b = Build();
+        ASSERT_EQ(b.size(), 4u) << c.code;  // two passes, the ring, the plates
+        EXPECT_NEAR(MinLevel(b[0], 1), c.gapTop, 1e-5) << c.code;          // part above the gap
+        EXPECT_NEAR(MaxLevel(b[1], 0), c.gapBottom + 0.01, 1e-5) << c.code;  // part below it
+        EXPECT_NEAR(MinLevel(b[1], 1), 0.0, 1e-5) << c.code;
+        ASSERT_EQ(b[2].Vertices.size(), 16u);
+        EXPECT_NEAR(b[2].Vertices[0][1], c.gapTop, 1e-5);
+        EXPECT_NEAR(b[2].Vertices[1][1], c.gapBottom, 1e-5);
+        // The ring lies 0.03 inside the 0.2 m outline: 0.14 wide.
+        EXPECT_NEAR(std::abs(b[2].Vertices[0][2] - b[2].Vertices[4][2]) +
+                        std::abs(b[2].Vertices[4][2] - b[2].Vertices[8][2]),
+                    0.14, 1e-5);
+        ASSERT_EQ(b[3].Vertices.size(), 24u);  // six plates
+        EXPECT_NEAR(b[3].Vertices[20][1], c.gapTop - 0.3, 1e-5);
+        const GlColour iso = Scene.GlColourTable[GlIsolator];
+        EXPECT_NEAR(b[3].Colours[0][0], iso.Red + 0.3, 1e-5);
+    }
+    // Codes of no position digit 1 to 3 draw one pass and no layer.
+    model::Model.BeamTable[1].V47 = 500;
+    EXPECT_EQ(Build().size(), 1u);
+}
+
+TEST_F(PanelSolids, AReducedPanelIsLeftOutOverIsolatorsAndTintedOtherwise) {
+    auto& e = AddMasonryPanel();
+    e.MaterialNumber = 0;
+    model::Model.MaterialTable[0].SteelClass = 3;
+    e.V30 = 1;
+    Scene.View3DOptions = OptBeamTopFace;
+    auto b = Build();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(b[0].Colours[0][0], 0.5, 1e-6);
+    EXPECT_NEAR(b[0].Colours[0][1], 0.6, 1e-6);
+    // Two columns of storey 1 stand on isolators.
+    AddColumn(1, 1, 1);
+    AddColumn(2, 1, 2);
+    for (int c = 1; c <= 2; ++c) model::Model.ColumnTable[c].V20 = 105, model::Model.ColumnTable[c].V21 = 1;
+    EXPECT_EQ(IsolationStorey(), 1);
+    EXPECT_TRUE(Build().empty());
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/steel_profile_state.h"
 #include "model/geometry/column_outline.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -66,6 +68,34 @@ protected:
         c.SizeX = c.SizeY = 40;
         c.V23 = 3.0f * (storey - 1);
         model::Model.ColumnCount = std::max(model::Model.ColumnCount, row);
+    }
+
+    // Beam `row` of storey `storey` along the X line 2001 from axis 1001 to
+    // 1002, `width` x `depth` cm.
+    static model::BeamEntry& AddBeam(int row, int storey, int width = 30, int depth = 60) {
+        auto& e = model::Model.BeamTable[row];
+        e.Number = storey * 100 + row;
+        e.Width = static_cast<std::int16_t>(width);
+        e.Depth = static_cast<std::int16_t>(depth);
+        e.LineAxis = 2001;
+        e.StartAxis = 1001;
+        e.EndAxis = 1002;
+        model::Model.BeamCount = std::max(model::Model.BeamCount, row);
+        return e;
+    }
+
+    // Steel profile row 1 of the profile table, an I-section of the given
+    // sizes (mm), the only profile.
+    static void OneSteelProfile(const char* name, int depth, int width, float web, float flange) {
+        common::SteelProfiles = common::SteelProfileState{};
+        auto& p = common::SteelProfiles.SteelProfileTable[1];
+        p.ProfileName = std::string(name) + std::string(20 - std::string(name).size(), ' ');
+        p.ProfileKind = 1;
+        p.ProfileDepth = static_cast<std::int16_t>(depth);
+        p.ProfileWidth = static_cast<std::int16_t>(width);
+        p.WebThickness = web;
+        p.FlangeThickness = flange;
+        common::SteelProfiles.SteelProfileCount = 1;
     }
 
     // Starts a DXF file; Faces() ends it and counts its 3DFACEs.

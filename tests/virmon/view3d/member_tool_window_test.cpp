@@ -8,6 +8,9 @@
 #include "model/results/result_files.h"
 #include "support/temp_folder.h"
 #include "virmon/view3d/fea_view_services.h"
+#include "platform/gui/application.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/member_tool_window.h"
 
 namespace {
@@ -92,6 +95,49 @@ TEST_F(MemberToolTest, TheMiddleButtonSpinsTheColumnView) {
     w.SCR_MouseDown(1, 10, 10);
     EXPECT_EQ(MemberTool.SpinState, 1);
     EXPECT_FALSE(w.Timer1.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace virmon;
+
+class MemberToolOpening : public MemberToolTest {
+protected:
+    void SetUp() override {
+        MemberToolTest::SetUp();
+        ToolWindows = ToolWindowState{};
+        MainState = MainWindowState{};
+        MainState.ScreenWidthPx = 1600;
+        MainState.ScreenHeightPx = 1000;
+        Model.BeamTable[3].Number = 103;
+        Model.BeamCount = 3;
+    }
+};
+
+TEST_F(MemberToolOpening, TheSheetsOfAMemberBringTheWindowOutWhenTheCommandAsksForIt) {
+    BeamAnalysisResults(3);  // the window not asked for
+    EXPECT_FALSE(MemberToolWindow().Loaded() && MemberToolWindow().Visible());
+    ShowToolWindow(ToolWindowId::Tool1);
+    BeamAnalysisResults(3);
+    tool1& w = MemberToolWindow();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(MemberTool.SelectedKind, 2);
+    EXPECT_EQ(MemberTool.SelectedRow, 3);
+    EXPECT_EQ(MemberTool.ToolWindowState, 1);
+    EXPECT_EQ(FeaViewCalls.LastSheet, "beam analysis");
+    EXPECT_EQ(FeaViewCalls.LastRow, 3);
+    // Beside the main window at its right edge: 0.4 x 1600 - 100 = 540 wide,
+    // then 1600 - 730 = 870, and 30 more.
+    EXPECT_NEAR(w.Width(), 900 * gui::TwipsPerPixelX(), 1);
+    w.Unload();
+    // A column's sheet (a negative row asks for the existing bars).
+    ColumnInteractionDiagram(-4);
+    EXPECT_TRUE(MemberToolWindow().Visible());
+    EXPECT_EQ(MemberTool.SelectedKind, 3);
+    EXPECT_EQ(MemberTool.SelectedRow, 4);
+    EXPECT_EQ(FeaViewCalls.LastSheet, "interaction diagram");
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
@@ -238,6 +241,58 @@ TEST_F(SceneSettingsTest, SceneAssemblyOfAnEmptyProjectLeavesOneList) {
     EXPECT_NEAR(Scene.LightDirection[0], 0, 1e-4);
     EXPECT_FLOAT_EQ(Scene.LightDirection[1], 600);
     EXPECT_FLOAT_EQ(Scene.LightDirection[2], 300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoveringFrames, EachCoveringGetsItsPlaneAxesInTheViewOnly) {
+    model::ResetProjectModel();
+    virmon::ViewMembers = virmon::ViewMemberTables{};
+    auto& m = model::Model;
+    m.SteelShellCount = 2;
+    auto& c = m.SteelShellTable[1];
+    c.V33 = 1, c.V34 = 1, c.LevelValue = 3;  // corner 1
+    c.V36 = 5, c.V37 = 1, c.V38 = 3;         // corner 2, 4 m along x
+    c.V39 = 1, c.V40 = 3, c.V41 = 5;         // corner 3, rising along y
+    virmon::PrepareCoveringFrames();
+    ASSERT_EQ(virmon::ViewMembers.CoveringFrames.size(), 3u);
+    const auto& f = virmon::ViewMembers.CoveringFrames[1];
+    EXPECT_NEAR(f.U.x, 1, 1e-6);
+    EXPECT_NEAR(f.V.y, std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(f.V.z, std::sqrt(0.5), 1e-6);
+    // n = v x u: square to both, pointing down and back.
+    EXPECT_NEAR(f.N.x, 0, 1e-6);
+    EXPECT_NEAR(f.N.y, std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(f.N.z, -std::sqrt(0.5), 1e-6);
+    // Coinciding corners keep zero vectors; the model is not written.
+    const auto& g = virmon::ViewMembers.CoveringFrames[2];
+    EXPECT_EQ(g.U.x, 0);
+    EXPECT_EQ(g.N.x + g.N.y + g.N.z, 0);
+    EXPECT_EQ(m.SteelShellTable[1].V42, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SlabEdgeValues, TheRefreshReadsEachSlabsSupportValuesOnce) {
+    testing_support::TempFolder dir;
+    model::ResetProjectModel();
+    virmon::ViewMembers = virmon::ViewMemberTables{};
+    model::Model.FloorCount = 2;
+    rt::Open(model::SlabResultFileNo, dir.File("P.FLO"), rt::OpenMode::Random, 200);
+    model::SlabResultRecord r;
+    r.Set(model::SlabResultRecord::EdgeValue(1), 0.5f);
+    r.Set(model::SlabResultRecord::EdgeValue(4), 0.25f);
+    rt::Put(model::SlabResultFileNo, 2, r);
+    virmon::RefreshViewMemberTables();
+    rt::Close(model::SlabResultFileNo);
+    ASSERT_EQ(virmon::ViewMembers.SlabEdgeValues.size(), 3u);
+    EXPECT_EQ(virmon::ViewMembers.SlabEdgeValues[1][0], 0.0f);
+    EXPECT_EQ(virmon::ViewMembers.SlabEdgeValues[2][0], 0.5f);
+    EXPECT_EQ(virmon::ViewMembers.SlabEdgeValues[2][3], 0.25f);
 }
 
 }  // namespace

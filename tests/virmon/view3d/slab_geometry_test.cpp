@@ -7,6 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/slab_geometry.h"
 
 namespace {
@@ -143,6 +144,29 @@ TEST_F(SlabGeometryTest, TheSheetsGetTheStairRows) {
     EXPECT_FLOAT_EQ(SheetHost.StairRows[10].LowerX[0], SlabOutline.StairStepTable[10].X1[0]);
     EXPECT_FLOAT_EQ(SheetHost.StairRows[10].UpperY[0], 4);
     EXPECT_FLOAT_EQ(SheetHost.StairRows[3].Level, SlabOutline.StairStepTable[3].Level);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlabGeometryTest, ModeTwoMovesFreeSidesByAFifthOfTheirSupportValue) {
+    // Support values of the left, right, top and bottom sides, as the
+    // result records give them; a slab lies across the right side.
+    ViewMembers = ViewMemberTables{};
+    ViewMembers.SlabEdgeValues.assign(2, {0, 0, 0, 0});
+    ViewMembers.SlabEdgeValues[1] = {0.5f, 0.5f, 1.0f, 0.25f};
+    model::ResultFiles.FloorResults[1].EdgeNeighbourSlab[1] = 7;
+    SlabGeometry(1, 2);
+    EXPECT_NEAR(SlabOutline.SlabPointX[1], 0.1, 1e-6);   // left moves right by 0.1
+    EXPECT_NEAR(SlabOutline.SlabPointX[2], 4.0, 1e-6);   // right keeps its axis (a neighbour)
+    EXPECT_NEAR(SlabOutline.SlabPointY[1], 0.2, 1e-6);   // top moves down by 0.2
+    EXPECT_NEAR(SlabOutline.SlabPointY[3], 3.95, 1e-6);  // bottom moves up by 0.05
+    // Mode 0 keeps every side on its axis.
+    SlabGeometry(1, 0);
+    EXPECT_NEAR(SlabOutline.SlabPointX[1], 0, 1e-9);
+    EXPECT_NEAR(SlabOutline.SlabPointY[3], 4, 1e-9);
+    ViewMembers = ViewMemberTables{};
 }
 
 }  // namespace

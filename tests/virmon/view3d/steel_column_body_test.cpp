@@ -19,15 +19,7 @@ class SteelColumnBody : public FrameSolidsTest {
 protected:
     void SetUp() override {
         FrameSolidsTest::SetUp();
-        common::SteelProfiles = common::SteelProfileState{};
-        auto& p = common::SteelProfiles.SteelProfileTable[1];
-        p.ProfileName = "HEA200              ";
-        p.ProfileKind = 1;
-        p.ProfileDepth = 200;
-        p.ProfileWidth = 100;
-        p.WebThickness = 6;
-        p.FlangeThickness = 8;
-        common::SteelProfiles.SteelProfileCount = 1;
+        OneSteelProfile("HEA200", 200, 100, 6, 8);
         AddColumn(1, 1, 1);
         model::Model.ColumnTable[1].ProfileNumber = 1;
         model::Model.NodeTable[1].Kind = 0;  // steel alone

@@ -1,0 +1,206 @@
+// Steel beams: their ends (clearances, set-backs, cuts), copes, colours,
+// connection items, and the steel column's end details.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "common/helpers/steel_profiles.h"
+#include "tests/virmon/view3d/frame_solids_fixture.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/steel_beam_solid.h"
+
+namespace {
+
+using namespace virmon;
+using Blocks = std::vector<RecordingGlCalls::Block>;
+
+class SteelBeamSolid : public FrameSolidsTest {
+protected:
+    void SetUp() override {
+        FrameSolidsTest::SetUp();
+        StandInBuilders = StandInBuilderState{};
+        StandInBuilders.SteelEndItems = [this](std::int32_t member, std::int32_t end) { items.push_back({member, end}); };
+        OneSteelProfile("IPE300", 300, 150, 7, 10);
+        AddBeam(1, 1, 15, 30).ProfileNumber = 1;
+        Scene.View3DOptions = OptBeamTopFace;
+    }
+    void TearDown() override { StandInBuilders = StandInBuilderState{}; }
+    static Blocks Build(std::int32_t row = 0) {
+        ScopedGlRecorder rec;
+        std::int32_t counter = row > 0 ? 7 : 6;
+        BuildBeamPanelList(counter, row);
+        return rec.Recorder.Blocks();
+    }
+    // Plan x of the start polygon: the mean of the sides' start vertices.
+    static double StartX(const Blocks& b, double* lo = nullptr) {
+        double sum = 0, m = 1e9;
+        int n = 0;
+        for (std::size_t i = 0; i < b[0].Vertices.size(); i += 4) sum += b[0].Vertices[i][0], m = std::min(m, b[0].Vertices[i][0]), ++n;
+        if (lo) *lo = m;
+        return sum / n;
+    }
+    std::vector<std::pair<int, int>> items;
+};
+
+TEST_F(SteelBeamSolid, TheStartStandsOffItsSupportByKindAndClearance) {
+    struct Case {
+        std::int32_t support;
+        int kinds;
+        double x;
+    } cases[] = {{5, 0, 0.201}, {30005, 2, 0.005}, {30005, 1, 0.0}, {0, 2, 0.0}};
+    for (const Case& c : cases) {
+        auto& e = model::Model.BeamTable[1];
+        e.V33 = c.support;
+        e.V35 = 0.2f;
+        e.V24 = static_cast<std::int16_t>(c.kinds);
+        const Blocks b = Build();
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(b[0].Mode, glc::Quads);
+        double lo = 0;
+        StartX(b, &lo);
+        EXPECT_NEAR(lo, c.x, 1e-5) << c.support << " " << c.kinds;
+    }
+}
+
+TEST_F(SteelBeamSolid, AConnectionSetsTheStartBackAlongASkewCut) {
+    auto& e = model::Model.BeamTable[1];
+    e.V33 = 5;  // a column, no clearance: 0.001
+    e.V27 = 3;  // its first connection item, 12 mm thick
+    model::Model.SteelMemberTable[3].V8 = 12;
+    e.V39 = 900;
+    e.V41 = -1, e.V42 = 0, e.V43 = 0;  // square cut, as stored
+    EXPECT_NEAR(StartX(Build()), 0.013, 1e-5);
+    e.V39 = 600;  // 60 degrees: the set-back grows to 0.012 / sin 60
+    const double t = 60 / 57.2957795130823 + 3.141592653589793;
+    e.V41 = static_cast<float>(std::sin(t)), e.V42 = static_cast<float>(std::cos(t));
+    EXPECT_NEAR(StartX(Build()), 0.001 + 0.012 / std::sin(60 / 57.2957795130823), 1e-4);
+}
+
+TEST_F(SteelBeamSolid, AnUnsetCutIsSquareAndTheRowKeepsItsValues) {
+    auto& e = model::Model.BeamTable[1];
+    double lo = 0;
+    const double mean = StartX(Build(), &lo);
+    EXPECT_NEAR(lo, 0.0, 1e-5);  // every start point on x = 0
+    EXPECT_NEAR(mean, 0.0, 1e-5);
+    EXPECT_EQ(e.V39, 0);
+    EXPECT_EQ(e.V40, 0);
+    EXPECT_EQ(e.V41, 0.0f);
+    EXPECT_EQ(e.V44, 0.0f);
+}
+
+TEST_F(SteelBeamSolid, ColoursOfOrdinaryAndPickedSteelBeams) {
+    Blocks b = Build();
+    EXPECT_NEAR(b[0].Colours[0][1] / b[0].Colours[0][0], 1.0, 1e-6);
+    EXPECT_NEAR(b[0].Colours[0][2] / b[0].Colours[0][0], 0.65, 1e-5);
+    Scene.HighlightBuild = 1;
+    b = Build(1);
+    EXPECT_NEAR(b[0].Colours[0][1] / b[0].Colours[0][0], 1.0 / 0.6, 1e-5);
+}
+
+TEST_F(SteelBeamSolid, ACopeMovesTheReferencePointInAndDrawsItsPiece) {
+    auto& e = model::Model.BeamTable[1];
+    e.V33 = 5;
+    e.V24 = 2;
+    e.V31 = 20406;  // A 10 mm, B 20 mm, C 30 mm
+    const CopeSize s = DecodeCope(20406);
+    EXPECT_EQ(s.A, 10);
+    EXPECT_EQ(s.B, 20);
+    EXPECT_EQ(s.C, 30);
+    const Blocks b = Build();
+    double lo = 0;
+    StartX(b, &lo);
+    EXPECT_NEAR(lo, 0.005 + 0.04, 1e-5);  // clearance 0.005, then 6 x 5 mm + 10 mm in
+    // The coped piece reaches 30 mm beyond the reference point, to 0.015.
+    double least = 1e9;
+    for (const auto& block : b)
+        for (const auto& v : block.Vertices) least = std::min(least, v[0]);
+    EXPECT_NEAR(least, 0.015, 1e-5);
+}
+
+TEST_F(SteelBeamSolid, ClippingKeepsTheHalfWithoutABandAndCutsTheWeb) {
+    // A 300 mm I section, y down, web 6 mm.
+    const std::vector<common::Vec2> q = {
+        {-0.075f, -0.15f}, {0.075f, -0.15f}, {0.075f, -0.14f}, {0.003f, -0.14f}, {0.003f, 0.14f},
+        {0.075f, 0.14f},   {0.075f, 0.15f},  {-0.075f, 0.15f}, {-0.075f, 0.14f}, {-0.003f, 0.14f},
+        {-0.003f, -0.14f}, {-0.075f, -0.14f}, {-0.075f, -0.15f}};
+    struct Case {
+        std::int32_t code;
+        double cut;  // the web's cut level
+        bool lowerHalf;
+        int kept;
+    } cases[] = {{310, -0.135, true, 8}, {30010, 0.135, false, 9}};
+    for (const Case& c : cases) {
+        const CopeSize s = DecodeCope(c.code);
+        std::vector<CopePoint> out;
+        ASSERT_TRUE(ClipCopedOutline(q, 13, s, 0.15 - s.A / 1000.0, -0.15 + s.B / 1000.0, 0.006, out));
+        int kept = 0;
+        double lo = 1e9, hi = -1e9;
+        for (const CopePoint& p : out)
+            if (p.tag == 2) ++kept, lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+        EXPECT_EQ(kept, c.kept) << c.code;
+        EXPECT_NEAR(c.lowerHalf ? lo : hi, c.cut, 1e-6) << c.code;
+        EXPECT_TRUE(c.lowerHalf ? hi > 0.1 : lo < -0.1) << c.code;
+    }
+    // The decode: 5 mm steps of bottom band, top band and length (101 has a
+    // 5 mm top band: its hundreds digit is 1).
+    struct Code {
+        std::int32_t code;
+        int a, b, c;
+    } codes[] = {{101, 0, 5, 5}, {40000, 20, 0, 0}, {20406, 10, 20, 30}, {310, 0, 15, 50}};
+    for (const Code& k : codes) {
+        const CopeSize s = DecodeCope(k.code);
+        EXPECT_EQ(s.A, k.a) << k.code;
+        EXPECT_EQ(s.B, k.b) << k.code;
+        EXPECT_EQ(s.C, k.c) << k.code;
+    }
+}
+
+TEST_F(SteelBeamSolid, ConnectionItemsAtEachConnectedEndUnlessDeeplyCoped) {
+    auto& e = model::Model.BeamTable[1];
+    e.V27 = 1;
+    e.V28 = 2;
+    Build();
+    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
+    items.clear();
+    e.V33 = 5;
+    e.V31 = 3210;  // a top band of 160 mm: past half the 300 mm depth
+    Build();
+    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{1, 2}}));
+    items.clear();
+    e.V28 = 0;
+    e.V31 = 0;
+    Build();
+    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
+TEST_F(SteelBeamSolid, ASteelColumnGetsItsEndDetailsAsItsCodesSay) {
+    model::Model.BeamTable[1].Number = 0;
+    AddColumn(1, 1, 1);
+    auto& c = model::Model.ColumnTable[1];
+    c.ProfileNumber = 1;
+    struct Case {
+        int kind, code, top, bottom;
+        std::vector<std::pair<int, int>> calls;
+    } cases[] = {
+        {0, 900, 1, 1, {{30001, 1}, {30001, 2}}},
+        {1, 600, 1, 1, {{30001, 1}}},
+        {1, 500, 0, 1, {{30001, 2}}},
+        {0, 0, 0, 0, {}},
+    };
+    for (const Case& k : cases) {
+        model::Model.NodeTable[1].Kind = k.kind;
+        c.V14 = static_cast<std::int16_t>(k.code);
+        c.V18 = k.top;
+        c.V19 = k.bottom;
+        items.clear();
+        ScopedGlRecorder rec;
+        std::int32_t counter = 0;
+        BuildColumnList(counter, 0);
+        EXPECT_EQ(items, k.calls) << k.kind << " " << k.code;
+    }
+}
+
+}  // namespace
