@@ -38,7 +38,8 @@ target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_
 
 # The printed chapters' readers of bar lines and member loads have no window code.
 add_library(printed_plan_readers STATIC ${CMAKE_SOURCE_DIR}/dralip/plan/member_bar_lines.cpp
-                                        ${CMAKE_SOURCE_DIR}/dralip/plan/slab_weight.cpp)
+                                        ${CMAKE_SOURCE_DIR}/dralip/plan/slab_weight.cpp
+                                        ${CMAKE_SOURCE_DIR}/dralip/chapters/slab_beam/member_load_file.cpp)
 target_include_directories(printed_plan_readers PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(printed_plan_readers PUBLIC model)
 
