@@ -28,6 +28,10 @@ void WriteMemberChapterResults(const DemoBuilding& b, const std::string& basePat
 // The column (index) that carries the outside column loads.
 int OutsideLoadColumn(const DemoBuilding& b);
 
+// A masonry wall and a timber material beside the project's concrete (not
+// for an existing building), put into the project model before its text is written.
+void AddReportMaterials(const DemoBuilding& b);
+
 // Little helpers shared by the writers.
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);

@@ -108,6 +108,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         const DemoBuilding b = BuildDemoBuilding(spec);
         FillProjectModel(b);
         AddMemberChapterLoads(b);
+        AddReportMaterials(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

@@ -6,6 +6,7 @@
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/axis_tables.h"
 #include "dralip/chapters/general/load_combinations.h"
+#include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/general/modelling_notes.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
@@ -65,6 +66,7 @@ void PrintGeneralBuildingData() {
     PrintProjectCounts();
     PrintSeismicParameters();
     PrintAnalysisOptions();
+    PrintMaterialTable();
     PrintFactorsAndCombinations();
     PrintStoreyLoadSections();
     PrintAxisTables();
