@@ -101,9 +101,13 @@ JobStart StartPrintJob(int tab) {
 }
 
 bool RunPrintJob(int tab) {
+    return RunPrintJobBody([tab] { RunTabDispatcher(tab); });
+}
+
+bool RunPrintJobBody(const std::function<void()>& body) {
     bool ok = true;
     try {
-        Step([&] { RunTabDispatcher(tab); });
+        Step([&] { body(); });
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().EndDoc(); });
         if (Engine.OutputMode == OutputGraphicFile) {
             if (Pages.LineRecordCount + Pages.TextRecordCount > 0 || Pages.PicturesLoaded > Pages.PicturesWritten)
