@@ -1,6 +1,7 @@
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/custom/column_ductility.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
 #include "dralip/engine/chapter_registry.h"
@@ -264,6 +265,23 @@ void ShowCustomTables() {
     d.Show(gui::vbModeless, &s);
 }
 
-void RegisterCustomTables() { OpenCustomTables = ShowCustomTables; }
+DuctilityLimits DialogDuctilityLimits() {
+    OZEL& d = CustomTablesDialog();
+    // The limits are single reals as typed, the column gravity limit a double.
+    const auto single = [&](int i) { return static_cast<double>(static_cast<float>(d.Limit(i))); };
+    DuctilityLimits l;
+    l.Design = single(0);
+    l.SeismicColumn = single(1);
+    l.SeismicWall = single(4);
+    l.GravityColumn = d.Limit(2);
+    l.GravityWall = single(3);
+    l.EarthquakeFree = d.EarthquakeFreeCheck();
+    return l;
+}
+
+void RegisterCustomTables() {
+    OpenCustomTables = ShowCustomTables;
+    RegisterChapter("PrintColumnDuctilityAreaControl", [](double) { PrintColumnDuctilityAreaControl(DialogDuctilityLimits()); });
+}
 
 }  // namespace dralip

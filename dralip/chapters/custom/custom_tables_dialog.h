@@ -53,7 +53,12 @@ void ShowCustomTables();
 // under its title on a page of its own; false when the file is missing.
 bool PrintBuildingCommentary();
 
-// Registers the dialog with the print selection dialog's button.
+// The ductility limits and option as the dialog holds them.
+struct DuctilityLimits;
+DuctilityLimits DialogDuctilityLimits();
+
+// Registers the dialog with the print selection dialog's button, and the
+// tables built here under the names its print job calls.
 void RegisterCustomTables();
 
 }  // namespace dralip
