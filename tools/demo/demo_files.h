@@ -31,6 +31,8 @@ int OutsideLoadColumn(const DemoBuilding& b);
 // A masonry wall and a timber material beside the project's concrete (not
 // for an existing building), put into the project model before its text is written.
 void AddReportMaterials(const DemoBuilding& b);
+// The building commentary ".YORUM" the viewer writes from its report.
+void WriteBuildingCommentary(const DemoBuilding& b, const std::string& basePath);
 
 // Little helpers shared by the writers.
 void WriteBytes(const std::string& path, const std::string& bytes);

@@ -116,6 +116,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
+        WriteBuildingCommentary(b, r.basePath);
         WriteSeismicFiles(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {

@@ -18,3 +18,15 @@ void AddReportMaterials(const DemoBuilding& b) {
 }
 
 }  // namespace demo
+
+namespace demo {
+
+void WriteBuildingCommentary(const DemoBuilding& b, const std::string& basePath) {
+    const std::string storeys = std::to_string(b.spec.storeys);
+    WriteBytes(basePath + ".YORUM",
+               "YAPI " + storeys + " KATLI BETONARME CERCEVE VE PERDE SISTEMIDIR.\r\n"
+               "DUZENSIZLIK KONTROLLERI SAGLANMISTIR.\r\n"
+               "KOLON VE PERDE BOYUTLARI YETERLIDIR.\r\n");
+}
+
+}  // namespace demo

@@ -18,6 +18,7 @@
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/working_folder.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -50,6 +51,7 @@ protected:
 };
 
 TEST_F(CustomTablesTest, StartValuesFollowTheCodeAndTheProjectFiles) {
+    rt::Kill(model::Paths.ProjectBasePath + ".YORUM");
     OZEL& d = Open(2);
     EXPECT_TRUE(CustomTablesOpen());
     EXPECT_FALSE(SelectionDialog().Enabled());
