@@ -75,16 +75,21 @@ void AppendToOutputFile() {
     Pages.PicturesWritten = Pages.PicturesLoaded;
 }
 
-JobStart StartPrintJob(int tab) {
-    Engine.CurrentTab = tab;
+void PreparePrintJob() {
     Engine.DiameterCharCode = 248;
     Engine.PageStartedFlag = 0;
+    if (Engine.OutputMode == OutputPrinter) {
+        print::Printer& p = print::ProgramPrinter();
+        p.SetFontName("Courier ZOV");
+        p.SetFontCharset(162);
+    }
+}
+
+JobStart StartPrintJob(int tab) {
+    Engine.CurrentTab = tab;
     try {
-        if (Engine.OutputMode == OutputPrinter) {
-            print::Printer& p = print::ProgramPrinter();
-            p.SetFontName("Courier ZOV");
-            p.SetFontCharset(162);
-        } else {
+        PreparePrintJob();
+        if (Engine.OutputMode != OutputPrinter) {
             rt::Close(OutputFileNumber);
             const std::string path = OutputFilePath();
             if (rt::FileExists(path) && rt::FileLen(path) >= 1) return JobStart::AskFileChoice;

@@ -21,6 +21,10 @@ enum class JobStart {
 // AppendToOutputFile and then RunPrintJob.
 JobStart StartPrintJob(int tab);
 
+// What every job sets first: the diameter sign, no page started yet and,
+// for the printer, the report font.
+void PreparePrintJob();
+
 // The output file of the job's mode: OutputBasePath + ".PRN" or ".GPR".
 std::string OutputFilePath();
 

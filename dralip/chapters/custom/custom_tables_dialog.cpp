@@ -186,6 +186,7 @@ void OZEL::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
 
 void OZEL::CommandClick() {
     Engine.OutputMode = ChosenOutputMode();
+    PreparePrintJob();
     if (Engine.OutputMode != OutputPrinter) {
         try {
             rt::Close(OutputFileNumber);

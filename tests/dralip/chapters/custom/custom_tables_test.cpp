@@ -160,3 +160,34 @@ TEST_F(CustomTablesTest, TheFileQuestionDecidesAndClosingItCancels) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/print/printer.h"
+
+namespace dralip::test {
+namespace {
+
+// Printer output: no file, no question; the job's pages on the PDF printer,
+// read back by poppler: the ductility table and the demo's commentary.
+TEST_F(CustomTablesTest, PrinterOutputReadsBackFromThePdf) {
+    const std::string pdf = dir.File("CUSTOM.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    OZEL& d = Open(0);
+    d.Check1[0].SetValue(gui::vbChecked);
+    d.Check1[3].SetValue(gui::vbChecked);
+    d.CommandClick();
+    EXPECT_FALSE(CustomTablesOpen());
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+    EXPECT_NE(text.find("KOLON SUNEKLILIK ALAN KONTROLU"), std::string::npos) << text;
+    EXPECT_NE(text.find("Melvora YAPI YORUMU"), std::string::npos) << text;
+    EXPECT_NE(text.find("DUZENSIZLIK KONTROLLERI SAGLANMISTIR."), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace dralip::test

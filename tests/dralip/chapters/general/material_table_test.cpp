@@ -155,3 +155,43 @@ TEST_F(MaterialTableTest, FrameStirrupClassOfItsOwn) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include <cstdio>
+#include <memory>
+
+#include "../../print_fixture.h"
+#include "dralip/chapters/general/general_building_data.h"
+#include "dralip/engine/selection_dialog.h"
+#include "platform/print/printer.h"
+
+namespace dralip::test {
+namespace {
+
+std::string PdfText(const std::string& path) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + path + "' - 2>&1").c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+    return out;
+}
+
+class MaterialTablePdfTest : public PrintFixture {};
+
+// The general building data chapter of the demo on a PDF page, read back by
+// poppler: the masonry and timber rows of the demo's materials.
+TEST_F(MaterialTablePdfTest, TheTableReadsBackFromThePdf) {
+    RegisterGeneralChapters();
+    for (int k = 0; k <= 10; ++k) Choices.Check1[k] = 0;
+    Choices.Check1[3] = 1;
+    const std::string pdf = dir.File("GENERAL.pdf");
+    ASSERT_EQ(PrintToPdf(0, pdf), JobStart::Done);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("BETON ve \xC3\x87" "EL\xC4\xB0K MALZEME B\xC4\xB0LG\xC4\xB0LER\xC4\xB0"), std::string::npos) << text;
+    EXPECT_NE(text.find("302500"), std::string::npos) << text;
+    EXPECT_NE(text.find("fem=20.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("100000"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace dralip::test
