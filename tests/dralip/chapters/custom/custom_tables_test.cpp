@@ -18,6 +18,7 @@
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/working_folder.h"
 #include "model/settings/options_file.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 
@@ -161,11 +162,6 @@ TEST_F(CustomTablesTest, TheFileQuestionDecidesAndClosingItCancels) {
 }  // namespace
 }  // namespace dralip::test
 
-#include <cstdio>
-#include <memory>
-
-#include "platform/print/printer.h"
-
 namespace dralip::test {
 namespace {
 
@@ -179,11 +175,7 @@ TEST_F(CustomTablesTest, PrinterOutputReadsBackFromThePdf) {
     d.Check1[3].SetValue(gui::vbChecked);
     d.CommandClick();
     EXPECT_FALSE(CustomTablesOpen());
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
     EXPECT_NE(text.find("KOLON SUNEKLILIK ALAN KONTROLU"), std::string::npos) << text;
     EXPECT_NE(text.find("Melvora YAPI YORUMU"), std::string::npos) << text;
     EXPECT_NE(text.find("DUZENSIZLIK KONTROLLERI SAGLANMISTIR."), std::string::npos) << text;

@@ -5,13 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "../../print_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/general_building_data.h"
 #include "dralip/chapters/general/material_table.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 
@@ -156,25 +160,8 @@ TEST_F(MaterialTableTest, FrameStirrupClassOfItsOwn) {
 }  // namespace
 }  // namespace dralip::test
 
-#include <cstdio>
-#include <memory>
-
-#include "../../print_fixture.h"
-#include "dralip/chapters/general/general_building_data.h"
-#include "dralip/engine/selection_dialog.h"
-#include "platform/print/printer.h"
-
 namespace dralip::test {
 namespace {
-
-std::string PdfText(const std::string& path) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + path + "' - 2>&1").c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
 
 class MaterialTablePdfTest : public PrintFixture {};
 
@@ -186,7 +173,7 @@ TEST_F(MaterialTablePdfTest, TheTableReadsBackFromThePdf) {
     Choices.Check1[3] = 1;
     const std::string pdf = dir.File("GENERAL.pdf");
     ASSERT_EQ(PrintToPdf(0, pdf), JobStart::Done);
-    const std::string text = PdfText(pdf);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
     EXPECT_NE(text.find("BETON ve \xC3\x87" "EL\xC4\xB0K MALZEME B\xC4\xB0LG\xC4\xB0LER\xC4\xB0"), std::string::npos) << text;
     EXPECT_NE(text.find("302500"), std::string::npos) << text;
     EXPECT_NE(text.find("fem=20.0"), std::string::npos) << text;
