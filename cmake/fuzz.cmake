@@ -36,9 +36,11 @@ add_library(tools_demo_core STATIC ${ZOV_FUZZ_DEMO_SRCS})
 target_link_libraries(tools_demo_core PUBLIC model)
 target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
-# The printed chapters' readers of bar lines and member loads have no window code.
+# The printed chapters' readers of bar lines, member loads and page files have no window code.
 add_library(printed_plan_readers STATIC ${CMAKE_SOURCE_DIR}/dralip/plan/member_bar_lines.cpp
-                                        ${CMAKE_SOURCE_DIR}/dralip/plan/slab_weight.cpp)
+                                        ${CMAKE_SOURCE_DIR}/dralip/plan/slab_weight.cpp
+                                        ${CMAKE_SOURCE_DIR}/dralip/chapters/slab_beam/member_load_file.cpp
+                                        ${CMAKE_SOURCE_DIR}/dralip/chapters/custom/page_file_parse.cpp)
 target_include_directories(printed_plan_readers PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(printed_plan_readers PUBLIC model)
 

@@ -75,16 +75,21 @@ void AppendToOutputFile() {
     Pages.PicturesWritten = Pages.PicturesLoaded;
 }
 
-JobStart StartPrintJob(int tab) {
-    Engine.CurrentTab = tab;
+void PreparePrintJob() {
     Engine.DiameterCharCode = 248;
     Engine.PageStartedFlag = 0;
+    if (Engine.OutputMode == OutputPrinter) {
+        print::Printer& p = print::ProgramPrinter();
+        p.SetFontName("Courier ZOV");
+        p.SetFontCharset(162);
+    }
+}
+
+JobStart StartPrintJob(int tab) {
+    Engine.CurrentTab = tab;
     try {
-        if (Engine.OutputMode == OutputPrinter) {
-            print::Printer& p = print::ProgramPrinter();
-            p.SetFontName("Courier ZOV");
-            p.SetFontCharset(162);
-        } else {
+        PreparePrintJob();
+        if (Engine.OutputMode != OutputPrinter) {
             rt::Close(OutputFileNumber);
             const std::string path = OutputFilePath();
             if (rt::FileExists(path) && rt::FileLen(path) >= 1) return JobStart::AskFileChoice;
@@ -101,9 +106,13 @@ JobStart StartPrintJob(int tab) {
 }
 
 bool RunPrintJob(int tab) {
+    return RunPrintJobBody([tab] { RunTabDispatcher(tab); });
+}
+
+bool RunPrintJobBody(const std::function<void()>& body) {
     bool ok = true;
     try {
-        Step([&] { RunTabDispatcher(tab); });
+        Step([&] { body(); });
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().EndDoc(); });
         if (Engine.OutputMode == OutputGraphicFile) {
             if (Pages.LineRecordCount + Pages.TextRecordCount > 0 || Pages.PicturesLoaded > Pages.PicturesWritten)

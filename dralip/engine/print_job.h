@@ -21,6 +21,10 @@ enum class JobStart {
 // AppendToOutputFile and then RunPrintJob.
 JobStart StartPrintJob(int tab);
 
+// What every job sets first: the diameter sign, no page started yet and,
+// for the printer, the report font.
+void PreparePrintJob();
+
 // The output file of the job's mode: OutputBasePath + ".PRN" or ".GPR".
 std::string OutputFilePath();
 
@@ -38,6 +42,9 @@ void AppendToOutputFile();
 // Runs the dispatcher of the tab and ends the job. False when the job
 // stopped on a failure of its output (the message has been given).
 bool RunPrintJob(int tab);
+// The same with a job body of its own in place of a tab's dispatcher (the
+// custom tables dialog).
+bool RunPrintJobBody(const std::function<void()>& body);
 
 // Runs the job on the PDF output whatever output the dialog shows; the
 // dialog's output choice is in force again afterwards.

@@ -31,6 +31,7 @@
 namespace dralip {
 
 SelectionHost SelectionHostWindow;
+std::function<void()> OpenCustomTables;
 
 namespace {
 
@@ -422,7 +423,10 @@ void PRNSEC::MakeControls() {
         gui::MsgBox(common::LangText("Bu bolum henuz hazir degil.", "This part is not available yet."), gui::vbInformation,
                     common::LangText("UYARI", "WARNING"));
     };
-    Button2.OnClick = notBuilt;
+    Button2.OnClick = [notBuilt] {
+        if (OpenCustomTables) OpenCustomTables();
+        else notBuilt();
+    };
     Button3.OnClick = notBuilt;
     SelectSto.OnClick = notBuilt;
 }

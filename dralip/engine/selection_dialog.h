@@ -82,4 +82,7 @@ struct SelectionHost {
 };
 extern SelectionHost SelectionHostWindow;
 
+// What the custom tables button opens (set by the custom tables module).
+extern std::function<void()> OpenCustomTables;
+
 }  // namespace dralip

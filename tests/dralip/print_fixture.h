@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "common/helpers/language_state.h"
@@ -17,6 +19,16 @@
 #include "tools/demo/demo_project.h"
 
 namespace dralip::test {
+
+// What a shell command writes to its standard output (the PDF readers of the tests).
+inline std::string CommandOutput(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+    return out;
+}
 
 class PrintFixture : public ::testing::Test {
 protected:

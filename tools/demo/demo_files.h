@@ -20,6 +20,20 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& basePath);
 // the program folder's default options).
 void WriteAxisLabels(const DemoBuilding& b, const std::string& basePath);
 
+// The data of the printed member chapters: soil, water and outside column
+// loads put into the project model (before its text is written), and the
+// slab and beam results and designs added to the written result files.
+void AddMemberChapterLoads(const DemoBuilding& b);
+void WriteMemberChapterResults(const DemoBuilding& b, const std::string& basePath);
+// The column (index) that carries the outside column loads.
+int OutsideLoadColumn(const DemoBuilding& b);
+
+// A masonry wall and a timber material beside the project's concrete (not
+// for an existing building), put into the project model before its text is written.
+void AddReportMaterials(const DemoBuilding& b);
+// The building commentary ".YORUM" the viewer writes from its report.
+void WriteBuildingCommentary(const DemoBuilding& b, const std::string& basePath);
+
 // Little helpers shared by the writers.
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);

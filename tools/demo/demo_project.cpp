@@ -107,12 +107,16 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
     try {
         const DemoBuilding b = BuildDemoBuilding(spec);
         FillProjectModel(b);
+        AddMemberChapterLoads(b);
+        AddReportMaterials(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteResultFiles(b, r.basePath);
+        WriteMemberChapterResults(b, r.basePath);
+        WriteBuildingCommentary(b, r.basePath);
         WriteSeismicFiles(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {

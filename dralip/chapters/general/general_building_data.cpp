@@ -3,9 +3,11 @@
 #include "dralip/chapters/general/general_building_data.h"
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/custom/custom_tables_dialog.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/axis_tables.h"
 #include "dralip/chapters/general/load_combinations.h"
+#include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/general/modelling_notes.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/seismic_parameters.h"
@@ -65,6 +67,7 @@ void PrintGeneralBuildingData() {
     PrintProjectCounts();
     PrintSeismicParameters();
     PrintAnalysisOptions();
+    PrintMaterialTable();
     PrintFactorsAndCombinations();
     PrintStoreyLoadSections();
     PrintAxisTables();
@@ -75,6 +78,7 @@ void PrintGeneralBuildingData() {
 void RegisterGeneralChapters() {
     RegisterChapterTitle(GeneralBuildingDataChapter, "YAPI GENEL BİLGİLERİ", "GENERAL BUILDING DATA");
     RegisterChapter("PrintGeneralBuildingData", [](double) { PrintGeneralBuildingData(); });
+    RegisterCustomTables();
     // The heading box prints the modelling notes after the heading text.
     RegisterChapter("PrintEccentricityNote", [](double) { PrintModellingNotes(); });
 }

@@ -123,7 +123,7 @@ void PrintPanelLoadTable() {
         };
         Engine.LineY += 4;
         text(common::LangText("ZEMIN BIRIM HACIM AGIRLIGI", "UNIT WEIGHT OF SOIL       ") + "=" +
-             common::FormatNum(gamma * model::Options.ForceUnitFactor, "###0.0#") + "  t/m³");
+             common::FormatNum(gamma * model::Options.ForceUnitFactor, "###0.0#") + (model::Options.ForceUnitFactor == 1 ? "  t/m³" : "  kN/m³"));
         Engine.LineY += 3;
         text(common::LangText("ZEMIN ICSEL SURTUNME ACISI", "INTERNAL FRICTION ANGEL OF SOIL") + "=" + common::FormatNum(s.SoilFrictionAngle, "###0.0#") + "°");
         Engine.LineY += 3;

@@ -78,8 +78,9 @@ TEST_F(DemoProjectTest, ProjectReadsBackAndOpensThroughTheFileSet) {
 
     ResultFileContext context{r.basePath, 0, 3};
     ASSERT_EQ(OpenResultFileSet(context), ResultLengthStatus::Ok);
-    EXPECT_EQ(ResultFiles.LoadRecordCount, 4 * 18);
-    EXPECT_EQ(ResultFiles.LoadRefTable.size(), 4u * 18 + 101);
+    // A load on each slab edge, then the two column load records.
+    EXPECT_EQ(ResultFiles.LoadRecordCount, 4 * 18 + 2);
+    EXPECT_EQ(ResultFiles.LoadRefTable.size(), 4u * 18 + 2 + 101);
     // Two continuous-footing spans on the front line, nine single footings,
     // six tie beams between them (no raft with two bays in X).
     EXPECT_EQ(ResultFiles.FoundationRecordCount, 2 + 9 + 6);
@@ -101,10 +102,12 @@ TEST_F(DemoProjectTest, ProjectReadsBackAndOpensThroughTheFileSet) {
     EXPECT_EQ(ResultFiles.FloorResults[1].EdgeSupportMember[0], b.YBeam(1, 0, 0));
     EXPECT_EQ(ResultFiles.FloorResults[1].EdgeSupportMember[3], b.XBeam(1, 0, 1));
     EXPECT_EQ(ResultFiles.FloorResults[1].EdgeNeighbourSlab[1], 2);
-    for (int i = 1; i <= ResultFiles.LoadRecordCount; ++i) {
+    for (int i = 1; i <= 4 * 18; ++i) {
         const int owner = ResultFiles.LoadRefTable[i];
         EXPECT_TRUE(owner >= 1 && owner <= Model.BeamTotal) << i;
     }
+    EXPECT_EQ(ResultFiles.LoadRefTable[4 * 18 + 1], 100000 + OutsideLoadColumn(b));
+    EXPECT_EQ(ResultFiles.LoadRefTable[4 * 18 + 2], 100000 + 2);
 }
 
 TEST_F(DemoProjectTest, RecordsReferToEachOther) {

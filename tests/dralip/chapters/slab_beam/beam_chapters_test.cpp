@@ -287,6 +287,7 @@ TEST_F(BeamChaptersTest, DrawingCompatibleMirroringOfFirstFamilyMembers) {
     k.Set(K::AsTopRight, 2.0f);
     k.Set(K::AsCompTopLeft, 3.0f);
     k.Set(K::AsCompTopRight, 4.0f);
+    for (const auto f : {K::AsBottomLeft, K::AsSpan, K::AsBottomRight, K::AsCompBottomLeft, K::AsCompSpan, K::AsCompBottomRight}) k.Set(f, 0.0f);
     rt::Put(model::BeamRebarFileNo, b, k);
     std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
     EXPECT_NE(prn.find("     (cm\xB2)\xA1    2.00\xA1    0.00\xA1    0.00\xA1    1.00\xA1"), std::string::npos) << prn;

@@ -195,6 +195,9 @@ TEST_F(MemberLoadsTest, WallOverTwoSlabsListsBothThroughTheStoreyIndex) {
 TEST_F(MemberLoadsTest, BeamTableStartPageAndNothingButThePageWithoutLoads) {
     WriteLoads({});
     Model.WallTable[1] = {};
+    Model.ExternalLoadTable = {};
+    Model.ExternalLoadCount = 0;
+    Model.SoilLoadTable = {};
     const std::string gpr = PrintGraphic([] { slab_beam::PrintMemberLoads(); });
     EXPECT_EQ(Count(gpr, "LOADS"), 0) << gpr;
     EXPECT_EQ(Engine.PageCounter, 1);

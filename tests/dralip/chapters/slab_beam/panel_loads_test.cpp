@@ -149,3 +149,24 @@ TEST_F(PanelLoadsTest, StackClimbEndsOnACircleOfLinks) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A kN project prints the soil unit weight in kN/m3 with its own unit, the
+// pressures times the line load factor, and Qe in t/m2 as stored.
+TEST_F(PanelLoadsTest, SoilUnitWeightOfAKilonewtonProjectCarriesItsUnit) {
+    model::Options.Value[22][3] = 6;
+    Model.SpectralAccelerationS = 1.0f;
+    Load(1, 0, 3, 1, 1, 0);
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 10;
+    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 1;
+    EXPECT_NE(prn.find("UNIT WEIGHT OF SOIL       =18.0  kN/m\xB3"), std::string::npos) << prn;
+    EXPECT_EQ(prn.find("t/m\xB3"), std::string::npos);
+    // Qe = 1.8 x 0.4 x 1 x 3 = 2.16 t/m2.
+    EXPECT_NE(prn.find("  10.000\xA1  10.000\xA1    3.00\xA1   2.160\xA1"), std::string::npos) << prn;
+}
+
+}  // namespace
+}  // namespace dralip::test

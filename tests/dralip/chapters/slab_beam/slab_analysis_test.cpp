@@ -110,6 +110,7 @@ TEST_F(SlabAnalysisTest, TableRowsDeflectionCheckAndLeftOutSlabs) {
         r.Set(SlabResultRecord::Deflection, 0.004f);
         r.Set(SlabResultRecord::DeflectionLimit, 0.004f);
         r.Set(SlabResultRecord::SpanMomentX, 1.5f);
+        for (int j = 1; j <= 3; ++j) r.Set(SlabResultRecord::RightMomentX(j), 0.0f);
         Put(s, r);
         Model.FloorTable[s].V3 = 0.6f, Model.FloorTable[s].V4 = 0.2f;
         Model.FloorTable[s].V5 = 0, Model.FloorTable[s].V25 = 0;
