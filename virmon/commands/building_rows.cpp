@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "common/helpers/member_labels.h"
 #include "common/helpers/lang_text.h"
 #include "common/ui/run_program.h"
 #include "model/project/project_model.h"
@@ -11,6 +12,8 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/status_handlers.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
@@ -68,7 +71,7 @@ void CloseResultSheet(ZovMain& w) {
                 ShowToolWindow(ToolWindowId::Tool2);
             if (ToolWindows.Kold == 2) ShowToolWindow(ToolWindowId::Kold);
             if (MainState.OglViewMode > 0) w.OglScr.SetVisible(true);
-            CloseReportList();
+            CloseReportLists(w);
             break;
         case 3:
             if (MainState.CurrentSheet != 1) break;
@@ -174,7 +177,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
                 common::ShowProgramNotAvailable("BREVIX");
             break;
         }
-        case 49: SetEdgeWallMode(0); break;
+        case 49: common::SetEdgeWallMode(0); break;
         case 50: AskName(1); break;
         case 51: ModeShapes(w, true); break;
         case 52:

@@ -20,12 +20,12 @@ extern std::vector<StandInCall> StandInCalls;
 bool StandInCalled(const std::string& name);
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(CloseReportList) X(ShowFaqHelp) X(ShowRebarOptionsWindow) X(ShowBuildingData)                  \
-    X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(SetSheetBackground) X(ShowFrameDrawing)         \
+    X(ShowFaqHelp) X(ShowRebarOptionsWindow) X(ShowBuildingData)                  \
+    X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(ShowFrameDrawing)         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph) X(ColumnIsolatorReport)        \
-    X(ReportJointDisplacements) X(SetEdgeWallMode) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
+    X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
     X(ShowUnitPriceWindow) X(ShowColumnLoadsWindow) X(ShowColourWindow) X(DrawColumnPunchingSheet)   \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign) X(BeamMemberResults)                    \
@@ -37,7 +37,15 @@ bool StandInCalled(const std::string& name);
     X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
-    X(ShowCombinationPicker) X(ShowSequenceWindow)
+    X(ShowCombinationPicker) X(ShowSequenceWindow)                                                  \
+    X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
+    X(DrawSoilStressPlan) X(ModifyBeam) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
+    X(BeamDeflectionCrackCheck) X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
+    X(ShowElementInfoMenu) X(ResultFileStamp) X(ShowCopyForm) X(UnloadCopyForm) X(ShowBeamTool)      \
+    X(UnloadBeamTool) X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \
+    X(DiyaframFea3DReturn) X(FeaReDraw) X(ShowBehaviourFactorWindow) X(ProcessPerformanceDisplacements) \
+    X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls) X(EdgeColumnPerformance) \
+    X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)
 
 #define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);
 ZOV_COMMAND_STAND_INS(ZOV_DECLARE_STAND_IN)

@@ -17,6 +17,7 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -198,7 +199,20 @@ ZovMain::ZovMain()
       PopMenu1(*this),
       StatusBar1(*this),
       Timer1(*this),
-      Timer3(*this) {
+      Timer3(*this),
+      Timer2(*this),
+      Timer4(*this),
+      LineMOVE1(SCR),
+      FramePop(*this),
+      MemLabel(FramePop),
+      MemText(FramePop),
+      PopKiris(FramePop),
+      KatLabel(*this),
+      Check1(*this),
+      StresD(this, "StresD"),
+      TopMenuLabel(TopMenu),
+      ZOVref(*this),
+      ZovListButton(*this) {
     Current = this;
     SetName("ZovMain");
     // A hand-over saved the project already: the unload only ends the run.
@@ -207,6 +221,8 @@ ZovMain::ZovMain()
         Unload();
     };
     MakeControls();
+    MakeEventControls();
+    common::SetMainWindowPort(this);
     OptionsCallbacks.ApplyPlanColours = [this](int32_t back, int32_t fore, bool fromProject) {
         bool changed = false;
         if (SCR.BackColor() != static_cast<gui::Color>(back)) {
@@ -225,6 +241,8 @@ ZovMain::ZovMain()
 ZovMain::~ZovMain() {
     OptionsCallbacks.ApplyPlanColours = nullptr;
     HandOvers.EndViewer = nullptr;
+    if (common::CurrentMainWindowPort() == this) common::SetMainWindowPort(nullptr);
+    CloseEdgeWallWindow();
     CloseNameBox();
     CloseStoreyPicker();
     SheetHost.PlanPicture = nullptr;
@@ -334,18 +352,6 @@ void ZovMain::MakeControls() {
     c15.SetToolTipText("zoom all");
     c15.SetTag("zoom all");
     c15.SetFontSize(7);
-    ListKAT.OnClick = [this] { StoreyListClick(); };
-    // The member under the mouse on the plan, with its label.
-    SCR.OnMouseMove = [](int&, int&, float& x, float& y) {
-        MainState.ActiveSurface = 1;
-        MainState.LastMouseX = x;
-        MainState.LastMouseY = y;
-        if (PlanView.PlanPickMode <= 0) return;
-        std::int32_t kind = 0, number = 0;
-        std::string text;
-        ShowMemberUnderCursor(kind, number, x, y, text);
-    };
-    PopMenu1.OnClick = [this] { PopMenuClick(); };
     FrmHelp.Move(900, 34, 6 + 40 * count[HelpFrame], 40);
 
     // Drawing surfaces (placed for the screen by the start-up's layout).
@@ -355,13 +361,6 @@ void ZovMain::MakeControls() {
     SCR.SetBackColor(gui::RGB(0, 0, 0));
     SCR.SetForeColor(gui::RGB(255, 255, 255));
     SCR.OnDblClick = [] { ShowZoomOverview(); };  // the overview zoom window
-    // The wheel zooms the plan about the point under the mouse.
-    SCR.OnMouseWheel = [this](int& delta, int&, float& x, float& y) {
-        MainState.ActiveSurface = 1;
-        MainState.LastMouseX = x;
-        MainState.LastMouseY = y;
-        if (PlanWheelNotch(delta)) Timer3.SetEnabled(true);
-    };
     SCR3.SetBorderStyle(0);
     SCR3.SetVisible(false);
     for (int i = 0; i <= 4; ++i) {
@@ -392,9 +391,6 @@ void ZovMain::MakeControls() {
     Timer1.SetEnabled(false);
     Timer3.SetInterval(20);
     Timer3.SetEnabled(false);
-    Timer3.OnTimer = [this] {
-        if (PlanWheelTick(rt::Timer())) Timer3.SetEnabled(false);
-    };
 }
 
 namespace {
@@ -492,24 +488,6 @@ void ZovMain::Form_Unload(int&) {
     }
     CloseViewerRun();
     if (!ending_) gui::Application::Quit(0);
-}
-
-// A row of the plan pop-up menu; row code 1 is the seismic report.
-void ZovMain::PopMenuClick() {
-    const int row = PopMenu1.ListIndex() + 1;
-    if (row < 1 || row > 20) return;
-    if (MainState.PopMenuCodes[row] == 1) SeismicReport();
-}
-
-void ZovMain::StoreyListClick() {
-    if (PlanView.StoreyListGuard == 1) return;
-    const int index = ListKAT.ListIndex();
-    if (index < 0) return;
-    Model.CurrentStorey = index == 0 ? -1 : index;
-    PlanView.FoundationViewByte = index == 0 ? 1 : 0;
-    ComputePlanExtents();
-    DrawStoreyPlan(Model.CurrentStorey);
-    common::UpdateZoomOverview();
 }
 
 }  // namespace virmon
