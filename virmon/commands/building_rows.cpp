@@ -13,6 +13,7 @@
 #include "platform/rt/process.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/status_handlers.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
@@ -181,6 +182,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
         case 50: AskName(1); break;
         case 51: ModeShapes(w, true); break;
         case 52:
+            if (MainState.SequenceStopped != 0) CloseStageWindow();
             if (MainState.OglViewportCreated > 0) {
                 w.OglScr.SetVisible(false);
                 MainState.OglViewMode = 0;
@@ -217,9 +219,13 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             MainState.JointLabelOn = 1;
             if (MainState.CombinationCode == 16) {
                 MainState.CurrentSheet = 0;
+                if (!CurrentStageWindow()) ShowStageWindow();
                 MainState.SequenceStopped = 2;
                 LoadJointDisplacements();
-                ShowSequenceWindow();
+                if (StageWindow* s = CurrentStageWindow()) {
+                    s->Check1.SetValue(gui::vbChecked);
+                    s->Timer1.SetEnabled(true);
+                }
             } else {
                 StepAnimation(0);
             }

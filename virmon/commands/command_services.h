@@ -26,18 +26,18 @@ bool StandInCalled(const std::string& name);
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph) X(ColumnIsolatorReport)        \
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
-    X(ShowUnitPriceWindow) X(ShowColumnLoadsWindow) X(ShowColourWindow) X(DrawColumnPunchingSheet)   \
+    X(ShowUnitPriceWindow) X(ShowColumnLoadsWindow) X(DrawColumnPunchingSheet)   \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign) X(BeamMemberResults)                    \
     X(ColumnMemberResults) X(ColumnBucklingReport) X(ShowWallWindow) X(ReportStoreyBuckling)          \
-    X(ExportQuantityTable) X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
+    X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
     X(DiaphragmIrregularityCheck) X(BeamSizeOptimisation) X(DrawPanelSizeOptimization)               \
     X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
     X(DrawBeamDetail) X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
-    X(ShowCombinationPicker) X(ShowSequenceWindow)                                                  \
+    X(ShowCombinationPicker)                                                  \
     X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
     X(DrawSoilStressPlan) X(ModifyBeam) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
     X(BeamDeflectionCrackCheck) X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \

@@ -2,6 +2,9 @@
 // force list, page move, quantities, irregularity report and edge walls.
 
 #include "common/helpers/member_labels.h"
+#include "virmon/mainwindow/colour_window.h"
+#include "virmon/mainwindow/quantity_export.h"
+#include "virmon/mainwindow/stage_window.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "common/ui/run_program.h"
@@ -120,11 +123,14 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             m = Commands.MatchingBeam;
             BeamResults(m, 0);
             break;
-        case 81: StartTimeHistory(); break;
+        case 81:
+            if (MainState.SequenceStopped != 0) CloseStageWindow();
+            StartTimeHistory();
+            break;
         case 82: ShowWallWindow(); ToolWindows.Wallfrm = 1; break;
         case 83: ReportStoreyBuckling(); break;
         case 84: MoveWidePage(w); break;
-        case 85: ExportQuantityTable(); break;
+        case 85: ExportQuantitiesToSpreadsheet(w); break;
         case 86:
             if (ToolWindows.Kold == 0) ShowPanelRebarEditor(m);
             break;

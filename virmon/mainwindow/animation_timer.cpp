@@ -5,6 +5,7 @@
 #include "platform/rt/convert.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
@@ -23,11 +24,11 @@ namespace {
 
 void PlainSwing(ZovMain& w, int slider) {
     MainEventState& e = MainEvents;
-    w.EKR[e.ActiveSheet].SetVisible(false);
-    if (e.ActiveSheet >= 4) e.AnimationStep = -1;
-    else if (e.ActiveSheet <= 0) e.AnimationStep = 1;
-    e.ActiveSheet += e.AnimationStep;
-    w.EKR[e.ActiveSheet].SetVisible(true);
+    w.EKR[MainState.CurrentSheet].SetVisible(false);
+    if (MainState.CurrentSheet >= 4) e.AnimationStep = -1;
+    else if (MainState.CurrentSheet <= 0) e.AnimationStep = 1;
+    MainState.CurrentSheet += e.AnimationStep;
+    w.EKR[MainState.CurrentSheet].SetVisible(true);
     w.Timer1.SetInterval(slider);
 }
 
@@ -47,7 +48,7 @@ void HingeSwing(ZovMain& w, int slider) {
     }
     if (e.CollapseCounter == 0 && e.SwayOffset > e.SwayLimit && (r == 0 || r == 4)) e.CollapseCounter = 1;
     StepAnimation(HingeAmplitude(r));
-    w.EKR[e.ActiveSheet].Refresh();
+    w.EKR[MainState.CurrentSheet].Refresh();
     if (e.SwayLimit > 0) {
         const double pace = slider / 5.0;
         if (e.CollapseCounter > 0) {
@@ -61,7 +62,7 @@ void HingeSwing(ZovMain& w, int slider) {
 
 void JointSeries(ZovMain& w) {
     MainEventState& e = MainEvents;
-    if (e.ActiveSheet != 1) return;
+    if (MainState.CurrentSheet != 1) return;
     e.AnimationStep += 1;
     const int s = e.AnimationStep;
     int k = JointPictureOfStep(s);
@@ -73,7 +74,7 @@ void JointSeries(ZovMain& w) {
     PaintJointPicture(k);
     if (k == 6) {
         w.Timer1.SetEnabled(false);
-        e.AnimationMode = 0;
+        MainState.AnimationKind = 0;
         gui::PlayWave(model::Paths.ProgramFolder + "/LIB/CRASHING.WAV");
     }
 }
@@ -82,7 +83,7 @@ void JointSeries(ZovMain& w) {
 
 void AnimationTick(ZovMain& w, int sliderValue) {
     MainEventState& e = MainEvents;
-    switch (e.AnimationMode) {
+    switch (MainState.AnimationKind) {
         case 1:
             if (e.HingeAnimation == 0) PlainSwing(w, sliderValue);
             else HingeSwing(w, sliderValue);

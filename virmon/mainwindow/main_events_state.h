@@ -45,10 +45,9 @@ struct MainEventState {
     int32_t SlideStep = 0;
     double SlideStart = 0;
 
-    // ---- Animations (the 900 ms timer) ----
-    int32_t AnimationMode = 0;       // 1 displaced shape, 2 joint pictures, 3 time history, 4 wall pictures
+    // ---- Animations (the 900 ms timer; MainState.AnimationKind: 1 displaced
+    // shape, 2 joint pictures, 3 time history, 4 wall pictures) ----
     int32_t AnimationStep = 0;
-    int32_t ActiveSheet = 0;         // EKR picture in use
     double HingeAnimation = 0;
     double SwayOffset = 0;
     double CollapseCounter = 0;
@@ -81,11 +80,10 @@ struct MainEventState {
     int32_t SheetColourCount = -1;
     rt::Table<int32_t, 0, 35> SheetColourList;  // row * 3 + column, rows 0..11
 
-    // ---- Construction stages ----
-    uint8_t StageWindowMode = 0;     // 0 not loaded, 1 frame diagram, 2 displaced shape
+    // ---- Construction stages (MainState.SequenceStopped: 0 the window is not
+    // loaded, 1 stages of the frame diagram, 2 of the displaced shape) ----
     int32_t ConstructionStageStorey = 0;
     int32_t ConstructionStageStep = 1;
-    int32_t ChosenCombination = 1;
     int32_t LastFrame1 = 0, LastFrame2 = 0;
 
     // ---- Edge wall window ----

@@ -115,7 +115,7 @@ PointerProbe ProbePointer(ZovMain& w) {
     PointerProbe p;
     p.OverPopup = w.FramePop.Visible() && gui::IsPointerOver(w.FramePop.Widget());
     p.OverTopMenu = gui::IsPointerOver(w.TopMenu.Widget());
-    p.OverRefWindow = gui::IsPointerOver(w.EKR[MainEvents.ActiveSheet].Widget());
+    p.OverRefWindow = gui::IsPointerOver(w.EKR[MainState.CurrentSheet].Widget());
     return p;
 }
 

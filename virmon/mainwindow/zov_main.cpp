@@ -17,7 +17,9 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/colour_window.h"
 #include "virmon/mainwindow/edge_wall_window.h"
+#include "virmon/mainwindow/stage_window.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -243,6 +245,8 @@ ZovMain::~ZovMain() {
     HandOvers.EndViewer = nullptr;
     if (common::CurrentMainWindowPort() == this) common::SetMainWindowPort(nullptr);
     CloseEdgeWallWindow();
+    CloseColourWindow();
+    CloseStageWindow();
     CloseNameBox();
     CloseStoreyPicker();
     SheetHost.PlanPicture = nullptr;

@@ -63,8 +63,8 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {28, "DrawBeamDetail"},        {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
-        {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {72, "ShowColourWindow"},
-        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {85, "ExportQuantityTable"},
+        {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {73, "DrawBeamPlasticHingeCheck"},
+        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {86, "ShowPanelRebarEditor"},
         {90, "DiaphragmIrregularityCheck"},
     };
     for (const auto& row : rows) {

@@ -454,24 +454,24 @@ TEST_F(MainEventsTest, TheOldPlanSlidesAwayFasterEachTick) {
 // ---- Animation timer ----
 
 TEST_F(MainEventsTest, ThePlainSwingRunsThePicturesBackAndForth) {
-    MainEvents.AnimationMode = 1;
-    MainEvents.ActiveSheet = 0;
+    MainState.AnimationKind = 1;
+    MainState.CurrentSheet = 0;
     const int expected[] = {1, 2, 3, 4, 3, 2, 1, 0, 1};
     for (int sheet : expected) {
         AnimationTick(*w, 700);
-        EXPECT_EQ(MainEvents.ActiveSheet, sheet);
+        EXPECT_EQ(MainState.CurrentSheet, sheet);
         EXPECT_TRUE(w->EKR[sheet].Visible());
     }
     EXPECT_EQ(w->Timer1.Interval(), 700);
 }
 
 TEST_F(MainEventsTest, TheJointSeriesCollapsesOnceOnItsSecondPass) {
-    MainEvents.AnimationMode = 2;
+    MainState.AnimationKind = 2;
     MainEvents.AnimationStep = -1;
-    MainEvents.ActiveSheet = 2;
+    MainState.CurrentSheet = 2;
     AnimationTick(*w, 900);  // another picture in use: nothing moves
     EXPECT_EQ(MainEvents.AnimationStep, -1);
-    MainEvents.ActiveSheet = 1;
+    MainState.CurrentSheet = 1;
     MainEvents.JointCheckFlags = 2;
     w->Timer1.SetEnabled(true);
     const int pictures[] = {0, 1, 2, 1, 3, 4, 5, 4, 0, 1, 2, 6};
@@ -481,12 +481,12 @@ TEST_F(MainEventsTest, TheJointSeriesCollapsesOnceOnItsSecondPass) {
         ASSERT_TRUE(StandInCalled("PaintJointPicture"));
         EXPECT_EQ(StandInCalls.back().Argument, k);
     }
-    EXPECT_EQ(MainEvents.AnimationMode, 0);
+    EXPECT_EQ(MainState.AnimationKind, 0);
     EXPECT_FALSE(w->Timer1.Enabled());
 }
 
 TEST_F(MainEventsTest, TheHingeSwingWithoutASwayLimitKeepsTheSliderPace) {
-    MainEvents.AnimationMode = 1;
+    MainState.AnimationKind = 1;
     MainEvents.HingeAnimation = 1;
     MainEvents.SwayOffset = -9;
     w->Timer1.SetInterval(500);
@@ -497,7 +497,7 @@ TEST_F(MainEventsTest, TheHingeSwingWithoutASwayLimitKeepsTheSliderPace) {
     for (int r = 0; r < 7; ++r) EXPECT_EQ(HingeAmplitude(r), amplitudes[r]);
     // With a limit the swing slows as it grows: 3e at no sway.
     MainEvents = MainEventState{};
-    MainEvents.AnimationMode = 1;
+    MainState.AnimationKind = 1;
     MainEvents.HingeAnimation = 1;
     MainEvents.SwayLimit = 100;
     MainEvents.AnimationStep = 6;  // the next step is r = 0
