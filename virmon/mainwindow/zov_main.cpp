@@ -20,6 +20,7 @@
 #include "virmon/mainwindow/colour_window.h"
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/stage_window.h"
+#include "virmon/mainwindow/window_close.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -214,7 +215,8 @@ ZovMain::ZovMain()
       StresD(this, "StresD"),
       TopMenuLabel(TopMenu),
       ZOVref(*this),
-      ZovListButton(*this) {
+      ZovListButton(*this),
+      ComboKat(*this) {
     Current = this;
     SetName("ZovMain");
     // A hand-over saved the project already: the unload only ends the run.
@@ -273,7 +275,7 @@ void ZovMain::MakeControls() {
     };
     TopBarClose.SetVisible(false);
     TopBarClose.SetCaption("X");
-    TopBarClose.OnClick = [this] { Unload(); };
+    TopBarClose.OnClick = [this] { CloseFromTopBar(*this); };
     TopMenu.Move(146, 3, 202, 23);
     TopMenu.SetBorderStyle(0);
     TopMenu.SetBackColor(TitleBack);
@@ -332,10 +334,6 @@ void ZovMain::MakeControls() {
     c51.SetCaption("Y yonu");
     c51.SetTag("Y dir.");
     c51.SetVisible(false);
-    // Every command button runs its row of the command switch.
-    Command.Bind([](gui::CommandButton& button, int index) {
-        button.OnClick = [index] { RunCommand(static_cast<int16_t>(index)); };
-    });
     // Buttons the result files switch on.
     for (int k : {5, 7, 33, 73, 74, 79, 82, 84}) Command[k].SetEnabled(false);
     Command[0].SetVisible(false);

@@ -75,6 +75,7 @@ public:
     gui::Label TopMenuLabel;       // rolls the macro menu out
     gui::Label ZOVref;             // reference label of the result pictures
     gui::CommandButton ZovListButton;  // action of the report list
+    gui::ComboBox ComboKat;        // critical storey of the risky-building report
 
     // The pressed look of the command buttons the edge-wall mode switches,
     // and of the workshop button.

@@ -25,8 +25,11 @@
 #include "virmon/mainwindow/plan_mouse.h"
 #include "virmon/mainwindow/plan_wheel.h"
 #include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/status_handlers.h"
 #include "virmon/mainwindow/top_bar_pages.h"
+#include "virmon/mainwindow/window_close.h"
+#include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
@@ -53,8 +56,21 @@ void ZovMain::MakeEventControls() {
         MainState.ActiveSurface = 1;
         MainState.LastMouseX = x;
         MainState.LastMouseY = y;
-        if (PlanWheelNotch(delta)) Timer3.SetEnabled(true);
+        MainWheel(*this, delta);
     };
+    // The result pictures, and the load-case table over the first one.
+    EKR.Bind([this](gui::PictureBox& e, int index) {
+        e.OnMouseDown = [this, index](int& b, int& s, float& x, float& y) { ResultPictureMouseDown(*this, index, b, s, x, y); };
+        e.OnMouseMove = [this, index](int& b, int& s, float& x, float& y) { ResultPictureMouseMove(*this, index, b, s, x, y); };
+        e.OnMouseUp = [this, index](int& b, int& s, float& x, float& y) { ResultPictureMouseUp(*this, index, b, s, x, y); };
+        e.OnLostFocus = [this, index] { ResultPictureLostFocus(*this, index); };
+        e.OnMouseWheel = [this](int& delta, int&, float& x, float& y) {
+            MainState.LastMouseX = x;
+            MainState.LastMouseY = y;
+            MainWheel(*this, delta);
+        };
+    });
+    ResPrn1.OnMouseUp = [this](int& b, int& s, float& x, float& y) { ResultPictureMouseUp(*this, 0, b, s, x, y); };
 
     // The member pop-up.
     FramePop.SetBorderStyle(1);
@@ -83,10 +99,15 @@ void ZovMain::MakeEventControls() {
     Check1.SetCaption("SOIL");
     Check1.SetToolTipText("zemin gerilmesi");
     Check1.SetTag("soil stress");
-    Check1.OnClick = [this] {
-        if (Check1.Value() != 0 && Model.CurrentStorey < 1) DrawSoilStressPlan();
-        else DrawStoreyPlan(Model.CurrentStorey);
-    };
+    Check1.OnClick = [this] { SoilStressClick(*this); };
+    Fea2Zov.OnClick = [this] { AnalysisSwitchClick(*this); };
+    ComboKat.SetVisible(false);
+    ComboKat.OnClick = [this] { CriticalStoreyClick(*this); };
+    // Every command button runs its row of the command switch.
+    Command.Bind([this](gui::CommandButton& button, int index) {
+        button.OnClick = [index] { RunCommand(static_cast<int16_t>(index)); };
+        button.OnGotFocus = [this, index] { CommandGotFocus(*this, index); };
+    });
 
     // The stress buttons of the finite-element view.
     const char* stressTips[3] = {"Stress (N\xB2+V\xB2)\xBD", "Stress N", "Stress V"};
