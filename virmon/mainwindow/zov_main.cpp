@@ -19,6 +19,7 @@
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/colour_window.h"
 #include "virmon/mainwindow/edge_wall_window.h"
+#include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/window_close.h"
 #include "virmon/pickers/name_box.h"
@@ -249,6 +250,7 @@ ZovMain::~ZovMain() {
     CloseEdgeWallWindow();
     CloseColourWindow();
     CloseStageWindow();
+    OglSurface.OglEkr.reset();
     CloseNameBox();
     CloseStoreyPicker();
     SheetHost.PlanPicture = nullptr;

@@ -25,6 +25,7 @@
 #include "virmon/mainwindow/plan_mouse.h"
 #include "virmon/mainwindow/plan_wheel.h"
 #include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/status_handlers.h"
 #include "virmon/mainwindow/top_bar_pages.h"
@@ -70,6 +71,11 @@ void ZovMain::MakeEventControls() {
             MainWheel(*this, delta);
         };
     });
+    // The OpenGL surface of the finite-element and displacement views.
+    OglScr.OnMouseDown = [this](int& b, int&, float& x, float& y) { OglSurfaceMouseDown(*this, b, x, y); };
+    OglScr.OnMouseMove = [this](int& b, int&, float& x, float& y) { OglSurfaceMouseMove(*this, b, x, y); };
+    OglScr.OnMouseUp = [this](int& b, int& s, float& x, float& y) { OglSurfaceMouseUp(*this, b, s, x, y); };
+    OglScr.OnMouseWheel = [this](int& delta, int&, float&, float&) { OglSurfaceWheel(*this, delta, true); };
     ResPrn1.OnMouseUp = [this](int& b, int& s, float& x, float& y) { ResultPictureMouseUp(*this, 0, b, s, x, y); };
 
     // The member pop-up.
