@@ -28,6 +28,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/quantity_export.h"
+#include "virmon/mainwindow/quantity_sheet.h"
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/status_handlers.h"
