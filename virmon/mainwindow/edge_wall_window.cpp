@@ -92,17 +92,17 @@ EdgeWallWindow::EdgeWallWindow() : ZovForm1(*this), Button1(this, "Button1"), Sh
     SetName("EdgeWall");
     SetBorderStyle(gui::vbFixedDialog);
     SetScaleMode(gui::vbPixels);
-    SetWidth(gui::PixelsToTwips(300));
+    SetWidth(gui::PixelsToTwips(420));
     SetHeight(gui::PixelsToTwips(230));
     ZovForm1.InitProperties();
     ZovForm1.SetButtonOk(true);
     ZovForm1.SetCaption("PERDE");
     ZovForm1.SetTag("SWALL ");
     ZovForm1.OnClick = [this] { StoreChoice(); };
-    Shape1.Move(90, 80, 120, 70);
+    Shape1.Move(150, 80, 120, 70);
     Shape1.SetFillStyle(0);
     Shape1.SetFillColor(gui::RGB(192, 192, 192));
-    const int places[4][4] = {{90, 155, 120, 40}, {215, 80, 80, 70}, {90, 35, 120, 40}, {5, 80, 80, 70}};
+    const int places[4][4] = {{150, 155, 140, 40}, {275, 80, 140, 70}, {150, 35, 140, 40}, {5, 80, 140, 70}};
     for (int k = 0; k < 4; ++k) {
         gui::CheckBox& b = Button1.At(k, *this);
         b.Move(places[k][0], places[k][1], places[k][2], places[k][3]);

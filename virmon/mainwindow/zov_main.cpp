@@ -349,7 +349,7 @@ void ZovMain::MakeControls() {
     for (int i : {4, 5, 6}) Frame[i].SetTop(Frame[3].Top() + Frame[3].Height() + 3);
     // Storey list with button 15 under it.
     ListKAT.SetContainer(Frame[14]);
-    ListKAT.Move(15, 15, ButtonTwips, 3000);
+    ListKAT.Move(15, 345, ButtonTwips, 3000);  // under the storey-view switch
     gui::CommandButton& c15 = Command.At(15, Frame[14]);
     c15.Move(15, 3030, ButtonTwips, 360);
     c15.SetCaption("ALL");

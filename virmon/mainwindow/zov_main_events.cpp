@@ -92,9 +92,9 @@ void ZovMain::MakeEventControls() {
 
     // The storey-view switch above the storey list.
     KatLabel.SetContainer(Frame[14]);
-    KatLabel.Move(15, 3420, 570, 300);
+    KatLabel.Move(15, 15, 570, 315);
     KatLabel.SetCaption(common::LangText("GENEL  KAT", "ALL  STORY"));
-    KatLabel.SetFontSize(6);
+    KatLabel.SetFontSize(5);
     KatLabel.SetBackColor(gui::RGB(166, 207, 240));
     KatLabel.OnClick = [this] { StoreyViewSwitchClick(*this); };
     ListKAT.OnClick = [this] { StoreyListClick(*this); };

@@ -26,6 +26,8 @@
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/macro_menu.h"
 #include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/member_finder.h"
+#include "platform/gui/snapshot.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/quantity_export.h"
 #include "virmon/mainwindow/quantity_sheet.h"
@@ -476,6 +478,46 @@ TEST_F(SmallWindowsTest, TheWorkshopViewerGetsAnArgumentListWithItsArea) {
     EXPECT_FALSE(WorkshopRunning());
     WorkshopClick(*w, false);
     EXPECT_EQ(MainEvents.WorkshopWindow, 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The small windows on the demo project's screen: with ZOV_SMALL_WINDOWS_SNAPSHOT
+// set to a folder, each is written there as a PNG to be looked at.
+TEST_F(SmallWindowsTest, TheSmallWindowsShowTheirControls) {
+    Model.StoreyCount = 5;
+    MainEvents.ConstructionStageStep = 2;
+    MainState.CombinationCode = 16;
+    ShowStageWindow();
+    ASSERT_NE(CurrentStageWindow(), nullptr);
+    EXPECT_EQ(CurrentStageWindow()->ListKAT.ListCount(), 3);
+    MainEvents.SheetColourCount = 2;
+    for (int r = 0; r <= 2; ++r) MainEvents.SheetColourList[r * 3 + 1] = MainEvents.SheetColourList[r * 3 + 2] = PaletteColour(9 + r);
+    ShowColourWindow();
+    ASSERT_NE(CurrentColourWindow(), nullptr);
+    Model.ColumnTotal = Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 105;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    OpenEdgeWallWindow(*w);
+    ASSERT_NE(CurrentEdgeWallWindow(), nullptr);
+    if (const char* folder = std::getenv("ZOV_SMALL_WINDOWS_SNAPSHOT")) {
+        const std::string f(folder);
+        EXPECT_TRUE(gui::WriteSnapshot(CurrentStageWindow(), f + "/stage.png"));
+        EXPECT_TRUE(gui::WriteSnapshot(CurrentColourWindow(), f + "/colour.png"));
+        EXPECT_TRUE(gui::WriteSnapshot(CurrentEdgeWallWindow(), f + "/edgewall.png"));
+        Model.CurrentStorey = 1;
+        w->Show();
+        ShowMemberFinder(*w, 200, 200);
+        EXPECT_TRUE(gui::WriteSnapshot(w.get(), f + "/finder.png"));
+    }
+    CloseColourWindow();
+    CloseStageWindow();
+    CloseEdgeWallWindow();
 }
 
 }  // namespace
