@@ -488,8 +488,9 @@ void ZovMain::Form_Unload(int&) {
         } catch (const rt::VbError& e) {
             ShowProcessingError(e.number, e.description);
         }
-        rt::SaveSetting(SettingsApp, "VIRMON", "LftFrmLock", std::to_string(Settings.LftFrmLock));
     }
+    // The strips' locks are kept however the window ends (not after a failed start).
+    if (!ending_) rt::SaveSetting(SettingsApp, "VIRMON", "LftFrmLock", std::to_string(Settings.LftFrmLock));
     CloseViewerRun();
     if (!ending_) gui::Application::Quit(0);
 }
