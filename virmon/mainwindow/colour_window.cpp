@@ -6,13 +6,14 @@
 #include "platform/gui/desktop.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
 
 namespace {
 
-ColourWindow* Window = nullptr;
+SingleWindow<ColourWindow> Window;
 
 constexpr int32_t Palette[16] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
@@ -58,16 +59,8 @@ void RecolourImage(QImage& image, const int32_t* existing, const int32_t* replac
 ColourWindow::ColourWindow()
     : ZovForm1(*this), YAZI(*this), Picture2(this, "Picture2"), Label1(this, "Label1"), RENK1(this, "RENK1"),
       RENK2(this, "RENK2") {
-    SetName("brush");
-    SetBorderStyle(gui::vbFixedDialog);
-    SetScaleMode(gui::vbPixels);
-    SetWidth(gui::PixelsToTwips(420));
-    SetHeight(gui::PixelsToTwips(250));
-    ZovForm1.InitProperties();
-    ZovForm1.SetButtonOk(true);
-    ZovForm1.SetCaption("RENK    DEGISTIRME");
-    ZovForm1.SetTag("CHANGE COLOR      ");
-    ZovForm1.OnClick = [this] { Apply(); };
+    SetUpSmallWindow(*this, "brush", 420, 250);
+    SetUpCaptionBar(ZovForm1, "RENK    DEGISTIRME", "CHANGE COLOR      ", [this] { Apply(); });
     YAZI.Move(10, 36, 400, 80);
     YAZI.SetCaption("RENK PALETI");
     YAZI.SetTag("COLOR PALETTE");
@@ -99,9 +92,7 @@ ColourWindow::ColourWindow()
     }
 }
 
-ColourWindow::~ColourWindow() {
-    if (Window == this) Window = nullptr;
-}
+ColourWindow::~ColourWindow() { Window.Forget(this); }
 
 void ColourWindow::Form_Load() {
     ZovForm1.Move(0, 0, ScaleWidth(), 30);
@@ -164,20 +155,10 @@ void ColourWindow::Apply() {
     Unload();
 }
 
-ColourWindow* CurrentColourWindow() { return Window; }
+ColourWindow* CurrentColourWindow() { return Window.window; }
 
-void ShowColourWindow() {
-    ZovMain* w = MainWindow();
-    if (!Window) Window = new ColourWindow;
-    Window->Show(gui::vbModeless, w);
-}
+void ShowColourWindow() { Window.Make().Show(gui::vbModeless, MainWindow()); }
 
-void CloseColourWindow() {
-    if (!Window) return;
-    ColourWindow* c = Window;
-    Window = nullptr;
-    c->Unload();
-    delete c;
-}
+void CloseColourWindow() { Window.Close(); }
 
 }  // namespace virmon

@@ -13,6 +13,7 @@
 #include "platform/rt/strings.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/plan_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
@@ -24,7 +25,7 @@ namespace virmon {
 
 namespace {
 
-EdgeWallWindow* Window = nullptr;
+SingleWindow<EdgeWallWindow> Window;
 
 constexpr gui::Color PressedColour = gui::RGB(255, 192, 128);
 
@@ -89,16 +90,8 @@ bool WriteEdgeWallCodes(int32_t kind, int32_t number, int32_t a, int32_t b) {
 }
 
 EdgeWallWindow::EdgeWallWindow() : ZovForm1(*this), Button1(this, "Button1"), Shape1(*this) {
-    SetName("EdgeWall");
-    SetBorderStyle(gui::vbFixedDialog);
-    SetScaleMode(gui::vbPixels);
-    SetWidth(gui::PixelsToTwips(420));
-    SetHeight(gui::PixelsToTwips(230));
-    ZovForm1.InitProperties();
-    ZovForm1.SetButtonOk(true);
-    ZovForm1.SetCaption("PERDE");
-    ZovForm1.SetTag("SWALL ");
-    ZovForm1.OnClick = [this] { StoreChoice(); };
+    SetUpSmallWindow(*this, "EdgeWall", 420, 230);
+    SetUpCaptionBar(ZovForm1, "PERDE", "SWALL ", [this] { StoreChoice(); });
     Shape1.Move(150, 80, 120, 70);
     Shape1.SetFillStyle(0);
     Shape1.SetFillColor(gui::RGB(192, 192, 192));
@@ -112,9 +105,7 @@ EdgeWallWindow::EdgeWallWindow() : ZovForm1(*this), Button1(this, "Button1"), Sh
     }
 }
 
-EdgeWallWindow::~EdgeWallWindow() {
-    if (Window == this) Window = nullptr;
-}
+EdgeWallWindow::~EdgeWallWindow() { Window.Forget(this); }
 
 void EdgeWallWindow::Form_Load() {
     ZovForm1.Move(0, 0, ScaleWidth(), 30);
@@ -138,21 +129,14 @@ void EdgeWallWindow::StoreChoice() {
     DrawStoreyPlan(Model.CurrentStorey);
 }
 
-EdgeWallWindow* CurrentEdgeWallWindow() { return Window; }
+EdgeWallWindow* CurrentEdgeWallWindow() { return Window.window; }
 
-void CloseEdgeWallWindow() {
-    if (!Window) return;
-    EdgeWallWindow* w = Window;
-    Window = nullptr;
-    w->Unload();
-    delete w;
-}
+void CloseEdgeWallWindow() { Window.Close(); }
 
 void OpenEdgeWallWindow(ZovMain& w) {
     MainEvents.CopySourceNumber = MainState.CurrentMemberNumber;
     MainEvents.CopySourceKind = MainState.CurrentMemberKind;
-    if (!Window) Window = new EdgeWallWindow;
-    EdgeWallWindow& e = *Window;
+    EdgeWallWindow& e = Window.Make();
     const int32_t n = MainEvents.CopySourceNumber;
     VerticalMemberRecord v;
     std::string letter, name;

@@ -11,6 +11,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 
 using namespace model;
@@ -19,7 +20,7 @@ namespace virmon {
 
 namespace {
 
-StageWindow* Window = nullptr;
+SingleWindow<StageWindow> Window;
 
 }  // namespace
 
@@ -40,11 +41,7 @@ int32_t StageStepOfProjectValue(double value) {
 }
 
 StageWindow::StageWindow() : LeftForm1(*this), KatLabel(*this), ListKAT(*this), Check1(*this), Timer1(*this) {
-    SetName("SeqConst");
-    SetBorderStyle(gui::vbFixedDialog);
-    SetScaleMode(gui::vbPixels);
-    SetWidth(gui::PixelsToTwips(124));
-    SetHeight(gui::PixelsToTwips(335));
+    SetUpSmallWindow(*this, "SeqConst", 124, 335);
     LeftForm1.InitProperties();
     LeftForm1.SetCaption("OLU YUK INSAAT ASAMALARI");
     LeftForm1.SetTag("SEQUENTIAL CONSTRUCTION ");
@@ -65,9 +62,7 @@ StageWindow::StageWindow() : LeftForm1(*this), KatLabel(*this), ListKAT(*this), 
     Timer1.OnTimer = [this] { TimerTick(); };
 }
 
-StageWindow::~StageWindow() {
-    if (Window == this) Window = nullptr;
-}
+StageWindow::~StageWindow() { Window.Forget(this); }
 
 void StageWindow::Form_Load() {
     LeftForm1.Move(0, 0, 22, ScaleHeight());
@@ -108,21 +103,14 @@ void StageWindow::TimerTick() {
     ListKAT.SetListIndex(next);
 }
 
-StageWindow* CurrentStageWindow() { return Window; }
+StageWindow* CurrentStageWindow() { return Window.window; }
 
 void ShowStageWindow() {
-    ZovMain* w = MainWindow();
-    if (!Window) Window = new StageWindow;
-    Window->Show(gui::vbModeless, w);
-    Window->Move(MainState.PlanScreenLeft, MainState.PlanScreenTop);
+    StageWindow& s = Window.Make();
+    s.Show(gui::vbModeless, MainWindow());
+    s.Move(MainState.PlanScreenLeft, MainState.PlanScreenTop);
 }
 
-void CloseStageWindow() {
-    if (!Window) return;
-    StageWindow* s = Window;
-    Window = nullptr;
-    s->Unload();
-    delete s;
-}
+void CloseStageWindow() { Window.Close(); }
 
 }  // namespace virmon
