@@ -73,6 +73,14 @@ void BeamsDeflectionCheck(ZovMain& w) {
 
 }  // namespace
 
+float WebRatioOfRow() { return common::Language.SpectrumCodeFlag == 1 ? 0.002f : 0.0015f; }
+
+std::string WebRatioRowText() {
+    const char* value = common::Language.SpectrumCodeFlag == 1 ? "0.002" : "0.0015";
+    return common::LangText(std::string("Perde govdesi Asw/Ac=") + value + " al.",
+                            std::string("ShearWall web Asw/Ac=") + value + " put.");
+}
+
 std::string ProjectStem(const std::string& name) {
     const auto dot = name.find('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
@@ -165,7 +173,8 @@ void MacroMenuChoice(ZovMain& w, int row) {
             }
             break;
         case 12:
-            MainEvents.WallWebRatio = 0.0015f;
+            // The ratio the row shows.
+            MainEvents.WallWebRatio = WebRatioOfRow();
             DesignRuns.RedesignMask = 4;
             DesignBuilding(0);
             MainEvents.WebRatioState = 2;

@@ -20,6 +20,11 @@ bool AnyColumnHasZur();
 // False when the user declined or the backup could not be made.
 bool DeleteZurWraps();
 
+// The web-ratio row (code 12): its text and the ratio it applies, the same
+// value (0.002 under the modern seismic codes, else 0.0015).
+float WebRatioOfRow();
+std::string WebRatioRowText();
+
 // The project name up to its first "." (the whole name without one).
 std::string ProjectStem(const std::string& projectName);
 

@@ -433,6 +433,18 @@ TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
     EXPECT_FALSE(AnyColumnHasZur());
     EXPECT_TRUE(rt::FileExists(ResultPath(Paths.ProjectBasePath, ".SMX") + ".BAK"));
     EXPECT_EQ(ProjectStem("A.B.ZO4"), "A");
+    // The web-ratio row applies the ratio it shows.
+    for (int modern : {0, 1}) {
+        common::Language.SpectrumCodeFlag = modern;
+        w->PopMenu1.Clear();
+        w->PopMenu1.AddItem(WebRatioRowText());
+        MainState.PopMenuCodes[1] = 12;
+        MacroMenuChoice(*w, 1);
+        EXPECT_NE(WebRatioRowText().find(modern ? "0.002 " : "0.0015 "), std::string::npos);
+        EXPECT_FLOAT_EQ(MainEvents.WallWebRatio, modern ? 0.002f : 0.0015f);
+        EXPECT_EQ(MainEvents.WebRatioState, 2);
+    }
+    common::Language.SpectrumCodeFlag = 0;
     EXPECT_EQ(ProjectStem("PLAIN"), "PLAIN");
 }
 
