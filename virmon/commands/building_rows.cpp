@@ -14,6 +14,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/stage_window.h"
+#include "virmon/pickers/combination_window.h"
 #include "virmon/mainwindow/status_handlers.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"

@@ -37,7 +37,7 @@ bool StandInCalled(const std::string& name);
     X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
-    X(ShowCombinationPicker)                                                  \
+                                                     \
     X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
     X(DrawSoilStressPlan) X(ModifyBeam) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
     X(BeamDeflectionCrackCheck) X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
@@ -47,7 +47,7 @@ bool StandInCalled(const std::string& name);
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls) X(EdgeColumnPerformance) \
     X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)   \
     X(ReportRiskyBuilding) X(DrawColumnSection) X(ColumnCombinationMoments)      \
-    X(ShowJointDisplacement) X(PlaceJointMarkers)
+    X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
 
 #define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);
 ZOV_COMMAND_STAND_INS(ZOV_DECLARE_STAND_IN)

@@ -21,6 +21,7 @@
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
+#include "virmon/pickers/combination_window.h"
 #include "virmon/mainwindow/window_close.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
@@ -250,6 +251,7 @@ ZovMain::~ZovMain() {
     CloseEdgeWallWindow();
     CloseColourWindow();
     CloseStageWindow();
+    CloseCombinationWindow();
     OglSurface.OglEkr.reset();
     CloseNameBox();
     CloseStoreyPicker();
