@@ -58,6 +58,13 @@ add_library(picture_coder STATIC ${CMAKE_SOURCE_DIR}/common/picture/picture_text
 target_link_libraries(picture_coder PUBLIC platform_gui)
 set(CMAKE_AUTOMOC OFF)
 
+# The viewer's readers of the construction-stage files and of the quantity
+# report have no window code.
+add_library(viewer_file_readers STATIC ${CMAKE_SOURCE_DIR}/virmon/pickers/construction_stage_files.cpp
+                                       ${CMAKE_SOURCE_DIR}/virmon/mainwindow/quantity_sheet.cpp)
+target_include_directories(viewer_file_readers PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(viewer_file_readers PUBLIC platform_gui)
+
 # The ZUR library file's reader and writer have no window code.
 add_library(zur_library STATIC ${CMAKE_SOURCE_DIR}/zur/zur_library.cpp)
 target_include_directories(zur_library PUBLIC ${CMAKE_SOURCE_DIR})
@@ -78,6 +85,7 @@ foreach(src ${ZOV_FUZZ_TARGETS})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(fuzz_${name} PRIVATE ZOV_FUZZ_ENTRY)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE tools_demo_core printed_plan_readers model picture_coder zur_library)
+  target_link_libraries(fuzz_${name} PRIVATE tools_demo_core printed_plan_readers model picture_coder zur_library
+                        viewer_file_readers)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endforeach()

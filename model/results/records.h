@@ -130,7 +130,8 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I8 ShapeByte1{773};
     static constexpr I8 ShapeByte2{774};
     static constexpr I8 ShapeByte3{775};
-    static constexpr I8 EdgeWallByte{776};
+    static constexpr I16 EdgeWallCode2{749};   // second edge of an edge shear wall (last digit 1..4)
+    static constexpr I8 EdgeWallByte{776};      // first edge of an edge shear wall (last digit 1..4)
     static constexpr I8 PanelExternalLoad{777};
     static constexpr R32 TransferValue1{778};
     static constexpr R32 TransferValue2{782};

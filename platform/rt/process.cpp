@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/rt/paths.h"
@@ -136,6 +138,33 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
     return words;
 }
 
+namespace {
+
+// The processes StartProgram started that have not ended yet.
+std::mutex& RunningMutex() {
+    static std::mutex m;
+    return m;
+}
+std::set<pid_t>& RunningStarted() {
+    static std::set<pid_t> s;
+    return s;
+}
+
+}  // namespace
+
+bool ProgramRunning(int pid) {
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    return RunningStarted().count(static_cast<pid_t>(pid)) != 0;
+}
+
+bool EndProgram(int pid) {
+    std::lock_guard<std::mutex> lock(RunningMutex());
+    // Only a process of our own that still runs: a number that was given
+    // back to the system may name another program by now.
+    if (RunningStarted().count(static_cast<pid_t>(pid)) == 0) return false;
+    return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0;
+}
+
 StartResult StartProgram(std::string_view program, const std::vector<std::string>& args, WindowStyle style) {
     StartResult r;
     r.style = style;
@@ -153,11 +182,17 @@ StartResult StartProgram(std::string_view program, const std::vector<std::string
         return r;
     }
     // Nobody waits for this process: a small thread collects its exit status
-    // so that it does not stay behind as a zombie.
+    // so that it does not stay behind as a zombie, and forgets it as running.
+    {
+        std::lock_guard<std::mutex> lock(RunningMutex());
+        RunningStarted().insert(pid);
+    }
     std::thread([pid] {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        std::lock_guard<std::mutex> lock(RunningMutex());
+        RunningStarted().erase(pid);
     }).detach();
     r.status = StartStatus::Started;
     r.pid = static_cast<int>(pid);

@@ -53,6 +53,11 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 StartResult StartProgram(std::string_view program, const std::vector<std::string>& args,
                          WindowStyle style = WindowStyle::NormalFocus);
 
+// Whether a process that StartProgram started still runs, and the request to
+// end it (false when it is not one of ours or has ended already).
+bool ProgramRunning(int pid);
+bool EndProgram(int pid);
+
 // Starts `program` and waits for its end. While it runs: look at its state,
 // call `pump` (may be empty), sleep `pollMs` milliseconds (pass 0 when the
 // pump itself waits), and again. A process that cannot be queried gives the

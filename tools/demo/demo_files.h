@@ -35,6 +35,9 @@ void AddReportMaterials(const DemoBuilding& b);
 void WriteBuildingCommentary(const DemoBuilding& b, const std::string& basePath);
 
 // Little helpers shared by the writers.
+// The quantity take-off report ".KSF".
+void WriteQuantityReport(const DemoBuilding& b, const std::string& basePath);
+
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 

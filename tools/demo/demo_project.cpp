@@ -118,6 +118,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteMemberChapterResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
         WriteSeismicFiles(b, r.basePath);
+        WriteQuantityReport(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "common/helpers/member_labels.h"
 #include "common/helpers/lang_text.h"
 #include "common/ui/run_program.h"
 #include "model/project/project_model.h"
@@ -11,6 +12,10 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/stage_window.h"
+#include "virmon/pickers/combination_window.h"
+#include "virmon/mainwindow/status_handlers.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
@@ -68,7 +73,7 @@ void CloseResultSheet(ZovMain& w) {
                 ShowToolWindow(ToolWindowId::Tool2);
             if (ToolWindows.Kold == 2) ShowToolWindow(ToolWindowId::Kold);
             if (MainState.OglViewMode > 0) w.OglScr.SetVisible(true);
-            CloseReportList();
+            CloseReportLists(w);
             break;
         case 3:
             if (MainState.CurrentSheet != 1) break;
@@ -174,10 +179,11 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
                 common::ShowProgramNotAvailable("BREVIX");
             break;
         }
-        case 49: SetEdgeWallMode(0); break;
+        case 49: common::SetEdgeWallMode(0); break;
         case 50: AskName(1); break;
         case 51: ModeShapes(w, true); break;
         case 52:
+            if (MainState.SequenceStopped != 0) CloseStageWindow();
             if (MainState.OglViewportCreated > 0) {
                 w.OglScr.SetVisible(false);
                 MainState.OglViewMode = 0;
@@ -214,9 +220,13 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             MainState.JointLabelOn = 1;
             if (MainState.CombinationCode == 16) {
                 MainState.CurrentSheet = 0;
+                if (!CurrentStageWindow()) ShowStageWindow();
                 MainState.SequenceStopped = 2;
                 LoadJointDisplacements();
-                ShowSequenceWindow();
+                if (StageWindow* s = CurrentStageWindow()) {
+                    s->Check1.SetValue(gui::vbChecked);
+                    s->Timer1.SetEnabled(true);
+                }
             } else {
                 StepAnimation(0);
             }

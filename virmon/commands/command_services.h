@@ -20,24 +20,34 @@ extern std::vector<StandInCall> StandInCalls;
 bool StandInCalled(const std::string& name);
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(CloseReportList) X(ShowFaqHelp) X(ShowRebarOptionsWindow) X(ShowBuildingData)                  \
-    X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(SetSheetBackground) X(ShowFrameDrawing)         \
+    X(ShowFaqHelp) X(ShowRebarOptionsWindow) X(ShowBuildingData)                  \
+    X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(ShowFrameDrawing)         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph) X(ColumnIsolatorReport)        \
-    X(ReportJointDisplacements) X(SetEdgeWallMode) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
-    X(ShowUnitPriceWindow) X(ShowColumnLoadsWindow) X(ShowColourWindow) X(DrawColumnPunchingSheet)   \
+    X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
+    X(ShowUnitPriceWindow) X(ShowColumnLoadsWindow) X(DrawColumnPunchingSheet)   \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign) X(BeamMemberResults)                    \
     X(ColumnMemberResults) X(ColumnBucklingReport) X(ShowWallWindow) X(ReportStoreyBuckling)          \
-    X(ExportQuantityTable) X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
+    X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
     X(DiaphragmIrregularityCheck) X(BeamSizeOptimisation) X(DrawPanelSizeOptimization)               \
     X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
     X(DrawBeamDetail) X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
-    X(ShowCombinationPicker) X(ShowSequenceWindow)
+                                                     \
+    X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
+    X(DrawSoilStressPlan) X(ModifyBeam) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
+    X(BeamDeflectionCrackCheck) X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
+    X(ShowElementInfoMenu) X(ResultFileStamp) X(ShowCopyForm) X(UnloadCopyForm) X(ShowBeamTool)      \
+    X(UnloadBeamTool) X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \
+    X(DiyaframFea3DReturn) X(FeaReDraw) X(ShowBehaviourFactorWindow) X(ProcessPerformanceDisplacements) \
+    X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls) X(EdgeColumnPerformance) \
+    X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)   \
+    X(ReportRiskyBuilding) X(DrawColumnSection) X(ColumnCombinationMoments)      \
+    X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
 
 #define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);
 ZOV_COMMAND_STAND_INS(ZOV_DECLARE_STAND_IN)

@@ -13,6 +13,8 @@
 #include "platform/rt/process.h"
 #include "virmon/building/building_services.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/status_handlers.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
@@ -152,7 +154,7 @@ void RunGeneralRow(ZovMain& w, int16_t index) {
         case 10: ShowQuantityWindow(); break;
         case 11: StartBeside("FENDRO.EXE", {"1"}, rt::WindowStyle::Hidden); break;
         case 12:
-            SetSheetBackground(Commands.SheetBackMode);
+            SetSheetBackground(w, Commands.SheetBackMode);
             MainState.CurrentMemberKind = 0;
             ShowFrameDrawing();
             if (w.StatusBar1.PanelCount() >= 6) w.StatusBar1.Panels(6).SetText(common::LangText("Aks secin", "select axis"));
@@ -160,7 +162,7 @@ void RunGeneralRow(ZovMain& w, int16_t index) {
         case 13:
             w.EKR[0].SetVisible(false);
             w.SCR.SetEnabled(true);
-            MainState.ScreenMode = 4;
+            PlanView.PlanPickMode = 4;
             break;
         case 14: BuildReportSummary(); break;
         case 15:
@@ -177,7 +179,7 @@ void RunGeneralRow(ZovMain& w, int16_t index) {
         case 18:
         case 40:
             CloseToolViews(1);
-            CloseReportList();
+            CloseReportLists(w);
             break;
         default: break;
     }

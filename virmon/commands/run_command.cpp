@@ -1,6 +1,9 @@
 #include "virmon/commands/run_command.h"
+#include "virmon/plan/plan_view.h"
 
 #include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/status_handlers.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -14,13 +17,13 @@ namespace {
 void Preamble(ZovMain& w, int16_t index) {
     if (w.Command.Exists(51) && w.Command[51].Visible() && index != 51) w.Command[51].SetVisible(false);
     if (ToolWindows.Wallfrm == 1) UnloadToolWindow(ToolWindowId::Wallfrm);
-    if (index != 0 && Commands.ReportListHold == 0 && index != 5 && index != 69) CloseReportList();
+    if (index != 0 && Commands.ReportListHold == 0 && index != 5 && index != 69) CloseReportLists(w);
     Commands.ReportListHold = 0;
     MainState.JointLabelOn = 0;
-    switch (MainState.ScreenMode) {
+    switch (PlanView.PlanPickMode) {
         case 4:
             w.EKR[0].SetVisible(true);
-            MainState.ScreenMode = 0;
+            PlanView.PlanPickMode = 0;
             w.SCR.SetEnabled(false);
             break;
         case 5:

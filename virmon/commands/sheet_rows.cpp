@@ -1,6 +1,10 @@
 // Rows 59 and 69 to 94: print copies, colours, capacity sheets, the member
 // force list, page move, quantities, irregularity report and edge walls.
 
+#include "common/helpers/member_labels.h"
+#include "virmon/mainwindow/colour_window.h"
+#include "virmon/mainwindow/quantity_export.h"
+#include "virmon/mainwindow/stage_window.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "common/ui/run_program.h"
@@ -119,11 +123,14 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             m = Commands.MatchingBeam;
             BeamResults(m, 0);
             break;
-        case 81: StartTimeHistory(); break;
+        case 81:
+            if (MainState.SequenceStopped != 0) CloseStageWindow();
+            StartTimeHistory();
+            break;
         case 82: ShowWallWindow(); ToolWindows.Wallfrm = 1; break;
         case 83: ReportStoreyBuckling(); break;
         case 84: MoveWidePage(w); break;
-        case 85: ExportQuantityTable(); break;
+        case 85: ExportQuantitiesToSpreadsheet(w); break;
         case 86:
             if (ToolWindows.Kold == 0) ShowPanelRebarEditor(m);
             break;
@@ -157,19 +164,19 @@ void RunSheetRow(ZovMain& w, int16_t index) {
                 common::ShowProgramNotAvailable("TARNOP");
             break;
         }
-        case 92: SetEdgeWallMode(1); break;
+        case 92: common::SetEdgeWallMode(1); break;
         case 93:
-            Commands.EdgeWallMode = 1;
-            if (Commands.EdgeWallStorey < 1 || Commands.EdgeWallStorey == Model.CurrentStorey) {
+            common::MemberLabels.EdgeWallMode = 1;
+            if (common::MemberLabels.EdgeWallStorey < 1 || common::MemberLabels.EdgeWallStorey == Model.CurrentStorey) {
                 DrawStoreyPlan(Model.CurrentStorey);
-            } else if (Commands.EdgeWallStorey < w.ListKAT.ListCount()) {
-                w.ListKAT.SetListIndex(Commands.EdgeWallStorey);
+            } else if (common::MemberLabels.EdgeWallStorey < w.ListKAT.ListCount()) {
+                w.ListKAT.SetListIndex(common::MemberLabels.EdgeWallStorey);
             }
             w.ListKAT.SetEnabled(false);
             break;
         case 94:
             w.ListKAT.SetEnabled(true);
-            Commands.EdgeWallMode = 2;
+            common::MemberLabels.EdgeWallMode = 2;
             break;
         default: break;
     }

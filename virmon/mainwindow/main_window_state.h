@@ -50,7 +50,6 @@ struct MainWindowState {
     // ---- Sheets and surfaces ----
     int32_t CurrentSheet = 0;        // EKR picture of the open result sheet: 0 none, 1 column, 2 beam, 3/4 print copy
     int32_t PreviousSheet = -1;      // picture to go back to from a print copy; -1 none
-    int32_t ScreenMode = 0;          // 1 plan, 3 frame drawing waits for an axis, 4 symmetry axis, 5..7 copy modes
     int32_t ActiveSurface = 0;       // 1 plan, 2 a result picture, 3 the 3D view
     double LastMouseX = 0, LastMouseY = 0;
     int32_t MainViewKind = 0;        // 0 storey plan, 1 frame drawing

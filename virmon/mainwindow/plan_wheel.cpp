@@ -1,10 +1,15 @@
 #include "virmon/mainwindow/plan_wheel.h"
 
+#include <string>
+
 #include "model/project/project_model.h"
-#include "platform/rt/clock.h"
+#include "platform/rt/strings.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/sheets/plan_labels.h"
 
 using namespace model;
 
@@ -24,19 +29,29 @@ void ZoomPlanAbout(double mouseX, double mouseY, int delta) {
 bool PlanWheelNotch(int delta) {
     if (delta == 0 || MainState.ActiveSurface != 1) return false;
     ZoomPlanAbout(MainState.LastMouseX, MainState.LastMouseY, delta);
-    PlanWheel.PlanRedrawState = 1;
     PlanView.PlanDrawMode = 1;
     DrawStoreyPlan(Model.CurrentStorey);
-    PlanView.PlanDrawMode = 0;
-    PlanWheel.PlanWheelTime = rt::Timer();
-    PlanWheel.PlanRedrawState = 2;
+    PlanView.PlanDrawMode = 2;
+    PlanWheel.PlanWheelTime = MainClock();
     return true;
 }
 
 bool PlanWheelTick(double now) {
-    if (PlanWheel.PlanRedrawState != 2 || now - PlanWheel.PlanWheelTime <= 0.1) return false;
-    DrawStoreyPlan(Model.CurrentStorey);
-    PlanWheel.PlanRedrawState = 0;
+    if (MainState.ActiveSurface != 1 || PlanView.PlanDrawMode != 2 || now - PlanWheel.PlanWheelTime <= 0.1)
+        return false;
+    if (Model.CurrentStorey < 1) {
+        const double z = PlanLabelHeight(PlanScale());
+        for (int32_t i = 1; i <= PlanView.DeferredLabelCount; ++i) {
+            DeferredLabel& l = PlanView.DeferredLabels[i];
+            const int colour = l.Colour != 0 ? l.Colour : PlanView.PlanTextColour;
+            l.Text = rt::RTrim(l.Text);
+            DrawPlanLabel(l.Text, l.X, l.Y, z, colour, 0);
+        }
+    } else if (PlanScale() > 10) {
+        DrawMemberMarks(Model.CurrentStorey);
+    }
+    DrawPerformanceLegend();
+    PlanView.PlanDrawMode = 0;
     return true;
 }
 

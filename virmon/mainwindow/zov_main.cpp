@@ -17,6 +17,12 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/colour_window.h"
+#include "virmon/mainwindow/edge_wall_window.h"
+#include "virmon/mainwindow/ogl_surface.h"
+#include "virmon/mainwindow/stage_window.h"
+#include "virmon/pickers/combination_window.h"
+#include "virmon/mainwindow/window_close.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -198,7 +204,21 @@ ZovMain::ZovMain()
       PopMenu1(*this),
       StatusBar1(*this),
       Timer1(*this),
-      Timer3(*this) {
+      Timer3(*this),
+      Timer2(*this),
+      Timer4(*this),
+      LineMOVE1(SCR),
+      FramePop(*this),
+      MemLabel(FramePop),
+      MemText(FramePop),
+      PopKiris(FramePop),
+      KatLabel(*this),
+      Check1(*this),
+      StresD(this, "StresD"),
+      TopMenuLabel(TopMenu),
+      ZOVref(*this),
+      ZovListButton(*this),
+      ComboKat(*this) {
     Current = this;
     SetName("ZovMain");
     // A hand-over saved the project already: the unload only ends the run.
@@ -207,6 +227,8 @@ ZovMain::ZovMain()
         Unload();
     };
     MakeControls();
+    MakeEventControls();
+    common::SetMainWindowPort(this);
     OptionsCallbacks.ApplyPlanColours = [this](int32_t back, int32_t fore, bool fromProject) {
         bool changed = false;
         if (SCR.BackColor() != static_cast<gui::Color>(back)) {
@@ -225,6 +247,12 @@ ZovMain::ZovMain()
 ZovMain::~ZovMain() {
     OptionsCallbacks.ApplyPlanColours = nullptr;
     HandOvers.EndViewer = nullptr;
+    if (common::CurrentMainWindowPort() == this) common::SetMainWindowPort(nullptr);
+    CloseEdgeWallWindow();
+    CloseColourWindow();
+    CloseStageWindow();
+    CloseCombinationWindow();
+    OglSurface.OglEkr.reset();
     CloseNameBox();
     CloseStoreyPicker();
     SheetHost.PlanPicture = nullptr;
@@ -251,7 +279,7 @@ void ZovMain::MakeControls() {
     };
     TopBarClose.SetVisible(false);
     TopBarClose.SetCaption("X");
-    TopBarClose.OnClick = [this] { Unload(); };
+    TopBarClose.OnClick = [this] { CloseFromTopBar(*this); };
     TopMenu.Move(146, 3, 202, 23);
     TopMenu.SetBorderStyle(0);
     TopMenu.SetBackColor(TitleBack);
@@ -310,10 +338,6 @@ void ZovMain::MakeControls() {
     c51.SetCaption("Y yonu");
     c51.SetTag("Y dir.");
     c51.SetVisible(false);
-    // Every command button runs its row of the command switch.
-    Command.Bind([](gui::CommandButton& button, int index) {
-        button.OnClick = [index] { RunCommand(static_cast<int16_t>(index)); };
-    });
     // Buttons the result files switch on.
     for (int k : {5, 7, 33, 73, 74, 79, 82, 84}) Command[k].SetEnabled(false);
     Command[0].SetVisible(false);
@@ -327,25 +351,13 @@ void ZovMain::MakeControls() {
     for (int i : {4, 5, 6}) Frame[i].SetTop(Frame[3].Top() + Frame[3].Height() + 3);
     // Storey list with button 15 under it.
     ListKAT.SetContainer(Frame[14]);
-    ListKAT.Move(15, 15, ButtonTwips, 3000);
+    ListKAT.Move(15, 345, ButtonTwips, 3000);  // under the storey-view switch
     gui::CommandButton& c15 = Command.At(15, Frame[14]);
     c15.Move(15, 3030, ButtonTwips, 360);
     c15.SetCaption("ALL");
     c15.SetToolTipText("zoom all");
     c15.SetTag("zoom all");
     c15.SetFontSize(7);
-    ListKAT.OnClick = [this] { StoreyListClick(); };
-    // The member under the mouse on the plan, with its label.
-    SCR.OnMouseMove = [](int&, int&, float& x, float& y) {
-        MainState.ActiveSurface = 1;
-        MainState.LastMouseX = x;
-        MainState.LastMouseY = y;
-        if (PlanView.PlanPickMode <= 0) return;
-        std::int32_t kind = 0, number = 0;
-        std::string text;
-        ShowMemberUnderCursor(kind, number, x, y, text);
-    };
-    PopMenu1.OnClick = [this] { PopMenuClick(); };
     FrmHelp.Move(900, 34, 6 + 40 * count[HelpFrame], 40);
 
     // Drawing surfaces (placed for the screen by the start-up's layout).
@@ -355,13 +367,6 @@ void ZovMain::MakeControls() {
     SCR.SetBackColor(gui::RGB(0, 0, 0));
     SCR.SetForeColor(gui::RGB(255, 255, 255));
     SCR.OnDblClick = [] { ShowZoomOverview(); };  // the overview zoom window
-    // The wheel zooms the plan about the point under the mouse.
-    SCR.OnMouseWheel = [this](int& delta, int&, float& x, float& y) {
-        MainState.ActiveSurface = 1;
-        MainState.LastMouseX = x;
-        MainState.LastMouseY = y;
-        if (PlanWheelNotch(delta)) Timer3.SetEnabled(true);
-    };
     SCR3.SetBorderStyle(0);
     SCR3.SetVisible(false);
     for (int i = 0; i <= 4; ++i) {
@@ -392,9 +397,6 @@ void ZovMain::MakeControls() {
     Timer1.SetEnabled(false);
     Timer3.SetInterval(20);
     Timer3.SetEnabled(false);
-    Timer3.OnTimer = [this] {
-        if (PlanWheelTick(rt::Timer())) Timer3.SetEnabled(false);
-    };
 }
 
 namespace {
@@ -488,28 +490,11 @@ void ZovMain::Form_Unload(int&) {
         } catch (const rt::VbError& e) {
             ShowProcessingError(e.number, e.description);
         }
-        rt::SaveSetting(SettingsApp, "VIRMON", "LftFrmLock", std::to_string(Settings.LftFrmLock));
     }
+    // The strips' locks are kept however the window ends (not after a failed start).
+    if (!ending_) rt::SaveSetting(SettingsApp, "VIRMON", "LftFrmLock", std::to_string(Settings.LftFrmLock));
     CloseViewerRun();
     if (!ending_) gui::Application::Quit(0);
-}
-
-// A row of the plan pop-up menu; row code 1 is the seismic report.
-void ZovMain::PopMenuClick() {
-    const int row = PopMenu1.ListIndex() + 1;
-    if (row < 1 || row > 20) return;
-    if (MainState.PopMenuCodes[row] == 1) SeismicReport();
-}
-
-void ZovMain::StoreyListClick() {
-    if (PlanView.StoreyListGuard == 1) return;
-    const int index = ListKAT.ListIndex();
-    if (index < 0) return;
-    Model.CurrentStorey = index == 0 ? -1 : index;
-    PlanView.FoundationViewByte = index == 0 ? 1 : 0;
-    ComputePlanExtents();
-    DrawStoreyPlan(Model.CurrentStorey);
-    common::UpdateZoomOverview();
 }
 
 }  // namespace virmon

@@ -13,13 +13,14 @@
 
 #include "common/controls/out_top_bar.h"
 #include "common/controls/zov_list.h"
+#include "common/helpers/main_window_port.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "virmon/startup/startup_state.h"
 
 namespace virmon {
 
-class ZovMain : public gui::Form {
+class ZovMain : public gui::Form, public common::MainWindowPort {
 public:
     ZovMain();
     ~ZovMain() override;
@@ -59,6 +60,28 @@ public:
     gui::ImageList ImageList1;     // picture 1: the mark of the strong-column panel
     gui::Timer Timer1;
     gui::Timer Timer3;             // 20 ms: the full plan drawing after the wheel
+    gui::Timer Timer2;             // 100 ms (500 in edge-wall editing): the general timer
+    gui::Timer Timer4;             // 10 ms: slides the previous plan away
+
+    // ---- Plan events: pan line, member pop-up, storey-view switch ----
+    gui::Line LineMOVE1;           // rubber line of a pan, on SCR
+    gui::Frame FramePop;           // member finder and level choice
+    gui::Label MemLabel;
+    gui::TextBox MemText;
+    gui::ListBox PopKiris;
+    gui::CommandButton KatLabel;   // "ALL  STORY" / "FIX  STORY"
+    gui::CheckBox Check1;          // soil-stress plan (foundation frame)
+    gui::ControlArray<gui::CheckBox> StresD;  // stress component of the finite-element view
+    gui::Label TopMenuLabel;       // rolls the macro menu out
+    gui::Label ZOVref;             // reference label of the result pictures
+    gui::CommandButton ZovListButton;  // action of the report list
+    gui::ComboBox ComboKat;        // critical storey of the risky-building report
+
+    // The pressed look of the command buttons the edge-wall mode switches,
+    // and of the workshop button.
+    bool ButtonPressed(int index) const;
+    bool WorkshopPressed() const { return workshopPressed_; }
+    void SetWorkshopPressed(bool pressed);
 
     // How the start-up ended (set by the load).
     StartOutcome Outcome() const { return outcome_; }
@@ -67,14 +90,40 @@ protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 
+    // ---- What the status line, the beam choice list and the edge-wall mode use ----
+    std::int32_t CurrentStorey() const override;
+    float StoreyLevel(std::int32_t storey) const override;
+    std::int32_t& CurrentMemberNumber() override;
+    common::BeamChoiceEntry Beam(std::int32_t index) const override;
+    void ShowStatus(const std::string& caption) override;
+    void RepaintMainWindow() override;
+    void DoEvents() override;
+    void OpenBeamChoiceList(const std::vector<std::string>& lines, int widthTwips, int heightPx, float x,
+                            float y) override;
+    void PlaceEdgeWallFrame() override;
+    void ShowFrame(int index, bool visible) override;
+    void SetButtonPressed(int index, bool pressed) override;
+    std::int32_t EdgeColumnCount() const override;
+    void EdgeColumnPerformance(int mode) override;
+    void EdgeColumnPerformanceEnd() override;
+    int Fea3DShownFlag() const override;
+    void ShowFea3D(bool visible) override;
+    void SetTimer2Interval(int ms) override;
+    void MarkEdgeWalls(std::int32_t storey) override;
+    void DrawStoreyPlan(std::int32_t storey) override;
+    void SelectStoreyInList(std::int32_t storey) override;
+    void EnableStoreyList(bool enabled) override;
+    void UnloadEdgeWallWindow() override;
+
 private:
     void MakeControls();
-    void StoreyListClick();
-    void PopMenuClick();
+    void MakeEventControls();
 
     StartOutcome outcome_ = StartOutcome::Started;
     bool ending_ = false;
     bool handedOver_ = false;
+    bool workshopPressed_ = false;
+    bool pressed93_ = false, pressed94_ = false;
 };
 
 // The main window of the run; nullptr while there is none.

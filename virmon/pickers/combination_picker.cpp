@@ -2,6 +2,7 @@
 
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/stage_window.h"
 #include "virmon/pickers/construction_stage_files.h"
 
 namespace virmon {
@@ -42,10 +43,10 @@ void ChooseMixedCombination(int32_t line) {
 
 void ApplyCombinationChoice() {
     if (MainState.CombinationCode == 16) {
-        ShowSequenceWindow();
+        if (!CurrentStageWindow()) ShowStageWindow();
         MainState.SequenceStopped = 1;
     } else if (MainState.SequenceStopped != 0) {
-        MainState.SequenceStopped = 0;
+        CloseStageWindow();
     }
 }
 

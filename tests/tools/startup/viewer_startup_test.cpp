@@ -47,7 +47,14 @@ void AppendByte(const std::string& path) {
     std::ofstream(path, std::ios::binary | std::ios::app).put('\0');
 }
 
-class ViewerStartupTest : public StartupFixture {};
+class ViewerStartupTest : public StartupFixture {
+protected:
+    // The analysis results an hour older than anything the test saves: the
+    // close then always finds the project text newer than its results.
+    void AgeSeismicResults() {
+        fs::last_write_time(data + "/DEMO.EAR", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+};
 
 TEST_F(ViewerStartupTest, ADemoProjectStartsOnTheFirstStoreysPlan) {
     gui::DialogResponder responder;
@@ -255,6 +262,10 @@ TEST_F(ViewerStartupTest, ClosingTheMainWindowSavesAndReleasesTheProject) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     SaveState.ProjectModified = 1;
     Settings.LftFrmLock = 6;
+    // The saved project text is newer than the analysis results now: the
+    // close says that the project must be analysed again.
+    AgeSeismicResults();
+    responder.AnswerMsgBox(gui::vbOK);
     window->TopBarClose.RaiseClick();
     EXPECT_FALSE(window->Loaded());
     EXPECT_FALSE(window->Visible());
@@ -262,7 +273,8 @@ TEST_F(ViewerStartupTest, ClosingTheMainWindowSavesAndReleasesTheProject) {
     EXPECT_FALSE(ResultFilesOpen());
     EXPECT_FALSE(HoldsProjectLock());
     EXPECT_EQ(rt::GetSetting(SettingsApp, "VIRMON", "LftFrmLock", ""), "6");
-    EXPECT_TRUE(responder.Asked().empty());
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(responder.Pending(), 0);
 }
 
 TEST_F(ViewerStartupTest, ClosingSavesTheChangedOptionsAndReleasesTheWindowState) {
@@ -299,8 +311,10 @@ TEST_F(ViewerStartupTest, BlankLinesBetweenTheSectionsAreSavedWithoutAWord) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     EXPECT_TRUE(Model.ProjectTextComplete);
     SaveState.ProjectModified = 1;
+    AgeSeismicResults();
+    responder.AnswerMsgBox(gui::vbOK);  // the re-analysis warning of the close
     window->TopBarClose.RaiseClick();
-    EXPECT_TRUE(responder.Asked().empty());
+    EXPECT_EQ(responder.Asked().size(), 1u);
     EXPECT_EQ(dir.Read("data/DEMO.BAK"), text + "\r\n");
     EXPECT_GT(gaps(text), gaps(original) + 20);
     EXPECT_EQ(gaps(dir.Read("data/DEMO.ZO4")), gaps(original));  // written without the gaps
@@ -316,9 +330,11 @@ TEST_F(ViewerStartupTest, APartlyReadProjectIsSavedWithItsRestAndTheEngineerIsTo
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_FALSE(Model.ProjectTextComplete);
     responder.AnswerMsgBox(gui::vbOK);
+    responder.AnswerMsgBox(gui::vbOK);  // the re-analysis warning of the close
+    AgeSeismicResults();
     SaveState.ProjectModified = 1;
     window->TopBarClose.RaiseClick();
-    ASSERT_EQ(responder.Asked().size(), 1u);
+    ASSERT_EQ(responder.Asked().size(), 2u);
     EXPECT_NE(responder.Asked()[0].prompt.find(data + "/DEMO.ZO4"), std::string::npos);
     EXPECT_EQ(responder.Asked()[0].buttons & gui::vbInformation, gui::vbInformation);
     const std::string saved = dir.Read("data/DEMO.ZO4");

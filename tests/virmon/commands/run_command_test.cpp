@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "virmon/plan/plan_view.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -32,6 +34,7 @@ protected:
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         MainState = MainWindowState{};
         Commands = CommandStateValues{};
+        PlanView = PlanViewState{};
         ToolWindows = ToolWindowState{};
         ResultSheetCalls = ResultSheetCallState{};
         ResetProjectModel();
@@ -60,8 +63,8 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {28, "DrawBeamDetail"},        {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
-        {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {72, "ShowColourWindow"},
-        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {85, "ExportQuantityTable"},
+        {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {73, "DrawBeamPlasticHingeCheck"},
+        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {86, "ShowPanelRebarEditor"},
         {90, "DiaphragmIrregularityCheck"},
     };
     for (const auto& row : rows) {
@@ -99,17 +102,19 @@ TEST_F(RunCommandTest, HelpPrinterEditorAndPrintCopyKeepTheReportLists) {
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);  // command 5: the printer-file editor is not there
     for (const auto& c : cases) {
-        StandInCalls.clear();
+        w->List1.AddItem("REPORT LINE");
+        w->List1.SetVisible(true);
         RunCommand(static_cast<int16_t>(c.index));
-        EXPECT_EQ(StandInCalled("CloseReportList"), c.closes) << c.index;
+        EXPECT_EQ(!w->List1.Visible(), c.closes) << c.index;
     }
     // Held once by the window that set the hold, closed by the command after.
     Commands.ReportListHold = 1;
-    StandInCalls.clear();
+    w->List1.SetVisible(true);
     RunCommand(41);
-    EXPECT_FALSE(StandInCalled("CloseReportList"));
+    EXPECT_TRUE(w->List1.Visible());
     RunCommand(41);
-    EXPECT_TRUE(StandInCalled("CloseReportList"));
+    EXPECT_FALSE(w->List1.Visible());
+    EXPECT_EQ(w->List1.ListCount(), 0);
 }
 
 TEST_F(RunCommandTest, ThePrinterEditorGetsTheMemberListWhenItIsShown) {
@@ -135,11 +140,11 @@ TEST_F(RunCommandTest, ThePrinterEditorGetsTheMemberListWhenItIsShown) {
 TEST_F(RunCommandTest, TheNextCommandEndsTheSymmetryPick) {
     w->EKR[0].SetVisible(true);
     RunCommand(13);
-    EXPECT_EQ(MainState.ScreenMode, 4);
+    EXPECT_EQ(PlanView.PlanPickMode, 4);
     EXPECT_FALSE(w->EKR[0].Visible());
     EXPECT_TRUE(w->SCR.Enabled());
     RunCommand(41);
-    EXPECT_EQ(MainState.ScreenMode, 0);
+    EXPECT_EQ(PlanView.PlanPickMode, 0);
     EXPECT_TRUE(w->EKR[0].Visible());
     EXPECT_FALSE(w->SCR.Enabled());
 }

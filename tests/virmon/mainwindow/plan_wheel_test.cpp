@@ -9,6 +9,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
 
@@ -43,7 +44,7 @@ TEST_F(PlanWheelTest, TheModelPointUnderTheMouseStaysAndOppositeNotchesGoBack) {
     EXPECT_NEAR(PlanScale(), 20, 1e-12);
 }
 
-TEST_F(PlanWheelTest, ANotchRedrawsQuicklyAndTheFullDrawingFollowsAfterATenthOfASecond) {
+TEST_F(PlanWheelTest, ANotchRedrawsQuicklyAndTheMarksFollowATenthOfASecondAfterTheLastNotch) {
     testing_support::TempFolder dir;
     setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
     ZovMain w;  // the plan picture
@@ -53,15 +54,19 @@ TEST_F(PlanWheelTest, ANotchRedrawsQuicklyAndTheFullDrawingFollowsAfterATenthOfA
     EXPECT_FALSE(PlanWheelNotch(-120));
     EXPECT_EQ(PlanView.DrawCount, 0);
     MainState.ActiveSurface = 1;
+    double now = 1000;
+    MainClockSource = [&now] { return now; };
     ASSERT_TRUE(PlanWheelNotch(-120));
     EXPECT_EQ(PlanView.DrawCount, 1);
-    EXPECT_EQ(PlanWheel.PlanRedrawState, 2);
-    EXPECT_FALSE(PlanWheelTick(PlanWheel.PlanWheelTime + 0.05));
-    EXPECT_EQ(PlanView.DrawCount, 1);
-    EXPECT_TRUE(PlanWheelTick(PlanWheel.PlanWheelTime + 0.15));
-    EXPECT_EQ(PlanView.DrawCount, 2);
-    EXPECT_EQ(PlanWheel.PlanRedrawState, 0);
+    EXPECT_EQ(PlanView.PlanDrawMode, 2);  // the finish is pending
+    now += 0.05;
+    ASSERT_TRUE(PlanWheelNotch(-120));  // a notch every 0.05 s keeps it pending
+    EXPECT_FALSE(PlanWheelTick(now + 0.05));
+    EXPECT_EQ(PlanView.PlanDrawMode, 2);
+    EXPECT_TRUE(PlanWheelTick(now + 0.15));
+    EXPECT_EQ(PlanView.DrawCount, 2);  // the finish adds marks, it does not redraw
     EXPECT_EQ(PlanView.PlanDrawMode, 0);
+    MainClockSource = nullptr;
     CloseViewerRun();
 }
 

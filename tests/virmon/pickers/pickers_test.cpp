@@ -10,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
+#include "virmon/mainwindow/stage_window.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/run_command.h"
@@ -369,7 +370,10 @@ TEST_F(CombinationPickerTest, TheStageOptionNeedsItsFiles) {
     ChooseCombination(16);
     EXPECT_EQ(MainState.CombinationCode, 16);
     ApplyCombinationChoice();
-    EXPECT_TRUE(StandInCalled("ShowSequenceWindow"));
+    EXPECT_NE(CurrentStageWindow(), nullptr);
+    CloseStageWindow();
+    EXPECT_EQ(MainState.CombinationCode, 1);  // closing the stage window goes back to combination 1
+    MainState.CombinationCode = 16;
     CombinationInputs.FeaResultsActive = 1;  // finite-element results: no stages
     LoadCombinationPicker(base);
     EXPECT_FALSE(CombinationPicker.StageOptionShown);

@@ -1,0 +1,509 @@
+// The main window's plan events, member pop-up, timers and animations,
+// driven with synthetic events and a fake clock.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/member_labels.h"
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/animation_timer.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_timers.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/member_finder.h"
+#include "virmon/mainwindow/plan_mouse.h"
+#include "virmon/mainwindow/plan_wheel.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/startup/viewer_startup.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+namespace {
+
+class MainEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        MainEvents = MainEventState{};
+        PlanView = PlanViewState{};
+        PlanMembers = PlanMemberValueState{};
+        ToolWindows = ToolWindowState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        common::MemberLabels = common::MemberLabelState{};
+        common::Language.EnglishFlag = 0;
+        ResetProjectModel();
+        w = std::make_unique<ZovMain>();
+        w->SCR.Move(50, 80, 800, 600);
+        MainState.PlanWidth = 800;
+        MainState.PlanHeight = 600;
+        SetPlanView(20, 3, -2);
+        MainClockSource = [this] { return now; };
+        StandInCalls.clear();
+    }
+    void TearDown() override {
+        MainClockSource = nullptr;
+        w.reset();
+        CloseViewerRun();
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+    double now = 5000;
+};
+
+// ---- Plan mouse ----
+
+TEST_F(MainEventsTest, DuringADesignRunTheMouseIsFollowedButNothingElseHappens) {
+    MainEvents.DesignRunRefreshTime = 10;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    PlanMouseMove(*w, 0, 0, 123, 45);
+    EXPECT_EQ(MainState.LastMouseX, 123);
+    EXPECT_EQ(MainState.LastMouseY, 45);
+    PlanMouseDown(*w, 1, 0, 123, 45);
+    PlanMouseDown(*w, 4, 0, 123, 45);
+    EXPECT_EQ(MainEvents.PanDragState, 0);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+}
+
+TEST_F(MainEventsTest, AShiftDragPansTheViewByTheDistanceMovedAndKeepsTheScale) {
+    const double offsetX = PlanOffsetX(), offsetY = PlanOffsetY();
+    PlanMouseDown(*w, 1, 1, 100, 100);  // Shift-click: a pan, not a member
+    EXPECT_EQ(MainEvents.PanDragState, 1);
+    EXPECT_TRUE(w->LineMOVE1.Visible());
+    PlanMouseDown(*w, 1, 1, 300, 300);  // a second press during the pan is ignored
+    EXPECT_EQ(MainEvents.PanStartX, 100);
+    PlanMouseMove(*w, 1, 1, 140, 60);
+    EXPECT_EQ(MainEvents.PanDragState, 2);
+    EXPECT_EQ(w->LineMOVE1.X2(), 140);
+    const int draws = PlanView.DrawCount;
+    PlanMouseUp(*w, 1, 1, 140, 60);
+    EXPECT_EQ(MainEvents.PanDragState, 0);
+    EXPECT_FALSE(w->LineMOVE1.Visible());
+    EXPECT_DOUBLE_EQ(PlanScale(), 20);
+    EXPECT_DOUBLE_EQ(PlanOffsetX(), offsetX + 40 / 20.0);
+    EXPECT_DOUBLE_EQ(PlanOffsetY(), offsetY - 40 / 20.0);
+    EXPECT_EQ(PlanView.DrawCount, draws + 1);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+}
+
+TEST_F(MainEventsTest, TheHoverLabelKeepsInsideThePicture) {
+    const struct {
+        float x, y;
+        int mode;
+        double left, top;
+    } cases[] = {
+        {100, 100, 1, 100, 120},   // below right of the pointer
+        {750, 100, 1, 710, 120},   // near the right edge: 40 to the left
+        {100, 570, 1, 100, 550},   // near the bottom: 20 above
+        {100, 100, 5, 100, 132},   // copy modes: 12 lower
+    };
+    for (const auto& c : cases) {
+        PlanView.PlanPickMode = c.mode;
+        PlanMouseMove(*w, 0, 0, c.x, c.y);
+        EXPECT_EQ(w->Label1.Left(), 50 + c.left) << c.x << "," << c.y << " mode " << c.mode;
+        EXPECT_EQ(w->Label1.Top(), 80 + c.top) << c.x << "," << c.y << " mode " << c.mode;
+    }
+}
+
+TEST_F(MainEventsTest, SymmetryPickingAsksForAnAxisAndLeavesNoMember) {
+    PlanView.PlanPickMode = 4;
+    MainState.CurrentMemberKind = 3;
+    PlanMouseMove(*w, 0, 0, 200, 200);
+    EXPECT_TRUE(w->Label1.Visible());
+    EXPECT_EQ(w->Label1.Caption(), "SIMETRI AKSI SECIN");
+    EXPECT_EQ(MainState.CurrentMemberKind, 0);
+    PlanMouseDown(*w, 1, 0, 200, 200);
+    EXPECT_FALSE(StandInCalled("CheckBuildingSymmetry"));
+    // An axis: the check runs once, the plan goes back to member picking.
+    MainState.CurrentMemberKind = 5;
+    MainState.CurrentMemberNumber = 2;
+    PlanMouseDown(*w, 1, 0, 200, 200);
+    ASSERT_TRUE(StandInCalled("CheckBuildingSymmetry"));
+    EXPECT_EQ(StandInCalls.back().Argument, 10002);  // first family, axis 2
+    EXPECT_EQ(PlanView.PlanPickMode, 1);
+    EXPECT_FALSE(w->SCR.Enabled());
+    EXPECT_TRUE(w->EKR[0].Visible());
+}
+
+TEST_F(MainEventsTest, AClickOpensTheSheetOfTheMemberKind) {
+    Model.BeamTotal = Model.BeamCount = 3;
+    const struct {
+        int kind;
+        const char* sheet;
+    } cases[] = {{1, "slab"}, {2, "beam"}, {3, "column"}, {8, "foundation"}, {10, "foundation"}};
+    for (const auto& c : cases) {
+        ResultSheetCalls = ResultSheetCallState{};
+        MainState.CurrentMemberKind = c.kind;
+        MainState.CurrentMemberNumber = 3;
+        PlanMouseDown(*w, 1, 0, 10, 10);
+        EXPECT_EQ(ResultSheetCalls.LastSheet, c.sheet) << c.kind;
+        EXPECT_EQ(ResultSheetCalls.LastArgument, 3) << c.kind;
+    }
+    // A pile without pile records, and the right button, open nothing.
+    ResultSheetCalls = ResultSheetCallState{};
+    MainState.CurrentMemberKind = 15;
+    PlanMouseDown(*w, 1, 0, 10, 10);
+    MainState.CurrentMemberKind = 3;
+    PlanMouseDown(*w, 2, 0, 10, 10);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+}
+
+TEST_F(MainEventsTest, ABeamWithASecondBeamInItsBandOpensTheLevelChoice) {
+    Model.BeamTotal = Model.BeamCount = 2;
+    Model.BeamTable[1].Number = 101;
+    Model.BeamTable[2].Number = 102;
+    Model.BeamTable[2].StartLevel = Model.BeamTable[2].EndLevel = -50;
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    common::MemberLabels.SecondMemberNumber = 2;
+    PlanMouseDown(*w, 1, 0, 10, 10);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    EXPECT_TRUE(w->FramePop.Visible());
+    EXPECT_EQ(w->PopKiris.ListCount(), 2);
+    EXPECT_EQ(MainEvents.PopupMode, 0);
+    // The second row opens the other beam.
+    MemberPopupChoice(*w, 2);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    EXPECT_EQ(ResultSheetCalls.LastArgument, 2);
+    EXPECT_FALSE(w->FramePop.Visible());
+    EXPECT_EQ(common::MemberLabels.SecondMemberNumber, 0);
+}
+
+TEST_F(MainEventsTest, InEdgeWallModeTwoAClickAndTheRightButtonDoNothing) {
+    common::MemberLabels.EdgeWallMode = 2;
+    Model.CurrentStorey = 1;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    PlanMouseDown(*w, 1, 0, 10, 10);
+    PlanMouseUp(*w, 2, 0, 10, 10);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    EXPECT_FALSE(w->FramePop.Visible());
+    EXPECT_EQ(MainEvents.PopupState, 0);
+}
+
+TEST_F(MainEventsTest, OnlyTheLastDigitOfAnEdgeCodeCounts) {
+    const EdgeButtons b = EdgeButtonsOfCodes(12, 3);
+    const bool pressed[4] = {false, true, true, false}, disabled[4] = {true, false, false, true};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(b.Pressed[k], pressed[k]) << k;
+        EXPECT_EQ(b.Disabled[k], disabled[k]) << k;
+    }
+    const EdgeButtons none = EdgeButtonsOfCodes(0, 10);
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(none.Pressed[k] || none.Disabled[k]) << k;
+}
+
+TEST_F(MainEventsTest, TheCopyKeysToggleTheirOptionsOnlyInTheirMode) {
+    MainEvents.CopySourceNumber = 4;
+    PlanView.PlanPickMode = 5;
+    PlanKeyPress('D');
+    EXPECT_EQ(MainEvents.CopyMirrorLR, 1);
+    EXPECT_STREQ(CurrentCopyOptionLabels().Left, "R");
+    EXPECT_EQ(CurrentCopyOptionLabels().Cursor, 4);
+    PlanKeyPress('x');  // not a key of mode 5
+    EXPECT_EQ(MainEvents.CopySwapX, 0);
+    PlanView.PlanPickMode = 7;
+    PlanKeyPress('x');
+    PlanKeyPress('Y');
+    PlanKeyPress('y');
+    EXPECT_STREQ(CurrentCopyOptionLabels().X1, "X2");
+    EXPECT_STREQ(CurrentCopyOptionLabels().Y1, "Y1");
+    MainEvents.CopySourceNumber = 0;  // no source member: keys do nothing
+    PlanKeyPress('x');
+    EXPECT_EQ(MainEvents.CopySwapX, 1);
+}
+
+// ---- Member finder ----
+
+TEST_F(MainEventsTest, TheFinderIsNotOfferedOnTheFoundationPlan) {
+    Model.CurrentStorey = -1;
+    PlanMouseUp(*w, 2, 0, 100, 100);
+    EXPECT_FALSE(w->FramePop.Visible());
+    Model.CurrentStorey = 2;
+    PlanMouseUp(*w, 2, 0, 100, 100);
+    EXPECT_TRUE(w->FramePop.Visible());
+    EXPECT_EQ(w->PopKiris.ListCount(), 3);
+    EXPECT_EQ(w->MemText.Text(), "2");
+    EXPECT_EQ(MainEvents.PopupState, 1);
+    EXPECT_EQ(MainEvents.PopupMode, 1);
+}
+
+TEST_F(MainEventsTest, TheCopyRowNamesTheMemberUnderTheMouse) {
+    Model.CurrentStorey = 1;
+    Model.BeamCount = 2;
+    Model.BeamTotal = 3;
+    Model.BeamTable[1].Number = 112;
+    Model.BeamTable[2].Number = 113;
+    Model.BeamTable[2].V15 = 2;
+    Model.BeamTable[3].Number = 114;
+    const struct {
+        int number;
+        bool english;
+        const char* row;
+    } cases[] = {{1, false, "K112 DONATI KOPYALAMA"},
+                 {1, true, "B112 REBAR COPY"},
+                 {2, false, "P113 DONATI KOPYALAMA"},
+                 {3, false, "M114 DONATI KOPYALAMA"}};
+    for (const auto& c : cases) {
+        common::Language.EnglishFlag = c.english ? 1 : 0;
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = c.number;
+        ShowMemberFinder(*w, 10, 10);
+        ASSERT_EQ(w->PopKiris.ListCount(), 4) << c.row;
+        EXPECT_EQ(w->PopKiris.List(3), c.row);
+        EXPECT_EQ(MainEvents.CopySourceNumber, c.number);
+    }
+}
+
+TEST_F(MainEventsTest, TheFinderFramesTheMemberOfTheNumberAndStaysOpenOnAMiss) {
+    Model.BeamDivisor = 100;
+    Model.ColumnDivisor = 100;
+    Model.BeamTotal = Model.BeamCount = 1;
+    Model.BeamTable[1].Number = 105;
+    Model.ColumnCount = Model.ColumnTotal = 1;
+    Model.ColumnTable[1].Number = 207;
+    Model.NodeTable[7].Kind = 3;  // neither rectangular nor circular: 100 x 100
+    FinderTarget t;
+    EXPECT_EQ(FindMemberForFinder(2, 105, t), 1);
+    EXPECT_EQ(t.Storey, 1);
+    EXPECT_EQ(FindMemberForFinder(3, 207, t), 1);
+    EXPECT_EQ(t.Storey, 2);
+    EXPECT_DOUBLE_EQ(t.X2 - t.X1, 4);
+    EXPECT_DOUBLE_EQ(t.Y2 - t.Y1, 4);
+    EXPECT_EQ(FindMemberForFinder(2, 5, t), 0);
+
+    Model.CurrentStorey = 1;
+    ShowMemberFinder(*w, 10, 10);
+    w->MemText.SetText("999");
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    MemberPopupChoice(*w, 2);
+    EXPECT_TRUE(w->FramePop.Visible());
+    EXPECT_EQ(MainState.CurrentMemberKind, 0);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 0);
+    w->MemText.SetText("abc");  // not a number: 0, no member
+    MemberPopupChoice(*w, 3);
+    EXPECT_TRUE(w->FramePop.Visible());
+}
+
+// ---- General timer ----
+
+TEST_F(MainEventsTest, ThePopupClosesASecondAfterTheMouseLeftIt) {
+    MainEvents.PopupState = 1;
+    w->FramePop.SetVisible(true);
+    PointerProbe over;
+    over.OverPopup = true;
+    PointerProbe outside;
+    GeneralTimerTick(*w, now, over);
+    EXPECT_EQ(MainEvents.PopupLeaveTime, 0);
+    double left = 0;
+    for (int tick = 1; tick <= 20 && MainEvents.PopupState == 1; ++tick) {
+        now += 0.1;
+        if (left == 0) left = now;
+        GeneralTimerTick(*w, now, outside);
+    }
+    EXPECT_EQ(MainEvents.PopupState, 0);
+    EXPECT_FALSE(w->FramePop.Visible());
+    EXPECT_GT(now - left, 1.0);
+    EXPECT_LE(now - left, 1.2 + 1e-9);
+    // Coming back before the second is over keeps it open.
+    MainEvents.PopupState = 1;
+    w->FramePop.SetVisible(true);
+    GeneralTimerTick(*w, now += 0.1, outside);
+    GeneralTimerTick(*w, now += 0.5, over);
+    GeneralTimerTick(*w, now += 0.8, outside);
+    GeneralTimerTick(*w, now += 0.3, outside);
+    EXPECT_EQ(MainEvents.PopupState, 1);
+}
+
+TEST_F(MainEventsTest, ABeamToolRequestIsServedOnceAfterHalfASecondEvenWhenItOpensNoTool) {
+    Model.BeamTotal = Model.BeamCount = 2;
+    Model.BeamTable[2].V15 = 2;  // a panel: no tool
+    MainState.ScreenHeightPx = 1080;
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 2;
+    MainEvents.BeamToolRequestTime = now;
+    GeneralTimerTick(*w, now + 0.4, {});
+    EXPECT_GT(MainEvents.BeamToolRequestTime, 0);
+    GeneralTimerTick(*w, now + 0.6, {});
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
+    EXPECT_FALSE(StandInCalled("ModifyBeam"));
+    // A beam on a large screen opens the editor.
+    MainState.CurrentMemberNumber = 1;
+    MainEvents.BeamToolRequestTime = now;
+    GeneralTimerTick(*w, now + 0.6, {});
+    EXPECT_TRUE(StandInCalled("ModifyBeam"));
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
+}
+
+TEST_F(MainEventsTest, TheWaitsRunOnTheMonotonicClockAcrossMidnight) {
+    // A request made just before midnight of the wall clock is served half a
+    // second later: the clock of the waits does not go back to 0.
+    MainClockSource = nullptr;
+    EXPECT_GT(MainClock(), 0);
+    const double t0 = MainClock();
+    EXPECT_GE(MainClock(), t0);
+    MainClockSource = [this] { return now; };
+    Model.BeamTotal = Model.BeamCount = 1;
+    MainState.ScreenHeightPx = 1080;
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    MainEvents.BeamToolRequestTime = 86399.9;
+    GeneralTimerTick(*w, 86400.5, {});
+    EXPECT_TRUE(StandInCalled("ModifyBeam"));
+}
+
+TEST_F(MainEventsTest, AWorkshopViewerThatNeverCameUpIsReleasedAfterSixSeconds) {
+    MainEvents.WorkshopHidden = 1;
+    MainEvents.WorkshopStartTime = now;
+    w->SetWorkshopPressed(true);
+    GeneralTimerTick(*w, now + 5.9, {});
+    EXPECT_EQ(MainEvents.WorkshopWindow, 1);
+    EXPECT_TRUE(w->WorkshopPressed());
+    GeneralTimerTick(*w, now + 6.1, {});
+    EXPECT_EQ(MainEvents.WorkshopWindow, 0);
+    EXPECT_EQ(MainEvents.WorkshopHidden, 0);
+    EXPECT_FALSE(w->WorkshopPressed());
+}
+
+TEST_F(MainEventsTest, TheMacroMenuRollsUpInFourTicksAndUnrollsWhenTheMouseComesBack) {
+    w->PopMenu1.SetHeight(100);
+    w->TopMenu.SetHeight(123);
+    MainState.TopMenuOpen = 1;
+    PointerProbe outside, inside;
+    inside.OverTopMenu = true;
+    GeneralTimerTick(*w, now += 0.1, outside);
+    EXPECT_EQ(w->TopMenu.Height(), 98);
+    GeneralTimerTick(*w, now += 0.1, inside);
+    EXPECT_EQ(w->TopMenu.Height(), 123);
+    for (int k = 0; k < 3; ++k) GeneralTimerTick(*w, now += 0.1, outside);
+    EXPECT_EQ(MainState.TopMenuOpen, 1);
+    GeneralTimerTick(*w, now += 0.1, outside);
+    EXPECT_EQ(MainState.TopMenuOpen, 0);
+    EXPECT_EQ(w->TopMenu.Height(), 23);
+}
+
+TEST_F(MainEventsTest, TheWheelFinishComesATenthOfASecondAfterTheLastNotchButNotForTheFoundationFromTheGeneralTimer) {
+    Model.StoreyCount = 1;
+    Model.CurrentStorey = 1;
+    MainState.ActiveSurface = 1;
+    PlanView.PlanDrawMode = 2;
+    PlanWheel.PlanWheelTime = now;
+    GeneralTimerTick(*w, now + 0.05, {});
+    EXPECT_EQ(PlanView.PlanDrawMode, 2);
+    GeneralTimerTick(*w, now + 0.15, {});
+    EXPECT_EQ(PlanView.PlanDrawMode, 0);
+    Model.CurrentStorey = -1;
+    PlanView.PlanDrawMode = 2;
+    GeneralTimerTick(*w, now + 0.15, {});
+    EXPECT_EQ(PlanView.PlanDrawMode, 2);
+    w->Timer3.SetEnabled(true);
+    WheelFinishTick(*w, now + 0.15);
+    EXPECT_EQ(PlanView.PlanDrawMode, 0);
+    EXPECT_FALSE(w->Timer3.Enabled());
+    // With the mouse off the plan the finish waits.
+    PlanView.PlanDrawMode = 2;
+    MainState.ActiveSurface = 0;
+    WheelFinishTick(*w, now + 1);
+    EXPECT_EQ(PlanView.PlanDrawMode, 2);
+}
+
+TEST_F(MainEventsTest, AMemberAskedForByAToolWindowIsOpenedOnce) {
+    MainEvents.PendingMemberOpen = 7;
+    MainState.CurrentMemberKind = 2;
+    GeneralTimerTick(*w, now, {});
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    EXPECT_EQ(ResultSheetCalls.LastArgument, 7);
+    EXPECT_EQ(MainEvents.OpenedFromTool, 1);
+    EXPECT_EQ(MainEvents.PendingMemberOpen, 0);
+    GeneralTimerTick(*w, now + 0.1, {});
+    EXPECT_EQ(ResultSheetCalls.Calls, 1);
+}
+
+TEST_F(MainEventsTest, TheOldPlanSlidesAwayFasterEachTick) {
+    w->SCRimg.Move(20, 20, 760, 560);
+    w->SCRimg.SetVisible(true);
+    w->SCR.SetEnabled(false);
+    MainEvents.SlideStep = 10;
+    MainEvents.SlideStart = now;
+    w->Timer4.SetEnabled(true);
+    const double lefts[] = {30, 45, 65, 90};
+    for (double left : lefts) {
+        SlideTick(*w, now);
+        EXPECT_EQ(w->SCRimg.Left(), left);
+    }
+    int ticks = 0;
+    while (w->Timer4.Enabled() && ++ticks < 100) SlideTick(*w, now + 0.5);
+    EXPECT_FALSE(w->SCRimg.Visible());
+    EXPECT_TRUE(w->SCR.Enabled());
+    EXPECT_DOUBLE_EQ(MainEvents.SlideStart, 0.5);
+}
+
+// ---- Animation timer ----
+
+TEST_F(MainEventsTest, ThePlainSwingRunsThePicturesBackAndForth) {
+    MainState.AnimationKind = 1;
+    MainState.CurrentSheet = 0;
+    const int expected[] = {1, 2, 3, 4, 3, 2, 1, 0, 1};
+    for (int sheet : expected) {
+        AnimationTick(*w, 700);
+        EXPECT_EQ(MainState.CurrentSheet, sheet);
+        EXPECT_TRUE(w->EKR[sheet].Visible());
+    }
+    EXPECT_EQ(w->Timer1.Interval(), 700);
+}
+
+TEST_F(MainEventsTest, TheJointSeriesCollapsesOnceOnItsSecondPass) {
+    MainState.AnimationKind = 2;
+    MainEvents.AnimationStep = -1;
+    MainState.CurrentSheet = 2;
+    AnimationTick(*w, 900);  // another picture in use: nothing moves
+    EXPECT_EQ(MainEvents.AnimationStep, -1);
+    MainState.CurrentSheet = 1;
+    MainEvents.JointCheckFlags = 2;
+    w->Timer1.SetEnabled(true);
+    const int pictures[] = {0, 1, 2, 1, 3, 4, 5, 4, 0, 1, 2, 6};
+    for (int k : pictures) {
+        StandInCalls.clear();
+        AnimationTick(*w, 900);
+        ASSERT_TRUE(StandInCalled("PaintJointPicture"));
+        EXPECT_EQ(StandInCalls.back().Argument, k);
+    }
+    EXPECT_EQ(MainState.AnimationKind, 0);
+    EXPECT_FALSE(w->Timer1.Enabled());
+}
+
+TEST_F(MainEventsTest, TheHingeSwingWithoutASwayLimitKeepsTheSliderPace) {
+    MainState.AnimationKind = 1;
+    MainEvents.HingeAnimation = 1;
+    MainEvents.SwayOffset = -9;
+    w->Timer1.SetInterval(500);
+    AnimationTick(*w, 500);
+    EXPECT_EQ(MainEvents.SwayOffset, -4);
+    EXPECT_EQ(w->Timer1.Interval(), 500);
+    const int amplitudes[] = {0, 1, 2, 1, 0, -1, -2};
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(HingeAmplitude(r), amplitudes[r]);
+    // With a limit the swing slows as it grows: 3e at no sway.
+    MainEvents = MainEventState{};
+    MainState.AnimationKind = 1;
+    MainEvents.HingeAnimation = 1;
+    MainEvents.SwayLimit = 100;
+    MainEvents.AnimationStep = 6;  // the next step is r = 0
+    AnimationTick(*w, 500);
+    EXPECT_EQ(w->Timer1.Interval(), 300);
+}
+
+}  // namespace
+}  // namespace virmon

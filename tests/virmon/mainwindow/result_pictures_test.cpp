@@ -1,0 +1,309 @@
+// The close from the top bar, the small handlers of the main window, the
+// mouse and wheel over the result pictures and the OpenGL surface.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/project/working_folder.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "support/temp_folder.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/ogl_surface.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/mainwindow/window_close.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/startup/viewer_startup.h"
+#include "virmon/view3d/picture_output.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using namespace model;
+
+namespace virmon {
+namespace {
+
+class ResultPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        MainEvents = MainEventState{};
+        SheetMouse = SheetMouseState{};
+        PlanView = PlanViewState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        PictureOutput = PictureOutputState{};
+        common::Language.EnglishFlag = 0;
+        ResetProjectModel();
+        Paths = ProjectPaths{};
+        Paths.ProgramFolder = dir.File("program");
+        Paths.ProjectBasePath = dir.File("DEMO");
+        w = std::make_unique<ZovMain>();
+        StandInCalls.clear();
+    }
+    void TearDown() override {
+        HandOvers.EndViewer = nullptr;
+        w.reset();
+        CloseViewerRun();
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+};
+
+// ---- Close and small handlers ----
+
+TEST_F(ResultPicturesTest, TheTopBarCloseWarnsOfChangedCapacitiesRemovesTheTemporaryPictureAndEnds) {
+    PictureOutput.LastHandOffPath = dir.File("ZOV4TMP.BMP");
+    std::ofstream(PictureOutput.LastHandOffPath) << "BM";
+    bool ended = false;
+    HandOvers.EndViewer = [&ended] { ended = true; };
+    MainEvents.CapacityChanged = 1;
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);  // the capacity warning
+    answers.AnswerMsgBox(gui::vbOK);  // the results no longer match the project (no ".EAR")
+    CloseFromTopBar(*w);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(rt::FileExists(PictureOutput.LastHandOffPath));
+    ASSERT_GE(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].title, "UYARI");
+}
+
+TEST_F(ResultPicturesTest, WithoutChangedCapacitiesTheCloseShowsNoCapacityWarning) {
+    bool ended = false;
+    HandOvers.EndViewer = [&ended] { ended = true; };
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    CloseFromTopBar(*w);
+    EXPECT_TRUE(ended);
+    for (const auto& q : answers.Asked()) EXPECT_NE(q.title, "UYARI");
+}
+
+TEST_F(ResultPicturesTest, TheAnalysisSwitchKeepsTheViewerWhenTheAnalysisProgramIsMissing) {
+    bool ended = false;
+    HandOvers.EndViewer = [&ended] { ended = true; };
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    AnalysisSwitchClick(*w);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(answers.Pending(), 0);
+}
+
+TEST_F(ResultPicturesTest, TheCriticalStoreyIsTakenOnlyFromAFilledListAndAutoIsZero) {
+    for (const char* item : {"Auto", "1", "2"}) w->ComboKat.AddItem(item);
+    w->ComboKat.SetListIndex(2);
+    CriticalStoreyClick(*w);  // the list is being filled (tag not "1")
+    EXPECT_FALSE(StandInCalled("ReportRiskyBuilding"));
+    w->ComboKat.SetTag("1");
+    CriticalStoreyClick(*w);
+    EXPECT_EQ(MainEvents.CriticalStorey, 2);
+    EXPECT_EQ(w->ComboKat.Text(), "Kritik Kat =2");
+    EXPECT_EQ(SaveState.ProjectModified, 2);
+    EXPECT_TRUE(StandInCalled("ReportRiskyBuilding"));
+    common::Language.EnglishFlag = 1;
+    w->ComboKat.SetTag("1");
+    w->ComboKat.SetListIndex(0);
+    CriticalStoreyClick(*w);
+    EXPECT_EQ(MainEvents.CriticalStorey, 0);
+    EXPECT_EQ(w->ComboKat.Text(), "Critical Story =Auto");
+}
+
+TEST_F(ResultPicturesTest, OnlyTheColumnTableButtonGivesTheFocusBackToTheColumnEditor) {
+    MainEvents.ColumnEditReturn = 1;
+    MainState.CurrentMemberNumber = 4;
+    CommandGotFocus(*w, 31);
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    EXPECT_EQ(MainEvents.ColumnEditReturn, 1);
+    CommandGotFocus(*w, 32);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
+    EXPECT_EQ(MainEvents.ColumnEditReturn, 0);
+    EXPECT_TRUE(StandInCalled("ColumnRebarTable"));
+}
+
+// ---- Result pictures ----
+
+TEST_F(ResultPicturesTest, AFrameDragMovesTheDiagramByTheDistanceDraggedAndASecondPressIsIgnored) {
+    SheetMouse.FrameDiagramShown = 1;
+    SheetMouse.FrameDrawOriginX = 100;
+    SheetMouse.FrameDrawOriginY = 200;
+    ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
+    ResultPictureMouseDown(*w, 0, 1, 0, 50, 50);
+    EXPECT_EQ(SheetMouse.DragStartX, 10);
+    ResultPictureMouseMove(*w, 0, 1, 0, 40, 30);
+    EXPECT_EQ(SheetMouse.DragState, 2);
+    ResultPictureMouseUp(*w, 0, 1, 0, 40, 30);
+    EXPECT_EQ(SheetMouse.DragState, 0);
+    EXPECT_EQ(SheetMouse.FrameDrawOriginX, 130);
+    EXPECT_EQ(SheetMouse.FrameDrawOriginY, 220);
+    EXPECT_TRUE(StandInCalled("DrawFrameDiagrams"));
+    EXPECT_TRUE(StandInCalled("DrawFrameTexts"));
+    // A move with no button resets a drag without redrawing.
+    StandInCalls.clear();
+    ResultPictureMouseDown(*w, 0, 4, 0, 10, 10);
+    ResultPictureMouseMove(*w, 0, 0, 0, 20, 20);
+    EXPECT_EQ(SheetMouse.DragState, 0);
+    EXPECT_FALSE(StandInCalled("DrawFrameDiagrams"));
+}
+
+TEST_F(ResultPicturesTest, AClickOnABeamAreaOpensThatBeamAndAreasNeedTheAnalysisOption) {
+    MainState.CurrentMemberKind = 2;
+    SheetMouse.SheetAreaCount = 2;
+    auto& x = SheetMouse.SheetAreasX;
+    auto& y = SheetMouse.SheetAreasY;
+    x[1] = 11;
+    x[2] = 12;
+    x[12] = 0, x[23] = 100, y[12] = 0, y[23] = 50;      // area 1
+    x[13] = 100, x[24] = 200, y[13] = 0, y[24] = 50;    // area 2
+    ResultPictureMouseDown(*w, 0, 1, 0, 100, 20);        // on the shared edge: in neither
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    ResultPictureMouseDown(*w, 0, 1, 0, 150, 20);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    EXPECT_EQ(ResultSheetCalls.LastArgument, 12);
+    EXPECT_EQ(MainState.CurrentMemberNumber, 12);
+    SheetMouse.AnalysisOptionFlag = 0;
+    ResultPictureMouseDown(*w, 0, 1, 0, 50, 20);
+    EXPECT_EQ(ResultSheetCalls.Calls, 1);
+}
+
+TEST_F(ResultPicturesTest, TheColumnAreaSevenTogglesTheExistingReinforcementView) {
+    MainState.CurrentMemberKind = 3;
+    SheetMouse.SheetAreaCount = 7;
+    auto& x = SheetMouse.SheetAreasX;
+    auto& y = SheetMouse.SheetAreasY;
+    x[18] = 0, x[29] = 50, y[18] = 0, y[29] = 50;
+    ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
+    EXPECT_EQ(SheetMouse.ExistingRebarView, 1);
+    ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
+    EXPECT_EQ(SheetMouse.ExistingRebarView, 0);
+    EXPECT_FALSE(StandInCalled("ColumnCombinationMoments"));
+}
+
+TEST_F(ResultPicturesTest, TheToggleAreasFlipTheirModeAndRedrawTheMemberSheet) {
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 5;
+    SheetMouse.ToggleAreas[2] = SheetArea{0, 50, 0, 20};
+    ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);  // the toggles do not work without capacity results
+    EXPECT_EQ(SheetMouse.Toggles[2], 0);
+    SheetMouse.CapacityResultsFlag = 1;
+    ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
+    EXPECT_EQ(SheetMouse.Toggles[2], 1);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
+    ResultPictureMouseMove(*w, 0, 0, 0, 10, 10);
+    EXPECT_EQ(w->EKR[0].ToolTipText(), "PLASTIK ANALIZ SONUCLARI");
+}
+
+TEST_F(ResultPicturesTest, ARightClickSwapsBackOnceAndThenLeavesForTheBeamFrame) {
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentSheet = 3;
+    MainState.PreviousSheet = 2;
+    w->EKR[3].SetVisible(true);
+    w->Timer1.SetEnabled(true);
+    MainState.AnimationKind = 1;
+    ResultPictureMouseUp(*w, 3, 2, 0, 5, 5);
+    EXPECT_EQ(MainState.CurrentSheet, 2);
+    EXPECT_EQ(MainState.PreviousSheet, -1);
+    EXPECT_TRUE(w->EKR[2].Visible());
+    EXPECT_FALSE(w->EKR[3].Visible());
+    EXPECT_FALSE(w->Timer1.Enabled());
+    EXPECT_EQ(MainState.AnimationKind, 0);
+    ResultPictureMouseUp(*w, 2, 2, 0, 5, 5);
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_FALSE(w->EKR[2].Visible());
+    EXPECT_TRUE(w->Frame[5].Visible());
+    // Sheet 4 with a previous sheet: only the clean-up.
+    MainState.CurrentSheet = 4;
+    MainState.PreviousSheet = 1;
+    ResultPictureMouseUp(*w, 4, 2, 0, 5, 5);
+    EXPECT_EQ(MainState.CurrentSheet, 4);
+}
+
+TEST_F(ResultPicturesTest, TheLoadCaseTableRightClickActsLikeOneOnTheSheet) {
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentSheet = 1;
+    MainState.PreviousSheet = -1;
+    w->EKR[1].SetVisible(true);
+    int b = 2, s = 0;
+    float x = 3, y = 3;
+    w->ResPrn1.OnMouseUp(b, s, x, y);
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_FALSE(w->EKR[1].Visible());
+    EXPECT_TRUE(w->Frame[6].Visible());
+}
+
+TEST_F(ResultPicturesTest, TheWheelZoomsTheFrameDiagramAboutThePointerAndOppositeNotchesGoBack) {
+    SheetMouse.FrameDiagramShown = 1;
+    SheetMouse.FrameDrawScale = 10;
+    SheetMouse.FrameDrawOriginX = 100;
+    SheetMouse.FrameDrawOriginY = 50;
+    MainState.ActiveSurface = 2;
+    MainState.LastMouseX = 300;
+    MainState.LastMouseY = 200;
+    MainWheel(*w, -120);
+    EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawScale, 15);
+    EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawOriginX, (100 - 300) / 10.0 * 15 + 300);
+    EXPECT_EQ(MainEvents.FrameWheelState, 2);
+    EXPECT_TRUE(w->Timer3.Enabled());
+    MainWheel(*w, 120);
+    EXPECT_NEAR(SheetMouse.FrameDrawScale, 10, 1e-12);
+    EXPECT_NEAR(SheetMouse.FrameDrawOriginX, 100, 1e-9);
+    EXPECT_NEAR(SheetMouse.FrameDrawOriginY, 50, 1e-9);
+    // A reversed wheel zooms in on a positive delta.
+    SheetMouse.WheelSign = -1;
+    MainWheel(*w, 120);
+    EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawScale, 15);
+    // No frame diagram: nothing.
+    SheetMouse.FrameDiagramShown = 0;
+    MainWheel(*w, 120);
+    EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawScale, 15);
+}
+
+TEST_F(ResultPicturesTest, OnTheFoundationWithTheSoilStressPlanTheWheelRedrawsItWithoutTheDeferredFinish) {
+    Model.CurrentStorey = -1;
+    SetPlanView(20, 0, 0);
+    MainState.ActiveSurface = 1;
+    w->Check1.SetValue(gui::vbChecked);
+    StandInCalls.clear();
+    w->Timer3.SetEnabled(false);
+    MainWheel(*w, -120);
+    EXPECT_TRUE(StandInCalled("DrawSoilStressPlan"));
+    EXPECT_DOUBLE_EQ(PlanScale(), 30);
+    EXPECT_FALSE(w->Timer3.Enabled());
+    EXPECT_EQ(PlanView.PlanDrawMode, 0);
+}
+
+// ---- OpenGL surface ----
+
+TEST_F(ResultPicturesTest, ARightClickWithinFourPixelsClosesTheViewAndAPanDoesNot) {
+    MainState.OglViewMode = 100;
+    w->OglScr.SetVisible(true);
+    OglSurfaceMouseDown(*w, 2, 100, 100);
+    OglSurfaceMouseUp(*w, 2, 0, 105, 100);  // moved 5 pixels: a pan
+    EXPECT_EQ(MainState.OglViewMode, 100);
+    EXPECT_TRUE(w->OglScr.Visible());
+    OglSurfaceMouseUp(*w, 2, 0, 104, 96);
+    EXPECT_EQ(MainState.OglViewMode, 0);
+    EXPECT_FALSE(w->OglScr.Visible());
+}
+
+TEST_F(ResultPicturesTest, TheJointReadoutIsNotShownForTheConstructionStages) {
+    MainState.JointLabelOn = 1;
+    MainState.JointHoverArmed = 1;
+    MainState.CombinationCode = 16;
+    OglSurfaceMouseMove(*w, 0, 10, 20);
+    EXPECT_FALSE(StandInCalled("ShowJointDisplacement"));
+    EXPECT_EQ(OglSurface.OglMouseX, 10);
+    MainState.CombinationCode = 3;
+    OglSurfaceMouseMove(*w, 0, 10, 20);
+    EXPECT_TRUE(StandInCalled("ShowJointDisplacement"));
+}
+
+}  // namespace
+}  // namespace virmon

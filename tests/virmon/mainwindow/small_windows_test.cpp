@@ -1,0 +1,536 @@
+// The edge-wall, colour-change and construction-stage windows, the quantity
+// table sent to a spreadsheet, the report lists, the status handlers, the
+// macro menu's ZUR row and the workshop viewer's arguments.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/member_labels.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/dialogs.h"
+#include "platform/office/workbook.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/colour_window.h"
+#include "virmon/mainwindow/edge_wall_window.h"
+#include "virmon/mainwindow/macro_menu.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/member_finder.h"
+#include "platform/gui/snapshot.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/quantity_export.h"
+#include "virmon/mainwindow/quantity_sheet.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/stage_window.h"
+#include "virmon/mainwindow/status_handlers.h"
+#include "virmon/mainwindow/top_bar_pages.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/startup/viewer_startup.h"
+
+using namespace model;
+
+namespace virmon {
+namespace {
+
+class SmallWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        setenv("ZOV_TEST", "1", 1);
+        MainState = MainWindowState{};
+        MainEvents = MainEventState{};
+        PlanView = PlanViewState{};
+        PlanMembers = PlanMemberValueState{};
+        common::MemberLabels = common::MemberLabelState{};
+        common::Language.EnglishFlag = 0;
+        ResetProjectModel();
+        Paths = ProjectPaths{};
+        Paths.ProjectBasePath = dir.File("DEMO");
+        w = std::make_unique<ZovMain>();
+        StandInCalls.clear();
+    }
+    void TearDown() override {
+        w.reset();
+        rt::Files.CloseAll();
+        CloseViewerRun();
+    }
+    // A random file of `count` empty records.
+    void OpenRecords(int number, const char* ext, int length, int count) {
+        const std::string path = ResultPath(Paths.ProjectBasePath, ext);
+        std::ofstream(path, std::ios::binary) << std::string(static_cast<size_t>(length * count), '\0');
+        rt::Open(number, path, rt::OpenMode::Random, length);
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+};
+
+// ---- Edge wall window ----
+
+TEST_F(SmallWindowsTest, ThePressedEdgesGiveTheirCodesInButtonOrder) {
+    const struct {
+        bool pressed[4];
+        int32_t a, b;
+    } cases[] = {{{false, false, false, true}, 24, 0},
+                 {{false, false, true, true}, 13, 24},
+                 {{true, true, true, false}, 11, 13},
+                 {{false, false, false, false}, 0, 0}};
+    for (const auto& c : cases) {
+        int32_t a = -1, b = -1;
+        EdgeCodesOfButtons(c.pressed, a, b);
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+    }
+}
+
+TEST_F(SmallWindowsTest, TheEdgeCodesGoToTheColumnOrToThePanelRecordAndNeverBelowRecordOne) {
+    OpenRecords(ColumnFileNo, ".COL", VerticalMemberRecordLength, 3);
+    OpenRecords(BeamFileNo, ".BEA", BeamRecordLength, 2);
+    OpenRecords(PanelFileNo, ".SWL", VerticalMemberRecordLength, 2);
+    Model.ColumnTotal = Model.ColumnCount = 3;
+    Model.BeamTotal = Model.BeamCount = 2;
+    BeamRecord beam;
+    beam.Set(BeamRecord::PanelRecord, int16_t{2});
+    rt::Put(BeamFileNo, 1, beam);
+
+    ASSERT_TRUE(WriteEdgeWallCodes(3, 2, 13, 24));
+    VerticalMemberRecord v;
+    rt::Get(ColumnFileNo, 2, v);
+    EXPECT_EQ(v.Get(VerticalMemberRecord::EdgeWallByte), 13);
+    EXPECT_EQ(v.Get(VerticalMemberRecord::EdgeWallCode2), 24);
+    EXPECT_EQ(PlanMembers.Columns[2].EdgeMark, 13);
+
+    // A panel of the beam table: its ".SWL" record, not ".COL".
+    ASSERT_TRUE(WriteEdgeWallCodes(2, 1, 22, 0));
+    rt::Get(PanelFileNo, 2, v);
+    EXPECT_EQ(v.Get(VerticalMemberRecord::EdgeWallByte), 22);
+    rt::Get(ColumnFileNo, 1, v);
+    EXPECT_EQ(v.Get(VerticalMemberRecord::EdgeWallByte), 0);
+    EXPECT_EQ(PlanMembers.Beams[1].EdgeWallMark, 22);
+
+    // No member, or a beam that names no panel record: nothing is written.
+    const auto sizeOf = [](const char* ext) { return rt::FileLen(ResultPath(Paths.ProjectBasePath, ext)); };
+    const auto swl = sizeOf(".SWL"), col = sizeOf(".COL");
+    EXPECT_FALSE(WriteEdgeWallCodes(3, 0, 11, 0));
+    EXPECT_FALSE(WriteEdgeWallCodes(2, 2, 11, 0));
+    EXPECT_FALSE(WriteEdgeWallCodes(2, 0, 11, 0));
+    EXPECT_EQ(sizeOf(".SWL"), swl);
+    EXPECT_EQ(sizeOf(".COL"), col);
+    rt::Get(PanelFileNo, 1, v);
+    EXPECT_EQ(v.Get(VerticalMemberRecord::EdgeWallByte), 0);
+}
+
+TEST_F(SmallWindowsTest, AClickedWallOpensTheWindowPresetFromItsRecordAndOkStoresTheChoice) {
+    OpenRecords(ColumnFileNo, ".COL", VerticalMemberRecordLength, 1);
+    Model.ColumnTotal = Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 105;
+    VerticalMemberRecord v;
+    v.Set(VerticalMemberRecord::EdgeWallByte, uint8_t{12});  // right
+    rt::Put(ColumnFileNo, 1, v);
+    common::MemberLabels.EdgeWallMode = 1;
+    PlanView.PlanPickMode = 1;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    int button = 1, shift = 0;
+    float x = 10, y = 10;
+    w->SCR.OnMouseDown(button, shift, x, y);
+    EdgeWallWindow* e = CurrentEdgeWallWindow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(MainEvents.EdgeWallWindowOpen, 1);
+    EXPECT_EQ(e->ZovForm1.Caption(), "S105");
+    EXPECT_EQ(e->Button1[1].Value(), 1);
+    EXPECT_FALSE(e->Button1[3].Enabled());  // the opposite edge
+    e->Button1[1].SetValue(0);
+    e->Button1[2].SetValue(1);
+    e->StoreChoice();
+    rt::Get(ColumnFileNo, 1, v);
+    EXPECT_EQ(v.Get(VerticalMemberRecord::EdgeWallByte), 13);
+    EXPECT_EQ(v.Get(VerticalMemberRecord::EdgeWallCode2), 0);
+    // Leaving the mode unloads it.
+    common::SetEdgeWallMode(1);
+    EXPECT_EQ(CurrentEdgeWallWindow(), nullptr);
+    EXPECT_EQ(MainEvents.EdgeWallWindowOpen, 0);
+}
+
+TEST_F(SmallWindowsTest, TheEdgeWallModeSwitchesTheFramesTheTimerAndTheStoreyList) {
+    common::SetEdgeWallMode(0);
+    EXPECT_EQ(common::MemberLabels.EdgeWallMode, 1);
+    EXPECT_TRUE(w->ButtonPressed(93));
+    EXPECT_FALSE(w->Frame[0].Visible());
+    EXPECT_TRUE(w->Frame[2].Visible());
+    EXPECT_EQ(w->Timer2.Interval(), 500);
+    EXPECT_FALSE(w->ListKAT.Enabled());
+    common::SetEdgeWallMode(1);
+    EXPECT_EQ(common::MemberLabels.EdgeWallMode, 0);
+    EXPECT_FALSE(w->ButtonPressed(93));
+    EXPECT_TRUE(w->Frame[0].Visible());
+    EXPECT_EQ(w->Timer2.Interval(), 100);
+    EXPECT_TRUE(w->ListKAT.Enabled());
+}
+
+// ---- Quantity table ----
+
+TEST_F(SmallWindowsTest, TheQuantityTableGoesCellByCellAsValuesAndTextNeverAsFormulas) {
+    const std::string ksf = Paths.ProjectBasePath + ".KSF";
+    {
+        std::ofstream out(ksf, std::ios::binary);
+        out << "QUANTITY TAKE-OFF\r\n";
+        out << "\xDA\xC4\xC4\xC4\xBF\r\n";                       // frame lines are skipped
+        out << "\xA1 CONCRETE \xA1 12.5 \xA1\r\n";               // starts with a bar
+        out << "   TOTAL \xA1 =SUM(A1:A9) \xA1\xA1x\xA1 7 \xA1\r\n";  // text first, an empty and a short field
+        out << "\xC0\xC4\xC4\xD9\r\n";
+    }
+    office::Workbook book;
+    ASSERT_EQ(FillQuantitySheet(ksf, book), 3);
+    ASSERT_NE(book.CellAt(1, 1), nullptr);
+    EXPECT_EQ(book.CellAt(1, 1)->text, "QUANTITY TAKE-OFF");
+    EXPECT_EQ(book.CellAt(2, 1)->text, " CONCRETE ");   // fields are not trimmed
+    ASSERT_NE(book.CellAt(2, 2), nullptr);
+    EXPECT_TRUE(book.CellAt(2, 2)->isNumber);
+    EXPECT_EQ(book.CellAt(3, 1)->text, "TOTAL ");        // the text before the bar, left-trimmed
+    EXPECT_FALSE(book.CellAt(3, 2)->isNumber);
+    EXPECT_EQ(book.CellAt(3, 2)->text, " =SUM(A1:A9) ");
+    EXPECT_EQ(book.CellAt(3, 3), nullptr);               // empty field: a column, no cell
+    EXPECT_EQ(book.CellAt(3, 4), nullptr);               // one character: no cell
+    EXPECT_TRUE(book.CellAt(3, 5)->isNumber);
+
+    // The file as a spreadsheet program reads it.
+    MainWindow()->Command[85].SetEnabled(true);
+    ExportQuantitiesToSpreadsheet(*w);
+    const std::string xlsx = Paths.ProjectBasePath + "_KSF.xlsx";
+    ASSERT_TRUE(rt::FileExists(xlsx));
+    std::string python;
+    for (const char* p : {"/usr/bin/python3", "python3"})
+        if (python.empty() && std::system((std::string(p) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0) python = p;
+    if (python.empty()) GTEST_SKIP() << "no openpyxl";
+    const std::string script = dir.File("read.py");
+    std::ofstream(script) << "import sys, openpyxl\n"
+                             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                             "c = ws.cell(3, 2)\n"
+                             "assert c.data_type != 'f', c.data_type\n"
+                             "assert c.value == ' =SUM(A1:A9) ', repr(c.value)\n"
+                             "assert ws.cell(2, 2).value == 12.5\n"
+                             "assert ws.cell(1, 1).value == 'QUANTITY TAKE-OFF'\n";
+    EXPECT_EQ(std::system((python + " '" + script + "' '" + xlsx + "'").c_str()), 0);
+    EXPECT_TRUE(w->Command[85].Enabled());
+}
+
+TEST_F(SmallWindowsTest, AReportOfFrameLinesOnlyWritesNoRowAndDisablesTheButton) {
+    const std::string ksf = Paths.ProjectBasePath + ".KSF";
+    std::ofstream(ksf, std::ios::binary) << "\xDA\xC4\xBF\r\n\xC3\xC4\xB4\r\n";
+    w->Command[85].SetEnabled(true);
+    ExportQuantitiesToSpreadsheet(*w);
+    EXPECT_FALSE(w->Command[85].Enabled());
+    EXPECT_FALSE(rt::FileExists(Paths.ProjectBasePath + "_KSF.xlsx"));
+}
+
+// ---- Colour change window ----
+
+TEST_F(SmallWindowsTest, RecolouringSwapsTwoColoursInOnePassAndNewColoursArePaletteColours) {
+    QImage image(3, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(0, 0, 0));
+    image.setPixel(1, 0, qRgb(255, 255, 255));
+    image.setPixel(2, 0, qRgb(255, 128, 128));  // light red stays
+    const int32_t existing[2] = {0x000000, 0xFFFFFF}, replacement[2] = {0xFFFFFF, 0x000000};
+    RecolourImage(image, existing, replacement, 1);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(2, 0), qRgb(255, 128, 128));
+    EXPECT_EQ(NearestPaletteColour(0x0000FF), 0x0000FF);  // red
+    EXPECT_EQ(NearestPaletteColour(0x123456), 0xFFFFFF);
+    EXPECT_EQ(PaletteColour(12), 0x0000FF);
+}
+
+TEST_F(SmallWindowsTest, TheColourWindowChangesTheSheetOnlyOnOk) {
+    MainState.CurrentSheet = 1;
+    gui::PictureBox& sheet = w->EKR[1];
+    sheet.Move(0, 0, 20, 20);
+    sheet.Surface().Resize(20, 20);
+    sheet.SetBackColor(gui::RGB(0, 0, 0));
+    sheet.Surface().Cls();
+    MainEvents.SheetColourCount = 0;
+    MainEvents.SheetColourList[1] = 0x000000;  // existing black
+    MainEvents.SheetColourList[2] = 0x000000;
+    ShowColourWindow();
+    ColourWindow* c = CurrentColourWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(w->Enabled());
+    EXPECT_TRUE(c->RENK1[0].Visible());
+    EXPECT_FALSE(c->RENK1[1].Visible());
+    c->PickSwatch(9);  // blue
+    EXPECT_EQ(c->RENK2[0].BackColor(), static_cast<gui::Color>(0xFF0000));
+    EXPECT_EQ(sheet.Surface().Image().pixel(5, 5), qRgb(0, 0, 0));
+    c->Apply();
+    EXPECT_EQ(sheet.Surface().Image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(MainEvents.SheetColourList[1], 0xFF0000);  // the next change starts from blue
+    EXPECT_TRUE(w->Enabled());
+    CloseColourWindow();
+}
+
+// ---- Construction stage window ----
+
+TEST_F(SmallWindowsTest, TheStagesEndAtTheStoreysOfEachStep) {
+    EXPECT_EQ(StageStoreys(7, 2), (std::vector<int32_t>{2, 4, 6, 7}));
+    EXPECT_EQ(StageStoreys(6, 2), (std::vector<int32_t>{2, 4, 6}));
+    EXPECT_EQ(StageStoreys(3, 1), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(StageStepOfProjectValue(5), 1);
+    EXPECT_EQ(StageStepOfProjectValue(35), 3);
+    EXPECT_EQ(StageStepOfProjectValue(150), 10);
+}
+
+TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLastStage) {
+    Model.StoreyCount = 3;
+    MainEvents.ConstructionStageStep = 1;
+    MainState.CombinationCode = 16;
+    ShowStageWindow();
+    StageWindow* s = CurrentStageWindow();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->ListKAT.ListCount(), 3);
+    EXPECT_EQ(MainState.SequenceStopped, 1);
+    s->TimerTick();  // no frame chosen yet
+    EXPECT_EQ(s->ListKAT.ListIndex(), 0);
+    MainState.SequenceStopped = 2;  // the displaced shape: cycles at once
+    for (int expected : {1, 2, 0}) {
+        s->TimerTick();
+        EXPECT_EQ(s->ListKAT.ListIndex(), expected);
+    }
+    s->Check1.SetValue(gui::vbChecked);
+    EXPECT_TRUE(s->Timer1.Enabled());
+    CloseStageWindow();
+    EXPECT_EQ(MainState.CombinationCode, 1);
+    EXPECT_EQ(MainState.SequenceStopped, 0);
+}
+
+// ---- Report lists ----
+
+TEST_F(SmallWindowsTest, AWheelNotchScrollsTheReportListFourLines) {
+    const struct {
+        int delta;
+        int16_t lines;
+    } cases[] = {{120, -4}, {-120, 4}, {45, -2}, {15, 0}, {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(ReportListWheelLines(c.delta), c.lines) << c.delta;
+}
+
+TEST_F(SmallWindowsTest, TheStoreyViewSwitchAndTheHeldReportList) {
+    StoreyViewSwitchClick(*w);
+    EXPECT_EQ(MainEvents.AllStoreyView, 0);
+    EXPECT_EQ(w->KatLabel.Caption(), "SABIT  KAT");
+    StoreyViewSwitchClick(*w);
+    EXPECT_EQ(w->KatLabel.Caption(), "GENEL  KAT");
+    w->ZovList1.SetVisible(true);
+    MainEvents.ReportListHeld = 1;  // the quantity take-off is shown
+    ReportListMouseUp(*w, 2);
+    EXPECT_TRUE(w->ZovList1.Visible());
+    MainEvents.ReportListHeld = 0;
+    ReportListMouseUp(*w, 2);
+    EXPECT_FALSE(w->ZovList1.Visible());
+}
+
+TEST_F(SmallWindowsTest, TheFoundationEntryChangesNothingWhileTheTopBarShowsPageThree) {
+    Model.StoreyCount = 2;
+    Model.CurrentStorey = 2;
+    for (const char* item : {"F", "1", "2"}) w->ListKAT.AddItem(item);
+    w->ZovTopBar1.OnTabPageChange = nullptr;  // the page alone, without its hand-over
+    w->ZovTopBar1.SetTabPage(3);
+    PlanView.StoreyListGuard = 1;
+    w->ListKAT.SetListIndex(0);
+    PlanView.StoreyListGuard = 0;
+    StoreyListClick(*w);
+    EXPECT_EQ(Model.CurrentStorey, 2);
+    w->ZovTopBar1.SetTabPage(1);
+    StoreyListClick(*w);
+    EXPECT_EQ(Model.CurrentStorey, -1);
+    EXPECT_TRUE(w->Frame[10].Visible());
+}
+
+// ---- Status handlers ----
+
+TEST_F(SmallWindowsTest, TheDuctilityClassTogglesOnlyWhereTheCodeAndTheFactorsAllowBoth) {
+    Model.ZoneCoefficient = 0.4f;
+    const struct {
+        int code;
+        float rx, ry;
+        bool toggles;
+    } cases[] = {{1, 8, 4, true}, {1, 8, 7, false}, {2, 8, 5, true}, {0, 8, 4, false}, {6, 8, 4, false}};
+    for (const auto& c : cases) {
+        Options.Value[22][3] = c.code;
+        Model.BehaviourFactorX = c.rx;
+        Model.BehaviourFactorY = c.ry;
+        EXPECT_EQ(DuctilityClassMayToggle(), c.toggles) << c.code << " " << c.rx << "/" << c.ry;
+    }
+    // 8 and 7 toggle when the columns' factors lie on both sides of 6.
+    Options.Value[22][3] = 1;
+    Model.BehaviourFactorX = 8;
+    Model.BehaviourFactorY = 7;
+    Model.ColumnCount = 2;
+    Model.ColumnTable[1].BehaviourFactor = 4;
+    Model.ColumnTable[2].BehaviourFactor = 8;
+    EXPECT_TRUE(DuctilityClassMayToggle());
+    Model.HighDuctility = 0;
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 1);
+    EXPECT_EQ(w->StatusBar1.Panels(4).Text(), "YUKSEK SUNEK YAPI");
+    Model.ZoneCoefficient = 0;
+    DuctilityPanelClick(*w, 4);
+    EXPECT_EQ(Model.HighDuctility, 1);
+}
+
+TEST_F(SmallWindowsTest, TheBackColourLabelSwitchesTheSheetsBetweenBlackAndWhite) {
+    SheetColourLabelClick(*w);
+    EXPECT_EQ(MainEvents.SheetBackWhite, 1);
+    EXPECT_EQ(w->EKR[3].BackColor(), gui::RGB(255, 255, 255));
+    SheetColourLabelClick(*w);
+    EXPECT_EQ(MainEvents.SheetBackWhite, 0);
+    EXPECT_EQ(w->EKR[3].BackColor(), gui::RGB(0, 0, 0));
+}
+
+TEST_F(SmallWindowsTest, ClickingThePressedStressButtonReleasesItAndKeepsTheComponent) {
+    w->StresD[1].SetValue(1);
+    StressButtonClick(*w, 1);
+    EXPECT_EQ(MainEvents.StressComponent, 1);
+    w->StresD[2].SetValue(1);
+    StressButtonClick(*w, 2);
+    EXPECT_EQ(w->StresD[1].Value(), 0);
+    w->StresD[2].SetValue(0);
+    StressButtonClick(*w, 2);
+    EXPECT_EQ(MainEvents.StressComponent, 2);
+}
+
+// ---- Macro menu ----
+
+TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
+    OpenRecords(VerticalRebarFileNo, ".SMX", VerticalRebarRecordLength, 2);
+    Model.ColumnCount = 2;
+    VerticalRebarRecord r;
+    r.Set(VerticalRebarRecord::ZurProduct, uint8_t{3});
+    r.Set(VerticalRebarRecord::ZurLayers, uint8_t{2});
+    rt::Put(VerticalRebarFileNo, 2, r);
+    ASSERT_TRUE(AnyColumnHasZur());
+    {
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbNo);
+        EXPECT_FALSE(DeleteZurWraps());
+    }
+    EXPECT_TRUE(AnyColumnHasZur());
+    EXPECT_FALSE(rt::FileExists(ResultPath(Paths.ProjectBasePath, ".SMX") + ".BAK"));
+    {
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbYes);
+        EXPECT_TRUE(DeleteZurWraps());
+    }
+    EXPECT_FALSE(AnyColumnHasZur());
+    EXPECT_TRUE(rt::FileExists(ResultPath(Paths.ProjectBasePath, ".SMX") + ".BAK"));
+    EXPECT_EQ(ProjectStem("A.B.ZO4"), "A");
+    // The web-ratio row applies the ratio it shows.
+    for (int modern : {0, 1}) {
+        common::Language.SpectrumCodeFlag = modern;
+        w->PopMenu1.Clear();
+        w->PopMenu1.AddItem(WebRatioRowText());
+        MainState.PopMenuCodes[1] = 12;
+        MacroMenuChoice(*w, 1);
+        EXPECT_NE(WebRatioRowText().find(modern ? "0.002 " : "0.0015 "), std::string::npos);
+        EXPECT_FLOAT_EQ(MainEvents.WallWebRatio, modern ? 0.002f : 0.0015f);
+        EXPECT_EQ(MainEvents.WebRatioState, 2);
+    }
+    common::Language.SpectrumCodeFlag = 0;
+    EXPECT_EQ(ProjectStem("PLAIN"), "PLAIN");
+}
+
+TEST_F(SmallWindowsTest, TheZurRowIsAddedOnceWhenAColumnCarriesZur) {
+    OpenRecords(VerticalRebarFileNo, ".SMX", VerticalRebarRecordLength, 1);
+    Model.ColumnCount = 1;
+    w->PopMenu1.AddItem("Genel Deprem Raporu");
+    MainState.PopMenuCodes[1] = 1;
+    MacroMenuRollOut(*w);
+    EXPECT_EQ(w->PopMenu1.ListCount(), 1);
+    EXPECT_EQ(MainState.TopMenuOpen, 1);
+    MacroMenuChoice(*w, 0);
+    VerticalRebarRecord r;
+    r.Set(VerticalRebarRecord::ZurProduct, uint8_t{1});
+    r.Set(VerticalRebarRecord::ZurLayers, uint8_t{1});
+    rt::Put(VerticalRebarFileNo, 1, r);
+    MacroMenuRollOut(*w);
+    MainState.TopMenuOpen = 0;
+    MacroMenuRollOut(*w);
+    EXPECT_EQ(w->PopMenu1.ListCount(), 2);
+    EXPECT_EQ(MainState.PopMenuCodes[2], 11);
+    EXPECT_EQ(w->TopMenu.Height(), w->PopMenu1.Height() + 23);
+}
+
+// ---- Workshop viewer ----
+
+TEST_F(SmallWindowsTest, TheWorkshopViewerGetsAnArgumentListWithItsArea) {
+    const WorkshopArea a = WorkshopAreaOf(0, 0, 1500, 9000, 1280);
+    EXPECT_EQ(a.X, 44);
+    EXPECT_EQ(a.Y, 98);
+    EXPECT_EQ(a.W, 1236);
+    EXPECT_EQ(a.H, 606);
+    const std::vector<std::string> args = WorkshopArguments("/data/my \"odd\" project.ZO4", a);
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0], "/data/my \"odd\" project.ZO4");  // one argument, as it is
+    EXPECT_EQ(args[1], " 44");
+    // Missing program: said so, the windows come back at the next watch.
+    Paths.ProgramFolder = dir.File("program");
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    WorkshopClick(*w, true);
+    EXPECT_EQ(answers.Pending(), 0);
+    EXPECT_FALSE(WorkshopRunning());
+    WorkshopClick(*w, false);
+    EXPECT_EQ(MainEvents.WorkshopWindow, 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The small windows on the demo project's screen: with ZOV_SMALL_WINDOWS_SNAPSHOT
+// set to a folder, each is written there as a PNG to be looked at.
+TEST_F(SmallWindowsTest, TheSmallWindowsShowTheirControls) {
+    Model.StoreyCount = 5;
+    MainEvents.ConstructionStageStep = 2;
+    MainState.CombinationCode = 16;
+    ShowStageWindow();
+    ASSERT_NE(CurrentStageWindow(), nullptr);
+    EXPECT_EQ(CurrentStageWindow()->ListKAT.ListCount(), 3);
+    MainEvents.SheetColourCount = 2;
+    for (int r = 0; r <= 2; ++r) MainEvents.SheetColourList[r * 3 + 1] = MainEvents.SheetColourList[r * 3 + 2] = PaletteColour(9 + r);
+    ShowColourWindow();
+    ASSERT_NE(CurrentColourWindow(), nullptr);
+    Model.ColumnTotal = Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 105;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    OpenEdgeWallWindow(*w);
+    ASSERT_NE(CurrentEdgeWallWindow(), nullptr);
+    if (const char* folder = std::getenv("ZOV_SMALL_WINDOWS_SNAPSHOT")) {
+        const std::string f(folder);
+        EXPECT_TRUE(gui::WriteSnapshot(CurrentStageWindow(), f + "/stage.png"));
+        EXPECT_TRUE(gui::WriteSnapshot(CurrentColourWindow(), f + "/colour.png"));
+        EXPECT_TRUE(gui::WriteSnapshot(CurrentEdgeWallWindow(), f + "/edgewall.png"));
+        Model.CurrentStorey = 1;
+        w->Show();
+        ShowMemberFinder(*w, 200, 200);
+        EXPECT_TRUE(gui::WriteSnapshot(w.get(), f + "/finder.png"));
+    }
+    CloseColourWindow();
+    CloseStageWindow();
+    CloseEdgeWallWindow();
+}
+
+}  // namespace
+}  // namespace virmon

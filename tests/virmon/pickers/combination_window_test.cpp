@@ -1,0 +1,104 @@
+// KOMBINE, the load combination window around the combination choices.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "platform/gui/snapshot.h"
+#include "support/temp_folder.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/stage_window.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_picker.h"
+#include "virmon/pickers/combination_window.h"
+#include "virmon/pickers/construction_stage_files.h"
+#include "virmon/pickers/mixed_combination.h"
+#include "virmon/startup/viewer_startup.h"
+
+using namespace model;
+
+namespace virmon {
+namespace {
+
+class CombinationWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        CombinationInputs = CombinationPickerInputs{};
+        CombinationPicker = CombinationPickerState{};
+        ResetProjectModel();
+        Paths = ProjectPaths{};
+        Paths.ProjectBasePath = dir.File("DEMO");
+        w = std::make_unique<ZovMain>();
+        StandInCalls.clear();
+    }
+    void TearDown() override {
+        CloseCombinationWindow();
+        CloseConstructionStageFiles();
+        w.reset();
+        CloseViewerRun();
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(CombinationWindowTest, TheSelectCombinationCommandOpensTheWindowWithTheProjectsChoices) {
+    Model.ZoneCoefficient = 0;  // no earthquake: no seismic combinations
+    CombinationInputs.Mixed.Count = 1;
+    CombinationInputs.Mixed.Factors[1][1] = 1;
+    CombinationInputs.Mixed.Factors[2][1] = 1;
+    MainState.CombinationCode = 2;
+    RunCommand(54);
+    CombinationWindow* c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(MainState.KombineState, 1);
+    EXPECT_FALSE(c->Option[9].Enabled());
+    EXPECT_FALSE(c->Option[16].Visible());  // no stage files
+    ASSERT_EQ(c->Combo1.ListCount(), 1);
+    EXPECT_EQ(c->Combo1.List(0), " G + Q");
+    EXPECT_TRUE(c->Option[2].Value());
+    c->OptionClick(3);
+    EXPECT_EQ(MainState.CombinationCode, 3);
+    EXPECT_EQ(c->Option[3].ForeColor(), gui::RGB(255, 0, 0));
+    EXPECT_NE(c->Option[2].ForeColor(), gui::RGB(255, 0, 0));
+    c->MixedClick();
+    EXPECT_EQ(MainState.CombinationCode, 1);
+    EXPECT_EQ(MixedCombinationTerms[0][0], 1);
+    if (const char* png = std::getenv("ZOV_COMBINATION_SNAPSHOT")) {
+        EXPECT_TRUE(gui::WriteSnapshot(c, png));
+    }
+    CloseCombinationWindow();
+    EXPECT_EQ(MainState.KombineState, 0);
+}
+
+TEST_F(CombinationWindowTest, ApplyingTheStagesOpensTheStageWindowAndAModeStartsTheAnimation) {
+    for (const char* ext : {".SQCd", ".SQCb", ".SQCc"}) std::ofstream(Paths.ProjectBasePath + ext, std::ios::binary) << "1234";
+    CombinationInputs.ConstructionStages = 2;
+    Model.StoreyCount = 2;
+    RunCommand(54);
+    CombinationWindow* c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Option[16].Visible());
+    c->OptionClick(16);
+    c->Apply();
+    EXPECT_NE(CurrentStageWindow(), nullptr);
+    EXPECT_TRUE(StandInCalled("CloseDisplacementView"));
+    StandInCalls.clear();
+    c->OptionClick(26);
+    c->Apply();
+    EXPECT_TRUE(StandInCalled("StartAnimation"));
+    EXPECT_NE(CurrentStageWindow(), nullptr);  // the animation leaves the stage window open
+    c->OptionClick(0);
+    c->Apply();
+    EXPECT_EQ(CurrentStageWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace virmon

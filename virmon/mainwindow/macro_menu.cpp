@@ -1,0 +1,196 @@
+#include "virmon/mainwindow/macro_menu.h"
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "model/settings/options_file.h"
+#include "virmon/plan/plan_member_values.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "common/ui/ductility_run.h"
+#include "common/ui/run_program.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/process.h"
+#include "virmon/building/building_services.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/plan/plan_marks.h"
+#include "virmon/plan/plan_view.h"
+#include "virmon/seismic/seismic_services.h"
+#include "virmon/view3d/view3d_services.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+constexpr int ClosedHeight = 23;
+
+bool MenuHasCode(ZovMain& w, int code) {
+    for (int i = 1; i <= w.PopMenu1.ListCount() && i <= 20; ++i)
+        if (MainState.PopMenuCodes[i] == code) return true;
+    return false;
+}
+
+void StartHidden(const char* program, const std::vector<std::string>& args) {
+    const std::string path = rt::FindProgram(program, Paths.ProgramFolder);
+    if (path.empty() || !rt::StartProgram(path, args, rt::WindowStyle::Hidden).Started())
+        common::ShowProgramNotAvailable(std::string(program).substr(0, std::string(program).find('.')));
+}
+
+void BeamsDeflectionCheck(ZovMain& w) {
+    gui::SetScreenMousePointer(gui::vbHourglass);
+    w.Label1.Move(40, 30);
+    w.SCRLabel1.Move(40, 50);
+    w.SCRLabel1.SetCaption(common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK"));
+    w.Label1.SetVisible(true);
+    w.SCRLabel1.SetVisible(true);
+    MainEvents.MarkedMemberCount = 0;
+    for (int32_t i = 1; i <= Model.BeamCount; ++i) {
+        common::StatusText("K", Model.BeamTable[i].Number);
+        BeamDeflectionCrackCheck(i);
+    }
+    w.Label1.SetVisible(false);
+    w.SCRLabel1.SetVisible(false);
+    if (MainEvents.MarkedMemberCount > 0) DrawMemberMarks(Model.CurrentStorey);
+    gui::SetScreenMousePointer(gui::vbDefault);
+}
+
+}  // namespace
+
+float WebRatioOfRow() { return common::Language.SpectrumCodeFlag == 1 ? 0.002f : 0.0015f; }
+
+std::string WebRatioRowText() {
+    const char* value = common::Language.SpectrumCodeFlag == 1 ? "0.002" : "0.0015";
+    return common::LangText(std::string("Perde govdesi Asw/Ac=") + value + " al.",
+                            std::string("ShearWall web Asw/Ac=") + value + " put.");
+}
+
+std::string ProjectStem(const std::string& name) {
+    const auto dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool AnyColumnHasZur() {
+    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return false;
+    VerticalRebarRecord r;
+    for (int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(VerticalRebarFileNo, i, r);
+        if (r.Get(VerticalRebarRecord::ZurProduct) != 0 && r.Get(VerticalRebarRecord::ZurLayers) != 0) return true;
+    }
+    return false;
+}
+
+bool DeleteZurWraps() {
+    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return false;
+    if (gui::MsgBox(common::LangText("ZUR ile guclendirmeler silinsin mi?", "Delete the strengthenings with ZUR?"),
+                    gui::vbYesNo | gui::vbQuestion) != gui::vbYes)
+        return false;
+    // The records are kept as they were before the change.
+    const std::string smx = ResultPath(Paths.ProjectBasePath, ".SMX");
+    try {
+        rt::FileCopy(smx, smx + ".BAK");
+    } catch (const rt::VbError&) {
+        gui::MsgBox(common::LangText("YEDEK ALINAMADI", "THE BACKUP COULD NOT BE MADE"), gui::vbExclamation);
+        return false;
+    }
+    VerticalRebarRecord r;
+    for (int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(VerticalRebarFileNo, i, r);
+        PlanMembers.Columns[i].Wrapped = 0;
+        if (r.Get(VerticalRebarRecord::ZurProduct) != 0 && r.Get(VerticalRebarRecord::ZurLayers) != 0) {
+            r.Set(VerticalRebarRecord::ZurProduct, uint8_t{0});
+            r.Set(VerticalRebarRecord::ZurLayers, uint8_t{0});
+            rt::Put(VerticalRebarFileNo, i, r);
+        }
+    }
+    return true;
+}
+
+void MacroMenuRollOut(ZovMain& w) {
+    if (MainState.TopMenuOpen == 1 || FeaViews.FeaViewState >= 100) return;
+    w.PopMenu1.Move(w.TopMenu.Left(), w.TopMenu.Top() + ClosedHeight, w.TopMenu.Width(),
+                    16 * w.PopMenu1.ListCount() + 4);
+    w.TopMenu.SetHeight(w.PopMenu1.Height() + ClosedHeight);
+    w.PopMenu1.SetVisible(true);
+    w.PopMenu1.ZOrder(0);
+    MainState.TopMenuOpen = 1;
+    if (!MenuHasCode(w, 11) && AnyColumnHasZur() && w.PopMenu1.ListCount() < 20) {
+        w.PopMenu1.AddItem(common::LangText("ZUR ile guclendirmelerin silinmesi", "Deleting strengths with ZUR"));
+        MainState.PopMenuCodes[w.PopMenu1.ListCount()] = 11;
+        w.PopMenu1.SetHeight(w.PopMenu1.Height() + 16);
+        w.TopMenu.SetHeight(w.PopMenu1.Height() + ClosedHeight);
+    }
+}
+
+void MacroMenuChoice(ZovMain& w, int row) {
+    MainState.TopMenuOpen = 0;
+    w.TopMenu.SetHeight(ClosedHeight);
+    w.PopMenu1.SetVisible(false);
+    if (row < 1 || row > 20) return;
+    w.SetEnabled(false);
+    switch (MainState.PopMenuCodes[row]) {
+        case 1:
+            gui::SetScreenMousePointer(gui::vbHourglass);
+            SeismicReport();
+            w.ZovList1.Refresh();
+            gui::SetScreenMousePointer(gui::vbDefault);
+            break;
+        case 2: StartHidden("BREVIX.EXE", {"1"}); break;
+        case 3: StartHidden("FENDRO.EXE", {"1"}); break;
+        case 4: {
+            const int32_t code = Options.SeismicCodeIndex();
+            if (code != 0 && code != 4) common::DuctilityCheck(0);
+            break;
+        }
+        case 5: BeamsDeflectionCheck(w); break;
+        case 6:
+            w.SCRLabel1.Move(40, 50);
+            w.SCRLabel1.SetCaption(common::LangText("SONLU KIRIS KONTROLU", "FINITE BEAMS CHECK"));
+            w.SCRLabel1.SetVisible(true);
+            CheckFiniteBeamNames();
+            w.SCRLabel1.SetVisible(false);
+            break;
+        case 11:
+            if (DeleteZurWraps() && common::Language.SpectrumCodeFlag == 1) {
+                if (PlanView.HistoryCheckOn == 1) ReportNonlinearPlasticPerformance(0);
+                else ReportLinearPlasticPerformance(0);
+            }
+            break;
+        case 12:
+            // The ratio the row shows.
+            MainEvents.WallWebRatio = WebRatioOfRow();
+            DesignRuns.RedesignMask = 4;
+            DesignBuilding(0);
+            MainEvents.WebRatioState = 2;
+            ResultFileStamp();
+            SetProjectFlags(2 | 4);
+            break;
+        case 13: AssignBlockNumbers(); break;
+        case 14:
+            StartHidden("TUMBEL.EXE", {Paths.DataFolder + "/" + ProjectStem(Paths.ProjectName) + "@^1"});
+            break;
+        case 15: ReportBuildingCommentary(); break;
+        default: break;
+    }
+    w.SetEnabled(true);
+    MainState.TopMenuOpen = 0;
+    w.TopMenu.SetHeight(ClosedHeight);
+}
+
+}  // namespace virmon

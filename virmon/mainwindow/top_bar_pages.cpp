@@ -1,0 +1,137 @@
+#include "virmon/mainwindow/top_bar_pages.h"
+
+#include "common/helpers/lang_text.h"
+#include "common/ui/run_program.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/gui/application.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/process.h"
+#include "platform/rt/settings.h"
+#include "virmon/building/building_services.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_view.h"
+#include "virmon/startup/view_reset.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/view3d_services.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+// The process of the workshop viewer we started; 0 none.
+int WorkshopProcess = 0;
+
+// Pages 2, 4 and 5: the windows of the results go, the members are checked
+// and the project goes to the other program, which ends the viewer.
+void HandProjectOver(const std::string& program, const std::vector<std::string>& args, int waitMs) {
+    if (PlanView.ToolDockState > 0) HideView3D();
+    if (ToolWindows.Fea3DShown != 0) UnloadToolWindow(ToolWindowId::Fea3D);
+    CheckAllMemberSections(0);
+    HandOver(program, args, waitMs);
+}
+
+}  // namespace
+
+void TopBarPageChange(ZovMain& w, int page) {
+    switch (page) {
+        case 1:
+            w.Frame[15].SetVisible(false);
+            w.Frame[0].SetVisible(true);
+            w.Frame[1].SetVisible(true);
+            if (ToolWindows.Fea3DShown != 0) DiyaframFea3DReturn();
+            break;
+        case 2: HandProjectOver("GOSKAR.EXE", {Model.OptionBit1 == 1 ? "1" : "2"}, 0); break;
+        case 3:
+            if (ResultFiles.FeaResultsFlag != 0) {
+                CloseToolViews(1);
+                if (FeaViews.FeaViewState < 100) {
+                    ShowFeaWindow();
+                    gui::DoEvents();
+                }
+                DiyaframFea3D();
+                w.Frame[0].SetVisible(false);
+                w.Frame[1].SetVisible(false);
+                w.Frame[15].Move(w.Frame[0].Left(), w.Frame[0].Top());
+                w.Frame[15].SetVisible(true);
+            } else {
+                const std::string path = rt::FindProgram("BREVIX.EXE", Paths.ProgramFolder);
+                if (path.empty() || !rt::StartProgram(path, {"2"}, rt::WindowStyle::Hidden).Started())
+                    common::ShowProgramNotAvailable("BREVIX");
+                w.ZovTopBar1.SetTabPage(1);
+            }
+            break;
+        case 4: HandProjectOver("SURNAK.EXE", {}, 1000); break;
+        case 5: HandProjectOver("ZOVSCR.EXE", {"1"}, 1000); break;
+        default: break;
+    }
+}
+
+WorkshopArea WorkshopAreaOf(double mainLeft, double mainTop, double toolWindowTop, double toolDockHeight,
+                            int screenWidthPx) {
+    const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
+    WorkshopArea a;
+    a.X = rt::CLng((mainLeft + 660) / tx);
+    a.Y = rt::CLng((toolWindowTop - 35) / ty);
+    a.W = rt::CLng((screenWidthPx * tx - 660) / tx);
+    a.H = rt::CLng((toolDockHeight + mainTop + 90) / ty);
+    return a;
+}
+
+std::vector<std::string> WorkshopArguments(const std::string& projectPath, const WorkshopArea& a) {
+    // An argument list: the path is one argument whatever it holds.
+    return {projectPath, rt::Str(a.X), rt::Str(a.Y), rt::Str(a.W), rt::Str(a.H)};
+}
+
+void WorkshopClick(ZovMain& w, bool pressed) {
+    if (!pressed) {
+        if (WorkshopProcess != 0) rt::EndProgram(WorkshopProcess);
+        WorkshopProcess = 0;
+        if ((MainEvents.WorkshopHidden & 1) != 0 && ToolWindows.Fea3DShown != 0) ShowToolWindow(ToolWindowId::Fea3D);
+        if ((MainEvents.WorkshopHidden & 2) != 0 && PlanView.ToolDockState > 0) ShowView3D();
+        MainEvents.WorkshopHidden = 0;
+        MainEvents.WorkshopWindow = 0;
+        return;
+    }
+    const WorkshopArea area = WorkshopAreaOf(gui::PixelsToTwips(w.Left()), gui::PixelsToTwips(w.Top()),
+                                             gui::PixelsToTwips(w.SCR.Top()), gui::PixelsToTwips(w.SCR.Height()),
+                                             MainState.ScreenWidthPx);
+    MainEvents.WorkshopHidden = 0;
+    if (ToolWindows.Fea3DShown != 0) {
+        HideToolWindow(ToolWindowId::Fea3D);
+        MainEvents.WorkshopHidden = 1;
+    }
+    if (PlanView.ToolDockState > 0) {
+        HideView3D();
+        MainEvents.WorkshopHidden |= 2;
+    }
+    MainEvents.WorkshopStartTime = MainClock();
+    std::string program = rt::FindProgram("WorkShop/zovviewer.exe", Paths.ProgramFolder);
+    if (program.empty()) program = rt::FindProgram("WorkShop/ZovWorkshop.exe", Paths.ProgramFolder);
+    if (program.empty()) {
+        common::ShowProgramNotAvailable("ZOVWORKSHOP");
+        return;
+    }
+    const rt::StartResult r =
+        rt::StartProgram(program, WorkshopArguments(Paths.ProjectPath, area), rt::WindowStyle::NormalFocus);
+    if (!r.Started()) {
+        common::ShowProgramNotAvailable("ZOVWORKSHOP");
+        return;
+    }
+    WorkshopProcess = r.pid;
+    MainEvents.WorkshopWindow = 1;  // running; the general timer watches its process
+}
+
+bool WorkshopRunning() { return WorkshopProcess != 0 && rt::ProgramRunning(WorkshopProcess); }
+
+}  // namespace virmon

@@ -1,0 +1,212 @@
+#include "virmon/pickers/combination_window.h"
+
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/ui/form_captions.h"
+#include "model/project/project_model.h"
+#include "platform/gui/application.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/small_window.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_picker.h"
+
+using namespace model;
+
+namespace virmon {
+
+namespace {
+
+SingleWindow<CombinationWindow> Window;
+
+constexpr gui::Color Chosen = gui::RGB(255, 0, 0);       // palette colour 12
+constexpr gui::Color Normal = static_cast<gui::Color>(0xC00000);  // dark blue
+
+struct Caption {
+    const char* tr;
+    const char* en;
+};
+
+constexpr Caption Captions[25] = {
+    {"CERCEVE  CIZIMI", "FRAME DRAWING  "},
+    {"1-  GGGGG      OLU  YUK  KOMBINASYONU", "1-  GGGGG      DEAD  LOAD   COMBINATION"},
+    {"2-  QQQQQQ   HAREKETLI YUK KOMBINASYONU", "2-  QQQQQQ   LIVE  LOAD   COMBINATION  "},
+    {"3-  Q_Q_Q_     HAREKETLI YUK  KOMBINASYONU", "3-  Q_Q_Q_     LIVE  LOAD   COMBINATION   "},
+    {"4-  _Q_Q_Q     HAREKETLI YUK  KOMBINASYONU", "4-  _Q_Q_Q     LIVE  LOAD   COMBINATION   "},
+    {"5-  QQ_QQ_    HAREKETLI YUK  KOMBINASYONU", "5-  QQ_QQ_    LIVE  LOAD   COMBINATION   "},
+    {"6- _ QQ_QQ    HAREKETLI YUK  KOMBINASYONU", "6- _ QQ_QQ    LIVE  LOAD   COMBINATION   "},
+    {"7- Q_ QQ_Q    HAREKETLI YUK  KOMBINASYONU", "7- Q_ QQ_Q    LIVE  LOAD   COMBINATION   "},
+    {"8- ZEMIN  ITKISI  YUK  KOMBINASYONU", "8- SOIL  FORCES   LOAD  COMBINATION"},
+    {"9- X yonu DEPREM +%5  YUK  KOMBINASYONU", "9- X dir. SEISMIC +%5  LOAD COMBINATION"},
+    {"10-X yonu DEPREM -%5  YUK  KOMBINASYONU", "10- X dir. SEISMIC -%5 LOAD COMBINATION"},
+    {"11- Y yonu DEPREM +%5  YUK  KOMBINASYONU", "11- Y dir. SEISMIC +%5  LOAD COMBINATION"},
+    {"12- Y yonu DEPREM -%5  YUK  KOMBINASYONU", "12- Y dir. SEISMIC -%5  LOAD COMBINATION"},
+    {"13-X yonu RUZGAR  YUK  KOMBINASYONU", "13-X dir. WIND LOAD COMBINATION    "},
+    {"14-Y yonu RUZGAR YUK  KOMBINASYONU", "14-Y dir. WIND LOAD COMBINATION   "},
+    {"15-ISI ETKISI", "15-THERM EFFECT"},
+    {"16-OLU YUK INSAAT ASAMALARI", "16-SEQUENTIAL CONSTRUCTION "},
+    {"-X yonu Duvar analizi", "-X dir. Wall analysis"},
+    {"+X yonu Duvar analizi", "+X dir. Wall analysis"},
+    {"-Y yonu Duvar analizi", "-Y dir. Wall analysis"},
+    {"+Y yonu Duvar analizi", "+Y dir. Wall analysis"},
+    {"-X yonu Deprem Den. Kap.Mom.", "-X dir. Seis. Bal. Cap. Mom."},
+    {"+X yonu Deprem Den. Kap.Mom.", "+X dir. Seis. Bal. Cap. Mom."},
+    {"-Y yonu Deprem Den. Kap.Mom.", "-Y dir. Seis. Bal. Cap. Mom."},
+    {"+Y yonu Deprem Den. Kap.Mom.", "+Y dir. Seis. Bal. Cap. Mom."},
+};
+
+std::string ModeCaption(int code) { return std::to_string(code - 24) + ". MOD"; }
+
+// The frame places its controls in twips; the layout is in pixels.
+void Place(gui::Control& c, int left, int top, int width, int height) {
+    c.Move(gui::PixelsToTwips(left), gui::PixelsToTwips(top), gui::PixelsToTwips(width), gui::PixelsToTwips(height));
+}
+
+}  // namespace
+
+const char* CombinationOptionCaption(int code, bool english) {
+    if (code < 0 || code > 24) return "";
+    return english ? Captions[code].en : Captions[code].tr;
+}
+
+CombinationWindow::CombinationWindow()
+    : LeftForm1(*this), Frame1(*this), Option(this, "Option"), Option2(Frame1), Option3(Frame1), Combo1(Frame1),
+      Label1(Frame1) {
+    SetUpSmallWindow(*this, "KOMBINE", 310, 560);
+    LeftForm1.InitProperties();
+    LeftForm1.SetButtonOk(true);
+    LeftForm1.OnOkClick = [this] { Apply(); };
+    LeftForm1.OnCloseClick = [this](std::int16_t&) { Unload(); };
+    Frame1.Move(24, 0, 284, 556);
+    for (int k = 0; k <= 40; ++k) {
+        gui::OptionButton& o = Option.At(k, Frame1);
+        // Codes 25 and above (the modes) stand in two columns under the label.
+        const int row = k <= 24 ? k : 26 + (k - 25) / 2;
+        const int column = k <= 24 ? 0 : (k - 25) % 2;
+        Place(o, 4 + 140 * column, 4 + 15 * row, k <= 24 ? 276 : 136, 15);
+        o.SetFontSize(7);
+        if (k <= 24) {
+            o.SetCaption(Captions[k].tr);
+            o.SetTag(Captions[k].en);
+        } else {
+            o.SetCaption(ModeCaption(k));
+        }
+        o.SetForeColor(Normal);
+        o.OnClick = [this, k] { OptionClick(k); };
+    }
+    Place(Label1, 4, 4 + 15 * 25, 276, 15);
+    Label1.SetCaption("MODAL ANALIZ");
+    Label1.SetTag("MODAL ANALYSIS");
+    Place(Option2, 4, 4 + 15 * 35, 276, 15);
+    Option2.SetCaption("Time History Momentleri");
+    Option2.SetTag("Time History Moments   ");
+    Option2.SetFontSize(7);
+    Option2.OnClick = [this] { TimeHistoryClick(); };
+    Place(Option3, 4, 4 + 15 * 33, 140, 15);
+    Option3.SetCaption("KARMA KOMBINASYON");
+    Option3.SetTag("MULTIPLE COMBINATION");
+    Option3.SetFontSize(7);
+    Option3.OnClick = [this] { MixedClick(); };
+    Place(Combo1, 146, 2 + 15 * 33, 134, 20);
+    Combo1.OnClick = [this] {
+        if (MainState.KombineState == 1) MixedClick();
+    };
+}
+
+CombinationWindow::~CombinationWindow() { Window.Forget(this); }
+
+void CombinationWindow::Form_Load() {
+    LeftForm1.Move(0, 0, 22, ScaleHeight());
+    common::TranslateFormCaptions(*this);
+    LeftForm1.SetCaption(common::LangText("KOMBINASYON   SECIMI", "SELECT COMBINATION  "));
+    const int kombine = MainState.KombineState;
+    MainState.KombineState = 0;
+    // Seismic combinations only with an earthquake, the stages only with their files.
+    for (int k = 9; k <= 12; ++k) Option[k].SetEnabled(Model.ZoneCoefficient != 0);
+    Option[16].SetVisible(CombinationPicker.StageOptionShown);
+    for (int k = 17; k <= 40; ++k) Option[k].SetVisible(false);
+    Label1.SetVisible(false);
+    Option2.SetVisible(false);
+    Combo1.Clear();
+    for (const std::string& line : CombinationPicker.MixedLines) Combo1.AddItem(line);
+    if (Combo1.ListCount() > 0) Combo1.SetListIndex(0);
+    Option3.SetEnabled(Combo1.ListCount() > 0);
+    Mark(MainState.CombinationCode);
+    MainState.KombineState = static_cast<uint8_t>(kombine == 0 ? 1 : kombine);
+}
+
+void CombinationWindow::Form_Unload(int&) { UnloadCombinationPicker(); }
+
+void CombinationWindow::Mark(int code) {
+    for (int k = 0; k <= 40; ++k) Option[k].SetForeColor(k == code ? Chosen : Normal);
+    Option2.SetForeColor(code == 50 ? Chosen : Normal);
+    Option3.SetForeColor(Normal);
+    if (code >= 0 && code <= 40) Option[code].SetValue(true);
+    else if (code == 50) Option2.SetValue(true);
+}
+
+void CombinationWindow::OptionClick(int code) {
+    if (MainState.KombineState != 1 || code == MainState.CombinationCode) return;
+    ChooseCombination(code);
+    Mark(MainState.CombinationCode);
+}
+
+void CombinationWindow::TimeHistoryClick() {
+    if (MainState.KombineState != 1) return;
+    ChooseCombination(50);
+    Mark(50);
+}
+
+void CombinationWindow::MixedClick() {
+    if (MainState.KombineState != 1) return;
+    ChooseMixedCombination(Combo1.ListIndex());
+    Mark(-1);
+    Option3.SetForeColor(Chosen);
+    Option3.SetValue(true);
+}
+
+void CombinationWindow::Apply() {
+    // Only the strip stays on screen.
+    Move(gui::PixelsToTwips(MainState.ScreenWidthPx - 24), Top());
+    gui::DoEvents();
+    const int32_t code = MainState.CombinationCode;
+    ZovMain* w = MainWindow();
+    if (code >= 1 && code <= 15 && MainState.TimeHistoryPlaying != 1) {
+        if (MainState.AnimationKind == 0 && MainState.JointLabelOn == 0 && w && w->EKR[0].Visible()) {
+            DrawFrameDiagrams(0);
+            DrawFrameDiagrams(1);
+            DrawFrameTexts();
+            return;
+        }
+        if (MainState.JointLabelOn == 1) {
+            StepAnimation(1);
+            return;
+        }
+        if (MainState.AnimationKind > 0) {
+            StartAnimation();
+            return;
+        }
+    }
+    if (code >= 25 && code <= 49) {
+        LoadJointDisplacements();
+        StartAnimation();
+        return;
+    }
+    CloseDisplacementView();
+    if (w) w->EKR[0].SetVisible(false);
+    ApplyCombinationChoice();
+}
+
+void ShowCombinationPicker() {
+    CombinationWindow& c = Window.Make();
+    c.Show(gui::vbModeless, MainWindow());
+    c.Move(gui::PixelsToTwips(42), MainState.PlanScreenTop);
+}
+
+void CloseCombinationWindow() { Window.Close(); }
+
+CombinationWindow* CurrentCombinationWindow() { return Window.window; }
+
+}  // namespace virmon
