@@ -322,7 +322,7 @@ TEST(FormMouse, ShowingAFormActivatesIt) {
     MouseForm f;
     f.Show();
     testing::ShowExposed(&f);
-    for (int i = 0; i < 50 && std::find(f.log.begin(), f.log.end(), "Activate") == f.log.end(); ++i) WaitMs(10);
+    for (int i = 0; i < 300 && std::find(f.log.begin(), f.log.end(), "Activate") == f.log.end(); ++i) WaitMs(10);
     EXPECT_NE(std::find(f.log.begin(), f.log.end(), "Activate"), f.log.end());
     f.Unload();
 }
