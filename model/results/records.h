@@ -348,6 +348,10 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 TopContinuation{179};
     // Bit 1: the shear design is not satisfied; bit 2: the deflection is critical.
     static constexpr I16 DesignWarnings{176};
+    // Diagonal bars of a coupling beam: marker above 0 when present, count, diameter (mm).
+    static constexpr R32 DiagonalMarker{205};
+    static constexpr I16 DiagonalCount{209};
+    static constexpr I16 DiagonalDiameter{211};
 };
 
 // ".BMC": the strip distribution of a slab edge member.
