@@ -1,7 +1,12 @@
 #include "virmon/report/report_services.h"
 
+#include "virmon/report/report_window.h"
+
 namespace virmon {
 
-void LoadReportWindow() {}
+void LoadReportWindow() {
+    if (!OpenReportWindow()) ShowReportWindow({});
+    if (ReportWindow* w = OpenReportWindow()) w->Hide();
+}
 
 }  // namespace virmon
