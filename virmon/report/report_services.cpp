@@ -5,8 +5,7 @@
 namespace virmon {
 
 void LoadReportWindow() {
-    if (!OpenReportWindow()) ShowReportWindow({});
-    if (ReportWindow* w = OpenReportWindow()) w->Hide();
+    LoadedReportWindow();
 }
 
 }  // namespace virmon

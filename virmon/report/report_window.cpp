@@ -275,7 +275,6 @@ void ReportWindow::Form_Load() {
 
 void ReportWindow::Form_Unload(int&) {
     if (ZovMain* w = MainWindow()) w->SetEnabled(true);
-    if (Window == this) Window = nullptr;
 }
 
 void ReportWindow::PrintSummary(const std::vector<std::string>& lines) {
@@ -404,12 +403,15 @@ void ReportWindow::CommandClick(int index) {
     MainState.CurrentMemberNumber = 0;
 }
 
+ReportWindow& LoadedReportWindow() {
+    if (!Window) Window = new ReportWindow();
+    if (!Window->Loaded()) Window->Load();
+    return *Window;
+}
+
 void ShowReportWindow(const std::vector<std::string>& summary) {
     ZovMain* w = MainWindow();
-    if (!Window) {
-        Window = new ReportWindow();
-        Window->Load();
-    }
+    LoadedReportWindow();
     if (w) {
         Window->Move(w->Left() + 1500, w->Top() + 900);
         w->SetEnabled(false);
@@ -419,13 +421,13 @@ void ShowReportWindow(const std::vector<std::string>& summary) {
     Window->Show(gui::vbModeless, w);
 }
 
-ReportWindow* OpenReportWindow() { return Window; }
+ReportWindow* OpenReportWindow() { return Window && Window->Loaded() ? Window : nullptr; }
 
 void CloseReportWindow() {
     if (!Window) return;
     ReportWindow* w = Window;
     Window = nullptr;
-    w->Unload();
+    if (w->Loaded()) w->Unload();
     delete w;
 }
 

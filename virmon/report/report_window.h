@@ -61,6 +61,9 @@ private:
 // (made on first use); the main window is disabled while it is open.
 void ShowReportWindow(const std::vector<std::string>& summary);
 
+// The report window, made and loaded (not shown) when there is none.
+ReportWindow& LoadedReportWindow();
+
 // The open report window, nullptr when none is loaded.
 ReportWindow* OpenReportWindow();
 

@@ -186,6 +186,9 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     int button = 2, shift = 0;
     float x = 0, y = 0;
     w->SCR.OnMouseUp(button, shift, x, y);
+    EXPECT_EQ(virmon::OpenReportWindow(), nullptr);  // unloaded by the right button
+    virmon::ShowReportWindow({});                    // and loaded again
+    EXPECT_NE(virmon::OpenReportWindow(), nullptr);
     virmon::CloseReportWindow();
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
 }
