@@ -12,6 +12,9 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/process.h"
+#include "model/project/project_save.h"
 #include "platform/rt/settings.h"
 #include "model/results/result_files.h"
 #include "virmon/building/building_services.h"
@@ -158,7 +161,9 @@ std::string GroundMotionHandOver(double sds, double importance, const double sds
 
 ReportWindow::ReportWindow()
     : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), SPC(*this),
-      pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr) {
+      pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZOVfrm1(*this), Label1(ZOVfrm1),
+      Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Text2(ZOVfrm1), CommandYD(ZOVfrm1),
+      CommandYD1(ZOVfrm1) {
     SetName("RAPOR");
     SetBorderStyle(gui::vbFixedDialog);
     SetScaleMode(gui::vbPixels);
@@ -216,6 +221,100 @@ ReportWindow::ReportWindow()
     Excell.SetCaption("XLS");
     Excell.SetVisible(false);
     Excell.OnClick = [this] { ExcellClick(); };
+    MakePanel();
+}
+
+
+void ReportWindow::MakePanel() {
+    Place(ZOVfrm1, 4530, 60, 4500, 3615);
+    ZOVfrm1.SetCaption(LangText("KIRISLERDE YENIDEN DAGILIM", "MOMENT REDISTRUBITION ON BEAM"));
+    ZOVfrm1.OnClick = [this] { OpenPanel(); };
+    Place(Label1, 60, 330, 4260, 360);
+    Label1.SetFontName("Courier Zov");
+    Label1.SetFontSize(8.25);
+    Label1.SetFontBold(true);
+    struct Box {
+        int index;
+        double top, width;
+    };
+    for (const Box b : {Box{3, 720, 4290}, Box{2, 1485, 4245}, Box{1, 1890, 4215}, Box{0, 2295, 4140}}) {
+        Place(Check1[b.index], 135, b.top, b.width, 390);
+        Check1[b.index].SetVisible(true);
+    }
+    Place(Label3, 405, 1170, 1635, 240);
+    Label3.SetCaption(LangText("veya Max.  Etriye", "or Max.  Stirrupt"));
+    Place(Text1, 2040, 1140, 630, 285);
+    Place(Text2, 2895, 1140, 630, 285);
+    Text1.OnChange = [this] {
+        StirrupsEdited[0] = true;
+        std::string t = Text1.Text();
+        for (std::size_t k; (k = t.find("Ø")) != std::string::npos;) t.replace(k, std::string("Ø").size(), " ");
+        if (SetStirrupDiameter(Stirrups, rt::Val(t))) CountRedistribution();
+    };
+    Text2.OnChange = [this] {
+        StirrupsEdited[1] = true;
+        if (SetStirrupSpacing(Stirrups, rt::Val(Text2.Text()))) CountRedistribution();
+    };
+    Place(CommandYD, 90, 2715, 4305, 375);
+    CommandYD.SetCaption(LangText("YENIDEN DAGILIM ICIN STATIK ANALIZI YENILE", "REANALYSIS FOR MOMEMT REDISTRUBITION      "));
+    CommandYD.OnClick = [this] { RedistributionClick(); };
+    Place(CommandYD1, 90, 3150, 4305, 375);
+    CommandYD1.SetCaption(LangText("YENIDEN DAGILIM DUZENLEMESINI GERI AL", "UNDO MOMEMT REDISTRUBITION           "));
+    CommandYD1.OnClick = [this] { UndoRedistributionClick(); };
+}
+
+void ReportWindow::CountRedistribution() {
+    Counts = CountRedistributionBeams(Stirrups);
+    const char* texts[4][2] = {
+        {"Mken>Mac (1.4 G + 1.6 Q)  olan kirişler", "Mken>Mac (1.4 G + 1.6 Q)  one beams    "},
+        {"Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler",
+         "Beams to link Column-Beam Connection moment Insufficient check"},
+        {"kiriş-kolon birleşim kontrolunu sağlamayan kolonlara bağlı kirişler",
+         "Beams to link Column-Beam Connection shear Insufficient check  "},
+        {"Kesme güvenliğini sağlamayan kirişlerde, çatlamış kesite göre düzenle",
+         "Select Cracked Inertia Option at Insufficient Shear Safety beams     "}};
+    for (int k = 0; k < 4; ++k)
+        Check1[k].SetCaption(LangText(texts[k][0], texts[k][1]) + " (" + std::to_string(Counts.Boxes[k]) +
+                             LangText("_adet)", "_item)"));
+    if (!EndMomentBoxEnabled(Counts, model::Model.BeamCount, model::Model.BehaviourFactorX))
+        Check1[0].SetEnabled(false);
+}
+
+void ReportWindow::OpenPanel() {
+    if (PanelExpanded == 1) {
+        // A second press on the strip closes it again.
+        PanelExpanded = 0;
+        ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 240, 20);
+        return;
+    }
+    ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 300, Counts.ChangedBeams != 0 ? 241 : 211);
+    CommandYD1.SetVisible(Counts.ChangedBeams != 0);
+    PanelExpanded = 1;
+}
+
+void ReportWindow::RedistributionClick() {
+    std::array<bool, 4> ticked{};
+    for (int k = 0; k < 4; ++k) ticked[static_cast<std::size_t>(k)] = Check1[k].Value() > 0 && Check1[k].Enabled();
+    const RedistributionRun run = ApplyRedistribution(ticked, Stirrups);
+    Unload();
+    if (!run.Changed) return;
+    // The re-analysis replaces the storeys' analysis files: they go only when
+    // it can start, once per storey.
+    if (rt::FindProgram("VESKA1.EXE", model::Paths.ProgramFolder).empty()) {
+        HandOver("VESKA1.EXE", {"1"}, 0);  // names the missing program; the viewer stays
+        return;
+    }
+    DeleteStoreyAnalysisFiles(model::Paths.ProjectBasePath, run.Storeys);
+    model::SaveState.ProjectModified = 1;
+    HandOver("VESKA1.EXE", {"1"}, 0);
+}
+
+void ReportWindow::UndoRedistributionClick() {
+    const std::int32_t n = UndoRedistribution();
+    Unload();
+    if (n == 0) return;
+    model::SaveState.ProjectModified = 1;
+    HandOver("VESKA1.EXE", {"1"}, 0);
 }
 
 void ReportWindow::Form_MouseUp(int& Button, int&, float&, float&) {
@@ -261,6 +360,18 @@ void ReportWindow::Form_Load() {
                                        "NONLINEAR ANALYSIS, BEAM-COLUMN R/C ARRANGEMENT"));
     Command[3].SetVisible(true);
 
+    PanelExpanded = 0;
+    ZOVfrm1.Move(Px(4530), Px(60), 240, 20);
+    Label1.SetCaption(std::string("(ï-ï')Ë0.4×ïb         ->%15") + "\r" + "  0.4×ïb<(ï-ï')Ë0.6×ïb ->%10" +
+                      (model::Options.DesignCodeIndex() <= 1 ? "  TS500 6.3.8" : ""));
+    SetStirrupDiameter(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", "12")));
+    SetStirrupSpacing(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxAra", "15")));
+    Text1.SetText("Ø" + std::to_string(Stirrups.Diameter));
+    Text2.SetText(std::to_string(Stirrups.Spacing));
+    StirrupsEdited[0] = StirrupsEdited[1] = false;
+    CountRedistribution();
+    CommandYD1.SetVisible(Counts.ChangedBeams != 0);
+
     if (in.A == 0) {
         SPC.SetVisible(false);
         return;
@@ -274,6 +385,8 @@ void ReportWindow::Form_Load() {
 }
 
 void ReportWindow::Form_Unload(int&) {
+    if (StirrupsEdited[0]) rt::SaveSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", std::to_string(Stirrups.Diameter));
+    if (StirrupsEdited[1]) rt::SaveSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxAra", std::to_string(Stirrups.Spacing));
     if (ZovMain* w = MainWindow()) w->SetEnabled(true);
 }
 

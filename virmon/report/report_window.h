@@ -12,6 +12,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/picture_box.h"
+#include "virmon/report/moment_redistribution.h"
 
 namespace virmon {
 
@@ -31,6 +32,20 @@ public:
     gui::CommandButton GetPaint;
     gui::CommandButton Excell;
 
+    // ---- Moment redistribution panel ----
+    gui::Frame ZOVfrm1;
+    gui::Label Label1;              // the rule of the redistribution classes
+    gui::ControlArray<gui::CheckBox> Check1;  // 0 G, 1 GK, 2 KK, 3 cracked section
+    gui::Label Label3;
+    gui::TextBox Text1;             // largest stirrup diameter
+    gui::TextBox Text2;             // largest stirrup spacing
+    gui::CommandButton CommandYD;   // write the codes, start the re-analysis
+    gui::CommandButton CommandYD1;  // take them back
+    std::int32_t PanelExpanded = 0;
+    StirrupLimit Stirrups;
+    RedistributionCounts Counts;
+    bool StirrupsEdited[2] = {false, false};
+
     // ---- Window state ----
     std::uint8_t CapacityBasis = 0;      // 0 new bars, 1 existing bars, 2 E1 new and E2..E9 existing
     std::uint8_t PushoverDirection = 1;  // 1 X, 2 Y
@@ -46,6 +61,10 @@ public:
     void PrintSummary(const std::vector<std::string>& lines);
     void DrawSpectrum();
     void DrawPushover();
+    void CountRedistribution();
+    void OpenPanel();
+    void RedistributionClick();
+    void UndoRedistributionClick();
 
 protected:
     void Form_Load() override;
@@ -53,6 +72,7 @@ protected:
     void Form_MouseUp(int& Button, int& Shift, float& X, float& Y) override;
 
 private:
+    void MakePanel();
     void LeaveWindow();
     double s_ = 1;  // screen scale factor
 };

@@ -183,6 +183,23 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     EXPECT_TRUE(w->Visible());
     EXPECT_FALSE(w->SPC.Visible());  // Ao is 0: no spectrum
     EXPECT_GE(w->Combo1.ListCount(), 1);
+    // The redistribution panel: counted captions, closed strip, stirrup limits from the settings' defaults.
+    EXPECT_EQ(w->Check1[1].Caption(), "Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler (0_adet)");
+    EXPECT_EQ(w->ZOVfrm1.Height(), 20);
+    EXPECT_EQ(w->Stirrups.Diameter, 12);
+    EXPECT_EQ(w->Stirrups.Spacing, 15);
+    EXPECT_FALSE(w->CommandYD1.Visible());
+    w->Text1.SetText("Ø8");  // below 10: the limit is 10, the box keeps what was typed
+    EXPECT_EQ(w->Stirrups.Diameter, 10);
+    EXPECT_EQ(w->Text1.Text(), "Ø8");
+    w->OpenPanel();
+    EXPECT_EQ(w->ZOVfrm1.Height(), 211);
+    // Nothing to change: the window closes and the viewer goes on.
+    w->RedistributionClick();
+    EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
+    virmon::ShowReportWindow({});
+    w = virmon::OpenReportWindow();
+    ASSERT_NE(w, nullptr);
     int button = 2, shift = 0;
     float x = 0, y = 0;
     w->SCR.OnMouseUp(button, shift, x, y);

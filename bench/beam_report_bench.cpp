@@ -1,0 +1,97 @@
+// The beam sheet and the redistribution count on the largest generated
+// building that fits the member tables (99 storeys, 10 x 12 bays: 25,938
+// beams): one beam's design result sheet drawn on the main window, and the
+// redistribution panel's count over every beam.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "platform/gui/application.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/beam/beam_results.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/moment_redistribution.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/startup/viewer_startup.h"
+
+using namespace model;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LargeViewer {
+    fs::path root;
+    std::unique_ptr<virmon::ZovMain> window;
+    bool ok = false;
+
+    LargeViewer() {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("zovbench-beam-" + std::to_string(rd()));
+        fs::create_directories(root);
+        const std::string program = (root / "program").string(), data = (root / "data").string();
+        setenv("ZOV_SETTINGS_DIR", (root / "settings").c_str(), 1);
+        const demo::BuildingSpec spec{99, 10, 12, 5.0, 4.0, 3.0};
+        if (!demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok ||
+            !demo::WriteDemoProject(data, spec, "TOWER.ZO4", program + "/ZOVCARD.OPS").ok)
+            return;
+        virmon::Startup.ExeFolder = program;
+        window = std::make_unique<virmon::ZovMain>();
+        window->Show();
+        ok = window->Outcome() == virmon::StartOutcome::Started;
+    }
+    ~LargeViewer() {
+        window.reset();
+        virmon::CloseViewerRun();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+std::unique_ptr<LargeViewer> TheViewer;
+
+LargeViewer& Viewer() {
+    if (!TheViewer) TheViewer = std::make_unique<LargeViewer>();
+    return *TheViewer;
+}
+
+void BM_BeamSheet(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!v.ok) {
+        state.SkipWithError("the viewer did not start on the generated project");
+        return;
+    }
+    // A beam in the middle of the building.
+    const std::int32_t beam = Model.BeamCount / 2;
+    for (auto _ : state) virmon::beam::BeamResults(beam, 0);
+}
+BENCHMARK(BM_BeamSheet)->Unit(benchmark::kMillisecond);
+
+void BM_RedistributionCount(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!v.ok) {
+        state.SkipWithError("the viewer did not start on the generated project");
+        return;
+    }
+    const virmon::StirrupLimit limit;
+    for (auto _ : state) benchmark::DoNotOptimize(virmon::CountRedistributionBeams(limit));
+    state.counters["beams"] = Model.BeamCount;
+}
+BENCHMARK(BM_RedistributionCount)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheViewer.reset();  // the window goes before the application
+    return 0;
+}
