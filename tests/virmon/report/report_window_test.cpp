@@ -175,6 +175,8 @@ TEST(PushoverPlot, DemandAndCapacityAreasAndEmptyCases) {
 }
 
 TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
     model::ResetProjectModel();
     model::SeismicResults = model::SeismicResultsState{};
     virmon::ShowReportWindow({"SUMMARY LINE"});
