@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "common/helpers/csv_line.h"
+#include "model/results/graphic_report_file.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/picture/picture_text.h"
@@ -134,40 +134,12 @@ void GprFlushPage() {
 
 void GprScanExisting() {
     GraphicReportState& g = GraphicReport;
-    std::int32_t highest = 0;
-    if (rt::FileExists(g.FilePath) && rt::FileLen(g.FilePath) >= 1000) {
-        std::ifstream in(g.FilePath, std::ios::binary);
-        std::string line;
-        auto next = [&]() -> bool {
-            if (!std::getline(in, line)) return false;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return true;
-        };
-        while (next()) {
-            if (line.rfind("//GifPicture//", 0) == 0) {
-                while (next() && line.rfind("//EndOffGifPicture//", 0) != 0) {
-                }
-                const auto hash = line.find('#');
-                if (hash == std::string::npos) continue;
-                const std::int32_t k = std::max(0, static_cast<std::int32_t>(rt::Val(line.substr(hash + 1))) - 1);
-                if (k > g.PictureCount) g.PictureCount = k;
-                GprPicture(k);
-                continue;
-            }
-            common::SplitCsvLine(line);
-            const auto& f = common::NumberText.CsvFields;
-            highest = std::max(highest, static_cast<std::int32_t>(rt::Val(f[1])));
-            const long skip = static_cast<long>(rt::Val(f[2])) + 2 * static_cast<long>(rt::Val(f[3]));
-            bool ended = false;
-            for (long k = 0; k < skip; ++k)
-                if (!next()) {
-                    ended = true;
-                    break;
-                }
-            if (ended) break;
-        }
-    }
-    g.PageNumber = highest;
+    const model::GraphicReportScan scan = model::ScanGraphicReportFile(g.FilePath);
+    // The picture holders up to the highest index the file holds (at most a few
+    // thousand pictures are kept; an index beyond is taken as the count alone).
+    if (scan.HighestPicture > g.PictureCount) g.PictureCount = scan.HighestPicture;
+    if (g.PictureCount >= 0 && g.PictureCount < 10000) GprPicture(g.PictureCount);
+    g.PageNumber = scan.HighestPage;
     g.PicturesWritten = g.PictureCount;
 }
 
