@@ -5,59 +5,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <random>
-#include <string>
 
+#include "bench/large_viewer.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
-#include "tools/demo/demo_project.h"
 #include "virmon/beam/beam_results.h"
-#include "virmon/mainwindow/zov_main.h"
 #include "virmon/report/moment_redistribution.h"
-#include "virmon/startup/startup_state.h"
-#include "virmon/startup/viewer_startup.h"
 
 using namespace model;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct LargeViewer {
-    fs::path root;
-    std::unique_ptr<virmon::ZovMain> window;
-    bool ok = false;
-
-    LargeViewer() {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("zovbench-beam-" + std::to_string(rd()));
-        fs::create_directories(root);
-        const std::string program = (root / "program").string(), data = (root / "data").string();
-        setenv("ZOV_SETTINGS_DIR", (root / "settings").c_str(), 1);
-        const demo::BuildingSpec spec{99, 10, 12, 5.0, 4.0, 3.0};
-        if (!demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok ||
-            !demo::WriteDemoProject(data, spec, "TOWER.ZO4", program + "/ZOVCARD.OPS").ok)
-            return;
-        virmon::Startup.ExeFolder = program;
-        window = std::make_unique<virmon::ZovMain>();
-        window->Show();
-        ok = window->Outcome() == virmon::StartOutcome::Started;
-    }
-    ~LargeViewer() {
-        window.reset();
-        virmon::CloseViewerRun();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-};
+using bench::LargeViewer;
 
 std::unique_ptr<LargeViewer> TheViewer;
 
 LargeViewer& Viewer() {
-    if (!TheViewer) TheViewer = std::make_unique<LargeViewer>();
+    if (!TheViewer)
+        TheViewer = std::make_unique<LargeViewer>("beam", demo::BuildingSpec{99, 10, 12, 5.0, 4.0, 3.0}, "TOWER.ZO4");
     return *TheViewer;
 }
 

@@ -361,6 +361,24 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I16 DiagonalDiameter{211};
 };
 
+// The bar groups of ".KMX": the field of a group's count (its spacing in cm
+// for a slab strip) and of its diameter (mm).
+struct BeamBarGroup {
+    I16 Count, Diameter;
+};
+namespace BeamBars {
+inline constexpr BeamBarGroup Montage{BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter};
+inline constexpr BeamBarGroup Straight{BeamRebarRecord::BottomStraightCount, BeamRebarRecord::BottomStraightDiameter};
+inline constexpr BeamBarGroup Bent{BeamRebarRecord::BentUpCount, BeamRebarRecord::BentUpDiameter};
+inline constexpr BeamBarGroup SecondBent{BeamRebarRecord::SecondBentUpCount, BeamRebarRecord::SecondBentUpDiameter};
+inline constexpr BeamBarGroup Web{BeamRebarRecord::WebBarCount, BeamRebarRecord::WebBarDiameter};
+inline constexpr BeamBarGroup LeftTop{BeamRebarRecord::StartExtraTopCount, BeamRebarRecord::StartExtraTopDiameter};
+inline constexpr BeamBarGroup LeftBottom{BeamRebarRecord::StartExtraBottomCount,
+                                         BeamRebarRecord::StartExtraBottomDiameter};
+inline constexpr BeamBarGroup RightTop{BeamRebarRecord::EndExtraTopCount, BeamRebarRecord::EndExtraTopDiameter};
+inline constexpr BeamBarGroup RightBottom{BeamRebarRecord::EndExtraBottomCount, BeamRebarRecord::EndExtraBottomDiameter};
+}  // namespace BeamBars
+
 // ".BMC": the strip distribution of a slab edge member.
 struct BmcRecord : rt::Record<70> {
     static constexpr I16 StripDataFlag{0};           // 1: the record holds the distribution

@@ -30,18 +30,16 @@ namespace virmon {
 
 namespace {
 
-struct Bars {
-    I16 count, diameter;
-};
-constexpr Bars Montage{K::TopHangerCount, K::TopHangerDiameter};
-constexpr Bars Straight{K::BottomStraightCount, K::BottomStraightDiameter};
-constexpr Bars Bent{K::BentUpCount, K::BentUpDiameter};
-constexpr Bars Bent2{K::SecondBentUpCount, K::SecondBentUpDiameter};
-constexpr Bars Web{K::WebBarCount, K::WebBarDiameter};
-constexpr Bars LeftTop{K::StartExtraTopCount, K::StartExtraTopDiameter};
-constexpr Bars LeftBottom{K::StartExtraBottomCount, K::StartExtraBottomDiameter};
-constexpr Bars RightTop{K::EndExtraTopCount, K::EndExtraTopDiameter};
-constexpr Bars RightBottom{K::EndExtraBottomCount, K::EndExtraBottomDiameter};
+using Bars = model::BeamBarGroup;
+using model::BeamBars::Bent;
+using model::BeamBars::LeftBottom;
+using model::BeamBars::LeftTop;
+using model::BeamBars::Montage;
+using model::BeamBars::RightBottom;
+using model::BeamBars::RightTop;
+using model::BeamBars::Straight;
+using model::BeamBars::Web;
+constexpr Bars Bent2 = model::BeamBars::SecondBent;
 
 const char* const Phi = "ø";
 
@@ -59,24 +57,24 @@ public:
 };
 
 std::string BeamItem(const K& r, Bars b, const std::string& label) {
-    return Num(r.Get(b.count)) + Phi + Num(r.Get(b.diameter)) + label;
+    return Num(r.Get(b.Count)) + Phi + Num(r.Get(b.Diameter)) + label;
 }
 
 std::string StripItem(const K& r, Bars b, const std::string& label) {
-    return Phi + Num(r.Get(b.diameter)) + "/" + Num(r.Get(b.count)) + label;
+    return Phi + Num(r.Get(b.Diameter)) + "/" + Num(r.Get(b.Count)) + label;
 }
 
 // A support item of the segment, or of the neighbour's opposite end when the
 // segment has none and the joint is flush.
 void AddSupport(Line& line, const K& segment, Bars own, const K* neighbour, Bars theirs, std::int32_t n,
                 double step, const std::string& label) {
-    if (segment.Get(own.count) >= 1)
+    if (segment.Get(own.Count) >= 1)
         line.Add(BeamItem(segment, own, label));
-    else if (step < 10 && n >= 1 && neighbour && neighbour->Get(theirs.count) >= 1)
+    else if (step < 10 && n >= 1 && neighbour && neighbour->Get(theirs.Count) >= 1)
         line.Add(BeamItem(*neighbour, theirs, label));
 }
 
-bool StripBarsSet(const K& r, Bars b) { return r.Get(b.diameter) >= 1 && r.Get(b.count) >= 1; }
+bool StripBarsSet(const K& r, Bars b) { return r.Get(b.Diameter) >= 1 && r.Get(b.Count) >= 1; }
 
 double RowWidth(double count, double diameter, double cover) { return common::MinWidthForBarRow(count, diameter, cover); }
 
@@ -91,16 +89,16 @@ BeamRebarLines ComposeBeamRebarLines(const BeamRebarLineInputs& in) {
     using common::LangText;
 
     if (!in.SlabStrip) {
-        if (own.Get(Montage.count) >= 1) top.Add(BeamItem(own, Montage, " (mon.)"));
-        if (!in.InWall && own.Get(Web.count) >= 1) top.Add(BeamItem(own, Web, LangText(" (gov.)", " (web)")));
+        if (own.Get(Montage.Count) >= 1) top.Add(BeamItem(own, Montage, " (mon.)"));
+        if (!in.InWall && own.Get(Web.Count) >= 1) top.Add(BeamItem(own, Web, LangText(" (gov.)", " (web)")));
         AddSupport(top, first, LeftTop, in.Left, RightTop, in.LeftNeighbour, in.TopStepLeft,
                    LangText(" (sol ust ila.)", " (lft top add.)"));
         AddSupport(top, last, RightTop, in.Right, LeftTop, in.RightNeighbour, in.TopStepRight,
                    LangText(" (sag ust ila.)", " (rgt top add.)"));
 
-        if (own.Get(Straight.count) >= 1) bottom.Add(BeamItem(own, Straight, LangText(" (duz)", "(str)")));
-        if (own.Get(Bent.count) >= 1) bottom.Add(BeamItem(own, Bent, LangText(" (pilye)", "(bent.)")));
-        if (own.Get(Bent2.count) >= 1) bottom.Add(BeamItem(own, Bent2, LangText(" (2.pilye)", "(2.bent.)")));
+        if (own.Get(Straight.Count) >= 1) bottom.Add(BeamItem(own, Straight, LangText(" (duz)", "(str)")));
+        if (own.Get(Bent.Count) >= 1) bottom.Add(BeamItem(own, Bent, LangText(" (pilye)", "(bent.)")));
+        if (own.Get(Bent2.Count) >= 1) bottom.Add(BeamItem(own, Bent2, LangText(" (2.pilye)", "(2.bent.)")));
         AddSupport(bottom, first, LeftBottom, in.Left, RightBottom, in.LeftNeighbour, in.BottomStepLeft,
                    LangText(" (sol alt ila.)", "(lft bot add.)"));
         AddSupport(bottom, last, RightBottom, in.Right, LeftBottom, in.RightNeighbour, in.BottomStepRight,
@@ -113,8 +111,8 @@ BeamRebarLines ComposeBeamRebarLines(const BeamRebarLineInputs& in) {
         stirrup += LangText(" (etriye)", "(stirrup)");
 
         // Web width: the widest row of bars that must fit.
-        auto dia = [](const K& r, Bars b) { return static_cast<double>(r.Get(b.diameter)); };
-        auto cnt = [](const K& r, Bars b) { return static_cast<double>(r.Get(b.count)); };
+        auto dia = [](const K& r, Bars b) { return static_cast<double>(r.Get(b.Diameter)); };
+        auto cnt = [](const K& r, Bars b) { return static_cast<double>(r.Get(b.Count)); };
         const double rows[5] = {
             RowWidth(cnt(own, Straight) + cnt(own, Bent) + cnt(own, Bent2), dia(own, Straight), in.Cover),
             RowWidth(cnt(own, Straight) + cnt(first, LeftBottom), std::max(dia(own, Straight), dia(first, LeftBottom)),
@@ -128,11 +126,11 @@ BeamRebarLines ComposeBeamRebarLines(const BeamRebarLineInputs& in) {
             if (rows[k] > need) need = rows[k];
         if (in.Width < need) top.text_ += "       [Bw<" + common::FormatNum(need, "##0.0") + "cm]";
     } else {
-        if (in.SlabMontageListed && own.Get(Montage.count) >= 1) top.Add(StripItem(own, Montage, " (mon.)"));
+        if (in.SlabMontageListed && own.Get(Montage.Count) >= 1) top.Add(StripItem(own, Montage, " (mon.)"));
         if (StripBarsSet(first, LeftTop)) top.Add(StripItem(first, LeftTop, LangText(" (sol ust ila.)", " (lft top add.)")));
         if (StripBarsSet(last, RightTop)) top.Add(StripItem(last, RightTop, LangText(" (sag ust ila.)", " (rgt top add.)")));
-        if (own.Get(Straight.count) >= 1) bottom.Add(StripItem(own, Straight, LangText(" (duz)", "(str)")));
-        if (own.Get(Bent.count) >= 1) bottom.Add(StripItem(own, Bent, " (pilye)"));
+        if (own.Get(Straight.Count) >= 1) bottom.Add(StripItem(own, Straight, LangText(" (duz)", "(str)")));
+        if (own.Get(Bent.Count) >= 1) bottom.Add(StripItem(own, Bent, " (pilye)"));
         if (StripBarsSet(first, LeftBottom))
             bottom.Add(StripItem(first, LeftBottom, LangText(" (sol alt ila.)", "(lft bot add.)")));
         if (StripBarsSet(last, RightBottom))

@@ -146,24 +146,19 @@ double BeamSectionState(const BeamRebarRecord& r, float concreteStrength) {
 }
 
 double BeamSteelRatio(const BeamRebarRecord& r, bool slabStrip, double b, double h) {
-    using K = BeamRebarRecord;
     double area = 0;
     if (slabStrip) {
-        for (auto [count, dia] : {std::pair{K::BottomStraightCount, K::BottomStraightDiameter},
-                                  std::pair{K::BentUpCount, K::BentUpDiameter}}) {
-            const double s = r.Get(count), d = r.Get(dia);
+        for (const BeamBarGroup g : {BeamBars::Straight, BeamBars::Bent}) {
+            const double s = r.Get(g.Count), d = r.Get(g.Diameter);
             if (s >= 1) area += d * d / 127.3 * 100 / s;
         }
         return h > 0 ? area / 100 / h : 0;
     }
     double sum = 0;
-    for (auto [count, dia] : {std::pair{K::TopHangerCount, K::TopHangerDiameter},
-                              std::pair{K::BottomStraightCount, K::BottomStraightDiameter},
-                              std::pair{K::BentUpCount, K::BentUpDiameter},
-                              std::pair{K::SecondBentUpCount, K::SecondBentUpDiameter},
-                              std::pair{K::WebBarCount, K::WebBarDiameter}}) {
-        const double d = r.Get(dia);
-        sum += r.Get(count) * d * d;
+    for (const BeamBarGroup g :
+         {BeamBars::Montage, BeamBars::Straight, BeamBars::Bent, BeamBars::SecondBent, BeamBars::Web}) {
+        const double d = r.Get(g.Diameter);
+        sum += r.Get(g.Count) * d * d;
     }
     area = 0.00785 * sum;
     return b > 0 && h > 0 ? area / b / h : 0;
