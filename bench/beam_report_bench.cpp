@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "bench/large_viewer.h"
+#include "bench/started_viewer.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
 #include "virmon/beam/beam_results.h"
@@ -17,13 +17,13 @@ using namespace model;
 
 namespace {
 
-using bench::LargeViewer;
+using LargeViewer = bench::StartedViewer;
 
 std::unique_ptr<LargeViewer> TheViewer;
 
 LargeViewer& Viewer() {
     if (!TheViewer)
-        TheViewer = std::make_unique<LargeViewer>("beam", demo::BuildingSpec{99, 10, 12, 5.0, 4.0, 3.0}, "TOWER.ZO4");
+        TheViewer = std::make_unique<LargeViewer>("beam", bench::LargestBuilding);
     return *TheViewer;
 }
 
