@@ -348,7 +348,36 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 TopContinuation{179};
     // Bit 1: the shear design is not satisfied; bit 2: the deflection is critical.
     static constexpr I16 DesignWarnings{176};
+    // Moment redistribution of the two ends: the class (0 none, 2 up to 15 %,
+    // another value 10 %) and the flags that make the end a candidate (2 end
+    // moment above span moment, 4 strong-column check failed, 8 joint check failed).
+    static constexpr I8 RedistributionClassLeft{184};
+    static constexpr I8 RedistributionFlagsLeft{185};
+    static constexpr I8 RedistributionClassRight{186};
+    static constexpr I8 RedistributionFlagsRight{187};
+    // Diagonal bars of a coupling beam: marker above 0 when present, count, diameter (mm).
+    static constexpr R32 DiagonalMarker{205};
+    static constexpr I16 DiagonalCount{209};
+    static constexpr I16 DiagonalDiameter{211};
 };
+
+// The bar groups of ".KMX": the field of a group's count (its spacing in cm
+// for a slab strip) and of its diameter (mm).
+struct BeamBarGroup {
+    I16 Count, Diameter;
+};
+namespace BeamBars {
+inline constexpr BeamBarGroup Montage{BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter};
+inline constexpr BeamBarGroup Straight{BeamRebarRecord::BottomStraightCount, BeamRebarRecord::BottomStraightDiameter};
+inline constexpr BeamBarGroup Bent{BeamRebarRecord::BentUpCount, BeamRebarRecord::BentUpDiameter};
+inline constexpr BeamBarGroup SecondBent{BeamRebarRecord::SecondBentUpCount, BeamRebarRecord::SecondBentUpDiameter};
+inline constexpr BeamBarGroup Web{BeamRebarRecord::WebBarCount, BeamRebarRecord::WebBarDiameter};
+inline constexpr BeamBarGroup LeftTop{BeamRebarRecord::StartExtraTopCount, BeamRebarRecord::StartExtraTopDiameter};
+inline constexpr BeamBarGroup LeftBottom{BeamRebarRecord::StartExtraBottomCount,
+                                         BeamRebarRecord::StartExtraBottomDiameter};
+inline constexpr BeamBarGroup RightTop{BeamRebarRecord::EndExtraTopCount, BeamRebarRecord::EndExtraTopDiameter};
+inline constexpr BeamBarGroup RightBottom{BeamRebarRecord::EndExtraBottomCount, BeamRebarRecord::EndExtraBottomDiameter};
+}  // namespace BeamBars
 
 // ".BMC": the strip distribution of a slab edge member.
 struct BmcRecord : rt::Record<70> {

@@ -99,6 +99,29 @@ std::vector<Mode> BuildModes(const DemoBuilding& b, std::vector<double>& dofMass
     return modes;
 }
 
+// ".HST": the pushover history of both directions, 20 steps each: step,
+// direction (1 X, 2 Y), the step number, base shear, roof displacement (m),
+// two unused values, the state (2 marks the target step 14, else 1) and two
+// further values. The base shear is in the unit of the ".CQC" masses times g
+// (t / 9.81), so that shear over modal mass is a fraction of g. The curve is
+// bilinear: elastic up to 2.5 times the design base shear at a roof drift of
+// 0.4 %, then 5 % hardening, pushed to four times the yield displacement.
+void WritePushoverHistory(const DemoBuilding& b, const std::string& base) {
+    const int N = b.spec.storeys, steps = 20;
+    Lines h;
+    int line = 0;
+    for (int dir = 1; dir <= 2; ++dir) {
+        const double vy = 2.5 * (dir == 1 ? b.baseShearX : b.baseShearY) / Gravity;
+        const double uy = 0.004 * (b.storeys[N].level - b.seismicBaseLevel);
+        for (int t = 1; t <= steps; ++t) {
+            const double ratio = 4.0 * t / steps;  // u / uy
+            const double v = vy * (ratio <= 1 ? ratio : 1 + 0.05 * (ratio - 1));
+            h.Add(++line, dir, t, v, ratio * uy, 0.0, 0.0, t == 14 ? 2 : 1, 1.0, 0.0);
+        }
+    }
+    WriteBytes(base + ".HST", h.Text());
+}
+
 }  // namespace
 
 void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
@@ -197,6 +220,7 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         for (int k = 0; k < rows; ++k) t.Add(modes[k].period, modes[k].partX, modes[k].partY);
         WriteBytes(base + ".TP1", t.Text());
     }
+    WritePushoverHistory(b, base);
 }
 
 }  // namespace demo

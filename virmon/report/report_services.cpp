@@ -1,7 +1,11 @@
 #include "virmon/report/report_services.h"
 
+#include "virmon/report/report_window.h"
+
 namespace virmon {
 
-void LoadReportWindow() {}
+void LoadReportWindow() {
+    LoadedReportWindow();
+}
 
 }  // namespace virmon

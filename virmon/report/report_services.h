@@ -1,6 +1,5 @@
 #pragma once
-// The report window RAPOR as the start-up uses it. Until the report window
-// is built it does nothing.
+// The report window RAPOR as the start-up uses it.
 
 namespace virmon {
 

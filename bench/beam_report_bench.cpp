@@ -1,0 +1,63 @@
+// The beam sheet and the redistribution count on the largest generated
+// building that fits the member tables (99 storeys, 10 x 12 bays: 25,938
+// beams): one beam's design result sheet drawn on the main window, and the
+// redistribution panel's count over every beam.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/started_viewer.h"
+#include "model/project/project_model.h"
+#include "platform/gui/application.h"
+#include "virmon/beam/beam_results.h"
+#include "virmon/report/moment_redistribution.h"
+
+using namespace model;
+
+namespace {
+
+using LargeViewer = bench::StartedViewer;
+
+std::unique_ptr<LargeViewer> TheViewer;
+
+LargeViewer& Viewer() {
+    if (!TheViewer)
+        TheViewer = std::make_unique<LargeViewer>("beam", bench::LargestBuilding);
+    return *TheViewer;
+}
+
+void BM_BeamSheet(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!v.ok) {
+        state.SkipWithError("the viewer did not start on the generated project");
+        return;
+    }
+    // A beam in the middle of the building.
+    const std::int32_t beam = Model.BeamCount / 2;
+    for (auto _ : state) virmon::beam::BeamResults(beam, 0);
+}
+BENCHMARK(BM_BeamSheet)->Unit(benchmark::kMillisecond);
+
+void BM_RedistributionCount(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!v.ok) {
+        state.SkipWithError("the viewer did not start on the generated project");
+        return;
+    }
+    const virmon::StirrupLimit limit;
+    for (auto _ : state) benchmark::DoNotOptimize(virmon::CountRedistributionBeams(limit));
+    state.counters["beams"] = Model.BeamCount;
+}
+BENCHMARK(BM_RedistributionCount)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheViewer.reset();  // the window goes before the application
+    return 0;
+}

@@ -1,0 +1,230 @@
+#include "virmon/beam/beam_results.h"
+
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "virmon/beam/beam_sheet_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
+#include "virmon/startup/view_reset.h"
+
+using namespace model;
+
+namespace virmon {
+
+BeamSheetState BeamSheet;
+
+namespace {
+
+constexpr std::int32_t BeamTableTop = 30001;
+
+bool ValidMember(std::int32_t n) { return n >= 1 && n <= BeamTableTop; }
+
+template <typename R>
+void ReadRecord(int fileNo, std::int32_t n, R& r) {
+    r = R{};
+    if (ValidMember(n) && rt::Files.IsOpen(fileNo)) rt::Get(fileNo, n, r);
+}
+
+bool FeaModel() { return ResultFiles.FeaResultsFlag == 1.0f; }
+
+// Buttons and frames of the main window (steps 2 and 7 to 10).
+void PrepareBeamButtons(std::int32_t member, const BeamRecord& b) {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    const double scale = SheetHost.ScreenScale;
+    w->Frame[5].SetLeft(w->Frame[0].Left());
+    w->Frame[5].SetTop(w->Frame[0].Top());
+    w->Frame[5].SetHeight(268);
+    w->Frame[5].SetVisible(true);
+    w->Frame[3].SetLeft(w->Frame[1].Left());
+    w->Frame[3].SetTop(w->Frame[1].Top() + 90);
+    const double limit = std::nearbyint(w->Frame[5].Height() + w->Frame[5].Top() + 5 * scale);
+    if (w->Frame[3].Top() < limit) w->Frame[3].SetTop(limit);
+    w->Frame[3].SetVisible(true);
+    w->Command[25].SetEnabled(true);
+    w->Command[23].SetEnabled(!(FeaModel() && MainState.CurrentMemberNumber > Model.BeamCount));
+    w->Command[80].SetVisible(false);  // no second beam looked for here
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    if (steel >= 6 && steel <= 10) {
+        w->Command[25].SetEnabled(false);
+        w->Command[27].SetEnabled(false);
+        w->Command[28].SetEnabled(false);
+    }
+    const bool inWall = b.Get(BeamRecord::PanelRecord) >= 1;
+    if (w->ImageList1.Count() >= 4) w->Command[27].SetPicture(w->ImageList1.Picture(inWall ? 3 : 4));
+    w->Command[27].SetToolTipText(inWall ? "panel kesme guvenligi" : "kiris kesme guvenligi");
+    (void)member;
+    w->Command[82].SetEnabled(false);  // infill walls are not kept in this model
+    if (!inWall) {
+        if (steel < 6) {
+            w->Command[28].SetVisible(true);
+            w->Command[28].SetEnabled(true);
+            w->Command[86].SetVisible(false);
+            w->Command[33].SetVisible(false);
+        } else if (steel == 7) {
+            w->Command[33].SetVisible(false);
+        }
+    }
+}
+
+void DrawPanelBox(gui::Picture& p, double x1, double y1, double x2, double y2) {
+    p.Line(x1, y1, x2, y2, gui::RGB(0, 27, 53), gui::BoxMode::Filled);
+    p.Line(x1, y1, x2, y2, gui::RGB(0, 75, 101), gui::BoxMode::Box);
+}
+
+// Right edge of the table panel: the end of the load-case strip while the
+// strip is laid out (shown), else where the strip ends on a full sheet.
+constexpr double StripEnd = 596;
+double TablePanelEdge(std::int32_t member) {
+    if (FeaModel() && IsSlabStrip(member)) return StripEnd;
+    ZovMain* w = MainWindow();
+    if (!w || !w->ResPrn1.Visible()) return StripEnd;
+    return w->ResPrn1.Left() + w->ResPrn1.Width();
+}
+
+std::int16_t& StateFlagsOf(std::int32_t member) {
+    if (BeamSheet.StateFlags.size() <= static_cast<std::size_t>(member)) BeamSheet.StateFlags.resize(BeamTableTop + 1, 0);
+    return BeamSheet.StateFlags[static_cast<std::size_t>(member)];
+}
+
+}  // namespace
+
+bool IsSlabStrip(std::int32_t member) { return member > Model.BeamCount; }
+
+BeamChain BeamChainOf(std::int32_t member) {
+    BeamChain c;
+    if (!ValidMember(member)) return c;
+    const std::int32_t top = std::max(Model.BeamTotal, Model.BeamCount);
+    const std::int32_t key = Model.BeamTable[member].Number;
+    const std::int32_t low = IsSlabStrip(member) ? Model.BeamCount + 1 : 1;
+    const std::int32_t high = IsSlabStrip(member) ? top : Model.BeamCount;
+    c.First = c.Last = member;
+    while (c.First > low && Model.BeamTable[c.First - 1].Number == key) --c.First;
+    while (c.Last < high && Model.BeamTable[c.Last + 1].Number == key) ++c.Last;
+    BeamRecord r;
+    ReadRecord(BeamFileNo, c.First, r);
+    c.Left = r.Get(BeamRecord::PreviousSpan);
+    ReadRecord(BeamFileNo, c.Last, r);
+    c.Right = r.Get(BeamRecord::NextSpan);
+    auto usable = [&](std::int32_t n) {
+        if (n < 1) return n;
+        if (!ValidMember(n) || IsSlabStrip(n) != IsSlabStrip(member)) return 0;
+        return Model.BeamTable[n].V15 != 0 ? 0 : n;
+    };
+    c.Left = usable(c.Left);
+    c.Right = usable(c.Right);
+    return c;
+}
+
+std::string BeamSheetTitle(std::int32_t member) {
+    const std::string letter = common::ElementLetter(IsSlabStrip(member) ? "M" : "K");
+    const std::int32_t key = Model.BeamTable[member].Number;
+    const bool tieBeam = (Model.BeamTable[member].V25 & 2) != 0;
+    const std::string title = tieBeam
+                                  ? common::LangText(" BOSLUKLU PERDE BAG KIRISI BETONARME SONUCLARI", " TIE BEAM DESIGN RESULTS")
+                                  : common::LangText(" KIRIS BETONARME SONUCLARI", " BEAM DESIGN RESULTS");
+    return letter + common::StrDot(key) + title + "  ->  " + letter + common::ElementName(key, Model.BeamDivisor);
+}
+
+double BeamSectionState(const BeamRebarRecord& r, float concreteStrength) {
+    const float fc = concreteStrength - 0.1f;
+    double state = 0;
+    for (int i = 0; i < 5; ++i)
+        if (r.Get(R32{static_cast<std::size_t>(40 + 4 * i)}) > fc) state = 1;
+    const std::int16_t flags = r.Get(BeamRebarRecord::DesignWarnings);
+    return state + (flags & 1) + ((flags >> 3) & 1);
+}
+
+double BeamSteelRatio(const BeamRebarRecord& r, bool slabStrip, double b, double h) {
+    double area = 0;
+    if (slabStrip) {
+        for (const BeamBarGroup g : {BeamBars::Straight, BeamBars::Bent}) {
+            const double s = r.Get(g.Count), d = r.Get(g.Diameter);
+            if (s >= 1) area += d * d / 127.3 * 100 / s;
+        }
+        return h > 0 ? area / 100 / h : 0;
+    }
+    double sum = 0;
+    for (const BeamBarGroup g :
+         {BeamBars::Montage, BeamBars::Straight, BeamBars::Bent, BeamBars::SecondBent, BeamBars::Web}) {
+        const double d = r.Get(g.Diameter);
+        sum += r.Get(g.Count) * d * d;
+    }
+    area = 0.00785 * sum;
+    return b > 0 && h > 0 ? area / b / h : 0;
+}
+
+double SlabReductionOf(const BeamRecord& b) {
+    double t = 0;
+    for (const std::int16_t s : {b.Get(BeamRecord::LeftSlab), b.Get(BeamRecord::RightSlab)}) {
+        if (s < 1 || s > 15001) continue;
+        const FloorEntry& f = Model.FloorTable[s];
+        if (f.V25 == 2 && f.V30 / 100 == 2) t = std::max(t, static_cast<double>(f.V2));
+    }
+    return t;
+}
+
+namespace beam {
+
+void BeamResults(std::int32_t member, std::int16_t mode) {
+    (void)mode;
+    if (member == 0) return;
+    BeamSheetState& s = BeamSheet;
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = member;
+    BeamRecord preview;
+    ReadRecord(BeamFileNo, member, preview);
+    common::SetElementMaterial(Model.BeamTable[member].MaterialNumber);
+    PrepareBeamButtons(member, preview);
+    CloseToolViews(2);
+    SheetHost.ResultPictureIndex = 0;
+    gui::Picture* p = SheetHost.ResultPictures[0];
+    if (p) p->Cls();
+
+    s.Member = member;
+    ReadRecord(BeamFileNo, member, s.Beam);
+    ReadRecord(BeamRebarFileNo, member, s.Rebar);
+    const BeamChain chain = BeamChainOf(member);
+    s.FirstSegment = chain.First;
+    s.LastSegment = chain.Last;
+    s.LeftNeighbour = chain.Left;
+    s.RightNeighbour = chain.Right;
+    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) return;  // the wall-panel sheet is not drawn here
+
+    if (p) PrintOnPicture(BeamSheetTitle(member));
+    s.SlabReduction = SlabReductionOf(s.Beam);
+    const double e = TablePanelEdge(member);
+    if (p) {
+        DrawPanelBox(*p, 5, 300, e - 1, 465);
+        if (!IsSlabStrip(member)) DrawPanelBox(*p, e + 2, 21, 1050, 465);
+    }
+    DrawBeamDemandTable(member);
+
+    // Section state, state flags and steel ratio.
+    const float fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    s.SectionState = BeamSectionState(s.Rebar, fc);
+    const std::int16_t flags = s.Rebar.Get(BeamRebarRecord::DesignWarnings);
+    std::int16_t& kept = StateFlagsOf(member);
+    s.FlagsChanged = kept != flags;
+    if (s.FlagsChanged) kept = flags;
+    const BeamEntry& e2 = Model.BeamTable[member];
+    s.SteelRatio = BeamSteelRatio(s.Rebar, IsSlabStrip(member), e2.Width, e2.Depth);
+    if (s.SteelRatio >= 0.03) s.SectionState = 2;
+
+    DrawBeamElevation(member);
+    DrawBeamRebarLines(member);
+}
+
+}  // namespace beam
+
+}  // namespace virmon

@@ -1,0 +1,24 @@
+#pragma once
+// The beam dead load less the slab that lies over the beam's width: the
+// beam table's dead load counts the whole beam section, and a slab that
+// loads the beam already counts the strip of slab over it.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Concrete unit weight used for slab self weight, t/m3.
+inline constexpr double SlabConcreteWeight = 2.5;
+
+// Weight per area (t/m2) of floor slab `slab`: a catalogue slab's entry
+// weight, a ribbed slab's concrete and filler, else its area load; never
+// more than a solid slab of the same thickness (2.5 x t).
+double SlabWeightPerArea(std::int32_t slab, double concreteWeight = SlabConcreteWeight);
+
+// Lowers `deadLoad` (t/m) of beam `member` by half its width times the slab
+// weight of each side whose slab gives the beam a ".LOA" record; never
+// below 0. Slab strips, excluded members and the slab-overlap option leave
+// it as it is.
+void ReadBeamLoads(std::int32_t member, double& deadLoad);
+
+}  // namespace virmon

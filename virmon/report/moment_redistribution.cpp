@@ -1,0 +1,141 @@
+#include "virmon/report/moment_redistribution.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+
+using namespace model;
+using K = model::BeamRebarRecord;
+
+namespace virmon {
+
+namespace {
+
+int PercentOf(std::uint8_t cls) { return cls == 0 ? 0 : cls == 2 ? 15 : 10; }
+
+bool Settled(std::int16_t code) { return code == -1 || code == -2; }
+
+bool NeedsCrackedSection(const K& r, const StirrupLimit& limit) {
+    const std::int16_t d = r.Get(K::StirrupDiameter), s = r.Get(K::StirrupSpacing);
+    return (r.Get(K::DesignWarnings) & 1) != 0 || d > limit.Diameter || (d == limit.Diameter && s < limit.Spacing);
+}
+
+void ReadRebar(std::int32_t b, K& r) {
+    r = K{};
+    if (rt::Files.IsOpen(BeamRebarFileNo)) rt::Get(BeamRebarFileNo, b, r);
+}
+
+}  // namespace
+
+RedistributionCounts CountRedistributionBeams(const StirrupLimit& limit) {
+    RedistributionCounts c;
+    K r;
+    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+        const BeamEntry& e = Model.BeamTable[b];
+        if (e.V15 != 0) continue;
+        ReadRebar(b, r);
+        std::uint8_t flags = 0;
+        auto end = [&](I8 cls, I8 f, std::int16_t code) {
+            if (r.Get(cls) != 0 && (code == 0 || code == -1085)) flags |= r.Get(f);
+        };
+        end(K::RedistributionClassLeft, K::RedistributionFlagsLeft, e.V10);
+        end(K::RedistributionClassRight, K::RedistributionFlagsRight, e.V11);
+        if (flags & 2) ++c.Boxes[0];
+        if (flags & 4) ++c.Boxes[1];
+        if (flags & 8) ++c.Boxes[2];
+        if (!(Settled(e.V10) && Settled(e.V11)) && NeedsCrackedSection(r, limit)) ++c.Boxes[3];
+        if (e.V10 < -1080 || e.V11 < -1080 || e.V10 == -2 || e.V11 == -2) ++c.ChangedBeams;
+    }
+    return c;
+}
+
+bool EndMomentBoxEnabled(const RedistributionCounts& c, std::int32_t beamCount, double r) {
+    if (beamCount > 0 && static_cast<double>(c.Boxes[0]) / beamCount > 0.25) return false;
+    return r != 8 && r != 4;
+}
+
+RedistributionRun ApplyRedistribution(const std::array<bool, 4>& ticked, const StirrupLimit& limit) {
+    RedistributionRun run;
+    K r;
+    const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 100;
+    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+        BeamEntry& e = Model.BeamTable[b];
+        if (e.V15 != 0) continue;
+        ReadRebar(b, r);
+        auto end = [&](I8 cls, I8 f, std::int16_t& code) {
+            const int p = PercentOf(r.Get(cls));
+            const std::uint8_t flags = r.Get(f);
+            const bool met = ((flags & 2) && ticked[0]) || ((flags & 4) && ticked[1]) || ((flags & 8) && ticked[2]);
+            if (p < 1 || !met) return;
+            if (code == 0) {
+                code = static_cast<std::int16_t>(-1100 + p);
+                run.Changed = true;
+            } else if (p == 15 && code < 0 && code != -2) {
+                code = -2;
+                run.Changed = true;
+            }
+        };
+        end(K::RedistributionClassLeft, K::RedistributionFlagsLeft, e.V10);
+        end(K::RedistributionClassRight, K::RedistributionFlagsRight, e.V11);
+        if (ticked[3] && !(Settled(e.V10) && Settled(e.V11)) && NeedsCrackedSection(r, limit)) {
+            e.V10 = e.V11 = -2;
+            run.Changed = true;
+        }
+        run.Storeys.insert(e.Number / divisor);
+    }
+    return run;
+}
+
+std::int32_t UndoRedistribution() {
+    std::int32_t n = 0;
+    const std::int32_t top = std::max(Model.BeamTotal, Model.BeamCount);
+    for (std::int32_t b = 1; b <= top; ++b) {
+        BeamEntry& e = Model.BeamTable[b];
+        if (e.V10 < -1080) {
+            e.V10 = 0;
+            ++n;
+        }
+        if (e.V11 < -1080) {
+            e.V11 = 0;
+            ++n;
+        }
+        if (e.V10 == -2 || e.V11 == -2) {
+            e.V10 = e.V11 = 0;
+            ++n;
+        }
+    }
+    return n;
+}
+
+void DeleteStoreyAnalysisFiles(const std::string& basePath, const std::set<std::int32_t>& storeys) {
+    for (const std::int32_t s : storeys) {
+        const std::string n = std::to_string(s);
+        for (const std::string& path : {basePath + ".MAT" + n, basePath + "-K" + n + ".FEA"})
+            if (rt::FileExists(path)) rt::Kill(path);
+    }
+}
+
+bool SetStirrupDiameter(StirrupLimit& limit, double typed) {
+    limit.Diameter = static_cast<std::int32_t>(std::nearbyint(typed));
+    if (limit.Diameter < 10) {
+        limit.Diameter = 10;
+        return false;
+    }
+    return true;
+}
+
+bool SetStirrupSpacing(StirrupLimit& limit, double typed) {
+    limit.Spacing = static_cast<std::int32_t>(std::nearbyint(typed));
+    if (limit.Spacing < 5 || limit.Spacing > 20) {
+        limit.Spacing = std::clamp(limit.Spacing, 5, 20);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace virmon

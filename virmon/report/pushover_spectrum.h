@@ -1,0 +1,63 @@
+#pragma once
+// The pushover capacity curve of one direction in spectral form (Sa, Sd),
+// and the performance point found on it against the elastic demand of the
+// code spectrum: the bilinear idealisation, the initial period, the
+// displacement ratio Cr and the inelastic displacement demand.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/results/seismic_results.h"
+
+namespace virmon {
+
+// The curve's conversion by the first mode of the direction.
+struct CapacitySpectrum {
+    double EffectiveMass = 0;   // M* = L^2 / Mn
+    double Participation = 0;   // |L / Mn|
+    double GammaPhi = 1;        // participation times the reference storey's component (1 when 0)
+    std::int32_t ReferenceStorey = 0;
+    bool Valid = false;         // Mn and M* were not 0
+};
+
+// mass[i] and phi[i] for storeys i = 1 .. size - 1 (index 0 unused).
+CapacitySpectrum CapacitySpectrumOf(const std::vector<double>& mass, const std::vector<double>& phi);
+
+// Sd (m) and Sa/g of step t of a pushover list by that conversion.
+double SpectralDisplacement(const CapacitySpectrum& c, const model::PushoverList& list, std::int32_t t);
+double SpectralAccelerationG(const CapacitySpectrum& c, const model::PushoverList& list, std::int32_t t);
+
+// What the performance point is computed from.
+struct DemandSpectrum {
+    std::function<double(double)> S;  // the code's spectrum value at a period
+    double A = 1;                     // effective ground acceleration coefficient (1 for SDS codes)
+    double I = 1;                     // importance factor
+    double TA = 0, TB = 0;            // corner periods
+    double Sae(double t) const { return 9.81 * A * I * S(t); }
+    double Sde(double t) const;
+};
+
+struct PerformancePoint {
+    bool Computed = false;            // two steps or more
+    std::vector<double> Sa, Sd;       // m/s2 and m, steps 0..n
+    double Sd1 = 0, Sa1 = 0;          // first point with both values non-zero
+    double Area = 0;                  // under the curve
+    double YieldDisplacement = 0, YieldAcceleration = 0;
+    double T1 = 0;                    // initial period
+    double Sae1 = 0, Sde1 = 0;        // elastic demand at T1
+    double Ry = 0, Cr = 1;
+    double Sdi = 0;                   // inelastic displacement demand
+    std::int32_t Step = 0;            // step of the performance point
+    double Sap = 0, Sdp = 0;          // the point, m/s2 and m
+};
+
+// markedStep: the step the history marks with state 2 (0 none).
+PerformancePoint FindPerformancePoint(const CapacitySpectrum& c, const model::PushoverList& list,
+                                      std::int32_t markedStep, const DemandSpectrum& d);
+
+// Masses and first-mode components of direction 0 (X) or 1 (Y) from the
+// seismic results (diaphragm rows as storeys).
+void FirstModeOf(int direction, std::vector<double>& mass, std::vector<double>& phi);
+
+}  // namespace virmon

@@ -1,0 +1,547 @@
+#include "virmon/report/report_window.h"
+
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "common/ui/ductility_run.h"
+#include "engineering/seismic/spectrum_table.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/process.h"
+#include "model/project/project_save.h"
+#include "platform/rt/settings.h"
+#include "model/results/result_files.h"
+#include "virmon/building/building_services.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/checks/checks_services.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/report/design_spectrum_plot.h"
+#include "virmon/report/pushover_plot.h"
+#include "virmon/report/sasd_export.h"
+#include "virmon/risk/risk_services.h"
+#include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/seismic_services.h"
+
+namespace virmon {
+
+using common::LangText;
+
+namespace {
+
+ReportWindow* Window = nullptr;
+
+constexpr const char* SettingsApp = "Melvora V14.0";
+
+// Twips as designed to pixels.
+double Px(double twips) { return twips / 15.0; }
+
+void Place(gui::Control& c, double l, double t, double w, double h) { c.Move(Px(l), Px(t), Px(w), Px(h)); }
+
+struct CommandText {
+    int index;
+    double l, t, w, h;
+    const char* tr;
+    const char* en;
+};
+
+const CommandText Commands[] = {
+    {2, 7785, 450, 1710, 750, "GENEL DEPREM RAPORU", "SEISMIC REPORT     "},
+    {0, 7785, 1215, 1710, 750, "GUCLU KOLON RAPORU", "STRONG COL. REPORT"},
+    {9, 90, 3990, 4875, 405, "YUKSEK YAPILARDA,  ETKI-KAPASITE ORANI KONTROLU",
+     "2. STAGE IMPACT/CAPACITY RATIO CONTROL IN TALL BUILDING"},
+    {7, 5085, 3975, 2655, 405, "DUVARLI DEPREM ANALIZI RAPORU", "SEISMIC ANALYSIS REPORT WITH WALL EFFECT"},
+    {8, 90, 4440, 4890, 630, "ZOV-PERFORM ŞEKİL DEĞİŞTİRME VE DEĞERLENDİRME PERFORMANS RAPORU",
+     "ZOV-PERFORM STRAIN CHORDS PERFORMANCE REPORT"},
+    {3, 75, 5130, 2430, 630, "  YAPI PERFORMANSI    DONATI DUZENLEME", "BUILDING PERFORMANCE REBAR EDITING"},
+    {5, 2550, 5130, 2430, 630, "NONLINEER   ANALIZ   PLASTIK DONME   PERFORMANS RAPORU",
+     "NONLINEAR   ANALYSIS  PLASTIC HINGE   PERFORMANCE REPORT"},
+    {6, 75, 5790, 4905, 375, "TUM YAPIDA YUKSEK SUNEK KONTROLU", "ALL MEMBERS HIGH DUCTILTY CHECK "},
+    {4, 75, 6210, 4905, 375, "TDY2007-YAPI DEPREM PERFORMANS RAPORU", "BUILDING SEISMIC PERFORMANCE REPORT  "},
+    {1, 75, 6915, 3300, 630, "YAPI GUCLU KOLON KONTROLU", "BUILDING STRONG COLUMN CHECK"},
+};
+
+// The spectrum of the project for the plot: the spectrum file when the
+// choice asks for it and it has three points, else the code's formula.
+void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
+    SeismicReportInputs in = SeismicReportInputsOfProject();
+    double choice = model::Options.Value[7][1];
+    v.Choice = choice;
+    v.SeismicCode = in.SeismicCode;
+    v.Ao = in.A;
+    v.Sds = in.Level >= 1 && in.Level <= 4 ? in.Sds[in.Level] : 0;
+    v.Sd1 = in.Level >= 1 && in.Level <= 4 ? in.Sd1[in.Level] : 0;
+    const auto& x = model::SeismicResults.Directions[0];
+    const auto& y = model::SeismicResults.Directions[1];
+    v.T1 = std::max(x.Count >= 1 ? x.Periods[1] : 0.0, y.Count >= 1 ? y.Periods[1] : 0.0);
+    std::string name = in.SpectrumFileName;
+    if (name.find(".SPC") == std::string::npos) name += ".SPC";
+    std::string path = in.ProgramFolder + "/" + name;
+    if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
+    bool read = false;
+    if (!in.SpectrumFileName.empty() && rt::FileExists(path) && (choice <= 1 || choice >= 13)) {
+        read = ReadUserSpectrumFile(path, choice, curve);
+        if (read && curve.T[3] * curve.Sa[3] == 0) read = false;
+    }
+    if (!read) {
+        if (choice > 12 || choice < 2) choice = 2;
+        engineering::SpectrumInputs s;
+        s.A = in.A;
+        s.I = in.I;
+        s.Rx = in.Rx;
+        s.TA = in.TA;
+        s.TB = in.TB;
+        s.Ca = in.Ca;
+        s.Level = in.Level;
+        for (int k = 1; k <= 4; ++k) {
+            s.Sds[k] = in.Sds[k];
+            s.Sd1[k] = in.Sd1[k];
+        }
+        s.T1 = v.T1;
+        engineering::SpectrumTable table;
+        int count = 0;
+        engineering::SpectrumFormulaText(static_cast<int>(choice) - 1, count, s, table);
+        curve = SpectrumCurve{};
+        for (int i = 1; i <= std::min(count, 200); ++i) {
+            curve.T[i] = table.T[i];
+            curve.Sa[i] = table.S[i];
+        }
+        in.TA = s.TA;
+        in.TB = s.TB;
+    }
+    v.TA = in.TA;
+    v.TB = in.TB;
+}
+
+}  // namespace
+
+CapacityBasisChoice CapacityBasisOf(bool existingBars, bool nonlinearExisting, bool nonlinearAnalysis,
+                                   bool existingBuilding, int assessmentPurpose) {
+    CapacityBasisChoice c;
+    c.Entries.push_back(LangText("Yeni Donatıya göre Kapasite", "Capacity according to New Design R/C bars"));
+    if (existingBars || nonlinearExisting) {
+        c.Entries.push_back(LangText("Mevcut Donatıya göre Kapasite", "Capacity according to existing R/C bars") +
+                            (nonlinearAnalysis ? LangText(" (NONLINEER ANALIZ)", " (NONLINEAR ANALYSIS)") : ""));
+        if (existingBuilding)
+            c.Entries.push_back(LangText("E1:Yeni, E2~E9:Mevcut Donatıya göre Kapasite",
+                                         "Capacity according to (E1:New Design R/C bars, E2~E9:Existing R/C bars)"));
+    }
+    if (existingBuilding)
+        c.Basis = existingBars && assessmentPurpose != 2 ? 2 : 0;
+    else
+        c.Basis = nonlinearExisting && nonlinearAnalysis ? 1 : 0;
+    if (c.Basis >= c.Entries.size()) c.Basis = 0;
+    return c;
+}
+
+std::string PerformanceButtonCaption(std::int32_t code) {
+    switch (code) {
+        case 6:
+            return LangText("TBDY2018-YAPI DEPREM PERFORMANS RAPORU", "TBDY2018-BUILDING SEISMIC PERFORMANCE REPORT");
+        case 8: return LangText("IBC2015-YAPI DEPREM PERFORMANS RAPORU", "IBC2015-BUILDING SEISMIC PERFORMANCE REPORT");
+        case 9: return LangText("ASCE7-YAPI DEPREM PERFORMANS RAPORU", "ASCE7-BUILDING SEISMIC PERFORMANCE REPORT");
+        default:
+            return LangText("TDY2007-YAPI DEPREM PERFORMANS RAPORU", "TDY2007-BUILDING SEISMIC PERFORMANCE REPORT");
+    }
+}
+
+std::string GroundMotionHandOver(double sds, double importance, const double sdsOf[5], const double sd1Of[5]) {
+    auto n = [](double v) { return common::FormatNum(v, " ##0.0#####"); };
+    if (sds < 0.75 || importance <= 1.4) return "DD2" + n(sdsOf[2]) + n(sd1Of[2]);
+    return "DD1" + n(sdsOf[1]) + n(sd1Of[1]) + " DD3" + n(sdsOf[3]) + n(sd1Of[3]);
+}
+
+ReportWindow::ReportWindow()
+    : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), SPC(*this),
+      pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZOVfrm1(*this), Label1(ZOVfrm1),
+      Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Text2(ZOVfrm1), CommandYD(ZOVfrm1),
+      CommandYD1(ZOVfrm1) {
+    SetName("RAPOR");
+    SetBorderStyle(gui::vbFixedDialog);
+    SetScaleMode(gui::vbPixels);
+    SetWidth(9525);
+    SetHeight(7590);
+    SetForeColor(0x00800000);
+    for (const CommandText& c : Commands) {
+        gui::CommandButton& b = Command[c.index];
+        Place(b, c.l, c.t, c.w, c.h);
+        b.SetCaption(LangText(c.tr, c.en));
+        b.SetFontName("Tahoma");
+        b.SetFontSize(6.75);
+        b.SetFontBold(true);
+        b.OnClick = [this, i = c.index] { CommandClick(i); };
+    }
+    for (int i : {7, 8, 9}) Command[i].SetVisible(false);
+    Place(Button2, 8775, 75, 270, 270);
+    Button2.SetToolTipText(LangText("Deprem raporu ekranini guncelle", "Update seismic report screen"));
+    Button2.OnClick = [] { ShowReportWindow({}); };
+    Place(DepLock, 4200, 90, 270, 270);
+    DepLock.SetToolTipText(LangText("Deprem raporu her zaman öncelikli", "Seismic report always takes priority"));
+    DepLock.OnClick = [this] {
+        rt::SaveSetting(SettingsApp, "VIRMON", "Fea2DepWiew", DepLock.Value() ? "0" : "1");
+    };
+    Place(Combo1, 90, 6585, 4890, 315);
+    Combo1.SetBackColor(0x00C0E0FF);
+    Combo1.OnClick = [this] { CapacityBasis = static_cast<std::uint8_t>(std::max(0, Combo1.ListIndex())); };
+    Place(SCR, 5055, 4425, 4425, 3105);
+    SCR.SetScaleMode(gui::vbPixels);
+    SCR.SetBackColor(gui::RGB(255, 255, 255));
+    SCR.SetToolTipText("TDY2007  R");
+    SCR.OnMouseUp = [this](int& button, int&, float&, float&) {
+        if (button == 2) Unload();
+    };
+    Place(SPC, 7785, 3180, 1695, 1185);
+    SPC.SetScaleMode(gui::vbPixels);
+    SPC.SetBackColor(0x00E0E0E0);
+    SPC.SetForeColor(0x00800000);
+    SPC.Surface().SetFontName("Tahoma");
+    SPC.Surface().SetFontSize(6.75);
+    SPC.OnClick = [this] { SpcClick(); };
+    Place(pushscr, 7785, 1995, 1695, 1185);
+    pushscr.SetScaleMode(gui::vbPixels);
+    pushscr.SetBackColor(gui::RGB(255, 255, 255));
+    pushscr.SetForeColor(0x00C00000);
+    pushscr.SetVisible(false);
+    pushscr.OnClick = [this] { PushscrClick(); };
+    Place(Button1, 675, 30, 435, 435);
+    Button1.SetCaption("Y");
+    Button1.SetVisible(false);
+    Button1.OnClick = [this] { Button1Click(); };
+    Place(GetPaint, 1200, 15, 435, 435);
+    GetPaint.SetVisible(false);
+    Place(Excell, 1200, 480, 435, 435);
+    Excell.SetCaption("XLS");
+    Excell.SetVisible(false);
+    Excell.OnClick = [this] { ExcellClick(); };
+    MakePanel();
+}
+
+
+void ReportWindow::MakePanel() {
+    Place(ZOVfrm1, 4530, 60, 4500, 3615);
+    ZOVfrm1.SetCaption(LangText("KIRISLERDE YENIDEN DAGILIM", "MOMENT REDISTRUBITION ON BEAM"));
+    ZOVfrm1.OnClick = [this] { OpenPanel(); };
+    Place(Label1, 60, 330, 4260, 360);
+    Label1.SetFontName("Courier Zov");
+    Label1.SetFontSize(8.25);
+    Label1.SetFontBold(true);
+    struct Box {
+        int index;
+        double top, width;
+    };
+    for (const Box b : {Box{3, 720, 4290}, Box{2, 1485, 4245}, Box{1, 1890, 4215}, Box{0, 2295, 4140}}) {
+        Place(Check1[b.index], 135, b.top, b.width, 390);
+        Check1[b.index].SetVisible(true);
+    }
+    Place(Label3, 405, 1170, 1635, 240);
+    Label3.SetCaption(LangText("veya Max.  Etriye", "or Max.  Stirrupt"));
+    Place(Text1, 2040, 1140, 630, 285);
+    Place(Text2, 2895, 1140, 630, 285);
+    Text1.OnChange = [this] {
+        StirrupsEdited[0] = true;
+        std::string t = Text1.Text();
+        for (std::size_t k; (k = t.find("Ø")) != std::string::npos;) t.replace(k, std::string("Ø").size(), " ");
+        if (SetStirrupDiameter(Stirrups, rt::Val(t))) CountRedistribution();
+    };
+    Text2.OnChange = [this] {
+        StirrupsEdited[1] = true;
+        if (SetStirrupSpacing(Stirrups, rt::Val(Text2.Text()))) CountRedistribution();
+    };
+    Place(CommandYD, 90, 2715, 4305, 375);
+    CommandYD.SetCaption(LangText("YENIDEN DAGILIM ICIN STATIK ANALIZI YENILE", "REANALYSIS FOR MOMEMT REDISTRUBITION      "));
+    CommandYD.OnClick = [this] { RedistributionClick(); };
+    Place(CommandYD1, 90, 3150, 4305, 375);
+    CommandYD1.SetCaption(LangText("YENIDEN DAGILIM DUZENLEMESINI GERI AL", "UNDO MOMEMT REDISTRUBITION           "));
+    CommandYD1.OnClick = [this] { UndoRedistributionClick(); };
+}
+
+void ReportWindow::CountRedistribution() {
+    Counts = CountRedistributionBeams(Stirrups);
+    const char* texts[4][2] = {
+        {"Mken>Mac (1.4 G + 1.6 Q)  olan kirişler", "Mken>Mac (1.4 G + 1.6 Q)  one beams    "},
+        {"Güçlü kolon kontrolunu sağlamayan kolonlara bağlı kirişler",
+         "Beams to link Column-Beam Connection moment Insufficient check"},
+        {"kiriş-kolon birleşim kontrolunu sağlamayan kolonlara bağlı kirişler",
+         "Beams to link Column-Beam Connection shear Insufficient check  "},
+        {"Kesme güvenliğini sağlamayan kirişlerde, çatlamış kesite göre düzenle",
+         "Select Cracked Inertia Option at Insufficient Shear Safety beams     "}};
+    for (int k = 0; k < 4; ++k)
+        Check1[k].SetCaption(LangText(texts[k][0], texts[k][1]) + " (" + std::to_string(Counts.Boxes[k]) +
+                             LangText("_adet)", "_item)"));
+    if (!EndMomentBoxEnabled(Counts, model::Model.BeamCount, model::Model.BehaviourFactorX))
+        Check1[0].SetEnabled(false);
+}
+
+void ReportWindow::OpenPanel() {
+    if (PanelExpanded == 1) {
+        // A second press on the strip closes it again.
+        PanelExpanded = 0;
+        ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 240, 20);
+        return;
+    }
+    ZOVfrm1.Move(ZOVfrm1.Left(), ZOVfrm1.Top(), 300, Counts.ChangedBeams != 0 ? 241 : 211);
+    CommandYD1.SetVisible(Counts.ChangedBeams != 0);
+    PanelExpanded = 1;
+}
+
+void ReportWindow::RedistributionClick() {
+    std::array<bool, 4> ticked{};
+    for (int k = 0; k < 4; ++k) ticked[static_cast<std::size_t>(k)] = Check1[k].Value() > 0 && Check1[k].Enabled();
+    const RedistributionRun run = ApplyRedistribution(ticked, Stirrups);
+    Unload();
+    if (!run.Changed) return;
+    // The re-analysis replaces the storeys' analysis files: they go only when
+    // it can start, once per storey.
+    if (rt::FindProgram("VESKA1.EXE", model::Paths.ProgramFolder).empty()) {
+        HandOver("VESKA1.EXE", {"1"}, 0);  // names the missing program; the viewer stays
+        return;
+    }
+    DeleteStoreyAnalysisFiles(model::Paths.ProjectBasePath, run.Storeys);
+    model::SaveState.ProjectModified = 1;
+    HandOver("VESKA1.EXE", {"1"}, 0);
+}
+
+void ReportWindow::UndoRedistributionClick() {
+    const std::int32_t n = UndoRedistribution();
+    Unload();
+    if (n == 0) return;
+    model::SaveState.ProjectModified = 1;
+    HandOver("VESKA1.EXE", {"1"}, 0);
+}
+
+void ReportWindow::Form_MouseUp(int& Button, int&, float&, float&) {
+    if (Button == 2) Unload();
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::Form_Load() {
+    s_ = MainState.PixelScale > 0 ? MainState.PixelScale : 1;
+    DepLock.SetValue(rt::GetSetting(SettingsApp, "VIRMON", "Fea2DepWiew", "1") == "0");
+    gui::Picture& chart = SCR.Surface();
+    chart.Cls();
+    chart.SetFontName("Tahoma");
+    auto text = [&](double x, double y, int colour, const std::string& t) {
+        chart.SetForeColor(gui::QBColor(colour));
+        chart.SetCurrentX(x);
+        chart.SetCurrentY(y);
+        chart.Print(t);
+    };
+    text(60, 12, 1, LangText("YÜKSEK SÜNEK YAPI", "HIGH DUCTILITY BUILDING"));
+    text(48, 104, 4, LangText("NORMAL SÜNEK YAPI", "MEDIUM DUCTILITY BUILDING"));
+    text(150, 78, 4, LangText("KARMA YAPI", "DUAL SYSTEMS"));
+    chart.SetFontBold(true);
+    text(55, 155, 4, LangText("TDY Deprem yönetmeliği", "TDY Seismic code"));
+    text(55, 167, 4, LangText("R yapı davranış katsayısı", "R factor curve"));
+
+    const SeismicReportInputs in = SeismicReportInputsOfProject();
+    Command[4].SetCaption(PerformanceButtonCaption(in.SeismicCode));
+    if (model::Model.SpectralAccelerationS * model::Model.SpectralAcceleration1 + in.A == 0)
+        Command[2].SetCaption(LangText("YATAY YUK RAPORU", "HORIZONTAL LOADS REPORT"));
+    const bool existingBuilding = model::Model.OptionBit1 == 1;
+    const bool existingBars = model::ResultFiles.ExistingRebarMode == 1 || model::Model.AnalysisVariantFlag != 0;
+    const bool nonlinear = model::Model.Nonlinear > 0;
+    const CapacityBasisChoice basis = CapacityBasisOf(existingBars, false, nonlinear, existingBuilding, 0);
+    Combo1.Clear();
+    for (const std::string& e : basis.Entries) Combo1.AddItem(e);
+    CapacityBasis = basis.Basis;
+    Combo1.SetListIndex(CapacityBasis);
+    Combo1.SetEnabled(in.NewCodeFlag != 1);
+    if (!existingBuilding)
+        Command[3].SetCaption(LangText("NONLINEER ANALIZ, KIRIS-KOLON DONATI DUZENLEME",
+                                       "NONLINEAR ANALYSIS, BEAM-COLUMN R/C ARRANGEMENT"));
+    Command[3].SetVisible(true);
+
+    PanelExpanded = 0;
+    ZOVfrm1.Move(Px(4530), Px(60), 240, 20);
+    Label1.SetCaption(std::string("(ï-ï')Ë0.4×ïb         ->%15") + "\r" + "  0.4×ïb<(ï-ï')Ë0.6×ïb ->%10" +
+                      (model::Options.DesignCodeIndex() <= 1 ? "  TS500 6.3.8" : ""));
+    SetStirrupDiameter(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", "12")));
+    SetStirrupSpacing(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxAra", "15")));
+    Text1.SetText("Ø" + std::to_string(Stirrups.Diameter));
+    Text2.SetText(std::to_string(Stirrups.Spacing));
+    StirrupsEdited[0] = StirrupsEdited[1] = false;
+    CountRedistribution();
+    CommandYD1.SetVisible(Counts.ChangedBeams != 0);
+
+    if (in.A == 0) {
+        SPC.SetVisible(false);
+        return;
+    }
+    DrawSpectrum();
+    PushoverDirection = 1;
+    if (model::SeismicResults.PushoverX.Count >= 2 || model::SeismicResults.PushoverY.Count >= 2) {
+        pushscr.SetVisible(true);
+        DrawPushover();
+    }
+}
+
+void ReportWindow::Form_Unload(int&) {
+    if (StirrupsEdited[0]) rt::SaveSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", std::to_string(Stirrups.Diameter));
+    if (StirrupsEdited[1]) rt::SaveSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxAra", std::to_string(Stirrups.Spacing));
+    if (ZovMain* w = MainWindow()) w->SetEnabled(true);
+}
+
+void ReportWindow::PrintSummary(const std::vector<std::string>& lines) {
+    gui::Picture& p = Surface();
+    p.Cls();
+    p.SetFontName("Tahoma");
+    p.SetFontSize(8.25);
+    p.SetFontBold(true);
+    p.SetForeColor(0x00800000);
+    p.SetCurrentX(6);
+    p.SetCurrentY(34);
+    for (const std::string& l : lines) {
+        p.SetCurrentX(6);
+        p.Print(l);
+    }
+}
+
+void ReportWindow::DrawSpectrum() {
+    SpectrumCurve curve;
+    SpectrumPlotValues v;
+    PrepareSpectrum(curve, v);
+    DrawDesignSpectrum(SPC.Surface(), curve, v);
+    SPC.Refresh();
+}
+
+void ReportWindow::DrawPushover() {
+    DrawPushoverPerformance(pushscr.Surface(), PushoverDirection, PushoverDisplayMode,
+                            PushoverInputsOf(PushoverDirection));
+    const bool large = PushoverDisplayMode == 1;
+    const double w = pushscr.ScaleWidth();
+    Button1.Move(w - 58, 1);
+    GetPaint.Move(w - 29, 1);
+    Excell.Move(w - 29, 32);
+    Button1.SetVisible(large);
+    Excell.SetVisible(large);
+    pushscr.Refresh();
+}
+
+void ReportWindow::SpcClick() {
+    SPC.SetVisible(false);
+    if (SpectrumEnlarged) {
+        SPC.Move(518 * s_, 212 * s_, 113 * s_, 79 * s_);
+        SpectrumEnlarged = 0;
+    } else {
+        if (PushoverDisplayMode != 0) PushscrClick();
+        SPC.Move(SCR.Left(), SCR.Top(), SCR.Width(), SCR.Height());
+        SpectrumEnlarged = model::Options.Value[7][2] < 5 ? 1 : 0;
+    }
+    DrawSpectrum();
+    SPC.SetVisible(true);
+}
+
+void ReportWindow::PushscrClick() {
+    pushscr.SetVisible(false);
+    if (PushoverDisplayMode != 0) {
+        PushoverDisplayMode = 0;
+        pushscr.Move(518 * s_, 133 * s_, 113 * s_, 79 * s_);
+    } else {
+        if (SpectrumEnlarged) SpcClick();
+        PushoverDisplayMode = 1;
+        pushscr.Move(0, 30, ScaleWidth() - 1, ScaleHeight() - 31);
+    }
+    DrawPushover();
+    pushscr.SetVisible(true);
+}
+
+void ReportWindow::Button1Click() {
+    PushoverDirection = PushoverDirection == 1 ? 2 : 1;
+    Button1.SetCaption(PushoverDirection == 1 ? "Y" : "X");
+    DrawPushover();
+}
+
+void ReportWindow::ExcellClick() { ExportSaSd(model::Paths.ProjectBasePath); }
+
+void ReportWindow::LeaveWindow() { Unload(); }
+
+void ReportWindow::CommandClick(int index) {
+    const int32_t kind = MainState.CurrentMemberKind, number = MainState.CurrentMemberNumber;
+    switch (index) {
+        case 0:
+            SetEnabled(false);
+            RunStrongColumnCheck();
+            SetEnabled(true);
+            break;
+        case 1:
+            SetEnabled(false);
+            StrongColumnStoreyRatios();
+            Command[1].SetEnabled(false);
+            SetEnabled(true);
+            CheckAllMemberSections(0);
+            common::DuctilityCheck(1);
+            break;
+        case 2:
+            LeaveWindow();
+            SeismicReport();
+            break;
+        case 3: {
+            // The existing-building program takes the project's kind; the
+            // viewer ends only once it started.
+            const std::string kindArg = model::Model.OptionBit1 == 1 ? "1" : "2";
+            if (HandOver("GOSKAR.EXE", {kindArg}, 0) == HandOverResult::Started) return;
+            break;
+        }
+        case 4: {
+            const SeismicReportInputs in = SeismicReportInputsOfProject();
+            if (in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A == 0) return;
+            LeaveWindow();
+            if (in.SeismicCode == 6 || in.SeismicCode == 8) ReportLinearPlasticPerformance(0);
+            else ShowCapacityReport(CapacityBasis);
+            break;
+        }
+        case 5:
+            LeaveWindow();
+            if (model::Model.Nonlinear > 0) ReportNonlinearPlasticPerformance(0);
+            else ReportRiskyBuilding();
+            break;
+        case 6:
+            LeaveWindow();
+            common::DuctilityCheck(0);
+            break;
+        default: break;
+    }
+    (void)kind;
+    (void)number;
+    MainState.CurrentMemberKind = 0;
+    MainState.CurrentMemberNumber = 0;
+}
+
+ReportWindow& LoadedReportWindow() {
+    if (!Window) Window = new ReportWindow();
+    if (!Window->Loaded()) Window->Load();
+    return *Window;
+}
+
+void ShowReportWindow(const std::vector<std::string>& summary) {
+    ZovMain* w = MainWindow();
+    LoadedReportWindow();
+    if (w) {
+        Window->Move(w->Left() + 1500, w->Top() + 900);
+        w->SetEnabled(false);
+    }
+    Window->SetCaption(LangText("DEPREM RAPORU", "SEISMIC REPORT"));
+    Window->PrintSummary(summary);
+    Window->Show(gui::vbModeless, w);
+}
+
+ReportWindow* OpenReportWindow() { return Window && Window->Loaded() ? Window : nullptr; }
+
+void CloseReportWindow() {
+    if (!Window) return;
+    ReportWindow* w = Window;
+    Window = nullptr;
+    if (w->Loaded()) w->Unload();
+    delete w;
+}
+
+}  // namespace virmon

@@ -1,0 +1,108 @@
+#pragma once
+// RAPOR, the report window: a fixed tool window over the disabled main
+// window with the report summary, the buttons that run the seismic,
+// strong-column, ductility, capacity and performance reports or hand the
+// project to the outside programs, the behaviour-factor chart, the design
+// spectrum thumbnail and the pushover thumbnail.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gui/controls.h"
+#include "platform/gui/form.h"
+#include "platform/gui/picture_box.h"
+#include "virmon/report/moment_redistribution.h"
+
+namespace virmon {
+
+class ReportWindow : public gui::Form {
+public:
+    ReportWindow();
+    ~ReportWindow() override;
+
+    gui::ControlArray<gui::CommandButton> Command;  // 0..10
+    gui::CommandButton Button2;     // rebuilds the summary
+    gui::CheckBox DepLock;          // the seismic report always first
+    gui::ComboBox Combo1;           // capacity basis
+    gui::PictureBox SCR;            // behaviour-factor chart
+    gui::PictureBox SPC;            // design spectrum
+    gui::PictureBox pushscr;        // pushover plot
+    gui::CommandButton Button1;     // X / Y
+    gui::CommandButton GetPaint;
+    gui::CommandButton Excell;
+
+    // ---- Moment redistribution panel ----
+    gui::Frame ZOVfrm1;
+    gui::Label Label1;              // the rule of the redistribution classes
+    gui::ControlArray<gui::CheckBox> Check1;  // 0 G, 1 GK, 2 KK, 3 cracked section
+    gui::Label Label3;
+    gui::TextBox Text1;             // largest stirrup diameter
+    gui::TextBox Text2;             // largest stirrup spacing
+    gui::CommandButton CommandYD;   // write the codes, start the re-analysis
+    gui::CommandButton CommandYD1;  // take them back
+    std::int32_t PanelExpanded = 0;
+    StirrupLimit Stirrups;
+    RedistributionCounts Counts;
+    bool StirrupsEdited[2] = {false, false};
+
+    // ---- Window state ----
+    std::uint8_t CapacityBasis = 0;      // 0 new bars, 1 existing bars, 2 E1 new and E2..E9 existing
+    std::uint8_t PushoverDirection = 1;  // 1 X, 2 Y
+    std::int16_t PushoverDisplayMode = 0;  // 0 thumbnail, 1 enlarged, 2 copy for the main window
+    std::int32_t SpectrumEnlarged = 0;
+
+    void CommandClick(int index);
+    void SpcClick();
+    void PushscrClick();
+    void Button1Click();
+    void ExcellClick();
+    // Prints the summary lines under the caption strip.
+    void PrintSummary(const std::vector<std::string>& lines);
+    void DrawSpectrum();
+    void DrawPushover();
+    void CountRedistribution();
+    void OpenPanel();
+    void RedistributionClick();
+    void UndoRedistributionClick();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    void Form_MouseUp(int& Button, int& Shift, float& X, float& Y) override;
+
+private:
+    void MakePanel();
+    void LeaveWindow();
+    double s_ = 1;  // screen scale factor
+};
+
+// Shows the report window over the main window with the summary lines
+// (made on first use); the main window is disabled while it is open.
+void ShowReportWindow(const std::vector<std::string>& summary);
+
+// The report window, made and loaded (not shown) when there is none.
+ReportWindow& LoadedReportWindow();
+
+// The open report window, nullptr when none is loaded.
+ReportWindow* OpenReportWindow();
+
+// Unloads it (the main window's end, the finite-element view at start-up).
+void CloseReportWindow();
+
+// The capacity-basis list entries and the basis chosen at load.
+struct CapacityBasisChoice {
+    std::vector<std::string> Entries;
+    std::uint8_t Basis = 0;
+};
+CapacityBasisChoice CapacityBasisOf(bool existingBars, bool nonlinearExisting, bool nonlinearAnalysis,
+                                   bool existingBuilding, int assessmentPurpose);
+
+// The caption of the performance report button by seismic code.
+std::string PerformanceButtonCaption(std::int32_t seismicCode);
+
+// The "DD" hand-over value: DD-2 alone when SDS is below 0.75 or I at most
+// 1.4, else DD-1 and DD-3, each with its SDS and SD1.
+std::string GroundMotionHandOver(double sds, double importance, const double sdsOf[5], const double sd1Of[5]);
+
+}  // namespace virmon
