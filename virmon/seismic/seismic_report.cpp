@@ -1,5 +1,7 @@
 #include "virmon/seismic/seismic_report.h"
 
+#include "virmon/seismic/storey_seismic_forces.h"
+
 #include <cmath>
 #include <string>
 
@@ -68,6 +70,8 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.LiveLoadFactor = Model.LiveLoadFactor;
     in.ForceUnit = Options.ForceUnitFactor;
     if (!Options.ForceUnitText.empty()) in.ForceUnitText = Options.ForceUnitText;
+    in.MomentUnit = common::NumberText.MomentUnitFactor;
+    if (!Options.MomentUnitText.empty()) in.MomentUnitText = Options.MomentUnitText;
     in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
     in.BasePath = Paths.ProjectBasePath;
@@ -172,7 +176,18 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         ReportBaseShear(out, in);
     }
     if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
-    if (in.SeismicCode != 0) {
+    // The storey force tables; their base shears decide whether the checks follow.
+    StoreySeismicForces(out, in, ReportRun.StoreyForces, 0);
+    if (in.SeismicCode == 0) {
+        out.Finish();
+        return;
+    }
+    const StoreyForceResults& forces = ReportRun.StoreyForces;
+    if ((in.Retrofit & 2) == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
+        out.Finish();
+        return;
+    }
+    {
         ReportDriftLimits(out, in);
         ReportSeismicJoints(out, in);
         // The verdicts need the governing values of the storey drift table.

@@ -18,6 +18,15 @@
 
 namespace virmon {
 
+// The five results of the storey force tables the report keeps.
+struct StoreyForceResults {
+    double BaseShearX = 0;         // t, the sum of the row forces above the basement
+    double BaseShearY = 0;
+    double BasementWallAreaX = 0;  // m2
+    double BasementWallAreaY = 0;
+    double WallShare = 0;          // the smaller wall share of the two directions
+};
+
 // The project values the report reads.
 struct SeismicReportInputs {
     int32_t SeismicCode = 0;      // 0 TDY75 .. 9 ASCE7
@@ -64,6 +73,12 @@ struct SeismicReportInputs {
     float LiveLoadFactor = 0;
     float ForceUnit = 1;
     std::string ForceUnitText = " (t)";
+    float MomentUnit = 1;
+    std::string MomentUnitText = " (tm)";
+    // The shear-wall base moment check without the connected-beam moment columns.
+    int32_t WallMomentBeamsOmitted = 0;
+    int32_t SingleBaseOption = 0;  // nonzero: the rigid basement level is the base of every block
+    float BlockMode = -1;          // 0, 1 or 2; -1: 0 for one block, 1 for several
     float Hmax = 25;               // top-force limit height, m
     int32_t SquaredHeight = 0;
     int32_t IsolatorStorey = 0;
@@ -109,6 +124,8 @@ struct SeismicReportRun {
     float DriftMaxX = 0, DriftMaxY = 0;
     double ThetaX = 0, ThetaY = 0;
     engineering::DriftLimits Limits;
+    // The results of the storey force tables.
+    StoreyForceResults StoreyForces;
     // A re-design the report asks for (mask 4: with the magnified forces);
     // its caller runs it after the report, never inside it.
     int32_t RedesignMask = 0;
