@@ -1,5 +1,7 @@
 #include "virmon/seismic/storey_seismic_forces.h"
 
+#include "virmon/seismic/column_base_check.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -242,7 +244,7 @@ void ShearHeads(const SeismicReportInputs& in, StoreyForceWork& w) {
 
 }  // namespace
 
-void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const std::vector<BaseRowMember>& members,
+void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const StoreyForceSource& source,
                          StoreyForceResults& result, int mode) {
     StoreyForces = StoreyForceWork{};
     StoreyForceWork& w = StoreyForces;
@@ -256,14 +258,15 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
     if (s.DiaphragmCount > s.AnalysisStoreyCount && BlockCount() >= 2 && in.SingleBaseOption == 0 &&
         in.RigidBaseX < StoreyLevelOf(in, w.LastCommonStorey))
         w.BlockBaseLevel = StoreyLevelOf(in, w.LastCommonStorey);
-    FindBaseRows(in, members, w);
+    FindBaseRows(in, source.Members, w);
 
     StoreyTable(out, in, result, mode, w);
     if (result.BaseShearX + result.BaseShearY == 0) return;
     const int code = in.SeismicCode;
-    if (mode != 0) return;
-    if (code == 1 || code == 6 || code == 8) MomentHeads(in, w);
-    if (code == 5) ShearHeads(in, w);
+    if (mode == 0 && (code == 1 || code == 6 || code == 8)) MomentHeads(in, w);
+    if (mode == 0 && code == 5) ShearHeads(in, w);
+    if (source.Columns != nullptr && source.Check != nullptr)
+        ColumnBaseCheck(in, *source.Check, *source.Columns, result, mode);
 }
 
 std::vector<BaseRowMember> BaseRowMembersOfProject() {
@@ -292,7 +295,10 @@ std::vector<BaseRowMember> BaseRowMembersOfProject() {
 }
 
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode) {
-    StoreySeismicForces(out, in, BaseRowMembersOfProject(), result, mode);
+    std::vector<BaseColumn> columns = BaseColumnsOfProject(in);
+    const BaseCheckInputs check = BaseCheckInputsOfProject(in);
+    StoreyForceSource source{BaseRowMembersOfProject(), &columns, &check};
+    StoreySeismicForces(out, in, source, result, mode);
 }
 
 }  // namespace virmon

@@ -52,13 +52,55 @@ struct StoreyForceWork {
     // Per row the shear sums of the wall check (columns 1..6).
     std::vector<std::array<double, 7>> RowWallShear = std::vector<std::array<double, 7>>(1112);
     int32_t WallMomentBeamsOmitted = 0;  // the option as the call used it
+
+    // ---- The column and wall-panel passes of the base check ----
+    // The base reaction rows of the columns on the foundation ("S" rows)
+    // under their heading; kept apart from the report.
+    std::vector<std::string> ReactionLines;
+    // Per row: the gravity load of its vertical members (t) and its extreme
+    // members ([1] least, [2] greatest coordinate; [3], [4] the drifts of the
+    // finite-element tracking), with their member numbers.
+    std::vector<double> RowGravityAxialLoad = std::vector<double>(1112);
+    std::vector<std::array<double, 5>> RowEdgeX = std::vector<std::array<double, 5>>(1112);
+    std::vector<std::array<double, 5>> RowEdgeY = std::vector<std::array<double, 5>>(1112);
+    std::vector<std::array<int32_t, 3>> RowEdgeMemberA = std::vector<std::array<int32_t, 3>>(1112);
+    std::vector<std::array<int32_t, 3>> RowEdgeMemberB = std::vector<std::array<int32_t, 3>>(1112);
+    // Per storey: section areas (m2) of the columns, of the walls acting in X
+    // and in Y, and of the wall end-zone columns in X ([1]) and Y ([2]).
+    std::vector<double> RowColumnArea = std::vector<double>(1112);
+    std::vector<double> RowWallAreaX = std::vector<double>(1112);
+    std::vector<double> RowWallAreaY = std::vector<double>(1112);
+    std::vector<std::array<double, 3>> RowEndZoneArea = std::vector<std::array<double, 3>>(1112);
+    // The walls counted at the base: own moments, the moments of the members
+    // connected to them, shears; the same per block.
+    double WallBaseMomentX = 0, WallBaseMomentY = 0;
+    double CoupledColumnMomentX = 0, CoupledColumnMomentY = 0;
+    double WallBaseShearX = 0, WallBaseShearY = 0;
+    rt::Table<float, 0, 200> BlockWallShearX, BlockWallShearY, BlockWallMomentX, BlockWallMomentY;
+    int32_t BlockLineTotal = 0;
+    uint32_t BlockMoverMoMask = 0;  // bit q: a wall of block q (< 17) above M/Mo = 1/3
+    // Edge-axis wall candidates: member, moment, block * 100 + edge code.
+    std::vector<std::array<float, 3>> EdgeWalls;
+    rt::Table<int32_t, 0, 200> NegativeShearUpperRow;
+    std::vector<int32_t> MemberMarks = std::vector<int32_t>(10002);  // by plan position
+    int32_t LastMemberDirection = 0;  // 1 along X, 2 along Y
 };
 
 extern StoreyForceWork StoreyForces;
 
-// The storey force table and its preparation from the seismic tables, the
-// block tables of the start-up and the given members.
-void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const std::vector<BaseRowMember>& members,
+struct BaseColumn;
+struct BaseCheckInputs;
+
+// What the call reads besides the seismic tables and the block tables of
+// the start-up: the members of the base-row search and the columns of the
+// base check.
+struct StoreyForceSource {
+    std::vector<BaseRowMember> Members;
+    std::vector<BaseColumn>* Columns = nullptr;  // none: no column pass
+    const BaseCheckInputs* Check = nullptr;
+};
+
+void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const StoreyForceSource& source,
                          StoreyForceResults& result, int mode);
 // The same with the columns (".COL") and wall panels (".SWL") of the project.
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode);

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(StoreyForcesTest, TableTotalsAndMoments) {
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     // Moments: 10 × 3 + 20 × 6 = 150 t.m over the basement top.
     EXPECT_DOUBLE_EQ(result.BaseShearX, 30);
     EXPECT_DOUBLE_EQ(result.BaseShearY, 30);
@@ -83,7 +83,7 @@ TEST_F(StoreyForcesTest, UnitFactorsOnlyWhenPrinted) {
     in.ForceUnit = 9.81f;
     in.MomentUnit = 9.81f;
     in.MomentUnitText = "(kNm)";
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     EXPECT_DOUBLE_EQ(result.BaseShearX, 30);  // sums stay in t
     EXPECT_EQ(Texts()[9], "                        294.30       1471.50               294.30       1471.50");
 }
@@ -106,7 +106,7 @@ TEST_P(BasementRows, Label) {
     in.RigidBaseX = c.baseX;
     in.RigidBaseY = c.baseY;
     in.IsolatorCount = c.isolators;
-    StoreySeismicForces(out, in, members, result, 2);
+    StoreySeismicForces(out, in, {members}, result, 2);
     EXPECT_EQ(StoreyForces.RowLines[2], c.line);
 }
 
@@ -122,20 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreyForcesTest, ModesAndCodes) {
     // Mode 2: no line, the same sums and row lines.
-    StoreySeismicForces(out, in, members, result, 2);
+    StoreySeismicForces(out, in, {members}, result, 2);
     EXPECT_TRUE(out.lines.empty());
     EXPECT_DOUBLE_EQ(result.BaseShearX, 30);
     EXPECT_FALSE(StoreyForces.RowLines[3].empty());
     EXPECT_EQ(StoreyForces.BaseRows, std::vector<int32_t>{2});
     // Mode 1: the table, no per-block heads.
-    StoreySeismicForces(out, in, members, result, 1);
+    StoreySeismicForces(out, in, {members}, result, 1);
     EXPECT_EQ(out.lines.size(), 11u);
     EXPECT_TRUE(StoreyForces.BlockLines[1].empty());
     // Codes without a wall check: the table without a check heading.
     for (int code : {0, 2, 3, 4, 7, 9}) {
         out.Clear();
         in.SeismicCode = code;
-        StoreySeismicForces(out, in, members, result, 0);
+        StoreySeismicForces(out, in, {members}, result, 0);
         EXPECT_EQ(out.lines[0].first, "    Story seismic shear and moment (tm)") << code;
         EXPECT_TRUE(StoreyForces.BlockLines[1].empty()) << code;
     }
@@ -143,14 +143,14 @@ TEST_F(StoreyForcesTest, ModesAndCodes) {
 
 TEST_F(StoreyForcesTest, NoSeismicForcesEndsAfterTheTable) {
     for (int d = 1; d <= 3; ++d) SeismicResults.DesignForceX[d] = SeismicResults.DesignForceY[d] = 0;
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     EXPECT_EQ(result.BaseShearX + result.BaseShearY, 0);
     EXPECT_TRUE(StoreyForces.BlockLines[1].empty());
     EXPECT_TRUE(StoreyForces.BlockBottomLine.empty());
 }
 
 TEST_F(StoreyForcesTest, OneBlockMomentHeads) {
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     const auto& lines = StoreyForces.BlockLines[1];
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "    Shearwall base moment (tm)");
@@ -161,7 +161,7 @@ TEST_F(StoreyForcesTest, OneBlockMomentHeads) {
 
 TEST_F(StoreyForcesTest, BeamColumnsOmittedCutTheNineColumnHead) {
     in.WallMomentBeamsOmitted = 1;
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     const auto& lines = StoreyForces.BlockLines[1];
     ASSERT_EQ(lines.size(), 5u);  // no beam-moment legend
     EXPECT_EQ(lines[2], "   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄ¿");
@@ -169,12 +169,12 @@ TEST_F(StoreyForcesTest, BeamColumnsOmittedCutTheNineColumnHead) {
     EXPECT_EQ(StoreyForces.BlockBottomLine, "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÙ");
     // The seven-column head keeps the wall, Mx and My columns, closed.
     in.SeismicCode = 1;
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     EXPECT_EQ(StoreyForces.BlockLines[1][3], "   ¡SWall            ¡    Mx   ¡    My   ¡");
     EXPECT_EQ(StoreyForces.BlockBottomLine, "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÙ");
     // The shear check of TDY2007 always shows the beam columns.
     in.SeismicCode = 5;
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     EXPECT_EQ(StoreyForces.WallMomentBeamsOmitted, 0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(StoreyForcesTest, TwoBlocksWithTheirBaseRows) {
     DiaphragmBlocks.BlockCount = 2;
     common::Language.EnglishFlag = 0;
     members = {{2, 1, 1, true}, {4, 1, 1, true}, {3, 2, 2, true}};
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     EXPECT_EQ(StoreyForces.BaseRows, (std::vector<int32_t>{2, 4}));
     EXPECT_EQ(StoreyForces.BlockBaseRow[2], 4);
     EXPECT_EQ(StoreyForces.RowBaseIndex[4], 2);
@@ -212,7 +212,7 @@ TEST_F(StoreyForcesTest, OneBlockSeveralBaseRowsNamesTheBaseRow) {
     in.BlockMode = 2;
     members = {{2, 1, 1, true}, {3, 1, 1, true}};
     SeismicResults.DiaphragmLevel[3] = 6;
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     ASSERT_EQ(StoreyForces.BaseRows.size(), 2u);
     EXPECT_EQ(StoreyForces.BaseRowsMatchBlocks, -1);
     // The Turkish heading keeps the blank after the block word and the
@@ -223,7 +223,7 @@ TEST_F(StoreyForcesTest, OneBlockSeveralBaseRowsNamesTheBaseRow) {
 TEST_F(StoreyForcesTest, BlockModeZeroKeepsOneBaseRowPerBlock) {
     in.BlockMode = 0;
     members = {{2, 1, 1, true}, {3, 1, 1, true}};
-    StoreySeismicForces(out, in, members, result, 2);
+    StoreySeismicForces(out, in, {members}, result, 2);
     EXPECT_EQ(StoreyForces.BaseRows, std::vector<int32_t>{2});
     EXPECT_EQ(StoreyForces.RowBaseIndex[3], 1);
 }
@@ -233,10 +233,10 @@ TEST_F(StoreyForcesTest, BlockModeOneSkipsAColumnAboveAListedRow) {
     // Row 2 is listed; a column from row 1 to row 3 passes row 2, whose upper
     // row is 3: row 3 is not a base row. A wall panel is not skipped.
     members = {{2, 1, 1, true}, {3, 1, 1, true}};
-    StoreySeismicForces(out, in, members, result, 2);
+    StoreySeismicForces(out, in, {members}, result, 2);
     EXPECT_EQ(StoreyForces.BaseRows, std::vector<int32_t>{2});
     members = {{2, 1, 1, true}, {3, 1, 1, false}};
-    StoreySeismicForces(out, in, members, result, 2);
+    StoreySeismicForces(out, in, {members}, result, 2);
     EXPECT_EQ(StoreyForces.BaseRows, (std::vector<int32_t>{2, 3}));
 }
 
@@ -251,23 +251,23 @@ TEST_F(StoreyForcesTest, BlockBaseRisesToTheLastCommonStorey) {
     DiaphragmBlocks.BlockCount = 2;
     in.RigidBaseX = 0;
     in.StoreyLevel[1] = 3;
-    StoreySeismicForces(out, in, members, result, 2);
+    StoreySeismicForces(out, in, {members}, result, 2);
     EXPECT_EQ(StoreyForces.LastCommonStorey, 1);
     EXPECT_FLOAT_EQ(StoreyForces.BlockBaseLevel, 3);
     in.SingleBaseOption = 1;
-    StoreySeismicForces(out, in, members, result, 2);
+    StoreySeismicForces(out, in, {members}, result, 2);
     EXPECT_FLOAT_EQ(StoreyForces.BlockBaseLevel, 0);
 }
 
 TEST_F(StoreyForcesTest, NoBlocksStoreNoHeads) {
     DiaphragmBlocks.BlockCount = 0;
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     for (int b = 0; b <= 200; ++b) EXPECT_TRUE(StoreyForces.BlockLines[b].empty());
 }
 
 TEST_F(StoreyForcesTest, ShearHeadsOfTdy2007) {
     in.SeismicCode = 5;
-    StoreySeismicForces(out, in, members, result, 0);
+    StoreySeismicForces(out, in, {members}, result, 0);
     EXPECT_EQ(out.lines[0].first, "    SHEARWALLS BASE SHEAR CHECK");
     const auto& b = StoreyForces.BlockLines[1];
     ASSERT_EQ(b.size(), 4u);
@@ -282,7 +282,7 @@ TEST_F(StoreyForcesTest, RowsUpToTheRowLimit) {
         s.DiaphragmLevel[d] = 3.0 * d;
         s.DesignForceX[d] = 1;
     }
-    StoreySeismicForces(out, in, members, result, 1);
+    StoreySeismicForces(out, in, {members}, result, 1);
     EXPECT_DOUBLE_EQ(result.BaseShearX, 1110);  // row 1 is the basement
     EXPECT_NE(out.lines[5].first.find("1111"), std::string::npos);
 }

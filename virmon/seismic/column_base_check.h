@@ -1,0 +1,99 @@
+#pragma once
+// The column pass of the shear-wall base check: for every column on a plan
+// position with a section its section area and wall class, its gravity load
+// and plan extremes per storey row, the basement wall areas, its seismic
+// shears per row, its base reaction row ("S" row, columns on the foundation)
+// and, for a wall-like column at the base, its line of the per-block
+// shear-wall table with the wall moment totals; then the storey areas.
+//
+// The pass reads each column as a `BaseColumn`, gathered from the model
+// tables and the ".COL" records by BaseColumnsOfProject, and writes into
+// `StoreyForces` (storey_seismic_forces.h).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "virmon/seismic/storey_seismic_forces.h"
+
+namespace virmon {
+
+// The forces of one ".COL" record that the pass uses, for the load cases
+// G (1), Q (2), EX (9) and EY (11): index 0 G, 1 Q, 2 EX, 3 EY.
+struct ColumnCaseForces {
+    double N[4] = {0, 0, 0, 0};
+    double M1[4] = {0, 0, 0, 0};  // the member's own moment about local axis 1
+    double M2[4] = {0, 0, 0, 0};
+    double V1[4] = {0, 0, 0, 0};
+    double V2[4] = {0, 0, 0, 0};
+};
+
+struct BaseColumn {
+    int32_t Index = 0;   // column-table index
+    int32_t Number = 0;  // storey * divisor + plan position
+    int32_t Storey = 0, Node = 0;
+    int32_t NodeKind = 0;  // 0 none, 1 rectangle, 2 circle, 3 polygon
+    double Width = 0, Depth = 0;    // cm (a circle: diameter and inner diameter)
+    double Offset1 = 0, Offset2 = 0;  // offset codes, mm
+    double Angle = 0;      // degrees
+    double NodeLevel = 0;  // m
+    double CrossX = 0, CrossY = 0;  // the crossing of the position's axes, m
+    double BottomLevel = 0;         // m
+    int32_t Flags = 0;              // bit 0: out of the edge tracking
+    int32_t WallKind = 0;           // 0 column, 1 wall in X, 2 in Y, 3 both
+    int32_t EndZoneFlags = 0;       // bit 0 end-zone column in X, bit 1 in Y
+    double LiveLoadFactor = 0;      // n of the column's storey
+    // A polygon section: its outline points (cm, about the plan position,
+    // not turned) and whether its wall class is fixed.
+    std::vector<double> PolygonX, PolygonY;
+    int32_t ClassFixed = 0;
+    // From the record.
+    int32_t SecondJoint = 0;   // field 2
+    int32_t BottomStorey = 0;  // 0 on the foundation
+    int32_t Linked = 0;        // the record one storey up, 0 none
+    int32_t FurtherStorey = 0; // field 8
+    int32_t WallMember = 0;    // positive: the column belongs to a wall
+    int32_t Row = 0;           // diaphragm row of its top
+    int32_t RowOneExcluded = 0;
+    int32_t ReachesBase = 0;
+    int32_t BlockByte = 0;
+    int32_t EdgeCode = 0, SecondEdgeCode = 0;
+    double StoredAreaX = 0, StoredAreaY = 0;  // cm2, polygon sections
+    ColumnCaseForces Forces;
+    // The record one storey up (a negative wall shear on a common row takes
+    // its shears): its number, row and shears.
+    int32_t UpperNumber = 0, UpperRow = 0;
+    ColumnCaseForces UpperForces;
+    // The base moments in X and Y of the column with the members linked to
+    // it, as the first base-force reading gives them.
+    double ChainMomentX = 0, ChainMomentY = 0;
+};
+
+// The section of a column: area (cm2), wall class, centre offset (cm) and
+// the placement and force angles (rad).
+struct ColumnSection {
+    double Area = 0;
+    int32_t Class = 0;
+    double OffsetX = 0, OffsetY = 0;
+    double PlaceAngle = 0, ForceAngle = 0;
+    int32_t Direction = 0;  // rectangles: 1 along X (b > h), 2 along Y
+};
+ColumnSection SectionOfColumn(const BaseColumn& c);
+
+// The base-check inputs beyond the report's.
+struct BaseCheckInputs {
+    int32_t ColumnDivisor = 100;
+    double BasementTopRowX = 0, BasementTopRowY = 0;
+    float SdsDD2 = 0;
+    int32_t WorkshopModel = 0;  // both workshop switches of a finite-element workshop model set
+};
+
+// The pass (inside StoreySeismicForces, after the storey table).
+void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,
+                     StoreyForceResults& result, int mode);
+
+// The columns of the project (model tables and ".COL" records).
+std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in);
+BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in);
+
+}  // namespace virmon
