@@ -1,5 +1,6 @@
 #include "virmon/seismic/seismic_report.h"
 
+#include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 
 #include <cmath>
@@ -187,17 +188,20 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         out.Finish();
         return;
     }
-    {
-        ReportDriftLimits(out, in);
-        ReportSeismicJoints(out, in);
-        // The verdicts need the governing values of the storey drift table.
-        if (ReportRun.DriftTableWritten && in.Retrofit != 1 && in.SeismicCode != 2 && in.SeismicCode != 4) {
-            ReportIrregularityVerdicts(out, in);
-            ReportSecondOrder(out, in);
-            if (ReportRun.SummaryMode == 1)
-                IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
-                                   ReportRun.CodeX, ReportRun.CodeY);
-        }
+    const engineering::DriftLimits limits = ReportDriftLimits(out, in);
+    StoreyDriftReport(out, in, DriftSourceOfStoreyForces(), limits, 0);
+    ReportSeismicJoints(out, in);
+    if (in.Retrofit != 1 && (in.SeismicCode == 2 || in.SeismicCode == 4)) {
+        out.Finish();
+        return;
+    }
+    // The verdicts need the governing values of the storey drift table.
+    if (ReportRun.DriftTableWritten && in.Retrofit != 1) {
+        ReportIrregularityVerdicts(out, in);
+        ReportSecondOrder(out, in);
+        if (ReportRun.SummaryMode == 1)
+            IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
+                               ReportRun.CodeX, ReportRun.CodeY);
     }
     out.Finish();
 }

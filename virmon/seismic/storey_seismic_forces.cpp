@@ -1,6 +1,7 @@
 #include "virmon/seismic/storey_seismic_forces.h"
 
 #include "virmon/seismic/column_base_check.h"
+#include "virmon/seismic/storey_drift_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,6 +268,25 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
     if (mode == 0 && code == 5) ShearHeads(in, w);
     if (source.Columns != nullptr && source.Check != nullptr)
         ColumnBaseCheck(in, *source.Check, *source.Columns, result, mode);
+}
+
+DriftTableSource DriftSourceOfStoreyForces() {
+    const StoreyForceWork& w = StoreyForces;
+    DriftTableSource source;
+    const int rows = RowCount();
+    source.X.resize(static_cast<std::size_t>(rows) + 1);
+    source.Y.resize(static_cast<std::size_t>(rows) + 1);
+    source.Weight.assign(w.RowGravityAxialLoad.begin(), w.RowGravityAxialLoad.begin() + rows + 1);
+    // The X drifts are measured at the rows' least and greatest Y, the Y
+    // drifts at their least and greatest X.
+    for (int r = 1; r <= rows; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        source.X[ri] = {static_cast<double>(w.RowEdgeMemberA[ri][1]), static_cast<double>(w.RowEdgeMemberA[ri][2]),
+                        w.RowEdgeY[ri][1], w.RowEdgeY[ri][2]};
+        source.Y[ri] = {static_cast<double>(w.RowEdgeMemberB[ri][1]), static_cast<double>(w.RowEdgeMemberB[ri][2]),
+                        w.RowEdgeX[ri][1], w.RowEdgeX[ri][2]};
+    }
+    return source;
 }
 
 std::vector<BaseRowMember> BaseRowMembersOfProject() {

@@ -105,6 +105,11 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
 // The same with the columns (".COL") and wall panels (".SWL") of the project.
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode);
 
+// The extreme members and gravity loads of the rows, as the storey drift
+// tables read them (after a call).
+struct DriftTableSource;
+DriftTableSource DriftSourceOfStoreyForces();
+
 // The columns and wall panels of the open result files.
 std::vector<BaseRowMember> BaseRowMembersOfProject();
 

@@ -11,6 +11,9 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
@@ -73,8 +76,16 @@ protected:
         }
         if (c.code == 3) Model.ZoneCoefficientCa = 0.44;
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
-        // As the start-up does before the summary.
+        // As the start-up does before the summary: the seismic tables, the
+        // member records and the block pass.
         ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        DiaphragmBlockPass();
     }
     void TearDown() override {
         rt::Files.CloseAll();
