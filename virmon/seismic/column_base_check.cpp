@@ -108,6 +108,17 @@ ColumnSection SectionOfColumn(const BaseColumn& c) {
     return s;
 }
 
+void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx, double& vy) {
+    vx = c.BaseShearX;
+    vy = c.BaseShearY;
+    auto& counted = StoreyForces.ColumnCounted;
+    const auto i = static_cast<std::size_t>(std::max(c.Index, 0));
+    if (i < counted.size() && counted[i]) return;
+    if (i < counted.size()) counted[i] = 1;
+    mx = c.ChainMomentX;
+    my = c.ChainMomentY;
+}
+
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,
                      StoreyForceResults& result, int mode) {
     const auto& sr = SeismicResults;
@@ -143,7 +154,9 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
     w.BlockMoverMoMask = 0;
     result.BasementWallAreaX = result.BasementWallAreaY = 0;
     std::fill(w.MemberMarks.begin(), w.MemberMarks.end(), 0);
-    std::vector<char> counted(columns.size() + 1, 0);
+    int32_t maxIndex = 0;
+    for (const BaseColumn& c : columns) maxIndex = std::max(maxIndex, c.Index);
+    w.ColumnCounted.assign(static_cast<std::size_t>(maxIndex) + 1, 0);
 
     for (std::size_t ci = 0; ci < columns.size(); ++ci) {
         BaseColumn& c = columns[ci];
@@ -155,6 +168,8 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
         const double cp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::cos(sec.PlaceAngle) : 1;
         const double sp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::sin(sec.PlaceAngle) : 0;
         const double x = c.CrossX + sec.OffsetX / 100, y = c.CrossY + sec.OffsetY / 100;
+        c.PlanX = x;
+        c.PlanY = y;
         const int r = RowOf(c.Row);
         const ColumnCaseForces& f = c.Forces;
         w.RowGravityAxialLoad[r] += f.N[0] + c.LiveLoadFactor * f.N[1];
@@ -252,12 +267,8 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
         }
 
         if (atBase && wk != 0 && cls > 0) {
-            double mx = 0, my = 0;
-            if (!counted[ci]) {
-                mx = c.ChainMomentX;
-                my = c.ChainMomentY;
-                counted[ci] = 1;
-            }
+            double mx = 0, my = 0, unusedX = 0, unusedY = 0;
+            ColumnBaseForcesXY(c, mx, my, unusedX, unusedY);
             if (bc.WorkshopModel != 0) {
                 mx = std::fabs(mx);
                 mex = std::fabs(mex);
@@ -419,6 +430,9 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     BaseCheckInputs bc;
     bc.ColumnDivisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
     bc.SdsDD2 = in.Sds[2];
+    bc.BeamDivisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
+    bc.LiveLoadFactor = model::Model.LiveLoadFactor;
+    bc.FeaResults = model::ResultFiles.FeaResultsFlag == 1.0f;
     const auto& sr = SeismicResults;
     for (int r = 1; r <= std::clamp<int>(sr.DiaphragmCount, 0, MaxRows); ++r) {
         if (sr.DiaphragmLevel[r] - 0.5 < in.RigidBaseX) bc.BasementTopRowX = r;
@@ -485,13 +499,9 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         const ColumnSection sec = SectionOfColumn(c);
         const double cf = std::cos(sec.ForceAngle), sf = std::sin(sec.ForceAngle);
         RecordMoments(rec, cf, sf, c.ChainMomentX, c.ChainMomentY);
-        // The members joined to the column add their moments.
-        long joined = rec.Get(VM::LinkedMember);
-        for (int steps = 0; joined >= 1 && joined <= total && joined != i && steps < 16; ++steps) {
-            rt::Get(model::ColumnFileNo, joined, other);
-            RecordMoments(other, cf, sf, c.ChainMomentX, c.ChainMomentY);
-            joined = other.Get(VM::LinkedMember);
-        }
+        Shears(c.Forces, cf, sf, c.BaseShearX, c.BaseShearY);
+        c.Joined = rec.Get(VM::LinkedMember);
+
         if (c.Linked >= 1 && c.Linked <= total) {
             rt::Get(model::ColumnFileNo, c.Linked, other);
             c.UpperNumber = m.ColumnTable[c.Linked].Number;
@@ -499,6 +509,37 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
             c.UpperForces = ForcesOf(other);
         }
         columns.push_back(std::move(c));
+    }
+    // The members linked above a column add their moments: sums from the top
+    // of each chain down, each record read once; a chain that loops stops.
+    std::vector<double> ownX(columns.size()), ownY(columns.size());
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        ownX[k] = columns[k].ChainMomentX;
+        ownY[k] = columns[k].ChainMomentY;
+    }
+    std::vector<char> state(columns.size(), 0);  // 1 in work, 2 done
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        std::vector<std::size_t> path;
+        std::size_t at = k;
+        while (state[at] == 0) {
+            state[at] = 1;
+            path.push_back(at);
+            const long up = columns[at].Linked;
+            if (up < 1 || up > static_cast<long>(columns.size())) break;
+            at = static_cast<std::size_t>(up - 1);
+        }
+        double sumX = 0, sumY = 0;
+        if (state[at] == 2 && (path.empty() || at != path.back())) {
+            sumX = columns[at].ChainMomentX;
+            sumY = columns[at].ChainMomentY;
+        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            sumX += ownX[*it];
+            sumY += ownY[*it];
+            columns[*it].ChainMomentX = sumX;
+            columns[*it].ChainMomentY = sumY;
+            state[*it] = 2;
+        }
     }
     return columns;
 }

@@ -64,10 +64,17 @@ struct BaseColumn {
     // its shears): its number, row and shears.
     int32_t UpperNumber = 0, UpperRow = 0;
     ColumnCaseForces UpperForces;
-    // The base moments in X and Y of the column with the members linked to
-    // it, as the first base-force reading gives them.
+    // The base moments in X and Y of the column with the members linked
+    // above it (connected-beam and own moments), and its base shears.
     double ChainMomentX = 0, ChainMomentY = 0;
+    double BaseShearX = 0, BaseShearY = 0;
+    int32_t Joined = 0;  // a further column joined to it, 0 none
+    double PlanX = 0, PlanY = 0;  // the section centre, set by the pass (m)
 };
+
+// The base forces of a column in X and Y: the shears on every call, the
+// moments only on the first call of the pass for that column (0 after).
+void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx, double& vy);
 
 // The section of a column: area (cm2), wall class, centre offset (cm) and
 // the placement and force angles (rad).
@@ -86,6 +93,9 @@ struct BaseCheckInputs {
     double BasementTopRowX = 0, BasementTopRowY = 0;
     float SdsDD2 = 0;
     int32_t WorkshopModel = 0;  // both workshop switches of a finite-element workshop model set
+    int32_t BeamDivisor = 100;
+    double LiveLoadFactor = 0;  // n
+    bool FeaResults = false;    // the finite-element results are shown
 };
 
 // The pass (inside StoreySeismicForces, after the storey table).

@@ -2,6 +2,7 @@
 
 #include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/storey_drift_table.h"
+#include "virmon/seismic/wall_panel_base_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,8 +267,11 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
     const int code = in.SeismicCode;
     if (mode == 0 && (code == 1 || code == 6 || code == 8)) MomentHeads(in, w);
     if (mode == 0 && code == 5) ShearHeads(in, w);
-    if (source.Columns != nullptr && source.Check != nullptr)
+    if (source.Columns != nullptr && source.Check != nullptr) {
         ColumnBaseCheck(in, *source.Check, *source.Columns, result, mode);
+        if (source.Panels != nullptr)
+            WallPanelBaseCheck(in, *source.Check, *source.Columns, *source.Panels, result, mode);
+    }
 }
 
 DriftTableSource DriftSourceOfStoreyForces() {
@@ -317,7 +321,8 @@ std::vector<BaseRowMember> BaseRowMembersOfProject() {
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode) {
     std::vector<BaseColumn> columns = BaseColumnsOfProject(in);
     const BaseCheckInputs check = BaseCheckInputsOfProject(in);
-    StoreyForceSource source{BaseRowMembersOfProject(), &columns, &check};
+    const std::vector<BasePanel> panels = BasePanelsOfProject(in);
+    StoreyForceSource source{BaseRowMembersOfProject(), &columns, &check, &panels};
     StoreySeismicForces(out, in, source, result, mode);
 }
 

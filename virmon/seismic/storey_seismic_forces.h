@@ -84,11 +84,13 @@ struct StoreyForceWork {
     rt::Table<int32_t, 0, 200> NegativeShearUpperRow;
     std::vector<int32_t> MemberMarks = std::vector<int32_t>(10002);  // by plan position
     int32_t LastMemberDirection = 0;  // 1 along X, 2 along Y
+    std::vector<char> ColumnCounted;  // by column index: base moments taken
 };
 
 extern StoreyForceWork StoreyForces;
 
 struct BaseColumn;
+struct BasePanel;
 struct BaseCheckInputs;
 
 // What the call reads besides the seismic tables and the block tables of
@@ -98,6 +100,7 @@ struct StoreyForceSource {
     std::vector<BaseRowMember> Members;
     std::vector<BaseColumn>* Columns = nullptr;  // none: no column pass
     const BaseCheckInputs* Check = nullptr;
+    const std::vector<BasePanel>* Panels = nullptr;
 };
 
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const StoreyForceSource& source,

@@ -1,0 +1,201 @@
+#include "virmon/seismic/wall_panel_base_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+// Three rows 3 m apart, no basement; 10 t at row 2 and 20 t at row 3 give
+// base moments of 240 t.m in both directions. Panels stand on the
+// foundation of storey 1 (row 1).
+class WallPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SeismicResults = SeismicResultsState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        common::NumberText = common::NumberTextState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        SeismicResultsState& s = SeismicResults;
+        s.DiaphragmCount = s.AnalysisStoreyCount = 3;
+        for (int d = 1; d <= 3; ++d) {
+            s.DiaphragmLevel[d] = 3.0 * d;
+            s.DiaphragmStorey[d] = d;
+            DiaphragmBlocks.BlockOf[d] = 1;
+        }
+        s.DesignForceX[2] = s.DesignForceY[2] = 10;
+        s.DesignForceX[3] = s.DesignForceY[3] = 20;
+        DiaphragmBlocks.BlockCount = 1;
+        in.SeismicCode = 6;
+        in.StoreyCount = 3;
+        for (int k = 1; k <= 3; ++k) in.StoreyLevel[k] = 3.0f * k;
+        check.SdsDD2 = 1;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+
+    // A 4 m X wall (second axis family) 25 cm thick with own moment 48 t.m.
+    static BasePanel XWall(int beam) {
+        BasePanel p;
+        p.Beam = beam;
+        p.BeamNumber = 100 + beam;
+        p.Storey = 1;
+        p.Thickness = 25;
+        p.Axis = 2001;
+        p.X1 = 0;
+        p.X2 = 4;
+        p.Row = 1;
+        p.ReachesBase = 1;
+        p.BlockByte = 1;
+        p.Forces.Mo1[2] = 48;
+        p.Forces.Mo1[3] = 48;
+        p.Forces.V1[2] = 6;
+        return p;
+    }
+
+    void Run(int mode = 0) {
+        StoreyForceSource source{{}, &columns, &check, &panels};
+        StoreySeismicForces(out, in, source, result, mode);
+    }
+    const std::vector<std::string>& Lines(int block = 1) const { return StoreyForces.BlockLines[block]; }
+
+    SeismicReportInputs in;
+    BaseCheckInputs check;
+    std::vector<BaseColumn> columns;
+    std::vector<BasePanel> panels;
+    ReportLineList out;
+    StoreyForceResults result;
+};
+
+TEST_F(WallPanelTest, WallLineAndTotals) {
+    panels = {XWall(5)};
+    Run();
+    ASSERT_EQ(Lines().size(), 8u);
+    // 48 / 240 = 0.2; the Y direction is not counted for an X wall.
+    EXPECT_EQ(Lines().back().substr(22), "    48.00¡     0.00¡    48.00¡ 0.200 ò¡    -    ¡    -    ¡    -    ¡    -   ¡");
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseMomentX, 48);
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseShearX, 6);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], 6);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallAreaX[1], 1.0);
+    EXPECT_EQ(PanelPass.BlockWallMask, 1u << 1);
+    // The base reaction row of a panel on the foundation.
+    ASSERT_EQ(StoreyForces.ReactionLines.size(), 5u);
+    EXPECT_EQ(StoreyForces.ReactionLines[4].substr(0, 5), "   ¡P");
+}
+
+TEST_F(WallPanelTest, LeaningAxisCountsInBothDirections) {
+    BasePanel p = XWall(5);
+    p.Slope = std::tan(0.06);
+    panels = {p};
+    Run(2);
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseMomentY, std::fabs(48 * std::sin(0.06)));
+    p.Slope = std::tan(0.04);
+    panels = {p};
+    Run(2);
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseMomentY, 0);
+    EXPECT_TRUE(Lines().empty());  // mode 2 stores no line
+}
+
+// The ratio printed is the ratio judged: against the block's base moment
+// when there are blocks.
+TEST_F(WallPanelTest, BlockRatioIsPrintedAsJudged) {
+    SeismicResultsState& s = SeismicResults;
+    s.DiaphragmCount = s.AnalysisStoreyCount = 4;
+    s.DiaphragmLevel[4] = 6;
+    s.DiaphragmStorey[4] = 2;
+    s.DesignForceX[4] = 20;  // block 2: 120 t.m; the building 360 t.m
+    DiaphragmBlocks.BlockOf[4] = 2;
+    DiaphragmBlocks.BlockCount = 2;
+    BasePanel p = XWall(5);
+    p.Forces.Mo1[2] = 144;  // 60 % of block 1 (240 t.m), 40 % of the building
+    panels = {p};
+    Run();
+    const std::string& line = Lines().back();
+    EXPECT_NE(line.find(" 0.600 ñ¡"), std::string::npos) << line;
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 1u << 1);
+}
+
+TEST_F(WallPanelTest, LowSdsAndHighBlocksAreNotMarked) {
+    panels = {XWall(5)};
+    panels[0].Forces.Mo1[2] = 200;
+    check.SdsDD2 = 0.45f;
+    Run();
+    EXPECT_NE(Lines().back().find("   200.00¡    -   ¡"), std::string::npos);
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 0u);
+    // A block above 16 passes whatever its ratio.
+    check.SdsDD2 = 1;
+    for (int d = 1; d <= 3; ++d) DiaphragmBlocks.BlockOf[d] = 17;
+    DiaphragmBlocks.BlockCount = 17;
+    Run();
+    EXPECT_NE(Lines(17).back().find(" ò¡"), std::string::npos);
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 0u);
+}
+
+TEST_F(WallPanelTest, MasonryAndFlaglessPanels) {
+    BasePanel masonry = XWall(5);
+    masonry.MaterialKind = 6;
+    masonry.Forces.N[0] = 12;
+    masonry.X1 = 10;
+    masonry.X2 = 14;
+    panels = {masonry};
+    Run();
+    EXPECT_DOUBLE_EQ(StoreyForces.RowGravityAxialLoad[1], 12);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallAreaX[1], 0.15);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowEdgeX[1][1], 12);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][3], 0);
+    EXPECT_EQ(Lines().size(), 7u);  // heads only
+    BasePanel noFlag = XWall(5);
+    noFlag.ReachesBase = 0;
+    panels = {noFlag};
+    Run();
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][3], 6);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], 0);
+    EXPECT_EQ(Lines().size(), 7u);
+}
+
+TEST_F(WallPanelTest, EdgeMembersNeedHalfAMetre) {
+    BasePanel a = XWall(5), b = XWall(6);
+    b.X1 += 0.5;
+    b.X2 += 0.5;  // mid-point 0.5 m further: not beyond the first
+    panels = {a, b};
+    Run(2);
+    EXPECT_EQ(StoreyForces.RowEdgeMemberB[1][2], 10005);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowEdgeX[1][2], 2);
+}
+
+TEST_F(WallPanelTest, CoupledGroupMomentAboutItsCentroid) {
+    BasePanel a = XWall(5), b = XWall(6);
+    a.Group = b.Group = 3;
+    a.X = 2;
+    b.X1 = 8;
+    b.X2 = 12;
+    b.X = 10;
+    a.Forces.N[2] = -30;  // tension on the left, compression on the right
+    b.Forces.N[2] = 30;
+    panels = {a, b};
+    Run();
+    const CoupledGroup& g = PanelPass.Groups[3];
+    ASSERT_EQ(g.Panels.size(), 2u);
+    EXPECT_FLOAT_EQ(g.Table[0], 2);   // two 1 m2 panels
+    EXPECT_FLOAT_EQ(g.Table[3], 6);   // centroid X
+    // (2 - 6)(-30) + (10 - 6)(30) + 48 + 48
+    EXPECT_FLOAT_EQ(g.Table[5], 336);
+    // Coupled panels get no line of their own under TBDY2018.
+    EXPECT_EQ(Lines().size(), 7u);
+    // Other codes build the lists but form no group moment.
+    in.SeismicCode = 5;
+    Run();
+    EXPECT_EQ(PanelPass.CoupledGroupCount, 0);
+    EXPECT_FLOAT_EQ(PanelPass.Groups[3].Table[5], 0);
+}
+
+}  // namespace
+}  // namespace virmon
