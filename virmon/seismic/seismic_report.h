@@ -65,7 +65,11 @@ struct SeismicReportInputs {
     float PeriodRule = 10;
     float PeriodCt = 0.07f;       // period coefficient and exponent of the height rule
     float PeriodExponent = 0.75f;
-    int32_t StructuralSystem = 0;
+    int32_t StructuralSystem = 0;  // structural system class 1..14, 20
+    int32_t SystemDirectionFlags = 0;  // bit 0 X, bit 1 Y
+    int32_t ConfinedMasonry = 0;
+    int32_t ExistingBuilding = 0;   // an existing building under assessment
+    int32_t MasonryKind = 0;        // 2: a masonry building
     float RigidBaseX = 0, RigidBaseY = 0;
     int32_t StoreyCount = 0;
     int32_t TopStoreyLimit = 0;    // 0: the storey count
