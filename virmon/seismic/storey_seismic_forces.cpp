@@ -3,6 +3,7 @@
 #include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/wall_panel_base_check.h"
+#include "virmon/seismic/wall_share_totals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,7 @@ void StoreyTable(ReportLines& out, const SeismicReportInputs& in, StoreyForceRes
                  StoreyForceWork& w) {
     const auto& s = SeismicResults;
     const bool lines = mode != 2;
+    w.ListStart = out.Count();
     if (lines) {
         const int code = in.SeismicCode;
         if (code == 1 || code == 6 || code == 8)
@@ -159,7 +161,10 @@ void StoreyTable(ReportLines& out, const SeismicReportInputs& in, StoreyForceRes
                         result.BaseShearY);
         w.RowLines[r] = line;
     }
-    if (!lines) return;
+    if (!lines) {
+        w.ListAfterTable = out.Count();
+        return;
+    }
     for (int r = rows; r >= 1; --r) out.AddItem(w.RowLines[r]);
     out.AddItem("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
     out.AddItem(std::string(18, ' ') + FieldNum(in.ForceUnit * result.BaseShearX, 12, 2) + "  " +
@@ -171,6 +176,7 @@ void StoreyTable(ReportLines& out, const SeismicReportInputs& in, StoreyForceRes
             rt::Print(SummaryFileNumber, LangText("Deprem momenti yok", "No Seismic moments"));
     }
     out.AddItem("");
+    w.ListAfterTable = out.Count();
 }
 
 void StoreBlockLine(StoreyForceWork& w, int block, std::string line) {
@@ -271,6 +277,8 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
         ColumnBaseCheck(in, *source.Check, *source.Columns, result, mode);
         if (source.Panels != nullptr)
             WallPanelBaseCheck(in, *source.Check, *source.Columns, *source.Panels, result, mode);
+        if (source.Arrangement != nullptr)
+            WallShareTotals(out, in, *source.Check, *source.Arrangement, result, mode);
     }
 }
 
@@ -322,7 +330,8 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, Storey
     std::vector<BaseColumn> columns = BaseColumnsOfProject(in);
     const BaseCheckInputs check = BaseCheckInputsOfProject(in);
     const std::vector<BasePanel> panels = BasePanelsOfProject(in);
-    StoreyForceSource source{BaseRowMembersOfProject(), &columns, &check, &panels};
+    const std::vector<ArrangementMember> arrangement = ArrangementMembersOfProject();
+    StoreyForceSource source{BaseRowMembersOfProject(), &columns, &check, &panels, &arrangement};
     StoreySeismicForces(out, in, source, result, mode);
 }
 

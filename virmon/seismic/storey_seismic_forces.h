@@ -85,12 +85,21 @@ struct StoreyForceWork {
     std::vector<int32_t> MemberMarks = std::vector<int32_t>(10002);  // by plan position
     int32_t LastMemberDirection = 0;  // 1 along X, 2 along Y
     std::vector<char> ColumnCounted;  // by column index: base moments taken
+
+    // ---- Lines and shares ----
+    int32_t ListStart = 0;       // the report's line count at entry
+    int32_t ListAfterTable = 0;  // and after the storey table
+    double WallShareX = 0, WallShareY = 0;
+    float WallShareMax = 0;
+    int32_t Block = 0;           // the block of the block loop
+    int32_t PerBlockReport = 0;  // the base row count when the blocks print their own tables
 };
 
 extern StoreyForceWork StoreyForces;
 
 struct BaseColumn;
 struct BasePanel;
+struct ArrangementMember;
 struct BaseCheckInputs;
 
 // What the call reads besides the seismic tables and the block tables of
@@ -101,6 +110,7 @@ struct StoreyForceSource {
     std::vector<BaseColumn>* Columns = nullptr;  // none: no column pass
     const BaseCheckInputs* Check = nullptr;
     const std::vector<BasePanel>* Panels = nullptr;
+    const std::vector<ArrangementMember>* Arrangement = nullptr;  // none: no share totals
 };
 
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const StoreyForceSource& source,

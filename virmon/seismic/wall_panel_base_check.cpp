@@ -93,7 +93,12 @@ void PrePass(const SeismicReportInputs& in, const BaseCheckInputs& bc, const std
         p.CoupledGroupCount = std::max(p.CoupledGroupCount, g);
         CoupledGroup& group = p.Groups[static_cast<std::size_t>(g)];
         if (group.Panels.size() >= 20) continue;
+        if (group.Panels.empty()) {
+            group.FirstRow = panel.Row;
+            group.FirstBlockByte = panel.BlockByte;
+        }
         group.Panels.push_back(panel.Beam);
+        group.Labels.push_back("P" + common::ElementName(panel.BeamNumber, bc.BeamDivisor));
         for (int j : {panel.StartColumn, panel.EndColumn}) {
             if (j <= 0) continue;
             if (std::find(group.Columns.begin(), group.Columns.end(), j) == group.Columns.end() &&

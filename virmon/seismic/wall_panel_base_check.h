@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "virmon/seismic/column_base_check.h"
@@ -53,6 +54,8 @@ struct BasePanel {
 // The coupled-wall groups (1..100) of one call.
 struct CoupledGroup {
     std::vector<int32_t> Panels;   // panel-beam numbers
+    std::vector<std::string> Labels;  // "P" and the panel's member name, per panel
+    int32_t FirstRow = 0, FirstBlockByte = 0;  // of the group's first panel
     std::vector<int32_t> Columns;  // end-column indices, each once
     std::array<float, 11> Table{};  // area, area·X, area·Y, centroid X, Y, moments X, Y, end-column moments X, Y
 };

@@ -1,8 +1,13 @@
 #include "virmon/seismic/wall_panel_base_check.h"
 
+#include "virmon/seismic/wall_share_totals.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "common/helpers/number_text.h"
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
@@ -195,6 +200,80 @@ TEST_F(WallPanelTest, CoupledGroupMomentAboutItsCentroid) {
     Run();
     EXPECT_EQ(PanelPass.CoupledGroupCount, 0);
     EXPECT_FLOAT_EQ(PanelPass.Groups[3].Table[5], 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class WallShareTest : public WallPanelTest {
+protected:
+    void RunAll(int mode = 0) {
+        StoreyForceSource source{{}, &columns, &check, &panels, &members};
+        StoreySeismicForces(out, in, source, result, mode);
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (const auto& l : out.lines) t.push_back(l.first);
+        return t;
+    }
+    std::vector<ArrangementMember> members;
+};
+
+TEST_F(WallShareTest, OneBlockTableTotalAndRatios) {
+    BasePanel y = XWall(6);
+    y.Axis = 1001;
+    y.X2 = 0;
+    y.Y2 = 4;
+    y.Forces = PanelCaseForces{};
+    y.Forces.Mo2[3] = 60;
+    panels = {XWall(5), y};
+    RunAll();
+    const auto t = Texts();
+    // The storey table stays (one block, one base row) and the block table follows.
+    EXPECT_EQ(t[1], "    Story seismic shear and moment (tm)");
+    const auto total = std::find(t.begin(), t.end(), "     TOTAL" + std::string(30, ' ') + "      48.00" +
+                                                      std::string(28, ' ') + "      60.00");
+    ASSERT_NE(total, t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "    X dir.  àm =48 / 240 = 0.20"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "    Y dir.  àm =60 / 240 = 0.25"), t.end());
+    EXPECT_DOUBLE_EQ(StoreyForces.WallShareX, 0.2);
+    EXPECT_DOUBLE_EQ(result.WallShare, 0.2);
+}
+
+TEST_F(WallShareTest, NoWallsRemovesTheTables) {
+    RunAll();
+    const auto t = Texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], "    ShearWall not found in building. ");
+    EXPECT_EQ(t[1], "");
+}
+
+TEST_F(WallShareTest, RiskPassReturnsTheMomentShares) {
+    panels = {XWall(5)};
+    RunAll(1);
+    EXPECT_DOUBLE_EQ(result.BasementWallAreaX, 0.2);
+    EXPECT_DOUBLE_EQ(result.BasementWallAreaY, 0);
+}
+
+TEST_F(WallShareTest, ComputationPassWritesTheSingleModeLine) {
+    panels = {XWall(5)};
+    RunAll(2);
+    ASSERT_EQ(out.lines.size(), 1u);
+    EXPECT_EQ(out.lines[0].first, common::PadRight("Vwall/Vseismic", 49) +
+                                      "X / Y : 0.20 / 0.00    TBDY 2018-5.6.2.2 Single mode nonlinear analysis control");
+}
+
+TEST_F(WallShareTest, BlockRFromTheMembersAboveTheBasement) {
+    panels = {XWall(5)};
+    in.Rx = in.Ry = 8;
+    members = {{1, 1, 7}, {2, 2, 0}, {2, 2, 6}};
+    RunAll();
+    // Own R 7 and 6 and the project's 8: mean 7.
+    EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][0], 3);
+    EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][1], 7);
 }
 
 }  // namespace
