@@ -71,6 +71,10 @@ struct SeismicReportInputs {
     int32_t ConfinedMasonry = 0;
     int32_t ExistingBuilding = 0;   // an existing building under assessment
     int32_t MasonryKind = 0;        // 2: a masonry building
+    // Bit 1 walls in X above the basement, 2 in Y, 4 joist floors, 8 slabs
+    // without beams.
+    int32_t FloorSystemFlags = 0;
+    int32_t SystemVariantFlag = 0;  // 1 for the system classes 2, 3, 11 of a new building
     float RigidBaseX = 0, RigidBaseY = 0;
     int32_t StoreyCount = 0;
     int32_t TopStoreyLimit = 0;    // 0: the storey count

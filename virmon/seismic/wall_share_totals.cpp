@@ -13,6 +13,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/seismic/behaviour_factor_rules.h"
 #include "virmon/seismic/performance_targets.h"
 #include "virmon/seismic/wall_panel_base_check.h"
 
@@ -149,6 +150,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
     const bool checkCode = momentCode || code == 5;
     const double mu = in.MomentUnit, fu = in.ForceUnit;
 
+    BehaviourArrangement.ArrangementNeeded = w.BaseRowsMatchBlocks == -1 ? -1 : 0;
     if (PanelPass.CoupledGroupCount >= 1 && momentCode) CoupledGroupRows(in, bc, w);
     if (checkCode)
         for (int b = 0; b <= BlockCount(); ++b) w.BlockLines[static_cast<std::size_t>(b)].push_back(w.BlockBottomLine);
@@ -197,8 +199,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                     LangText("Tek modlu nonlineer analiz kontrolu", "Single mode nonlinear analysis control"));
         return;
     }
-    const int noted = out.Count();
-    (void)noted;
+    HighDuctilityRequirement(out, in);
 
     const bool walls = (w.WallBaseMomentX + w.WallBaseMomentY != 0 || !momentCode) &&
                        (w.WallBaseShearX + w.WallBaseShearY != 0 || code != 5 || wallMembers != 0) &&
@@ -298,6 +299,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                     out.AddItem(LangText("    Y yönü  àm =", "    Y dir.  àm =") + FormatNum(mu * w.WallBaseMomentY, "#######0.##") +
                                 " / " + FormatNum(mu * w.BaseMomentY, "########.##") + " = " + FormatNum(w.WallShareY, pattern));
                 }
+                HeightClassAndSystemConditions(out, in, result.WallShare);
             }
             if (code == 5 && result.BaseShearX + result.BaseShearY > 0) {
                 out.AddItem("");
@@ -328,9 +330,12 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                 SummaryLine("R=" + rt::LTrim(rt::Str(in.Rx)) + LangText(", Deprem eksantirisitesi= %", ", seismic load eccentricity %") +
                             rt::LTrim(rt::Str(static_cast<float>(100 * in.Eccentricity))) + LangText(" alinmistir.", " taken.     "));
             }
+            BehaviourFactorProposals(out, in);
+            ArrangementProposal(out, in);
         }
         BehaviourArrangement.Table[0][1] = 0;
         PerformanceTargetsReport(in, 0);
+        if (code == 6 || code == 8) BehaviourArrangement.ArrangementNeeded = 0;
     }
     out.AddItem("");
 

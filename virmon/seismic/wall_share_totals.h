@@ -29,6 +29,9 @@ struct BehaviourArrangementState {
     // R proposed for nominal ductility. (0, 0) > 0: a tie-beam arrangement
     // is proposed; (0, 1) > 0: an R for the whole building.
     std::vector<std::array<float, 4>> Table = std::vector<std::array<float, 4>>(201);
+    // -1 proposals disabled (the base rows do not match the blocks), 0 none,
+    // 1 a block's R differs from its proposal.
+    int32_t ArrangementNeeded = 0;
     int32_t ListButtonMode = 0;  // 1: the list button opens the arrangement dialog
     std::string ButtonCaption;
 };

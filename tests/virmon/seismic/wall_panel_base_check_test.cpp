@@ -211,7 +211,7 @@ namespace {
 class WallShareTest : public WallPanelTest {
 protected:
     void RunAll(int mode = 0) {
-        StoreyForceSource source{{}, &columns, &check, &panels, &members};
+        StoreyForceSource source{baseMembers, &columns, &check, &panels, &members};
         StoreySeismicForces(out, in, source, result, mode);
     }
     std::vector<std::string> Texts() const {
@@ -220,6 +220,7 @@ protected:
         return t;
     }
     std::vector<ArrangementMember> members;
+    std::vector<BaseRowMember> baseMembers{{1, 0, 0, true}};  // the base row of the block
 };
 
 TEST_F(WallShareTest, OneBlockTableTotalAndRatios) {
