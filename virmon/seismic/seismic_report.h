@@ -37,6 +37,7 @@ struct SeismicReportInputs {
     int32_t FiniteElementBlocks = 0;
     int32_t AnalysisKind = 0;     // 0 single-mode equivalent, 1 modal, 2 time history
     int32_t PerformanceMode = 0;  // 1: a performance assessment
+    int32_t VerticalSeismicOption = 0;  // 2: the vertical modes are analysed and reported
     int32_t Nonlinear = 0;
     int32_t Retrofit = 0;
     float A = 0;                  // zone coefficient
