@@ -76,6 +76,7 @@ struct SeismicReportInputs {
     // without beams.
     int32_t FloorSystemFlags = 0;
     int32_t SystemVariantFlag = 0;  // 1 for the system classes 2, 3, 11 of a new building
+    double BaseRx = 0;              // R of the system before any arrangement, 0 until the first
     float RigidBaseX = 0, RigidBaseY = 0;
     int32_t StoreyCount = 0;
     int32_t TopStoreyLimit = 0;    // 0: the storey count

@@ -91,6 +91,8 @@ struct StoreyForceWork {
     int32_t ListAfterTable = 0;  // and after the storey table
     double WallShareX = 0, WallShareY = 0;
     float WallShareMax = 0;
+    // The whole building's base moments, before the block loop takes the blocks'.
+    double BuildingBaseMomentX = 0, BuildingBaseMomentY = 0;
     int32_t Block = 0;           // the block of the block loop
     int32_t PerBlockReport = 0;  // the base row count when the blocks print their own tables
 };

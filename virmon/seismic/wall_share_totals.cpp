@@ -14,6 +14,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/seismic/behaviour_factor_rules.h"
+#include "virmon/seismic/edge_axis_walls.h"
 #include "virmon/seismic/performance_targets.h"
 #include "virmon/seismic/wall_panel_base_check.h"
 
@@ -192,6 +193,8 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
     }
     result.WallShare = std::min(w.WallShareX, w.WallShareY);
     w.WallShareMax = static_cast<float>(std::max(w.WallShareX, w.WallShareY));
+    w.BuildingBaseMomentX = w.BaseMomentX;
+    w.BuildingBaseMomentY = w.BaseMomentY;
 
     if (mode == 2) {
         out.AddItem(common::PadRight(LangText("Vperde/Vdeprem", "Vwall/Vseismic"), 49) + "X / Y : " +
@@ -336,8 +339,11 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
         BehaviourArrangement.Table[0][1] = 0;
         PerformanceTargetsReport(in, 0);
         if (code == 6 || code == 8) BehaviourArrangement.ArrangementNeeded = 0;
+        EdgeAxisWalls(out, in, bc);
     }
+    WallsAboveOneThird(out, in);
     out.AddItem("");
+    ArrangementButton(in);
 
     // The base shears handed back: the column shears of all base rows.
     result.BaseShearX = result.BaseShearY = 0;

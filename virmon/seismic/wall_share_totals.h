@@ -34,6 +34,7 @@ struct BehaviourArrangementState {
     int32_t ArrangementNeeded = 0;
     int32_t ListButtonMode = 0;  // 1: the list button opens the arrangement dialog
     std::string ButtonCaption;
+    bool ButtonVisible = false;
 };
 
 extern BehaviourArrangementState BehaviourArrangement;
