@@ -16,6 +16,7 @@
 #include "virmon/seismic/behaviour_factor_rules.h"
 #include "virmon/seismic/edge_axis_walls.h"
 #include "virmon/seismic/performance_targets.h"
+#include "virmon/seismic/shear_participation.h"
 #include "virmon/seismic/wall_panel_base_check.h"
 
 using common::FieldNum;
@@ -370,6 +371,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
             if (0.9 * shearY[static_cast<std::size_t>(i)] < row[4]) row[4] = shearY[static_cast<std::size_t>(i)];
         }
     }
+    if (mode == 0) ShearParticipationTable(out, in);
 }
 
 std::vector<ArrangementMember> ArrangementMembersOfProject() {

@@ -279,3 +279,32 @@ TEST_F(WallShareTest, BlockRFromTheMembersAboveTheBasement) {
 
 }  // namespace
 }  // namespace virmon
+
+#include "virmon/seismic/shear_participation.h"
+
+namespace virmon {
+namespace {
+
+TEST(ShearParticipation, RatiosPerStoreyTopRowLeftOut) {
+    SeismicResults = SeismicResultsState{};
+    StoreyForces = StoreyForceWork{};
+    common::Language.EnglishFlag = 1;
+    SeismicReportInputs in;
+    in.SeismicCode = 5;
+    in.StoreyCount = 3;
+    SeismicResults.AnalysisStoreyCount = 3;
+    for (int r = 1; r <= 3; ++r) SeismicResults.DiaphragmStorey[r] = r;
+    StoreyForces.RowWallShear[1] = {0, 6, 0, 10, 0, 0, 0};  // no Y shear: a ratio of 0
+    StoreyForces.RowWallShear[2] = {0, 3, 2, 6, 4, 0, 0};
+    ReportLineList out;
+    ShearParticipationTable(out, in);
+    ASSERT_EQ(out.lines.size(), 9u);  // heading, 3 head lines, storeys 2 and 1, bottom, note, blank
+    EXPECT_EQ(out.lines[0].second, 1);
+    EXPECT_EQ(out.lines[4].first, "   ¡     2¡      3.00¡      6.00¡ 0.500¡      2.00¡      4.00¡ 0.500¡");
+    EXPECT_EQ(out.lines[5].first, "   ¡     1¡      6.00¡     10.00¡ 0.600¡      0.00¡      0.00¡ 0.000¡");
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][5], 0.6);
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace virmon
