@@ -1,5 +1,7 @@
 #include "virmon/seismic/column_base_check.h"
 
+#include "virmon/seismic/edge_shear_walls.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -491,6 +493,8 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         c.RowOneExcluded = rec.Get(VM::SecondDiaphragmRow);
         c.BlockByte = rec.Get(VM::BlockNumber);
         c.EdgeCode = rec.Get(VM::EdgeWallByte);
+        const auto& second = EdgeWallTable.SecondCodes;
+        if (static_cast<std::size_t>(i) < second.size()) c.SecondEdgeCode = second[static_cast<std::size_t>(i)];
         // A wall-like column reaches the base when its foot is at or below
         // the rigid basement level.
         const double foot = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];
