@@ -6,6 +6,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "virmon/view3d/point_segment.h"
 
 namespace virmon {
 
@@ -17,25 +18,6 @@ bool AxisCrossing(int32_t a, int32_t b, double& x, double& y) {
 bool AxisSegment(int32_t member, int32_t axis, int32_t end1, int32_t end2, OutlineSegment& s) {
     s = OutlineSegment{member, 0, 0, 0, 0, axis, end1, end2};
     return AxisCrossing(axis, end1, s.X1, s.Y1) && AxisCrossing(axis, end2, s.X2, s.Y2);
-}
-
-double PointToSegment(double x1, double y1, double x2, double y2, double px, double py, int& code, double& perpendicular) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double len = std::hypot(dx, dy);
-    const double d1 = std::hypot(px - x1, py - y1), d2 = std::hypot(px - x2, py - y2);
-    if (len == 0) {
-        code = 0;
-        perpendicular = d1;
-        return d1;
-    }
-    const double along = ((px - x1) * dx + (py - y1) * dy) / len;
-    perpendicular = std::fabs((px - x1) * dy - (py - y1) * dx) / len;
-    if (along > -0.1 && along < len + 0.1) {
-        code = 1;
-        return perpendicular;
-    }
-    code = 0;
-    return std::min(d1, d2);
 }
 
 namespace {
@@ -90,7 +72,7 @@ void ResolveOverlaps(std::vector<OutlineSegment>& rows) {
                 continue;
             const bool alongY = std::fabs(u0.Y2 - u0.Y1) >= std::fabs(u0.X2 - u0.X1);
             OutlineSegment u = Ordered(u0, alongY), t = Ordered(t0, alongY);
-            int code = 0;
+            std::int32_t code = 0;
             double perp = 0;
             if (!(PointToSegment(u.X1, u.Y1, u.X2, u.Y2, t.X1, t.Y1, code, perp) < 0.1 &&
                   PointToSegment(u.X1, u.Y1, u.X2, u.Y2, t.X2, t.Y2, code, perp) < 0.1))
@@ -360,7 +342,7 @@ void SideFilter(std::vector<EdgeEntry>& edges, std::size_t first) {
             const double len = std::hypot(e.X2 - e.X1, e.Y2 - e.Y1);
             const bool far = lineDistance(r[0], r[1], r[2], r[3], e.X1, e.Y1) >= 10 &&
                              lineDistance(r[0], r[1], r[2], r[3], e.X2, e.Y2) >= 10;
-            int code = 0;
+            std::int32_t code = 0;
             double perp = 0;
             const double d = PointToSegment(r[0], r[1], r[2], r[3], e.X1, e.Y1, code, perp);
             if (len > 4 && !far && d < len) h = static_cast<int>(k);

@@ -37,9 +37,5 @@ bool AxisSegment(int32_t member, int32_t axis, int32_t end1, int32_t end2, Outli
 // when there is no segment at all.
 bool TraceBlockOutline(std::vector<OutlineSegment> segments, std::vector<EdgeEntry>& edges);
 
-// Distance of (px, py) from the segment: the perpendicular distance when the
-// foot lies on it or less than 0.1 beyond an end (code 1), else the distance
-// to the nearer end (code 0); `perpendicular` is the distance to the line.
-double PointToSegment(double x1, double y1, double x2, double y2, double px, double py, int& code, double& perpendicular);
 
 }  // namespace virmon

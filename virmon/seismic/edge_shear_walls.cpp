@@ -18,6 +18,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/view3d/point_segment.h"
 
 using model::Model;
 using model::SeismicResults;
@@ -152,7 +153,7 @@ int ColumnEdgeCode(const std::vector<double>& xs, const std::vector<double>& ys,
             if (common::AngleDiff90Wrap(dir, edgeDir) >= 20 || std::hypot(x2 - x1, y2 - y1) <= 1.1) continue;
             for (int k = 0; k <= 4 && !on; ++k) {
                 const double px = x1 + (x2 - x1) * k / 4, py = y1 + (y2 - y1) * k / 4;
-                int c = 0;
+                std::int32_t c = 0;
                 double perp = 0;
                 PointToSegment(e.X1, e.Y1, e.X2, e.Y2, px, py, c, perp);
                 on = perp < 1.1 && c >= 1;
@@ -174,7 +175,7 @@ int PanelEdgeCode(double x1, double y1, double x2, double y2, const std::vector<
     int code = current;
     for (const EdgeEntry& e : edges) {
         if (e.Side <= 0 || std::hypot(e.X2 - e.X1, e.Y2 - e.Y1) <= 2.1) continue;
-        int c = 0;
+        std::int32_t c = 0;
         double perp = 0;
         if (PointToSegment(e.X1, e.Y1, e.X2, e.Y2, x1, y1, c, perp) < 1.1 &&
             PointToSegment(e.X1, e.Y1, e.X2, e.Y2, x2, y2, c, perp) < 1.1)

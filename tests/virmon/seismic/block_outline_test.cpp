@@ -98,17 +98,5 @@ TEST_F(OutlineTest, ABlockOfOneShortBeamAndNone) {
     EXPECT_FALSE(TraceBlockOutline({}, edges));
 }
 
-TEST(PointToSegmentTest, FootOnTheSegmentOrNearItsEnds) {
-    int code = 0;
-    double perp = 0;
-    EXPECT_DOUBLE_EQ(PointToSegment(0, 0, 10, 0, 5, 2, code, perp), 2);
-    EXPECT_EQ(code, 1);
-    EXPECT_NEAR(PointToSegment(0, 0, 10, 0, 10.05, 1, code, perp), 1, 1e-12);
-    EXPECT_EQ(code, 1);
-    EXPECT_NEAR(PointToSegment(0, 0, 10, 0, 13, 4, code, perp), 5, 1e-12);
-    EXPECT_EQ(code, 0);
-    EXPECT_DOUBLE_EQ(perp, 4);
-}
-
 }  // namespace
 }  // namespace virmon
