@@ -85,7 +85,9 @@ protected:
         OpenSlabAndLoadFiles(Paths.ProjectBasePath);
         ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
         OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
         DiaphragmBlockPass();
+        PrepareElementRecords();
     }
     void TearDown() override {
         rt::Files.CloseAll();
