@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
@@ -282,6 +283,16 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
     }
 }
 
+std::string ReportMemberLabel(int member) {
+    const model::ProjectModel& m = model::Model;
+    std::string label;
+    if (member > 10000)
+        label = "P" + common::ElementName(m.BeamTable[std::clamp(member - 10000, 1, 30001)].Number, m.BeamDivisor > 0 ? m.BeamDivisor : 100);
+    else
+        label = "S" + common::ElementName(m.ColumnTable[std::clamp(member, 1, 15001)].Number, m.ColumnDivisor > 0 ? m.ColumnDivisor : 100);
+    return "»" + rt::Right(std::string(6, ' ') + label, 7);
+}
+
 DriftTableSource DriftSourceOfStoreyForces() {
     const StoreyForceWork& w = StoreyForces;
     DriftTableSource source;
@@ -289,6 +300,7 @@ DriftTableSource DriftSourceOfStoreyForces() {
     source.X.resize(static_cast<std::size_t>(rows) + 1);
     source.Y.resize(static_cast<std::size_t>(rows) + 1);
     source.Weight.assign(w.RowGravityAxialLoad.begin(), w.RowGravityAxialLoad.begin() + rows + 1);
+    source.Label = [](int element) { return element > 0 ? ReportMemberLabel(element) : std::string(8, ' '); };
     // The X drifts are measured at the rows' least and greatest Y, the Y
     // drifts at their least and greatest X.
     for (int r = 1; r <= rows; ++r) {

@@ -125,6 +125,11 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, Storey
 struct DriftTableSource;
 DriftTableSource DriftSourceOfStoreyForces();
 
+// The member label of the drift tables: "»" and "S" (a column-table index)
+// or "P" (10000 + a beam-table entry, a wall panel) with the member's name,
+// right-aligned in seven characters.
+std::string ReportMemberLabel(int member);
+
 // The columns and wall panels of the open result files.
 std::vector<BaseRowMember> BaseRowMembersOfProject();
 

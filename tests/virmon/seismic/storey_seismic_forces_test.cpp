@@ -5,6 +5,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/seismic_pass.h"
+#include "platform/rt/strings.h"
 #include "model/results/seismic_results.h"
 
 namespace virmon {
@@ -285,6 +286,28 @@ TEST_F(StoreyForcesTest, RowsUpToTheRowLimit) {
     StoreySeismicForces(out, in, {members}, result, 1);
     EXPECT_DOUBLE_EQ(result.BaseShearX, 1110);  // row 1 is the basement
     EXPECT_NE(out.lines[5].first.find("1111"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace virmon
+
+#include "model/project/project_model.h"
+
+namespace virmon {
+namespace {
+
+TEST(ReportMemberLabel, ColumnsAndPanelsRightAligned) {
+    model::ResetProjectModel();
+    model::Model.ColumnDivisor = model::Model.BeamDivisor = 100;
+    model::Model.ColumnTable[10000].Number = 305;
+    model::Model.BeamTable[1].Number = 112;
+    const std::string c = ReportMemberLabel(10000), p = ReportMemberLabel(10001);
+    EXPECT_EQ(c.size(), 8u);
+    EXPECT_EQ(c.substr(0, 1), "»");
+    EXPECT_EQ(rt::Trim(c.substr(1)).substr(0, 1), "S");
+    EXPECT_EQ(rt::Trim(p.substr(1)).substr(0, 1), "P");
+    EXPECT_EQ(p.back(), '2');
+    model::ResetProjectModel();
 }
 
 }  // namespace
