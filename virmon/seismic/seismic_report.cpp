@@ -1,5 +1,6 @@
 #include "virmon/seismic/seismic_report.h"
 
+#include "virmon/seismic/report_tables.h"
 #include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 
@@ -72,6 +73,8 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.ForceUnit = Options.ForceUnitFactor;
     if (!Options.ForceUnitText.empty()) in.ForceUnitText = Options.ForceUnitText;
     in.MomentUnit = common::NumberText.MomentUnitFactor;
+    if (in.ForceUnit != 1) in.StiffnessUnitText = "(kN/m)";
+    in.ColumnDivisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
     if (!Options.MomentUnitText.empty()) in.MomentUnitText = Options.MomentUnitText;
     in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
@@ -167,15 +170,18 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     const bool skipToLoads = headerRows && in.SeismicCode == 0 && (in.SpectrumType > 1 || in.AnalysisKind == 0);
     if (!skipToLoads) {
         ReportSpectrum(out, in);
+        SeismicIsolatorTable(out, in, {});
         ReportModes(out, in);
         if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);
         out.AddItem("");
+        if (in.AnalysisKind != 0 && in.FiniteElementMode == 0) TorsionalInertiaTable(out, in);
     }
     if (in.A != 0 || in.DesignCode == 5) {
         ReportStoreyMasses(out, in);
         ReportStoreyForces(out, in);
         ReportBaseShear(out, in);
     }
+    WindForceTable(out, in);
     if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
     // The storey force tables; their base shears decide whether the checks follow.
     StoreySeismicForces(out, in, ReportRun.StoreyForces, 0);

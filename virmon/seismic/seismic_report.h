@@ -84,6 +84,8 @@ struct SeismicReportInputs {
     float LiveLoadFactor = 0;
     float ForceUnit = 1;
     std::string ForceUnitText = " (t)";
+    std::string StiffnessUnitText = " (t/m)";
+    int32_t ColumnDivisor = 100;
     float MomentUnit = 1;
     std::string MomentUnitText = " (tm)";
     // The shear-wall base moment check without the connected-beam moment columns.
