@@ -43,6 +43,20 @@ private:
     std::string text_;
 };
 
+// The wind on one storey: 0.08 t/m2 over the storey's share of the facade
+// across the wind, at 5 % of the facade width off the centre.
+struct WindLoad {
+    double forceX = 0, forceY = 0, eccentricityY = 0, eccentricityX = 0;
+};
+
+WindLoad StoreyWind(const DemoBuilding& b, int s) {
+    const double lx = b.spec.baysX * b.spec.spanX, ly = b.spec.baysY * b.spec.spanY;
+    const double h = b.storeys[static_cast<std::size_t>(s)].level - b.storeys[static_cast<std::size_t>(s - 1)].level;
+    const double above = s < b.spec.storeys ? b.storeys[static_cast<std::size_t>(s + 1)].level - b.storeys[static_cast<std::size_t>(s)].level : 0;
+    const double band = (h + above) / 2;
+    return {0.08 * band * ly, 0.08 * band * lx, 0.05 * ly, 0.05 * lx};
+}
+
 struct Mode {
     double period = 0;
     int flags = 0;                         // 1 X, 2 Y, 4 torsion
@@ -179,7 +193,10 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
             const Storey& st = b.storeys[s];
             q.Add(0.9 * st.forceX, st.forceX, st.forceX, 0.9 * st.forceY, st.forceY, st.forceY);
         }
-        for (int s = 1; s <= N; ++s) q.Add(0.0, 0.0, 0.0, 0.0);
+        for (int s = 1; s <= N; ++s) {
+            const WindLoad w = StoreyWind(b, s);
+            q.Add(w.forceX, w.forceY, w.eccentricityY, w.eccentricityX);
+        }
         WriteBytes(base + ".CQC", q.Text());
     }
 
