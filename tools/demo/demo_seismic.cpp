@@ -57,6 +57,15 @@ WindLoad StoreyWind(const DemoBuilding& b, int s) {
     return {0.08 * band * ly, 0.08 * band * lx, 0.05 * ly, 0.05 * lx};
 }
 
+// The rigid-basement analysis values that follow them in ".EAR" (read for
+// the new codes when the project has a rigid basement): the first periods
+// of the whole building and of the part above the basement in X and Y, and
+// two rows of nine values left 0.
+void AddBasementAnalysis(Lines& e, const DemoBuilding& b) {
+    e.Add(b.rayleighPeriodX, b.rayleighPeriodX / 1.02, b.rayleighPeriodY, b.rayleighPeriodY / 1.02);
+    for (int row = 0; row < 2; ++row) e.Add(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+}
+
 struct Mode {
     double period = 0;
     int flags = 0;                         // 1 X, 2 Y, 4 torsion
@@ -144,6 +153,7 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         }
         e.Add(0.0, 0.0);  // no additional top force
         e.Add("Melvora 14.1", 0.0, 0, 0, 0, 0);
+        AddBasementAnalysis(e, b);
         WriteBytes(base + ".EAR", e.Text());
     }
 
@@ -211,7 +221,8 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         t.Add(0.0, 0.0, 0.0, 0.0);
         const int rows = std::min<int>(10, static_cast<int>(modes.size()));
         t.Add(rows);
-        for (int k = 0; k < rows; ++k) t.Add(modes[k].period, modes[k].partX, modes[k].partY);
+        // Participations as fractions of 1.
+        for (int k = 0; k < rows; ++k) t.Add(modes[k].period, modes[k].partX / 100, modes[k].partY / 100);
         WriteBytes(base + ".TP1", t.Text());
     }
 }

@@ -1,5 +1,6 @@
 #include "virmon/seismic/seismic_report.h"
 
+#include "virmon/seismic/basement_periods.h"
 #include "virmon/seismic/report_tables.h"
 #include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/storey_seismic_forces.h"
@@ -180,6 +181,12 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         ReportStoreyMasses(out, in);
         ReportStoreyForces(out, in);
         ReportBaseShear(out, in);
+        if (in.RigidBaseX + in.RigidBaseY > 0.2f && in.NewCodeFlag == 1) {
+            model::PeriodFileData modes;
+            model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), modes);
+            const auto& b = SeismicResults.BasementValues;
+            BasementPeriodControl(out, modes, {b[1], b[2], b[3], b[4]});
+        }
     }
     WindForceTable(out, in);
     if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
