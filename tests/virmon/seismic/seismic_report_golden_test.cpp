@@ -161,7 +161,9 @@ TEST_P(SeismicReportGolden, ReportFillsTheReportList) {
     }
     if (const char* folder = std::getenv("ZOV_SEISMIC_SNAPSHOT")) {
         form.Show();
-        list.Scroll(40);
+        // ZOV_SEISMIC_SNAPSHOT_LINE chooses the first line shown (40 when unset).
+        const char* first = std::getenv("ZOV_SEISMIC_SNAPSHOT_LINE");
+        list.Scroll(first != nullptr ? std::atoi(first) : 40);
         EXPECT_TRUE(gui::WriteSnapshot(&form, std::string(folder) + "/" + GetParam().name + ".png"));
     }
 }
