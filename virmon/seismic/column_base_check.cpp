@@ -45,7 +45,7 @@ int RowOf(int row) { return std::clamp(row, 0, MaxRows); }
 int BlockOfRow(int row) { return model::DiaphragmBlocks.BlockOf[RowOf(row)]; }
 
 // X and Y shears of a record with the force angle.
-void Shears(const ColumnCaseForces& f, double cf, double sf, double& vx, double& vy) {
+void Shears(const MemberCaseForces& f, double cf, double sf, double& vx, double& vy) {
     vx = f.V1[2] * cf - f.V2[2] * sf;
     vy = f.V1[3] * sf + f.V2[3] * cf;
 }
@@ -121,6 +121,30 @@ void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx,
     my = c.ChainMomentY;
 }
 
+std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
+                          double total, double shear, double baseMoment, float blockMoment, int block,
+                          bool highBlocksPass, uint32_t& mask) {
+    const int code = in.SeismicCode;
+    const bool momentCode = code == 1 || code == 6 || code == 8;
+    if (!counts) {
+        if (!momentCode) return "     -    ¡";
+        return code == 6 ? "    -    ¡    -    ¡    -    ¡    -   ¡" : "    -    ¡    -    ¡    -    ¡";
+    }
+    if (!momentCode) return FieldNum(in.ForceUnit * shear, 10, 2) + "¡";
+    const double mu = in.MomentUnit;
+    std::string cells = FieldNum(mu * ownShown, 9, 2) + "¡" + FieldNum(mu * connected, 9, 2) + "¡" + FieldNum(mu * total, 9, 2) + "¡";
+    if (code != 6) return cells;
+    float d = static_cast<float>(baseMoment);
+    if (blockMoment > 0 && model::DiaphragmBlocks.BlockCount > 1) d = blockMoment;
+    // No ratio without a base moment; the ratio printed is the ratio judged.
+    if (sdsDD2 < 0.5f || d == 0) return cells + "    -   ¡";
+    const double ratio = total / d;
+    const bool above = std::fabs(ratio) > 1.0 / 3.0;
+    if (above && block < 17) mask |= 1u << block;
+    const bool fails = above && !(highBlocksPass && block >= 17);
+    return cells + FieldNum(ratio, 6, 3) + (fails ? " ñ¡" : " ò¡");
+}
+
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,
                      StoreyForceResults& result, int mode) {
     const auto& sr = SeismicResults;
@@ -173,7 +197,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
         c.PlanX = x;
         c.PlanY = y;
         const int r = RowOf(c.Row);
-        const ColumnCaseForces& f = c.Forces;
+        const MemberCaseForces& f = c.Forces;
         w.RowGravityAxialLoad[r] += f.N[0] + c.LiveLoadFactor * f.N[1];
 
         // Plan extremes of the row (the frame analysis).
@@ -289,47 +313,20 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
             int q = BlockOfRow(r);
             if (q == 0) q = c.BlockByte;
             q = std::clamp(q, 0, MaxStoreyBlocks);
-            const double mu = in.MomentUnit;
             // One direction's cells; the ratio cell under TBDY2018.
             const auto cells = [&](bool counts, double me, double k, double v, double baseMoment, float blockMoment,
                                    float& blockWallMoment, double& wallMoment, double& coupled, double& wallShear,
                                    float& blockShear, int tens, int bit) {
-                if (!counts) {
-                    if (momentCode) {
-                        line += "    -    ¡    -    ¡    -    ¡";
-                        if (code == 6) line += "    -   ¡";
-                    } else {
-                        line += "     -    ¡";
-                    }
-                    return 0.0;
-                }
+                line += WallLineCells(in, bc.SdsDD2, counts, std::fabs(me), k, k + me, v, baseMoment, blockMoment, q,
+                                      false, w.BlockMoverMoMask);
+                if (!counts) return 0.0;
                 const double t = k + me;
                 wallMoment += me;
                 coupled += k;
                 wallShear += v;
                 blockShear += static_cast<float>(v);
-                if (!momentCode) {
-                    line += FieldNum(in.ForceUnit * v, 10, 2) + "¡";
-                    return t;
-                }
+                if (!momentCode) return t;
                 blockWallMoment += static_cast<float>(t);
-                line += FieldNum(mu * std::fabs(me), 9, 2) + "¡" + FieldNum(mu * k, 9, 2) + "¡" + FieldNum(mu * t, 9, 2) + "¡";
-                if (code == 6) {
-                    float d = static_cast<float>(baseMoment);
-                    if (blockMoment > 0 && model::DiaphragmBlocks.BlockCount > 1) d = blockMoment;
-                    // A zero base moment gives no ratio to judge.
-                    if (bc.SdsDD2 < 0.5f || d == 0) {
-                        line += "    -   ¡";
-                    } else {
-                        const double ratio = t / d;
-                        if (std::fabs(ratio) <= 1.0 / 3.0) {
-                            line += FieldNum(ratio, 6, 3) + " ò¡";
-                        } else {
-                            line += FieldNum(ratio, 6, 3) + " ñ¡";
-                            if (q < 17) w.BlockMoverMoMask |= 1u << q;
-                        }
-                    }
-                }
                 if (c.EdgeCode / 10 % 10 == tens || c.SecondEdgeCode / 10 % 10 == tens) edgeBits |= bit;
                 return t;
             };
@@ -400,20 +397,6 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
 
 namespace {
 
-ColumnCaseForces ForcesOf(const model::VerticalMemberRecord& r) {
-    using VM = model::VerticalMemberRecord;
-    ColumnCaseForces f;
-    const int cases[4] = {1, 2, 9, 11};
-    for (int k = 0; k < 4; ++k) {
-        f.N[k] = r.Get(VM::AxialForce, cases[k]);
-        f.M1[k] = r.Get(VM::BottomMomentX, cases[k]);
-        f.M2[k] = r.Get(VM::BottomMomentY, cases[k]);
-        f.V1[k] = r.Get(VM::ShearX, cases[k]);
-        f.V2[k] = r.Get(VM::ShearY, cases[k]);
-    }
-    return f;
-}
-
 // The X and Y base moments of one record (the connected members' and its
 // own moments) with the force angle.
 void RecordMoments(const model::VerticalMemberRecord& r, double cf, double sf, double& mx, double& my) {
@@ -427,6 +410,22 @@ void RecordMoments(const model::VerticalMemberRecord& r, double cf, double sf, d
 }
 
 }  // namespace
+
+MemberCaseForces CaseForcesOf(const model::VerticalMemberRecord& r) {
+    using VM = model::VerticalMemberRecord;
+    MemberCaseForces f;
+    const int cases[4] = {1, 2, 9, 11};
+    for (int k = 0; k < 4; ++k) {
+        f.N[k] = r.Get(VM::AxialForce, cases[k]);
+        f.Mb1[k] = r.Get(VM::TopMomentX, cases[k]);
+        f.Mb2[k] = r.Get(VM::TopMomentY, cases[k]);
+        f.M1[k] = r.Get(VM::BottomMomentX, cases[k]);
+        f.M2[k] = r.Get(VM::BottomMomentY, cases[k]);
+        f.V1[k] = r.Get(VM::ShearX, cases[k]);
+        f.V2[k] = r.Get(VM::ShearY, cases[k]);
+    }
+    return f;
+}
 
 BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     BaseCheckInputs bc;
@@ -499,7 +498,7 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         // the rigid basement level.
         const double foot = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];
         c.ReachesBase = c.WallKind > 0 && foot <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5 ? 1 : 0;
-        c.Forces = ForcesOf(rec);
+        c.Forces = CaseForcesOf(rec);
         const ColumnSection sec = SectionOfColumn(c);
         const double cf = std::cos(sec.ForceAngle), sf = std::sin(sec.ForceAngle);
         RecordMoments(rec, cf, sf, c.ChainMomentX, c.ChainMomentY);
@@ -510,7 +509,7 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
             rt::Get(model::ColumnFileNo, c.Linked, other);
             c.UpperNumber = m.ColumnTable[c.Linked].Number;
             c.UpperRow = other.Get(VM::DiaphragmRow);
-            c.UpperForces = ForcesOf(other);
+            c.UpperForces = CaseForcesOf(other);
         }
         columns.push_back(std::move(c));
     }

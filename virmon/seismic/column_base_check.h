@@ -14,19 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "model/results/records.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 
 namespace virmon {
 
-// The forces of one ".COL" record that the pass uses, for the load cases
-// G (1), Q (2), EX (9) and EY (11): index 0 G, 1 Q, 2 EX, 3 EY.
-struct ColumnCaseForces {
+// The forces of one vertical-member record (".COL" or ".SWL") that the base
+// check uses, for the load cases G (1), Q (2), EX (9) and EY (11): index 0
+// G, 1 Q, 2 EX, 3 EY.
+struct MemberCaseForces {
     double N[4] = {0, 0, 0, 0};
-    double M1[4] = {0, 0, 0, 0};  // the member's own moment about local axis 1
-    double M2[4] = {0, 0, 0, 0};
-    double V1[4] = {0, 0, 0, 0};
-    double V2[4] = {0, 0, 0, 0};
+    double Mb1[4] = {0, 0, 0, 0}, Mb2[4] = {0, 0, 0, 0};  // moments of the connected members
+    double M1[4] = {0, 0, 0, 0}, M2[4] = {0, 0, 0, 0};    // the member's own moments
+    double V1[4] = {0, 0, 0, 0}, V2[4] = {0, 0, 0, 0};
 };
+
+MemberCaseForces CaseForcesOf(const model::VerticalMemberRecord& r);
 
 struct BaseColumn {
     int32_t Index = 0;   // column-table index
@@ -59,11 +62,11 @@ struct BaseColumn {
     int32_t BlockByte = 0;
     int32_t EdgeCode = 0, SecondEdgeCode = 0;
     double StoredAreaX = 0, StoredAreaY = 0;  // cm2, polygon sections
-    ColumnCaseForces Forces;
+    MemberCaseForces Forces;
     // The record one storey up (a negative wall shear on a common row takes
     // its shears): its number, row and shears.
     int32_t UpperNumber = 0, UpperRow = 0;
-    ColumnCaseForces UpperForces;
+    MemberCaseForces UpperForces;
     // The base moments in X and Y of the column with the members linked
     // above it (connected-beam and own moments), and its base shears.
     double ChainMomentX = 0, ChainMomentY = 0;
@@ -97,6 +100,17 @@ struct BaseCheckInputs {
     double LiveLoadFactor = 0;  // n
     bool FeaResults = false;    // the finite-element results are shown
 };
+
+// The cells of one direction of a shear-wall line: dashes when the wall does
+// not count in the direction; under TDY2007 its shear; else its own,
+// connected and total moments and, under TBDY 2018, the ratio of the total
+// to the base moment (the block's when there are blocks), judged and printed
+// alike, a dash without a base moment or below SDS 0.5. A ratio above 1/3
+// sets the block's bit in `mask` (blocks below 17); `highBlocksPass` gives
+// blocks from 17 on the pass mark.
+std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
+                          double total, double shear, double baseMoment, float blockMoment, int block,
+                          bool highBlocksPass, uint32_t& mask);
 
 // The pass (inside StoreySeismicForces, after the storey table).
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,

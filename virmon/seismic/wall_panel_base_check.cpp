@@ -163,13 +163,13 @@ void GroupMoments(const SeismicReportInputs& in, const BaseCheckInputs& bc, cons
         for (int b : group.Panels) {
             const BasePanel* panel = panelOf(b);
             if (panel == nullptr) continue;
-            const PanelCaseForces& f = panel->Forces;
+            const MemberCaseForces& f = panel->Forces;
             const double alpha = std::atan(panel->Slope);
             const double theta = panel->Axis <= 2000 ? -alpha : alpha;
             const double c = std::cos(theta), s = std::sin(theta);
             const double k = bc.FeaResults ? -1 : 1;
             add(panel->Row, panel->BlockByte, (panel->X - xg) * f.N[2], (panel->Y - yg) * f.N[3],
-                f.Mo1[2] * c - k * f.Mo2[2] * s, std::fabs(f.Mo1[3] * s + k * f.Mo2[3] * c));
+                f.M1[2] * c - k * f.M2[2] * s, std::fabs(f.M1[3] * s + k * f.M2[3] * c));
         }
         for (int j : group.Columns) {
             const BaseColumn* col = ColumnAt(columns, where, j);
@@ -180,7 +180,7 @@ void GroupMoments(const SeismicReportInputs& in, const BaseCheckInputs& bc, cons
                 theta = col->Width > col->Depth ? -alpha : alpha;
             }
             const double c = std::cos(theta), s = std::sin(theta);
-            const ColumnCaseForces& f = col->Forces;
+            const MemberCaseForces& f = col->Forces;
             add(col->Row, col->BlockByte, (col->PlanX - xg) * f.N[2], (col->PlanY - yg) * f.N[3],
                 f.M1[2] * c - f.M2[2] * s, std::fabs(f.M1[3] * s + f.M2[3] * c));
         }
@@ -219,7 +219,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
     for (const BasePanel& panel : panels) {
         const int s = std::clamp(panel.Storey, 0, 100);
         const int r = RowOf(panel.Row);
-        const PanelCaseForces& f = panel.Forces;
+        const MemberCaseForces& f = panel.Forces;
         w.RowGravityAxialLoad[static_cast<std::size_t>(r)] += f.N[0] + bc.LiveLoadFactor * f.N[1];
 
         const double len = PanelLength(panel);
@@ -257,7 +257,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
             const int n = momentCode ? 17 : 6;
             const std::string label =
                 rt::Left("P" + common::ElementName(panel.BeamNumber, bc.BeamDivisor) + common::Blanks(n), n);
-            const double mx = std::fabs(compX(f.Mo1, f.Mo2)), my = std::fabs(compY(f.Mo1, f.Mo2));
+            const double mx = std::fabs(compX(f.M1, f.M2)), my = std::fabs(compY(f.M1, f.M2));
             if (panel.BottomStorey == 0) {
                 const double sumX = f.N[2] * ax + mx, sumY = f.N[3] * ay + my;
                 p.ColumnCheckTotalX += sumX;
@@ -270,9 +270,9 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
             double kx = compX(f.Mb1, f.Mb2), ky = compY(f.Mb1, f.Mb2);
             int reaches = panel.ReachesBase, blockByte = panel.BlockByte, edgeCode = panel.EdgeCode;
             if (BlockOfRow(r) == 0 && !panel.Chain.empty()) {
-                for (const PanelCaseForces& up : panel.Chain) {
-                    kx += (up.Mb1[2] + up.Mo1[2]) * c - (up.Mb2[2] + up.Mo2[2]) * sn;
-                    ky += (up.Mb1[3] + up.Mo1[3]) * sn + (up.Mb2[3] + up.Mo2[3]) * c;
+                for (const MemberCaseForces& up : panel.Chain) {
+                    kx += (up.Mb1[2] + up.M1[2]) * c - (up.Mb2[2] + up.M2[2]) * sn;
+                    ky += (up.Mb1[3] + up.M1[3]) * sn + (up.Mb2[3] + up.M2[3]) * c;
                 }
                 bottomStorey = panel.ChainBottomStorey;
                 reaches = panel.ChainReachesBase;
@@ -371,42 +371,12 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                     if (tens == 1 && countX) edgeDir |= 1;
                     if (tens == 2 && countY) edgeDir |= 2;
                 } else {
-                    const double mu = in.MomentUnit;
                     const auto cells = [&](bool counts, double mw, double mk, double v, double baseMoment,
                                            float blockMoment, float& blockWallMoment, int dirTens, int bit) {
-                        if (!counts) {
-                            if (momentCode) {
-                                line += "    -    ¡    -    ¡    -    ¡";
-                                if (code == 6) line += "    -   ¡";
-                            } else {
-                                line += "     -    ¡";
-                            }
-                            return;
-                        }
-                        if (!momentCode) {
-                            line += FieldNum(in.ForceUnit * v, 10, 2) + "¡";
-                            return;
-                        }
-                        line += FieldNum(mu * mw, 9, 2) + "¡" + FieldNum(mu * mk, 9, 2) + "¡" + FieldNum(mu * (mw + mk), 9, 2) + "¡";
+                        line += WallLineCells(in, bc.SdsDD2, counts, mw, mk, mw + mk, v, baseMoment, blockMoment, b,
+                                              true, w.BlockMoverMoMask);
+                        if (!counts || !momentCode) return;
                         blockWallMoment += static_cast<float>(mw + mk);
-                        if (code == 6) {
-                            // The ratio printed is the ratio judged: against the
-                            // block's base moment where that applies; none
-                            // without a base moment.
-                            float d = static_cast<float>(baseMoment);
-                            if (blockMoment > 0 && model::DiaphragmBlocks.BlockCount > 1) d = blockMoment;
-                            if (bc.SdsDD2 < 0.5f || d == 0) {
-                                line += "    -   ¡";
-                            } else {
-                                const double ratio = (mw + mk) / d;
-                                if (std::fabs(ratio) > 1.0 / 3.0 && b < 17) {
-                                    line += FieldNum(ratio, 6, 3) + " ñ¡";
-                                    w.BlockMoverMoMask |= 1u << b;
-                                } else {
-                                    line += FieldNum(ratio, 6, 3) + " ò¡";
-                                }
-                            }
-                        }
                         if (tens == dirTens) edgeDir |= bit;
                     };
                     cells(countX, mwx, mkx, vx, w.BaseMomentX, w.BlockBaseMomentX[b], w.BlockWallMomentX[b], 1, 1);
@@ -472,22 +442,6 @@ bool ReachesTheBase(const model::VerticalMemberRecord& rec, const SeismicReportI
     return foot == 0 || LevelOf(in, foot) <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5;
 }
 
-PanelCaseForces PanelForcesOf(const model::VerticalMemberRecord& r) {
-    using VM = model::VerticalMemberRecord;
-    PanelCaseForces f;
-    const int cases[4] = {1, 2, 9, 11};
-    for (int k = 0; k < 4; ++k) {
-        f.N[k] = r.Get(VM::AxialForce, cases[k]);
-        f.Mb1[k] = r.Get(VM::TopMomentX, cases[k]);
-        f.Mb2[k] = r.Get(VM::TopMomentY, cases[k]);
-        f.Mo1[k] = r.Get(VM::BottomMomentX, cases[k]);
-        f.Mo2[k] = r.Get(VM::BottomMomentY, cases[k]);
-        f.V1[k] = r.Get(VM::ShearX, cases[k]);
-        f.V2[k] = r.Get(VM::ShearY, cases[k]);
-    }
-    return f;
-}
-
 }  // namespace
 
 std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
@@ -529,7 +483,7 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         p.EdgeCode = rec.Get(VM::EdgeWallByte);
         p.X = (p.X1 + p.X2) / 2;
         p.Y = (p.Y1 + p.Y2) / 2;
-        p.Forces = PanelForcesOf(rec);
+        p.Forces = CaseForcesOf(rec);
         p.ChainBottomStorey = p.BottomStorey;
         p.ChainReachesBase = p.ReachesBase;
         p.ChainBlockByte = p.BlockByte;
@@ -537,7 +491,7 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         long next = rec.Get(VM::MemberAbove);
         for (long steps = 0; next >= 1 && next <= count && next != k && steps < 100; ++steps) {
             rt::Get(model::PanelFileNo, next, up);
-            p.Chain.push_back(PanelForcesOf(up));
+            p.Chain.push_back(CaseForcesOf(up));
             p.ChainBottomStorey = up.Get(VM::BottomStorey);
             p.ChainReachesBase = p.ReachesBase;
             p.ChainBlockByte = up.Get(VM::BlockNumber);

@@ -16,14 +16,6 @@
 
 namespace virmon {
 
-// Forces of one wall record for the cases G, Q, EX, EY (index 0..3).
-struct PanelCaseForces {
-    double N[4] = {0, 0, 0, 0};
-    double Mb1[4] = {0, 0, 0, 0}, Mb2[4] = {0, 0, 0, 0};  // moments of the connected beams
-    double Mo1[4] = {0, 0, 0, 0}, Mo2[4] = {0, 0, 0, 0};  // the panel's own moments
-    double V1[4] = {0, 0, 0, 0}, V2[4] = {0, 0, 0, 0};
-};
-
 struct BasePanel {
     int32_t Beam = 0;        // beam-table entry and ".BEA" record
     int32_t BeamNumber = 0;  // storey * divisor + number
@@ -45,9 +37,9 @@ struct BasePanel {
     int32_t BlockByte = 0;
     int32_t EdgeCode = 0;
     double X = 0, Y = 0;      // plan point of the member, m
-    PanelCaseForces Forces;
+    MemberCaseForces Forces;
     // The linked records above (same wall), in chain order.
-    std::vector<PanelCaseForces> Chain;
+    std::vector<MemberCaseForces> Chain;
     int32_t ChainBottomStorey = 0, ChainReachesBase = 0, ChainBlockByte = 0, ChainEdgeCode = 0;
 };
 

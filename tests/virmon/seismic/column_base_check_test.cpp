@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "virmon/seismic/storey_rows_fixture.h"
+
 #include <cmath>
 
 #include "common/helpers/language_state.h"
@@ -20,25 +22,7 @@ using namespace ::model;
 class ColumnBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SeismicResults = SeismicResultsState{};
-        DiaphragmBlocks = DiaphragmBlockState{};
-        common::NumberText = common::NumberTextState{};
-        ReportRun = SeismicReportRun{};
-        common::Language.EnglishFlag = 1;
-        SeismicResultsState& s = SeismicResults;
-        s.DiaphragmCount = s.AnalysisStoreyCount = 3;
-        for (int d = 1; d <= 3; ++d) {
-            s.DiaphragmLevel[d] = 3.0 * d;
-            s.DiaphragmStorey[d] = d;
-            s.DiaphragmLinkA[d] = d < 3 ? d + 1 : 0;
-            DiaphragmBlocks.BlockOf[d] = 1;
-        }
-        s.DesignForceX[2] = s.DesignForceY[2] = 10;
-        s.DesignForceX[3] = s.DesignForceY[3] = 20;
-        DiaphragmBlocks.BlockCount = 1;
-        in.SeismicCode = 6;
-        in.StoreyCount = 3;
-        for (int k = 1; k <= 3; ++k) in.StoreyLevel[k] = 3.0f * k;
+        testing_rows::SetThreeStoreyRows(in);
         check.SdsDD2 = 1;
     }
     void TearDown() override { common::Language = common::LanguageState{}; }

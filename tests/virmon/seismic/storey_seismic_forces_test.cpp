@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "virmon/seismic/storey_rows_fixture.h"
+
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/seismic_pass.h"
@@ -18,27 +20,7 @@ using namespace ::model;
 class StoreyForcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SeismicResults = SeismicResultsState{};
-        DiaphragmBlocks = DiaphragmBlockState{};
-        common::NumberText = common::NumberTextState{};
-        ReportRun = SeismicReportRun{};
-        common::Language.EnglishFlag = 1;
-        SeismicResultsState& s = SeismicResults;
-        s.DiaphragmCount = 3;
-        s.AnalysisStoreyCount = 3;
-        for (int d = 1; d <= 3; ++d) {
-            s.DiaphragmLevel[d] = 3.0 * d;
-            s.DiaphragmStorey[d] = d;
-            s.DiaphragmLinkB[d] = d - 1;
-            s.DiaphragmLinkA[d] = d < 3 ? d + 1 : 0;
-            DiaphragmBlocks.BlockOf[d] = 1;
-        }
-        s.DesignForceX[2] = s.DesignForceY[2] = 10;
-        s.DesignForceX[3] = s.DesignForceY[3] = 20;
-        DiaphragmBlocks.BlockCount = 1;
-        in.SeismicCode = 6;
-        in.StoreyCount = 3;
-        for (int k = 1; k <= 3; ++k) in.StoreyLevel[k] = 3.0f * k;
+        testing_rows::SetThreeStoreyRows(in);
         in.RigidBaseX = in.RigidBaseY = 3;
     }
     void TearDown() override { common::Language = common::LanguageState{}; }

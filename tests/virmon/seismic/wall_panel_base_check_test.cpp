@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "virmon/seismic/storey_rows_fixture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,24 +27,7 @@ using namespace ::model;
 class WallPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SeismicResults = SeismicResultsState{};
-        DiaphragmBlocks = DiaphragmBlockState{};
-        common::NumberText = common::NumberTextState{};
-        ReportRun = SeismicReportRun{};
-        common::Language.EnglishFlag = 1;
-        SeismicResultsState& s = SeismicResults;
-        s.DiaphragmCount = s.AnalysisStoreyCount = 3;
-        for (int d = 1; d <= 3; ++d) {
-            s.DiaphragmLevel[d] = 3.0 * d;
-            s.DiaphragmStorey[d] = d;
-            DiaphragmBlocks.BlockOf[d] = 1;
-        }
-        s.DesignForceX[2] = s.DesignForceY[2] = 10;
-        s.DesignForceX[3] = s.DesignForceY[3] = 20;
-        DiaphragmBlocks.BlockCount = 1;
-        in.SeismicCode = 6;
-        in.StoreyCount = 3;
-        for (int k = 1; k <= 3; ++k) in.StoreyLevel[k] = 3.0f * k;
+        testing_rows::SetThreeStoreyRows(in);
         check.SdsDD2 = 1;
     }
     void TearDown() override { common::Language = common::LanguageState{}; }
@@ -60,8 +45,8 @@ protected:
         p.Row = 1;
         p.ReachesBase = 1;
         p.BlockByte = 1;
-        p.Forces.Mo1[2] = 48;
-        p.Forces.Mo1[3] = 48;
+        p.Forces.M1[2] = 48;
+        p.Forces.M1[3] = 48;
         p.Forces.V1[2] = 6;
         return p;
     }
@@ -120,7 +105,7 @@ TEST_F(WallPanelTest, BlockRatioIsPrintedAsJudged) {
     DiaphragmBlocks.BlockOf[4] = 2;
     DiaphragmBlocks.BlockCount = 2;
     BasePanel p = XWall(5);
-    p.Forces.Mo1[2] = 144;  // 60 % of block 1 (240 t.m), 40 % of the building
+    p.Forces.M1[2] = 144;  // 60 % of block 1 (240 t.m), 40 % of the building
     panels = {p};
     Run();
     const std::string& line = Lines().back();
@@ -130,7 +115,7 @@ TEST_F(WallPanelTest, BlockRatioIsPrintedAsJudged) {
 
 TEST_F(WallPanelTest, LowSdsAndHighBlocksAreNotMarked) {
     panels = {XWall(5)};
-    panels[0].Forces.Mo1[2] = 200;
+    panels[0].Forces.M1[2] = 200;
     check.SdsDD2 = 0.45f;
     Run();
     EXPECT_NE(Lines().back().find("   200.00¡    -   ¡"), std::string::npos);
@@ -228,8 +213,8 @@ TEST_F(WallShareTest, OneBlockTableTotalAndRatios) {
     y.Axis = 1001;
     y.X2 = 0;
     y.Y2 = 4;
-    y.Forces = PanelCaseForces{};
-    y.Forces.Mo2[3] = 60;
+    y.Forces = MemberCaseForces{};
+    y.Forces.M2[3] = 60;
     panels = {XWall(5), y};
     RunAll();
     const auto t = Texts();
