@@ -1,6 +1,7 @@
 #include "virmon/seismic/seismic_report.h"
 
 #include "virmon/seismic/basement_periods.h"
+#include "virmon/seismic/modal_vectors.h"
 #include "virmon/seismic/report_tables.h"
 #include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/storey_seismic_forces.h"
@@ -175,6 +176,7 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         ReportModes(out, in);
         if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);
         out.AddItem("");
+        if (in.AnalysisKind != 0 && SeismicResults.HasModalFile != 1) ModalVectorsReport(out, in);
         if (in.AnalysisKind != 0 && in.FiniteElementMode == 0) TorsionalInertiaTable(out, in);
     }
     if (in.A != 0 || in.DesignCode == 5) {
