@@ -9,10 +9,14 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
+#include "virmon/seismic/edge_shear_walls.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
 
@@ -51,6 +55,19 @@ bool LargeProject() {
     return ready;
 }
 
+// The member records and the blocks, as the start-up has them before the report.
+void OpenMemberRecords() {
+    ReadSeismicResults();
+    ResultFiles = ResultFileState{};
+    DiaphragmBlocks = DiaphragmBlockState{};
+    OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+    OpenBeamAndColumnFiles(Paths.ProjectBasePath);
+    OpenPanelFiles(Paths.ProjectBasePath);
+    OpenDesignFiles(Paths.ProjectBasePath);
+    DiaphragmBlockPass();
+    PrepareElementRecords();
+}
+
 void BM_ReadSeismicResults(benchmark::State& state) {
     if (!LargeProject()) {
         state.SkipWithError("demo project not written");
@@ -69,6 +86,7 @@ void BM_SeismicReport(benchmark::State& state) {
         state.SkipWithError("demo project not written");
         return;
     }
+    OpenMemberRecords();
     const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
     std::size_t lines = 0;
     for (auto _ : state) {
@@ -80,6 +98,22 @@ void BM_SeismicReport(benchmark::State& state) {
     rt::Files.CloseAll();
 }
 BENCHMARK(BM_SeismicReport)->Unit(benchmark::kMillisecond);
+
+// The edge shear walls of the first storey above the basement: block
+// outlines and the codes of the columns and panels.
+void BM_EdgeShearWalls(benchmark::State& state) {
+    if (!LargeProject()) {
+        state.SkipWithError("demo project not written");
+        return;
+    }
+    OpenMemberRecords();
+    for (auto _ : state) {
+        virmon::MarkEdgeShearWalls(1);
+        benchmark::DoNotOptimize(virmon::EdgeWallTable.Edges.size());
+    }
+    rt::Files.CloseAll();
+}
+BENCHMARK(BM_EdgeShearWalls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,6 +43,29 @@ private:
     std::string text_;
 };
 
+// The wind on one storey: 0.08 t/m2 over the storey's share of the facade
+// across the wind, at 5 % of the facade width off the centre.
+struct WindLoad {
+    double forceX = 0, forceY = 0, eccentricityY = 0, eccentricityX = 0;
+};
+
+WindLoad StoreyWind(const DemoBuilding& b, int s) {
+    const double lx = b.spec.baysX * b.spec.spanX, ly = b.spec.baysY * b.spec.spanY;
+    const double h = b.storeys[static_cast<std::size_t>(s)].level - b.storeys[static_cast<std::size_t>(s - 1)].level;
+    const double above = s < b.spec.storeys ? b.storeys[static_cast<std::size_t>(s + 1)].level - b.storeys[static_cast<std::size_t>(s)].level : 0;
+    const double band = (h + above) / 2;
+    return {0.08 * band * ly, 0.08 * band * lx, 0.05 * ly, 0.05 * lx};
+}
+
+// The rigid-basement analysis values that follow them in ".EAR" (read for
+// the new codes when the project has a rigid basement): the first periods
+// of the whole building and of the part above the basement in X and Y, and
+// two rows of nine values left 0.
+void AddBasementAnalysis(Lines& e, const DemoBuilding& b) {
+    e.Add(b.rayleighPeriodX, b.rayleighPeriodX / 1.02, b.rayleighPeriodY, b.rayleighPeriodY / 1.02);
+    for (int row = 0; row < 2; ++row) e.Add(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+}
+
 struct Mode {
     double period = 0;
     int flags = 0;                         // 1 X, 2 Y, 4 torsion
@@ -153,6 +176,7 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         }
         e.Add(0.0, 0.0);  // no additional top force
         e.Add("Melvora 14.1", 0.0, 0, 0, 0, 0);
+        AddBasementAnalysis(e, b);
         WriteBytes(base + ".EAR", e.Text());
     }
 
@@ -202,7 +226,10 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
             const Storey& st = b.storeys[s];
             q.Add(0.9 * st.forceX, st.forceX, st.forceX, 0.9 * st.forceY, st.forceY, st.forceY);
         }
-        for (int s = 1; s <= N; ++s) q.Add(0.0, 0.0, 0.0, 0.0);
+        for (int s = 1; s <= N; ++s) {
+            const WindLoad w = StoreyWind(b, s);
+            q.Add(w.forceX, w.forceY, w.eccentricityY, w.eccentricityX);
+        }
         WriteBytes(base + ".CQC", q.Text());
     }
 
@@ -217,7 +244,8 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         t.Add(0.0, 0.0, 0.0, 0.0);
         const int rows = std::min<int>(10, static_cast<int>(modes.size()));
         t.Add(rows);
-        for (int k = 0; k < rows; ++k) t.Add(modes[k].period, modes[k].partX, modes[k].partY);
+        // Participations as fractions of 1.
+        for (int k = 0; k < rows; ++k) t.Add(modes[k].period, modes[k].partX / 100, modes[k].partY / 100);
         WriteBytes(base + ".TP1", t.Text());
     }
     WritePushoverHistory(b, base);

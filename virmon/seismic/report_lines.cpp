@@ -17,6 +17,10 @@ void ZovListLines::AddItem(std::string_view text, int colour) {
     list_.AddItem(text, static_cast<std::uint8_t>(colour));
 }
 void ZovListLines::Clear() { list_.Clear(); }
+int ZovListLines::Count() const { return list_.ListCount(); }
+void ZovListLines::RemoveFrom(int first) {
+    for (int k = list_.ListCount() - 1; k >= first && k >= 0; --k) list_.RemoveItem(k);
+}
 void ZovListLines::SetCaption(std::string_view caption) { list_.SetCaption(caption); }
 void ZovListLines::Finish() { list_.Refresh(); }
 

@@ -20,6 +20,10 @@ public:
     // One report line; colour 0 is none, 1 the title box, 12 a heading, 4 a warning.
     virtual void AddItem(std::string_view text, int colour = 0) = 0;
     virtual void Clear() = 0;
+    // The number of lines; RemoveFrom drops the lines from zero-based
+    // `first` to the end (nothing when `first` is past the end).
+    virtual int Count() const = 0;
+    virtual void RemoveFrom(int first) = 0;
     virtual void SetCaption(std::string_view) {}
     virtual void Finish() {}  // after the last line: one refresh
 };
@@ -29,6 +33,10 @@ class ReportLineList : public ReportLines {
 public:
     void AddItem(std::string_view text, int colour = 0) override { lines.emplace_back(std::string(text), colour); }
     void Clear() override { lines.clear(); }
+    int Count() const override { return static_cast<int>(lines.size()); }
+    void RemoveFrom(int first) override {
+        if (first >= 0 && first < Count()) lines.resize(static_cast<std::size_t>(first));
+    }
     void SetCaption(std::string_view c) override { caption = c; }
     // The lines joined with CR LF, the colour as "[c] " before a coloured line.
     std::string Text() const;
@@ -42,6 +50,8 @@ public:
     explicit ZovListLines(common::ZovList& list) : list_(list) {}
     void AddItem(std::string_view text, int colour = 0) override;
     void Clear() override;
+    int Count() const override;
+    void RemoveFrom(int first) override;
     void SetCaption(std::string_view caption) override;
     void Finish() override;
 

@@ -1,5 +1,11 @@
 #include "virmon/seismic/seismic_report.h"
 
+#include "virmon/seismic/basement_periods.h"
+#include "virmon/seismic/modal_vectors.h"
+#include "virmon/seismic/report_tables.h"
+#include "virmon/seismic/storey_drift_table.h"
+#include "virmon/seismic/storey_seismic_forces.h"
+
 #include <cmath>
 #include <string>
 
@@ -68,6 +74,10 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.LiveLoadFactor = Model.LiveLoadFactor;
     in.ForceUnit = Options.ForceUnitFactor;
     if (!Options.ForceUnitText.empty()) in.ForceUnitText = Options.ForceUnitText;
+    in.MomentUnit = common::NumberText.MomentUnitFactor;
+    if (in.ForceUnit != 1) in.StiffnessUnitText = "(kN/m)";
+    in.ColumnDivisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
+    if (!Options.MomentUnitText.empty()) in.MomentUnitText = Options.MomentUnitText;
     in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
     in.BasePath = Paths.ProjectBasePath;
@@ -162,27 +172,51 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     const bool skipToLoads = headerRows && in.SeismicCode == 0 && (in.SpectrumType > 1 || in.AnalysisKind == 0);
     if (!skipToLoads) {
         ReportSpectrum(out, in);
+        SeismicIsolatorTable(out, in, {});
         ReportModes(out, in);
         if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);
         out.AddItem("");
+        if (in.AnalysisKind != 0 && SeismicResults.HasModalFile != 1) ModalVectorsReport(out, in);
+        if (in.AnalysisKind != 0 && in.FiniteElementMode == 0) TorsionalInertiaTable(out, in);
     }
     if (in.A != 0 || in.DesignCode == 5) {
         ReportStoreyMasses(out, in);
         ReportStoreyForces(out, in);
         ReportBaseShear(out, in);
-    }
-    if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
-    if (in.SeismicCode != 0) {
-        ReportDriftLimits(out, in);
-        ReportSeismicJoints(out, in);
-        // The verdicts need the governing values of the storey drift table.
-        if (ReportRun.DriftTableWritten && in.Retrofit != 1 && in.SeismicCode != 2 && in.SeismicCode != 4) {
-            ReportIrregularityVerdicts(out, in);
-            ReportSecondOrder(out, in);
-            if (ReportRun.SummaryMode == 1)
-                IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
-                                   ReportRun.CodeX, ReportRun.CodeY);
+        if (in.RigidBaseX + in.RigidBaseY > 0.2f && in.NewCodeFlag == 1) {
+            model::PeriodFileData modes;
+            model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), modes);
+            const auto& b = SeismicResults.BasementValues;
+            BasementPeriodControl(out, modes, {b[1], b[2], b[3], b[4]});
         }
+    }
+    WindForceTable(out, in);
+    if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
+    // The storey force tables; their base shears decide whether the checks follow.
+    StoreySeismicForces(out, in, ReportRun.StoreyForces, 0);
+    if (in.SeismicCode == 0) {
+        out.Finish();
+        return;
+    }
+    const StoreyForceResults& forces = ReportRun.StoreyForces;
+    if ((in.Retrofit & 2) == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
+        out.Finish();
+        return;
+    }
+    const engineering::DriftLimits limits = ReportDriftLimits(out, in);
+    StoreyDriftReport(out, in, DriftSourceOfStoreyForces(), limits, 0);
+    ReportSeismicJoints(out, in);
+    if (in.Retrofit != 1 && (in.SeismicCode == 2 || in.SeismicCode == 4)) {
+        out.Finish();
+        return;
+    }
+    // The verdicts need the governing values of the storey drift table.
+    if (ReportRun.DriftTableWritten && in.Retrofit != 1) {
+        ReportIrregularityVerdicts(out, in);
+        ReportSecondOrder(out, in);
+        if (ReportRun.SummaryMode == 1)
+            IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
+                               ReportRun.CodeX, ReportRun.CodeY);
     }
     out.Finish();
 }

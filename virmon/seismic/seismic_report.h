@@ -18,6 +18,15 @@
 
 namespace virmon {
 
+// The five results of the storey force tables the report keeps.
+struct StoreyForceResults {
+    double BaseShearX = 0;         // t, the sum of the row forces above the basement
+    double BaseShearY = 0;
+    double BasementWallAreaX = 0;  // m2
+    double BasementWallAreaY = 0;
+    double WallShare = 0;          // the smaller wall share of the two directions
+};
+
 // The project values the report reads.
 struct SeismicReportInputs {
     int32_t SeismicCode = 0;      // 0 TDY75 .. 9 ASCE7
@@ -27,6 +36,8 @@ struct SeismicReportInputs {
     int32_t FiniteElementMode = 0;
     int32_t FiniteElementBlocks = 0;
     int32_t AnalysisKind = 0;     // 0 single-mode equivalent, 1 modal, 2 time history
+    int32_t PerformanceMode = 0;  // 1: a performance assessment
+    int32_t VerticalSeismicOption = 0;  // 2: the vertical modes are analysed and reported
     int32_t Nonlinear = 0;
     int32_t Retrofit = 0;
     float A = 0;                  // zone coefficient
@@ -56,7 +67,16 @@ struct SeismicReportInputs {
     float PeriodRule = 10;
     float PeriodCt = 0.07f;       // period coefficient and exponent of the height rule
     float PeriodExponent = 0.75f;
-    int32_t StructuralSystem = 0;
+    int32_t StructuralSystem = 0;  // structural system class 1..14, 20
+    int32_t SystemDirectionFlags = 0;  // bit 0 X, bit 1 Y
+    int32_t ConfinedMasonry = 0;
+    int32_t ExistingBuilding = 0;   // an existing building under assessment
+    int32_t MasonryKind = 0;        // 2: a masonry building
+    // Bit 1 walls in X above the basement, 2 in Y, 4 joist floors, 8 slabs
+    // without beams.
+    int32_t FloorSystemFlags = 0;
+    int32_t SystemVariantFlag = 0;  // 1 for the system classes 2, 3, 11 of a new building
+    double BaseRx = 0;              // R of the system before any arrangement, 0 until the first
     float RigidBaseX = 0, RigidBaseY = 0;
     int32_t StoreyCount = 0;
     int32_t TopStoreyLimit = 0;    // 0: the storey count
@@ -64,6 +84,14 @@ struct SeismicReportInputs {
     float LiveLoadFactor = 0;
     float ForceUnit = 1;
     std::string ForceUnitText = " (t)";
+    std::string StiffnessUnitText = " (t/m)";
+    int32_t ColumnDivisor = 100;
+    float MomentUnit = 1;
+    std::string MomentUnitText = " (tm)";
+    // The shear-wall base moment check without the connected-beam moment columns.
+    int32_t WallMomentBeamsOmitted = 0;
+    int32_t SingleBaseOption = 0;  // nonzero: the rigid basement level is the base of every block
+    float BlockMode = -1;          // 0, 1 or 2; -1: 0 for one block, 1 for several
     float Hmax = 25;               // top-force limit height, m
     int32_t SquaredHeight = 0;
     int32_t IsolatorStorey = 0;
@@ -109,6 +137,8 @@ struct SeismicReportRun {
     float DriftMaxX = 0, DriftMaxY = 0;
     double ThetaX = 0, ThetaY = 0;
     engineering::DriftLimits Limits;
+    // The results of the storey force tables.
+    StoreyForceResults StoreyForces;
     // A re-design the report asks for (mask 4: with the magnified forces);
     // its caller runs it after the report, never inside it.
     int32_t RedesignMask = 0;

@@ -12,6 +12,8 @@
 #include "platform/rt/strings.h"
 #include "virmon/seismic/seismic_report.h"
 
+#include "virmon/seismic/performance_targets.h"
+
 using namespace model;
 using common::FieldNum;
 using common::FormatNum;
@@ -61,31 +63,6 @@ std::string LevelText(int level) {
 float LevelSds(const SeismicReportInputs& in, int level) { return level >= 1 && level <= 4 ? in.Sds[level] : 0; }
 float LevelSd1(const SeismicReportInputs& in, int level) { return level >= 1 && level <= 4 ? in.Sd1[level] : 0; }
 
-// Design, height and use classes of the newer codes.
-struct BuildingClasses {
-    int Design = 1, Height = 8, Use = 3;
-    double Hn = 0;
-};
-
-BuildingClasses Classes(const SeismicReportInputs& in) {
-    BuildingClasses c;
-    const double sds = in.Sds[2];
-    c.Design = sds < 0.33 ? 4 : (sds < 0.5 ? 3 : (sds < 0.75 ? 2 : 1));
-    c.Use = in.UseImportance > 1.4f ? 1 : (in.UseImportance > 1.0f ? 2 : 3);
-    const int top = (in.TopStoreyLimit >= 1 && in.TopStoreyLimit <= in.StoreyCount) ? in.TopStoreyLimit : in.StoreyCount;
-    const double base = std::max(in.RigidBaseX, in.RigidBaseY);
-    c.Hn = in.StoreyLevel[std::clamp(top, 0, 100)] - base;
-    const double h = c.Hn;
-    if (c.Design == 3) {
-        c.Height = h > 91 ? 1 : h > 70 ? 2 : h > 56 ? 3 : h > 42 ? 4 : h > 28 ? 5 : h > 17.5 ? 6 : h > 10.5 ? 7 : 8;
-    } else if (c.Design == 4) {
-        c.Height = h > 105 ? 1 : h > 91 ? 2 : h > 56 ? 3 : h > 42 ? 4 : h > 28 ? 5 : h > 17.5 ? 6 : h > 10.5 ? 7 : 8;
-    } else {
-        c.Height = h > 70 ? 1 : h > 56 ? 2 : h > 42 ? 3 : h > 28 ? 4 : h > 17.5 ? 5 : h > 10.5 ? 6 : h > 7 ? 7 : 8;
-    }
-    return c;
-}
-
 }  // namespace
 
 void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
@@ -127,7 +104,8 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
         out.AddItem(LangText("    SİSTEM DAYANIM FAZLALIĞI KATSAYISI       D    : ",
                              "    SYSTEM OVERSTRENGTH FACTOR               D    : ") +
                     rt::LTrim(rt::Str(in.D)));
-        const BuildingClasses c = Classes(in);
+        PerformanceTargetsReport(in, 0);
+        const engineering::SeismicClasses& c = PerformanceTargets.Classes;
         const std::string design =
             in.SeismicCode == 8 ? std::string(1, char('A' + c.Use - 1))
                                 : std::to_string(c.Design) + (c.Use == 1 ? "a" : "");
@@ -148,6 +126,7 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
                                     "    STRUCTURAL BEHAVIOUR FACTOR              R    :") +
                            FieldNum(in.Rx, 5, 2);
         if (in.Ry != in.Rx) line += "/" + FieldNum(in.Ry, 5, 2);
+        if (in.NewCodeFlag == 1) line += StructuralSystemText(in);
         out.AddItem(snip ? WithSymbol(line, "K2") : line);
     } else {
         out.AddItem(common::ReplaceCharPairs(LangText("    DÜKTİLİTE KATSAYISI                           :",
@@ -181,6 +160,9 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
                              "    Seismic force correction factor           è   :") +
                     FieldNum(lambda, 5, 2));
     }
+    if (in.SeismicCode == 6 && PerformanceTargets.Last >= 1)
+        for (int k = 0; k <= PerformanceTargets.Last; ++k)
+            out.AddItem("    " + PerformanceTargets.Lines[static_cast<std::size_t>(k)]);
     out.AddItem("");
     if (!(in.FiniteElementMode == 1 && in.FiniteElementBlocks == 1)) {
         out.AddItem(common::ReplaceCharPairs(LangText("    DİYAFRAM SAYISI                               :",

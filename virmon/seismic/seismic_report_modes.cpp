@@ -13,6 +13,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/vertical_modal_periods.h"
 
 using namespace model;
 using common::FieldNum;
@@ -149,6 +150,7 @@ void PeriodTable(ReportLines& out) {
 void ReportModes(ReportLines& out, const SeismicReportInputs& in) {
     if (SeismicResults.HasModalFile == 1) ModalTables(out, in);
     else PeriodTable(out);
+    if (in.VerticalSeismicOption == 2) VerticalModalPeriods(out, in);
 }
 
 void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {

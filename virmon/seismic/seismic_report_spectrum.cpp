@@ -11,6 +11,7 @@
 #include "engineering/seismic/seismic_formulas.h"
 #include "engineering/seismic/spectrum_table.h"
 #include "model/results/seismic_results.h"
+#include "model/results/tp_period_file.h"
 #include "model/results/spectrum_file.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
@@ -76,22 +77,18 @@ UserSpectrum ReadUserSpectrum(const std::string& path, int type, const SeismicRe
 
 void ReadPeriodFile(const SeismicReportInputs& in) {
     SeismicReportRun& r = ReportRun;
-    std::string path = in.BasePath + ".TP1";
-    if (in.FiniteElementMode != 0 && rt::FileExists(in.BasePath + ".TP2")) path = in.BasePath + ".TP2";
-    if (!rt::FileExists(path)) return;
+    model::PeriodFileData d;
+    if (!model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), d)) return;
     r.PeriodFileRead = true;
-    const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Input);
-    try {
-        rt::Input(f, r.TX, r.TY, r.T1x, r.T1y);
-        rt::Input(f, r.SumAtx, r.SumAty, r.Ctx, r.Cty, r.Hn);
-    } catch (const rt::VbError& e) {
-        if (e.number != rt::ErrInputPastEnd) {
-            rt::Close(f);
-            throw;
-        }
-    }
-    rt::Close(f);
+    r.TX = d.Tx;
+    r.TY = d.Ty;
+    r.T1x = d.T1x;
+    r.T1y = d.T1y;
+    r.SumAtx = d.SumAtx;
+    r.SumAty = d.SumAty;
+    r.Ctx = d.Ctx;
+    r.Cty = d.Cty;
+    r.Hn = d.Hn;
 }
 
 void ReductionLine(ReportLines& out, const SeismicReportInputs& in) {

@@ -3,6 +3,7 @@
 #include "model/results/seismic_results.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/seismic/edge_shear_walls.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/report_summary.h"
 #include "virmon/seismic/seismic_report.h"
@@ -46,9 +47,10 @@ void SeismicReport() {
     w->ZovList1.SetVisible(true);
 }
 
-void EdgeColumnPerformance(int16_t) {
-    SeismicReportRuns.EdgeColumnCount = 0;
+void EdgeColumnPerformance(int16_t mode) {
     ++SeismicReportRuns.EdgeColumnRuns;
+    MarkEdgeShearWalls(mode);
+    SeismicReportRuns.EdgeColumnCount = static_cast<int32_t>(EdgeWallTable.Edges.size());
 }
 
 }  // namespace virmon

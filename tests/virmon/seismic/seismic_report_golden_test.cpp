@@ -11,6 +11,9 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
@@ -73,8 +76,18 @@ protected:
         }
         if (c.code == 3) Model.ZoneCoefficientCa = 0.44;
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
-        // As the start-up does before the summary.
+        // As the start-up does before the summary: the seismic tables, the
+        // member records and the block pass.
         ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
     }
     void TearDown() override {
         rt::Files.CloseAll();
@@ -148,7 +161,9 @@ TEST_P(SeismicReportGolden, ReportFillsTheReportList) {
     }
     if (const char* folder = std::getenv("ZOV_SEISMIC_SNAPSHOT")) {
         form.Show();
-        list.Scroll(40);
+        // ZOV_SEISMIC_SNAPSHOT_LINE chooses the first line shown (40 when unset).
+        const char* first = std::getenv("ZOV_SEISMIC_SNAPSHOT_LINE");
+        list.Scroll(first != nullptr ? std::atoi(first) : 40);
         EXPECT_TRUE(gui::WriteSnapshot(&form, std::string(folder) + "/" + GetParam().name + ".png"));
     }
 }

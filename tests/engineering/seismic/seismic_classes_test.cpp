@@ -1,0 +1,90 @@
+#include "engineering/seismic/seismic_classes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace engineering {
+namespace {
+
+TEST(SeismicClasses, DesignAndUseClassBounds) {
+    const struct {
+        double sds;
+        int dts;
+    } design[] = {{0.32, 4}, {0.33, 3}, {0.49, 3}, {0.5, 2}, {0.74, 2}, {0.75, 1}};
+    for (const auto& c : design) EXPECT_EQ(DesignClassOfSds(c.sds), c.dts) << c.sds;
+    const struct {
+        double i;
+        int bks;
+    } use[] = {{1.5, 1}, {1.41, 1}, {1.4, 2}, {1.2, 2}, {1.0, 3}};
+    for (const auto& c : use) EXPECT_EQ(UseClassOfImportance(c.i), c.bks) << c.i;
+}
+
+TEST(SeismicClasses, HeightClassByDesignClass) {
+    const struct {
+        double hn;
+        int dts, bys;
+    } cases[] = {{70, 2, 2},  {70.01, 2, 1}, {7, 1, 8},   {7.01, 1, 7},  {91, 3, 2},  {91.01, 3, 1},
+                 {105, 4, 2}, {105.1, 4, 1}, {56, 4, 4},  {10.5, 3, 8},  {17.6, 4, 6}, {0, 1, 8}};
+    for (const auto& c : cases) EXPECT_EQ(HeightClassOf(c.hn, c.dts), c.bys) << c.hn << " " << c.dts;
+}
+
+TEST(SeismicClasses, LowerBoundsAndTallBuildingFactor) {
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(1, 0.8), 70);
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(2, 0.4), 70);
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(6, 0.2), 17.5f);
+    // Classes outside 1..6 take the bound of class 7.
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(8, 0.8), 7);
+    EXPECT_FLOAT_EQ(HeightClassLowerBound(0, 0.2), 10.5f);
+    EXPECT_FLOAT_EQ(TallBuildingFactor(105), 1);
+    EXPECT_FLOAT_EQ(TallBuildingFactor(130), 0.75f);
+    EXPECT_FLOAT_EQ(TallBuildingFactor(155), 0.5f);
+    EXPECT_FLOAT_EQ(TallBuildingFactor(200), 0.5f);
+}
+
+TEST(SeismicClasses, SystemTables) {
+    const SeismicClasses c = ClassifyBuilding(0.8, 1.0, 20);
+    EXPECT_FLOAT_EQ(c.SystemR[1], 8);
+    EXPECT_FLOAT_EQ(c.SystemR[12], 2.5f);
+    EXPECT_FLOAT_EQ(c.SystemMinHeightClass[6], 4);
+    // Design class 4 with use class 2 or 3 opens A21 and A22 down to class 2.
+    const SeismicClasses low = ClassifyBuilding(0.2, 1.2, 20);
+    EXPECT_FLOAT_EQ(low.SystemMinHeightClass[6], 2);
+    EXPECT_FLOAT_EQ(low.SystemMinHeightClass[7], 2);
+    EXPECT_FLOAT_EQ(low.SystemMinHeightClass[8], 6);
+    const SeismicClasses first = ClassifyBuilding(0.2, 1.5, 20);
+    EXPECT_FLOAT_EQ(first.SystemMinHeightClass[6], 4);
+}
+
+}  // namespace
+}  // namespace engineering
+
+namespace engineering {
+namespace {
+
+TEST(BasementHelpers, MemberBasementLevelByDirection) {
+    EXPECT_FLOAT_EQ(MemberBasementLevel(1, 3, 6), 3);
+    EXPECT_FLOAT_EQ(MemberBasementLevel(2, 3, 6), 6);
+    EXPECT_FLOAT_EQ(MemberBasementLevel(0, 3, 6), 6);
+    EXPECT_FLOAT_EQ(MemberBasementLevel(3, 6, 3), 6);
+}
+
+TEST(BasementHelpers, OverstrengthOfTheBasementStoreys) {
+    const BasementShears v{100, 80, 100, 50};
+    // Above the lower basement level: D.
+    EXPECT_FLOAT_EQ(StoreyOverstrengthD(6, 6, 3, 8, 8, 3, 3, v), 3);
+    // tx 0.8: ux = 0.2·8/1.5, Dx = (0.8·1.8 + ux·1.5)/(0.8 + ux); ty 0.5 likewise; the larger.
+    const double ux = 0.2 * 8 / 1.5, uy = 0.5 * 8 / 1.5;
+    const double dx = (0.8 * 1.8 + ux * 1.5) / (0.8 + ux), dy = (0.5 * 1.8 + uy * 1.5) / (0.5 + uy);
+    EXPECT_NEAR(StoreyOverstrengthD(3, 6, 3, 8, 8, 3, 3, v), std::max(dx, dy), 1e-5);
+    // All the shear above the basement: 0.6 D = 1.8 before the 1.5 floor.
+    EXPECT_NEAR(StoreyOverstrengthD(3, 6, 3, 8, 8, 3, 3, {100, 100, 100, 100}), 1.8, 1e-6);
+    EXPECT_FLOAT_EQ(StoreyOverstrengthD(3, 6, 2, 8, 8, 3, 3, {100, 100, 100, 100}), 1.5f);
+    EXPECT_FLOAT_EQ(StoreyOverstrengthD(3, 6, 3, 8, 8, 3, 3, {0, 0, 100, 100}), 1.5f);
+    // No basement, or another code: D everywhere.
+    EXPECT_FLOAT_EQ(StoreyOverstrengthD(0, 6, 3, 8, 8, 0.1f, 0.1f, v), 3);
+    EXPECT_FLOAT_EQ(StoreyOverstrengthD(3, 5, 3, 8, 8, 3, 3, v), 3);
+}
+
+}  // namespace
+}  // namespace engineering

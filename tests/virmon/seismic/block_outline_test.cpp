@@ -1,0 +1,102 @@
+#include "virmon/seismic/block_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/helpers/axis_state.h"
+
+namespace virmon {
+namespace {
+
+using common::Axes;
+
+// X axes (ids 1001..) are x = offset lines, Y axes (2001..) y = offset.
+class OutlineTest : public ::testing::Test {
+protected:
+    void SetUp() override { Axes = common::AxisState{}; }
+    void TearDown() override { Axes = common::AxisState{}; }
+    static int X(int i, float x) {
+        Axes.XAxisTable[i] = {0, x, ""};
+        return 1000 + i;
+    }
+    static int Y(int i, float y) {
+        Axes.YAxisTable[i] = {0, y, ""};
+        return 2000 + i;
+    }
+    static OutlineSegment Seg(int member, int axis, int e1, int e2) {
+        OutlineSegment s;
+        EXPECT_TRUE(AxisSegment(member, axis, e1, e2, s));
+        return s;
+    }
+};
+
+TEST_F(OutlineTest, RectangleOfFourBeams) {
+    const int x1 = X(1, 1), x2 = X(2, 11), y1 = Y(1, 1), y2 = Y(2, 9);
+    const std::vector<OutlineSegment> beams{Seg(1, y1, x1, x2), Seg(2, x2, y1, y2), Seg(3, y2, x1, x2), Seg(4, x1, y1, y2)};
+    std::vector<EdgeEntry> edges;
+    ASSERT_TRUE(TraceBlockOutline(beams, edges));
+    ASSERT_EQ(edges.size(), 4u);
+    int sides[5] = {0, 0, 0, 0, 0};
+    for (const EdgeEntry& e : edges) {
+        ++sides[e.Side];
+        if (e.Side == 1) { EXPECT_FLOAT_EQ(e.Y1, 9); }  // along y = 9, towards +X
+        if (e.Side == 2) { EXPECT_FLOAT_EQ(e.X1, 11); }
+        if (e.Side == 3) { EXPECT_FLOAT_EQ(e.Y1, 1); }
+        if (e.Side == 4) { EXPECT_FLOAT_EQ(e.X1, 1); }
+    }
+    for (int g = 1; g <= 4; ++g) EXPECT_EQ(sides[g], 1) << g;
+
+    // A slab over the block changes nothing: its edges duplicate the beams.
+    std::vector<OutlineSegment> withSlab = beams;
+    for (const OutlineSegment& s : {Seg(30001, y1, x1, x2), Seg(30001, x2, y1, y2), Seg(30001, y2, x1, x2), Seg(30001, x1, y1, y2)})
+        withSlab.push_back(s);
+    std::vector<EdgeEntry> again;
+    ASSERT_TRUE(TraceBlockOutline(withSlab, again));
+    ASSERT_EQ(again.size(), 4u);
+}
+
+// The axes of the block cross at X = 0 and Y = 0: those crossings count.
+TEST_F(OutlineTest, CrossingsOnTheZeroLinesCount) {
+    const int x1 = X(1, 0), x2 = X(2, 10), y1 = Y(1, 0), y2 = Y(2, 8);
+    double x = -1, y = -1;
+    EXPECT_TRUE(AxisCrossing(x1, y1, x, y));
+    EXPECT_DOUBLE_EQ(x, 0);
+    EXPECT_DOUBLE_EQ(y, 0);
+    EXPECT_FALSE(AxisCrossing(x1, x2, x, y));  // parallel
+    EXPECT_FALSE(AxisCrossing(0, y1, x, y));
+    // Two overlapping beams on y = 0 are split into their parts.
+    const int x3 = X(3, 6), x4 = X(4, 4);
+    const std::vector<OutlineSegment> beams{Seg(1, y1, x1, x3), Seg(5, y1, x4, x2), Seg(2, x2, y1, y2), Seg(3, y2, x1, x2),
+                                            Seg(4, x1, y1, y2)};
+    std::vector<EdgeEntry> edges;
+    ASSERT_TRUE(TraceBlockOutline(beams, edges));
+    ASSERT_EQ(edges.size(), 4u);
+}
+
+TEST_F(OutlineTest, ThreeCollinearBeamsGiveOneEdge) {
+    const int xa = X(1, 0), xb = X(2, 5), xc = X(3, 10), xd = X(4, 15), y1 = Y(1, 2), y2 = Y(2, 8);
+    const std::vector<OutlineSegment> beams{Seg(1, y2, xa, xb), Seg(2, y2, xb, xc), Seg(3, y2, xc, xd), Seg(4, xd, y1, y2),
+                                            Seg(5, y1, xa, xd), Seg(6, xa, y1, y2)};
+    std::vector<EdgeEntry> edges;
+    ASSERT_TRUE(TraceBlockOutline(beams, edges));
+    int bottom = 0;
+    for (const EdgeEntry& e : edges)
+        if (e.Side == 1) {
+            ++bottom;
+            EXPECT_FLOAT_EQ(std::fabs(e.X2 - e.X1), 15);
+        }
+    EXPECT_EQ(bottom, 1);
+}
+
+TEST_F(OutlineTest, ABlockOfOneShortBeamAndNone) {
+    const int x1 = X(1, 2), x2 = X(2, 3), y1 = Y(1, 4);
+    std::vector<EdgeEntry> edges;
+    ASSERT_TRUE(TraceBlockOutline({Seg(1, y1, x1, x2)}, edges));
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_EQ(edges[0].Side + edges[1].Side, 4);  // 1 and 3
+    EXPECT_FALSE(TraceBlockOutline({}, edges));
+}
+
+}  // namespace
+}  // namespace virmon

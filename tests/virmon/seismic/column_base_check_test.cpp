@@ -1,0 +1,229 @@
+#include "virmon/seismic/column_base_check.h"
+
+#include <gtest/gtest.h>
+
+#include "virmon/seismic/storey_rows_fixture.h"
+
+#include <cmath>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+// Three rows 3 m apart on one block, no basement; 10 t at row 2 and 20 t
+// at row 3 give base moments of 10·6 + 20·9 = 240 t.m. Columns stand on
+// the foundation at row 1 unless a test says otherwise.
+class ColumnBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_rows::SetThreeStoreyRows(in);
+        check.SdsDD2 = 1;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+
+    static BaseColumn Wall(int index, double chainMomentX) {
+        BaseColumn c;
+        c.Index = index;
+        c.Number = 100 + index;
+        c.Storey = 1;
+        c.Node = index;
+        c.NodeKind = 1;
+        c.Width = 300;
+        c.Depth = 30;
+        c.WallKind = 1;
+        c.ReachesBase = 1;
+        c.Row = 1;
+        c.CrossX = index;
+        c.ChainMomentX = chainMomentX;
+        c.Forces.M1[2] = 5;  // own moment in X
+        c.Forces.V1[2] = 4;  // shear in X
+        return c;
+    }
+
+    void Run(int mode = 0) {
+        StoreyForceSource source{{}, &columns, &check};
+        StoreySeismicForces(out, in, source, result, mode);
+    }
+
+    SeismicReportInputs in;
+    BaseCheckInputs check;
+    std::vector<BaseColumn> columns;
+    ReportLineList out;
+    StoreyForceResults result;
+};
+
+TEST_F(ColumnBaseTest, WallLineWithTheMomentRatio) {
+    columns = {Wall(1, 80), Wall(2, 90)};
+    Run();
+    const StoreyForceWork& w = StoreyForces;
+    ASSERT_DOUBLE_EQ(w.BaseMomentX, 240);
+    const auto& lines = w.BlockLines[1];
+    ASSERT_EQ(lines.size(), 9u);  // heading, legend 3, head 3, two walls
+    // 80 / 240 = 1/3 passes; 90 / 240 fails and marks block 1.
+    EXPECT_EQ(lines[7].substr(22, 39), "     5.00¡    75.00¡    80.00¡ 0.333 ò¡");
+    EXPECT_NE(lines[8].find(" 0.375 ñ¡"), std::string::npos);
+    EXPECT_EQ(w.BlockMoverMoMask, 1u << 1);
+    EXPECT_DOUBLE_EQ(w.WallBaseMomentX, 10);
+    EXPECT_DOUBLE_EQ(w.CoupledColumnMomentX, 160);
+    EXPECT_DOUBLE_EQ(w.WallBaseShearX, 8);
+    EXPECT_FLOAT_EQ(w.BlockWallMomentX[1], 170);
+    EXPECT_EQ(w.MemberMarks[1], 2);
+    EXPECT_EQ(w.BlockLineTotal, 2);
+}
+
+TEST_F(ColumnBaseTest, RatioNeedsABaseMomentAndSds) {
+    columns = {Wall(1, 80)};
+    check.SdsDD2 = 0.49f;
+    Run();
+    EXPECT_NE(StoreyForces.BlockLines[1].back().find("¡    -   ¡"), std::string::npos);
+    // No X force above the base: the base moment in X is 0, no ratio is
+    // judged and none is printed.
+    check.SdsDD2 = 0.5f;
+    SeismicResults.DesignForceX[2] = SeismicResults.DesignForceX[3] = 0;
+    Run();
+    const std::string& line = StoreyForces.BlockLines[1].back();
+    EXPECT_EQ(line.find("ñ"), std::string::npos);
+    EXPECT_NE(line.find("    80.00¡    -   ¡"), std::string::npos);
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 0u);
+}
+
+TEST_F(ColumnBaseTest, ReactionRowsOnlyOnTheFoundation) {
+    columns = {Wall(1, 80), Wall(2, 0)};
+    columns[1].BottomStorey = 1;  // stands on a lower column
+    columns[1].Row = 2;
+    Run();
+    const auto& rows = StoreyForces.ReactionLines;
+    ASSERT_EQ(rows.size(), 5u);  // heading, three head lines, one row
+    EXPECT_EQ(rows[0], "     SEISMIC COLUMN REACTION, BASE MOMENT CHECK");
+    // Mode 2 does not clear the lines and appends its rows.
+    Run(2);
+    EXPECT_EQ(StoreyForces.ReactionLines.size(), 1u);
+}
+
+TEST_F(ColumnBaseTest, NegativeWallShearOnACommonRowTakesTheUpperRecord) {
+    DiaphragmBlocks.BlockOf[1] = 0;
+    BaseColumn c = Wall(1, 80);
+    c.Forces.V1[2] = -3;
+    c.Linked = 7;
+    c.UpperNumber = 207;
+    c.UpperRow = 2;
+    c.UpperForces.V1[2] = 6;
+    c.BlockByte = 1;
+    columns = {c};
+    Run();
+    EXPECT_EQ(StoreyForces.NegativeShearUpperRow[1], 2);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][3], 6);
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseShearX, 6);
+    EXPECT_NE(StoreyForces.BlockLines[1].back().find("207"), std::string::npos);
+}
+
+struct SectionCase {
+    int kind;
+    double width, depth;
+    std::vector<double> px, py;
+    double area;
+    int cls;
+};
+
+class Sections : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(Sections, AreaAndClass) {
+    const SectionCase& t = GetParam();
+    BaseColumn c;
+    c.NodeKind = t.kind;
+    c.Width = t.width;
+    c.Depth = t.depth;
+    c.WallKind = 2;
+    c.PolygonX = t.px;
+    c.PolygonY = t.py;
+    const ColumnSection s = SectionOfColumn(c);
+    EXPECT_NEAR(s.Area, t.area, 0.01);  // the work polygon holds singles
+    EXPECT_EQ(s.Class, t.cls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Sections,
+    ::testing::Values(
+        // A ring needs an inner diameter 20 cm smaller than the outer one.
+        SectionCase{2, 60, 40, {}, {}, (60 - 0) * 3.14 * 60 / 4, 0},
+        SectionCase{2, 60, 39, {}, {}, (60 - 39) * 3.14 * 60 / 4, 0},
+        SectionCase{1, 30, 200, {}, {}, 6000, 2},
+        // Polygons: 140 cm sides are columns; 140.01 in X makes a wall in X.
+        SectionCase{3, 0, 0, {0, 140, 140, 0, 0}, {0, 0, 140, 140, 0}, 19600, 0},
+        SectionCase{3, 0, 0, {0, 140.01, 140.01, 0, 0}, {0, 0, 30, 30, 0}, 4200.3, 1},
+        SectionCase{3, 0, 0, {0, 150, 150, 0, 0}, {0, 0, 150, 150, 0}, 22500, 3}));
+
+TEST(ColumnSection, SquareTurnsPlacementAndForceOppositely) {
+    BaseColumn c;
+    c.NodeKind = 1;
+    c.Width = c.Depth = 40;
+    c.Angle = 30;
+    const ColumnSection s = SectionOfColumn(c);
+    EXPECT_NEAR(s.PlaceAngle, 30 / 57.2957795130823, 1e-12);
+    EXPECT_NEAR(s.ForceAngle, -30 / 57.2957795130823, 1e-12);
+}
+
+TEST_F(ColumnBaseTest, BasementWallAreasByDirection) {
+    in.RigidBaseX = in.RigidBaseY = 3;
+    check.BasementTopRowX = check.BasementTopRowY = 1;
+    BaseColumn x = Wall(1, 0);  // 300 × 30 in X: 0.9 m2
+    columns = {x};
+    Run(2);
+    EXPECT_NEAR(result.BasementWallAreaX, 0.9, 1e-9);
+    EXPECT_NEAR(result.BasementWallAreaY, 0, 1e-9);
+    // Both directions, turned 90°: |A·cos| + |A·sin| to each.
+    BaseColumn both = Wall(1, 0);
+    both.WallKind = 3;
+    both.Angle = 90;
+    columns = {both};
+    Run(2);
+    EXPECT_NEAR(result.BasementWallAreaX, 0.9, 1e-9);
+    EXPECT_NEAR(result.BasementWallAreaY, 0.9, 1e-9);
+}
+
+TEST_F(ColumnBaseTest, GravityLoadEdgesAndStoreyAreas) {
+    BaseColumn a = Wall(1, 0), b = Wall(2, 0);
+    a.WallKind = b.WallKind = 0;
+    a.Width = b.Width = 40;
+    a.Depth = b.Depth = 40;
+    a.Forces.N[0] = 50;
+    a.Forces.N[1] = 10;
+    a.LiveLoadFactor = 0.3;
+    b.Forces.N[0] = 40;
+    a.CrossX = 0;
+    b.CrossX = 8;
+    b.CrossY = 5;
+    b.Storey = 2;  // spans storeys 1 and 2
+    columns = {a, b};
+    Run(2);
+    const StoreyForceWork& w = StoreyForces;
+    EXPECT_DOUBLE_EQ(w.RowGravityAxialLoad[1], 93);
+    EXPECT_DOUBLE_EQ(w.RowEdgeX[1][1], 0);
+    EXPECT_DOUBLE_EQ(w.RowEdgeX[1][2], 8);
+    EXPECT_EQ(w.RowEdgeMemberB[1][2], 2);
+    EXPECT_EQ(w.RowEdgeMemberA[1][2], 2);
+    EXPECT_NEAR(w.RowColumnArea[1], 0.32, 1e-12);
+    EXPECT_NEAR(w.RowColumnArea[2], 0.16, 1e-12);
+    // Rows without columns keep their start values.
+    EXPECT_DOUBLE_EQ(w.RowEdgeY[3][1], 1000);
+}
+
+TEST_F(ColumnBaseTest, EdgeWallCandidatesUnderTbdy2018) {
+    BaseColumn c = Wall(1, 80);
+    c.EdgeCode = 12;
+    c.BlockByte = 1;
+    columns = {c};
+    Run();
+    ASSERT_EQ(StoreyForces.EdgeWalls.size(), 1u);
+    EXPECT_FLOAT_EQ(StoreyForces.EdgeWalls[0][1], 80);
+    EXPECT_FLOAT_EQ(StoreyForces.EdgeWalls[0][2], 112);
+}
+
+}  // namespace
+}  // namespace virmon

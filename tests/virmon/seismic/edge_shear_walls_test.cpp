@@ -1,0 +1,142 @@
+#include "virmon/seismic/edge_shear_walls.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/axis_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+TEST(EdgeWalls, ExaminedStoreyIsAboveBothBasements) {
+    SeismicResults = SeismicResultsState{};
+    SeismicResults.AnalysisStoreyCount = 2;
+    SeismicResults.DiaphragmLevel[1] = 3.2;
+    SeismicResults.DiaphragmLevel[2] = 6.2;
+    SeismicResults.DiaphragmStorey[1] = 1;
+    SeismicResults.DiaphragmStorey[2] = 2;
+    EXPECT_EQ(EdgeWallStorey(3.0f, 0), 2);
+    EXPECT_EQ(EdgeWallStorey(0, 0), 1);
+    EXPECT_EQ(EdgeWallStorey(9, 9), 1);  // none qualifies
+}
+
+// A block 10 m × 8 m traced towards +X along its bottom (y = 8) first.
+std::vector<EdgeEntry> Rectangle() {
+    return {{0, 8, 10, 8, 1}, {10, 8, 10, 0, 2}, {10, 0, 0, 0, 3}, {0, 0, 0, 8, 4}};
+}
+
+TEST(EdgeWalls, ColumnCodesBySideAndDirection) {
+    // A corner wall column 2 m × 2 m at the bottom left, acting in both
+    // directions; with the left edge first, the bottom edge's code is kept
+    // and the left one moves to the second code.
+    const std::vector<double> xs{0, 2, 2, 0, 0}, ys{6, 6, 8, 8, 6};
+    std::vector<EdgeEntry> edges{Rectangle()[3], Rectangle()[0]};
+    int second = 0;
+    EXPECT_EQ(ColumnEdgeCode(xs, ys, 3, edges, 0, second), 11);
+    EXPECT_EQ(second, 24);
+    // A wall acting in Y only on the bottom edge gets nothing there.
+    second = 0;
+    EXPECT_EQ(ColumnEdgeCode(xs, ys, 2, {Rectangle()[0]}, 0, second), 0);
+    // Edges up to 3.9 m and dropped edges are not used.
+    EXPECT_EQ(ColumnEdgeCode(xs, ys, 1, {{0, 8, 3.5f, 8, 1}, {0, 8, 10, 8, 0}}, 0, second), 0);
+}
+
+TEST(EdgeWalls, PanelCodes) {
+    EXPECT_EQ(PanelEdgeCode(0, 8, 5, 8, Rectangle(), 0), 11);
+    EXPECT_EQ(PanelEdgeCode(10, 0, 10, 4, Rectangle(), 0), 22);
+    EXPECT_EQ(PanelEdgeCode(3, 4, 7, 4, Rectangle(), 0), 0);  // inside
+}
+
+// Two beams of storey 1 (row 1) on the bottom edge of a 10 m block, one
+// wall-like column; result files with records.
+class EdgeMarkingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ResetProjectModel();
+        SeismicResults = SeismicResultsState{};
+        ResultFiles = ResultFileState{};
+        PreparedMembers = PreparedMemberState{};
+        common::Axes = common::AxisState{};
+        Paths = ProjectPaths{};
+        Paths.ProjectBasePath = dir.File("P");  // a short name: "P.KenPer"
+        Model.StoreyCount = 1;
+        Model.BeamDivisor = Model.ColumnDivisor = Model.SlabDivisor = 100;
+        common::Axes.XAxisTable[1] = {0, 0, ""};
+        common::Axes.XAxisTable[2] = {0, 10, ""};
+        common::Axes.YAxisTable[1] = {0, 0, ""};
+        common::Axes.YAxisTable[2] = {0, 8, ""};
+        Model.XAxisCount = Model.YAxisCount = 2;
+        const int beams[4][3] = {{2002, 1001, 1002}, {1002, 2001, 2002}, {2001, 1001, 1002}, {1001, 2001, 2002}};
+        Model.BeamTotal = 4;
+        for (int i = 0; i < 4; ++i) {
+            BeamEntry& e = Model.BeamTable[i + 1];
+            e.Number = 101 + i;
+            e.LineAxis = static_cast<int16_t>(beams[i][0]);
+            e.StartAxis = static_cast<int16_t>(beams[i][1]);
+            e.EndAxis = static_cast<int16_t>(beams[i][2]);
+            e.DiaphragmCopy = 1;
+        }
+        SeismicResults.DiaphragmCount = SeismicResults.AnalysisStoreyCount = 1;
+        SeismicResults.DiaphragmLevel[1] = 3;
+        SeismicResults.DiaphragmStorey[1] = 1;
+        Model.ColumnCount = Model.ColumnTotal = 1;
+        rt::Open(ColumnFileNo, Paths.ProjectBasePath + ".COL", rt::OpenMode::Random, 900);
+        rt::Open(PanelFileNo, Paths.ProjectBasePath + ".SWL", rt::OpenMode::Random, 900);
+        rt::Open(BeamFileNo, Paths.ProjectBasePath + ".BEA", rt::OpenMode::Random, 900);
+        VerticalMemberRecord col;
+        col.Set(VerticalMemberRecord::EdgeWallByte, 13);  // a code the engineer set
+        rt::Put(ColumnFileNo, 1, col);
+        BeamRecord b;
+        for (int i = 1; i <= 4; ++i) rt::Put(BeamFileNo, i, b);
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Axes = common::AxisState{};
+        ResetProjectModel();
+        Paths = ProjectPaths{};
+    }
+    static int ColumnCode() {
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, 1, r);
+        return r.Get(VerticalMemberRecord::EdgeWallByte);
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(EdgeMarkingTest, TheFileKeepsEditedCodesEvenForShortNames) {
+    dir.Write("P.KenPer", " 1  1  13 \r\n");
+    MarkEdgeShearWalls(0);
+    EXPECT_EQ(ColumnCode(), 13);
+    EXPECT_EQ(EdgeWallTable.Edges.size(), 4u);
+}
+
+TEST_F(EdgeMarkingTest, MarkingClearsCodesAndWritesTheFile) {
+    MarkEdgeShearWalls(0);
+    EXPECT_EQ(ColumnCode(), 0);  // the column is no wall: cleared, not marked
+    EXPECT_EQ(dir.Read("P.KenPer"), "");
+    // The list names every column with a code: kind, index, code.
+    VerticalMemberRecord col;
+    col.Set(VerticalMemberRecord::EdgeWallByte, 24);
+    rt::Put(ColumnFileNo, 1, col);
+    WriteEdgeWallFile(dir.File("P.KenPer"));
+    EXPECT_EQ(dir.Read("P.KenPer"), " 1  1  24 \r\n");
+}
+
+TEST_F(EdgeMarkingTest, TraceOnlyModeChangesNoRecord) {
+    MarkEdgeShearWalls(1);
+    EXPECT_EQ(ColumnCode(), 13);
+    EXPECT_EQ(dir.Read("P.KenPer"), " 1  1  13 \r\n");
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,68 @@
+#include "virmon/seismic/modal_vectors.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "model/results/seismic_results.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+// Two rows of 10 t at 3 m and 6 m; one mode per direction: X (1, 1) takes
+// all the mass, Y (1, -1) none.
+class ModalVectorsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SeismicResults = SeismicResultsState{};
+        ReportRun = SeismicReportRun{};
+        common::Language.EnglishFlag = 1;
+        SeismicResultsState& s = SeismicResults;
+        s.AnalysisStoreyCount = s.DiaphragmCount = 2;
+        s.ModesPerDirection = 1;
+        for (int d = 1; d <= 2; ++d) {
+            s.DiaphragmLevel[d] = 3.0 * d;
+            s.WeightG[d] = 10;
+        }
+        for (auto& set : s.Directions) {
+            set.Count = 1;
+            set.Shapes.assign(2, std::vector<double>(3, 0.0));
+        }
+        s.Directions[0].Shapes[1] = {0, 1, 1};
+        s.Directions[1].Shapes[1] = {0, 1, -1};
+        s.Directions[2].Shapes[1] = {0, 0.5, 1};
+        in.StoreyCount = 2;
+        in.StoreyLevel[1] = 3;
+        in.StoreyLevel[2] = 6;
+        in.RequiredMassRatio = 0.9f;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+    SeismicReportInputs in;
+    ReportLineList out;
+};
+
+TEST_F(ModalVectorsTest, ParticipationAndModeCheck) {
+    ModalVectorsReport(out, in);
+    const auto& l = out.lines;
+    ASSERT_EQ(l.size(), 32u);
+    EXPECT_EQ(l[0].second, 12);
+    EXPECT_EQ(l[4].first, "   ¡  1 ¡  1.0000 ¡ ");
+    EXPECT_EQ(l[7].first, "   ¡ M% ¡ 100.00  ¡  =  100.00");
+    EXPECT_EQ(l[9].first, "     Mxr=ä[(äm.â)²/Mr]=      20.00 >  0.90 × äm=      18.00  (t)");
+    EXPECT_EQ(l[10].first, "    mode number  OK.             ò");
+    // Y: no participation, one mode for two rows.
+    EXPECT_EQ(l[19].first, "   ¡ M% ¡   0.00  ¡   =    0.00");
+    EXPECT_EQ(l[22].first, "    Insufficient mode number increase no.of modes ñ");
+    EXPECT_EQ(l[29].first, "   ¡  2 ¡  1.0000 ¡ ");
+}
+
+TEST_F(ModalVectorsTest, RowsAtTheBasementAreLeftOut) {
+    in.RigidBaseX = 3;  // row 1 (3 m) is at the basement top: only row 2 counts
+    SeismicResults.Directions[1].Shapes[1] = {0, 1, 1};
+    ModalVectorsReport(out, in);
+    EXPECT_EQ(out.lines[9].first, "     Mxr=ä[(äm.â)²/Mr]=      10.00 >  0.90 × äm=       9.00  (t)");
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,295 @@
+#include "virmon/seismic/wall_panel_base_check.h"
+
+#include "virmon/seismic/wall_share_totals.h"
+
+#include <gtest/gtest.h>
+
+#include "virmon/seismic/storey_rows_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/number_text.h"
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+// Three rows 3 m apart, no basement; 10 t at row 2 and 20 t at row 3 give
+// base moments of 240 t.m in both directions. Panels stand on the
+// foundation of storey 1 (row 1).
+class WallPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_rows::SetThreeStoreyRows(in);
+        check.SdsDD2 = 1;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+
+    // A 4 m X wall (second axis family) 25 cm thick with own moment 48 t.m.
+    static BasePanel XWall(int beam) {
+        BasePanel p;
+        p.Beam = beam;
+        p.BeamNumber = 100 + beam;
+        p.Storey = 1;
+        p.Thickness = 25;
+        p.Axis = 2001;
+        p.X1 = 0;
+        p.X2 = 4;
+        p.Row = 1;
+        p.ReachesBase = 1;
+        p.BlockByte = 1;
+        p.Forces.M1[2] = 48;
+        p.Forces.M1[3] = 48;
+        p.Forces.V1[2] = 6;
+        return p;
+    }
+
+    void Run(int mode = 0) {
+        StoreyForceSource source{{}, &columns, &check, &panels};
+        StoreySeismicForces(out, in, source, result, mode);
+    }
+    const std::vector<std::string>& Lines(int block = 1) const { return StoreyForces.BlockLines[block]; }
+
+    SeismicReportInputs in;
+    BaseCheckInputs check;
+    std::vector<BaseColumn> columns;
+    std::vector<BasePanel> panels;
+    ReportLineList out;
+    StoreyForceResults result;
+};
+
+TEST_F(WallPanelTest, WallLineAndTotals) {
+    panels = {XWall(5)};
+    Run();
+    ASSERT_EQ(Lines().size(), 8u);
+    // 48 / 240 = 0.2; the Y direction is not counted for an X wall.
+    EXPECT_EQ(Lines().back().substr(22), "    48.00¡     0.00¡    48.00¡ 0.200 ò¡    -    ¡    -    ¡    -    ¡    -   ¡");
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseMomentX, 48);
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseShearX, 6);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], 6);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallAreaX[1], 1.0);
+    EXPECT_EQ(PanelPass.BlockWallMask, 1u << 1);
+    // The base reaction row of a panel on the foundation.
+    ASSERT_EQ(StoreyForces.ReactionLines.size(), 5u);
+    EXPECT_EQ(StoreyForces.ReactionLines[4].substr(0, 5), "   ¡P");
+}
+
+TEST_F(WallPanelTest, LeaningAxisCountsInBothDirections) {
+    BasePanel p = XWall(5);
+    p.Slope = std::tan(0.06);
+    panels = {p};
+    Run(2);
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseMomentY, std::fabs(48 * std::sin(0.06)));
+    p.Slope = std::tan(0.04);
+    panels = {p};
+    Run(2);
+    EXPECT_DOUBLE_EQ(StoreyForces.WallBaseMomentY, 0);
+    EXPECT_TRUE(Lines().empty());  // mode 2 stores no line
+}
+
+// The ratio printed is the ratio judged: against the block's base moment
+// when there are blocks.
+TEST_F(WallPanelTest, BlockRatioIsPrintedAsJudged) {
+    SeismicResultsState& s = SeismicResults;
+    s.DiaphragmCount = s.AnalysisStoreyCount = 4;
+    s.DiaphragmLevel[4] = 6;
+    s.DiaphragmStorey[4] = 2;
+    s.DesignForceX[4] = 20;  // block 2: 120 t.m; the building 360 t.m
+    DiaphragmBlocks.BlockOf[4] = 2;
+    DiaphragmBlocks.BlockCount = 2;
+    BasePanel p = XWall(5);
+    p.Forces.M1[2] = 144;  // 60 % of block 1 (240 t.m), 40 % of the building
+    panels = {p};
+    Run();
+    const std::string& line = Lines().back();
+    EXPECT_NE(line.find(" 0.600 ñ¡"), std::string::npos) << line;
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 1u << 1);
+}
+
+TEST_F(WallPanelTest, LowSdsAndHighBlocksAreNotMarked) {
+    panels = {XWall(5)};
+    panels[0].Forces.M1[2] = 200;
+    check.SdsDD2 = 0.45f;
+    Run();
+    EXPECT_NE(Lines().back().find("   200.00¡    -   ¡"), std::string::npos);
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 0u);
+    // A block above 16 passes whatever its ratio.
+    check.SdsDD2 = 1;
+    for (int d = 1; d <= 3; ++d) DiaphragmBlocks.BlockOf[d] = 17;
+    DiaphragmBlocks.BlockCount = 17;
+    Run();
+    EXPECT_NE(Lines(17).back().find(" ò¡"), std::string::npos);
+    EXPECT_EQ(StoreyForces.BlockMoverMoMask, 0u);
+}
+
+TEST_F(WallPanelTest, MasonryAndFlaglessPanels) {
+    BasePanel masonry = XWall(5);
+    masonry.MaterialKind = 6;
+    masonry.Forces.N[0] = 12;
+    masonry.X1 = 10;
+    masonry.X2 = 14;
+    panels = {masonry};
+    Run();
+    EXPECT_DOUBLE_EQ(StoreyForces.RowGravityAxialLoad[1], 12);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallAreaX[1], 0.15);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowEdgeX[1][1], 12);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][3], 0);
+    EXPECT_EQ(Lines().size(), 7u);  // heads only
+    BasePanel noFlag = XWall(5);
+    noFlag.ReachesBase = 0;
+    panels = {noFlag};
+    Run();
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][3], 6);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][1], 0);
+    EXPECT_EQ(Lines().size(), 7u);
+}
+
+TEST_F(WallPanelTest, EdgeMembersNeedHalfAMetre) {
+    BasePanel a = XWall(5), b = XWall(6);
+    b.X1 += 0.5;
+    b.X2 += 0.5;  // mid-point 0.5 m further: not beyond the first
+    panels = {a, b};
+    Run(2);
+    EXPECT_EQ(StoreyForces.RowEdgeMemberB[1][2], 10005);
+    EXPECT_DOUBLE_EQ(StoreyForces.RowEdgeX[1][2], 2);
+}
+
+TEST_F(WallPanelTest, CoupledGroupMomentAboutItsCentroid) {
+    BasePanel a = XWall(5), b = XWall(6);
+    a.Group = b.Group = 3;
+    a.X = 2;
+    b.X1 = 8;
+    b.X2 = 12;
+    b.X = 10;
+    a.Forces.N[2] = -30;  // tension on the left, compression on the right
+    b.Forces.N[2] = 30;
+    panels = {a, b};
+    Run();
+    const CoupledGroup& g = PanelPass.Groups[3];
+    ASSERT_EQ(g.Panels.size(), 2u);
+    EXPECT_FLOAT_EQ(g.Table[0], 2);   // two 1 m2 panels
+    EXPECT_FLOAT_EQ(g.Table[3], 6);   // centroid X
+    // (2 - 6)(-30) + (10 - 6)(30) + 48 + 48
+    EXPECT_FLOAT_EQ(g.Table[5], 336);
+    // Coupled panels get no line of their own under TBDY2018.
+    EXPECT_EQ(Lines().size(), 7u);
+    // Other codes build the lists but form no group moment.
+    in.SeismicCode = 5;
+    Run();
+    EXPECT_EQ(PanelPass.CoupledGroupCount, 0);
+    EXPECT_FLOAT_EQ(PanelPass.Groups[3].Table[5], 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class WallShareTest : public WallPanelTest {
+protected:
+    void RunAll(int mode = 0) {
+        StoreyForceSource source{baseMembers, &columns, &check, &panels, &members};
+        StoreySeismicForces(out, in, source, result, mode);
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (const auto& l : out.lines) t.push_back(l.first);
+        return t;
+    }
+    std::vector<ArrangementMember> members;
+    std::vector<BaseRowMember> baseMembers{{1, 0, 0, true}};  // the base row of the block
+};
+
+TEST_F(WallShareTest, OneBlockTableTotalAndRatios) {
+    BasePanel y = XWall(6);
+    y.Axis = 1001;
+    y.X2 = 0;
+    y.Y2 = 4;
+    y.Forces = MemberCaseForces{};
+    y.Forces.M2[3] = 60;
+    panels = {XWall(5), y};
+    RunAll();
+    const auto t = Texts();
+    // The storey table stays (one block, one base row) and the block table follows.
+    EXPECT_EQ(t[1], "    Story seismic shear and moment (tm)");
+    const auto total = std::find(t.begin(), t.end(), "     TOTAL" + std::string(30, ' ') + "      48.00" +
+                                                      std::string(28, ' ') + "      60.00");
+    ASSERT_NE(total, t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "    X dir.  àm =48 / 240 = 0.20"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "    Y dir.  àm =60 / 240 = 0.25"), t.end());
+    EXPECT_DOUBLE_EQ(StoreyForces.WallShareX, 0.2);
+    EXPECT_DOUBLE_EQ(result.WallShare, 0.2);
+}
+
+TEST_F(WallShareTest, NoWallsRemovesTheTables) {
+    RunAll();
+    const auto t = Texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], "    ShearWall not found in building. ");
+    EXPECT_EQ(t[1], "");
+}
+
+TEST_F(WallShareTest, RiskPassReturnsTheMomentShares) {
+    panels = {XWall(5)};
+    RunAll(1);
+    EXPECT_DOUBLE_EQ(result.BasementWallAreaX, 0.2);
+    EXPECT_DOUBLE_EQ(result.BasementWallAreaY, 0);
+}
+
+TEST_F(WallShareTest, ComputationPassWritesTheSingleModeLine) {
+    panels = {XWall(5)};
+    RunAll(2);
+    ASSERT_EQ(out.lines.size(), 1u);
+    EXPECT_EQ(out.lines[0].first, common::PadRight("Vwall/Vseismic", 49) +
+                                      "X / Y : 0.20 / 0.00    TBDY 2018-5.6.2.2 Single mode nonlinear analysis control");
+}
+
+TEST_F(WallShareTest, BlockRFromTheMembersAboveTheBasement) {
+    panels = {XWall(5)};
+    in.Rx = in.Ry = 8;
+    members = {{1, 1, 7}, {2, 2, 0}, {2, 2, 6}};
+    RunAll();
+    // Own R 7 and 6 and the project's 8: mean 7.
+    EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][0], 3);
+    EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][1], 7);
+}
+
+}  // namespace
+}  // namespace virmon
+
+#include "virmon/seismic/shear_participation.h"
+
+namespace virmon {
+namespace {
+
+TEST(ShearParticipation, RatiosPerStoreyTopRowLeftOut) {
+    SeismicResults = SeismicResultsState{};
+    StoreyForces = StoreyForceWork{};
+    common::Language.EnglishFlag = 1;
+    SeismicReportInputs in;
+    in.SeismicCode = 5;
+    in.StoreyCount = 3;
+    SeismicResults.AnalysisStoreyCount = 3;
+    for (int r = 1; r <= 3; ++r) SeismicResults.DiaphragmStorey[r] = r;
+    StoreyForces.RowWallShear[1] = {0, 6, 0, 10, 0, 0, 0};  // no Y shear: a ratio of 0
+    StoreyForces.RowWallShear[2] = {0, 3, 2, 6, 4, 0, 0};
+    ReportLineList out;
+    ShearParticipationTable(out, in);
+    ASSERT_EQ(out.lines.size(), 9u);  // heading, 3 head lines, storeys 2 and 1, bottom, note, blank
+    EXPECT_EQ(out.lines[0].second, 1);
+    EXPECT_EQ(out.lines[4].first, "   ¡     2¡      3.00¡      6.00¡ 0.500¡      2.00¡      4.00¡ 0.500¡");
+    EXPECT_EQ(out.lines[5].first, "   ¡     1¡      6.00¡     10.00¡ 0.600¡      0.00¡      0.00¡ 0.000¡");
+    EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][5], 0.6);
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,72 @@
+#include "virmon/seismic/basement_periods.h"
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+
+using common::FieldNum;
+using common::FormatNum;
+using common::LangText;
+
+namespace virmon {
+
+int32_t BasementPeriodFlags(const BasementPeriods& p) {
+    int32_t flags = 0;
+    if (p.TxAll > 0 && p.TxAll < 1.1f * p.TxTop) flags |= 1;
+    if (p.TyAll > 0 && p.TyAll < 1.1f * p.TyTop) flags |= 2;
+    return flags;
+}
+
+namespace {
+
+std::string Repeat(const char* s, int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += s;
+    return t;
+}
+
+std::string ResultLine(bool holds, float all, float top, bool x) {
+    const std::string allName = x ? LangText("Tx tum=", "Tx all=") : LangText("Ty tum=", "Ty all=");
+    const std::string topName = x ? LangText("Tx ust(", "Tx top(") : LangText("Ty ust(", "Ty top(");
+    if (!holds && !(all > 0)) return "    " + LangText("PERYOD BULUNAMADI", "NOT FOUND PERIOD") + " ñ";
+    std::string line = "    " + allName + FormatNum(all, "##0.000") + (holds ? "s < 1.1 × " : "s > 1.1 × ") + topName +
+                       FormatNum(top, "##0.000") + "s) =" + FormatNum(1.1f * top, "##0.000s") + (holds ? " ò" : " ñ");
+    if (!holds)
+        line += x ? LangText("   X YÖNÜ BODRUM RİJİTLİĞİ YETERLİ DEĞİLDİR.", "   X DIRECTION BASEMENT STIFFNESS IS NOT SUFFICIENT")
+                  : LangText("   Y YÖNÜ BODRUM RİJİTLİĞİ YETERLİ DEĞİLDİR.", "   Y DIRECTION BASEMENT STIFFNESS IS NOT SUFFICIENT");
+    return line;
+}
+
+}  // namespace
+
+void BasementPeriodControl(ReportLines& out, const model::PeriodFileData& modes, const BasementPeriods& p) {
+    const int n = modes.ModesRead;
+    if (n == 0) return;
+    out.AddItem(LangText("    TBDY-2018 BODRUMLU YAPI PERYOD VE KÜTLE KATILIM KONTROLU",
+                         "    TBDY-2018 BASEMENT BUILDING PERIOD AND MASS PARTICIPATION CONTROL"));
+    out.AddItem(LangText("    (Bodrum kütleleri hesaba katılmadan tüm yapının peryod ve kütle katılım kontrolu TBDY2018-3.3.1.1)",
+                         "    (Period and mass participation control of the all building without taking into account the basement masses TBDY2018-3.3.1.1)"));
+    std::string mode = LangText("   ¡ Mod  ¡", "   ¡ Mode ¡"), freq = "   ¡  ì   ¡", period = "   ¡  T   ¡";
+    std::string mx = "   ¡Mxr%  ¡", my = "   ¡Myr%  ¡";
+    for (int j = 1; j <= n; ++j) {
+        const auto& m = modes.Modes[static_cast<std::size_t>(j)];
+        mode += FieldNum(j, 4, 0) + LangText(".mod ¡", ".mode¡");
+        freq += (m[0] != 0 ? FieldNum(6.2834 / m[0], 8, 2) : std::string("       -")) + " ¡";
+        period += FieldNum(m[0], 8, 4) + " ¡";
+        mx += FieldNum(100 * m[1], 8, 3) + " ¡";
+        my += FieldNum(100 * m[2], 8, 3) + " ¡";
+    }
+    out.AddItem("   ÚÄÄÄÄÄÄ" + Repeat("ÂÄÄÄÄÄÄÄÄÄ", n) + "¿");
+    out.AddItem(mode);
+    out.AddItem(freq);
+    out.AddItem(period);
+    out.AddItem("   ÃÄÄÄÄÄÄ" + Repeat("ÅÄÄÄÄÄÄÄÄÄ", n) + "´");
+    out.AddItem(mx);
+    out.AddItem(my);
+    out.AddItem("   ÀÄÄÄÄÄÄ" + Repeat("ÁÄÄÄÄÄÄÄÄÄ", n) + "Ù");
+    const int32_t flags = BasementPeriodFlags(p);
+    out.AddItem(ResultLine((flags & 1) != 0, p.TxAll, p.TxTop, true));
+    out.AddItem(ResultLine((flags & 2) != 0, p.TyAll, p.TyTop, false));
+    out.AddItem("");
+}
+
+}  // namespace virmon

@@ -1,0 +1,41 @@
+#pragma once
+// The outer edges of one block of one storey, traced from its members as
+// straight segments on the plan axes: beams and wall panels, slab edges and
+// the long side of rectangular columns. Overlapping collinear segments are
+// split, four scan passes (left, bottom, right, top) collect the outermost
+// segments, the vertex list is cleaned, and the outline becomes edges with a
+// side code: 1 bottom (largest Y), 2 right, 3 top, 4 left, 0 dropped.
+//
+// Every outline vertex is a pair of axis ids; positions are the crossings.
+// A crossing exists when the two axes are not parallel, whatever its
+// coordinates (a crossing on X = 0 or Y = 0 counts).
+
+#include <cstdint>
+#include <vector>
+
+namespace virmon {
+
+struct OutlineSegment {
+    int32_t Member = 0;  // beam-table entry; 30000 + slab; 50000 + column; 0 anonymous
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    int32_t Axis = 0;            // the axis the segment lies on
+    int32_t End1 = 0, End2 = 0;  // the axes crossing it at its ends
+};
+
+struct EdgeEntry {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    int32_t Side = 0;
+};
+
+// The crossing of two axes; false when there is none (an id of 0, parallel).
+bool AxisCrossing(int32_t a, int32_t b, double& x, double& y);
+
+// The segment of an axis between two crossing axes; false without both crossings.
+bool AxisSegment(int32_t member, int32_t axis, int32_t end1, int32_t end2, OutlineSegment& s);
+
+// Traces the block from its gathered segments and appends its edges; false
+// when there is no segment at all.
+bool TraceBlockOutline(std::vector<OutlineSegment> segments, std::vector<EdgeEntry>& edges);
+
+
+}  // namespace virmon

@@ -1,0 +1,550 @@
+#include "virmon/seismic/column_base_check.h"
+
+#include "virmon/seismic/edge_shear_walls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/work_polygon.h"
+#include "model/geometry/column_outline.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
+
+using common::FieldNum;
+using common::LangText;
+using model::SeismicResults;
+
+namespace virmon {
+
+namespace {
+
+constexpr double DegreesPerRadian = 57.2957795130823;
+constexpr int MaxRows = model::MaxDiaphragmRows;
+
+// The centre of a section of size `size` (cm) from its node along one axis,
+// by the node's offset code (mm).
+double CentreOffset(double code, double size) {
+    double neg = 0, pos = 0;
+    model::SplitFaces(code, size, neg, pos);
+    return (pos - neg) / 2;
+}
+
+int RowOf(int row) { return std::clamp(row, 0, MaxRows); }
+
+int BlockOfRow(int row) { return model::DiaphragmBlocks.BlockOf[RowOf(row)]; }
+
+// X and Y shears of a record with the force angle.
+void Shears(const MemberCaseForces& f, double cf, double sf, double& vx, double& vy) {
+    vx = f.V1[2] * cf - f.V2[2] * sf;
+    vy = f.V1[3] * sf + f.V2[3] * cf;
+}
+
+}  // namespace
+
+ColumnSection SectionOfColumn(const BaseColumn& c) {
+    ColumnSection s;
+    if (c.NodeKind == 2) {
+        const double d = c.Width, h = c.Depth;
+        const double inner = (h >= 1 && h + 20 < d) ? h : 0;
+        s.Area = (d - inner) * 3.14 * d / 4;
+        s.OffsetX = CentreOffset(c.Offset1, d);
+        s.OffsetY = CentreOffset(c.Offset2, d);
+        return s;
+    }
+    if (c.NodeKind == 3) {
+        auto& wp = common::WorkPolygon;
+        wp = common::WorkPolygonState{};
+        const int n = static_cast<int>(std::min<std::size_t>(std::min(c.PolygonX.size(), c.PolygonY.size()), 500));
+        for (int j = 1; j <= n; ++j) {
+            wp.WorkPolygonX[j] = static_cast<float>(c.PolygonX[static_cast<std::size_t>(j - 1)]);
+            wp.WorkPolygonY[j] = static_cast<float>(c.PolygonY[static_cast<std::size_t>(j - 1)]);
+        }
+        wp.WorkPolygonCount = n;
+        s.PlaceAngle = c.Angle / DegreesPerRadian;
+        common::RotatePolygon(s.PlaceAngle);
+        common::PolygonExtents();
+        double sum = 0, cx = 0, cy = 0;
+        for (int j = 1; j <= n - 1; ++j) {
+            const double x1 = wp.WorkPolygonX[j], y1 = wp.WorkPolygonY[j];
+            const double x2 = wp.WorkPolygonX[j + 1], y2 = wp.WorkPolygonY[j + 1];
+            const double cj = x1 * y2 - x2 * y1;
+            sum += cj;
+            cx += cj * (x1 + x2);
+            cy += cj * (y1 + y2);
+        }
+        const double half = sum / 2;
+        s.Area = std::fabs(half);
+        double gx = 0, gy = 0;
+        if (half != 0) {
+            gx = cx / 6 / half;
+            gy = cy / 6 / half;
+        }
+        s.OffsetX = gx + c.Offset1 / 10;
+        s.OffsetY = gy + c.Offset2 / 10;
+        const double ex = wp.PolygonMaxX - wp.PolygonMinX, ey = wp.PolygonMaxY - wp.PolygonMinY;
+        s.Class = ex > 140 && ey > 140 ? 3 : ex > 140 ? 1 : ey > 140 ? 2 : 0;
+        return s;
+    }
+    const double b = c.Width, h = c.Depth;
+    const double ox = CentreOffset(c.Offset1, b), oy = CentreOffset(c.Offset2, h);
+    s.Area = b * h;
+    s.Class = c.WallKind;
+    const double alpha = c.Angle / DegreesPerRadian;
+    s.PlaceAngle = b > h ? -alpha : alpha;
+    s.ForceAngle = b > h ? alpha : -alpha;
+    const double cp = std::cos(s.PlaceAngle), sp = std::sin(s.PlaceAngle);
+    s.OffsetX = ox * cp + oy * sp;
+    s.OffsetY = ox * sp + oy * cp;
+    s.Direction = b > h ? 1 : 2;
+    return s;
+}
+
+void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx, double& vy) {
+    vx = c.BaseShearX;
+    vy = c.BaseShearY;
+    auto& counted = StoreyForces.ColumnCounted;
+    const auto i = static_cast<std::size_t>(std::max(c.Index, 0));
+    if (i < counted.size() && counted[i]) return;
+    if (i < counted.size()) counted[i] = 1;
+    mx = c.ChainMomentX;
+    my = c.ChainMomentY;
+}
+
+std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
+                          double total, double shear, double baseMoment, float blockMoment, int block,
+                          bool highBlocksPass, uint32_t& mask) {
+    const int code = in.SeismicCode;
+    const bool momentCode = code == 1 || code == 6 || code == 8;
+    if (!counts) {
+        if (!momentCode) return "     -    ¡";
+        return code == 6 ? "    -    ¡    -    ¡    -    ¡    -   ¡" : "    -    ¡    -    ¡    -    ¡";
+    }
+    if (!momentCode) return FieldNum(in.ForceUnit * shear, 10, 2) + "¡";
+    const double mu = in.MomentUnit;
+    std::string cells = FieldNum(mu * ownShown, 9, 2) + "¡" + FieldNum(mu * connected, 9, 2) + "¡" + FieldNum(mu * total, 9, 2) + "¡";
+    if (code != 6) return cells;
+    float d = static_cast<float>(baseMoment);
+    if (blockMoment > 0 && model::DiaphragmBlocks.BlockCount > 1) d = blockMoment;
+    // No ratio without a base moment; the ratio printed is the ratio judged.
+    if (sdsDD2 < 0.5f || d == 0) return cells + "    -   ¡";
+    const double ratio = total / d;
+    const bool above = std::fabs(ratio) > 1.0 / 3.0;
+    if (above && block < 17) mask |= 1u << block;
+    const bool fails = above && !(highBlocksPass && block >= 17);
+    return cells + FieldNum(ratio, 6, 3) + (fails ? " ñ¡" : " ò¡");
+}
+
+void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,
+                     StoreyForceResults& result, int mode) {
+    const auto& sr = SeismicResults;
+    StoreyForceWork& w = StoreyForces;
+    const int code = in.SeismicCode;
+    const bool checkCode = code == 1 || code == 5 || code == 6 || code == 8;
+    const bool momentCode = code == 1 || code == 6 || code == 8;
+    if (mode == 0 && checkCode) {
+        w.ReactionLines.clear();
+        w.ReactionLines.push_back(LangText("     DEPREM KOLON REAKSIYON TABAN MOMENT KONTROLU",
+                                           "     SEISMIC COLUMN REACTION, BASE MOMENT CHECK"));
+        w.ReactionLines.push_back(
+            "   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄ¿");
+        w.ReactionLines.push_back(
+            LangText("   ¡KOLON ¡    ZN    ×   EX   ¡    Mex    ¡    ä Mx   ¡    ZN    ×   EY   ¡    Mey    ¡    ä My   ¡",
+                     "   ¡COLUMN¡    ZN    ×   EX   ¡    Mex    ¡    ä Mx   ¡    ZN    ×   EY   ¡    Mey    ¡    ä My   ¡"));
+        w.ReactionLines.push_back(
+            "   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄ´");
+    }
+    const int rows = std::clamp<int>(sr.AnalysisStoreyCount, 0, MaxRows);
+    for (int r = 1; r <= rows; ++r) {
+        w.RowColumnArea[r] = w.RowWallAreaX[r] = w.RowWallAreaY[r] = 0;
+        w.RowEndZoneArea[r] = {0, 0, 0};
+        w.RowGravityAxialLoad[r] = 0;
+        w.RowEdgeX[r] = {0, 1000, -1000, 0, 0};
+        w.RowEdgeY[r] = {0, 1000, -1000, 0, 0};
+        w.RowEdgeMemberA[r] = {0, 0, 0};
+        w.RowEdgeMemberB[r] = {0, 0, 0};
+    }
+    w.WallBaseMomentX = w.WallBaseMomentY = 0;
+    w.CoupledColumnMomentX = w.CoupledColumnMomentY = 0;
+    w.WallBaseShearX = w.WallBaseShearY = 0;
+    w.BlockMoverMoMask = 0;
+    result.BasementWallAreaX = result.BasementWallAreaY = 0;
+    std::fill(w.MemberMarks.begin(), w.MemberMarks.end(), 0);
+    int32_t maxIndex = 0;
+    for (const BaseColumn& c : columns) maxIndex = std::max(maxIndex, c.Index);
+    w.ColumnCounted.assign(static_cast<std::size_t>(maxIndex) + 1, 0);
+
+    for (std::size_t ci = 0; ci < columns.size(); ++ci) {
+        BaseColumn& c = columns[ci];
+        if (c.NodeKind == 0) continue;
+        const ColumnSection sec = SectionOfColumn(c);
+        if (c.NodeKind != 2 && c.NodeKind != 3) w.LastMemberDirection = sec.Direction;
+        const int cls = sec.Class;
+        if (c.NodeKind == 3 && c.ClassFixed == 0) c.WallKind = cls;
+        const double cp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::cos(sec.PlaceAngle) : 1;
+        const double sp = c.NodeKind == 1 || (c.NodeKind != 2 && c.NodeKind != 3) ? std::sin(sec.PlaceAngle) : 0;
+        const double x = c.CrossX + sec.OffsetX / 100, y = c.CrossY + sec.OffsetY / 100;
+        c.PlanX = x;
+        c.PlanY = y;
+        const int r = RowOf(c.Row);
+        const MemberCaseForces& f = c.Forces;
+        w.RowGravityAxialLoad[r] += f.N[0] + c.LiveLoadFactor * f.N[1];
+
+        // Plan extremes of the row (the frame analysis).
+        if ((c.Flags & 1) == 0) {
+            const bool track =
+                (std::fabs(c.BottomLevel - in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)]) <= 3.0 &&
+                 c.BottomStorey <= 0) ||
+                c.Storey <= 1 || c.SecondJoint != 0 || c.FurtherStorey != 0;
+            if (track) {
+                if (x < w.RowEdgeX[r][1]) { w.RowEdgeX[r][1] = x; w.RowEdgeMemberB[r][1] = c.Index; }
+                if (x > w.RowEdgeX[r][2]) { w.RowEdgeX[r][2] = x; w.RowEdgeMemberB[r][2] = c.Index; }
+                if (y < w.RowEdgeY[r][1]) { w.RowEdgeY[r][1] = y; w.RowEdgeMemberA[r][1] = c.Index; }
+                if (y > w.RowEdgeY[r][2]) { w.RowEdgeY[r][2] = y; w.RowEdgeMemberA[r][2] = c.Index; }
+            }
+        }
+
+        // Basement wall areas.
+        if (cls > 0) {
+            const int t = sr.DiaphragmStorey[r];
+            const int topX = sr.DiaphragmStorey[RowOf(static_cast<int>(bc.BasementTopRowX))];
+            const int topY = sr.DiaphragmStorey[RowOf(static_cast<int>(bc.BasementTopRowY))];
+            if ((cls & 1) && t == topX) {
+                result.BasementWallAreaX += std::fabs(sec.Area * cp) / 10000;
+                result.BasementWallAreaY += std::fabs(sec.Area * sp) / 10000;
+            }
+            if ((cls & 2) && t == topY) {
+                result.BasementWallAreaY += std::fabs(sec.Area * cp) / 10000;
+                result.BasementWallAreaX += std::fabs(sec.Area * sp) / 10000;
+            }
+        }
+
+        // At the base?
+        const double rowLevel = sr.DiaphragmLevel[r];
+        const double footLevel = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];
+        bool atBase = false;
+        int dx = 0, dy = 0;
+        if (rowLevel > in.RigidBaseX + 0.5 && (std::fabs(sec.PlaceAngle) > 0.05 || (cls & 1)) &&
+            (c.BottomStorey == 0 || in.RigidBaseX + 0.5 >= footLevel)) {
+            atBase = true;
+            dx = 1;
+        }
+        if (rowLevel > in.RigidBaseY + 0.5 && (std::fabs(sec.PlaceAngle) > 0.05 || (cls & 2)) &&
+            (c.BottomStorey == 0 || in.RigidBaseY + 0.5 >= footLevel)) {
+            atBase = true;
+            dy = 1;
+        }
+        const bool add1 = c.Storey > 1 && c.RowOneExcluded == 0;
+        const double ex = x - sr.CentreX[1], ey = y - sr.CentreY[1];
+        const double tf = sec.ForceAngle;
+        const bool turned = std::fabs(tf) > 0.05;
+        const double cf = std::cos(tf), sf = std::sin(tf);
+        double vx = 0, vy = 0;
+        Shears(f, cf, sf, vx, vy);
+
+        int labelNumber = c.Number;
+        if (BlockOfRow(r) == 0 && ((vx < 0 && (cls & 1)) || (vy < 0 && (cls & 2))) && c.Linked > 0) {
+            labelNumber = c.UpperNumber;
+            w.NegativeShearUpperRow[std::clamp(c.BlockByte, 0, MaxStoreyBlocks)] = c.UpperRow;
+            Shears(c.UpperForces, cf, sf, vx, vy);
+        }
+
+        auto& ws = w.RowWallShear;
+        ws[static_cast<std::size_t>(r)][3] += vx;
+        ws[static_cast<std::size_t>(r)][4] += vy;
+        if (add1) {
+            ws[1][3] += vx;
+            ws[1][4] += vy;
+        }
+        if (vx < 0 && (turned || (cls & 1))) vx = 0;
+        if (vy < 0 && (turned || (cls & 2))) vy = 0;
+        const int wk = c.ReachesBase >= 1 ? cls : 0;
+        if ((turned && wk > 0) || (wk & 1)) {
+            ws[static_cast<std::size_t>(r)][1] += vx;
+            if (add1) ws[1][1] += vx;
+        }
+        if ((turned && wk > 0) || (wk & 2)) {
+            ws[static_cast<std::size_t>(r)][2] += vy;
+            if (add1) ws[1][2] += vy;
+        }
+
+        double mex = f.M1[2] * cf - f.M2[2] * sf;
+        const double mey = std::fabs(f.M1[3] * sf + f.M2[3] * cf);
+        const int n = momentCode ? 17 : 6;
+        const std::string label = rt::Left(
+            common::ElementLetter("S") + common::ElementName(labelNumber, bc.ColumnDivisor) + common::Blanks(n), n);
+
+        if (c.BottomStorey == 0) {
+            const double sumX = f.N[2] * ex + mex, sumY = f.N[3] * ey + mey;
+            w.ReactionLines.push_back("   ¡" + label + "¡" + FieldNum(f.N[2], 9, 3) + " × " + FieldNum(ex, 6, 3) + " ¡" +
+                                      FieldNum(mex, 10, 3) + " ¡" + FieldNum(sumX, 10, 3) + " ¡" + FieldNum(f.N[3], 9, 3) +
+                                      " × " + FieldNum(ey, 6, 3) + " ¡" + FieldNum(mey, 10, 3) + " ¡" +
+                                      FieldNum(sumY, 10, 3) + " ¡");
+        }
+
+        if (atBase && wk != 0 && cls > 0) {
+            double mx = 0, my = 0, unusedX = 0, unusedY = 0;
+            ColumnBaseForcesXY(c, mx, my, unusedX, unusedY);
+            if (bc.WorkshopModel != 0) {
+                mx = std::fabs(mx);
+                mex = std::fabs(mex);
+            }
+            my = std::fabs(my);
+            double kx = mx - mex, ky = my - mey;
+            if (w.WallMomentBeamsOmitted == 1) kx = ky = 0;
+            const int p = std::clamp(c.Node, 0, 10001);
+            w.MemberMarks[static_cast<std::size_t>(p)] = 1;
+            std::string line = "   ¡" + label + "¡";
+            if (turned && cls < 3) {
+                if (std::fabs(mey) < 0.5 * std::fabs(mex)) ky = 0;
+                if (std::fabs(mex) < 0.5 * std::fabs(mey)) kx = 0;
+            }
+            int edgeBits = 0;
+            int q = BlockOfRow(r);
+            if (q == 0) q = c.BlockByte;
+            q = std::clamp(q, 0, MaxStoreyBlocks);
+            // One direction's cells; the ratio cell under TBDY2018.
+            const auto cells = [&](bool counts, double me, double k, double v, double baseMoment, float blockMoment,
+                                   float& blockWallMoment, double& wallMoment, double& coupled, double& wallShear,
+                                   float& blockShear, int tens, int bit) {
+                line += WallLineCells(in, bc.SdsDD2, counts, std::fabs(me), k, k + me, v, baseMoment, blockMoment, q,
+                                      false, w.BlockMoverMoMask);
+                if (!counts) return 0.0;
+                const double t = k + me;
+                wallMoment += me;
+                coupled += k;
+                wallShear += v;
+                blockShear += static_cast<float>(v);
+                if (!momentCode) return t;
+                blockWallMoment += static_cast<float>(t);
+                if (c.EdgeCode / 10 % 10 == tens || c.SecondEdgeCode / 10 % 10 == tens) edgeBits |= bit;
+                return t;
+            };
+            const double tx = cells(turned || dx == 1, mex, kx, vx, w.BaseMomentX, w.BlockBaseMomentX[q],
+                                    w.BlockWallMomentX[q], w.WallBaseMomentX, w.CoupledColumnMomentX, w.WallBaseShearX,
+                                    w.BlockWallShearX[q], 1, 1);
+            const double ty = cells(turned || dy == 1, mey, ky, vy, w.BaseMomentY, w.BlockBaseMomentY[q],
+                                    w.BlockWallMomentY[q], w.WallBaseMomentY, w.CoupledColumnMomentY, w.WallBaseShearY,
+                                    w.BlockWallShearY[q], 2, 2);
+            w.MemberMarks[static_cast<std::size_t>(p)] += 1;
+            if (mode != 2 && checkCode) {
+                if (w.WallMomentBeamsOmitted == 1) {
+                    if (code == 6)
+                        line = rt::Mid(line, 1, 32) + rt::Mid(line, 53, 19) + rt::Mid(line, 92, 10);
+                    else if (momentCode)
+                        line = rt::Mid(line, 1, 32) + rt::Mid(line, 53, 9) + rt::Right(line, 1);
+                }
+                int b = BlockOfRow(r);
+                if (b == 0) b = c.BlockByte;
+                b = std::clamp(b, 0, MaxStoreyBlocks);
+                if (w.BlockLines[static_cast<std::size_t>(b)].size() < 500) {
+                    w.BlockLines[static_cast<std::size_t>(b)].push_back(line);
+                    w.BlockLineTotal += 1;
+                }
+            }
+            if (mode != 2 && (code == 6 || code == 8) && c.EdgeCode != 0) {
+                const auto edgeOf = [&](int tens) {
+                    if (c.EdgeCode / 10 % 10 == tens) return c.EdgeCode;
+                    if (c.SecondEdgeCode / 10 % 10 == tens) return c.SecondEdgeCode;
+                    return 0;
+                };
+                if ((edgeBits & 1) && w.EdgeWalls.size() < 500)
+                    w.EdgeWalls.push_back({static_cast<float>(c.Index), static_cast<float>(tx),
+                                           static_cast<float>(c.BlockByte * 100 + edgeOf(1))});
+                if ((edgeBits & 2) && w.EdgeWalls.size() < 500)
+                    w.EdgeWalls.push_back({static_cast<float>(c.Index), static_cast<float>(ty),
+                                           static_cast<float>(c.BlockByte * 100 + edgeOf(2))});
+            }
+        }
+
+        // Storey areas over the storeys the column spans.
+        for (int s = std::max(c.BottomStorey + 1, 0); s <= std::min(c.Storey, MaxRows); ++s) {
+            const auto si = static_cast<std::size_t>(s);
+            if (cls == 0) {
+                w.RowColumnArea[si] += sec.Area / 10000;
+                if (c.WallMember > 0) {
+                    if (c.EndZoneFlags & 1)
+                        w.RowEndZoneArea[si][1] += std::fabs(sec.Area) / 10000;
+                    else if (c.EndZoneFlags & 2)
+                        w.RowEndZoneArea[si][2] += std::fabs(sec.Area) / 10000;
+                }
+            } else if (c.NodeKind != 3 || !(c.StoredAreaX > 0 || c.StoredAreaY > 0)) {
+                if (cls & 1) {
+                    w.RowWallAreaX[si] += std::fabs(sec.Area * cf) / 10000;
+                    w.RowWallAreaY[si] += std::fabs(sec.Area * sf) / 10000;
+                }
+                if (cls & 2) {
+                    w.RowWallAreaX[si] += std::fabs(sec.Area * sf) / 10000;
+                    w.RowWallAreaY[si] += std::fabs(sec.Area * cf) / 10000;
+                }
+            } else {
+                if (cls & 1) w.RowWallAreaX[si] += c.StoredAreaX / 10000;
+                if (cls & 2) w.RowWallAreaY[si] += c.StoredAreaY / 10000;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The X and Y base moments of one record (the connected members' and its
+// own moments) with the force angle.
+void RecordMoments(const model::VerticalMemberRecord& r, double cf, double sf, double& mx, double& my) {
+    using VM = model::VerticalMemberRecord;
+    const double m1x = r.Get(VM::TopMomentX, 9) + r.Get(VM::BottomMomentX, 9);
+    const double m2x = r.Get(VM::TopMomentY, 9) + r.Get(VM::BottomMomentY, 9);
+    const double m1y = r.Get(VM::TopMomentX, 11) + r.Get(VM::BottomMomentX, 11);
+    const double m2y = r.Get(VM::TopMomentY, 11) + r.Get(VM::BottomMomentY, 11);
+    mx += m1x * cf - m2x * sf;
+    my += m1y * sf + m2y * cf;
+}
+
+}  // namespace
+
+MemberCaseForces CaseForcesOf(const model::VerticalMemberRecord& r) {
+    using VM = model::VerticalMemberRecord;
+    MemberCaseForces f;
+    const int cases[4] = {1, 2, 9, 11};
+    for (int k = 0; k < 4; ++k) {
+        f.N[k] = r.Get(VM::AxialForce, cases[k]);
+        f.Mb1[k] = r.Get(VM::TopMomentX, cases[k]);
+        f.Mb2[k] = r.Get(VM::TopMomentY, cases[k]);
+        f.M1[k] = r.Get(VM::BottomMomentX, cases[k]);
+        f.M2[k] = r.Get(VM::BottomMomentY, cases[k]);
+        f.V1[k] = r.Get(VM::ShearX, cases[k]);
+        f.V2[k] = r.Get(VM::ShearY, cases[k]);
+    }
+    return f;
+}
+
+BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
+    BaseCheckInputs bc;
+    bc.ColumnDivisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    bc.SdsDD2 = in.Sds[2];
+    bc.BeamDivisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
+    bc.LiveLoadFactor = model::Model.LiveLoadFactor;
+    bc.FeaResults = model::ResultFiles.FeaResultsFlag == 1.0f;
+    const auto& sr = SeismicResults;
+    for (int r = 1; r <= std::clamp<int>(sr.DiaphragmCount, 0, MaxRows); ++r) {
+        if (sr.DiaphragmLevel[r] - 0.5 < in.RigidBaseX) bc.BasementTopRowX = r;
+        if (sr.DiaphragmLevel[r] - 0.5 < in.RigidBaseY) bc.BasementTopRowY = r;
+    }
+    return bc;
+}
+
+std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    std::vector<BaseColumn> columns;
+    if (!rt::Files.IsOpen(model::ColumnFileNo)) return columns;
+    const int divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
+    const long total = std::min<long>(m.ColumnTotal, 15000);
+    VM rec, other;
+    columns.reserve(static_cast<std::size_t>(std::max<long>(total, 0)));
+    for (long i = 1; i <= total; ++i) {
+        rt::Get(model::ColumnFileNo, i, rec);
+        const auto& e = m.ColumnTable[i];
+        BaseColumn c;
+        c.Index = static_cast<int32_t>(i);
+        c.Number = e.Number;
+        c.Storey = std::clamp(e.Number / divisor, 0, 100);
+        c.Node = std::clamp(e.Number - c.Storey * divisor, 0, 10001);
+        if (c.Node >= 1) {
+            const model::NodeEntry& node = m.NodeTable[c.Node];
+            c.NodeKind = node.Kind;
+            c.Offset1 = node.OffsetX;
+            c.Offset2 = node.OffsetY;
+            c.Angle = node.Angle;
+            c.NodeLevel = node.V6;
+            c.CrossX = common::AxisCrossX(node.XAxisId, node.YAxisId);
+            c.CrossY = common::AxisCrossY(node.XAxisId, node.YAxisId);
+        }
+        c.BottomLevel = c.NodeLevel;
+        c.Width = e.SizeX;
+        c.Depth = e.SizeY;
+        c.WallKind = model::PreparedMembers.Columns[i].WallDirection;
+        c.LiveLoadFactor = m.LiveLoadFactor;
+        if (i > m.ColumnCount && i - m.ColumnCount <= 4001) {
+            const long k = i - m.ColumnCount;
+            common::LoadElementPolygon(m.PolygonColumnTable[k].OutlineTag);
+            const auto& wp = common::WorkPolygon;
+            for (int j = 1; j <= wp.WorkPolygonCount; ++j) {
+                c.PolygonX.push_back(wp.WorkPolygonX[j]);
+                c.PolygonY.push_back(wp.WorkPolygonY[j]);
+            }
+        }
+        c.SecondJoint = rec.Get(VM::BottomJoint);
+        c.BottomStorey = rec.Get(VM::BottomStorey);
+        c.Linked = rec.Get(VM::MemberAbove);
+        c.FurtherStorey = rec.Get(VM::MemberBelow);
+        c.WallMember = rec.Get(VM::PanelLink);
+        c.Row = rec.Get(VM::DiaphragmRow);
+        c.RowOneExcluded = rec.Get(VM::SecondDiaphragmRow);
+        c.BlockByte = rec.Get(VM::BlockNumber);
+        c.EdgeCode = rec.Get(VM::EdgeWallByte);
+        const auto& second = EdgeWallTable.SecondCodes;
+        if (static_cast<std::size_t>(i) < second.size()) c.SecondEdgeCode = second[static_cast<std::size_t>(i)];
+        // A wall-like column reaches the base when its foot is at or below
+        // the rigid basement level.
+        const double foot = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];
+        c.ReachesBase = c.WallKind > 0 && foot <= std::max(in.RigidBaseX, in.RigidBaseY) + 0.5 ? 1 : 0;
+        c.Forces = CaseForcesOf(rec);
+        const ColumnSection sec = SectionOfColumn(c);
+        const double cf = std::cos(sec.ForceAngle), sf = std::sin(sec.ForceAngle);
+        RecordMoments(rec, cf, sf, c.ChainMomentX, c.ChainMomentY);
+        Shears(c.Forces, cf, sf, c.BaseShearX, c.BaseShearY);
+        c.Joined = rec.Get(VM::LinkedMember);
+
+        if (c.Linked >= 1 && c.Linked <= total) {
+            rt::Get(model::ColumnFileNo, c.Linked, other);
+            c.UpperNumber = m.ColumnTable[c.Linked].Number;
+            c.UpperRow = other.Get(VM::DiaphragmRow);
+            c.UpperForces = CaseForcesOf(other);
+        }
+        columns.push_back(std::move(c));
+    }
+    // The members linked above a column add their moments: sums from the top
+    // of each chain down, each record read once; a chain that loops stops.
+    std::vector<double> ownX(columns.size()), ownY(columns.size());
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        ownX[k] = columns[k].ChainMomentX;
+        ownY[k] = columns[k].ChainMomentY;
+    }
+    std::vector<char> state(columns.size(), 0);  // 1 in work, 2 done
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        std::vector<std::size_t> path;
+        std::size_t at = k;
+        while (state[at] == 0) {
+            state[at] = 1;
+            path.push_back(at);
+            const long up = columns[at].Linked;
+            if (up < 1 || up > static_cast<long>(columns.size())) break;
+            at = static_cast<std::size_t>(up - 1);
+        }
+        double sumX = 0, sumY = 0;
+        if (state[at] == 2 && (path.empty() || at != path.back())) {
+            sumX = columns[at].ChainMomentX;
+            sumY = columns[at].ChainMomentY;
+        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            sumX += ownX[*it];
+            sumY += ownY[*it];
+            columns[*it].ChainMomentX = sumX;
+            columns[*it].ChainMomentY = sumY;
+            state[*it] = 2;
+        }
+    }
+    return columns;
+}
+
+}  // namespace virmon

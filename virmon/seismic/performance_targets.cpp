@@ -1,0 +1,177 @@
+#include "virmon/seismic/performance_targets.h"
+
+#include <algorithm>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
+
+using common::LangText;
+using common::PadRight;
+
+namespace virmon {
+
+PerformanceTargetState PerformanceTargets;
+
+namespace {
+
+enum class Target { High, Normal };
+enum class Damage { Controlled, Limited, Collapse };
+enum class Approach { Strength, ShapeChange, StrengthPlain };
+
+struct Group {
+    const char* level;
+    Target target;
+    Damage damage;
+    Approach approach;
+};
+
+std::string TargetLine(Target t, Damage d) {
+    const std::string trTarget = t == Target::High ? "İleri Performans Hedefi" : "Normal Performans Hedefi";
+    const std::string enTarget = t == Target::High ? "High Performance target" : "Normal Performance target";
+    switch (d) {
+        case Damage::Controlled:
+            return LangText(PadRight(trTarget, 40) + ": KH   (Kontrollü Hasar)", PadRight(enTarget, 40) + ": CD   (Controlled Damage)");
+        case Damage::Limited:
+            return LangText(PadRight(trTarget, 40) + ": SH   (Sınırlı Hasar)", PadRight(enTarget, 40) + ": LD   (Limited Damage)");
+        case Damage::Collapse:
+            return LangText(PadRight(trTarget, 40) + ": GÖ  (Göçmenin Önlenmesi)",
+                            PadRight("Normal Performance target :", 40) + "CP   (Collapse Prevention)");
+    }
+    return "";
+}
+
+std::string ApproachLine(Approach a) {
+    const std::string tr = PadRight("Değerlendirme/Tasarım", 40);
+    const std::string en = PadRight("Evaluation/Design Appr.", 40);
+    switch (a) {
+        case Approach::Strength:
+            return LangText(tr + ": DGT  (Dayanıma Göre Tasarım)", en + ": DFS  (Design For Strength)");
+        case Approach::ShapeChange:
+            return LangText(tr + ": ŞGDT (Şekil Değiştirmeye Göre Tasarım)", en + ": DBSC (Design By Shape Change)");
+        case Approach::StrengthPlain:
+            return LangText(tr + ": DGT  (Dayanıma Göre Tasarım)",
+                            PadRight("Evaluation/Design Appr.      :", 40) + "DFS (Design For Strength)");
+    }
+    return "";
+}
+
+void Fill(PerformanceTargetState& p, std::initializer_list<Group> groups, int last) {
+    int line = 1;
+    for (const Group& g : groups) {
+        p.Lines[static_cast<std::size_t>(line)] = std::string(g.level) + " ¿ ";
+        p.Lines[static_cast<std::size_t>(line + 1)] = "    Ã " + TargetLine(g.target, g.damage);
+        p.Lines[static_cast<std::size_t>(line + 2)] = "    À " + ApproachLine(g.approach);
+        line += 3;
+    }
+    p.Last = last;
+}
+
+}  // namespace
+
+void PerformanceTargetsReport(const SeismicReportInputs& in, int block) {
+    PerformanceTargetState& p = PerformanceTargets;
+    int top = in.StoreyCount;
+    if (block < 1) {
+        if (in.TopStoreyLimit >= 1 && in.TopStoreyLimit < in.StoreyCount) top = in.TopStoreyLimit;
+    } else {
+        const auto& s = model::SeismicResults;
+        int t = 0;
+        for (int r = 1; r <= std::min<int>(s.AnalysisStoreyCount, model::MaxDiaphragmRows); ++r)
+            if (model::DiaphragmBlocks.BlockOf[r] == block) t = std::max(t, s.DiaphragmStorey[r]);
+        top = std::min(in.TopStoreyLimit, t);
+    }
+    const double hn = in.StoreyLevel[std::clamp(top, 0, 100)] - in.RigidBaseX;
+    p.Classes = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn);
+    const int dts = p.Classes.Design, bks = p.Classes.Use, bys = p.Classes.Height;
+
+    p.Lines.fill("");
+    p.Last = 3;
+    p.Lines[0] = PadRight(LangText("PERFORMANS HEDEFLERI", "PERFORMANCE TARGETS"), 46) + ":";
+    const bool topClasses = dts <= 2 && bks == 1;
+    using A = Approach;
+    using D = Damage;
+    using T = Target;
+    if (in.ExistingBuilding > 0 && in.MasonryKind == 2) {
+        p.Last = 0;
+    } else if (bys == 1 && topClasses) {
+        Fill(p, {{"DD2", T::High, D::Controlled, A::Strength}, {"DD1", T::High, D::Controlled, A::ShapeChange},
+                 {"DD3", T::High, D::Limited, A::ShapeChange}}, 9);
+    } else if (bys == 1) {
+        Fill(p, {{"DD2", T::Normal, D::Controlled, A::StrengthPlain}, {"DD1", T::Normal, D::Collapse, A::ShapeChange},
+                 {"DD3", T::Normal, D::Controlled, A::Strength}}, 9);
+    } else if (in.ExistingBuilding != 0 && in.Level == 1) {
+        Fill(p, {{"DD1", T::High, D::Controlled, A::ShapeChange}}, 3);
+    } else if (in.ExistingBuilding != 0 && in.Level == 3) {
+        Fill(p, {{"DD3", T::High, D::Limited, A::ShapeChange}}, 3);
+    } else if (in.ExistingBuilding != 0 && topClasses) {
+        Fill(p, {{"DD1", T::High, D::Controlled, A::ShapeChange}, {"DD3", T::High, D::Limited, A::ShapeChange}}, 6);
+    } else if (in.ExistingBuilding != 0) {
+        Fill(p, {{"DD2", T::Normal, D::Controlled, A::ShapeChange}}, 3);
+    } else if (bys <= 3 && topClasses) {
+        Fill(p, {{"DD2", T::Normal, D::Controlled, A::Strength}, {"DD1", T::High, D::Controlled, A::ShapeChange},
+                 {"DD3", T::High, D::Limited, A::ShapeChange}}, 9);
+    } else {
+        Fill(p, {{"DD2", T::Normal, D::Controlled, A::Strength}}, 3);
+    }
+}
+
+std::string StructuralSystemText(const SeismicReportInputs& in) {
+    struct Entry {
+        std::string name, code;
+    };
+    std::array<Entry, 21> t;
+    t[1] = {LangText("TÜMÜ YS. ÇERÇEVELİ YAPILAR", "COMPLETE HD. FRAME STRUCTURE"), "A11"};
+    t[2] = {LangText("TÜMÜ YS. BOŞLUKLU PERDELİ YAPILAR", "COMPLETE HD. R.C. WALLS WITH HOLES STRUCTURE"), "A12"};
+    t[3] = {LangText("TÜMÜ YS. BOŞLUKSUZ PERDELİ YAPILAR", "COMPLETE HD. R.C. SOLID WALLS STRUCTURE"), "A13"};
+    t[4] = {LangText("YS. ÇERÇEVELİ ve BOŞLUKLU PERDELİ YAPILAR", "HD. FRAMED AND WALLED WITH HOLES STRUCTURE"), "A14"};
+    t[5] = {LangText("YS. ÇERÇEVELİ ve BOŞLUKSUZ PERDELİ YAPILAR", "HD. FRAMED AND SOLID WALLED STRUCTURE"), "A15"};
+    t[6] = {LangText("SS. ÇERÇEVELİ ve YS. BOŞLUKLU PERDELİ YAPILAR", "LD. FRAMED AND WALLED WITH HOLES STRUCTURE"), "A21"};
+    t[7] = {LangText("SS. ÇERÇEVELİ ve YS. BOŞLUKSUZ PERDELİ YAPILAR", "LD. FRAMED AND SOLID WALLED STRUCTURE"), "A22"};
+    t[8] = {LangText("Dolgulu veya dişli döşemeli SS. ÇERÇEVELİ ve YS. BOŞLUKLU PERDELİ YAPILAR",
+                     "Filled or ribbed floor in LD. FRAMED AND WALLED WITH HOLES STRUCTURE"),
+            "A23"};
+    t[9] = {LangText("Dolgulu veya dişli döşemeli SS. ÇERÇEVELİ ve YS. BOŞLUKSUZ PERDELİ YAPILAR",
+                     "Filled or ribbed floor in LD. FRAMED AND SOLID WALLED STRUCTURE"),
+            "A24"};
+    t[10] = {LangText("SÜNEKLİLİK DÜZEYİ SINIRLI (SS) Çerçeveli yapılar", "DUCTILITY LIMITED LEVEL (LD) Framed structure"), "A31"};
+    t[11] = {LangText("SÜNEKLİLİK DÜZEYİ SINIRLI (SS) Deprem Etkisi perdelerle taşınan yapılar",
+                      "DUCTILITY LIMITED LEVEL (LD) Framed and walled structure"),
+             "A32"};
+    t[12] = {LangText("SÜNEKLİLİK DÜZEYİ SINIRLI (SS) Çerçeveli ve perdeli yapılar",
+                      "DUCTILITY LIMITED LEVEL (LD) Framed and walled structure"),
+             "A33"};
+    const float rx = in.Rx, ry = in.Ry, d = in.D;
+    if (in.ConfinedMasonry != 0)
+        t[13] = {LangText("KUSATILMIS YIĞMA YAPI", "MASONRY BUILDING WITH REBAR"), "E21"};
+    else
+        t[13] = {LangText("DONATISIZ YIĞMA YAPI", "MASONRY BUILDING WITHOUT REBAR"), "E22"};
+    if (rx == 3.0f && d == 2.0f) t[13].name = LangText("KUŞATILMIŞ YIĞMA YAPI", "MASONRY BUILDING WITH CONFINED TIE");
+    t[14] = {LangText("Üstten mafsallı ve yüksekliği 12m den az kolonlu yapılar",
+                      "Upper hinged and column structures less than 12m in height"),
+             "A16"};
+    if (rx > 1.0f) t[20] = {LangText("YENI GUCLENDIRME ELEMANLARI ICIN", "FOR NEW RETROFIT MEMBERS"), ""};
+    const int cls = in.StructuralSystem;
+    if (rx == 3.0f && cls == 1 && d == 2.0f && in.StoreyLevel[std::clamp(in.StoreyCount, 0, 100)] <= 12 &&
+        in.StoreyCount < 3) {
+        t[1].name += " Hn<12m";
+        t[1].code = "A16";
+    }
+    if (cls < 0 || cls > 20) return "    ";
+    const Entry& e = t[static_cast<std::size_t>(cls)];
+    std::string text = "    " + e.name;
+    if (!e.code.empty() && in.SeismicCode == 6 && cls > 0) {
+        text += " - " + e.code;
+        int k = 0;
+        if (rx != ry) {
+            if (cls == 1 && ((rx == 8 && ry == 7) || (rx == 7 && ry == 8))) k = 5;
+            else if (cls > 1 && rx == 7 && ry == 8) k = (in.SystemDirectionFlags & 2) ? 3 : 1;
+            else if (cls > 1 && rx == 8 && ry == 7) k = (in.SystemDirectionFlags & 1) ? 3 : 1;
+        }
+        if (k > 0) text += " / A1" + std::to_string(k);
+    }
+    return text;
+}
+
+}  // namespace virmon

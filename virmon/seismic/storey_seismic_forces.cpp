@@ -1,0 +1,350 @@
+#include "virmon/seismic/storey_seismic_forces.h"
+
+#include "virmon/seismic/column_base_check.h"
+#include "virmon/seismic/storey_drift_table.h"
+#include "virmon/seismic/wall_panel_base_check.h"
+#include "virmon/seismic/wall_share_totals.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+using common::FieldNum;
+using common::LangText;
+using model::DiaphragmBlocks;
+using model::SeismicResults;
+
+namespace virmon {
+
+StoreyForceWork StoreyForces;
+
+namespace {
+
+constexpr int MaxRows = model::MaxDiaphragmRows;
+
+int RowBlock(int row) { return row >= 0 && row <= MaxRows ? DiaphragmBlocks.BlockOf[row] : 0; }
+
+int BlockCount() { return std::clamp(DiaphragmBlocks.BlockCount, 0, MaxStoreyBlocks); }
+
+int RowCount() { return std::clamp<int>(SeismicResults.AnalysisStoreyCount, 0, MaxRows); }
+
+int DiaphragmRows() { return std::clamp(SeismicResults.DiaphragmCount, 0, MaxRows); }
+
+float StoreyLevelOf(const SeismicReportInputs& in, int storey) { return in.StoreyLevel[std::clamp(storey, 0, 100)]; }
+
+int BlockModeOf(const SeismicReportInputs& in) {
+    if (in.BlockMode >= 0) return static_cast<int>(std::lround(in.BlockMode));
+    return BlockCount() > 1 ? 1 : 0;
+}
+
+// The last storey, counted upward, that has exactly one diaphragm row before
+// the first storey with several (0 when none).
+int LastCommonStorey(const SeismicReportInputs& in) {
+    rt::Table<int32_t, 0, 200> rows;
+    const auto& s = SeismicResults;
+    for (int d = 1; d <= DiaphragmRows(); ++d) {
+        const int storey = s.DiaphragmStorey[d];
+        if (storey >= 0 && storey <= 200) rows[storey] += 1;
+    }
+    int last = 0;
+    for (int storey = 1; storey <= std::min(in.StoreyCount, 200); ++storey) {
+        if (rows[storey] > 1) break;
+        if (rows[storey] == 1) last = storey;
+    }
+    return last;
+}
+
+bool Listed(const std::vector<int32_t>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+
+void FindBaseRows(const SeismicReportInputs& in, const std::vector<BaseRowMember>& members, StoreyForceWork& w) {
+    const auto& s = SeismicResults;
+    const int blockMode = BlockModeOf(in);
+    const double base = w.BlockBaseLevel + 0.5;
+    for (const BaseRowMember& m : members) {
+        const int t = m.TopRow;
+        if (t < 1 || t > MaxRows) continue;
+        const int k = RowBlock(t);
+        if (!(s.DiaphragmLevel[t] > base)) continue;
+        if (m.FootStorey != 0 && !(StoreyLevelOf(in, m.FootStorey) <= base)) continue;
+        if (Listed(w.BaseRows, t)) continue;
+        if (blockMode == 0 && Listed(w.BaseRowBlock, k)) continue;
+        if (m.Column && blockMode == 1) {
+            bool between = false;
+            for (int l : w.BaseRows)
+                if (m.BottomRow < l && l < t && s.DiaphragmLinkA[l] == t) between = true;
+            if (between) continue;
+        }
+        w.BaseRows.push_back(t);
+        w.BaseRowBlock.push_back(k);
+    }
+    for (std::size_t i = 0; i < w.BaseRows.size(); ++i) {
+        w.RowBaseIndex[w.BaseRows[i]] = static_cast<int32_t>(i + 1);
+        const int block = std::clamp(w.BaseRowBlock[i], 0, MaxStoreyBlocks);
+        w.BlockBaseRow[block] = w.BaseRows[i];
+    }
+    if (!w.BaseRows.empty()) {
+        const int lastStorey = s.DiaphragmStorey[w.BaseRows.back()];
+        for (int b = 1; b <= BlockCount(); ++b) {
+            if (w.BlockBaseRow[b] != 0) continue;
+            for (int d = 1; d <= DiaphragmRows(); ++d)
+                if (RowBlock(d) == b && s.DiaphragmStorey[d] <= lastStorey) w.BlockBaseRow[b] = d;
+        }
+    }
+    if (blockMode == 0) {
+        for (int d = 1; d <= DiaphragmRows(); ++d) w.RowBaseIndex[d] = 1;
+        if (static_cast<int>(w.BaseRows.size()) > BlockCount()) {
+            w.BaseRows.resize(BlockCount());
+            w.BaseRowBlock.resize(BlockCount());
+        }
+    }
+    if (static_cast<int>(w.BaseRows.size()) == BlockCount()) {
+        for (int row : w.BaseRows) w.RowBaseIndex[row] = RowBlock(row);
+    } else {
+        w.BaseRowsMatchBlocks = -1;
+    }
+}
+
+// One direction of a storey row: the basement label or the level, force and
+// moment fields; the sums in the analysis unit.
+std::string RowPart(const SeismicReportInputs& in, int row, double basement, double force, double& moment,
+                    float& blockMoment, double& shear) {
+    const double level = SeismicResults.DiaphragmLevel[row];
+    if (basement + 0.5 > level) {
+        const bool isolator =
+            static_cast<float>(level) == static_cast<float>(basement) && in.IsolatorCount >= 1;
+        return (isolator ? std::string("ISOLATOR") : LangText(" BODRUM ", "BASEMENT")) + "¡      -    ¡       -     ¡";
+    }
+    const double h = level - basement;
+    moment += force * h;
+    blockMoment += static_cast<float>(force * h);
+    shear += force;
+    return FieldNum(h, 7, 2) + " ¡" + FieldNum(in.ForceUnit * force, 10, 2) + " ¡" +
+           FieldNum(in.ForceUnit * force * h, 12, 2) + " ¡";
+}
+
+void StoreyTable(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode,
+                 StoreyForceWork& w) {
+    const auto& s = SeismicResults;
+    const bool lines = mode != 2;
+    w.ListStart = out.Count();
+    if (lines) {
+        const int code = in.SeismicCode;
+        if (code == 1 || code == 6 || code == 8)
+            out.AddItem(LangText("    DEPREM PERDELERİ TABAN MOMENT KONTROLU", "    SHEARWALLS BASE MOMENT CHECK"), 12);
+        else if (code == 5)
+            out.AddItem(LangText("    DEPREM PERDELERİ TABAN KESME KONTROLU", "    SHEARWALLS BASE SHEAR CHECK"), 12);
+        out.AddItem(LangText("    Kat deprem yük ve momenti", "    Story seismic shear and moment") + in.MomentUnitText);
+        out.AddItem("   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄ¿");
+        out.AddItem(LangText("   ¡  Kat ¡  H (m) ¡     Fx    ¡     Fx . H  ¡  H (m) ¡     Fy    ¡     Fy . H  ¡",
+                             "   ¡Story ¡  H (m) ¡     Fx    ¡     Fx . H  ¡  H (m) ¡     Fy    ¡     Fy . H  ¡"));
+        out.AddItem("   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
+    }
+    w.BaseMomentX = w.BaseMomentY = 0;
+    result.BaseShearX = result.BaseShearY = 0;
+    const int rows = RowCount();
+    for (int r = 1; r <= rows; ++r) {
+        const int block = std::clamp(RowBlock(r), 0, MaxStoreyBlocks);
+        std::string line = "   ¡" + common::StoreyRowLabel(r, 6) + "¡";
+        line += RowPart(in, r, in.RigidBaseX, s.DesignForceX[r], w.BaseMomentX, w.BlockBaseMomentX[block],
+                        result.BaseShearX);
+        line += RowPart(in, r, in.RigidBaseY, s.DesignForceY[r], w.BaseMomentY, w.BlockBaseMomentY[block],
+                        result.BaseShearY);
+        w.RowLines[r] = line;
+    }
+    if (!lines) {
+        w.ListAfterTable = out.Count();
+        return;
+    }
+    for (int r = rows; r >= 1; --r) out.AddItem(w.RowLines[r]);
+    out.AddItem("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
+    out.AddItem(std::string(18, ' ') + FieldNum(in.ForceUnit * result.BaseShearX, 12, 2) + "  " +
+                FieldNum(in.MomentUnit * w.BaseMomentX, 12, 2) + std::string(9, ' ') +
+                FieldNum(in.ForceUnit * result.BaseShearY, 12, 2) + "  " +
+                FieldNum(in.MomentUnit * w.BaseMomentY, 12, 2));
+    if (w.BaseMomentX == 0 || w.BaseMomentY == 0) {
+        if (ReportRun.SummaryMode == 1 && rt::Files.IsOpen(SummaryFileNumber))
+            rt::Print(SummaryFileNumber, LangText("Deprem momenti yok", "No Seismic moments"));
+    }
+    out.AddItem("");
+    w.ListAfterTable = out.Count();
+}
+
+void StoreBlockLine(StoreyForceWork& w, int block, std::string line) {
+    if (block < 1 || block > MaxStoreyBlocks) return;
+    w.BlockLines[block].push_back(std::move(line));
+}
+
+// The moment-check head of the codes TDY97, TBDY2018 and IBC2015.
+void MomentHeads(const SeismicReportInputs& in, StoreyForceWork& w) {
+    std::vector<std::string> head;
+    if (in.SeismicCode == 6) {
+        head = {"   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄ¿",
+                LangText("   ¡Perde            ¡    Mx   ¡  ä Mxk =¡  ä Mxr  ¡M/Mo<1/3¡    My   ¡  ä Myk =¡  ä Myr  ¡M/Mo<1/3¡",
+                         "   ¡SWall            ¡    Mx   ¡  ä Mxk =¡  ä Mxr  ¡M/Mo<1/3¡    My   ¡  ä Myk =¡  ä Myr  ¡M/Mo<1/3¡"),
+                "   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄ´",
+                "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÙ"};
+        if (w.WallMomentBeamsOmitted == 1)
+            for (std::string& line : head)
+                line = rt::Mid(line, 1, 32) + rt::Mid(line, 53, 19) + rt::Mid(line, 92, 10);
+    } else {
+        head = {"   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄ¿",
+                LangText("   ¡Perde            ¡    Mx   ¡  ä Mxk =¡  ä Mxr  ¡    My   ¡  ä Myk =¡  ä Myr  ¡",
+                         "   ¡SWall            ¡    Mx   ¡  ä Mxk =¡  ä Mxr  ¡    My   ¡  ä Myk =¡  ä Myr  ¡"),
+                "   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄ´",
+                "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÙ"};
+        // Without the beam columns the seven-column head keeps the wall,
+        // Mx and My columns, closed.
+        if (w.WallMomentBeamsOmitted == 1)
+            for (std::string& line : head)
+                line = rt::Mid(line, 1, 32) + rt::Mid(line, 53, 9) + rt::Right(line, 1);
+    }
+    const std::string heading = LangText("    Perde taban momenti ", "    Shearwall base moment") + in.MomentUnitText;
+    const int blocks = BlockCount();
+    for (int u = 1; u <= blocks; ++u) {
+        if (blocks > 1)
+            StoreBlockLine(w, u, "   " + rt::Str(u) + LangText(". BLOK PERDE TABAN MOMENTI", ". BLOCK SHEARWALL BASE MOMENT"));
+        if (u == 1) {
+            std::string line = heading;
+            if (w.BaseRows.size() > 1)
+                line = "   " + rt::Str(u) + LangText(". Blok ", ". Block") + LangText("(Dyf:", "(Diap:") +
+                       rt::Trim(rt::Str(w.BlockBaseRow[u])) + ") " + rt::LTrim(heading);
+            if (blocks == 1) StoreBlockLine(w, u, line);
+            StoreBlockLine(w, u, LangText("     M  : Perde ve Panel deprem momenti", "     M  : SWall and Panel seismic moment"));
+            if (w.WallMomentBeamsOmitted != 1) {
+                StoreBlockLine(w, u,
+                               LangText("    äMk : Perdelerde; bağlı olduğu kirişlerin deprem momentlerinin toplamı",
+                                        "    äMk : for SWall; sum of seismic moments of beams that connect to it "));
+                StoreBlockLine(w, u,
+                               LangText("          Panellerde ise; başlık kolonlarından oluşan deprem momentlerinin toplamıdır.",
+                                        "          for Panel; sum of seismic moments at end columns "));
+            }
+        }
+        for (int i = 0; i < 3; ++i) StoreBlockLine(w, u, head[i]);
+    }
+    w.BlockBottomLine = head[3];
+}
+
+// The shear-check head of TDY2007.
+void ShearHeads(const SeismicReportInputs& in, StoreyForceWork& w) {
+    const std::string heading = LangText("    Perde taban kesme kuvveti ", "    Shearwall Base Shear      ") + in.ForceUnitText;
+    for (int u = 1; u <= BlockCount(); ++u) {
+        std::string line = heading;
+        if (w.BaseRows.size() > 1)
+            line = "   " + rt::Str(u) + LangText(". Blok ", ". Block") + LangText("(Dyf:", "(Diap:") +
+                   rt::Trim(rt::Str(w.BlockBaseRow[u])) + ") " + rt::LTrim(heading);
+        StoreBlockLine(w, u, line);
+        StoreBlockLine(w, u, "   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄ¿");
+        StoreBlockLine(w, u, LangText("   ¡Perde ¡     Vx   ¡     Vy   ¡", "   ¡S.Wall¡     Vx   ¡     Vy   ¡"));
+        StoreBlockLine(w, u, "   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄ´");
+    }
+    w.BlockBottomLine = "   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÙ";
+}
+
+}  // namespace
+
+void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const StoreyForceSource& source,
+                         StoreyForceResults& result, int mode) {
+    StoreyForces = StoreyForceWork{};
+    StoreyForceWork& w = StoreyForces;
+    result.WallShare = 0;
+    w.WallMomentBeamsOmitted = in.WallMomentBeamsOmitted;
+    if (in.SeismicCode == 5 && w.WallMomentBeamsOmitted == 1) w.WallMomentBeamsOmitted = 0;
+
+    const auto& s = SeismicResults;
+    w.LastCommonStorey = LastCommonStorey(in);
+    w.BlockBaseLevel = in.RigidBaseX;
+    if (s.DiaphragmCount > s.AnalysisStoreyCount && BlockCount() >= 2 && in.SingleBaseOption == 0 &&
+        in.RigidBaseX < StoreyLevelOf(in, w.LastCommonStorey))
+        w.BlockBaseLevel = StoreyLevelOf(in, w.LastCommonStorey);
+    FindBaseRows(in, source.Members, w);
+
+    StoreyTable(out, in, result, mode, w);
+    if (result.BaseShearX + result.BaseShearY == 0) return;
+    const int code = in.SeismicCode;
+    if (mode == 0 && (code == 1 || code == 6 || code == 8)) MomentHeads(in, w);
+    if (mode == 0 && code == 5) ShearHeads(in, w);
+    if (source.Columns != nullptr && source.Check != nullptr) {
+        ColumnBaseCheck(in, *source.Check, *source.Columns, result, mode);
+        if (source.Panels != nullptr)
+            WallPanelBaseCheck(in, *source.Check, *source.Columns, *source.Panels, result, mode);
+        if (source.Arrangement != nullptr)
+            WallShareTotals(out, in, *source.Check, *source.Arrangement, result, mode);
+    }
+}
+
+std::string ReportMemberLabel(int member) {
+    const model::ProjectModel& m = model::Model;
+    std::string label;
+    if (member > 10000)
+        label = "P" + common::ElementName(m.BeamTable[std::clamp(member - 10000, 1, 30001)].Number, m.BeamDivisor > 0 ? m.BeamDivisor : 100);
+    else
+        label = "S" + common::ElementName(m.ColumnTable[std::clamp(member, 1, 15001)].Number, m.ColumnDivisor > 0 ? m.ColumnDivisor : 100);
+    return "»" + rt::Right(std::string(6, ' ') + label, 7);
+}
+
+DriftTableSource DriftSourceOfStoreyForces() {
+    const StoreyForceWork& w = StoreyForces;
+    DriftTableSource source;
+    const int rows = RowCount();
+    source.X.resize(static_cast<std::size_t>(rows) + 1);
+    source.Y.resize(static_cast<std::size_t>(rows) + 1);
+    source.Weight.assign(w.RowGravityAxialLoad.begin(), w.RowGravityAxialLoad.begin() + rows + 1);
+    source.Label = [](int element) { return element > 0 ? ReportMemberLabel(element) : std::string(8, ' '); };
+    // The X drifts are measured at the rows' least and greatest Y, the Y
+    // drifts at their least and greatest X.
+    for (int r = 1; r <= rows; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        source.X[ri] = {static_cast<double>(w.RowEdgeMemberA[ri][1]), static_cast<double>(w.RowEdgeMemberA[ri][2]),
+                        w.RowEdgeY[ri][1], w.RowEdgeY[ri][2]};
+        source.Y[ri] = {static_cast<double>(w.RowEdgeMemberB[ri][1]), static_cast<double>(w.RowEdgeMemberB[ri][2]),
+                        w.RowEdgeX[ri][1], w.RowEdgeX[ri][2]};
+    }
+    return source;
+}
+
+std::vector<BaseRowMember> BaseRowMembersOfProject() {
+    using model::VerticalMemberRecord;
+    std::vector<BaseRowMember> members;
+    const auto add = [&](int file, long count, bool column) {
+        if (!rt::Files.IsOpen(file)) return;
+        VerticalMemberRecord rec, below;
+        for (long i = 1; i <= count; ++i) {
+            rt::Get(file, i, rec);
+            BaseRowMember m;
+            m.TopRow = rec.Get(VerticalMemberRecord::DiaphragmRow);
+            m.FootStorey = rec.Get(VerticalMemberRecord::BottomStorey);
+            m.Column = column;
+            const long b = rec.Get(VerticalMemberRecord::MemberBelow);
+            if (b >= 1 && b <= count) {
+                rt::Get(file, b, below);
+                m.BottomRow = below.Get(VerticalMemberRecord::DiaphragmRow);
+            }
+            members.push_back(m);
+        }
+    };
+    add(model::ColumnFileNo, model::Model.ColumnTotal, true);
+    add(model::PanelFileNo, model::ResultFiles.PanelRecordCount, false);
+    return members;
+}
+
+void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode) {
+    std::vector<BaseColumn> columns = BaseColumnsOfProject(in);
+    const BaseCheckInputs check = BaseCheckInputsOfProject(in);
+    const std::vector<BasePanel> panels = BasePanelsOfProject(in);
+    const std::vector<ArrangementMember> arrangement = ArrangementMembersOfProject();
+    StoreyForceSource source{BaseRowMembersOfProject(), &columns, &check, &panels, &arrangement};
+    StoreySeismicForces(out, in, source, result, mode);
+}
+
+}  // namespace virmon
