@@ -36,6 +36,17 @@ bool WriteReportSummaryFile(const SeismicReportInputs& in, ReportLines& out) {
     return true;
 }
 
+std::vector<std::string> ReadReportSummaryFile(const std::string& basePath) {
+    std::vector<std::string> lines;
+    const std::string path = basePath + ".DRP";
+    if (!rt::FileExists(path)) return lines;
+    const int n = rt::FreeFile();
+    rt::Open(n, path, rt::OpenMode::Input);
+    while (!rt::Eof(n)) lines.push_back(rt::LineInput(n));
+    rt::Close(n);
+    return lines;
+}
+
 PerformanceFiles CheckPerformanceFiles(const std::string& basePath, const std::string& outputFolder, int run,
                                        bool twoLevels) {
     PerformanceFiles p;

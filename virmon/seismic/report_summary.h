@@ -17,6 +17,9 @@ namespace virmon {
 // `out`). An existing file is left as it is. Returns true when it wrote.
 bool WriteReportSummaryFile(const SeismicReportInputs& in, ReportLines& out);
 
+// The lines of "<base>.DRP"; none when the file is missing.
+std::vector<std::string> ReadReportSummaryFile(const std::string& basePath);
+
 // The outside performance program's result files of the current level set
 // ("<base>_DD1.PERF" ...). Results that do not fit the current set are never
 // deleted: they are listed as stale, and the summary asks for a new run.

@@ -3,6 +3,7 @@
 #include "model/results/seismic_results.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/report_window.h"
 #include "virmon/seismic/edge_shear_walls.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/report_summary.h"
@@ -26,9 +27,12 @@ void RunRequestedRedesign() {
 
 void BuildReportSummary() {
     ++SeismicReportRuns.SummaryRuns;
+    const SeismicReportInputs in = SeismicReportInputsOfProject();
     ReportLineList lines;  // the summary run's list lines are not shown
-    WriteReportSummaryFile(SeismicReportInputsOfProject(), lines);
+    WriteReportSummaryFile(in, lines);
     RunRequestedRedesign();
+    // The summary as written to ".DRP", shown in the report window.
+    ShowReportWindow(ReadReportSummaryFile(in.BasePath));
     SeismicReportRuns.PushoverStepsX = model::SeismicResults.PushoverX.Count;
     SeismicReportRuns.PushoverStepsY = model::SeismicResults.PushoverY.Count;
 }
