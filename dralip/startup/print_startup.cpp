@@ -1,5 +1,6 @@
 // The printing program's start-up.
 
+#include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/startup/print_startup.h"
 
@@ -143,6 +144,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         Engine.ProjectName = model::Paths.ProjectName;
         OpenOutputIndex();
         slab_beam::RegisterSlabBeamChapters();
+        seismic::RegisterSeismicChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;

@@ -115,7 +115,8 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         e.Add(N, static_cast<double>(J));
         for (int s = 1; s <= N; ++s) {
             const Storey& st = b.storeys[s];
-            e.Add(st.weightG, st.weightQ, st.level, 0, 0, s, 0);
+            // The row above (0 for the top) and the row below (0 for the base).
+            e.Add(st.weightG, st.weightQ, st.level, s < N ? s + 1 : 0, s - 1, s, 0);
         }
         e.Add(0, B, C, N, 0);
         for (int s = 1; s <= N; ++s) {
@@ -141,13 +142,9 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         for (int c = 1; c <= CaseCount; ++c) {
             const CaseFactors& f = LoadCases()[static_cast<std::size_t>(c)];
             float* block = values.data() + (c - 1) * S;
+            WriteJointValues(b, c, block);
             for (int s = 1; s <= N; ++s) {
                 const double dx = f.ex * b.storeys[s].dispX, dy = f.ey * b.storeys[s].dispY;
-                for (int k = 1; k <= P; ++k) {
-                    const std::size_t joint = static_cast<std::size_t>((s - 1) * P + k - 1);
-                    block[3 * joint] = static_cast<float>(dx);
-                    block[3 * joint + 1] = static_cast<float>(dy);
-                }
                 block[B + s - 1] = static_cast<float>(dx);
                 block[B + N + s - 1] = static_cast<float>(dy);
             }

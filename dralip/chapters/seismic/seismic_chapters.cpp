@@ -1,0 +1,22 @@
+#include "dralip/chapters/seismic/seismic_chapters.h"
+
+#include "dralip/chapters/seismic/buckling_check.h"
+#include "dralip/chapters/seismic/joint_displacements.h"
+#include "dralip/chapters/seismic/mode_shapes.h"
+#include "dralip/chapters/seismic/storey_diaphragms.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/chapter_registry.h"
+
+namespace dralip::seismic {
+
+void RegisterSeismicChapters() {
+    RegisterChapterTitle(JointDisplacementsChapter, "NOKTA DEPLASMANLARI", "JOINT DISPLACEMENTS");
+    RegisterChapterTitle(MemberBucklingChapter, "KAT ve KOLON BURKULMA", "STORY and COLUMN BUCKLING");
+    RegisterChapterTitle(CombinedBucklingChapter, "KAT ve KOLON BURKULMA", "STORY and COLUMN BUCKLING");
+    RegisterChapter("PrintJointDisplacements", [](double) { PrintJointDisplacements(); });
+    RegisterChapter("PrintStoreyDiaphragms", [](double) { PrintStoreyDiaphragms(); });
+    RegisterChapter("PrintModeShapes", [](double) { PrintModeShapes(); });
+    RegisterChapter("PrintBucklingCheck", [](double) { PrintBucklingCheck(); });
+}
+
+}  // namespace dralip::seismic

@@ -1,0 +1,21 @@
+#pragma once
+// Project values the seismic chapters read that the printing program's
+// model does not hold yet; each keeps the value a project without it has.
+
+namespace dralip::seismic {
+
+struct SeismicChapterInputs {
+    // 2 when storey rows carry differing seismic factors (the mode-shape
+    // graphs then trim the upper storeys of a mode); 0 the building's
+    // factors apply to every storey.
+    int PerStoreyFactorsOption = 0;
+    // The structural-system classification of the member preparation (0..3);
+    // 2 prints no buckling chapter.
+    int StructuralSystemKind = 0;
+    // Bit 0: the columns' live-load reduction of their records applies.
+    int LiveLoadReductionSwitch = 0;
+};
+
+extern SeismicChapterInputs ChapterInputs;
+
+}  // namespace dralip::seismic
