@@ -1,6 +1,5 @@
 // The printing program's start-up.
 
-#include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/startup/print_startup.h"
 
@@ -144,7 +143,6 @@ StartResult StartPrinter(const std::string& programFolder) {
         Engine.ProjectName = model::Paths.ProjectName;
         OpenOutputIndex();
         slab_beam::RegisterSlabBeamChapters();
-        seismic::RegisterSeismicChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;

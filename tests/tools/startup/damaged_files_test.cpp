@@ -65,7 +65,8 @@ const StartupFile StartupFiles[] = {
     {Folder::Data, "DEMO.DIS"},        {Folder::Data, "DEMO.MASS"},       {Folder::Data, "DEMO.CQC"},
     {Folder::Data, "DEMO.TP1"},        {Folder::Data, "DEMO.SWL"},        {Folder::Data, "DEMO.SWX"},
     {Folder::Data, "DEMO.RHE"},        {Folder::Data, "DEMO.RTE"},        {Folder::Data, "DEMO.RMX"},
-    {Folder::Data, "DEMO.YORUM"},      {Folder::Data, "DEMO.KSF"},        {Folder::Settings, "settings"},
+    {Folder::Data, "DEMO.YORUM"},      {Folder::Data, "DEMO.KSF"},        {Folder::Data, "DEMO.PDE"},
+    {Folder::Settings, "settings"},
 };
 
 enum class Damage { CutToAThird, CutToTwoThirds, LastByteCut, FewBytesFlipped, ManyBytesFlipped, Empty, Folder, Unreadable };
