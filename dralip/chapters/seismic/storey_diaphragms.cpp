@@ -133,7 +133,9 @@ std::vector<std::string> StoreyDiaphragmChart() {
             std::string cells(9, ' ');
             for (long c = 1; c <= C; ++c) {
                 const long v = chart.Cell(c, s), t = chart.Cell(c, N + 1);
-                const bool joinLeft = chart.Cell(c - 1, s) == v;
+                // Joined only to a neighbour that holds the same row (two empty
+                // cells are not joined, on either side).
+                const bool joinLeft = chart.Cell(c - 1, s) == v && v > 0;
                 const bool joinRight = chart.Cell(c + 1, s) == v && v > 0;
                 std::string left = " ", run(9, ' '), right = " ", gap = "   ", side = " ";
                 if (t >= s) {
