@@ -21,6 +21,9 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& basePath);
 void WriteJointValues(const DemoBuilding& b, int loadCase, float* block);
 // The buckling file ".PDE": a record per column, then one per storey row.
 void WriteBucklingFile(const DemoBuilding& b, const std::string& basePath);
+// The vertical mode file ".VMod": mode count, then period and vertical mass
+// participation of each mode (64-bit reals).
+void WriteVerticalModeFile(const DemoBuilding& b, const std::string& basePath);
 
 // The axis label file ".AKS" and the project's options file ".OPS" (a copy of
 // the program folder's default options).

@@ -118,3 +118,24 @@ void WriteBucklingFile(const DemoBuilding& b, const std::string& base) {
 }
 
 }  // namespace demo
+
+namespace demo {
+
+void WriteVerticalModeFile(const DemoBuilding& b, const std::string& base) {
+    // Three vertical modes of the frame: the axial period of the columns
+    // and its odd harmonics, with most of the mass in the first.
+    const int n = 3;
+    const double first = 0.02 * b.spec.storeys;
+    const double participation[n] = {0.82, 0.09, 0.03};
+    std::string bytes(4 + 16 * n, '\0');
+    const std::int32_t count = n;
+    std::memcpy(bytes.data(), &count, 4);
+    for (int i = 0; i < n; ++i) {
+        const double t = first / (2 * i + 1);
+        std::memcpy(bytes.data() + 4 + 16 * i, &t, 8);
+        std::memcpy(bytes.data() + 12 + 16 * i, &participation[i], 8);
+    }
+    WriteBytes(base + ".VMod", bytes);
+}
+
+}  // namespace demo

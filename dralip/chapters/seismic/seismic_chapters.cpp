@@ -4,6 +4,7 @@
 #include "dralip/chapters/seismic/joint_displacements.h"
 #include "dralip/chapters/seismic/mode_shapes.h"
 #include "dralip/chapters/seismic/storey_diaphragms.h"
+#include "dralip/chapters/seismic/vertical_modal_periods.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 
@@ -17,6 +18,8 @@ void RegisterSeismicChapters() {
     RegisterChapter("PrintStoreyDiaphragms", [](double) { PrintStoreyDiaphragms(); });
     RegisterChapter("PrintModeShapes", [](double) { PrintModeShapes(); });
     RegisterChapter("PrintBucklingCheck", [](double) { PrintBucklingCheck(); });
+    // A section of the seismic report header.
+    RegisterChapter("VerticalModalPeriods", [](double) { VerticalModalPeriods(); });
 }
 
 }  // namespace dralip::seismic
