@@ -24,6 +24,9 @@ void WriteBucklingFile(const DemoBuilding& b, const std::string& basePath);
 // The vertical mode file ".VMod": mode count, then period and vertical mass
 // participation of each mode (64-bit reals).
 void WriteVerticalModeFile(const DemoBuilding& b, const std::string& basePath);
+// The storey stiffness matrix ".SSM": two lines, then one line per degree of
+// freedom (X of the storeys, then Y, then the rotations).
+void WriteStoreyStiffnessFile(const DemoBuilding& b, const std::string& basePath);
 
 // The axis label file ".AKS" and the project's options file ".OPS" (a copy of
 // the program folder's default options).

@@ -2,6 +2,8 @@
 // displacement file and the buckling file ".PDE".
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -136,6 +138,46 @@ void WriteVerticalModeFile(const DemoBuilding& b, const std::string& base) {
         std::memcpy(bytes.data() + 12 + 16 * i, &participation[i], 8);
     }
     WriteBytes(base + ".VMod", bytes);
+}
+
+}  // namespace demo
+
+namespace demo {
+
+void WriteStoreyStiffnessFile(const DemoBuilding& b, const std::string& base) {
+    // The storey stiffness matrix of the shear building: lateral stiffness
+    // of each storey and the one above it on the diagonal, the coupling
+    // between neighbouring storeys beside it; the torsional stiffness from
+    // the lateral stiffnesses spread over the plan.
+    const int N = b.spec.storeys, dofs = 3 * N;
+    const double lx = b.spec.baysX * b.spec.spanX, ly = b.spec.baysY * b.spec.spanY;
+    std::vector<std::vector<double>> k(static_cast<std::size_t>(dofs) + 1, std::vector<double>(static_cast<std::size_t>(dofs) + 1, 0));
+    for (int s = 1; s <= N; ++s) {
+        const double kx = b.storeys[s].stiffnessX, ky = b.storeys[s].stiffnessY;
+        const double kr = (kx * ly * ly + ky * lx * lx) / 12;
+        const double own[3] = {kx, ky, kr};
+        for (int d = 0; d < 3; ++d) {
+            const int i = d * N + s;
+            k[static_cast<std::size_t>(i)][static_cast<std::size_t>(i)] += own[d];
+            if (s > 1) {
+                const int j = i - 1;
+                k[static_cast<std::size_t>(j)][static_cast<std::size_t>(j)] += own[d];
+                k[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] -= own[d];
+                k[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] -= own[d];
+            }
+        }
+    }
+    std::string text = "STOREY STIFFNESS MATRIX\r\n" + std::to_string(dofs) + "\r\n";
+    char buf[40];
+    for (int i = 1; i <= dofs; ++i) {
+        text += std::to_string(i);
+        for (int j = 1; j <= dofs; ++j) {
+            std::snprintf(buf, sizeof buf, ",%.6g", k[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+            text += buf;
+        }
+        text += "\r\n";
+    }
+    WriteBytes(base + ".SSM", text);
 }
 
 }  // namespace demo

@@ -4,6 +4,7 @@
 #include "dralip/chapters/seismic/joint_displacements.h"
 #include "dralip/chapters/seismic/mode_shapes.h"
 #include "dralip/chapters/seismic/storey_diaphragms.h"
+#include "dralip/chapters/seismic/torsional_flexibility.h"
 #include "dralip/chapters/seismic/vertical_modal_periods.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
@@ -20,6 +21,8 @@ void RegisterSeismicChapters() {
     RegisterChapter("PrintBucklingCheck", [](double) { PrintBucklingCheck(); });
     // A section of the seismic report header.
     RegisterChapter("VerticalModalPeriods", [](double) { VerticalModalPeriods(); });
+    // A section of the seismic report under EUROCODE.
+    RegisterChapter("PrintTorsionalFlexibility", [](double) { PrintTorsionalFlexibility(); });
 }
 
 }  // namespace dralip::seismic

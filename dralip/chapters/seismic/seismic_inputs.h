@@ -14,6 +14,9 @@ struct SeismicChapterInputs {
     int StructuralSystemKind = 0;
     // Bit 0: the columns' live-load reduction of their records applies.
     int LiveLoadReductionSwitch = 0;
+    // The storey holding the most isolator columns, and their number.
+    int IsolationStorey = 0;
+    int IsolatorColumnCount = 0;
 };
 
 extern SeismicChapterInputs ChapterInputs;
