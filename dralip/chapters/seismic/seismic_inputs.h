@@ -2,6 +2,8 @@
 // Project values the seismic chapters read that the printing program's
 // model does not hold yet; each keeps the value a project without it has.
 
+#include <vector>
+
 namespace dralip::seismic {
 
 struct SeismicChapterInputs {
@@ -17,6 +19,11 @@ struct SeismicChapterInputs {
     // The storey holding the most isolator columns, and their number.
     int IsolationStorey = 0;
     int IsolatorColumnCount = 0;
+    // The seismic joint factor of the options (a value below 0.2 is 0.5).
+    float JointGapFactor = 0.5f;
+    // Per project storey 0..99, the seismic displacement (m) in X and Y of
+    // the finite-element results; empty (all 0) without them.
+    std::vector<float> StoreySeismicDisplacementX, StoreySeismicDisplacementY;
 };
 
 extern SeismicChapterInputs ChapterInputs;
