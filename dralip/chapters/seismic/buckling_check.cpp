@@ -88,16 +88,6 @@ void FrameHead() {
 void FrameSeparator() { Line(Glyphs(FrameRule("Ã", "Å", "´"))); }
 void FrameBottom() { Line(Glyphs(FrameRule("À", "Á", "Ù"))); }
 
-// The member label with the blanks of its digits turned into "0".
-std::string MemberLabel(long code) {
-    std::string label = common::ElementName(static_cast<std::int32_t>(code), Model.ColumnDivisor);
-    const long div = Model.ColumnDivisor;
-    const std::size_t digits = div == 100 ? 2 : div == 1000 ? 3 : div == 10000 ? 4 : 0;
-    for (std::size_t k = label.size() > digits ? label.size() - digits : 0; k < label.size(); ++k)
-        if (label[k] == ' ') label[k] = '0';
-    return label;
-}
-
 // A quotient printed with the pattern, or "-" when the divisor is 0.
 std::string Ratio(double a, double b, std::string_view pattern) {
     return b == 0 ? "-" : common::FormatNum(a / b, pattern);
@@ -149,7 +139,7 @@ std::string AdjacentText(double column, bool y) {
     if (c == 0) return {};
     const R other = ReadBuckling(c);
     const double inertia = other.Get(y ? R::InertiaY : R::InertiaX), height = other.Get(y ? R::HeightY : R::HeightX);
-    return common::ElementLetter("S") + Pad(MemberLabel(TableCode(c)), 5) + "(I/L)c=" + Ratio(inertia, height, "###0.########");
+    return common::ElementLetter("S") + Pad(MemberLabel(TableCode(c), Model.ColumnDivisor), 5) + "(I/L)c=" + Ratio(inertia, height, "###0.########");
 }
 
 std::vector<std::string> HalfLines(const Direction& d, long code, double area, double nd, double ec) {
@@ -173,7 +163,7 @@ std::vector<std::string> HalfLines(const Direction& d, long code, double area, d
                             common::FormatNum(d.beamTop, "###0.########"),
                         (d.y ? " Iy=" : " Ix=") + common::FormatNum(d.inertia, "###0.0#######")));
     lines.push_back(row("¡àu=" + Pad(common::FormatNum(d.psiTop, "###0.###"), 7) + "¡", " Ac=" + common::FormatNum(area, "###0.0#######")));
-    lines.push_back(row("¡        " + common::ElementLetter("S") + Pad(MemberLabel(code), 5) + "(I/L)c=" +
+    lines.push_back(row("¡        " + common::ElementLetter("S") + Pad(MemberLabel(code, Model.ColumnDivisor), 5) + "(I/L)c=" +
                             Ratio(d.inertia, d.height, "###0.########"),
                         " k(àu,àa)=" + common::FormatNum(d.k, "###0.###")));
     lines.push_back(row("¡àa=" + Pad(common::FormatNum(d.psiBottom, "###0.###"), 7) + "¡", " Lkr=" + common::FormatNum(lkr, "###0.###")));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/engine/chapter_index.h"
@@ -32,6 +33,14 @@ void StoreStartPage(int entry) {
 
 bool PastPageBottom(double margin) {
     return Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - margin;
+}
+
+std::string MemberLabel(long code, long divisor) {
+    std::string label = common::ElementName(static_cast<std::int32_t>(code), static_cast<std::int32_t>(divisor));
+    const std::size_t digits = divisor == 100 ? 2 : divisor == 1000 ? 3 : divisor == 10000 ? 4 : 0;
+    for (std::size_t k = label.size() > digits ? label.size() - digits : 0; k < label.size(); ++k)
+        if (label[k] == ' ') label[k] = '0';
+    return label;
 }
 
 std::string Pad(std::string_view text, long width) { return common::PadRight(text, width); }

@@ -28,6 +28,10 @@ void StoreStartPage(int entry);
 // bottom less `margin` (the chapters' own page-break test).
 bool PastPageBottom(double margin);
 
+// A member's label: its storey's name and the last 2, 3 or 4 digits of its
+// number (divisor 100, 1000 or 10000), blanks in the digits turned into "0".
+std::string MemberLabel(long code, long divisor);
+
 // The text followed by blanks, cut to its first `width` characters.
 std::string Pad(std::string_view text, long width);
 

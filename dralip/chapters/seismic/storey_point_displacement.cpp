@@ -10,6 +10,9 @@ DriftPointTables::DriftPointTables() {
     const std::array<double, 5> initial = {0, 1000, -1000, 0, 0};
     X.assign(static_cast<std::size_t>(model::MaxDiaphragmRows) + 1, initial);
     Y.assign(static_cast<std::size_t>(model::MaxDiaphragmRows) + 1, initial);
+    MembersX.assign(static_cast<std::size_t>(model::MaxDiaphragmRows) + 1, {0, 0, 0});
+    MembersY.assign(static_cast<std::size_t>(model::MaxDiaphragmRows) + 1, {0, 0, 0});
+    VerticalLoad.assign(static_cast<std::size_t>(model::MaxDiaphragmRows) + 1, 0.0);
 }
 
 namespace {

@@ -16,6 +16,12 @@ namespace dralip::seismic {
 // initial values (1000 and -1000).
 struct DriftPointTables {
     std::vector<std::array<double, 5>> X, Y;
+    // The vertical member at each drift point (points 1, 2): a column number
+    // up to 10000, a wall panel as 10000 + its number; 0 none. MembersX
+    // belongs to the X drift points, MembersY to the Y ones.
+    std::vector<std::array<double, 3>> MembersX, MembersY;
+    // Per storey row the vertical load of its members (G + n Q), t.
+    std::vector<double> VerticalLoad;
     DriftPointTables();
 };
 
