@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/seismic/buckling_check.h"
 #include "dralip/chapters/seismic/joint_displacements.h"
+#include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/mode_shapes.h"
 #include "dralip/chapters/seismic/storey_diaphragms.h"
 #include "dralip/chapters/seismic/torsional_flexibility.h"
@@ -21,6 +22,8 @@ void RegisterSeismicChapters() {
     RegisterChapter("PrintBucklingCheck", [](double) { PrintBucklingCheck(); });
     // A section of the seismic report header.
     RegisterChapter("VerticalModalPeriods", [](double) { VerticalModalPeriods(); });
+    // A block of the nonlinear performance reports.
+    RegisterChapter("MassParticipationReport", [](double) { MassParticipationReport(); });
     // A section of the seismic report under EUROCODE.
     RegisterChapter("PrintTorsionalFlexibility", [](double) { PrintTorsionalFlexibility(); });
 }
