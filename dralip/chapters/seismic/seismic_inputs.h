@@ -19,6 +19,12 @@ struct SeismicChapterInputs {
     // The storey holding the most isolator columns, and their number.
     int IsolationStorey = 0;
     int IsolatorColumnCount = 0;
+    // The structure system class (1..12 A11..A33, 13 masonry, 14 A16, 20
+    // retrofit members), the reinforced-masonry flag and the wall direction
+    // bits (1, 2) of the member preparation.
+    int StructureSystemClass = 0;
+    int ReinforcedMasonryFlag = 0;
+    int WallDirectionFlags = 0;
     // The seismic joint factor of the options (a value below 0.2 is 0.5).
     float JointGapFactor = 0.5f;
     // Per project storey 0..99, the seismic displacement (m) in X and Y of
