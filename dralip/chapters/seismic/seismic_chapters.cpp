@@ -5,6 +5,7 @@
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/mode_shapes.h"
 #include "dralip/chapters/seismic/storey_diaphragms.h"
+#include "dralip/chapters/seismic/time_history.h"
 #include "dralip/chapters/seismic/torsional_flexibility.h"
 #include "dralip/chapters/seismic/vertical_modal_periods.h"
 #include "dralip/engine/chapter_index.h"
@@ -24,6 +25,8 @@ void RegisterSeismicChapters() {
     RegisterChapter("VerticalModalPeriods", [](double) { VerticalModalPeriods(); });
     // A block of the nonlinear performance reports.
     RegisterChapter("MassParticipationReport", [](double) { MassParticipationReport(); });
+    // A section of the seismic report header.
+    RegisterChapter("TimeHistoryChapter", [](double) { TimeHistoryChapter(); });
     // A section of the seismic report under EUROCODE.
     RegisterChapter("PrintTorsionalFlexibility", [](double) { PrintTorsionalFlexibility(); });
 }

@@ -25,6 +25,10 @@ struct SeismicChapterInputs {
     int StructureSystemClass = 0;
     int ReinforcedMasonryFlag = 0;
     int WallDirectionFlags = 0;
+    // The time-history analysis values of the options: time step (s),
+    // Newmark γ and β, Hilber-Hughes-Taylor α.
+    double TimeHistoryStep = 0.01;
+    double NewmarkGamma = 0.5, NewmarkBeta = 0.25, HhtAlpha = -0.1;
     // The seismic joint factor of the options (a value below 0.2 is 0.5).
     float JointGapFactor = 0.5f;
     // Per project storey 0..99, the seismic displacement (m) in X and Y of
