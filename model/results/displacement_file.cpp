@@ -1,19 +1,14 @@
 #include "model/results/displacement_file.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "platform/rt/filesys.h"
-#include "platform/rt/paths.h"
+#include "model/results/result_bytes.h"
 
 namespace model {
 
 DisplacementFile::DisplacementFile(const std::string& path) {
-    if (!rt::FileExists(path)) return;
-    std::ifstream in(rt::ToOsPath(rt::ResolvePath(path)), std::ios::binary);
-    if (!in) return;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!ReadResultBytes(path, bytes)) return;
     values_.resize(bytes.size() / 4);
     if (!values_.empty()) std::memcpy(values_.data(), bytes.data(), values_.size() * 4);
     open_ = true;

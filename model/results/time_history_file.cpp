@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "platform/rt/filesys.h"
-#include "platform/rt/paths.h"
+#include "model/results/result_bytes.h"
 
 namespace model {
 
 TimeHistoryDisplacements ReadTimeHistoryFile(const std::string& path, long storeyRows) {
     TimeHistoryDisplacements t;
-    if (!rt::FileExists(path)) return t;
-    std::ifstream in(rt::ToOsPath(rt::ResolvePath(path)), std::ios::binary);
-    if (!in) return t;
+    std::string bytes;
+    if (!ReadResultBytes(path, bytes)) return t;
     t.Present = true;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto count = [&](std::size_t record) {
         std::int32_t v = 0;
         const std::size_t at = (record - 1) * 8;

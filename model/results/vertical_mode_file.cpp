@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "platform/rt/filesys.h"
-#include "platform/rt/paths.h"
+#include "model/results/result_bytes.h"
 
 namespace model {
 
 VerticalModes ReadVerticalModeFile(const std::string& path) {
     VerticalModes modes;
-    if (!rt::FileExists(path)) return modes;
-    std::ifstream in(rt::ToOsPath(rt::ResolvePath(path)), std::ios::binary);
-    if (!in) return modes;
+    std::string bytes;
+    if (!ReadResultBytes(path, bytes)) return modes;
     modes.Present = true;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::int32_t count = 0;
     if (bytes.size() >= 4) std::memcpy(&count, bytes.data(), 4);
     const long n = std::clamp<long>(count, 0, MaxVerticalModes);

@@ -2,9 +2,7 @@
 
 #include <QImage>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 #include "dralip/chapters/seismic/mode_shapes.h"
 #include "dralip/engine/headless_job.h"
@@ -16,14 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
 
 // Shapes of X set by hand: three rows, two of them at storey 2.
 TEST_F(SeismicFixture, PeakOfAStoreyIsItsLargestOrdinateWithItsSign) {
@@ -75,12 +65,12 @@ TEST_F(SeismicFixture, ModeShapePageProbes) {
     ASSERT_EQ(Engine.UsablePageHeight, 287);
     int page = 0;
     for (int p = 1; p <= 20 && page == 0; ++p)
-        if (Shell("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null").find("MOD GRAF") !=
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null").find("MOD GRAF") !=
             std::string::npos)
             page = p;
     ASSERT_GT(page, 0);
     const std::string png = dir.File("modes");
-    Shell("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+    CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
     QImage image(QString::fromStdString(png + ".png"));
     ASSERT_FALSE(image.isNull());
     // Page millimetres to pixels: 10 per mm, the 5 mm margin added.
