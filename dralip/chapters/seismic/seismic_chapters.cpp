@@ -1,6 +1,7 @@
 #include "dralip/chapters/seismic/seismic_chapters.h"
 
 #include "dralip/chapters/seismic/buckling_check.h"
+#include "dralip/chapters/seismic/isolator_table.h"
 #include "dralip/chapters/seismic/joint_displacements.h"
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/mode_shapes.h"
@@ -21,11 +22,13 @@ void RegisterSeismicChapters() {
     RegisterChapter("PrintStoreyDiaphragms", [](double) { PrintStoreyDiaphragms(); });
     RegisterChapter("PrintModeShapes", [](double) { PrintModeShapes(); });
     RegisterChapter("PrintBucklingCheck", [](double) { PrintBucklingCheck(); });
-    // A section of the seismic report header.
+    // Sections of the seismic report header.
+    RegisterChapter("PrintIsolatorTable", [](double) { PrintIsolatorTable(); });
     RegisterChapter("VerticalModalPeriods", [](double) { VerticalModalPeriods(); });
     // A block of the nonlinear performance reports.
     RegisterChapter("MassParticipationReport", [](double) { MassParticipationReport(); });
-    // A section of the seismic report header.
+    // Sections of the seismic report header.
+    RegisterChapter("PrintIsolatorTable", [](double) { PrintIsolatorTable(); });
     RegisterChapter("TimeHistoryChapter", [](double) { TimeHistoryChapter(); });
     // A section of the seismic report under EUROCODE.
     RegisterChapter("PrintTorsionalFlexibility", [](double) { PrintTorsionalFlexibility(); });
