@@ -1,5 +1,6 @@
 #include "dralip/chapters/seismic/seismic_chapters.h"
 
+#include "dralip/chapters/seismic/basement_period.h"
 #include "dralip/chapters/seismic/buckling_check.h"
 #include "dralip/chapters/seismic/isolator_table.h"
 #include "dralip/chapters/seismic/joint_displacements.h"
@@ -25,6 +26,8 @@ void RegisterSeismicChapters() {
     // Sections of the seismic report header.
     RegisterChapter("PrintIsolatorTable", [](double) { PrintIsolatorTable(); });
     RegisterChapter("VerticalModalPeriods", [](double) { VerticalModalPeriods(); });
+    // A section of the seismic report under TBDY 2018.
+    RegisterChapter("BasementPeriodControl", [](double) { BasementPeriodControl(); });
     // A block of the nonlinear performance reports.
     RegisterChapter("MassParticipationReport", [](double) { MassParticipationReport(); });
     // Sections of the seismic report header.

@@ -29,6 +29,13 @@ struct SeismicChapterInputs {
     // Newmark γ and β, Hilber-Hughes-Taylor α.
     double TimeHistoryStep = 0.01;
     double NewmarkGamma = 0.5, NewmarkBeta = 0.25, HhtAlpha = -0.1;
+    // The finite-element seismic results of the basement period check: the
+    // X and Y periods of the whole building (block 1), the four periods of
+    // the check (Tx all, Tx top, Ty all, Ty top) and its flags (bit 0 X
+    // passed, bit 1 Y passed), as the start-up leaves them.
+    float WholeBuildingPeriodX = 0, WholeBuildingPeriodY = 0;
+    float BasementPeriodCheck[4] = {0, 0, 0, 0};
+    int BasementCheckFlags = 0;
     // The seismic joint factor of the options (a value below 0.2 is 0.5).
     float JointGapFactor = 0.5f;
     // Per project storey 0..99, the seismic displacement (m) in X and Y of
