@@ -25,6 +25,7 @@
 #include <QPainter>
 
 #include "dralip/chapters/general/general_building_data.h"
+#include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/selection_dialog.h"
@@ -85,6 +86,7 @@ bool WriteFirstScreen(dralip::ZovMain& window, const std::string& path) {
 int main(int argc, char** argv) {
     gui::Application app(argc, argv);
     dralip::RegisterGeneralChapters();
+    dralip::seismic::RegisterSeismicChapters();
     if (const char* file = std::getenv("ZOV_PRINT"); file && *file) return HeadlessPrint(file);
     // One printing program at a time: a second one ends at once.
     QLockFile single(QDir::temp().filePath("zov-dralip-" + QString::number(::getuid()) + ".lock"));

@@ -96,6 +96,9 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 BottomStorey{4};     // the storey at whose level the member starts; 0 at the base
     static constexpr I16 MemberAbove{6};       // record of the member directly above; 0 none
     static constexpr I16 MemberBelow{8};       // record of the member directly below; 0 none
+    // Joints of a wall's first and second end (".SWL"), stored as reals.
+    static constexpr R32 WallFirstJoint{10};
+    static constexpr R32 WallSecondJoint{14};
     static constexpr CaseArray AxialForce{26};     // the packed offset: readers that say 28 count padding
     static constexpr CaseArray TopMomentX{114};
     static constexpr CaseArray BottomMomentX{202};
@@ -505,7 +508,59 @@ struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
 struct WallCriticalHeightRecord : rt::Record<16> {};   // ".HCR"
 struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
-struct StoreyBucklingRecord : rt::Record<150> {};      // ".PDE"
+// ".PDE": records 1..column count are column buckling records (record =
+// column number), record column count + r the storey buckling record of
+// storey row r. Forces in t, lengths in m.
+struct StoreyBucklingRecord : rt::Record<150> {
+    // ---- Column record; X fields first, then Y ----
+    static constexpr I16 ColumnAboveX{8};       // column above the top joint; 0 none
+    static constexpr I16 ColumnBelowX{10};      // column below the bottom joint; 0 none
+    static constexpr I16 ColumnAboveY{12};
+    static constexpr I16 ColumnBelowY{14};
+    static constexpr I16 TopRowX{16};           // storey rows of the top and bottom joint
+    static constexpr I16 BottomRowX{18};
+    static constexpr I16 TopRowY{20};
+    static constexpr I16 BottomRowY{22};
+    static constexpr R32 PsiTopX{24};           // end restraint factors: top (u), bottom (a)
+    static constexpr R32 PsiBottomX{28};
+    static constexpr R32 PsiTopY{32};
+    static constexpr R32 PsiBottomY{36};
+    static constexpr R32 DepthX{40};            // depth taken off the height
+    static constexpr R32 DepthY{44};
+    static constexpr R32 InertiaX{48};          // second moments of area
+    static constexpr R32 InertiaY{52};
+    static constexpr R32 Area{56};              // gross area Ac
+    static constexpr R32 HeightX{60};           // Hk
+    static constexpr R32 HeightY{64};
+    static constexpr R32 CriticalLoadX{68};     // Nkr
+    static constexpr R32 CriticalLoadY{72};
+    static constexpr R32 LengthFactorX{76};     // k
+    static constexpr R32 LengthFactorY{80};
+    static constexpr R32 RmX{84};
+    static constexpr R32 RmY{88};
+    static constexpr R32 CmX{92};
+    static constexpr R32 CmY{96};
+    static constexpr R32 BeamStiffnessTopX{100};     // (I/L)b at the top and bottom joint
+    static constexpr R32 BeamStiffnessBottomX{104};
+    static constexpr R32 BeamStiffnessTopY{108};
+    static constexpr R32 BeamStiffnessBottomY{112};
+    static constexpr I16 FlagsX{124};           // bit value 2: slender in that direction
+    static constexpr I16 FlagsY{126};
+    // ---- Storey record ----
+    static constexpr R32 DriftSumX{24};         // sum of (drift * Nd / L)
+    static constexpr R32 StoreyShearX{28};      // Vfi
+    static constexpr R32 DriftSumY{32};
+    static constexpr R32 StoreyShearY{36};
+    static constexpr R32 StabilityX{40};        // theta
+    static constexpr R32 StabilityY{44};
+    static constexpr R32 DesignAxialSum{56};    // sum of Nd of the storey
+    static constexpr R32 CriticalSumX{84};      // sum of Nkr of the storey's columns
+    static constexpr R32 CriticalSumY{88};
+    static constexpr R32 SwayPreventedX{92};    // non-zero: sidesway prevented
+    static constexpr R32 SwayPreventedY{96};
+    static constexpr R32 StoreyMagnifierX{116}; // beta s
+    static constexpr R32 StoreyMagnifierY{120};
+};
 struct Mc1Record : rt::Record<120> {};                 // ".1MC"
 struct WallMemberRecord : rt::Record<150> {};          // ".Wmem"
 

@@ -16,6 +16,18 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& basePath);
 // The earthquake files ".EAR", ".DIS", ".MASS", ".CQC" and ".TP1".
 void WriteSeismicFiles(const DemoBuilding& b, const std::string& basePath);
 
+// The joints' own values of load case `loadCase` in its ".DIS" block (the
+// second and first rotation and the vertical displacement of each joint).
+void WriteJointValues(const DemoBuilding& b, int loadCase, float* block);
+// The buckling file ".PDE": a record per column, then one per storey row.
+void WriteBucklingFile(const DemoBuilding& b, const std::string& basePath);
+// The vertical mode file ".VMod": mode count, then period and vertical mass
+// participation of each mode (64-bit reals).
+void WriteVerticalModeFile(const DemoBuilding& b, const std::string& basePath);
+// The storey stiffness matrix ".SSM": two lines, then one line per degree of
+// freedom (X of the storeys, then Y, then the rotations).
+void WriteStoreyStiffnessFile(const DemoBuilding& b, const std::string& basePath);
+
 // The axis label file ".AKS" and the project's options file ".OPS" (a copy of
 // the program folder's default options).
 void WriteAxisLabels(const DemoBuilding& b, const std::string& basePath);

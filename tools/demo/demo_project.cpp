@@ -119,6 +119,9 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBuildingCommentary(b, r.basePath);
         WriteSeismicFiles(b, r.basePath);
         WriteQuantityReport(b, r.basePath);
+        WriteBucklingFile(b, r.basePath);
+        WriteVerticalModeFile(b, r.basePath);
+        WriteStoreyStiffnessFile(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

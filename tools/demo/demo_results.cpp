@@ -427,6 +427,7 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             SetCases(r, VerticalMemberRecord::ShearY, c.shearY);
             r.Set(VerticalMemberRecord::LiveLoadPermille, I16(1000));
             r.Set(VerticalMemberRecord::DiaphragmRow, I16(c.storey));
+            r.Set(VerticalMemberRecord::SecondDiaphragmRow, I16(c.storey - 1));
             if (b.spec.existing) r.Set(VerticalMemberRecord::MemberPerformance, I16(MemberPerformanceCode(k)));
             // The strong-column check passed: both check values below 1.
             r.Set(VerticalMemberRecord::StrongColumnCheck1, 0.5f);

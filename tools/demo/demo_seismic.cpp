@@ -188,13 +188,9 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         for (int c = 1; c <= CaseCount; ++c) {
             const CaseFactors& f = LoadCases()[static_cast<std::size_t>(c)];
             float* block = values.data() + (c - 1) * S;
+            WriteJointValues(b, c, block);
             for (int s = 1; s <= N; ++s) {
                 const double dx = f.ex * b.storeys[s].dispX, dy = f.ey * b.storeys[s].dispY;
-                for (int k = 1; k <= P; ++k) {
-                    const std::size_t joint = static_cast<std::size_t>((s - 1) * P + k - 1);
-                    block[3 * joint] = static_cast<float>(dx);
-                    block[3 * joint + 1] = static_cast<float>(dy);
-                }
                 block[B + s - 1] = static_cast<float>(dx);
                 block[B + N + s - 1] = static_cast<float>(dy);
             }

@@ -95,7 +95,8 @@ TEST_F(DemoProjectTest, ProjectReadsBackAndOpensThroughTheFileSet) {
     EXPECT_EQ(ResultFiles.WallMemberRecordCount, 0);
     EXPECT_EQ(ResultFiles.StrongColumnFailed, 0);
     EXPECT_EQ(ResultFiles.HcrPresent, 0);
-    EXPECT_EQ(ResultFiles.BucklingPresent, 0);
+    // The buckling file of the printed buckling chapter.
+    EXPECT_EQ(ResultFiles.BucklingPresent, 1);
     EXPECT_EQ(ResultFiles.Mc1Present, 0);
     EXPECT_EQ(context.StartMode, 0);
     // The first slab: the members on its four edges and the slab across X2.

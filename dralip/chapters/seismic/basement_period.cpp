@@ -1,0 +1,99 @@
+#include "dralip/chapters/seismic/basement_period.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/seismic/mass_participation.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/seismic/vertical_modal_periods.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/print_state.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+
+namespace dralip::seismic {
+
+namespace {
+
+// The largest number of storey rows that share one storey.
+long BlockCount() {
+    const model::SeismicResultsState& s = model::SeismicResults;
+    std::map<long, long> rows;
+    long most = 0;
+    for (long r = 1; r <= std::min<long>(s.DiaphragmCount, model::MaxDiaphragmRows); ++r) most = std::max(most, ++rows[s.DiaphragmStorey[r]]);
+    return most;
+}
+
+// The period of the governing mode of one direction; `top` kept when none.
+void GoverningPeriod(const model::ModePeriods& m, long last, bool y, float& top) {
+    float largest = 0;
+    for (long j = 1; j <= last; ++j) largest = std::max(largest, y ? m.Rows[j].PartY : m.Rows[j].PartX);
+    double best = 0;
+    for (long j = 1; j <= last; ++j) {
+        const float part = y ? m.Rows[j].PartY : m.Rows[j].PartX;
+        const double value = std::pow(static_cast<double>(m.Rows[j].Period), 0.8) * part;
+        if (value > best && part > 0.5 * largest) {
+            best = value;
+            top = m.Rows[j].Period;
+        }
+    }
+}
+
+std::string CheckLine(bool y, bool passed, float all, float top) {
+    if (!(all > 0)) return "    " + common::LangText("PERYOD BULUNAMADI", "NOT FOUND PERIOD") + " ñ";
+    std::string line = "    " + common::LangText(y ? "Ty tum=" : "Tx tum=", y ? "Ty all=" : "Tx all=") + common::FormatNum(all, "##0.000") +
+                       (passed ? "s < 1.1 × " : "s > 1.1 × ") + common::LangText(y ? "Ty ust(" : "Tx ust(", y ? "Ty top(" : "Tx top(") +
+                       common::FormatNum(top, "##0.000") + "s) =" + common::FormatNum(1.1f * top, "##0.000s") + (passed ? " ò" : " ñ");
+    if (!passed)
+        line += y ? common::LangText("   Y YÖNÜ BODRUM RİJİTLİĞİ YETERLİ DEĞİLDİR.", "   Y DIRECTION BASEMENT STIFFNESS IS NOT SUFFICIENT")
+                  : common::LangText("   X YÖNÜ BODRUM RİJİTLİĞİ YETERLİ DEĞİLDİR.", "   X DIRECTION BASEMENT STIFFNESS IS NOT SUFFICIENT");
+    return line;
+}
+
+}  // namespace
+
+void BasementPeriodControl() {
+    const model::ModePeriods& m = ModeParticipation;
+    const long count = std::clamp(m.Count, 0, model::MaxModePeriodRows);
+    if (count == 0) return;
+    float* check = ChapterInputs.BasementPeriodCheck;
+    int& flags = ChapterInputs.BasementCheckFlags;
+    if (model::ResultFiles.FeaResultsFlag == 1.0f) {
+        const long last = BlockCount() > 1 ? std::min<long>(count, 3) : count;
+        GoverningPeriod(m, last, false, check[1]);
+        GoverningPeriod(m, last, true, check[3]);
+        check[0] = ChapterInputs.WholeBuildingPeriodX;
+        check[2] = ChapterInputs.WholeBuildingPeriodY;
+        flags = 0;
+        // Compared as singles, so that a period of exactly 1.1 times passes.
+        if (check[0] > 0 && check[0] <= 1.1f * check[1]) flags |= 1;
+        if (check[2] > 0 && check[2] <= 1.1f * check[3]) flags |= 2;
+    }
+    Engine.LineY += 6;
+    PrintLine(Converted(common::LangText("    TBDY-2018 BODRUMLU YAPI PERYOD VE KÜTLE KATILIM KONTROLU",
+                                         "    TBDY-2018 BASEMENT BUILDING PERIOD AND MASS PARTICIPATION CONTROL")),
+              Engine.LineX, Engine.LineY, 8, 1);
+    Line(Converted(common::LangText(
+        "    (Bodrum kütleleri hesaba katılmadan tüm yapının peryod ve kütle katılım kontrolu TBDY2018-3.3.1.1)",
+        "    (Period and mass participation control of the all building without taking into account the basement masses TBDY2018-3.3.1.1)")));
+    std::vector<double> periods(static_cast<std::size_t>(count) + 1, 0.0), px = periods, py = periods;
+    for (long j = 1; j <= count; ++j) {
+        periods[static_cast<std::size_t>(j)] = m.Rows[j].Period;
+        px[static_cast<std::size_t>(j)] = m.Rows[j].PartX;
+        py[static_cast<std::size_t>(j)] = m.Rows[j].PartY;
+    }
+    const ModeTable t = ModeTableLines(periods, 1, count);
+    for (const std::string& line : {t.Top, t.Head, t.Omega, t.Period, t.Separator, PercentRow("   ¡Mxr%  ¡", px, 1, count),
+                                    PercentRow("   ¡Myr%  ¡", py, 1, count), t.Bottom})
+        Line(line);
+    Line(Converted(CheckLine(false, (flags & 1) != 0, check[0], check[1])));
+    Line(Converted(CheckLine(true, (flags & 2) != 0, check[2], check[3])));
+    Engine.LineY += 3;
+}
+
+}  // namespace dralip::seismic

@@ -1,0 +1,83 @@
+#include "dralip/chapters/seismic/mass_participation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/seismic/storey_drift.h"
+#include "dralip/engine/print_state.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
+
+namespace dralip::seismic {
+
+model::ModePeriods ModeParticipation;
+
+void MassParticipationReport() {
+    const int code = model::Options.SeismicCodeIndex();
+    const model::ProjectModel& m = model::Model;
+    if (code != 6 && code != 8) return;
+    if (m.Nonlinear == 0 && m.AnalysisMethod > 0) return;
+    const std::string base = model::Paths.ProjectBasePath;
+    std::string path = base + ".TP1";
+    if (model::ResultFiles.FeaResultsFlag == 1.0f && rt::FileExists(base + ".TP2")) path = base + ".TP2";
+    float px = 0, py = 0, tx = 0, ty = 0;
+    bool fromFile = false;
+    model::ReadModePeriodFile(path, ModeParticipation);
+    if (ModeParticipation.Present) {
+        for (int i = 1; i <= ModeParticipation.Count; ++i) {
+            model::ModePeriodRow& r = ModeParticipation.Rows[i];
+            if (r.Period == 0) r.Period = 0.01f;
+            if (100 * r.PartX > px) {
+                px = 100 * r.PartX;
+                tx = r.Period;
+            }
+            if (100 * r.PartY > py) {
+                py = 100 * r.PartY;
+                ty = r.Period;
+            }
+        }
+    }
+    if (px > 0 && py > 0) {
+        fromFile = true;
+    } else {
+        px = py = tx = ty = 0;
+        const model::SeismicResultsState& s = model::SeismicResults;
+        for (long i = 1; i <= std::min<long>(s.ModeCount, model::MaxDiaphragmRows); ++i) {
+            if (static_cast<float>(s.PartX[i]) > px) {
+                px = static_cast<float>(s.PartX[i]);
+                tx = static_cast<float>(s.Period[i]);
+            }
+            if (static_cast<float>(s.PartY[i]) > py) {
+                py = static_cast<float>(s.PartY[i]);
+                ty = static_cast<float>(s.Period[i]);
+            }
+        }
+    }
+    if (px == 0 || py == 0 || m.AnalysisMethod > 0) return;
+    std::string title = "TBDY2018-5.6.2.2 b- " + common::LangText("KUTLE KATILIM KONTROLU", "MASS PARTICIPATION IN CONTROL");
+    if (common::Language.EnglishFlag == 0)
+        title += fromFile ? "   (DEPREM RAPORU, BODRUMLU YAPI PERYOD KONTROLUNA BAKIN)" : "   (DEPREM RAPORU, MODAL ANALIZ YAPI PERYODLARINA BAKIN)";
+    Line(title);
+    const auto direction = [](const char* t, float period, const char* tr, const char* en, float part) {
+        return std::string(t) + common::FormatNum(period, "###0.0##") + common::LangText(tr, en) + common::FormatNum(part / 100, "%###0.0") +
+               (part >= 70 ? " > 70 ò" : " < 70 ñ");
+    };
+    Line(direction("Tx=", tx, "s.  KKOx=", "   MPRx=", px));
+    Line(direction("Ty=", ty, "s.  KKOy=", "   MPRy=", py));
+    if (m.Nonlinear == 0) return;
+    DisplacementFactor = 0.4;
+    DriftArguments a;
+    a.Mode = 1;
+    PrintStoreyDrift(a);
+    Line("nbi=" + common::FormatNum(a.LargestTorsion, "#0.00") + (a.LargestTorsion > 1.4 ? " > 1.4 ñ" : " < 1.4 ò"));
+    Engine.LineY += 3;
+}
+
+}  // namespace dralip::seismic

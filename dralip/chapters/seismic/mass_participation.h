@@ -1,0 +1,16 @@
+#pragma once
+// The mass participation control of the 2018 performance reports: per
+// direction the mode of largest effective mass participation against 70%,
+// and under a nonlinear analysis the largest torsional irregularity
+// coefficient against 1.4.
+
+#include "model/results/mode_period_file.h"
+
+namespace dralip::seismic {
+
+// The mode records of the mode period file, kept for the chapters after it.
+extern model::ModePeriods ModeParticipation;
+
+void MassParticipationReport();
+
+}  // namespace dralip::seismic

@@ -1,0 +1,48 @@
+#pragma once
+// Project values the seismic chapters read that the printing program's
+// model does not hold yet; each keeps the value a project without it has.
+
+#include <vector>
+
+namespace dralip::seismic {
+
+struct SeismicChapterInputs {
+    // 2 when storey rows carry differing seismic factors (the mode-shape
+    // graphs then trim the upper storeys of a mode); 0 the building's
+    // factors apply to every storey.
+    int PerStoreyFactorsOption = 0;
+    // The structural-system classification of the member preparation (0..3);
+    // 2 prints no buckling chapter.
+    int StructuralSystemKind = 0;
+    // Bit 0: the columns' live-load reduction of their records applies.
+    int LiveLoadReductionSwitch = 0;
+    // The storey holding the most isolator columns, and their number.
+    int IsolationStorey = 0;
+    int IsolatorColumnCount = 0;
+    // The structure system class (1..12 A11..A33, 13 masonry, 14 A16, 20
+    // retrofit members), the reinforced-masonry flag and the wall direction
+    // bits (1, 2) of the member preparation.
+    int StructureSystemClass = 0;
+    int ReinforcedMasonryFlag = 0;
+    int WallDirectionFlags = 0;
+    // The time-history analysis values of the options: time step (s),
+    // Newmark γ and β, Hilber-Hughes-Taylor α.
+    double TimeHistoryStep = 0.01;
+    double NewmarkGamma = 0.5, NewmarkBeta = 0.25, HhtAlpha = -0.1;
+    // The finite-element seismic results of the basement period check: the
+    // X and Y periods of the whole building (block 1), the four periods of
+    // the check (Tx all, Tx top, Ty all, Ty top) and its flags (bit 0 X
+    // passed, bit 1 Y passed), as the start-up leaves them.
+    float WholeBuildingPeriodX = 0, WholeBuildingPeriodY = 0;
+    float BasementPeriodCheck[4] = {0, 0, 0, 0};
+    int BasementCheckFlags = 0;
+    // The seismic joint factor of the options (a value below 0.2 is 0.5).
+    float JointGapFactor = 0.5f;
+    // Per project storey 0..99, the seismic displacement (m) in X and Y of
+    // the finite-element results; empty (all 0) without them.
+    std::vector<float> StoreySeismicDisplacementX, StoreySeismicDisplacementY;
+};
+
+extern SeismicChapterInputs ChapterInputs;
+
+}  // namespace dralip::seismic

@@ -1,0 +1,313 @@
+#include "dralip/chapters/seismic/storey_drift.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
+#include "dralip/chapters/seismic/seismic_joints.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/seismic/storey_point_displacement.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/number_fields.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::seismic {
+
+double DisplacementFactor = 1.0;
+
+namespace {
+
+using model::Model;
+
+const model::SeismicResultsState& Results() { return model::SeismicResults; }
+
+long RowCount() { return std::clamp<long>(Results().DiaphragmCount, 0, model::MaxDiaphragmRows); }
+long Below(long r) { return r >= 0 && r <= model::MaxDiaphragmRows ? std::clamp<long>(Results().DiaphragmLinkA[r], 0, RowCount()) : 0; }
+double RowLevel(long r) { return r >= 0 && r <= model::MaxDiaphragmRows ? Results().DiaphragmLevel[r] : 0.0; }
+
+long ColumnRecords() {
+    try {
+        return std::clamp<long>(static_cast<long>(rt::LOF(model::ColumnFileNo) / 900), 0, 15001);
+    } catch (const rt::VbError&) {
+        return 0;
+    }
+}
+
+long PanelRecords() { return model::ResultFiles.PanelRecordCount; }
+
+// The storey row at the bottom of a drift point's member and its level; the
+// row below the storey when there is no member.
+void MemberBottom(long member, long& row, double& level) {
+    model::VerticalMemberRecord r;
+    if (member >= 1 && member <= 10000 && member <= ColumnRecords()) rt::Get(model::ColumnFileNo, member, r);
+    else if (member > 10000 && member - 10000 <= PanelRecords()) rt::Get(model::PanelFileNo, member - 10000, r);
+    else return;
+    row = std::clamp<long>(r.Get(model::VerticalMemberRecord::SecondDiaphragmRow), 0, RowCount());
+    // A member standing on the base: its foot at the base level.
+    level = row != 0 ? RowLevel(row) : 0.0;
+}
+
+double PointDisplacement(bool y, long pointRow, long row, long point, long loadCase) {
+    return y ? StoreyPointDisplacementY(pointRow, row, point, loadCase) : StoreyPointDisplacementX(pointRow, row, point, loadCase);
+}
+
+double Member(bool y, long row, long point) {
+    const auto& t = y ? DriftPoints.MembersY : DriftPoints.MembersX;
+    return row >= 0 && row <= model::MaxDiaphragmRows ? t[static_cast<std::size_t>(row)][static_cast<std::size_t>(point)] : 0.0;
+}
+
+std::string KindText(long i, double basement) {
+    const long k = std::clamp<long>(Results().DiaphragmStorey[i], 0, 99);
+    const long n = std::clamp<long>(Model.StoreyCount, 0, 99);
+    const long top = Model.Setting4_7 > 0 ? std::min<long>(Model.Setting4_7, 99) : n;
+    const auto level = [](long s) { return Model.StoreyTable[s].Level; };
+    if (level(k) < level(top) || level(k) <= Model.SeismicLoadLevel + 0.1) {
+        if (i == ChapterInputs.IsolationStorey && ChapterInputs.IsolatorColumnCount > 0) return "ISOLATOR  ";
+        if (static_cast<float>(RowLevel(i)) > basement) return common::LangText("Normal kat", "Normal sto");
+        return common::LangText("Bodrum kat", "Basement  ");
+    }
+    if (k > top && k == n) return common::LangText("Asansör k.", "Elevator  ");
+    return common::LangText("Üst kat   ", "Top story ");
+}
+
+bool IsolationRow(long i) { return i == ChapterInputs.IsolationStorey && ChapterInputs.IsolatorColumnCount > 0; }
+
+bool UsesSds() {
+    const int code = model::Options.SeismicCodeIndex();
+    return code == 6 || code == 8 || code == 9;
+}
+
+struct TableHead {
+    std::string Top, Header, Separator, Bottom;
+};
+
+TableHead HeadOf(bool y) {
+    const int code = model::Options.SeismicCodeIndex();
+    const bool euro = code == 2;
+    const std::initializer_list<int> full = {6, 18, 18, 10, 7, 7, 10, 10, 11}, short6 = {6, 18, 18, 10, 16, 11};
+    TableHead h;
+    h.Top = "  " + (euro ? TopRule(short6) : TopRule(full));
+    h.Separator = "  " + (euro ? SeparatorRule(short6) : SeparatorRule(full));
+    h.Bottom = "  " + (euro ? BottomRule(short6) : BottomRule(full));
+    if (euro) {
+        h.Header = y ? common::LangText("  ¡  Kat ¡   ôY düst(m)     ¡   ôY dalt(m)     ¡  ôY ort  ¡  v.ôy/h<0.005  ¡  kat tipi ¡",
+                                        "  ¡ Story¡   ôY dtop(m)     ¡   ôY dbot(m)     ¡  ôY ort  ¡  v.ôy/h<0.005  ¡story type ¡")
+                     : common::LangText("  ¡  Kat ¡   ôX düst(m)     ¡   ôX dalt(m)     ¡  ôX ort  ¡  v.ôx/h<0.005  ¡  kat tipi ¡",
+                                        "  ¡ Story¡   ôX dtop(m)     ¡   ôX dbot(m)     ¡  ôX ort  ¡  v.ôx/h<0.005  ¡story type ¡");
+        return h;
+    }
+    h.Header = y ? common::LangText("  ¡  Kat ¡   ôY düst(m)     ¡   ôY dalt(m)     ¡  ôY ort  ¡  nbi  ¡  nki  ¡  ôy/h    ¡   éi     ¡  kat tipi ¡",
+                                    "  ¡ Story¡   ôY dtop(m)     ¡   ôY dbot(m)     ¡  ôY ort  ¡  nbi  ¡  nki  ¡  ôy/h    ¡   éi     ¡story type ¡")
+                 : common::LangText("  ¡  Kat ¡   ôX düst(m)     ¡   ôX dalt(m)     ¡  ôX ort  ¡  nbi  ¡  nki  ¡  ôx/h    ¡   éi     ¡  kat tipi ¡",
+                                    "  ¡ Story¡   ôX dtop(m)     ¡   ôX dbot(m)     ¡  ôX ort  ¡  nbi  ¡  nki  ¡  ôx/h    ¡   éi     ¡story type ¡");
+    // The header texts are single bytes in the report font: positions count bytes.
+    if (code == 5) h.Header.replace(76, 6, y ? "R·ôy/h" : "R·ôx/h");
+    else if (UsesSds()) h.Header.replace(75, 10, y ? "è·R/I·ôy/h" : "è·R/I·ôx/h");
+    return h;
+}
+
+std::string Mark(bool fails) { return fails ? " ñ" : " ò"; }
+
+// One table: the rows of case c (1, 2 X; 3, 4 Y); their texts in print mode.
+void DriftTable(DriftArguments& a, int c, bool first) {
+    const bool y = c >= 3;
+    const long N = RowCount();
+    const int code = model::Options.SeismicCodeIndex();
+    const double basement = y ? Model.Setting7_6 : Model.SeismicLoadLevel;
+    const double D = DisplacementFactor;
+    const double f = y ? a.AmplificationY : a.AmplificationX;
+    const double limit = y ? a.DriftLimitY : a.DriftLimitX;
+    const bool print = a.Mode == 0;
+    const TableHead head = HeadOf(y);
+    if (print) {
+        Engine.LineY += 5;
+        const double room = 3.0 * static_cast<double>(N) + 21;
+        if (Engine.LineY > Engine.UsablePageHeight - room && (!first || Engine.LineY > Engine.UsablePageHeight - 100)) PrintPageHeader(1);
+        static const char* const titles[4][2] = {{"    X YÖNÜ  (+%5)", "    X DIR.  (+%5)"},
+                                                 {"    X YÖNÜ  (-%5)", "    X DIR.  (-%5)"},
+                                                 {"    Y YÖNÜ  (+%5)", "    Y DIR.  (+%5)"},
+                                                 {"    Y YÖNÜ  (-%5)", "    Y DIR.  (-%5)"}};
+        std::string title = common::LangText(titles[c - 1][0], titles[c - 1][1]);
+        if (AnalysisInputs.ExistingBuilding == 1 || model::ResultFiles.FeaResultsFlag == 1.0f) {
+            const std::size_t at = title.find("(+%5)") != std::string::npos ? title.find("(+%5)") : title.find("(-%5)");
+            if (at != std::string::npos) title.replace(at, 5, title[at + 1] == '+' ? "(+)  " : "(-)  ");
+        }
+        Line(Converted(Converted(title)));
+        Line(Converted(head.Top));
+        Line(Converted(head.Header));
+        Line(Converted(head.Separator));
+    }
+    std::vector<std::string> rows(static_cast<std::size_t>(N) + 1);
+    std::vector<double> shear(static_cast<std::size_t>(N) + 2, 0.0);
+    for (long i = N; i >= 1; --i) shear[static_cast<std::size_t>(i)] = shear[static_cast<std::size_t>(i) + 1] + (y ? Results().DesignForceY[i] : Results().DesignForceX[i]);
+    for (long i = 1; i <= N; ++i) {
+        const double v = shear[static_cast<std::size_t>(i)];
+        const double p = DriftPoints.VerticalLoad[static_cast<std::size_t>(i)];
+        long low[3] = {0, Below(i), Below(i)};
+        double lev[3] = {0, RowLevel(Below(i)), RowLevel(Below(i))}, h[3] = {0, 0, 0}, d[3] = {0, 0, 0};
+        long m[3] = {0, 0, 0};
+        for (int pt = 1; pt <= 2; ++pt) {
+            m[pt] = static_cast<long>(Member(y, i, pt));
+            if (m[pt] > 0) MemberBottom(m[pt], low[pt], lev[pt]);
+            h[pt] = RowLevel(i) - lev[pt];
+        }
+        const double hm = (h[1] + h[2]) / 2;
+        if (hm == 0) continue;
+        const bool fea = model::ResultFiles.FeaResultsFlag == 1.0f;
+        for (int pt = 1; pt <= 2; ++pt)
+            d[pt] = fea ? 0.0 : D * std::fabs(PointDisplacement(y, i, i, pt, c) - PointDisplacement(y, i, low[pt], pt, c));
+        const double n = m[1] <= 0 || m[2] <= 0 ? 1 : 2;
+        double mean = (d[1] + d[2]) / n;
+        if (mean == 0) mean = 0.001;
+        const float levelSingle = static_cast<float>(RowLevel(i));
+        double theta = 0;
+        if (!(RowLevel(i) <= basement + 0.5 || v <= 0)) theta = mean * p / (v * hm);
+        double& largestTheta = y ? a.LargestStabilityY : a.LargestStabilityX;
+        if (theta > largestTheta && levelSingle > basement && i != ChapterInputs.IsolationStorey) largestTheta = theta;
+        const double etaB = std::max(d[1], d[2]) / mean;
+        if (etaB > a.LargestTorsion && levelSingle > basement) a.LargestTorsion = etaB;
+        double ratio;
+        if (h[1] > 0.5 && h[2] > 0.5) {
+            const int pt = d[1] / h[1] > d[2] / h[2] ? 1 : 2;
+            ratio = d[pt] * f / h[pt];
+        } else {
+            ratio = std::max(d[1], d[2]) * f / hm;
+        }
+        if (UsesSds()) ratio /= Model.ImportanceFactor != 0 ? Model.ImportanceFactor : 1.0;
+        if (!IsolationRow(i)) {
+            if (ratio > limit) a.DriftStatus |= 2;
+            double& largest = y ? a.LargestDriftY : a.LargestDriftX;
+            if (ratio > largest) largest = ratio;
+        }
+        double etaK = 0;
+        long up = Results().DiaphragmLinkB[i];
+        if (up > N) up = 0;
+        if (levelSingle > basement && up > 0) {
+            long lu[3] = {0, Below(up), Below(up)};
+            double du[3] = {0, 0, 0};
+            for (int pt = 1; pt <= 2; ++pt) {
+                const long u = static_cast<long>(Member(y, up, pt));
+                double unused = 0;
+                if (u >= 1 && u <= ColumnRecords()) MemberBottom(u, lu[pt], unused);
+                du[pt] = fea ? 0.0 : D * std::fabs(PointDisplacement(y, up, up, pt, c) - PointDisplacement(y, up, lu[pt], pt, c));
+            }
+            const double meanUp = (du[1] + du[2]) / 2 + 1e-13;
+            double etaLimit = 2.0;
+            if (code == 1) {
+                etaK = mean / meanUp;
+                etaLimit = 1.5;
+            } else {
+                double hu = (2 * RowLevel(up) - RowLevel(lu[1]) - RowLevel(lu[2])) / 2;
+                if (hu == 0) hu = hm;
+                etaK = (mean / hm) / (meanUp / hu);
+            }
+            if (etaK > etaLimit) a.StiffnessStatus |= 2;
+        }
+        if (!print) continue;
+        const std::string kind = KindText(i, basement);
+        double shownMean = mean, shownEtaB = etaB, shownEtaK = etaK, shownRatio = ratio, shownTheta = theta;
+        if (kind == "ISOLATOR  ") shownMean = shownEtaB = shownEtaK = shownRatio = shownTheta = 0;
+        const std::string label = common::StoreyRowLabel(i, 6);
+        if (code == 2)
+            rows[static_cast<std::size_t>(i)] = "  ¡" + label + "¡" + FieldNum(d[1], 10, 7) + DriftMemberLabel(m[1]) + "¡" + FieldNum(d[2], 10, 7) +
+                                                DriftMemberLabel(m[2]) + "¡" + FieldNum(shownMean, 10, 7) + "¡" + FieldNum(shownRatio, 12, 5) +
+                                                Mark(shownRatio > limit) + "  ¡ " + kind + "¡";
+        else
+            rows[static_cast<std::size_t>(i)] = "  ¡" + label + "¡" + FieldNum(d[1], 10, 7) + DriftMemberLabel(m[1]) + "¡" + FieldNum(d[2], 10, 7) +
+                                                DriftMemberLabel(m[2]) + "¡" + FieldNum(shownMean, 10, 7) + "¡" + FieldNum(shownEtaB, 6, 2) + " ¡" +
+                                                FieldNum(shownEtaK, 6, 2) + " ¡" + FieldNum(shownRatio, 8, 5) + Mark(shownRatio > limit) + "¡" +
+                                                FieldNum(shownTheta, 8, 5) + Mark(shownTheta > a.StabilityLimit) + "¡ " + kind + "¡";
+    }
+    if (!print) return;
+    for (long i = N; i >= 1; --i) {
+        Engine.ReportTextLines[std::min<long>(i, 5000)] = rows[static_cast<std::size_t>(i)];
+        if (!rows[static_cast<std::size_t>(i)].empty()) Line(Converted(rows[static_cast<std::size_t>(i)]));
+        if (Engine.LineY > Engine.UsablePageHeight - 15 && i > 1) {
+            Line(Converted(head.Bottom));
+            PrintPageHeader(1);
+            Line(head.Top);
+            Line(head.Header);
+            Line(head.Separator);
+        }
+    }
+    Line(Converted(head.Bottom));
+    WriteTextLine("");
+}
+
+// The worked example of case 1 for storey rows 1 and 2.
+void WorkedExample() {
+    const model::SeismicResultsState& s = Results();
+    const double D = DisplacementFactor;
+    const auto G = [](double v) { return common::FormatNum(v, "#0.#######"); };
+    const auto H = [](double v) { return common::FormatNum(v, "###.0#"); };
+    if (RowCount() < 1) return;
+    const auto label = [](long row, long point, long& lower) {
+        const long m = static_cast<long>(Member(false, row, point));
+        double level = 0;
+        if (m > 0) MemberBottom(m, lower, level);
+        return m > 0 ? DriftMemberLabel(m).substr(1) : std::string();
+    };
+    for (int pt = 1; pt <= 2; ++pt) {
+        long lower = 0;
+        const std::string name = label(1, pt, lower);
+        // Every displacement shown times D, so that the printed equation holds.
+        const double sp = D * StoreyPointDisplacementX(1, 1, pt, 1);
+        Line(Converted(common::LangText(pt == 1 ? "    1. kat X düst = " : "    1. kat X dalt = ", pt == 1 ? "    1. sto X dtop = " : "    1. sto X dbot = ") +
+                       G(D * s.SeismicDisp[1][1]) + " + " + G(D * s.SeismicRot[1][1]) + " × (" + H(DriftPoints.Y[1][static_cast<std::size_t>(pt)]) +
+                       " - " + H(s.CentreY[1]) + ")=" + G(sp) + "  (" + name + ")"));
+    }
+    if (Model.StoreyCount <= 1 || RowCount() < 2) return;
+    for (int pt = 1; pt <= 2; ++pt) {
+        long lower = Below(2);
+        const std::string name = label(2, pt, lower);
+        const double sp = D * StoreyPointDisplacementX(2, 2, pt, 1), bp = D * StoreyPointDisplacementX(2, lower, pt, 1);
+        Line(Converted(common::LangText(pt == 1 ? "    2. kat X düst = " : "    2. kat X dalt = ", pt == 1 ? "    2. sto X top  = " : "    2. sto X dbot = ") +
+                       G(D * s.SeismicDisp[1][2]) + " + " + G(D * s.SeismicRot[1][2]) + " × (" + H(DriftPoints.Y[2][static_cast<std::size_t>(pt)]) +
+                       " - " + H(s.CentreY[2]) + ") - " + G(bp) + " = " + G(sp - bp) + "  (" + name + ")"));
+    }
+}
+
+}  // namespace
+
+std::string DriftMemberLabel(long member) {
+    std::string label;
+    if (member > 10000) {
+        long beam = 0;
+        if (member - 10000 <= PanelRecords()) {
+            model::VerticalMemberRecord r;
+            rt::Get(model::PanelFileNo, member - 10000, r);
+            beam = r.Get(model::VerticalMemberRecord::PanelLink);
+        }
+        const long code = beam >= 1 && beam <= 30001 ? Model.BeamTable[beam].Number : 0;
+        label = "P" + MemberLabel(code, Model.BeamDivisor);
+    } else {
+        const long code = member >= 1 && member <= 15001 ? Model.ColumnTable[member].Number : 0;
+        label = common::ElementLetter("S") + MemberLabel(code, Model.ColumnDivisor);
+    }
+    return "»" + (label.size() < 7 ? std::string(7 - label.size(), ' ') + label : label.substr(0, 7));
+}
+
+void PrintStoreyDrift(DriftArguments& a) {
+    const int code = model::Options.SeismicCodeIndex();
+    a.LargestStabilityX = a.LargestStabilityY = 0;
+    if (code == 2) a.DriftLimitX = a.DriftLimitY = 0.005;
+    if (a.Mode == 0 && model::ResultFiles.FeaResultsFlag == 0) WorkedExample();
+    // The detailed irregularity report of the structural-system checks
+    // takes the tables' place under the older codes; until those checks
+    // exist the four tables print in its place too.
+    for (int c = 1; c <= 4; ++c) DriftTable(a, c, c == 1);
+    if (code == 5 || code == 6) PrintSeismicJoints(a.Mode);
+}
+
+}  // namespace dralip::seismic

@@ -1,0 +1,22 @@
+#include "engineering/seismic/basement_overstrength.h"
+
+#include <algorithm>
+
+namespace engineering {
+
+float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, float ry, float d) {
+    if (s1 == 0 || s3 == 0) return 1.5f;
+    const auto direction = [d](float ratio, float r, float& value) {
+        const float t = static_cast<float>((1 - ratio) * r / 1.5);
+        if (ratio + t == 0) return false;
+        value = static_cast<float>((ratio * 0.6 * d + t * 1.5) / (ratio + t));
+        return true;
+    };
+    float dx = 0, dy = 0;
+    const bool hasX = direction(s2 / s1, rx, dx), hasY = direction(s4 / s3, ry, dy);
+    float result = hasX && hasY ? std::max(dx, dy) : hasX ? dx : hasY ? dy : 1.5f;
+    if (result < 1.5f) result = 1.5f;
+    return result;
+}
+
+}  // namespace engineering

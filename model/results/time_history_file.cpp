@@ -1,0 +1,44 @@
+#include "model/results/time_history_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "model/results/result_bytes.h"
+
+namespace model {
+
+TimeHistoryDisplacements ReadTimeHistoryFile(const std::string& path, long storeyRows) {
+    TimeHistoryDisplacements t;
+    std::string bytes;
+    if (!ReadResultBytes(path, bytes)) return t;
+    t.Present = true;
+    const auto count = [&](std::size_t record) {
+        std::int32_t v = 0;
+        const std::size_t at = (record - 1) * 8;
+        if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+        return static_cast<long long>(v);
+    };
+    const long long before = std::max<long long>(0, count(1));
+    t.Steps = static_cast<long>(std::clamp<long long>(count(21), 0, MaxTimeHistorySteps));
+    const long long n = std::max(0L, storeyRows);
+    t.X.assign(static_cast<std::size_t>(t.Steps) + 1, 0.0);
+    t.Y = t.X;
+    t.Torsion = t.X;
+    if (n == 0) return t;
+    const auto value = [&](long long record) {
+        double v = 0;
+        const long long at = (record - 1) * 8;
+        if (at >= 0 && static_cast<unsigned long long>(at) + 8 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 8);
+        return v;
+    };
+    for (long i = 1; i <= t.Steps; ++i) {
+        const long long first = before + (i - 1) * 3 * n;  // the record before the step's first value
+        t.X[static_cast<std::size_t>(i)] = value(first + n);
+        t.Y[static_cast<std::size_t>(i)] = value(first + 2 * n);
+        t.Torsion[static_cast<std::size_t>(i)] = value(first + 3 * n);
+    }
+    return t;
+}
+
+}  // namespace model

@@ -1,0 +1,163 @@
+// The storey and column buckling chapter on the demo project.
+
+#include "dralip/chapters/seismic/buckling_check.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/member_order.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "seismic_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using R = model::StoreyBucklingRecord;
+using seismic::PrintBucklingCheck;
+
+class BucklingTest : public SeismicFixture {
+protected:
+    static R Record(long n) {
+        R r;
+        rt::Get(model::BucklingFileNo, n, r);
+        return r;
+    }
+    static void Put(long n, const R& r) { rt::Put(model::BucklingFileNo, n, r); }
+    static long Columns() { return static_cast<long>(rt::LOF(model::ColumnFileNo) / 900); }
+};
+
+TEST(StoreyBucklingMark, ChecksTheDesignSumAgainstTheCriticalSum) {
+    struct Case {
+        double nd, nkr;
+        const char* mark;
+    };
+    const Case cases[] = {{0, 0, "-"}, {44, 100, "ò"}, {45, 100, "ñ"}, {60, 100, "ñ"}, {-5, 5, "-"}, {1, 0, "ñ"}};
+    for (const Case& c : cases) EXPECT_EQ(seismic::StoreyBucklingMark(c.nd, c.nkr), c.mark) << c.nd << " " << c.nkr;
+}
+
+// The structural system without buckling checks prints nothing and leaves
+// the chapter index alone; so does a project without ".PDE".
+TEST_F(BucklingTest, NothingForSystemKindTwoOrWithoutTheFile) {
+    Engine.OutputMode = OutputGraphicFile;
+    seismic::ChapterInputs.StructuralSystemKind = 2;
+    EXPECT_EQ(PrintText(PrintBucklingCheck), "");
+    seismic::ChapterInputs.StructuralSystemKind = 0;
+    model::ResultFiles.BucklingPresent = 0;
+    EXPECT_EQ(PrintText(PrintBucklingCheck), "");
+    EXPECT_EQ(ChapterIndexList[seismic::MemberBucklingChapter].StartPage, 0);
+    EXPECT_EQ(ChapterIndexList[seismic::CombinedBucklingChapter].StartPage, 0);
+}
+
+// From the member tab the start page goes to entry 50, from the combined tab to 51.
+TEST_F(BucklingTest, ChapterIndexEntryOfTheTab) {
+    Engine.PageCounter = 6;
+    Engine.CurrentTab = 2;
+    PrintGraphic(PrintBucklingCheck);
+    EXPECT_EQ(ChapterIndexList[seismic::MemberBucklingChapter].StartPage, 0);
+    EXPECT_EQ(ChapterIndexList[seismic::CombinedBucklingChapter].StartPage, 7);
+    Engine.CurrentTab = 1;
+    PrintGraphic(PrintBucklingCheck);
+    EXPECT_GT(ChapterIndexList[seismic::MemberBucklingChapter].StartPage, 7);
+}
+
+// The storey rows: stored values, the check mark from ΣNd and ΣNkr.
+TEST_F(BucklingTest, StoreyRowsPrintTheStoredValues) {
+    R r = Record(Columns() + 2);
+    r.Set(R::DriftSumX, 0.012345f);
+    r.Set(R::StoreyShearX, 12.5f);
+    r.Set(R::StabilityX, 0.25f);
+    r.Set(R::DesignAxialSum, 45.0f);
+    r.Set(R::CriticalSumX, 100.0f);
+    r.Set(R::CriticalSumY, 101.0f);
+    r.Set(R::StoreyMagnifierX, 1.0526f);
+    Put(Columns() + 2, r);
+    const auto lines = Lines(PrintText(PrintBucklingCheck));
+    std::string x, y;
+    for (const std::string& l : lines) {
+        if (l.rfind("  ¡    2  X", 0) == 0) x = l;
+        if (l.rfind("  ¡    2  Y", 0) == 0) y = l;
+    }
+    EXPECT_EQ(x, "  ¡    2  X  ¡   0.012345¡     12.500¡   0.250000¡       45.0¡        100.0¡  1.0526¡       ñ       ¡");
+    EXPECT_EQ(y.substr(y.size() - 17), "¡       ò       ¡");
+    EXPECT_EQ(x.size(), 101u);
+}
+
+// Zero divisors of a column block print "-": an area of 0, a height of 0
+// and 1.3 Nd = Nkr.
+TEST_F(BucklingTest, ZeroDivisorsPrintADash) {
+    BuildMemberOrder(OrderColumns);
+    const long column = Engine.MemberOrderList[1];
+    R r = Record(column);
+    r.Set(R::Area, 0.0f);
+    r.Set(R::HeightX, 0.0f);
+    Put(column, r);
+    auto lines = seismic::ColumnBucklingBlock(column);
+    ASSERT_EQ(lines.size(), 11u);
+    for (const std::string& l : lines) EXPECT_EQ(l.size(), 107u) << l;
+    EXPECT_NE(lines[3].find("(I/L)c=-"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[10].find("¡èx=Lkr/ix=- (Lk/i)"), std::string::npos) << lines[10];
+    // Nkr equal to 1.3 Nd: the magnifier's divisor is 0.
+    model::VerticalMemberRecord c;
+    rt::Get(model::ColumnFileNo, column, c);
+    const double ng = c.Get(model::VerticalMemberRecord::AxialForce, 1), nq = c.Get(model::VerticalMemberRecord::AxialForce, 2);
+    const double nd = 1.4 * (std::fabs(ng) < 1 ? 1 : ng) + 1.6 * nq;
+    r.Set(R::CriticalLoadY, static_cast<float>(1.3 * nd));
+    Put(column, r);
+    lines = seismic::ColumnBucklingBlock(column);
+    EXPECT_NE(lines[9].find("ßy=Cm/(1-1.3 Nd/Nkr)=-"), std::string::npos) << lines[9];
+}
+
+// Slenderness 100 is "<100 ò", just above ">100 ñ"; the slender flag chooses
+// the rule text; a linear P-delta analysis of the finite-element model
+// prints no slenderness mark.
+TEST_F(BucklingTest, SlendernessMarksAndRules) {
+    BuildMemberOrder(OrderColumns);
+    const long column = Engine.MemberOrderList[1];
+    R r = Record(column);
+    // i = sqrt(I / A) = sqrt(0.0625 / 0.25) = 0.5 m: λ = Lkr / 0.5 with
+    // Lkr = (Hk - d) k (values a single holds exactly).
+    r.Set(R::InertiaX, 0.0625f);
+    r.Set(R::Area, 0.25f);
+    r.Set(R::DepthX, 0.0f);
+    r.Set(R::LengthFactorX, 1.0f);
+    r.Set(R::HeightX, 50.0f);
+    r.Set(R::FlagsX, static_cast<std::int16_t>(0));
+    r.Set(R::FlagsY, static_cast<std::int16_t>(2));
+    Put(column, r);
+    auto lines = seismic::ColumnBucklingBlock(column);
+    EXPECT_NE(lines[10].find("¡èx=Lkr/ix=100<100 ò (Lk/i)<35/û(Nd/fck Ac)>>ß=ßx"), std::string::npos) << lines[10];
+    EXPECT_NE(lines[10].find(" (Lk/i)>35/û(Nd/fck Ac)>>ß=ßy.ßs"), std::string::npos) << lines[10];
+    r.Set(R::HeightX, 50.03125f);
+    Put(column, r);
+    lines = seismic::ColumnBucklingBlock(column);
+    EXPECT_NE(lines[10].find("¡èx=Lkr/ix=100.1>100 ñ"), std::string::npos) << lines[10];
+    model::Model.AnalysisVariant = 1;
+    model::Model.Setting10_4 = 1;
+    lines = seismic::ColumnBucklingBlock(column);
+    EXPECT_NE(lines[10].find("¡èx=Lkr/ix=100.1 (Lk/i)"), std::string::npos) << lines[10];
+}
+
+// A deselected storey's columns are left out without a page check; no
+// column at all gives the frame head and the bottom line.
+TEST_F(BucklingTest, DeselectedStoreysAreLeftOut) {
+    for (int s = 0; s <= 100; ++s) Engine.StoreyPrintFlags[s] = 0;
+    const auto lines = Lines(PrintText(seismic::PrintColumnBucklingSection));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], " KOLON BURKULMA HESAP SONUÇLARI");
+    EXPECT_EQ(lines[4].substr(0, 2), "ÀÄ");
+    Engine.StoreyPrintFlags[2] = -1;
+    const std::string text = PrintText(seismic::PrintColumnBucklingSection);
+    EXPECT_EQ(Count(text, "Hk= 3.000"), 2 * 12);  // the twelve columns of storey 2, both halves
+}
+
+TEST_F(BucklingTest, BucklingGoldenFiles) {
+    Engine.CurrentTab = 1;
+    ExpectGolden(PrintText(PrintBucklingCheck), "buckling_tr.PRN");
+    ExpectGolden(PrintGraphic(PrintBucklingCheck), "buckling_tr.GPR");
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[22][2] = 2;  // EUROCODE: no TS500 reference in the title
+    ExpectGolden(PrintText(PrintBucklingCheck), "buckling_en.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,164 @@
+// The storey drift chapter: a two-storey case worked by hand, the
+// compute-only mode, the Eurocode limits and the largest row count.
+
+#include <chrono>
+
+#include "dralip/chapters/seismic/storey_drift.h"
+#include "dralip/chapters/seismic/storey_point_displacement.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "seismic_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using seismic::DriftArguments;
+using seismic::PrintStoreyDrift;
+
+// Two storey rows 3 m apart, X translations 10 and 25 mm under case 1 (the
+// other cases alike), no rotation, the drift points at the centres, no
+// members (Δm is then the sum of the two point drifts); forces 10 and 5 t;
+// vertical loads 300 and 100 t; R = 8.
+class TwoStoreyDrift : public SeismicFixture {
+protected:
+    void SetUp() override {
+        SeismicFixture::SetUp();
+        model::Options.Value[22][3] = 5;  // TDY2007
+        model::Model.StoreyCount = 2;
+        model::Model.StoreyTable[1].Level = 3;
+        model::Model.StoreyTable[2].Level = 6;
+        model::Model.SeismicLoadLevel = 0;
+        model::Model.Setting7_6 = 0;
+        model::Model.Setting4_7 = 2;
+        model::SeismicResultsState& s = model::SeismicResults;
+        s = model::SeismicResultsState{};
+        s.DiaphragmCount = 2;
+        for (long r = 1; r <= 2; ++r) {
+            s.DiaphragmStorey[r] = static_cast<int>(r);
+            s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r);
+            s.DiaphragmLinkA[r] = static_cast<int>(r - 1);
+            for (int c = 1; c <= 4; ++c) s.SeismicDisp[c][r] = r == 1 ? 0.010 : 0.025;
+        }
+        s.DiaphragmLinkB[1] = 2;
+        s.DesignForceX[1] = s.DesignForceY[1] = 10;
+        s.DesignForceX[2] = s.DesignForceY[2] = 5;
+        seismic::DriftPoints = seismic::DriftPointTables{};
+        for (long r = 1; r <= 2; ++r)
+            for (int p = 1; p <= 2; ++p) seismic::DriftPoints.X[r][p] = seismic::DriftPoints.Y[r][p] = 0;
+        seismic::DriftPoints.VerticalLoad[1] = 300;
+        seismic::DriftPoints.VerticalLoad[2] = 100;
+        seismic::DisplacementFactor = 1;
+    }
+    void TearDown() override {
+        seismic::DriftPoints = seismic::DriftPointTables{};
+        SeismicFixture::TearDown();
+    }
+    static DriftArguments Arguments(int mode) {
+        DriftArguments a;
+        a.Mode = mode;
+        a.AmplificationX = a.AmplificationY = 8;
+        a.DriftLimitX = a.DriftLimitY = 0.02;
+        a.StabilityLimit = 0.12;
+        return a;
+    }
+};
+
+// Row 1: d = 10 mm at both points, Δm = 20 mm, ηb = 0.5, δr = 0.01·8/3,
+// θ = 0.02·300 / (15·3); the row above drifts 15 mm: ηk = (0.02/3)/(0.015/3).
+// Row 2: d = 15 mm, Δm = 30 mm, δr = 0.04 > 0.02, θ = 0.03·100 / (5·3) = 0.2.
+TEST_F(TwoStoreyDrift, DriftsAndStabilityByHand) {
+    DriftArguments a = Arguments(0);
+    const auto lines = Lines(PrintText([&] { PrintStoreyDrift(a); }));
+    std::string row1, row2;
+    for (const std::string& l : lines) {
+        if (row1.empty() && l.rfind("  ¡    1 ¡", 0) == 0) row1 = l;
+        if (row2.empty() && l.rfind("  ¡    2 ¡", 0) == 0) row2 = l;
+    }
+    const std::string none = seismic::DriftMemberLabel(0);
+    EXPECT_EQ(row1, "  ¡    1 ¡ 0.0100000" + none + "¡ 0.0100000" + none + "¡ 0.0200000¡  0.50 ¡  1.33 ¡ 0.02667 ñ¡ 0.13333 ñ¡ Normal kat¡");
+    EXPECT_EQ(row2, "  ¡    2 ¡ 0.0150000" + none + "¡ 0.0150000" + none + "¡ 0.0300000¡  0.50 ¡  0.00 ¡ 0.04000 ñ¡ 0.20000 ñ¡ Üst kat   ¡");
+    EXPECT_DOUBLE_EQ(a.LargestTorsion, 0.5);
+    EXPECT_NEAR(a.LargestDriftX, 0.04, 1e-12);
+    EXPECT_NEAR(a.LargestStabilityX, 0.2, 1e-12);
+    EXPECT_NEAR(a.LargestStabilityY, 0.2, 1e-12);
+    EXPECT_EQ(a.DriftStatus, 2);
+    EXPECT_EQ(a.StiffnessStatus, 0);  // 1.33 within 2.0
+}
+
+// The compute-only mode prints nothing and returns the maxima of print mode.
+TEST_F(TwoStoreyDrift, ComputeOnlyReturnsThePrintMaxima) {
+    DriftArguments printed = Arguments(0), computed = Arguments(1);
+    PrintText([&] { PrintStoreyDrift(printed); });
+    EXPECT_EQ(PrintText([&] { PrintStoreyDrift(computed); }), "");
+    EXPECT_EQ(computed.LargestTorsion, printed.LargestTorsion);
+    EXPECT_EQ(computed.LargestDriftX, printed.LargestDriftX);
+    EXPECT_EQ(computed.LargestDriftY, printed.LargestDriftY);
+    EXPECT_EQ(computed.LargestStabilityX, printed.LargestStabilityX);
+    EXPECT_EQ(computed.DriftStatus, printed.DriftStatus);
+    EXPECT_EQ(computed.StiffnessStatus, printed.StiffnessStatus);
+}
+
+// Under EUROCODE both drift limits are 0.005, the table has six columns.
+TEST_F(TwoStoreyDrift, EurocodeLimitsAndTable) {
+    model::Options.Value[22][3] = 2;
+    DriftArguments a = Arguments(0);
+    const std::string text = PrintText([&] { PrintStoreyDrift(a); });
+    EXPECT_EQ(a.DriftLimitX, 0.005);
+    EXPECT_EQ(a.DriftLimitY, 0.005);
+    EXPECT_NE(text.find("v.ôx/h<0.005"), std::string::npos);
+    EXPECT_EQ(text.find("nbi"), std::string::npos);
+}
+
+// A row of mean height 0 has no line and changes nothing.
+TEST_F(TwoStoreyDrift, RowWithoutHeightIsLeftOut) {
+    model::SeismicResults.DiaphragmLevel[2] = 3;
+    DriftArguments a = Arguments(0);
+    const std::string text = PrintText([&] { PrintStoreyDrift(a); });
+    EXPECT_EQ(Count(text, "\n  ¡    2 ¡"), 0);  // the joint table has its own rows
+    EXPECT_NEAR(a.LargestDriftX, 0.01 * 8 / 3, 1e-12);
+}
+
+// TBDY 2018 divides the drift ratio by I and heads it "è·R/I·ôx/h"; the
+// seismic joint table follows.
+TEST_F(TwoStoreyDrift, TbdyHeaderRatioAndJointTable) {
+    model::Options.Value[22][3] = 6;
+    model::Model.ImportanceFactor = 2;
+    DriftArguments a = Arguments(0);
+    const std::string text = PrintText([&] { PrintStoreyDrift(a); });
+    EXPECT_NE(text.find("è·R/I·ôx/h"), std::string::npos);
+    EXPECT_NEAR(a.LargestDriftX, 0.02, 1e-12);
+    EXPECT_NE(text.find("TBDY2018-4.9.3.1"), std::string::npos);
+}
+
+// 1111 storey rows: the four tables in well under a second.
+TEST_F(TwoStoreyDrift, LargestRowCount) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.DiaphragmCount = 1111;
+    for (long r = 1; r <= 1111; ++r) {
+        s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r);
+        s.DiaphragmLinkA[r] = static_cast<int>(r - 1);
+        s.DiaphragmLinkB[r] = static_cast<int>(r + 1);
+        s.DiaphragmStorey[r] = 1;
+        s.DesignForceX[r] = 1;
+        for (int c = 1; c <= 4; ++c) s.SeismicDisp[c][r] = 0.001 * static_cast<double>(r);
+    }
+    DriftArguments a = Arguments(0);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = PrintText([&] { PrintStoreyDrift(a); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 0.5);
+    EXPECT_EQ(Count(text, "1111("), 0);
+    EXPECT_GT(a.LargestDriftX, 0);
+}
+
+TEST_F(SeismicFixture, StoreyDriftGoldenFile) {
+    model::Options.Value[22][3] = 6;
+    DriftArguments a;
+    a.AmplificationX = a.AmplificationY = model::Model.BehaviourFactorX;
+    a.DriftLimitX = a.DriftLimitY = 0.008;
+    a.StabilityLimit = 0.12;
+    ExpectGolden(PrintText([&] { PrintStoreyDrift(a); }), "drift_tbdy_tr.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,153 @@
+// The Eurocode torsion tables and the second-order criterion.
+
+#include <chrono>
+
+#include "dralip/chapters/seismic/torsional_flexibility.h"
+#include "model/project/project_model.h"
+#include "model/results/storey_stiffness_file.h"
+#include "model/settings/options_file.h"
+#include "seismic_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using seismic::PrintTorsionalFlexibility;
+
+std::string RowOf(const std::vector<std::string>& lines, const std::string& start, int nth = 0) {
+    for (const std::string& l : lines)
+        if (l.rfind(start, 0) == 0 && nth-- == 0) return l;
+    return {};
+}
+
+TEST(TorsionalRadii, StiffnessOfZeroIsTakenAsOne) {
+    struct Case {
+        double kx, ky, kr, rx, ry;
+    };
+    const Case cases[] = {{100, 25, 2500, 10, 5}, {0, 4, 16, 2, 4}, {4, 0, 16, 4, 2}, {1, 1, 0, 0, 0}, {1, 1, -4, 0, 0}};
+    for (const Case& c : cases) {
+        const auto r = seismic::RadiiOf(c.kx, c.ky, c.kr);
+        EXPECT_DOUBLE_EQ(r.Rx, c.rx);
+        EXPECT_DOUBLE_EQ(r.Ry, c.ry);
+    }
+}
+
+// A building of 40 storey rows: 120 columns a line, past any fixed field
+// table; only the diagonal is kept. Blanks separate the fields.
+TEST_F(SeismicFixture, StiffnessDiagonalOfAnyLength) {
+    const int n = 40, dofs = 3 * n;
+    std::string text = "MATRIX\r\n120\r\n";
+    for (int i = 1; i <= dofs; ++i) {
+        text += std::to_string(i);
+        for (int j = 1; j <= dofs; ++j) text += " " + std::to_string(i == j ? 1000 + i : (j == i + 1 ? -7 : 0));
+        text += "\r\n";
+    }
+    testing_support::WriteFile(base + ".SSM", text);
+    const model::StoreyStiffness k = model::ReadStoreyStiffnessFile(base + ".SSM", n);
+    EXPECT_FLOAT_EQ(k.Kx[1], 1001);
+    EXPECT_FLOAT_EQ(k.Kx[40], 1040);
+    EXPECT_FLOAT_EQ(k.Ky[1], 1041);
+    EXPECT_FLOAT_EQ(k.Kr[40], 1120);
+    // A file shorter than the matrix leaves the rest at 0; a missing one all.
+    testing_support::WriteFile(base + ".SSM", "A\r\nB\r\n1,5\r\n");
+    const model::StoreyStiffness cut = model::ReadStoreyStiffnessFile(base + ".SSM", 2);
+    EXPECT_FLOAT_EQ(cut.Kx[1], 5);
+    EXPECT_FLOAT_EQ(cut.Kr[2], 0);
+    EXPECT_FALSE(model::ReadStoreyStiffnessFile(base + ".none", 2).Present);
+}
+
+// Three storey rows with Kx, Ky, Kr of (100, 25, 2500), (400, 100, 10000),
+// (100, 100, 900): rx = sqrt(Kr/Ky), ry = sqrt(Kr/Kx).
+TEST_F(SeismicFixture, RadiiAndEccentricityChecksByHand) {
+    testing_support::WriteFile(base + ".SSM",
+                               "A\r\nB\r\n"
+                               "1,100,0,0,0,0,0,0,0,0\r\n2,0,400,0,0,0,0,0,0,0\r\n3,0,0,100,0,0,0,0,0,0\r\n"
+                               "4,0,0,0,25,0,0,0,0,0\r\n5,0,0,0,0,100,0,0,0,0\r\n6,0,0,0,0,0,100,0,0,0\r\n"
+                               "7,0,0,0,0,0,0,2500,0,0\r\n8,0,0,0,0,0,0,0,10000,0\r\n9,0,0,0,0,0,0,0,0,900\r\n");
+    model::SeismicResultsState& s = model::SeismicResults;
+    // Row 1: ex = 3.0 = 0.3 rx exactly (fails), ey = 1.4 < 1.5.
+    s.MassCentreX[1] = 8;
+    s.CentreX[1] = 5;
+    s.MassCentreY[1] = 5.4;
+    s.CentreY[1] = 4;
+    common::Language.EnglishFlag = 1;
+    const auto lines = Lines(PrintText(PrintTorsionalFlexibility));
+    EXPECT_EQ(RowOf(lines, "   ¡       1 ¡"), "   ¡       1 ¡      100.00¡       25.00¡         2500.00¡  10.00 ¡   5.00 ¡");
+    EXPECT_EQ(RowOf(lines, "   ¡       2 ¡"), "   ¡       2 ¡      400.00¡      100.00¡        10000.00¡  10.00 ¡   5.00 ¡");
+    const std::string centres = RowOf(lines, "   ¡       1 ¡", 1);
+    EXPECT_NE(centres.find("   3.00 >  3.00 ñ ¡   1.40 <  1.50 ò ¡"), std::string::npos) << centres;
+}
+
+// Section 4: θ = dr·Ptot / (h·V) by hand for the top storey; a zero storey
+// height gives a dash.
+TEST_F(SeismicFixture, SecondOrderThetaByHand) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    model::Model.BehaviourFactorX = 4;
+    model::Model.LiveLoadFactor = 0.3f;
+    s.WeightG[3] = 94;
+    s.WeightQ[3] = 20;  // W = 94 + 0.3·20 = 100
+    s.DesignForceX[3] = 20;
+    s.SeismicDisp[1][3] = 0.010;
+    s.SeismicDisp[1][2] = 0.007;  // drX = 4·0.003 = 0.012
+    model::Model.StoreyTable[2].Level = 6;
+    model::Model.StoreyTable[3].Level = 9;
+    const auto lines = Lines(PrintText(seismic::PrintSecondOrderEffects));
+    const std::string top = RowOf(lines, "¡   3 ¡");
+    // θX = 0.012·100 / (3·20) = 0.02.
+    EXPECT_NE(top.find("¡    100.0 ¡  3.00¡   20.000 ¡"), std::string::npos) << top;
+    EXPECT_NE(top.find("¡ 0.01200000 ¡"), std::string::npos) << top;
+    EXPECT_NE(top.find("¡ 0.02000000 ¡"), std::string::npos) << top;
+    model::Model.StoreyTable[3].Level = 6;
+    EXPECT_NE(RowOf(Lines(PrintText(seismic::PrintSecondOrderEffects)), "¡   3 ¡").find("¡          - ¡"), std::string::npos);
+}
+
+TEST_F(SeismicFixture, SecondOrderStoreyTypes) {
+    model::Model.StoreyCount = 5;
+    for (int s = 0; s <= 5; ++s) model::Model.StoreyTable[s].Level = 3.0f * static_cast<float>(s);
+    model::Model.SeismicLoadLevel = 3;  // storey 1 is a basement
+    model::Model.Setting4_7 = 4;        // storey 5 is the machine room
+    EXPECT_EQ(seismic::SecondOrderStoreyType(1, 5), "  BODRUM  ");
+    EXPECT_EQ(seismic::SecondOrderStoreyType(2, 5), "  NORMAL  ");
+    EXPECT_EQ(seismic::SecondOrderStoreyType(4, 5), "  UST KAT ");
+    EXPECT_EQ(seismic::SecondOrderStoreyType(5, 5), "  ASANSOR ");
+    seismic::ChapterInputs.IsolationStorey = 1;
+    seismic::ChapterInputs.IsolatorColumnCount = 4;
+    EXPECT_EQ(seismic::SecondOrderStoreyType(1, 5), " ISOLATOR");
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(seismic::SecondOrderStoreyType(1, 5), " ISOLATOR ");
+    EXPECT_EQ(seismic::SecondOrderStoreyType(5, 5), "  ELEVATOR");
+}
+
+// A slab given clockwise or counter-clockwise gives the same inertia; a slab
+// of no area adds nothing.
+TEST_F(SeismicFixture, FloorInertiaDoesNotDependOnTheOutlineDirection) {
+    const std::vector<double> before = seismic::FloorMassInertia();
+    model::FloorEntry& f = model::Model.FloorTable[1];
+    std::swap(f.V9, f.V10);
+    EXPECT_EQ(seismic::FloorMassInertia(), before);
+    f.V10 = f.V9;
+    const std::vector<double> flat = seismic::FloorMassInertia();
+    double sum = 0, sumBefore = 0;
+    for (double v : flat) sum += v;
+    for (double v : before) sumBefore += v;
+    EXPECT_LE(sum, sumBefore);
+}
+
+// 1111 storey rows: the torsion tables in well under a second.
+TEST_F(SeismicFixture, TorsionForTheLargestRowCount) {
+    model::SeismicResults.DiaphragmCount = 1111;
+    for (long r = 1; r <= 1111; ++r) model::SeismicResults.WeightG[r] = 10;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = PrintText(PrintTorsionalFlexibility);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 0.5);
+    EXPECT_GT(Count(text, "¡"), 3 * 1111);
+}
+
+TEST_F(SeismicFixture, TorsionGoldenFiles) {
+    ExpectGolden(PrintText(PrintTorsionalFlexibility), "torsion_tr.PRN");
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(PrintText(PrintTorsionalFlexibility), "torsion_en.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
