@@ -37,7 +37,6 @@ struct MemberSectionState {
     double DesignSteelStrength = 0;     // fyd
     std::int32_t DesignFailed = 0;      // a case could not be satisfied
     double WebLength = 0;               // cm, wall length less the end zones
-    double SteelRatioFactor = 1;        // bar steel / mesh steel strength
     std::int32_t CriticalHeightRecordNo = 0;
 };
 

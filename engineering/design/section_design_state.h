@@ -38,6 +38,7 @@ struct SectionDesignState {
     float WorkSteelStrength = 0;        // fy of the last designed section
     float DesignConcreteStrength = 0;   // fcd
     float DesignSteelStrength = 0;      // fyd
+    double SteelRatioFactor = 1;        // bar steel strength / mesh steel strength
 };
 
 extern SectionDesignState SectionDesign;
