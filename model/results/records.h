@@ -152,9 +152,13 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // (G+Q, G+Q+E, G-E), y group cases 3, 4, 6. Element k = 1..3 of a group.
     static constexpr R32 CaseAxialForceX(int k) { return At(36, k); }
     static constexpr R32 CaseMajorMomentX(int k) { return At(48, k); }
+    static constexpr R32 CaseMinorMomentX(int k) { return At(60, k); }  // companion moment of the x cases
+    static constexpr R32 CaseConcreteValueX(int k) { return At(72, k); }  // fcd used; fck when unsatisfied
     static constexpr R32 CaseSteelAreaX(int k) { return At(84, k); }  // cm2; a wall: its end-zone areas
     static constexpr R32 CaseAxialForceY(int k) { return At(96, k); }
     static constexpr R32 CaseMajorMomentY(int k) { return At(108, k); }
+    static constexpr R32 CaseMinorMomentY(int k) { return At(120, k); }
+    static constexpr R32 CaseConcreteValueY(int k) { return At(132, k); }
     static constexpr R32 CaseSteelAreaY(int k) { return At(144, k); }  // cm2; a wall: its web areas
     // The packed offsets from here on: readers that quote them 3 bytes later
     // count the padding after the byte at 156.
@@ -474,7 +478,9 @@ struct PmxRecord : rt::Record<35> {
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
-struct WallCriticalHeightRecord : rt::Record<16> {};   // ".HCR"
+struct WallCriticalHeightRecord : rt::Record<16> {   // ".HCR"
+    static constexpr R32 CriticalHeight{4};  // m, wall critical height above the base
+};
 struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
 struct StoreyBucklingRecord : rt::Record<150> {};      // ".PDE"
 struct Mc1Record : rt::Record<120> {};                 // ".1MC"

@@ -1,0 +1,28 @@
+#pragma once
+// The wall and column design run the bar design and the whole-building run
+// call. Until that run is built these stand-ins change nothing: no shear
+// design, no further design pairs, and a plain bar choice for a column or
+// wall (edge bars of the first 14 mm column bar, long-face bars for what the
+// corners leave).
+
+#include <cstdint>
+#include <string>
+
+namespace virmon {
+
+// Column and wall shear design of the member; leaves the web shear steel in
+// the member's ".SMX" buffer.
+void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+
+// Further design pairs of the member in work for its two directions.
+void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
+                       double& M2);
+
+// Longitudinal bars of a column or wall for the per-face areas: the edge
+// bar count nE and its column bar row dE (dE enters as a spacing value),
+// the long-face count nW and row dW.
+void PanelWebDesign(std::string& text, double b, double h, double AsX, double AsY, std::int32_t& nE,
+                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double spare, std::int32_t wall,
+                    std::int32_t uniform, std::int32_t mode);
+
+}  // namespace virmon

@@ -1,0 +1,7 @@
+#include "virmon/design/column_sheets_services.h"
+
+namespace virmon {
+
+void ColumnCheck(std::int32_t, std::int32_t, std::int32_t) {}
+
+}  // namespace virmon
