@@ -39,4 +39,11 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
     dW = row;
 }
 
+void DesignColumns(std::int32_t) {}
+void BeamDesignPass() {}
+void DesignPanels() {}
+void DesignPanelRods() {}
+void CheckColumnUpDownBars() {}
+void RunJointChecks() {}
+
 }  // namespace virmon

@@ -25,4 +25,15 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
                     std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double spare, std::int32_t wall,
                     std::int32_t uniform, std::int32_t mode);
 
+// The column and wall design pass (run 1: the re-run after a failed
+// strong-column check), the wall panels, the retrofit panel rods, the
+// column bar continuity between storeys and the retrofit joint checks.
+void DesignColumns(std::int32_t run);
+// Common continuous top bars of the members of each beam line.
+void BeamDesignPass();
+void DesignPanels();
+void DesignPanelRods();
+void CheckColumnUpDownBars();
+void RunJointChecks();
+
 }  // namespace virmon

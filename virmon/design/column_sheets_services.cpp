@@ -4,4 +4,6 @@ namespace virmon {
 
 void ColumnCheck(std::int32_t, std::int32_t, std::int32_t) {}
 
+void ReadColumnRecord(std::int32_t) {}
+
 }  // namespace virmon

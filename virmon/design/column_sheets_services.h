@@ -9,4 +9,7 @@ namespace virmon {
 
 void ColumnCheck(std::int32_t member, std::int32_t number, std::int32_t mode);
 
+// Reads the ".COL" record of column i into the current-member buffer.
+void ReadColumnRecord(std::int32_t member);
+
 }  // namespace virmon

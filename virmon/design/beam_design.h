@@ -1,0 +1,62 @@
+#pragma once
+// The beam run of the design: options, the flexural pass over every beam
+// line, and the bar choice of a beam face.
+// Tests reset the state with `BeamDesign = BeamDesignState{}`.
+
+#include <cstdint>
+
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+// Beam options; named settings with their defaults until their places in
+// the options file are known.
+struct BeamDesignOptions {
+    double BeamMinSteelFactor = 0.8;
+    double SupportBottomSteelRatio = 0.3;
+    double BottomRatioReductionValue = 1;
+    double MomentFactorOption = 1;
+    double MomentFactorSwitch = 0;
+    double ContinuousTopFraction = 0.25;
+    double MinMainBarDiameter = 12;     // mm
+    double MinSecondBarDiameter = 12;
+    double MinStepDownDiameter = 12;
+    double ExtensionDivisor = 5;
+    double ExtensionDepthDivisor = 1;
+    double ExtensionMinimum = 50;       // cm
+    double MidLengthDivisor = 3;
+    std::int32_t SingleGroupOption = 0;
+    std::int32_t OddCountSplit = 0;
+    std::int32_t SupportBarOption = 0;
+    double MinClearSpacing = 2.5;       // cm
+    double WidthPerBar = 15;            // cm
+    double WideBeamWidth = 60;          // cm
+    double CrackWidthLimit = 0;         // mm; 0 no crack-width check
+    std::int32_t SeismicDetailingOption = 1;
+    std::int32_t ShearGatedCode = 0;
+    std::int32_t AnalysisMode = 0;
+};
+
+struct BeamDesignState {
+    BeamDesignOptions Options;
+    std::int32_t CurrentBeam = 0;
+    std::int32_t RepeatCycle = 0;
+    double CrackTensionArea = 0;
+    // Written per beam: the line it belongs to and its design span (m).
+    rt::Table<std::int16_t, 0, 30001> ChainFirst;
+    rt::Table<std::int16_t, 0, 30001> ChainLast;
+    rt::Table<float, 0, 30001> DesignSpan;
+};
+
+extern BeamDesignState BeamDesign;
+
+// Two bar groups for the required area As of a beam face: U bars of d1 and
+// q bars of d2 (q = 0 one group). A negative As is set to 0.
+void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan, std::int32_t& U, std::int32_t& q,
+                        double& d1, double& d2, double L, std::int32_t fixity, std::int32_t kind);
+
+// The beam run: the flexural pass over every beam, then the passes of the
+// beam details, line bars and shear report.
+void DesignBeams();
+
+}  // namespace virmon

@@ -1,0 +1,509 @@
+// The slab pass of the design run: six sections per slab, the bars or
+// meshes of each direction, then the support extras shared between
+// neighbours and the insufficient marks.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/rebar_rules.h"
+#include "engineering/design/flexural_section.h"
+#include "engineering/design/mesh_choice.h"
+#include "engineering/design/section_design_state.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/slab_design.h"
+
+namespace virmon {
+
+SlabDesignState SlabDesign;
+
+namespace {
+
+using D = model::SlabDesignRecord;
+using F = model::SlabResultRecord;
+
+constexpr std::int32_t SlabTableSize = 15001;
+
+double Area(double d) { return d * d / 127.3; }
+
+// Area per metre of a bar value (diameter, or count x 1000 + diameter x 10)
+// at a spacing (cm).
+double AreaPerMetre(double code, double spacing) {
+    if (code == 0 || spacing == 0) return 0;
+    std::int32_t count = 1;
+    const double d = common::DecodeBarCode(code > 10000 ? code - 10000 : code, count);
+    return count * Area(d) * 100 / spacing;
+}
+
+bool Designed(const SlabTableValues& v) {
+    return v.SlabNumber >= SlabDesign.Options.DesignStartNumber && v.SlabKind != 4;
+}
+
+// Step 4 of the first pass: classes and the mesh steel factor.
+void SlabMaterials(const SlabTableValues& v) {
+    SlabWork& w = SlabDesign.Work;
+    const SlabDesignOptions& o = SlabDesign.Options;
+    auto& m = common::Materials;
+    w.ConcreteClass = o.SlabConcreteClass > 0 ? o.SlabConcreteClass : m.BeamColumnConcreteClass;
+    w.SteelClass = o.SlabSteelClass > 0 ? o.SlabSteelClass : m.BeamColumnSteelClass;
+    common::SetElementMaterial(v.MaterialFlag);
+    if (v.MaterialFlag != 0) {
+        w.ConcreteClass = m.CurrentConcreteClass;
+        w.SteelClass = m.CurrentSteelClass;
+    }
+    if (v.TypeCode >= 501 && o.PanelConcreteClass > 0) {
+        w.ConcreteClass = o.PanelConcreteClass;
+        w.SteelClass = o.PanelSteelClass;
+    }
+    const double mesh = m.SteelClassStrength[std::clamp(o.MeshSteelClass, 0, 10)];
+    engineering::SectionDesign.SteelRatioFactor =
+        mesh > 0 ? m.SteelClassStrength[std::clamp(w.SteelClass, 0, 10)] / mesh : 1.0;
+    w.SpecialEdgeFlag = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const std::int32_t e = w.Result.Get(F::EdgeSupportMember(k));
+        if (e > model::Model.BeamCount && e < o.SpecialMemberLimit) w.SpecialEdgeFlag = 1;
+    }
+}
+
+double Span(const F& r, model::R32 field) {
+    const double s = r.Get(field);
+    return s == 0 ? 0.1 : s;
+}
+
+double NeighbourSpan(std::int16_t n, model::R32 field) {
+    if (n < 1) return 0;
+    F other;
+    rt::Get(model::SlabResultFileNo, n, other);
+    return other.Get(field);
+}
+
+void DesignSection(std::int32_t slab, std::int32_t kind, double b, double h, double bf, double hf, double M,
+                   int k, model::R32 areaField) {
+    double AsComp = 0, As = 0, f = 0;
+    engineering::DesignFlexuralSection(slab, kind, b, h, bf, hf, M, AsComp, As, f, SlabDesign.Work.ConcreteClass,
+                                       SlabDesign.Work.SteelClass);
+    D& d = SlabDesign.Work.Design;
+    d.Set(areaField, static_cast<float>(As));
+    d.Set(D::AsComp(k), static_cast<float>(AsComp));
+    d.Set(D::SectionCheck(k), static_cast<float>(f));
+}
+
+void ZeroSection(int k, model::R32 areaField) {
+    D& d = SlabDesign.Work.Design;
+    d.Set(areaField, 0.0f);
+    d.Set(D::AsComp(k), 0.0f);
+    d.Set(D::SectionCheck(k), 0.0f);
+}
+
+std::int16_t Short(double v) { return rt::CInt(v); }
+
+// Main bars of a solid direction (1 X, 2 Y), with their support minimum and top bars.
+void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, std::int32_t flag, double clearSpan,
+                    double smax, double side[5], std::int32_t supportCase, double spanRatio) {
+    SlabWork& w = SlabDesign.Work;
+    const SlabDesignOptions& o = SlabDesign.Options;
+    D& d = w.Design;
+    std::int32_t edge = w.EdgeCase;
+    const bool sloped = v.LevelOffsetA != v.LevelOffsetB;
+    const double s12 = side[1], s43 = side[2], s14 = side[3], s23 = side[4];
+    if (dir == 1 && sloped && (s12 + s43) / (s14 + s23) > 2) edge = 1;
+    if (dir == 2 && sloped && (s14 + s23) / (s12 + s43) > 2) edge = 1;
+    const bool shortEdges = dir == 1 ? (s14 < 1 && s23 < 1) : (s12 < 1 && s43 < 1);
+    std::int32_t bits = shortEdges ? 1 : o.SlabBarOptions;
+    if (w.CatalogueMark == 1 || (spanRatio > 2 && v.SpanMode == 0)) bits = 1;
+    const double A = d.Get(dir == 1 ? D::AsxSpan : D::AsySpan);
+    double d1 = 0, d2 = 0, s = 0;
+    ChooseMainBars(A, flag, dir, bits, clearSpan, smax, edge, d1, d2, s);
+    d.Set(dir == 1 ? D::XStraightCode : D::YStraightCode, Short(d1));
+    d.Set(dir == 1 ? D::XStraightSpacing : D::YStraightSpacing, Short(s));
+    d.Set(dir == 1 ? D::XBentDiameter : D::YBentDiameter, Short(d2));
+    d.Set(dir == 1 ? D::XBentSpacing : D::YBentSpacing, Short(d2 != 0 ? s : 0));
+    d.Set(dir == 1 ? D::XMeshIndex : D::YMeshIndex, std::int16_t(d2 != 0 ? 1 : 2));
+    if (spanRatio > 2 && edge == 0) RaiseSupportSteelByCase(i, supportCase, dir); else RaiseSupportSteel(i, dir);
+    // Top bars of thick slabs.
+    const auto& st = model::Settings;
+    if (v.Thickness >= st.PlakMonDmin && ((st.PlakMonOps & 1) != 0 || w.CatalogueMark == 1) && edge == 0) {
+        double need = 0.0001;
+        if ((st.PlakMonPurOps & 1) != 0 || w.CatalogueMark == 1) need = std::max(need, A / 3);
+        if ((st.PlakMonPurOps & 2) != 0 || w.CatalogueMark == 1) need = std::max(need, st.PlakMonPur * 100 * (v.Thickness));
+        double td = 0, ts = 0;
+        ChooseTopBars(need, td, ts);
+        d.Set(dir == 1 ? D::XMountDiameter : D::YMountDiameter, Short(td));
+        d.Set(dir == 1 ? D::XMountSpacing : D::YMountSpacing, Short(ts));
+    }
+}
+
+// Welded meshes in place of the main bars.
+void MainMeshes(const SlabTableValues& v) {
+    SlabWork& w = SlabDesign.Work;
+    const SlabDesignOptions& o = SlabDesign.Options;
+    D& d = w.Design;
+    const double f = engineering::SectionDesign.SteelRatioFactor;
+    double AX = d.Get(D::AsxSpan), AY = d.Get(D::AsySpan);
+    std::int32_t m = v.SpanMode;
+    if (m == 0) {
+        if (AX == 0 && d.Get(D::MxSpan) == 0) m = 2;
+        if (AY == 0 && d.Get(D::MySpan) == 0) m = 1;
+    }
+    const double strength = common::Materials.SteelClassStrength[std::clamp(w.SteelClass, 0, 10)];
+    const double cover = engineering::SectionDesign.SlabCover;
+    if (m != 0) {
+        const double ratio = engineering::SectionDesign.SlabMinRatioPlain - (strength > 3000 ? 0.001 : 0);
+        const double Amin = ratio * 100 * (v.Thickness - cover);
+        if (m == 1) {
+            if (f * AX < Amin) AX = Amin / f;
+        } else if (f * AY < Amin) {
+            AY = Amin / f;
+        }
+    } else {
+        const double ratio = engineering::SectionDesign.SlabMinRatio - (strength > 3000 ? 0.00025 : 0);
+        const double Amin = ratio * 100 * (v.Thickness - cover);
+        const double least = 2 * Amin > f * (AX + AY) ? Amin / f : 0.15 * (v.Thickness - cover) / f;
+        AX = std::max(AX, least);
+        AY = std::max(AY, least);
+    }
+    std::int32_t cx = 0, cy = 0, row = 0;
+    double dx = 0, sx = 0, dy = 0, sy = 0;
+    engineering::ChooseMesh(AX, AY, cx, dx, sx, cy, dy, sy, row, 3, 0);
+    if (row < 1) return;
+    d.Set(D::XStraightCode, Short(rt::RoundEven(cx * 1000 + dx * 10)));
+    d.Set(D::XStraightSpacing, Short(rt::RoundEven(sx)));
+    d.Set(D::XBentDiameter, std::int16_t{0});
+    d.Set(D::XBentSpacing, std::int16_t{0});
+    d.Set(D::YStraightCode, Short(rt::RoundEven(cy * 1000 + dy * 10)));
+    d.Set(D::YStraightSpacing, Short(rt::RoundEven(sy)));
+    d.Set(D::YBentDiameter, std::int16_t{0});
+    d.Set(D::YBentSpacing, std::int16_t{0});
+}
+
+void RestoreTransferExtras(const D& before) {
+    D& d = SlabDesign.Work.Design;
+    const std::int32_t flags = d.Get(D::TransferFlags);
+    auto keep = [&](int bit, model::I16 code, model::I16 spacing) {
+        if ((flags & bit) == 0) return;
+        d.Set(code, before.Get(code));
+        d.Set(spacing, before.Get(spacing));
+    };
+    keep(2, D::YLeftAddCode, D::YLeftAddSpacing);
+    keep(4, D::XRightAddCode, D::XRightAddSpacing);
+    keep(8, D::YRightAddCode, D::YRightAddSpacing);
+    keep(16, D::XLeftAddCode, D::XLeftAddSpacing);
+}
+
+void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
+    SlabWork& w = SlabDesign.Work;
+    const SlabDesignOptions& o = SlabDesign.Options;
+    w.Slab = i;
+    common::StatusText("D", v.SlabNumber);
+    rt::Get(model::SlabResultFileNo, i, w.Result);
+    rt::Get(model::SlabDesignFileNo, i, w.Design);
+    SlabMaterials(v);
+    const std::int32_t group = v.CatalogueCode / 100;
+    w.CatalogueMark = v.SlabKind == 2 && group >= 4 ? 1 : 0;
+    const D before = w.Design;
+    D& d = w.Design;
+    const bool columns = (DesignRuns.RedesignMask & 4) != 0;
+    if (columns) d.Set(D::TransferFlags, std::uint8_t{0});
+    w.EdgeCase = SlabEdgeCase(i);
+
+    // Corners 1 (X1, Y1), 2 (X2, Y1), 3 (X2, Y2), 4 (X1, Y2) and the side lengths.
+    auto corner = [&](int a, int b) {
+        return std::pair<double, double>{common::AxisCrossX(v.EdgeAxis[a], v.EdgeAxis[b]),
+                                         common::AxisCrossY(v.EdgeAxis[a], v.EdgeAxis[b])};
+    };
+    const auto c1 = corner(0, 2), c2 = corner(1, 2), c3 = corner(1, 3), c4 = corner(0, 3);
+    auto len = [](std::pair<double, double> p, std::pair<double, double> q) {
+        const double l = std::hypot(q.first - p.first, q.second - p.second);
+        return l == 0 ? 0.01 : l;
+    };
+    double side[5] = {0, len(c1, c2), len(c4, c3), len(c1, c4), len(c2, c3)};  // s12, s43, s14, s23
+
+    // Solid sections (ribbed, precast and shell slabs are designed as solid
+    // strips of their thickness until their own bar choices are built).
+    const double b = 100, h = rt::RoundEven(v.Thickness);
+    const double MX = d.Get(D::MxSpan), MY = d.Get(D::MySpan);
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxLeft), 1, D::AsxLeft);
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxRight), 2, D::AsxRight);
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MyLeft), 4, D::AsyLeft);
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MyRight), 5, D::AsyRight);
+
+    std::int32_t caseX = 6, caseY = 6;
+    SlabSupportCases(i, caseX, caseY);
+    std::int32_t flagX = caseX == 3 || caseX == 4 || caseX == 6 ? 0 : 1;
+    std::int32_t flagY = caseY == 3 || caseY == 4 || caseY == 6 ? 0 : 1;
+    const double Lx = Span(w.Result, F::SpanX), Ly = Span(w.Result, F::SpanY);
+    if (Lx / Ly > 2 && d.Get(D::AsxLeft) == 0 && d.Get(D::AsxRight) == 0) flagX = 0;
+    if (Ly / Lx > 2 && d.Get(D::AsyLeft) == 0 && d.Get(D::AsyRight) == 0) flagY = 0;
+
+    const std::int32_t kindX = (Lx / Ly > 2 && flagX == 1) || flagX == 0 ? 0 : 2;
+    if (v.SpanMode == 2) ZeroSection(3, D::AsxSpan); else DesignSection(i, kindX, b, h, 0, 0, MX, 3, D::AsxSpan);
+    const double limit = o.SpanReachLimit / 100;
+    if (Lx + 0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(1)), F::SpanX) +
+            0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(2)), F::SpanX) > limit)
+        flagX = 1;
+    const std::int32_t kindY = (Ly / Lx > 2 && flagY == 1) || flagY == 0 ? 0 : 2;
+    if (v.SpanMode == 1) ZeroSection(6, D::AsySpan); else DesignSection(i, kindY, b, h, 0, 0, MY, 6, D::AsySpan);
+    if (Ly + 0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(3)), F::SpanY) +
+            0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(4)), F::SpanY) > limit)
+        flagY = 1;
+
+    // Support minimum from the options.
+    if (v.RibSpacing == 0 && model::Settings.PlakMonOps == 0 && o.SupportMinOptions >= 1) {
+        auto raise = [&](model::R32 span, model::R32 a, model::R32 bField, int e1, int e2) {
+            double need = 0.0001;
+            if (o.SupportMinOptions & 1) need = std::max(need, d.Get(span) / 3.0);
+            if (o.SupportMinOptions & 2) need = std::max(need, o.SupportMinRatio * 100 * h);
+            if (d.Get(a) < need && w.Result.Get(F::EdgeSupportMember(e1)) >= 1) d.Set(a, static_cast<float>(need));
+            if (d.Get(bField) < need && w.Result.Get(F::EdgeSupportMember(e2)) >= 1) d.Set(bField, static_cast<float>(need));
+        };
+        raise(D::AsxSpan, D::AsxLeft, D::AsxRight, 1, 2);
+        raise(D::AsySpan, D::AsyLeft, D::AsyRight, 3, 4);
+    }
+    const double smax = std::min(o.MaxSpacingFactor * v.Thickness, o.MaxSlabBarSpacing);
+    for (auto f : {D::XStraightCode, D::XStraightSpacing, D::XMeshIndex, D::XBentDiameter, D::XBentSpacing,
+                   D::YStraightCode, D::YStraightSpacing, D::YMeshIndex, D::YBentDiameter, D::YBentSpacing,
+                   D::StirrupDiameterX, D::StirrupSpacingX, D::StirrupDiameterY, D::StirrupSpacingY,
+                   D::XMountDiameter, D::XMountSpacing, D::YMountDiameter, D::YMountSpacing, D::WebBarCount,
+                   D::WebBarDiameter})
+        d.Set(f, std::int16_t{0});
+
+    const F& r = w.Result;
+    const double halfX = r.Get(F::EdgeHalfWidthX1Start) + r.Get(F::EdgeValue(1)) + r.Get(F::EdgeValue(2)) +
+                         r.Get(F::EdgeHalfWidthX2End);
+    const double halfY = r.Get(F::EdgeHalfWidthY1Start) + r.Get(F::EdgeValue(3)) + r.Get(F::EdgeValue(4)) +
+                         r.Get(F::EdgeHalfWidthY2End);
+    const double clearX = w.SpecialEdgeFlag == 1 ? Lx : Lx - halfX / 2;
+    const double clearY = w.SpecialEdgeFlag == 1 ? Ly : Ly - halfY / 2;
+    if (v.SpanMode == 2) {
+        double dd = 0, ss = 0;
+        ChooseDistributionBars(d.Get(D::AsySpan), dd, ss, 1.5 * v.Thickness);
+        d.Set(D::XStraightCode, Short(dd));
+        d.Set(D::XStraightSpacing, Short(ss));
+        d.Set(D::XMeshIndex, std::int16_t{2});
+        RaiseSupportSteelByCase(i, caseX, 1);
+    } else {
+        SolidDirection(i, v, 1, flagX, clearX, smax, side, caseX, Lx / Ly);
+    }
+    if (v.SpanMode == 1) {
+        double dd = 0, ss = 0;
+        ChooseDistributionBars(d.Get(D::AsxSpan), dd, ss, 1.5 * v.Thickness);
+        d.Set(D::YStraightCode, Short(dd));
+        d.Set(D::YStraightSpacing, Short(ss));
+        d.Set(D::YMeshIndex, std::int16_t{2});
+        RaiseSupportSteelByCase(i, caseY, 2);
+    } else {
+        SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
+    }
+    // Supports against the span bars provided.
+    if (v.RibSpacing == 0 && (model::Settings.PlakMonOps & 1) == 0 && (o.SupportMinOptions & 1) != 0) {
+        const double px = AreaPerMetre(d.Get(D::XStraightCode), d.Get(D::XStraightSpacing)) +
+                          AreaPerMetre(d.Get(D::XBentDiameter), d.Get(D::XBentSpacing));
+        const double py = AreaPerMetre(d.Get(D::YStraightCode), d.Get(D::YStraightSpacing)) +
+                          AreaPerMetre(d.Get(D::YBentDiameter), d.Get(D::YBentSpacing));
+        auto raise = [&](model::R32 f, int e, double p) {
+            if (d.Get(f) < p / 3 && w.Result.Get(F::EdgeSupportMember(e)) >= 1) d.Set(f, static_cast<float>(p / 3));
+        };
+        raise(D::AsxLeft, 1, px);
+        raise(D::AsxRight, 2, px);
+        raise(D::AsyLeft, 3, py);
+        raise(D::AsyRight, 4, py);
+    }
+    if (o.MeshInUse != 0) MainMeshes(v);
+
+    for (auto f : {D::XLeftAddCode, D::XLeftAddSpacing, D::XRightAddCode, D::XRightAddSpacing, D::YLeftAddCode,
+                   D::YLeftAddSpacing, D::YRightAddCode, D::YRightAddSpacing, D::ExtraSpare})
+        d.Set(f, std::int16_t{0});
+    if (columns) {
+        d.Set(D::TransferFlags, std::uint8_t{0});
+        d.Set(D::TransferByte2, std::uint8_t{0});
+        d.Set(D::TransferByte3, std::uint8_t{0});
+        d.Set(D::TransferValue, std::int16_t{0});
+    } else {
+        RestoreTransferExtras(before);
+    }
+    rt::Put(model::SlabDesignFileNo, i, d);
+}
+
+// Provided area at an edge from a bar value and spacing.
+double Provided(const D& d, model::I16 code, model::I16 spacing) {
+    const double c = d.Get(code), s = d.Get(spacing);
+    if (c < 1 || s < 1) return 0;
+    double a = AreaPerMetre(c, s);
+    if (c >= 1001) a /= engineering::SectionDesign.SteelRatioFactor;
+    return a;
+}
+
+struct Edge {
+    int k;                   // 1 X1, 2 X2, 3 Y1, 4 Y2
+    model::R32 area, moment;
+    model::I16 code, spacing;
+    int facing;
+};
+
+const Edge Edges[5] = {
+    {},
+    {1, D::AsxLeft, D::MxLeft, D::XLeftAddCode, D::XLeftAddSpacing, 2},
+    {2, D::AsxRight, D::MxRight, D::XRightAddCode, D::XRightAddSpacing, 1},
+    {3, D::AsyLeft, D::MyLeft, D::YLeftAddCode, D::YLeftAddSpacing, 4},
+    {4, D::AsyRight, D::MyRight, D::YRightAddCode, D::YRightAddSpacing, 3},
+};
+
+// Support extras of a solid slab between its neighbours.
+void SupportExtras(std::int32_t i, const SlabTableValues& v) {
+    SlabWork& w = SlabDesign.Work;
+    const SlabDesignOptions& o = SlabDesign.Options;
+    w.Slab = i;
+    rt::Get(model::SlabResultFileNo, i, w.Result);
+    rt::Get(model::SlabDesignFileNo, i, w.Design);
+    const D before = w.Design;
+    D& d = w.Design;
+    SlabMaterials(v);
+    w.EdgeCase = SlabEdgeCase(i);
+    if (v.SpanMode < 3 && v.RibSpacing == 0) {
+        double remainder[5] = {};
+        for (int k = 1; k <= 4; ++k) {
+            const Edge& e = Edges[k];
+            remainder[k] = 0;
+            if (d.Get(e.moment) == 0 && d.Get(e.area) == 0) continue;
+            const double stored = d.Get(e.area);
+            // The no-extras bytes run Y1, Y2, X1, X2.
+            const int noExtras = k <= 2 ? k + 2 : k - 2;
+            const double R = w.Result.Get(F::EdgeNoExtras(noExtras)) != 0 ? 0 : stored;
+            const bool x = k <= 2;
+            double P = Provided(d, x ? D::XBentDiameter : D::YBentDiameter, x ? D::XBentSpacing : D::YBentSpacing) +
+                       Provided(d, x ? D::XMountDiameter : D::YMountDiameter, x ? D::XMountSpacing : D::YMountSpacing);
+            double E = 0;
+            bool takeOver = false;
+            const std::int32_t n = w.Result.Get(F::EdgeNeighbourSlab(k));
+            F nResult;
+            D nDesign;
+            const Edge& f = Edges[e.facing];
+            if (n >= 1 && n != i && SlabValues(n).RibSpacing == 0) {
+                rt::Get(model::SlabResultFileNo, n, nResult);
+                rt::Get(model::SlabDesignFileNo, n, nDesign);
+                if (nResult.Get(F::EdgeNeighbourSlab(e.facing)) == i && stored > nDesign.Get(f.area)) {
+                    const std::int32_t member = nResult.Get(F::EdgeSupportMember(e.facing));
+                    if (w.SpecialEdgeFlag == 1 && member > model::Model.BeamCount && member < o.SpecialMemberLimit)
+                        takeOver = true;
+                    else if (std::abs(d.Get(e.moment) - nDesign.Get(f.moment)) < 0.01)
+                        takeOver = true;
+                }
+                P += Provided(nDesign, x ? D::XBentDiameter : D::YBentDiameter, x ? D::XBentSpacing : D::YBentSpacing);
+                E = Provided(nDesign, f.code, f.spacing);
+                P += E;
+                const double top = Provided(nDesign, x ? D::XMountDiameter : D::YMountDiameter,
+                                            x ? D::XMountSpacing : D::YMountSpacing);
+                P += top;
+                E += top;
+            }
+            double r = R - P;
+            const std::int32_t supportCode = w.Result.Get(x ? F::SupportCodeX : F::SupportCodeY);
+            const bool wallExempt = ((k == 1 || k == 3) ? supportCode == 3 : supportCode == 4) &&
+                                    o.WallSupportFactor * o.WallSupportSwitch > 0;
+            if (r < 0 || wallExempt) continue;
+            if (E > 0 && takeOver) {
+                nDesign.Set(f.code, std::int16_t{0});
+                nDesign.Set(f.spacing, std::int16_t{0});
+                rt::Put(model::SlabDesignFileNo, n, nDesign);
+            }
+            r += E;
+            remainder[k] = r;
+            double code = 0, s = 0;
+            ChooseExtraBars(r, 0, code, s);
+            d.Set(e.code, Short(code));
+            d.Set(e.spacing, Short(s));
+            // Short spans take continuous top bars instead of two extras.
+            if ((k == 2 || k == 4) && (model::Settings.PlakMonOps & 1) == 0) {
+                const int first = k - 1;
+                const double span = w.Result.Get(k == 2 ? F::SpanX : F::SpanY);
+                if (span <= 3 && remainder[first] > 0 && remainder[k] > 0 &&
+                    d.Get(Edges[first].code) + d.Get(e.code) < 1000) {
+                    double td = 0, ts = 0;
+                    ChooseTopBars(std::max(remainder[first], remainder[k]), td, ts);
+                    d.Set(k == 2 ? D::XMountDiameter : D::YMountDiameter, Short(td));
+                    d.Set(k == 2 ? D::XMountSpacing : D::YMountSpacing, Short(ts));
+                    for (int j : {first, k}) {
+                        d.Set(Edges[j].code, std::int16_t{0});
+                        d.Set(Edges[j].spacing, std::int16_t{0});
+                    }
+                }
+            }
+        }
+        // Arrangement: 1 with bent bars or extras, 2 without.
+        auto present = [&](model::I16 a, model::I16 b) { return double(d.Get(a)) * d.Get(b) >= 1; };
+        auto arrange = [&](model::I16 field, bool any) {
+            const std::int16_t a = d.Get(field);
+            if (a == 2 && any) d.Set(field, std::int16_t{1});
+            if (a == 1 && !any) d.Set(field, std::int16_t{2});
+        };
+        arrange(D::XMeshIndex, present(D::XBentDiameter, D::XBentSpacing) ||
+                                   present(D::XLeftAddCode, D::XLeftAddSpacing) ||
+                                   present(D::XRightAddCode, D::XRightAddSpacing));
+        arrange(D::YMeshIndex, present(D::YBentDiameter, D::YBentSpacing) ||
+                                   present(D::YLeftAddCode, D::YLeftAddSpacing) ||
+                                   present(D::YRightAddCode, D::YRightAddSpacing));
+    }
+    RestoreTransferExtras(before);
+    rt::Put(model::SlabDesignFileNo, i, d);
+    // Insufficient: a section at or above fc - 1 of the slab's own concrete.
+    const double fc = common::ConcreteStrength(w.ConcreteClass);
+    std::uint8_t mark = 0;
+    for (int k = 1; k <= 6; ++k)
+        if (engineering::SectionInsufficient(d.Get(D::SectionCheck(k)), fc)) mark = 1;
+    SlabDesign.InsufficientMark[i] = mark;
+}
+
+}  // namespace
+
+SlabTableValues SlabValues(std::int32_t slab) {
+    SlabTableValues v;
+    using Floors = decltype(model::Model.FloorTable);
+    if (!Floors::InRange(slab)) return v;
+    const model::FloorEntry& e = model::Model.FloorTable[slab];
+    v.SlabNumber = e.Number;
+    v.Thickness = e.V2;
+    v.SpanMode = e.V5;
+    v.LevelOffsetA = e.V6;
+    v.RibWidth = e.V7;
+    v.RibSpacing = e.V8;
+    v.EdgeAxis[0] = e.V9;
+    v.EdgeAxis[1] = e.V10;
+    v.EdgeAxis[2] = e.V11;
+    v.EdgeAxis[3] = e.V12;
+    v.TypeCode = e.V13;
+    v.LevelOffsetB = e.V16;
+    v.MaterialFlag = e.V24;
+    v.SlabKind = e.V25;
+    v.CatalogueCode = e.V30;
+    return v;
+}
+
+void DesignSlabs() {
+    DesignRuns.PassCaption = common::LangText("PLAKLARIN BETONARME TASARIMI", "SLABS REINFORCED CONCRETE DESIGN");
+    auto& g = engineering::SectionDesign;
+    g.MemberWorkFactor = 1.0;
+    g.WorkingMaxSteelRatio = 0.02;
+    g.DesignPassKind = 1;
+    if (!rt::Files.IsOpen(model::SlabResultFileNo) || !rt::Files.IsOpen(model::SlabDesignFileNo)) return;
+    // Both passes walk the whole slab table, up to its first empty entry.
+    for (std::int32_t i = 1; i <= SlabTableSize; ++i) {
+        const SlabTableValues v = SlabValues(i);
+        if (v.SlabNumber == 0) break;
+        if (Designed(v)) DesignOneSlab(i, v);
+    }
+    for (std::int32_t i = 1; i <= SlabTableSize; ++i) {
+        const SlabTableValues v = SlabValues(i);
+        if (v.SlabNumber == 0) break;
+        if (Designed(v)) SupportExtras(i, v);
+    }
+}
+
+}  // namespace virmon
