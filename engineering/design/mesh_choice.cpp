@@ -1,6 +1,6 @@
 #include "engineering/design/mesh_choice.h"
 
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/section_design_state.h"
 
 namespace engineering {
@@ -19,13 +19,13 @@ double Use(double need, double area) {
 void ChooseMesh(double AX, double AY, std::int32_t& countX, double& diameterX, double& spacingX,
                 std::int32_t& countY, double& diameterY, double& spacingY, std::int32_t& row,
                 std::int32_t orientations, std::int32_t allowStrip) {
-    const common::RebarRuleState& r = common::RebarRules;
+    const model::BarLibraryState& r = model::BarLibraries;
     row = 0;
     bool turned = false;
     double bestSum = 0;
     const std::int32_t rows = r.MeshCount < 1000 ? r.MeshCount : 1000;
     for (std::int32_t i = 1; i <= rows; ++i) {
-        const common::MeshEntry& m = r.MeshLibrary[i];
+        const model::MeshEntry& m = r.MeshLibrary[i];
         if (m.MeshUsable == 0) continue;
         if (allowStrip <= 0 && m.MeshName.find("TR") != std::string::npos) continue;
         for (int o = 1; o <= 2; ++o) {
@@ -41,7 +41,7 @@ void ChooseMesh(double AX, double AY, std::int32_t& countX, double& diameterX, d
         }
     }
     if (row == 0) return;
-    const common::MeshEntry& m = r.MeshLibrary[row];
+    const model::MeshEntry& m = r.MeshLibrary[row];
     std::int32_t c1 = m.BarsPerPlace1, c2 = m.BarsPerPlace2;
     double d1 = m.MeshDiameter1, d2 = m.MeshDiameter2, s1 = m.MeshSpacing1 / 10.0, s2 = m.MeshSpacing2 / 10.0;
     if (turned) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/materials.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/section_design_state.h"
 #include "platform/rt/convert.h"
 
@@ -43,7 +43,7 @@ void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double
     n = 0;
     d = 0;
     if (As <= 0) return;
-    const auto& rules = common::RebarRules;
+    const auto& rules = model::BarLibraries;
     SectionDesignState& g = SectionDesign;
     const float from12 = rules.BarGroupFrom12[2];
     if (g.AnchoredBarLimit < from12) g.AnchoredBarLimit = from12;

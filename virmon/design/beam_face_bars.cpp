@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "platform/rt/convert.h"
@@ -25,7 +25,7 @@ double BarA(double d) { return d * d / 127.3; }
 void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan, std::int32_t& U, std::int32_t& q,
                         double& d1, double& d2, double L, std::int32_t fixity, std::int32_t kind) {
     const BeamDesignOptions& o = BeamDesign.Options;
-    const auto& rules = common::RebarRules;
+    const auto& rules = model::BarLibraries;
     const auto& sd = engineering::SectionDesign;
     const std::int32_t disc = ChainDiscontinuity();
     if (As < 0) As = 0;

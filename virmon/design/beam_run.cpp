@@ -11,7 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/flexural_section.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
@@ -229,7 +229,7 @@ void FlexuralBeam(std::int32_t j) {
             rt::Put(model::BeamRebarFileNo, k, other);
         }
     }
-    const double firstBar = common::RebarRules.BarTable[2][std::clamp(rt::CLng(common::RebarRules.BarGroupFrom12[2]), 1, 13)];
+    const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
     At = (BarArea(1, firstBar) + At) * o.ContinuousTopFraction;
     rt::Get(model::BeamRebarFileNo, j, rec);
     rec.Set(K::TopContinuousArea, static_cast<float>(At));

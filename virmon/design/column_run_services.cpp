@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 
 namespace virmon {
 
@@ -19,7 +19,7 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
                     std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double, std::int32_t, std::int32_t,
                     std::int32_t) {
     text.clear();
-    const auto& r = common::RebarRules;
+    const auto& r = model::BarLibraries;
     const std::int32_t count = std::clamp(r.BarGroupCount[3], 1, 13);
     std::int32_t row = count;
     for (std::int32_t k = 1; k <= count; ++k) {

@@ -8,7 +8,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/section_design_state.h"
@@ -26,7 +26,7 @@ using engineering::MemberSection;
 
 // Diameter (mm) of row `row` of the column bar group; 0 outside the table.
 double ColumnBar(std::int32_t row) {
-    return row >= 1 && row <= 13 ? common::RebarRules.BarTable[3][row] : 0;
+    return row >= 1 && row <= 13 ? model::BarLibraries.BarTable[3][row] : 0;
 }
 
 void PlaceBar(double x, double y, double diameter, std::uint8_t group) {
@@ -129,7 +129,7 @@ void LayoutMemberBars() {
     }
     // 5-7: the bar choice.
     std::string text;
-    const double defaultBar = common::RebarRules.BarTable[3][1];
+    const double defaultBar = model::BarLibraries.BarTable[3][1];
     std::int32_t nE = 0, nW = 0, rowW = 0;
     std::int32_t rowE = static_cast<std::int32_t>(rt::RoundEven(o.BarSpacingFactor * defaultBar));
     PanelWebDesign(text, bc, hc, ax, ay, nE, rowE, nW, rowW, 0, W.table.WallTypeFlag != 0 ? 1 : -1, uniform, 1);
@@ -165,7 +165,7 @@ void LayoutMemberBars() {
     }
     // 9: mesh wires placed as web bars of the equivalent diameter.
     if (rec.Get(R::WebBarCode) > 10000) {
-        const common::MeshEntry& m = common::RebarRules.MeshLibrary[rec.Get(R::WebBarCode) - 10000];
+        const model::MeshEntry& m = model::BarLibraries.MeshLibrary[rec.Get(R::WebBarCode) - 10000];
         const double sw = m.MeshSpacing1 / 10.0;
         dW = m.MeshDiameter1 * std::sqrt(ratioFactor);
         nW = sw > 0 ? static_cast<std::int32_t>(rt::Int((W.L - 2 * W.Lez) / sw)) * m.BarsPerPlace1 : 0;

@@ -5,7 +5,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/end_section_area.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/section_design_state.h"

@@ -1,6 +1,6 @@
 #include "virmon/design/rebar_edit_services.h"
 
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "platform/rt/convert.h"
 
 namespace virmon {
@@ -11,9 +11,9 @@ double BarOrMeshArea(double n, double code) {
     if (n == 0 || code == 0) return 0;
     if (code <= 10000) return BarArea(n, code);
     const std::int32_t row = rt::CLng(code - 10000);
-    using Library = decltype(common::RebarRules.MeshLibrary);
+    using Library = decltype(model::BarLibraries.MeshLibrary);
     if (!Library::InRange(row)) return 0;
-    return BarArea(n, common::RebarRules.MeshLibrary[row].MeshDiameter1);
+    return BarArea(n, model::BarLibraries.MeshLibrary[row].MeshDiameter1);
 }
 
 }  // namespace virmon

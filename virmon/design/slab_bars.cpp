@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/section_design_state.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
@@ -17,8 +17,8 @@ namespace virmon {
 
 namespace {
 
-std::int32_t SlabBarCount() { return std::clamp(common::RebarRules.BarGroupCount[1], 0, 13); }
-double SlabBar(std::int32_t k) { return common::RebarRules.BarTable[1][k]; }
+std::int32_t SlabBarCount() { return std::clamp(model::BarLibraries.BarGroupCount[1], 0, 13); }
+double SlabBar(std::int32_t k) { return model::BarLibraries.BarTable[1][k]; }
 
 // The slab bar standing for a least diameter of 8, 10 or 12 mm: the first
 // of at least that size; the value itself when the list has none.
@@ -150,11 +150,11 @@ void ChooseExtraBars(double v, double stripLength, double& code, double& s) {
     // Welded meshes replace the bars of an ordinary slab.
     const SlabWork& w = SlabDesign.Work;
     if (o.MeshInUse == 0 || w.EdgeCase != 0) return;
-    const auto& r = common::RebarRules;
+    const auto& r = model::BarLibraries;
     const double f = engineering::SectionDesign.SteelRatioFactor;
     double best = 1000;
     for (std::int32_t i = 1; i <= std::min(r.MeshCount, 1000); ++i) {
-        const common::MeshEntry& m = r.MeshLibrary[i];
+        const model::MeshEntry& m = r.MeshLibrary[i];
         if (m.MeshUsable == 0) continue;
         const bool strip = m.MeshName.find("TR") != std::string::npos;
         if (!strip) {

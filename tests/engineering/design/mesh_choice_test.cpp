@@ -10,7 +10,7 @@ using engineering::ChooseMesh;
 
 void Mesh(int k, const char* name, float s1, float s2, std::int16_t c1, float d1, std::int16_t c2, float d2,
           float a1, float a2, float weight) {
-    common::MeshEntry& m = common::RebarRules.MeshLibrary[k];
+    model::MeshEntry& m = model::BarLibraries.MeshLibrary[k];
     m.MeshName = name;
     m.MeshSpacing1 = s1;
     m.MeshSpacing2 = s2;
@@ -22,7 +22,7 @@ void Mesh(int k, const char* name, float s1, float s2, std::int16_t c1, float d1
     m.V10 = a2;
     m.MeshValue11 = weight;
     m.MeshUsable = 1;
-    if (k > common::RebarRules.MeshCount) common::RebarRules.MeshCount = k;
+    if (k > model::BarLibraries.MeshCount) model::BarLibraries.MeshCount = k;
 }
 
 struct Choice {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 
@@ -15,7 +15,7 @@ class SectionDesignTest : public ::testing::Test {
 protected:
     void SetUp() override {
         common::Materials = common::MaterialState{};
-        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
         engineering::SectionDesign = engineering::SectionDesignState{};
         model::Model = model::ProjectModel{};
         auto& m = common::Materials;
@@ -46,7 +46,7 @@ protected:
         s.MinBarDiameter = 12;
         // Beam bars 10 .. 32 mm.
         const float bars[] = {10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
-        auto& r = common::RebarRules;
+        auto& r = model::BarLibraries;
         for (int i = 0; i < 10; ++i) r.BarTable[2][i + 1] = bars[i];
         r.BarGroupCount[2] = 10;
         r.BarGroupFrom12[2] = 2;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
-#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         rt::Files.CloseAll();
         common::Materials = common::MaterialState{};
-        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
         engineering::SectionDesign = engineering::SectionDesignState{};
         engineering::MemberSection = engineering::MemberSectionState{};
         model::Model = model::ProjectModel{};
@@ -37,8 +37,8 @@ protected:
         m.SteelMaterialFactor = 1.15f;
         m.DesignMethod = 1;
         const float bars[] = {12, 14, 16, 18, 20, 22, 25, 28};
-        for (int i = 0; i < 8; ++i) common::RebarRules.BarTable[3][i + 1] = bars[i];
-        common::RebarRules.BarGroupCount[3] = 8;
+        for (int i = 0; i < 8; ++i) model::BarLibraries.BarTable[3][i + 1] = bars[i];
+        model::BarLibraries.BarGroupCount[3] = 8;
         model::Model.ColumnDivisor = 1000;
     }
 
