@@ -14,6 +14,7 @@
 #include "platform/rt/filesys.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/beam_design.h"
+#include "virmon/design/check_passes.h"
 #include "virmon/design/slab_design.h"
 
 namespace virmon::test {
@@ -157,6 +158,46 @@ TEST_F(StartupFixture, FailingPassEndsTheRunCleanly) {
     DesignBuilding(0);
     EXPECT_EQ(DesignRuns.BuildingRuns, runs + 1);
     EXPECT_TRUE(DesignRuns.LastError.empty());
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+using R = model::VerticalRebarRecord;
+
+TEST_F(StartupFixture, JointAndPunchingPassesClearOldFailureBits) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    R rec;
+    rt::Get(VerticalRebarFileNo, 1, rec);
+    rec.Set(R::CheckFlags, std::int16_t{1 | 2 | 8});
+    rt::Put(VerticalRebarFileNo, 1, rec);
+    CheckJointShear();
+    CheckColumnPunching();
+    rt::Get(VerticalRebarFileNo, 1, rec);
+    // No joint or punching failure found: both bits cleared, the friction bit kept.
+    EXPECT_EQ(rec.Get(R::CheckFlags), 8);
+}
+
+TEST_F(StartupFixture, JointCapacityRatiosArePackedAndClamped) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignSettings.JointCapacityFlags = 1;
+    DesignRuns.JointCapacityRatioX = 1.4;
+    DesignRuns.JointCapacityRatioY = 1.55;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    R rec;
+    rt::Get(VerticalRebarFileNo, 2, rec);
+    EXPECT_EQ(rec.Get(R::BuildingValue), 155 * 10000 + 140);
+    DesignRuns.JointCapacityRatioX = 120;
+    DesignBuilding(0);
+    rt::Get(VerticalRebarFileNo, 2, rec);
+    EXPECT_EQ(rec.Get(R::BuildingValue), 155 * 10000 + 9900);
+    DesignSettings = DesignRunSettings{};
 }
 
 }  // namespace
