@@ -232,6 +232,41 @@ void FlexuralBeam(std::int32_t j) {
     const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
     At = (BarArea(1, firstBar) + At) * o.ContinuousTopFraction;
     rt::Get(model::BeamRebarFileNo, j, rec);
+
+    // A line of one beam whose span hogs more than a tenth of its support moments.
+    {
+        K first, last;
+        rt::Get(model::BeamRebarFileNo, BeamLine.ChainFirst, first);
+        rt::Get(model::BeamRebarFileNo, BeamLine.ChainLast, last);
+        const double Mh = (std::abs(first.Get(K::MaxMomentTopLeft)) - std::abs(first.Get(K::CorrectedMomentTopLeft)) +
+                           std::abs(last.Get(K::MaxMomentTopRight)) - std::abs(last.Get(K::CorrectedMomentTopRight))) /
+                          10;
+        if (Mspan < 0 && fixity <= 2 && BeamLine.ChainFirst == BeamLine.ChainLast && std::abs(Mspan) > Mh) {
+            const SectionResult s = Design(j, 1, b, he, bf, hf, std::abs(Mspan));
+            At = std::max(At, s.As);
+            rec.Set(K::NegativeSpanFlag, std::uint8_t{1});
+        }
+    }
+    // Ductility limit: the two faces of a section differ by at most 0.85 ρb.
+    if (engineering::SectionDesign.Ts500Rules == 1 && !strip) {
+        const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+        auto limit = [&](double& a1, double& a2, double depth) {
+            const double r1 = a1 / (b * depth), r2 = a2 / (b * depth);
+            if (std::abs(r1 - r2) <= 0.85 * rb) return;
+            if (r1 > r2) a2 = (r1 - 0.85 * rb) * b * depth; else a1 = (r2 - 0.85 * rb) * b * depth;
+        };
+        auto pair = [&](int k1, int k2, double depth) {
+            double a1 = rec.Get(Sections[k1].steel), a2 = rec.Get(Sections[k2].steel);
+            limit(a1, a2, depth);
+            rec.Set(Sections[k1].steel, static_cast<float>(a1));
+            rec.Set(Sections[k2].steel, static_cast<float>(a2));
+        };
+        pair(1, 2, ds);
+        pair(3, 4, de);
+        double a5 = rec.Get(Sections[5].steel);
+        limit(At, a5, d);
+        rec.Set(Sections[5].steel, static_cast<float>(a5));
+    }
     rec.Set(K::TopContinuousArea, static_cast<float>(At));
     rt::Put(model::BeamRebarFileNo, j, rec);
 }
