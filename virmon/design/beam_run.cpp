@@ -17,7 +17,9 @@
 #include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/libraries/libraries.h"
 #include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -80,6 +82,235 @@ void Cap(K& rec, int k, double b, double h) {
     if (rec.Get(Sections[k].comp) > 0.1 * b * h) rec.Set(Sections[k].comp, static_cast<float>(0.1 * b * h));
 }
 
+struct ShearInputs {
+    double b, h, hs, he, hmax, ds, de, At, L, x0;
+    std::int32_t fixity;
+    bool strip;
+    K before;
+};
+
+double x0(const BeamLineValues& line, std::int32_t fixity, double L) {
+    if (fixity == 3) return 0;
+    if (fixity == 4) return L;
+    return std::clamp(line.x0, 0.0, L);
+}
+
+// Bars of the beam bar list from its first longitudinal row.
+std::int32_t BeamBarRows() { return std::clamp(model::BarLibraries.BarGroupCount[2], 0, 13); }
+double BeamBar(std::int32_t r) { return model::BarLibraries.BarTable[2][r]; }
+std::int32_t FirstLongitudinalRow() {
+    return std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13);
+}
+
+// Stirrups, web bars and top bars of the beam after its sections.
+void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line, const ShearInputs& in) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const auto& mat = common::Materials;
+    const auto& sd = engineering::SectionDesign;
+    const model::BeamEntry& e = model::Model.BeamTable[j];
+    const double c = sd.BeamCover, b = in.b, L = in.L;
+    // 1-2: design shears at the critical sections.
+    const double Vd1 = o.DeadLoadFactor * line.Vg1 + o.LiveLoadFactor * line.Vq1;
+    const double Vd2 = o.DeadLoadFactor * line.Vg2 + o.LiveLoadFactor * line.Vq2;
+    const double Vs1 = std::abs(line.Vg1 + line.Vq1), Vs2 = std::abs(line.Vg2 + line.Vq2);
+    const double w = std::abs(Vd1 - Vd2) / L, ws = std::abs(Vs1 - Vs2) / L;
+    const double x0 = in.x0;
+    const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
+    B first, last;
+    rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
+    rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
+    const bool aci = mat.DesignCodeIndex == 3;
+    double r1 = (beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)) / 2.0;
+    if (first.Get(B::StartColumn) != 0 || (aci && in.fixity != 3))
+        r1 += std::min(static_cast<float>(in.hs / 100), static_cast<float>(L / 3));
+    double r2 = (beam.Get(B::EndSupportInner) + beam.Get(B::EndSupportOuter)) / 2.0;
+    if (last.Get(B::EndColumn) != 0 || (aci && in.fixity != 4))
+        r2 += std::min(static_cast<float>(in.he / 100), static_cast<float>(L / 3));
+    if (o.ShearSectionShift == 1.0) {
+        r1 += line.a1;
+        r2 += line.a2;
+    }
+    // Both ends reduced towards zero: the face shear, never an enlarged one.
+    auto towardZero = [](double V, double reduction) { return std::max(0.0, std::abs(V) - reduction); };
+    const double Vd1c = towardZero(Vd1, w * r1), Vs1c = towardZero(Vs1, ws * r1);
+    const double Vd2c = towardZero(Vd2, w * r2), Vs2c = towardZero(Vs2, ws * r2);
+    // 3: stirrup demand of the two regions.
+    double A1 = 0, A2 = 0;
+    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    const double fyw = common::SteelStrength(mat.CurrentStirrupClass);
+    if (mat.DesignMethod == 1) {
+        if (aci) {
+            const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+            const double fy = mat.SteelClassStrength[mat.CurrentStirrupClass];
+            const double p4 = mat.PhiFactors[4], p5 = mat.PhiFactors[5];
+            auto demand = [&](double Vd, double Vs, double E) {
+                double V = Vd * 1000, phi = p4;
+                if ((Vs + E) / p5 > Vd / p4) {
+                    V = (Vs + E) * 1000;
+                    phi = p5;
+                }
+                return V * sd.MemberWorkFactor / phi;
+            };
+            const double Vc = 0.5376 * std::sqrt(fc) * b * (in.h - c);
+            const double least = 0.196 * std::sqrt(fc) * b / fy;
+            const double V1 = demand(Vd1c, Vs1c, line.VE1), V2 = demand(Vd2c, Vs2c, line.VE2);
+            A1 = std::max(Vc > V1 ? 0 : l1 * (V1 - Vc) / fy / (in.hs - c), least * l1);
+            A2 = std::max(Vc > V2 ? 0 : l2 * (V2 - Vc) / fy / (in.he - c), least * l2);
+        } else {
+            const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
+            const double fywd = fyw / mat.CurrentSteelFactor;
+            const double Vc = o.ConcreteShearFactor * 0.65 * fctd * b * (in.h - c);
+            const double least = 0.15 * fctd * b / fywd;
+            const double V1 = std::max(Vs1c + line.VE1, Vd1c) * 1000 * sd.MemberWorkFactor;
+            const double V2 = std::max(Vs2c + line.VE2, Vd2c) * 1000 * sd.MemberWorkFactor;
+            A1 = std::max(Vc > V1 ? 0 : (V1 - Vc) * l1 / fywd / (in.hs - c), least * l1);
+            A2 = std::max(Vc > V2 ? 0 : (V2 - Vc) * l2 / fywd / (in.he - c), least * l2);
+        }
+        if (l1 <= 0.2) A1 = 0;
+        if (l2 <= 0.2) A2 = 0;
+    } else {
+        const double fctd = 1.106 * std::sqrt(fck);
+        const double least = 0.15 * fctd * b / fyw;
+        const double Mspan = line.Mmax;
+        A1 = std::max((std::abs(rec.Get(K::MaxMomentTopLeft)) + Mspan - rec.Get(K::CorrectedMomentTopLeft)) *
+                          sd.MemberWorkFactor / (in.hs * 0.000008 * fyw),
+                      least * l1);
+        A2 = std::max((std::abs(rec.Get(K::MaxMomentTopRight)) + Mspan - rec.Get(K::CorrectedMomentTopRight)) *
+                          sd.MemberWorkFactor / (in.he * 0.000008 * fyw),
+                      least * l2);
+    }
+    if (e.V15 != 0 || beam.Get(B::PanelRecord) > 0) A1 = A2 = 0;
+    rec.Set(K::AswLeft, static_cast<float>(A1));
+    rec.Set(K::AswRight, static_cast<float>(A2));
+    // 5: stirrups.
+    BeamDesign.EndFixity = in.fixity;
+    BeamDesign.TopBarDiameter = rec.Get(K::TopHangerDiameter);
+    BeamDesign.BottomBarDiameter = rec.Get(K::BottomStraightDiameter);
+    double d = 0, u = 0, zw = 0, zv = 0;
+    std::int32_t sets = std::max<std::int32_t>(1, rec.Get(K::StirrupSets));
+    DesignBeamStirrups(j, A1, A2, rec.Get(K::BentUpCount), rec.Get(K::BentUpDiameter), l1, l2, d, u, zw, zv, sets, 2,
+                       line.a1 + line.a2);
+    double middle = u, zone = std::max(zw, zv);
+    const bool startFree = beam.Get(B::StartColumn) == 0 && beam.Get(B::PreviousSpan) > 0 &&
+                           (beam.Get(B::StartCrossBeam1) > 0 || beam.Get(B::StartCrossBeam2) > 0);
+    const bool endFree = beam.Get(B::EndColumn) == 0 && beam.Get(B::NextSpan) > 0 &&
+                         (beam.Get(B::EndCrossBeam1) > 0 || beam.Get(B::EndCrossBeam2) > 0);
+    if (((o.StirrupOptions & 1) != 0 && (in.fixity == 3 || in.fixity == 4)) ||
+        ((o.StirrupOptions & 2) != 0 && (startFree || endFree))) {
+        if (middle > 0 && zone > 0) {
+            middle = zone;
+            zone = 0;
+        }
+    }
+    rec.Set(K::StirrupSets, rt::CInt(sets));
+    rec.Set(K::StirrupDiameter, rt::CInt(d));
+    rec.Set(K::StirrupSpacing, rt::CInt(middle));
+    rec.Set(K::StirrupSpacing2, rt::CInt(zone));
+    // 7-8: web bars of deep beams.
+    double s0 = std::min(rt::Int((o.WebBarDepthLimit - 2 * c) / 2) + 1, 30.0);
+    if (in.hmax > o.WebBarDepthLimit) s0 = o.WebBarSpacing;
+    double webCount = std::max(0.0, (rt::Int((in.hmax - 2 * c) / s0) - 1) * 2);
+    if (rt::Int((in.hmax - 2 * c) / (webCount / 2 + 1)) > s0 && in.hmax > o.WebBarDepthLimit) webCount += 2;
+    double webD = 0;
+    for (std::int32_t r = 1; r <= BeamBarRows(); ++r)
+        if (BeamBar(r) >= o.MinWebBarDiameter) {
+            webD = BeamBar(r);
+            break;
+        }
+    if (in.hmax < o.WebBarDepthLimit || webCount == 0) {
+        webCount = 0;
+    } else {
+        const double Ap = webCount * 0.00785 * webD * webD;
+        const double Aq = sd.Ts500Rules != 0 ? 0.001 * b * (in.hmax - c) : 0.08 * rec.Get(K::AsSpan);
+        if (Ap < Aq) {
+            double best = 1000;
+            double bestK = 0, bestD = 0;
+            for (std::int32_t r = 1; r <= BeamBarRows(); ++r) {
+                const double dd = BeamBar(r);
+                if (dd < o.MinWebBarDiameter) continue;
+                const double ap = 0.0157 * dd * dd;
+                double k = rt::Int((Aq - 0.01) / ap) + 1;
+                const double s = rt::RoundEven((in.hmax - 2 * c) / (k + 1));
+                if (s > s0) k = std::max(1.0, (rt::Int((in.hmax - 2 * c) / s0) - 1) * 2);
+                const double score = std::pow(k, 1.2) * ap;
+                if (s >= 10 && k * ap > Aq && score < best) {
+                    best = score;
+                    bestK = k;
+                    bestD = dd;
+                }
+            }
+            if (bestD > 0) {
+                webCount = 2 * bestK;
+                webD = bestD;
+            }
+        }
+    }
+    rec.Set(K::WebBarCount, rt::CInt(webCount));
+    rec.Set(K::WebBarDiameter, rt::CInt(webD));
+    // 10: top bars for At.
+    double At = in.At;
+    double minSpacing = std::min((b - 2 * c) / 2 / std::max<std::int32_t>(sets, 1), 10.0);
+    bool none = false;
+    if (in.strip) {
+        const auto& st = model::Settings;
+        if (in.h < st.PlakMonDmin || (st.PlakMonOps & 1) == 0) {
+            none = true;
+        } else {
+            if (st.PlakMonPurOps & 1) At = std::max(At, rec.Get(K::AsSpan) / 3.0);
+            if (st.PlakMonPurOps & 2) At = std::max(At, b * st.PlakMonPur * engineering::EffectiveDepth(in.h));
+            minSpacing = 10;
+        }
+    }
+    double topN = 0, topD = 0;
+    if (!none) {
+        bool taken = false;
+        for (std::int32_t r = FirstLongitudinalRow(); r <= BeamBarRows() && !taken; ++r) {
+            const double dd = BeamBar(r);
+            const double a = 0.007854 * dd * dd;
+            if (dd < o.MinTopBarDiameter) continue;
+            double n = std::max(rt::Int(b / o.MaxBarSpacing) + 1, 2.0 * sets);
+            if (n * a > At) {
+                topN = n;
+                topD = dd;
+                taken = true;
+                break;
+            }
+            n = rt::Int(At / a);
+            if (n * a < 0.998 * At) ++n;
+            n = std::max(n, 2.0);
+            if (b / (n - 1) > minSpacing) {
+                topN = n;
+                topD = dd;
+                taken = true;
+            }
+        }
+        if (!taken && BeamBarRows() >= 1) {
+            topD = BeamBar(BeamBarRows());
+            topN = rt::RoundEven(At / (0.007854 * topD * topD));
+        }
+    }
+    // 12: stored top bars. The support extras and the share marks stay as
+    // they are until the bar arrangement pass that chooses them anew runs.
+    rec.Set(K::TopHangerCount, rt::CInt(topN));
+    rec.Set(K::TopHangerDiameter, rt::CInt(topD));
+    if (mat.CurrentSteelClass > 5) {
+        for (auto f : {K::WebBarCount, K::WebBarDiameter, K::StirrupSets, K::StirrupDiameter, K::StirrupSpacing,
+                       K::StirrupSpacing2, K::BottomStraightCount, K::BottomStraightDiameter, K::BentUpCount,
+                       K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter})
+            rec.Set(f, std::int16_t{0});
+    }
+    // 14: locked extras come back.
+    const std::int32_t locks = rec.Get(K::BarLockFlags);
+    if (locks & 1) {
+        rec.Set(K::StartExtraTopCount, in.before.Get(K::StartExtraTopCount));
+        rec.Set(K::StartExtraTopDiameter, in.before.Get(K::StartExtraTopDiameter));
+    }
+    if (locks & 2) {
+        rec.Set(K::EndExtraTopCount, in.before.Get(K::EndExtraTopCount));
+        rec.Set(K::EndExtraTopDiameter, in.before.Get(K::EndExtraTopDiameter));
+    }
+}
+
 void FlexuralBeam(std::int32_t j) {
     const BeamDesignOptions& o = BeamDesign.Options;
     auto& sd = engineering::SectionDesign;
@@ -91,6 +322,7 @@ void FlexuralBeam(std::int32_t j) {
     rt::Get(model::BeamFileNo, j, beam);
     rt::Get(model::BeamRebarFileNo, j, rec);
     BeamDesign.CurrentBeam = j;
+    const K before = rec;
     common::SetElementMaterial(e.MaterialNumber);
     if (mat.CurrentSteelClass > 5) return;
     const std::int32_t p = rec.Get(K::DeflectionIncrement);
@@ -268,6 +500,8 @@ void FlexuralBeam(std::int32_t j) {
         rec.Set(Sections[5].steel, static_cast<float>(a5));
     }
     rec.Set(K::TopContinuousArea, static_cast<float>(At));
+    ShearStep(j, beam, rec, line, ShearInputs{b, h, hs, he, std::max({hs, he, h}), ds, de, At, L, x0(line, fixity, L),
+                                              fixity, strip, before});
     rt::Put(model::BeamRebarFileNo, j, rec);
 }
 

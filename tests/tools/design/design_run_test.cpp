@@ -73,6 +73,10 @@ std::string DumpBeams() {
                        K::SecondBentUpCount, K::SecondBentUpDiameter, K::DesignWarnings})
             out << ' ' << r.Get(f);
         out << " top " << Num(r.Get(K::TopContinuousArea)) << " neg " << int(r.Get(K::NegativeSpanFlag));
+        out << " Asw " << Num(r.Get(K::AswLeft)) << ' ' << Num(r.Get(K::AswRight)) << " stirrups";
+        for (auto f : {K::StirrupSets, K::StirrupDiameter, K::StirrupSpacing, K::StirrupSpacing2, K::TopHangerCount,
+                       K::TopHangerDiameter, K::WebBarCount, K::WebBarDiameter})
+            out << ' ' << r.Get(f);
         out << " line " << BeamDesign.ChainFirst[i] << '-' << BeamDesign.ChainLast[i] << ' '
             << Num(BeamDesign.DesignSpan[i]) << '\n';
     }
