@@ -144,7 +144,6 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
 // Welded meshes in place of the main bars.
 void MainMeshes(const SlabTableValues& v) {
     SlabWork& w = SlabDesign.Work;
-    const SlabDesignOptions& o = SlabDesign.Options;
     D& d = w.Design;
     const double f = engineering::SectionDesign.SteelRatioFactor;
     double AX = d.Get(D::AsxSpan), AY = d.Get(D::AsySpan);

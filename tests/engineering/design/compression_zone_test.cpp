@@ -35,7 +35,9 @@ TEST(CompressionZone, CutsTheRectangle) {
             CompressionZone(c.cut, count, area, yc);
             EXPECT_NEAR(area, c.area, 1e-9) << c.cut << " " << cw;
             EXPECT_NEAR(yc, c.centroid, 1e-9) << c.cut << " " << cw;
-            if (c.cut > 25) EXPECT_EQ(count, 1);
+            if (c.cut > 25) {
+                EXPECT_EQ(count, 1);
+            }
         }
     }
 }
