@@ -116,26 +116,27 @@ void BeamSpanDesign(BeamLineValues& v, std::int32_t beam, std::int32_t mode) {
     using K = BeamRebarRecord;
     Records first, last;
     Walk(false, beam, mode, Mmax, Pm, first);
-    first.Read(BeamLine.ChainFirst);
-    const BeamRecord& f = first.beam;
-    v.a1 = (f.Get(B::StartSupportOuter) + f.Get(B::StartSupportInner)) / 2;
-    v.Lc -= f.Get(B::StartSupportInner);
-    v.Vg1 = f.Get(B::LeftShear, 1);
-    v.Vq1 = f.Get(B::LeftShear, 2);
-    v.M1 = static_cast<double>(f.Get(B::LeftMoment, 1)) + f.Get(B::LeftMoment, 2);
-    v.VE1 = LargestQuake(f, B::LeftShear);
-    v.Ms1 = std::abs(first.rebar.Get(K::MaxMomentTopLeft)) - first.rebar.Get(K::CorrectedMomentTopLeft);
-
+    // End values of the line: the start end of its first beam, the far end of its last.
+    auto ends = [&](Records& r, std::int32_t j, bool start, double& a, double& Vg, double& Vq, double& M, double& VE,
+                    double& Ms) {
+        r.Read(j);
+        const BeamRecord& b = r.beam;
+        const auto inner = start ? B::StartSupportInner : B::EndSupportInner;
+        const auto outer = start ? B::StartSupportOuter : B::EndSupportOuter;
+        const auto shear = start ? B::LeftShear : B::RightShear;
+        const auto moment = start ? B::LeftMoment : B::RightMoment;
+        a = (b.Get(outer) + b.Get(inner)) / 2;
+        v.Lc -= b.Get(inner);
+        Vg = b.Get(shear, 1);
+        Vq = b.Get(shear, 2);
+        M = static_cast<double>(b.Get(moment, 1)) + b.Get(moment, 2);
+        VE = LargestQuake(b, shear);
+        Ms = std::abs(r.rebar.Get(start ? K::MaxMomentTopLeft : K::MaxMomentTopRight)) -
+             r.rebar.Get(start ? K::CorrectedMomentTopLeft : K::CorrectedMomentTopRight);
+    };
+    ends(first, BeamLine.ChainFirst, true, v.a1, v.Vg1, v.Vq1, v.M1, v.VE1, v.Ms1);
     Walk(true, beam, mode, Mmax, Pm, last);
-    last.Read(BeamLine.ChainLast);
-    const BeamRecord& e = last.beam;
-    v.a2 = (e.Get(B::EndSupportInner) + e.Get(B::EndSupportOuter)) / 2;
-    v.Lc -= e.Get(B::EndSupportInner);
-    v.Vg2 = e.Get(B::RightShear, 1);
-    v.Vq2 = e.Get(B::RightShear, 2);
-    v.M2 = static_cast<double>(e.Get(B::RightMoment, 1)) + e.Get(B::RightMoment, 2);
-    v.VE2 = LargestQuake(e, B::RightShear);
-    v.Ms2 = std::abs(last.rebar.Get(K::MaxMomentTopRight)) - last.rebar.Get(K::CorrectedMomentTopRight);
+    ends(last, BeamLine.ChainLast, false, v.a2, v.Vg2, v.Vq2, v.M2, v.VE2, v.Ms2);
 
     const Point Ps = Cross(given.LineAxis, Entry(BeamLine.ChainFirst).StartAxis);
     const Point Pe = Cross(given.LineAxis, Entry(BeamLine.ChainLast).EndAxis);

@@ -281,26 +281,17 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
                          r.Get(F::EdgeHalfWidthY2End);
     const double clearX = w.SpecialEdgeFlag == 1 ? Lx : Lx - halfX / 2;
     const double clearY = w.SpecialEdgeFlag == 1 ? Ly : Ly - halfY / 2;
-    if (v.SpanMode == 2) {
+    // The secondary direction of a one-way slab takes distribution bars.
+    auto distribution = [&](std::int32_t dir, std::int32_t supportCase) {
         double dd = 0, ss = 0;
-        ChooseDistributionBars(d.Get(D::AsySpan), dd, ss, 1.5 * v.Thickness);
-        d.Set(D::XStraightCode, Short(dd));
-        d.Set(D::XStraightSpacing, Short(ss));
-        d.Set(D::XMeshIndex, std::int16_t{2});
-        RaiseSupportSteelByCase(i, caseX, 1);
-    } else {
-        SolidDirection(i, v, 1, flagX, clearX, smax, side, caseX, Lx / Ly);
-    }
-    if (v.SpanMode == 1) {
-        double dd = 0, ss = 0;
-        ChooseDistributionBars(d.Get(D::AsxSpan), dd, ss, 1.5 * v.Thickness);
-        d.Set(D::YStraightCode, Short(dd));
-        d.Set(D::YStraightSpacing, Short(ss));
-        d.Set(D::YMeshIndex, std::int16_t{2});
-        RaiseSupportSteelByCase(i, caseY, 2);
-    } else {
-        SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
-    }
+        ChooseDistributionBars(d.Get(dir == 1 ? D::AsySpan : D::AsxSpan), dd, ss, 1.5 * v.Thickness);
+        d.Set(dir == 1 ? D::XStraightCode : D::YStraightCode, Short(dd));
+        d.Set(dir == 1 ? D::XStraightSpacing : D::YStraightSpacing, Short(ss));
+        d.Set(dir == 1 ? D::XMeshIndex : D::YMeshIndex, std::int16_t{2});
+        RaiseSupportSteelByCase(i, supportCase, dir);
+    };
+    if (v.SpanMode == 2) distribution(1, caseX); else SolidDirection(i, v, 1, flagX, clearX, smax, side, caseX, Lx / Ly);
+    if (v.SpanMode == 1) distribution(2, caseY); else SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
     // Supports against the span bars provided.
     if (v.RibSpacing == 0 && (model::Settings.PlakMonOps & 1) == 0 && (o.SupportMinOptions & 1) != 0) {
         const double px = AreaPerMetre(d.Get(D::XStraightCode), d.Get(D::XStraightSpacing)) +
