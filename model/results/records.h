@@ -362,6 +362,13 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 TopContinuation{179};
     // Bit 1: the shear design is not satisfied; bit 2: the deflection is critical.
     static constexpr I16 DesignWarnings{176};
+    static constexpr I16 ArrangementValue{182};   // cleared by the bar arrangement
+    // Moment redistribution of the two supports: class 0..2 and marks (value 2:
+    // the first combination's support moment exceeds the span moment).
+    static constexpr I8 RedistributionClassStart{184};
+    static constexpr I8 RedistributionMarksStart{185};
+    static constexpr I8 RedistributionClassEnd{186};
+    static constexpr I8 RedistributionMarksEnd{187};
     static constexpr I8 DeflectionIncrement{190}; // percent added to the governing tension steel
     static constexpr I8 NegativeSpanFlag{191};    // 1: the line's span is designed for a hogging moment
     static constexpr R32 TopContinuousArea{192};  // cm², required area of the continuous top bars

@@ -55,6 +55,8 @@ struct BeamDesignOptions {
     double MinWebBarDiameter = 12;
     double MinTopBarDiameter = 12;
     double MaxBarSpacing = 30;          // cm
+    double FirstCombinationDeadFactor = 1.4;
+    double FirstCombinationLiveFactor = 1.6;
     std::int32_t SeismicDetailingOption = 1;
     std::int32_t ShearGatedCode = 0;
     std::int32_t AnalysisMode = 0;
@@ -72,6 +74,9 @@ struct BeamDesignState {
     rt::Table<std::int16_t, 0, 30001> ChainFirst;
     rt::Table<std::int16_t, 0, 30001> ChainLast;
     rt::Table<float, 0, 30001> DesignSpan;
+    // Section state after the arrangement: the section flags word, value 8
+    // when a section is insufficient.
+    rt::Table<std::int16_t, 0, 30001> SectionState;
 };
 
 extern BeamDesignState BeamDesign;

@@ -299,6 +299,34 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
                        K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter})
             rec.Set(f, std::int16_t{0});
     }
+    // 13: moment redistribution class and marks of the two supports.
+    {
+        rec.Set(K::RedistributionClassStart, std::uint8_t{0});
+        rec.Set(K::RedistributionClassEnd, std::uint8_t{0});
+        rec.Set(K::RedistributionMarksStart, static_cast<std::uint8_t>(rec.Get(K::RedistributionMarksStart) & ~2));
+        rec.Set(K::RedistributionMarksEnd, static_cast<std::uint8_t>(rec.Get(K::RedistributionMarksEnd) & ~2));
+        if (in.fixity < 3 && mat.CurrentSteelClass <= 5) {
+            const double Ms = o.FirstCombinationDeadFactor * beam.Get(B::LeftMoment, 1) +
+                              o.FirstCombinationLiveFactor * beam.Get(B::LeftMoment, 2);
+            const double Me = -o.FirstCombinationDeadFactor * beam.Get(B::RightMoment, 1) -
+                              o.FirstCombinationLiveFactor * beam.Get(B::RightMoment, 2);
+            const double Mr = beam.Get(B::SpanMoment);
+            const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+            auto redistribution = [&](double a1, double a2, double depth, bool column) {
+                if (!column) return 0;
+                const double diff = std::abs(a1 - a2) / (b * depth);
+                return diff < 0.4 * rb ? 2 : diff < 0.6 * rb ? 1 : 0;
+            };
+            rec.Set(K::RedistributionClassStart,
+                    static_cast<std::uint8_t>(redistribution(rec.Get(K::AsTopLeft), rec.Get(K::AsBottomLeft), in.ds,
+                                                             beam.Get(B::StartColumn) != 0)));
+            rec.Set(K::RedistributionClassEnd,
+                    static_cast<std::uint8_t>(redistribution(rec.Get(K::AsTopRight), rec.Get(K::AsBottomRight), in.de,
+                                                             beam.Get(B::EndColumn) != 0)));
+            if (Ms > Mr) rec.Set(K::RedistributionMarksStart, static_cast<std::uint8_t>(rec.Get(K::RedistributionMarksStart) | 2));
+            if (Me > Mr) rec.Set(K::RedistributionMarksEnd, static_cast<std::uint8_t>(rec.Get(K::RedistributionMarksEnd) | 2));
+        }
+    }
     // 14: locked extras come back.
     const std::int32_t locks = rec.Get(K::BarLockFlags);
     if (locks & 1) {
@@ -517,6 +545,55 @@ void FlexuralPass() {
     }
 }
 
+// The bar arrangement over every beam: locks cleared on a column run, wall
+// panel beams without bars, plain members without top bars, strip areas per
+// metre of width, and the insufficient-section state. The sharing of
+// support extras with the neighbours is not built yet: the extras stay as
+// they are.
+void ArrangementPass() {
+    B beam;
+    K rec;
+    const auto& mat = common::Materials;
+    for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
+        const model::BeamEntry& e = model::Model.BeamTable[j];
+        if (e.Number == 0) break;
+        common::StatusText("K", j);
+        rt::Get(model::BeamFileNo, j, beam);
+        rt::Get(model::BeamRebarFileNo, j, rec);
+        if (DesignRuns.RedesignMask & 4) rec.Set(K::BarLockFlags, std::uint8_t{0});
+        const bool skip = BeamDesign.RepeatCycle != 0 && rec.Get(K::DeflectionIncrement) == 0;
+        if (beam.Get(B::PanelRecord) > 0) {
+            for (auto f : {K::TopHangerCount, K::TopHangerDiameter, K::BottomStraightCount, K::BottomStraightDiameter,
+                           K::BentUpCount, K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter,
+                           K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
+                           K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter,
+                           K::EndExtraBottomCount, K::EndExtraBottomDiameter})
+                rec.Set(f, std::int16_t{0});
+        } else if (!skip) {
+            common::SetElementMaterial(e.MaterialNumber);
+            if (mat.CurrentSteelClass >= 6) {
+                rec.Set(K::TopHangerCount, std::int16_t{0});
+                rec.Set(K::TopHangerDiameter, std::int16_t{0});
+            } else if (j > model::Model.BeamCount && e.Width > 0) {
+                for (int k = 1; k <= 5; ++k)
+                    rec.Set(Sections[k].steel, static_cast<float>(rec.Get(Sections[k].steel) / (e.Width / 100.0)));
+            }
+        }
+        // Section state.
+        common::SetElementMaterial(e.MaterialNumber);
+        std::int16_t flags = static_cast<std::int16_t>(rec.Get(K::DesignWarnings) & ~(2 | 4));
+        const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+        bool insufficient = false;
+        for (int k = 1; k <= 5; ++k)
+            if (rec.Get(Sections[k].strength) > fc - 1) insufficient = true;
+        flags = static_cast<std::int16_t>(insufficient ? (flags | 8) : (flags & ~8));
+        rec.Set(K::DesignWarnings, flags);
+        BeamDesign.SectionState[j] = flags;
+        rec.Set(K::ArrangementValue, std::int16_t{0});
+        rt::Put(model::BeamRebarFileNo, j, rec);
+    }
+}
+
 // Walks the beams 1..BeamCount, skipping ahead over the line each call leaves in ChainLast.
 template <typename F>
 void LineWalk(F call) {
@@ -561,6 +638,7 @@ void DesignBeams() {
     for (;;) {
         FlexuralPass();
         BeamDesignPass();
+        ArrangementPass();
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;
         DeflectionShortCount = 0;
