@@ -40,6 +40,13 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
 }
 
 void DesignColumns(std::int32_t) {}
+
+void PanelSectionDesign(std::int32_t, double, double, double, double, double, double& strength, double& work,
+                        double& As, double, double) {
+    strength = 0;
+    work = 0;
+    As = 0;
+}
 void BeamDesignPass() {}
 void DesignPanels() {}
 void DesignPanelRods() {}

@@ -36,4 +36,10 @@ void DesignPanelRods();
 void CheckColumnUpDownBars();
 void RunJointChecks();
 
+// Section design of a wall strip (kind 2: the slab strip of a shell) under
+// an axial force (t) and a moment (t·m): the strength value and the
+// required steel area (cm²).
+void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double spare,
+                        double& strength, double& work, double& As, double spare2, double spare3);
+
 }  // namespace virmon

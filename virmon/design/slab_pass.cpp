@@ -18,7 +18,11 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/slab_values_services.h"
+#include "engineering/design/shell_forces.h"
 #include "virmon/design/slab_design.h"
 
 namespace virmon {
@@ -183,6 +187,72 @@ void MainMeshes(const SlabTableValues& v) {
     d.Set(D::YBentSpacing, std::int16_t{0});
 }
 
+// Membrane design of a shell slab (span mode 3 and above): the plan radius
+// from the outline, the rise ratio, the membrane forces under the factored
+// load, a 100 cm strip for the meridional force and ring steel for the other.
+void ShellDesign(std::int32_t i, const SlabTableValues& v, const std::pair<double, double> corner[5], const double side[5]) {
+    D& d = SlabDesign.Work.Design;
+    const auto& opt = BeamDesign.Options;
+    const model::FloorEntry& e = model::Model.FloorTable[i];
+    const double q = opt.DeadLoadFactor * e.V3 + opt.LiveLoadFactor * e.V4;
+    // Centre: the crossings of the perpendicular bisectors of sides 1-2 with
+    // 2-3 and of 3-4 with 4-1, averaged.
+    auto bisectorCross = [&](int a, int b, int c) {
+        const double ax = (corner[a].first + corner[b].first) / 2, ay = (corner[a].second + corner[b].second) / 2;
+        const double bx = (corner[b].first + corner[c].first) / 2, by = (corner[b].second + corner[c].second) / 2;
+        const double ux = corner[b].first - corner[a].first, uy = corner[b].second - corner[a].second;
+        const double vx = corner[c].first - corner[b].first, vy = corner[c].second - corner[b].second;
+        // Points p with u·(p - A) = 0 and v·(p - B) = 0.
+        const double det = ux * vy - uy * vx;
+        if (det == 0) return std::pair<double, double>{(ax + bx) / 2, (ay + by) / 2};
+        const double c1 = ux * ax + uy * ay, c2 = vx * bx + vy * by;
+        return std::pair<double, double>{(c1 * vy - uy * c2) / det, (ux * c2 - c1 * vx) / det};
+    };
+    const auto p1 = bisectorCross(1, 2, 3), p2 = bisectorCross(3, 4, 1);
+    const double cx = (p1.first + p2.first) / 2, cy = (p1.second + p2.second) / 2;
+    double r = 0;
+    for (int k = 1; k <= 4; ++k) r += std::hypot(corner[k].first - cx, corner[k].second - cy) / 4;
+    // Rise ratio in percent, kept in the slab table.
+    std::int16_t& rise = model::Model.FloorTable[i].V8;
+    if (rise == 0) rise = 60;
+    if (rise > 100 && v.SpanMode != 3) rise = 100;
+    const double k = rise / 100.0;
+    const double s12 = side[1], s43 = side[2], s14 = side[3], s23 = side[4];
+    const bool across12 = v.SpanMode == 5;
+    const double cylR = across12 ? (s12 + s43) / 4 : (s23 + s14) / 4;
+    const double cylL = across12 ? (s23 + s14) / 2 : (s12 + s43) / 2;
+    const engineering::ShellForces f = engineering::ShellMembraneForces(v.SpanMode, q, r, k, cylR, cylL);
+    const auto& mat = common::Materials;
+    const double h = v.Thickness;
+    const double M = f.N1 * engineering::ShellEccentricity(h, mat.DesignCodeIndex, engineering::SectionDesign.Ts500Rules);
+    const double fctd = 1.106 * std::sqrt(static_cast<double>(common::ConcreteStrength(mat.CurrentConcreteClass))) /
+                        common::MaterialFactor(5);
+    const double fyd = common::SteelStrength(mat.CurrentSteelClass) / mat.CurrentSteelFactor;
+    engineering::SectionDesign.DesignSteelStrength = static_cast<float>(fyd);
+    const double rhoMin = 0.8 * fctd / fyd;
+    double strength = 0, work = 0, As1 = 0;
+    PanelSectionDesign(2, 100, h, f.N1, M, 0, strength, work, As1, 0, 0);
+    if (As1 / 100 / h < rhoMin) As1 = rhoMin * 100 * h;
+    double dy = 0, sy = 0;
+    ChooseBarsForArea(As1, dy, sy, h, 0);
+    double As2 = f.N2 * 1000 / fyd;
+    if (As2 / 100 / h < rhoMin) As2 = rhoMin * 100 * h;
+    double dx = 0, sx = 0;
+    ChooseBarsForArea(As2, dx, sx, h, 0);
+    d.Set(D::MxSpan, 0.0f);
+    d.Set(D::MySpan, 0.0f);
+    d.Set(D::AsxSpan, static_cast<float>(As2));
+    d.Set(D::AsComp(3), static_cast<float>(As2));
+    d.Set(D::SectionCheck(3), static_cast<float>(strength));
+    d.Set(D::AsySpan, static_cast<float>(As1));
+    d.Set(D::AsComp(6), static_cast<float>(As1));
+    d.Set(D::SectionCheck(6), static_cast<float>(strength));
+    d.Set(D::XStraightCode, Short(dx));
+    d.Set(D::XStraightSpacing, Short(sx));
+    d.Set(D::YStraightCode, Short(dy));
+    d.Set(D::YStraightSpacing, Short(sy));
+}
+
 void RestoreTransferExtras(const D& before) {
     D& d = SlabDesign.Work.Design;
     const std::int32_t flags = d.Get(D::TransferFlags);
@@ -307,6 +377,10 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
         raise(D::AsyRight, 4, py);
     }
     if (o.MeshInUse != 0) MainMeshes(v);
+    if (v.SpanMode >= 3) {
+        const std::pair<double, double> corners[5] = {{0, 0}, c1, c2, c3, c4};
+        ShellDesign(i, v, corners, side);
+    }
 
     for (auto f : {D::XLeftAddCode, D::XLeftAddSpacing, D::XRightAddCode, D::XRightAddSpacing, D::YLeftAddCode,
                    D::YLeftAddSpacing, D::YRightAddCode, D::YRightAddSpacing, D::ExtraSpare})

@@ -10,4 +10,9 @@ namespace virmon {
 // beam k (1 span, 2 start top, 8 start bottom, 4 end top, 16 end bottom).
 void BeamRebarShortfallMasks(std::int32_t beam, std::int32_t& shortMask, std::int32_t& overMask);
 
+// Bars for the area As (cm²/m) of a slab h cm thick: diameter (mm) and
+// spacing (cm). Until the slab values are built: the first slab bar whose
+// spacing is at least 10 cm, at most 20 cm.
+void ChooseBarsForArea(double As, double& d, double& s, double h, std::int32_t mode);
+
 }  // namespace virmon

@@ -2,6 +2,7 @@
 // with mask 3, dumped field by field and compared with golden files
 // (tests/fixtures/design). ZOV_UPDATE_GOLDEN=1 rewrites them.
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -202,6 +203,39 @@ TEST_F(StartupFixture, JointCapacityRatiosArePackedAndClamped) {
     rt::Get(VerticalRebarFileNo, 2, rec);
     EXPECT_EQ(rec.Get(R::BuildingValue), 155 * 10000 + 9900);
     DesignSettings = DesignRunSettings{};
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+TEST_F(StartupFixture, ShellSlabsGetMembraneSteel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // Slab 1 a dome rising 250 % (beyond a half sphere), slab 2 a cylinder
+    // without a rise ratio (taken as 60 %).
+    model::Model.FloorTable[1].V5 = 3;
+    model::Model.FloorTable[1].V8 = 250;
+    model::Model.FloorTable[2].V5 = 5;
+    model::Model.FloorTable[2].V8 = 0;
+    DesignRuns.RedesignMask = 1;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    EXPECT_EQ(model::Model.FloorTable[1].V8, 250);
+    EXPECT_EQ(model::Model.FloorTable[2].V8, 60);
+    model::SlabDesignRecord r;
+    for (int i : {1, 2}) {
+        rt::Get(SlabDesignFileNo, i, r);
+        const float x = r.Get(model::SlabDesignRecord::AsxSpan), y = r.Get(model::SlabDesignRecord::AsySpan);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y)) << i;
+        // At least the least ratio 0.8 fctd / fyd of the 15 cm strip.
+        EXPECT_GT(x, 0) << i;
+        EXPECT_GT(y, 0) << i;
+        EXPECT_EQ(r.Get(model::SlabDesignRecord::MxSpan), 0) << i;
+        EXPECT_GT(r.Get(model::SlabDesignRecord::XStraightCode), 0) << i;
+    }
 }
 
 }  // namespace
