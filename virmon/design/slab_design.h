@@ -42,6 +42,15 @@ struct SlabDesignOptions {
     double WebBarDepthLimit = 60;      // cm
     double WebBarSpacing = 30;
     double WebBarDiameter = 10;
+    // Ribbed slabs.
+    double MinRibBarDiameter = 10;     // mm
+    double MinRibSecondDiameter = 10;
+    double MinRibMontageDiameter = 8;  // also the least stirrup
+    double RibMontageOption = 0;
+    double MinRibExtraDiameter = 10;
+    std::int32_t FlangeBarGroup = 1;
+    double MinFlangeDiameter = 6;
+    double RibStirrupMaxSpacing = 20;  // cm
 };
 
 // The slab in work and its neighbour.
@@ -102,6 +111,21 @@ void ChooseTopBars(double v, double& d, double& s);
 void ChooseExtraBars(double v, double stripLength, double& code, double& s);
 // Distribution bars of the secondary direction of a one-way slab.
 void ChooseDistributionBars(double Amain, double& d, double& s, double smax);
+
+// Bars of a rib for the area A (cm² per rib): c1 bars of d1 and c2 of d2;
+// typeCode and the clear span (m) and thickness (cm) as the pass has them.
+void ChooseRibBars(double A, std::int32_t typeCode, double clearSpan, double thickness, double& d1, std::int32_t& c1,
+                   double& d2, std::int32_t& c2);
+// The montage bar of a rib: diameter and count (1 or 2).
+void ChooseRibMontage(std::int32_t typeCode, double& d, std::int32_t& count);
+// Rib stirrups for a requirement (cm² per metre of rib) and the largest spacing.
+void ChooseRibStirrups(double requirement, double largestSpacing, double& d, double& s);
+// Support extras of a rib for the area v per rib: diameter and count.
+void ChooseRibExtras(double v, double& d, std::int32_t& n);
+// Distribution bars of the top slab of a ribbed slab for the requirement (cm²/m).
+void ChooseFlangeBars(double requirement, std::int32_t spanMode, double& code, double& s);
+// 1 when the slab is designed with ribs.
+std::int32_t SlabIsRibbed(std::int32_t slab);
 
 // The slab pass: both passes over the slab table.
 void DesignSlabs();

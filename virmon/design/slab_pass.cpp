@@ -9,6 +9,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/design/flexural_section.h"
 #include "engineering/design/mesh_choice.h"
@@ -295,14 +296,38 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     };
     double side[5] = {0, len(c1, c2), len(c4, c3), len(c1, c4), len(c2, c3)};  // s12, s43, s14, s23
 
-    // Solid sections (ribbed, precast and shell slabs are designed as solid
-    // strips of their thickness until their own bar choices are built).
-    const double b = 100, h = rt::RoundEven(v.Thickness);
-    const double MX = d.Get(D::MxSpan), MY = d.Get(D::MySpan);
-    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxLeft), 1, D::AsxLeft);
-    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxRight), 2, D::AsxRight);
-    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MyLeft), 4, D::AsyLeft);
-    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MyRight), 5, D::AsyRight);
+    // Section parameters: a metre strip of a solid slab, or one rib with
+    // its top slab (moments and areas per rib).
+    const bool ribbed = v.RibWidth >= 1 && v.RibSpacing >= 1 && SlabIsRibbed(i) == 1;
+    double b = 100, bf = 0, hf = 0, wf = 1, h = rt::RoundEven(v.Thickness);
+    double stirrupNeed = 0, flangeNeed = 0, largestStirrupSpacing = rt::Int(o.RibStirrupMaxSpacing);
+    const std::int32_t type = v.TypeCode / 100;
+    if (ribbed) {
+        SlabDesignValues(i, stirrupNeed, flangeNeed, largestStirrupSpacing);
+        b = v.RibWidth;
+        bf = v.RibSpacing;
+        wf = 100.0 / v.RibSpacing;
+        hf = v.TypeCode - 100 * type;
+        if (v.SlabKind == 2) {
+            hf = rt::RoundEven(v.Thickness);
+            b = v.RibSpacing;
+        }
+        hf = std::max(hf, 5.0);
+        if (type < 5) {
+            double code = 0, spacing = 0;
+            ChooseFlangeBars(flangeNeed, v.SpanMode, code, spacing);
+            d.Set(D::TopBarCode, Short(code));
+            d.Set(D::TopBarSpacing, Short(spacing));
+        }
+        h = type == 0 || type == 3 ? rt::RoundEven(v.Thickness)
+            : type == 4            ? rt::RoundEven(v.Thickness - 3)
+                                   : rt::RoundEven(v.Thickness - 1);
+    }
+    const double MX = d.Get(D::MxSpan) / wf, MY = d.Get(D::MySpan) / wf;
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxLeft) / wf, 1, D::AsxLeft);
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxRight) / wf, 2, D::AsxRight);
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MyLeft) / wf, 4, D::AsyLeft);
+    DesignSection(i, 0, b, h, 0, 0, d.Get(D::MyRight) / wf, 5, D::AsyRight);
 
     std::int32_t caseX = 6, caseY = 6;
     SlabSupportCases(i, caseX, caseY);
@@ -313,13 +338,13 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     if (Ly / Lx > 2 && d.Get(D::AsyLeft) == 0 && d.Get(D::AsyRight) == 0) flagY = 0;
 
     const std::int32_t kindX = (Lx / Ly > 2 && flagX == 1) || flagX == 0 ? 0 : 2;
-    if (v.SpanMode == 2) ZeroSection(3, D::AsxSpan); else DesignSection(i, kindX, b, h, 0, 0, MX, 3, D::AsxSpan);
+    if (v.SpanMode == 2) ZeroSection(3, D::AsxSpan); else DesignSection(i, kindX, b, h, bf, hf, MX, 3, D::AsxSpan);
     const double limit = o.SpanReachLimit / 100;
     if (Lx + 0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(1)), F::SpanX) +
             0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(2)), F::SpanX) > limit)
         flagX = 1;
     const std::int32_t kindY = (Ly / Lx > 2 && flagY == 1) || flagY == 0 ? 0 : 2;
-    if (v.SpanMode == 1) ZeroSection(6, D::AsySpan); else DesignSection(i, kindY, b, h, 0, 0, MY, 6, D::AsySpan);
+    if (v.SpanMode == 1) ZeroSection(6, D::AsySpan); else DesignSection(i, kindY, b, h, bf, hf, MY, 6, D::AsySpan);
     if (Ly + 0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(3)), F::SpanY) +
             0.25 * NeighbourSpan(w.Result.Get(F::EdgeNeighbourSlab(4)), F::SpanY) > limit)
         flagY = 1;
@@ -360,8 +385,37 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
         d.Set(dir == 1 ? D::XMeshIndex : D::YMeshIndex, std::int16_t{2});
         RaiseSupportSteelByCase(i, supportCase, dir);
     };
-    if (v.SpanMode == 2) distribution(1, caseX); else SolidDirection(i, v, 1, flagX, clearX, smax, side, caseX, Lx / Ly);
-    if (v.SpanMode == 1) distribution(2, caseY); else SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
+    // Web bars of deep ribs.
+    if (ribbed && v.Thickness >= o.WebBarDepthLimit && o.WebBarSpacing > 0) {
+        const std::int32_t n = common::RoundUp(v.Thickness / o.WebBarSpacing) - 1;
+        if (n >= 1) {
+            d.Set(D::WebBarCount, Short(2 * n));
+            d.Set(D::WebBarDiameter, Short(o.WebBarDiameter));
+        }
+    }
+    // Rib bars, stirrups and montage bars of a rib direction.
+    auto ribs = [&](std::int32_t dir, double clear) {
+        double d1 = 0, d2 = 0, sd = 0, ss = 0, md = 0;
+        std::int32_t c1 = 0, c2 = 0, mc = 0;
+        ChooseRibBars(d.Get(dir == 1 ? D::AsxSpan : D::AsySpan), v.TypeCode, clear, v.Thickness, d1, c1, d2, c2);
+        ChooseRibStirrups(stirrupNeed, largestStirrupSpacing, sd, ss);
+        ChooseRibMontage(v.TypeCode, md, mc);
+        d.Set(dir == 1 ? D::XStraightCode : D::YStraightCode, Short(d1));
+        d.Set(dir == 1 ? D::XStraightSpacing : D::YStraightSpacing, Short(c1));
+        d.Set(dir == 1 ? D::XMeshIndex : D::YMeshIndex, std::int16_t{0});
+        d.Set(dir == 1 ? D::XBentDiameter : D::YBentDiameter, Short(c2 > 0 ? d2 : 0));
+        d.Set(dir == 1 ? D::XBentSpacing : D::YBentSpacing, Short(c2));
+        d.Set(dir == 1 ? D::StirrupDiameterX : D::StirrupDiameterY, Short(sd));
+        d.Set(dir == 1 ? D::StirrupSpacingX : D::StirrupSpacingY, Short(ss));
+        d.Set(dir == 1 ? D::XMountDiameter : D::YMountDiameter, Short(md));
+        d.Set(dir == 1 ? D::XMountSpacing : D::YMountSpacing, Short(mc));
+    };
+    if ((v.SpanMode == 0 || v.SpanMode == 1) && ribbed) ribs(1, clearX);
+    else if (v.SpanMode == 2 && !ribbed) distribution(1, caseX);
+    else if (!ribbed) SolidDirection(i, v, 1, flagX, clearX, smax, side, caseX, Lx / Ly);
+    if ((v.SpanMode == 0 || v.SpanMode == 2) && ribbed) ribs(2, clearY);
+    else if (v.SpanMode == 1 && !ribbed) distribution(2, caseY);
+    else if (!ribbed) SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
     // Supports against the span bars provided.
     if (v.RibSpacing == 0 && (model::Settings.PlakMonOps & 1) == 0 && (o.SupportMinOptions & 1) != 0) {
         const double px = AreaPerMetre(d.Get(D::XStraightCode), d.Get(D::XStraightSpacing)) +
@@ -431,7 +485,10 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
     D& d = w.Design;
     SlabMaterials(v);
     w.EdgeCase = SlabEdgeCase(i);
-    if (v.SpanMode < 3 && v.RibSpacing == 0) {
+    const std::int32_t ribbedFlag = SlabIsRibbed(i);
+    const bool skipped = v.SlabKind == 2 && v.CatalogueCode / 100 == 3;
+    if (skipped) return;
+    if (v.SpanMode != 3) {
         double remainder[5] = {};
         for (int k = 1; k <= 4; ++k) {
             const Edge& e = Edges[k];
@@ -442,15 +499,23 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             const int noExtras = k <= 2 ? k + 2 : k - 2;
             const double R = w.Result.Get(F::EdgeNoExtras(noExtras)) != 0 ? 0 : stored;
             const bool x = k <= 2;
-            double P = Provided(d, x ? D::XBentDiameter : D::YBentDiameter, x ? D::XBentSpacing : D::YBentSpacing) +
-                       Provided(d, x ? D::XMountDiameter : D::YMountDiameter, x ? D::XMountSpacing : D::YMountSpacing);
+            const auto bentD = x ? D::XBentDiameter : D::YBentDiameter, bentN = x ? D::XBentSpacing : D::YBentSpacing;
+            const auto topD = x ? D::XMountDiameter : D::YMountDiameter, topN = x ? D::XMountSpacing : D::YMountSpacing;
+            // Per rib: diameter and count; per metre: diameter and spacing.
+            auto perRib = [](const D& r, model::I16 dia, model::I16 count) {
+                const double dd = r.Get(dia), c = r.Get(count);
+                return dd >= 1 && c >= 1 ? Area(dd) * c : 0.0;
+            };
+            const bool ribbedHere = (k == 1 || k == 4) ? v.RibSpacing != 0 : v.RibSpacing != 0 && ribbedFlag == 1;
+            double P = ribbedHere ? perRib(d, bentD, bentN) + perRib(d, topD, topN)
+                                  : Provided(d, bentD, bentN) + Provided(d, topD, topN);
             double E = 0;
             bool takeOver = false;
             const std::int32_t n = w.Result.Get(F::EdgeNeighbourSlab(k));
             F nResult;
             D nDesign;
             const Edge& f = Edges[e.facing];
-            if (n >= 1 && n != i && SlabValues(n).RibSpacing == 0) {
+            if (n >= 1 && n != i && SlabIsRibbed(n) == ribbedFlag) {
                 rt::Get(model::SlabResultFileNo, n, nResult);
                 rt::Get(model::SlabDesignFileNo, n, nDesign);
                 if (nResult.Get(F::EdgeNeighbourSlab(e.facing)) == i && stored > nDesign.Get(f.area)) {
@@ -460,13 +525,22 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
                     else if (std::abs(d.Get(e.moment) - nDesign.Get(f.moment)) < 0.01)
                         takeOver = true;
                 }
-                P += Provided(nDesign, x ? D::XBentDiameter : D::YBentDiameter, x ? D::XBentSpacing : D::YBentSpacing);
-                E = Provided(nDesign, f.code, f.spacing);
-                P += E;
-                const double top = Provided(nDesign, x ? D::XMountDiameter : D::YMountDiameter,
-                                            x ? D::XMountSpacing : D::YMountSpacing);
-                P += top;
-                E += top;
+                const SlabTableValues nv = SlabValues(n);
+                const bool neighbourRibbed = nv.RibSpacing != 0 && SlabIsRibbed(n) == 1;
+                if (neighbourRibbed) {
+                    const double kf = ribbedHere ? 1.0 : 100.0 / nv.RibSpacing;
+                    P += perRib(nDesign, bentD, bentN) * kf;
+                    E = perRib(nDesign, f.code, f.spacing) * kf;
+                    P += E;
+                } else {
+                    const double kf = ribbedHere ? v.RibSpacing / 100.0 : 1.0;
+                    P += Provided(nDesign, bentD, bentN) * kf;
+                    E = Provided(nDesign, f.code, f.spacing) * kf;
+                    P += E;
+                    const double top = Provided(nDesign, topD, topN) * kf;
+                    P += top;
+                    E += top;
+                }
             }
             double r = R - P;
             const std::int32_t supportCode = w.Result.Get(x ? F::SupportCodeX : F::SupportCodeY);
@@ -481,11 +555,17 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             r += E;
             remainder[k] = r;
             double code = 0, s = 0;
-            ChooseExtraBars(r, 0, code, s);
+            if (v.RibSpacing != 0 && ribbedFlag == 1) {
+                std::int32_t count = 0;
+                ChooseRibExtras(r, code, count);
+                s = count;
+            } else {
+                ChooseExtraBars(r, 0, code, s);
+            }
             d.Set(e.code, Short(code));
             d.Set(e.spacing, Short(s));
             // Short spans take continuous top bars instead of two extras.
-            if ((k == 2 || k == 4) && (model::Settings.PlakMonOps & 1) == 0) {
+            if ((k == 2 || k == 4) && (model::Settings.PlakMonOps & 1) == 0 && v.RibSpacing == 0) {
                 const int first = k - 1;
                 const double span = w.Result.Get(k == 2 ? F::SpanX : F::SpanY);
                 if (span <= 3 && remainder[first] > 0 && remainder[k] > 0 &&
@@ -508,12 +588,14 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             if (a == 2 && any) d.Set(field, std::int16_t{1});
             if (a == 1 && !any) d.Set(field, std::int16_t{2});
         };
-        arrange(D::XMeshIndex, present(D::XBentDiameter, D::XBentSpacing) ||
-                                   present(D::XLeftAddCode, D::XLeftAddSpacing) ||
-                                   present(D::XRightAddCode, D::XRightAddSpacing));
-        arrange(D::YMeshIndex, present(D::YBentDiameter, D::YBentSpacing) ||
-                                   present(D::YLeftAddCode, D::YLeftAddSpacing) ||
-                                   present(D::YRightAddCode, D::YRightAddSpacing));
+        if (v.RibSpacing == 0) {
+            arrange(D::XMeshIndex, present(D::XBentDiameter, D::XBentSpacing) ||
+                                       present(D::XLeftAddCode, D::XLeftAddSpacing) ||
+                                       present(D::XRightAddCode, D::XRightAddSpacing));
+            arrange(D::YMeshIndex, present(D::YBentDiameter, D::YBentSpacing) ||
+                                       present(D::YLeftAddCode, D::YLeftAddSpacing) ||
+                                       present(D::YRightAddCode, D::YRightAddSpacing));
+        }
     }
     RestoreTransferExtras(before);
     rt::Put(model::SlabDesignFileNo, i, d);

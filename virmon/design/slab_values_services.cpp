@@ -12,6 +12,11 @@ void BeamRebarShortfallMasks(std::int32_t, std::int32_t& shortMask, std::int32_t
     overMask = 0;
 }
 
+void SlabDesignValues(std::int32_t, double& stirrupNeed, double& flangeNeed, double&) {
+    stirrupNeed = 0;
+    flangeNeed = 0;
+}
+
 void ChooseBarsForArea(double As, double& d, double& s, double, std::int32_t) {
     const auto& bars = model::BarLibraries;
     const std::int32_t n = std::clamp(bars.BarGroupCount[1], 0, 13);

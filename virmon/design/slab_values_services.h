@@ -15,4 +15,10 @@ void BeamRebarShortfallMasks(std::int32_t beam, std::int32_t& shortMask, std::in
 // spacing is at least 10 cm, at most 20 cm.
 void ChooseBarsForArea(double As, double& d, double& s, double h, std::int32_t mode);
 
+// Rib stirrup requirement (cm² per metre of rib), top-slab requirement
+// (cm²/m) and the largest stirrup spacing (cm, in: the option value) of a
+// ribbed slab; also keeps the top-slab moment. Until the slab values are
+// built: no requirements, the spacing as given.
+void SlabDesignValues(std::int32_t slab, double& stirrupNeed, double& flangeNeed, double& largestSpacing);
+
 }  // namespace virmon

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <tuple>
 #include <string>
 
 #include "common/helpers/materials_state.h"
@@ -236,6 +237,44 @@ TEST_F(StartupFixture, ShellSlabsGetMembraneSteel) {
         EXPECT_EQ(r.Get(model::SlabDesignRecord::MxSpan), 0) << i;
         EXPECT_GT(r.Get(model::SlabDesignRecord::XStraightCode), 0) << i;
     }
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+TEST_F(StartupFixture, RibbedSlabGetsRibBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // Slab 5: a joist slab 32 cm deep, ribs 12 cm wide at 50 cm, top slab 7 cm.
+    model::FloorEntry& e = model::Model.FloorTable[5];
+    e.V2 = 32;
+    e.V7 = 12;
+    e.V8 = 50;
+    e.V13 = 107;
+    DesignRuns.RedesignMask = 1;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    using D = model::SlabDesignRecord;
+    D r;
+    rt::Get(SlabDesignFileNo, 5, r);
+    // Per rib: at least two rib bars of 10 mm or more in each direction,
+    // stirrups, two montage bars, and top-slab distribution bars.
+    for (auto [code, count, stirrup, mount, mountCount] :
+         {std::tuple{D::XStraightCode, D::XStraightSpacing, D::StirrupDiameterX, D::XMountDiameter, D::XMountSpacing},
+          std::tuple{D::YStraightCode, D::YStraightSpacing, D::StirrupDiameterY, D::YMountDiameter, D::YMountSpacing}}) {
+        EXPECT_GE(r.Get(code), 10);
+        EXPECT_GE(r.Get(count), 2);
+        EXPECT_GT(r.Get(stirrup), 0);
+        EXPECT_GT(r.Get(mount), 0);
+        EXPECT_EQ(r.Get(mountCount), 2);
+    }
+    EXPECT_GT(r.Get(D::TopBarCode), 0);
+    EXPECT_GT(r.Get(D::TopBarSpacing), 0);
+    // The span area is per rib: below the metre value of a solid slab.
+    EXPECT_GT(r.Get(D::AsxSpan), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "virmon/design/slab_design.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
@@ -120,6 +122,62 @@ TEST_F(SlabDesignTest, DistributionBarsOnlyUnderTheNationalCode) {
     virmon::ChooseDistributionBars(5, d, s, 18);
     EXPECT_EQ(d, 8);
     EXPECT_EQ(s, 18);
+}
+
+}  // namespace
+
+namespace {
+
+class RibTest : public SlabDesignTest {
+protected:
+    void SetUp() override {
+        SlabDesignTest::SetUp();
+        model::BarLibraries.BarTable[1][4] = 14;
+        model::BarLibraries.BarGroupCount[1] = 4;
+    }
+};
+
+TEST_F(RibTest, RibBarsOfTheWorkedCase) {
+    double d1 = 0, d2 = 0;
+    std::int32_t c1 = 0, c2 = 0;
+    // 1.5 cm² per rib: 10 mm gives kmax 3, and two bars (1.57) suffice.
+    virmon::ChooseRibBars(1.5, 100, 5, 30, d1, c1, d2, c2);
+    EXPECT_EQ(d1, 10);
+    EXPECT_EQ(c1, 2);
+    EXPECT_EQ(c2, 0);
+    // 2.0 cm²: 2 + 1 bars of 10 mm.
+    virmon::ChooseRibBars(2.0, 100, 5, 30, d1, c1, d2, c2);
+    EXPECT_EQ(c1, 2);
+    EXPECT_EQ(c2, 1);
+    // One diameter kept: never a second group.
+    SlabDesign.Options.SlabBarOptions = 2;
+    virmon::ChooseRibBars(2.0, 100, 5, 30, d1, c1, d2, c2);
+    EXPECT_EQ(c2, 0);
+    SlabDesign.Options.SlabBarOptions = 0;
+    // A span shorter than 8 % of the thickness puts all bars in one group.
+    virmon::ChooseRibBars(2.0, 100, 2.0, 30, d1, c1, d2, c2);
+    EXPECT_EQ(c1, 3);
+    EXPECT_EQ(c2, 0);
+}
+
+TEST_F(RibTest, StirrupsExtrasAndFlange) {
+    double d = 0, s = 0;
+    virmon::ChooseRibStirrups(0, 20, d, s);
+    EXPECT_EQ(d, 8);
+    EXPECT_EQ(s, 20);
+    virmon::ChooseRibStirrups(0, 12, d, s);
+    EXPECT_EQ(s, 12);
+    std::int32_t n = 0;
+    virmon::ChooseRibExtras(1.0, d, n);
+    EXPECT_EQ(d, 12);
+    EXPECT_EQ(n, 1);
+    virmon::ChooseRibExtras(100, d, n);
+    EXPECT_EQ(d, 14);
+    EXPECT_EQ(n, static_cast<std::int32_t>(std::nearbyint(100 / (196 / 127.3))));
+    double code = 0;
+    virmon::ChooseFlangeBars(0, 0, code, s);
+    EXPECT_EQ(code, 8);
+    EXPECT_EQ(s, 20);
 }
 
 }  // namespace
