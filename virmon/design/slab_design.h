@@ -51,6 +51,7 @@ struct SlabDesignOptions {
     std::int32_t FlangeBarGroup = 1;
     double MinFlangeDiameter = 6;
     double RibStirrupMaxSpacing = 20;  // cm
+    double ConcreteUnitWeight = 2.5;   // t/m³
 };
 
 // The slab in work and its neighbour.

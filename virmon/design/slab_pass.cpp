@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -14,6 +15,7 @@
 #include "engineering/design/flexural_section.h"
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
@@ -22,6 +24,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_values_services.h"
 #include "engineering/design/shell_forces.h"
 #include "virmon/design/slab_design.h"
@@ -147,11 +150,11 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
 }
 
 // Welded meshes in place of the main bars.
-void MainMeshes(const SlabTableValues& v) {
+void MainMeshes(const SlabTableValues& v, bool panel, double panelAX, double panelAY) {
     SlabWork& w = SlabDesign.Work;
     D& d = w.Design;
     const double f = engineering::SectionDesign.SteelRatioFactor;
-    double AX = d.Get(D::AsxSpan), AY = d.Get(D::AsySpan);
+    double AX = panel ? panelAX : d.Get(D::AsxSpan), AY = panel ? panelAY : d.Get(D::AsySpan);
     std::int32_t m = v.SpanMode;
     if (m == 0) {
         if (AX == 0 && d.Get(D::MxSpan) == 0) m = 2;
@@ -162,6 +165,7 @@ void MainMeshes(const SlabTableValues& v) {
     if (m != 0) {
         const double ratio = engineering::SectionDesign.SlabMinRatioPlain - (strength > 3000 ? 0.001 : 0);
         const double Amin = ratio * 100 * (v.Thickness - cover);
+        if (panel) m = 3 - m;
         if (m == 1) {
             if (f * AX < Amin) AX = Amin / f;
         } else if (f * AY < Amin) {
@@ -178,15 +182,25 @@ void MainMeshes(const SlabTableValues& v) {
     double dx = 0, sx = 0, dy = 0, sy = 0;
     engineering::ChooseMesh(AX, AY, cx, dx, sx, cy, dy, sy, row, 3, 0);
     if (row < 1) return;
-    d.Set(D::XStraightCode, Short(rt::RoundEven(cx * 1000 + dx * 10)));
-    d.Set(D::XStraightSpacing, Short(rt::RoundEven(sx)));
-    d.Set(D::XBentDiameter, std::int16_t{0});
-    d.Set(D::XBentSpacing, std::int16_t{0});
-    d.Set(D::YStraightCode, Short(rt::RoundEven(cy * 1000 + dy * 10)));
-    d.Set(D::YStraightSpacing, Short(rt::RoundEven(sy)));
-    d.Set(D::YBentDiameter, std::int16_t{0});
-    d.Set(D::YBentSpacing, std::int16_t{0});
+    // Precast panels take the mesh only in the direction of their top slab
+    // and keep its row in that direction's arrangement field.
+    const bool toX = !panel || v.SpanMode == 2, toY = !panel || v.SpanMode == 1;
+    if (toX) {
+        d.Set(D::XStraightCode, Short(rt::RoundEven(cx * 1000 + dx * 10)));
+        d.Set(D::XStraightSpacing, Short(rt::RoundEven(sx)));
+        d.Set(D::XBentDiameter, std::int16_t{0});
+        d.Set(D::XBentSpacing, std::int16_t{0});
+        if (panel) d.Set(D::XMeshIndex, Short(row));
+    }
+    if (toY) {
+        d.Set(D::YStraightCode, Short(rt::RoundEven(cy * 1000 + dy * 10)));
+        d.Set(D::YStraightSpacing, Short(rt::RoundEven(sy)));
+        d.Set(D::YBentDiameter, std::int16_t{0});
+        d.Set(D::YBentSpacing, std::int16_t{0});
+        if (panel) d.Set(D::YMeshIndex, Short(row));
+    }
 }
+
 
 // Membrane design of a shell slab (span mode 3 and above): the plan radius
 // from the outline, the rise ratio, the membrane forces under the factored
@@ -252,6 +266,73 @@ void ShellDesign(std::int32_t i, const SlabTableValues& v, const std::pair<doubl
     d.Set(D::XStraightSpacing, Short(sx));
     d.Set(D::YStraightCode, Short(dy));
     d.Set(D::YStraightSpacing, Short(sy));
+}
+
+// The top slab of a precast panel between its ribs: the larger of its
+// construction and service designs, bars across the panel. Returns the area.
+double PanelTopSlab(std::int32_t i, const SlabTableValues& v, double hf, double h, std::int32_t flag, double clear,
+                    double smax) {
+    D& d = SlabDesign.Work.Design;
+    const auto& opt = BeamDesign.Options;
+    const model::FloorEntry& e = model::Model.FloorTable[i];
+    const double l = v.RibSpacing / 100.0;
+    const double q1 = opt.DeadLoadFactor * SlabDesign.Options.ConcreteUnitWeight * hf / 100 + opt.LiveLoadFactor * e.V4;
+    const double q2 = opt.DeadLoadFactor * e.V3 + opt.LiveLoadFactor * e.V4;
+    const double M1 = q1 * l * l / 12, M2 = q2 * l * l / 12;
+    double comp = 0, a1 = 0, a2 = 0, f = 0, hf0 = 0;
+    const auto& w = SlabDesign.Work;
+    engineering::DesignFlexuralSection(i, 0, 100, hf - 1.5, 0, hf0, M1, comp, a1, f, w.ConcreteClass, w.SteelClass);
+    hf0 = 0;
+    engineering::DesignFlexuralSection(i, 2, 100, h, 0, hf0, M2, comp, a2, f, w.ConcreteClass, w.SteelClass);
+    const double As = std::max(a1, a2);
+    const bool x = v.SpanMode != 1;
+    double d1 = 0, d2 = 0, s = 0;
+    ChooseMainBars(As, flag, 2, SlabDesign.Options.SlabBarOptions, clear, smax, SlabDesign.Work.EdgeCase, d1, d2, s);
+    d.Set(x ? D::XStraightCode : D::YStraightCode, Short(d1));
+    d.Set(x ? D::XStraightSpacing : D::YStraightSpacing, Short(s));
+    d.Set(x ? D::XMeshIndex : D::YMeshIndex, std::int16_t{2});
+    d.Set(x ? D::MxSpan : D::MySpan, static_cast<float>(M2));
+    return As;
+}
+
+// Buckling of the top chord of a precast panel under the construction load:
+// the least top bar of the main direction, and one main bar less per rib
+// where a mesh of the other direction makes up for it.
+void PrecastTopChordCheck(const SlabTableValues& v) {
+    D& d = SlabDesign.Work.Design;
+    const double h = v.Thickness - 4;
+    if (h <= 0) return;
+    const bool y = v.SpanMode != 1;
+    const double L = SlabDesign.Work.Result.Get(y ? F::SpanY : F::SpanX);
+    const double T = (0.125 * v.RibSpacing / 100) * L * L / 40 * 100000 / h;
+    const double lk = 0.7 * h;
+    const std::int32_t panelSteel = SlabDesign.Options.PanelSteelClass > 0 ? SlabDesign.Options.PanelSteelClass
+                                                                          : SlabDesign.Work.SteelClass;
+    const double fyd = common::Materials.SteelClassStrength[std::clamp(panelSteel, 0, 10)] / 1.15;
+    const auto& bars = model::BarLibraries;
+    const std::int32_t n = std::clamp(bars.BarGroupCount[1], 0, 13);
+    double chosen = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        chosen = bars.BarTable[1][k];
+        const double phi = chosen / 10, A = phi * phi / 1.273, i2 = phi * phi / 16;
+        const double lambda = lk / i2;
+        const double omega = lambda < 100 ? (lambda - 20) / 82.47 + 1.77 : lambda < 115 ? 2.74 - (lambda - 100) / 62.5 : 2.5;
+        const double sigma = T / A * lambda * lambda * omega * fyd / (std::numbers::pi * std::numbers::pi * 2100000);
+        if (sigma < fyd) break;
+    }
+    const auto top = y ? D::YMountDiameter : D::XMountDiameter;
+    d.Set(top, Short(std::max(static_cast<double>(d.Get(top)), chosen)));
+    const std::int32_t row = d.Get(y ? D::XMeshIndex : D::YMeshIndex);
+    double Amesh = 0;
+    using Library = decltype(bars.MeshLibrary);
+    if (row >= 1 && Library::InRange(row)) {
+        const model::MeshEntry& m = bars.MeshLibrary[row];
+        if (m.MeshSpacing2 > 0) Amesh = BarArea(m.BarsPerPlace2 * v.RibSpacing * 10 / m.MeshSpacing2, m.MeshDiameter2);
+    }
+    const auto countField = y ? D::YStraightSpacing : D::XStraightSpacing;
+    const double count = d.Get(countField), D0 = d.Get(y ? D::YStraightCode : D::XStraightCode);
+    if (count > 2 && (count - 1) * D0 * D0 / 127.3 + Amesh > d.Get(y ? D::AsySpan : D::AsxSpan))
+        d.Set(countField, Short(count - 1));
 }
 
 void RestoreTransferExtras(const D& before) {
@@ -430,7 +511,13 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
         raise(D::AsyLeft, 3, py);
         raise(D::AsyRight, 4, py);
     }
-    if (o.MeshInUse != 0) MainMeshes(v);
+    double panelArea = 0;
+    if (type > 4) panelArea = PanelTopSlab(i, v, hf, h, v.SpanMode != 1 ? flagX : flagY, clearY, smax);
+    if (o.MeshInUse != 0 && !(ribbed && v.Thickness > 20)) {
+        const bool panel = type > 4;
+        MainMeshes(v, panel, v.SpanMode != 1 ? panelArea : 0, v.SpanMode != 1 ? 0 : panelArea);
+    }
+    if (type > 4) PrecastTopChordCheck(v);
     if (v.SpanMode >= 3) {
         const std::pair<double, double> corners[5] = {{0, 0}, c1, c2, c3, c4};
         ShellDesign(i, v, corners, side);

@@ -279,3 +279,33 @@ TEST_F(StartupFixture, RibbedSlabGetsRibBars) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+TEST_F(StartupFixture, PrecastPanelTopSlabAndChord) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // Slab 6: a precast panel (type 5, 5 cm top slab), ribs 15 cm at 60 cm, 25 cm deep.
+    model::FloorEntry& e = model::Model.FloorTable[6];
+    e.V2 = 25;
+    e.V7 = 15;
+    e.V8 = 60;
+    e.V13 = 505;
+    DesignRuns.RedesignMask = 1;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    using D = model::SlabDesignRecord;
+    D r;
+    rt::Get(SlabDesignFileNo, 6, r);
+    // The top slab spans the 0.6 m between ribs: M2 = q2 l² / 12 in X.
+    const double q2 = 1.4 * e.V3 + 1.6 * e.V4;
+    EXPECT_NEAR(r.Get(D::MxSpan), q2 * 0.36 / 12, 1e-5);
+    EXPECT_GT(r.Get(D::XStraightCode), 0);
+    EXPECT_EQ(r.Get(D::XMeshIndex), 2);
+    // The chord check asks for a top bar in the main (Y) direction.
+    EXPECT_GT(r.Get(D::YMountDiameter), 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
