@@ -373,6 +373,7 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 NegativeSpanFlag{191};    // 1: the line's span is designed for a hogging moment
     static constexpr R32 TopContinuousArea{192};  // cm², required area of the continuous top bars
     static constexpr I8 BarLockFlags{196};        // not 0: bars locked by the engineer
+    static constexpr R32 TorsionValue{205};       // written by the torsion check
 };
 
 // ".BMC": the strip distribution of a slab edge member.

@@ -58,6 +58,12 @@ struct BeamDesignOptions {
     double FirstCombinationDeadFactor = 1.4;
     double FirstCombinationLiveFactor = 1.6;
     std::int32_t SeismicDetailingOption = 1;
+    // Capacity shear.
+    double CapacityShearBoundOption = 0;
+    std::int32_t OrthogonalCombinationFlags = 0;
+    double SeismicShearFactor = 1.5;
+    std::int32_t CantileverOption = 0;
+    std::int32_t ArrangeOptions = 0;       // value 2: the line carries the largest support bottom steel
     std::int32_t ShearGatedCode = 0;
     std::int32_t AnalysisMode = 0;
 };
