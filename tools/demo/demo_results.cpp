@@ -50,24 +50,6 @@ int16_t BarsFor(double area, int diameter) {
     return area <= 0 ? int16_t{0} : static_cast<int16_t>(std::ceil(area / BarArea(diameter) - 1e-9));
 }
 
-// The largest span moment of the factored line load between the two
-// design end moments, at mid-span (t·m, m).
-void SetBeamSpanMoment(BeamRecord& r, const Beam& e) {
-    const double w = 1.4 * e.lineLoadG + 1.6 * e.lineLoadQ;
-    const double ends = (e.leftMoment.Case(13) + e.rightMoment.Case(13)) / 2;
-    r.Set(BeamRecord::SpanMoment, static_cast<float>(std::max(0.0, w * e.length * e.length / 8 + ends)));
-    r.Set(BeamRecord::SpanMomentPosition, static_cast<float>(e.length / 2));
-}
-
-// The support moments of the design combinations that the beam design
-// reads (t·m, hogging and sagging at each end, no deductions).
-void SetBeamDesignMoments(BeamRebarRecord& r, double topStart, double bottomStart, double topEnd, double bottomEnd) {
-    r.Set(BeamRebarRecord::MaxMomentTopLeft, static_cast<float>(-topStart));
-    r.Set(BeamRebarRecord::MaxMomentBottomLeft, static_cast<float>(bottomStart));
-    r.Set(BeamRebarRecord::MaxMomentTopRight, static_cast<float>(-topEnd));
-    r.Set(BeamRebarRecord::MaxMomentBottomRight, static_cast<float>(bottomEnd));
-}
-
 // Beam reinforcement sized for the design combinations (cases 13..21): the
 // hanger and straight bottom bars run through, extra bars at the supports
 // make up the support moments.
@@ -102,38 +84,11 @@ void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
         r.Set(BeamRebarRecord::StartExtraBottomDiameter, 14);
         r.Set(BeamRebarRecord::EndExtraBottomCount, BarsFor(area(bottomEnd) - straight * BarArea(14), 14));
         r.Set(BeamRebarRecord::EndExtraBottomDiameter, 14);
-        SetBeamDesignMoments(r, topStart, bottomStart, topEnd, bottomEnd);
         const int through = (e.previousSpan ? 1 : 0) | (e.nextSpan ? 2 : 0);
         r.Set(BeamRebarRecord::BottomContinuation, through);
         r.Set(BeamRebarRecord::TopContinuation, through);
     }
     f.Write(base + ".KMX");
-}
-
-// Slab design moments (t·m per metre, support moments as magnitudes) from
-// the factored slab load shared between the two directions: continuous
-// edges w L² / 12, spans w L² / 24 between two continuous edges, / 14.2
-// with one, / 8 with none.
-void WriteSlabDesignMoments(const DemoBuilding& b, const std::string& base) {
-    const int nf = b.FloorCount();
-    RecordFile<SlabDesignRecord> f(static_cast<std::size_t>(nf));
-    const double lx = b.spec.spanX, ly = b.spec.spanY;
-    const double w = 1.4 * b.slabDead + 1.6 * b.slabLive;
-    const double shareX = std::pow(ly, 4) / (std::pow(lx, 4) + std::pow(ly, 4));
-    for (int k = 1; k <= nf; ++k) {
-        const Floor& s = b.floors[k];
-        SlabDesignRecord& r = f[static_cast<std::size_t>(k)];
-        auto direction = [&](double share, double L, int e1, int e2, model::R32 m1, model::R32 m2, model::R32 mSpan) {
-            const double wl2 = share * w * L * L;
-            const bool c1 = s.neighbour[e1] != 0, c2 = s.neighbour[e2] != 0;
-            r.Set(m1, static_cast<float>(c1 ? wl2 / 12 : 0));
-            r.Set(m2, static_cast<float>(c2 ? wl2 / 12 : 0));
-            r.Set(mSpan, static_cast<float>(wl2 / (c1 && c2 ? 24 : c1 || c2 ? 14.2 : 8)));
-        };
-        direction(shareX, lx, 0, 1, SlabDesignRecord::MxLeft, SlabDesignRecord::MxRight, SlabDesignRecord::MxSpan);
-        direction(1 - shareX, ly, 2, 3, SlabDesignRecord::MyLeft, SlabDesignRecord::MyRight, SlabDesignRecord::MySpan);
-    }
-    f.Write(base + ".DMX");
 }
 
 // Bars of `diameter` mm for at least `cm2` square centimetres.
@@ -418,7 +373,6 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             SetCases(r, BeamRecord::RightShear, e.rightShear);
             r.Set(BeamRecord::LeftSlab, I16(e.slabs[0]));
             r.Set(BeamRecord::RightSlab, I16(e.slabs[1]));
-            SetBeamSpanMoment(r, e);
             // Plan outline: the two long faces, trimmed at the column faces.
             const Node& p = b.nodes[e.startNode];
             const Node& q = b.nodes[e.endNode];
@@ -525,7 +479,7 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
     }
 
     // Design files: one record per member, zero where no design has run yet.
-    WriteSlabDesignMoments(b, base);
+    RecordFile<SlabDesignRecord>(static_cast<std::size_t>(nf)).Write(base + ".DMX");
     WriteBeamReinforcement(b, base);
     WriteColumnReinforcement(b, base);
     WriteWallPanels(b, base);
