@@ -10,6 +10,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "platform/rt/filetable.h"
+#include "engineering/design/section_design_fixture.h"
 
 namespace {
 
@@ -17,25 +18,18 @@ using R = model::VerticalRebarRecord;
 using virmon::DesignMemberBars;
 using virmon::MemberBars;
 
-// fck 250, fyk 4200, γc 1.5, γs 1.15; column bars 12 .. 28 mm.
-class MemberBarsTest : public ::testing::Test {
+// The materials of the section design tests (fck 250, fyk 4200, γc 1.5,
+// γs 1.15) as the project's beam and column classes; column bars 12 .. 28 mm.
+class MemberBarsTest : public SectionDesignTest {
 protected:
     void SetUp() override {
+        SectionDesignTest::SetUp();
         rt::Files.CloseAll();
-        common::Materials = common::MaterialState{};
-        model::BarLibraries = model::BarLibraryState{};
-        engineering::SectionDesign = engineering::SectionDesignState{};
         engineering::MemberSection = engineering::MemberSectionState{};
-        model::Model = model::ProjectModel{};
         MemberBars = virmon::MemberBarsState{};
         auto& m = common::Materials;
-        m.ConcreteClassStrength[1] = 250;
-        m.SteelClassStrength[4] = 4200;
         m.BeamColumnConcreteClass = 1;
         m.BeamColumnSteelClass = 4;
-        m.ConcreteMaterialFactor = 1.5f;
-        m.SteelMaterialFactor = 1.15f;
-        m.DesignMethod = 1;
         const float bars[] = {12, 14, 16, 18, 20, 22, 25, 28};
         for (int i = 0; i < 8; ++i) model::BarLibraries.BarTable[3][i + 1] = bars[i];
         model::BarLibraries.BarGroupCount[3] = 8;
