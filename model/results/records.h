@@ -155,9 +155,13 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // (G+Q, G+Q+E, G-E), y group cases 3, 4, 6. Element k = 1..3 of a group.
     static constexpr R32 CaseAxialForceX(int k) { return At(36, k); }
     static constexpr R32 CaseMajorMomentX(int k) { return At(48, k); }
+    static constexpr R32 CaseMinorMomentX(int k) { return At(60, k); }  // companion moment of the x cases
+    static constexpr R32 CaseConcreteValueX(int k) { return At(72, k); }  // fcd used; fck when unsatisfied
     static constexpr R32 CaseSteelAreaX(int k) { return At(84, k); }  // cm2; a wall: its end-zone areas
     static constexpr R32 CaseAxialForceY(int k) { return At(96, k); }
     static constexpr R32 CaseMajorMomentY(int k) { return At(108, k); }
+    static constexpr R32 CaseMinorMomentY(int k) { return At(120, k); }
+    static constexpr R32 CaseConcreteValueY(int k) { return At(132, k); }
     static constexpr R32 CaseSteelAreaY(int k) { return At(144, k); }  // cm2; a wall: its web areas
     // The packed offsets from here on: readers that quote them 3 bytes later
     // count the padding after the byte at 156.
@@ -266,9 +270,19 @@ struct SlabResultRecord : rt::Record<200> {
     static constexpr I16 EdgeNeighbourSlab(int k) { return I16{76 + 2 * static_cast<std::size_t>(k - 1)}; }
     // A value of each edge (k = 1..4): the 3D stair view moves a free edge by a fifth of it (m).
     static constexpr R32 EdgeValue(int k) { return R32{k == 1 ? 88u : k == 2 ? 92u : k == 3 ? 104u : 108u}; }
+    // Half widths of the supporting members at the outer ends of the edges
+    // (X1 start, X2 end, Y1 start, Y2 end; the inner ends are EdgeValue), m.
+    static constexpr R32 EdgeHalfWidthX1Start{84};
+    static constexpr R32 EdgeHalfWidthX2End{96};
+    static constexpr R32 EdgeHalfWidthY1Start{100};
+    static constexpr R32 EdgeHalfWidthY2End{112};
     static constexpr R32 SpanX{116};           // m
     static constexpr R32 SpanY{120};
     static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values
+    // Edges without support extras, in the order Y1, Y2, X1, X2 (k = 1..4).
+    static constexpr I8 EdgeNoExtras(int k) { return I8{131 + static_cast<std::size_t>(k)}; }
+    static constexpr I8 SupportCodeX{148};     // 3 or 4: a wall support of the first or second edge
+    static constexpr I8 SupportCodeY{149};
     static constexpr R32 Deflection{136};      // m; below 0 when not computed
     static constexpr R32 DeflectionLimit{150}; // m; 0 or below when not computed
 };
@@ -351,6 +365,7 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 TopContinuation{179};
     // Bit 1: the shear design is not satisfied; bit 2: the deflection is critical.
     static constexpr I16 DesignWarnings{176};
+    static constexpr I16 ArrangementValue{182};   // cleared by the bar arrangement
     // Moment redistribution of the two ends: the class (0 none, 2 up to 15 %,
     // another value 10 %) and the flags that make the end a candidate (2 end
     // moment above span moment, 4 strong-column check failed, 8 joint check failed).
@@ -358,7 +373,13 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 RedistributionFlagsLeft{185};
     static constexpr I8 RedistributionClassRight{186};
     static constexpr I8 RedistributionFlagsRight{187};
-    // Diagonal bars of a coupling beam: marker above 0 when present, count, diameter (mm).
+    static constexpr I8 DeflectionIncrement{190}; // percent added to the governing tension steel
+    static constexpr I8 NegativeSpanFlag{191};    // 1: the line's span is designed for a hogging moment
+    static constexpr R32 TopContinuousArea{192};  // cm², required area of the continuous top bars
+    static constexpr I8 BarLockFlags{196};        // not 0: bars locked by the engineer
+    // Diagonal bars of a coupling beam: marker above 0 when present (the
+    // torsion check writes its value here for the other beams), count,
+    // diameter (mm).
     static constexpr R32 DiagonalMarker{205};
     static constexpr I16 DiagonalCount{209};
     static constexpr I16 DiagonalDiameter{211};
@@ -408,6 +429,8 @@ struct SlabDesignRecord : rt::Record<250> {
     static constexpr R32 AsyLeft{36};
     static constexpr R32 AsyRight{40};
     static constexpr R32 AsySpan{44};
+    // Compression steel of the six sections k = 1..6 (X left, right, span, Y left, right, span).
+    static constexpr R32 AsComp(int k) { return R32{48 + 4 * static_cast<std::size_t>(k - 1)}; }
     // Section check values k = 1..6: insufficient at or above the concrete strength.
     static constexpr R32 SectionCheck(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I16 XStraightCode{96};
@@ -436,9 +459,15 @@ struct SlabDesignRecord : rt::Record<250> {
     static constexpr I16 XMountSpacing{142};
     static constexpr I16 YMountDiameter{144};
     static constexpr I16 YMountSpacing{146};
+    static constexpr I16 ExtraSpare{150};      // cleared with the support extras
     static constexpr I16 TopBarCode{152};      // mm, or 1000 x diameter + mesh index
     static constexpr I16 TopBarSpacing{154};
     static constexpr I16 TopMoment{156};       // tenths of t·cm
+    // Support extras kept as wall-transfer bars: 2 Y left, 4 X right, 8 Y right, 16 X left.
+    static constexpr I8 TransferFlags{164};
+    static constexpr I8 TransferByte2{165};
+    static constexpr I8 TransferByte3{166};
+    static constexpr I16 TransferValue{167};
     static constexpr I16 WebBarCount{172};
     static constexpr I16 WebBarDiameter{174};
 };
@@ -506,7 +535,9 @@ struct PmxRecord : rt::Record<35> {
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
 struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
-struct WallCriticalHeightRecord : rt::Record<16> {};   // ".HCR"
+struct WallCriticalHeightRecord : rt::Record<16> {   // ".HCR"
+    static constexpr R32 CriticalHeight{4};  // m, wall critical height above the base
+};
 struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
 // ".PDE": records 1..column count are column buckling records (record =
 // column number), record column count + r the storey buckling record of

@@ -1,24 +1,63 @@
 #pragma once
-// The design runs the start-up asks for: the whole-building redesign of the
-// member kinds in the redesign mask, and the start-up set-up of the slab
-// design tables. Until the design runs are built they only count their runs.
+// The whole-building design run: the passes of the member kinds in the
+// design mask, with the economy question, the progress display, the renewal
+// of the column bar-line file, the packed joint capacity ratios and the
+// construction-joint friction loop. The start-up, the options reload, the
+// reinforcement options, the seismic report and the report window call it.
 // Tests reset the state with `DesignRuns = DesignRunState{}`.
 
 #include <cstdint>
+#include <string>
+
+#include "platform/rt/table.h"
 
 namespace virmon {
 
 struct DesignRunState {
-    int32_t RedesignMask = 0;     // member kinds to redesign (the start mode, or 4 after a failed strong-column check)
-    int32_t BuildingRuns = 0;     // DesignBuilding calls
+    // What to re-design: 1 slabs, 2 beams, 4 columns and walls, 8 and 16
+    // foundations. Set by the caller before every run.
+    int32_t RedesignMask = 0;
+    int32_t BuildingRuns = 0;          // runs since the viewer started
     int32_t LastBuildingMode = -1;
     int32_t LastBuildingMask = 0;
+    int32_t ReportRedesignMarker = 0;  // 1 while the report window runs its own re-designs
+    int32_t WallFrictionFailCount = 0; // walls whose construction-joint friction fails
+    double JointCapacityRatioX = 0;
+    double JointCapacityRatioY = 0;
+    std::string ProgressCaption;
+    std::string PassCaption;           // caption of the pass in progress
+    // Members the report window marked for its re-check (column table index).
+    rt::Table<std::uint8_t, 0, 15001> ColumnRedesignMark;
+    bool Active = false;               // a run is in progress
+    std::string LastError;             // message of the pass that ended the last run
 };
 
 extern DesignRunState DesignRuns;
 
-// Whole-building reinforcement design of the kinds in RedesignMask (mode 0 at
-// start-up, 1 after a failed strong-column check).
+// Values the run reads that the options and project keep elsewhere; filled
+// by the start-up (defaults until then).
+struct DesignRunSettings {
+    double GroundAccelerationCoefficient = 0;  // 0 without earthquake design
+    std::int32_t ShearCheckOption = 1;
+    std::int32_t JointCapacityFlags = 0;
+    std::int32_t RetrofitProject = 0;
+    std::int32_t ProjectFlags = 0;        // project type flags (value 2 tested)
+    std::int32_t ProjectFlags2 = 0;       // second flags value (value 2 tested)
+    std::int32_t ExistingRebarCount = 0;
+    std::int32_t AssessmentMode = 0;
+    std::int32_t BmcFilePresent = 0;
+    std::int32_t ShearGatedCode = 0;
+    std::int32_t RaftCount = 0;
+    double ConcreteFrictionFactor = 1.0;
+    std::int32_t DesignStateFlags = 0;    // copy of ".SMX" record 1's flags word
+};
+
+extern DesignRunSettings DesignSettings;
+
+// Whole-building reinforcement design of the kinds in RedesignMask (mode 0
+// an ordinary run, 1 the re-run after a failed strong-column check). A
+// second call while a run is active does nothing. A pass that fails ends the
+// run with the progress display taken down and its message shown.
 void DesignBuilding(int32_t mode);
 
 // Start-up set-up of the slab design tables.

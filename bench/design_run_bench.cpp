@@ -1,0 +1,40 @@
+// The slab and beam design run (mask 3) on the largest generated building
+// (99 storeys, 10 x 12 bays: 11,880 slabs and about 26,000 beams), in the
+// viewer started on it.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/started_viewer.h"
+#include "platform/gui/application.h"
+#include "virmon/design/design_services.h"
+
+#include <memory>
+
+namespace {
+
+// Ended before the application object, in main.
+std::unique_ptr<bench::StartedViewer> TheViewer;
+
+void BM_DesignSlabsAndBeamsLargestBuilding(benchmark::State& state) {
+    if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
+    if (!TheViewer->ok) {
+        state.SkipWithError("the viewer did not start on the largest building");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = 3;
+        virmon::DesignBuilding(0);
+    }
+}
+BENCHMARK(BM_DesignSlabsAndBeamsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheViewer.reset();
+    return 0;
+}

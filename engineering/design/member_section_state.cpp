@@ -1,0 +1,7 @@
+#include "engineering/design/member_section_state.h"
+
+namespace engineering {
+
+MemberSectionState MemberSection;
+
+}  // namespace engineering

@@ -1,0 +1,121 @@
+#include "engineering/design/section_formulas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/materials.h"
+#include "model/libraries/libraries.h"
+#include "engineering/design/section_design_state.h"
+#include "platform/rt/convert.h"
+
+namespace engineering {
+
+double StressBlockK1(double fc) { return fc > 250 ? 0.85 - 0.0006 * (fc - 250) : 0.85; }
+
+double AciBeta1(double fc) { return fc > 550 ? 0.65 : fc > 280 ? 0.85 - 0.00074 * (fc - 280) : 0.85; }
+
+double EffectiveDepth(double h) {
+    if (h > 80) return h - 5;
+    if (h > 20) return h - SectionDesign.BeamCover;
+    return h - SectionDesign.SlabCover;
+}
+
+double BalancedRebarRatio(std::int32_t concreteClass, std::int32_t steelClass) {
+    const double fc = common::ConcreteStrength(concreteClass);
+    SectionDesign.DesignConcreteStrength = static_cast<float>(fc / common::MaterialFactor(1));
+    SectionDesign.DesignSteelStrength =
+        static_cast<float>(common::SteelStrength(steelClass) / common::Materials.CurrentSteelFactor);
+    const double k1 = StressBlockK1(fc);
+    const double fcd = SectionDesign.DesignConcreteStrength;
+    const double fyd = SectionDesign.DesignSteelStrength;
+    return 0.85 * k1 * (6000 / (fyd + 6000)) * fcd / fyd;
+}
+
+float BarRowWidth(double n, double d) {
+    if (n == 0 || d == 0) return 0;
+    const double gap = d > 20 ? d : 20;
+    double k = rt::RoundEven(n - 1);
+    if (k < 0) k = 1;
+    return static_cast<float>(n * d + k * gap);
+}
+
+void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double atLeastTwo) {
+    n = 0;
+    d = 0;
+    if (As <= 0) return;
+    const auto& rules = model::BarLibraries;
+    SectionDesignState& g = SectionDesign;
+    const float from12 = rules.BarGroupFrom12[2];
+    if (g.AnchoredBarLimit < from12) g.AnchoredBarLimit = from12;
+    std::int32_t first = rt::CLng(from12);
+    if (g.MinDiameterOptionA > 0 && g.MinDiameterOptionB > 0 && common::Materials.CurrentSteelClass == 5) {
+        first = 0;
+        for (std::int32_t r = 1; r <= std::min(rt::CLng(from12), 13); ++r) {
+            if (rules.BarTable[2][r] >= g.MinBarDiameter) {
+                first = r;
+                break;
+            }
+        }
+    }
+    const std::int32_t last = std::min(rt::CLng(g.AnchoredBarLimit), 13);
+    double limit = 0.4;
+    double bestExcess = 1000;
+    float narrowW = 1000;
+    std::int32_t bestN = 0, narrowN = 0;
+    double bestD = 0, narrowD = 0;
+    for (std::int32_t r = std::max(first, 1); r <= last; ++r) {
+        const double dia = rules.BarTable[2][r];
+        if (dia <= 0) continue;
+        if (dia < g.MinBarDiameter && r != last) continue;
+        if (r == last && bestD == 0) limit = 100;
+        const double a1 = dia * dia / 127.3;
+        std::int32_t count = static_cast<std::int32_t>(rt::Int(As / a1));
+        if (count * a1 < As) ++count;
+        if (count == 1 && atLeastTwo > 0) count = 2;
+        n = count;
+        d = dia;
+        const double excess = (count * a1 - As) * count;
+        if (excess < bestExcess && count < limit * dia) {
+            bestN = count;
+            bestD = dia;
+            bestExcess = excess;
+        }
+        const float w = BarRowWidth(count, dia);
+        if (w < narrowW) {
+            narrowN = count;
+            narrowD = dia;
+            narrowW = w;
+        }
+    }
+    if (bestN > 0 && bestD > 0) {
+        n = bestN;
+        d = bestD;
+    }
+    if (narrowD > 0 && (narrowN != n || narrowD != d)) {
+        if (clearWidth - BarRowWidth(n, d) < 20 && clearWidth - narrowW > 0) {
+            n = narrowN;
+            d = narrowD;
+        }
+    }
+}
+
+void CrackedSectionInertia(double& Icr, double& y, double As, double b, double h, double fc, double fy,
+                           double Ec) {
+    const double cover = SectionDesign.BeamCover;
+    const double rho = As / (b * h);
+    const double rhoB = 0.7225 * (fc / fy) * 6000 / (fy + 6000);
+    const double cb = h * 6000 / (6000 + fy);
+    double c = cb;
+    if (rho < rhoB) {
+        c = As * fy / (0.85 * fc * b) / 0.85;
+    } else if (rho > rhoB) {
+        c = 6000 * As * (std::sqrt(1 + b * h * fc / (2076 * As)) - 1) / (1.7 * fc * b) / 0.85;
+    }
+    if (c > h) c = h;
+    y = h - c - cover;
+    const double n = 2000000 / Ec;
+    const double arm = h - cover - c;
+    Icr = (b * c * c * c / 3 + n * As * arm * arm) / 100000000;
+}
+
+}  // namespace engineering

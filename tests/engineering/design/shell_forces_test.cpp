@@ -1,0 +1,54 @@
+#include "engineering/design/shell_forces.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engineering::ShellEccentricity;
+using engineering::ShellMembraneForces;
+
+TEST(ShellForces, HalfSphereDome) {
+    // k = 1: R = r, α = π/2, N1 = N2 = q r.
+    const auto f = ShellMembraneForces(3, 1.2, 5, 1.0, 0, 0);
+    EXPECT_NEAR(f.N1, 6, 1e-9);
+    EXPECT_NEAR(f.N2, 6, 1e-9);
+}
+
+TEST(ShellForces, ShallowDome) {
+    // k = 0.6: R = 5 / √0.84 = 5.4554, α = atan(5 / (0.4 R)).
+    const auto f = ShellMembraneForces(3, 1.0, 5, 0.6, 0, 0);
+    const double R = 5 / std::sqrt(0.84);
+    const double a = std::atan(5 / (0.4 * R));
+    EXPECT_NEAR(f.N1, R / (1 + std::cos(a)), 1e-9);
+    EXPECT_NEAR(f.N2, R * (1 / (1 + std::cos(a)) - std::cos(a)), 1e-9);
+}
+
+TEST(ShellForces, DomeRisingTwiceItsRadiusOrMoreStaysFinite) {
+    for (double k : {1.5, 2.0, 2.5, 10.0}) {
+        const auto f = ShellMembraneForces(3, 1.0, 4, k, 0, 0);
+        EXPECT_TRUE(std::isfinite(f.N1)) << k;
+        EXPECT_TRUE(std::isfinite(f.N2)) << k;
+        EXPECT_GT(f.N1, 0) << k;
+    }
+}
+
+TEST(ShellForces, ConeAndCylinder) {
+    const auto cone = ShellMembraneForces(4, 1.0, 4, 0.5, 0, 0);
+    const double a = std::atan(0.5);
+    EXPECT_NEAR(cone.N1, 2 / (std::sin(a) * std::sin(a) + 2), 1e-9);
+    EXPECT_NEAR(cone.N2, 2 / 0.25, 1e-9);
+    const auto cyl = ShellMembraneForces(5, 1.0, 0, 1.0, 3, 8);
+    EXPECT_NEAR(cyl.N1, 3, 1e-9);
+    EXPECT_NEAR(cyl.N2, 64.0 / 12, 1e-9);
+}
+
+TEST(ShellForces, Eccentricities) {
+    EXPECT_NEAR(ShellEccentricity(10, 3, 0), 0.063, 1e-12);
+    EXPECT_NEAR(ShellEccentricity(10, 0, 1), 0.018, 1e-12);
+    EXPECT_NEAR(ShellEccentricity(10, 0, 0), 0.025, 1e-12);
+    EXPECT_NEAR(ShellEccentricity(40, 0, 0), 0.04, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// Capacity shear of the beams under high ductility: the design shear from
+// the moment capacities at the ends of the beam line, against the shear
+// strength of concrete and stirrups; new stirrups (and corner top bars)
+// where it falls short, the failure bit, and the result copied along the line.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/beam_line.h"
+#include "virmon/design/design_passes.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/rebar_edit_services.h"
+#include "virmon/design/seismic_report_services.h"
+#include "virmon/seismic/section_capacity.h"
+
+namespace virmon {
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+struct Ends {
+    double v1 = 0, v2 = 0;
+};
+
+std::int32_t BeamRows() { return std::clamp(model::BarLibraries.BarGroupCount[2], 0, 13); }
+double BeamBar(std::int32_t r) { return model::BarLibraries.BarTable[2][r]; }
+
+double MaxQuake(const B& r, model::CaseArray f) {
+    double m = 0;
+    for (int k = 9; k <= 12; ++k) {
+        const float v = std::abs(r.Get(f, k));
+        if (v > static_cast<float>(m)) m = v;
+    }
+    return m;
+}
+
+// Slope of the axis a beam lies on, in degrees.
+double AxisSkew(std::int32_t axis) {
+    const auto& ax = common::Axes;
+    double c = 0;
+    if (axis > 1000 && axis <= 2000) c = ax.XAxisTable[axis - 1000].Coefficient1;
+    else if (axis > 2000 && axis <= 3000) c = ax.YAxisTable[axis - 2000].Coefficient1;
+    return std::abs(std::atan(c)) * 180 / std::numbers::pi;
+}
+
+// The bounds of the capacity shears by the gravity and seismic shears.
+void Bound(std::int32_t i, const B& own, const B& last, Ends& Ve) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const std::int32_t flags = o.OrthogonalCombinationFlags;
+    const double c = i <= model::Model.BeamCount &&
+                             ((flags & 128) != 0 || ((flags & 1) != 0 && AxisSkew(model::Model.BeamTable[i].LineAxis) > 5))
+                         ? 0.3 : 0;
+    double G1 = 0, G2 = 0, F1 = 0, F2 = 0;
+    for (int k = 2; k <= 6; ++k) {
+        G1 = std::max(G1, static_cast<double>(std::abs(own.Get(B::LeftShear, 1) + own.Get(B::LeftShear, k))));
+        G2 = std::max(G2, static_cast<double>(std::abs(last.Get(B::RightShear, 1) + last.Get(B::RightShear, k))));
+        F1 = std::max(F1, std::abs(o.DeadLoadFactor * own.Get(B::LeftShear, 1) + o.LiveLoadFactor * own.Get(B::LeftShear, k)));
+        F2 = std::max(F2, std::abs(o.DeadLoadFactor * last.Get(B::RightShear, 1) + o.LiveLoadFactor * last.Get(B::RightShear, k)));
+    }
+    const auto& m = common::Materials;
+    double a = o.SeismicShearFactor, b = o.SeismicShearFactor;
+    if (m.SeismicCodeIndex <= 5) {
+        a = m.BehaviourFactorX / 2;
+        b = m.BehaviourFactorY / 2;
+    }
+    auto cap = [&](double G, const B& r, model::CaseArray f) {
+        double C = 0;
+        for (int x : {9, 10})
+            for (int y : {11, 12}) {
+                const double sx = std::abs(r.Get(f, x)), sy = std::abs(r.Get(f, y));
+                C = std::max({C, G + a * sx + c * b * sy, G + b * sy + c * a * sx});
+            }
+        return C;
+    };
+    const double C1 = cap(G1, own, B::LeftShear), C2 = cap(G2, last, B::RightShear);
+    if (F1 > Ve.v1) Ve.v1 = F1;
+    if (Ve.v1 > C1) Ve.v1 = C1;
+    if (F2 > Ve.v2) Ve.v2 = F2;
+    if (Ve.v2 > C2) Ve.v2 = C2;
+}
+
+struct Strengths {
+    Ends Vc, Vmax;
+    double fyw = 0;
+};
+
+double Spacing(const K& r) {
+    const double zone = r.Get(K::StirrupSpacing2), middle = r.Get(K::StirrupSpacing);
+    double s = zone > 0 && zone < middle ? zone : middle;
+    return s == 0 ? 30 : s;
+}
+
+double StirrupArea(const K& r, double d) { return 2 * r.Get(K::StirrupSets) * 0.00785 * d * d; }
+
+// Stirrups for the stirrup shares W1, W2; false when nothing changes.
+void ChooseStirrups(K& r, const Ends& W, double h1, double h2, double fyw, double height, double& d, double& s) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const double cover = engineering::SectionDesign.BeamCover;
+    double sHi = static_cast<std::int32_t>(o.ZoneSpacingCap);
+    if (r.Get(K::StirrupSpacing2) == 0 && height / o.ZoneDepthDivisor < sHi) sHi = rt::RoundEven(height / o.ZoneDepthDivisor);
+    double sLo = static_cast<std::int32_t>(o.ZoneSpacingLimit);
+    sLo = std::min(sLo, rt::RoundEven(height / o.ZoneDepthDivisor));
+    sLo = std::min(sLo, sHi);
+    const double dmin = std::min(r.Get(K::TopHangerDiameter), r.Get(K::BottomStraightDiameter));
+    sLo = std::min(sLo, rt::Int(o.ZoneBarFactor * dmin / 10));
+    sLo = std::max(sLo, 7.0);
+    auto carries = [&](double sp, double Asw) {
+        return W.v1 <= (h1 - cover) * Asw * fyw / sp / 1000 && W.v2 <= (h2 - cover) * Asw * fyw / sp / 1000;
+    };
+    auto threshold = [&](double phi, int& t) {
+        t = phi <= 8 ? 0 : phi == 10 ? 1 : phi == 12 ? 2 : -1;
+        return t;
+    };
+    const double present = r.Get(K::StirrupDiameter);
+    bool phase2 = false;
+    for (std::int32_t k = 1; k <= BeamRows() && !phase2; ++k) {
+        const double phi = BeamBar(k);
+        if (phi < present) continue;
+        const double Asw = 2 * r.Get(K::StirrupSets) * 0.00785 * phi * phi;
+        bool nextDiameter = false;
+        for (double sp = sHi; sp >= sLo && !nextDiameter && !phase2; sp -= 1) {
+            if (carries(sp, Asw)) {
+                d = phi;
+                s = sp;
+                return;
+            }
+            int t = 0;
+            if (threshold(phi, t) >= 0 && o.StirrupSpacingThresholds[t] > sp) {
+                if (o.DoubleStirrupAllowed[t] != 0) phase2 = true; else nextDiameter = true;
+            }
+        }
+    }
+    if (!phase2 && r.Get(K::StirrupSets) > 1) return;
+    r.Set(K::StirrupSets, static_cast<std::int16_t>(r.Get(K::StirrupSets) + 1));
+    for (std::int32_t k = 1; k <= BeamRows(); ++k) {
+        const double phi = BeamBar(k);
+        if (phi > 12) {
+            d = k > 1 ? BeamBar(k - 1) : phi;
+            s = sHi;
+            return;
+        }
+        if (phi < present) continue;
+        const double Asw = 2 * r.Get(K::StirrupSets) * 0.00785 * phi * phi;
+        for (double sp = sHi; sp >= sLo; sp -= 1) {
+            int t = 0;
+            if (threshold(phi, t) >= 0 && !(o.StirrupSpacingThresholds[t] >= sp && o.DoubleStirrupAllowed[t] != 0)) break;
+            if (carries(sp, Asw)) {
+                d = phi;
+                s = sp;
+                return;
+            }
+        }
+    }
+}
+
+// Top bars with a corner bar for every stirrup leg.
+void CornerTopBars(K& r, double bw) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const double cover = engineering::SectionDesign.BeamCover;
+    const double A0 = BarArea(r.Get(K::TopHangerCount), r.Get(K::TopHangerDiameter));
+    const double sets = std::max<std::int16_t>(r.Get(K::StirrupSets), 1);
+    const double t = std::min((bw - 2 * cover) / 2 / sets, 10.0);
+    double a = 0, phi = 0;
+    for (std::int32_t k = std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13); k <= BeamRows(); ++k) {
+        phi = BeamBar(k);
+        a = 0.00785 * phi * phi;
+        if (phi < o.MinTopBarDiameter) continue;
+        double n = std::max(rt::Int(bw / o.MaxBarSpacing) + 1, 2 * sets);
+        if (n * a > A0) {
+            r.Set(K::TopHangerCount, rt::CInt(n));
+            r.Set(K::TopHangerDiameter, rt::CInt(phi));
+            return;
+        }
+        double m = rt::Int(A0 / a);
+        if (0.97 * A0 / a > m) ++m;
+        m = std::max(m, 2.0);
+        if (rt::RoundEven(bw / (m - 1)) >= t) {
+            r.Set(K::TopHangerCount, rt::CInt(m));
+            r.Set(K::TopHangerDiameter, rt::CInt(phi));
+            return;
+        }
+    }
+    if (a > 0) {
+        r.Set(K::TopHangerCount, rt::CInt(rt::Int(A0 / a)));
+        r.Set(K::TopHangerDiameter, rt::CInt(phi));
+    }
+}
+
+void CopyToLine(const K& r) {
+    K other;
+    for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
+        rt::Get(model::BeamRebarFileNo, k, other);
+        for (auto f : {K::DesignWarnings, K::TopHangerCount, K::TopHangerDiameter, K::StirrupDiameter, K::StirrupSpacing,
+                       K::StirrupSpacing2})
+            other.Set(f, r.Get(f));
+        rt::Put(model::BeamRebarFileNo, k, other);
+    }
+}
+
+void SetFailure(K& r, bool failed) {
+    const std::int16_t v = r.Get(K::DesignWarnings);
+    r.Set(K::DesignWarnings, static_cast<std::int16_t>(failed ? (v | 1) : (v & ~1)));
+}
+
+void CheckOneBeam(std::int32_t i, double basement) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const model::BeamEntry& e = model::Model.BeamTable[i];
+    const auto& mat = common::Materials;
+    common::SetElementMaterial(e.MaterialNumber);
+    if (e.V15 != 0 || i > model::Model.BeamCount) return;
+    for (int round = 0; round < 2; ++round) {
+        const BeamCapacityValues cap = BeamCapacity(i, 0);
+        B beam;
+        K rec;
+        rt::Get(model::BeamFileNo, i, beam);
+        rt::Get(model::BeamRebarFileNo, i, rec);
+        const std::int32_t fixity = beam.Get(B::EndCondition);
+        if (std::max(beam.Get(B::DiaphragmRowA), beam.Get(B::DiaphragmRowB)) <= basement) return;
+        if (fixity > 2 || beam.Get(B::PanelRecord) > 0) return;
+        if (cap.SupportStart == 0 && cap.SupportEnd == 0) return;
+        if (cap.SupportStart == cap.SupportEnd) return;
+        if (o.CantileverOption == 0 && fixity > 0 && (cap.SupportStart == 0 || cap.SupportEnd == 0)) return;
+        if (rec.Get(K::TorsionValue) > 0 && (o.ArrangeOptions & 2) != 0) return;
+        common::SetElementMaterial(e.MaterialNumber);
+        if (mat.CurrentSteelClass > 5 || cap.ClearLength <= 0) return;
+        double M1 = 0, M2 = 0, M3 = 0, M4 = 0;
+        RectMomentCapacity(cap.Width, cap.DepthStart, cap.BottomStart, M1, 1);
+        RectMomentCapacity(cap.Width, cap.DepthStart, cap.TopStart, M2, 1);
+        RectMomentCapacity(cap.Width, cap.DepthEnd, cap.BottomEnd, M3, 1);
+        RectMomentCapacity(cap.Width, cap.DepthEnd, cap.TopEnd, M4, 1);
+        B first, last;
+        rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
+        rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
+        const double Vg1 = std::abs(first.Get(B::LeftShear, 1) + first.Get(B::LeftShear, 2));
+        const double VE1 = MaxQuake(beam, B::LeftShear);
+        const double Vg2 = std::abs(last.Get(B::RightShear, 1) + last.Get(B::RightShear, 2));
+        const double VE2 = MaxQuake(last, B::RightShear);
+        // Moments t·m over the clear length in cm: shears in t.
+        const double ln = cap.ClearLength / 100;
+        Ends Ve{Vg1 + (M1 + M4) / ln, Vg2 + (M2 + M3) / ln};
+        if (o.CapacityShearBoundOption == 1.0) Bound(i, beam, last, Ve);
+
+        // Strengths.
+        const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+        auto& sd = engineering::SectionDesign;
+        const double cover = sd.BeamCover;
+        const double d1 = cap.DepthStart - cover, d2 = cap.DepthEnd - cover;
+        const double b1 = model::Model.BeamTable[BeamLine.ChainFirst].Width;
+        const double b2 = model::Model.BeamTable[BeamLine.ChainLast].Width;
+        Strengths st;
+        if (mat.DesignCodeIndex == 3) {
+            sd.DesignConcreteStrength = static_cast<float>(fc);
+            const double r = std::sqrt(fc);
+            st.fyw = mat.SteelClassStrength[mat.CurrentStirrupClass];
+            st.Vc = {0.5376 * r * b1 * d1 / 1000, 0.5376 * r * b2 * d2 / 1000};
+            st.Vmax = {2.2 * r * b1 * d1 / 1000, 2.2 * r * b2 * d2 / 1000};
+        } else {
+            sd.DesignConcreteStrength = static_cast<float>(fc / common::MaterialFactor(3));
+            const double fctd = 1.106 * std::sqrt(fc) / common::MaterialFactor(5);
+            st.fyw = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+            st.Vc = {o.ConcreteShearFactor * 0.65 * fctd * b1 * d1 / 1000, o.ConcreteShearFactor * 0.65 * fctd * b2 * d2 / 1000};
+            st.Vmax = {0.22 * sd.DesignConcreteStrength * b1 * d1 / 1000, 0.22 * sd.DesignConcreteStrength * b2 * d2 / 1000};
+        }
+        if (!(VE1 <= 0.5 * (Vg1 + VE1) && VE2 <= 0.5 * (Vg2 + VE2))) st.Vc = {0, 0};
+        auto resistance = [&](const K& r, bool capped) {
+            const double s = Spacing(r), Asw = StirrupArea(r, r.Get(K::StirrupDiameter));
+            Ends Vr{st.Vc.v1 + d1 * Asw * st.fyw / s / 1000, st.Vc.v2 + d2 * Asw * st.fyw / s / 1000};
+            if (capped) {
+                Vr.v1 = std::min(Vr.v1, st.Vmax.v1);
+                Vr.v2 = std::min(Vr.v2, st.Vmax.v2);
+            }
+            return Vr;
+        };
+        const bool tooSmall = st.Vmax.v1 < Ve.v1 || st.Vmax.v2 < Ve.v2;
+        const Ends Vr = resistance(rec, true);
+        const bool enough = Vr.v1 > Ve.v1 && Vr.v2 > Ve.v2;
+        const Ends W{Ve.v1 - st.Vc.v1, Ve.v2 - st.Vc.v2};
+        bool repeat = false;
+        if (!enough) {
+            double dd = rec.Get(K::StirrupDiameter), ss = Spacing(rec);
+            ChooseStirrups(rec, W, cap.DepthStart, cap.DepthEnd, st.fyw, e.Depth, dd, ss);
+            rec.Set(K::StirrupDiameter, rt::CInt(dd));
+            rec.Set(K::StirrupSpacing, rt::CInt(ss));
+            if (rec.Get(K::StirrupSpacing) <= rec.Get(K::StirrupSpacing2)) rec.Set(K::StirrupSpacing2, std::int16_t{0});
+            rt::Put(model::BeamRebarFileNo, i, rec);
+            const Ends now = resistance(rec, false);
+            SetFailure(rec, !(now.v1 > Ve.v1 && now.v2 > Ve.v2));
+            if (2 * rec.Get(K::StirrupSets) > rec.Get(K::TopHangerCount)) {
+                CornerTopBars(rec, cap.Width);
+                repeat = true;
+            }
+            rt::Put(model::BeamRebarFileNo, i, rec);
+            CopyToLine(rec);
+        } else if (rec.Get(K::DesignWarnings) & 1) {
+            SetFailure(rec, false);
+            rt::Put(model::BeamRebarFileNo, i, rec);
+            CopyToLine(rec);
+        }
+        if (tooSmall) {
+            SetFailure(rec, true);
+            rt::Put(model::BeamRebarFileNo, i, rec);
+            CopyToLine(rec);
+        }
+        if (!repeat) return;
+    }
+}
+
+}  // namespace
+
+void CheckBeamShear(std::int32_t beam) {
+    DesignRuns.PassCaption = common::LangText("KIRISLERIN KESME DAYANIMI", "BEAMS SHEAR STRENGTH");
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    const double basement = rt::RoundEven(std::min(model::BuildingClass.BasementStoreysX, model::BuildingClass.BasementStoreysY));
+    if (beam > 0) {
+        CheckOneBeam(beam, basement);
+        return;
+    }
+    for (std::int32_t i = 1; i <= 30001; ++i) {
+        if (model::Model.BeamTable[i].Number == 0) break;
+        common::StatusText("K", i);
+        CheckOneBeam(i, basement);
+    }
+}
+
+}  // namespace virmon

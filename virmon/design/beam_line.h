@@ -1,0 +1,42 @@
+#pragma once
+// The continuous beam line through a beam: beams that meet end to end on
+// one joint without a column, in one line, are designed as one line. The
+// walk reads the beam records (".BEA", file 2) and the beam reinforcement
+// records (".KMX", file 12).
+
+#include <cstdint>
+
+namespace virmon {
+
+struct BeamLineState {
+    std::int32_t ChainFirst = 0;   // first beam of the last line found
+    std::int32_t ChainLast = 0;    // last beam of the last line found
+    std::int32_t SpanMaxBeam = 0;  // beam whose span moment is the line's largest
+};
+
+extern BeamLineState BeamLine;
+
+// The line values the flexural and shear design need (moments t·m, shears
+// t, lengths m).
+struct BeamLineValues {
+    double Mmax = 0;  // largest span or support bottom moment of the line
+    double L = 0;     // Lc + a1 + a2; 0.1 when that is 0
+    double Lc = 0;    // axis length less the outer support offsets
+    double x0 = 0;    // position of the largest span moment from the line's start, less a1
+    double Vg1 = 0, Vg2 = 0;  // dead-load end shears of the first and last beam
+    double Vq1 = 0, Vq2 = 0;  // live-load end shears
+    double M1 = 0, M2 = 0;    // sums of the two end moments
+    double VE1 = 0, VE2 = 0;  // largest earthquake end shears
+    double Ms1 = 0, Ms2 = 0;  // top support moments less their deductions
+    double a1 = 0, a2 = 0;    // half support widths
+};
+
+// mode 0: every beam of the line shares the beam's line number; 1: any
+// number; other values: the beam alone. Leaves the line in BeamLine.
+void BeamSpanDesign(BeamLineValues& v, std::int32_t beam, std::int32_t mode);
+
+// 1 when the last line's first and last beams differ in slope by more than
+// 10, or either is off its axis; else 0.
+std::int32_t ChainDiscontinuity();
+
+}  // namespace virmon

@@ -1,0 +1,674 @@
+// The beam run of the design: the flexural pass over every beam (five
+// sections, span bottom bars, continuous top area), then the line bars,
+// the deflection rounds with the increment question, the shear pass and
+// the final marking.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "model/libraries/libraries.h"
+#include "engineering/design/flexural_section.h"
+#include "engineering/design/section_design_state.h"
+#include "engineering/design/section_formulas.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/libraries/libraries.h"
+#include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/beam_detail_services.h"
+#include "virmon/design/beam_line.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/quantity_services.h"
+#include "virmon/design/rebar_edit_services.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/design/slab_values_services.h"
+
+namespace virmon {
+
+BeamDesignState BeamDesign;
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+constexpr std::int32_t BeamTableSize = 30001;
+
+std::int32_t BeamCount() { return std::min(model::Model.BeamCount, BeamTableSize); }
+
+struct Section {
+    model::R32 strength, steel, comp;
+};
+const Section Sections[6] = {
+    {},
+    {K::ConcreteStressTopLeft, K::AsTopLeft, K::AsCompTopLeft},
+    {K::ConcreteStressBottomLeft, K::AsBottomLeft, K::AsCompBottomLeft},
+    {K::ConcreteStressTopRight, K::AsTopRight, K::AsCompTopRight},
+    {K::ConcreteStressBottomRight, K::AsBottomRight, K::AsCompBottomRight},
+    {K::ConcreteStressSpan, K::AsSpan, K::AsCompSpan},
+};
+
+struct SectionResult {
+    double AsComp = 0, As = 0, f = 0;
+};
+
+SectionResult Design(std::int32_t beam, std::int32_t kind, double bw, double h, double bf, double hf, double M) {
+    SectionResult r;
+    const auto& m = common::Materials;
+    engineering::DesignFlexuralSection(beam, kind, bw, h, bf, hf, M, r.AsComp, r.As, r.f, m.CurrentConcreteClass,
+                                       m.CurrentSteelClass);
+    return r;
+}
+
+void Store(K& rec, int k, const SectionResult& r) {
+    rec.Set(Sections[k].strength, static_cast<float>(r.f));
+    rec.Set(Sections[k].steel, static_cast<float>(r.As));
+    rec.Set(Sections[k].comp, static_cast<float>(r.AsComp));
+}
+
+void Cap(K& rec, int k, double b, double h) {
+    if (rec.Get(Sections[k].steel) > 0.2 * b * h) rec.Set(Sections[k].steel, static_cast<float>(0.2 * b * h));
+    if (rec.Get(Sections[k].comp) > 0.1 * b * h) rec.Set(Sections[k].comp, static_cast<float>(0.1 * b * h));
+}
+
+struct ShearInputs {
+    double b, h, hs, he, hmax, ds, de, At, L, x0;
+    std::int32_t fixity;
+    bool strip;
+    K before;
+};
+
+double x0(const BeamLineValues& line, std::int32_t fixity, double L) {
+    if (fixity == 3) return 0;
+    if (fixity == 4) return L;
+    return std::clamp(line.x0, 0.0, L);
+}
+
+// Bars of the beam bar list from its first longitudinal row.
+std::int32_t BeamBarRows() { return std::clamp(model::BarLibraries.BarGroupCount[2], 0, 13); }
+double BeamBar(std::int32_t r) { return model::BarLibraries.BarTable[2][r]; }
+std::int32_t FirstLongitudinalRow() {
+    return std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13);
+}
+
+// Stirrups, web bars and top bars of the beam after its sections.
+void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line, const ShearInputs& in) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const auto& mat = common::Materials;
+    const auto& sd = engineering::SectionDesign;
+    const model::BeamEntry& e = model::Model.BeamTable[j];
+    const double c = sd.BeamCover, b = in.b, L = in.L;
+    // 1-2: design shears at the critical sections.
+    const double Vd1 = o.DeadLoadFactor * line.Vg1 + o.LiveLoadFactor * line.Vq1;
+    const double Vd2 = o.DeadLoadFactor * line.Vg2 + o.LiveLoadFactor * line.Vq2;
+    const double Vs1 = std::abs(line.Vg1 + line.Vq1), Vs2 = std::abs(line.Vg2 + line.Vq2);
+    const double w = std::abs(Vd1 - Vd2) / L, ws = std::abs(Vs1 - Vs2) / L;
+    const double x0 = in.x0;
+    const double l1 = x0 * 100, l2 = L * 100 - x0 * 100;
+    B first, last;
+    rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
+    rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
+    const bool aci = mat.DesignCodeIndex == 3;
+    double r1 = (beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)) / 2.0;
+    if (first.Get(B::StartColumn) != 0 || (aci && in.fixity != 3))
+        r1 += std::min(static_cast<float>(in.hs / 100), static_cast<float>(L / 3));
+    double r2 = (beam.Get(B::EndSupportInner) + beam.Get(B::EndSupportOuter)) / 2.0;
+    if (last.Get(B::EndColumn) != 0 || (aci && in.fixity != 4))
+        r2 += std::min(static_cast<float>(in.he / 100), static_cast<float>(L / 3));
+    if (o.ShearSectionShift == 1.0) {
+        r1 += line.a1;
+        r2 += line.a2;
+    }
+    // Both ends reduced towards zero: the face shear, never an enlarged one.
+    auto towardZero = [](double V, double reduction) { return std::max(0.0, std::abs(V) - reduction); };
+    const double Vd1c = towardZero(Vd1, w * r1), Vs1c = towardZero(Vs1, ws * r1);
+    const double Vd2c = towardZero(Vd2, w * r2), Vs2c = towardZero(Vs2, ws * r2);
+    // 3: stirrup demand of the two regions.
+    double A1 = 0, A2 = 0;
+    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    const double fyw = common::SteelStrength(mat.CurrentStirrupClass);
+    if (mat.DesignMethod == 1) {
+        if (aci) {
+            const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+            const double fy = mat.SteelClassStrength[mat.CurrentStirrupClass];
+            const double p4 = mat.PhiFactors[4], p5 = mat.PhiFactors[5];
+            auto demand = [&](double Vd, double Vs, double E) {
+                double V = Vd * 1000, phi = p4;
+                if ((Vs + E) / p5 > Vd / p4) {
+                    V = (Vs + E) * 1000;
+                    phi = p5;
+                }
+                return V * sd.MemberWorkFactor / phi;
+            };
+            const double Vc = 0.5376 * std::sqrt(fc) * b * (in.h - c);
+            const double least = 0.196 * std::sqrt(fc) * b / fy;
+            const double V1 = demand(Vd1c, Vs1c, line.VE1), V2 = demand(Vd2c, Vs2c, line.VE2);
+            A1 = std::max(Vc > V1 ? 0 : l1 * (V1 - Vc) / fy / (in.hs - c), least * l1);
+            A2 = std::max(Vc > V2 ? 0 : l2 * (V2 - Vc) / fy / (in.he - c), least * l2);
+        } else {
+            const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
+            const double fywd = fyw / mat.CurrentSteelFactor;
+            const double Vc = o.ConcreteShearFactor * 0.65 * fctd * b * (in.h - c);
+            const double least = 0.15 * fctd * b / fywd;
+            const double V1 = std::max(Vs1c + line.VE1, Vd1c) * 1000 * sd.MemberWorkFactor;
+            const double V2 = std::max(Vs2c + line.VE2, Vd2c) * 1000 * sd.MemberWorkFactor;
+            A1 = std::max(Vc > V1 ? 0 : (V1 - Vc) * l1 / fywd / (in.hs - c), least * l1);
+            A2 = std::max(Vc > V2 ? 0 : (V2 - Vc) * l2 / fywd / (in.he - c), least * l2);
+        }
+        if (l1 <= 0.2) A1 = 0;
+        if (l2 <= 0.2) A2 = 0;
+    } else {
+        const double fctd = 1.106 * std::sqrt(fck);
+        const double least = 0.15 * fctd * b / fyw;
+        const double Mspan = line.Mmax;
+        A1 = std::max((std::abs(rec.Get(K::MaxMomentTopLeft)) + Mspan - rec.Get(K::CorrectedMomentTopLeft)) *
+                          sd.MemberWorkFactor / (in.hs * 0.000008 * fyw),
+                      least * l1);
+        A2 = std::max((std::abs(rec.Get(K::MaxMomentTopRight)) + Mspan - rec.Get(K::CorrectedMomentTopRight)) *
+                          sd.MemberWorkFactor / (in.he * 0.000008 * fyw),
+                      least * l2);
+    }
+    if (e.V15 != 0 || beam.Get(B::PanelRecord) > 0) A1 = A2 = 0;
+    rec.Set(K::AswLeft, static_cast<float>(A1));
+    rec.Set(K::AswRight, static_cast<float>(A2));
+    // 5: stirrups.
+    BeamDesign.EndFixity = in.fixity;
+    BeamDesign.TopBarDiameter = rec.Get(K::TopHangerDiameter);
+    BeamDesign.BottomBarDiameter = rec.Get(K::BottomStraightDiameter);
+    double d = 0, u = 0, zw = 0, zv = 0;
+    std::int32_t sets = std::max<std::int32_t>(1, rec.Get(K::StirrupSets));
+    DesignBeamStirrups(j, A1, A2, rec.Get(K::BentUpCount), rec.Get(K::BentUpDiameter), l1, l2, d, u, zw, zv, sets, 2,
+                       line.a1 + line.a2);
+    double middle = u, zone = std::max(zw, zv);
+    const bool startFree = beam.Get(B::StartColumn) == 0 && beam.Get(B::PreviousSpan) > 0 &&
+                           (beam.Get(B::StartCrossBeam1) > 0 || beam.Get(B::StartCrossBeam2) > 0);
+    const bool endFree = beam.Get(B::EndColumn) == 0 && beam.Get(B::NextSpan) > 0 &&
+                         (beam.Get(B::EndCrossBeam1) > 0 || beam.Get(B::EndCrossBeam2) > 0);
+    if (((o.StirrupOptions & 1) != 0 && (in.fixity == 3 || in.fixity == 4)) ||
+        ((o.StirrupOptions & 2) != 0 && (startFree || endFree))) {
+        if (middle > 0 && zone > 0) {
+            middle = zone;
+            zone = 0;
+        }
+    }
+    rec.Set(K::StirrupSets, rt::CInt(sets));
+    rec.Set(K::StirrupDiameter, rt::CInt(d));
+    rec.Set(K::StirrupSpacing, rt::CInt(middle));
+    rec.Set(K::StirrupSpacing2, rt::CInt(zone));
+    // 7-8: web bars of deep beams.
+    double s0 = std::min(rt::Int((o.WebBarDepthLimit - 2 * c) / 2) + 1, 30.0);
+    if (in.hmax > o.WebBarDepthLimit) s0 = o.WebBarSpacing;
+    double webCount = std::max(0.0, (rt::Int((in.hmax - 2 * c) / s0) - 1) * 2);
+    if (rt::Int((in.hmax - 2 * c) / (webCount / 2 + 1)) > s0 && in.hmax > o.WebBarDepthLimit) webCount += 2;
+    double webD = 0;
+    for (std::int32_t r = 1; r <= BeamBarRows(); ++r)
+        if (BeamBar(r) >= o.MinWebBarDiameter) {
+            webD = BeamBar(r);
+            break;
+        }
+    if (in.hmax < o.WebBarDepthLimit || webCount == 0) {
+        webCount = 0;
+    } else {
+        const double Ap = webCount * 0.00785 * webD * webD;
+        const double Aq = sd.Ts500Rules != 0 ? 0.001 * b * (in.hmax - c) : 0.08 * rec.Get(K::AsSpan);
+        if (Ap < Aq) {
+            double best = 1000;
+            double bestK = 0, bestD = 0;
+            for (std::int32_t r = 1; r <= BeamBarRows(); ++r) {
+                const double dd = BeamBar(r);
+                if (dd < o.MinWebBarDiameter) continue;
+                const double ap = 0.0157 * dd * dd;
+                double k = rt::Int((Aq - 0.01) / ap) + 1;
+                const double s = rt::RoundEven((in.hmax - 2 * c) / (k + 1));
+                if (s > s0) k = std::max(1.0, (rt::Int((in.hmax - 2 * c) / s0) - 1) * 2);
+                const double score = std::pow(k, 1.2) * ap;
+                if (s >= 10 && k * ap > Aq && score < best) {
+                    best = score;
+                    bestK = k;
+                    bestD = dd;
+                }
+            }
+            if (bestD > 0) {
+                webCount = 2 * bestK;
+                webD = bestD;
+            }
+        }
+    }
+    rec.Set(K::WebBarCount, rt::CInt(webCount));
+    rec.Set(K::WebBarDiameter, rt::CInt(webD));
+    // 10: top bars for At.
+    double At = in.At;
+    double minSpacing = std::min((b - 2 * c) / 2 / std::max<std::int32_t>(sets, 1), 10.0);
+    bool none = false;
+    if (in.strip) {
+        const auto& st = model::Settings;
+        if (in.h < st.PlakMonDmin || (st.PlakMonOps & 1) == 0) {
+            none = true;
+        } else {
+            if (st.PlakMonPurOps & 1) At = std::max(At, rec.Get(K::AsSpan) / 3.0);
+            if (st.PlakMonPurOps & 2) At = std::max(At, b * st.PlakMonPur * engineering::EffectiveDepth(in.h));
+            minSpacing = 10;
+        }
+    }
+    double topN = 0, topD = 0;
+    if (!none) {
+        bool taken = false;
+        for (std::int32_t r = FirstLongitudinalRow(); r <= BeamBarRows() && !taken; ++r) {
+            const double dd = BeamBar(r);
+            const double a = 0.007854 * dd * dd;
+            if (dd < o.MinTopBarDiameter) continue;
+            double n = std::max(rt::Int(b / o.MaxBarSpacing) + 1, 2.0 * sets);
+            if (n * a > At) {
+                topN = n;
+                topD = dd;
+                taken = true;
+                break;
+            }
+            n = rt::Int(At / a);
+            if (n * a < 0.998 * At) ++n;
+            n = std::max(n, 2.0);
+            if (b / (n - 1) > minSpacing) {
+                topN = n;
+                topD = dd;
+                taken = true;
+            }
+        }
+        if (!taken && BeamBarRows() >= 1) {
+            topD = BeamBar(BeamBarRows());
+            topN = rt::RoundEven(At / (0.007854 * topD * topD));
+        }
+    }
+    // 12: stored top bars. The support extras and the share marks stay as
+    // they are until the bar arrangement pass that chooses them anew runs.
+    rec.Set(K::TopHangerCount, rt::CInt(topN));
+    rec.Set(K::TopHangerDiameter, rt::CInt(topD));
+    if (mat.CurrentSteelClass > 5) {
+        for (auto f : {K::WebBarCount, K::WebBarDiameter, K::StirrupSets, K::StirrupDiameter, K::StirrupSpacing,
+                       K::StirrupSpacing2, K::BottomStraightCount, K::BottomStraightDiameter, K::BentUpCount,
+                       K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter})
+            rec.Set(f, std::int16_t{0});
+    }
+    // 13: moment redistribution class and marks of the two supports.
+    {
+        rec.Set(K::RedistributionClassLeft, std::uint8_t{0});
+        rec.Set(K::RedistributionClassRight, std::uint8_t{0});
+        rec.Set(K::RedistributionFlagsLeft, static_cast<std::uint8_t>(rec.Get(K::RedistributionFlagsLeft) & ~2));
+        rec.Set(K::RedistributionFlagsRight, static_cast<std::uint8_t>(rec.Get(K::RedistributionFlagsRight) & ~2));
+        if (in.fixity < 3 && mat.CurrentSteelClass <= 5) {
+            const double Ms = o.FirstCombinationDeadFactor * beam.Get(B::LeftMoment, 1) +
+                              o.FirstCombinationLiveFactor * beam.Get(B::LeftMoment, 2);
+            const double Me = -o.FirstCombinationDeadFactor * beam.Get(B::RightMoment, 1) -
+                              o.FirstCombinationLiveFactor * beam.Get(B::RightMoment, 2);
+            const double Mr = beam.Get(B::SpanMoment);
+            const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+            auto redistribution = [&](double a1, double a2, double depth, bool column) {
+                if (!column) return 0;
+                const double diff = std::abs(a1 - a2) / (b * depth);
+                return diff < 0.4 * rb ? 2 : diff < 0.6 * rb ? 1 : 0;
+            };
+            rec.Set(K::RedistributionClassLeft,
+                    static_cast<std::uint8_t>(redistribution(rec.Get(K::AsTopLeft), rec.Get(K::AsBottomLeft), in.ds,
+                                                             beam.Get(B::StartColumn) != 0)));
+            rec.Set(K::RedistributionClassRight,
+                    static_cast<std::uint8_t>(redistribution(rec.Get(K::AsTopRight), rec.Get(K::AsBottomRight), in.de,
+                                                             beam.Get(B::EndColumn) != 0)));
+            if (Ms > Mr) rec.Set(K::RedistributionFlagsLeft, static_cast<std::uint8_t>(rec.Get(K::RedistributionFlagsLeft) | 2));
+            if (Me > Mr) rec.Set(K::RedistributionFlagsRight, static_cast<std::uint8_t>(rec.Get(K::RedistributionFlagsRight) | 2));
+        }
+    }
+    // 14: locked extras come back.
+    const std::int32_t locks = rec.Get(K::BarLockFlags);
+    if (locks & 1) {
+        rec.Set(K::StartExtraTopCount, in.before.Get(K::StartExtraTopCount));
+        rec.Set(K::StartExtraTopDiameter, in.before.Get(K::StartExtraTopDiameter));
+    }
+    if (locks & 2) {
+        rec.Set(K::EndExtraTopCount, in.before.Get(K::EndExtraTopCount));
+        rec.Set(K::EndExtraTopDiameter, in.before.Get(K::EndExtraTopDiameter));
+    }
+}
+
+void FlexuralBeam(std::int32_t j) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    auto& sd = engineering::SectionDesign;
+    const auto& mat = common::Materials;
+    const model::BeamEntry& e = model::Model.BeamTable[j];
+    common::StatusText("K", j);
+    B beam;
+    K rec;
+    rt::Get(model::BeamFileNo, j, beam);
+    rt::Get(model::BeamRebarFileNo, j, rec);
+    BeamDesign.CurrentBeam = j;
+    const K before = rec;
+    common::SetElementMaterial(e.MaterialNumber);
+    if (mat.CurrentSteelClass > 5) return;
+    const std::int32_t p = rec.Get(K::DeflectionIncrement);
+    if (BeamDesign.RepeatCycle != 0 && p == 0) return;
+
+    // Ratios.
+    const double fck = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+    const double fyk = mat.SteelClassStrength[mat.CurrentSteelClass];
+    const double r = 1.106 * std::sqrt(fck) / mat.CurrentConcreteFactor / (fyk / mat.CurrentSteelFactor);
+    double rhoMin = std::max(0.8 * r, o.BeamMinSteelFactor * r);
+    if (mat.DesignCodeIndex == 3) rhoMin = std::max(0.8 * std::sqrt(fck) / fyk, 14 / fyk);
+    const double ag = DesignSettings.GroundAccelerationCoefficient;
+    double ks = o.SupportBottomSteelRatio;
+    if (o.ShearGatedCode != 0 && o.BottomRatioReductionValue < 0.5) ks *= 0.6;
+    if (ag < 0.01 && mat.SeismicCodeIndex < 6) {
+        rhoMin = 0.8 * r;
+        ks = 0;
+    }
+    // Flags.
+    std::int16_t flags = rec.Get(K::DesignWarnings);
+    if (flags < 0) flags = 0;
+    if (!(model::Model.HighDuctility != 0 && ag >= 0.01 && o.SeismicDetailingOption != 0) && (flags & 1) != 0) {
+        flags = static_cast<std::int16_t>(flags & ~1);
+        rec.Set(K::DesignWarnings, flags);
+        rt::Put(model::BeamRebarFileNo, j, rec);
+    }
+    rec.Set(K::DesignWarnings, flags);
+    sd.MemberWorkFactor = 1.0;
+
+    BeamLineValues line;
+    BeamSpanDesign(line, j, 0);
+    BeamDesign.ChainFirst[j] = static_cast<std::int16_t>(BeamLine.ChainFirst);
+    BeamDesign.ChainLast[j] = static_cast<std::int16_t>(BeamLine.ChainLast);
+    BeamDesign.DesignSpan[j] = static_cast<float>(line.L);
+    const std::int32_t fixity = beam.Get(B::EndCondition);
+    double L = line.Lc;
+    if (L < 0.1) L = 0.1;
+    double Mspan = line.Mmax;
+
+    // Flange and depth.
+    const bool strip = j > model::Model.BeamCount;
+    double over[2] = {0, 0}, thick[2] = {0, 0};
+    if (!strip) {
+        over[0] = rec.Get(K::FlangeB1);
+        thick[0] = rec.Get(K::FlangeD1);
+        over[1] = rec.Get(K::FlangeB2);
+        thick[1] = rec.Get(K::FlangeD2);
+    }
+    double t = 0;
+    const std::int32_t slabs[2] = {beam.Get(B::LeftSlab), beam.Get(B::RightSlab)};
+    for (int k = 0; k < 2; ++k) {
+        if (slabs[k] < 1) continue;
+        const SlabTableValues s = SlabValues(slabs[k]);
+        if (e.StartLevel - s.LevelOffsetA > 10) over[k] = thick[k] = 0;
+        if (s.SlabKind == 2 && s.CatalogueCode == 3 && s.Thickness > t) {
+            t = s.Thickness;
+            over[k] = thick[k] = 0;
+        }
+    }
+    double bf = over[0] + over[1];
+    if (bf > 0) bf += e.Width;
+    double hf = thick[0] > 0 && thick[1] > 0 ? (thick[0] + thick[1]) / 2 : std::max(thick[0], thick[1]);
+    const double b = e.Width;
+    const double h = e.Depth - t;
+
+    // Section kinds and flags.
+    const double d = engineering::EffectiveDepth(h);
+    std::int32_t spanKind = strip ? 3 : 1;
+    if (((fixity == 3 || fixity == 4) && Mspan < 0.01) ||
+        (beam.Get(B::LeftShear, 1) <= 0 && beam.Get(B::StartColumn) == 0 && beam.Get(B::PreviousSpan) == 0) ||
+        (beam.Get(B::RightShear, 1) >= 0 && beam.Get(B::EndColumn) == 0 && beam.Get(B::NextSpan) == 0) ||
+        beam.Get(B::PanelRecord) > 0)
+        spanKind = 0;
+    double startFlag = fixity == 1 || fixity == 3 || fixity > 4 || beam.Get(B::StartColumn) == 0 ? 0 : 1;
+    double endFlag = fixity == 2 || fixity == 4 || fixity > 4 || beam.Get(B::EndColumn) == 0 ? 0 : 1;
+    if (e.V15 != 0 || beam.Get(B::PanelRecord) > 0) startFlag = endFlag = 0;
+
+    // Span section.
+    SectionResult span = Design(j, spanKind, b, h, bf, hf, Mspan);
+    Store(rec, 5, span);
+    double AsSpan = span.As;
+    if (p != 0 && fixity != 3 && fixity != 4) AsSpan *= 1 + p / 100.0;
+
+    // Continuous bottom bars.
+    const double Msup =
+        std::max({0.0, static_cast<double>(std::abs(rec.Get(K::MaxMomentTopLeft)) - std::abs(rec.Get(K::CorrectedMomentTopLeft))),
+                  static_cast<double>(std::abs(rec.Get(K::MaxMomentTopRight)) - std::abs(rec.Get(K::CorrectedMomentTopRight)))});
+    std::int32_t U = 0, q = 0;
+    double d1 = 0, d2 = 0;
+    ChooseBeamFaceBars(j, AsSpan, Msup, Mspan, U, q, d1, d2, L, fixity, 2);
+    rec.Set(K::BottomStraightCount, rt::CInt(U));
+    rec.Set(K::BottomStraightDiameter, rt::CInt(d1));
+    rec.Set(K::BentUpCount, rt::CInt(q));
+    rec.Set(K::BentUpDiameter, rt::CInt(q > 0 ? d2 : 0));
+    rec.Set(K::SecondBentUpCount, std::int16_t{0});
+    rec.Set(K::SecondBentUpDiameter, std::int16_t{0});
+
+    // Supports.
+    const double hs = model::Model.BeamTable[BeamLine.ChainFirst].Depth - t;
+    const double he = model::Model.BeamTable[BeamLine.ChainLast].Depth - t;
+    const double ds = engineering::EffectiveDepth(hs), de = engineering::EffectiveDepth(he);
+    const bool noStartMoment = strip && fixity == 3 && o.AnalysisMode == 1;
+    const bool noEndMoment = strip && fixity == 4 && o.AnalysisMode == 1;
+    const double fcClass = common::ConcreteStrength(mat.CurrentConcreteClass);
+    auto top = [&](int k, model::R32 moment, model::R32 deduction, double hh, double dd, double flag, bool zero,
+                   bool increment) {
+        const double M = zero ? 0 : std::abs(rec.Get(moment)) - std::abs(rec.Get(deduction));
+        SectionResult s = Design(j, 0, b, hh, 0, 0, M);
+        if (flag * rhoMin * b * dd > s.As) s.As = flag * rhoMin * b * dd;
+        if (p != 0 && increment) s.As *= 1 + p / 100.0;
+        Store(rec, k, s);
+        Cap(rec, k, b, hh);
+    };
+    auto bottom = [&](int k, int topK, model::R32 moment, model::R32 deduction, double hh, double flag) {
+        const double M = std::abs(rec.Get(moment)) - std::abs(rec.Get(deduction));
+        SectionResult s = Design(j, 0, b, hh, bf, hf, M);
+        if (static_cast<float>(s.f) == static_cast<float>(fcClass)) s = Design(j, 0, b, hh, 0, hf, M);
+        if (!strip && ks * flag * rec.Get(Sections[topK].steel) > s.As) s.As = ks * flag * rec.Get(Sections[topK].steel);
+        Store(rec, k, s);
+        Cap(rec, k, b, hh);
+    };
+    top(1, K::MaxMomentTopLeft, K::CorrectedMomentTopLeft, hs, ds, startFlag, noStartMoment, fixity == 4);
+    bottom(2, 1, K::MaxMomentBottomLeft, K::CorrectedMomentBottomLeft, hs, startFlag);
+    top(3, K::MaxMomentTopRight, K::CorrectedMomentTopRight, he, de, endFlag, noEndMoment, fixity == 3);
+    bottom(4, 3, K::MaxMomentBottomRight, K::CorrectedMomentBottomRight, he, endFlag);
+    rt::Put(model::BeamRebarFileNo, j, rec);
+
+    // Continuous top area over the line.
+    double At = 0;
+    K other;
+    for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast && k >= 1; ++k) {
+        rt::Get(model::BeamRebarFileNo, k, other);
+        At = std::max({At, static_cast<double>(other.Get(K::AsTopLeft)), static_cast<double>(other.Get(K::AsTopRight))});
+        if (j == BeamLine.ChainFirst) {
+            other.Set(K::NegativeSpanFlag, std::uint8_t{0});
+            rt::Put(model::BeamRebarFileNo, k, other);
+        }
+    }
+    const double firstBar = model::BarLibraries.BarTable[2][std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13)];
+    At = (BarArea(1, firstBar) + At) * o.ContinuousTopFraction;
+    rt::Get(model::BeamRebarFileNo, j, rec);
+
+    // A line of one beam whose span hogs more than a tenth of its support moments.
+    {
+        K first, last;
+        rt::Get(model::BeamRebarFileNo, BeamLine.ChainFirst, first);
+        rt::Get(model::BeamRebarFileNo, BeamLine.ChainLast, last);
+        const double Mh = (std::abs(first.Get(K::MaxMomentTopLeft)) - std::abs(first.Get(K::CorrectedMomentTopLeft)) +
+                           std::abs(last.Get(K::MaxMomentTopRight)) - std::abs(last.Get(K::CorrectedMomentTopRight))) /
+                          10;
+        if (Mspan < 0 && fixity <= 2 && BeamLine.ChainFirst == BeamLine.ChainLast && std::abs(Mspan) > Mh) {
+            const SectionResult s = Design(j, 1, b, he, bf, hf, std::abs(Mspan));
+            At = std::max(At, s.As);
+            rec.Set(K::NegativeSpanFlag, std::uint8_t{1});
+        }
+    }
+    // Ductility limit: the two faces of a section differ by at most 0.85 ρb.
+    if (engineering::SectionDesign.Ts500Rules == 1 && !strip) {
+        const double rb = engineering::BalancedRebarRatio(mat.CurrentConcreteClass, mat.CurrentSteelClass);
+        auto limit = [&](double& a1, double& a2, double depth) {
+            const double r1 = a1 / (b * depth), r2 = a2 / (b * depth);
+            if (std::abs(r1 - r2) <= 0.85 * rb) return;
+            if (r1 > r2) a2 = (r1 - 0.85 * rb) * b * depth; else a1 = (r2 - 0.85 * rb) * b * depth;
+        };
+        auto pair = [&](int k1, int k2, double depth) {
+            double a1 = rec.Get(Sections[k1].steel), a2 = rec.Get(Sections[k2].steel);
+            limit(a1, a2, depth);
+            rec.Set(Sections[k1].steel, static_cast<float>(a1));
+            rec.Set(Sections[k2].steel, static_cast<float>(a2));
+        };
+        pair(1, 2, ds);
+        pair(3, 4, de);
+        double a5 = rec.Get(Sections[5].steel);
+        limit(At, a5, d);
+        rec.Set(Sections[5].steel, static_cast<float>(a5));
+    }
+    rec.Set(K::TopContinuousArea, static_cast<float>(At));
+    ShearStep(j, beam, rec, line, ShearInputs{b, h, hs, he, std::max({hs, he, h}), ds, de, At, L, x0(line, fixity, L),
+                                              fixity, strip, before});
+    rt::Put(model::BeamRebarFileNo, j, rec);
+}
+
+void FlexuralPass() {
+    DesignRuns.PassCaption = common::LangText("KIRISLERIN BETONARME TASARIMI", "BEAMS REINFORCED CONCRETE DESIGN");
+    auto& sd = engineering::SectionDesign;
+    const double ag = DesignSettings.GroundAccelerationCoefficient;
+    sd.WorkingMaxSteelRatio = ag > 0.01 && common::Materials.SeismicCodeIndex > 0 ? 0.02 : 0.04;
+    sd.DesignPassKind = 2;
+    for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
+        if (model::Model.BeamTable[j].Number == 0) break;
+        FlexuralBeam(j);
+    }
+}
+
+// The bar arrangement over every beam: locks cleared on a column run, wall
+// panel beams without bars, plain members without top bars, strip areas per
+// metre of width, and the insufficient-section state. The sharing of
+// support extras with the neighbours is not built yet: the extras stay as
+// they are.
+void ArrangementPass() {
+    B beam;
+    K rec;
+    const auto& mat = common::Materials;
+    for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
+        const model::BeamEntry& e = model::Model.BeamTable[j];
+        if (e.Number == 0) break;
+        common::StatusText("K", j);
+        rt::Get(model::BeamFileNo, j, beam);
+        rt::Get(model::BeamRebarFileNo, j, rec);
+        if (DesignRuns.RedesignMask & 4) rec.Set(K::BarLockFlags, std::uint8_t{0});
+        const bool skip = BeamDesign.RepeatCycle != 0 && rec.Get(K::DeflectionIncrement) == 0;
+        if (beam.Get(B::PanelRecord) > 0) {
+            for (auto f : {K::TopHangerCount, K::TopHangerDiameter, K::BottomStraightCount, K::BottomStraightDiameter,
+                           K::BentUpCount, K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter,
+                           K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
+                           K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter,
+                           K::EndExtraBottomCount, K::EndExtraBottomDiameter})
+                rec.Set(f, std::int16_t{0});
+        } else if (!skip) {
+            common::SetElementMaterial(e.MaterialNumber);
+            if (mat.CurrentSteelClass >= 6) {
+                rec.Set(K::TopHangerCount, std::int16_t{0});
+                rec.Set(K::TopHangerDiameter, std::int16_t{0});
+            } else if (j > model::Model.BeamCount && e.Width > 0) {
+                for (int k = 1; k <= 5; ++k)
+                    rec.Set(Sections[k].steel, static_cast<float>(rec.Get(Sections[k].steel) / (e.Width / 100.0)));
+            }
+        }
+        // Section state.
+        common::SetElementMaterial(e.MaterialNumber);
+        std::int16_t flags = static_cast<std::int16_t>(rec.Get(K::DesignWarnings) & ~(2 | 4));
+        const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+        bool insufficient = false;
+        for (int k = 1; k <= 5; ++k)
+            if (rec.Get(Sections[k].strength) > fc - 1) insufficient = true;
+        flags = static_cast<std::int16_t>(insufficient ? (flags | 8) : (flags & ~8));
+        rec.Set(K::DesignWarnings, flags);
+        BeamDesign.SectionState[j] = flags;
+        rec.Set(K::ArrangementValue, std::int16_t{0});
+        rt::Put(model::BeamRebarFileNo, j, rec);
+    }
+}
+
+// Walks the beams 1..BeamCount, skipping ahead over the line each call leaves in ChainLast.
+template <typename F>
+void LineWalk(F call) {
+    for (std::int32_t k = 1; k <= BeamCount();) {
+        common::StatusText("K", k);
+        BeamLine.ChainLast = k;
+        call(k);
+        const std::int32_t last = BeamLine.ChainLast;
+        k = last > k && last - k < 20 ? last + 1 : k + 1;
+    }
+}
+
+void FinalMarking() {
+    B beam;
+    K rec;
+    const auto& mat = common::Materials;
+    for (std::int32_t k = 1; k <= BeamCount(); ++k) {
+        rt::Get(model::BeamFileNo, k, beam);
+        rt::Get(model::BeamRebarFileNo, k, rec);
+        common::SetElementMaterial(model::Model.BeamTable[k].MaterialNumber);
+        if (mat.CurrentSteelClass >= 6) continue;
+        std::int32_t shortMask = 0, overMask = 0;
+        BeamRebarShortfallMasks(k, shortMask, overMask);
+        if (overMask <= 0) continue;
+        const float fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
+        const std::pair<int, int> bits[] = {{1, 5}, {2, 1}, {8, 2}, {4, 3}, {16, 4}};
+        for (const auto& [bit, section] : bits)
+            if (overMask & bit) rec.Set(Sections[section].strength, fc);
+        rec.Set(K::DesignWarnings, static_cast<std::int16_t>(rec.Get(K::DesignWarnings) | 8));
+        rt::Put(model::BeamRebarFileNo, k, rec);
+    }
+}
+
+}  // namespace
+
+void DesignBeams() {
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    int proposed = 10;
+    BeamDesign.RepeatCycle = 0;
+    DeflectionShortCount = 0;
+    auto& sd = engineering::SectionDesign;
+    for (;;) {
+        FlexuralPass();
+        BeamDesignPass();
+        ArrangementPass();
+        sd.MemberWorkFactor = 1.0;
+        sd.WorkingMaxSteelRatio = 0.04;
+        DeflectionShortCount = 0;
+        DesignRuns.PassCaption = common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK");
+        LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
+        if (DeflectionShortCount == 0 || DesignSettings.RetrofitProject == 1) break;
+        if (BeamDesign.RepeatCycle != 0) proposed += 5;
+        const std::string caption = common::LangText("SEHIM KONTROLU-", "DEFLECTION CHECK-") +
+                                    rt::Str(DeflectionShortCount) + common::LangText(" KIRIS", "BEAM");
+        DeflectionShortCount = 0;
+        const std::string answer = gui::InputBox(
+            common::LangText("SEHIMI YETERSIZ KIRISLER ICIN DONATI ARTIM ORANINI GIRIN VE ONAYLAYIN",
+                             "ENTER REBAR INCREMENT RATIO FOR INSUFFICIENT DEFLECTION OFF BEAM"),
+            caption, std::to_string(proposed));
+        const int ratio = std::clamp(static_cast<int>(rt::Val(answer)), 0, 100);
+        if (ratio == 0) break;
+        proposed = ratio;
+        K rec;
+        LineWalk([&](std::int32_t k) {
+            rt::Get(model::BeamRebarFileNo, k, rec);
+            if (rec.Get(K::DesignWarnings) & 2) DrawBeamDetail(k, 2);
+        });
+        if (DeflectionShortCount <= 0) break;
+        BeamDesign.RepeatCycle = 1;
+    }
+    DesignRuns.PassCaption = common::LangText("KIRISLERIN BURULMALI KESME KONTOLU", "BEAMS SHEAR CHECK WITH TORSION");
+    LineWalk([](std::int32_t k) {
+        if (model::Model.BeamTable[k].V15 == 0) ReportBeamShearTorsion(k, 1);
+    });
+    FinalMarking();
+}
+
+}  // namespace virmon

@@ -1,0 +1,118 @@
+#include "virmon/design/check_passes.h"
+
+#include <algorithm>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/joint_checks_services.h"
+#include "virmon/design/punching_services.h"
+#include "virmon/design/shear_checks_services.h"
+#include "virmon/design/wall_checks_services.h"
+
+namespace virmon {
+
+namespace {
+
+using R = model::VerticalRebarRecord;
+using C = model::VerticalMemberRecord;
+
+constexpr std::int16_t PunchingFailure = 1;
+constexpr std::int16_t JointFailure = 2;
+constexpr std::int16_t FrictionFailure = 8;
+
+void ResetMaterialFactors() {
+    auto& m = common::Materials;
+    m.CurrentConcreteFactor = m.ConcreteMaterialFactor;
+    m.CurrentSteelFactor = m.SteelMaterialFactor;
+}
+
+std::int32_t NumberInStorey(std::int32_t member) {
+    const std::int32_t n = model::Model.ColumnTable[member].Number;
+    const std::int32_t d = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1000;
+    return n - (n / d) * d;
+}
+
+std::int32_t ColumnMembers() { return std::min<std::int32_t>(model::Model.ColumnTotal, 15001); }
+
+bool HasFlag(const R& r, std::int16_t bit) { return (r.Get(R::CheckFlags) & bit) != 0; }
+
+void SetFlag(R& r, std::int16_t bit, bool on) {
+    const std::int16_t v = r.Get(R::CheckFlags);
+    r.Set(R::CheckFlags, static_cast<std::int16_t>(on ? (v | bit) : (v & ~bit)));
+}
+
+}  // namespace
+
+void CheckColumnShear(std::int32_t mode) {
+    DesignRuns.PassCaption = common::LangText("KOLONLARIN KESME DAYANIMI", "COLUMNS SHEAR STRENGTH") + DesignRuns.ProgressCaption;
+    ResetMaterialFactors();
+    R rec;
+    for (std::int32_t i = 1; i <= ColumnMembers(); ++i) {
+        common::StatusText("S", i);
+        if (DesignRuns.ReportRedesignMarker > 0 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+        const std::int32_t number = NumberInStorey(i);
+        bool wall = false;
+        ClearHeightGeometry(i, number, wall);
+        if (mode == 0) {
+            if (wall) WallShearCheck(i, number, 0); else ColumnShearCheck(i, 0);
+            continue;
+        }
+        rt::Get(model::VerticalRebarFileNo, i, rec);
+        if (HasFlag(rec, FrictionFailure) && wall) WallShearCheck(i, number, 0);
+    }
+}
+
+void CheckPanelShear(std::int32_t mode) {
+    DesignRuns.PassCaption = common::LangText("PANELLERIN KESME DAYANIMI", "PANELS SHEAR STRENGTH");
+    C panel;
+    R rec;
+    for (std::int32_t i = 1; i <= model::ResultFiles.PanelRecordCount; ++i) {
+        rt::Get(model::PanelFileNo, i, panel);
+        rt::Get(model::PanelRebarFileNo, i, rec);
+        const std::int32_t b = panel.Get(C::PanelLink);
+        common::StatusText("P", b);
+        if (mode == 0 || (mode == 1 && HasFlag(rec, FrictionFailure))) DrawPanelShearCapacityCheck(b, 0);
+    }
+}
+
+void CheckJointShear() {
+    DesignRuns.PassCaption = common::LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK");
+    ResetMaterialFactors();
+    C column;
+    R rec;
+    for (std::int32_t i = 1; i <= ColumnMembers(); ++i) {
+        common::StatusText("S", i);
+        std::int32_t r = -1;
+        JointShearCheck(i, r);
+        rt::Get(model::ColumnFileNo, i, column);
+        rt::Get(model::VerticalRebarFileNo, i, rec);
+        if (column.Get(C::PanelLink) >= 1) r = 0;
+        SetFlag(rec, JointFailure, r == 1);
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+    }
+}
+
+void CheckColumnPunching() {
+    DesignRuns.PassCaption = common::LangText("KOLONLARIN ZIMBALAMA KONTROLU", "COLUMNS PUNCHING CHECK");
+    ResetMaterialFactors();
+    C column;
+    R rec;
+    for (std::int32_t i = 1; i <= 15000; ++i) {
+        if (model::Model.ColumnTable[i].Number == 0) break;
+        common::StatusText("S", i);
+        rt::Get(model::ColumnFileNo, i, column);
+        std::int32_t r = 1;
+        DrawColumnPunchingSheet(r);
+        rt::Get(model::VerticalRebarFileNo, i, rec);
+        SetFlag(rec, PunchingFailure, r == 1);
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+    }
+}
+
+}  // namespace virmon

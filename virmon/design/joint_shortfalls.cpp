@@ -1,0 +1,61 @@
+#include "virmon/design/joint_shortfalls.h"
+
+#include <cmath>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/rebar_edit_services.h"
+
+namespace virmon {
+
+namespace {
+
+using K = model::BeamRebarRecord;
+
+std::int64_t BeamRecordCount() { return rt::Files.LOF(model::BeamRebarFileNo) / 300; }
+
+double Placed(const K& r, bool top) {
+    double a = BarArea(r.Get(K::BottomStraightCount), r.Get(K::BottomStraightDiameter));
+    if (top) {
+        a = BarArea(r.Get(K::TopHangerCount), r.Get(K::TopHangerDiameter)) +
+            BarArea(r.Get(K::BentUpCount), r.Get(K::BentUpDiameter)) +
+            BarArea(r.Get(K::SecondBentUpCount), r.Get(K::SecondBentUpDiameter));
+    }
+    return a;
+}
+
+// Level of a face of beam j at its start (true) or far end, cm.
+double FaceLevel(std::int32_t j, bool start, bool top) {
+    const model::BeamEntry& e = model::Model.BeamTable[j];
+    const double level = start ? e.StartLevel : e.EndLevel;
+    return top ? level : level - e.Depth;
+}
+
+void Shortfalls(std::int32_t beam, std::int32_t neighbour, std::int32_t end, double& Rb, double& Rn, bool top) {
+    const bool start = end == 1;
+    K r;
+    rt::Get(model::BeamRebarFileNo, beam, r);
+    const auto own = top ? (start ? K::AsTopLeft : K::AsTopRight) : (start ? K::AsBottomLeft : K::AsBottomRight);
+    Rb = r.Get(own) - Placed(r, top);
+    Rn = 0;
+    if (neighbour <= 0 || neighbour > BeamRecordCount()) return;
+    rt::Get(model::BeamRebarFileNo, neighbour, r);
+    // The neighbour faces the beam with its far end at the beam's start.
+    const auto facing = top ? (start ? K::AsTopRight : K::AsTopLeft) : (start ? K::AsBottomRight : K::AsBottomLeft);
+    Rn = r.Get(facing) - Placed(r, top);
+    if (std::abs(FaceLevel(beam, start, top) - FaceLevel(neighbour, !start, top)) > 5) Rn = 0;
+}
+
+}  // namespace
+
+void SumEndValuesA(std::int32_t beam, std::int32_t neighbour, std::int32_t end, double& Rb, double& Rn) {
+    Shortfalls(beam, neighbour, end, Rb, Rn, true);
+}
+
+void SumEndValuesB(std::int32_t beam, std::int32_t neighbour, std::int32_t end, double& Rb, double& Rn) {
+    Shortfalls(beam, neighbour, end, Rb, Rn, false);
+}
+
+}  // namespace virmon

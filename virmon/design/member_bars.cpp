@@ -1,0 +1,297 @@
+#include "virmon/design/member_bars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "model/libraries/libraries.h"
+#include "engineering/design/end_section_area.h"
+#include "engineering/design/member_section_state.h"
+#include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/column_sheets_services.h"
+#include "virmon/design/member_bars_work.h"
+#include "virmon/design/rebar_edit_services.h"
+#include "virmon/design/storey_forces_services.h"
+
+namespace virmon {
+
+MemberBarsState MemberBars;
+
+namespace member_bars {
+Work W;
+}
+
+using member_bars::W;
+
+namespace {
+
+using R = model::VerticalRebarRecord;
+using C = model::VerticalMemberRecord;
+
+std::int32_t Divisor() {
+    const std::int32_t d = model::Model.ColumnDivisor;
+    return d > 0 ? d : 1000;
+}
+
+// Step 2: the governing direction of a square section (1 or 2).
+std::int32_t SquareDirection(const R& rec) {
+    double m = 0;
+    std::int32_t d = 0;
+    auto test = [&](double v, std::int32_t dir) {
+        if (std::abs(v) > m) {
+            m = std::abs(v);
+            d = dir;
+        }
+    };
+    for (int k = 1; k <= 3; ++k) {
+        test(rec.Get(R::CaseMajorMomentX(k)), 1);
+        test(rec.Get(R::CaseMinorMomentY(k)), 1);
+        test(rec.Get(R::CaseMajorMomentY(k)), 2);
+        test(rec.Get(R::CaseMinorMomentX(k)), 2);
+    }
+    return d == 0 ? 1 : d;
+}
+
+// Step 3: the cases by descending resultant moment, equal ones in case order.
+void CaseOrder(const R& rec, std::int32_t order[7]) {
+    double res[7] = {};
+    res[1] = std::hypot(rec.Get(R::CaseMajorMomentX(1)), rec.Get(R::CaseMinorMomentX(1)));
+    res[2] = std::hypot(rec.Get(R::CaseMajorMomentX(2)), rec.Get(R::CaseMinorMomentX(2)));
+    res[3] = std::hypot(rec.Get(R::CaseMajorMomentY(1)), rec.Get(R::CaseMinorMomentY(1)));
+    res[4] = std::hypot(rec.Get(R::CaseMajorMomentY(2)), rec.Get(R::CaseMinorMomentY(2)));
+    res[5] = std::hypot(rec.Get(R::CaseMajorMomentX(3)), rec.Get(R::CaseMinorMomentX(3)));
+    res[6] = std::hypot(rec.Get(R::CaseMajorMomentY(3)), rec.Get(R::CaseMinorMomentY(3)));
+    for (int i = 1; i <= 6; ++i) order[i] = i;
+    for (int i = 1; i <= 5; ++i)
+        for (int j = i + 1; j <= 6; ++j)
+            if (res[order[i]] < res[order[j]]) std::swap(order[i], order[j]);
+}
+
+// Step 7: the confined strength of a ZUR-wrapped section, or 0 for none.
+double ConfinedStrength(const R& rec) {
+    const std::int32_t product = rec.Get(R::ZurProduct);
+    const std::int32_t n = rec.Get(R::ZurLayers);
+    const auto& lib = model::BarLibraries;
+    if (product < 1 || n < 1 || product > lib.ZurCount || 3 * W.h < W.b || 3 * W.b < W.h) return 0;
+    const model::ZurEntry& z = lib.ZurTable[product];
+    const double b = W.b, h = W.h, r = 1;
+    const double ka = std::max(1 - ((b - 2 * r) * (b - 2 * r) + (h - 2 * r) * (h - 2 * r)) / (3 * b * h), 0.1);
+    const double rhoF = z.Thickness * n * 2 * (b + h) / (b * h);
+    const double epsF = std::min(z.Elongation / 2.0, 0.004);
+    const double fl = 0.5 * ka * rhoF * z.Modulus * 10 * epsF;
+    const auto& strengths = common::Materials.ConcreteClassStrength;
+    const double fck = strengths[common::Materials.CurrentConcreteClass];
+    if (fck <= 0) return 0;
+    double fcc = fck * (1 + 2.4 * n * fl / fck);
+    fcc = std::min(fcc, 2.0 * strengths[std::clamp(MemberBars.Options.ConfinementCapClass, 0, 20)]);
+    return fcc;
+}
+
+// Step 9: the minimum areas.
+void MinimumAreas(std::int32_t number, double Areq) {
+    const VerticalDesignOptions& o = MemberBars.Options;
+    double rhoE = o.ColumnEdgeRatio;
+    if (o.TotalMinSteelRatio > 0 && common::Materials.CurrentConcreteClass > 5) rhoE = o.TotalMinSteelRatio / 4;
+    if (W.kind != 0) {
+        double Lez = std::max({o.EndZoneMinLength, o.EndZoneThicknessFactor * W.t, o.EndZoneLengthFactor * W.L});
+        double Aend = W.L * W.t * o.EndZoneSteelRatio;
+        if (o.UseCriticalHeight == 1 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) && number >= 1) {
+            model::WallCriticalHeightRecord hcr;
+            rt::Get(model::WallCriticalHeightFileNo, number, hcr);
+            const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
+            double level = 0;
+            if (storey > 0 && storey <= 99) level = model::Model.StoreyTable[storey].Level;
+            level -= MemberDirectionFactor(W.member);
+            if (level < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
+                Lez = std::max({Lez, o.CriticalZoneThicknessFactor * W.t, o.CriticalZoneLengthFactor * W.L});
+                Aend = std::max(Aend, W.L * W.t * o.CriticalZoneSteelRatio);
+            }
+        }
+        W.Lez = Lez;
+        // End zones that leave no web still leave a web of 10 cm to divide by.
+        W.Lw = std::max((W.L - 2 * Lez) / 100, 0.1);
+        const double Aweb = std::max(W.L - 2 * Lez, 0.0) * W.t * o.WebSteelRatio / 2;
+        if (W.b > W.h) {
+            W.AsX = Aend;
+            W.AsY = Aweb;
+        } else {
+            W.AsX = Aweb;
+            W.AsY = Aend;
+        }
+    } else {
+        W.Lez = 0;
+        W.Lw = 0;
+        double rho = o.WallAspectLimit * W.t > W.L ? rhoE : 0.001 * W.t / W.L;
+        const double retrofit = static_cast<double>(o.RetrofitProject) * o.RetrofitSwitch *
+                                engineering::SectionDesign.RetrofitFactor;
+        if (engineering::SectionDesign.ReducedAreaOption == 1.0 || retrofit > 0) rho *= Areq / W.A;
+        W.AsX = W.AsY = W.A * rho;
+    }
+    W.AsMinX = W.AsX;
+    W.AsMinY = W.AsY;
+}
+
+}  // namespace
+
+MemberTableValues MemberTableValuesOf(std::int32_t member) {
+    MemberTableValues v;
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(member)) return v;
+    const model::ColumnEntry& e = model::Model.ColumnTable[member];
+    v.MemberNumber = e.Number;
+    v.SideB = e.SizeX;
+    v.SideH = e.SizeY;
+    v.MaterialClassRef = e.MaterialNumber;
+    const std::int32_t storey = e.Number / Divisor();
+    if (storey >= 1 && storey <= 99) {
+        v.TopLevel = model::Model.StoreyTable[storey].Level;
+        v.BottomLevel = model::Model.StoreyTable[storey - 1].Level;
+    }
+    return v;
+}
+
+void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
+    const VerticalDesignOptions& o = MemberBars.Options;
+    W = member_bars::Work{};
+    MemberBars.OverRatio = {};
+    W.member = member;
+    W.table = MemberTableValuesOf(member);
+    // 1: the member and its records.
+    const std::int32_t storey = W.table.MemberNumber / Divisor();
+    const std::int32_t number = W.table.MemberNumber - storey * Divisor();
+    R& rec = MemberBars.Rebar;
+    if (rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, member, MemberBars.Column);
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, member, rec);
+    W.b = W.table.SideB;
+    W.h = W.table.SideH;
+    W.A = W.b * W.h;
+    AsX = AsY = 0;
+    if (W.A <= 0) return;
+
+    // 2-3.
+    if (W.b == W.h) {
+        W.d = SquareDirection(rec);
+        rec.Set(R::LayoutSide, static_cast<std::uint8_t>(W.d));
+        if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, member, rec);
+    }
+    std::int32_t order[7];
+    CaseOrder(rec, order);
+
+    // 4: materials and moment factors.
+    common::SetElementMaterial(W.table.MaterialClassRef);
+    W.betaX = rec.Get(R::BetaX);
+    W.betaY = rec.Get(R::BetaY);
+    if (o.ExtraMomentFactorMode == 1) {
+        W.betaX *= MemberBars.Column.Get(C::StrongColumnCheck1);
+        W.betaY *= MemberBars.Column.Get(C::StrongColumnCheck2);
+    } else {
+        MemberBars.Column.Set(C::StrongColumnCheck1, 1.0f);
+        MemberBars.Column.Set(C::StrongColumnCheck2, 1.0f);
+    }
+    const std::int32_t factorKind = MemberBars.Column.Get(C::OverBeamSupport);
+    double f = factorKind == 2 ? o.KindMomentFactor : factorKind == 1 ? (1 + o.KindMomentFactor) / 2 : 1;
+    const std::int32_t seismic = common::Materials.SeismicCodeIndex;
+    if ((seismic == 6 || seismic == 8) && o.SeismicDesignOption > 0) f = 1;
+    W.betaX *= f;
+    W.betaY *= f;
+    W.H = std::max(W.table.TopLevel - W.table.BottomLevel, 0.1);
+
+    // 5: the checks that run first.
+    ColumnShearText(member, storey, number, 0);
+    ColumnCheck(member, number, 0);
+    double Areq = 0;
+    engineering::EndSectionValues(Areq, W.betaX, W.betaY, W.b, W.h, rec);
+    engineering::MemberSection.CriticalHeightRecordNo = o.UseCriticalHeight == 1 ? number : 0;
+
+    // 6-7: design strengths.
+    const auto& mat = common::Materials;
+    W.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    const double fyk = common::SteelStrength(mat.CurrentSteelClass);
+    if (mat.DesignCodeIndex != 3) {
+        W.fcd = W.fck / common::MaterialFactor(3);
+        W.fyd = mat.DesignMethod == 1 ? fyk / mat.CurrentSteelFactor : fyk;
+    } else {
+        W.fcd = W.fck;
+        W.fyd = fyk;
+    }
+    const double fcc = ConfinedStrength(rec);
+    if (fcc > 0) W.fcd = fcc / common::MaterialFactor(3);
+    engineering::MemberSection.DesignConcreteStrength = W.fcd;
+    engineering::MemberSection.DesignSteelStrength = W.fyd;
+    W.k1 = mat.DesignMethod == 1 ? 0.85 : 1.0;
+
+    // 8: member kind.
+    W.kind = W.table.WallTypeFlag;
+    if (o.AutoWallClassification != 0) {
+        W.kind = W.h >= o.WallAspectLimit * W.b ? 2 : W.b >= o.WallAspectLimit * W.h ? 1 : 0;
+    }
+    if (W.kind == 2) {
+        W.t = W.b;
+        W.L = W.h;
+    } else if (W.kind == 1) {
+        W.t = W.h;
+        W.L = W.b;
+    } else {
+        W.t = std::min(W.b, W.h);
+        W.L = std::max(W.b, W.h);
+    }
+
+    // 9-10.
+    MinimumAreas(number, Areq);
+    W.bx = (W.b - 2 * o.BarCover) / 2;
+    W.hy = (W.h - 2 * o.BarCover) / 2;
+    const double px[6] = {0, -W.b / 2, -W.b / 2, W.b / 2, W.b / 2, -W.b / 2};
+    const double py[6] = {0, -W.h / 2, W.h / 2, W.h / 2, -W.h / 2, -W.h / 2};
+    std::copy(px, px + 6, W.savedX);
+    std::copy(py, py + 6, W.savedY);
+    W.AsMax = o.ColumnMaxSteelRatio * W.A;
+    W.theta = 0;
+    member_bars::LayoutMemberBars();
+    W.BaseX = W.AsX;
+    W.BaseY = W.AsY;
+    engineering::MemberSection.DesignFailed = 0;
+    W.AsT = 0;
+
+    // 11: the cases.
+    for (int k = 1; k <= 6; ++k) member_bars::DesignCase(order[k], k);
+
+    // 12: results.
+    AsX = 0;
+    AsY = 0;
+    for (int k = 1; k <= 3; ++k) {
+        AsX = std::max(AsX, static_cast<double>(rec.Get(R::CaseSteelAreaX(k))));
+        AsY = std::max(AsY, static_cast<double>(rec.Get(R::CaseSteelAreaY(k))));
+    }
+    AsX = std::max(AsX, W.BaseX);
+    AsY = std::max(AsY, W.BaseY);
+    if (W.AsT > 2 * (AsX + AsY)) {
+        const double T = 2 * (BarArea(rec.Get(R::MainBarCount), rec.Get(R::MainBarDiameter)) +
+                              BarOrMeshArea(rec.Get(R::WebBarCount), rec.Get(R::WebBarCode)));
+        W.AsT = std::max(W.AsT, T);
+        if (AsX + AsY > 0) {
+            const double s = W.AsT / (AsX + AsY) / 2;
+            AsX *= s;
+            AsY *= s;
+        } else {
+            AsX = AsY = W.AsT / 4;
+        }
+    }
+    if (static_cast<float>(MemberBars.LayoutRatio) > o.ColumnMaxSteelRatio) {
+        for (int c = 1; c <= 6; ++c) {
+            if (MemberBars.OverRatio[c] == 0) continue;
+            const bool x = c == 1 || c == 2 || c == 5;
+            const int slot = c == 1 || c == 3 ? 1 : c == 2 || c == 4 ? 2 : 3;
+            rec.Set(x ? R::CaseConcreteValueX(slot) : R::CaseConcreteValueY(slot), static_cast<float>(W.fck));
+        }
+        AsX = std::min(AsX, W.AsMax);
+        AsY = std::min(AsY, W.AsMax);
+    }
+}
+
+}  // namespace virmon

@@ -1,0 +1,80 @@
+#pragma once
+// Longitudinal bars of one rectangular column or wall panel under biaxial
+// bending with axial force: the six design cases of its vertical
+// reinforcement record are checked by strain compatibility on the real bar
+// layout and the bars grown until the capacity reaches the demand.
+//
+// The caller reads the member's ".COL" and ".SMX" records through
+// MemberBars.Column / MemberBars.Rebar after the call and writes the
+// reinforcement record itself; the call writes the ".SMX" record only for
+// a square section (its governing direction).
+
+#include <cstdint>
+
+#include "model/results/records.h"
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+// Options of the column and wall bar design (option line 12 and 13 where
+// they have a place there, named settings with their defaults otherwise).
+struct VerticalDesignOptions {
+    double BarCover = 3;                 // 12.1, cm to the bar centres
+    double ColumnEdgeRatio = 0.0025;     // 12.2, per face
+    double TotalMinSteelRatio = 0.01;    // 12.3
+    double ColumnMaxSteelRatio = 0.04;   // 12.4
+    double WallAspectLimit = 7;          // L >= limit x t is a wall
+    std::int32_t AutoWallClassification = 0;
+    std::int32_t UseCriticalHeight = 0;
+    double EndZoneMinLength = 20;        // cm
+    double EndZoneThicknessFactor = 2;
+    double EndZoneLengthFactor = 0.1;
+    double EndZoneSteelRatio = 0.001;
+    double CriticalZoneThicknessFactor = 2;
+    double CriticalZoneLengthFactor = 0.2;
+    double CriticalZoneSteelRatio = 0.002;
+    double WebSteelRatio = 0.0025;
+    double BarSpacingFactor = 25;
+    std::int32_t MinEndRowBars = 2;
+    std::int32_t WallMeshOption = 0;
+    std::int32_t BarSteelClass = 4;
+    std::int32_t MeshSteelClass = 4;
+    std::int32_t EarlyStopOption = 0;
+    std::int32_t NoCompanionMoments = 0;
+    std::int32_t ExtraMomentFactorMode = 0;
+    double KindMomentFactor = 1;         // 2.5, column standing on a beam
+    std::int32_t SeismicDesignOption = 0;
+    std::int32_t ConfinementCapClass = 5;
+    std::int32_t RetrofitProject = 0;
+    std::int32_t RetrofitSwitch = 0;
+};
+
+// What the column table says of a member.
+struct MemberTableValues {
+    std::int32_t MemberNumber = 0;   // storey x divisor + number
+    double SideB = 0, SideH = 0;     // cm
+    std::int32_t MaterialClassRef = 0;
+    double RigidZoneRef = 0;
+    double TopLevel = 0, BottomLevel = 0;  // m
+    std::int32_t WallTypeFlag = 0;   // 0 column, 1 wall along B, 2 wall along H
+    std::int32_t UniformBarsFlag = 0;
+};
+
+struct MemberBarsState {
+    VerticalDesignOptions Options;
+    model::VerticalMemberRecord Column;  // ".COL" record of the member in work
+    model::VerticalRebarRecord Rebar;    // ".SMX" record of the member in work
+    double LayoutRatio = 0;              // steel ratio of the last layout
+    rt::Table<std::uint8_t, 1, 6> OverRatio;  // case over the largest ratio
+};
+
+extern MemberBarsState MemberBars;
+
+// The member's column table values (sizes, material, storey levels).
+MemberTableValues MemberTableValuesOf(std::int32_t member);
+
+// Designs member `member` (column table index); AsX and AsY receive the
+// governing steel area per face (cm²) of the X and Y bar groups.
+void DesignMemberBars(std::int32_t member, double& AsX, double& AsY);
+
+}  // namespace virmon

@@ -1,0 +1,7 @@
+#include "virmon/design/punching_services.h"
+
+namespace virmon {
+
+void DrawColumnPunchingSheet(std::int32_t& result) { result = 0; }
+
+}  // namespace virmon

@@ -1,0 +1,12 @@
+#pragma once
+// The shear-with-torsion report that the beam run calls; a stand-in that
+// changes nothing until it is built.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Shear with torsion of beam k's line (mode 1: designed, not shown).
+void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode);
+
+}  // namespace virmon

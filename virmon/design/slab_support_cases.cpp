@@ -1,0 +1,108 @@
+// Support cases of a slab's two directions and the least top steel over
+// its supports.
+
+#include <algorithm>
+
+#include "common/helpers/materials_state.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/slab_design.h"
+
+namespace virmon {
+
+namespace {
+
+using D = model::SlabDesignRecord;
+using F = model::SlabResultRecord;
+
+// P = 0, Z = 1, N = 2, other = 3 for one support.
+int SupportKind(double moment, std::int32_t member) {
+    if (moment > 0 && member > 0) return 0;
+    if (moment == 0 && member > 0) return 1;
+    if (moment == 0 && member == 0) return 2;
+    return 3;
+}
+
+std::int32_t CaseOf(int first, int second) {
+    if (first == 0 && second == 0) return 0;
+    if (first == 1 && second == 0) return 1;
+    if (first == 0 && second == 1) return 2;
+    if (first == 2 && second == 0) return 3;
+    if (first == 0 && second == 2) return 4;
+    if (first == 1 && second == 1) return 5;
+    return 6;
+}
+
+double SlabSteelStrength() {
+    const auto& m = common::Materials;
+    const std::int32_t c = SlabDesign.Work.SteelClass;
+    return c >= 0 && c <= 10 ? m.SteelClassStrength[c] : 0;
+}
+
+void Raise(model::SlabDesignRecord& d, model::R32 field, double v) {
+    if (d.Get(field) < v) d.Set(field, static_cast<float>(v));
+}
+
+}  // namespace
+
+std::int32_t SlabEdgeCase(std::int32_t slab) {
+    const std::int32_t kind = SlabValues(slab).SlabKind;
+    return kind == 1 ? 1 : kind == 3 ? 3 : 0;
+}
+
+void SlabSupportCases(std::int32_t slab, std::int32_t& caseX, std::int32_t& caseY) {
+    const SlabWork& w = SlabDesign.Work;
+    std::int32_t member[5] = {};
+    const std::int32_t number = SlabValues(slab).SlabNumber;
+    for (int k = 1; k <= 4; ++k) {
+        member[k] = w.Result.Get(F::EdgeSupportMember(k));
+        const std::int32_t n = w.Result.Get(F::EdgeNeighbourSlab(k));
+        if (member[k] == 0 && n > 0 && SlabValues(n).SlabNumber == number) {
+            F other;
+            rt::Get(model::SlabResultFileNo, n, other);
+            member[k] = other.Get(F::EdgeSupportMember(k));
+        }
+    }
+    const D& d = w.Design;
+    caseX = CaseOf(SupportKind(d.Get(D::MxLeft), member[1]), SupportKind(d.Get(D::MxRight), member[2]));
+    caseY = CaseOf(SupportKind(d.Get(D::MyLeft), member[3]), SupportKind(d.Get(D::MyRight), member[4]));
+}
+
+double SupportMinimumArea() {
+    if (SlabSteelStrength() <= 3000) return 2.5;
+    return SlabDesign.Options.MeshInUse != 0 ? 1.33 : 1.65;
+}
+
+void RaiseSupportSteelByCase(std::int32_t slab, std::int32_t supportCase, std::int32_t direction) {
+    const double ratio = SlabDesign.Options.OneWaySupportRatio;
+    if (ratio == 0 || SlabValues(slab).TypeCode > 0) return;
+    D& d = SlabDesign.Work.Design;
+    const double v = std::max(ratio * d.Get(direction == 1 ? D::AsySpan : D::AsxSpan), SupportMinimumArea());
+    const auto first = direction == 1 ? D::AsxLeft : D::AsyLeft;
+    const auto second = direction == 1 ? D::AsxRight : D::AsyRight;
+    switch (supportCase) {
+    case 0: case 1: case 2: case 5:
+        Raise(d, first, v);
+        Raise(d, second, v);
+        break;
+    case 4:
+        Raise(d, first, v);
+        break;
+    case 3:
+        Raise(d, second, v);
+        break;
+    default:
+        break;
+    }
+}
+
+void RaiseSupportSteel(std::int32_t slab, std::int32_t direction) {
+    const double ratio = SlabDesign.Options.TwoWaySupportRatio;
+    if (ratio == 0 || SlabValues(slab).TypeCode > 0) return;
+    D& d = SlabDesign.Work.Design;
+    const double v = std::max(ratio * d.Get(direction == 1 ? D::AsySpan : D::AsxSpan), SupportMinimumArea());
+    Raise(d, direction == 1 ? D::AsxLeft : D::AsyLeft, v);
+    Raise(d, direction == 1 ? D::AsxRight : D::AsyRight, v);
+}
+
+}  // namespace virmon
