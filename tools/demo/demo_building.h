@@ -28,6 +28,10 @@ struct BuildingSpec {
     // (".MED"), a tested concrete, member performance codes and ZUR wraps of
     // the ground-storey columns.
     bool existing = false;
+    // Members of the less common kinds the 3D view draws: a coped steel beam
+    // on the top storey, a jacketed masonry panel with a tie band and a
+    // panel on a seismic isolator in the ground storey.
+    bool specialMembers = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -109,6 +109,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         FillProjectModel(b);
         AddMemberChapterLoads(b);
         AddReportMaterials(b);
+        if (spec.specialMembers) AddSpecialMembers(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

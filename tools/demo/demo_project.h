@@ -17,6 +17,8 @@ struct DemoResult {
 
 // Fills the global project model from the building (the model is reset first).
 void FillProjectModel(const DemoBuilding& b);
+// Puts the members of BuildingSpec::specialMembers into the filled model.
+void AddSpecialMembers(const DemoBuilding& b);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

@@ -1,10 +1,12 @@
 // zovdemo: writes the program folder's data files and a demo project.
 //
 //   zovdemo --program <program folder> --data <data folder>
-//           [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing]
+//           [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain]
 //
 // --existing writes the existing-building variant: the bars found in the
 // members, the tested concrete, member performance codes and ZUR wraps.
+// The project also holds a steel beam, a jacketed masonry panel and a panel
+// on a seismic isolator for the 3D view; --plain leaves them out.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain]\n");
     return 2;
 }
 
@@ -35,10 +37,15 @@ bool ParseCount(const char* text, int& value) {
 int main(int argc, char** argv) {
     std::string program, data, name = "DEMO.ZO4";
     demo::BuildingSpec spec;
+    spec.specialMembers = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--existing") {
             spec.existing = true;
+            continue;
+        }
+        if (a == "--plain") {
+            spec.specialMembers = false;
             continue;
         }
         if (i + 1 >= argc) return Usage();
