@@ -236,7 +236,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
         if (cap.SupportStart == 0 && cap.SupportEnd == 0) return;
         if (cap.SupportStart == cap.SupportEnd) return;
         if (o.CantileverOption == 0 && fixity > 0 && (cap.SupportStart == 0 || cap.SupportEnd == 0)) return;
-        if (rec.Get(K::TorsionValue) > 0 && (o.ArrangeOptions & 2) != 0) return;
+        if (rec.Get(K::DiagonalMarker) > 0 && (o.ArrangeOptions & 2) != 0) return;
         common::SetElementMaterial(e.MaterialNumber);
         if (mat.CurrentSteelClass > 5 || cap.ClearLength <= 0) return;
         double M1 = 0, M2 = 0, M3 = 0, M4 = 0;
