@@ -1,15 +1,11 @@
 #include "model/results/rebar_backup_file.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 
-#include "platform/rt/errors.h"
-#include "platform/rt/filesys.h"
-#include "platform/rt/filetable.h"
-#include "model/results/result_files.h"
+#include "model/results/whole_text_file.h"
 
 namespace model {
 
@@ -72,33 +68,6 @@ bool WholeNumber(double v) {
     return v == std::trunc(v) && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (nl == std::string_view::npos) break;
-        text.remove_prefix(nl + 1);
-    }
-    return lines;
-}
-
-// At most `limit` bytes of the file at `path`; false when it is missing or cannot be read.
-bool ReadFileText(const std::string& path, long long limit, std::string& text) {
-    if (!rt::FileExists(path)) return false;
-    try {
-        rt::Open(ScratchFileNo, path, rt::OpenMode::Binary);
-        text = rt::GetText(ScratchFileNo, static_cast<std::size_t>(std::min(rt::LOF(ScratchFileNo), limit)));
-        rt::Close(ScratchFileNo);
-    } catch (const rt::VbError&) {
-        rt::Close(ScratchFileNo);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::vector<std::size_t> BackupLineWidths(int kind, int count) {
@@ -137,29 +106,13 @@ std::string FormatRebarBackup(const RebarBackup& backup) {
 }
 
 void WriteRebarBackupFile(const std::string& path, const RebarBackup& backup) {
-    const std::string text = FormatRebarBackup(backup);
-    const std::string fresh = path + ".new";
-    try {
-        if (rt::FileExists(fresh)) rt::Kill(fresh);
-        rt::Open(ScratchFileNo, fresh, rt::OpenMode::Binary);
-        rt::Files.Put(ScratchFileNo, 1,
-                      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-        rt::Close(ScratchFileNo);
-        rt::RenameFile(fresh, path);
-    } catch (const rt::VbError&) {
-        rt::Close(ScratchFileNo);
-        try {
-            if (rt::FileExists(fresh)) rt::Kill(fresh);
-        } catch (const rt::VbError&) {
-        }
-        throw;
-    }
+    WriteWholeTextFile(path, FormatRebarBackup(backup));
 }
 
 bool ParseRebarBackup(std::string_view text, RebarBackup& backup, std::string& message) {
     backup = RebarBackup{};
     RebarBackup read;
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = TextLines(text);
     std::size_t at = 0;
     std::vector<double> values;
     auto fail = [&](std::string_view what) {
@@ -214,7 +167,7 @@ bool ParseRebarBackup(std::string_view text, RebarBackup& backup, std::string& m
 bool ReadRebarBackupFile(const std::string& path, RebarBackup& backup, std::string& message) {
     backup = RebarBackup{};
     std::string text;
-    if (!ReadFileText(path, std::numeric_limits<long long>::max(), text)) {
+    if (!ReadWholeTextFile(path, text)) {
         message = "The backup file " + path + " is missing or cannot be read";
         return false;
     }
@@ -223,7 +176,7 @@ bool ReadRebarBackupFile(const std::string& path, RebarBackup& backup, std::stri
 
 int ReadBackupKindMask(const std::string& path) {
     std::string text;
-    if (!ReadFileText(path, 64, text)) return 0;
+    if (!ReadWholeTextFile(path, text, 64)) return 0;
     const std::size_t nl = text.find_first_of("\r\n");
     std::vector<double> values;
     if (!ParseLine(std::string_view(text).substr(0, nl), values) || values.size() != 1 || !WholeNumber(values[0]))
