@@ -53,7 +53,19 @@ MedRecord ReadRecord(int r) {
     rt::Get(ExistingRebarFileNo, r, rec);
     return rec;
 }
-void WriteRecord(int r, const MedRecord& rec) { rt::Put(ExistingRebarFileNo, r, rec); }
+// Notes record `r` under its key in the key index.
+void IndexRecord(int r, int key) {
+    if (key <= 0 || static_cast<std::size_t>(key) >= ExistingRebar.FirstRecordOfKey.size()) return;
+    std::int32_t& first = ExistingRebar.FirstRecordOfKey[static_cast<std::size_t>(key)];
+    std::int32_t& last = ExistingRebar.LastRecordOfKey[static_cast<std::size_t>(key)];
+    if (first == 0 || r < first) first = r;
+    if (r > last) last = r;
+}
+
+void WriteRecord(int r, const MedRecord& rec) {
+    rt::Put(ExistingRebarFileNo, r, rec);
+    IndexRecord(r, rec.Get(MedRecord::MemberKey));
+}
 
 int Value(const MedRecord& rec, int k) { return rec.Get(MedRecord::Data(k)); }
 void SetValue(MedRecord& rec, int k, int v) { rec.Set(MedRecord::Data(k), v); }
@@ -303,10 +315,13 @@ void LinkExistingRebarFile() {
     const int columns = ColumnEntryCount();
     ExistingRebar.BeamLink.assign(static_cast<std::size_t>(beams) + 1, 0);
     ExistingRebar.VerticalLink.assign(static_cast<std::size_t>(verticals) + 1, 0);
+    ExistingRebar.FirstRecordOfKey.assign(32768, 0);
+    ExistingRebar.LastRecordOfKey.assign(32768, 0);
     for (int r = 1; r <= ExistingRebar.RecordCount; ++r) {
         const MedRecord rec = ReadRecord(r);
         const int key = rec.Get(MedRecord::MemberKey);
         if (key <= 0) continue;
+        IndexRecord(r, key);
         const int kind = key / 10000;
         const int index = key - 10000 * kind;
         const int part = rec.Get(MedRecord::PartNo);
@@ -341,20 +356,24 @@ void UseExistingRebar(int& kind, int index, int target) {
     }
     const int key = MemberKey(kind, index);
     if (key == 0) return;
-    int start = 1;
+    // The scan runs from the member's link (else its key's first record) to
+    // its key's last record: records outside carry other keys.
+    const int first = ExistingRebar.FirstRecordOfKey[static_cast<std::size_t>(key)];
+    const int end = std::min(ExistingRebar.LastRecordOfKey[static_cast<std::size_t>(key)], ExistingRebar.RecordCount);
+    int start = first;
     if (kind == 0) {
         if (!BeamInTable(index)) return;
-        start = BeamLink(index) > 0 ? BeamLink(index) : 1;
+        if (BeamLink(index) > 0) start = BeamLink(index);
     } else if (kind == 1 || kind == 2) {
         if (!VerticalInTable(v)) {
             if (kind == 2) ExistingRebar.SectionBars.clear();
             return;
         }
-        start = VerticalLink(v) > 0 ? VerticalLink(v) : 1;
+        if (VerticalLink(v) > 0) start = VerticalLink(v);
     } else {
         return;
     }
-    for (int r = start; r <= ExistingRebar.RecordCount; ++r) {
+    for (int r = std::max(start, 1); first > 0 && r <= end; ++r) {
         const MedRecord rec = ReadRecord(r);
         if (rec.Get(MedRecord::MemberKey) != key) continue;
         const int part = rec.Get(MedRecord::PartNo);

@@ -40,6 +40,11 @@ struct ExistingRebarState {
     // record, the wall header); 0 none. Index 0 unused.
     std::vector<std::int32_t> BeamLink;
     std::vector<std::int32_t> VerticalLink;
+    // The first and the last record that carry each member key (1..32767);
+    // 0 none. A member's records all lie between them, so no search reads
+    // the rest of the file.
+    std::vector<std::int32_t> FirstRecordOfKey;
+    std::vector<std::int32_t> LastRecordOfKey;
     // Every member counts as existing (performance assessment of the whole building).
     bool EveryMemberExisting = false;
     // What the last call of UseExistingRebar read.
