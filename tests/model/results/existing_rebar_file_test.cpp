@@ -11,23 +11,12 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/med_file_bytes.h"
 
 namespace model {
 namespace {
 
-using Values = std::array<int, 9>;  // key, part, data 1..7
-
-std::string Pack(const std::vector<Values>& records) {
-    std::string bytes;
-    for (const Values& v : records) {
-        MedRecord r;
-        r.Set(MedRecord::MemberKey, v[0]);
-        r.Set(MedRecord::PartNo, v[1]);
-        for (int k = 1; k <= 7; ++k) r.Set(MedRecord::Data(k), v[static_cast<std::size_t>(k + 1)]);
-        bytes.append(reinterpret_cast<const char*>(r.data()), r.size());
-    }
-    return bytes;
-}
+using Values = test::MedValues;
 
 // Four beams (entries 5..7 one beam of three segments), three columns and two
 // wall panels after them.
@@ -48,7 +37,7 @@ protected:
     void TearDown() override { rt::Files.CloseAll(); }
 
     void Open(const std::vector<Values>& records, std::string tail = {}) {
-        bytes_ = Pack(records) + tail;
+        bytes_ = test::MedFileBytes(records) + tail;
         dir.Write("P.MED", bytes_);
         rt::Open(ExistingRebarFileNo, dir.File("P.MED"), rt::OpenMode::Random, 18);
         LinkExistingRebarFile();

@@ -15,12 +15,13 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/med_file_bytes.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon {
 namespace {
 
-using Values = std::array<int, 9>;  // key, part, data 1..7
+using Values = model::test::MedValues;
 using model::Model;
 
 // A five-storey building: beams and columns numbered storey x 100 + n.
@@ -56,14 +57,7 @@ protected:
         Model.NodeTable[number % 100].Kind = 1;
     }
     void Open(const std::vector<Values>& records) {
-        std::string bytes;
-        for (const Values& v : records) {
-            model::MedRecord r;
-            r.Set(model::MedRecord::MemberKey, v[0]);
-            r.Set(model::MedRecord::PartNo, v[1]);
-            for (int k = 1; k <= 7; ++k) r.Set(model::MedRecord::Data(k), v[static_cast<std::size_t>(k + 1)]);
-            bytes.append(reinterpret_cast<const char*>(r.data()), r.size());
-        }
+        const std::string bytes = model::test::MedFileBytes(records);
         dir.Write("P.MED", bytes);
         rt::Open(model::ExistingRebarFileNo, dir.File("P.MED"), rt::OpenMode::Random, 18);
         model::LinkExistingRebarFile();
