@@ -624,6 +624,9 @@ struct RecordWorkBuffers {
     VerticalMemberRecord Vertical[4];
     VerticalRebarRecord Rebar[4];
     FoundationRecord Foundation[2];
+    // The reinforcement of the member in work (index 0) and of a second
+    // member (index 1), with Rebar[0] and Rebar[1] as their vertical halves.
+    BeamRebarRecord BeamRebar[2];
 };
 extern RecordWorkBuffers WorkBuffers;
 

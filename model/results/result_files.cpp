@@ -6,6 +6,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "model/results/ductility.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/results/records.h"
@@ -189,8 +190,10 @@ void OpenWallCriticalHeightFile(const std::string& basePath) {
 
 void OpenExistingRebarMedFile(const std::string& basePath) {
     if (Exists(basePath, ".MED")) {
-        ResultFiles.ExistingRebarMode = Model.OptionBit1 == 1 ? 1 : 0;
         OpenRandom(ExistingRebarFileNo, basePath, ".MED", 18);
+        LinkExistingRebarFile();
+        // The existing bars take the designed bars' place only in an assessment.
+        ResultFiles.ExistingRebarMode = Model.OptionBit1 == 1 ? 1 : 0;
         Model.AnalysisVariantFlag = 1.0;
     } else {
         ResultFiles.ExistingRebarMode = 0;

@@ -21,6 +21,12 @@ std::string LetterLabel(int k) {
 
 }  // namespace
 
+namespace {
+// The project is assessed as an existing building: its existing bars take
+// the designed bars' place.
+void MarkExistingBuildingAssessment() { Model.OptionBits = 1; }
+}  // namespace
+
 void FillProjectModel(const DemoBuilding& b) {
     model::ResetProjectModel();
     const BuildingSpec& spec = b.spec;
@@ -81,6 +87,7 @@ void FillProjectModel(const DemoBuilding& b) {
         // (cores of 16 MPa) with plain S220 bars; every member is made of it.
         Model.MaterialCount = 1;
         Model.MaterialTable[1] = {160, 1, 265000, 0, 0, 1};
+        MarkExistingBuildingAssessment();
     }
     Model.SpectrumFileName = "TDY97.SPC";
 

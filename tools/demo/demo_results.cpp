@@ -307,6 +307,14 @@ void WriteFoundations(const DemoBuilding& b, const std::string& base) {
     }
 }
 
+// What the existing-bar report finds in a survey: the last column's record
+// blanked (its bars were not recorded) and beam 2 with a negative straight-bar
+// count (a typing slip).
+void LeaveBarsMissingAndFaulty(std::vector<MedRecord>& records, int beamCount) {
+    if (records.size() > static_cast<std::size_t>(3 * beamCount)) records.back().Set(MedRecord::MemberKey, I16(0));
+    if (beamCount >= 2) records[3].Set(MedRecord::Data(4), I16(-3));
+}
+
 // The bars found in the existing members (".MED"): smaller than designed,
 // plain 12 mm column bars and 8 mm ties at 20 cm, beams with 12 mm bars; 10 %
 // corrosion loss in the columns.
@@ -328,6 +336,7 @@ void WriteExistingBars(const DemoBuilding& b, const std::string& base) {
         const int perFace = b.columns[static_cast<std::size_t>(k)].size >= 40 ? 3 : 2;
         add(1, k, 20, {12, perFace, 0, 0, 0, 8, 10 * 100 + 20});  // second tie spacing 20; 10 % corrosion, ties at 20
     }
+    LeaveBarsMissingAndFaulty(records, b.BeamCount());
     RecordFile<MedRecord> f(records.size());
     for (std::size_t n = 1; n <= records.size(); ++n) f[n] = records[n - 1];
     f.Write(base + ".MED");

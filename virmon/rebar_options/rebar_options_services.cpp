@@ -1,5 +1,9 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_options/existing_rebar_report.h"
+#include "virmon/seismic/report_lines.h"
+
 namespace virmon {
 
 RebarOptionsState RebarOptions;
@@ -11,6 +15,21 @@ void ShowSlabRebarOptions(double left, double top, double height) {
     ++RebarOptions.Plak2DonShown;
 }
 
-void ExistingRebarReport() { ++RebarOptions.ExistingRebarReportRuns; }
+void ExistingRebarReport() {
+    ++RebarOptions.ExistingRebarReportRuns;
+    ReportLineList report;
+    RebarOptions.FirstAddedStorey = WriteExistingRebarReport(report, RebarOptions.AssessmentPurpose).FirstAddedStorey;
+    ZovMain* w = MainWindow();
+    if (report.lines.empty() || w == nullptr) return;
+    // Over the plan picture, at its left edge.
+    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), 700, w->SCR.Height());
+    w->ZovList1.SetFontSize(9);
+    ZovListLines list(w->ZovList1);
+    list.SetCaption(report.caption);
+    list.Clear();
+    for (const auto& [text, colour] : report.lines) list.AddItem(text, colour);
+    list.Finish();
+    if (!w->ZovList1.Visible()) w->ZovList1.SetVisible(true);
+}
 
 }  // namespace virmon

@@ -1,7 +1,7 @@
 #pragma once
 // Reinforcement options services the start-up uses: the default welded-mesh
 // name, the slab rebar options window Plak2Don and the existing-rebar report.
-// Until the windows are built nothing is shown.
+// Until the options window is built it is not shown.
 // Tests reset the state with `RebarOptions = RebarOptionsState{}`.
 
 #include <cstdint>
@@ -15,6 +15,10 @@ struct RebarOptionsState {
     double Plak2DonLeft = 0, Plak2DonTop = 0, Plak2DonHeight = 0;
     int32_t Plak2DonShown = 0;
     int32_t ExistingRebarReportRuns = 0;
+    // 1: the assessment looks at an added top storey.
+    int32_t AssessmentPurpose = 0;
+    // The storey from which a storey addition starts (0 none), set by the report.
+    int32_t FirstAddedStorey = 0;
 };
 
 extern RebarOptionsState RebarOptions;

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/gui/dialogs.h"
 #include "startup_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 
 using namespace model;
 
@@ -38,6 +43,35 @@ TEST_F(ExistingBuildingStartupTest, TheExistingBuildingStartsWithItsAssessmentDa
     // The project's members were read with the tested material.
     EXPECT_EQ(Model.ColumnTable[1].MaterialNumber, 1);
     EXPECT_FLOAT_EQ(Model.ColumnTable[1].PerformanceCode, 201);
+}
+
+// The existing bars are linked and put in place of the designed ones, and the
+// members without bars are reported.
+TEST_F(ExistingBuildingStartupTest, TheMembersWithoutBarsAreReportedAtStartUp) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_FALSE(ExistingRebar.BeamLink.empty());
+    EXPECT_EQ(ExistingRebar.BeamLink[1], 1);
+    EXPECT_EQ(ExistingRebar.VerticalLink[static_cast<std::size_t>(Model.ColumnTotal)], 0);  // its record was blanked
+    EXPECT_EQ(RebarOptions.ExistingRebarReportRuns, 1);
+
+    // Column 1's existing bars: 12 mm, ties of 8 mm at 20 cm, 10 % corrosion.
+    int kind = 1;
+    UseExistingRebar(kind, 1, 0);
+    EXPECT_EQ(WorkBuffers.Rebar[0].Get(VerticalRebarRecord::MainBarDiameter), 12);
+    EXPECT_EQ(WorkBuffers.Rebar[0].Get(VerticalRebarRecord::TieSpacing), 20);
+    EXPECT_EQ(ExistingRebar.CorrosionPercent, 10);
+
+    common::ZovList& list = window->ZovList1;
+    ASSERT_GE(list.ListCount(), 4);
+    EXPECT_EQ(list.Caption(), "MEVCUT DONATI RAPORU");
+    // The column whose record was blanked is listed under the columns.
+    const std::string label = "S" + std::to_string(Model.ColumnTable[Model.ColumnTotal].Number);
+    bool listed = false;
+    for (int n = 0; n < list.ListCount(); ++n)
+        if (list.List(n).find(label) != std::string::npos) listed = true;
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(list.List(list.ListCount() - 1), "Hatalı mevcut kiriş donatılarınızı kontrol edin.");
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// ".MED": the bars found in the members of an existing building (MedRecord,
+// file number 30). The file is linked once when it is opened; afterwards a
+// routine that has read a member's designed reinforcement into the work
+// buffers calls UseExistingRebar to put the existing bars in their place.
+//
+// Buffers: target 0 works on WorkBuffers.BeamRebar[0] and Rebar[0], any other
+// target on BeamRebar[1] and Rebar[1].
+//
+// Member tables: beams are the beam-table entries 1..BeamTotal; the vertical
+// members are the columns 1..ColumnTotal followed by the wall panels
+// (ResultFiles.PanelRecordCount); a wall's own index counts after the columns.
+
+#include <cstdint>
+#include <vector>
+
+namespace model {
+
+inline constexpr int MaxWallBarGroups = 100;
+inline constexpr int MaxSectionBars = 10005;
+
+// A row of equal bars of a wall section, from its start to its end point (cm).
+struct WallBarGroup {
+    double Code = 0;
+    double Diameter = 0;
+    std::int32_t BarCount = 0;
+    double EndX = 0, EndY = 0, StartX = 0, StartY = 0;
+    std::int32_t Record = 0;  // the ".MED" record it came from
+};
+
+// One bar of the wall section built from the groups.
+struct SectionBar {
+    double X = 0, Y = 0, Diameter = 0;
+    std::int32_t Group = 0;
+};
+
+struct ExistingRebarState {
+    std::int32_t RecordCount = 0;  // whole records of the open file
+    // The record where each member's records start (beam part 0, the column
+    // record, the wall header); 0 none. Index 0 unused.
+    std::vector<std::int32_t> BeamLink;
+    std::vector<std::int32_t> VerticalLink;
+    // The first and the last record that carry each member key (1..32767);
+    // 0 none. A member's records all lie between them, so no search reads
+    // the rest of the file.
+    std::vector<std::int32_t> FirstRecordOfKey;
+    std::vector<std::int32_t> LastRecordOfKey;
+    // Every member counts as existing (performance assessment of the whole building).
+    bool EveryMemberExisting = false;
+    // What the last call of UseExistingRebar read.
+    std::int32_t CorrosionPercent = 0;
+    WallBarGroup WallGroups[MaxWallBarGroups + 1];  // 1..WallGroupCount
+    std::int32_t WallGroupCount = 0;
+    std::vector<SectionBar> SectionBars;
+};
+
+extern ExistingRebarState ExistingRebar;
+
+// Counts the records of the open ".MED" and links every beam, column and wall
+// to its records; records of members the tables do not hold stay unlinked and
+// the file is not written. Turns ResultFiles.ExistingRebarMode on.
+void LinkExistingRebarFile();
+
+// Puts the member's existing bars into the target's buffers. kind 0 beam,
+// 1 vertical entry, 2 wall; a kind 1 index above the columns is a wall and the
+// caller's kind becomes 2.
+void UseExistingRebar(int& kind, int index, int target);
+// Writes the target's buffers back into the member's records (appending the
+// records of a member that has none).
+void UpdateExistingRebarRecord(int kind, int index, int target);
+// Empties the bars of an existing member that has no records.
+void ClearMissingExistingRebar(int kind, int index, int target);
+
+}  // namespace model
