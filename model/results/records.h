@@ -501,9 +501,22 @@ struct PmxRecord : rt::Record<35> {
 
 // Records whose bytes this layer only carries.
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
-struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
+// ".ZEM": one record per joint and direction, after them a trailer of raft
+// quantities (SingleRecord values).
+struct SoilRecord : rt::Record<92> {
+    static constexpr I16 Joint{0};
+    // 1 and 2 the rotations about the two plan directions, 3 the settlement.
+    static constexpr I16 Direction{2};
+    static constexpr CaseArray Values{4};      // per load case: m, or radians
+};
 struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
-struct WallCriticalHeightRecord : rt::Record<16> {};   // ".HCR"
+// ".HCR": one record per column position of the storey plan.
+struct WallCriticalHeightRecord : rt::Record<16> {
+    static constexpr R32 ZeroMomentHeight{0};  // m above the base level where the design moment is 0
+    static constexpr R32 CriticalHeight{4};    // m above the base level
+    static constexpr R32 BaseMomentX{8};       // t·m
+    static constexpr R32 BaseMomentY{12};      // t·m
+};
 struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
 struct StoreyBucklingRecord : rt::Record<150> {};      // ".PDE"
 struct Mc1Record : rt::Record<120> {};                 // ".1MC"

@@ -307,6 +307,58 @@ void WriteFoundations(const DemoBuilding& b, const std::string& base) {
     }
 }
 
+// The soil records of the foundation joints (".ZEM"): per joint the
+// rotations about the two plan directions and the settlement under each load
+// case, from the loads of the column standing on it and the subgrade modulus
+// (5000 t/m3) over the footing's base, then the trailer of raft quantities.
+void WriteSoilRecords(const DemoBuilding& b, const std::string& base) {
+    const double ko = 5000;
+    std::vector<SoilRecord> records;
+    const auto joint = [&](int node, double width, double length) {
+        const Column& c = b.columns[static_cast<std::size_t>(b.ColumnIndex(1, node))];
+        const double area = width * length, inertia = width * length * length * length / 12;
+        for (int direction = 1; direction <= 3; ++direction) {
+            SoilRecord r;
+            r.Set(SoilRecord::Joint, I16(node));
+            r.Set(SoilRecord::Direction, I16(direction));
+            for (int k = 1; k <= CaseCount; ++k) {
+                const double m = direction == 1 ? c.bottomMomentX.Case(k) : c.bottomMomentY.Case(k);
+                const double v = direction == 3 ? c.axial.Case(k) / (ko * area) : m / (ko * inertia);
+                r.Set(SoilRecord::Values, k, static_cast<float>(v));
+            }
+            records.push_back(r);
+        }
+    };
+    for (int k = 1; k <= b.nodesPerStorey; ++k) {
+        if (SingleFootingRow(b, k)) {
+            const double side = FootingSide(b, k);
+            joint(k, side, side);
+        } else if (FoundationAt(b, k) == FoundationUnder::ContinuousFooting) {
+            joint(k, ContinuousFootingWidth / 100.0, b.spec.spanX);
+        }
+    }
+    std::string bytes;
+    for (const SoilRecord& r : records) bytes.append(reinterpret_cast<const char*>(r.data()), SoilRecord::Size);
+    bytes.append(std::string(17 * 4, '\0'));
+    WriteBytes(base + ".ZEM", bytes);
+}
+
+// The critical heights of the walls (".HCR"), one record per column
+// position: the corner column of the front line acts as a wall over the
+// lower half of the building, with its base moments; the others have none.
+void WriteCriticalHeights(const DemoBuilding& b, const std::string& base) {
+    RecordFile<WallCriticalHeightRecord> f(static_cast<std::size_t>(b.nodesPerStorey));
+    const double top = b.storeys[static_cast<std::size_t>(b.spec.storeys)].level - b.seismicBaseLevel;
+    WallCriticalHeightRecord& r = f[1];
+    r.Set(WallCriticalHeightRecord::ZeroMomentHeight, static_cast<float>(top));
+    r.Set(WallCriticalHeightRecord::CriticalHeight, static_cast<float>(std::max(b.spec.storeyHeight, top / 3)));
+    // A tenth of the overturning moment of the base shears at two thirds of the height.
+    const Storey& first = b.storeys[1];
+    r.Set(WallCriticalHeightRecord::BaseMomentX, static_cast<float>(0.1 * first.shearX * top * 2 / 3));
+    r.Set(WallCriticalHeightRecord::BaseMomentY, static_cast<float>(0.1 * first.shearY * top * 2 / 3));
+    f.Write(base + ".HCR");
+}
+
 // The bars found in the existing members (".MED"): smaller than designed,
 // plain 12 mm column bars and 8 mm ties at 20 cm, beams with 12 mm bars; 10 %
 // corrosion loss in the columns.
@@ -490,8 +542,8 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
     WriteFoundations(b, base);
     if (b.spec.existing) WriteExistingBars(b, base);
 
-    // ".ZEM": no soil records; the trailer of raft quantities (none here).
-    WriteBytes(base + ".ZEM", std::string(17 * 4, '\0'));
+    WriteSoilRecords(b, base);
+    WriteCriticalHeights(b, base);
 }
 
 }  // namespace demo
