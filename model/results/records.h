@@ -135,6 +135,9 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I8 PanelExternalLoad{777};
     static constexpr R32 TransferValue1{778};
     static constexpr R32 TransferValue2{782};
+    // Read by the printed column, wall and foundation chapters.
+    static constexpr R32 Height{662};             // vertical length of the member, m
+    static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation
 };
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).
@@ -444,6 +447,17 @@ struct SlabDesignRecord : rt::Record<250> {
 struct RaftRecord : rt::Record<150> {
     static constexpr R32 LoadShareX{28};       // share of the slab load carried in x, 0..1
     static constexpr R32 FeaResultMark{32};    // record 1: 1.0 marks finite-element results
+    // Read by the printed foundation chapters: above 0 moves that edge of
+    // the mat out by its extension (m); edges 1, 2 of the first axis pair,
+    // 3, 4 of the second.
+    static constexpr I16 ExtendEdge1{8};
+    static constexpr I16 ExtendEdge2{10};
+    static constexpr I16 ExtendEdge3{12};
+    static constexpr I16 ExtendEdge4{14};
+    static constexpr R32 Extension3{84};
+    static constexpr R32 Extension4{88};
+    static constexpr R32 Extension1{92};
+    static constexpr R32 Extension2{96};
 };
 
 // ".GER": insufficient members.

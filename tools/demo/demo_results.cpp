@@ -161,6 +161,7 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
             SetCases(r, VM::BottomMomentX, w.bottomMoment);
         }
         r.Set(VM::PanelLink, I16(w.beam));
+        if (w.below == 0) r.Set(VM::FoundationWallFlag, std::uint8_t{1});  // the lowest panel stands on the foundation
         r.Set(VM::WallDirection, I16(w.alongX ? 1 : 2));
         r.Set(VM::LiveLoadPermille, I16(1000));
         r.Set(VM::DiaphragmRow, I16(w.storey));

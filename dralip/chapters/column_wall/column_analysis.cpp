@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/column_wall/wall_critical_height.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
@@ -48,14 +49,9 @@ std::string Info(const std::string& text) {
     return slab_beam::PadText(text, 13) + V;
 }
 
-// The printed member label: the storey name and the number's last digits,
-// blanks written as "0".
+// The member letter and the label in 5 characters.
 std::string Label(std::int32_t column) {
-    std::string s = StoryMemberLabel(VerticalMemberKind::Column, column);
-    const std::string letter = common::ElementLetter("S");
-    std::string label = s.substr(std::min(letter.size(), s.size()));
-    std::replace(label.begin(), label.end(), ' ', '0');
-    return letter + slab_beam::PadText(label, 5);
+    return common::ElementLetter("S") + slab_beam::PadText(MemberLabel(Model.ColumnTable[column].Number, Model.ColumnDivisor), 5);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "dralip/chapters/foundation/foundation_chapters.h"
 
+#include "dralip/chapters/foundation/foundation_loads.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
+#include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 
 namespace dralip::foundation {
 
 void RegisterFoundationChapters() {
-    // The foundation loads chapter ends with the soil pressure check.
-    RegisterChapter("PrintFoundationLoads", [](double) { PrintSoilPressureCheck(); });
-    RegisterChapter("PrintSoilPressureCheck", [](double) { PrintSoilPressureCheck(); });
+    for (const int entry : {FoundationLoadsChapter, FoundationLoadsOtherTabChapter})
+        RegisterChapterTitle(entry, "TEMELLERE GELEN KOLON YÜKLERİ", "COLUMN LOADS ON FOUNDATIONS");
+    RegisterChapter("PrintFoundationLoads", [](double) { PrintFoundationLoads(); });
 }
 
 }  // namespace dralip::foundation

@@ -12,6 +12,9 @@ struct FoundationSettingValues {
     // 0 no masonry walls; above 0 the building has masonry walls (2 a
     // masonry building): continuous-footing spans without a column count.
     int MasonryBuildingClass = 0;
+    // Bit value 1 applies the members' live-load participation factors to
+    // columns and walls, bit value 2 to the loads on the foundations.
+    int LiveLoadReductionOptions = 2;
 };
 
 extern FoundationSettingValues FoundationSettings;

@@ -1,0 +1,95 @@
+// The foundation chapters of the member chapters tab on the demo project, to
+// the text file and the graphic page file, checked against golden files
+// reviewed by hand.
+
+#include <filesystem>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/foundation/foundation_chapters.h"
+#include "dralip/chapters/foundation/foundation_settings.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/foundation/" + name; }
+
+// Compares with the golden file; ZOV_UPDATE_GOLDEN=1 writes it instead.
+void ExpectGolden(const std::string& actualPath, const std::string& name) {
+    const std::string actual = testing_support::ReadFile(actualPath);
+    ASSERT_FALSE(actual.empty()) << actualPath;
+    if (std::getenv("ZOV_UPDATE_GOLDEN")) {
+        fs::create_directories(fs::path(Golden(name)).parent_path());
+        testing_support::WriteFile(Golden(name), actual);
+    }
+    EXPECT_EQ(actual, testing_support::ReadFile(Golden(name))) << name;
+}
+
+class GoldenFoundationTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        // Only the chapters of this module, so that the files stay theirs.
+        ClearChapterRegistry();
+        foundation::RegisterFoundationChapters();
+        foundation::FoundationSettings = foundation::FoundationSettingValues{};
+    }
+    void TearDown() override {
+        model::Options.Value[22][3] = 0;
+        SlabBeamFixture::TearDown();
+    }
+    std::string Print(const std::string& name) {
+        const std::string path = dir.File("out/" + name);
+        fs::create_directories(dir.File("out"));
+        std::string message;
+        EXPECT_TRUE(RunHeadlessJob(path, 1, message)) << message;
+        return path;
+    }
+};
+
+TEST_F(GoldenFoundationTest, TurkishTextFile) { ExpectGolden(Print("FOUNDATIONS.PRN"), "foundations_tr.PRN"); }
+
+TEST_F(GoldenFoundationTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Print("FOUNDATIONS.PRN"), "foundations_en.PRN");
+}
+
+// kN output: the forces, the moments and the soil stresses follow their
+// factors.
+TEST_F(GoldenFoundationTest, KilonewtonTextFile) {
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 10;
+    model::Options.PressureUnitText = "(kN/m²)";
+    common::NumberText.MomentUnitFactor = 10;
+    model::Options.MomentUnitText = "(kNm)";
+    ExpectGolden(Print("FOUNDATIONS.PRN"), "foundations_kn.PRN");
+    common::NumberText.MomentUnitFactor = 1;
+}
+
+// TBDY2018: the sliding check with the passive soil table and the ductile
+// moments between the loads and the soil stresses.
+TEST_F(GoldenFoundationTest, SlidingCheckUnderTbdy) {
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[22][3] = 6;
+    ExpectGolden(Print("FOUNDATIONS.PRN"), "foundations_tbdy_en.PRN");
+}
+
+TEST_F(GoldenFoundationTest, GraphicPageFile) {
+    const std::string path = Print("FOUNDATIONS.GPR");
+    ExpectGolden(path, "foundations_tr.GPR");
+    ExpectGolden(dir.File("out/FOUNDATIONS.IDX"), "foundations_tr.IDX");
+}
+
+TEST_F(GoldenFoundationTest, EnglishGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[22][3] = 6;
+    ExpectGolden(Print("FOUNDATIONS.GPR"), "foundations_tbdy_en.GPR");
+}
+
+}  // namespace
+}  // namespace dralip::test
