@@ -138,6 +138,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // Read by the printed column, wall and foundation chapters.
     static constexpr R32 Height{662};             // vertical length of the member, m
     static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation
+    static constexpr I8 CriticalHeightMark{670};  // not 0: the member lies within the wall critical height
 };
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).
@@ -159,6 +160,12 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr R32 CaseAxialForceY(int k) { return At(96, k); }
     static constexpr R32 CaseMajorMomentY(int k) { return At(108, k); }
     static constexpr R32 CaseSteelAreaY(int k) { return At(144, k); }  // cm2; a wall: its web areas
+    // Read by the printed column design chapter: the minor moments and the
+    // concrete stress values of the three cases of each group.
+    static constexpr R32 CaseMinorMomentX(int k) { return At(60, k); }
+    static constexpr R32 CaseStressX(int k) { return At(72, k); }  // kg/cm2; a masonry wall's third: its tension stress
+    static constexpr R32 CaseMinorMomentY(int k) { return At(120, k); }
+    static constexpr R32 CaseStressY(int k) { return At(132, k); }
     // The packed offsets from here on: readers that quote them 3 bytes later
     // count the padding after the byte at 156.
     static constexpr I8 LayoutSide{156};         // square section: 1 first side governs, 2 second, 0 by areas
@@ -532,7 +539,12 @@ struct WallCriticalHeightRecord : rt::Record<16> {
     static constexpr R32 BaseMomentY{12};      // t·m
 };
 struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
-struct StoreyBucklingRecord : rt::Record<150> {};      // ".PDE"
+// ".PDE": read by the printed column design chapter with the column's
+// table index; bit value 1 of either flag marks the column slender.
+struct StoreyBucklingRecord : rt::Record<150> {
+    static constexpr I16 SlenderFlag1{124};
+    static constexpr I16 SlenderFlag2{126};
+};
 struct Mc1Record : rt::Record<120> {};                 // ".1MC"
 struct WallMemberRecord : rt::Record<150> {};          // ".Wmem"
 

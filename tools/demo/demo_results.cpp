@@ -94,6 +94,21 @@ void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
 // Bars of `diameter` mm for at least `cm2` square centimetres.
 int BarsForCm2(double cm2, int diameter) { return static_cast<int>(std::ceil(cm2 / (BarArea(diameter) * 1e4) - 1e-9)); }
 
+// The minor moments and the concrete stress values (kg/cm2, the elastic
+// edge stress of the square section) of a column's six design cases.
+void SetColumnDesignStresses(const Column& c, VerticalRebarRecord& r, const int (&casesX)[3], const int (&casesY)[3]) {
+    using VR = VerticalRebarRecord;
+    const double area = static_cast<double>(c.size) * c.size, modulus = area * c.size / 6;  // cm2, cm3
+    const auto stress = [&](double n, double m) { return static_cast<float>(n * 1000 / area + std::fabs(m) * 1e5 / modulus); };
+    for (int g = 1; g <= 3; ++g) {
+        const int x = casesX[g - 1], y = casesY[g - 1];
+        r.Set(VR::CaseMinorMomentX(g), static_cast<float>(c.bottomMomentX.Case(x)));
+        r.Set(VR::CaseStressX(g), stress(c.axial.Case(x), c.bottomMomentY.Case(x)));
+        r.Set(VR::CaseMinorMomentY(g), static_cast<float>(c.bottomMomentY.Case(y)));
+        r.Set(VR::CaseStressY(g), stress(c.axial.Case(y), c.bottomMomentX.Case(y)));
+    }
+}
+
 // Column reinforcement (".SMX"): 1 % of the section in bars of 16 mm (14 mm
 // for the small sections) spread over the four faces, 8 mm ties at 15 cm,
 // 10 cm in the confinement zones, a cross tie each way from 50 cm up, and
@@ -120,6 +135,7 @@ void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
             r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentX.Case(casesY[g - 1])));
             r.Set(VR::CaseSteelAreaY(g), static_cast<float>(area));
         }
+        SetColumnDesignStresses(c, r, casesX, casesY);
         r.Set(VR::TieDiameter, 8);
         r.Set(VR::TieSpacing, 15);
         r.Set(VR::TieSpacingConfined, 10);

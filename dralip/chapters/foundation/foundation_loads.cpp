@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/foundation/inclined_columns.h"
 #include "dralip/chapters/foundation/sliding_check.h"
@@ -76,7 +77,7 @@ FoundationCaseLayout BuildFoundationCaseColumns(const slab_beam::LoadCaseFlags& 
 }
 
 double FoundationLiveLoadFactor(const VerticalMemberRecord& r) {
-    if ((FoundationSettings.LiveLoadReductionOptions & 2) == 0) return 1;
+    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 2) == 0) return 1;
     const double f = r.Get(VerticalMemberRecord::LiveLoadPermille) / 1000.0;
     return f <= 0 || f > 1 ? 1 : f;
 }

@@ -4,6 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/foundation/foundation_fields.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/slab_beam/beam_analysis.h"
@@ -64,7 +65,7 @@ std::array<std::string, 3> CombinationHeadings(const SoilStressInputs& in) {
     if (in.StressMode == 0)
         return {Heading("¡     G + Q"), Heading("¡ (G+Q+E)/" + Number(static_cast<float>(1 + in.SeismicIncrease))),
                 Heading("¡ (G+Q+W)/" + Number(static_cast<float>(1 + in.WindIncrease)))};
-    return {Heading("¡" + Number(FoundationSettings.DeadLoadFactor) + " G + " + Number(FoundationSettings.LiveLoadFactor) + " Q"),
+    return {Heading("¡" + Number(column_wall::ColumnWallSettings.DeadLoadFactor) + " G + " + Number(column_wall::ColumnWallSettings.LiveLoadFactor) + " Q"),
             Heading("¡   G + Q + E"), Heading("¡   G + Q + W")};
 }
 

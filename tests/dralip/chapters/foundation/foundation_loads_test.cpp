@@ -12,6 +12,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/foundation/inclined_columns.h"
 #include "dralip/chapters/foundation/passive_resistance.h"
@@ -55,7 +56,7 @@ TEST(FoundationCaseColumnsTest, TableOfProjectCases) {
 }
 
 TEST(FoundationLiveLoadFactorTest, OwnFactorOnlyInRangeAndWithTheOption) {
-    fd::FoundationSettings = fd::FoundationSettingValues{};
+    column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
     VerticalMemberRecord r;
     const struct {
         int options;
@@ -63,11 +64,11 @@ TEST(FoundationLiveLoadFactorTest, OwnFactorOnlyInRangeAndWithTheOption) {
         double factor;
     } cases[] = {{2, 750, 0.75}, {2, 1000, 1}, {2, 0, 1}, {2, -5, 1}, {2, 1200, 1}, {1, 750, 1}, {3, 500, 0.5}, {0, 500, 1}};
     for (const auto& c : cases) {
-        fd::FoundationSettings.LiveLoadReductionOptions = c.options;
+        column_wall::ColumnWallSettings.LiveLoadReductionOptions = c.options;
         r.Set(VerticalMemberRecord::LiveLoadPermille, c.permille);
         EXPECT_DOUBLE_EQ(fd::FoundationLiveLoadFactor(r), c.factor) << c.options << " " << c.permille;
     }
-    fd::FoundationSettings = fd::FoundationSettingValues{};
+    column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
 }
 
 TEST(TurnedBottomLoadsTest, MomentsTurnedToThePlanAndWallsHalved) {

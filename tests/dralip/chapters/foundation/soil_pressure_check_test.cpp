@@ -9,6 +9,7 @@
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
@@ -88,7 +89,7 @@ TEST(JointStressTest, FactoredCombinations) {
 
 TEST(CombinationHeadingsTest, BothModes) {
     common::Language = common::LanguageState{};
-    foundation::FoundationSettings = foundation::FoundationSettingValues{};
+    column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
     SoilStressInputs in;
     in.SeismicIncrease = 0.5;
     in.WindIncrease = 0.3;
