@@ -465,6 +465,11 @@ struct RaftRecord : rt::Record<150> {
     static constexpr R32 Extension4{88};
     static constexpr R32 Extension1{92};
     static constexpr R32 Extension2{96};
+    // Resultant edge moments of the analysis, t·m.
+    static constexpr R32 MomentTop{36};
+    static constexpr R32 MomentBottom{40};
+    static constexpr R32 MomentLeft{44};
+    static constexpr R32 MomentRight{48};
 };
 
 // ".GER": insufficient members.
@@ -530,7 +535,47 @@ struct SoilRecord : rt::Record<92> {
     static constexpr I16 Direction{2};
     static constexpr CaseArray Values{4};      // per load case: m, or radians
 };
-struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
+// ".RMX": one design record per mat, read by the printed mat chapter.
+struct RaftDesignRecord : rt::Record<170> {
+    static constexpr R32 SoilLoad{0};          // Gz, t/m2
+    // Design moments (t·m), steel areas (cm2) and concrete stresses (kg/cm2)
+    // at the top, bottom, left and right edges and in the spans of X and Y.
+    static constexpr R32 MomentTop{8};
+    static constexpr R32 MomentBottom{12};
+    static constexpr R32 MomentLeft{16};
+    static constexpr R32 MomentRight{20};
+    static constexpr R32 MomentSpanX{24};
+    static constexpr R32 MomentSpanY{28};
+    static constexpr R32 SteelTop{36};
+    static constexpr R32 SteelBottom{40};
+    static constexpr R32 SteelLeft{44};
+    static constexpr R32 SteelRight{48};
+    static constexpr R32 SteelSpanX{52};
+    static constexpr R32 SteelSpanY{56};
+    static constexpr R32 StressTop{64};
+    static constexpr R32 StressBottom{68};
+    static constexpr R32 StressLeft{72};
+    static constexpr R32 StressRight{76};
+    static constexpr R32 StressSpanX{80};
+    static constexpr R32 StressSpanY{84};
+    // Bars: diameters in mm, spacings in cm.
+    static constexpr I16 XStraightDia{90};
+    static constexpr I16 YStraightDia{92};
+    static constexpr I16 XStraightSpacing{96};
+    static constexpr I16 YStraightSpacing{98};
+    static constexpr I16 XBentDia{108};
+    static constexpr I16 YBentDia{110};
+    static constexpr I16 XBentSpacing{114};
+    static constexpr I16 YBentSpacing{116};
+    static constexpr I16 YLeftAddDia{120};
+    static constexpr I16 YRightAddDia{122};
+    static constexpr I16 XLeftAddDia{124};
+    static constexpr I16 XRightAddDia{126};
+    static constexpr I16 YLeftAddSpacing{130};
+    static constexpr I16 YRightAddSpacing{132};
+    static constexpr I16 XLeftAddSpacing{134};
+    static constexpr I16 XRightAddSpacing{136};
+};
 // ".HCR": one record per column position of the storey plan.
 struct WallCriticalHeightRecord : rt::Record<16> {
     static constexpr R32 ZeroMomentHeight{0};  // m above the base level where the design moment is 0

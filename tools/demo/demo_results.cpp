@@ -199,6 +199,47 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
     bars.Write(base + ".SWX");
 }
 
+// The raft's analysis record (".RHE", the edge moments added to `raft`) and
+// its design record (".RMX"): the soil pressure of the allowable stress, the
+// moments of a strip of 1 m over the span of the bay in X as a continuous
+// slab (wl²/10 at the edges, wl²/14 in the span), the stresses and steel
+// areas of a 60 cm slab, 14 mm bars at 15 cm and additional bars at the edges.
+void WriteRaftResults(const DemoBuilding& b, RaftRecord raft, const std::string& base) {
+    using RD = RaftDesignRecord;
+    const double w = SoilPressure, lx = b.spec.spanX, ly = b.spec.spanY;
+    const double edgeX = w * lx * lx / 10, spanX = w * lx * lx / 14, edgeY = w * ly * ly / 10, spanY = w * ly * ly / 14;
+    raft.Set(RaftRecord::MomentLeft, static_cast<float>(-edgeX));
+    raft.Set(RaftRecord::MomentRight, static_cast<float>(-edgeX));
+    raft.Set(RaftRecord::MomentTop, static_cast<float>(-edgeY));
+    raft.Set(RaftRecord::MomentBottom, static_cast<float>(-edgeY));
+    RecordFile<RaftRecord> rhe(1);
+    rhe[1] = raft;
+    rhe.Write(base + ".RHE");
+    RD d;
+    d.Set(RD::SoilLoad, static_cast<float>(w));
+    const double d0 = 55;  // effective depth, cm
+    const auto steel = [&](double m) { return static_cast<float>(m * 1e5 / (0.9 * d0 * 3650)); };            // cm2 per m, fyd 3650
+    const auto stress = [&](double m) { return static_cast<float>(6 * m * 1e5 / (100.0 * 60 * 60)); };        // kg/cm2
+    const double values[6] = {edgeY, edgeY, spanX, edgeX, edgeX, spanY};
+    const model::R32 moments[6] = {RD::MomentTop, RD::MomentBottom, RD::MomentSpanX, RD::MomentLeft, RD::MomentRight, RD::MomentSpanY};
+    const model::R32 steels[6] = {RD::SteelTop, RD::SteelBottom, RD::SteelSpanX, RD::SteelLeft, RD::SteelRight, RD::SteelSpanY};
+    const model::R32 stresses[6] = {RD::StressTop, RD::StressBottom, RD::StressSpanX, RD::StressLeft, RD::StressRight, RD::StressSpanY};
+    for (int k = 0; k < 6; ++k) {
+        d.Set(moments[k], static_cast<float>(values[k]));
+        d.Set(steels[k], steel(values[k]));
+        d.Set(stresses[k], stress(values[k]));
+    }
+    for (const model::I16 f : {RD::XStraightDia, RD::YStraightDia, RD::XBentDia}) d.Set(f, int16_t{14});
+    for (const model::I16 f : {RD::XStraightSpacing, RD::YStraightSpacing, RD::XBentSpacing}) d.Set(f, int16_t{15});
+    d.Set(RD::XLeftAddDia, int16_t{12});
+    d.Set(RD::XLeftAddSpacing, int16_t{30});
+    d.Set(RD::YRightAddDia, int16_t{12});
+    d.Set(RD::YRightAddSpacing, int16_t{30});
+    RecordFile<RD> rmx(1);
+    rmx[1] = d;
+    rmx.Write(base + ".RMX");
+}
+
 // The foundation records (".THE") of FoundationAt's layout, each with the
 // values its kind's readers take: continuous-footing spans and tie-beam spans
 // with their end points, joints, end values and shears and their largest span
@@ -317,10 +358,7 @@ void WriteFoundations(const DemoBuilding& b, const std::string& base) {
         WriteBytes(base + ".RTE", "");
         RaftRecord raft;
         raft.Set(RaftRecord::LoadShareX, 0.5f);
-        RecordFile<RaftRecord> rhe(1);
-        rhe[1] = raft;
-        rhe.Write(base + ".RHE");
-        RecordFile<RaftDesignRecord>(1).Write(base + ".RMX");
+        WriteRaftResults(b, raft, base);
     }
 }
 

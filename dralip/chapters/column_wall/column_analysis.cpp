@@ -6,6 +6,8 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/chapter_entry.h"
+#include "dralip/chapters/column_wall/first_stage.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/column_wall/wall_critical_height.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
@@ -130,7 +132,7 @@ void PrintColumnAnalysis(int mode) {
     if (count <= 0) return;
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);
-    slab_beam::ChapterFrame::StoreStartPage(ColumnAnalysisChapter);
+    StartChapterEntry(ColumnAnalysisChapter, "KOLON STATİK HESAP SONUÇLARI", "COLUMN ANALYSIS RESULTS");
     bool noteDue = Model.OptionBit4 != 0;
     const auto line = [](const std::string& text) {
         Engine.LineY += 3;
@@ -250,6 +252,7 @@ void PrintColumnAnalysis(int mode) {
             line(slab_beam::SeparatorRule("", Widths));
     }
     line(slab_beam::BottomRule("", Widths));
+    if (FirstStageTableDue()) PrintFirstStageSeismicTable();
 }
 
 }  // namespace dralip::column_wall

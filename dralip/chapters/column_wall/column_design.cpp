@@ -8,6 +8,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
 #include "dralip/chapters/column_wall/column_design_cells.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
@@ -94,7 +95,7 @@ void PrintColumnDesign() {
     const std::initializer_list<int>& widths = ultimate ? limitWidths : allowableWidths;
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);
-    slab_beam::ChapterFrame::StoreStartPage(ColumnDesignChapter);
+    StartChapterEntry(ColumnDesignChapter, "KOLON BETONARME HESAP SONUÇLARI", "COLUMN DESIGN RESULTS");
     const bool retrofit = slab_beam::Services.RetrofitProject == 1;
     const auto line = [](const std::string& text) {
         Engine.LineY += 3;

@@ -2,15 +2,16 @@
 
 #include "dralip/chapters/column_wall/column_analysis.h"
 #include "dralip/chapters/column_wall/column_design.h"
-#include "dralip/engine/chapter_index.h"
+#include "dralip/chapters/column_wall/first_stage.h"
 #include "dralip/engine/chapter_registry.h"
 
 namespace dralip::column_wall {
 
 void RegisterColumnWallChapters() {
-    RegisterChapterTitle(ColumnAnalysisChapter, "KOLON STATİK HESAP SONUÇLARI", "COLUMN ANALYSIS RESULTS");
-    RegisterChapterTitle(ColumnDesignChapter, "KOLON BETONARME HESAP SONUÇLARI", "COLUMN DESIGN RESULTS");
     RegisterChapter("PrintColumnDesign", [](double) { PrintColumnDesign(); });
+    RegisterChapter("PrintFirstStageSeismic", [](double) {
+        if (FirstStageTableDue()) PrintFirstStageSeismicTable();
+    });
     RegisterChapter("PrintColumnAnalysis", [](double mode) { PrintColumnAnalysis(mode == 1 ? 1 : 0); });
 }
 

@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/foundation/inclined_columns.h"
@@ -115,7 +116,8 @@ void PrintFoundationLoads() {
     const double fu = model::Options.ForceUnitFactor, mu = common::NumberText.MomentUnitFactor;
     const std::string V(1, slab_beam::BoxVertical);
     PrintPageHeader(0);
-    slab_beam::ChapterFrame::StoreStartPage(Engine.CurrentTab == 1 ? FoundationLoadsChapter : FoundationLoadsOtherTabChapter);
+    column_wall::StartChapterEntry(Engine.CurrentTab == 1 ? FoundationLoadsChapter : FoundationLoadsOtherTabChapter, "TEMELLERE GELEN KOLON YÜKLERİ",
+                                   "COLUMN LOADS ON FOUNDATIONS");
     const auto line = [](const std::string& text) {
         Engine.LineY += 3;
         double x = Engine.LineX;

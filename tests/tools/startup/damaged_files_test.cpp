@@ -66,6 +66,7 @@ const StartupFile StartupFiles[] = {
     {Folder::Data, "DEMO.TP1"},        {Folder::Data, "DEMO.SWL"},        {Folder::Data, "DEMO.SWX"},
     {Folder::Data, "DEMO.RHE"},        {Folder::Data, "DEMO.RTE"},        {Folder::Data, "DEMO.RMX"},
     {Folder::Data, "DEMO.YORUM"},      {Folder::Data, "DEMO.KSF"},        {Folder::Data, "DEMO.HST"},
+    {Folder::Data, "DEMO.HCR"},
     {Folder::Settings, "settings"},
 };
 

@@ -112,8 +112,8 @@ TEST_F(ColumnAnalysisTest, BlocksOfEveryColumnWithHeightJointsAndWallMoments) {
     const int storeys = model::Model.StoreyCount;
     EXPECT_EQ(Count(text, "  M perde    ¡"), storeys);
     for (const std::string& l : lines) {
-        if (l.rfind("Ú", 0) == 0 || l.rfind("Ã", 0) == 0 || l.rfind("À", 0) == 0 || l.rfind("¡    ", 0) == 0 || l.rfind("¡     ", 0) == 0)
-            EXPECT_EQ(l.size(), 106u) << l;
+        if (l.rfind("Ú", 0) == 0 || l.rfind("Ã", 0) == 0 || l.rfind("À", 0) == 0 || l.rfind("¡    ", 0) == 0 || l.rfind("¡     ", 0) == 0) {
+            EXPECT_EQ(l.size(), 106u) << l; }
     }
 }
 

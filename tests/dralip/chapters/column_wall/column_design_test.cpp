@@ -155,7 +155,7 @@ TEST_F(ColumnDesignTest, SixRowsPerColumnAndTheLegend) {
     EXPECT_EQ(Count(text, "Hk=3.0m"), model::Model.ColumnCount);
     EXPECT_EQ(Count(text, " A4    : (Ba=Bax+0.3*Bay,Ba=0.3*Bax+Bay)"), 1);
     for (const std::string& l : Lines(text))
-        if (l.rfind("¡", 0) == 0 || l.rfind("Ã", 0) == 0) EXPECT_EQ(l.size(), 107u) << l;
+        if (l.rfind("¡", 0) == 0 || l.rfind("Ã", 0) == 0) { EXPECT_EQ(l.size(), 107u) << l; }
 }
 
 TEST_F(ColumnDesignTest, AllowableStressesRetrofitAndPDelta) {

@@ -151,7 +151,7 @@ TEST_F(FoundationLoadsTest, ColumnsAndWallsWithTheTotals) {
     for (const std::string& l : Lines(text)) {
         if (l.rfind("TOPLAM", 0) == 0) break;
         if (l.rfind("¡S", 0) == 0 && l.find("GGGGGG") != std::string::npos) ++columns;
-        if (l.rfind("¡S", 0) == 0 || l.rfind("¡P", 0) == 0 || l.rfind("¡      N", 0) == 0) EXPECT_EQ(l.size(), 104u) << l;
+        if (l.rfind("¡S", 0) == 0 || l.rfind("¡P", 0) == 0 || l.rfind("¡      N", 0) == 0) { EXPECT_EQ(l.size(), 104u) << l; }
     }
     EXPECT_EQ(columns, model::Model.NodeCount);
     EXPECT_GT(Count(text, "-Sol  ¡"), 0);

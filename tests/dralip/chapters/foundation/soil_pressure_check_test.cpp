@@ -128,7 +128,7 @@ TEST_F(SoilPressureCheckTest, RowPerFootingAndTheLargestStress) {
     EXPECT_EQ(Count(text, "¡S1  "), 1);
     EXPECT_EQ(Count(text, " max ZEMIN GERILMESI="), 1);
     for (const std::string& l : Lines(text))
-        if (l.rfind("¡", 0) == 0 || l.rfind("Ú", 0) == 0 || l.rfind("À", 0) == 0) EXPECT_EQ(l.size(), 110u) << l;
+        if (l.rfind("¡", 0) == 0 || l.rfind("Ú", 0) == 0 || l.rfind("À", 0) == 0) { EXPECT_EQ(l.size(), 110u) << l; }
 }
 
 // A joint without soil records shows zeros, not the values of the footing
@@ -143,7 +143,7 @@ TEST_F(SoilPressureCheckTest, JointWithoutRecordsShowsZeros) {
     const std::vector<std::string> lines = Lines(text);
     int zeros = 0;
     for (const std::string& l : lines) {
-        if (l.rfind("¡F1", 0) == 0) EXPECT_EQ(l.substr(18, 7), " 50.00¡") << l;  // 5000 x 0.01
+        if (l.rfind("¡F1", 0) == 0) { EXPECT_EQ(l.substr(18, 7), " 50.00¡") << l; }  // 5000 x 0.01
         if (l.rfind("¡F", 0) == 0 && l.rfind("¡F1", 0) != 0) {
             EXPECT_EQ(l.substr(18, 7), "  0.00¡") << l;
             ++zeros;
