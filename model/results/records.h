@@ -139,6 +139,10 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr R32 Height{662};             // vertical length of the member, m
     static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation
     static constexpr I8 CriticalHeightMark{670};  // not 0: the member lies within the wall critical height
+    // ".SWL": the middle joints of the panel's top and bottom edges; above 0
+    // when the panel has them.
+    static constexpr R32 MiddleJointTop{10};
+    static constexpr R32 MiddleJointBottom{14};
 };
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).
