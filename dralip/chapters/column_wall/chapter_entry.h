@@ -1,12 +1,17 @@
 #pragma once
-// The chapter index entry of a column, wall or foundation chapter: its title
-// given when the chapter runs (so the index of a job lists the chapters it
-// printed under their names) and its start page, outside the text file.
+// Pieces of the column, wall and foundation chapters' heads: the chapter
+// index entry, with its title given when the chapter runs (so the index of a
+// job lists the chapters it printed under their names) and its start page
+// outside the text file; the cracked-section note under a title.
 
 #include <string_view>
 
 namespace dralip::column_wall {
 
 void StartChapterEntry(int entry, std::string_view turkish, std::string_view english);
+
+// The note that the analysis took cracked-section stiffnesses, under the
+// chapter title: 4 mm down, size 7, then 1 mm back up.
+void PrintCrackedSectionNote();
 
 }  // namespace dralip::column_wall

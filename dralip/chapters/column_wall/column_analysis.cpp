@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
 
 #include <algorithm>
@@ -39,10 +40,6 @@ namespace {
 const std::string V(1, slab_beam::BoxVertical);
 const std::initializer_list<int> Widths = {10, 9, 9, 9, 9, 9, 9, 9, 9, 13};
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 // The information cell: 13 characters closed by the rule, or a text that
 // already ends with the rule as it is.
@@ -134,26 +131,14 @@ void PrintColumnAnalysis(int mode) {
     PrintPageHeader(0);
     StartChapterEntry(ColumnAnalysisChapter, "KOLON STATİK HESAP SONUÇLARI", "COLUMN ANALYSIS RESULTS");
     bool noteDue = Model.OptionBit4 != 0;
-    const auto line = [](const std::string& text) {
-        Engine.LineY += 3;
-        double x = Engine.LineX;
-        PrintLine(Converted(text), x, Engine.LineY, 8, 0);
-    };
+    const auto line = [](const std::string& text) { BodyLine(Converted(text)); };
     const auto head = [&] {
         double x = Engine.LineX;
         PrintLine(PrintableText(mode == 1 ? common::LangText(" KOLON NONLINEER STATİK HESAP SONUÇLARI", " COLUMN NONLINEAR STATIC ANALYSIS RESULTS")
                                           : common::LangText(" KOLON STATİK HESAP SONUÇLARI", " COLUMN ANALYSIS RESULTS")),
                   x, Engine.LineY, 10, 1);
-        if (noteDue) {
-            noteDue = false;
-            Engine.LineY += 4;
-            x = Engine.LineX;
-            PrintLine(Converted(common::LangText(" ANALİZLERDE, ÇATLAMIŞ KESİT ETKİN KESİT RİJİTLİK ÇARPANI DİKKATE ALINMIŞTIR",
-                                                 " IN ANALYZES, CRACKED CROSS-EFFECTIVE CIRCULAR RIGIDITY HAS BEEN RECOMMENDED") +
-                                " TBDY2018 4.5.8"),
-                      x, Engine.LineY, 7, 0);
-            Engine.LineY -= 1;
-        }
+        if (noteDue) PrintCrackedSectionNote();
+        noteDue = false;
         line(slab_beam::TopRule("", Widths));
     };
     head();

@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/column_wall/column_design.h"
 
 #include <algorithm>
@@ -40,20 +41,11 @@ namespace {
 
 const std::string V(1, slab_beam::BoxVertical);
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 std::string Padded(const std::string& text, std::size_t width) {
     std::string s = text;
     if (s.size() < width) s.resize(width, ' ');
     return s;
-}
-
-bool ModernCode() {
-    const int code = model::Options.SeismicCodeIndex();
-    return code == 6 || code == 8 || code == 9;
 }
 
 }  // namespace
@@ -97,11 +89,7 @@ void PrintColumnDesign() {
     PrintPageHeader(0);
     StartChapterEntry(ColumnDesignChapter, "KOLON BETONARME HESAP SONUÇLARI", "COLUMN DESIGN RESULTS");
     const bool retrofit = slab_beam::Services.RetrofitProject == 1;
-    const auto line = [](const std::string& text) {
-        Engine.LineY += 3;
-        double x = Engine.LineX;
-        PrintLine(Converted(text), x, Engine.LineY, 8, 0);
-    };
+    const auto line = [](const std::string& text) { BodyLine(Converted(text)); };
     if (retrofit) {
         double x = Engine.LineX;
         PrintLine(Converted(common::LangText("GUCLENDIRME YAPISINDA, SADECE YENI (E1) ELEMANLARIN BETONARME SONUCLARI VERILMEKTEDIR",
@@ -160,7 +148,7 @@ void PrintColumnDesign() {
         if (shape == 0) shape = 1;
         const ColumnDesignTexts t = ColumnDesignCells(c, shape, m, x);
         const std::string ck = ColumnOnBeamCell(m.Get(VerticalMemberRecord::OverBeamSupport), slab_beam::Services.ColumnOnBeamFactor,
-                                                ModernCode() && Model.Setting10_9 > 0);
+                                                ModernSeismicCode() && Model.Setting10_9 > 0);
         // Left parts.
         const std::string l1 = "¡" + common::ElementLetter("S") + slab_beam::PadText(MemberLabel(number, divisor), 5);
         std::string s1, s2;

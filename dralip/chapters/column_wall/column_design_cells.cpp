@@ -40,11 +40,6 @@ const model::MeshEntry* Mesh(int row) {
     return &lib.MeshLibrary[row];
 }
 
-bool ModernCode() {
-    const int code = model::Options.SeismicCodeIndex();
-    return code == 6 || code == 8 || code == 9;
-}
-
 double MemberLiveLoadFactor(const VerticalMemberRecord& r) {
     if ((ColumnWallSettings.LiveLoadReductionOptions & 1) == 0) return 1;
     const double f = r.Get(VerticalMemberRecord::LiveLoadPermille) / 1000.0;
@@ -52,6 +47,11 @@ double MemberLiveLoadFactor(const VerticalMemberRecord& r) {
 }
 
 }  // namespace
+
+bool ModernSeismicCode() {
+    const int code = model::Options.SeismicCodeIndex();
+    return code == 6 || code == 8 || code == 9;
+}
 
 std::string PlainNumber(double v) { return rt::Trim(rt::Str(v)); }
 
@@ -96,7 +96,7 @@ double RequiredAxialCapacity(const VerticalMemberRecord& m, double r) {
     const int vertical = Model.Setting10_9;
     if (vertical == 1) ne += 2.0 / 3.0 * Model.SpectralAccelerationS * a(1) * 0.3;
     if (vertical == 2) ne += a(20) * 0.3;
-    const double k = ModernCode() ? 0.40 : 0.5;
+    const double k = ModernSeismicCode() ? 0.40 : 0.5;
     double required = nd / 0.6;
     if (ColumnWallSettings.SeismicZone > 0 && ne / k > required) required = ne / k;
     return required;

@@ -28,6 +28,10 @@ struct ColumnDesignTexts {
 ColumnDesignTexts ColumnDesignCells(std::int32_t column, std::int32_t shape, const model::VerticalMemberRecord& member,
                                     model::VerticalRebarRecord& rebar);
 
+// TBDY2018, IBC2015 or ASCE7: the seismic codes whose column rules the
+// chapters follow.
+bool ModernSeismicCode();
+
 // A number as its shortest decimal text, no blanks.
 std::string PlainNumber(double value);
 

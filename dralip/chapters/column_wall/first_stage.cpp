@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/column_wall/first_stage.h"
 
 #include <string>
@@ -5,6 +6,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/column_design_cells.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
@@ -32,16 +34,11 @@ namespace {
 
 const std::initializer_list<int> Widths = {8, 14, 10, 10, 10, 10, 10, 10, 10};
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 }  // namespace
 
 bool FirstStageTableDue() {
-    const int code = model::Options.SeismicCodeIndex();
-    return (code == 6 || code == 8 || code == 9) && ColumnWallSettings.FirstStageFlag == 1;
+    return ModernSeismicCode() && ColumnWallSettings.FirstStageFlag == 1;
 }
 
 void PrintFirstStageSeismicTable() {

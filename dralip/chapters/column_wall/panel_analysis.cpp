@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/column_wall/panel_analysis.h"
 
 #include "common/helpers/axis_geometry.h"
@@ -6,6 +7,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/chapter_entry.h"
+#include "dralip/chapters/column_wall/column_analysis.h"
 #include "dralip/chapters/column_wall/column_design_cells.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
@@ -35,10 +37,6 @@ namespace {
 
 const std::initializer_list<int> Widths = {8, 8, 8, 8, 8, 8, 8, 8, 8, 15, 8};
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 }  // namespace
 
@@ -93,16 +91,8 @@ void PrintPanelAnalysis(int mode) {
                                    mode == 1 ? " PANEL NONLINEAR STATIC ANALYSIS RESULTS   " : " PANEL ANALYSIS RESULTS          ") +
                       model::Options.MomentUnitText,
                   x, Engine.LineY, 10, 1);
-        if (noteDue) {
-            noteDue = false;
-            Engine.LineY += 4;
-            x = Engine.LineX;
-            PrintLine(Converted(common::LangText(" ANALİZLERDE, ÇATLAMIŞ KESİT ETKİN KESİT RİJİTLİK ÇARPANI DİKKATE ALINMIŞTIR",
-                                                 " IN ANALYZES, CRACKED CROSS-EFFECTIVE CIRCULAR RIGIDITY HAS BEEN RECOMMENDED")) +
-                          " TBDY2018 4.5.8",
-                      x, Engine.LineY, 7, 0);
-            Engine.LineY -= 1;
-        }
+        if (noteDue) PrintCrackedSectionNote();
+        noteDue = false;
         line(slab_beam::TopRule("", Widths));
     };
     head();
@@ -137,13 +127,8 @@ void PrintPanelAnalysis(int mode) {
         BeamRecord beam;
         rt::Get(model::BeamFileNo, b, beam);
         if (tbdy) {
-            const double k23 = 2.0 / 3.0 * Model.SpectralAccelerationS;
-            for (const rt::LoadCaseField f : {VerticalMemberRecord::TopMomentX, VerticalMemberRecord::TopMomentY, VerticalMemberRecord::BottomMomentX,
-                                              VerticalMemberRecord::BottomMomentY, VerticalMemberRecord::ShearX, VerticalMemberRecord::ShearY,
-                                              VerticalMemberRecord::AxialForce})
-                r.Set(f, 16, static_cast<float>(k23 * r.Get(f, 1)));
-            for (const rt::LoadCaseField f : {BeamRecord::LeftMoment, BeamRecord::RightMoment, BeamRecord::LeftShear, BeamRecord::RightShear})
-                beam.Set(f, 16, static_cast<float>(k23 * beam.Get(f, 1)));
+            DeriveColumnVerticalSeismic(r, Model.SpectralAccelerationS);
+            slab_beam::DeriveVerticalSeismicCase(beam, Model.SpectralAccelerationS);
         }
         common::SetElementMaterial(e.MaterialNumber);
         const std::string material = "Material:E" + PlainNumber(e.MaterialNumber + 1);

@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/foundation/foundation_loads.h"
 
 #include <cmath>
@@ -34,10 +35,6 @@ namespace {
 
 const std::initializer_list<int> Widths = {10, 92};
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 // Blanks appended and the text cut to `width`, then the closing rule.
 std::string Closed(const std::string& text, std::size_t width) {
@@ -118,11 +115,7 @@ void PrintFoundationLoads() {
     PrintPageHeader(0);
     column_wall::StartChapterEntry(Engine.CurrentTab == 1 ? FoundationLoadsChapter : FoundationLoadsOtherTabChapter, "TEMELLERE GELEN KOLON YÜKLERİ",
                                    "COLUMN LOADS ON FOUNDATIONS");
-    const auto line = [](const std::string& text) {
-        Engine.LineY += 3;
-        double x = Engine.LineX;
-        PrintLine(Converted(text), x, Engine.LineY, 8, 0);
-    };
+    const auto line = [](const std::string& text) { BodyLine(Converted(text)); };
     const auto head = [&] {
         double x = Engine.LineX;
         PrintLine(PrintableText(common::LangText("TEMELLERE GELEN KOLON YÜKLERİ", "COLUMN LOADS ON FOUNDATIONS")), x, Engine.LineY, 10, 1);

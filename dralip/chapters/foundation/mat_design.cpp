@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/foundation/mat_design.h"
 
 #include <array>
@@ -28,10 +29,6 @@ using column_wall::PlainNumber;
 
 namespace {
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 std::string T(const char* turkish, const char* english) { return PrintableText(common::LangText(turkish, english)); }
 
@@ -70,11 +67,7 @@ void PrintMatFoundationDesign() {
     const std::string steelLabel = ultimate ? "As" : "Fe";
     const double fc = common::ConcreteStrength(common::Materials.FoundationConcreteClass);
     const bool designOpen = rt::Files.IsOpen(model::RaftDesignFileNo), analysisOpen = rt::Files.IsOpen(model::RaftFileNo);
-    const auto line = [](const std::string& text) {
-        Engine.LineY += 3;
-        double x = Engine.LineX;
-        PrintLine(Converted(text), x, Engine.LineY, 8, 0);
-    };
+    const auto line = [](const std::string& text) { BodyLine(Converted(text)); };
     for (std::int32_t v = 1; v <= 1000; ++v) {
         const model::SlabFoundationEntry& e = Model.SlabFoundationTable[v];
         if (MatAxis1(e) == 0) break;

@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/foundation/sliding_check.h"
 
 #include <string>
@@ -31,10 +32,6 @@ using model::VerticalRebarRecord;
 
 namespace {
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 void Plain(const std::string& text, double size = 8, int bold = 0) {
     double x = Engine.LineX;

@@ -1,3 +1,4 @@
+#include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
 
 #include <cmath>
@@ -35,10 +36,6 @@ namespace {
 
 const std::initializer_list<int> Widths = {10, 5, 6, 6, 6, 6, 6, 14, 14, 14, 11};
 
-std::string Converted(const std::string& text) {
-    int offset = 0;
-    return ConvertTurkishChars(text, offset);
-}
 
 std::string Number(float v) { return rt::Trim(rt::Str(v)); }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../golden_files.h"
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
@@ -19,18 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/column_wall/" + name; }
-
-// Compares with the golden file; ZOV_UPDATE_GOLDEN=1 writes it instead.
-void ExpectGolden(const std::string& actualPath, const std::string& name) {
-    const std::string actual = testing_support::ReadFile(actualPath);
-    ASSERT_FALSE(actual.empty()) << actualPath;
-    if (std::getenv("ZOV_UPDATE_GOLDEN")) {
-        fs::create_directories(fs::path(Golden(name)).parent_path());
-        testing_support::WriteFile(Golden(name), actual);
-    }
-    EXPECT_EQ(actual, testing_support::ReadFile(Golden(name))) << name;
-}
+void ExpectGolden(const std::string& actualPath, const std::string& name) { ExpectGoldenFile(actualPath, "column_wall", name); }
 
 class GoldenColumnWallTest : public SlabBeamFixture {
 protected:
