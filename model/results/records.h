@@ -143,6 +143,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // when the panel has them.
     static constexpr R32 MiddleJointTop{10};
     static constexpr R32 MiddleJointBottom{14};
+    static constexpr R32 Slenderness{786};        // ".SWL": Hw/Lw of the wall
 };
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).

@@ -4,6 +4,7 @@
 #include "dralip/chapters/column_wall/column_design.h"
 #include "dralip/chapters/column_wall/first_stage.h"
 #include "dralip/chapters/column_wall/panel_analysis.h"
+#include "dralip/chapters/column_wall/panel_design.h"
 #include "dralip/engine/chapter_registry.h"
 
 namespace dralip::column_wall {
@@ -13,6 +14,7 @@ void RegisterColumnWallChapters() {
     RegisterChapter("PrintFirstStageSeismic", [](double) {
         if (FirstStageTableDue()) PrintFirstStageSeismicTable();
     });
+    RegisterChapter("PrintPanelDesign", [](double) { PrintPanelDesign(); });
     RegisterChapter("PrintPanelAnalysis", [](double mode) { PrintPanelAnalysis(mode == 1 ? 1 : 0); });
     RegisterChapter("PrintColumnAnalysis", [](double mode) { PrintColumnAnalysis(mode == 1 ? 1 : 0); });
 }

@@ -19,8 +19,8 @@ int RequiredSectionOption() { return static_cast<int>(model::Options.Value[12][1
 
 }  // namespace
 
-SectionMaterial ColumnSectionMaterial(std::int32_t column) {
-    common::SetElementMaterial(Model.ColumnTable[column].MaterialNumber);
+SectionMaterial ColumnSectionMaterial(int material) {
+    common::SetElementMaterial(material);
     const common::MaterialState& s = common::Materials;
     const double fck = common::ConcreteStrength(s.CurrentConcreteClass), fyk = common::SteelStrength(s.CurrentSteelClass);
     const double steelFactor = s.SteelMaterialFactor, concreteFactor = common::MaterialFactor(3);
@@ -58,10 +58,14 @@ bool SectionAreaForForces(double& area, double b, double h, const SectionMateria
 }
 
 std::optional<double> RequiredColumnSectionArea(std::int32_t c, const VerticalRebarRecord& r, double bx, double by) {
+    const model::ColumnEntry& e = Model.ColumnTable[c];
+    return RequiredSectionArea(e.SizeX, e.SizeY, e.MaterialNumber, r, bx, by);
+}
+
+std::optional<double> RequiredSectionArea(double b, double h, int material, const VerticalRebarRecord& r, double bx, double by) {
     const double concreteClass = common::Materials.CurrentConcreteClass;
     const bool compute = RequiredSectionOption() > 0 || (concreteClass > 5 && ColumnWallSettings.OwnMaterialSectionFlag == 1);
-    const double b = Model.ColumnTable[c].SizeX, h = Model.ColumnTable[c].SizeY;
-    const SectionMaterial m = compute ? ColumnSectionMaterial(c) : SectionMaterial{};
+    const SectionMaterial m = compute ? ColumnSectionMaterial(material) : SectionMaterial{};
     double area = 0;
     const struct {
         double moment, axial, d;

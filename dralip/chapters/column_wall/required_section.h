@@ -18,8 +18,8 @@ struct SectionMaterial {
     double Fs = 0;  // design steel strength
 };
 
-// The material of column c (its concrete and steel classes made current).
-SectionMaterial ColumnSectionMaterial(std::int32_t column);
+// The material of index `material` (its concrete and steel classes made current).
+SectionMaterial ColumnSectionMaterial(int material);
 
 // One case: raises `area` (cm²) to x d for the moment M (t·m) and axial
 // force N (t) over the dimension d (cm) of a b x h section, then bounds it
@@ -30,5 +30,8 @@ bool SectionAreaForForces(double& area, double b, double h, const SectionMateria
 // The four cases of column c with the forces of its ".SMX" record and the
 // magnifiers; nothing for a column of zero size or strength.
 std::optional<double> RequiredColumnSectionArea(std::int32_t column, const model::VerticalRebarRecord& record, double betaX, double betaY);
+
+// The same for a b x h (cm) section of the material, a wall panel's.
+std::optional<double> RequiredSectionArea(double b, double h, int material, const model::VerticalRebarRecord& record, double betaX, double betaY);
 
 }  // namespace dralip::column_wall
