@@ -26,4 +26,12 @@ void PrintCrackedSectionNote() {
     Engine.LineY -= 1;
 }
 
+void PrintRetrofitNote() {
+    double x = Engine.LineX;
+    PrintLine(Converted(common::LangText("GUCLENDIRME YAPISINDA, SADECE YENI (E1) ELEMANLARIN BETONARME SONUCLARI VERILMEKTEDIR",
+                                         "ONLY NEW (E1) MEMBER GIVEN DESIGN RESULT AT RETROFITTING PROJECT                     ")),
+              x, Engine.LineY, 8, 0);
+    Engine.LineY += 3;
+}
+
 }  // namespace dralip::column_wall

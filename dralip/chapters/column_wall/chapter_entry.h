@@ -14,4 +14,8 @@ void StartChapterEntry(int entry, std::string_view turkish, std::string_view eng
 // chapter title: 4 mm down, size 7, then 1 mm back up.
 void PrintCrackedSectionNote();
 
+// The note of a retrofit project that only new members are designed, at the
+// current line, then 3 mm down.
+void PrintRetrofitNote();
+
 }  // namespace dralip::column_wall

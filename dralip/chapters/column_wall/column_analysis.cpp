@@ -155,11 +155,7 @@ void PrintColumnAnalysis(int mode) {
         if (number == 0 || divisor <= 0) break;
         const auto storey = static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / divisor));
         const std::int32_t position = number - storey * divisor;
-        if (!slab_beam::StoreySelected(number, divisor)) continue;
-        if (storey > 99 || position < 1 || position > decltype(Model.NodeTable)::Upper) continue;
-        const double x = common::AxisCrossX(Model.NodeTable[position].XAxisId, Model.NodeTable[position].YAxisId);
-        const double y = common::AxisCrossY(Model.NodeTable[position].XAxisId, Model.NodeTable[position].YAxisId);
-        if (slab_beam::BeyondSymmetry(x, y, x, y)) continue;
+        if (!ColumnShown(number)) continue;
         if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 52) {
             line(slab_beam::BottomRule("", Widths));
             PrintPageHeader(1);

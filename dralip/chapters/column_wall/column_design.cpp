@@ -90,13 +90,7 @@ void PrintColumnDesign() {
     StartChapterEntry(ColumnDesignChapter, "KOLON BETONARME HESAP SONUÇLARI", "COLUMN DESIGN RESULTS");
     const bool retrofit = slab_beam::Services.RetrofitProject == 1;
     const auto line = [](const std::string& text) { BodyLine(Converted(text)); };
-    if (retrofit) {
-        double x = Engine.LineX;
-        PrintLine(Converted(common::LangText("GUCLENDIRME YAPISINDA, SADECE YENI (E1) ELEMANLARIN BETONARME SONUCLARI VERILMEKTEDIR",
-                                             "ONLY NEW (E1) MEMBER GIVEN DESIGN RESULT AT RETROFITTING PROJECT                     ")),
-                  x, Engine.LineY, 8, 0);
-        Engine.LineY += 3;
-    }
+    if (retrofit) PrintRetrofitNote();
     const model::OptionsState& o = model::Options;
     const int nd = o.ForceUnitFactor == 1 ? 0 : 1;
     const bool aci = common::Materials.DesignCodeIndex == 3;
@@ -126,11 +120,7 @@ void PrintColumnDesign() {
         const auto storey = static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / divisor));
         const std::int32_t p = number - storey * divisor;
         const model::ColumnEntry& e = Model.ColumnTable[c];
-        if (!slab_beam::StoreySelected(number, divisor) || (retrofit && e.MaterialNumber != 0)) continue;
-        if (storey > 99 || p < 1 || p > decltype(Model.NodeTable)::Upper) continue;
-        const double px = common::AxisCrossX(Model.NodeTable[p].XAxisId, Model.NodeTable[p].YAxisId);
-        const double py = common::AxisCrossY(Model.NodeTable[p].XAxisId, Model.NodeTable[p].YAxisId);
-        if (slab_beam::BeyondSymmetry(px, py, px, py)) continue;
+        if (!ColumnShown(number) || (retrofit && e.MaterialNumber != 0)) continue;
         if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 25) {
             line(slab_beam::BottomRule("", widths));
             PrintPageHeader(1);

@@ -103,12 +103,7 @@ void PrintFirstStageSeismicTable() {
         const std::int32_t c = Engine.MemberOrderList[i];
         const std::int32_t number = numberOf(c);
         if (number == 0) break;
-        const auto storey = static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / divisor));
-        const std::int32_t u = number - storey * divisor;
-        if (!slab_beam::StoreySelected(number, divisor) || u < 1 || u > decltype(Model.NodeTable)::Upper) continue;
-        const double px = common::AxisCrossX(Model.NodeTable[u].XAxisId, Model.NodeTable[u].YAxisId);
-        const double py = common::AxisCrossY(Model.NodeTable[u].XAxisId, Model.NodeTable[u].YAxisId);
-        if (slab_beam::BeyondSymmetry(px, py, px, py)) continue;
+        if (!ColumnShown(number)) continue;
         breakTest();
         VerticalMemberRecord r;
         rt::Get(model::ColumnFileNo, c, r);
@@ -127,10 +122,7 @@ void PrintFirstStageSeismicTable() {
             const std::int32_t b = r.Get(VerticalMemberRecord::PanelLink);
             if (b < 1 || b > decltype(Model.BeamTable)::Upper || Model.BeamTable[b].Number == 0) break;
             const model::BeamEntry& e = Model.BeamTable[b];
-            if (!slab_beam::StoreySelected(e.Number, Model.BeamDivisor)) continue;
-            const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-            const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-            if (slab_beam::BeyondSymmetry(x1, y1, x2, y2)) continue;
+            if (!PanelShown(e)) continue;
             breakTest();
             rows("P" + slab_beam::PadText(MemberLabel(e.Number, Model.BeamDivisor), 6), r);
             if (i < walls && i < decltype(Engine.MemberOrderList)::Upper && Engine.MemberOrderList[i + 1] > 0) separator();

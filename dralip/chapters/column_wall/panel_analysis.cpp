@@ -115,10 +115,7 @@ void PrintPanelAnalysis(int mode) {
         const std::int32_t b = r.Get(VerticalMemberRecord::PanelLink);
         if (b < 1 || b > decltype(Model.BeamTable)::Upper || Model.BeamTable[b].Number == 0) break;
         const model::BeamEntry& e = Model.BeamTable[b];
-        if (!slab_beam::StoreySelected(e.Number, Model.BeamDivisor)) continue;
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        if (slab_beam::BeyondSymmetry(x1, y1, x2, y2)) continue;
+        if (!PanelShown(e)) continue;
         if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 3 * (rowCount + 3)) {
             line(slab_beam::BottomRule("", Widths));
             PrintPageHeader(1);

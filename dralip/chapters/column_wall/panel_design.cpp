@@ -93,13 +93,7 @@ void PrintPanelDesign() {
     BuildMemberOrder(OrderWalls);
     PrintPageHeader(0);
     StartChapterEntry(PanelDesignChapter, "PANEL BETONARME HESAP SONUÇLARI", "PANEL DESIGN RESULTS");
-    if (retrofit) {
-        double x = Engine.LineX;
-        PrintLine(Converted(common::LangText("GUCLENDIRME YAPISINDA, SADECE YENI (E1) ELEMANLARIN BETONARME SONUCLARI VERILMEKTEDIR",
-                                             "ONLY NEW (E1) MEMBER GIVEN DESIGN RESULT AT RETROFITTING PROJECT                     ")),
-                  x, Engine.LineY, 8, 0);
-        Engine.LineY += 3;
-    }
+    if (retrofit) PrintRetrofitNote();
     const auto head = [&] {
         double x = Engine.LineX;
         PrintLine(PrintableText(common::LangText("  PANEL BETONARME HESAP SONUÇLARI", "  PANEL DESIGN RESULTS           ")), x, Engine.LineY, 10, 1);
@@ -128,10 +122,9 @@ void PrintPanelDesign() {
         rt::Get(model::BeamFileNo, b, beam);
         rt::Get(model::BeamRebarFileNo, b, beamBars);
         const auto storey = static_cast<std::int32_t>(rt::Int(static_cast<double>(e.Number) / std::max(Model.BeamDivisor, 1)));
-        if (!slab_beam::StoreySelected(e.Number, Model.BeamDivisor) || (retrofit && e.MaterialNumber != 0)) continue;
+        if (!PanelShown(e) || (retrofit && e.MaterialNumber != 0)) continue;
         const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
         const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        if (slab_beam::BeyondSymmetry(x1, y1, x2, y2)) continue;
         if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 15) {
             BodyLine(Converted(slab_beam::BottomRule("", Widths)));
             PrintPageHeader(1);
