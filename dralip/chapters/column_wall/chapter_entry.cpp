@@ -11,7 +11,6 @@
 namespace dralip::column_wall {
 
 void StartChapterEntry(int entry, std::string_view turkish, std::string_view english) {
-    RegisterChapterTitle(entry, turkish, english);
     ChapterIndexList[entry].Title = rt::Left(common::LangText(std::string(turkish), std::string(english)) + rt::Space(70), 70);
     slab_beam::ChapterFrame::StoreStartPage(entry);
 }

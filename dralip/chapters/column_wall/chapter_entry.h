@@ -1,8 +1,8 @@
 #pragma once
 // Pieces of the column, wall and foundation chapters' heads: the chapter
 // index entry, with its title given when the chapter runs (so the index of a
-// job lists the chapters it printed under their names) and its start page
-// outside the text file; the cracked-section note under a title.
+// job names the chapters it printed, whatever ran in earlier jobs) and its
+// start page outside the text file; the cracked-section and retrofit notes.
 
 #include <string_view>
 

@@ -12,6 +12,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
+#include "dralip/chapters/column_wall/column_design.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/foundation/inclined_columns.h"
@@ -168,6 +169,7 @@ TEST_F(FoundationLoadsTest, SlidingCheckKeepsItsUnitFactorToItself) {
     model::Options.Value[3][2] = 1;  // forces in kN
     model::Options.ForceUnitFactor = 9.81f;
     const std::string alone = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+    const std::string designAlone = PrintText(column_wall::PrintColumnDesign);
     model::Options.Value[22][3] = 6;
     const std::string loads = PrintText(fd::PrintFoundationLoads);
     EXPECT_EQ(Count(loads, "Temellerin kayma kontrolu  TBDY2018-16.8.4  (kN,m)"), 1);
@@ -176,6 +178,7 @@ TEST_F(FoundationLoadsTest, SlidingCheckKeepsItsUnitFactorToItself) {
     EXPECT_EQ(model::Options.ForceUnitFactor, 9.81f);
     model::Options.Value[22][3] = 0;
     EXPECT_EQ(PrintText([] { column_wall::PrintColumnAnalysis(0); }), alone);
+    EXPECT_EQ(PrintText(column_wall::PrintColumnDesign), designAlone);
     model::Options.Value[3][2] = 0;
     model::Options.ForceUnitFactor = 1;
 }
