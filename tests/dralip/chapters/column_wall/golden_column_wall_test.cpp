@@ -18,7 +18,6 @@
 namespace dralip::test {
 namespace {
 
-namespace fs = std::filesystem;
 
 void ExpectGolden(const std::string& actualPath, const std::string& name) { ExpectGoldenFile(actualPath, "column_wall", name); }
 
@@ -31,13 +30,7 @@ protected:
         column_wall::RegisterColumnWallChapters();
         column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
     }
-    std::string Print(const std::string& name) {
-        const std::string path = dir.File("out/" + name);
-        fs::create_directories(dir.File("out"));
-        std::string message;
-        EXPECT_TRUE(RunHeadlessJob(path, 1, message)) << message;
-        return path;
-    }
+    std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
 };
 
 TEST_F(GoldenColumnWallTest, TurkishTextFile) { ExpectGolden(Print("COLUMNS.PRN"), "columns_tr.PRN"); }

@@ -17,7 +17,6 @@
 namespace dralip::test {
 namespace {
 
-namespace fs = std::filesystem;
 
 void ExpectGolden(const std::string& actualPath, const std::string& name) { ExpectGoldenFile(actualPath, "foundation", name); }
 
@@ -34,13 +33,7 @@ protected:
         model::Options.Value[22][3] = 0;
         SlabBeamFixture::TearDown();
     }
-    std::string Print(const std::string& name) {
-        const std::string path = dir.File("out/" + name);
-        fs::create_directories(dir.File("out"));
-        std::string message;
-        EXPECT_TRUE(RunHeadlessJob(path, 1, message)) << message;
-        return path;
-    }
+    std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
 };
 
 TEST_F(GoldenFoundationTest, TurkishTextFile) { ExpectGolden(Print("FOUNDATIONS.PRN"), "foundations_tr.PRN"); }
