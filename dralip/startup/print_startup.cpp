@@ -1,5 +1,7 @@
 // The printing program's start-up.
 
+#include "dralip/chapters/column_wall/column_wall_chapters.h"
+#include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/startup/print_startup.h"
 
@@ -143,6 +145,8 @@ StartResult StartPrinter(const std::string& programFolder) {
         Engine.ProjectName = model::Paths.ProjectName;
         OpenOutputIndex();
         slab_beam::RegisterSlabBeamChapters();
+        column_wall::RegisterColumnWallChapters();
+        foundation::RegisterFoundationChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;

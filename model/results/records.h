@@ -138,6 +138,15 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I8 PanelExternalLoad{777};
     static constexpr R32 TransferValue1{778};
     static constexpr R32 TransferValue2{782};
+    // Read by the printed column, wall and foundation chapters.
+    static constexpr R32 Height{662};             // vertical length of the member, m
+    static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation
+    static constexpr I8 CriticalHeightMark{670};  // not 0: the member lies within the wall critical height
+    // ".SWL": the middle joints of the panel's top and bottom edges; above 0
+    // when the panel has them.
+    static constexpr R32 MiddleJointTop{10};
+    static constexpr R32 MiddleJointBottom{14};
+    static constexpr R32 Slenderness{786};        // ".SWL": Hw/Lw of the wall
 };
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).
@@ -163,6 +172,12 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr R32 CaseMinorMomentY(int k) { return At(120, k); }
     static constexpr R32 CaseConcreteValueY(int k) { return At(132, k); }
     static constexpr R32 CaseSteelAreaY(int k) { return At(144, k); }  // cm2; a wall: its web areas
+    // Read by the printed column design chapter: the minor moments and the
+    // concrete stress values of the three cases of each group.
+    static constexpr R32 CaseMinorMomentX(int k) { return At(60, k); }
+    static constexpr R32 CaseStressX(int k) { return At(72, k); }  // kg/cm2; a masonry wall's third: its tension stress
+    static constexpr R32 CaseMinorMomentY(int k) { return At(120, k); }
+    static constexpr R32 CaseStressY(int k) { return At(132, k); }
     // The packed offsets from here on: readers that quote them 3 bytes later
     // count the padding after the byte at 156.
     static constexpr I8 LayoutSide{156};         // square section: 1 first side governs, 2 second, 0 by areas
@@ -476,6 +491,22 @@ struct SlabDesignRecord : rt::Record<250> {
 struct RaftRecord : rt::Record<150> {
     static constexpr R32 LoadShareX{28};       // share of the slab load carried in x, 0..1
     static constexpr R32 FeaResultMark{32};    // record 1: 1.0 marks finite-element results
+    // Read by the printed foundation chapters: above 0 moves that edge of
+    // the mat out by its extension (m); edges 1, 2 of the first axis pair,
+    // 3, 4 of the second.
+    static constexpr I16 ExtendEdge1{8};
+    static constexpr I16 ExtendEdge2{10};
+    static constexpr I16 ExtendEdge3{12};
+    static constexpr I16 ExtendEdge4{14};
+    static constexpr R32 Extension3{84};
+    static constexpr R32 Extension4{88};
+    static constexpr R32 Extension1{92};
+    static constexpr R32 Extension2{96};
+    // Resultant edge moments of the analysis, t·m.
+    static constexpr R32 MomentTop{36};
+    static constexpr R32 MomentBottom{40};
+    static constexpr R32 MomentLeft{44};
+    static constexpr R32 MomentRight{48};
 };
 
 // ".GER": insufficient members.
@@ -533,10 +564,61 @@ struct PmxRecord : rt::Record<35> {
 
 // Records whose bytes this layer only carries.
 struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
-struct SoilRecord : rt::Record<92> {};                 // ".ZEM"
-struct RaftDesignRecord : rt::Record<170> {};          // ".RMX"
-struct WallCriticalHeightRecord : rt::Record<16> {   // ".HCR"
-    static constexpr R32 CriticalHeight{4};  // m, wall critical height above the base
+// ".ZEM": one record per joint and direction, after them a trailer of raft
+// quantities (SingleRecord values).
+struct SoilRecord : rt::Record<92> {
+    static constexpr I16 Joint{0};
+    // 1 and 2 the rotations about the two plan directions, 3 the settlement.
+    static constexpr I16 Direction{2};
+    static constexpr CaseArray Values{4};      // per load case: m, or radians
+};
+// ".RMX": one design record per mat, read by the printed mat chapter.
+struct RaftDesignRecord : rt::Record<170> {
+    static constexpr R32 SoilLoad{0};          // Gz, t/m2
+    // Design moments (t·m), steel areas (cm2) and concrete stresses (kg/cm2)
+    // at the top, bottom, left and right edges and in the spans of X and Y.
+    static constexpr R32 MomentTop{8};
+    static constexpr R32 MomentBottom{12};
+    static constexpr R32 MomentLeft{16};
+    static constexpr R32 MomentRight{20};
+    static constexpr R32 MomentSpanX{24};
+    static constexpr R32 MomentSpanY{28};
+    static constexpr R32 SteelTop{36};
+    static constexpr R32 SteelBottom{40};
+    static constexpr R32 SteelLeft{44};
+    static constexpr R32 SteelRight{48};
+    static constexpr R32 SteelSpanX{52};
+    static constexpr R32 SteelSpanY{56};
+    static constexpr R32 StressTop{64};
+    static constexpr R32 StressBottom{68};
+    static constexpr R32 StressLeft{72};
+    static constexpr R32 StressRight{76};
+    static constexpr R32 StressSpanX{80};
+    static constexpr R32 StressSpanY{84};
+    // Bars: diameters in mm, spacings in cm.
+    static constexpr I16 XStraightDia{90};
+    static constexpr I16 YStraightDia{92};
+    static constexpr I16 XStraightSpacing{96};
+    static constexpr I16 YStraightSpacing{98};
+    static constexpr I16 XBentDia{108};
+    static constexpr I16 YBentDia{110};
+    static constexpr I16 XBentSpacing{114};
+    static constexpr I16 YBentSpacing{116};
+    static constexpr I16 YLeftAddDia{120};
+    static constexpr I16 YRightAddDia{122};
+    static constexpr I16 XLeftAddDia{124};
+    static constexpr I16 XRightAddDia{126};
+    static constexpr I16 YLeftAddSpacing{130};
+    static constexpr I16 YRightAddSpacing{132};
+    static constexpr I16 XLeftAddSpacing{134};
+    static constexpr I16 XRightAddSpacing{136};
+};
+// ".HCR": one record per column position of the storey plan.
+struct WallCriticalHeightRecord : rt::Record<16> {
+    static constexpr R32 ZeroMomentHeight{0};  // m above the base level where the design moment is 0
+    static constexpr R32 CriticalHeight{4};    // m above the base level
+    static constexpr R32 BaseMomentX{8};       // t·m
+    static constexpr R32 BaseMomentY{12};      // t·m
 };
 struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
 // ".PDE": records 1..column count are column buckling records (record =
@@ -575,7 +657,9 @@ struct StoreyBucklingRecord : rt::Record<150> {
     static constexpr R32 BeamStiffnessBottomX{104};
     static constexpr R32 BeamStiffnessTopY{108};
     static constexpr R32 BeamStiffnessBottomY{112};
-    static constexpr I16 FlagsX{124};           // bit value 2: slender in that direction
+    // Slenderness flags: the buckling chapter reads bit value 2 as slender in
+    // that direction, the column design chapter bit value 1 of either flag.
+    static constexpr I16 FlagsX{124};
     static constexpr I16 FlagsY{126};
     // ---- Storey record ----
     static constexpr R32 DriftSumX{24};         // sum of (drift * Nd / L)

@@ -94,6 +94,21 @@ void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
 // Bars of `diameter` mm for at least `cm2` square centimetres.
 int BarsForCm2(double cm2, int diameter) { return static_cast<int>(std::ceil(cm2 / (BarArea(diameter) * 1e4) - 1e-9)); }
 
+// The minor moments and the concrete stress values (kg/cm2, the elastic
+// edge stress of the square section) of a column's six design cases.
+void SetColumnDesignStresses(const Column& c, VerticalRebarRecord& r, const int (&casesX)[3], const int (&casesY)[3]) {
+    using VR = VerticalRebarRecord;
+    const double area = static_cast<double>(c.size) * c.size, modulus = area * c.size / 6;  // cm2, cm3
+    const auto stress = [&](double n, double m) { return static_cast<float>(n * 1000 / area + std::fabs(m) * 1e5 / modulus); };
+    for (int g = 1; g <= 3; ++g) {
+        const int x = casesX[g - 1], y = casesY[g - 1];
+        r.Set(VR::CaseMinorMomentX(g), static_cast<float>(c.bottomMomentX.Case(x)));
+        r.Set(VR::CaseStressX(g), stress(c.axial.Case(x), c.bottomMomentY.Case(x)));
+        r.Set(VR::CaseMinorMomentY(g), static_cast<float>(c.bottomMomentY.Case(y)));
+        r.Set(VR::CaseStressY(g), stress(c.axial.Case(y), c.bottomMomentX.Case(y)));
+    }
+}
+
 // Column reinforcement (".SMX"): 1 % of the section in bars of 16 mm (14 mm
 // for the small sections) spread over the four faces, 8 mm ties at 15 cm,
 // 10 cm in the confinement zones, a cross tie each way from 50 cm up, and
@@ -120,6 +135,7 @@ void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
             r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentX.Case(casesY[g - 1])));
             r.Set(VR::CaseSteelAreaY(g), static_cast<float>(area));
         }
+        SetColumnDesignStresses(c, r, casesX, casesY);
         r.Set(VR::TieDiameter, 8);
         r.Set(VR::TieSpacing, 15);
         r.Set(VR::TieSpacingConfined, 10);
@@ -161,6 +177,7 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
             SetCases(r, VM::BottomMomentX, w.bottomMoment);
         }
         r.Set(VM::PanelLink, I16(w.beam));
+        if (w.below == 0) r.Set(VM::FoundationWallFlag, std::uint8_t{1});  // the lowest panel stands on the foundation
         r.Set(VM::WallDirection, I16(w.alongX ? 1 : 2));
         r.Set(VM::LiveLoadPermille, I16(1000));
         r.Set(VM::DiaphragmRow, I16(w.storey));
@@ -180,6 +197,47 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
     }
     panels.Write(base + ".SWL");
     bars.Write(base + ".SWX");
+}
+
+// The raft's analysis record (".RHE", the edge moments added to `raft`) and
+// its design record (".RMX"): the soil pressure of the allowable stress, the
+// moments of a strip of 1 m over the span of the bay in X as a continuous
+// slab (wl²/10 at the edges, wl²/14 in the span), the stresses and steel
+// areas of a 60 cm slab, 14 mm bars at 15 cm and additional bars at the edges.
+void WriteRaftResults(const DemoBuilding& b, RaftRecord raft, const std::string& base) {
+    using RD = RaftDesignRecord;
+    const double w = SoilPressure, lx = b.spec.spanX, ly = b.spec.spanY;
+    const double edgeX = w * lx * lx / 10, spanX = w * lx * lx / 14, edgeY = w * ly * ly / 10, spanY = w * ly * ly / 14;
+    raft.Set(RaftRecord::MomentLeft, static_cast<float>(-edgeX));
+    raft.Set(RaftRecord::MomentRight, static_cast<float>(-edgeX));
+    raft.Set(RaftRecord::MomentTop, static_cast<float>(-edgeY));
+    raft.Set(RaftRecord::MomentBottom, static_cast<float>(-edgeY));
+    RecordFile<RaftRecord> rhe(1);
+    rhe[1] = raft;
+    rhe.Write(base + ".RHE");
+    RD d;
+    d.Set(RD::SoilLoad, static_cast<float>(w));
+    const double d0 = 55;  // effective depth, cm
+    const auto steel = [&](double m) { return static_cast<float>(m * 1e5 / (0.9 * d0 * 3650)); };            // cm2 per m, fyd 3650
+    const auto stress = [&](double m) { return static_cast<float>(6 * m * 1e5 / (100.0 * 60 * 60)); };        // kg/cm2
+    const double values[6] = {edgeY, edgeY, spanX, edgeX, edgeX, spanY};
+    const model::R32 moments[6] = {RD::MomentTop, RD::MomentBottom, RD::MomentSpanX, RD::MomentLeft, RD::MomentRight, RD::MomentSpanY};
+    const model::R32 steels[6] = {RD::SteelTop, RD::SteelBottom, RD::SteelSpanX, RD::SteelLeft, RD::SteelRight, RD::SteelSpanY};
+    const model::R32 stresses[6] = {RD::StressTop, RD::StressBottom, RD::StressSpanX, RD::StressLeft, RD::StressRight, RD::StressSpanY};
+    for (int k = 0; k < 6; ++k) {
+        d.Set(moments[k], static_cast<float>(values[k]));
+        d.Set(steels[k], steel(values[k]));
+        d.Set(stresses[k], stress(values[k]));
+    }
+    for (const model::I16 f : {RD::XStraightDia, RD::YStraightDia, RD::XBentDia}) d.Set(f, int16_t{14});
+    for (const model::I16 f : {RD::XStraightSpacing, RD::YStraightSpacing, RD::XBentSpacing}) d.Set(f, int16_t{15});
+    d.Set(RD::XLeftAddDia, int16_t{12});
+    d.Set(RD::XLeftAddSpacing, int16_t{30});
+    d.Set(RD::YRightAddDia, int16_t{12});
+    d.Set(RD::YRightAddSpacing, int16_t{30});
+    RecordFile<RD> rmx(1);
+    rmx[1] = d;
+    rmx.Write(base + ".RMX");
 }
 
 // The foundation records (".THE") of FoundationAt's layout, each with the
@@ -300,10 +358,7 @@ void WriteFoundations(const DemoBuilding& b, const std::string& base) {
         WriteBytes(base + ".RTE", "");
         RaftRecord raft;
         raft.Set(RaftRecord::LoadShareX, 0.5f);
-        RecordFile<RaftRecord> rhe(1);
-        rhe[1] = raft;
-        rhe.Write(base + ".RHE");
-        RecordFile<RaftDesignRecord>(1).Write(base + ".RMX");
+        WriteRaftResults(b, raft, base);
     }
 }
 
@@ -313,6 +368,58 @@ void WriteFoundations(const DemoBuilding& b, const std::string& base) {
 void LeaveBarsMissingAndFaulty(std::vector<MedRecord>& records, int beamCount) {
     if (records.size() > static_cast<std::size_t>(3 * beamCount)) records.back().Set(MedRecord::MemberKey, I16(0));
     if (beamCount >= 2) records[3].Set(MedRecord::Data(4), I16(-3));
+}
+
+// The soil records of the foundation joints (".ZEM"): per joint the
+// rotations about the two plan directions and the settlement under each load
+// case, from the loads of the column standing on it and the subgrade modulus
+// (5000 t/m3) over the footing's base, then the trailer of raft quantities.
+void WriteSoilRecords(const DemoBuilding& b, const std::string& base) {
+    const double ko = 5000;
+    std::vector<SoilRecord> records;
+    const auto joint = [&](int node, double width, double length) {
+        const Column& c = b.columns[static_cast<std::size_t>(b.ColumnIndex(1, node))];
+        const double area = width * length, inertia = width * length * length * length / 12;
+        for (int direction = 1; direction <= 3; ++direction) {
+            SoilRecord r;
+            r.Set(SoilRecord::Joint, I16(node));
+            r.Set(SoilRecord::Direction, I16(direction));
+            for (int k = 1; k <= CaseCount; ++k) {
+                const double m = direction == 1 ? c.bottomMomentX.Case(k) : c.bottomMomentY.Case(k);
+                const double v = direction == 3 ? c.axial.Case(k) / (ko * area) : m / (ko * inertia);
+                r.Set(SoilRecord::Values, k, static_cast<float>(v));
+            }
+            records.push_back(r);
+        }
+    };
+    for (int k = 1; k <= b.nodesPerStorey; ++k) {
+        if (SingleFootingRow(b, k)) {
+            const double side = FootingSide(b, k);
+            joint(k, side, side);
+        } else if (FoundationAt(b, k) == FoundationUnder::ContinuousFooting) {
+            joint(k, ContinuousFootingWidth / 100.0, b.spec.spanX);
+        }
+    }
+    std::string bytes;
+    for (const SoilRecord& r : records) bytes.append(reinterpret_cast<const char*>(r.data()), SoilRecord::Size);
+    bytes.append(std::string(17 * 4, '\0'));
+    WriteBytes(base + ".ZEM", bytes);
+}
+
+// The critical heights of the walls (".HCR"), one record per column
+// position: the corner column of the front line acts as a wall over the
+// lower half of the building, with its base moments; the others have none.
+void WriteCriticalHeights(const DemoBuilding& b, const std::string& base) {
+    RecordFile<WallCriticalHeightRecord> f(static_cast<std::size_t>(b.nodesPerStorey));
+    const double top = b.storeys[static_cast<std::size_t>(b.spec.storeys)].level - b.seismicBaseLevel;
+    WallCriticalHeightRecord& r = f[1];
+    r.Set(WallCriticalHeightRecord::ZeroMomentHeight, static_cast<float>(top));
+    r.Set(WallCriticalHeightRecord::CriticalHeight, static_cast<float>(std::max(b.spec.storeyHeight, top / 3)));
+    // A tenth of the overturning moment of the base shears at two thirds of the height.
+    const Storey& first = b.storeys[1];
+    r.Set(WallCriticalHeightRecord::BaseMomentX, static_cast<float>(0.1 * first.shearX * top * 2 / 3));
+    r.Set(WallCriticalHeightRecord::BaseMomentY, static_cast<float>(0.1 * first.shearY * top * 2 / 3));
+    f.Write(base + ".HCR");
 }
 
 // The bars found in the existing members (".MED"): smaller than designed,
@@ -500,8 +607,8 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
     WriteFoundations(b, base);
     if (b.spec.existing) WriteExistingBars(b, base);
 
-    // ".ZEM": no soil records; the trailer of raft quantities (none here).
-    WriteBytes(base + ".ZEM", std::string(17 * 4, '\0'));
+    WriteSoilRecords(b, base);
+    WriteCriticalHeights(b, base);
 }
 
 }  // namespace demo

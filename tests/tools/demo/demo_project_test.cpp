@@ -94,7 +94,7 @@ TEST_F(DemoProjectTest, ProjectReadsBackAndOpensThroughTheFileSet) {
     EXPECT_EQ(ResultFiles.RaftRecordCount, 0);
     EXPECT_EQ(ResultFiles.WallMemberRecordCount, 0);
     EXPECT_EQ(ResultFiles.StrongColumnFailed, 0);
-    EXPECT_EQ(ResultFiles.HcrPresent, 0);
+    EXPECT_EQ(ResultFiles.HcrPresent, 1);  // the wall critical heights
     // The buckling file of the printed buckling chapter.
     EXPECT_EQ(ResultFiles.BucklingPresent, 1);
     EXPECT_EQ(ResultFiles.Mc1Present, 0);

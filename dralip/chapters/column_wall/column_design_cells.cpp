@@ -1,0 +1,239 @@
+#include "dralip/chapters/column_wall/column_design_cells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/work_polygon.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/column_wall/required_section.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/engine/number_fields.h"
+#include "dralip/plan/member_bar_lines.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+namespace dralip::column_wall {
+
+using model::Model;
+using model::VerticalMemberRecord;
+using model::VerticalRebarRecord;
+using R = VerticalRebarRecord;
+
+namespace {
+
+const std::string Phi(1, static_cast<char>(248));
+
+double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+
+// The welded mesh of the library's row, none outside the loaded rows.
+const model::MeshEntry* Mesh(int row) {
+    const model::BarLibraryState& lib = model::BarLibraries;
+    if (row < 1 || row > lib.MeshCount || row > decltype(lib.MeshLibrary)::Upper) return nullptr;
+    return &lib.MeshLibrary[row];
+}
+
+double MemberLiveLoadFactor(const VerticalMemberRecord& r) {
+    if ((ColumnWallSettings.LiveLoadReductionOptions & 1) == 0) return 1;
+    const double f = r.Get(VerticalMemberRecord::LiveLoadPermille) / 1000.0;
+    return f <= 0 || f > 1 ? 1 : f;
+}
+
+}  // namespace
+
+bool ModernSeismicCode() {
+    const int code = model::Options.SeismicCodeIndex();
+    return code == 6 || code == 8 || code == 9;
+}
+
+std::string PlainNumber(double v) { return rt::Trim(rt::Str(v)); }
+
+std::string TieText(int shape, int wallDirection, int diameter, int spacing, int secondSpacing, int legCode) {
+    std::string tie;
+    if (wallDirection < 1 || spacing < 1) {
+        const int r = legCode - 10 * (legCode / 10);
+        const std::string legs = shape != 2 && wallDirection == 0 && r > 0 ? PlainNumber(r + 1) : std::string();
+        tie = legs + Phi + PlainNumber(diameter) + "/" + PlainNumber(spacing);
+    } else {
+        tie = Phi + PlainNumber(diameter) + "/[" + PlainNumber(spacing) + "]";
+    }
+    if (secondSpacing > 0) tie += "/" + PlainNumber(secondSpacing);
+    return tie;
+}
+
+std::string PunchingStirrupText(int code, int layout) {
+    const int s = code / 100, d = code - 100 * s;
+    if (s <= 0) return {};
+    const int rows = layout / 1000, length = layout - 1000 * rows;
+    const int count = rows * (length / s + 1);
+    return PlainNumber(count) + Phi + PlainNumber(d) + "/" + PlainNumber(s) + common::LangText(" (zımba etr.)", " (punch stir.)");
+}
+
+void SplitCellText(const std::string& text, std::array<std::string, 4>& cells) {
+    if (text.size() <= 23) {
+        cells[2] = text;
+    } else if (text.size() <= 46) {
+        cells[2] = text.substr(0, 23);
+        cells[3] = text.substr(23);
+    } else {
+        cells[1] = text.substr(0, 23);
+        cells[2] = text.substr(23, 23);
+        cells[3] = text.substr(46);
+    }
+}
+
+double RequiredAxialCapacity(const VerticalMemberRecord& m, double r) {
+    const auto a = [&](int k) { return static_cast<double>(m.Get(VerticalMemberRecord::AxialForce, k)); };
+    const double nd = ColumnWallSettings.DeadLoadFactor * a(1) + ColumnWallSettings.LiveLoadFactor * r * a(2);
+    double ne = std::max({std::fabs(a(9)), std::fabs(a(10)), std::fabs(a(11)), std::fabs(a(12))}) + a(1) + r * a(2);
+    const int vertical = Model.Setting10_9;
+    if (vertical == 1) ne += 2.0 / 3.0 * Model.SpectralAccelerationS * a(1) * 0.3;
+    if (vertical == 2) ne += a(20) * 0.3;
+    const double k = ModernSeismicCode() ? 0.40 : 0.5;
+    double required = nd / 0.6;
+    if (ColumnWallSettings.SeismicZone > 0 && ne / k > required) required = ne / k;
+    return required;
+}
+
+ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const VerticalMemberRecord& m, VerticalRebarRecord& x) {
+    ColumnDesignTexts t;
+    const model::ColumnEntry& e = Model.ColumnTable[c];
+    const common::MaterialState& mat = common::Materials;
+    const int steelClass = mat.CurrentSteelClass;
+    const int wallDirection = m.Get(VerticalMemberRecord::WallDirection);
+    // 1. Section and provided steel.
+    const int bars1 = x.Get(R::MainBarCount), dia1 = x.Get(R::MainBarDiameter);
+    const int webCode = x.Get(R::WebBarCode);
+    const model::MeshEntry* mesh = webCode >= 10001 ? Mesh(webCode - 10000) : nullptr;
+    int bars2 = x.Get(R::WebBarCount);
+    double dia2 = webCode;
+    if (webCode >= 10001) {
+        bars2 = mesh ? mesh->BarsPerPlace1 : 0;
+        dia2 = mesh ? mesh->MeshDiameter1 : 0;
+    }
+    const std::string meshName = mesh ? "<" + rt::RTrim(mesh->MeshName) + ">" : std::string();
+    if (shape == 1 || shape == 0) {
+        t.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
+    } else if (shape == 2) {
+        t.SectionArea = 3.14 * e.SizeX * e.SizeX / 4;
+    } else {
+        const std::int32_t k = c > Model.ColumnCount ? c - Model.ColumnCount : c;
+        if (k >= 1 && k <= decltype(Model.PolygonColumnTable)::Upper && Model.PolygonColumnTable[k].OutlineTag != 0) {
+            common::LoadElementPolygon(Model.PolygonColumnTable[k].OutlineTag);
+            ReadMemberRecords35(c, t.BarText, 0, 0);
+            t.SectionArea = MemberBars.OutlineArea;
+        }
+    }
+    t.ProvidedSteelArea = shape <= 2 ? 2 * BarArea(bars1, dia1) + 2 * BarArea(bars2, dia2) : x.Get(R::CaseSteelAreaX(1));
+    // 2. Masonry prints no steel.
+    if (steelClass == 6)
+        for (int k = 1; k <= 2; ++k) x.Set(R::CaseSteelAreaX(k), 0.0f), x.Set(R::CaseSteelAreaY(k), 0.0f);
+    // 3. Bar text.
+    if (shape <= 2) {
+        const std::string prefix = shape == 2 ? "" : "2×";
+        t.BarText = prefix + PlainNumber(bars1) + Phi + PlainNumber(dia1);
+        if (shape != 2 && x.Get(R::WebBarCount) > 0) {
+            if (webCode < 10001) t.BarText += "+" + prefix + PlainNumber(bars2) + Phi + PlainNumber(dia2) + common::LangText("(govde) ", " (web)  ");
+            else t.BarText += "+" + prefix + meshName;
+        }
+    } else if (webCode > 10000) {
+        t.BarText += "+" + meshName;
+    }
+    // 4. Tie text.
+    t.TieText = TieText(shape, wallDirection, x.Get(R::TieDiameter), x.Get(R::TieSpacing), 0, x.Get(R::TieLegCode));
+    if (webCode > 10000 && mesh)
+        t.TieText = "[" + Phi + PlainNumber(mesh->MeshDiameter2) + (mesh->BarsPerPlace1 == 2 ? "d" : "") + "/" + PlainNumber(mesh->MeshSpacing2 / 10) +
+                    "]" + "+" + Phi + PlainNumber(x.Get(R::TieDiameter));
+    if (x.Get(R::TieSpacingConfined) > 0) t.TieText += "/" + PlainNumber(x.Get(R::TieSpacingConfined));
+    t.TieText += common::LangText("(etriye)", "(tie)");
+    // 5. Concrete strength and the section check.
+    const double tableStrength = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+    double fc = tableStrength;
+    const std::int16_t encased = m.Get(VerticalMemberRecord::LinkedMember);
+    if (slab_beam::Services.RetrofitProject == 1 && ColumnWallSettings.RetrofitEncasingOption == 1 && encased > 0 && encased <= decltype(Model.ColumnTable)::Upper &&
+        Model.ColumnTable[encased].MaterialNumber == 0)
+        fc = std::max(fc, 0.9 * mat.MaterialTable[0].MaterialConcreteStrength);
+    bool v = false;
+    for (const model::R32 f : {R::CaseStressX(1), R::CaseStressY(1), R::CaseStressX(2), R::CaseStressY(2)})
+        if (x.Get(f) >= fc) v = true;
+    // 6. ACI 318 prints the concrete strength as the stress.
+    if (mat.DesignCodeIndex == 3 && (steelClass < 6 || steelClass == 9))
+        for (int k = 1; k <= 3; ++k) x.Set(R::CaseStressX(k), static_cast<float>(fc)), x.Set(R::CaseStressY(k), static_cast<float>(fc));
+    // 7. Required section area.
+    if (Model.DesignMethod == 1 && shape <= 1 && static_cast<int>(model::Options.Value[12][13]) == 1) {
+        t.RequiredSectionArea = RequiredColumnSectionArea(c, x, x.Get(R::BetaX), x.Get(R::BetaY));
+        t.Cells[1] = "Ast=" + (t.RequiredSectionArea ? FieldNum(*t.RequiredSectionArea, 9, 3) : std::string(8, ' ') + "-") + " cm²";
+    }
+    // 8. Slenderness.
+    bool slender = false;
+    if (rt::Files.IsOpen(model::BucklingFileNo)) {
+        model::StoreyBucklingRecord b;
+        rt::Get(model::BucklingFileNo, c, b);
+        slender = (b.Get(model::StoreyBucklingRecord::FlagsX) & 1) != 0 || (b.Get(model::StoreyBucklingRecord::FlagsY) & 1) != 0;
+    } else {
+        slender = x.Get(R::BetaX) >= 10 || x.Get(R::BetaY) >= 10;
+    }
+    // 9. Axial-load limit; a section without area is not checked.
+    const bool axial = steelClass < 6 && m.Get(VerticalMemberRecord::PanelLink) == 0 && t.SectionArea > 0 &&
+                       t.SectionArea * tableStrength / 1000 < RequiredAxialCapacity(m, MemberLiveLoadFactor(m));
+    // 10. Warnings and checks.
+    std::string text;
+    if (slender || v) {
+        if (v) text = common::LangText("!!!! KESIT YETERSIZ !!!!", "  !!!! INCREASE SIZE  !!!!");
+        if (slender) text += (v ? ", " : "") + common::LangText("NARIN KOLON, BUYUTUN.", "ENLARGE SLENDER COLUMN");
+    } else {
+        const int flags = x.Get(R::CheckFlags);
+        std::string list;
+        const auto add = [&](bool failed, const char* tr, const char* en) {
+            if (!failed) return;
+            if (!list.empty()) list += "+";
+            list += common::LangText(tr, en);
+        };
+        add(flags & 2, "KUSATILMIS KOLON", "BEAM-COLUMN CONNECTION");
+        add(flags & 8, "KESME GUVENLIGI", "SHEAR SAFETY   ");
+        add(flags & 1, "ZIMBALAMA", "PUNCHING ");
+        add(flags & 4, "GUCLU KOLON", "STRONG COLUMN");
+        add(axial, "SUNEKLILIK ALANI", "DUCTILITY AREA  ");
+        if (!list.empty()) text = list + common::LangText(" KONTROLU YETERSIZ", " CHECK NOT OK.    ");
+    }
+    if (!text.empty()) SplitCellText(text, t.Cells);
+    // 11. Steel ratio; "-" without a section area.
+    if (t.Cells[3].empty())
+        t.Cells[3] = "äAs/Ac=" + (t.SectionArea > 0 ? common::FormatNum(t.ProvidedSteelArea / t.SectionArea, "0.##00 ") : std::string("-"));
+    // 12. Strong-column factors.
+    if (model::ResultFiles.StrongColumnFailed > 0) {
+        const float cx = m.Get(VerticalMemberRecord::StrongColumnCheck1), cy = m.Get(VerticalMemberRecord::StrongColumnCheck2);
+        if (cx > 0.001f) t.Cells[0] = "Cx:" + common::FormatNum(cx, "###0.###");
+        if (cy > 0.001f) t.Cells[0] += " Cy:" + common::FormatNum(cy, "###0.###");
+    }
+    // 13. Members that are not reinforced concrete.
+    if (steelClass >= 6 && steelClass <= 10) {
+        t.BarText = fc > 2000 ? common::LangText("Celik malzeme", "Steel Material") : common::LangText("donatısız", "non R/C  ");
+        t.TieText.clear();
+        if (steelClass == 6)
+            t.Cells[0] = "fbt=" + FieldNum(model::Options.StressUnitFactor * x.Get(R::CaseStressX(3)), 5, 2) + model::Options.StressUnitText;
+    }
+    // 14. The web marker goes from a long bar text.
+    const std::string marker = common::LangText("(govde)", " (web) ");
+    const std::size_t q = t.BarText.find(marker);
+    if (t.BarText.size() > 24 && q != std::string::npos) t.BarText = t.BarText.substr(0, q) + t.BarText.substr(std::min(t.BarText.size(), q + 8));
+    // 15. Punching stirrups in the first empty cell of 3, 4, 5.
+    if (x.Get(R::ShearAllowOrPunching) > 0 && x.Get(R::PunchTieCode) > 0) {
+        const std::string punch = PunchingStirrupText(x.Get(R::PunchTieCode), x.Get(R::PunchTieZone));
+        for (int k = 0; k < 3; ++k)
+            if (t.Cells[static_cast<std::size_t>(k)].empty()) {
+                t.Cells[static_cast<std::size_t>(k)] = punch;
+                break;
+            }
+    }
+    return t;
+}
+
+}  // namespace dralip::column_wall

@@ -1,0 +1,170 @@
+// The column analysis chapter: its load case columns, the column height and
+// vertical seismic values, and the chapter printed on the demo project.
+
+#include "dralip/chapters/column_wall/column_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/column_wall_chapters.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+using column_wall::BuildColumnCaseColumns;
+using column_wall::ColumnCaseLayout;
+using slab_beam::LoadCaseFlags;
+
+TEST(ColumnCaseColumnsTest, TableOfProjectCases) {
+    common::Language = common::LanguageState{};
+    struct Case {
+        LoadCaseFlags flags;
+        int p8, p15, p16, p17, count;
+        const char* tail;  // end of the second header
+    } cases[] = {
+        {{}, 8, 0, 0, 0, 14, "         ¡         ¡             ¡"},
+        {{false, 1, 0, 0, 0, 0}, 15, 0, 0, 0, 14, "         ¡         ¡             ¡"},     // thermal, no soil: position 8
+        {{true, 1, 2, 0, 0, 0}, 8, 21, 22, 15, 17, "X-Time H.¡Y-Time H.¡    ISI      ¡"},  // time history, thermal and soil
+        {{false, 0, 2, 6, 0, 0}, 8, 21, 22, 0, 16, "X-Time H.¡Y-Time H.¡             ¡"},
+        {{true, 1, 0, 6, 2, 0}, 8, 15, 20, 0, 16, "    ISI  ¡ Deprem Z¡             ¡"},
+        {{true, 1, 0, 6, 0, 0}, 8, 15, 16, 0, 16, "    ISI  ¡ Deprem Z¡             ¡"},
+        {{true, 1, 0, 5, 0, 0}, 8, 15, 0, 0, 15, "    ISI  ¡         ¡             ¡"},
+        {{false, 0, 0, 6, 2, 1}, 8, 16, 22, 0, 16, " Deprem Z¡  Modal Z¡             ¡"},
+        {{false, 0, 0, 6, 2, 0}, 8, 16, 20, 0, 16, " Deprem Z¡  Modal Z¡             ¡"},
+        {{false, 0, 0, 6, 0, 0}, 8, 16, 0, 0, 15, " Deprem Z¡         ¡             ¡"},
+    };
+    for (const Case& c : cases) {
+        const ColumnCaseLayout l = BuildColumnCaseColumns(c.flags);
+        SCOPED_TRACE(c.tail);
+        for (int p = 1; p <= 7; ++p) EXPECT_EQ(l.Columns[static_cast<std::size_t>(p)], p);
+        for (int p = 9; p <= 14; ++p) EXPECT_EQ(l.Columns[static_cast<std::size_t>(p)], p);
+        EXPECT_EQ(l.Columns[8], c.p8);
+        EXPECT_EQ(l.Columns[15], c.p15);
+        EXPECT_EQ(l.Columns[16], c.p16);
+        EXPECT_EQ(l.Columns[17], c.p17);
+        EXPECT_EQ(l.CaseCount, c.count);
+        EXPECT_EQ(l.SecondHeader.size(), 106u);
+        EXPECT_EQ(l.SecondHeader.substr(72), c.tail);
+        EXPECT_EQ(l.FirstHeader.size(), 87u);  // the label field's end to the information column
+    }
+}
+
+TEST(ColumnCaseColumnsTest, EnglishHeaders) {
+    common::Language = common::LanguageState{};
+    common::Language.EnglishFlag = 1;
+    const ColumnCaseLayout thermal = BuildColumnCaseColumns({false, 1, 0, 0, 0, 0});
+    EXPECT_EQ(thermal.FirstHeader.substr(75), "   Therm ¡  ");
+    const ColumnCaseLayout both = BuildColumnCaseColumns({true, 1, 0, 6, 0, 0});
+    EXPECT_EQ(both.SecondHeader.substr(72), "  Therm  ¡Seismic Z¡             ¡");
+    EXPECT_EQ(both.SecondHeader.substr(0, 20), "¡          ¡Seismic+");
+    common::Language = common::LanguageState{};
+}
+
+TEST(ColumnHeightTest, WholeMillimetresAndAtLeastHalfAMetre) {
+    EXPECT_DOUBLE_EQ(column_wall::ColumnHeight(6.0, 3.0), 3.0);
+    EXPECT_DOUBLE_EQ(column_wall::ColumnHeight(3.2345, 0), 3.234);  // half to even
+    EXPECT_DOUBLE_EQ(column_wall::ColumnHeight(3.2355, 0), 3.236);
+    EXPECT_DOUBLE_EQ(column_wall::ColumnHeight(3.3, 3.0), 0.5);
+    EXPECT_DOUBLE_EQ(column_wall::ColumnHeight(1.0, 3.0), 0.5);
+}
+
+TEST(ColumnVerticalSeismicTest, TwoThirdsSdsTimesDeadLoadInEveryArray) {
+    model::VerticalMemberRecord r;
+    int k = 0;
+    for (const rt::LoadCaseField f : {model::VerticalMemberRecord::AxialForce, model::VerticalMemberRecord::TopMomentX,
+                                      model::VerticalMemberRecord::BottomMomentX, model::VerticalMemberRecord::TopMomentY,
+                                      model::VerticalMemberRecord::BottomMomentY, model::VerticalMemberRecord::ShearX,
+                                      model::VerticalMemberRecord::ShearY}) {
+        r.Set(f, 1, static_cast<float>(30 + k));
+        r.Set(f, 16, 999);
+        ++k;
+    }
+    column_wall::DeriveColumnVerticalSeismic(r, 0.9);
+    EXPECT_FLOAT_EQ(r.Get(model::VerticalMemberRecord::AxialForce, 16), 18.0f);
+    EXPECT_FLOAT_EQ(r.Get(model::VerticalMemberRecord::ShearY, 16), 21.6f);
+    EXPECT_FLOAT_EQ(r.Get(model::VerticalMemberRecord::ShearY, 1), 36.0f);
+}
+
+class ColumnAnalysisTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+    }
+};
+
+TEST_F(ColumnAnalysisTest, BlocksOfEveryColumnWithHeightJointsAndWallMoments) {
+    const std::string text = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+    const std::vector<std::string> lines = Lines(text);
+    // Title, top rule, per column 16 lines and a separator but after the last.
+    const int columns = model::Model.ColumnCount;
+    EXPECT_EQ(Count(text, "Material:E1"), columns);
+    EXPECT_EQ(Count(text, "¡    Üst Mx¡"), 2 * columns);
+    EXPECT_EQ(Count(text, "ÃÄÄ"), columns - 1);
+    EXPECT_EQ(Count(text, "ÀÄÄ"), 1);
+    EXPECT_EQ(Count(text, "   H = 3.00 m¡"), columns);
+    // Column position 1 has a critical-height record: its wall texts in every storey.
+    const int storeys = model::Model.StoreyCount;
+    EXPECT_EQ(Count(text, "  M perde    ¡"), storeys);
+    for (const std::string& l : lines) {
+        if (l.rfind("Ú", 0) == 0 || l.rfind("Ã", 0) == 0 || l.rfind("À", 0) == 0 || l.rfind("¡    ", 0) == 0 || l.rfind("¡     ", 0) == 0) {
+            EXPECT_EQ(l.size(), 106u) << l; }
+    }
+}
+
+TEST_F(ColumnAnalysisTest, WallTextsBlankWithTheOptionOff) {
+    column_wall::ColumnWallSettings.WallDesignMomentOption = 0;
+    const std::string text = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+    EXPECT_EQ(Count(text, "M perde"), 0);
+}
+
+// A separator follows a column when the next order entry is a column, also
+// when the storey filter then leaves that column out.
+TEST_F(ColumnAnalysisTest, StoreyFilterLeavesColumnsOutKeepingTheSeparator) {
+    // The order runs each column line from the top storey down: the lowest
+    // column of the last line is the last entry.
+    Engine.StoreyPrintFlags[1] = 0;
+    const std::string text = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+    EXPECT_EQ(Count(text, "¡S1"), 0);
+    EXPECT_GT(Count(text, "¡S2"), 0);
+    const std::vector<std::string> lines = Lines(text);
+    int separatorBeforeBottom = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].rfind("À", 0) == 0 && lines[i - 1].rfind("Ã", 0) == 0) ++separatorBeforeBottom;
+    EXPECT_EQ(separatorBeforeBottom, 1);
+}
+
+TEST_F(ColumnAnalysisTest, NoColumnsPrintNothing) {
+    model::Model.ColumnCount = 0;
+    EXPECT_EQ(PrintText([] { column_wall::PrintColumnAnalysis(0); }), "");
+}
+
+// Under TBDY2018 the vertical seismic column shows 2/3 Sds G whatever the
+// record holds; in kN the force rows follow the force factor and the moment
+// rows the moment factor.
+TEST_F(ColumnAnalysisTest, VerticalSeismicUnderTbdyAndMixedUnits) {
+    model::Options.Value[22][3] = 6;
+    model::Model.SpectralAccelerationS = 0.75f;
+    model::Options.ForceUnitFactor = 10;
+    const std::string text = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+    EXPECT_GT(Count(text, " Deprem Z¡"), 0);
+    const std::vector<std::string> lines = Lines(text);
+    // First column: Nz of G in block 1, Nz of the vertical case in block 2.
+    std::size_t first = 0;
+    while (first < lines.size() && lines[first].find("Material:E1") == std::string::npos) ++first;
+    ASSERT_LT(first + 16, lines.size());
+    const std::string nz1 = lines[first + 7], nz2 = lines[first + 15];
+    const double g = std::stod(nz1.substr(12, 9));
+    const double z = std::stod(nz2.substr(72, 9));
+    EXPECT_NEAR(z, 0.5 * g, 0.011);
+    model::Options.ForceUnitFactor = 1;
+    model::Options.Value[22][3] = 0;
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,179 @@
+// The column design chapter: the required section area, the reinforcement
+// and check texts worked out by hand, and the chapter on the demo project.
+
+#include "dralip/chapters/column_wall/column_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "dralip/chapters/column_wall/column_design_cells.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/column_wall/required_section.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+namespace cw = column_wall;
+using model::VerticalMemberRecord;
+using model::VerticalRebarRecord;
+
+// 40 x 40 cm, fc = 250 and fs = 4200 kg/cm² (k = 0.084), M = 10 t·m, N = 100 t:
+// ν = 0.25, x = √(2.92e6 / (40 · 250 · 0.276)) ≈ 32.5 cm, area ≈ 1301 cm².
+TEST(RequiredSectionTest, HandWorkedCasesAndBounds) {
+    const cw::SectionMaterial m{250, 4200};
+    double area = 0;
+    ASSERT_TRUE(cw::SectionAreaForForces(area, 40, 40, m, 10, 100, 40, true));
+    EXPECT_NEAR(area, 40 * std::sqrt(2.92e6 / (40 * 250 * 0.276)), 0.05);
+    EXPECT_NEAR(area, 1301, 1);
+    // Tension and negative moments count by their size.
+    double negative = 0;
+    cw::SectionAreaForForces(negative, 40, 40, m, -10, -100, 40, true);
+    EXPECT_DOUBLE_EQ(negative, area);
+    // No forces: half the section; a large moment: the whole section.
+    double none = 0;
+    cw::SectionAreaForForces(none, 40, 40, m, 0, 0, 40, true);
+    EXPECT_DOUBLE_EQ(none, 800);
+    double large = 0;
+    cw::SectionAreaForForces(large, 40, 40, m, 200, 100, 40, true);
+    EXPECT_DOUBLE_EQ(large, 1600);
+    // Without the computation: the gross area whatever the forces.
+    double gross = 0;
+    cw::SectionAreaForForces(gross, 30, 50, m, 10, 100, 50, false);
+    EXPECT_DOUBLE_EQ(gross, 1500);
+    // ν exactly 0.2 (80 t on 40 x 40 at fc 250) falls into the middle range.
+    double middle = 0;
+    cw::SectionAreaForForces(middle, 40, 40, m, 10, 80, 40, true);
+    EXPECT_NEAR(middle, 40 * std::sqrt(2.92e6 / (40 * 250 * 0.276)), 0.05);
+}
+
+// A zero size or strength does not divide: no area.
+TEST(RequiredSectionTest, ZeroSizeOrStrengthGivesNoArea) {
+    double area = 7;
+    EXPECT_FALSE(cw::SectionAreaForForces(area, 0, 40, {250, 4200}, 10, 100, 40, true));
+    EXPECT_FALSE(cw::SectionAreaForForces(area, 40, 40, {0, 4200}, 10, 100, 40, true));
+    EXPECT_FALSE(cw::SectionAreaForForces(area, 40, 40, {250, 0}, 10, 100, 40, true));
+    EXPECT_FALSE(cw::SectionAreaForForces(area, 40, 40, {250, 4200}, 10, 100, 0, true));
+    EXPECT_DOUBLE_EQ(area, 7);
+}
+
+TEST(ColumnDesignTextsTest, TiesPunchingAndSplitCells) {
+    common::Language = common::LanguageState{};
+    const std::string phi(1, static_cast<char>(248));
+    EXPECT_EQ(cw::TieText(1, 0, 8, 10, 20, 23), "4" + phi + "8/10/20");
+    EXPECT_EQ(cw::TieText(1, 1, 8, 10, 20, 23), phi + "8/[10]/20");
+    EXPECT_EQ(cw::TieText(2, 0, 8, 10, 0, 23), phi + "8/10");  // no legs on a circle
+    EXPECT_EQ(cw::TieText(1, 0, 8, 15, 0, 10), phi + "8/15");  // last digit 0: no legs
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(cw::PunchingStirrupText(1008, 2045), "10" + phi + "8/10 (punch stir.)");  // 2 x (4 + 1)
+    EXPECT_EQ(cw::PunchingStirrupText(8, 2045), "");
+    std::array<std::string, 4> cells{"", "Ast", "", ""};
+    const std::string both = "  !!!! INCREASE SIZE  !!!!, ENLARGE SLENDER COLUMN";
+    ASSERT_EQ(both.size(), 50u);
+    cw::SplitCellText(both, cells);
+    EXPECT_EQ(cells[1], both.substr(0, 23));
+    EXPECT_EQ(cells[2], both.substr(23, 23));
+    EXPECT_EQ(cells[3], "LUMN");
+    std::array<std::string, 4> two{};
+    cw::SplitCellText(std::string(30, 'x'), two);
+    EXPECT_EQ(two[2].size(), 23u);
+    EXPECT_EQ(two[3].size(), 7u);
+    common::Language = common::LanguageState{};
+}
+
+TEST(ColumnDesignTextsTest, ColumnOnBeamCell) {
+    EXPECT_EQ(cw::ColumnOnBeamCell(2, 1.5, false), "Ck =1.5   ");
+    EXPECT_EQ(cw::ColumnOnBeamCell(1, 1.5, false), "Ck =1.25  ");
+    EXPECT_EQ(cw::ColumnOnBeamCell(2, 1.5, true), std::string(10, ' '));
+    EXPECT_EQ(cw::ColumnOnBeamCell(0, 1.5, false), std::string(10, ' '));
+    EXPECT_EQ(cw::ColumnOnBeamCell(2, 1.0, false), std::string(10, ' '));
+}
+
+class ColumnDesignTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        cw::ColumnWallSettings = cw::ColumnWallSettingValues{};
+    }
+};
+
+// 4 bars of 16 per face and 2 web bars of 14: the web marker stays in a
+// short text; a long one loses it. Stresses at fc set the insufficient flag.
+TEST_F(ColumnDesignTest, BarTextWebMarkerAndSectionCheck) {
+    common::Language.EnglishFlag = 1;
+    const std::string phi(1, static_cast<char>(248));
+    VerticalMemberRecord m;
+    VerticalRebarRecord x;
+    x.Set(VerticalRebarRecord::MainBarCount, std::int16_t{4});
+    x.Set(VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    x.Set(VerticalRebarRecord::WebBarCount, std::int16_t{2});
+    x.Set(VerticalRebarRecord::WebBarCode, std::int16_t{14});
+    common::SetElementMaterial(0);
+    cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 1, m, x);
+    EXPECT_EQ(t.BarText, "2×4" + phi + "16+2×2" + phi + "14 (web)  ");
+    EXPECT_NEAR(t.ProvidedSteelArea, 2 * 4 * 256 / 127.3 + 2 * 2 * 196 / 127.3, 1e-9);
+    EXPECT_EQ(t.Cells[3].rfind("äAs/Ac=", 0), 0u);
+    x.Set(VerticalRebarRecord::MainBarCount, std::int16_t{104});
+    x.Set(VerticalRebarRecord::WebBarCount, std::int16_t{102});
+    t = cw::ColumnDesignCells(1, 1, m, x);
+    EXPECT_EQ(t.BarText, "2×104" + phi + "16+2×102" + phi + "14");  // the marker and its blanks go
+    const float fc = common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
+    x.Set(VerticalRebarRecord::CaseStressX(2), fc);
+    t = cw::ColumnDesignCells(1, 1, m, x);
+    EXPECT_EQ(t.Cells[2], "  !!!! INCREASE SIZE  !");
+    EXPECT_EQ(t.Cells[3], "!!!");
+}
+
+// A polygon column whose outline is empty has no section area: its steel
+// ratio prints "-" and the axial-load check does not divide.
+TEST_F(ColumnDesignTest, PolygonWithoutOutlineShowsADash) {
+    VerticalMemberRecord m;
+    VerticalRebarRecord x;
+    model::Model.PolygonColumnTable[1].OutlineTag = 0;
+    common::SetElementMaterial(0);
+    const cw::ColumnDesignTexts t = cw::ColumnDesignCells(1, 3, m, x);
+    EXPECT_EQ(t.SectionArea, 0);
+    EXPECT_EQ(t.Cells[3], "äAs/Ac=-");
+    // A mesh beyond the library names no mesh.
+    x.Set(VerticalRebarRecord::WebBarCode, std::int16_t{10999});
+    x.Set(VerticalRebarRecord::WebBarCount, std::int16_t{2});
+    const cw::ColumnDesignTexts u = cw::ColumnDesignCells(1, 1, m, x);
+    EXPECT_EQ(u.BarText.find('<'), std::string::npos);
+}
+
+TEST_F(ColumnDesignTest, SixRowsPerColumnAndTheLegend) {
+    const std::string text = PrintText(cw::PrintColumnDesign);
+    EXPECT_EQ(Count(text, "KOLON BETONARME HESAP SONUÇLARI"), 1);
+    EXPECT_EQ(Count(text, " X-( G+Q )¡"), model::Model.ColumnCount);
+    EXPECT_EQ(Count(text, " Y-(G+Q-E)¡"), model::Model.ColumnCount);
+    EXPECT_EQ(Count(text, "Hk=3.0m"), model::Model.ColumnCount);
+    EXPECT_EQ(Count(text, " A4    : (Ba=Bax+0.3*Bay,Ba=0.3*Bax+Bay)"), 1);
+    for (const std::string& l : Lines(text))
+        if (l.rfind("¡", 0) == 0 || l.rfind("Ã", 0) == 0) { EXPECT_EQ(l.size(), 107u) << l; }
+}
+
+TEST_F(ColumnDesignTest, AllowableStressesRetrofitAndPDelta) {
+    model::Model.DesignMethod = 0;
+    slab_beam::Services.RetrofitProject = 1;
+    model::Model.ColumnTable[1].MaterialNumber = 1;  // an existing column: left out
+    std::string text = PrintText(cw::PrintColumnDesign);
+    EXPECT_EQ(Count(text, "GUCLENDIRME YAPISINDA, SADECE YENI (E1)"), 1);
+    EXPECT_EQ(Count(text, "     X    ¡"), model::Model.ColumnCount - 1);
+    EXPECT_EQ(Count(text, "¡   max M ¡  Gb   ¡"), 1);
+    slab_beam::Services.RetrofitProject = 0;
+    model::Model.ColumnTable[1].MaterialNumber = 0;
+    model::Model.DesignMethod = 1;
+    cw::ColumnWallSettings.PDeltaOption = 1;
+    text = PrintText(cw::PrintColumnDesign);
+    EXPECT_EQ(Count(text, "¡P-Delta   "), model::Model.ColumnCount);
+    EXPECT_EQ(Count(text, "¡Analiz    "), model::Model.ColumnCount);
+}
+
+}  // namespace
+}  // namespace dralip::test

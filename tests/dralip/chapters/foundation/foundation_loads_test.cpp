@@ -1,0 +1,187 @@
+// The foundation loads chapter, the inclined column scaling, the passive
+// resistance and the sliding check: hand-worked cases and the chapter on the
+// demo project.
+
+#include "dralip/chapters/foundation/foundation_loads.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/column_analysis.h"
+#include "dralip/chapters/column_wall/column_design.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/foundation/foundation_settings.h"
+#include "dralip/chapters/foundation/inclined_columns.h"
+#include "dralip/chapters/foundation/passive_resistance.h"
+#include "dralip/chapters/foundation/sliding_check.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+using model::VerticalMemberRecord;
+namespace fd = foundation;
+
+TEST(FoundationCaseColumnsTest, TableOfProjectCases) {
+    common::Language = common::LanguageState{};
+    struct Case {
+        slab_beam::LoadCaseFlags flags;
+        int p8, p15, p16, p17;
+        const char* tail;  // header line 2 from character 72, before its closing rule
+    } cases[] = {
+        {{}, 8, 0, 0, 0, ""},
+        {{false, 1, 0, 0, 0, 0}, 15, 0, 0, 0, ""},
+        {{true, 1, 0, 6, 2, 0}, 8, 15, 0, 0, "    ISI         "},
+        {{false, 0, 2, 0, 0, 0}, 8, 21, 22, 0, " X-Time H. Y-Time H. "},
+        // Cut to 103 characters: the thermal heading keeps its first 10.
+        {{true, 1, 2, 0, 0, 0}, 8, 21, 22, 15, " X-Time H. Y-Time H.     ISI   "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        const fd::FoundationCaseLayout l = fd::BuildFoundationCaseColumns(c.flags);
+        EXPECT_EQ(l.Columns[8], c.p8);
+        EXPECT_EQ(l.Columns[15], c.p15);
+        EXPECT_EQ(l.Columns[16], c.p16);
+        EXPECT_EQ(l.Columns[17], c.p17);
+        EXPECT_EQ(l.HeaderLine1.size(), 94u);
+        ASSERT_EQ(l.HeaderLine2.size(), 104u);
+        const std::string tail = l.HeaderLine2.substr(72, 31);
+        EXPECT_EQ(tail.substr(0, std::string(c.tail).size()), c.tail);
+        EXPECT_EQ(tail.find_first_not_of(' ', std::string(c.tail).size()), std::string::npos);
+    }
+}
+
+TEST(FoundationLiveLoadFactorTest, OwnFactorOnlyInRangeAndWithTheOption) {
+    column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+    VerticalMemberRecord r;
+    const struct {
+        int options;
+        std::int16_t permille;
+        double factor;
+    } cases[] = {{2, 750, 0.75}, {2, 1000, 1}, {2, 0, 1}, {2, -5, 1}, {2, 1200, 1}, {1, 750, 1}, {3, 500, 0.5}, {0, 500, 1}};
+    for (const auto& c : cases) {
+        column_wall::ColumnWallSettings.LiveLoadReductionOptions = c.options;
+        r.Set(VerticalMemberRecord::LiveLoadPermille, c.permille);
+        EXPECT_DOUBLE_EQ(fd::FoundationLiveLoadFactor(r), c.factor) << c.options << " " << c.permille;
+    }
+    column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+}
+
+TEST(TurnedBottomLoadsTest, MomentsTurnedToThePlanAndWallsHalved) {
+    VerticalMemberRecord r;
+    r.Set(VerticalMemberRecord::AxialForce, 1, 100);
+    r.Set(VerticalMemberRecord::BottomMomentX, 9, 10);
+    r.Set(VerticalMemberRecord::BottomMomentY, 9, 4);
+    const double a = std::fabs(-30 / 57.295);
+    const fd::MemberFoundationLoads l = fd::TurnedBottomLoads(r, a, false);
+    EXPECT_NEAR(l.MX[9], 10 * std::cos(a) - 4 * std::sin(a), 1e-6);
+    EXPECT_NEAR(l.MY[9], 4 * std::cos(a) + 10 * std::sin(a), 1e-6);
+    EXPECT_DOUBLE_EQ(l.N[1], 100);
+    const fd::MemberFoundationLoads h = fd::TurnedBottomLoads(r, 0, true);
+    EXPECT_DOUBLE_EQ(h.N[1], 50);
+    EXPECT_DOUBLE_EQ(h.MX[9], 5);
+    EXPECT_DOUBLE_EQ(h.MY[9], 2);
+}
+
+TEST(InclinedColumnTest, AxialForcesScaledToTheTrueLength) {
+    VerticalMemberRecord r;
+    r.Set(VerticalMemberRecord::Height, 12.0f);
+    for (int k = 1; k <= 22; ++k) r.Set(VerticalMemberRecord::AxialForce, k, static_cast<float>(12 * k));
+    r.Set(VerticalMemberRecord::BottomMomentX, 1, 7);
+    VerticalMemberRecord vertical = r;
+    fd::ScaleInclinedColumnForces(vertical, 0, 0);
+    EXPECT_EQ(vertical.Get(VerticalMemberRecord::AxialForce, 5), 60.0f);
+    fd::ScaleInclinedColumnForces(r, 3000, 4000);
+    for (int k = 1; k <= 22; ++k) EXPECT_FLOAT_EQ(r.Get(VerticalMemberRecord::AxialForce, k), static_cast<float>(13 * k)) << k;
+    EXPECT_EQ(r.Get(VerticalMemberRecord::BottomMomentX, 1), 7.0f);
+    VerticalMemberRecord flat;
+    flat.Set(VerticalMemberRecord::AxialForce, 1, 5);
+    fd::ScaleInclinedColumnForces(flat, 3000, 4000);  // height 0: no division
+    EXPECT_EQ(flat.Get(VerticalMemberRecord::AxialForce, 1), 5.0f);
+    VerticalMemberRecord negative;
+    negative.Set(VerticalMemberRecord::Height, -12.0f);
+    negative.Set(VerticalMemberRecord::AxialForce, 2, 24);
+    fd::ScaleInclinedColumnForces(negative, 3000, 4000);
+    EXPECT_FLOAT_EQ(negative.Get(VerticalMemberRecord::AxialForce, 2), 26.0f);
+}
+
+TEST(PassiveResistanceTest, CoefficientAndSlidingResistance) {
+    EXPECT_NEAR(fd::PassiveCoefficient(30, 6), 2.99992, 1e-5);
+    EXPECT_NEAR(fd::PassiveCoefficient(30, 5), 1.49999, 1e-5);
+    // 0.5 Wgq + 0.3 Rp: Wgq 800 t, RpX 150 t.
+    EXPECT_DOUBLE_EQ(fd::SlidingResistance(800, 150), 445);
+    EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(true, 3), 1.5);
+    EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(false, 3), 3);
+}
+
+TEST(PassiveResistanceTest, OverlapOfCrossingFootingsOnceAndNoneWithinOneFamily) {
+    // Footings of 0.6 m (first family) and 0.8 m (second) crossing at joint 7,
+    // spans longer than the other's width: 0.6 x 0.8 once.
+    EXPECT_NEAR(fd::CrossingOverlap({{7, false, 5, 0.6}, {7, false, 5, 0.6}, {7, true, 4, 0.8}, {7, true, 4, 0.8}}), 0.48, 1e-12);
+    EXPECT_DOUBLE_EQ(fd::CrossingOverlap({{7, false, 5, 0.6}, {7, false, 5, 0.8}}), 0);
+    // A short span limits the width across it.
+    EXPECT_NEAR(fd::CrossingOverlap({{3, false, 0.5, 0.6}, {3, true, 4, 0.8}}), 0.6 * 0.5, 1e-12);
+    // Every joint of a large foundation counts, also past 2000 joints.
+    std::vector<fd::FootingSpanAtJoint> many;
+    for (int j = 1; j <= 3000; ++j) {
+        many.push_back({j, false, 5, 0.5});
+        many.push_back({j, true, 5, 0.5});
+    }
+    EXPECT_NEAR(fd::CrossingOverlap(many), 3000 * 0.25, 1e-9);
+}
+
+class FoundationLoadsTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        fd::FoundationSettings = fd::FoundationSettingValues{};
+    }
+};
+
+// Every lowest column once, every wall on the foundation at both ends with
+// half its forces; the totals count the walls' whole forces once.
+TEST_F(FoundationLoadsTest, ColumnsAndWallsWithTheTotals) {
+    const std::string text = PrintText(fd::PrintFoundationLoads);
+    EXPECT_EQ(Count(text, "TEMELLERE GELEN KOLON YÜKLERİ"), 1);
+    int columns = 0;
+    for (const std::string& l : Lines(text)) {
+        if (l.rfind("TOPLAM", 0) == 0) break;
+        if (l.rfind("¡S", 0) == 0 && l.find("GGGGGG") != std::string::npos) ++columns;
+        if (l.rfind("¡S", 0) == 0 || l.rfind("¡P", 0) == 0 || l.rfind("¡      N", 0) == 0) { EXPECT_EQ(l.size(), 104u) << l; }
+    }
+    EXPECT_EQ(columns, model::Model.NodeCount);
+    EXPECT_GT(Count(text, "-Sol  ¡"), 0);
+    EXPECT_EQ(Count(text, "-Sol  ¡"), Count(text, "-Sag  ¡"));
+    EXPECT_EQ(Count(text, "TOPLAM  äNg="), 1);
+    EXPECT_EQ(Count(text, "ZEMİN GERİLMESİ"), 1);  // the soil pressure check follows
+    EXPECT_EQ(Count(text, "Temellerin kayma"), 0);   // not under this code
+}
+
+// The sliding check prints in kN with a factor of exactly 10 but keeps the
+// factor to itself: a column chapter printed after it shows the same numbers
+// as without it.
+TEST_F(FoundationLoadsTest, SlidingCheckKeepsItsUnitFactorToItself) {
+    model::Options.Value[3][2] = 1;  // forces in kN
+    model::Options.ForceUnitFactor = 9.81f;
+    const std::string alone = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+    const std::string designAlone = PrintText(column_wall::PrintColumnDesign);
+    model::Options.Value[22][3] = 6;
+    const std::string loads = PrintText(fd::PrintFoundationLoads);
+    EXPECT_EQ(Count(loads, "Temellerin kayma kontrolu  TBDY2018-16.8.4  (kN,m)"), 1);
+    EXPECT_EQ(Count(loads, "Temellerin kayma kontrolu yeterlidir"), 1);
+    EXPECT_EQ(Count(loads, "SÜNEK TASARIM DEPREM MOMENTLERİ"), 1);
+    EXPECT_EQ(model::Options.ForceUnitFactor, 9.81f);
+    model::Options.Value[22][3] = 0;
+    EXPECT_EQ(PrintText([] { column_wall::PrintColumnAnalysis(0); }), alone);
+    EXPECT_EQ(PrintText(column_wall::PrintColumnDesign), designAlone);
+    model::Options.Value[3][2] = 0;
+    model::Options.ForceUnitFactor = 1;
+}
+
+}  // namespace
+}  // namespace dralip::test
