@@ -165,19 +165,16 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr R32 CaseAxialForceX(int k) { return At(36, k); }
     static constexpr R32 CaseMajorMomentX(int k) { return At(48, k); }
     static constexpr R32 CaseMinorMomentX(int k) { return At(60, k); }  // companion moment of the x cases
-    static constexpr R32 CaseConcreteValueX(int k) { return At(72, k); }  // fcd used; fck when unsatisfied
+    // fcd used, fck when unsatisfied; the printed column design chapter
+    // prints it as the concrete stress (kg/cm2; a masonry wall's third case:
+    // its tension stress).
+    static constexpr R32 CaseConcreteValueX(int k) { return At(72, k); }
     static constexpr R32 CaseSteelAreaX(int k) { return At(84, k); }  // cm2; a wall: its end-zone areas
     static constexpr R32 CaseAxialForceY(int k) { return At(96, k); }
     static constexpr R32 CaseMajorMomentY(int k) { return At(108, k); }
     static constexpr R32 CaseMinorMomentY(int k) { return At(120, k); }
     static constexpr R32 CaseConcreteValueY(int k) { return At(132, k); }
     static constexpr R32 CaseSteelAreaY(int k) { return At(144, k); }  // cm2; a wall: its web areas
-    // Read by the printed column design chapter: the minor moments and the
-    // concrete stress values of the three cases of each group.
-    static constexpr R32 CaseMinorMomentX(int k) { return At(60, k); }
-    static constexpr R32 CaseStressX(int k) { return At(72, k); }  // kg/cm2; a masonry wall's third: its tension stress
-    static constexpr R32 CaseMinorMomentY(int k) { return At(120, k); }
-    static constexpr R32 CaseStressY(int k) { return At(132, k); }
     // The packed offsets from here on: readers that quote them 3 bytes later
     // count the padding after the byte at 156.
     static constexpr I8 LayoutSide{156};         // square section: 1 first side governs, 2 second, 0 by areas

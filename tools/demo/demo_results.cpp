@@ -103,9 +103,9 @@ void SetColumnDesignStresses(const Column& c, VerticalRebarRecord& r, const int 
     for (int g = 1; g <= 3; ++g) {
         const int x = casesX[g - 1], y = casesY[g - 1];
         r.Set(VR::CaseMinorMomentX(g), static_cast<float>(c.bottomMomentX.Case(x)));
-        r.Set(VR::CaseStressX(g), stress(c.axial.Case(x), c.bottomMomentY.Case(x)));
+        r.Set(VR::CaseConcreteValueX(g), stress(c.axial.Case(x), c.bottomMomentY.Case(x)));
         r.Set(VR::CaseMinorMomentY(g), static_cast<float>(c.bottomMomentY.Case(y)));
-        r.Set(VR::CaseStressY(g), stress(c.axial.Case(y), c.bottomMomentX.Case(y)));
+        r.Set(VR::CaseConcreteValueY(g), stress(c.axial.Case(y), c.bottomMomentX.Case(y)));
     }
 }
 

@@ -158,13 +158,13 @@ void PrintColumnDesign() {
         };
         const auto xCells = [&](int k) {
             const int stressCase = k == 1 ? 1 : 2;
-            const double stress = x.Get(R::CaseStressX(stressCase));
+            const double stress = x.Get(R::CaseConcreteValueX(stressCase));
             return cells(x.Get(R::CaseAxialForceX(k)), x.Get(R::CaseMinorMomentX(k)), x.Get(R::CaseMajorMomentX(k)), k == 1 ? std::fabs(stress) : stress,
                          x.Get(R::CaseSteelAreaX(stressCase)));
         };
         const auto yCells = [&](int k) {
             const int stressCase = k == 1 ? 1 : 2;
-            const double stress = x.Get(R::CaseStressY(stressCase));
+            const double stress = x.Get(R::CaseConcreteValueY(stressCase));
             // The G+Q rows of both directions print the one axial force.
             const double n = k == 1 ? x.Get(R::CaseAxialForceX(1)) : x.Get(R::CaseAxialForceY(k));
             return cells(n, x.Get(R::CaseMinorMomentY(k)), x.Get(R::CaseMajorMomentY(k)), k == 1 ? std::fabs(stress) : stress,

@@ -161,11 +161,11 @@ ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const Ve
         Model.ColumnTable[encased].MaterialNumber == 0)
         fc = std::max(fc, 0.9 * mat.MaterialTable[0].MaterialConcreteStrength);
     bool v = false;
-    for (const model::R32 f : {R::CaseStressX(1), R::CaseStressY(1), R::CaseStressX(2), R::CaseStressY(2)})
+    for (const model::R32 f : {R::CaseConcreteValueX(1), R::CaseConcreteValueY(1), R::CaseConcreteValueX(2), R::CaseConcreteValueY(2)})
         if (x.Get(f) >= fc) v = true;
     // 6. ACI 318 prints the concrete strength as the stress.
     if (mat.DesignCodeIndex == 3 && (steelClass < 6 || steelClass == 9))
-        for (int k = 1; k <= 3; ++k) x.Set(R::CaseStressX(k), static_cast<float>(fc)), x.Set(R::CaseStressY(k), static_cast<float>(fc));
+        for (int k = 1; k <= 3; ++k) x.Set(R::CaseConcreteValueX(k), static_cast<float>(fc)), x.Set(R::CaseConcreteValueY(k), static_cast<float>(fc));
     // 7. Required section area.
     if (Model.DesignMethod == 1 && shape <= 1 && static_cast<int>(model::Options.Value[12][13]) == 1) {
         t.RequiredSectionArea = RequiredColumnSectionArea(c, x, x.Get(R::BetaX), x.Get(R::BetaY));
@@ -218,7 +218,7 @@ ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const Ve
         t.BarText = fc > 2000 ? common::LangText("Celik malzeme", "Steel Material") : common::LangText("donatısız", "non R/C  ");
         t.TieText.clear();
         if (steelClass == 6)
-            t.Cells[0] = "fbt=" + FieldNum(model::Options.StressUnitFactor * x.Get(R::CaseStressX(3)), 5, 2) + model::Options.StressUnitText;
+            t.Cells[0] = "fbt=" + FieldNum(model::Options.StressUnitFactor * x.Get(R::CaseConcreteValueX(3)), 5, 2) + model::Options.StressUnitText;
     }
     // 14. The web marker goes from a long bar text.
     const std::string marker = common::LangText("(govde)", " (web) ");

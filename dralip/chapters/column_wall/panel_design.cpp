@@ -176,8 +176,8 @@ void PrintPanelDesign() {
         const double vd = std::max<double>(std::fabs(ColumnWallSettings.DeadLoadFactor * r.Get(v, 1) + ColumnWallSettings.LiveLoadFactor * r.Get(v, 2)),
                                    std::fabs(r.Get(v, 1) + r.Get(v, 2)) + std::fabs(ve));
         const double asw = WallWebSteel(vd, 0.65 * fctd * area / 1000, fyd, t, lw);
-        const bool insufficient = std::fabs(x.Get(R::CaseStressX(1))) >= fc || std::fabs(x.Get(R::CaseStressY(1))) >= fc ||
-                                  x.Get(R::CaseStressX(2)) >= fc || x.Get(R::CaseStressY(2)) >= fc;
+        const bool insufficient = std::fabs(x.Get(R::CaseConcreteValueX(1))) >= fc || std::fabs(x.Get(R::CaseConcreteValueY(1))) >= fc ||
+                                  x.Get(R::CaseConcreteValueX(2)) >= fc || x.Get(R::CaseConcreteValueY(2)) >= fc;
         // Texts.
         const bool timber = e.MaterialNumber <= 10 && m.MaterialTable[e.MaterialNumber].V5 == 5;
         const int webCode = x.Get(R::WebBarCode);
@@ -217,7 +217,7 @@ void PrintPanelDesign() {
         }
         // The record copy: ACI prints the strength, timber and masonry no steel.
         if (aci && steelClass < 6) {
-            for (int k = 1; k <= 3; ++k) x.Set(R::CaseStressX(k), static_cast<float>(fc)), x.Set(R::CaseStressY(k), static_cast<float>(fc));
+            for (int k = 1; k <= 3; ++k) x.Set(R::CaseConcreteValueX(k), static_cast<float>(fc)), x.Set(R::CaseConcreteValueY(k), static_cast<float>(fc));
             beamBars.Set(BeamRebarRecord::ConcreteStressSpan, static_cast<float>(fc));
         }
         if (timber || steelClass == 6)
@@ -229,31 +229,31 @@ void PrintPanelDesign() {
         };
         const auto steelCells = [&](double n, double moment, double stress, double as) { return cells(n, moment, stress, as / area, as); };
         if (ultimate) {
-            const std::string h4 = steelClass == 6 ? "¡      ¡fbt=" + FieldNum(x.Get(R::CaseStressX(3)) * su, 5, 2) + o.StressUnitText + " "
+            const std::string h4 = steelClass == 6 ? "¡      ¡fbt=" + FieldNum(x.Get(R::CaseConcreteValueX(3)) * su, 5, 2) + o.StressUnitText + " "
                                                    : "¡      ¡Asw=" + FieldNum(asw, 6, 2) + " cm²/m  ";
             BodyLine(Converted(Closed(label + "X-( G+Q )¡" +
-                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentX(1)), std::fabs(x.Get(R::CaseStressX(1))),
+                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentX(1)), std::fabs(x.Get(R::CaseConcreteValueX(1))),
                                                  x.Get(R::CaseSteelAreaX(1))) +
                                       vertical)));
             BodyLine(Converted(Closed(ends + "X-(G+Q+E)¡" +
-                                      steelCells(x.Get(R::CaseAxialForceX(2)), x.Get(R::CaseMajorMomentX(2)), x.Get(R::CaseStressX(2)),
+                                      steelCells(x.Get(R::CaseAxialForceX(2)), x.Get(R::CaseMajorMomentX(2)), x.Get(R::CaseConcreteValueX(2)),
                                                  x.Get(R::CaseSteelAreaX(2))) +
                                       horizontal)));
             BodyLine(Converted(Closed("¡      ¡Hk =" + FieldNum(hk, 6, 3) + " m" + "      Y-( G+Q )¡" +
-                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentY(1)), x.Get(R::CaseStressY(1)),
+                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentY(1)), x.Get(R::CaseConcreteValueY(1)),
                                                  x.Get(R::CaseSteelAreaY(1))) +
                                       "  " + extra)));
             BodyLine(Converted(Closed(h4 + "Y-(G+Q+E)¡" +
-                                      steelCells(x.Get(R::CaseAxialForceY(2)), x.Get(R::CaseMajorMomentY(2)), x.Get(R::CaseStressY(2)),
+                                      steelCells(x.Get(R::CaseAxialForceY(2)), x.Get(R::CaseMajorMomentY(2)), x.Get(R::CaseConcreteValueY(2)),
                                                  x.Get(R::CaseSteelAreaY(2))) +
                                       warning)));
         } else {
             BodyLine(Converted(Closed(label + "     X   ¡" +
-                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentX(1)), std::fabs(x.Get(R::CaseStressX(1))),
+                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentX(1)), std::fabs(x.Get(R::CaseConcreteValueX(1))),
                                                  x.Get(R::CaseSteelAreaX(1))) +
                                       vertical)));
             BodyLine(Converted(Closed(ends + "     Y   ¡" +
-                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentY(1)), x.Get(R::CaseStressY(1)),
+                                      steelCells(x.Get(R::CaseAxialForceX(1)), x.Get(R::CaseMajorMomentY(1)), x.Get(R::CaseConcreteValueY(1)),
                                                  x.Get(R::CaseSteelAreaY(1))) +
                                       horizontal + warning)));
         }

@@ -124,7 +124,7 @@ TEST_F(ColumnDesignTest, BarTextWebMarkerAndSectionCheck) {
     t = cw::ColumnDesignCells(1, 1, m, x);
     EXPECT_EQ(t.BarText, "2×104" + phi + "16+2×102" + phi + "14");  // the marker and its blanks go
     const float fc = common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
-    x.Set(VerticalRebarRecord::CaseStressX(2), fc);
+    x.Set(VerticalRebarRecord::CaseConcreteValueX(2), fc);
     t = cw::ColumnDesignCells(1, 1, m, x);
     EXPECT_EQ(t.Cells[2], "  !!!! INCREASE SIZE  !");
     EXPECT_EQ(t.Cells[3], "!!!");
