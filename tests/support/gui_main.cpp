@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include <QApplication>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -9,8 +13,22 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 #endif
 
 // Window tests share one application object, created before any test runs.
+// Each test program gets a temporary folder of its own: the programs write
+// fixed names there ("ZOV4TMP.BMP"), and the tests of a parallel run would
+// otherwise remove each other's files.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    std::string own = (std::filesystem::temp_directory_path() / "zovtest-tmp-XXXXXX").string();
+    const bool made = mkdtemp(own.data()) != nullptr;
+    if (made) setenv("TMPDIR", own.c_str(), 1);
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    if (made) {
+        std::error_code ec;
+        std::filesystem::remove_all(own, ec);
+    }
+    return rc;
 }
