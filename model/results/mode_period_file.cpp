@@ -2,37 +2,23 @@
 
 #include <algorithm>
 
-#include "platform/rt/errors.h"
+#include "model/results/tp_period_file.h"
 #include "platform/rt/filesys.h"
-#include "platform/rt/filetable.h"
 
 namespace model {
 
 void ReadModePeriodFile(const std::string& path, ModePeriods& into) {
     into.Present = false;
-    if (!rt::FileExists(path)) return;
+    PeriodFileData d;
+    if (!rt::FileExists(path) || !ReadPeriodFile(path, d)) return;
     into.Present = true;
-    const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Input);
-    try {
-        for (int k = 0; k < 4 && !rt::Eof(f); ++k) (void)rt::LineInput(f);
-        if (!rt::Eof(f)) {
-            std::int32_t count = 0;
-            rt::Input(f, count);
-            into.Count = std::clamp<std::int32_t>(count, 0, MaxModePeriodRows);
-        }
-        for (int i = 1; i <= into.Count && !rt::Eof(f); ++i) {
-            ModePeriodRow& r = into.Rows[i];
-            rt::Input(f, r.Period, r.PartX, r.PartY);
-        }
-    } catch (const rt::VbError& e) {
-        // A record cut short keeps what was read; other damage is the caller's.
-        if (e.number != rt::ErrInputPastEnd) {
-            rt::Close(f);
-            throw;
-        }
+    into.Count = std::clamp<std::int32_t>(d.ModeCount, 0, MaxModePeriodRows);
+    for (int i = 1; i <= std::min(into.Count, d.ModesRead); ++i) {
+        ModePeriodRow& r = into.Rows[i];
+        r.Period = d.Modes[static_cast<std::size_t>(i)][0];
+        r.PartX = d.Modes[static_cast<std::size_t>(i)][1];
+        r.PartY = d.Modes[static_cast<std::size_t>(i)][2];
     }
-    rt::Close(f);
 }
 
 }  // namespace model

@@ -1,9 +1,8 @@
 #pragma once
-// The mode period file ".TP1" (".TP2" for the 3D finite-element model) that
-// the viewer writes: four lines, then the mode count M and per mode its
-// period T (s) and its X and Y effective mass participation (fractions of
-// 1), read as items one after the other. At most ten modes are held; the
-// records past them are not read.
+// The mode rows of the period file ".TP1" (".TP2" for the 3D finite-element
+// model) as the printed chapters hold them: per mode its period T (s) and its
+// X and Y effective mass participation (fractions of 1), read through the one
+// period file reader (tp_period_file.h). At most ten modes are held.
 
 #include <string>
 
