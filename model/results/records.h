@@ -672,6 +672,7 @@ struct StoreyBucklingRecord : rt::Record<150> {
     static constexpr R32 SwayPreventedY{96};
     static constexpr R32 StoreyMagnifierX{116}; // beta s
     static constexpr R32 StoreyMagnifierY{120};
+    static constexpr I8 MagnifierApplied{128};  // 1: the viewer raised the magnifiers for these results
 };
 struct Mc1Record : rt::Record<120> {};                 // ".1MC"
 struct WallMemberRecord : rt::Record<150> {};          // ".Wmem"

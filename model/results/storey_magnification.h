@@ -5,18 +5,10 @@
 
 #include <cstdint>
 
-#include "platform/rt/record.h"
-
 namespace model {
 
-// The storey fields of the ".PDE" storey record (record = column count + storey).
-struct StoreyMagnificationFields {
-    static constexpr rt::Field<float> MagnificationX{116};
-    static constexpr rt::Field<float> MagnificationY{120};
-    static constexpr rt::Field<uint8_t> Applied{128};
-};
-
-// On the ".PDE" file open on `fileNumber`: for storeys 1..storeyCount, stop at
+// On the ".PDE" file open on `fileNumber` (storey records at column count +
+// storey, `StoreyBucklingRecord`): for storeys 1..storeyCount, stop at
 // the first record already marked; otherwise mark it and raise its βπ values
 // to bx and by where they are smaller (never lowering them). Returns true
 // when every storey was marked by this call (the design is then to be run

@@ -25,19 +25,19 @@ protected:
     testing_support::TempFolder dir;
 };
 
-using Fields = StoreyMagnificationFields;
+using Fields = StoreyBucklingRecord;
 
 TEST_F(StoreyMagnificationTest, MarksEveryStoreyOnceAndNeverLowers) {
     StoreyBucklingRecord high;
-    high.Set(Fields::MagnificationX, 1.3f);
+    high.Set(Fields::StoreyMagnifierX, 1.3f);
     rt::Put(F, Columns + 2, high);
     EXPECT_TRUE(MarkStoreyMagnification(F, Columns, 3, 1.1f, 1.0f));
-    EXPECT_FLOAT_EQ(Storey(1).Get(Fields::MagnificationX), 1.1f);
-    EXPECT_FLOAT_EQ(Storey(2).Get(Fields::MagnificationX), 1.3f);
-    EXPECT_EQ(Storey(3).Get(Fields::Applied), 1);
+    EXPECT_FLOAT_EQ(Storey(1).Get(Fields::StoreyMagnifierX), 1.1f);
+    EXPECT_FLOAT_EQ(Storey(2).Get(Fields::StoreyMagnifierX), 1.3f);
+    EXPECT_EQ(Storey(3).Get(Fields::MagnifierApplied), 1);
     // A second report finds storey 1 marked: nothing is written, no re-design.
     EXPECT_FALSE(MarkStoreyMagnification(F, Columns, 3, 1.5f, 1.5f));
-    EXPECT_FLOAT_EQ(Storey(1).Get(Fields::MagnificationX), 1.1f);
+    EXPECT_FLOAT_EQ(Storey(1).Get(Fields::StoreyMagnifierX), 1.1f);
 }
 
 TEST_F(StoreyMagnificationTest, WithoutTheFileNothingIsMarked) {
