@@ -6,6 +6,7 @@
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/axis_tables.h"
+#include "dralip/chapters/general/load_analysis.h"
 #include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/general/modelling_notes.h"
@@ -78,6 +79,9 @@ void PrintGeneralBuildingData() {
 void RegisterGeneralChapters() {
     RegisterChapterTitle(GeneralBuildingDataChapter, "YAPI GENEL BİLGİLERİ", "GENERAL BUILDING DATA");
     RegisterChapter("PrintGeneralBuildingData", [](double) { PrintGeneralBuildingData(); });
+    RegisterChapterTitle(SlabLoadAnalysisChapter, "DÖŞEME YÜK ANALİZİ", "SLAB LOAD ANALYSIS");
+    RegisterChapterTitle(BeamLoadAnalysisChapter, "KİRİŞ YÜK ANALİZİ", "BEAM LOAD ANALYSIS");
+    RegisterChapter("PrintSlabLoadAnalysis", [](double) { PrintLoadAnalysis(); });
     RegisterCustomTables();
     // The heading box prints the modelling notes after the heading text.
     RegisterChapter("PrintEccentricityNote", [](double) { PrintModellingNotes(); });
