@@ -1,6 +1,7 @@
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/custom/application_principles.h"
 #include "dralip/chapters/custom/column_ductility.h"
 #include "dralip/chapters/custom/confined_column_check.h"
 #include "common/helpers/number_text.h"
@@ -285,6 +286,7 @@ void RegisterCustomTables() {
     OpenCustomTables = ShowCustomTables;
     RegisterChapter("PrintColumnDuctilityAreaControl", [](double) { PrintColumnDuctilityAreaControl(DialogDuctilityLimits()); });
     RegisterChapter("PrintConfinedColumnConnectionCheck", [](double) { PrintConfinedColumnConnectionCheck(); });
+    RegisterChapter("PrintApplicationPrinciples", [](double) { PrintApplicationPrinciples(); });
 }
 
 }  // namespace dralip
