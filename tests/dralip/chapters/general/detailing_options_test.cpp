@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../print_fixture.h"
+#include "general_tab_print.h"
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/general/detailing_options.h"
 #include "dralip/chapters/general/general_building_data.h"
@@ -19,7 +20,6 @@
 namespace dralip::test {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::ReadFile;
 
 class DetailingOptionsTest : public PrintFixture {
@@ -121,25 +121,8 @@ TEST_F(DetailingOptionsTest, GoldenFilesOfTheOptionsBox) {
         Engine.PageCounter = 0;
         Engine.PageStartedFlag = 0;
         const std::string path = dir.File(std::string("out/") + file);
-        fs::create_directories(fs::path(path).parent_path());
-        const bool graphic = path.substr(path.size() - 4) == ".GPR";
-        ShowPrinterStatus();
-        Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
-        Engine.PrinterFontName = "Courier ZOV";
-        Engine.PrinterFontRow = common::Language.EnglishFlag != 0 ? 1 : 0;
-        for (int k = 0; k <= 10; ++k) Choices.Check1[k] = 0;
-        Choices.Check1[2] = 1;
-        Engine.OutputBasePath = path.substr(0, path.size() - 4);
-        OpenOutputIndex();
-        Engine.OutputMode = graphic ? OutputGraphicFile : OutputTextFile;
-        ASSERT_EQ(StartPrintJob(0), JobStart::Done);
-        CloseOutputIndex();
-        rt::CloseAll();
-        const std::string actual = ReadFile(path);
-        ASSERT_FALSE(actual.empty()) << file;
-        const std::string golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/" + file;
-        if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
-        EXPECT_EQ(actual, ReadFile(golden)) << file;
+        PrintGeneralTab(path, 2);
+        ExpectGeneralGolden(path, file);
     }
     EXPECT_GT(ChapterIndexList[DetailingOptionsChapter].StartPage, 0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../print_fixture.h"
+#include "general_tab_print.h"
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/general/general_building_data.h"
 #include "dralip/chapters/general/load_analysis.h"
@@ -21,12 +22,7 @@
 namespace dralip::test {
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::ReadFile;
-
-std::string Golden(const std::string& name) {
-    return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/" + name;
-}
 
 class LoadAnalysisTest : public PrintFixture {
 protected:
@@ -37,22 +33,7 @@ protected:
     }
 
     // The general tab with only the load analysis box ticked.
-    void PrintChapter(const std::string& path) {
-        fs::create_directories(fs::path(path).parent_path());
-        const bool graphic = path.substr(path.size() - 4) == ".GPR";
-        ShowPrinterStatus();
-        Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
-        Engine.PrinterFontName = "Courier ZOV";
-        Engine.PrinterFontRow = common::Language.EnglishFlag != 0 ? 1 : 0;
-        for (int k = 0; k <= 10; ++k) Choices.Check1[k] = 0;
-        Choices.Check1[1] = 1;
-        Engine.OutputBasePath = path.substr(0, path.size() - 4);
-        OpenOutputIndex();
-        Engine.OutputMode = graphic ? OutputGraphicFile : OutputTextFile;
-        ASSERT_EQ(StartPrintJob(0), JobStart::Done);
-        CloseOutputIndex();
-        rt::CloseAll();
-    }
+    void PrintChapter(const std::string& path) { PrintGeneralTab(path, 1); }
 };
 
 // Slab s made a ribbed floor: ribbed type, one-way flag, Bo, Bt, Do, D.
@@ -144,10 +125,7 @@ TEST_F(LoadAnalysisTest, GoldenFilesInBothLanguagesAndOutputs) {
         Engine.PageStartedFlag = 0;
         const std::string path = dir.File(std::string("out/") + file);
         PrintChapter(path);
-        const std::string actual = ReadFile(path);
-        ASSERT_FALSE(actual.empty()) << file;
-        if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(Golden(file), actual);
-        EXPECT_EQ(actual, ReadFile(Golden(file))) << file;
+        ExpectGeneralGolden(path, file);
     }
     // Graphic output records both chapter starts.
     EXPECT_GT(ChapterIndexList[SlabLoadAnalysisChapter].StartPage, 0);
