@@ -116,10 +116,7 @@ TEST_F(DetailingOptionsTest, ColumnLabelsCarryTheWallColumnRatio) {
 TEST_F(DetailingOptionsTest, GoldenFilesOfTheOptionsBox) {
     const char* files[] = {"detailing_options_tr.PRN", "detailing_options_en.PRN", "detailing_options_tr.GPR"};
     for (const char* file : files) {
-        common::Language.EnglishFlag = std::string(file).find("_en") != std::string::npos ? 1 : 0;
-        SetChapterTitles();
-        Engine.PageCounter = 0;
-        Engine.PageStartedFlag = 0;
+        StartGoldenJob(file);
         const std::string path = dir.File(std::string("out/") + file);
         PrintGeneralTab(path, 2);
         ExpectGeneralGolden(path, file);

@@ -29,6 +29,15 @@ inline void ExpectGeneralGolden(const std::string& actualPath, const std::string
     EXPECT_EQ(actual, testing_support::ReadFile(GeneralGolden(name))) << name;
 }
 
+// A new job in the language of the golden file's name ("_en" English):
+// chapter titles in that language, page numbers from the start.
+inline void StartGoldenJob(const std::string& file) {
+    common::Language.EnglishFlag = file.find("_en") != std::string::npos ? 1 : 0;
+    SetChapterTitles();
+    Engine.PageCounter = 0;
+    Engine.PageStartedFlag = 0;
+}
+
 // The general tab with only box `box` ticked, to `path` (".PRN" or ".GPR");
 // fontRow -1 takes the language's printer font row.
 inline void PrintGeneralTab(const std::string& path, int box, int fontRow = -1) {

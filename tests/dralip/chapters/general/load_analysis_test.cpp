@@ -119,10 +119,7 @@ TEST_F(LoadAnalysisTest, GoldenFilesInBothLanguagesAndOutputs) {
     MakeCatalogueSlab(4, 105);
     const char* files[] = {"load_analysis_tr.PRN", "load_analysis_tr.GPR", "load_analysis_en.PRN", "load_analysis_en.GPR"};
     for (const char* file : files) {
-        common::Language.EnglishFlag = std::string(file).find("_en") != std::string::npos ? 1 : 0;
-        SetChapterTitles();
-        Engine.PageCounter = 0;
-        Engine.PageStartedFlag = 0;
+        StartGoldenJob(file);
         const std::string path = dir.File(std::string("out/") + file);
         PrintChapter(path);
         ExpectGeneralGolden(path, file);
