@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
@@ -91,13 +92,22 @@ std::vector<Member> MemberList() {
     }
     std::stable_sort(panels.begin(), panels.end(),
                      [&](const auto& a, const auto& b) { return m.BeamTable[a.second].Number < m.BeamTable[b.second].Number; });
-    std::vector<Member> list;
-    for (int p = 1; p <= std::min<int>(m.StoreyCount, Storeys); ++p) {
-        for (long c : columns)
-            if (m.ColumnTable[c].Number / Divisor(m.ColumnDivisor) == p) list.push_back({false, c, p});
-        for (const auto& w : panels)
-            if (m.BeamTable[w.second].Number / Divisor(m.BeamDivisor) == p) list.push_back({true, w.first, p});
+    // By storey: the columns, then the walls, each in the order above.
+    const int storeys = std::min<int>(m.StoreyCount, Storeys);
+    std::vector<std::vector<Member>> byStorey(static_cast<std::size_t>(storeys) + 1);
+    const auto add = [&](std::int32_t storey, const Member& e) {
+        if (storey >= 1 && storey <= storeys) byStorey[static_cast<std::size_t>(storey)].push_back(e);
+    };
+    for (long c : columns) {
+        const std::int32_t p = m.ColumnTable[c].Number / Divisor(m.ColumnDivisor);
+        add(p, {false, c, p});
     }
+    for (const auto& w : panels) {
+        const std::int32_t p = m.BeamTable[w.second].Number / Divisor(m.BeamDivisor);
+        add(p, {true, w.first, p});
+    }
+    std::vector<Member> list;
+    for (const auto& storey : byStorey) list.insert(list.end(), storey.begin(), storey.end());
     return list;
 }
 
@@ -115,7 +125,17 @@ double DesignAxialForce(const VM& r) {
 }
 
 // The row of a member; false when it has none (a polygon of fewer than 3 points).
-bool MemberRow(const Member& e, std::string& row, Sums& sums) {
+// The polygon-column entry of each member number, found once per table.
+using PolygonIndex = std::unordered_map<std::int32_t, long>;
+
+PolygonIndex PolygonEntries() {
+    const model::ProjectModel& m = model::Model;
+    PolygonIndex index;
+    for (long i = 1; i <= m.PolygonColumnCount && i <= decltype(m.PolygonColumnTable)::Upper; ++i) index[m.PolygonColumnTable[i].Number] = i;
+    return index;
+}
+
+bool MemberRow(const Member& e, const PolygonIndex& polygons, std::string& row, Sums& sums) {
     const model::ProjectModel& m = model::Model;
     const BuildingClasses& k = ApplicationClasses;
     double ac = 0, awx = 0, awy = 0;
@@ -152,10 +172,9 @@ bool MemberRow(const Member& e, std::string& row, Sums& sums) {
             type = wallLike ? "D=" + PadPrint(Whole(c.SizeX), 7) : common::LangText("Daire Kolon", "Cicle Column");
         } else {
             // Polygon sections (and shapes without a rule, which load no outline).
-            long entry = 0;
-            for (long i = 1; shape == 3 && i <= m.PolygonColumnCount && i <= decltype(m.PolygonColumnTable)::Upper; ++i)
-                if (m.PolygonColumnTable[i].Number == c.Number) entry = i;
-            if (entry == 0) return false;
+            const auto found = polygons.find(c.Number);
+            if (shape != 3 || found == polygons.end()) return false;
+            const long entry = found->second;
             common::LoadElementPolygon(m.PolygonColumnTable[entry].OutlineTag);
             common::RotatePolygon(n->Angle / 57.29578);
             const common::WorkPolygonState& w = common::WorkPolygon;
@@ -207,11 +226,13 @@ void AreasTable(Writer& w, const std::vector<Member>& members, std::vector<Sums>
         for (int i = 1; i <= 4; ++i) w.Line(head[i]);
     };
     heads();
+    const PolygonIndex polygons = PolygonEntries();
+    std::size_t next = 0;  // the list runs storey by storey
     for (int p = 1; p <= storeys; ++p) {
-        for (const Member& e : members) {
-            if (e.storey != p) continue;
+        for (; next < members.size() && members[next].storey == p; ++next) {
+            const Member& e = members[next];
             std::string row;
-            if (!MemberRow(e, row, sums[static_cast<std::size_t>(p)])) continue;
+            if (!MemberRow(e, polygons, row, sums[static_cast<std::size_t>(p)])) continue;
             w.Line(PrintableText(row));
             if (PageFull(15)) {
                 w.Line(head[5]);
@@ -268,11 +289,12 @@ void SlabTable(Writer& w, std::vector<Sums>& sums, int storeys) {
     std::vector<long> slabs;
     for (long s = 1; s <= decltype(m.FloorTable)::Upper && m.FloorTable[s].Number != 0; ++s) slabs.push_back(s);
     std::stable_sort(slabs.begin(), slabs.end(), [&](long a, long b) { return m.FloorTable[a].Number < m.FloorTable[b].Number; });
+    std::size_t next = 0;  // sorted by member number, so storey by storey
     for (int p = 1; p <= storeys; ++p) {
         std::string line;
         int inLine = 0;
-        for (long s : slabs) {
-            const model::FloorEntry& f = m.FloorTable[s];
+        for (; next < slabs.size() && m.FloorTable[slabs[next]].Number / Divisor(m.SlabDivisor) <= p; ++next) {
+            const model::FloorEntry& f = m.FloorTable[slabs[next]];
             if (f.Number / Divisor(m.SlabDivisor) != p) continue;
             const double area = SlabArea(f);
             sums[static_cast<std::size_t>(p)].ap += area;

@@ -64,7 +64,7 @@ std::vector<Point> ColumnOutline(long column) {
     }
     if (n.Kind != 3) return {};  // no rule for the shape: no outline, never a previous column's
     long entry = 0;
-    for (long i = 1; i <= m.PolygonColumnCount && i <= decltype(m.PolygonColumnTable)::Upper; ++i)
+    for (long i = 1; i <= m.PolygonColumnCount && i <= decltype(m.PolygonColumnTable)::Upper && entry == 0; ++i)
         if (m.PolygonColumnTable[i].Number == c.Number) entry = i;
     if (entry == 0) return {};
     common::LoadElementPolygon(m.PolygonColumnTable[entry].OutlineTag);
