@@ -151,6 +151,17 @@ TEST_F(LoadAnalysisTest, EmptyTypesAreLeftOutAndTotalsFollowTheProducts) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(text.find("TOTAL ....", first + 1), std::string::npos);
     EXPECT_NE(text.find("  0.510", first), std::string::npos);  // 0.3 x 1.5 + 0.05 x 1.2
+
+    // A count past the wall-type table and catalogue numbers past the
+    // catalogues are cut at the tables' ends: the chapter prints on.
+    model::LoadUse.SlabTypeRecordCount = 25;
+    MakeCatalogueSlab(1, 2599);
+    MakeCatalogueSlab(2, 120);
+    const std::string cut = dir.File("out/cut.PRN");
+    PrintChapter(cut);
+    const std::string again = ReadFile(cut);
+    EXPECT_NE(again.find("B = cm  Bo= cm"), std::string::npos);
+    EXPECT_NE(again.find("DUVAR VE PENCERE"), std::string::npos);
 }
 
 }  // namespace
