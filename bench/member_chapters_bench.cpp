@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "dralip/chapters/custom/application_principles.h"
+#include "dralip/chapters/custom/confined_column_check.h"
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/engine/print_job.h"
@@ -18,6 +20,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
 
@@ -41,6 +44,9 @@ struct OpenProject {
         rt::Open(model::BeamRebarFileNo, base + ".KMX", rt::OpenMode::Random, 300);
         rt::Open(model::LoadFileNo, base + ".LOA", rt::OpenMode::Random, 32);
         rt::Open(model::SlabResultFileNo, base + ".FLO", rt::OpenMode::Random, 200);
+        rt::Open(model::ColumnFileNo, base + ".COL", rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        rt::Open(model::PanelFileNo, base + ".SWL", rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        model::ResultFiles.PanelRecordCount = static_cast<std::int32_t>(rt::LOF(model::PanelFileNo) / model::VerticalMemberRecordLength);
         for (int s = 0; s <= 100; ++s) dralip::Engine.StoreyPrintFlags[s] = -1;
         dralip::Engine.OutputMode = dralip::OutputTextFile;
     }
@@ -82,3 +88,14 @@ BENCHMARK(BM_BeamDesign)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Itera
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// Two custom tables: the confined column check (the beam records read once
+// into an index) and the application principles (a TBDY2018 building).
+void BM_ConfinedColumnCheck(benchmark::State& state) { RunChapter(state, [] { dralip::PrintConfinedColumnConnectionCheck(); }); }
+void BM_ApplicationPrinciples(benchmark::State& state) {
+    model::Options.Value[22][3] = 6;
+    RunChapter(state, [] { dralip::PrintApplicationPrinciples(); });
+}
+
+BENCHMARK(BM_ConfinedColumnCheck)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ApplicationPrinciples)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);

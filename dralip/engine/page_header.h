@@ -22,6 +22,7 @@ extern HeaderPictures PagePictures;
 // detailing options (indexes 0..3 and 7); empty until supplied.
 struct ReportPictureSet {
     QImage Picops[8];
+    QImage BeamLoad[2];  // the beam load sketch of the load analysis: Turkish, English
 };
 
 extern ReportPictureSet ReportPictures;

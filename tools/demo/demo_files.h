@@ -45,6 +45,8 @@ int OutsideLoadColumn(const DemoBuilding& b);
 void AddReportMaterials(const DemoBuilding& b);
 // The building commentary ".YORUM" the viewer writes from its report.
 void WriteBuildingCommentary(const DemoBuilding& b, const std::string& basePath);
+// The project's load library ".USE" with slab and wall load types.
+void WriteProjectLoadTypes(const std::string& basePath);
 
 // Little helpers shared by the writers.
 // The quantity take-off report ".KSF".

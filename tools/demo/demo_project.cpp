@@ -118,6 +118,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
+        WriteProjectLoadTypes(r.basePath);
         WriteSeismicFiles(b, r.basePath);
         WriteQuantityReport(b, r.basePath);
         WriteBucklingFile(b, r.basePath);

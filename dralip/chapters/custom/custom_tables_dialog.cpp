@@ -1,7 +1,9 @@
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/custom/application_principles.h"
 #include "dralip/chapters/custom/column_ductility.h"
+#include "dralip/chapters/custom/confined_column_check.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
 #include "dralip/engine/chapter_registry.h"
@@ -283,6 +285,8 @@ DuctilityLimits DialogDuctilityLimits() {
 void RegisterCustomTables() {
     OpenCustomTables = ShowCustomTables;
     RegisterChapter("PrintColumnDuctilityAreaControl", [](double) { PrintColumnDuctilityAreaControl(DialogDuctilityLimits()); });
+    RegisterChapter("PrintConfinedColumnConnectionCheck", [](double) { PrintConfinedColumnConnectionCheck(); });
+    RegisterChapter("PrintApplicationPrinciples", [](double) { PrintApplicationPrinciples(); });
 }
 
 }  // namespace dralip

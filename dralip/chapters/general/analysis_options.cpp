@@ -20,17 +20,17 @@ namespace dralip {
 
 AnalysisOptionInputs AnalysisInputs;
 
+double ConcreteDensity() {
+    const double d = model::Options.Value[20][4];
+    return d == 0 ? 2.5 : d;
+}
+
 namespace {
 
 int OptionInt(int line, int value) { return static_cast<int>(std::lround(model::Options.Value[line][value])); }
 
 // Label and line: the label converted, then the whole line once more.
 std::string LabelAndLine(std::string_view label, const std::string& value) { return Converted(Converted(label) + value); }
-
-double ConcreteDensity() {
-    const double d = model::Options.Value[20][4];
-    return d == 0 ? 2.5 : d;
-}
 
 void PrintLoadsAndSoil() {
     const model::ProjectModel& m = model::Model;

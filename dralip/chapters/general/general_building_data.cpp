@@ -6,6 +6,8 @@
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/axis_tables.h"
+#include "dralip/chapters/general/detailing_options.h"
+#include "dralip/chapters/general/load_analysis.h"
 #include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/general/modelling_notes.h"
@@ -14,6 +16,7 @@
 #include "dralip/chapters/general/storey_loads.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/dispatchers.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -78,6 +81,11 @@ void PrintGeneralBuildingData() {
 void RegisterGeneralChapters() {
     RegisterChapterTitle(GeneralBuildingDataChapter, "YAPI GENEL BİLGİLERİ", "GENERAL BUILDING DATA");
     RegisterChapter("PrintGeneralBuildingData", [](double) { PrintGeneralBuildingData(); });
+    RegisterChapterTitle(SlabLoadAnalysisChapter, "DÖŞEME YÜK ANALİZİ", "SLAB LOAD ANALYSIS");
+    RegisterChapterTitle(BeamLoadAnalysisChapter, "KİRİŞ YÜK ANALİZİ", "BEAM LOAD ANALYSIS");
+    RegisterChapter("PrintSlabLoadAnalysis", [](double) { PrintLoadAnalysis(); });
+    RegisterChapterTitle(DetailingOptionsChapter, "GENEL BETONARME ÇİZİM OPSİYONLARI", "OVERALL DETAILING OPTIONS");
+    BuildDetailingOptionLines = [](int group) { return PrintDetailingOptions(group); };
     RegisterCustomTables();
     // The heading box prints the modelling notes after the heading text.
     RegisterChapter("PrintEccentricityNote", [](double) { PrintModellingNotes(); });

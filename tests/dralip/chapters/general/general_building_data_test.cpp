@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../print_fixture.h"
+#include "general_tab_print.h"
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/general_building_data.h"
@@ -26,17 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadFile;
 
-std::string Golden(const std::string& name) {
-    return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/" + name;
-}
-
-// Compares with the golden file; ZOV_UPDATE_GOLDEN=1 writes it instead.
-void ExpectGolden(const std::string& actualPath, const std::string& name) {
-    const std::string actual = ReadFile(actualPath);
-    ASSERT_FALSE(actual.empty()) << actualPath;
-    if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(Golden(name), actual);
-    EXPECT_EQ(actual, ReadFile(Golden(name))) << name;
-}
+void ExpectGolden(const std::string& actualPath, const std::string& name) { ExpectGeneralGolden(actualPath, name); }
 
 class GeneralBuildingDataTest : public PrintFixture {
 protected:
@@ -52,22 +43,7 @@ protected:
 
     // The general tab with only the general building data box ticked (or
     // the box given), to `path` (".PRN" or ".GPR").
-    void PrintChapter(const std::string& path, int box = 3) {
-        fs::create_directories(fs::path(path).parent_path());
-        const bool graphic = path.size() > 4 && path.substr(path.size() - 4) == ".GPR";
-        ShowPrinterStatus();
-        Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
-        Engine.PrinterFontName = "Courier ZOV";
-        Engine.PrinterFontRow = fontRow >= 0 ? fontRow : (common::Language.EnglishFlag != 0 ? 1 : 0);
-        for (int k = 0; k <= 10; ++k) Choices.Check1[k] = 0;
-        Choices.Check1[box] = 1;
-        Engine.OutputBasePath = path.substr(0, path.size() - 4);
-        OpenOutputIndex();
-        Engine.OutputMode = graphic ? OutputGraphicFile : OutputTextFile;
-        ASSERT_EQ(StartPrintJob(0), JobStart::Done);
-        CloseOutputIndex();
-        rt::CloseAll();
-    }
+    void PrintChapter(const std::string& path, int box = 3) { PrintGeneralTab(path, box, fontRow); }
     int fontRow = -1;  // the printer font row; -1: the language's
 };
 

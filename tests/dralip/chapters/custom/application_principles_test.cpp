@@ -1,0 +1,90 @@
+// The application principles table: the required storey ratios and the
+// axial ratio check by class, and the whole table on the demo project as a
+// TBDY2018 building.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../print_fixture.h"
+#include "common/helpers/lang_text.h"
+#include "dralip/chapters/custom/application_principles.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+TEST(ApplicationPrinciplesRulesTest, RequiredRatiosFollowTheStoreyCount) {
+    EXPECT_FLOAT_EQ(RequiredAreaRatio(2, 1.0f), 0.009f);
+    EXPECT_FLOAT_EQ(RequiredAreaRatio(5, 1.0f), 0.015f);
+    EXPECT_FLOAT_EQ(RequiredAreaRatio(10, 0.8f), 0.024f);
+    EXPECT_FLOAT_EQ(RequiredAreaRatio(20, 1.0f), 0.03f);
+    EXPECT_FLOAT_EQ(RequiredWallRatio(0, 1.0f), 0);
+    EXPECT_FLOAT_EQ(RequiredWallRatio(4, 1.0f), 0.008f);
+    EXPECT_FLOAT_EQ(RequiredWallRatio(12, 0.5f), 0.01f);
+}
+
+TEST(ApplicationPrinciplesRulesTest, TheAxialRatioCheckFollowsTheClasses) {
+    const std::string blank(18, ' ');
+    EXPECT_EQ(AxialRatioCell(0.20, true, 6, 3), " < 0.25 \xF2         ");  // BHC 6 keeps the wall check
+    EXPECT_EQ(AxialRatioCell(0.25, true, 6, 3), " > 0.25 \xF1         ");  // the limit itself fails
+    EXPECT_EQ(AxialRatioCell(0.20, true, 7, 3), blank);
+    EXPECT_EQ(AxialRatioCell(0.40, false, 8, 3), " > 0.35 \xF1         ");
+    EXPECT_EQ(AxialRatioCell(0.30, false, 6, 1), blank);
+    EXPECT_EQ(AxialRatioCell(0.30, false, 6, 2), blank);
+}
+
+class ApplicationPrinciplesTest : public PrintFixture {
+protected:
+    std::string Print() {
+        const std::string path = dir.File("A.PRN");
+        Engine.OutputMode = OutputTextFile;
+        BeginNewOutputFile(path);
+        PrintApplicationPrinciples();
+        rt::Close(OutputFileNumber);
+        return testing_support::ReadFile(path);
+    }
+};
+
+TEST_F(ApplicationPrinciplesTest, OtherCodesPrintNothingAndTbdyPrintsAllTables) {
+    EXPECT_TRUE(Print().empty());
+    model::Options.Value[22][3] = 6;
+    model::Model.SpectralAccelerationS = 1.0f;
+    ApplicationClasses = {};
+    ApplicationClasses.HeightClass = 5;  // the wall ratio table too
+    common::Language.EnglishFlag = 1;
+    const std::string text = Print();
+    for (const char* part : {"BUILDING HEIGHT CLASS", "Cross-sectional areas", "Slab and floor areas", "Column, Shear wall cross",
+                             "Shear wall cross-section area ratio"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    // English prints the rule lines empty; every column row closes its 95 characters.
+    EXPECT_EQ(text.find("Tüm"), std::string::npos);
+    std::size_t rows = 0;
+    for (std::size_t p = 0, e; p < text.size(); p = e + 2) {
+        e = text.find("\r\n", p);
+        if (e == std::string::npos) break;
+        const std::string line = text.substr(p, e - p);
+        if (line.rfind("\xA1" "C", 0) == 0 && line.rfind("\xA1" "Column", 0) != 0) {
+            ++rows;
+            EXPECT_EQ(line.size(), 95u) << line;
+        }
+    }
+    EXPECT_GT(rows, 0u);
+    // Height class 6 stops before the wall ratio table.
+    ApplicationClasses.HeightClass = 6;
+    EXPECT_EQ(Print().find("Shear wall cross-section area ratio"), std::string::npos);
+    ApplicationClasses = {};
+    // Storey 1 of the demo: 12 columns of 900 cm2 and walls of 9.00 m2 in X and
+    // 4.80 m2 in Y over 120 m2: the columns count once, (1.08 + 9.00) / 120 = 0.084.
+    EXPECT_NE(text.find("\xA1 1      \xA1   1.08 \xA1    9.00 \xA1    4.80 \xA1  120.00 \xA1   0.084"), std::string::npos);
+    if (std::getenv("ZOV_UPDATE_GOLDEN"))
+        testing_support::WriteFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN", text);
+    EXPECT_EQ(text, testing_support::ReadFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN"));
+}
+
+}  // namespace
+}  // namespace dralip::test

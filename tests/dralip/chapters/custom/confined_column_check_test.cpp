@@ -1,0 +1,159 @@
+// The confined column connection check: the beams on the sides of the demo
+// project's columns, the cantilever list built from beam records, and the
+// table lines with their ratios.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../print_fixture.h"
+#include "common/helpers/lang_text.h"
+#include "dralip/chapters/custom/column_side_beams.h"
+#include "dralip/chapters/custom/confined_column_check.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using BR = model::BeamRecord;
+using model::Model;
+
+class ConfinedColumnTest : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        if (HasFatalFailure()) return;
+        common::Language.EnglishFlag = 1;
+        beams.Build();
+    }
+    std::int16_t Joint(long column) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, column, r);
+        return r.Get(model::VerticalMemberRecord::TopJoint);
+    }
+    BeamIndex beams;
+};
+
+TEST(ColumnSideTest, DirectionsChooseTheSides) {
+    struct Case {
+        double a;
+        int side;
+    };
+    for (const Case& c : {Case{0, 1}, Case{45, 1}, Case{45.01, 3}, Case{135, 3}, Case{135.01, 2}, Case{225, 2}, Case{225.01, 4},
+                          Case{315, 4}, Case{315.01, 1}, Case{359.9, 1}})
+        EXPECT_EQ(SideOfDirection(c.a), c.side) << c.a;
+}
+
+// An interior column of the demo (centred, not turned) has a beam on every
+// side; beams along X meet a face of the column's h, beams along Y one of b.
+TEST_F(ConfinedColumnTest, AnInteriorColumnHasABeamOnEachSide) {
+    long found = 0;
+    for (long c = 1; c <= Model.ColumnCount && found == 0; ++c)
+        if (beams.BeamsAt(c).size() == 4) found = c;
+    ASSERT_GT(found, 0) << "no column with four beams in the demo";
+    const model::ColumnEntry& col = Model.ColumnTable[found];
+    const ColumnSideTable t = FindColumnSideBeams(beams, found, Joint(found));
+    for (int s = 1; s <= 4; ++s) {
+        const SideBeam& b = t[static_cast<std::size_t>(s)];
+        ASSERT_GT(b.Beam, 0) << "side " << s;
+        EXPECT_FLOAT_EQ(b.Bw, Model.BeamTable[b.Beam].Width) << s;
+        EXPECT_FLOAT_EQ(b.Bc, s <= 2 ? col.SizeY : col.SizeX) << s;
+    }
+    // A shape without an outline rule gets no beams, never another column's.
+    const std::int32_t number = col.Number % Model.ColumnDivisor;
+    Model.NodeTable[number].Kind = 4;
+    for (const SideBeam& b : FindColumnSideBeams(beams, found, Joint(found))) EXPECT_EQ(b.Beam, 0);
+}
+
+// Beam records of a cantilever case: beam 1 a cantilever at its end on
+// column 5 (its start), beam 2 a wall beam at its end; beam 3 the same
+// cantilever on column 6, whose second candidate (beam 4) has columns at both
+// ends and cancels the listing; beam 5 a cantilever on column 5 again.
+TEST_F(ConfinedColumnTest, CantileversCarryingWallsListTheirColumnsOnce) {
+    std::vector<BR> r(8);
+    const auto cantilever = [&](long k, long column, long wallBeam, long other) {
+        r[k].Set(BR::EndCondition, std::int16_t{4});
+        r[k].Set(BR::StartColumn, static_cast<std::int16_t>(column));
+        r[k].Set(BR::EndCrossBeam1, static_cast<std::int16_t>(wallBeam));
+        r[k].Set(BR::EndCrossBeam2, static_cast<std::int16_t>(other));
+    };
+    cantilever(1, 5, 2, 0);
+    cantilever(3, 6, 2, 4);
+    cantilever(5, 5, 2, 0);
+    r[4].Set(BR::StartColumn, std::int16_t{7});
+    r[4].Set(BR::EndColumn, std::int16_t{8});
+    for (long k = 1; k <= 7; ++k) Model.BeamTable[k].V15 = 0;
+    Model.BeamTable[2].V18 = 10000 + 280;  // wall kind 1
+    // Column 6 sorts before column 5 by member number.
+    Model.ColumnTable[5].Number = 205;
+    Model.ColumnTable[6].Number = 105;
+    BeamIndex index;
+    index.Take(r);
+    EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{5}));
+    // Without the cancelling beam, column 6 comes first.
+    r[4] = BR{};
+    index.Take(r);
+    EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{6, 5}));
+    // Slabs on both sides of the wall beam: no wall, no listing.
+    r[2].Set(BR::LeftSlab, std::int16_t{1});
+    r[2].Set(BR::RightSlab, std::int16_t{2});
+    index.Take(r);
+    EXPECT_TRUE(ConfinedCheckColumns(index).empty());
+}
+
+// bw / bc against 0.75: 25 / 50 fails, 30 / 40 is exactly the limit and
+// passes; a missing side prints "-" and leaves the connection unconfined.
+TEST_F(ConfinedColumnTest, SideLinesAndTheVerdict) {
+    const long column = 1;
+    const long beam = 1;
+    int flags = 0;
+    std::string line = ConfinedSideLine(column, 1, {beam, 30, 40}, beams, flags);
+    EXPECT_EQ(line.size(), 99u);
+    EXPECT_NE(line.find(" 0.75 > 0.75  \xF2 "), std::string::npos) << line;
+    EXPECT_EQ(flags, 0);
+    ConfinedSideLine(column, 2, {beam, 30, 40}, beams, flags);
+    ConfinedSideLine(column, 3, {beam, 30, 40}, beams, flags);
+    line = ConfinedSideLine(column, 4, {beam, 30, 40}, beams, flags);
+    EXPECT_NE(line.find("CONFINED COLUMN CONNECTION"), std::string::npos);
+    EXPECT_EQ(line.find("UNCONFINED"), std::string::npos);
+    EXPECT_NE(line.find("bottom side"), std::string::npos);
+
+    flags = 0;
+    line = ConfinedSideLine(column, 1, {beam, 25, 50}, beams, flags);
+    EXPECT_NE(line.find(" 0.50 < 0.75  \xF1 "), std::string::npos) << line;
+    EXPECT_EQ(flags, 1);
+    flags = 0;
+    line = ConfinedSideLine(column, 2, {}, beams, flags);
+    EXPECT_EQ(line.size(), 99u);
+    EXPECT_NE(line.find("\xA1 -     "), std::string::npos);
+    line = ConfinedSideLine(column, 4, {beam, 30, 40}, beams, flags);
+    EXPECT_NE(line.find("UNCONFINED COLUMN CONNECTION"), std::string::npos);
+    // A face rounding to 0 gives no ratio and no confinement.
+    flags = 0;
+    line = ConfinedSideLine(column, 3, {beam, 30, 0}, beams, flags);
+    EXPECT_EQ(line.size(), 99u);
+    EXPECT_EQ(flags, 1);
+}
+
+// The whole table in text output: no sketch, English without the note lines,
+// the heading, and the bottom border closing the table.
+TEST_F(ConfinedColumnTest, TheTablePrintsInTextOutput) {
+    const std::string path = dir.File("C.PRN");
+    Engine.OutputMode = OutputTextFile;
+    BeginNewOutputFile(path);
+    PrintConfinedColumnConnectionCheck();
+    rt::Close(OutputFileNumber);
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("ZONING REGULATION"), std::string::npos);
+    EXPECT_EQ(text.find("Planl"), std::string::npos);
+    EXPECT_NE(text.find("\xC0\xC4\xC4"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,128 @@
+// The detailing options chapter: value texts of the edge cases, the minimum
+// tension ratio worked by hand, and golden files of the options box of the
+// general tab on the demo project.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../../print_fixture.h"
+#include "general_tab_print.h"
+#include "common/helpers/lang_text.h"
+#include "dralip/chapters/general/detailing_options.h"
+#include "dralip/chapters/general/general_building_data.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/printer_status.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+using testing_support::ReadFile;
+
+class DetailingOptionsTest : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        RegisterGeneralChapters();
+        ResetDetailingValues();
+        Engine.ProjectTitle = "GOLDEN TEST PROJECT";
+        // The column group's labels go to the page in work.
+        Engine.OutputMode = OutputGraphicFile;
+    }
+
+    // The line of the group at the buffer index, as built.
+    std::string LineOf(int kind, int index) {
+        PrintDetailingOptions(kind);
+        return Engine.ReportTextLines[index];
+    }
+
+    std::string ValueOf(int kind, int index) {
+        const std::string line = LineOf(kind, index);
+        const std::size_t at = line.rfind("= ");
+        return at == std::string::npos ? line : line.substr(at + 2);
+    }
+};
+
+// 250 kg/cm2 concrete, 4200 kg/cm2 steel, factors 1.5 and 1.15:
+// fctd = 1.106 x 15.811 / 1.5 = 11.658, fyd = 3652.2, 0.8 fctd / fyd = 0.002554.
+TEST(MinimumTensionRatioTest, HandWorked) {
+    EXPECT_NEAR(MinimumTensionRatio(250, 4200, 1.5, 1.15), 0.002554, 1e-6);
+    EXPECT_EQ(MinimumTensionRatio(250, 0, 1.5, 1.15), 0);
+}
+
+TEST_F(DetailingOptionsTest, ValueTextsOfTheEdgeCases) {
+    // A kind outside 1 to 5 gives the general group.
+    EXPECT_EQ(PrintDetailingOptions(0), 85);
+    EXPECT_EQ(PrintDetailingOptions(6), 85);
+    EXPECT_EQ(PrintDetailingOptions(3), 99);
+    EXPECT_EQ(PrintDetailingOptions(4), 86);
+    EXPECT_EQ(PrintDetailingOptions(5), 76);
+
+    SetDetailingValue("BeamCover", 2.5);
+    EXPECT_EQ(ValueOf(2, 71), "1 / 2.5");
+    SetDetailingValue("BeamCover", 1.5);
+    EXPECT_EQ(ValueOf(2, 71), "0 / 1.5");
+
+    model::Options.Value[20][2] = 0;  // TS500-1984
+    EXPECT_EQ(ValueOf(2, 74), ".0025");
+    EXPECT_EQ(ValueOf(2, 75), ".0015");
+
+    struct Rib {
+        double code;
+        const char* text;
+    };
+    for (const Rib& r : {Rib{20.2, "20, d/2"}, Rib{20, "20, d/2"}, Rib{25.5, "25, d/5"}}) {
+        SetDetailingValue("RibStirrupSpacing", r.code);
+        EXPECT_EQ(ValueOf(5, 75), r.text) << r.code;
+    }
+    EXPECT_EQ(ValueOf(5, 76), "50Ø, Ln/4");  // no code: 4050
+
+    for (double hook : {0.0, 2.0, 7.0}) {
+        SetDetailingValue("HookAngle", hook);
+        EXPECT_EQ(ValueOf(3, 84), "135") << hook;
+    }
+    SetDetailingValue("HookAngle", 1);
+    EXPECT_EQ(ValueOf(3, 84), "90");
+
+    common::Language.EnglishFlag = 1;
+    SetDetailingValue("FootingEdgeHeight", 0);
+    EXPECT_EQ(ValueOf(4, 86), "Flat footing slab");
+    SetDetailingValue("FootingEdgeHeight", 40);
+    EXPECT_EQ(ValueOf(4, 86), "40");
+    EXPECT_EQ(ValueOf(2, 95), "No   ");
+    SetDetailingValue("BottomAddition", 1);
+    EXPECT_EQ(ValueOf(2, 95), "Yes ");
+}
+
+// The column group prints its picture labels itself; for a ratio of 4 the
+// English labels read "D >= 4 × B (rc wall)" and "D < 4 × B".
+TEST_F(DetailingOptionsTest, ColumnLabelsCarryTheWallColumnRatio) {
+    common::Language.EnglishFlag = 1;
+    SetDetailingValue("WallColumnRatio", 4);
+    const std::string path = dir.File("labels.PRN");
+    Engine.OutputMode = OutputTextFile;
+    BeginNewOutputFile(path);
+    PrintDetailingOptions(3);
+    rt::CloseAll();
+    const std::string text = ReadFile(path);
+    EXPECT_NE(text.find("D >= 4 \xD7 B (rc wall)"), std::string::npos) << text;
+    EXPECT_NE(text.find("D < 4 \xD7 B"), std::string::npos);
+    EXPECT_NE(text.find("(Column)"), std::string::npos);
+}
+
+TEST_F(DetailingOptionsTest, GoldenFilesOfTheOptionsBox) {
+    const char* files[] = {"detailing_options_tr.PRN", "detailing_options_en.PRN", "detailing_options_tr.GPR"};
+    for (const char* file : files) {
+        StartGoldenJob(file);
+        const std::string path = dir.File(std::string("out/") + file);
+        PrintGeneralTab(path, 2);
+        ExpectGeneralGolden(path, file);
+    }
+    EXPECT_GT(ChapterIndexList[DetailingOptionsChapter].StartPage, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
