@@ -49,7 +49,10 @@ bool ParseNumber(std::string_view field, double& v) {
     while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
     if (field.empty()) return false;
     const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
-    return ec == std::errc{} && end == field.data() + field.size() && std::isfinite(v);
+    // The values go back into single-precision record fields: one that does
+    // not fit a float is damage, as a number that does not parse.
+    return ec == std::errc{} && end == field.data() + field.size() && std::isfinite(v) &&
+           std::fabs(v) <= std::numeric_limits<float>::max();
 }
 
 bool ParseLine(std::string_view line, std::vector<double>& values) {

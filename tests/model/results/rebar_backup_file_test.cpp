@@ -80,6 +80,8 @@ TEST(RebarBackupFile, DamagedFilesAreRefusedWhole) {
         {"mat values with no records", "8\r\n7,0,0,0,0,0\r\n1,2,3,4\r\n0,0,0,0,0,0\r\n"},
         {"lines after the end mark", good + "1\r\n"},
         {"a mask that is no number", "x\r\n0,0,0,0,0,0\r\n"},
+        {"a value too large for its field", "2\r\n2,1,1,1001,2001,0\r\n1,2,3,4,5,6,7,8,9,1e40\r\n"
+                                            "1,2,3,4,5,6,7,8,9,10,11,12\r\n0,0,0,0,0,0\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
