@@ -93,18 +93,7 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     }
     if (!read) {
         if (choice > 12 || choice < 2) choice = 2;
-        engineering::SpectrumInputs s;
-        s.A = in.A;
-        s.I = in.I;
-        s.Rx = in.Rx;
-        s.TA = in.TA;
-        s.TB = in.TB;
-        s.Ca = in.Ca;
-        s.Level = in.Level;
-        for (int k = 1; k <= 4; ++k) {
-            s.Sds[k] = in.Sds[k];
-            s.Sd1[k] = in.Sd1[k];
-        }
+        engineering::SpectrumInputs s = SpectrumInputsOf(in);
         s.T1 = v.T1;
         engineering::SpectrumTable table;
         int count = 0;

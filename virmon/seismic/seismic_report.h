@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engineering/seismic/drift_checks.h"
+#include "engineering/seismic/spectrum_table.h"
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -160,6 +161,10 @@ std::string PlainReportSymbols(std::string_view text);
 // Sections, in report order (each writes its lines into `out`).
 void ReportHeader(ReportLines& out, const SeismicReportInputs& in);
 void ReportSpectrum(ReportLines& out, SeismicReportInputs in);
+
+// The code-formula spectrum inputs of the project (all but T1, which each
+// caller takes from the periods it shows).
+engineering::SpectrumInputs SpectrumInputsOf(const SeismicReportInputs& in);
 void ReportModes(ReportLines& out, const SeismicReportInputs& in);
 void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in);

@@ -162,24 +162,9 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
         for (const std::string& row : user.rows) out.AddItem(row);
     } else {
         if (type < 2 || type > 12) type = 2;
-        engineering::SpectrumInputs s;
-        s.A = in.A;
-        s.I = in.I;
-        s.Rx = in.Rx;
-        s.TA = in.TA;
-        s.TB = in.TB;
-        s.Ca = in.Ca;
-        s.Ko = in.Ko;
-        s.Kw = in.Kw;
-        s.Level = in.Level;
-        for (int k = 1; k <= 4; ++k) {
-            s.Sds[k] = in.Sds[k];
-            s.Sd1[k] = in.Sd1[k];
-        }
-        s.TL = in.TL;
+        engineering::SpectrumInputs s = SpectrumInputsOf(in);
         const auto& set = SeismicResults.Directions[0];
         s.T1 = set.Count >= 1 ? set.Periods[1] : 0;
-        s.MasonryFlag = SeismicResults.MasonryFlag;
         engineering::SpectrumTable table;
         int count = 0;
         engineering::SpectrumFormulaText(type - 1, count, s, table);
@@ -205,6 +190,26 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
     }
     ReadPeriodFile(in);
     ReductionLine(out, in);
+}
+
+engineering::SpectrumInputs SpectrumInputsOf(const SeismicReportInputs& in) {
+    engineering::SpectrumInputs s;
+    s.A = in.A;
+    s.I = in.I;
+    s.Rx = in.Rx;
+    s.TA = in.TA;
+    s.TB = in.TB;
+    s.Ca = in.Ca;
+    s.Ko = in.Ko;
+    s.Kw = in.Kw;
+    s.Level = in.Level;
+    for (int k = 1; k <= 4; ++k) {
+        s.Sds[k] = in.Sds[k];
+        s.Sd1[k] = in.Sd1[k];
+    }
+    s.TL = in.TL;
+    s.MasonryFlag = SeismicResults.MasonryFlag;
+    return s;
 }
 
 }  // namespace virmon
