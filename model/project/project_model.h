@@ -717,4 +717,12 @@ inline int32_t MemberInStorey(int32_t number, int32_t divisor) {
     return number - divisor * MemberStorey(number, divisor);
 }
 
+// The design spectrum values Sds and Sd1 of the four ground-motion levels
+// (index 1..4; 0 unused), as the project text holds them.
+struct GroundMotionSpectra {
+    float Sds[5] = {};
+    float Sd1[5] = {};
+};
+GroundMotionSpectra GroundMotionSpectraOf(const ProjectModel& m);
+
 }  // namespace model

@@ -47,14 +47,11 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.Longitude = Model.Setting11_8;
     in.Ss = Model.Setting11_4;
     in.S1 = Model.Setting11_5;
-    in.Sds[1] = Model.Setting12_2;
-    in.Sd1[1] = Model.Setting12_3;
-    in.Sds[2] = Model.SpectralAccelerationS;
-    in.Sd1[2] = Model.SpectralAcceleration1;
-    in.Sds[3] = Model.Setting11_9;
-    in.Sd1[3] = Model.Setting11_10;
-    in.Sds[4] = Model.Setting12_4;
-    in.Sd1[4] = Model.Setting12_5;
+    const GroundMotionSpectra levels = GroundMotionSpectraOf(Model);
+    for (int k = 1; k <= 4; ++k) {
+        in.Sds[k] = levels.Sds[k];
+        in.Sd1[k] = levels.Sd1[k];
+    }
     in.Ca = Model.ZoneCoefficientCa;
     in.Ko = Model.Setting8_1;
     in.Kw = Model.Setting8_2;

@@ -84,14 +84,11 @@ engineering::SpectrumModel ProjectSpectrum() {
     m.CornerPeriodB = static_cast<float>(p.SpectrumPeriodB);
     m.BehaviourFactorX = p.BehaviourFactorX;
     m.GroundMotionLevel = p.Setting11_6Tens;
-    m.Sds[1] = p.Setting12_2;
-    m.Sd1[1] = p.Setting12_3;
-    m.Sds[2] = p.SpectralAccelerationS;
-    m.Sd1[2] = p.SpectralAcceleration1;
-    m.Sds[3] = p.Setting11_9;
-    m.Sd1[3] = p.Setting11_10;
-    m.Sds[4] = p.Setting12_4;
-    m.Sd1[4] = p.Setting12_5;
+    const model::GroundMotionSpectra levels = model::GroundMotionSpectraOf(p);
+    for (int k = 1; k <= 4; ++k) {
+        m.Sds[k] = levels.Sds[k];
+        m.Sd1[k] = levels.Sd1[k];
+    }
     return m;
 }
 

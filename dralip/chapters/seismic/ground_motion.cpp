@@ -11,14 +11,8 @@ namespace dralip::seismic {
 
 float GroundMotionSds() {
     const model::ProjectModel& m = model::Model;
-    float sds = 0;
-    switch (m.Setting11_6Tens) {
-        case 1: sds = m.Setting12_2; break;
-        case 2: sds = m.SpectralAccelerationS; break;
-        case 3: sds = m.Setting11_9; break;
-        case 4: sds = m.Setting12_4; break;
-        default: break;
-    }
+    const int level = m.Setting11_6Tens;
+    const float sds = level >= 1 && level <= 4 ? model::GroundMotionSpectraOf(m).Sds[level] : 0;
     return sds == 0 ? m.SpectralAccelerationS : sds;
 }
 
