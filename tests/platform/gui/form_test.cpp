@@ -319,11 +319,19 @@ TEST(FormMouse, EventsInTheFormsScaleOnlyForItsOwnBackground) {
 }
 
 TEST(FormMouse, ShowingAFormActivatesIt) {
+    // The window tests of a parallel run share one display, and each shown
+    // window takes the focus: another test's window can take it from this one
+    // before it arrives. Each showing is a full trial; one of three must
+    // bring the activation.
     MouseForm f;
-    f.Show();
-    testing::ShowExposed(&f);
-    for (int i = 0; i < 300 && std::find(f.log.begin(), f.log.end(), "Activate") == f.log.end(); ++i) WaitMs(10);
-    EXPECT_NE(std::find(f.log.begin(), f.log.end(), "Activate"), f.log.end());
+    const auto activated = [&] { return std::find(f.log.begin(), f.log.end(), "Activate") != f.log.end(); };
+    for (int attempt = 0; attempt < 3 && !activated(); ++attempt) {
+        f.Show();
+        testing::ShowExposed(&f);
+        for (int i = 0; i < 200 && !activated(); ++i) WaitMs(10);
+        if (!activated()) f.Hide();
+    }
+    EXPECT_TRUE(activated());
     f.Unload();
 }
 
