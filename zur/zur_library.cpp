@@ -150,21 +150,11 @@ void WriteZurLibrary(const std::string& path, const ZurTable& table, std::int32_
         text += ZurNumberText(p.Fy) + "\r\n";
     }
 
-    const std::string fresh = path + ".new";
     const int n = rt::FreeFile();
-    try {
+    rt::ReplaceFileWith(path, n, [&](const std::string& fresh) {
         rt::Open(n, fresh, rt::OpenMode::Output);
         rt::Files.Writer(n).Put(text);
-        rt::Close(n);
-        rt::RenameFile(fresh, path);
-    } catch (const rt::VbError&) {
-        rt::Close(n);
-        try {
-            if (rt::FileExists(fresh)) rt::Kill(fresh);
-        } catch (const rt::VbError&) {
-        }
-        throw;
-    }
+    });
 }
 
 ZurLoadResult LoadZurLibrary(const std::string& programFolder, ZurTable& table) {

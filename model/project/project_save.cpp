@@ -132,9 +132,7 @@ void WriteInsufficientMemberFile() {
     }
     // The list is written beside the old one and renamed over it, so a failed
     // write leaves the old list whole.
-    const std::string fresh = path + ".new";
-    try {
-        if (rt::FileExists(fresh)) rt::Kill(fresh);
+    rt::ReplaceFileWith(path, ScratchFileNo, [&](const std::string& fresh) {
         rt::Open(ScratchFileNo, fresh, rt::OpenMode::Random, 4);
         long long written = 0;
         for (int32_t i = 1; i <= SaveState.InsufficientMemberCount; ++i) {
@@ -152,16 +150,7 @@ void WriteInsufficientMemberFile() {
         InsufficientMemberRecord end;
         end.Set(InsufficientMemberRecord::Mark, SaveState.DuctilityRecheckFlag);
         rt::Put(ScratchFileNo, written + 1, end);
-        rt::Close(ScratchFileNo);
-        rt::RenameFile(fresh, path);
-    } catch (const rt::VbError&) {
-        rt::Close(ScratchFileNo);
-        try {
-            if (rt::FileExists(fresh)) rt::Kill(fresh);
-        } catch (const rt::VbError&) {
-        }
-        throw;
-    }
+    });
 }
 
 SaveOutcome SaveProject() {

@@ -349,18 +349,11 @@ std::string ProjectTextImage() {
 
 void WriteProjectText(const std::string& projectPath) {
     const std::string text = ProjectTextImage();
-    const std::string temporary = projectPath + ".new";
     const int number = rt::FreeFile();
-    try {
-        rt::Open(number, temporary, rt::OpenMode::Output);
+    rt::ReplaceFileWith(projectPath, number, [&](const std::string& fresh) {
+        rt::Open(number, fresh, rt::OpenMode::Output);
         rt::Files.Writer(number).Put(text);
-        rt::Close(number);
-        rt::RenameFile(temporary, projectPath);
-    } catch (...) {
-        rt::Close(number);
-        if (rt::FileExists(temporary)) rt::Kill(temporary);
-        throw;
-    }
+    });
 }
 
 }  // namespace model

@@ -12,22 +12,11 @@
 namespace model {
 
 void WriteWholeTextFile(const std::string& path, std::string_view text) {
-    const std::string fresh = path + ".new";
-    try {
-        if (rt::FileExists(fresh)) rt::Kill(fresh);
+    rt::ReplaceFileWith(path, ScratchFileNo, [&](const std::string& fresh) {
         rt::Open(ScratchFileNo, fresh, rt::OpenMode::Binary);
         rt::Files.Put(ScratchFileNo, 1,
                       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-        rt::Close(ScratchFileNo);
-        rt::RenameFile(fresh, path);
-    } catch (const rt::VbError&) {
-        rt::Close(ScratchFileNo);
-        try {
-            if (rt::FileExists(fresh)) rt::Kill(fresh);
-        } catch (const rt::VbError&) {
-        }
-        throw;
-    }
+    });
 }
 
 bool ReadWholeTextFile(const std::string& path, std::string& text, long long limit) {

@@ -177,6 +177,23 @@ void RenameFile(std::string_view from, std::string_view to) {
     if (sys::Rename(src.c_str(), dst.c_str()) != 0) RaiseErrno(errno);
 }
 
+void ReplaceFileWith(const std::string& path, int fileNumber, const std::function<void(const std::string& fresh)>& write) {
+    const std::string fresh = path + ".new";
+    try {
+        if (FileExists(fresh)) Kill(fresh);
+        write(fresh);
+        Close(fileNumber);
+        RenameFile(fresh, path);
+    } catch (...) {
+        Close(fileNumber);
+        try {
+            if (FileExists(fresh)) Kill(fresh);
+        } catch (const VbError&) {
+        }
+        throw;
+    }
+}
+
 void MkDir(std::string_view path) {
     if (sys::Mkdir(OsResolved(path).c_str(), 0777) != 0) RaiseErrno(errno, ErrPathNotFound);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ void Kill(std::string_view path);
 // Renames or moves a file in one step, replacing the target (a new file
 // written beside the old one and renamed over it); failures raise 53 or 75.
 void RenameFile(std::string_view from, std::string_view to);
+// Writes the file at `path` whole: `write` writes a new file at the path it is
+// given, on file number `fileNumber`, and the new file then replaces the old
+// one. When the write or the rename fails, the file number is closed, the new
+// file removed and the error raised again: the old file stays as it was.
+void ReplaceFileWith(const std::string& path, int fileNumber, const std::function<void(const std::string& fresh)>& write);
 // Creates one folder; an existing one or a failure raises 75.
 void MkDir(std::string_view path);
 // Length in bytes; a missing file raises 53.
