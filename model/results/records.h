@@ -324,7 +324,10 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I16 FlangeD1{2};
     static constexpr I16 FlangeB2{4};
     static constexpr I16 FlangeD2{6};
-    static constexpr R32 MaxMomentTopLeft{8};  // t·m
+    // t·m: the design moments at the supports (8, 12, 24, 28) and the moments
+    // deducted from them at the support faces (16, 20, 32, 36); a section is
+    // designed for |moment| - |deduction|.
+    static constexpr R32 MaxMomentTopLeft{8};
     static constexpr R32 MaxMomentBottomLeft{12};
     static constexpr R32 CorrectedMomentTopLeft{16};
     static constexpr R32 CorrectedMomentBottomLeft{20};
@@ -427,7 +430,7 @@ struct BmcRecord : rt::Record<70> {
 
 // ".DMX": slab design. Moments t·m, areas cm², bar codes as the bar code
 // reader takes them, spacings cm (bars per rib in the rib direction of a
-// joist slab).
+// joist slab). Support moments (0, 4, 12, 16) are hogging magnitudes.
 struct SlabDesignRecord : rt::Record<250> {
     static constexpr R32 MxLeft{0};
     static constexpr R32 MxRight{4};

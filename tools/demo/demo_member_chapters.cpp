@@ -113,9 +113,10 @@ void WriteSlabResults(const DemoBuilding& b, const std::string& base) {
         };
         const auto design = [&](const Strip& s, bool alongX) {
             const double left = std::min({s.left[0], s.left[1], s.left[2]}), right = std::min({s.right[0], s.right[1], s.right[2]});
-            m.Set(alongX ? D::MxLeft : D::MyLeft, F(left));
+            // Support moments are stored as hogging magnitudes (0 = no support moment).
+            m.Set(alongX ? D::MxLeft : D::MyLeft, F(std::fabs(left)));
             m.Set(alongX ? D::MxSpan : D::MySpan, F(s.span));
-            m.Set(alongX ? D::MxRight : D::MyRight, F(right));
+            m.Set(alongX ? D::MxRight : D::MyRight, F(std::fabs(right)));
             const double aSpan = as(s.span), aLeft = as(left), aRight = as(right);
             m.Set(alongX ? D::AsxLeft : D::AsyLeft, F(aLeft));
             m.Set(alongX ? D::AsxSpan : D::AsySpan, F(aSpan));
@@ -182,16 +183,17 @@ void WriteBeamResults(const DemoBuilding& b, const std::string& base) {
         const int slabThickness = 15;
         if (e.slabs[0]) m.Set(K::FlangeB1, S(std::min(100.0 * b.spec.spanY / 2, 6.0 * slabThickness))), m.Set(K::FlangeD1, slabThickness);
         if (e.slabs[1]) m.Set(K::FlangeB2, S(std::min(100.0 * b.spec.spanY / 2, 6.0 * slabThickness))), m.Set(K::FlangeD2, slabThickness);
-        // Face moments: the axis moments less the shear over a third of the support.
-        const auto face = [](double moment, double v, double c) { return std::max(0.0, moment - v * c / 3); };
+        // The moments deducted at the support faces: the shear over a third of
+        // the support, never more than the axis moment itself.
+        const auto deduction = [](double moment, double v, double c) { return std::min(moment, v * c / 3); };
         m.Set(K::MaxMomentTopLeft, F(-top[0]));
         m.Set(K::MaxMomentBottomLeft, F(bottom[0]));
         m.Set(K::MaxMomentTopRight, F(-top[1]));
         m.Set(K::MaxMomentBottomRight, F(bottom[1]));
-        m.Set(K::CorrectedMomentTopLeft, F(-face(top[0], shear[0], 2 * cs)));
-        m.Set(K::CorrectedMomentBottomLeft, F(face(bottom[0], shear[0], 2 * cs)));
-        m.Set(K::CorrectedMomentTopRight, F(-face(top[1], shear[1], 2 * ce)));
-        m.Set(K::CorrectedMomentBottomRight, F(face(bottom[1], shear[1], 2 * ce)));
+        m.Set(K::CorrectedMomentTopLeft, F(-deduction(top[0], shear[0], 2 * cs)));
+        m.Set(K::CorrectedMomentBottomLeft, F(deduction(bottom[0], shear[0], 2 * cs)));
+        m.Set(K::CorrectedMomentTopRight, F(-deduction(top[1], shear[1], 2 * ce)));
+        m.Set(K::CorrectedMomentBottomRight, F(deduction(bottom[1], shear[1], 2 * ce)));
         // Concrete stresses of the cracked section, roughly M / (0.4 b d^2), kg/cm2.
         const auto stress = [&](double moment) { return F(std::fabs(moment) / (0.4 * width * d * d) / 10); };
         m.Set(K::ConcreteStressTopLeft, stress(top[0]));
