@@ -57,8 +57,8 @@ struct SeismicResultsState {
     DiaphragmDoubles WeightG;         // Wg, analysis force unit
     DiaphragmDoubles WeightQ;         // Wq
     DiaphragmDoubles DiaphragmLevel;  // H, m
-    rt::Table<int32_t, 0, 1111> DiaphragmLinkA;  // linked rows, 0 none
-    rt::Table<int32_t, 0, 1111> DiaphragmLinkB;
+    rt::Table<int32_t, 0, 1111> DiaphragmLinkA;  // the row below (fifth value), 0 on the base
+    rt::Table<int32_t, 0, 1111> DiaphragmLinkB;  // the row above (fourth value), 0 at the top
     rt::Table<int32_t, 0, 1111> DiaphragmStorey;  // storey number 0..99
     rt::Table<int32_t, 0, 1111> RowFlag;
     // Centre displacement (m) and rotation (rad) under the seismic

@@ -161,7 +161,8 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         e.Add(N, static_cast<double>(J));
         for (int s = 1; s <= N; ++s) {
             const Storey& st = b.storeys[s];
-            e.Add(st.weightG, st.weightQ, st.level, 0, 0, s, 0);
+            // Row links: the row above (0 at the top), then the row below (0 on the base).
+            e.Add(st.weightG, st.weightQ, st.level, s < N ? s + 1 : 0, s - 1, s, 0);
         }
         e.Add(0, B, C, N, 0);
         for (int s = 1; s <= N; ++s) {

@@ -42,7 +42,7 @@ double PointDisplacement(const TableContext& c, int l, int b, int m) {
 }
 
 void LowerOf(const TableContext& c, int row, double element, int& lowerRow, double& lowerLevel) {
-    lowerRow = std::clamp(c.s.DiaphragmLinkB[row], 0, c.n);
+    lowerRow = std::clamp(c.s.DiaphragmLinkA[row], 0, c.n);
     lowerLevel = c.s.DiaphragmLevel[lowerRow];
     const int e = static_cast<int>(element);
     if (e > 0 && c.source.LowerEnd) {
@@ -146,7 +146,7 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
                 mx = std::max(mx, static_cast<float>(d.Ratio));
             }
             double etaKi = 0;
-            const int up = s.DiaphragmLinkA[i] > n ? 0 : s.DiaphragmLinkA[i];
+            const int up = s.DiaphragmLinkB[i] > n ? 0 : s.DiaphragmLinkB[i];
             if (level > base && up > 0) {
                 const DriftExtremes& u = Extremes(c, up);
                 int lu1 = 0, lu2 = 0;

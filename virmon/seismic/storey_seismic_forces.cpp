@@ -82,7 +82,7 @@ void FindBaseRows(const SeismicReportInputs& in, const std::vector<BaseRowMember
         if (m.Column && blockMode == 1) {
             bool between = false;
             for (int l : w.BaseRows)
-                if (m.BottomRow < l && l < t && s.DiaphragmLinkA[l] == t) between = true;
+                if (m.BottomRow < l && l < t && s.DiaphragmLinkB[l] == t) between = true;
             if (between) continue;
         }
         w.BaseRows.push_back(t);

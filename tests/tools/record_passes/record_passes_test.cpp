@@ -77,18 +77,18 @@ TEST_F(RecordPassesTest, BlockNumbersAreTheOnlyBytesTheBlockPassWrites) {
 
     DiaphragmBlockPass();
 
-    // Every storey's row is a block of its own.
-    EXPECT_EQ(DiaphragmBlocks.BlockCount, 3);
+    // The rows are linked storey to storey: one block.
+    EXPECT_EQ(DiaphragmBlocks.BlockCount, 1);
     for (long b = 1; b <= Model.BeamTotal; ++b) {
         BeamRecord r;
         rt::Get(BeamFileNo, b, r);
-        EXPECT_EQ(r.Get(BeamRecord::BlockNumber), MemberStorey(Model.BeamTable[b].Number, Model.BeamDivisor)) << b;
+        EXPECT_EQ(r.Get(BeamRecord::BlockNumber), 1) << b;
         EXPECT_EQ(Differences(r, beams[static_cast<std::size_t>(b)]), "791 ") << b;
     }
     for (long c = 1; c <= Model.ColumnTotal; ++c) {
         VerticalMemberRecord r;
         rt::Get(ColumnFileNo, c, r);
-        EXPECT_EQ(r.Get(VerticalMemberRecord::BlockNumber), MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor));
+        EXPECT_EQ(r.Get(VerticalMemberRecord::BlockNumber), 1) << c;
         EXPECT_EQ(Differences(r, columns[static_cast<std::size_t>(c)]), "716 ") << c;
     }
 }

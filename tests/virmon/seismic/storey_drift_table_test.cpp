@@ -26,7 +26,7 @@ protected:
         for (int d = 1; d <= 2; ++d) {
             s.DiaphragmLevel[d] = 3.0 * d;
             s.DiaphragmStorey[d] = d;
-            s.DiaphragmLinkB[d] = d - 1;
+            s.DiaphragmLinkA[d] = d - 1;  // the row below
             s.CentreX[d] = s.CentreY[d] = 5;
             s.DesignForceX[d] = s.DesignForceY[d] = 10;
             for (int k = 1; k <= 4; ++k) {
@@ -34,7 +34,7 @@ protected:
                 s.SeismicRot[k][d] = 0.0001;
             }
         }
-        s.DiaphragmLinkA[1] = 2;
+        s.DiaphragmLinkB[1] = 2;  // the row above
         in.SeismicCode = 5;
         in.StoreyCount = 2;
         in.I = 1;

@@ -24,8 +24,8 @@ inline void SetThreeStoreyRows(SeismicReportInputs& in) {
     for (int d = 1; d <= 3; ++d) {
         s.DiaphragmLevel[d] = 3.0 * d;
         s.DiaphragmStorey[d] = d;
-        s.DiaphragmLinkB[d] = d - 1;
-        s.DiaphragmLinkA[d] = d < 3 ? d + 1 : 0;
+        s.DiaphragmLinkA[d] = d - 1;              // the row below
+        s.DiaphragmLinkB[d] = d < 3 ? d + 1 : 0;  // the row above
         DiaphragmBlocks.BlockOf[d] = 1;
     }
     s.DesignForceX[2] = s.DesignForceY[2] = 10;
