@@ -163,7 +163,7 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
     for (int t = 1; t <= nw; ++t) {
         const Wall& w = b.walls[static_cast<std::size_t>(t)];
         VM& r = panels[static_cast<std::size_t>(t)];
-        r.Set(VM::BottomStorey, I16(w.storey));
+        r.Set(VM::BottomStorey, I16(w.storey - 1));  // the storey at the foot, 0 on the foundation
         r.Set(VM::MemberAbove, I16(w.above));
         r.Set(VM::MemberBelow, I16(w.below));
         SetCases(r, VM::AxialForce, w.axial);

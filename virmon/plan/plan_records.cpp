@@ -76,7 +76,9 @@ std::int32_t PanelRecordStorey(std::int32_t record) {
     if (c.panelStorey[record] == -2) {
         VerticalMemberRecord r;
         rt::Get(PanelFileNo, record, r);
-        c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey);
+        // The record holds the storey at the panel's foot; the panel's lowest
+        // storey is the one above it.
+        c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey) + 1;
     }
     return c.panelStorey[record];
 }

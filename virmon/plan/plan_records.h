@@ -19,7 +19,7 @@ struct PlanBeamRecordValues {
 // The values of beam b's record (zeros when ".BEA" is not open or b is out of range).
 const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam);
 
-// Storey of ".SWL" record r (-1 when there is none).
+// Lowest storey of the wall panel of ".SWL" record r (-1 when there is none).
 std::int32_t PanelRecordStorey(std::int32_t record);
 
 void ForgetPlanRecords();

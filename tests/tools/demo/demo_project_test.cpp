@@ -194,11 +194,12 @@ TEST_F(DemoProjectTest, RecordsReferToEachOther) {
             EXPECT_NE(f.Get(FoundationRecord::StartJoint), f.Get(FoundationRecord::EndJoint));
             EXPECT_GT(f.Get(FoundationRecord::MaxSpanMoment), 0);
         }
-        // The basement wall on a continuous-footing span is a wall panel of storey 1.
+        // The basement wall on a continuous-footing span is a wall panel of
+        // storey 1: it stands on the foundation.
         if (const int wall = f.Get(FoundationRecord::WallPanel)) {
             EXPECT_EQ(kind, ContinuousFootingKind);
             const auto panels = ReadRecords<VerticalMemberRecord>(r.basePath + ".SWL");
-            EXPECT_EQ(panels.at(static_cast<std::size_t>(wall - 1)).Get(VerticalMemberRecord::BottomStorey), 1);
+            EXPECT_EQ(panels.at(static_cast<std::size_t>(wall - 1)).Get(VerticalMemberRecord::BottomStorey), 0);
         }
     }
     EXPECT_EQ(kinds, (std::set<int>{ContinuousFootingKind, SingleFootingKind, TieBeamKind}));
@@ -251,7 +252,7 @@ TEST_F(DemoProjectTest, ForcesAreInEquilibrium) {
             shear += cols[static_cast<std::size_t>(b.ColumnIndex(s, n) - 1)].Get(VerticalMemberRecord::ShearX, 9);
         int walls = 0;
         for (const VerticalMemberRecord& p : panels) {
-            if (p.Get(VerticalMemberRecord::BottomStorey) != s) continue;
+            if (p.Get(VerticalMemberRecord::BottomStorey) != s - 1) continue;  // panels of storey s
             shear += p.Get(VerticalMemberRecord::ShearX, 9);
             walls += p.Get(VerticalMemberRecord::WallDirection) == 1;
             EXPECT_EQ(beams[static_cast<std::size_t>(p.Get(VerticalMemberRecord::PanelLink) - 1)].Get(BeamRecord::PanelRecord),
