@@ -30,9 +30,6 @@ struct SlabBeamServices {
     std::vector<UserWallType> UserWallTypes;   // at most 20
     std::string UnknownWallTypeName;           // first name of the second name list
     double ConcreteUnitWeight = 2.5;           // t/m³
-    // The four corners of a continuous footing's outline (x, y in m); false
-    // when there is none.
-    std::function<bool(int footing, double x[4], double y[4])> FootingOutline;
     // The least thickness (cm) the slab's code asks of a slab; unset: none.
     std::function<double(int slab)> MinimumSlabThickness;
     // A slab's immediate deflection and its limit (mm) worked out from its

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
@@ -17,6 +18,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/plan/continuous_footing_outline.h"
 #include "dralip/engine/printer_fonts.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -211,13 +213,17 @@ void PrintWallTable() {
         if (e.V1 == 0) break;
         baseOutlines.emplace_back(rt::RTrim(e.Label), AxisOutline(e.V1, e.V2, e.V3, e.V4));
     }
-    if (Services.FootingOutline) {
-        for (long c = 1; c <= decltype(Model.ContinuousFootingTable)::Upper; ++c) {
-            if (Model.ContinuousFootingTable[c].V1 == 0) break;
-            Outline o{};
-            if (Services.FootingOutline(static_cast<int>(c), o.X, o.Y))
-                baseOutlines.emplace_back(rt::RTrim(Model.ContinuousFootingTable[c].Label), o);
+    for (long c = 1; c <= decltype(Model.ContinuousFootingTable)::Upper; ++c) {
+        // The footing's axis (its first axis id) ends the table.
+        if (Model.ContinuousFootingTable[c].V5 == 0) break;
+        AxisCornerPoints(static_cast<std::int32_t>(c));
+        if (common::WorkPolygon.WorkPolygonCount < 4) continue;
+        Outline o{};
+        for (int k = 0; k < 4; ++k) {
+            o.X[k] = common::WorkPolygon.WorkPolygonX[k + 1];
+            o.Y[k] = common::WorkPolygon.WorkPolygonY[k + 1];
         }
+        baseOutlines.emplace_back(rt::RTrim(Model.ContinuousFootingTable[c].Label), o);
     }
 
     const double k = model::Options.LineLoadUnitFactor;

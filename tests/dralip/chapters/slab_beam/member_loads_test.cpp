@@ -192,6 +192,25 @@ TEST_F(MemberLoadsTest, WallOverTwoSlabsListsBothThroughTheStoreyIndex) {
     EXPECT_NE(prn.find("10.00 " + b + std::string(21, ' ') + b), std::string::npos) << prn;
 }
 
+// A base wall along the axis of a continuous footing is carried by it: the
+// table ends at the first entry without its axis, whatever the other values.
+TEST_F(MemberLoadsTest, BaseWallOnAContinuousFootingNamesIt) {
+    WriteLoads({});
+    auto& c = Model.ContinuousFootingTable;
+    c[1] = {};
+    c[1].Label = "F1   ";
+    c[1].V4 = 60, c[1].V5 = 2002, c[1].V6 = 1001, c[1].V7 = 1003;
+    c[2] = {};
+    auto& w = Model.WallTable;
+    w[1] = {};
+    w[1].V1 = 0, w[1].V4 = 25, w[1].V5 = 300, w[1].V6 = 2002, w[1].V7 = 1001, w[1].V8 = 1003;
+    w[2] = {};
+    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    EXPECT_NE(prn.find(" \xA1" + PadText("F1", 21) + "\xA1"), std::string::npos) << prn;
+    c[1] = {};
+    w[1] = {};
+}
+
 TEST_F(MemberLoadsTest, BeamTableStartPageAndNothingButThePageWithoutLoads) {
     WriteLoads({});
     Model.WallTable[1] = {};
