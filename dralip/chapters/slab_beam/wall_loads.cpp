@@ -210,8 +210,9 @@ void PrintWallTable() {
     std::vector<std::pair<std::string, Outline>> baseOutlines;
     for (long r = 1; r <= 1000; ++r) {
         const model::SlabFoundationEntry& e = Model.SlabFoundationTable[r];
-        if (e.V1 == 0) break;
-        baseOutlines.emplace_back(rt::RTrim(e.Label), AxisOutline(e.V1, e.V2, e.V3, e.V4));
+        // V1 is the mat's thickness; its four bounding axes follow (the first 0 ends the table).
+        if (e.V2 == 0) break;
+        baseOutlines.emplace_back(rt::RTrim(e.Label), AxisOutline(e.V2, e.V3, e.V4, e.V5));
     }
     for (long c = 1; c <= decltype(Model.ContinuousFootingTable)::Upper; ++c) {
         // The footing's axis (its first axis id) ends the table.

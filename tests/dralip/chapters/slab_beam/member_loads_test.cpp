@@ -211,6 +211,24 @@ TEST_F(MemberLoadsTest, BaseWallOnAContinuousFootingNamesIt) {
     w[1] = {};
 }
 
+// A base wall inside a mat is carried by it: the mat's axes follow its thickness.
+TEST_F(MemberLoadsTest, BaseWallInsideAMatNamesIt) {
+    WriteLoads({});
+    auto& m = Model.SlabFoundationTable;
+    m[1] = {};
+    m[1].Label = "R1   ";
+    m[1].V1 = 60, m[1].V2 = 1001, m[1].V3 = 1003, m[1].V4 = 2001, m[1].V5 = 2003;
+    m[2] = {};
+    auto& w = Model.WallTable;
+    w[1] = {};
+    w[1].V1 = 0, w[1].V4 = 25, w[1].V5 = 300, w[1].V6 = 2002, w[1].V7 = 1001, w[1].V8 = 1003;
+    w[2] = {};
+    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    EXPECT_NE(prn.find(" \xA1" + PadText("R1", 21) + "\xA1"), std::string::npos) << prn;
+    m[1] = {};
+    w[1] = {};
+}
+
 TEST_F(MemberLoadsTest, BeamTableStartPageAndNothingButThePageWithoutLoads) {
     WriteLoads({});
     Model.WallTable[1] = {};
