@@ -1,6 +1,7 @@
 #include "virmon/seismic/storey_seismic_forces.h"
 
 #include "virmon/seismic/column_base_check.h"
+#include "virmon/seismic/element_lower_end.h"
 #include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/wall_panel_base_check.h"
 #include "virmon/seismic/wall_share_totals.h"
@@ -301,6 +302,7 @@ DriftTableSource DriftSourceOfStoreyForces() {
     source.Y.resize(static_cast<std::size_t>(rows) + 1);
     source.Weight.assign(w.RowGravityAxialLoad.begin(), w.RowGravityAxialLoad.begin() + rows + 1);
     source.Label = [](int element) { return element > 0 ? ReportMemberLabel(element) : std::string(8, ' '); };
+    source.LowerEnd = ElementLowerEnd;
     // The X drifts are measured at the rows' least and greatest Y, the Y
     // drifts at their least and greatest X.
     for (int r = 1; r <= rows; ++r) {
