@@ -13,6 +13,12 @@
 
 namespace virmon {
 
+using engineering::CapacitySpectrumOf;
+using engineering::DemandSpectrum;
+using engineering::FindPerformancePoint;
+using engineering::FirstModeOf;
+using engineering::PerformancePoint;
+
 using gui::RGB;
 
 namespace {

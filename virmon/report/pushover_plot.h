@@ -5,20 +5,20 @@
 
 #include <cstdint>
 
+#include "engineering/seismic/capacity_spectrum.h"
 #include "platform/gui/picture.h"
-#include "virmon/report/pushover_spectrum.h"
 
 namespace virmon {
 
 struct PushoverPlotInputs {
     const model::PushoverList* List = nullptr;
-    CapacitySpectrum Capacity;
+    engineering::CapacitySpectrum Capacity;
     std::int32_t MarkedStep = 0;
     bool BothDirectionsMarked = false;
     std::int32_t EvaluationMethod = 0;  // 3: plastic-rotation capacity
     std::int32_t PerformanceLevel = 0;  // 1..4
     bool SpectrumBySds = false;
-    DemandSpectrum Demand;
+    engineering::DemandSpectrum Demand;
 };
 
 // Draws direction 1 (X) or any other (Y) on `p` in display mode 0

@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/capacity_spectrum.h"
 #include "model/results/seismic_results.h"
 #include "platform/office/open_document.h"
-#include "virmon/report/pushover_spectrum.h"
 
 namespace virmon {
+
+using engineering::CapacitySpectrum;
+using engineering::CapacitySpectrumOf;
+using engineering::FirstModeOf;
+using engineering::SpectralAccelerationG;
+using engineering::SpectralDisplacement;
 
 void FillSaSdSheet(office::Workbook& book) {
     book.SetFormula(1, 1, "Nonlineer analiz Sa-Sd degerleri");

@@ -147,7 +147,7 @@ TEST(PushoverPlot, DemandAndCapacityAreasAndEmptyCases) {
     }
     virmon::PushoverPlotInputs in;
     in.List = &list;
-    in.Capacity = virmon::CapacitySpectrumOf({0, 1}, {0, 1});
+    in.Capacity = engineering::CapacitySpectrumOf({0, 1}, {0, 1});
     in.MarkedStep = 3;
     in.Demand.S = [](double t) { return t <= 0.6 ? 2.5 : 2.5 * std::pow(0.6 / t, 0.8); };
     in.Demand.A = 0.4;

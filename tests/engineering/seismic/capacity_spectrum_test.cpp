@@ -1,23 +1,16 @@
-// The pushover curve in spectral form, its performance point and the Sa-Sd
-// spreadsheet of both directions.
+// The pushover curve in spectral form and its performance point.
 
-#include "virmon/report/pushover_spectrum.h"
+#include "engineering/seismic/capacity_spectrum.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "model/results/seismic_results.h"
-#include "platform/office/workbook.h"
-#include "support/temp_folder.h"
-#include "virmon/report/sasd_export.h"
 
 namespace {
 
-using virmon::CapacitySpectrumOf;
+using engineering::CapacitySpectrumOf;
 
 TEST(CapacitySpectrum, ReferenceStoreyAndParticipation) {
     struct Case {
@@ -30,7 +23,7 @@ TEST(CapacitySpectrum, ReferenceStoreyAndParticipation) {
                           Case{{0, -0.2, -1.0, -0.5}, 2},  // none positive: the lowest largest
                           Case{{0, -1.0, 0.3, 1.0}, 3},    // equal to the largest: the highest positive stays
                           Case{{0, 1.0, -1.0, 0.0}, 1}}) {
-        const virmon::CapacitySpectrum s = CapacitySpectrumOf(mass, c.phi);
+        const engineering::CapacitySpectrum s = CapacitySpectrumOf(mass, c.phi);
         double l = 0, mn = 0;
         for (int i = 1; i <= 3; ++i) {
             l += mass[i] * c.phi[i];
@@ -41,7 +34,7 @@ TEST(CapacitySpectrum, ReferenceStoreyAndParticipation) {
         EXPECT_DOUBLE_EQ(s.GammaPhi, std::fabs(l / mn) * std::fabs(c.phi[c.reference]));
     }
     // No mode shape: nothing divides by zero and the component is 1.
-    const virmon::CapacitySpectrum z = CapacitySpectrumOf(mass, {0, 0, 0, 0});
+    const engineering::CapacitySpectrum z = CapacitySpectrumOf(mass, {0, 0, 0, 0});
     EXPECT_FALSE(z.Valid);
     EXPECT_EQ(z.GammaPhi, 1);
 }
@@ -65,13 +58,13 @@ protected:
             s.C2 = v;
         }
     }
-    virmon::CapacitySpectrum c;
+    engineering::CapacitySpectrum c;
     model::PushoverList list;
-    virmon::DemandSpectrum d;
+    engineering::DemandSpectrum d;
 };
 
 TEST_F(PerformancePointTest, BilinearCurveGivesYieldPeriodAndCr) {
-    const virmon::PerformancePoint p = virmon::FindPerformancePoint(c, list, 0, d);
+    const engineering::PerformancePoint p = engineering::FindPerformancePoint(c, list, 0, d);
     ASSERT_TRUE(p.Computed);
     EXPECT_NEAR(p.Area, 0.35316, 1e-9);
     EXPECT_NEAR(p.YieldDisplacement, 0.02, 1e-9);  // (2 Ac - Sau Sdu) / (k0 Sdu - Sau)
@@ -88,7 +81,7 @@ TEST_F(PerformancePointTest, BilinearCurveGivesYieldPeriodAndCr) {
 }
 
 TEST_F(PerformancePointTest, MarkedStepEndsTheSearchFirst) {
-    const virmon::PerformancePoint p = virmon::FindPerformancePoint(c, list, 2, d);
+    const engineering::PerformancePoint p = engineering::FindPerformancePoint(c, list, 2, d);
     EXPECT_EQ(p.Step, 2);
     const double len = std::hypot(0.01, 1.962);
     EXPECT_NEAR(p.Sdp, 0.01 + (p.Sdi - 0.01) * 0.01 / len, 1e-12);  // can lie beyond the segment
@@ -96,87 +89,28 @@ TEST_F(PerformancePointTest, MarkedStepEndsTheSearchFirst) {
 
 TEST_F(PerformancePointTest, CrIsOneBeyondTheCornerAndNeverBelowOne) {
     d.TB = 0.3;  // T1 beyond TB
-    virmon::PerformancePoint p = virmon::FindPerformancePoint(c, list, 0, d);
+    engineering::PerformancePoint p = engineering::FindPerformancePoint(c, list, 0, d);
     EXPECT_EQ(p.Cr, 1);
     EXPECT_DOUBLE_EQ(p.Sdi, p.Sde1);
     d.TB = 0.6;
     d.A = 0.1;  // Ry below 1 gives a formula value below 1
-    p = virmon::FindPerformancePoint(c, list, 0, d);
+    p = engineering::FindPerformancePoint(c, list, 0, d);
     EXPECT_LT((1 + (p.Ry - 1) * 0.6 / p.T1) / p.Ry, 1);
     EXPECT_EQ(p.Cr, 1);
 }
 
 TEST_F(PerformancePointTest, FirstPointSkipsTheOriginAndShortCurvesAreEmpty) {
     Steps({{0, 0}, {0.01, 0.2}, {0.03, 0.3}});
-    virmon::PerformancePoint p = virmon::FindPerformancePoint(c, list, 0, d);
+    engineering::PerformancePoint p = engineering::FindPerformancePoint(c, list, 0, d);
     EXPECT_DOUBLE_EQ(p.Sd1, 0.01);
     EXPECT_NEAR(p.Sa1, 1.962, 1e-12);
     Steps({{0.01, 0.2}});
-    EXPECT_FALSE(virmon::FindPerformancePoint(c, list, 0, d).Computed);
+    EXPECT_FALSE(engineering::FindPerformancePoint(c, list, 0, d).Computed);
     // No initial stiffness anywhere: no division by zero.
     Steps({{0, 0}, {0, 0}});
-    p = virmon::FindPerformancePoint(c, list, 0, d);
+    p = engineering::FindPerformancePoint(c, list, 0, d);
     EXPECT_EQ(p.T1, 0);
     EXPECT_EQ(p.Cr, 1);
-}
-
-// ---- Sa-Sd spreadsheet ----
-
-class SaSdTest : public testing::Test {
-protected:
-    void SetUp() override {
-        model::SeismicResults = model::SeismicResultsState{};
-        model::SeismicResultsState& s = model::SeismicResults;
-        s.DiaphragmCount = 2;
-        s.DofMass = {0, 2, 2, 0, 0, 0, 0};
-        for (int dir = 0; dir < 2; ++dir) {
-            s.Directions[dir].Count = 1;
-            s.Directions[dir].Shapes = {{}, {0, 0.5, 1.0}};
-        }
-        for (auto* list : {&s.PushoverX, &s.PushoverY}) {
-            list->Count = 2;
-            list->Steps[1].C2 = 0.9;
-            list->Steps[1].C3 = 0.012;
-            list->Steps[2].C2 = 1.2;
-            list->Steps[2].C3 = 0.03;
-        }
-    }
-    testing_support::TempFolder dir;
-};
-
-TEST_F(SaSdTest, CellsHoldSdInMillimetresAndSaInG) {
-    office::Workbook book;
-    virmon::FillSaSdSheet(book);
-    // L = 3, Mn = 2.5, M* = 3.6, Gamma = 1.2, reference storey 2: Gamma Phi = 1.2.
-    ASSERT_NE(book.CellAt(4, 1), nullptr);
-    EXPECT_DOUBLE_EQ(book.CellAt(4, 1)->number, 10.0);     // 0.012 / 1.2 x 1000
-    EXPECT_DOUBLE_EQ(book.CellAt(4, 2)->number, 0.25);     // 0.9 / 3.6
-    EXPECT_DOUBLE_EQ(book.CellAt(5, 4)->number, 25.0);
-    EXPECT_DOUBLE_EQ(book.CellAt(5, 5)->number, 0.3333);
-    EXPECT_EQ(book.CellAt(3, 2)->text, "  Sa/g");
-    EXPECT_EQ(book.CellAt(2, 4)->text, "Y yonu Sa/Sd degerleri");
-}
-
-TEST_F(SaSdTest, WrittenFileOpensInASpreadsheetReader) {
-    office::Workbook book;
-    virmon::FillSaSdSheet(book);
-    const std::string path = dir.File("P_SaSd.xlsx");
-    ASSERT_TRUE(book.Save(path));
-    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) GTEST_SKIP() << "no openpyxl";
-    const std::string out = dir.File("cells.txt");
-    const std::string cmd = "/usr/bin/python3 -c \"import openpyxl; ws = openpyxl.load_workbook('" + path +
-                            "').active; print(ws.cell(1,1).value); print(ws.cell(4,1).value, ws.cell(5,5).value)\" > " +
-                            out;
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_EQ(testing_support::ReadFile(out), "Nonlineer analiz Sa-Sd degerleri\n10 0.3333\n");
-}
-
-TEST_F(SaSdTest, NoModeShapeLeavesTheDirectionEmpty) {
-    model::SeismicResults.Directions[1].Shapes = {{}, {0, 0, 0}};
-    office::Workbook book;
-    virmon::FillSaSdSheet(book);
-    EXPECT_NE(book.CellAt(4, 1), nullptr);
-    EXPECT_EQ(book.CellAt(4, 4), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "model/results/seismic_results.h"
 
-namespace virmon {
+namespace engineering {
 
 // The curve's conversion by the first mode of the direction.
 struct CapacitySpectrum {
@@ -60,4 +60,4 @@ PerformancePoint FindPerformancePoint(const CapacitySpectrum& c, const model::Pu
 // seismic results (diaphragm rows as storeys).
 void FirstModeOf(int direction, std::vector<double>& mass, std::vector<double>& phi);
 
-}  // namespace virmon
+}  // namespace engineering

@@ -1,8 +1,8 @@
-#include "virmon/report/pushover_spectrum.h"
+#include "engineering/seismic/capacity_spectrum.h"
 
 #include <cmath>
 
-namespace virmon {
+namespace engineering {
 
 namespace {
 constexpr double FourPiSquared = 39.4784176;
@@ -122,4 +122,4 @@ void FirstModeOf(int direction, std::vector<double>& mass, std::vector<double>& 
     }
 }
 
-}  // namespace virmon
+}  // namespace engineering
