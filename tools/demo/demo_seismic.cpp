@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -139,7 +140,10 @@ void WritePushoverHistory(const DemoBuilding& b, const std::string& base) {
         for (int t = 1; t <= steps; ++t) {
             const double ratio = 4.0 * t / steps;  // u / uy
             const double v = vy * (ratio <= 1 ? ratio : 1 + 0.05 * (ratio - 1));
-            h.Add(++line, dir, t, v, ratio * uy, 0.0, 0.0, t == 14 ? 2 : 1, 1.0, 0.0);
+            // Shares of plastic moment in beams and columns once the frame yields.
+            const double beams = ratio > 1 ? std::min(0.8, 0.2 * (ratio - 1)) : 0.0;
+            const double columns = ratio > 1 ? 0.05 * (ratio - 1) : 0.0;
+            h.Add(++line, dir, t, v, ratio * uy, beams, columns, t == 14 ? 2 : 1, 1.0, 0.0);
         }
     }
     WriteBytes(base + ".HST", h.Text());

@@ -1,0 +1,10 @@
+#pragma once
+// Routines of the nonlinear performance chapters that the seismic chapters
+// call and that are not built yet; each does nothing visible.
+
+namespace dralip::seismic {
+
+// The base shear over top displacement figure of a direction.
+void PrintPushoverCurve(int direction);
+
+}  // namespace dralip::seismic

@@ -1,0 +1,96 @@
+// The pushover chapter: its iteration table, its marks and the figure on
+// the demo project's pushover history.
+
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "dralip/chapters/seismic/pushover_chapter.h"
+#include "dralip/chapters/seismic/pushover_iteration_table.h"
+#include "model/results/seismic_results.h"
+#include "seismic_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+TEST(PushoverMarks, ImmediateOccupancyAndPerformanceCells) {
+    const struct { bool io, ps; const char* cell; } cases[] = {
+        {false, false, "          "}, {true, false, "      IO  "}, {false, true, " PS       "}, {true, true, " PS   IO  "}};
+    for (const auto& c : cases) EXPECT_EQ(seismic::IterationMark(c.io, c.ps), c.cell);
+}
+
+class PushoverTest : public SeismicFixture {
+protected:
+    // X history: no plastic moment in steps 1 and 2, some from step 3; the
+    // analysis marks step 2; storey forces 4 + 6 = 10 t.
+    void SetX() {
+        model::SeismicResultsState& s = model::SeismicResults;
+        s.PushoverX = model::PushoverList{};
+        const double rows[4][4] = {{2, 0.01, 0, 0}, {4, 0.02, 0, 0}, {5, 0.05, 0.25, 0.1}, {5.2, 0.09, 0.5, 0.2}};
+        for (const auto& r : rows) {
+            model::PushoverStep& st = s.PushoverX.Steps[++s.PushoverX.Count];
+            st.C2 = r[0], st.C3 = r[1], st.C4 = r[2], st.C5 = r[3];
+        }
+        s.PushoverX.TargetStep = 2;
+        s.DiaphragmCount = 2;
+        s.DesignForceX[1] = 4;
+        s.DesignForceX[2] = 6;
+    }
+};
+
+TEST_F(PushoverTest, IterationTableRowsAndMarks) {
+    common::Language.EnglishFlag = 1;
+    SetX();
+    const std::vector<std::string> lines = Lines(PrintText([] { seismic::PrintPushoverIterationTable(1); }));
+    const auto row = [&](int k) -> std::string {
+        for (const std::string& l : lines)
+            if (l.find("\xA1  " + std::string(3 - std::to_string(k).size(), ' ') + std::to_string(k) + "     \xA1") != std::string::npos) return l;
+        return "";
+    };
+    ASSERT_FALSE(row(4).empty());
+    // V/ΣF of step 2: 4 / 10; the step before the first plastic one is IO and
+    // the marked step PS over it.
+    EXPECT_NE(row(2).find("\xA1 0.400 \xA1"), std::string::npos) << row(2);
+    EXPECT_NE(row(2).find("\xA1 PS   IO  \xA1"), std::string::npos) << row(2);
+    EXPECT_NE(row(1).find("\xA1          \xA1"), std::string::npos) << row(1);
+    EXPECT_NE(row(3).find("\xA1          \xA1"), std::string::npos) << row(3);
+    // Header without the period column; every frame line as wide as the header.
+    bool header = false;
+    for (const std::string& l : lines)
+        if (l.find("Iteration") != std::string::npos) {
+            header = true;
+            EXPECT_EQ(l.find("   T   "), std::string::npos);
+            EXPECT_EQ(l.size(), row(1).size());
+        }
+    EXPECT_TRUE(header);
+}
+
+TEST_F(PushoverTest, NoStoreyForcesPrintADashForTheRatio) {
+    SetX();
+    model::SeismicResults.DesignForceX[1] = model::SeismicResults.DesignForceX[2] = 0;
+    const std::string text = PrintText([] { seismic::PrintPushoverIterationTable(1); });
+    EXPECT_NE(text.find("\xA1     - \xA1"), std::string::npos);
+}
+
+TEST_F(PushoverTest, TextOutputPrintsNothing) {
+    SetX();
+    Engine.LineY = 40;
+    const std::string text = PrintText([] { seismic::PrintPushover(1); });
+    EXPECT_EQ(Engine.LineY, 40);
+    EXPECT_EQ(text.find("PUSHOVER"), std::string::npos);
+}
+
+// The demo's history on a graphic page: the figure's labels, the performance
+// point, the values and the table below the 85 mm of the figure.
+TEST_F(PushoverTest, DemoFigureAndTableOnAGraphicPage) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_GE(model::SeismicResults.PushoverX.Count, 2);
+    Engine.LineY = 20;
+    const std::string gpr = PrintGraphic([] { seismic::PrintPushover(1); });
+    EXPECT_DOUBLE_EQ(seismic::FigureOriginY, 25);
+    for (const char* text : {"PUSHOVER ANALYSIS", "Tb=", "T1=", "Sa=", "a1=", "X dir. NONLINEAR ITERATION", " PS       \xA1"})
+        EXPECT_NE(gpr.find(text), std::string::npos) << text;
+    EXPECT_GT(Engine.LineY, 20 + 85 + 3 * 5);
+}
+
+}  // namespace
+}  // namespace dralip::test
