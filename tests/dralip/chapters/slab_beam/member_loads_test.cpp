@@ -192,39 +192,31 @@ TEST_F(MemberLoadsTest, WallOverTwoSlabsListsBothThroughTheStoreyIndex) {
     EXPECT_NE(prn.find("10.00 " + b + std::string(21, ' ') + b), std::string::npos) << prn;
 }
 
-// A base wall along the axis of a continuous footing is carried by it: the
-// table ends at the first entry without its axis, whatever the other values.
-TEST_F(MemberLoadsTest, BaseWallOnAContinuousFootingNamesIt) {
+// A base wall is carried by the continuous footing along its axis and by a
+// mat around it. The footing table ends at the first entry without its axis
+// (V5); a mat's four axes follow its thickness (V1).
+TEST_F(MemberLoadsTest, BaseWallNamesTheFoundationUnderIt) {
     WriteLoads({});
+    auto& w = Model.WallTable;
+    w[1] = {};
+    w[1].V1 = 0, w[1].V4 = 25, w[1].V5 = 300, w[1].V6 = 2002, w[1].V7 = 1001, w[1].V8 = 1003;
+    w[2] = {};
     auto& c = Model.ContinuousFootingTable;
-    c[1] = {};
-    c[1].Label = "F1   ";
-    c[1].V4 = 60, c[1].V5 = 2002, c[1].V6 = 1001, c[1].V7 = 1003;
-    c[2] = {};
-    auto& w = Model.WallTable;
-    w[1] = {};
-    w[1].V1 = 0, w[1].V4 = 25, w[1].V5 = 300, w[1].V6 = 2002, w[1].V7 = 1001, w[1].V8 = 1003;
-    w[2] = {};
-    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
-    EXPECT_NE(prn.find(" \xA1" + PadText("F1", 21) + "\xA1"), std::string::npos) << prn;
-    c[1] = {};
-    w[1] = {};
-}
-
-// A base wall inside a mat is carried by it: the mat's axes follow its thickness.
-TEST_F(MemberLoadsTest, BaseWallInsideAMatNamesIt) {
-    WriteLoads({});
     auto& m = Model.SlabFoundationTable;
-    m[1] = {};
-    m[1].Label = "R1   ";
-    m[1].V1 = 60, m[1].V2 = 1001, m[1].V3 = 1003, m[1].V4 = 2001, m[1].V5 = 2003;
-    m[2] = {};
-    auto& w = Model.WallTable;
-    w[1] = {};
-    w[1].V1 = 0, w[1].V4 = 25, w[1].V5 = 300, w[1].V6 = 2002, w[1].V7 = 1001, w[1].V8 = 1003;
-    w[2] = {};
-    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
-    EXPECT_NE(prn.find(" \xA1" + PadText("R1", 21) + "\xA1"), std::string::npos) << prn;
+    for (const bool footing : {true, false}) {
+        c[1] = c[2] = {};
+        m[1] = m[2] = {};
+        if (footing) {
+            c[1].Label = "F1   ";
+            c[1].V4 = 60, c[1].V5 = 2002, c[1].V6 = 1001, c[1].V7 = 1003;
+        } else {
+            m[1].Label = "R1   ";
+            m[1].V1 = 60, m[1].V2 = 1001, m[1].V3 = 1003, m[1].V4 = 2001, m[1].V5 = 2003;
+        }
+        const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+        EXPECT_NE(prn.find(" \xA1" + PadText(footing ? "F1" : "R1", 21) + "\xA1"), std::string::npos) << prn;
+    }
+    c[1] = {};
     m[1] = {};
     w[1] = {};
 }
