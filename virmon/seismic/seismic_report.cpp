@@ -4,6 +4,7 @@
 #include "virmon/seismic/modal_vectors.h"
 #include "virmon/seismic/report_tables.h"
 #include "virmon/seismic/storey_drift_table.h"
+#include "virmon/seismic/torsional_radius_report.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 
 #include <cmath>
@@ -199,6 +200,12 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     if ((in.Retrofit & 2) == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
         out.Finish();
         return;
+    }
+    if (in.SeismicCode == 2) {
+        // The second-order table takes the drifts at the first plan edge,
+        // which the drift table works out: computed first, written below.
+        StoreyDriftReport(out, in, DriftSourceOfStoreyForces(), engineering::DriftLimits{}, 1);
+        TorsionalRadiusReport(out, in);
     }
     const engineering::DriftLimits limits = ReportDriftLimits(out, in);
     StoreyDriftReport(out, in, DriftSourceOfStoreyForces(), limits, 0);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engineering/seismic/drift_checks.h"
 #include "engineering/seismic/spectrum_table.h"
@@ -137,6 +138,8 @@ struct SeismicReportRun {
     int32_t StiffnessIrregular = 0;  // bit 1 X, bit 2 Y
     float DriftMaxX = 0, DriftMaxY = 0;
     double ThetaX = 0, ThetaY = 0;
+    // The storey drift at the first plan edge of each row under cases 1..4.
+    std::vector<double> EdgeDrift[5];
     engineering::DriftLimits Limits;
     // The results of the storey force tables.
     StoreyForceResults StoreyForces;

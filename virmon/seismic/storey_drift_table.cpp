@@ -76,6 +76,7 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
     const bool plainCases = in.FiniteElementMode == 1 || in.Retrofit == 1;
     const float topLevel = in.StoreyLevel[std::clamp(in.TopStoreyLimit >= 1 ? in.TopStoreyLimit : in.StoreyCount, 0, 100)];
     std::vector<std::string> rows(static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= 4; ++k) r.EdgeDrift[k].assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (int k = 1; k <= 4; ++k) {
         const bool x = k <= 2;
         const TableContext c{in, source, s, k, x, n, r.DisplacementFactor};
@@ -126,6 +127,7 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
             row.Height2 = s.DiaphragmLevel[i] - z2;
             row.Drift1 = c.f * std::fabs(PointDisplacement(c, i, i, 1) - PointDisplacement(c, i, l1, 1));
             row.Drift2 = c.f * std::fabs(PointDisplacement(c, i, i, 2) - PointDisplacement(c, i, l2, 2));
+            r.EdgeDrift[k][static_cast<std::size_t>(i)] = row.Drift1;
             row.BothElements = e.Element1 > 0 && e.Element2 > 0;
             row.Weight = w;
             row.Shear = shear;

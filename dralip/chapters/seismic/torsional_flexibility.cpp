@@ -11,6 +11,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/torsional_radii.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -70,12 +71,6 @@ std::string Mark(bool holds) { return holds ? " ò" : " ñ"; }
 
 }  // namespace
 
-TorsionalRadii RadiiOf(double kx, double ky, double kr) {
-    const double x = kx == 0 ? 1.0 : kx, y = ky == 0 ? 1.0 : ky;
-    // A negative stiffness ratio has no radius: 0.
-    return {kr / y > 0 ? std::sqrt(kr / y) : 0.0, kr / x > 0 ? std::sqrt(kr / x) : 0.0};
-}
-
 std::vector<double> FloorMassInertia() {
     std::vector<double> lp(static_cast<std::size_t>(MaxRow) + 1, 0.0);
     const model::SeismicResultsState& sr = model::SeismicResults;
@@ -117,9 +112,9 @@ void PrintTorsionalFlexibility() {
     const model::SeismicResultsState& sr = model::SeismicResults;
     const long N = std::clamp<long>(sr.DiaphragmCount, 0, MaxRow);
     const model::StoreyStiffness k = model::ReadStoreyStiffnessFile(model::Paths.ProjectBasePath + ".SSM", N);
-    std::vector<TorsionalRadii> radii(static_cast<std::size_t>(N) + 1);
+    std::vector<engineering::TorsionalRadii> radii(static_cast<std::size_t>(N) + 1);
     for (long r = 1; r <= N; ++r)
-        radii[static_cast<std::size_t>(r)] = RadiiOf(k.Kx[static_cast<std::size_t>(r)], k.Ky[static_cast<std::size_t>(r)], k.Kr[static_cast<std::size_t>(r)]);
+        radii[static_cast<std::size_t>(r)] = engineering::RadiiOf(k.Kx[static_cast<std::size_t>(r)], k.Ky[static_cast<std::size_t>(r)], k.Kr[static_cast<std::size_t>(r)]);
 
     // 1. Torsional flexibility and radius.
     SectionStart();

@@ -9,13 +9,6 @@
 
 namespace dralip::seismic {
 
-// Torsional radii of one storey row from its stiffness diagonal: rx from
-// Kr / Ky, ry from Kr / Kx, a stiffness of 0 taken as 1.
-struct TorsionalRadii {
-    double Rx = 0, Ry = 0;
-};
-TorsionalRadii RadiiOf(double kx, double ky, double kr);
-
 // The storey type text of the second-order table.
 std::string SecondOrderStoreyType(long storey, long storeyCount);
 

@@ -19,18 +19,6 @@ std::string RowOf(const std::vector<std::string>& lines, const std::string& star
     return {};
 }
 
-TEST(TorsionalRadii, StiffnessOfZeroIsTakenAsOne) {
-    struct Case {
-        double kx, ky, kr, rx, ry;
-    };
-    const Case cases[] = {{100, 25, 2500, 10, 5}, {0, 4, 16, 2, 4}, {4, 0, 16, 4, 2}, {1, 1, 0, 0, 0}, {1, 1, -4, 0, 0}};
-    for (const Case& c : cases) {
-        const auto r = seismic::RadiiOf(c.kx, c.ky, c.kr);
-        EXPECT_DOUBLE_EQ(r.Rx, c.rx);
-        EXPECT_DOUBLE_EQ(r.Ry, c.ry);
-    }
-}
-
 // A building of 40 storey rows: 120 columns a line, past any fixed field
 // table; only the diagonal is kept. Blanks separate the fields.
 TEST_F(SeismicFixture, StiffnessDiagonalOfAnyLength) {
