@@ -5,6 +5,7 @@
 
 #include "model/project/project_model.h"
 #include "platform/rt/numtext.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
@@ -112,7 +113,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 28:
             OpenBeamSheet(w);
-            DrawBeamDetail(m);
+            DrawBeamDetail(m, 0);
             break;
         case 29:
             m = static_cast<int32_t>(std::nearbyint(rt::Val(w.Command[29].Tag())));
