@@ -369,7 +369,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     std::pair<double, double> rows{300, 300};
     if (pic) rows = DrawMoment(sh, m);
     ComputeLineDeflection(m);
-    for (int i = 1; i <= 3; ++i) DeflectionCheck.Results[i] = m.Results[i];
+    for (int i = 1; i <= 3; ++i) DeflectionCheck.Results[i] = static_cast<float>(m.Results[i]);
     const std::string checkText = m.Passes ? common::LangText("Sehim yeterli", "Deflection Ok.")
                                            : common::LangText("Sehim yetersiz !!", "Deflection critical !!");
     const bool concrete = Entry(beam).ProfileNumber == 0;
@@ -396,7 +396,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
             copy = flags;
             DeflectionCheck.FlagsChanged = true;
         }
-        r.Set(BeamRecord::LongTimeDeflection, static_cast<float>(m.Results[3]));
+        r.Set(BeamRecord::LongTimeDeflection, DeflectionCheck.Results[3]);
         rt::Put(model::BeamFileNo, s.Beam, r);
         rt::Put(model::BeamRebarFileNo, s.Beam, k);
     }

@@ -21,7 +21,7 @@ struct DeflectionCheckState {
     // spans passing. The design run clears it before its loops.
     std::int32_t Count = 0;
     std::int32_t RebarIncreasePercent = 0;  // percent; 0 none
-    double Results[4] = {0, 0, 0, 0};       // elastic, instantaneous, long-time (m), elements 1..3
+    float Results[4] = {0, 0, 0, 0};        // elastic, instantaneous, long-time (m), elements 1..3
     bool FlagsChanged = false;              // a span's check bit changed in the last call
     DeflectionOptions Options;
 };
