@@ -48,8 +48,11 @@ void BM_DeflectionSheet(benchmark::State& state) {
         state.SkipWithError("the viewer did not start on the generated project");
         return;
     }
-    const std::int32_t beam = Model.BeamCount / 2;
+    // A beam of the middle storey that is not a wall panel.
+    std::int32_t beam = Model.BeamCount / 2;
+    while (beam < Model.BeamCount && Model.BeamTable[beam].V15 != 0) ++beam;
     for (auto _ : state) virmon::DrawBeamDetail(beam, 0);
+    state.counters["values"] = virmon::DeflectionCheck.Results[1];
 }
 BENCHMARK(BM_DeflectionSheet)->Unit(benchmark::kMillisecond);
 
