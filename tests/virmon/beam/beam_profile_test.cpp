@@ -1,0 +1,164 @@
+// The beam line profile and its drawing primitives, the moment sketch of the
+// beam sheet and the depth of beam ends resting on carrying beams.
+
+#include <gtest/gtest.h>
+
+#include "../sheets/sheet_fixture.h"
+#include "virmon/beam/beam_end_support_depth.h"
+#include "virmon/beam/beam_moment_sketch.h"
+#include "virmon/beam/beam_profile.h"
+
+namespace {
+
+using model::BeamRecord;
+using model::Model;
+using virmon::BeamLineProfile;
+
+class BeamProfileTest : public sheettest::SheetTest {
+protected:
+    void SetUp() override {
+        sheettest::SheetTest::SetUp();
+        virmon::BeamDetail = virmon::BeamDetailState{};
+        Model.BeamDivisor = 100;
+        // Beams along y = 0 between the axes x = 0, 4, 10, 10 (a beam of no length), 13.
+        const float xs[] = {0, 4, 10, 10, 13};
+        for (int k = 1; k <= 5; ++k) sheettest::SetXAxis(k, 0, xs[k - 1]);
+        for (int j = 1; j <= 4; ++j) {
+            model::BeamEntry& e = Model.BeamTable[j];
+            e.Number = 201, e.Width = 30, e.Depth = 50;
+            e.LineAxis = 2001;
+            e.StartAxis = static_cast<std::int16_t>(1000 + j);
+            e.EndAxis = static_cast<std::int16_t>(1001 + j);
+        }
+    }
+};
+
+TEST_F(BeamProfileTest, LevelsAlongAStepAndASlope) {
+    Model.BeamTable[1].StartLevel = Model.BeamTable[1].EndLevel = 0;
+    Model.BeamTable[2].StartLevel = -30, Model.BeamTable[2].EndLevel = -90;  // a step, then a slope
+    virmon::BuildBeamLineProfile(1, 2);
+    const BeamLineProfile& p = virmon::BeamDetail.Profile;
+    ASSERT_EQ(p.Count(), 2);
+    EXPECT_DOUBLE_EQ(p.Stations[2], 10);
+    const struct {
+        double s, level;
+    } cases[] = {{-2, 0}, {2, 0}, {4, 0}, {4.0001, 0.3}, {7, 0.6}, {10, 0.9}, {12, 1.1}};
+    for (const auto& c : cases) EXPECT_NEAR(virmon::BeamLineLevel(c.s), c.level, 1e-4) << c.s;
+}
+
+TEST_F(BeamProfileTest, LongLinesFitAndBeamsOfNoLengthKeepTheirLevel) {
+    for (int j = 21; j <= 45; ++j) {
+        Model.BeamTable[j] = Model.BeamTable[1];
+        Model.BeamTable[j].StartLevel = Model.BeamTable[j].EndLevel = static_cast<float>(-j);
+    }
+    virmon::BuildBeamLineProfile(21, 45);
+    EXPECT_EQ(virmon::BeamDetail.Profile.Count(), 25);
+    EXPECT_NEAR(virmon::BeamLineLevel(4 * 24 + 2), 0.45, 1e-9);
+    Model.BeamTable[3].StartLevel = -10, Model.BeamTable[3].EndLevel = -20;
+    virmon::BuildBeamLineProfile(3, 3);
+    EXPECT_DOUBLE_EQ(virmon::BeamDetail.Profile.Stations[1], 0);
+    EXPECT_NEAR(virmon::BeamLineLevel(0), 0.1, 1e-9);  // no division by the zero length
+    virmon::BuildBeamLineProfile(3, 2);
+    EXPECT_EQ(virmon::BeamDetail.Profile.Count(), 0);
+    EXPECT_EQ(virmon::BeamLineLevel(1), 0);
+}
+
+TEST_F(BeamProfileTest, LineHelpersOfLevelAndUprightLines) {
+    EXPECT_DOUBLE_EQ(virmon::LineXAtY(2, 0, 0, 4, 4), 2);
+    EXPECT_DOUBLE_EQ(virmon::LineYAtX(1, 0, 0, 4, 2), 0.5);
+    EXPECT_DOUBLE_EQ(virmon::LineXAtY(5, 3, 1, 3, 9), 3);  // upright
+    EXPECT_DOUBLE_EQ(virmon::LineYAtX(5, 3, 1, 9, 1), 1);  // level
+}
+
+TEST_F(BeamProfileTest, PrimitivesFollowTheProfileOrIgnoreIt) {
+    result.Resize(400, 300);
+    Model.BeamTable[1].StartLevel = 0, Model.BeamTable[1].EndLevel = -40;  // slopes down 0.4 m over 4 m
+    virmon::BuildBeamLineProfile(1, 1);
+    virmon::BeamDetail.Scale = 20, virmon::BeamDetail.OriginX = 10, virmon::BeamDetail.OriginY = 50;
+    resultRec.Clear();
+    virmon::DrawElevationPolygon(0, 0, 4, 0.5, 2);  // a carrying beam's cut: a level rectangle
+    const auto polys = resultRec.OfKind(gui::DrawKind::Polygon);
+    ASSERT_EQ(polys.size(), 1u);
+    const std::vector<double> rect = {10, 50, 10, 68, 90, 68, 90, 50};
+    EXPECT_EQ(polys[0].coords, rect);
+    resultRec.Clear();
+    virmon::DrawProfileLine(0, 0.5, 2, 0.5, 1, 1, 0, 3);  // 0.5 m above level 0, whatever the profile
+    const auto lines = resultRec.OfKind(gui::DrawKind::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_DOUBLE_EQ(lines.back().coords[1], 40);
+    EXPECT_DOUBLE_EQ(lines.back().coords[3], 40);
+    EXPECT_EQ(lines.back().width, 1);
+}
+
+TEST(MomentSketch, OrdinatesBySignsAndKinds) {
+    BeamRecord r;
+    auto sketch = [&] { return virmon::MomentSketchOf(r, 100, 400, 1.4, 1.6); };
+    virmon::MomentSketch m = sketch();
+    EXPECT_DOUBLE_EQ(m.k, 8000);  // nothing known: a flat line
+    EXPECT_EQ(m.y, (std::array<int, 4>{295, 295, 295, 295}));
+    EXPECT_EQ(m.x, (std::array<int, 4>{100, 200, 300, 400}));
+    r.Set(BeamRecord::SpanMoment, 4.0f);
+    EXPECT_DOUBLE_EQ(sketch().k, 25);  // min(8000, 100 / 4)
+    // A continuous beam: both ends negative, half scale, one shared inner point.
+    r.Set(BeamRecord::LeftMoment, 1, -5.0f);
+    r.Set(BeamRecord::RightMoment, 1, 5.0f);
+    m = sketch();
+    EXPECT_DOUBLE_EQ(m.ML, -7);
+    EXPECT_DOUBLE_EQ(m.MR, -7);
+    EXPECT_EQ(m.yL, 295 + static_cast<int>(std::nearbyint(m.k / 2 * 7)));
+    EXPECT_EQ(m.y[1], m.y[2]);
+    // A cantilever mixes the end moments 3:1.
+    r.Set(BeamRecord::EndCondition, std::int16_t{4});
+    r.Set(BeamRecord::RightMoment, 1, 0.0f);
+    m = sketch();
+    EXPECT_EQ(m.y[1], static_cast<int>(std::nearbyint(295 - m.k / 2 * (3 * -7.0) / 4)));
+    EXPECT_EQ(m.y[2], static_cast<int>(std::nearbyint(295 - m.k / 2 * (-7.0) / 4)));
+}
+
+class EndSupportDepthTest : public BeamProfileTest {
+protected:
+    void SetUp() override {
+        BeamProfileTest::SetUp();
+        // Beam 1 starts on beam 5, a 50 cm girder (its two carriers are the same entry).
+        Model.BeamTable[5] = Model.BeamTable[1];
+        f.Set(BeamRecord::StartCrossBeam1, std::int16_t{5});
+        f.Set(BeamRecord::StartCrossBeam2, std::int16_t{5});
+        f.Set(BeamRecord::LeftShear, 1, 3.0f);
+    }
+    int Run(double& left) {
+        double right = 40;
+        return virmon::BeamEndSupportDepth(1, 1, 1, f, l, left, right).HangerFlags;
+    }
+    BeamRecord f, l;
+};
+
+TEST_F(EndSupportDepthTest, OverlapWithTheCarrierLimitsTheDepthAndAsksForHangers) {
+    const struct {
+        float level;   // the beam's top against the girder's (cm)
+        double depth;  // effective depth left
+        int flags;
+    } cases[] = {{0, 45, 0}, {-40, 10, 1}, {-37.5f, 12, 1}, {-37, 13, 0}, {-60, 10, 1}};
+    for (const auto& c : cases) {
+        Model.BeamTable[1].StartLevel = c.level;
+        double left = 45;
+        EXPECT_EQ(Run(left), c.flags) << c.level;
+        EXPECT_DOUBLE_EQ(left, c.depth) << c.level;
+    }
+}
+
+TEST_F(EndSupportDepthTest, ColumnsAndContinuingNeighboursAreNotExamined) {
+    Model.BeamTable[1].StartLevel = -40;
+    f.Set(BeamRecord::StartColumn, std::int16_t{3});
+    double left = 45;
+    EXPECT_EQ(Run(left), 0);
+    EXPECT_EQ(left, 45);
+    f.Set(BeamRecord::StartColumn, std::int16_t{0});
+    f.Set(BeamRecord::PreviousSpan, std::int16_t{6});
+    Model.BeamTable[6] = Model.BeamTable[1];
+    Model.BeamTable[6].EndLevel = -40;  // at the same level: a continuation
+    EXPECT_EQ(Run(left), 0);
+    Model.BeamTable[6].EndLevel = 0;  // 40 cm off, more than half the depth: not one
+    EXPECT_EQ(Run(left), 1);
+}
+
+}  // namespace
