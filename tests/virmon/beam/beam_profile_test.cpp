@@ -7,6 +7,7 @@
 #include "virmon/beam/beam_end_support_depth.h"
 #include "virmon/beam/beam_moment_sketch.h"
 #include "virmon/beam/beam_profile.h"
+#include "virmon/beam/beam_steel_profile.h"
 
 namespace {
 
@@ -159,6 +160,21 @@ TEST_F(EndSupportDepthTest, ColumnsAndContinuingNeighboursAreNotExamined) {
     EXPECT_EQ(Run(left), 0);
     Model.BeamTable[6].EndLevel = 0;  // 40 cm off, more than half the depth: not one
     EXPECT_EQ(Run(left), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SteelProfilePicture, ProfileIsCentredInItsBox) {
+    virmon::ProfileFit f = virmon::FitSteelProfile(0, 20, 0, 40, 1000, 900);
+    EXPECT_DOUBLE_EQ(f.s, 7.5);
+    EXPECT_DOUBLE_EQ(f.ox, 185);
+    EXPECT_DOUBLE_EQ(f.oy, 560);
+    // An upright line of points: the height alone decides the scale.
+    f = virmon::FitSteelProfile(5, 5, 0, 40, 1000, 900);
+    EXPECT_DOUBLE_EQ(f.s, 7.5);
+    EXPECT_DOUBLE_EQ(f.ox, 50 - 7.5 * 5 + 210);
 }
 
 }  // namespace

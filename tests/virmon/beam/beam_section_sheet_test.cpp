@@ -215,3 +215,16 @@ TEST_F(SectionSheetTest, DrawnFlangesKeepToTheWebAndTheirLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionSheetTest, ABeamOfNoWidthOrDepthDrawsNothing) {
+    for (int which = 0; which < 2; ++which) {
+        Model.BeamTable[1].Width = which == 0 ? 0 : 30;
+        Model.BeamTable[1].Depth = which == 0 ? 60 : 0;
+        Draw(0);
+        EXPECT_TRUE(resultRec.Records().empty()) << which;
+    }
+}
+
+}  // namespace
