@@ -45,8 +45,7 @@ LinePoint Cross(std::int32_t a, std::int32_t b) { return {common::AxisCrossX(a, 
 
 struct LoadIndex {
     bool Built = false;
-    const void* Owners = nullptr;
-    std::size_t OwnerCount = 0;
+    std::uint32_t OpenCount = 0;
     std::int32_t RecordCount = 0, BeamTotal = 0;
     std::unordered_map<std::int32_t, std::vector<SpanMemberLoad>> Loads;
     std::unordered_map<std::int32_t, std::vector<SpanWallOpening>> Openings;
@@ -56,13 +55,13 @@ LoadIndex Index;
 
 const LoadIndex& LoadsByMember() {
     const auto& owners = ResultFiles.LoadRefTable;
-    if (Index.Built && Index.Owners == owners.data() && Index.OwnerCount == owners.size() &&
-        Index.RecordCount == ResultFiles.LoadRecordCount && Index.BeamTotal == Model.BeamTotal)
+    // Built again for every opening of the result files.
+    if (Index.Built && Index.OpenCount == ResultFiles.OpenCount && Index.RecordCount == ResultFiles.LoadRecordCount &&
+        Index.BeamTotal == Model.BeamTotal)
         return Index;
     Index = LoadIndex{};
     Index.Built = true;
-    Index.Owners = owners.data();
-    Index.OwnerCount = owners.size();
+    Index.OpenCount = ResultFiles.OpenCount;
     Index.RecordCount = ResultFiles.LoadRecordCount;
     Index.BeamTotal = Model.BeamTotal;
     if (rt::Files.IsOpen(model::LoadFileNo)) {

@@ -33,8 +33,9 @@ extern DeflectionCheckState DeflectionCheck;
 // between its support faces, or the files are not open.
 bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode);
 
-// The ".LOA" loads and the wall openings by member are indexed once per
-// opened project; a new project forgets them.
+// The ".LOA" loads and the wall openings are indexed by member once for
+// every opening of the result files; this drops the index at once (for a
+// caller that changed the tables in place).
 void ForgetBeamLoadIndex();
 
 }  // namespace virmon

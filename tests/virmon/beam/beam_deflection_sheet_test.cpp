@@ -160,6 +160,22 @@ TEST_F(DeflectionSheetTest, RecheckStoresTheIncreaseOnlyWhenThereIsOne) {
     for (int j = 1; j <= 3; ++j) EXPECT_EQ(ReadRebar(j).Get(K::DeflectionIncrement), 20) << j;
 }
 
+TEST_F(DeflectionSheetTest, MemberLoadsOfTheLoadFileJoinTheLine) {
+    virmon::DrawBeamDetail(2, 1);
+    const float without = virmon::DeflectionCheck.Results[1];
+    rt::Open(model::LoadFileNo, dir.File("P.LOA"), rt::OpenMode::Random, 32);
+    model::MemberLoadRecord load;
+    load.Set(model::MemberLoadRecord::Start, 2.5f);
+    load.Set(model::MemberLoadRecord::DeadStart, 10.0f);
+    load.Set(model::MemberLoadRecord::LoadRef, 2);
+    rt::Put(model::LoadFileNo, 1, load);
+    model::ResultFiles.LoadRecordCount = 1;
+    model::ResultFiles.LoadRefTable.assign(102, 0);
+    model::ResultFiles.LoadRefTable[1] = 2;  // the middle span carries it
+    virmon::DrawBeamDetail(2, 1);
+    EXPECT_GT(virmon::DeflectionCheck.Results[1], without);
+}
+
 TEST_F(DeflectionSheetTest, WallPanelsAndShortLinesChangeNothing) {
     Model.BeamTable[2].V15 = 1;
     virmon::DrawBeamDetail(2, 1);
