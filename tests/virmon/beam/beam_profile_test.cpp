@@ -5,6 +5,10 @@
 
 #include "../sheets/sheet_fixture.h"
 #include "virmon/beam/beam_end_support_depth.h"
+#include "virmon/beam/beam_haunch_bars.h"
+#include "virmon/beam/beam_line_elevation.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/beam/beam_moment_sketch.h"
 #include "virmon/beam/beam_profile.h"
 #include "virmon/beam/beam_steel_profile.h"
@@ -175,6 +179,123 @@ TEST(SteelProfilePicture, ProfileIsCentredInItsBox) {
     f = virmon::FitSteelProfile(5, 5, 0, 40, 1000, 900);
     EXPECT_DOUBLE_EQ(f.s, 7.5);
     EXPECT_DOUBLE_EQ(f.ox, 50 - 7.5 * 5 + 210);
+}
+
+}  // namespace
+
+namespace {
+
+class HaunchBarTest : public BeamProfileTest {};
+
+TEST_F(HaunchBarTest, OwnStartHaunchBarRunsBackIntoTheSupportAndBendsUp) {
+    Model.BeamTable[1].Depth = 60, Model.BeamTable[1].V9 = 30, Model.BeamTable[1].V10 = 100;
+    const auto lines = virmon::HaunchBarLines(1, 0, 0.2, 0.2, -0.16, 5);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NEAR(lines[0].d2, 0.3, 1e-9);  // up the face to half the depth
+    EXPECT_LT(lines[0].d1, 0.9);           // 4 cm inside the face
+    EXPECT_NEAR(lines[1].s2, -0.14, 1e-9); // back to 6 cm inside the outer face
+    EXPECT_GT(lines[1].d2, lines[1].d1);   // along the same slope, deeper
+    EXPECT_NEAR(lines[2].s1, -0.14, 1e-9);
+    EXPECT_NEAR(lines[2].d1, 0.3, 1e-9);   // bent up to half the depth
+    EXPECT_DOUBLE_EQ(lines[2].d2, lines[1].d2);
+}
+
+TEST_F(HaunchBarTest, HaunchesOnBothSidesMeetUnderTheSupportAndLimitsCutThem) {
+    for (int j : {1, 2}) Model.BeamTable[j].Depth = 60, Model.BeamTable[j].V9 = 30;
+    Model.BeamTable[1].V11 = 100;  // the neighbour's end haunch
+    Model.BeamTable[2].V10 = 100;  // the shown beam's start haunch
+    auto lines = virmon::HaunchBarLines(2, 1, 0.2, 0.2, -5, 5);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_DOUBLE_EQ(lines[2].s2, lines[3].s2);  // both joins end at the crossing
+    EXPECT_NEAR(lines[2].s2, 0, 1e-6);           // under the support's middle
+    // Only the neighbour's: through the support to 6 cm before the inner face.
+    lines = virmon::HaunchBarLines(3, 1, 0.2, 0.2, -5, 5);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NEAR(lines[1].s2, 0.14, 1e-9);
+    // A limit A inside the neighbour's haunch cuts its bar there.
+    lines = virmon::HaunchBarLines(3, 1, 0.2, 0.2, -0.5, 5);
+    EXPECT_NEAR(lines[0].s1, -0.5, 1e-9);
+    EXPECT_GT(lines[0].d1, 0.3);
+}
+
+}  // namespace
+
+namespace {
+
+// Beam 1 (4 m) on columns at both ends, 0.2 m support faces.
+class LineElevationTest : public BeamProfileTest {
+protected:
+    void SetUp() override {
+        BeamProfileTest::SetUp();
+        result.Resize(600, 300);
+        virmon::BeamDetail.Scale = 100, virmon::BeamDetail.OriginX = 50, virmon::BeamDetail.OriginY = 50;
+        rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+        r.Set(BeamRecord::StartColumn, std::int16_t{1});
+        r.Set(BeamRecord::EndColumn, std::int16_t{2});
+        for (auto f : {BeamRecord::StartSupportOuter, BeamRecord::StartSupportInner, BeamRecord::EndSupportInner,
+                       BeamRecord::EndSupportOuter})
+            r.Set(f, 0.2f);
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        BeamProfileTest::TearDown();
+    }
+    void Draw(bool shown) {
+        rt::Put(model::BeamFileNo, 1, r);
+        virmon::BuildBeamLineProfile(1, 1);
+        resultRec.Clear();
+        virmon::DrawBeamLineElevation(1, 1, 1, 4, shown);
+    }
+    std::size_t Polygons(gui::Color outline) {
+        std::size_t n = 0;
+        for (const auto& p : resultRec.OfKind(gui::DrawKind::Polygon))
+            if (p.colour == outline) ++n;
+        return n;
+    }
+    testing_support::TempFolder dir;
+    BeamRecord r;
+};
+
+TEST_F(LineElevationTest, ANeighbourLineGetsItsConcreteOnly) {
+    Draw(false);
+    EXPECT_EQ(Polygons(gui::QBColor(15)), 1u);  // the concrete
+    EXPECT_EQ(Polygons(gui::QBColor(12)), 0u);  // no columns
+    EXPECT_TRUE(resultRec.OfKind(gui::DrawKind::Line).empty());  // no axes
+    EXPECT_EQ(virmon::BeamDetail.BottomY, 0);
+    Draw(true);
+    EXPECT_EQ(Polygons(gui::QBColor(12)), 2u);
+    EXPECT_DOUBLE_EQ(virmon::BeamDetail.BottomY, 50 + 100 * (0.5 + 0.2));
+}
+
+TEST_F(LineElevationTest, AHaunchLongerThanTheClearSpanIsCutButTheTableKeepsIt) {
+    Model.BeamTable[1].V9 = 20, Model.BeamTable[1].V10 = 500;
+    Draw(true);
+    EXPECT_NEAR(virmon::LastElevation.Xhs, 3.8, 1e-6);
+    EXPECT_DOUBLE_EQ(virmon::LastElevation.StartHaunchLength, 360);
+    EXPECT_EQ(Model.BeamTable[1].V10, 500);
+}
+
+TEST_F(LineElevationTest, TheHigherEndsColumnReachesDeeperAndCarriersAreCut) {
+    Model.BeamTable[1].StartLevel = 0, Model.BeamTable[1].EndLevel = -30;
+    Draw(true);
+    std::vector<double> bottoms;
+    for (const auto& p : resultRec.OfKind(gui::DrawKind::Polygon))
+        if (p.colour == gui::QBColor(12)) bottoms.push_back(p.coords[3]);
+    ASSERT_EQ(bottoms.size(), 2u);
+    EXPECT_DOUBLE_EQ(bottoms[0], bottoms[1]);  // both columns end on one level
+    // The start on carrier 5 (only the second carrier set), level, 0.5 m below the line's top.
+    Model.BeamTable[1].EndLevel = 0;
+    Model.BeamTable[5] = Model.BeamTable[2];
+    Model.BeamTable[5].LineAxis = 1001, Model.BeamTable[5].StartAxis = 2001, Model.BeamTable[5].EndAxis = 2002;
+    Model.BeamTable[5].StartLevel = Model.BeamTable[5].EndLevel = -50;
+    sheettest::SetYAxis(2, 0, 6);
+    r.Set(BeamRecord::StartColumn, std::int16_t{0});
+    r.Set(BeamRecord::StartCrossBeam2, std::int16_t{5});
+    Draw(true);
+    bool cut = false;
+    for (const auto& p : resultRec.OfKind(gui::DrawKind::Polygon))
+        if (p.colour == gui::QBColor(10)) cut = p.coords[1] == 50 + 100 * 0.5 && p.coords[3] == 50 + 100 * 1.0;
+    EXPECT_TRUE(cut);
 }
 
 }  // namespace
