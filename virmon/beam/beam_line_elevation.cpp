@@ -9,7 +9,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
-#include "virmon/beam/beam_haunch_bars.h"
+#include "virmon/beam/beam_line_bars.h"
 #include "virmon/beam/beam_profile.h"
 
 namespace virmon {
@@ -154,10 +154,7 @@ void DrawBeamLineElevation(std::int32_t beam, std::int32_t first, std::int32_t l
     }
     DrawProfileLine(0, -0.2, 0, s.Dsup + 0.5, 12, 1, 3, 0);
     DrawProfileLine(L, -0.2, L, s.Dsup + 0.5, 12, 1, 3, 0);
-    if (common::Materials.CurrentSteelClass <= 5) {
-        const double A = leftNb > 0 && Model.BeamTable.InRange(leftNb) ? -Length(Entry(leftNb)) + 0.04 : -s.So + 0.04;
-        DrawHaunchBars(beam, leftNb, s.So, s.Sf, A, s.TopEnd);
-    }
+    if (common::Materials.CurrentSteelClass <= 5) DrawBeamLineBars(beam, first, last, L);
 }
 
 }  // namespace virmon

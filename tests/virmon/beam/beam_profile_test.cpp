@@ -7,6 +7,9 @@
 #include "virmon/beam/beam_end_support_depth.h"
 #include "virmon/beam/beam_haunch_bars.h"
 #include "virmon/beam/beam_line_elevation.h"
+
+#include <array>
+#include <cmath>
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_moment_sketch.h"
@@ -229,6 +232,7 @@ protected:
         BeamProfileTest::SetUp();
         result.Resize(600, 300);
         virmon::BeamDetail.Scale = 100, virmon::BeamDetail.OriginX = 50, virmon::BeamDetail.OriginY = 50;
+        Model.BeamCount = 10;  // ordinary beams: 4 cm cover
         rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
         r.Set(BeamRecord::StartColumn, std::int16_t{1});
         r.Set(BeamRecord::EndColumn, std::int16_t{2});
@@ -296,6 +300,51 @@ TEST_F(LineElevationTest, TheHigherEndsColumnReachesDeeperAndCarriersAreCut) {
     for (const auto& p : resultRec.OfKind(gui::DrawKind::Polygon))
         if (p.colour == gui::QBColor(10)) cut = p.coords[1] == 50 + 100 * 0.5 && p.coords[3] == 50 + 100 * 1.0;
     EXPECT_TRUE(cut);
+}
+
+}  // namespace
+
+namespace {
+
+class LineBarsTest : public LineElevationTest {
+protected:
+    // The drawn bar lines (blue, 2 pixels) as (s1, d1, s2, d2) in m.
+    std::vector<std::array<double, 4>> BarLines() {
+        std::vector<std::array<double, 4>> v;
+        for (const auto& l : resultRec.OfKind(gui::DrawKind::Line))
+            if (l.colour == gui::QBColor(1) && l.width == 2)
+                v.push_back({(l.coords[0] - 50) / 100, (l.coords[1] - 50) / 100, (l.coords[2] - 50) / 100,
+                             (l.coords[3] - 50) / 100});
+        return v;
+    }
+    static bool Has(const std::vector<std::array<double, 4>>& v, std::array<double, 4> want) {
+        for (const auto& l : v) {
+            bool same = true;
+            for (int k = 0; k < 4; ++k) same = same && std::abs(l[static_cast<std::size_t>(k)] - want[static_cast<std::size_t>(k)]) < 0.011;
+            if (same) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LineBarsTest, ASingleBeamBetweenColumnsGetsTopAndBottomBarsWithEndLegs) {
+    Draw(true);
+    const auto bars = BarLines();
+    EXPECT_TRUE(Has(bars, {-0.16, 0.04, 4.16, 0.04}));   // top, 4 cm inside the outer faces
+    EXPECT_TRUE(Has(bars, {-0.16, 0.46, 4.16, 0.46}));   // bottom at h - c
+    EXPECT_TRUE(Has(bars, {-0.16, 0.04, -0.16, 0.44}));  // legs at the free ends
+    EXPECT_TRUE(Has(bars, {4.16, 0.04, 4.16, 0.44}));
+}
+
+TEST_F(LineBarsTest, TopBarContinuesIntoANeighbourAtNearlyTheSameLevelOnly) {
+    Model.BeamTable[6] = Model.BeamTable[1];  // a 4 m neighbour before the line
+    r.Set(BeamRecord::PreviousSpan, std::int16_t{6});
+    Model.BeamTable[6].EndLevel = -6;  // 6 cm lower: no continuation
+    Draw(true);
+    EXPECT_TRUE(Has(BarLines(), {-0.16, 0.04, 4.16, 0.04}));
+    Model.BeamTable[6].EndLevel = -4;  // 4 cm: a quarter of its length into it
+    Draw(true);
+    EXPECT_TRUE(Has(BarLines(), {-1.2, 0.04, 4.16, 0.04}));
 }
 
 }  // namespace
