@@ -92,7 +92,13 @@ void DrawElevationPolygon(double s1, double d1, double s2, double d2, int kind) 
     pic->SetFillStyle(gui::vbFSSolid);
     pic->SetFillColor(gui::QBColor(fill));
     pic->SetForeColor(gui::QBColor(outline));
-    pic->Polygon(P.data(), 4);
+    if (kind == 4 || kind == 5) {
+        // A haunch is the triangle under the beam's bottom at the support face.
+        const std::array<gui::PointApi, 3> T = {P[0], kind == 4 ? P[1] : P[3], P[2]};
+        pic->Polygon(T.data(), 3);
+    } else {
+        pic->Polygon(P.data(), 4);
+    }
     pic->SetFillStyle(gui::vbFSTransparent);
     pic->SetDrawStyle(0);
     pic->SetFillColor(gui::QBColor(0));

@@ -15,6 +15,7 @@
 #include "startup_fixture.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/sheets/sheet_host.h"
 
@@ -86,6 +87,30 @@ TEST_F(DeflectionOnDemo, SheetDrawsForEveryKindOfDetailedBeam) {
         EXPECT_GT(DeflectionCheck.Results[1], 0) << b.name;
         if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
             p->SavePicture(std::string(d) + "/deflection_" + b.name + ".png");
+    }
+}
+
+TEST_F(DeflectionOnDemo, RebarDetailDrawsTheLineWithItsBarsAndSections) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    for (const auto& b : {std::pair<const char*, std::int32_t>{"line", d.XBeam(2, 1, d.spec.baysY)},
+                          {"resting", d.YBeam(3, 1, 0)}}) {
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        MainState.CurrentMemberNumber = b.second;
+        DrawBeamRebarDetail(b.second, 0);
+        p->AttachRecorder(nullptr);
+        const auto texts = rec.Texts();
+        const auto has = [&](const std::string& part) {
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(has(" (duz)")) << b.first;
+        EXPECT_TRUE(has("Aciklik Kesiti")) << b.first;
+        EXPECT_FALSE(rec.OfKind(gui::DrawKind::Circle).empty()) << b.first;  // the bars of the sections
+        if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+            p->SavePicture(std::string(dir) + "/rebar_detail_" + b.first + ".png");
     }
 }
 
