@@ -14,6 +14,7 @@
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_moment_sketch.h"
 #include "virmon/beam/beam_profile.h"
+#include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_steel_profile.h"
 
 namespace {
@@ -345,6 +346,20 @@ TEST_F(LineBarsTest, TopBarContinuesIntoANeighbourAtNearlyTheSameLevelOnly) {
     Model.BeamTable[6].EndLevel = -4;  // 4 cm: a quarter of its length into it
     Draw(true);
     EXPECT_TRUE(Has(BarLines(), {-1.2, 0.04, 4.16, 0.04}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BentBars, BendDistanceByTheSeismicRules) {
+    bool note = true;
+    EXPECT_NEAR(virmon::BentBarDistance(6, 0.6, 16, true, 3, note), 1.2, 1e-12);
+    EXPECT_FALSE(note);  // 50 x 16 mm = 0.8 m
+    EXPECT_NEAR(virmon::BentBarDistance(3, 0.6, 14, true, 3, note), -0.2, 1e-12);
+    EXPECT_TRUE(note);
+    EXPECT_NEAR(virmon::BentBarDistance(3, 0.6, 14, false, 3, note), 0.6, 1e-12);  // a fifth of the span
+    EXPECT_FALSE(note);
 }
 
 }  // namespace
