@@ -23,11 +23,6 @@ const model::BeamEntry& Entry(std::int32_t j) { return Model.BeamTable[j]; }
 
 double Top(double s) { return -BeamLineLevel(s); }  // L(s), m upward
 
-double Length(const model::BeamEntry& e) {
-    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    return std::hypot(x2 - x1, y2 - y1);
-}
 
 // Crossing of two chords (station, level); true when it lies on the second.
 bool Crossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& X,
@@ -53,7 +48,7 @@ Neighbour NeighbourOf(std::int32_t k) {
     if (k <= 0 || !Model.BeamTable.InRange(k)) return n;
     const model::BeamEntry& e = Entry(k);
     n.present = true;
-    n.L = Length(e);
+    n.L = BeamAxisLength(k);
     n.h = e.Depth / 100.0;
     n.z0 = e.StartLevel / 100.0, n.z1 = e.EndLevel / 100.0;
     n.startLevel = e.StartLevel, n.endLevel = e.EndLevel, n.depth = e.Depth;
@@ -121,7 +116,7 @@ void DrawBeamLineBars(std::int32_t beam, std::int32_t first, std::int32_t last, 
     const Neighbour ln = NeighbourOf(leftNb), rn = NeighbourOf(rightNb);
     const double S0 = v.TopStart, E0 = v.TopEnd;
     std::vector<double> st{0.0};
-    for (std::int32_t k = first; k <= last; ++k) st.push_back(st.back() + Length(Entry(k)));
+    for (std::int32_t k = first; k <= last; ++k) st.push_back(st.back() + BeamAxisLength(k));
     const int n = static_cast<int>(st.size()) - 1;
     double X = 0, Y = 0;
 

@@ -27,10 +27,6 @@ struct P2 {
     double x = 0, y = 0;
 };
 P2 Cross(std::int32_t a, std::int32_t b) { return {common::AxisCrossX(a, b), common::AxisCrossY(a, b)}; }
-double Length(const model::BeamEntry& e) {
-    const P2 a = Cross(e.LineAxis, e.StartAxis), b = Cross(e.LineAxis, e.EndAxis);
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
 
 std::int32_t StoreyOf(std::int32_t b) { return Model.BeamDivisor > 0 ? Entry(b).Number / Model.BeamDivisor : 0; }
 double StoreyLevel(std::int32_t s) {
@@ -82,7 +78,7 @@ void DrawBeamLineElevation(std::int32_t beam, std::int32_t first, std::int32_t l
     // Concrete of every beam of the line.
     double t = 0;
     for (std::int32_t k = first; k <= last; ++k) {
-        const double Lk = Length(Entry(k));
+        const double Lk = BeamAxisLength(k);
         DrawElevationPolygon(k == first ? t - v.So : t, 0, k == last ? t + Lk + v.Eo : t + Lk, Entry(k).Depth / 100.0, 1);
         t += Lk;
     }
@@ -136,7 +132,7 @@ void DrawBeamLineElevation(std::int32_t beam, std::int32_t first, std::int32_t l
     const std::int32_t leftNb = fr.Get(BeamRecord::PreviousSpan), rightNb = lr.Get(BeamRecord::NextSpan);
     if (fr.Get(BeamRecord::StartColumn) >= 1) {
         DrawElevationPolygon(-s.So, -top, s.Sf, s.Dsup + startExtra, 3);
-        if (leftNb > 0 && Model.BeamTable.InRange(leftNb)) s.TopStart = -s.So - Length(Entry(leftNb)) / 4;
+        if (leftNb > 0 && Model.BeamTable.InRange(leftNb)) s.TopStart = -s.So - BeamAxisLength(leftNb) / 4;
     } else if (const std::int32_t c = std::max(fr.Get(BeamRecord::StartCrossBeam1), fr.Get(BeamRecord::StartCrossBeam2));
                c > 0 && Model.BeamTable.InRange(c)) {
         const double zc = CarrierLevelAt(c, Cross(F.LineAxis, F.StartAxis));
@@ -145,7 +141,7 @@ void DrawBeamLineElevation(std::int32_t beam, std::int32_t first, std::int32_t l
     }
     if (lr.Get(BeamRecord::EndColumn) >= 1) {
         DrawElevationPolygon(L - s.Ef, -top, L + s.Eo, s.Dsup + endExtra, 3);
-        if (rightNb > 0 && Model.BeamTable.InRange(rightNb)) s.TopEnd = L + s.Eo + Length(Entry(rightNb)) / 4;
+        if (rightNb > 0 && Model.BeamTable.InRange(rightNb)) s.TopEnd = L + s.Eo + BeamAxisLength(rightNb) / 4;
     } else if (const std::int32_t c = std::max(lr.Get(BeamRecord::EndCrossBeam1), lr.Get(BeamRecord::EndCrossBeam2));
                c > 0 && Model.BeamTable.InRange(c)) {
         const double zc = CarrierLevelAt(c, Cross(E.LineAxis, E.EndAxis));

@@ -15,15 +15,13 @@ namespace virmon {
 
 BeamDetailState BeamDetail;
 
-namespace {
-
-double BeamLength(const model::BeamEntry& e) {
+double BeamAxisLength(std::int32_t beam) {
+    if (!model::Model.BeamTable.InRange(beam)) return 0;
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
     const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
     const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
     return std::hypot(x2 - x1, y2 - y1);
 }
-
-}  // namespace
 
 void BuildBeamLineProfile(std::int32_t first, std::int32_t last) {
     BeamLineProfile p;
@@ -31,7 +29,7 @@ void BuildBeamLineProfile(std::int32_t first, std::int32_t last) {
     for (std::int32_t b = first; b <= last; ++b) {
         if (!model::Model.BeamTable.InRange(b)) break;
         const model::BeamEntry& e = model::Model.BeamTable[b];
-        t += BeamLength(e);
+        t += BeamAxisLength(b);
         p.Stations.push_back(t);
         p.StartLevels.push_back(e.StartLevel / 100.0);
         p.EndLevels.push_back(e.EndLevel / 100.0);

@@ -29,6 +29,10 @@ struct BeamDetailState {
 
 extern BeamDetailState BeamDetail;
 
+// Length (m) of a beam between the crossings of its axis with its start
+// and end axes.
+double BeamAxisLength(std::int32_t beam);
+
 // The profile of beams first..last (beam-table indices) into BeamDetail.
 // Any number of beams fits; a line of first above last has none.
 void BuildBeamLineProfile(std::int32_t first, std::int32_t last);
