@@ -346,6 +346,11 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
 void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     gui::Picture* pic = mode == 0 ? CurrentResultPicture() : nullptr;
     const double planWidth = MainState.PlanWidth, planHeight = MainState.PlanHeight;
+    if (pic) {
+        // Result pictures are black.
+        pic->SetBackColor(QBColor(0));
+        pic->Cls();
+    }
     if (pic && planHeight >= 661) DrawExplanation(*pic, 10, planHeight - 200);
     BeamLineModel m;
     if (!LoadBeamLineModel(m, beam, mode)) return;

@@ -11,6 +11,7 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -113,6 +114,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 28:
             OpenBeamSheet(w);
+            SheetHost.ResultPictureIndex = MainState.CurrentSheet;  // the sheet draws on the picture just opened
             DrawBeamDetail(m, 0);
             break;
         case 29:
