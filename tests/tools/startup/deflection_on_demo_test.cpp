@@ -16,6 +16,8 @@
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/commands/headless_commands.h"
+#include "virmon/commands/run_command.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/sheets/sheet_host.h"
 
@@ -88,6 +90,20 @@ TEST_F(DeflectionOnDemo, SheetDrawsForEveryKindOfDetailedBeam) {
         if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
             p->SavePicture(std::string(d) + "/deflection_" + b.name + ".png");
     }
+}
+
+TEST_F(DeflectionOnDemo, CommandRowDrawsTheSheetOnThePictureItOpens) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    OpenMember(2, d.XBeam(2, 1, d.spec.baysY));
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    RunCommand(28);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    const auto texts = rec.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("SEHIM VE CATLAK KONTROLU") != std::string::npos; }));
+    EXPECT_TRUE(window->EKR[2].Visible());
 }
 
 TEST_F(DeflectionOnDemo, RebarDetailDrawsTheLineWithItsBarsAndSections) {
