@@ -6,12 +6,27 @@
 #include <string>
 #include <string_view>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/largest_building.h"
+#include "platform/gui/application.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/startup_state.h"
 #include "virmon/startup/viewer_startup.h"
 
 namespace bench {
+
+// The benchmarks of a program that starts viewers: run under an application
+// object, `release` drops the viewer before the application goes.
+template <typename Release>
+int RunViewerBenchmarks(int argc, char** argv, Release release) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    release();
+    return 0;
+}
 
 struct StartedViewer {
     InstalledProject project;

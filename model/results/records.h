@@ -75,6 +75,8 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 DiaphragmRowB{742};
     static constexpr I16 LinkedBeam{754};
     static constexpr I16 MemberPerformance{758};
+    static constexpr R32 LongTimeDeflection{760};  // m, of the beam line, written by the deflection check
+    static constexpr R32 BracketRibShare{772};     // 0..1: share of the line's load carried by a bracket rib
     static constexpr I8 BlockNumber{791};
     static constexpr R32 SpanMoment{660};          // t·m
     static constexpr R32 SpanMomentPosition{664};  // m from the start end

@@ -297,6 +297,7 @@ void ReopenColumnCapacityFile(const std::string& basePath) {
 
 ResultLengthStatus OpenResultFileSet(ResultFileContext& context) {
     const std::string& base = context.BasePath;
+    ++ResultFiles.OpenCount;
     ReadFeaBackupMarker(base);
     OpenSlabAndLoadFiles(base);
     const ResultLengthStatus status = OpenBeamAndColumnFiles(base);

@@ -77,6 +77,7 @@ struct ResultFileState {
 
     int32_t LoadRecordCount = 0;
     std::vector<int32_t> LoadRefTable;  // entries 1..LoadRecordCount + 100 (index 0 unused)
+    uint32_t OpenCount = 0;             // raised at every opening of the result file set
     int32_t FoundationRecordCount = 0;
     int32_t PanelRecordCount = 0;
     int32_t PileRecordCount = 0;

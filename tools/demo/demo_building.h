@@ -32,6 +32,10 @@ struct BuildingSpec {
     // on the top storey, a jacketed masonry panel with a tie band and a
     // panel on a seismic isolator in the ground storey.
     bool specialMembers = false;
+    // Beams the beam detail and deflection sheets treat apart: a continuous
+    // line with haunches, a stepped and sloped span and a wall with openings,
+    // a beam resting on a beam and a curved beam.
+    bool beamDetails = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -110,6 +110,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddMemberChapterLoads(b);
         AddReportMaterials(b);
         if (spec.specialMembers) AddSpecialMembers(b);
+        if (spec.beamDetails) AddBeamDetailMembers(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -117,6 +118,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
+        if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);
         WriteSeismicFiles(b, r.basePath);

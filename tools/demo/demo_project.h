@@ -19,6 +19,10 @@ struct DemoResult {
 void FillProjectModel(const DemoBuilding& b);
 // Puts the members of BuildingSpec::specialMembers into the filled model.
 void AddSpecialMembers(const DemoBuilding& b);
+// Puts the beams of BuildingSpec::beamDetails into the filled model, and
+// their supports into the written ".BEA".
+void AddBeamDetailMembers(const DemoBuilding& b);
+void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     std::string program, data, name = "DEMO.ZO4";
     demo::BuildingSpec spec;
     spec.specialMembers = true;
+    spec.beamDetails = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--existing") {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         }
         if (a == "--plain") {
             spec.specialMembers = false;
+            spec.beamDetails = false;
             continue;
         }
         if (i + 1 >= argc) return Usage();

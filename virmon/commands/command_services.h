@@ -33,14 +33,14 @@ bool StandInCalled(const std::string& name);
     X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
     X(DiaphragmIrregularityCheck) X(BeamSizeOptimisation) X(DrawPanelSizeOptimization)               \
     X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
-    X(DrawBeamDetail) X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
+    X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
                                                      \
     X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
     X(DrawSoilStressPlan) X(ModifyBeam) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
-    X(BeamDeflectionCrackCheck) X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
+    X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
     X(ShowElementInfoMenu) X(ResultFileStamp) X(ShowCopyForm) X(UnloadCopyForm) X(ShowBeamTool)      \
     X(UnloadBeamTool) X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \
     X(DiyaframFea3DReturn) X(FeaReDraw) X(ShowBehaviourFactorWindow) X(ProcessPerformanceDisplacements) \

@@ -5,11 +5,13 @@
 
 #include "model/project/project_model.h"
 #include "platform/rt/numtext.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -112,7 +114,8 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 28:
             OpenBeamSheet(w);
-            DrawBeamDetail(m);
+            SheetHost.ResultPictureIndex = MainState.CurrentSheet;  // the sheet draws on the picture just opened
+            DrawBeamDetail(m, 0);
             break;
         case 29:
             m = static_cast<int32_t>(std::nearbyint(rt::Val(w.Command[29].Tag())));

@@ -25,7 +25,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "virmon/design/beam_design.h"
-#include "virmon/design/beam_detail_services.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
@@ -633,7 +633,7 @@ void DesignBeams() {
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
     int proposed = 10;
     BeamDesign.RepeatCycle = 0;
-    DeflectionShortCount = 0;
+    DeflectionCheck.Count = 0;
     auto& sd = engineering::SectionDesign;
     for (;;) {
         FlexuralPass();
@@ -641,14 +641,14 @@ void DesignBeams() {
         ArrangementPass();
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;
-        DeflectionShortCount = 0;
+        DeflectionCheck.Count = 0;
         DesignRuns.PassCaption = common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK");
         LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
-        if (DeflectionShortCount == 0 || DesignSettings.RetrofitProject == 1) break;
+        if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1) break;
         if (BeamDesign.RepeatCycle != 0) proposed += 5;
         const std::string caption = common::LangText("SEHIM KONTROLU-", "DEFLECTION CHECK-") +
-                                    rt::Str(DeflectionShortCount) + common::LangText(" KIRIS", "BEAM");
-        DeflectionShortCount = 0;
+                                    rt::Str(DeflectionCheck.Count) + common::LangText(" KIRIS", "BEAM");
+        DeflectionCheck.Count = 0;
         const std::string answer = gui::InputBox(
             common::LangText("SEHIMI YETERSIZ KIRISLER ICIN DONATI ARTIM ORANINI GIRIN VE ONAYLAYIN",
                              "ENTER REBAR INCREMENT RATIO FOR INSUFFICIENT DEFLECTION OFF BEAM"),
@@ -656,12 +656,13 @@ void DesignBeams() {
         const int ratio = std::clamp(static_cast<int>(rt::Val(answer)), 0, 100);
         if (ratio == 0) break;
         proposed = ratio;
+        DeflectionCheck.RebarIncreasePercent = ratio;
         K rec;
         LineWalk([&](std::int32_t k) {
             rt::Get(model::BeamRebarFileNo, k, rec);
             if (rec.Get(K::DesignWarnings) & 2) DrawBeamDetail(k, 2);
         });
-        if (DeflectionShortCount <= 0) break;
+        if (DeflectionCheck.Count <= 0) break;
         BeamDesign.RepeatCycle = 1;
     }
     DesignRuns.PassCaption = common::LangText("KIRISLERIN BURULMALI KESME KONTOLU", "BEAMS SHEAR CHECK WITH TORSION");

@@ -4,6 +4,7 @@
 #include "common/helpers/language_state.h"
 #include "model/settings/options_file.h"
 #include "virmon/plan/plan_member_values.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/ductility_run.h"

@@ -60,7 +60,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
     } rows[] = {
         {1, "ShowRebarOptionsWindow"}, {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},      {19, "OpenSlabRebarEditor"}, {26, "BeamCombinationResults"},
-        {28, "DrawBeamDetail"},        {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
+        {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {73, "DrawBeamPlasticHingeCheck"},

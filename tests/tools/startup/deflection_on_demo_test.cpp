@@ -1,0 +1,134 @@
+// The deflection and crack control on the demo project with its detailed
+// beams, started as the program starts: the check of every beam line leaves
+// the result files equal to the reviewed golden ones, and the sheet draws
+// for the kinds of beams the demo holds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/draw_recorder.h"
+#include "startup_fixture.h"
+#include "support/temp_folder.h"
+#include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/commands/headless_commands.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/beam_line.h"
+#include "virmon/sheets/sheet_host.h"
+
+namespace virmon::test {
+namespace {
+
+class DeflectionOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.specialMembers = true;
+        s.beamDetails = true;
+        return s;
+    }
+    std::string Base() const { return data + "/DEMO"; }
+};
+
+TEST_F(DeflectionOnDemo, CheckOfEveryLineLeavesTheGoldenResultFiles) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    DeflectionCheck = DeflectionCheckState{};
+    int lines = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamCount;) {
+        BeamLine.ChainLast = k;
+        DrawBeamDetail(k, 1);
+        ++lines;
+        const std::int32_t last = BeamLine.ChainLast;
+        k = last > k && last - k < 20 ? last + 1 : k + 1;
+    }
+    EXPECT_LT(lines, model::Model.BeamCount);  // the detailed line is checked once
+    rt::Close(BeamFileNo);
+    rt::Close(BeamRebarFileNo);
+    for (const char* ext : {".BEA", ".KMX"}) {
+        const std::string actual = testing_support::ReadFile(Base() + ext);
+        const std::string golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/beam/demo_deflection" + ext;
+        if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
+        EXPECT_TRUE(actual == testing_support::ReadFile(golden)) << ext;
+    }
+}
+
+TEST_F(DeflectionOnDemo, SheetDrawsForEveryKindOfDetailedBeam) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    gui::DrawRecorder rec;
+    // The detailed line (storey 2, back X axis), the resting beam, the curved
+    // beam and the steel beam of the top storey.
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int top = d.spec.storeys;
+    const struct {
+        const char* name;
+        std::int32_t beam;
+    } beams[] = {{"line", d.XBeam(2, 1, d.spec.baysY)},
+                 {"resting", d.YBeam(3, 1, 0)},
+                 {"curved", d.YBeam(top, d.spec.baysX, d.spec.baysY - 1)},
+                 {"steel", d.XBeam(top, 0, 1)}};
+    for (const auto& b : beams) {
+        p->SetBackColor(gui::QBColor(0));  // as the beam sheet leaves it
+        p->Cls();
+        rec.Clear();
+        p->AttachRecorder(&rec);
+        DrawBeamDetail(b.beam, 0);
+        p->AttachRecorder(nullptr);
+        const auto texts = rec.Texts();
+        const auto has = [&](const std::string& part) {
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(has("KIRISI SEHIM VE CATLAK KONTROLU")) << b.name;
+        EXPECT_TRUE(has("Wk=")) << b.name;
+        EXPECT_GT(DeflectionCheck.Results[1], 0) << b.name;
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
+            p->SavePicture(std::string(d) + "/deflection_" + b.name + ".png");
+    }
+}
+
+TEST_F(DeflectionOnDemo, CommandRowDrawsTheSheetOnThePictureItOpens) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    OpenMember(2, d.XBeam(2, 1, d.spec.baysY));
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    RunCommand(28);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    const auto texts = rec.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("SEHIM VE CATLAK KONTROLU") != std::string::npos; }));
+    EXPECT_TRUE(window->EKR[2].Visible());
+}
+
+TEST_F(DeflectionOnDemo, RebarDetailDrawsTheLineWithItsBarsAndSections) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    for (const auto& b : {std::pair<const char*, std::int32_t>{"line", d.XBeam(2, 1, d.spec.baysY)},
+                          {"resting", d.YBeam(3, 1, 0)}}) {
+        gui::DrawRecorder rec;
+        p->AttachRecorder(&rec);
+        MainState.CurrentMemberNumber = b.second;
+        DrawBeamRebarDetail(b.second, 0);
+        p->AttachRecorder(nullptr);
+        const auto texts = rec.Texts();
+        const auto has = [&](const std::string& part) {
+            return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(has(" (duz)")) << b.first;
+        EXPECT_TRUE(has("Aciklik Kesiti")) << b.first;
+        EXPECT_FALSE(rec.OfKind(gui::DrawKind::Circle).empty()) << b.first;  // the bars of the sections
+        if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+            p->SavePicture(std::string(dir) + "/rebar_detail_" + b.first + ".png");
+    }
+}
+
+}  // namespace
+}  // namespace virmon::test

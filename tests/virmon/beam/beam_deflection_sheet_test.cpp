@@ -1,0 +1,220 @@
+// The deflection and crack control of a beam line on its result files: the
+// write-back into every span in each mode and the drawn sheet.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../sheets/sheet_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/beam/beam_sheet_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+
+namespace {
+
+using model::BeamRebarRecord;
+using model::BeamRecord;
+using model::Model;
+using K = model::BeamRebarRecord;
+
+// Three 5 m spans of one beam (2 t/m) on y = 0 between the axes x = 0, 5,
+// 10, 15, joined without columns, on columns at the outer ends.
+class DeflectionSheetTest : public sheettest::SheetTest {
+protected:
+    void SetUp() override {
+        sheettest::SheetTest::SetUp();
+        result.Resize(1100, 700);
+        sheettest::PreparePicture(result, 0);
+        virmon::SheetHost.DrawAreaWidth = 1100;
+        virmon::SheetHost.DrawAreaHeight = 700;
+        virmon::MainState = virmon::MainWindowState{};
+        virmon::MainState.PlanWidth = 1000;
+        virmon::MainState.PlanHeight = 700;
+        virmon::MainState.ScreenWidthPx = 1100;
+        virmon::BeamSheet = virmon::BeamSheetState{};
+        virmon::DeflectionCheck = virmon::DeflectionCheckState{};
+        virmon::ForgetBeamLoadIndex();
+        common::Materials = common::MaterialState{};
+        common::Materials.ConcreteClassStrength[0] = 300;
+        common::Materials.SteelClassStrength[0] = 4200;
+        common::Materials.MaterialTable[0].ElasticModulus = 300000;
+        common::Language.EnglishFlag = 1;
+        model::Options = model::OptionsState{};
+        Model.BeamDivisor = Model.ColumnDivisor = 100;
+        Model.BeamCount = 3;
+        Model.BeamTotal = 3;
+        Model.ColumnTable[7].Number = 201;
+        for (int k = 1; k <= 4; ++k) sheettest::SetXAxis(k, 0, 5.0f * (k - 1));
+        for (int j = 1; j <= 3; ++j) {
+            model::BeamEntry& e = Model.BeamTable[j];
+            e.Number = 201;
+            e.Width = 30;
+            e.Depth = 50;
+            e.V4 = 200;
+            e.LineAxis = 2001;
+            e.StartAxis = static_cast<std::int16_t>(1000 + j);
+            e.EndAxis = static_cast<std::int16_t>(1001 + j);
+            BeamRecord& r = beam[j];
+            r.Set(BeamRecord::StartNode, static_cast<std::int16_t>(10 + j));
+            r.Set(BeamRecord::EndNode, static_cast<std::int16_t>(11 + j));
+            r.Set(BeamRecord::PreviousSpan, static_cast<std::int16_t>(j - 1));
+            r.Set(BeamRecord::NextSpan, static_cast<std::int16_t>(j == 3 ? 0 : j + 1));
+            r.Set(BeamRecord::LeftShear, 1, 5.0f);
+            r.Set(BeamRecord::RightShear, 1, -5.0f);
+            r.Set(BeamRecord::LeftMoment, 1, j == 1 ? 4.0f : 2.0f);
+            r.Set(BeamRecord::RightMoment, 1, j == 3 ? -4.0f : -2.0f);
+            rebar[j].Set(K::BottomStraightCount, std::int16_t{3});
+            rebar[j].Set(K::BottomStraightDiameter, std::int16_t{16});
+            rebar[j].Set(K::TopHangerCount, std::int16_t{2});
+            rebar[j].Set(K::TopHangerDiameter, std::int16_t{12});
+            rebar[j].Set(K::DesignWarnings, std::int16_t{8});  // another check's bit stays
+        }
+        for (int j = 2; j <= 3; ++j) {
+            beam[j].Set(BeamRecord::StartCrossBeam1, std::int16_t{50});
+            beam[j].Set(BeamRecord::StartCrossBeam2, std::int16_t{51});
+            beam[j - 1].Set(BeamRecord::EndCrossBeam1, std::int16_t{50});
+            beam[j - 1].Set(BeamRecord::EndCrossBeam2, std::int16_t{51});
+        }
+        beam[1].Set(BeamRecord::StartColumn, std::int16_t{7});
+        beam[3].Set(BeamRecord::EndColumn, std::int16_t{7});
+        rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+        rt::Open(model::BeamRebarFileNo, dir.File("P.KMX"), rt::OpenMode::Random, 300);
+        for (int j = 1; j <= 3; ++j) {
+            rt::Put(model::BeamFileNo, j, beam[j]);
+            rt::Put(model::BeamRebarFileNo, j, rebar[j]);
+        }
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        sheettest::SheetTest::TearDown();
+    }
+    BeamRecord Read(int j) {
+        BeamRecord r;
+        rt::Get(model::BeamFileNo, j, r);
+        return r;
+    }
+    BeamRebarRecord ReadRebar(int j) {
+        BeamRebarRecord r;
+        rt::Get(model::BeamRebarFileNo, j, r);
+        return r;
+    }
+    bool HasText(const std::string& part) {
+        const auto texts = resultRec.Texts();
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+    testing_support::TempFolder dir;
+    BeamRecord beam[4];
+    BeamRebarRecord rebar[4];
+};
+
+TEST_F(DeflectionSheetTest, CheckModeWritesEverySpanAlikeAndDrawsNothing) {
+    resultRec.Clear();
+    virmon::DrawBeamDetail(2, 1);
+    EXPECT_TRUE(resultRec.Records().empty());
+    const float f = Read(1).Get(BeamRecord::LongTimeDeflection);
+    EXPECT_GT(f, 0);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_FLOAT_EQ(Read(j).Get(BeamRecord::LongTimeDeflection), f) << j;
+        EXPECT_EQ(ReadRebar(j).Get(K::DesignWarnings), 8) << j;  // passes: bit 2 clear, bit 8 kept
+    }
+    EXPECT_EQ(virmon::DeflectionCheck.Count, 0);
+    EXPECT_EQ(virmon::DeflectionCheck.Results[3], f);
+}
+
+TEST_F(DeflectionSheetTest, AFailingLineIsMarkedInEverySpanAndCountedOnlyForConcrete) {
+    virmon::DeflectionCheck.Options.DeflectionLimit1 = 1e7;
+    virmon::DrawBeamDetail(1, 1);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(ReadRebar(j).Get(K::DesignWarnings), 8 | 2) << j;
+        EXPECT_EQ(virmon::BeamSheet.StateFlags[static_cast<std::size_t>(j)], 8 | 2) << j;
+    }
+    EXPECT_TRUE(virmon::DeflectionCheck.FlagsChanged);
+    EXPECT_EQ(virmon::DeflectionCheck.Count, 1);
+    Model.BeamTable[1].ProfileNumber = 4;  // a steel beam
+    virmon::DrawBeamDetail(1, 1);
+    EXPECT_EQ(ReadRebar(1).Get(K::DesignWarnings), 8 | 2);
+    EXPECT_EQ(virmon::DeflectionCheck.Count, 1);
+    EXPECT_FALSE(virmon::DeflectionCheck.FlagsChanged);
+}
+
+TEST_F(DeflectionSheetTest, RecheckStoresTheIncreaseOnlyWhenThereIsOne) {
+    for (int j = 1; j <= 3; ++j) {
+        BeamRebarRecord k = ReadRebar(j);
+        k.Set(K::DesignWarnings, std::int16_t{2});
+        rt::Put(model::BeamRebarFileNo, j, k);
+    }
+    virmon::DeflectionCheck.RebarIncreasePercent = 0;
+    virmon::DrawBeamDetail(3, 2);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(ReadRebar(j).Get(K::DesignWarnings), 0) << j;
+        EXPECT_EQ(ReadRebar(j).Get(K::DeflectionIncrement), 0) << j;
+    }
+    EXPECT_EQ(virmon::DeflectionCheck.Count, 3);
+    virmon::DeflectionCheck.RebarIncreasePercent = 20;
+    virmon::DrawBeamDetail(3, 2);
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(ReadRebar(j).Get(K::DeflectionIncrement), 20) << j;
+}
+
+TEST_F(DeflectionSheetTest, MemberLoadsOfTheLoadFileJoinTheLine) {
+    virmon::DrawBeamDetail(2, 1);
+    const float without = virmon::DeflectionCheck.Results[1];
+    rt::Open(model::LoadFileNo, dir.File("P.LOA"), rt::OpenMode::Random, 32);
+    model::MemberLoadRecord load;
+    load.Set(model::MemberLoadRecord::Start, 2.5f);
+    load.Set(model::MemberLoadRecord::DeadStart, 10.0f);
+    load.Set(model::MemberLoadRecord::LoadRef, 2);
+    rt::Put(model::LoadFileNo, 1, load);
+    model::ResultFiles.LoadRecordCount = 1;
+    model::ResultFiles.LoadRefTable.assign(102, 0);
+    model::ResultFiles.LoadRefTable[1] = 2;  // the middle span carries it
+    virmon::DrawBeamDetail(2, 1);
+    EXPECT_GT(virmon::DeflectionCheck.Results[1], without);
+}
+
+TEST_F(DeflectionSheetTest, WallPanelsAndShortLinesChangeNothing) {
+    Model.BeamTable[2].V15 = 1;
+    virmon::DrawBeamDetail(2, 1);
+    EXPECT_EQ(Read(2).Get(BeamRecord::LongTimeDeflection), 0);
+    Model.BeamTable[2].V15 = 0;
+    // Supports reaching over the whole line: no clear length left.
+    for (int j = 1; j <= 3; ++j) {
+        if (j == 1) beam[j].Set(BeamRecord::StartSupportInner, 7.45f);
+        if (j == 3) beam[j].Set(BeamRecord::EndSupportInner, 7.45f);
+        rt::Put(model::BeamFileNo, j, beam[j]);
+    }
+    virmon::DrawBeamDetail(2, 0);
+    EXPECT_EQ(Read(2).Get(BeamRecord::LongTimeDeflection), 0);
+    EXPECT_FALSE(HasText("DEFLECTION"));
+}
+
+TEST_F(DeflectionSheetTest, ShowModeDrawsTheSheetAndWritesBackAlike) {
+    virmon::DrawBeamDetail(2, 0);
+    EXPECT_TRUE(HasText("B201 BEAM DEFLECTION AND CRACK CONTROL"));  // the English letter of a beam
+    for (const char* t : {"LOAD CURVE", "SHEAR DIAGRAM", "MOMENT DIAGRAM", "DEFLECTION CURVE", "Iefo  = ",
+                          " mm (elastic deflection)", " mm (long time deflection)", "max f=L/240=62.5 mm",
+                          "Deflection Ok.", "Wk=", "Mac="})
+        EXPECT_TRUE(HasText(t)) << t;
+    EXPECT_GT(Read(1).Get(BeamRecord::LongTimeDeflection), 0);
+}
+
+TEST_F(DeflectionSheetTest, ExplanatoryPictureNeedsRoom) {
+    auto boxAt = [&](double y) {
+        for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Box))
+            if (r.coords.size() >= 4 && r.coords[0] == 10 && r.coords[1] == y) return true;
+        return false;
+    };
+    virmon::MainState.PlanHeight = 660;
+    virmon::DrawBeamDetail(2, 0);
+    EXPECT_FALSE(boxAt(460));
+    resultRec.Clear();
+    virmon::MainState.PlanHeight = 661;
+    virmon::DrawBeamDetail(2, 0);
+    EXPECT_TRUE(boxAt(461));
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// The load model, statics, effective inertia, deflection and crack width of
+// a beam line, worked by hand on straight lines built in memory.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "engineering/design/section_design_state.h"
+#include "engineering/design/section_formulas.h"
+#include "model/project/project_model.h"
+#include "virmon/beam/beam_deflection_model.h"
+
+namespace {
+
+using model::BeamRebarRecord;
+using model::BeamRecord;
+using model::Model;
+using virmon::BeamLineModel;
+using virmon::DeflectionSpan;
+using virmon::LineStations;
+
+constexpr double Ec = 300000;             // kgf/cm²
+constexpr double EI = Ec * 10 * 0.0054;   // t·m² of a 30 x 60 section
+
+class BeamLineModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        engineering::SectionDesign = engineering::SectionDesignState{};
+        Model.BeamCount = 10;
+        for (int k = 1; k <= 12; ++k) {
+            Model.BeamTable[k].Width = 30;
+            Model.BeamTable[k].Depth = 60;
+        }
+    }
+
+    // A line of `spans` equal spans of length `span` along y = 0, no support
+    // widths, with end shears and moments of a uniform load w (dead load).
+    BeamLineModel Line(int spans, double span, double w, std::int16_t C, double endMoment = 0) {
+        BeamLineModel m;
+        m.BeamCount = Model.BeamCount;
+        m.Given = 1;
+        m.L = spans * span;
+        m.EndCondition = C;
+        m.Mat.Ec = Ec;
+        for (int k = 0; k < spans; ++k) {
+            DeflectionSpan s;
+            s.Beam = k + 1;
+            s.S = {k * span, 0};
+            s.E = {(k + 1) * span, 0};
+            m.Spans.push_back(s);
+        }
+        BeamRecord& f = m.Spans.front().Record;
+        BeamRecord& l = m.Spans.back().Record;
+        f.Set(BeamRecord::LeftShear, 1, static_cast<float>(w * m.L / 2));
+        l.Set(BeamRecord::RightShear, 1, static_cast<float>(-w * m.L / 2));
+        f.Set(BeamRecord::LeftMoment, 1, static_cast<float>(endMoment));
+        l.Set(BeamRecord::RightMoment, 1, static_cast<float>(-endMoment));
+        if (w != 0)
+            for (DeflectionSpan& s : m.Spans) s.Loads.push_back({0, static_cast<float>(span), float(w), float(w), 0, 0});
+        return m;
+    }
+};
+
+TEST_F(BeamLineModelTest, SimpleLineUnderUniformLoadGivesTheTextbookDiagramsAndDeflection) {
+    BeamLineModel m = Line(1, 6, 2, 0);
+    virmon::CheckLineDeflection(m);
+    EXPECT_EQ(m.EndCondition, 5);  // analysis end moments exactly 0
+    EXPECT_NEAR(m.VL, 6, 1e-6);
+    EXPECT_NEAR(m.VR, -6, 1e-6);
+    EXPECT_NEAR(m.Mspan, 2 * 36 / 8.0, 1e-4);  // wL²/8 (moments kept as 4-byte floats)
+    EXPECT_EQ(m.im, 100);
+    EXPECT_NEAR(m.SumG, 12, 1e-9);
+    const double exact = 5 * 2 * std::pow(6, 4) / (384 * EI);
+    // Within the discretisation error of 200 segments.
+    EXPECT_NEAR(m.Results[1], exact, exact * 0.01);
+    EXPECT_NEAR(m.MaxStation, 100, 1);
+    EXPECT_NEAR(m.Allowed, 6000 / 240.0, 1e-9);
+}
+
+TEST_F(BeamLineModelTest, FixedLineUnderUniformLoadKeepsTheAnalysisEndMoments) {
+    // wL²/12 at both ends: the span moment wL²/24, deflection wL⁴/384EI.
+    BeamLineModel m = Line(1, 6, 2, 0, 6);
+    m.Spans[0].Record.Set(BeamRecord::StartColumn, std::int16_t{1});
+    m.Spans[0].Record.Set(BeamRecord::EndColumn, std::int16_t{2});
+    virmon::CheckLineDeflection(m);
+    EXPECT_EQ(m.EndCondition, 0);
+    EXPECT_NEAR(m.ML, 6, 1e-6);
+    EXPECT_NEAR(m.MR, -6, 1e-6);
+    EXPECT_NEAR(m.Mspan, 3, 1e-3);
+    // Zero-moment points at L (1/2 - sqrt(3)/6) from each end.
+    EXPECT_NEAR(m.z1, 6 * (0.5 - std::sqrt(3.0) / 6), 0.031);
+    EXPECT_NEAR(m.z2, 6 * (0.5 - std::sqrt(3.0) / 6), 0.031);
+    const double exact = 2 * std::pow(6, 4) / (384 * EI);
+    EXPECT_NEAR(m.Results[1], exact, exact * 0.01);
+}
+
+TEST_F(BeamLineModelTest, EndForcesThatDisagreeWithTheLoadsGiveWayToTheLineStatics) {
+    // Analysis end moments above the fixed-end ones (DM above 0.1): the statics of a fixed line replace them.
+    BeamLineModel m = Line(1, 6, 2, 0, 20);
+    virmon::BuildLineLoads(m);
+    virmon::SolveLineStatics(m);
+    EXPECT_NEAR(m.ML, 6, 0.1);
+    EXPECT_NEAR(m.MR, -6, 0.1);
+    // One far below -0.1 keeps the analysis values.
+    BeamLineModel n = Line(1, 6, 2, 0, 1);
+    virmon::BuildLineLoads(n);
+    virmon::SolveLineStatics(n);
+    EXPECT_NEAR(n.ML, 1, 1e-6);
+    EXPECT_NEAR(n.MR, -1, 1e-6);
+}
+
+TEST_F(BeamLineModelTest, PointLoadsBinByTheirStart) {
+    struct Case {
+        float start;
+        int segment;
+    } cases[] = {{0, 1}, {0.5f, 6}, {1.0f, 11}, {-0.3f, 1}};
+    for (const Case& c : cases) {
+        BeamLineModel m = Line(1, 20, 0, 5);
+        m.Spans[0].Loads.push_back({c.start, 0, 3, 3, 1, 1});
+        virmon::BuildLineLoads(m);
+        EXPECT_EQ(m.P[c.segment], 1) << c.start;
+        EXPECT_DOUBLE_EQ(m.G[c.segment], 3) << c.start;
+        EXPECT_DOUBLE_EQ(m.Q[c.segment], 1) << c.start;
+    }
+}
+
+TEST_F(BeamLineModelTest, MemberLoadsAreCutAtTheSpanEnd) {
+    for (float length : {2.05f, 5.0f, 2.0f}) {
+        BeamLineModel m = Line(1, 10, 0, 5);
+        m.Spans[0].Loads.push_back({8, length, 1, 1, 0, 0});
+        m.Spans[0].Loads.push_back({10.5f, 1, 7, 7, 0, 0});  // starts past the span: skipped
+        m.Spans[0].Loads.push_back({1, -1, 7, 7, 0, 0});     // negative length: skipped
+        virmon::BuildLineLoads(m);
+        EXPECT_NEAR(std::accumulate(m.G.begin(), m.G.end(), 0.0), 2.0, 1e-6) << length;
+    }
+}
+
+TEST_F(BeamLineModelTest, LoadsPastTheLineStopInTheSpareSegments) {
+    BeamLineModel m = Line(1, 10, 0, 5);
+    m.L = 9;  // the span runs 1 m past the line
+    m.Spans[0].Loads.push_back({0, 10, 1, 1, 0, 0});
+    virmon::BuildLineLoads(m);
+    EXPECT_NEAR(m.G[205], 10 - 204 * 0.045, 1e-6);
+    for (std::size_t i = 206; i < m.G.size(); ++i) EXPECT_EQ(m.G[i], 0) << i;
+    EXPECT_NEAR(std::accumulate(m.G.begin(), m.G.end(), 0.0), 10, 1e-6);
+}
+
+TEST_F(BeamLineModelTest, SlabStripsCountHalfTheirDistributedLoads) {
+    BeamLineModel m = Line(1, 10, 0, 5);
+    m.Spans[0].Beam = 11;  // above the beam count
+    m.Spans[0].Loads.push_back({0, 10, 1, 1, 2, 2});
+    m.Spans[0].Loads.push_back({5, 0, 4, 4, 0, 0});
+    virmon::BuildLineLoads(m);
+    EXPECT_NEAR(std::accumulate(m.G.begin(), m.G.end(), 0.0), 5 + 4, 1e-6);
+    EXPECT_NEAR(std::accumulate(m.Q.begin(), m.Q.end(), 0.0), 10, 1e-6);
+}
+
+TEST_F(BeamLineModelTest, FiniteElementResultsDropTheLineLoadButKeepTheHaunchWeight) {
+    Model.BeamTable[1].V9 = 20;   // haunch depth
+    Model.BeamTable[1].V10 = 100;  // start haunch length
+    const double haunch = 2.5 * 30 * 20 / 20000.0 / 10 * 1.0;  // t/m over the span
+    for (bool fea : {false, true}) {
+        BeamLineModel m = Line(1, 10, 0, 5);
+        m.Fea = fea;
+        m.Spans[0].LineLoad = 1;
+        virmon::BuildLineLoads(m);
+        const double total = std::accumulate(m.G.begin(), m.G.end(), 0.0);
+        EXPECT_NEAR(total, (fea ? 0 : 10) + haunch * 10, 1e-6) << fea;
+    }
+}
+
+TEST_F(BeamLineModelTest, LoadsInsideTheStartSupportMoveToItsFace) {
+    BeamLineModel m = Line(1, 10, 0, 5);
+    BeamRecord& r = m.Spans[0].Record;
+    r.Set(BeamRecord::StartColumn, std::int16_t{1});
+    r.Set(BeamRecord::StartSupportOuter, 0.2f);
+    r.Set(BeamRecord::StartSupportInner, 0.2f);
+    m.Spans[0].Loads.push_back({0, 1, 1, 1, 0, 0});
+    virmon::BuildLineLoads(m);
+    EXPECT_FLOAT_EQ(m.cL, 0.2f);
+    EXPECT_EQ(m.iL, 4);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.G[i], 0) << i;
+    EXPECT_NEAR(m.G[4], 0.2, 1e-6);
+    EXPECT_NEAR(m.G[5], 0.05, 1e-6);
+}
+
+TEST_F(BeamLineModelTest, WallOpeningsTakeTheirShareOfTheWallLoad) {
+    Model.BeamTable[1].V18 = 10300;  // a 3 m wall
+    struct Case {
+        double sill, height, removed;
+    } cases[] = {
+        {100, 300, 2.0 / 3},  // cut to the wall: 2 m of 3
+        {0, 150, 0.5},
+        {310, 50, 0},  // lies on the wall top: ignored
+    };
+    for (const Case& c : cases) {
+        BeamLineModel m = Line(1, 10, 0, 5);
+        m.Spans[0].LineLoad = 1;
+        m.Spans[0].Openings.push_back({100, 100, c.sill, c.height});
+        virmon::BuildLineLoads(m);
+        EXPECT_NEAR(std::accumulate(m.G.begin(), m.G.end(), 0.0), 10 - c.removed, 1e-6) << c.sill;
+    }
+}
+
+TEST_F(BeamLineModelTest, AnInnerSupportForceIsAFlaggedStepOfTheShear) {
+    BeamLineModel m = Line(2, 5, 1, 5);
+    m.Spans[0].Record.Set(BeamRecord::RightShear, 1, -3.0f);
+    m.Spans[1].Record.Set(BeamRecord::LeftShear, 1, 2.0f);
+    virmon::BuildLineLoads(m);
+    const int j = static_cast<int>(std::floor(5 / m.dx)) + 1;
+    EXPECT_EQ(m.P[j], 1);
+    EXPECT_NEAR(m.G[j], 1 * m.dx - 5, 1e-6);
+    EXPECT_NEAR(m.Offset[1], 5, 1e-9);
+}
+
+TEST_F(BeamLineModelTest, CubeRuleCombinesGrossAndCrackedInertia) {
+    struct Case {
+        double Mspan;  // t·m
+    } cases[] = {{9}, {3}, {40}};
+    for (const Case& c : cases) {
+        BeamLineModel m = Line(1, 6, 2, 5);
+        m.Mspan = c.Mspan;
+        m.Mat.fct = 12.7;
+        BeamRebarRecord& k = m.Spans[0].Rebar;
+        k.Set(BeamRebarRecord::BottomStraightCount, std::int16_t{4});
+        k.Set(BeamRebarRecord::BottomStraightDiameter, std::int16_t{16});
+        virmon::EvaluateEffectiveInertia(m, 0);
+        const double Ig = 0.3 * 0.216 / 12;
+        double Icr = 0, y = 0;
+        engineering::CrackedSectionInertia(Icr, y, 4 * 256 / 127.3, 30, 60, m.Mat.fcd, m.Mat.fyk / m.Mat.SteelFactor, Ec);
+        const double Mcr = 25 * 12.7 * Ig / 0.3;
+        const double r = std::pow(Mcr / c.Mspan, 3);
+        const double Ie = std::min(Ig, r * Ig + (1 - r) * Icr);
+        EXPECT_NEAR(m.Ie[1], Ie, 1e-12) << c.Mspan;
+        EXPECT_DOUBLE_EQ(m.Ie[0], m.Ie[1]);  // simply supported: the mid section everywhere
+        EXPECT_DOUBLE_EQ(m.Ie[2], m.Ie[1]);
+        EXPECT_DOUBLE_EQ(m.Iefo, m.Ie[1]);
+        EXPECT_NEAR(m.Yt[1], y, 1e-12);
+    }
+}
+
+TEST_F(BeamLineModelTest, NarrowerBeamCountsItsShareOfTheNeighbourSupportBarsAndTheIncreaseGrowsSpanSteel) {
+    BeamLineModel m = Line(1, 6, 2, 0, 6);
+    m.Mspan = 9;
+    m.Mat.fct = 12.7;
+    Model.BeamTable[5].Width = 60;
+    m.RightNeighbour = 5;
+    m.RightRebar.Set(BeamRebarRecord::StartExtraTopCount, std::int16_t{4});
+    m.RightRebar.Set(BeamRebarRecord::StartExtraTopDiameter, std::int16_t{20});
+    BeamRebarRecord& k = m.Spans[0].Rebar;
+    k.Set(BeamRebarRecord::BottomStraightCount, std::int16_t{3});
+    k.Set(BeamRebarRecord::BottomStraightDiameter, std::int16_t{16});
+    m.Spans[0].Record.Set(BeamRecord::RightMoment, 1, -6.0f);
+    const double fyd = m.Mat.fyk / m.Mat.SteelFactor;
+    auto expected = [&](double As, double M) {
+        const double Ig = 0.0054;
+        double Icr = 0, y = 0;
+        engineering::CrackedSectionInertia(Icr, y, As, 30, 60, m.Mat.fcd, fyd, Ec);
+        const double r = std::pow(25 * 12.7 * Ig / 0.3 / M, 3);
+        return std::min(Ig, r * Ig + (1 - r) * Icr);
+    };
+    virmon::EvaluateEffectiveInertia(m, 0);
+    EXPECT_NEAR(m.Ie[2], expected(4 * 400 / 127.3 * 30 / 60, 6), 1e-12);
+    EXPECT_NEAR(m.Ie[1], expected(3 * 256 / 127.3, 9), 1e-12);
+    m.Mode = 2;
+    m.RebarIncreasePercent = 20;
+    virmon::EvaluateEffectiveInertia(m, 0);
+    EXPECT_NEAR(m.Ie[1], expected(3 * 256 / 127.3 * 1.2, 9), 1e-12);
+}
+
+TEST_F(BeamLineModelTest, LongTimeFactorFollowsTheCompressionSteelAndTheLimitTheWallCode) {
+    // Without top bars lambda is 2: dead load only triples the deflection.
+    BeamLineModel m = Line(1, 6, 2, 5);
+    virmon::CheckLineDeflection(m);
+    EXPECT_NEAR(m.Results[3], 3 * m.Results[2], 1e-12);
+    // rho' = 0.02 gives lambda 1.
+    BeamLineModel n = Line(1, 6, 2, 5);
+    n.Spans[0].Rebar.Set(BeamRebarRecord::TopHangerCount, std::int16_t{4});
+    n.Spans[0].Rebar.Set(BeamRebarRecord::TopHangerDiameter, std::int16_t{20});
+    n.Opt.ConcreteCover = 60 - (4 * 400 / 127.3) / (0.02 * 30);
+    virmon::CheckLineDeflection(n);
+    EXPECT_NEAR(n.Results[3], 2 * n.Results[2], 1e-9);
+    // A wall above 10000 in code takes the second divisor; a short line 500 / D.
+    Model.BeamTable[1].V18 = 10250;
+    BeamLineModel w = Line(1, 6, 2, 5);
+    virmon::CheckLineDeflection(w);
+    EXPECT_NEAR(w.Allowed, 6000 / 480.0, 1e-9);
+    Model.BeamTable[1].V18 = 0;
+    BeamLineModel s = Line(1, 0.4, 2, 5);
+    virmon::CheckLineDeflection(s);
+    EXPECT_NEAR(s.Allowed, 500 / 240.0, 1e-9);
+    EXPECT_TRUE(s.Passes);
+}
+
+TEST_F(BeamLineModelTest, CrackWidthByBothMethods) {
+    BeamLineModel m = Line(1, 6, 2, 5);
+    m.Opt.ConcreteCover = 4;
+    m.Mat.fck = 300;
+    BeamRebarRecord k;
+    k.Set(BeamRebarRecord::BottomStraightCount, std::int16_t{4});
+    k.Set(BeamRebarRecord::BottomStraightDiameter, std::int16_t{16});
+    EXPECT_NEAR(virmon::LineCrackWidth(m, k, nullptr, false, 30), 0.424747, 1e-5);
+    // A 20 cm web: 4 bars in one row, 6 in two.
+    EXPECT_NEAR(virmon::LineCrackWidth(m, k, nullptr, false, 20), 0.354573, 1e-5);
+    k.Set(BeamRebarRecord::BottomStraightCount, std::int16_t{6});
+    EXPECT_NEAR(virmon::LineCrackWidth(m, k, nullptr, false, 20), 0.333131, 1e-5);
+    k.Set(BeamRebarRecord::BottomStraightCount, std::int16_t{4});
+    m.Mat.fyk = 2200;
+    EXPECT_NEAR(virmon::LineCrackWidth(m, k, nullptr, false, 30), 0.270821, 1e-5);
+    m.Mat.fyk = 4200;
+    m.Opt.CrackWidthMethod = 1;
+    k.Set(BeamRebarRecord::AsSpan, 10.0f);
+    EXPECT_NEAR(virmon::LineCrackWidth(m, k, nullptr, false, 30), 0.219064, 1e-5);
+    k.Set(BeamRebarRecord::AsSpan, 5.0f);  // 1.2 x 5 below the bars
+    EXPECT_NEAR(virmon::LineCrackWidth(m, k, nullptr, false, 30), 0.182553, 1e-5);
+    // Bars below 8 mm take 14 mm for the crack spacing.
+    m.Opt.CrackWidthMethod = 0;
+    k.Set(BeamRebarRecord::BottomStraightDiameter, std::int16_t{6});
+    EXPECT_NEAR(virmon::LineCrackWidth(m, k, nullptr, false, 30), 1.496848, 1e-5);
+    // No tension steel: no width.
+    EXPECT_LT(virmon::LineCrackWidth(m, BeamRebarRecord{}, nullptr, false, 30), 0);
+}
+
+}  // namespace

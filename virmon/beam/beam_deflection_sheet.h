@@ -1,0 +1,41 @@
+#pragma once
+// The deflection and crack control of a beam line: in mode 0 drawn as a
+// sheet on the current result picture; in every mode the outcome of the
+// deflection check is written into every span of the line (".BEA"
+// long-time deflection, ".KMX" check bit 2 and the rebar increase).
+
+#include <cstdint>
+
+#include "virmon/beam/beam_deflection_model.h"
+
+namespace virmon {
+
+// Mode 0 show, 1 check, 2 re-check with RebarIncreasePercent.
+void DrawBeamDetail(std::int32_t beam, std::int32_t mode);
+
+// Mode 1 for one beam: the pop-up menu's deflection check of all beams.
+void BeamDeflectionCrackCheck(std::int32_t beam);
+
+struct DeflectionCheckState {
+    // Mode 1: lines failing whose given beam is concrete; mode 2: concrete
+    // spans passing. The design run clears it before its loops.
+    std::int32_t Count = 0;
+    std::int32_t RebarIncreasePercent = 0;  // percent; 0 none
+    float Results[4] = {0, 0, 0, 0};        // elastic, instantaneous, long-time (m), elements 1..3
+    bool FlagsChanged = false;              // a span's check bit changed in the last call
+    DeflectionOptions Options;
+};
+
+extern DeflectionCheckState DeflectionCheck;
+
+// Fills the model of the line through `beam` from the open result files;
+// false when the beam is a wall panel, its line is shorter than 0.2 m
+// between its support faces, or the files are not open.
+bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode);
+
+// The ".LOA" loads and the wall openings are indexed by member once for
+// every opening of the result files; this drops the index at once (for a
+// caller that changed the tables in place).
+void ForgetBeamLoadIndex();
+
+}  // namespace virmon
