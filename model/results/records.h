@@ -160,6 +160,9 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr I32 BuildingValue{8};
     static constexpr I32 MasonryPercent{8};      // ".SWX" record 1
     static constexpr I32 MasonryClassCopy{32};   // ".SWX" record 1
+    // Combination codes of the six design cases in the order (G+Q) x,
+    // (G+Q+E) x, (G+Q) y, (G+Q+E) y, (G-E) x, (G-E) y (k = 1..6).
+    static constexpr I32 DesignCombinationCode(int k) { return I32{12 + 4 * static_cast<std::size_t>(k - 1)}; }
     // The six design cases, three per direction group: x group cases 1, 2, 5
     // (G+Q, G+Q+E, G-E), y group cases 3, 4, 6. Element k = 1..3 of a group.
     static constexpr R32 CaseAxialForceX(int k) { return At(36, k); }

@@ -9,12 +9,6 @@ namespace virmon {
 
 void ColumnShearText(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 
-void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
-                       double& M2) {
-    status1 = status2 = 0;
-    N1 = M1 = N2 = M2 = 0;
-}
-
 void PanelWebDesign(std::string& text, double b, double h, double AsX, double AsY, std::int32_t& nE,
                     std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double, std::int32_t, std::int32_t,
                     std::int32_t) {
@@ -38,8 +32,6 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
     dE = row;
     dW = row;
 }
-
-void DesignColumns(std::int32_t) {}
 
 void PanelSectionDesign(std::int32_t, double, double, double, double, double, double& strength, double& work,
                         double& As, double, double) {

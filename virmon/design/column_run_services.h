@@ -1,22 +1,20 @@
 #pragma once
-// The wall and column design run the bar design and the whole-building run
-// call. Until that run is built these stand-ins change nothing: no shear
-// design, no further design pairs, and a plain bar choice for a column or
-// wall (edge bars of the first 14 mm column bar, long-face bars for what the
-// corners leave).
+// The wall design run and the column section routines the bar design and
+// the whole-building run call. Until they are built these stand-ins change
+// nothing: no shear design and a plain bar choice for a column or wall (edge
+// bars of the first 14 mm column bar, long-face bars for what the corners
+// leave). The column run itself is in column_run.h.
 
 #include <cstdint>
 #include <string>
+
+#include "virmon/design/column_run.h"
 
 namespace virmon {
 
 // Column and wall shear design of the member; leaves the web shear steel in
 // the member's ".SMX" buffer.
 void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
-
-// Further design pairs of the member in work for its two directions.
-void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
-                       double& M2);
 
 // Longitudinal bars of a column or wall for the per-face areas: the edge
 // bar count nE and its column bar row dE (dE enters as a spacing value),
@@ -25,10 +23,8 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
                     std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double spare, std::int32_t wall,
                     std::int32_t uniform, std::int32_t mode);
 
-// The column and wall design pass (run 1: the re-run after a failed
-// strong-column check), the wall panels, the retrofit panel rods, the
-// column bar continuity between storeys and the retrofit joint checks.
-void DesignColumns(std::int32_t run);
+// The wall panels, the retrofit panel rods, the column bar continuity
+// between storeys and the retrofit joint checks.
 // Common continuous top bars of the members of each beam line.
 void BeamDesignPass();
 void DesignPanels();

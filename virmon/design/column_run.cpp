@@ -1,0 +1,244 @@
+// The column design run: every column of the column table is designed
+// again and its ".SMX" record written before the next one is read.
+
+#include "virmon/design/column_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+std::int32_t Divisor() {
+    const std::int32_t d = model::Model.ColumnDivisor;
+    return d > 0 ? d : 1000;
+}
+
+double ColumnBar(std::int32_t row) {
+    const auto& lib = model::BarLibraries;
+    return lib.BarTable[3][std::clamp(row, 1, 13)];
+}
+
+std::int32_t BarRow(float from) { return std::clamp(static_cast<std::int32_t>(std::nearbyint(from)), 1, 13); }
+
+void SetConcreteValues(R& rec, double v) {
+    for (int k = 1; k <= 3; ++k) {
+        rec.Set(R::CaseConcreteValueX(k), v);
+        rec.Set(R::CaseConcreteValueY(k), v);
+    }
+}
+
+std::int16_t Whole(double v) { return static_cast<std::int16_t>(std::nearbyint(v)); }
+
+// Steps 12.1-12.9 of a rectangular column: bars, ties, cross ties and the
+// steel-ratio test. Returns false for a section without bars.
+bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double H, double fck) {
+    R& rec = MemberBars.Rebar;
+    const auto& lib = model::BarLibraries;
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    double A1 = 0, A2 = 0;
+    DesignMemberBars(i, A1, A2);
+    if (steel >= 6 && steel <= 8) {
+        for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
+                       R::TieSpacing, R::TieSpacingConfined})
+            rec.Set(f, std::int16_t{0});
+        return false;
+    }
+    double E = ColumnBar(BarRow(lib.BarGroupFrom8[3]));
+    if (ColumnRun.Ties.MinTieDiameter < E) E = ColumnBar(BarRow(lib.BarGroupFrom6[3]));
+    const bool square = e.SizeX == e.SizeY;
+    const std::int32_t side = rec.Get(R::LayoutSide);
+    engineering::TieDesign t;
+    // Each restart is made with a larger tie, so the repetition ends.
+    for (int round = 0; round < 14; ++round) {
+        rec.Set(R::TiePattern, std::int16_t{0});
+        rec.Set(R::TieLegCode, std::int16_t{0});
+        rec.Set(R::ExtraLegsX, std::int16_t{0});
+        rec.Set(R::ExtraLegsY, std::int16_t{0});
+        double b = e.SizeX, h = e.SizeY;
+        if (square) (side == 1 ? b : h) += 0.1;
+        rec.Set(R::TieDiameter, Whole(E));
+        if (MemberBars.Column.Get(C::PanelLink) >= 1) rec.Set(R::TieSpacingConfined, std::int16_t{0});
+        std::string text;
+        std::int32_t n1 = 0, n2 = 0;
+        std::int32_t k1 = static_cast<std::int32_t>(std::nearbyint(ColumnRun.Ties.TieLegSpacingFactor * E)), k2 = 0;
+        PanelWebDesign(text, b, h, A1, A2, n1, k1, n2, k2, 0, -1, 0, 1);
+        const double d1 = ColumnBar(k1), d2 = n2 > 0 ? ColumnBar(k2) : 0;
+        ColumnRunWork.WorkBarDiameter = std::max(d1, d2);
+        const double dL = d2 > 0 ? std::min(d1, d2) : d1;
+        if (square && std::abs(A1 - A2) < 0.1) (side == 1 ? A1 : A2) += 0.001;
+        rec.Set(R::MainBarCount, static_cast<std::int16_t>(n1));
+        rec.Set(R::MainBarDiameter, Whole(d1));
+        rec.Set(R::WebBarCount, static_cast<std::int16_t>(n2));
+        rec.Set(R::WebBarCode, Whole(d2));
+
+        // 12.7: the ties for this layout.
+        bool repeated = false;
+        bool restart = false;
+        for (;;) {
+            if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, i, rec);
+            t = engineering::TieDesign{};
+            t.Vd = rec.Get(R::ShearSteelArea);
+            t.H = H;
+            t.dL = dL;
+            t.bmin = std::min(e.SizeX, e.SizeY);
+            const double core = std::max(ColumnRun.Ties.Cover - 2, 1.0);
+            t.g = (t.bmin - 2 * core) * 2;
+            t.m = std::max(e.SizeX, e.SizeY);
+            ColumnDesignStep(i, t);
+            if (t.TieDiameter > E) {
+                E = t.TieDiameter;
+                restart = true;
+                break;
+            }
+            t.TieDiameter = std::max(t.TieDiameter, E);
+            ColumnBarCheck(i);
+            if (rec.Get(R::TieSpacing) < rec.Get(R::TieSpacingConfined))
+                rec.Set(R::TieSpacingConfined, rec.Get(R::TieSpacing));
+            const bool legs = rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY) >= 1;
+            if (legs && rec.Get(R::TieSpacingConfined) != Whole(t.ConfinedSpacing) && !repeated) {
+                repeated = true;
+                rec.Set(R::TieDiameter, Whole(t.TieDiameter));
+                rec.Set(R::TieSpacing, Whole(t.MiddleSpacing));
+                rec.Set(R::TieSpacingConfined, Whole(t.ConfinedSpacing));
+                continue;
+            }
+            break;
+        }
+        if (!restart) break;
+    }
+
+    // 12.8: the ties and the steel ratio.
+    rec.Set(R::TieDiameter, Whole(t.TieDiameter));
+    rec.Set(R::TieSpacing, Whole(t.MiddleSpacing));
+    rec.Set(R::TieSpacingConfined, Whole(t.ConfinedSpacing));
+    const double d1 = rec.Get(R::MainBarDiameter), d2 = rec.Get(R::WebBarCode);
+    const double rho = (d1 * d1 * rec.Get(R::MainBarCount) + d2 * d2 * rec.Get(R::WebBarCount)) * 0.0157 /
+                       (static_cast<double>(e.SizeX) * e.SizeY);
+    if (static_cast<float>(rho) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio))
+        SetConcreteValues(rec, fck);
+    return true;
+}
+
+}  // namespace
+
+void DesignColumns(std::int32_t mode) {
+    DesignRuns.PassCaption =
+        common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption;
+    ColumnRunWork.PmxRecordCounter = 0;
+    ColumnRunWork.DesignedColumns = 0;
+    ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
+    if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
+    const std::int32_t selection = DesignRuns.ReportRedesignMarker;
+    const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
+    const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;
+    C& col = MemberBars.Column;
+    R& rec = MemberBars.Rebar;
+    for (std::int32_t i = 1; i <= count && i <= records; ++i) {
+        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+        const model::ColumnEntry& e = model::Model.ColumnTable[i];
+        if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
+        common::StatusText("S", e.Number);
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, rec);
+        ColumnRunWork.ColumnInWork = i;
+        const std::int32_t old = rec.Get(R::CheckFlags);
+
+        // 5: a clean tie state.
+        rec.Set(R::ExtraLegsX, std::int16_t{0});
+        rec.Set(R::ExtraLegsY, std::int16_t{0});
+        rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
+        rt::Put(model::ColumnFileNo, i, col);
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+
+        // 7-8: materials and moment factors.
+        common::SetElementMaterial(e.MaterialNumber);
+        const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        const double fcd = fck / common::MaterialFactor(3);
+        (void)fcd;
+        if (ColumnRunWork.StrongColumnRedesign != 1) {
+            col.Set(C::StrongColumnCheck1, 1.0f);
+            col.Set(C::StrongColumnCheck2, 1.0f);
+        }
+        const std::int32_t ductility = col.Get(C::OverBeamSupport);
+        double factor = ductility == 2   ? ColumnRun.DuctilityMomentFactor
+                        : ductility == 1 ? (ColumnRun.DuctilityMomentFactor + 1) / 2
+                                         : 1.0;
+        if (ColumnRun.Ties.ModernSeismicCode == 1 && ColumnRun.VerticalSeismicOption >= 1) factor = 1.0;
+        ColumnRunWork.ColumnMomentFactor = factor;
+
+        // 9: the least-axial seismic forces.
+        std::int32_t c1 = 0, c2 = 0;
+        double Nx = 0, Mx = 0, Ny = 0, My = 0;
+        SectionCapacityXY(c1, c2, Nx, Mx, Ny, My);
+        ColumnRunWork.SeismicMinAxialForceX = Nx;
+        ColumnRunWork.SeismicMinAxialForceY = Ny;
+        ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
+        const MemberTableValues table = MemberTableValuesOf(i);
+        const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
+        const std::int32_t steel = common::Materials.CurrentSteelClass;
+        const std::int32_t storey = e.Number / Divisor();
+        if (steel < 6 || steel == 9) ColumnShearText(i, storey, e.Number - storey * Divisor(), 0);
+
+        // 11-12: rectangular sections (the plain column table).
+        DesignRectangularColumn(i, e, H, fck);
+        ++ColumnRunWork.DesignedColumns;
+
+        // 17: insufficiency.
+        bool failed = false;
+        if (steel < 6) {
+            if (mode == 0) ColumnRunWork.Insufficient[i] = 0;
+            for (int k = 1; k <= 3; ++k)
+                if (static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueX(k)) ||
+                    static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueY(k)))
+                    failed = true;
+            if (failed) ColumnRunWork.Insufficient[i] = 1;
+        }
+
+        // 18: the flags word.
+        std::int32_t flags = 0;
+        if (mode == 0) {
+            flags = selection > 0 ? (old & 0x01) : 0;
+            if (ColumnRunWork.Insufficient[i] == 1) flags = FlagInsufficient;
+        } else {
+            flags = old;
+            if (failed) flags |= FlagInsufficient;
+        }
+        if (model::Model.HighDuctility == 1.0f && (old & 0x04)) flags |= 0x04;
+        bool limit = false;
+        for (int k = 1; k <= 6; ++k) limit = limit || MemberBars.OverRatio[k] != 0;
+        if (limit) flags |= FlagBarLimit;
+        rec.Set(R::CheckFlags, static_cast<std::int16_t>(flags));
+        rec.Set(R::CopyMark, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+    }
+
+    // 20: bar-line records beyond those written in this run are freed.
+    if (selection == 0 && rt::Files.IsOpen(model::PmxFileNo)) {
+        const long long n = rt::LOF(model::PmxFileNo) / 35;
+        model::PmxRecord p;
+        for (long long r = ColumnRunWork.PmxRecordCounter + 1; r <= n; ++r) {
+            rt::Get(model::PmxFileNo, r, p);
+            if (p.Get(model::PmxRecord::Member) == 0) continue;
+            p.Set(model::PmxRecord::Member, std::int16_t{0});
+            rt::Put(model::PmxFileNo, r, p);
+        }
+    }
+}
+
+}  // namespace virmon
