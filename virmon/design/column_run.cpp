@@ -74,13 +74,12 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
         if (square) (side == 1 ? b : h) += 0.1;
         rec.Set(R::TieDiameter, Whole(E));
         if (MemberBars.Column.Get(C::PanelLink) >= 1) rec.Set(R::TieSpacingConfined, std::int16_t{0});
-        std::string text;
-        std::int32_t n1 = 0, n2 = 0;
-        std::int32_t k1 = static_cast<std::int32_t>(std::nearbyint(ColumnRun.Ties.TieLegSpacingFactor * E)), k2 = 0;
-        PanelWebDesign(text, b, h, A1, A2, n1, k1, n2, k2, 0, -1, 0, 1);
-        const double d1 = ColumnBar(k1), d2 = n2 > 0 ? ColumnBar(k2) : 0;
+        const engineering::BarLayout layout =
+            LayOutMemberBars(b, h, A1, A2, ColumnRun.Ties.TieLegSpacingFactor * E, -1, 0, 1);
+        const std::int32_t n1 = layout.n1, n2 = layout.n2;
+        const double d1 = ColumnBar(layout.k1), d2 = n2 > 0 && layout.k2 > 0 ? ColumnBar(layout.k2) : 0;
         ColumnRunWork.WorkBarDiameter = std::max(d1, d2);
-        const double dL = d2 > 0 ? std::min(d1, d2) : d1;
+        const double dL = layout.dL;
         if (square && std::abs(A1 - A2) < 0.1) (side == 1 ? A1 : A2) += 0.001;
         rec.Set(R::MainBarCount, static_cast<std::int16_t>(n1));
         rec.Set(R::MainBarDiameter, Whole(d1));

@@ -8,6 +8,7 @@
 
 #include "engineering/design/column_design_forces.h"
 #include "engineering/design/column_ties.h"
+#include "engineering/design/section_bar_layout.h"
 #include "model/results/records.h"
 #include "platform/rt/table.h"
 
@@ -18,6 +19,9 @@ namespace virmon {
 struct ColumnRunOptions {
     engineering::TieOptions Ties;
     engineering::CrossTieOptions CrossTies;
+    // The bar layout; cover, wall limits and end zones come from the bar
+    // design options (MemberBars.Options).
+    engineering::BarLayoutOptions Bars;
     engineering::SeismicCaseSettings Seismic;
     engineering::EnvelopeSettings Envelope{
         {{1.4, 1.6, 0, 0, 0, 0}, {1.0, 1.0, 0, 1.0, 0, 0}, {0.9, 0, 0, 1.0, 0, 0}}, {1, 1, 1, 1, 1, 1, 1, 1}};
@@ -68,6 +72,18 @@ void RecomputeColumnDesignForces(std::int32_t column);
 
 // The load-case forces of a member record.
 engineering::ColumnCaseForces CaseForcesOf(const model::VerticalMemberRecord& rec);
+
+// Longitudinal bars of a column or wall for the per-face areas: the end
+// bar count nE and its column bar row dE (dE enters as the largest bar
+// spacing in mm), the long-face count nW and row dW (wall 1 wall, -1
+// column; uniform 1: web bars of the corner diameter; mode 1 column, 2 and 3
+// wall panels).
+void PanelWebDesign(std::string& text, double b, double h, double AsX, double AsY, std::int32_t& nE,
+                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double spare, std::int32_t wall,
+                    std::int32_t uniform, std::int32_t mode);
+// The same with the whole layout (sides after the exchange, smallest bar).
+engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
+                                        std::int32_t wall, std::int32_t uniform, std::int32_t mode);
 
 // Tie design of column `column` (see engineering::TieDesign); the column's
 // records are in MemberBars.

@@ -1,9 +1,8 @@
 #pragma once
 // The wall design run and the column section routines the bar design and
 // the whole-building run call. Until they are built these stand-ins change
-// nothing: no shear design and a plain bar choice for a column or wall (edge
-// bars of the first 14 mm column bar, long-face bars for what the corners
-// leave). The column run itself is in column_run.h.
+// nothing: no shear design, no panels. The column run and the bar layout are in
+// column_run.h.
 
 #include <cstdint>
 #include <string>
@@ -16,17 +15,10 @@ namespace virmon {
 // the member's ".SMX" buffer.
 void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
 
-// Longitudinal bars of a column or wall for the per-face areas: the edge
-// bar count nE and its column bar row dE (dE enters as a spacing value),
-// the long-face count nW and row dW.
-void PanelWebDesign(std::string& text, double b, double h, double AsX, double AsY, std::int32_t& nE,
-                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double spare, std::int32_t wall,
-                    std::int32_t uniform, std::int32_t mode);
-
-// The wall panels, the retrofit panel rods, the column bar continuity
-// between storeys and the retrofit joint checks.
 // Common continuous top bars of the members of each beam line.
 void BeamDesignPass();
+// The wall panels, the retrofit panel rods, the column bar continuity
+// between storeys and the retrofit joint checks.
 void DesignPanels();
 void DesignPanelRods();
 void CheckColumnUpDownBars();
