@@ -127,6 +127,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // Hinge marks of the member's ends (k = 1..4); below 10000 a plastic hinge.
     static constexpr I16 EndHinge(int k) { return I16{689 + 2 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I8 BlockNumber{716};
+    static constexpr R32 TieAreaDemand{717};   // tie area the confinement asks for, cm² per cm of core
     static constexpr I16 FeaPieceCount{751};
     // Finite-element piece k (1..10) of the member: its element number.
     static constexpr I16 FeaPiece(int k) { return I16{751 + 2 * static_cast<std::size_t>(k)}; }

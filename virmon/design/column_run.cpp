@@ -159,6 +159,7 @@ void DesignColumns(std::int32_t mode) {
         const std::int32_t old = rec.Get(R::CheckFlags);
 
         // 5: a clean tie state.
+        col.Set(C::TieAreaDemand, 0.0f);
         rec.Set(R::ExtraLegsX, std::int16_t{0});
         rec.Set(R::ExtraLegsY, std::int16_t{0});
         rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));

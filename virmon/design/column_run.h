@@ -85,6 +85,11 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode);
 
+// Shear check of a column in design mode (mode 0): the tie demand value
+// (ShearSteelArea of MemberBars.Rebar) and the tie area demand of its
+// ".COL" record, which is read into MemberBars.Column and written back.
+void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+
 // Tie design of column `column` (see engineering::TieDesign); the column's
 // records are in MemberBars.
 void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t);

@@ -2,8 +2,6 @@
 
 namespace virmon {
 
-void ColumnShearText(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-
 void PanelSectionDesign(std::int32_t, double, double, double, double, double, double& strength, double& work,
                         double& As, double, double) {
     strength = 0;

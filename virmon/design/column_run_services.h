@@ -1,7 +1,7 @@
 #pragma once
 // The wall design run and the column section routines the bar design and
 // the whole-building run call. Until they are built these stand-ins change
-// nothing: no shear design, no panels. The column run and the bar layout are in
+// nothing: no panels. The column run and the bar layout are in
 // column_run.h.
 
 #include <cstdint>
@@ -10,10 +10,6 @@
 #include "virmon/design/column_run.h"
 
 namespace virmon {
-
-// Column and wall shear design of the member; leaves the web shear steel in
-// the member's ".SMX" buffer.
-void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
 
 // Common continuous top bars of the members of each beam line.
 void BeamDesignPass();

@@ -44,6 +44,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     c.SideB = e.SizeX;
     c.SideH = e.SizeY;
     c.LinkedWall = MemberBars.Column.Get(C::PanelLink);
+    c.TieAreaDemand = MemberBars.Column.Get(C::TieAreaDemand);
     c.RigidZoneX = MemberBars.Column.Get(C::RigidZoneX);
     c.RigidZoneY = MemberBars.Column.Get(C::RigidZoneY);
     c.WorkBarDiameter = ColumnRunWork.WorkBarDiameter;
