@@ -1,0 +1,41 @@
+// The column design run (mask 4) on the largest generated building (99
+// storeys, 10 x 12 bays: about 14,000 columns), in the viewer started on it.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/started_viewer.h"
+#include "platform/gui/application.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
+
+#include <memory>
+
+namespace {
+
+// Ended before the application object, in main.
+std::unique_ptr<bench::StartedViewer> TheViewer;
+
+void BM_DesignColumnsLargestBuilding(benchmark::State& state) {
+    if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("columns", bench::LargestBuilding);
+    if (!TheViewer->ok) {
+        state.SkipWithError("the viewer did not start on the largest building");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = 4;
+        virmon::DesignBuilding(0);
+    }
+    state.counters["columns"] = virmon::ColumnRunWork.DesignedColumns;
+}
+BENCHMARK(BM_DesignColumnsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheViewer.reset();
+    return 0;
+}

@@ -1,0 +1,156 @@
+// The column design run on the demo project: the ".SMX" records that mask 4
+// writes, dumped field by field and compared with golden files
+// (tests/fixtures/design); ZOV_UPDATE_GOLDEN=1 rewrites them. Then the
+// run's selection, insufficiency and flag rules on the same project.
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon::test {
+namespace {
+
+using R = model::VerticalRebarRecord;
+
+std::string Fixed(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    return buf;
+}
+
+std::string DumpColumns() {
+    std::ostringstream out;
+    const long long n = std::min<long long>(rt::LOF(VerticalRebarFileNo) / 300, Model.ColumnCount);
+    R r;
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(VerticalRebarFileNo, i, r);
+        out << "column " << i << " codes";
+        for (int k = 1; k <= 6; ++k) out << ' ' << r.Get(R::DesignCombinationCode(k));
+        out << " N";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseAxialForceX(k)));
+        for (int k = 2; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseAxialForceY(k)));
+        out << " M";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseMajorMomentX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseMajorMomentY(k)));
+        out << " fc";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseConcreteValueX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseConcreteValueY(k)));
+        out << " As";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseSteelAreaX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseSteelAreaY(k)));
+        out << " shear " << Fixed(r.Get(R::ShearSteelArea)) << " ties " << r.Get(R::TieDiameter) << ' '
+            << r.Get(R::TieSpacing) << ' ' << r.Get(R::TieSpacingConfined) << " cross " << r.Get(R::TiePattern) << ' '
+            << r.Get(R::TieLegCode) << ' ' << r.Get(R::ExtraLegsX) << ' ' << r.Get(R::ExtraLegsY) << " bars "
+            << r.Get(R::MainBarCount) << "x" << r.Get(R::MainBarDiameter) << " + " << r.Get(R::WebBarCount) << "x"
+            << r.Get(R::WebBarCode) << " flags " << r.Get(R::CheckFlags) << " side " << int(r.Get(R::LayoutSide))
+            << " mark " << int(ColumnRunWork.Insufficient[i]) << '\n';
+    }
+    return out.str();
+}
+
+void CompareWithGolden(const std::string& name, const std::string& text) {
+    const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/" + name;
+    const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
+    ASSERT_TRUE(rt::FileExists(path)) << path;
+    std::istringstream a(testing_support::ReadFile(path)), b(text);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
+        ASSERT_EQ(ga, gb) << name << " line " << line;
+        if (!ga) return;
+        ASSERT_EQ(la, lb) << name << " line " << line;
+    }
+}
+
+struct Variant {
+    const char* name;
+    std::int32_t seismicCode;
+};
+
+class ColumnRunTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(ColumnRunTest, ColumnRecordsMatchTheirGoldenDumps) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Materials.SeismicCodeIndex = GetParam().seismicCode;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    EXPECT_GT(ColumnRunWork.DesignedColumns, 0);
+    CompareWithGolden(std::string(GetParam().name) + ".SMX.txt", DumpColumns());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ColumnRunTest, ::testing::Values(Variant{"demo", 0}, Variant{"tbdy2018", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> RecordBytes() {
+    std::vector<std::string> out;
+    R r;
+    const long long n = std::min<long long>(rt::LOF(VerticalRebarFileNo) / 300, Model.ColumnCount);
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(VerticalRebarFileNo, i, r);
+        out.emplace_back(reinterpret_cast<const char*>(r.data()), r.size());
+    }
+    return out;
+}
+
+TEST_F(StartupFixture, ReportSelectionDesignsOnlyMarkedColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GE(Model.ColumnCount, 3);
+    const auto before = RecordBytes();
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[2] = 1;
+    DesignColumns(0);
+    DesignRuns.ReportRedesignMarker = 0;
+    const auto after = RecordBytes();
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 1);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i == 1) continue;
+        EXPECT_EQ(before[i], after[i]) << "column " << i + 1;
+    }
+    EXPECT_NE(before[1], after[1]);
+}
+
+TEST_F(StartupFixture, SteelRatioAboveTheLimitMakesColumnsInsufficient) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const double saved = MemberBars.Options.ColumnMaxSteelRatio;
+    DesignColumns(0);
+    R r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, 0);
+    EXPECT_GT(r.Get(R::MainBarCount), 0);
+    EXPECT_GT(r.Get(R::TieDiameter), 0);
+    EXPECT_GT(r.Get(R::TieSpacing), 0);
+    // Any excess over the largest ratio fails the column through its concrete values.
+    MemberBars.Options.ColumnMaxSteelRatio = 0.001;
+    DesignColumns(0);
+    MemberBars.Options.ColumnMaxSteelRatio = saved;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::CheckFlags) & ~FlagBarLimit, FlagInsufficient);
+    EXPECT_EQ(ColumnRunWork.Insufficient[1], 1);
+    // The strong-column re-run keeps the old word and adds the failure bit.
+    r.Set(R::CheckFlags, std::int16_t{0x02});
+    rt::Put(VerticalRebarFileNo, 1, r);
+    MemberBars.Options.ColumnMaxSteelRatio = 0.001;
+    DesignColumns(1);
+    MemberBars.Options.ColumnMaxSteelRatio = saved;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::CheckFlags) & ~FlagBarLimit, 0x02 | FlagInsufficient);
+}
+
+}  // namespace
+}  // namespace virmon::test
