@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engineering/design/column_design_forces.h"
 #include "engineering/design/column_ties.h"
@@ -34,6 +35,7 @@ struct ColumnRunOptions {
     double DesignDeadLoadFactor = 1.4, DesignLiveLoadFactor = 1.6;
     double SpectralAccelerationSds = 0;
     std::int32_t AxialLimitOption = 0;
+    std::int32_t UpDownCheckOption = 1;      // 0 switches the up-down bar check off
 };
 
 extern ColumnRunOptions ColumnRun;
@@ -47,6 +49,7 @@ struct ColumnRunState {
     double SectionArea = 0;               // cm², gross area of the last section
     double WorkBarDiameter = 0;           // mm
     double ColumnMomentFactor = 1;
+    double WallWebLength = 0;             // cm, of the member last measured
     std::int32_t ColumnInWork = 0;
     std::int32_t DesignedColumns = 0;     // designs made in the last run
     rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
@@ -89,6 +92,11 @@ engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double A
 // (ShearSteelArea of MemberBars.Rebar) and the tie area demand of its
 // ".COL" record, which is read into MemberBars.Column and written back.
 void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+
+// The up-down bar check of columns and wall panels, the top storey first.
+void CheckColumnUpDownBars();
+// Entries 1..n ordered by descending member number (equal numbers in entry order).
+std::vector<std::int32_t> TopDownOrder(const std::vector<std::int32_t>& memberNumbers);
 
 // Tie design of column `column` (see engineering::TieDesign); the column's
 // records are in MemberBars.

@@ -11,7 +11,6 @@ void PanelSectionDesign(std::int32_t, double, double, double, double, double, do
 void BeamDesignPass() {}
 void DesignPanels() {}
 void DesignPanelRods() {}
-void CheckColumnUpDownBars() {}
 void RunJointChecks() {}
 
 }  // namespace virmon

@@ -13,11 +13,9 @@ namespace virmon {
 
 // Common continuous top bars of the members of each beam line.
 void BeamDesignPass();
-// The wall panels, the retrofit panel rods, the column bar continuity
-// between storeys and the retrofit joint checks.
+// The wall panels, the retrofit panel rods and the retrofit joint checks.
 void DesignPanels();
 void DesignPanelRods();
-void CheckColumnUpDownBars();
 void RunJointChecks();
 
 // Section design of a wall strip (kind 2: the slab strip of a shell) under
