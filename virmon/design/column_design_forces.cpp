@@ -36,7 +36,7 @@ engineering::SeismicCaseSettings SeismicSettings() {
 
 }  // namespace
 
-engineering::ColumnCaseForces CaseForcesOf(const model::VerticalMemberRecord& rec) {
+engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberRecord& rec) {
     engineering::ColumnCaseForces f;
     for (int k = 1; k <= 22; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -53,7 +53,7 @@ engineering::ColumnCaseForces CaseForcesOf(const model::VerticalMemberRecord& re
 
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2) {
-    const engineering::ColumnCaseForces f = CaseForcesOf(MemberBars.Column);
+    const engineering::ColumnCaseForces f = ColumnCaseForcesOf(MemberBars.Column);
     const engineering::SeismicCaseSettings s = SeismicSettings();
     const engineering::GoverningPair x = engineering::GoverningSeismicCase(1, f, s);
     const engineering::GoverningPair y = engineering::GoverningSeismicCase(2, f, s);
@@ -80,7 +80,7 @@ void RecomputeColumnDesignForces(std::int32_t column) {
     // Rectangular sections; polygon outlines wait for the section geometry.
     const double b = e.SizeX / 100.0, h = e.SizeY / 100.0;
     const engineering::SectionModuli sm = engineering::RectangleModuli(b, h);
-    const engineering::ColumnCaseForces f = CaseForcesOf(col);
+    const engineering::ColumnCaseForces f = ColumnCaseForcesOf(col);
 
     engineering::EnvelopeSettings s = ColumnRun.Envelope;
     s.LinkedWall = col.Get(C::PanelLink) > 0;

@@ -74,7 +74,7 @@ void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1,
 void RecomputeColumnDesignForces(std::int32_t column);
 
 // The load-case forces of a member record.
-engineering::ColumnCaseForces CaseForcesOf(const model::VerticalMemberRecord& rec);
+engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberRecord& rec);
 
 // Longitudinal bars of a column or wall for the per-face areas: the end
 // bar count nE and its column bar row dE (dE enters as the largest bar

@@ -29,11 +29,6 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-std::int32_t Divisor() {
-    const std::int32_t d = model::Model.ColumnDivisor;
-    return d > 0 ? d : 1000;
-}
-
 double GroupBar(float from) {
     const auto& lib = model::BarLibraries;
     return lib.BarTable[3][std::clamp(static_cast<std::int32_t>(std::nearbyint(from)), 1, 13)];

@@ -152,5 +152,55 @@ TEST_F(StartupFixture, SteelRatioAboveTheLimitMakesColumnsInsufficient) {
     EXPECT_EQ(r.Get(R::CheckFlags) & ~FlagBarLimit, 0x02 | FlagInsufficient);
 }
 
+TEST(TopDownOrder, DescendingNumbersEqualOnesInEntryOrder) {
+    EXPECT_EQ(TopDownOrder({1001, 3001, 2001, 3001, 5}), (std::vector<std::int32_t>{2, 4, 3, 1, 5}));
+    EXPECT_TRUE(TopDownOrder({}).empty());
+}
+
+TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignColumns(0);
+    // A stack of at least three columns of one section, from the top.
+    model::VerticalMemberRecord col;
+    std::vector<std::int32_t> stack;
+    for (std::int32_t top = 1; top <= Model.ColumnCount && stack.size() < 3; ++top) {
+        stack.clear();
+        std::int32_t k = top;
+        rt::Get(ColumnFileNo, k, col);
+        if (col.Get(model::VerticalMemberRecord::MemberAbove) != 0) continue;
+        while (k >= 1 && k <= Model.ColumnCount && stack.size() < 3) {
+            if (!stack.empty() && (Model.ColumnTable[k].SizeX != Model.ColumnTable[stack[0]].SizeX ||
+                                   Model.ColumnTable[k].SizeY != Model.ColumnTable[stack[0]].SizeY))
+                break;
+            stack.push_back(k);
+            rt::Get(ColumnFileNo, k, col);
+            k = col.Get(model::VerticalMemberRecord::MemberBelow);
+        }
+    }
+    ASSERT_EQ(stack.size(), 3u);
+    R r;
+    rt::Get(VerticalRebarFileNo, stack[0], r);
+    r.Set(R::MainBarCount, std::int16_t{9});
+    r.Set(R::MainBarDiameter, std::int16_t{28});
+    r.Set(R::WebBarCount, std::int16_t{3});
+    r.Set(R::WebBarCode, std::int16_t{28});
+    rt::Put(VerticalRebarFileNo, stack[0], r);
+    const auto before = RecordBytes();
+    ColumnRun.UpDownCheckOption = 0;
+    CheckColumnUpDownBars();
+    EXPECT_EQ(RecordBytes(), before);
+    ColumnRun.UpDownCheckOption = 1;
+    CheckColumnUpDownBars();
+    for (std::size_t i = 1; i < stack.size(); ++i) {
+        rt::Get(VerticalRebarFileNo, stack[i], r);
+        EXPECT_EQ(r.Get(R::MainBarCount), 9) << i;
+        EXPECT_EQ(r.Get(R::MainBarDiameter), 28) << i;
+        EXPECT_EQ(r.Get(R::WebBarCount), 3) << i;
+        EXPECT_EQ(r.Get(R::WebBarCode), 28) << i;
+        EXPECT_GT(r.Get(R::TieDiameter), 0) << i;
+    }
+}
+
 }  // namespace
 }  // namespace virmon::test
