@@ -134,6 +134,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I8 ShapeByte1{773};
     static constexpr I8 ShapeByte2{774};
     static constexpr I8 ShapeByte3{775};
+    static constexpr I16 ForceShareState{747};  // 1 shared by area with the linked member, 2 fully
     static constexpr I16 EdgeWallCode2{749};   // second edge of an edge shear wall (last digit 1..4)
     static constexpr I8 EdgeWallByte{776};      // first edge of an edge shear wall (last digit 1..4)
     static constexpr I8 PanelExternalLoad{777};

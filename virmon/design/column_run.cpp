@@ -136,6 +136,142 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
 
 }  // namespace
 
+namespace {
+
+// Steps 9 to 18 for column i, whose records are in MemberBars.
+void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::int32_t old, double fck) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[i];
+    R& rec = MemberBars.Rebar;
+    // 9: the least-axial seismic forces.
+    std::int32_t c1 = 0, c2 = 0;
+    double Nx = 0, Mx = 0, Ny = 0, My = 0;
+    SectionCapacityXY(c1, c2, Nx, Mx, Ny, My);
+    ColumnRunWork.SeismicMinAxialForceX = Nx;
+    ColumnRunWork.SeismicMinAxialForceY = Ny;
+    ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
+    const MemberTableValues table = MemberTableValuesOf(i);
+    const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const std::int32_t storey = e.Number / Divisor();
+    if (steel < 6 || steel == 9) ColumnShearText(i, storey, e.Number - storey * Divisor(), 0);
+
+    // 11-12: rectangular sections (the plain column table).
+    DesignRectangularColumn(i, e, H, fck);
+    ++ColumnRunWork.DesignedColumns;
+    ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
+
+    // 17: insufficiency.
+    bool failed = false;
+    if (steel < 6) {
+        if (mode == 0) ColumnRunWork.Insufficient[i] = 0;
+        for (int k = 1; k <= 3; ++k)
+            if (static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueX(k)) ||
+                static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueY(k)))
+                failed = true;
+        if (failed) ColumnRunWork.Insufficient[i] = 1;
+    }
+
+    // 18: the flags word.
+    std::int32_t flags = 0;
+    if (mode == 0) {
+        flags = selection > 0 ? (old & 0x01) : 0;
+        if (ColumnRunWork.Insufficient[i] == 1) flags = FlagInsufficient;
+    } else {
+        flags = old;
+        if (failed) flags |= FlagInsufficient;
+    }
+    if (model::Model.HighDuctility == 1.0f && (old & 0x04)) flags |= 0x04;
+    bool limit = false;
+    for (int k = 1; k <= 6; ++k) limit = limit || MemberBars.OverRatio[k] != 0;
+    if (limit) flags |= FlagBarLimit;
+    rec.Set(R::CheckFlags, static_cast<std::int16_t>(flags));
+    rec.Set(R::CopyMark, std::int16_t{0});
+    rt::Put(model::VerticalRebarFileNo, i, rec);
+}
+
+// Step 19: shares the forces of column i with its linked member. Returns
+// true when the column is to be designed again.
+bool ShareForces(std::int32_t i, double fck) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[i];
+    C& col = MemberBars.Column;
+    const std::int32_t linked = col.Get(C::LinkedMember);
+    using Columns = decltype(model::Model.ColumnTable);
+    if ((ColumnRun.ColumnPairOptions & 2) == 0 || e.MaterialNumber == 0 || ColumnRun.ExistingRebarMode < 1 ||
+        linked < 1 || linked == i || !Columns::InRange(linked) ||
+        linked > rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength ||
+        common::Materials.CurrentSteelClass >= 6)
+        return false;
+    // 19.1: the axial demand.
+    const double G = col.Get(C::AxialForce, 1), Q = col.Get(C::AxialForce, 2);
+    const double r = ColumnRun.Envelope.LiveReduction[2];
+    const double N1 = ColumnRun.DesignLiveLoadFactor * r * Q + ColumnRun.DesignDeadLoadFactor * G;
+    double lateral = 0;
+    for (int k = 9; k <= 12; ++k) lateral = std::max(lateral, std::abs(static_cast<double>(col.Get(C::AxialForce, k))));
+    double N2 = lateral + r * Q + G;
+    if (ColumnRun.VerticalSeismicOption == 1) N2 += 0.3 * (2.0 / 3.0 * ColumnRun.SpectralAccelerationSds * G);
+    if (ColumnRun.VerticalSeismicOption == 2) N2 += 0.3 * col.Get(C::AxialForce, 20);
+    const double lambda = ColumnRun.Ties.ModernSeismicCode == 1 ? 0.4 : 0.5;
+    double Nd = N1 / 0.6;
+    if (ColumnRun.AxialLimitOption > 0 && N2 / lambda > Nd) Nd = N2 / lambda;
+    // 19.2: the factors.
+    const double area = ColumnRunWork.SectionArea;
+    const double capacity = area * fck / 1000;
+    const std::int32_t linkedWall = col.Get(C::PanelLink);
+    double r1 = 1;
+    if (static_cast<float>(Nd) > static_cast<float>(capacity) && linkedWall == 0 && Nd > 0) r1 = capacity / Nd - 0.01;
+    double r2 = ColumnRunWork.Insufficient[i] == 1 ? 0 : r1;
+    double r3 = 1;
+    // 19.3: the linked member.
+    rt::Get(model::ColumnFileNo, i, col);
+    C other;
+    rt::Get(model::ColumnFileNo, linked, other);
+    const model::ColumnEntry& le = model::Model.ColumnTable[linked];
+    const double linkedArea = static_cast<double>(le.SizeX) * le.SizeY;
+    if (std::abs(col.Get(C::AxialForce, 9)) + std::abs(col.Get(C::AxialForce, 11)) > 0 && linkedWall >= 1 &&
+        linkedArea > area)
+        r3 = 0;
+    auto finish = [&](std::int16_t state) {
+        col.Set(C::ForceShareState, state);
+        other.Set(C::ForceShareState, state);
+        rt::Put(model::ColumnFileNo, i, col);
+        rt::Put(model::ColumnFileNo, linked, other);
+        RecomputeColumnDesignForces(i);
+        RecomputeColumnDesignForces(linked);
+        rt::Get(model::ColumnFileNo, i, MemberBars.Column);
+        rt::Get(model::VerticalRebarFileNo, i, MemberBars.Rebar);
+        return true;
+    };
+    // 19.4: sharing by area, once.
+    if (col.Get(C::ForceShareState) < 1 && other.Get(C::ForceShareState) < 1 && other.Get(C::AxialForce, 9) == 0 &&
+        other.Get(C::AxialForce, 11) == 0 && area + linkedArea > 0) {
+        const double alpha = area / (area + linkedArea);
+        for (int k = 9; k <= 12; ++k) {
+            const double v = col.Get(C::AxialForce, k);
+            other.Set(C::AxialForce, k, static_cast<float>(other.Get(C::AxialForce, k) + (1 - alpha) * v));
+            col.Set(C::AxialForce, k, static_cast<float>(alpha * v));
+        }
+        return finish(1);
+    }
+    // 19.5-19.7: full sharing.
+    if (col.Get(C::ForceShareState) == 2 || other.Get(C::ForceShareState) == 2 || (r1 >= 1 && r2 >= 1 && r3 >= 1))
+        return false;
+    const std::int32_t shareMode = ColumnRun.ForceShareMode;
+    r2 = shareMode >= 3 ? 0 : shareMode >= 1 ? r1 : ColumnRunWork.Insufficient[i] == 1 ? 0 : r1;
+    for (int k = 1; k <= 15; ++k) {
+        const double fa = k <= 8 ? r1 : 0, fm = k <= 8 ? r2 : 0;
+        for (const auto& [field, f] : {std::pair{C::AxialForce, fa}, std::pair{C::ShearX, fa}, std::pair{C::ShearY, fa},
+                                       std::pair{C::TopMomentX, fm}, std::pair{C::BottomMomentX, fm},
+                                       std::pair{C::TopMomentY, fm}, std::pair{C::BottomMomentY, fm}}) {
+            const double v = col.Get(field, k);
+            other.Set(field, k, static_cast<float>(other.Get(field, k) + (1 - f) * v));
+            col.Set(field, k, static_cast<float>(f * v));
+        }
+    }
+    return finish(2);
+}
+
+}  // namespace
+
 void DesignColumns(std::int32_t mode) {
     DesignRuns.PassCaption =
         common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption;
@@ -169,8 +305,6 @@ void DesignColumns(std::int32_t mode) {
         // 7-8: materials and moment factors.
         common::SetElementMaterial(e.MaterialNumber);
         const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-        const double fcd = fck / common::MaterialFactor(3);
-        (void)fcd;
         if (ColumnRunWork.StrongColumnRedesign != 1) {
             col.Set(C::StrongColumnCheck1, 1.0f);
             col.Set(C::StrongColumnCheck2, 1.0f);
@@ -182,50 +316,12 @@ void DesignColumns(std::int32_t mode) {
         if (ColumnRun.Ties.ModernSeismicCode == 1 && ColumnRun.VerticalSeismicOption >= 1) factor = 1.0;
         ColumnRunWork.ColumnMomentFactor = factor;
 
-        // 9: the least-axial seismic forces.
-        std::int32_t c1 = 0, c2 = 0;
-        double Nx = 0, Mx = 0, Ny = 0, My = 0;
-        SectionCapacityXY(c1, c2, Nx, Mx, Ny, My);
-        ColumnRunWork.SeismicMinAxialForceX = Nx;
-        ColumnRunWork.SeismicMinAxialForceY = Ny;
-        ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
-        const MemberTableValues table = MemberTableValuesOf(i);
-        const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
-        const std::int32_t steel = common::Materials.CurrentSteelClass;
-        const std::int32_t storey = e.Number / Divisor();
-        if (steel < 6 || steel == 9) ColumnShearText(i, storey, e.Number - storey * Divisor(), 0);
-
-        // 11-12: rectangular sections (the plain column table).
-        DesignRectangularColumn(i, e, H, fck);
-        ++ColumnRunWork.DesignedColumns;
-
-        // 17: insufficiency.
-        bool failed = false;
-        if (steel < 6) {
-            if (mode == 0) ColumnRunWork.Insufficient[i] = 0;
-            for (int k = 1; k <= 3; ++k)
-                if (static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueX(k)) ||
-                    static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueY(k)))
-                    failed = true;
-            if (failed) ColumnRunWork.Insufficient[i] = 1;
+        // 9-19: a column is designed at most three times while it shares forces.
+        for (int designs = 1;; ++designs) {
+            DesignPass(i, mode, selection, old, fck);
+            if (!ShareForces(i, fck) || designs >= 3) break;
+            ColumnRunWork.Insufficient[i] = 0;
         }
-
-        // 18: the flags word.
-        std::int32_t flags = 0;
-        if (mode == 0) {
-            flags = selection > 0 ? (old & 0x01) : 0;
-            if (ColumnRunWork.Insufficient[i] == 1) flags = FlagInsufficient;
-        } else {
-            flags = old;
-            if (failed) flags |= FlagInsufficient;
-        }
-        if (model::Model.HighDuctility == 1.0f && (old & 0x04)) flags |= 0x04;
-        bool limit = false;
-        for (int k = 1; k <= 6; ++k) limit = limit || MemberBars.OverRatio[k] != 0;
-        if (limit) flags |= FlagBarLimit;
-        rec.Set(R::CheckFlags, static_cast<std::int16_t>(flags));
-        rec.Set(R::CopyMark, std::int16_t{0});
-        rt::Put(model::VerticalRebarFileNo, i, rec);
     }
 
     // 20: bar-line records beyond those written in this run are freed.

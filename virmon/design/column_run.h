@@ -35,7 +35,8 @@ struct ColumnRunOptions {
     double DesignDeadLoadFactor = 1.4, DesignLiveLoadFactor = 1.6;
     double SpectralAccelerationSds = 0;
     std::int32_t AxialLimitOption = 0;
-    std::int32_t UpDownCheckOption = 1;      // 0 switches the up-down bar check off
+    std::int32_t UpDownCheckOption = 1;
+    std::int32_t ExistingRebarMode = 0;      // 1 or more: an existing building      // 0 switches the up-down bar check off
 };
 
 extern ColumnRunOptions ColumnRun;

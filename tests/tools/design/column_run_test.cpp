@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
@@ -150,6 +151,54 @@ TEST_F(StartupFixture, SteelRatioAboveTheLimitMakesColumnsInsufficient) {
     MemberBars.Options.ColumnMaxSteelRatio = saved;
     rt::Get(VerticalRebarFileNo, 1, r);
     EXPECT_EQ(r.Get(R::CheckFlags) & ~FlagBarLimit, 0x02 | FlagInsufficient);
+}
+
+TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    ASSERT_EQ(Model.ColumnTable[1].SizeX * Model.ColumnTable[1].SizeY,
+              Model.ColumnTable[2].SizeX * Model.ColumnTable[2].SizeY);
+    // A material of the column's own whose steel makes it reinforced concrete.
+    for (std::uint8_t m = 1; m <= 20 && Model.ColumnTable[1].MaterialNumber == 0; ++m) {
+        common::SetElementMaterial(m);
+        if (common::Materials.CurrentSteelClass >= 1 && common::Materials.CurrentSteelClass < 6)
+            Model.ColumnTable[1].MaterialNumber = m;
+    }
+    ASSERT_NE(Model.ColumnTable[1].MaterialNumber, 0);
+    CM a, b;
+    rt::Get(ColumnFileNo, 1, a);
+    rt::Get(ColumnFileNo, 2, b);
+    a.Set(CM::LinkedMember, std::int16_t{2});
+    a.Set(CM::AxialForce, 9, 12.0f);
+    a.Set(CM::AxialForce, 11, -8.0f);
+    for (int k : {9, 10, 11, 12}) b.Set(CM::AxialForce, k, 0.0f);
+    rt::Put(ColumnFileNo, 1, a);
+    rt::Put(ColumnFileNo, 2, b);
+    ColumnRun.ColumnPairOptions = 2;
+    ColumnRun.ExistingRebarMode = 1;
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[1] = 1;
+    DesignColumns(0);
+    rt::Get(ColumnFileNo, 1, a);
+    rt::Get(ColumnFileNo, 2, b);
+    // Equal sections: half stays, half moves; the column is designed again.
+    EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 9), 6);
+    EXPECT_FLOAT_EQ(b.Get(CM::AxialForce, 9), 6);
+    EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 11), -4);
+    EXPECT_FLOAT_EQ(b.Get(CM::AxialForce, 11), -4);
+    EXPECT_EQ(a.Get(CM::ForceShareState), 1);
+    EXPECT_EQ(b.Get(CM::ForceShareState), 1);
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 2);
+    // A second run shares nothing more.
+    DesignColumns(0);
+    rt::Get(ColumnFileNo, 1, a);
+    EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 9), 6);
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 1);
+    ColumnRun.ColumnPairOptions = 0;
+    ColumnRun.ExistingRebarMode = 0;
+    DesignRuns.ReportRedesignMarker = 0;
 }
 
 TEST(TopDownOrder, DescendingNumbersEqualOnesInEntryOrder) {
