@@ -2,7 +2,7 @@
 // The wall design run and the column section routines the bar design and
 // the whole-building run call. Until they are built these stand-ins change
 // nothing: no panels. The column run and the bar layout are in
-// column_run.h.
+// column_run.h; the section design is real (panel_section_step.cpp).
 
 #include <cstdint>
 #include <string>
@@ -19,9 +19,10 @@ void DesignPanelRods();
 void RunJointChecks();
 
 // Section design of a wall strip (kind 2: the slab strip of a shell) under
-// an axial force (t) and a moment (t·m): the strength value and the
-// required steel area (cm²).
-void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double spare,
-                        double& strength, double& work, double& As, double spare2, double spare3);
+// an axial force (t) and a moment (t·m), M2 the second moment: the
+// concrete demand, the steel ratio and the steel area of one face (cm²);
+// biaxial and wall are flags (see engineering/design/panel_section.h).
+void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double M2,
+                        double& strength, double& work, double& As, double biaxial, double wall);
 
 }  // namespace virmon
