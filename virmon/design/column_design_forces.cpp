@@ -21,11 +21,6 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-std::int32_t Divisor() {
-    const std::int32_t d = model::Model.ColumnDivisor;
-    return d > 0 ? d : 1000;
-}
-
 engineering::SeismicCaseSettings SeismicSettings() {
     engineering::SeismicCaseSettings s = ColumnRun.Seismic;
     s.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
@@ -35,6 +30,11 @@ engineering::SeismicCaseSettings SeismicSettings() {
 }
 
 }  // namespace
+
+std::int32_t ColumnStoreyDivisor() {
+    const std::int32_t d = model::Model.ColumnDivisor;
+    return d > 0 ? d : 1000;
+}
 
 engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberRecord& rec) {
     engineering::ColumnCaseForces f;
@@ -75,7 +75,7 @@ void RecomputeColumnDesignForces(std::int32_t column) {
     rt::Get(model::ColumnFileNo, column, col);
     rt::Get(model::VerticalRebarFileNo, column, rec);
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    const std::int32_t storey = e.Number / Divisor();
+    const std::int32_t storey = e.Number / ColumnStoreyDivisor();
 
     // Rectangular sections; polygon outlines wait for the section geometry.
     const double b = e.SizeX / 100.0, h = e.SizeY / 100.0;
@@ -87,7 +87,7 @@ void RecomputeColumnDesignForces(std::int32_t column) {
     s.OrthogonalAddOns = false;
     engineering::WallHeightRule wall;
     if (ColumnRun.CriticalHeightRuleOption > 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo)) {
-        const std::int32_t position = e.Number - storey * Divisor();
+        const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
         model::WallCriticalHeightRecord hcr;
         if (position >= 1 && position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo)) {
             rt::Get(model::WallCriticalHeightFileNo, position, hcr);

@@ -24,11 +24,6 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-std::int32_t Divisor() {
-    const std::int32_t d = model::Model.ColumnDivisor;
-    return d > 0 ? d : 1000;
-}
-
 double ColumnBar(std::int32_t row) {
     const auto& lib = model::BarLibraries;
     return lib.BarTable[3][std::clamp(row, 1, 13)];
@@ -152,8 +147,8 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
     const MemberTableValues table = MemberTableValuesOf(i);
     const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
     const std::int32_t steel = common::Materials.CurrentSteelClass;
-    const std::int32_t storey = e.Number / Divisor();
-    if (steel < 6 || steel == 9) ColumnShearText(i, storey, e.Number - storey * Divisor(), 0);
+    const std::int32_t storey = e.Number / ColumnStoreyDivisor();
+    if (steel < 6 || steel == 9) ColumnShearText(i, storey, e.Number - storey * ColumnStoreyDivisor(), 0);
 
     // 11-12: rectangular sections (the plain column table).
     DesignRectangularColumn(i, e, H, fck);

@@ -62,6 +62,9 @@ extern ColumnRunState ColumnRunWork;
 inline constexpr std::int32_t FlagInsufficient = 0x10;
 inline constexpr std::int32_t FlagBarLimit = 0x40;
 
+// Member numbers of columns are storey x divisor + plan position.
+std::int32_t ColumnStoreyDivisor();
+
 // The whole column run (mode 1: the re-run after the strong-column pass).
 void DesignColumns(std::int32_t mode);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "column_bar_group.h"
+
 #include <cmath>
 
 namespace {
@@ -14,8 +16,7 @@ using engineering::DesignCircularColumnBars;
 CircularDesignInput Circle50() {
     CircularDesignInput in;
     in.R = 25;
-    const double d[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 26, 28, 30, 32};
-    for (int k = 1; k <= 13; ++k) in.Bars[static_cast<std::size_t>(k)] = d[k - 1];
+    engineering::test::FillColumnBars(in.Bars);
     in.BarCount = 13;
     in.Fcd = 250 / 1.5;
     in.Fyd = 4200 / 1.15;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "column_bar_group.h"
+
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -17,8 +19,7 @@ using engineering::TieOptions;
 
 TieBars Bars() {
     TieBars b;
-    const double d[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 26, 28, 30, 32};
-    for (int k = 1; k <= 13; ++k) b.Diameter[static_cast<std::size_t>(k)] = d[k - 1];
+    engineering::test::FillColumnBars(b.Diameter);
     b.From10 = 2;
     b.From12 = 3;
     b.From14 = 4;

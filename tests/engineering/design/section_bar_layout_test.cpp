@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "column_bar_group.h"
+
 namespace {
 
 using engineering::BarLayoutMember;
@@ -10,8 +12,7 @@ using engineering::LayOutSectionBars;
 
 BarLayoutMember Member() {
     BarLayoutMember m;
-    const double d[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 26, 28, 30, 32};
-    for (int k = 1; k <= 13; ++k) m.Diameter[static_cast<std::size_t>(k)] = d[k - 1];
+    engineering::test::FillColumnBars(m.Diameter);
     m.Count = 13;
     m.From8 = 1;
     m.TieDiameter = 8;

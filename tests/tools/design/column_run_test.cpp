@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
+#include "golden_dump.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
@@ -21,12 +22,6 @@ namespace virmon::test {
 namespace {
 
 using R = model::VerticalRebarRecord;
-
-std::string Fixed(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    return buf;
-}
 
 std::string DumpColumns() {
     std::ostringstream out;
@@ -37,18 +32,18 @@ std::string DumpColumns() {
         out << "column " << i << " codes";
         for (int k = 1; k <= 6; ++k) out << ' ' << r.Get(R::DesignCombinationCode(k));
         out << " N";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseAxialForceX(k)));
-        for (int k = 2; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseAxialForceY(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseAxialForceX(k)));
+        for (int k = 2; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseAxialForceY(k)));
         out << " M";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseMajorMomentX(k)));
-        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseMajorMomentY(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseMajorMomentX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseMajorMomentY(k)));
         out << " fc";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseConcreteValueX(k)));
-        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseConcreteValueY(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseConcreteValueX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseConcreteValueY(k)));
         out << " As";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseSteelAreaX(k)));
-        for (int k = 1; k <= 3; ++k) out << ' ' << Fixed(r.Get(R::CaseSteelAreaY(k)));
-        out << " shear " << Fixed(r.Get(R::ShearSteelArea)) << " ties " << r.Get(R::TieDiameter) << ' '
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseSteelAreaX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseSteelAreaY(k)));
+        out << " shear " << Num(r.Get(R::ShearSteelArea)) << " ties " << r.Get(R::TieDiameter) << ' '
             << r.Get(R::TieSpacing) << ' ' << r.Get(R::TieSpacingConfined) << " cross " << r.Get(R::TiePattern) << ' '
             << r.Get(R::TieLegCode) << ' ' << r.Get(R::ExtraLegsX) << ' ' << r.Get(R::ExtraLegsY) << " bars "
             << r.Get(R::MainBarCount) << "x" << r.Get(R::MainBarDiameter) << " + " << r.Get(R::WebBarCount) << "x"
@@ -56,21 +51,6 @@ std::string DumpColumns() {
             << " mark " << int(ColumnRunWork.Insufficient[i]) << '\n';
     }
     return out.str();
-}
-
-void CompareWithGolden(const std::string& name, const std::string& text) {
-    const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/" + name;
-    const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
-    ASSERT_TRUE(rt::FileExists(path)) << path;
-    std::istringstream a(testing_support::ReadFile(path)), b(text);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
-        ASSERT_EQ(ga, gb) << name << " line " << line;
-        if (!ga) return;
-        ASSERT_EQ(la, lb) << name << " line " << line;
-    }
 }
 
 struct Variant {
@@ -88,7 +68,7 @@ TEST_P(ColumnRunTest, ColumnRecordsMatchTheirGoldenDumps) {
     DesignBuilding(0);
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
     EXPECT_GT(ColumnRunWork.DesignedColumns, 0);
-    CompareWithGolden(std::string(GetParam().name) + ".SMX.txt", DumpColumns());
+    Compare(std::string(GetParam().name) + ".SMX.txt", DumpColumns());
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ColumnRunTest, ::testing::Values(Variant{"demo", 0}, Variant{"tbdy2018", 6}),
