@@ -176,6 +176,29 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
     return r;
 }
 
+NonRcShear NonRcShearStress(const CaseValues& shearX, const CaseValues& shearY, double N1, double N2, double A,
+                            double fx, double fy, double tau0, double deadFactor, double liveFactor,
+                            double frictionFactor) {
+    NonRcShear r;
+    if (A <= 0) A = 10;
+    auto gravity = [&](const CaseValues& v) { return std::abs(v[2]) * liveFactor + std::abs(v[1]) * deadFactor; };
+    auto seismic = [&](const CaseValues& v, double f, double start) {
+        double held = start;
+        for (std::size_t k = 9; k <= 16; ++k) held = std::max(held, std::abs(v[k]) * f + std::abs(v[1] + v[2]));
+        return held;
+    };
+    const double V0x = gravity(shearX), V0y = gravity(shearY);
+    r.GravityStressX = V0x * 1000 / A;
+    r.GravityStressY = V0y * 1000 / A;
+    r.Vx = seismic(shearX, fx, V0x);
+    r.Vy = seismic(shearY, fy, V0y);
+    r.V = r.Vx > r.Vy ? r.Vx : r.Vy;
+    r.SeismicStressX = r.Vx * 1000 / A;
+    r.SeismicStressY = r.Vy * 1000 / A;
+    r.Allowable = static_cast<float>(tau0 + frictionFactor * (N1 + N2) * 1000 / A);
+    return r;
+}
+
 double ColumnTieSpacing(double sideB, double sideH, bool circular, std::int32_t wallSection, double barDiameter,
                         double cover, double circularTieOption, double sideDivisor, double highDuctility,
                         std::int32_t modernSeismicCode) {

@@ -52,6 +52,20 @@ struct ColumnShearResult {
 // The design modes of the column shear check (no text).
 ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDemand& v);
 
+// Shear of a member without bars (steel classes 6 to 10): gravity and
+// seismic shears of both directions, the governing one and the allowable
+// friction-type shear stress. A the horizontal section area (cm²).
+struct NonRcShear {
+    double V = 0;                    // governing shear, t
+    double Vx = 0, Vy = 0;           // seismic shears
+    double GravityStressX = 0, GravityStressY = 0;  // kg/cm²
+    double SeismicStressX = 0, SeismicStressY = 0;
+    double Allowable = 0;            // kg/cm²
+};
+NonRcShear NonRcShearStress(const CaseValues& shearX, const CaseValues& shearY, double N1, double N2, double A,
+                            double fx, double fy, double tau0, double deadFactor, double liveFactor,
+                            double frictionFactor);
+
 // Largest tie spacing of the confined end zones (cm, at least 5): smaller
 // side, section shape, bar diameter (mm).
 double ColumnTieSpacing(double sideB, double sideH, bool circular, std::int32_t wallSection, double barDiameter,

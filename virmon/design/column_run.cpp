@@ -9,6 +9,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "engineering/design/column_shear.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -164,6 +165,35 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
                 static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueY(k)))
                 failed = true;
         if (failed) ColumnRunWork.Insufficient[i] = 1;
+    } else {
+        // Without bars: the shear stress against the friction-type allowable
+        // stress, and the normal stresses against the class strength.
+        const C& col = MemberBars.Column;
+        engineering::CaseValues vx{}, vy{};
+        for (int k = 1; k <= 22; ++k) {
+            vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
+            vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
+        }
+        double fx = 1, fy = 1;
+        if (ColumnRun.WallShearFactorOption == 1.0) {
+            fx = common::MemberBehaviourFactorX(0) / 2;
+            fy = common::MemberBehaviourFactorY(0) / 2;
+        }
+        const double A = ColumnRunWork.SectionArea;
+        const engineering::NonRcShear v = engineering::NonRcShearStress(
+            vx, vy, col.Get(C::AxialForce, 1), col.Get(C::AxialForce, 2), A, fx, fy, fck * ColumnRun.ShearBaseFactor,
+            ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor, ColumnRun.FrictionFactor);
+        rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
+        rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
+        rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);
+        rec.Set(R::CaseSteelAreaY(2), v.SeismicStressY);
+        rec.Set(R::ShearAllowOrPunching, v.Allowable);
+        rec.Set(R::ShearSteelArea, v.V * 1000 / std::max(A, 10.0));
+        failed = rec.Get(R::ShearSteelArea) > rec.Get(R::ShearAllowOrPunching);
+        const float limit = static_cast<float>(fck / (steel == 6 ? 1.0 : 1.15));
+        for (int k = 1; k <= 3; ++k)
+            if (limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k))) failed = true;
+        ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
     }
 
     // 18: the flags word.

@@ -93,6 +93,21 @@ TEST(ColumnShearDesign, PanelEndsSkipConfinementAndZeroSizesAreGuarded) {
     EXPECT_NEAR(res.SectionArea, 0.001, 1e-12);
 }
 
+TEST(NonRcShearStress, GravitySeismicAndFriction) {
+    CaseValues x{}, y{};
+    x[1] = 2;
+    x[2] = 1;
+    x[10] = -5;
+    y[12] = 3;
+    // A below 10 cm² is taken as 10 cm².
+    const auto r = engineering::NonRcShearStress(x, y, 20, 5, 0, 0.5, 1, 0.3, 1.4, 1.6, 0.2);
+    EXPECT_NEAR(r.GravityStressX, (1 * 1.6 + 2 * 1.4) * 1000 / 10, 1e-9);
+    EXPECT_NEAR(r.Vx, 5 * 0.5 + 3, 1e-12);   // |V10| fx + |V1 + V2|
+    EXPECT_NEAR(r.Vy, 3, 1e-12);
+    EXPECT_NEAR(r.V, 5.5, 1e-12);
+    EXPECT_NEAR(r.Allowable, 0.3 + 0.2 * 25 * 1000 / 10, 1e-3);
+}
+
 TEST(ColumnTieSpacing, Table) {
     struct Row {
         const char* name;

@@ -181,6 +181,36 @@ TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
     DesignRuns.ReportRedesignMarker = 0;
 }
 
+TEST_F(StartupFixture, ColumnWithoutBarsGetsTheShearStressCheck) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // A material of masonry (steel class 6) for column 1.
+    std::uint8_t masonry = 0;
+    for (std::uint8_t m = 1; m <= 20 && masonry == 0; ++m) {
+        common::SetElementMaterial(m);
+        if (common::Materials.CurrentSteelClass == 6) masonry = m;
+    }
+    ASSERT_NE(masonry, 0);
+    Model.ColumnTable[1].MaterialNumber = masonry;
+    DesignColumns(0);
+    R r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::MainBarCount), 0);
+    EXPECT_EQ(r.Get(R::TieDiameter), 0);
+    EXPECT_GT(r.Get(R::ShearAllowOrPunching), 0);
+    EXPECT_NEAR(r.Get(R::ShearSteelArea), std::max(r.Get(R::CaseSteelAreaX(2)), r.Get(R::CaseSteelAreaY(2))), 1e-3);
+    const bool over = r.Get(R::ShearSteelArea) > r.Get(R::ShearAllowOrPunching);
+    EXPECT_EQ(ColumnRunWork.Insufficient[1] == 1, over || (r.Get(R::CheckFlags) & FlagInsufficient) != 0);
+    // A tiny friction and base strength make the same column fail in shear.
+    ColumnRun.FrictionFactor = 0;
+    ColumnRun.ShearBaseFactor = 0;
+    DesignColumns(0);
+    ColumnRun = ColumnRunOptions{};
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(ColumnRunWork.Insufficient[1], r.Get(R::ShearSteelArea) > 0 ? 1 : 0);
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, ColumnRunWork.Insufficient[1] ? FlagInsufficient : 0);
+}
+
 TEST(TopDownOrder, DescendingNumbersEqualOnesInEntryOrder) {
     EXPECT_EQ(TopDownOrder({1001, 3001, 2001, 3001, 5}), (std::vector<std::int32_t>{2, 4, 3, 1, 5}));
     EXPECT_TRUE(TopDownOrder({}).empty());
