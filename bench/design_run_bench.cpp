@@ -1,11 +1,12 @@
-// The slab and beam design run (mask 3) on the largest generated building
-// (99 storeys, 10 x 12 bays: 11,880 slabs and about 26,000 beams), in the
-// viewer started on it.
+// The slab and beam design run (mask 3) and the column run (mask 4) on the
+// largest generated building (99 storeys, 10 x 12 bays: 11,880 slabs, about
+// 26,000 beams and 14,000 columns), in the viewer started on it.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/started_viewer.h"
 #include "platform/gui/application.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
 #include <memory>
@@ -27,6 +28,20 @@ void BM_DesignSlabsAndBeamsLargestBuilding(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DesignSlabsAndBeamsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignColumnsLargestBuilding(benchmark::State& state) {
+    if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
+    if (!TheViewer->ok) {
+        state.SkipWithError("the viewer did not start on the largest building");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = 4;
+        virmon::DesignBuilding(0);
+    }
+    state.counters["columns"] = virmon::ColumnRunWork.DesignedColumns;
+}
+BENCHMARK(BM_DesignColumnsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -129,12 +129,14 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // Hinge marks of the member's ends (k = 1..4); below 10000 a plastic hinge.
     static constexpr I16 EndHinge(int k) { return I16{689 + 2 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I8 BlockNumber{716};
+    static constexpr R32 TieAreaDemand{717};   // tie area the confinement asks for, cm² per cm of core
     static constexpr I16 FeaPieceCount{751};
     // Finite-element piece k (1..10) of the member: its element number.
     static constexpr I16 FeaPiece(int k) { return I16{751 + 2 * static_cast<std::size_t>(k)}; }
     static constexpr I8 ShapeByte1{773};
     static constexpr I8 ShapeByte2{774};
     static constexpr I8 ShapeByte3{775};
+    static constexpr I16 ForceShareState{747};  // 1 shared by area with the linked member, 2 fully
     static constexpr I16 EdgeWallCode2{749};   // second edge of an edge shear wall (last digit 1..4)
     static constexpr I8 EdgeWallByte{776};      // first edge of an edge shear wall (last digit 1..4)
     static constexpr I8 PanelExternalLoad{777};
@@ -162,6 +164,9 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr I32 BuildingValue{8};
     static constexpr I32 MasonryPercent{8};      // ".SWX" record 1
     static constexpr I32 MasonryClassCopy{32};   // ".SWX" record 1
+    // Combination codes of the six design cases in the order (G+Q) x,
+    // (G+Q+E) x, (G+Q) y, (G+Q+E) y, (G-E) x, (G-E) y (k = 1..6).
+    static constexpr I32 DesignCombinationCode(int k) { return I32{12 + 4 * static_cast<std::size_t>(k - 1)}; }
     // The six design cases, three per direction group: x group cases 1, 2, 5
     // (G+Q, G+Q+E, G-E), y group cases 3, 4, 6. Element k = 1..3 of a group.
     static constexpr R32 CaseAxialForceX(int k) { return At(36, k); }

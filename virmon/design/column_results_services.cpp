@@ -12,4 +12,12 @@ void RigidZoneMoments(std::int32_t designCase, double& moment, std::string& text
     moment = MemberBars.Rebar.Get(x ? R::CaseMinorMomentX(slot) : R::CaseMinorMomentY(slot));
 }
 
+double RigidZoneMomentX(const model::VerticalMemberRecord& rec, int k) {
+    return rec.Get(model::VerticalMemberRecord::TopMomentX, k);
+}
+
+double RigidZoneMomentY(const model::VerticalMemberRecord& rec, int k) {
+    return rec.Get(model::VerticalMemberRecord::TopMomentY, k);
+}
+
 }  // namespace virmon

@@ -14,6 +14,7 @@
 #include "common/helpers/member_labels_state.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
+#include "golden_dump.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/check_passes.h"
@@ -24,12 +25,6 @@ namespace {
 
 using D = model::SlabDesignRecord;
 using K = model::BeamRebarRecord;
-
-std::string Num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    return buf;
-}
 
 std::string DumpSlabs() {
     std::ostringstream out;
@@ -83,25 +78,6 @@ std::string DumpBeams() {
             << Num(BeamDesign.DesignSpan[i]) << '\n';
     }
     return out.str();
-}
-
-void Compare(const std::string& name, const std::string& text) {
-    const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/" + name;
-    const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
-    ASSERT_TRUE(rt::FileExists(path)) << path;
-    const std::string golden = testing_support::ReadFile(path);
-    if (golden == text) return;
-    std::istringstream a(golden), b(text);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
-        if (la != lb || ga != gb) {
-            ADD_FAILURE() << name << " line " << line << "\n golden: " << la << "\n now:    " << lb;
-            return;
-        }
-        if (!ga) return;
-    }
 }
 
 struct Variant {

@@ -1,0 +1,20 @@
+#pragma once
+// The part of a closed section outline on one side of a line parallel to an
+// axis: its points, area and centroid across the line. Pure geometry.
+
+#include <vector>
+
+namespace engineering {
+
+struct ClippedOutline {
+    std::vector<float> X, Y;  // closed: the last point repeats the first
+    int PointCount = 0;       // closing repeat included; 1 when nothing is kept
+    double Area = 0;          // >= 0
+    double Centroid = 0;      // across the line; 0 without area
+};
+
+// mode 1 keeps X >= c, 2 X <= c, 3 Y >= c, 4 Y <= c; other modes keep nothing.
+// The outline is closed (its last point repeats the first), either orientation.
+ClippedOutline ClipSectionOutline(int mode, double c, const std::vector<float>& x, const std::vector<float>& y);
+
+}  // namespace engineering

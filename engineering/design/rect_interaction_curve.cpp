@@ -1,0 +1,75 @@
+#include "engineering/design/rect_interaction_curve.h"
+
+#include <cmath>
+
+namespace engineering {
+
+InteractionCurve RectangularInteractionCurve(double h, double b, const std::vector<CurveBar>& bars,
+                                             const CurveMaterials& m) {
+    InteractionCurve c;
+    if (m.Unreinforced) {
+        const double A = b * h, W = b * h * h / 6, N0 = m.Fcd * A;
+        for (int i = 1; i <= 40; ++i) {
+            c.N[i] = N0 - (i - 1) * N0 / 20;
+            c.M[i] = A > 0 ? (N0 - std::abs(c.N[i])) / A * W : 0;
+        }
+        c.TensionLimit = -N0;
+    } else {
+        std::vector<double> area(bars.size());
+        double sumA = 0;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            area[i] = bars[i].Diameter * bars[i].Diameter * m.AreaFactor / 127.38;
+            sumA += area[i];
+        }
+        const double k1 = m.Ultimate ? 0.85 : 1.0;
+        c.N[1] = k1 * m.Fcd * b * h + m.Fyd * sumA;
+        c.M[1] = 0;
+        const double step = 1.9 * h / CurvePointCount;
+        for (int j = 1; j <= CurvePointCount; ++j) {
+            const double depth = 1.9 * h - j * step + 0.5;
+            double Fc, ec;
+            if (m.Ultimate) {
+                const double a = 0.85 * depth < h ? 0.85 * depth : h;
+                Fc = 0.85 * m.Fcd * a * b;
+                ec = h / 2 - a / 2;
+            } else if (depth > h) {
+                const double s2 = m.Fcd * (depth - h) / depth;
+                Fc = (m.Fcd + s2) * h * b / 2;
+                ec = m.Fcd + s2 > 0 ? h / 2 - h * (m.Fcd + 2 * s2) / (3 * (m.Fcd + s2)) : 0;
+            } else {
+                Fc = m.Fcd * depth * b / 2;
+                ec = h / 2 - depth / 3;
+            }
+            double N = Fc, M = Fc * ec;
+            for (std::size_t i = 0; i < bars.size(); ++i) {
+                const double x = bars[i].X;
+                double s = m.Ultimate ? 0.003 * m.Es * ((x - h / 2) / depth + 1)
+                                      : 15 * m.Fcd * (x + depth - h / 2) / depth;
+                if (std::abs(s) > m.Fyd) s = std::copysign(m.Fyd, s);
+                N += area[i] * s;
+                M += area[i] * s * x;
+            }
+            c.N[j + 1] = N;
+            c.M[j + 1] = M;
+        }
+        c.TensionLimit = -sumA * m.Fyd;
+    }
+    for (int i = 1; i <= 40; ++i)
+        if (c.N[i] < c.TensionLimit) c.M[i] = 0;
+    c.N[41] = c.TensionLimit;
+    c.M[41] = 0;
+    return c;
+}
+
+double CurveMomentAt(const InteractionCurve& c, double N) {
+    int at = CurvePointCount;
+    for (int d = 1; d <= 40; ++d)
+        if (c.N[d] >= N && c.N[d + 1] <= N) at = d;
+    double M = c.M[at];
+    const float dN = static_cast<float>(c.N[at + 1] - c.N[at]);
+    if (dN != 0) M = c.M[at] + (N - c.N[at]) * (c.M[at + 1] - c.M[at]) / (c.N[at + 1] - c.N[at]);
+    if (N < c.TensionLimit || N > c.N[1]) M = 0;
+    return M;
+}
+
+}  // namespace engineering

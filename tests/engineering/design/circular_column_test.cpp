@@ -1,0 +1,97 @@
+#include "engineering/design/circular_column.h"
+
+#include <gtest/gtest.h>
+
+#include "column_bar_group.h"
+
+#include <cmath>
+
+namespace {
+
+using engineering::CircularCompressionZone;
+using engineering::CircularDesignInput;
+using engineering::DesignCircularColumnBars;
+
+// A 50 cm circle, C25 / S420 design strengths.
+CircularDesignInput Circle50() {
+    CircularDesignInput in;
+    in.R = 25;
+    engineering::test::FillColumnBars(in.Bars);
+    in.BarCount = 13;
+    in.Fcd = 250 / 1.5;
+    in.Fyd = 4200 / 1.15;
+    in.Diameter = 14;
+    return in;
+}
+
+TEST(CircularColumnBars, SearchTable) {
+    struct Row {
+        const char* name;
+        std::int32_t count;
+        double diameter, N, M;
+        std::int32_t expectCount;
+        double expectDiameter;
+    };
+    // Minimum 1 % of 1962.5 cm²: 8 and 9 or 10 bars of 14 mm fall short,
+    // 10 bars of 16 mm reach it (20.1 cm²).
+    const Row rows[] = {
+        {"count 0 starts at 8 and grows to the minimum", 0, 14, 0, 0, 10, 16},
+        {"a diameter above the group starts at the smallest allowed", 0, 40, 0, 0, 10, 16},
+        {"one more bar of the size reaches the minimum", 12, 14, 0, 0, 13, 14},
+    };
+    for (const Row& r : rows) {
+        CircularDesignInput in = Circle50();
+        in.Count = r.count;
+        in.Diameter = r.diameter;
+        in.N = r.N;
+        in.M = r.M;
+        const auto d = DesignCircularColumnBars(in);
+        EXPECT_TRUE(d.Found) << r.name;
+        EXPECT_EQ(d.Count, r.expectCount) << r.name;
+        EXPECT_EQ(d.Diameter, r.expectDiameter) << r.name;
+    }
+}
+
+TEST(CircularColumnBars, CapacityCurveAndFailure) {
+    CircularDesignInput in = Circle50();
+    in.N = 100;  // t
+    in.M = 10;   // t·m
+    const auto d = DesignCircularColumnBars(in);
+    ASSERT_TRUE(d.Found);
+    EXPECT_GT(d.Capacity, 10 * 100000.0);
+    const double Ab = d.Diameter * d.Diameter / 127.38;
+    EXPECT_NEAR(d.Curve.N[1], 0.85 * in.Fcd * 3.14 * 625 + in.Fyd * d.Count * Ab, 1e-6);
+    EXPECT_NEAR(d.Curve.N[41], -d.Count * Ab * in.Fyd, 1e-6);
+    // The capacity agrees with the curve near the design force.
+    EXPECT_NEAR(engineering::CurveMomentAt(d.Curve, 100000) / d.Capacity, 1, 0.05);
+    // A larger moment needs more steel.
+    in.M = 25;
+    const auto e = DesignCircularColumnBars(in);
+    ASSERT_TRUE(e.Found);
+    EXPECT_GT(e.Count * e.Diameter * e.Diameter, d.Count * d.Diameter * d.Diameter);
+    // No count up to 999 carries this force: 1000 or more comes back.
+    in.N = 1e6;
+    const auto f = DesignCircularColumnBars(in);
+    EXPECT_FALSE(f.Found);
+    EXPECT_GE(f.Count, 1000);
+}
+
+TEST(CircularCompressionZone, HollowSolidAndFull) {
+    // Before the block reaches the hole the zone is the solid one.
+    const auto solid = CircularCompressionZone(30, 0, 8);
+    const auto hollow = CircularCompressionZone(30, 20, 8);
+    EXPECT_DOUBLE_EQ(hollow.A, solid.A);
+    EXPECT_DOUBLE_EQ(hollow.Y, solid.Y);
+    // Half the circle: 3.14 R² / 2 at 4R / (3π) from the centre (with 3.14).
+    const auto half = CircularCompressionZone(30, 0, 30);
+    EXPECT_NEAR(half.A, 3.14 * 900 / 2, 1e-9);
+    EXPECT_NEAR(half.Y, 2.0 / 3.0 * 27000 / half.A, 1e-9);
+    // Past the half: the circle (with 3.14) less the far segment at h = 15.
+    const double t = std::acos(0.5);
+    EXPECT_NEAR(CircularCompressionZone(30, 0, 45).A, 3.14 * 900 - 900 * (t - std::sin(t) * std::cos(t)), 1e-9);
+    const auto full = CircularCompressionZone(30, 20, 60);
+    EXPECT_NEAR(full.A, 3.14 * (900 - 400), 1e-9);
+    EXPECT_EQ(full.Y, 0);
+}
+
+}  // namespace

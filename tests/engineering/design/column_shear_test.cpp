@@ -1,0 +1,140 @@
+#include "engineering/design/column_shear.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using engineering::CaseValues;
+using engineering::ColumnShearDemand;
+using engineering::UserCombination;
+
+TEST(ColumnShearDemand, CasesCombinationsAndStrongColumnFactor) {
+    CaseValues x{};
+    x[1] = 2;
+    x[2] = 1;
+    x[9] = 3;
+    x[10] = -4;
+    x[13] = 1;
+    struct Row {
+        const char* name;
+        std::vector<UserCombination> combinations;
+        double strong;
+        double Vd;
+        std::int32_t g;
+    };
+    const Row rows[] = {
+        // 3 + |V10| = 7 beats 1.4 x 2 + 1.6 x 1 = 4.4.
+        {"no combinations", {}, 1, 7, 10},
+        {"strong-column factor 1 leaves it", {}, 1.0, 7, 10},
+        {"strong-column factor 1.2", {}, 1.2, 8.4, 10},
+        {"equal combination does not replace", {{1, 1, 0, 1, 0, 0}}, 1, 7, 10},
+        {"larger combination keeps the case", {{1, 1, 0, 1.2, 0, 0}}, 1, 2 + 1 + 4.8, 10},
+    };
+    for (const Row& r : rows) {
+        const auto d = ColumnShearDemand(x, CaseValues{}, r.combinations, 1.4, 1.6, r.strong, 1);
+        EXPECT_NEAR(d.Vdx, r.Vd, 1e-12) << r.name;
+        EXPECT_EQ(d.CaseX, r.g) << r.name;
+        EXPECT_EQ(d.Vdy, 0) << r.name;
+    }
+}
+
+engineering::ColumnShearInput Column40() {
+    engineering::ColumnShearInput in;
+    in.SideB = in.SideH = 40;
+    in.Height = 3;
+    in.fck = 250;
+    in.fyk = 4200;
+    return in;
+}
+
+TEST(ColumnShearDesign, RatiosAndDemandValue) {
+    struct Row {
+        const char* name;
+        double V, Nmax;
+        std::int32_t method;
+        double expected;
+    };
+    // Ac 1600, L 3, d 0.4. No shear: ρ = max(0.001, 0.35 ρc + 0.65 x 0.001)
+    // with ρc = 0.0025, two thirds of it while 0.2 Ac fck > 1000 Nmax.
+    const Row rows[] = {
+        {"no shear, low axial force", 0, 0, 1, 1600 * (0.35 * 0.0025 * 2 / 3 + 0.65 * 0.001) * 3 / 0.4},
+        {"0.2 Ac fck equal to Nmax keeps the full ratio", 0, 80, 1, 1600 * (0.35 * 0.0025 + 0.65 * 0.001) * 3 / 0.4},
+        // 20 t against 0.8 x 0.65 x fctd x Ac (fctd 1.106 √250 / 1.5).
+        {"shear above the concrete share", 20, 0, 1,
+         1600 * ((20000 - 0.8 * 0.65 * 1.106 * std::sqrt(250.0) / 1.5 * 1600) / (1600 * 4200 / 1.15)) * 3 / 0.4},
+        // Working stress: the minimum m L = 1600 x 0.001 / 0.4 / 100 x 3.
+        {"allowable stress minimum", 0, 0, 0, 0.12},
+    };
+    for (const Row& r : rows) {
+        auto in = Column40();
+        in.DesignMethod = r.method;
+        in.SeismicAxialForceX = r.Nmax;
+        engineering::ShearDemand v;
+        v.Vdx = r.V;
+        const auto res = engineering::ColumnShearDesign(in, v);
+        EXPECT_NEAR(res.DesignCheckValue, r.expected, 1e-9) << r.name;
+    }
+}
+
+TEST(ColumnShearDesign, PanelEndsSkipConfinementAndZeroSizesAreGuarded) {
+    auto in = Column40();
+    in.PanelEndCount = 1;
+    auto res = engineering::ColumnShearDesign(in, engineering::ShearDemand{});
+    EXPECT_FALSE(res.ConfinementRan);
+    EXPECT_NEAR(res.DesignCheckValue, 1600 * 0.001 * 3 / 0.4, 1e-9);
+    in = Column40();
+    in.SideB = in.SideH = 0;
+    in.Height = 0;
+    res = engineering::ColumnShearDesign(in, engineering::ShearDemand{});
+    EXPECT_TRUE(std::isfinite(res.DesignCheckValue));
+    EXPECT_NEAR(res.SectionArea, 0.001, 1e-12);
+}
+
+TEST(NonRcShearStress, GravitySeismicAndFriction) {
+    CaseValues x{}, y{};
+    x[1] = 2;
+    x[2] = 1;
+    x[10] = -5;
+    y[12] = 3;
+    // A below 10 cm² is taken as 10 cm².
+    const auto r = engineering::NonRcShearStress(x, y, 20, 5, 0, 0.5, 1, 0.3, 1.4, 1.6, 0.2);
+    EXPECT_NEAR(r.GravityStressX, (1 * 1.6 + 2 * 1.4) * 1000 / 10, 1e-9);
+    EXPECT_NEAR(r.Vx, 5 * 0.5 + 3, 1e-12);   // |V10| fx + |V1 + V2|
+    EXPECT_NEAR(r.Vy, 3, 1e-12);
+    EXPECT_NEAR(r.V, 5.5, 1e-12);
+    EXPECT_NEAR(r.Allowable, 0.3 + 0.2 * 25 * 1000 / 10, 1e-3);
+}
+
+TEST(ColumnTieSpacing, Table) {
+    struct Row {
+        const char* name;
+        double b, h;
+        bool circle;
+        std::int32_t wall;
+        double bar, cover, option, divisor, ductility;
+        std::int32_t modern;
+        double expected;
+    };
+    const Row rows[] = {
+        {"circle 60, spiral option", 60, 0, true, 0, 14, 5, 1, 3, 0, 0, 8},
+        {"circle 60, ties", 60, 0, true, 0, 14, 5, 0, 3, 0, 0, 10},
+        {"circle 40, spiral option: 7.4", 40, 0, true, 0, 14, 3, 1, 3, 0, 0, 7.4f},
+        {"wall section", 25, 200, false, 1, 14, 3, 0, 3, 0, 1, 10},
+        {"side below 20", 15, 40, false, 0, 14, 3, 0, 3, 0, 0, 6},
+        {"30 x 60", 30, 60, false, 0, 14, 3, 0, 3, 0, 0, 10},
+        {"30 x 60 modern, f 0.8", 30, 60, false, 0, 14, 3, 0, 3, 0, 1, 10},
+        {"30 x 60 modern, high ductility", 30, 60, false, 0, 14, 3, 0, 3, 1, 1, 8},
+        {"8 mm bars give at least 5", 30, 60, false, 0, 8, 3, 0, 3, 1, 1, 5},
+        {"no side divisor", 30, 60, false, 0, 14, 3, 0, 0, 0, 0, 15},
+    };
+    for (const Row& r : rows)
+        EXPECT_FLOAT_EQ(engineering::ColumnTieSpacing(r.b, r.h, r.circle, r.wall, r.bar, r.cover, r.option, r.divisor,
+                                                      r.ductility, r.modern),
+                        r.expected)
+            << r.name;
+}
+
+}  // namespace

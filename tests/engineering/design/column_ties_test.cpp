@@ -1,0 +1,171 @@
+#include "engineering/design/column_ties.h"
+
+#include <gtest/gtest.h>
+
+#include "column_bar_group.h"
+
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+using engineering::CrossTieOptions;
+using engineering::CrossTieRule;
+using engineering::TieBars;
+using engineering::TieColumn;
+using engineering::TieDesign;
+using engineering::TieOptions;
+
+TieBars Bars() {
+    TieBars b;
+    engineering::test::FillColumnBars(b.Diameter);
+    b.From10 = 2;
+    b.From12 = 3;
+    b.From14 = 4;
+    return b;
+}
+
+struct Ties {
+    double d, middle, confined;
+};
+
+// A circular call: no width, mode 1, one leg length g = 100 over m = 25.
+Ties Circle(double Vd, TieOptions o, double side = 40, double H = 3) {
+    TieColumn c;
+    c.Shape = 2;
+    c.SideB = side;
+    TieDesign t;
+    t.Vd = Vd;
+    t.H = H;
+    t.dL = 16;
+    t.mode = 1;
+    t.g = 100;
+    t.m = 25;
+    engineering::DesignColumnTies(t, c, Bars(), o);
+    return {t.TieDiameter, t.MiddleSpacing, t.ConfinedSpacing};
+}
+
+TEST(ColumnTies, CircularCallsTable) {
+    struct Row {
+        const char* name;
+        double Vd;
+        double minTie, minSpacing, circularOption;
+        Ties expected;
+    };
+    // 8 mm ties below the first 10 mm bar step the spacings by 5 (20 is above
+    // the lap limit 19, so 15); 10 mm ties by 1 (19). Capacity 603 / s with an
+    // 8 mm tie: 50 needs s = 10 (zone check at 15: 46.9).
+    const Row rows[] = {
+        {"first 8 mm pair", 0, 8, 10, 0, {8, 15, 10}},
+        {"smallest tie 10 mm steps by one", 0, 10, 10, 0, {10, 19, 10}},
+        {"demand closes the spacing", 50, 8, 10, 0, {8, 10, 0}},
+        {"spiral option: D 40, cover 3: at most 7", 0, 8, 10, 1, {8, 7, 0}},
+        {"smallest spacing 4 is raised to 5", 1e9, 8, 4, 0, {14, 5, 0}},
+    };
+    for (const Row& r : rows) {
+        TieOptions o;
+        o.MinTieDiameter = r.minTie;
+        o.MinTieSpacing = r.minSpacing;
+        o.CircularTieOption = r.circularOption;
+        const Ties t = Circle(r.Vd, o);
+        EXPECT_EQ(t.d, r.expected.d) << r.name;
+        EXPECT_EQ(t.middle, r.expected.middle) << r.name;
+        EXPECT_EQ(t.confined, r.expected.confined) << r.name;
+    }
+}
+
+TEST(ColumnTies, ShortColumnHasOneSpacingOverItsHeight) {
+    // 30 x 30: spacings 15 (b / 2) and 10 (b / 3). At 3 m the end zones
+    // (50 + 50 cm) leave a middle part; at 1 m they do not, and the one
+    // spacing is the confined one.
+    for (const auto& [H, middle, confined] : {std::tuple{3.0, 15.0, 10.0}, std::tuple{1.0, 10.0, 0.0}}) {
+        TieColumn c;
+        c.SideB = c.SideH = 30;
+        TieDesign t;
+        t.H = H;
+        t.dL = 16;
+        t.bmin = 30;
+        t.g = 56;
+        t.m = 30;
+        engineering::DesignColumnTies(t, c, Bars(), TieOptions{});
+        EXPECT_TRUE(t.Written);
+        EXPECT_EQ(t.TieDiameter, 8) << H;
+        EXPECT_EQ(t.MiddleSpacing, middle) << H;
+        EXPECT_EQ(t.ConfinedSpacing, confined) << H;
+    }
+}
+
+TEST(ColumnTies, ZeroSideWritesNothingAndZeroSpacingsDoNotDivide) {
+    TieColumn c;
+    c.SideB = 40;  // SideH 0
+    TieDesign t;
+    t.H = 3;
+    t.dL = 16;
+    engineering::DesignColumnTies(t, c, Bars(), TieOptions{});
+    EXPECT_FALSE(t.Written);
+    EXPECT_EQ(t.TieDiameter, 0);
+    // Spacing limits that come out 0 (a 1 cm width) still end with finite spacings.
+    c.SideH = 1;
+    c.SideB = 1;
+    t = TieDesign{};
+    t.H = 3;
+    t.dL = 16;
+    t.bmin = 1;
+    t.g = 10;
+    engineering::DesignColumnTies(t, c, Bars(), TieOptions{});
+    EXPECT_TRUE(std::isfinite(t.MiddleSpacing));
+    EXPECT_GE(t.MiddleSpacing, 0);
+}
+
+TEST(ColumnTies, ShortMiddleZoneTakesTheConfinedSpacing) {
+    TieOptions o;
+    o.MiddleZoneOption = 1;
+    o.SeismicCodeIndex = 6;
+    TieColumn c;
+    c.SideB = c.SideH = 40;
+    // Zones of 60 cm at both ends; the middle holds 16, 3 and 2 spacings of 10.
+    for (const auto& [Hc, changed] : {std::pair{280.0, false}, std::pair{150.0, false}, std::pair{140.0, true}}) {
+        double middle = 10, confined = 8;
+        engineering::CheckShortMiddleZone(middle, confined, Hc, 50, c, o);
+        EXPECT_EQ(middle, changed ? 8 : 10) << Hc;
+        EXPECT_EQ(confined, changed ? 0 : 8) << Hc;
+    }
+    // Other codes: nothing.
+    o.SeismicCodeIndex = 5;
+    double middle = 10, confined = 8;
+    engineering::CheckShortMiddleZone(middle, confined, 140, 50, c, o);
+    EXPECT_EQ(middle, 10);
+}
+
+TEST(CrossTieRule, Table) {
+    struct Row {
+        const char* name;
+        double b, h;
+        std::int32_t wall, linked, n1, n2;
+        double sideLimit;
+        std::int32_t layout, counts;
+    };
+    const Row rows[] = {
+        {"diamond of a square with 3 + 1 bars", 40, 40, 0, 0, 3, 1, 0, 3, 1},
+        {"square with 4 + 2 bars", 40, 40, 0, 0, 4, 2, 0, 2, 11},
+        {"square with 3 + 3 bars", 40, 40, 0, 0, 3, 3, 0, 2, 1},
+        {"slender: no first rule", 30, 70, 0, 0, 2, 2, 0, 0, 0},
+        {"slender: side rule", 30, 70, 0, 0, 2, 2, 60, 2, 1},
+        {"wall section", 40, 40, 1, 0, 4, 2, 0, 0, 0},
+        {"linked wall", 40, 40, 0, 3, 4, 2, 0, 0, 0},
+        {"ratio 2 at the limit", 60, 30, 0, 0, 2, 2, 0, 2, 1},
+    };
+    for (const Row& r : rows) {
+        CrossTieOptions o;
+        o.SideLimit = r.sideLimit;
+        const auto x = CrossTieRule(r.b, r.h, r.wall, r.linked, r.n1, r.n2, o);
+        EXPECT_EQ(x.Layout, r.layout) << r.name;
+        EXPECT_EQ(x.Counts, r.counts) << r.name;
+    }
+    CrossTieOptions off;
+    off.Option = 0;
+    EXPECT_EQ(CrossTieRule(40, 40, 0, 0, 4, 2, off).Layout, 0);
+}
+
+}  // namespace

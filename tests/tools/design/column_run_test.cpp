@@ -1,0 +1,265 @@
+// The column design run on the demo project: the ".SMX" records that mask 4
+// writes, dumped field by field and compared with golden files
+// (tests/fixtures/design); ZOV_UPDATE_GOLDEN=1 rewrites them. Then the
+// run's selection, insufficiency and flag rules on the same project.
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "golden_dump.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon::test {
+namespace {
+
+using R = model::VerticalRebarRecord;
+
+std::string DumpColumns() {
+    std::ostringstream out;
+    const long long n = std::min<long long>(rt::LOF(VerticalRebarFileNo) / 300, Model.ColumnCount);
+    R r;
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(VerticalRebarFileNo, i, r);
+        out << "column " << i << " codes";
+        for (int k = 1; k <= 6; ++k) out << ' ' << r.Get(R::DesignCombinationCode(k));
+        out << " N";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseAxialForceX(k)));
+        for (int k = 2; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseAxialForceY(k)));
+        out << " M";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseMajorMomentX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseMajorMomentY(k)));
+        out << " fc";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseConcreteValueX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseConcreteValueY(k)));
+        out << " As";
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseSteelAreaX(k)));
+        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseSteelAreaY(k)));
+        out << " shear " << Num(r.Get(R::ShearSteelArea)) << " ties " << r.Get(R::TieDiameter) << ' '
+            << r.Get(R::TieSpacing) << ' ' << r.Get(R::TieSpacingConfined) << " cross " << r.Get(R::TiePattern) << ' '
+            << r.Get(R::TieLegCode) << ' ' << r.Get(R::ExtraLegsX) << ' ' << r.Get(R::ExtraLegsY) << " bars "
+            << r.Get(R::MainBarCount) << "x" << r.Get(R::MainBarDiameter) << " + " << r.Get(R::WebBarCount) << "x"
+            << r.Get(R::WebBarCode) << " flags " << r.Get(R::CheckFlags) << " side " << int(r.Get(R::LayoutSide))
+            << " mark " << int(ColumnRunWork.Insufficient[i]) << '\n';
+    }
+    return out.str();
+}
+
+struct Variant {
+    const char* name;
+    std::int32_t seismicCode;
+};
+
+class ColumnRunTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(ColumnRunTest, ColumnRecordsMatchTheirGoldenDumps) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Materials.SeismicCodeIndex = GetParam().seismicCode;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    EXPECT_GT(ColumnRunWork.DesignedColumns, 0);
+    Compare(std::string(GetParam().name) + ".SMX.txt", DumpColumns());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ColumnRunTest, ::testing::Values(Variant{"demo", 0}, Variant{"tbdy2018", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> RecordBytes() {
+    std::vector<std::string> out;
+    R r;
+    const long long n = std::min<long long>(rt::LOF(VerticalRebarFileNo) / 300, Model.ColumnCount);
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(VerticalRebarFileNo, i, r);
+        out.emplace_back(reinterpret_cast<const char*>(r.data()), r.size());
+    }
+    return out;
+}
+
+TEST_F(StartupFixture, ReportSelectionDesignsOnlyMarkedColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GE(Model.ColumnCount, 3);
+    const auto before = RecordBytes();
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[2] = 1;
+    DesignColumns(0);
+    DesignRuns.ReportRedesignMarker = 0;
+    const auto after = RecordBytes();
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 1);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i == 1) continue;
+        EXPECT_EQ(before[i], after[i]) << "column " << i + 1;
+    }
+    EXPECT_NE(before[1], after[1]);
+}
+
+TEST_F(StartupFixture, SteelRatioAboveTheLimitMakesColumnsInsufficient) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const double saved = MemberBars.Options.ColumnMaxSteelRatio;
+    DesignColumns(0);
+    R r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, 0);
+    EXPECT_GT(r.Get(R::MainBarCount), 0);
+    EXPECT_GT(r.Get(R::TieDiameter), 0);
+    EXPECT_GT(r.Get(R::TieSpacing), 0);
+    // Any excess over the largest ratio fails the column through its concrete values.
+    MemberBars.Options.ColumnMaxSteelRatio = 0.001;
+    DesignColumns(0);
+    MemberBars.Options.ColumnMaxSteelRatio = saved;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::CheckFlags) & ~FlagBarLimit, FlagInsufficient);
+    EXPECT_EQ(ColumnRunWork.Insufficient[1], 1);
+    // The strong-column re-run keeps the old word and adds the failure bit.
+    r.Set(R::CheckFlags, std::int16_t{0x02});
+    rt::Put(VerticalRebarFileNo, 1, r);
+    MemberBars.Options.ColumnMaxSteelRatio = 0.001;
+    DesignColumns(1);
+    MemberBars.Options.ColumnMaxSteelRatio = saved;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::CheckFlags) & ~FlagBarLimit, 0x02 | FlagInsufficient);
+}
+
+TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    ASSERT_EQ(Model.ColumnTable[1].SizeX * Model.ColumnTable[1].SizeY,
+              Model.ColumnTable[2].SizeX * Model.ColumnTable[2].SizeY);
+    // A material of the column's own whose steel makes it reinforced concrete.
+    for (std::uint8_t m = 1; m <= 20 && Model.ColumnTable[1].MaterialNumber == 0; ++m) {
+        common::SetElementMaterial(m);
+        if (common::Materials.CurrentSteelClass >= 1 && common::Materials.CurrentSteelClass < 6)
+            Model.ColumnTable[1].MaterialNumber = m;
+    }
+    ASSERT_NE(Model.ColumnTable[1].MaterialNumber, 0);
+    CM a, b;
+    rt::Get(ColumnFileNo, 1, a);
+    rt::Get(ColumnFileNo, 2, b);
+    a.Set(CM::LinkedMember, std::int16_t{2});
+    a.Set(CM::AxialForce, 9, 12.0f);
+    a.Set(CM::AxialForce, 11, -8.0f);
+    for (int k : {9, 10, 11, 12}) b.Set(CM::AxialForce, k, 0.0f);
+    rt::Put(ColumnFileNo, 1, a);
+    rt::Put(ColumnFileNo, 2, b);
+    ColumnRun.ColumnPairOptions = 2;
+    ColumnRun.ExistingRebarMode = 1;
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[1] = 1;
+    DesignColumns(0);
+    rt::Get(ColumnFileNo, 1, a);
+    rt::Get(ColumnFileNo, 2, b);
+    // Equal sections: half stays, half moves; the column is designed again.
+    EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 9), 6);
+    EXPECT_FLOAT_EQ(b.Get(CM::AxialForce, 9), 6);
+    EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 11), -4);
+    EXPECT_FLOAT_EQ(b.Get(CM::AxialForce, 11), -4);
+    EXPECT_EQ(a.Get(CM::ForceShareState), 1);
+    EXPECT_EQ(b.Get(CM::ForceShareState), 1);
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 2);
+    // A second run shares nothing more.
+    DesignColumns(0);
+    rt::Get(ColumnFileNo, 1, a);
+    EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 9), 6);
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 1);
+    ColumnRun.ColumnPairOptions = 0;
+    ColumnRun.ExistingRebarMode = 0;
+    DesignRuns.ReportRedesignMarker = 0;
+}
+
+TEST_F(StartupFixture, ColumnWithoutBarsGetsTheShearStressCheck) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // A material of masonry (steel class 6) for column 1.
+    std::uint8_t masonry = 0;
+    for (std::uint8_t m = 1; m <= 20 && masonry == 0; ++m) {
+        common::SetElementMaterial(m);
+        if (common::Materials.CurrentSteelClass == 6) masonry = m;
+    }
+    ASSERT_NE(masonry, 0);
+    Model.ColumnTable[1].MaterialNumber = masonry;
+    DesignColumns(0);
+    R r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::MainBarCount), 0);
+    EXPECT_EQ(r.Get(R::TieDiameter), 0);
+    EXPECT_GT(r.Get(R::ShearAllowOrPunching), 0);
+    EXPECT_NEAR(r.Get(R::ShearSteelArea), std::max(r.Get(R::CaseSteelAreaX(2)), r.Get(R::CaseSteelAreaY(2))), 1e-3);
+    const bool over = r.Get(R::ShearSteelArea) > r.Get(R::ShearAllowOrPunching);
+    EXPECT_EQ(ColumnRunWork.Insufficient[1] == 1, over || (r.Get(R::CheckFlags) & FlagInsufficient) != 0);
+    // A tiny friction and base strength make the same column fail in shear.
+    ColumnRun.FrictionFactor = 0;
+    ColumnRun.ShearBaseFactor = 0;
+    DesignColumns(0);
+    ColumnRun = ColumnRunOptions{};
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(ColumnRunWork.Insufficient[1], r.Get(R::ShearSteelArea) > 0 ? 1 : 0);
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, ColumnRunWork.Insufficient[1] ? FlagInsufficient : 0);
+}
+
+TEST(TopDownOrder, DescendingNumbersEqualOnesInEntryOrder) {
+    EXPECT_EQ(TopDownOrder({1001, 3001, 2001, 3001, 5}), (std::vector<std::int32_t>{2, 4, 3, 1, 5}));
+    EXPECT_TRUE(TopDownOrder({}).empty());
+}
+
+TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignColumns(0);
+    // A stack of at least three columns of one section, from the top.
+    model::VerticalMemberRecord col;
+    std::vector<std::int32_t> stack;
+    for (std::int32_t top = 1; top <= Model.ColumnCount && stack.size() < 3; ++top) {
+        stack.clear();
+        std::int32_t k = top;
+        rt::Get(ColumnFileNo, k, col);
+        if (col.Get(model::VerticalMemberRecord::MemberAbove) != 0) continue;
+        while (k >= 1 && k <= Model.ColumnCount && stack.size() < 3) {
+            if (!stack.empty() && (Model.ColumnTable[k].SizeX != Model.ColumnTable[stack[0]].SizeX ||
+                                   Model.ColumnTable[k].SizeY != Model.ColumnTable[stack[0]].SizeY))
+                break;
+            stack.push_back(k);
+            rt::Get(ColumnFileNo, k, col);
+            k = col.Get(model::VerticalMemberRecord::MemberBelow);
+        }
+    }
+    ASSERT_EQ(stack.size(), 3u);
+    R r;
+    rt::Get(VerticalRebarFileNo, stack[0], r);
+    r.Set(R::MainBarCount, std::int16_t{9});
+    r.Set(R::MainBarDiameter, std::int16_t{28});
+    r.Set(R::WebBarCount, std::int16_t{3});
+    r.Set(R::WebBarCode, std::int16_t{28});
+    rt::Put(VerticalRebarFileNo, stack[0], r);
+    const auto before = RecordBytes();
+    ColumnRun.UpDownCheckOption = 0;
+    CheckColumnUpDownBars();
+    EXPECT_EQ(RecordBytes(), before);
+    ColumnRun.UpDownCheckOption = 1;
+    CheckColumnUpDownBars();
+    for (std::size_t i = 1; i < stack.size(); ++i) {
+        rt::Get(VerticalRebarFileNo, stack[i], r);
+        EXPECT_EQ(r.Get(R::MainBarCount), 9) << i;
+        EXPECT_EQ(r.Get(R::MainBarDiameter), 28) << i;
+        EXPECT_EQ(r.Get(R::WebBarCount), 3) << i;
+        EXPECT_EQ(r.Get(R::WebBarCode), 28) << i;
+        EXPECT_GT(r.Get(R::TieDiameter), 0) << i;
+    }
+}
+
+}  // namespace
+}  // namespace virmon::test

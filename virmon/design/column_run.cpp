@@ -1,0 +1,365 @@
+// The column design run: every column of the column table is designed
+// again and its ".SMX" record written before the next one is read.
+
+#include "virmon/design/column_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "engineering/design/column_shear.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+double ColumnBar(std::int32_t row) {
+    const auto& lib = model::BarLibraries;
+    return lib.BarTable[3][std::clamp(row, 1, 13)];
+}
+
+std::int32_t BarRow(float from) { return std::clamp(static_cast<std::int32_t>(std::nearbyint(from)), 1, 13); }
+
+void SetConcreteValues(R& rec, double v) {
+    for (int k = 1; k <= 3; ++k) {
+        rec.Set(R::CaseConcreteValueX(k), v);
+        rec.Set(R::CaseConcreteValueY(k), v);
+    }
+}
+
+std::int16_t Whole(double v) { return static_cast<std::int16_t>(std::nearbyint(v)); }
+
+// Steps 12.1-12.9 of a rectangular column: bars, ties, cross ties and the
+// steel-ratio test. Returns false for a section without bars.
+bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double H, double fck) {
+    R& rec = MemberBars.Rebar;
+    const auto& lib = model::BarLibraries;
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    double A1 = 0, A2 = 0;
+    DesignMemberBars(i, A1, A2);
+    if (steel >= 6 && steel <= 8) {
+        for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
+                       R::TieSpacing, R::TieSpacingConfined})
+            rec.Set(f, std::int16_t{0});
+        return false;
+    }
+    double E = ColumnBar(BarRow(lib.BarGroupFrom8[3]));
+    if (ColumnRun.Ties.MinTieDiameter < E) E = ColumnBar(BarRow(lib.BarGroupFrom6[3]));
+    const bool square = e.SizeX == e.SizeY;
+    const std::int32_t side = rec.Get(R::LayoutSide);
+    engineering::TieDesign t;
+    // Each restart is made with a larger tie, so the repetition ends.
+    for (int round = 0; round < 14; ++round) {
+        rec.Set(R::TiePattern, std::int16_t{0});
+        rec.Set(R::TieLegCode, std::int16_t{0});
+        rec.Set(R::ExtraLegsX, std::int16_t{0});
+        rec.Set(R::ExtraLegsY, std::int16_t{0});
+        double b = e.SizeX, h = e.SizeY;
+        if (square) (side == 1 ? b : h) += 0.1;
+        rec.Set(R::TieDiameter, Whole(E));
+        if (MemberBars.Column.Get(C::PanelLink) >= 1) rec.Set(R::TieSpacingConfined, std::int16_t{0});
+        const engineering::BarLayout layout =
+            LayOutMemberBars(b, h, A1, A2, ColumnRun.Ties.TieLegSpacingFactor * E, -1, 0, 1);
+        const std::int32_t n1 = layout.n1, n2 = layout.n2;
+        const double d1 = ColumnBar(layout.k1), d2 = n2 > 0 && layout.k2 > 0 ? ColumnBar(layout.k2) : 0;
+        ColumnRunWork.WorkBarDiameter = std::max(d1, d2);
+        const double dL = layout.dL;
+        if (square && std::abs(A1 - A2) < 0.1) (side == 1 ? A1 : A2) += 0.001;
+        rec.Set(R::MainBarCount, static_cast<std::int16_t>(n1));
+        rec.Set(R::MainBarDiameter, Whole(d1));
+        rec.Set(R::WebBarCount, static_cast<std::int16_t>(n2));
+        rec.Set(R::WebBarCode, Whole(d2));
+
+        // 12.7: the ties for this layout.
+        bool repeated = false;
+        bool restart = false;
+        for (;;) {
+            if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, i, rec);
+            t = engineering::TieDesign{};
+            t.Vd = rec.Get(R::ShearSteelArea);
+            t.H = H;
+            t.dL = dL;
+            t.bmin = std::min(e.SizeX, e.SizeY);
+            const double core = std::max(ColumnRun.Ties.Cover - 2, 1.0);
+            t.g = (t.bmin - 2 * core) * 2;
+            t.m = std::max(e.SizeX, e.SizeY);
+            ColumnDesignStep(i, t);
+            if (t.TieDiameter > E) {
+                E = t.TieDiameter;
+                restart = true;
+                break;
+            }
+            t.TieDiameter = std::max(t.TieDiameter, E);
+            ColumnBarCheck(i);
+            if (rec.Get(R::TieSpacing) < rec.Get(R::TieSpacingConfined))
+                rec.Set(R::TieSpacingConfined, rec.Get(R::TieSpacing));
+            const bool legs = rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY) >= 1;
+            if (legs && rec.Get(R::TieSpacingConfined) != Whole(t.ConfinedSpacing) && !repeated) {
+                repeated = true;
+                rec.Set(R::TieDiameter, Whole(t.TieDiameter));
+                rec.Set(R::TieSpacing, Whole(t.MiddleSpacing));
+                rec.Set(R::TieSpacingConfined, Whole(t.ConfinedSpacing));
+                continue;
+            }
+            break;
+        }
+        if (!restart) break;
+    }
+
+    // 12.8: the ties and the steel ratio.
+    rec.Set(R::TieDiameter, Whole(t.TieDiameter));
+    rec.Set(R::TieSpacing, Whole(t.MiddleSpacing));
+    rec.Set(R::TieSpacingConfined, Whole(t.ConfinedSpacing));
+    const double d1 = rec.Get(R::MainBarDiameter), d2 = rec.Get(R::WebBarCode);
+    const double rho = (d1 * d1 * rec.Get(R::MainBarCount) + d2 * d2 * rec.Get(R::WebBarCount)) * 0.0157 /
+                       (static_cast<double>(e.SizeX) * e.SizeY);
+    if (static_cast<float>(rho) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio))
+        SetConcreteValues(rec, fck);
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Steps 9 to 18 for column i, whose records are in MemberBars.
+void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::int32_t old, double fck) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[i];
+    R& rec = MemberBars.Rebar;
+    // 9: the least-axial seismic forces.
+    std::int32_t c1 = 0, c2 = 0;
+    double Nx = 0, Mx = 0, Ny = 0, My = 0;
+    SectionCapacityXY(c1, c2, Nx, Mx, Ny, My);
+    ColumnRunWork.SeismicMinAxialForceX = Nx;
+    ColumnRunWork.SeismicMinAxialForceY = Ny;
+    ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
+    const MemberTableValues table = MemberTableValuesOf(i);
+    const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const std::int32_t storey = e.Number / ColumnStoreyDivisor();
+    if (steel < 6 || steel == 9) ColumnShearText(i, storey, e.Number - storey * ColumnStoreyDivisor(), 0);
+
+    // 11-12: rectangular sections (the plain column table).
+    DesignRectangularColumn(i, e, H, fck);
+    ++ColumnRunWork.DesignedColumns;
+    ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
+
+    // 17: insufficiency.
+    bool failed = false;
+    if (steel < 6) {
+        if (mode == 0) ColumnRunWork.Insufficient[i] = 0;
+        for (int k = 1; k <= 3; ++k)
+            if (static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueX(k)) ||
+                static_cast<float>(fck - 1) < rec.Get(R::CaseConcreteValueY(k)))
+                failed = true;
+        if (failed) ColumnRunWork.Insufficient[i] = 1;
+    } else {
+        // Without bars: the shear stress against the friction-type allowable
+        // stress, and the normal stresses against the class strength.
+        const C& col = MemberBars.Column;
+        engineering::CaseValues vx{}, vy{};
+        for (int k = 1; k <= 22; ++k) {
+            vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
+            vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
+        }
+        double fx = 1, fy = 1;
+        if (ColumnRun.WallShearFactorOption == 1.0) {
+            fx = common::MemberBehaviourFactorX(0) / 2;
+            fy = common::MemberBehaviourFactorY(0) / 2;
+        }
+        const double A = ColumnRunWork.SectionArea;
+        const engineering::NonRcShear v = engineering::NonRcShearStress(
+            vx, vy, col.Get(C::AxialForce, 1), col.Get(C::AxialForce, 2), A, fx, fy, fck * ColumnRun.ShearBaseFactor,
+            ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor, ColumnRun.FrictionFactor);
+        rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
+        rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
+        rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);
+        rec.Set(R::CaseSteelAreaY(2), v.SeismicStressY);
+        rec.Set(R::ShearAllowOrPunching, v.Allowable);
+        rec.Set(R::ShearSteelArea, v.V * 1000 / std::max(A, 10.0));
+        failed = rec.Get(R::ShearSteelArea) > rec.Get(R::ShearAllowOrPunching);
+        const float limit = static_cast<float>(fck / (steel == 6 ? 1.0 : 1.15));
+        for (int k = 1; k <= 3; ++k)
+            if (limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k))) failed = true;
+        ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
+    }
+
+    // 18: the flags word.
+    std::int32_t flags = 0;
+    if (mode == 0) {
+        flags = selection > 0 ? (old & 0x01) : 0;
+        if (ColumnRunWork.Insufficient[i] == 1) flags = FlagInsufficient;
+    } else {
+        flags = old;
+        if (failed) flags |= FlagInsufficient;
+    }
+    if (model::Model.HighDuctility == 1.0f && (old & 0x04)) flags |= 0x04;
+    bool limit = false;
+    for (int k = 1; k <= 6; ++k) limit = limit || MemberBars.OverRatio[k] != 0;
+    if (limit) flags |= FlagBarLimit;
+    rec.Set(R::CheckFlags, static_cast<std::int16_t>(flags));
+    rec.Set(R::CopyMark, std::int16_t{0});
+    rt::Put(model::VerticalRebarFileNo, i, rec);
+}
+
+// Step 19: shares the forces of column i with its linked member. Returns
+// true when the column is to be designed again.
+bool ShareForces(std::int32_t i, double fck) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[i];
+    C& col = MemberBars.Column;
+    const std::int32_t linked = col.Get(C::LinkedMember);
+    using Columns = decltype(model::Model.ColumnTable);
+    if ((ColumnRun.ColumnPairOptions & 2) == 0 || e.MaterialNumber == 0 || ColumnRun.ExistingRebarMode < 1 ||
+        linked < 1 || linked == i || !Columns::InRange(linked) ||
+        linked > rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength ||
+        common::Materials.CurrentSteelClass >= 6)
+        return false;
+    // 19.1: the axial demand.
+    const double G = col.Get(C::AxialForce, 1), Q = col.Get(C::AxialForce, 2);
+    const double r = ColumnRun.Envelope.LiveReduction[2];
+    const double N1 = ColumnRun.DesignLiveLoadFactor * r * Q + ColumnRun.DesignDeadLoadFactor * G;
+    double lateral = 0;
+    for (int k = 9; k <= 12; ++k) lateral = std::max(lateral, std::abs(static_cast<double>(col.Get(C::AxialForce, k))));
+    double N2 = lateral + r * Q + G;
+    if (ColumnRun.VerticalSeismicOption == 1) N2 += 0.3 * (2.0 / 3.0 * ColumnRun.SpectralAccelerationSds * G);
+    if (ColumnRun.VerticalSeismicOption == 2) N2 += 0.3 * col.Get(C::AxialForce, 20);
+    const double lambda = ColumnRun.Ties.ModernSeismicCode == 1 ? 0.4 : 0.5;
+    double Nd = N1 / 0.6;
+    if (ColumnRun.AxialLimitOption > 0 && N2 / lambda > Nd) Nd = N2 / lambda;
+    // 19.2: the factors.
+    const double area = ColumnRunWork.SectionArea;
+    const double capacity = area * fck / 1000;
+    const std::int32_t linkedWall = col.Get(C::PanelLink);
+    double r1 = 1;
+    if (static_cast<float>(Nd) > static_cast<float>(capacity) && linkedWall == 0 && Nd > 0) r1 = capacity / Nd - 0.01;
+    double r2 = ColumnRunWork.Insufficient[i] == 1 ? 0 : r1;
+    double r3 = 1;
+    // 19.3: the linked member.
+    rt::Get(model::ColumnFileNo, i, col);
+    C other;
+    rt::Get(model::ColumnFileNo, linked, other);
+    const model::ColumnEntry& le = model::Model.ColumnTable[linked];
+    const double linkedArea = static_cast<double>(le.SizeX) * le.SizeY;
+    if (std::abs(col.Get(C::AxialForce, 9)) + std::abs(col.Get(C::AxialForce, 11)) > 0 && linkedWall >= 1 &&
+        linkedArea > area)
+        r3 = 0;
+    auto finish = [&](std::int16_t state) {
+        col.Set(C::ForceShareState, state);
+        other.Set(C::ForceShareState, state);
+        rt::Put(model::ColumnFileNo, i, col);
+        rt::Put(model::ColumnFileNo, linked, other);
+        RecomputeColumnDesignForces(i);
+        RecomputeColumnDesignForces(linked);
+        rt::Get(model::ColumnFileNo, i, MemberBars.Column);
+        rt::Get(model::VerticalRebarFileNo, i, MemberBars.Rebar);
+        return true;
+    };
+    // 19.4: sharing by area, once.
+    if (col.Get(C::ForceShareState) < 1 && other.Get(C::ForceShareState) < 1 && other.Get(C::AxialForce, 9) == 0 &&
+        other.Get(C::AxialForce, 11) == 0 && area + linkedArea > 0) {
+        const double alpha = area / (area + linkedArea);
+        for (int k = 9; k <= 12; ++k) {
+            const double v = col.Get(C::AxialForce, k);
+            other.Set(C::AxialForce, k, static_cast<float>(other.Get(C::AxialForce, k) + (1 - alpha) * v));
+            col.Set(C::AxialForce, k, static_cast<float>(alpha * v));
+        }
+        return finish(1);
+    }
+    // 19.5-19.7: full sharing.
+    if (col.Get(C::ForceShareState) == 2 || other.Get(C::ForceShareState) == 2 || (r1 >= 1 && r2 >= 1 && r3 >= 1))
+        return false;
+    const std::int32_t shareMode = ColumnRun.ForceShareMode;
+    r2 = shareMode >= 3 ? 0 : shareMode >= 1 ? r1 : ColumnRunWork.Insufficient[i] == 1 ? 0 : r1;
+    for (int k = 1; k <= 15; ++k) {
+        const double fa = k <= 8 ? r1 : 0, fm = k <= 8 ? r2 : 0;
+        for (const auto& [field, f] : {std::pair{C::AxialForce, fa}, std::pair{C::ShearX, fa}, std::pair{C::ShearY, fa},
+                                       std::pair{C::TopMomentX, fm}, std::pair{C::BottomMomentX, fm},
+                                       std::pair{C::TopMomentY, fm}, std::pair{C::BottomMomentY, fm}}) {
+            const double v = col.Get(field, k);
+            other.Set(field, k, static_cast<float>(other.Get(field, k) + (1 - f) * v));
+            col.Set(field, k, static_cast<float>(f * v));
+        }
+    }
+    return finish(2);
+}
+
+}  // namespace
+
+void DesignColumns(std::int32_t mode) {
+    DesignRuns.PassCaption =
+        common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption;
+    ColumnRunWork.PmxRecordCounter = 0;
+    ColumnRunWork.DesignedColumns = 0;
+    ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
+    if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
+    const std::int32_t selection = DesignRuns.ReportRedesignMarker;
+    const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
+    const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;
+    C& col = MemberBars.Column;
+    R& rec = MemberBars.Rebar;
+    for (std::int32_t i = 1; i <= count && i <= records; ++i) {
+        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+        const model::ColumnEntry& e = model::Model.ColumnTable[i];
+        if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
+        common::StatusText("S", e.Number);
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, rec);
+        ColumnRunWork.ColumnInWork = i;
+        const std::int32_t old = rec.Get(R::CheckFlags);
+
+        // 5: a clean tie state.
+        col.Set(C::TieAreaDemand, 0.0f);
+        rec.Set(R::ExtraLegsX, std::int16_t{0});
+        rec.Set(R::ExtraLegsY, std::int16_t{0});
+        rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
+        rt::Put(model::ColumnFileNo, i, col);
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+
+        // 7-8: materials and moment factors.
+        common::SetElementMaterial(e.MaterialNumber);
+        const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        if (ColumnRunWork.StrongColumnRedesign != 1) {
+            col.Set(C::StrongColumnCheck1, 1.0f);
+            col.Set(C::StrongColumnCheck2, 1.0f);
+        }
+        const std::int32_t ductility = col.Get(C::OverBeamSupport);
+        double factor = ductility == 2   ? ColumnRun.DuctilityMomentFactor
+                        : ductility == 1 ? (ColumnRun.DuctilityMomentFactor + 1) / 2
+                                         : 1.0;
+        if (ColumnRun.Ties.ModernSeismicCode == 1 && ColumnRun.VerticalSeismicOption >= 1) factor = 1.0;
+        ColumnRunWork.ColumnMomentFactor = factor;
+
+        // 9-19: a column is designed at most three times while it shares forces.
+        for (int designs = 1;; ++designs) {
+            DesignPass(i, mode, selection, old, fck);
+            if (!ShareForces(i, fck) || designs >= 3) break;
+            ColumnRunWork.Insufficient[i] = 0;
+        }
+    }
+
+    // 20: bar-line records beyond those written in this run are freed.
+    if (selection == 0 && rt::Files.IsOpen(model::PmxFileNo)) {
+        const long long n = rt::LOF(model::PmxFileNo) / 35;
+        model::PmxRecord p;
+        for (long long r = ColumnRunWork.PmxRecordCounter + 1; r <= n; ++r) {
+            rt::Get(model::PmxFileNo, r, p);
+            if (p.Get(model::PmxRecord::Member) == 0) continue;
+            p.Set(model::PmxRecord::Member, std::int16_t{0});
+            rt::Put(model::PmxFileNo, r, p);
+        }
+    }
+}
+
+}  // namespace virmon

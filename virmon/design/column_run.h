@@ -1,0 +1,115 @@
+#pragma once
+// The column design run: design forces of each column, its longitudinal
+// bars and ties, the cross-tie layout and the insufficiency flags, written
+// back to its ".SMX" record column by column.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engineering/design/column_design_forces.h"
+#include "engineering/design/column_ties.h"
+#include "engineering/design/section_bar_layout.h"
+#include "model/results/records.h"
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+// Options of the column run that the option and project files do not
+// place; named settings with their defaults.
+struct ColumnRunOptions {
+    engineering::TieOptions Ties;
+    engineering::CrossTieOptions CrossTies;
+    // The bar layout; cover, wall limits and end zones come from the bar
+    // design options (MemberBars.Options).
+    engineering::BarLayoutOptions Bars;
+    engineering::SeismicCaseSettings Seismic;
+    engineering::EnvelopeSettings Envelope{
+        {{1.4, 1.6, 0, 0, 0, 0}, {1.0, 1.0, 0, 1.0, 0, 0}, {0.9, 0, 0, 1.0, 0, 0}}, {1, 1, 1, 1, 1, 1, 1, 1}};
+    double DuctilityMomentFactor = 1.0;
+    std::int32_t VerticalSeismicOption = 0;
+    double ConcreteTensionRuleOption = 0;    // minimum eccentricity 15 mm + 0.03 h
+    std::int32_t CriticalHeightRuleOption = 0;
+    std::int32_t ColumnPairOptions = 0;      // value 2: force sharing with the linked member
+    std::int32_t ForceShareMode = 0;
+    double DesignDeadLoadFactor = 1.4, DesignLiveLoadFactor = 1.6;
+    double SpectralAccelerationSds = 0;
+    std::int32_t AxialLimitOption = 0;
+    std::int32_t UpDownCheckOption = 1;
+    std::int32_t ExistingRebarMode = 0;      // 1 or more: an existing building
+    // Shear of members without bars: base strength factor of the concrete
+    // class, friction factor of the axial stress, 1.0: seismic shears x R / 2.
+    double ShearBaseFactor = 0.01, FrictionFactor = 0.5, WallShearFactorOption = 0;      // 0 switches the up-down bar check off
+};
+
+extern ColumnRunOptions ColumnRun;
+
+// What the run leaves besides the records.
+struct ColumnRunState {
+    std::int32_t StrongColumnRedesign = 0;
+    std::int32_t PmxRecordCounter = 0;
+    double SeismicMinAxialForceX = 0, SeismicMinAxialForceY = 0;
+    double SeismicTensionFlag = 0;
+    double SectionArea = 0;               // cm², gross area of the last section
+    double WorkBarDiameter = 0;           // mm
+    double ColumnMomentFactor = 1;
+    double WallWebLength = 0;             // cm, of the member last measured
+    std::int32_t ColumnInWork = 0;
+    std::int32_t DesignedColumns = 0;     // designs made in the last run
+    rt::Table<std::uint8_t, 0, 15001> Insufficient;  // per column table entry
+};
+
+extern ColumnRunState ColumnRunWork;
+
+// Values of the design flags word.
+inline constexpr std::int32_t FlagInsufficient = 0x10;
+inline constexpr std::int32_t FlagBarLimit = 0x40;
+
+// Member numbers of columns are storey x divisor + plan position.
+std::int32_t ColumnStoreyDivisor();
+
+// The whole column run (mode 1: the re-run after the strong-column pass).
+void DesignColumns(std::int32_t mode);
+
+// The least-axial seismic force pair of each direction of the member whose
+// ".COL" record is in MemberBars.Column; codes in status1 and status2.
+void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
+                       double& M2);
+
+// Design forces of column `column` from its ".COL" record into its ".SMX"
+// record (written at once).
+void RecomputeColumnDesignForces(std::int32_t column);
+
+// The load-case forces of a member record.
+engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberRecord& rec);
+
+// Longitudinal bars of a column or wall for the per-face areas: the end
+// bar count nE and its column bar row dE (dE enters as the largest bar
+// spacing in mm), the long-face count nW and row dW (wall 1 wall, -1
+// column; uniform 1: web bars of the corner diameter; mode 1 column, 2 and 3
+// wall panels).
+void PanelWebDesign(std::string& text, double b, double h, double AsX, double AsY, std::int32_t& nE,
+                    std::int32_t& dE, std::int32_t& nW, std::int32_t& dW, double spare, std::int32_t wall,
+                    std::int32_t uniform, std::int32_t mode);
+// The same with the whole layout (sides after the exchange, smallest bar).
+engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
+                                        std::int32_t wall, std::int32_t uniform, std::int32_t mode);
+
+// Shear check of a column in design mode (mode 0): the tie demand value
+// (ShearSteelArea of MemberBars.Rebar) and the tie area demand of its
+// ".COL" record, which is read into MemberBars.Column and written back.
+void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+
+// The up-down bar check of columns and wall panels, the top storey first.
+void CheckColumnUpDownBars();
+// Entries 1..n ordered by descending member number (equal numbers in entry order).
+std::vector<std::int32_t> TopDownOrder(const std::vector<std::int32_t>& memberNumbers);
+
+// Tie design of column `column` (see engineering::TieDesign); the column's
+// records are in MemberBars.
+void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t);
+
+// Cross-tie layout of the rectangular column in MemberBars.
+void ColumnBarCheck(std::int32_t column);
+
+}  // namespace virmon

@@ -1,0 +1,81 @@
+// The column shear check in design mode: the member's shears and section
+// into the shear design, its tie demand into the records.
+
+#include <algorithm>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/design/column_shear.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+}  // namespace
+
+void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t, std::int32_t mode) {
+    using Columns = decltype(model::Model.ColumnTable);
+    // The drawn formula text (mode 1) belongs to the result sheets.
+    if (mode == 1 || !Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
+    const model::ColumnEntry& e = model::Model.ColumnTable[member];
+    if (e.SizeX <= 0 && e.SizeY <= 0) return;
+    C& col = MemberBars.Column;
+    rt::Get(model::ColumnFileNo, member, col);
+    const R& rec = MemberBars.Rebar;
+
+    engineering::CaseValues vx{}, vy{};
+    for (int k = 1; k <= 22; ++k) {
+        vx[static_cast<std::size_t>(k)] = col.Get(C::ShearX, k);
+        vy[static_cast<std::size_t>(k)] = col.Get(C::ShearY, k);
+    }
+    const engineering::ShearDemand v = engineering::ColumnShearDemand(
+        vx, vy, ColumnRun.Envelope.Combinations, ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor,
+        col.Get(C::StrongColumnCheck1), col.Get(C::StrongColumnCheck2));
+
+    const auto& mat = common::Materials;
+    const MemberTableValues table = MemberTableValuesOf(member);
+    engineering::ColumnShearInput in;
+    in.Shape = 1;
+    in.SideB = e.SizeX;
+    in.SideH = e.SizeY;
+    in.Height = table.TopLevel - table.BottomLevel;
+    in.GravityAxialForce = rec.Get(R::CaseAxialForceX(1));
+    in.SeismicAxialForceX = rec.Get(R::CaseAxialForceX(2));
+    in.SeismicAxialForceY = rec.Get(R::CaseAxialForceY(2));
+    in.DesignMethod = mat.DesignMethod;
+    in.ConcreteCodeIndex = mat.DesignCodeIndex;
+    in.SeismicCodeIndex = mat.SeismicCodeIndex;
+    in.HighDuctility = model::Model.HighDuctility;
+    in.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    const std::int32_t tieClass = mat.CurrentStirrupClass > 0 ? mat.CurrentStirrupClass : mat.CurrentSteelClass;
+    in.fyk = common::SteelStrength(tieClass);
+    in.SteelFactor = std::max(mat.SteelMaterialFactor, 1e-6f);
+    in.ConcreteFactor = std::max(common::MaterialFactor(3), 1e-6f);
+    in.TensionFactor = std::max(common::MaterialFactor(5), 1e-6f);
+    in.Cover = ColumnRun.Ties.Cover;
+    in.WallMinWebRatio = MemberBars.Options.WebSteelRatio;
+    in.ConcreteTensionRuleOption = ColumnRun.ConcreteTensionRuleOption;
+    in.ConfinementShapeMask = ColumnRun.Ties.ConfinementShapeMask;
+    const engineering::ColumnShearResult r = engineering::ColumnShearDesign(in, v);
+
+    ColumnRunWork.SectionArea = r.SectionArea;
+    MemberBars.Rebar.Set(R::ShearSteelArea, r.DesignCheckValue);
+    // The confinement demand goes to the tie design where the code asks for
+    // the leg layout; otherwise the least ratio.
+    const std::int32_t code = mat.SeismicCodeIndex;
+    const bool layout = ColumnRun.Ties.ModernSeismicCode == 1 || code == 5 || code == 3;
+    double demand = r.MinRatio;
+    if (r.ConfinementRan && layout) demand = r.ConfinementRatio;
+    col.Set(C::TieAreaDemand, demand);
+    rt::Put(model::ColumnFileNo, member, col);
+}
+
+}  // namespace virmon

@@ -1,0 +1,95 @@
+// The tie design and the cross-tie rule of the column in MemberBars, with
+// the column's table values, bars and options filled in.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/column_sheets_services.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+engineering::TieBars ColumnBars() {
+    engineering::TieBars bars;
+    const auto& lib = model::BarLibraries;
+    const std::int32_t count = std::clamp(lib.BarGroupCount[3], 0, 13);
+    for (std::int32_t k = 1; k <= 13; ++k)
+        bars.Diameter[static_cast<std::size_t>(k)] = lib.BarTable[3][std::min(k, std::max(count, 1))];
+    auto row = [&](float v) { return std::clamp(static_cast<std::int32_t>(std::nearbyint(v)), 1, 13); };
+    bars.From10 = row(lib.BarGroupFrom10[3]);
+    bars.From12 = row(lib.BarGroupFrom12[3]);
+    bars.From14 = row(lib.BarGroupFrom14[3]);
+    return bars;
+}
+
+}  // namespace
+
+void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(column)) return;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const MemberTableValues table = MemberTableValuesOf(column);
+    engineering::TieColumn c;
+    c.Shape = 1;
+    c.SideB = e.SizeX;
+    c.SideH = e.SizeY;
+    c.LinkedWall = MemberBars.Column.Get(C::PanelLink);
+    c.TieAreaDemand = MemberBars.Column.Get(C::TieAreaDemand);
+    c.RigidZoneX = MemberBars.Column.Get(C::RigidZoneX);
+    c.RigidZoneY = MemberBars.Column.Get(C::RigidZoneY);
+    c.WorkBarDiameter = ColumnRunWork.WorkBarDiameter;
+    c.MaterialIndex = e.MaterialNumber;
+    c.LayoutSide = MemberBars.Rebar.Get(R::LayoutSide);
+    c.BarCount1 = MemberBars.Rebar.Get(R::MainBarCount);
+    c.BarCount2 = MemberBars.Rebar.Get(R::WebBarCount);
+    engineering::TieOptions o = ColumnRun.Ties;
+    o.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    if (o.LapAnchorageOption == 1.0)
+        c.AnchorageLength = common::AnchorageLength(c.WorkBarDiameter / 10, e.MaterialNumber, 1, 0);
+    // Within the critical height: the lowest level is the base of the building.
+    if (o.CriticalHeightDivisor > 0) {
+        const double base = model::Model.StoreyTable[0].Level;
+        std::int32_t top = 0;
+        for (std::int32_t s = 1; s <= 99 && model::Model.StoreyTable[s].Level > model::Model.StoreyTable[s - 1].Level; ++s)
+            top = s;
+        const double limit = (model::Model.StoreyTable[top].Level - base) / o.CriticalHeightDivisor;
+        c.Low = static_cast<float>(limit) > static_cast<float>(table.BottomLevel - base);
+    }
+    engineering::DesignColumnTies(t, c, ColumnBars(), o);
+    if (!t.Written) return;
+    // The short-middle-zone rule on the storey height.
+    double mid = t.MiddleSpacing, conf = t.ConfinedSpacing;
+    const double anchorage =
+        o.MiddleZoneOption != 0
+            ? common::AnchorageLength(MemberBars.Rebar.Get(R::MainBarDiameter) / 10.0, e.MaterialNumber, 0, 1)
+            : 0;
+    engineering::CheckShortMiddleZone(mid, conf, (table.TopLevel - table.BottomLevel) * 100, anchorage, c, o);
+    t.MiddleSpacing = mid;
+    t.ConfinedSpacing = conf;
+    MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{0});
+    MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
+}
+
+void ColumnBarCheck(std::int32_t column) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(column)) return;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const engineering::CrossTies x = engineering::CrossTieRule(
+        e.SizeX, e.SizeY, 0, MemberBars.Column.Get(C::PanelLink), MemberBars.Rebar.Get(R::MainBarCount),
+        MemberBars.Rebar.Get(R::WebBarCount), ColumnRun.CrossTies);
+    MemberBars.Rebar.Set(R::TiePattern, static_cast<std::int16_t>(x.Layout));
+    MemberBars.Rebar.Set(R::TieLegCode, static_cast<std::int16_t>(x.Counts));
+    ColumnCheck(column, e.Number, 0);
+}
+
+}  // namespace virmon

@@ -1,0 +1,55 @@
+// The section design of a wall strip, column face or slab strip with the
+// member's materials and the design options filled in.
+
+#include <algorithm>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/design/member_section_state.h"
+#include "engineering/design/panel_section.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double M2,
+                        double& strength, double& work, double& As, double biaxial, double wall) {
+    const auto& mat = common::Materials;
+    engineering::PanelSectionMaterial m;
+    m.ConcreteClass = mat.CurrentConcreteClass;
+    m.SteelClass = mat.CurrentSteelClass;
+    m.ConcreteStrength = common::ConcreteStrength(mat.CurrentConcreteClass);
+    m.SteelStrength = common::SteelStrength(mat.CurrentSteelClass);
+    m.ConcreteClassStrength = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+    m.SteelClassStrength = mat.SteelClassStrength[std::clamp(mat.CurrentSteelClass, 0, 10)];
+    m.SteelFactor = std::max(mat.SteelMaterialFactor, 1e-6f);
+    m.ConcreteFactor = std::max(common::MaterialFactor(3), 1e-6f);
+    m.Ultimate = mat.DesignMethod == 1;
+    m.Aci = mat.DesignCodeIndex == 3;
+    m.FlexurePhi = mat.PhiFactors[3] > 0 ? mat.PhiFactors[3] : 0.9;
+    m.RequiredSectionArea = width * thickness;
+    const VerticalDesignOptions& v = MemberBars.Options;
+    engineering::PanelSectionOptions o;
+    o.Cover = v.BarCover;
+    o.ColumnMinTensionRatio = v.ColumnEdgeRatio;
+    o.ColumnMaxSteelRatio = v.ColumnMaxSteelRatio;
+    o.WallAspectLimit = v.WallAspectLimit;
+    o.WallMinEndRatio = v.EndZoneSteelRatio;
+    o.WallMinEndRatioCritical = v.CriticalZoneSteelRatio;
+    o.WallMinWebRatio = v.WebSteelRatio;
+    o.WallEndZoneMinLength = v.EndZoneMinLength;
+    o.WallEndZoneFactorB = v.EndZoneThicknessFactor;
+    o.WallEndZoneFactorD = v.EndZoneLengthFactor;
+    o.WallEndZoneCriticalFactorB = v.CriticalZoneThicknessFactor;
+    o.WallEndZoneCriticalFactorD = v.CriticalZoneLengthFactor;
+    strength = work = As = 0;
+    if (width <= 0 || thickness <= 0) return;
+    const engineering::PanelSectionResult r =
+        engineering::PanelSectionDesign(kind, width, thickness, N, M, M2, static_cast<std::int32_t>(biaxial),
+                                        static_cast<std::int32_t>(wall), m, o);
+    strength = r.ConcreteDemand;
+    work = r.Ratio;
+    As = r.Area;
+}
+
+}  // namespace virmon

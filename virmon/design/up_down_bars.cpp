@@ -1,0 +1,219 @@
+// The up-down bar check: from the top storey down, a column or wall panel
+// takes the longitudinal bars of the member standing on it when that member
+// has the same section and more steel.
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/rebar_edit_services.h"
+
+namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+double GroupBar(float from) {
+    const auto& lib = model::BarLibraries;
+    return lib.BarTable[3][std::clamp(static_cast<std::int32_t>(std::nearbyint(from)), 1, 13)];
+}
+
+// End-zone, web and total bar areas of a reinforcement record; a welded
+// mesh web counts its bars over the web length in work.
+struct Steel {
+    double E = 0, W = 0, A = 0;
+    double WebDiameter = 0;
+};
+
+Steel SteelOf(const R& rec) {
+    Steel s;
+    s.E = BarArea(rec.Get(R::MainBarCount), rec.Get(R::MainBarDiameter));
+    double d = rec.Get(R::WebBarCode);
+    double n = rec.Get(R::WebBarCount);
+    if (d > 10000) {
+        const std::int32_t k = static_cast<std::int32_t>(d) - 10000;
+        const auto& lib = model::BarLibraries;
+        if (k >= 1 && k <= 1000 && lib.MeshLibrary[k].MeshSpacing1 > 0) {
+            const model::MeshEntry& m = lib.MeshLibrary[k];
+            d = m.MeshDiameter1;
+            n = std::floor(ColumnRunWork.WallWebLength / (m.MeshSpacing1 / 10.0)) * m.BarsPerPlace1;
+        } else {
+            d = n = 0;
+        }
+    }
+    s.WebDiameter = d;
+    s.W = BarArea(n, d);
+    s.A = s.E + s.W;
+    return s;
+}
+
+// Step 4.2: the end-zone length of member m and its steel; sets the web
+// length in work. End zones belong to members with a wall section, which
+// the column table does not mark yet, so every column has none and its web
+// length is its longer side when it is wall-like.
+double EndZone(std::int32_t m, const R& rec, Steel& steel) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    const double limit = MemberBars.Options.WallAspectLimit;
+    const double B = e.SizeX, H = e.SizeY;
+    const double L = limit * B <= H ? H : limit * H <= B ? B : ColumnRunWork.WallWebLength;
+    ColumnRunWork.WallWebLength = L;
+    steel = SteelOf(rec);
+    return 0;
+}
+
+// Step 4.5: ties for the new bars of column c under u.
+void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
+    const std::int32_t legsC = rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY);
+    const std::int32_t legsU = upper.Get(R::ExtraLegsX) + upper.Get(R::ExtraLegsY);
+    if (legsU < legsC) {
+        upper.Set(R::ExtraLegsX, rec.Get(R::ExtraLegsX));
+        upper.Set(R::ExtraLegsY, rec.Get(R::ExtraLegsY));
+    }
+    ColumnRunWork.WorkBarDiameter = rec.Get(R::MainBarDiameter);
+    const double d2 = rec.Get(R::WebBarCode);
+    const auto& lib = model::BarLibraries;
+    const MemberTableValues table = MemberTableValuesOf(c);
+    engineering::TieDesign t;
+    t.Vd = rec.Get(R::ShearSteelArea);
+    t.H = table.TopLevel - table.BottomLevel;
+    t.dL = d2 >= 1 && d2 <= 99 ? d2 : GroupBar(lib.BarGroupFrom14[3]);
+    t.bmin = 25;
+    const double core = std::max(ColumnRun.Ties.Cover - 2, 1.0);
+    t.g = (std::min(table.SideB, table.SideH) - 2 * core) * 2;
+    t.m = std::max(table.SideB, table.SideH);
+    ColumnDesignStep(c, t);
+    if (t.Written) {
+        rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::nearbyint(t.TieDiameter)));
+        rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::nearbyint(t.MiddleSpacing)));
+        rec.Set(R::TieSpacingConfined, static_cast<std::int16_t>(std::nearbyint(t.ConfinedSpacing)));
+    }
+    if (rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY) < upper.Get(R::ExtraLegsX) + upper.Get(R::ExtraLegsY)) {
+        rec.Set(R::ExtraLegsX, upper.Get(R::ExtraLegsX));
+        rec.Set(R::ExtraLegsY, upper.Get(R::ExtraLegsY));
+    }
+}
+
+void CheckColumns() {
+    const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
+    const long long records =
+        std::min(rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength,
+                 rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength);
+    std::vector<std::int32_t> numbers(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::int32_t k = 1; k <= count; ++k) numbers[static_cast<std::size_t>(k - 1)] = model::Model.ColumnTable[k].Number;
+    C& col = MemberBars.Column;
+    R& rec = MemberBars.Rebar;
+    R upper;
+    for (const std::int32_t c : TopDownOrder(numbers)) {
+        if (c > records) continue;
+        const model::ColumnEntry& e = model::Model.ColumnTable[c];
+        common::StatusText("S", e.Number);
+        rt::Get(model::ColumnFileNo, c, col);
+        rt::Get(model::VerticalRebarFileNo, c, rec);
+        const std::int32_t u = col.Get(C::MemberAbove);
+        if (u < 1 || u > count || u > records) continue;
+        const model::ColumnEntry& eu = model::Model.ColumnTable[u];
+        if (e.SizeX <= 0 || e.SizeX != eu.SizeX || e.SizeY != eu.SizeY) continue;
+        rt::Get(model::VerticalRebarFileNo, u, upper);
+        common::SetElementMaterial(e.MaterialNumber);
+        Steel sc, su;
+        const double tc = EndZone(c, rec, sc);
+        const double tu = EndZone(u, upper, su);
+        if (tc != tu) {
+            if (sc.A < su.A) {
+                double d = su.WebDiameter;
+                if (d == 0) d = GroupBar(model::BarLibraries.BarGroupFrom12[3]);
+                const double extra = common::RoundUp((su.A - sc.A) / BarArea(2, d));
+                rec.Set(R::WebBarCount, static_cast<std::int16_t>(std::clamp(rec.Get(R::WebBarCount) + extra, 0.0, 30000.0)));
+                rt::Put(model::VerticalRebarFileNo, c, rec);
+            }
+            continue;
+        }
+        if (su.A > sc.A) {
+            for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode}) rec.Set(f, upper.Get(f));
+        } else if (tc + tu > 0 && su.E > sc.E) {
+            for (auto f : {R::MainBarCount, R::MainBarDiameter}) rec.Set(f, upper.Get(f));
+        } else {
+            continue;
+        }
+        TiesForNewBars(c, rec, upper);
+        rt::Put(model::VerticalRebarFileNo, c, rec);
+    }
+}
+
+void CheckPanels() {
+    if (!rt::Files.IsOpen(model::PanelFileNo) || !rt::Files.IsOpen(model::PanelRebarFileNo)) return;
+    const long long n = std::min<long long>(std::min(rt::LOF(model::PanelFileNo) / model::VerticalMemberRecordLength,
+                                                     rt::LOF(model::PanelRebarFileNo) / model::VerticalRebarRecordLength),
+                                            30000);
+    using Beams = decltype(model::Model.BeamTable);
+    // Each panel's beam, read once for the order and the lengths.
+    std::vector<std::int32_t> beam(static_cast<std::size_t>(n)), numbers(static_cast<std::size_t>(n));
+    C swl;
+    for (long long p = 1; p <= n; ++p) {
+        rt::Get(model::PanelFileNo, p, swl);
+        const std::int32_t b = swl.Get(C::PanelLink);
+        beam[static_cast<std::size_t>(p - 1)] = b;
+        numbers[static_cast<std::size_t>(p - 1)] = Beams::InRange(b) ? model::Model.BeamTable[b].Number : 0;
+    }
+    auto length = [&](std::int32_t b) {
+        if (!Beams::InRange(b)) return 0.0;
+        const model::BeamEntry& e = model::Model.BeamTable[b];
+        const double xs = common::AxisCrossX(e.LineAxis, e.StartAxis), ys = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double xe = common::AxisCrossX(e.LineAxis, e.EndAxis), ye = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        return std::hypot(xe - xs, ye - ys);
+    };
+    R rec, upper;
+    for (const std::int32_t p : TopDownOrder(numbers)) {
+        rt::Get(model::PanelFileNo, p, swl);
+        rt::Get(model::PanelRebarFileNo, p, rec);
+        common::StatusText("P", numbers[static_cast<std::size_t>(p - 1)]);
+        const std::int32_t u = swl.Get(C::MemberAbove);
+        if (u < 1 || u > n) continue;
+        const Steel sp = SteelOf(rec);
+        rt::Get(model::PanelRebarFileNo, u, upper);
+        const Steel su = SteelOf(upper);
+        const double Lp = length(beam[static_cast<std::size_t>(p - 1)]);
+        const double Lu = length(beam[static_cast<std::size_t>(u - 1)]);
+        if (static_cast<float>(std::abs(Lp - Lu)) > 0.2f || su.A <= sp.A) continue;
+        for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
+                       R::TieSpacing, R::TieSpacingConfined})
+            rec.Set(f, upper.Get(f));
+        rt::Put(model::PanelRebarFileNo, p, rec);
+    }
+}
+
+}  // namespace
+
+std::vector<std::int32_t> TopDownOrder(const std::vector<std::int32_t>& memberNumbers) {
+    std::vector<std::int32_t> order(memberNumbers.size());
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+        return memberNumbers[static_cast<std::size_t>(a - 1)] > memberNumbers[static_cast<std::size_t>(b - 1)];
+    });
+    return order;
+}
+
+void CheckColumnUpDownBars() {
+    if (ColumnRun.UpDownCheckOption == 0) return;
+    DesignRuns.PassCaption = common::LangText("KOLON ALT-UST DONATI KONTROLU", "COLUMN UP-DOWN REBAR CHECK");
+    if (rt::Files.IsOpen(model::ColumnFileNo) && rt::Files.IsOpen(model::VerticalRebarFileNo)) CheckColumns();
+    CheckPanels();
+}
+
+}  // namespace virmon
