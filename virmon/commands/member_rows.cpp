@@ -5,6 +5,7 @@
 
 #include "model/project/project_model.h"
 #include "platform/rt/numtext.h"
+#include "virmon/beam/beam_size_optimisation.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
@@ -86,7 +87,13 @@ void RunMemberRow(ZovMain& w, int16_t index) {
         case 22:
             if (m > Model.BeamCount) break;
             HideForce();
-            if (IsPanel(m)) DrawPanelSizeOptimization(m); else BeamSizeOptimisation(m);
+            if (IsPanel(m)) {
+                DrawPanelSizeOptimization(m);
+            } else {
+                Model.BeamTable[0].Width = Model.BeamTable[m].Width;
+                Model.BeamTable[0].Depth = Model.BeamTable[m].Depth;
+                BeamSizeOptimisation();
+            }
             break;
         case 23:
             HideForce();
