@@ -20,6 +20,9 @@ struct SizeTrialState {
     // [column 0..10][row 0..10]: ten times the rounded trial cost; 0 an
     // insufficient trial.
     double Cost[11][11] = {};
+    // The size the member had before the optimisation, given back by the
+    // tool form's restore button (cm).
+    std::int16_t RestoreWidth = 0, RestoreDepth = 0;
     std::int32_t CellCount = 0;
     ChartCell Cells[151];  // 1..CellCount, tool3 pixels
 };

@@ -103,8 +103,8 @@ bool PickChartSize(double x, double y) {
 
 void RestoreBeamSize() {
     if (!CurrentIsBeam()) return;
-    CurrentEntry().Width = model::Model.BeamTable[0].Width;
-    CurrentEntry().Depth = model::Model.BeamTable[0].Depth;
+    CurrentEntry().Width = SizeTrials.RestoreWidth;
+    CurrentEntry().Depth = SizeTrials.RestoreDepth;
     BeamSizeOptimisation();
 }
 
@@ -125,8 +125,8 @@ void ApplyBeamSize() {
         RedesignBeam(n);
         rt::Put(model::BeamRebarFileNo, k, RedesignBuffers.Rebar);
     }
-    model::Model.BeamTable[0].Width = b;
-    model::Model.BeamTable[0].Depth = h;
+    SizeTrials.RestoreWidth = b;
+    SizeTrials.RestoreDepth = h;
     BeamSizeOptimisation();
 }
 

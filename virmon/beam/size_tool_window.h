@@ -30,7 +30,7 @@ void CloseSizeToolWindow();
 // (row 2) becomes the current beam's and the sheet is drawn again. False
 // when no cell lies there.
 bool PickChartSize(double x, double y);
-// Gives the current beam back the size kept in beam-table entry 0.
+// Gives the current beam back the size kept before the optimisation.
 void RestoreBeamSize();
 // The current beam's size goes to every beam of its span line, which is
 // redesigned and written.

@@ -6,6 +6,7 @@
 #include "model/project/project_model.h"
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_size_optimisation.h"
+#include "virmon/beam/size_cost_chart.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
@@ -85,13 +86,13 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             ShowSlab(m);
             break;
         case 22:
-            if (m > Model.BeamCount) break;
+            if (m < 1 || m > Model.BeamCount) break;
             HideForce();
             if (IsPanel(m)) {
                 DrawPanelSizeOptimization(m);
             } else {
-                Model.BeamTable[0].Width = Model.BeamTable[m].Width;
-                Model.BeamTable[0].Depth = Model.BeamTable[m].Depth;
+                SizeTrials.RestoreWidth = Model.BeamTable[m].Width;
+                SizeTrials.RestoreDepth = Model.BeamTable[m].Depth;
                 BeamSizeOptimisation();
             }
             break;

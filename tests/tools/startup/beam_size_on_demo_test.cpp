@@ -1,0 +1,105 @@
+// The size optimisation of a demo beam on tool3 (the command of the beam
+// frame's size button), a size picked in its chart, and the redesign of the
+// beam's span line with the picked size.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "startup_fixture.h"
+#include "virmon/beam/beam_results.h"
+#include "virmon/beam/size_cost_chart.h"
+#include "virmon/beam/size_tool_window.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/beam_line.h"
+
+namespace virmon::test {
+namespace {
+
+using K = model::BeamRebarRecord;
+
+class BeamSizeOnDemo : public StartupFixture {
+protected:
+    void TearDown() override {
+        CloseSizeToolWindow();
+        StartupFixture::TearDown();
+    }
+    // An inner beam of the ground storey: columns at both ends, neighbours on both sides.
+    std::int32_t InnerBeam() {
+        for (std::int32_t b = 1; b <= Model.BeamCount; ++b)
+            if (Model.BeamTable[b].V15 == 0 && BeamChainOf(b).Left > 0 && BeamChainOf(b).Right > 0) return b;
+        return 0;
+    }
+    int Count(const gui::Picture& p, gui::Color c) {
+        int n = 0;
+        for (int y = 0; y < 250; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (p.GetPixel(x, y) == c) ++n;
+        return n;
+    }
+};
+
+TEST_F(BeamSizeOnDemo, SizeButtonDrawsTheChartAndAPickRedrawsIt) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t beam = InnerBeam();
+    ASSERT_GT(beam, 0);
+    MainState.CurrentMemberNumber = beam;
+    MainState.CurrentMemberKind = 2;
+    const std::int16_t b0 = Model.BeamTable[beam].Width, h0 = Model.BeamTable[beam].Depth;
+    RunCommand(22);
+    SizeToolWindow* t = OpenSizeToolWindow();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->Visible());
+    EXPECT_NE(t->Caption().find("KIRIS BOYUT OPTIMIZASYONU"), std::string::npos);
+    EXPECT_EQ(SizeTrials.RestoreWidth, b0);
+    EXPECT_EQ(SizeTrials.RestoreDepth, h0);
+    ASSERT_TRUE(SizeTrials.CellCount == 7 || SizeTrials.CellCount == 14);
+    int sufficient = 0;
+    for (int i = 1; i <= 7; ++i) sufficient += SizeTrials.Cost[i][1] > 0;
+    EXPECT_GE(sufficient, 3);
+    const gui::Picture& p = t->Surface();
+    EXPECT_GT(Count(p, gui::QBColor(12)), 100);  // the cost bars and the legend box
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p.SavePicture(std::string(d) + "/demo_size_chart.png");
+    // A click on the last width trial takes its width and runs the sheet
+    // again around it: the picked width is the fourth trial, highlighted.
+    const ChartCell c = SizeTrials.Cells[7];
+    const auto picked = static_cast<std::int16_t>(SizeTrials.Size[7][1]);
+    ASSERT_TRUE(PickChartSize(c.Left + 5, c.Top + 5));
+    EXPECT_EQ(Model.BeamTable[beam].Width, picked);
+    EXPECT_EQ(SizeTrials.Size[4][1], picked);
+    const ChartCell& c4 = SizeTrials.Cells[4];
+    EXPECT_EQ(p.GetPixel(c4.Left + 1, c4.Top - 18), gui::QBColor(15));
+    EXPECT_NE(p.GetPixel(c.Left + 1, c.Top - 18), gui::QBColor(15));
+    // Restore gives the beam its size back.
+    RestoreBeamSize();
+    EXPECT_EQ(Model.BeamTable[beam].Width, b0);
+}
+
+TEST_F(BeamSizeOnDemo, ApplyRedesignsTheSpanLineWithThePickedSize) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t beam = InnerBeam();
+    ASSERT_GT(beam, 0);
+    MainState.CurrentMemberNumber = beam;
+    RunCommand(22);
+    K before;
+    rt::Get(model::BeamRebarFileNo, beam, before);
+    // Twice the width: less span steel per the same moment, and a wider section.
+    Model.BeamTable[beam].Width = static_cast<std::int16_t>(2 * Model.BeamTable[beam].Width);
+    ApplyBeamSize();
+    K after;
+    rt::Get(model::BeamRebarFileNo, beam, after);
+    EXPECT_EQ(SizeTrials.RestoreWidth, Model.BeamTable[beam].Width);
+    EXPECT_GT(after.Get(K::AsSpan), 0);
+    EXPECT_NE(after.Get(K::AsSpan), before.Get(K::AsSpan));
+    EXPECT_GT(after.Get(K::StirrupDiameter), 0);
+    EXPECT_EQ(after.Get(K::DesignWarnings) & 8, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
