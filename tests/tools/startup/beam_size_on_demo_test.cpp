@@ -18,6 +18,8 @@
 #include "virmon/beam/size_tool_window.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon::test {
 namespace {
@@ -99,6 +101,29 @@ TEST_F(BeamSizeOnDemo, ApplyRedesignsTheSpanLineWithThePickedSize) {
     EXPECT_NE(after.Get(K::AsSpan), before.Get(K::AsSpan));
     EXPECT_GT(after.Get(K::StirrupDiameter), 0);
     EXPECT_EQ(after.Get(K::DesignWarnings) & 8, 0);
+}
+
+TEST_F(BeamSizeOnDemo, LoadButtonDrawsTheLoadsSheetInTheToolWindow) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t beam = InnerBeam();
+    ASSERT_GT(beam, 0);
+    MainState.CurrentMemberNumber = beam;
+    MainState.CurrentMemberKind = 2;
+    RunCommand(23);
+    ASSERT_EQ(ToolWindows.Tool1, 2);
+    tool1& w = MemberToolWindow();
+    EXPECT_NE(w.LeftForm1.Caption().find("KIRISI YUKLERI"), std::string::npos);
+    const gui::Picture& p = w.SCR.Surface();
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p.SavePicture(std::string(d) + "/demo_loads.png");
+    int blocks = 0, supports = 0;
+    for (int y = 0; y < static_cast<int>(p.ScaleHeight()); ++y)
+        for (int x = 0; x < static_cast<int>(p.ScaleWidth()); ++x) {
+            blocks += p.GetPixel(x, y) == gui::RGB(0, 102, 178);
+            supports += p.GetPixel(x, y) == gui::RGB(250, 95, 20);
+        }
+    EXPECT_GT(blocks, 1000);   // the slab loads and the dead load
+    EXPECT_GT(supports, 100);  // the two columns
+    UnloadToolWindow(ToolWindowId::Tool1);
 }
 
 }  // namespace
