@@ -10,6 +10,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_companion_windows.h"
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -224,6 +225,7 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
 
     DrawBeamElevation(member);
     DrawBeamRebarLines(member);
+    OpenBeamToolWindow(member, mode);
     DrawExistingRebarLines(member);
 }
 
