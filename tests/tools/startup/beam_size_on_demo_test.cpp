@@ -126,5 +126,28 @@ TEST_F(BeamSizeOnDemo, LoadButtonDrawsTheLoadsSheetInTheToolWindow) {
     UnloadToolWindow(ToolWindowId::Tool1);
 }
 
+TEST_F(BeamSizeOnDemo, BeamSheetDocksTheToolWindowWithTheLoads) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t beam = InnerBeam();
+    ASSERT_GT(beam, 0);
+    MainState.ScreenWidthPx = 1920;
+    MainState.ScreenHeightPx = 1080;
+    beam::BeamResults(beam, 0);
+    ASSERT_EQ(ToolWindows.Tool1, 2);
+    tool1& w = MemberToolWindow();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.Width(), 830 * 15);
+    EXPECT_NE(w.LeftForm1.Caption().find("KIRISI YUKLERI"), std::string::npos);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
+        w.SCR.Surface().SavePicture(std::string(d) + "/demo_docked_loads.png");
+        window->EKR[0].Surface().SavePicture(std::string(d) + "/demo_sheet.png");
+    }
+    // A redraw in place (mode 1) leaves the tool window alone.
+    UnloadToolWindow(ToolWindowId::Tool1);
+    w.Hide();
+    beam::BeamResults(beam, 1);
+    EXPECT_EQ(ToolWindows.Tool1, 0);
+}
+
 }  // namespace
 }  // namespace virmon::test
