@@ -12,7 +12,9 @@
 #include "model/results/result_files.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
 #include "startup_fixture.h"
+#include "support/temp_folder.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/beam/size_tool_window.h"
@@ -147,6 +149,55 @@ TEST_F(BeamSizeOnDemo, BeamSheetDocksTheToolWindowWithTheLoads) {
     w.Hide();
     beam::BeamResults(beam, 1);
     EXPECT_EQ(ToolWindows.Tool1, 0);
+}
+
+// The fields the redesign writes, one line per field, for a reviewable dump.
+std::string RedesignDump(std::int32_t k) {
+    K r;
+    rt::Get(model::BeamRebarFileNo, k, r);
+    std::string out = "record " + std::to_string(k) + " K" + std::to_string(Model.BeamTable[k].Number) + "\n";
+    const char* sections[5] = {"left top", "left bottom", "right top", "right bottom", "span"};
+    const model::R32 fields[5][3] = {
+        {K::ConcreteStressTopLeft, K::AsTopLeft, K::AsCompTopLeft},
+        {K::ConcreteStressBottomLeft, K::AsBottomLeft, K::AsCompBottomLeft},
+        {K::ConcreteStressTopRight, K::AsTopRight, K::AsCompTopRight},
+        {K::ConcreteStressBottomRight, K::AsBottomRight, K::AsCompBottomRight},
+        {K::ConcreteStressSpan, K::AsSpan, K::AsCompSpan}};
+    auto num = [](double v) { return rt::Format(v, "0.000"); };
+    for (int i = 0; i < 5; ++i)
+        out += std::string("  ") + sections[i] + ": fc " + num(r.Get(fields[i][0])) + " As " + num(r.Get(fields[i][1])) +
+               " As' " + num(r.Get(fields[i][2])) + "\n";
+    out += "  Asw " + num(r.Get(K::AswLeft)) + " / " + num(r.Get(K::AswRight)) + "\n";
+    const std::pair<const char*, model::BeamBarGroup> groups[] = {
+        {"montage", model::BeamBars::Montage}, {"straight", model::BeamBars::Straight},
+        {"bent", model::BeamBars::Bent}, {"bent 2", model::BeamBars::SecondBent}, {"web", model::BeamBars::Web},
+        {"left top", model::BeamBars::LeftTop}, {"left bottom", model::BeamBars::LeftBottom},
+        {"right top", model::BeamBars::RightTop}, {"right bottom", model::BeamBars::RightBottom}};
+    for (const auto& [name, g] : groups)
+        out += std::string("  ") + name + " " + std::to_string(r.Get(g.Count)) + "x" + std::to_string(r.Get(g.Diameter)) + "\n";
+    out += "  stirrups " + std::to_string(r.Get(K::StirrupSets)) + " sets d" + std::to_string(r.Get(K::StirrupDiameter)) +
+           " / " + std::to_string(r.Get(K::StirrupSpacing)) + " / " + std::to_string(r.Get(K::StirrupSpacing2)) + "\n";
+    out += "  flags " + std::to_string(r.Get(K::DesignWarnings)) + " marks " +
+           std::to_string(r.Get(K::BottomContinuation)) + " " + std::to_string(r.Get(K::TopContinuation)) + "\n";
+    return out;
+}
+
+TEST_F(BeamSizeOnDemo, RedesignedBeamAndItsNeighboursMatchTheGoldenDump) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t beam = InnerBeam();
+    ASSERT_GT(beam, 0);
+    MainState.CurrentMemberNumber = beam;
+    RunCommand(22);
+    Model.BeamTable[beam].Width = 40;
+    Model.BeamTable[beam].Depth = 60;
+    ApplyBeamSize();
+    const BeamChain chain = BeamChainOf(beam);
+    std::string actual;
+    for (const std::int32_t k : {chain.Left, beam, chain.Right})
+        if (k >= 1) actual += RedesignDump(k);
+    const std::string golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/startup/redesigned_beam_kmx.txt";
+    if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
+    EXPECT_EQ(actual, testing_support::ReadFile(golden));
 }
 
 }  // namespace
