@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "common/helpers/materials.h"
-#include "engineering/design/flexural_section.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
 #include "model/libraries/libraries.h"
@@ -19,6 +18,7 @@
 #include "virmon/beam/beam_rebar_lines.h"
 #include "virmon/beam/beam_redesign_work.h"
 #include "virmon/design/beam_design.h"
+#include "virmon/design/beam_sections.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/design/slab_values_services.h"
@@ -33,36 +33,16 @@ namespace {
 using B = model::BeamRecord;
 using K = model::BeamRebarRecord;
 
-struct SectionFields {
-    model::R32 strength, steel, comp;
-};
 // 0 left top, 1 left bottom, 2 right top, 3 right bottom, 4 span.
-const SectionFields Sections[5] = {
-    {K::ConcreteStressTopLeft, K::AsTopLeft, K::AsCompTopLeft},
-    {K::ConcreteStressBottomLeft, K::AsBottomLeft, K::AsCompBottomLeft},
-    {K::ConcreteStressTopRight, K::AsTopRight, K::AsCompTopRight},
-    {K::ConcreteStressBottomRight, K::AsBottomRight, K::AsCompBottomRight},
-    {K::ConcreteStressSpan, K::AsSpan, K::AsCompSpan},
-};
+const BeamSectionFields& Section(int k) { return BeamSections[k + 1]; }
 
-struct Result {
-    double comp = 0, As = 0, f = 0;
-};
+using Result = BeamSectionResult;
 
 Result Design(std::int32_t beam, std::int32_t mode, double b, double h, double bf, double hf, double M) {
-    Result r;
-    double flange = hf;
-    const auto& m = common::Materials;
-    engineering::DesignFlexuralSection(beam, mode, b, h, bf, flange, M, r.comp, r.As, r.f, m.CurrentConcreteClass,
-                                       m.CurrentSteelClass);
-    return r;
+    return DesignBeamSection(beam, mode, b, h, bf, hf, M);
 }
 
-void Store(K& rec, int k, const Result& r) {
-    rec.Set(Sections[k].strength, static_cast<float>(r.f));
-    rec.Set(Sections[k].steel, static_cast<float>(r.As));
-    rec.Set(Sections[k].comp, static_cast<float>(r.comp));
-}
+void Store(K& rec, int k, const Result& r) { StoreBeamSection(rec, k + 1, r); }
 
 void SetBars(K& rec, model::BeamBarGroup g, double n, double d) {
     rec.Set(g.Count, static_cast<std::int16_t>(n));
@@ -202,10 +182,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
     w.dL = engineering::EffectiveDepth(w.hL);
     w.dR = engineering::EffectiveDepth(w.hR);
     const float fcClass = common::ConcreteStrength(mat.CurrentConcreteClass);
-    auto cap = [&](int k, double hh) {
-        if (rec.Get(Sections[k].steel) > 0.2 * w.b * hh) rec.Set(Sections[k].steel, static_cast<float>(0.2 * w.b * hh));
-        if (rec.Get(Sections[k].comp) > 0.1 * w.b * hh) rec.Set(Sections[k].comp, static_cast<float>(0.1 * w.b * hh));
-    };
+    auto cap = [&](int k, double hh) { CapBeamSection(rec, k + 1, w.b, hh); };
     auto top = [&](int k, model::R32 m, model::R32 r, double f, double hh, double dd, double c) {
         Result s = Design(j, 0, w.b, hh, 0, 0, design(m, r, f));
         s.As = std::max(s.As, c * rhoMin * w.b * dd);
@@ -216,7 +193,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
         const double M = design(m, r, f);
         Result s = Design(j, 0, w.b, hh, bf, hf, M);
         if (static_cast<float>(s.f) == fcClass) s = Design(j, 0, w.b, hh, 0, hf, M);
-        s.As = std::max(s.As, c * o.SupportBottomSteelRatio * rec.Get(Sections[topK].steel));
+        s.As = std::max(s.As, c * o.SupportBottomSteelRatio * rec.Get(Section(topK).steel));
         Store(rec, k, s);
         cap(k, hh);
     };
@@ -250,16 +227,16 @@ void RedesignBeam(std::int32_t& beamNumber) {
             if (r1 > r2) a2 = (r1 - 0.85 * rb) * w.b * depth; else a1 = (r2 - 0.85 * rb) * w.b * depth;
         };
         auto pair = [&](int k1, int k2, double depth) {
-            double a1 = rec.Get(Sections[k1].steel), a2 = rec.Get(Sections[k2].steel);
+            double a1 = rec.Get(Section(k1).steel), a2 = rec.Get(Section(k2).steel);
             limit(a1, a2, depth);
-            rec.Set(Sections[k1].steel, static_cast<float>(a1));
-            rec.Set(Sections[k2].steel, static_cast<float>(a2));
+            rec.Set(Section(k1).steel, static_cast<float>(a1));
+            rec.Set(Section(k2).steel, static_cast<float>(a2));
         };
         pair(0, 1, w.dL);
         pair(2, 3, w.dR);
-        double a4 = rec.Get(Sections[4].steel);
+        double a4 = rec.Get(Section(4).steel);
         limit(At, a4, w.d);
-        rec.Set(Sections[4].steel, static_cast<float>(a4));
+        rec.Set(Section(4).steel, static_cast<float>(a4));
     }
     // 15: web bars, first pass.
     w.WebCount = FirstWebBarCount(w.h, o.WebBarDepthLimit);
@@ -279,7 +256,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
             SetBars(rec, model::BeamBars::RightBottom, rec.Get(K::BottomStraightCount), rec.Get(K::BottomStraightDiameter));
         if (w.Strip && w.b > 0)
             for (int k = 0; k < 5; ++k)
-                rec.Set(Sections[k].steel, static_cast<float>(rec.Get(Sections[k].steel) / (w.b / 100)));
+                rec.Set(Section(k).steel, static_cast<float>(rec.Get(Section(k).steel) / (w.b / 100)));
         BeamLineValues again;
         BeamSpanDesign(again, j, 0);
         w.First = BeamLine.ChainFirst;
@@ -309,8 +286,8 @@ void RedesignBeam(std::int32_t& beamNumber) {
     // 20: insufficiency flag and write-back.
     const float fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
     bool insufficient = false;
-    for (const SectionFields& s : Sections)
-        if (rec.Get(s.strength) > fc - 1) insufficient = true;
+    for (int k = 0; k < 5; ++k)
+        if (rec.Get(Section(k).strength) > fc - 1) insufficient = true;
     std::int16_t flags = static_cast<std::int16_t>(rec.Get(K::DesignWarnings) & ~8);
     if (insufficient) flags = static_cast<std::int16_t>(flags | 8);
     rec.Set(K::DesignWarnings, flags);
@@ -326,7 +303,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
         if (overMask < 1) continue;
         const std::pair<int, int> bits[] = {{1, 4}, {2, 0}, {4, 2}, {8, 1}, {16, 3}};
         for (const auto& [bit, section] : bits)
-            if (overMask & bit) seg.Set(Sections[section].strength, fc);
+            if (overMask & bit) seg.Set(Section(section).strength, fc);
         seg.Set(K::DesignWarnings, static_cast<std::int16_t>(seg.Get(K::DesignWarnings) | 8));
         rt::Put(model::BeamRebarFileNo, k, seg);
     }

@@ -10,7 +10,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
-#include "engineering/design/flexural_section.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -26,6 +25,7 @@
 #include "virmon/beam/size_tool_window.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/beam_sections.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "platform/gui/colors.h"
@@ -43,24 +43,17 @@ using K = model::BeamRebarRecord;
 
 bool Below(double a, double b) { return static_cast<float>(a) < static_cast<float>(b); }
 
-struct Section {
-    double As = 0, strength = 0;
-};
+using Section = BeamSectionResult;
 
 Section Design(std::int32_t beam, std::int32_t mode, double b, double h, double bf, double hf, double M) {
-    Section s;
-    double comp = 0, flange = hf;
-    const auto& m = common::Materials;
-    engineering::DesignFlexuralSection(beam, mode, b, h, bf, flange, M, comp, s.As, s.strength, m.CurrentConcreteClass,
-                                       m.CurrentSteelClass);
-    return s;
+    return DesignBeamSection(beam, mode, b, h, bf, hf, M);
 }
 
 // A section fails when it needs steel and got none, or the concrete does
 // not reach the strength it asks for.
 bool Fails(const Section& s, double M) {
     const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    return (s.As == 0 && std::abs(M) > 0) || static_cast<float>(fc) <= static_cast<float>(s.strength);
+    return (s.As == 0 && std::abs(M) > 0) || static_cast<float>(fc) <= static_cast<float>(s.f);
 }
 
 double Flange(double D1, double D2) {

@@ -27,6 +27,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_detail_services.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/beam_sections.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/quantity_services.h"
@@ -47,40 +48,14 @@ constexpr std::int32_t BeamTableSize = 30001;
 
 std::int32_t BeamCount() { return std::min(model::Model.BeamCount, BeamTableSize); }
 
-struct Section {
-    model::R32 strength, steel, comp;
-};
-const Section Sections[6] = {
-    {},
-    {K::ConcreteStressTopLeft, K::AsTopLeft, K::AsCompTopLeft},
-    {K::ConcreteStressBottomLeft, K::AsBottomLeft, K::AsCompBottomLeft},
-    {K::ConcreteStressTopRight, K::AsTopRight, K::AsCompTopRight},
-    {K::ConcreteStressBottomRight, K::AsBottomRight, K::AsCompBottomRight},
-    {K::ConcreteStressSpan, K::AsSpan, K::AsCompSpan},
-};
-
-struct SectionResult {
-    double AsComp = 0, As = 0, f = 0;
-};
+const BeamSectionFields (&Sections)[6] = BeamSections;
+using SectionResult = BeamSectionResult;
 
 SectionResult Design(std::int32_t beam, std::int32_t kind, double bw, double h, double bf, double hf, double M) {
-    SectionResult r;
-    const auto& m = common::Materials;
-    engineering::DesignFlexuralSection(beam, kind, bw, h, bf, hf, M, r.AsComp, r.As, r.f, m.CurrentConcreteClass,
-                                       m.CurrentSteelClass);
-    return r;
+    return DesignBeamSection(beam, kind, bw, h, bf, hf, M);
 }
-
-void Store(K& rec, int k, const SectionResult& r) {
-    rec.Set(Sections[k].strength, static_cast<float>(r.f));
-    rec.Set(Sections[k].steel, static_cast<float>(r.As));
-    rec.Set(Sections[k].comp, static_cast<float>(r.AsComp));
-}
-
-void Cap(K& rec, int k, double b, double h) {
-    if (rec.Get(Sections[k].steel) > 0.2 * b * h) rec.Set(Sections[k].steel, static_cast<float>(0.2 * b * h));
-    if (rec.Get(Sections[k].comp) > 0.1 * b * h) rec.Set(Sections[k].comp, static_cast<float>(0.1 * b * h));
-}
+void Store(K& rec, int k, const SectionResult& r) { StoreBeamSection(rec, k, r); }
+void Cap(K& rec, int k, double b, double h) { CapBeamSection(rec, k, b, h); }
 
 struct ShearInputs {
     double b, h, hs, he, hmax, ds, de, At, L, x0;

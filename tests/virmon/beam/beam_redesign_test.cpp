@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "beam_design_materials.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules_state.h"
@@ -38,34 +39,11 @@ protected:
         model::Model = model::ProjectModel{};
         model::ResultFiles = model::ResultFileState{};
         model::Options = model::OptionsState{};
-        common::Materials = common::MaterialState{};
         common::RebarRules = common::RebarRuleState{};
-        model::BarLibraries = model::BarLibraryState{};
-        engineering::SectionDesign = engineering::SectionDesignState{};
-        virmon::BeamDesign = virmon::BeamDesignState{};
+        beamtest::SetUpBeamDesignMaterials();
         virmon::RedesignBuffers = virmon::RedesignBufferState{};
         virmon::RedesignSettings = virmon::RedesignOptions{};
-        auto& m = common::Materials;
-        m.ConcreteClassStrength[1] = 250;
-        m.SteelClassStrength[4] = 4200;
-        m.CurrentConcreteClass = 1;
-        m.CurrentSteelClass = 4;
-        m.CurrentStirrupClass = 4;
-        m.BeamColumnConcreteClass = 1;
-        m.BeamColumnSteelClass = 4;
-        m.BeamColumnStirrupClass = 4;
-        m.ConcreteMaterialFactor = m.CurrentConcreteFactor = 1.5f;
-        m.SteelMaterialFactor = m.CurrentSteelFactor = 1.15f;
-        m.DesignMethod = 1;
-        m.SeismicCodeIndex = 6;
-        m.PhiFactors[1] = 0.9f;
-        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 25};
-        auto& r = model::BarLibraries;
-        for (int i = 0; i < 9; ++i) r.BarTable[2][i + 1] = bars[i];
-        r.BarGroupCount[2] = 9;
-        r.BarGroupFrom10[2] = 2;
-        r.BarGroupFrom12[2] = 3;
-        engineering::SectionDesign.AnchoredBarLimit = 9;
+        common::Materials.SeismicCodeIndex = 6;
         model::Model.ZoneCoefficient = 0.3f;
         model::Model.BeamCount = 2;
         model::Model.BeamTotal = 2;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "beam_design_materials.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
@@ -45,28 +46,8 @@ TEST(SizeTrials, PricesFollowTheClassBands) {
 class TrialPriceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::Materials = common::MaterialState{};
-        model::BarLibraries = model::BarLibraryState{};
-        engineering::SectionDesign = engineering::SectionDesignState{};
-        virmon::BeamDesign = virmon::BeamDesignState{};
+        beamtest::SetUpBeamDesignMaterials();
         model::Model = model::ProjectModel{};
-        auto& m = common::Materials;
-        m.ConcreteClassStrength[1] = 250;
-        m.SteelClassStrength[4] = 4200;
-        m.CurrentConcreteClass = 1;
-        m.CurrentSteelClass = 4;
-        m.CurrentStirrupClass = 4;
-        m.ConcreteMaterialFactor = m.CurrentConcreteFactor = 1.5f;
-        m.SteelMaterialFactor = m.CurrentSteelFactor = 1.15f;
-        m.DesignMethod = 1;
-        m.PhiFactors[1] = 0.9f;
-        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 25};
-        auto& r = model::BarLibraries;
-        for (int i = 0; i < 9; ++i) r.BarTable[2][i + 1] = bars[i];
-        r.BarGroupCount[2] = 9;
-        r.BarGroupFrom10[2] = 2;
-        r.BarGroupFrom12[2] = 3;
-        engineering::SectionDesign.AnchoredBarLimit = 9;
         model::Model.BeamTable[1].Width = 30;
         model::Model.BeamTable[1].Depth = 50;
         run.Beam = 1;
