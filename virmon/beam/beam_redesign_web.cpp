@@ -151,17 +151,11 @@ void RedesignStirrups(RedesignWork& w, model::BeamRecord& beam, model::BeamRebar
     w.LeftShear = VL;
     // 6: none inside a shear wall.
     if (w.Wall) A1 = A2 = 0;
-    rec.Set(K::AswLeft, static_cast<float>(A1));
-    rec.Set(K::AswRight, static_cast<float>(A2));
     // 7: stirrup choice.
-    BeamDesign.EndFixity = w.Fixity;
-    BeamDesign.TopBarDiameter = rec.Get(K::TopHangerDiameter);
-    BeamDesign.BottomBarDiameter = rec.Get(K::BottomStraightDiameter);
-    double d = 0, u = 0, s1 = 0, s2 = 0;
-    std::int32_t sets = std::max<std::int32_t>(1, rec.Get(K::StirrupSets));
-    DesignBeamStirrups(w.Beam, A1, A2, rec.Get(K::BentUpCount), rec.Get(K::BentUpDiameter), zL, zR, d, u, s1, s2, sets,
-                       2, v.a1 + v.a2);
-    double spacing1 = u, spacing2 = std::max(s1, s2);
+    double d = 0, u = 0, zone = 0;
+    std::int32_t sets = 1;
+    DesignRecordStirrups(w.Beam, rec, A1, A2, zL, zR, w.Fixity, v.a1 + v.a2, d, u, zone, sets);
+    double spacing1 = u, spacing2 = zone;
     // 8: one spacing for cantilevers and for beams resting on other members.
     const bool otherSupport =
         (beam.Get(B::StartColumn) < 1 && (beam.Get(B::StartCrossBeam1) >= 1 || beam.Get(B::StartCrossBeam2) >= 1)) ||

@@ -155,17 +155,11 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
                       least * l2);
     }
     if (e.V15 != 0 || beam.Get(B::PanelRecord) > 0) A1 = A2 = 0;
-    rec.Set(K::AswLeft, static_cast<float>(A1));
-    rec.Set(K::AswRight, static_cast<float>(A2));
     // 5: stirrups.
-    BeamDesign.EndFixity = in.fixity;
-    BeamDesign.TopBarDiameter = rec.Get(K::TopHangerDiameter);
-    BeamDesign.BottomBarDiameter = rec.Get(K::BottomStraightDiameter);
-    double d = 0, u = 0, zw = 0, zv = 0;
-    std::int32_t sets = std::max<std::int32_t>(1, rec.Get(K::StirrupSets));
-    DesignBeamStirrups(j, A1, A2, rec.Get(K::BentUpCount), rec.Get(K::BentUpDiameter), l1, l2, d, u, zw, zv, sets, 2,
-                       line.a1 + line.a2);
-    double middle = u, zone = std::max(zw, zv);
+    double d = 0, u = 0, zone = 0;
+    std::int32_t sets = 1;
+    DesignRecordStirrups(j, rec, A1, A2, l1, l2, in.fixity, line.a1 + line.a2, d, u, zone, sets);
+    double middle = u;
     const bool startFree = beam.Get(B::StartColumn) == 0 && beam.Get(B::PreviousSpan) > 0 &&
                            (beam.Get(B::StartCrossBeam1) > 0 || beam.Get(B::StartCrossBeam2) > 0);
     const bool endFree = beam.Get(B::EndColumn) == 0 && beam.Get(B::NextSpan) > 0 &&
