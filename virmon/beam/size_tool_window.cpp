@@ -39,11 +39,12 @@ SizeToolWindow::SizeToolWindow() : Command(this, "Command") {
     SetWidth(300 * 15);
     SetHeight(250 * 15);
     SetBackColor(gui::vbButtonFace);
-    const char* captions[2][2] = {{"ESKI BOYUT", "RESTORE"}, {"UYGULA", "APPLY"}};
+    const char* captions[2][2] = {{"GERI AL", "RESTORE"}, {"UYGULA", "APPLY"}};
     for (int i = 0; i < 2; ++i) {
         gui::CommandButton& b = Command[i];
         b.SetCaption(common::LangText(captions[i][0], captions[i][1]));
         b.SetFontName("Tahoma");
+        b.SetFontSize(6.75);
         b.SetFontBold(true);
         b.OnClick = [i] {
             if (i == 0) RestoreBeamSize(); else ApplyBeamSize();
@@ -70,8 +71,8 @@ void ShowSizeToolWindow(const std::string& caption) {
     if (w && !Window->Visible()) Window->Move(w->Left() + 3000, w->Top() + 1500);
     Window->SetWidth(300 * 15);
     Window->SetHeight(250 * 15);
-    Window->Command[0].Move(300 - 80 * s, 150, 70, 30);
-    Window->Command[1].Move(300 - 80 * s, 190, 70, 30);
+    Window->Command[0].Move(300 - 80 * s, 150, 74, 30);
+    Window->Command[1].Move(300 - 80 * s, 190, 74, 30);
     Window->SetCaption(caption);
     Window->SetAutoRedraw(true);
     Window->Surface().Cls();

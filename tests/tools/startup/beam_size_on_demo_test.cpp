@@ -69,7 +69,10 @@ TEST_F(BeamSizeOnDemo, SizeButtonDrawsTheChartAndAPickRedrawsIt) {
     EXPECT_GE(sufficient, 3);
     const gui::Picture& p = t->Surface();
     EXPECT_GT(Count(p, gui::QBColor(12)), 100);  // the cost bars and the legend box
-    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p.SavePicture(std::string(d) + "/demo_size_chart.png");
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
+        p.SavePicture(std::string(d) + "/demo_size_chart.png");
+        t->grab().save(QString::fromStdString(std::string(d) + "/demo_tool3.png"));
+    }
     // A click on the last width trial takes its width and runs the sheet
     // again around it: the picked width is the fourth trial, highlighted.
     const ChartCell c = SizeTrials.Cells[7];
