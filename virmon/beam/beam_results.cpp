@@ -79,6 +79,21 @@ void PrepareBeamButtons(std::int32_t member, const BeamRecord& b) {
     }
 }
 
+// A wall panel is not drawn as a beam: the beam frame shows the panel's
+// buttons (the panel sheet draws the rest).
+void PreparePanelButtons() {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    w->Command[28].SetEnabled(false);
+    if (common::Materials.CurrentSteelClass >= 6) w->Command[76].SetEnabled(false);
+    for (int k : {33, 88, 77}) w->Command[k].SetVisible(true);
+    w->Command[88].SetTop(298);
+    w->Command[77].SetTop(328);
+    w->Frame[5].SetHeight(360);
+    const double below = w->Frame[5].Top() + w->Frame[5].Height() + 1;
+    if (w->Frame[3].Top() < below) w->Frame[3].SetTop(below);
+}
+
 void DrawPanelBox(gui::Picture& p, double x1, double y1, double x2, double y2) {
     p.Line(x1, y1, x2, y2, gui::RGB(0, 27, 53), gui::BoxMode::Filled);
     p.Line(x1, y1, x2, y2, gui::RGB(0, 75, 101), gui::BoxMode::Box);
@@ -201,7 +216,10 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     s.LastSegment = chain.Last;
     s.LeftNeighbour = chain.Left;
     s.RightNeighbour = chain.Right;
-    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) return;  // the wall-panel sheet is not drawn here
+    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) {  // the wall-panel sheet is not drawn here
+        PreparePanelButtons();
+        return;
+    }
 
     if (p) PrintOnPicture(BeamSheetTitle(member));
     s.SlabReduction = SlabReductionOf(s.Beam);

@@ -154,6 +154,23 @@ TEST_F(BeamSizeOnDemo, BeamSheetDocksTheToolWindowWithTheLoads) {
     EXPECT_EQ(ToolWindows.Tool1, 0);
 }
 
+TEST_F(BeamSizeOnDemo, WallPanelShowsThePanelButtons) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t panel = 0;
+    model::BeamRecord b;
+    for (std::int32_t k = 1; k <= Model.BeamCount && panel == 0; ++k) {
+        rt::Get(model::BeamFileNo, k, b);
+        if (b.Get(model::BeamRecord::PanelRecord) >= 1) panel = k;
+    }
+    if (panel == 0) GTEST_SKIP() << "the demo has no wall panel";
+    beam::BeamResults(panel, 0);
+    EXPECT_FALSE(window->Command[28].Enabled());
+    EXPECT_TRUE(window->Command[88].Visible());
+    EXPECT_TRUE(window->Command[33].Visible());
+    EXPECT_EQ(window->Frame[5].Height(), 360);
+    EXPECT_GE(window->Frame[3].Top(), window->Frame[5].Top() + 360);
+}
+
 // The fields the redesign writes, one line per field, for a reviewable dump.
 std::string RedesignDump(std::int32_t k) {
     K r;
