@@ -168,6 +168,41 @@ BeamRebarLines ComposeBeamRebarLines(const BeamRebarLineInputs& in) {
     return {top.text_, bottom.text_, stirrup};
 }
 
+ExistingRebarLines ComposeExistingRebarLines(const K& r, bool slabStrip) {
+    Line top, bottom;
+    if (!slabStrip) {
+        auto add = [](Line& line, const K& rec, Bars b, const char* label) {
+            if (rec.Get(b.Count) * rec.Get(b.Diameter) >= 1) line.Add(BeamItem(rec, b, label));
+        };
+        add(top, r, Montage, " (mon.)");
+        add(top, r, LeftTop, " (sol ust ila.)");
+        add(top, r, RightTop, " (sag ust ila.)");
+        add(bottom, r, Straight, " (duz)");
+        add(bottom, r, Bent, " (pilye)");
+        add(bottom, r, Bent2, " (2.pilye)");
+        add(bottom, r, LeftBottom, " (sol alt ila.)");
+        add(bottom, r, RightBottom, " (sag alt ila.)");
+        // Stirrups only when some were entered, so that a beam without
+        // existing bars shows the not-entered note.
+        const std::int16_t sets = r.Get(K::StirrupSets);
+        std::string stirrup = sets >= 2 ? Num(sets) + "×" : "";
+        stirrup += std::string(Phi) + Num(r.Get(K::StirrupDiameter)) + "/" + Num(r.Get(K::StirrupSpacing));
+        if (r.Get(K::StirrupSpacing2) >= 1) stirrup += "/" + Num(r.Get(K::StirrupSpacing2));
+        if (r.Get(K::StirrupDiameter) * r.Get(K::StirrupSpacing) >= 1) bottom.Add(stirrup + " (etriye)");
+    } else {
+        if (r.Get(Montage.Count) >= 1) top.Add(StripItem(r, Montage, " (mon.)"));
+        if (StripBarsSet(r, LeftTop)) top.Add(StripItem(r, LeftTop, common::LangText(" (sol ust ila.)", " (lft top add.)")));
+        if (StripBarsSet(r, RightTop)) top.Add(StripItem(r, RightTop, common::LangText(" (sag ust ila.)", " (rgt top add.)")));
+        if (r.Get(Straight.Count) >= 1) bottom.Add(StripItem(r, Straight, common::LangText(" (duz)", "(str)")));
+        if (r.Get(Bent.Count) >= 1) bottom.Add(StripItem(r, Bent, " (pilye)"));
+        if (StripBarsSet(r, LeftBottom))
+            bottom.Add(StripItem(r, LeftBottom, common::LangText(" (sol alt ila.)", "(lft bot add.)")));
+        if (StripBarsSet(r, RightBottom))
+            bottom.Add(StripItem(r, RightBottom, common::LangText(" (sag alt ila.)", " (rgt bot add.)")));
+    }
+    return {top.text_, bottom.text_};
+}
+
 double ColumnOverBeamFactor(std::int16_t code, double optionFactor, bool switchedOff, double previous) {
     double f = previous;
     if (code == 2) f = optionFactor;

@@ -38,6 +38,14 @@ struct BeamRebarLines {
 
 BeamRebarLines ComposeBeamRebarLines(const BeamRebarLineInputs& in);
 
+// The existing bars of a member (the second reinforcement buffer after
+// UseExistingRebar): the top line and the bottom line with the stirrups.
+// A beam's labels are Turkish in both languages.
+struct ExistingRebarLines {
+    std::string Top, Bottom;
+};
+ExistingRebarLines ComposeExistingRebarLines(const model::BeamRebarRecord& bars, bool slabStrip);
+
 // The column-over-beam factor of code 1 (the mean of the factor and 1) or 2
 // (the factor); other codes give `previous`. 1 when switched off.
 double ColumnOverBeamFactor(std::int16_t code, double optionFactor, bool switchedOff, double previous);

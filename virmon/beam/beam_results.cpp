@@ -10,6 +10,8 @@
 #include "model/results/result_files.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_companion_windows.h"
+#include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -75,6 +77,21 @@ void PrepareBeamButtons(std::int32_t member, const BeamRecord& b) {
             w->Command[33].SetVisible(false);
         }
     }
+}
+
+// A wall panel is not drawn as a beam: the beam frame shows the panel's
+// buttons (the panel sheet draws the rest).
+void PreparePanelButtons() {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    w->Command[28].SetEnabled(false);
+    if (common::Materials.CurrentSteelClass >= 6) w->Command[76].SetEnabled(false);
+    for (int k : {33, 88, 77}) w->Command[k].SetVisible(true);
+    w->Command[88].SetTop(298);
+    w->Command[77].SetTop(328);
+    w->Frame[5].SetHeight(360);
+    const double below = w->Frame[5].Top() + w->Frame[5].Height() + 1;
+    if (w->Frame[3].Top() < below) w->Frame[3].SetTop(below);
 }
 
 void DrawPanelBox(gui::Picture& p, double x1, double y1, double x2, double y2) {
@@ -199,7 +216,10 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     s.LastSegment = chain.Last;
     s.LeftNeighbour = chain.Left;
     s.RightNeighbour = chain.Right;
-    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) return;  // the wall-panel sheet is not drawn here
+    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) {  // the wall-panel sheet is not drawn here
+        PreparePanelButtons();
+        return;
+    }
 
     if (p) PrintOnPicture(BeamSheetTitle(member));
     s.SlabReduction = SlabReductionOf(s.Beam);
@@ -223,6 +243,8 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
 
     DrawBeamElevation(member);
     DrawBeamRebarLines(member);
+    OpenBeamToolWindow(member, mode);
+    DrawExistingRebarLines(member);
 }
 
 }  // namespace beam

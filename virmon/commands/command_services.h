@@ -31,7 +31,7 @@ bool StandInCalled(const std::string& name);
     X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign) X(BeamMemberResults)                    \
     X(ColumnMemberResults) X(ColumnBucklingReport) X(ShowWallWindow) X(ReportStoreyBuckling)          \
     X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
-    X(DiaphragmIrregularityCheck) X(BeamSizeOptimisation) X(DrawPanelSizeOptimization)               \
+    X(DiaphragmIrregularityCheck) X(DrawPanelSizeOptimization)               \
     X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
     X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \

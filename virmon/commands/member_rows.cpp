@@ -6,6 +6,8 @@
 #include "model/project/project_model.h"
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/beam/beam_size_optimisation.h"
+#include "virmon/beam/size_cost_chart.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
@@ -86,9 +88,15 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             ShowSlab(m);
             break;
         case 22:
-            if (m > Model.BeamCount) break;
+            if (m < 1 || m > Model.BeamCount) break;
             HideForce();
-            if (IsPanel(m)) DrawPanelSizeOptimization(m); else BeamSizeOptimisation(m);
+            if (IsPanel(m)) {
+                DrawPanelSizeOptimization(m);
+            } else {
+                SizeTrials.RestoreWidth = Model.BeamTable[m].Width;
+                SizeTrials.RestoreDepth = Model.BeamTable[m].Depth;
+                BeamSizeOptimisation();
+            }
             break;
         case 23:
             HideForce();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -96,6 +97,13 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
 // diameter d, middle spacing u, zone spacings w (start) and v (end), sets.
 void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double nb, double db, double x1, double x2, double& d,
                         double& u, double& w, double& v, std::int32_t& sets, std::int32_t kind, double a);
+
+// The stirrups of a beam whose reinforcement record `rec` holds its bars:
+// stores the stirrup areas A1, A2 of the two shear regions (lengths x1, x2
+// cm) and chooses the stirrups with the record's bars (DesignBeamStirrups):
+// diameter d, middle spacing u and the larger zone spacing `zone`.
+void DesignRecordStirrups(std::int32_t beam, model::BeamRebarRecord& rec, double A1, double A2, double x1, double x2,
+                          std::int32_t fixity, double a, double& d, double& u, double& zone, std::int32_t& sets);
 
 // The beam run: the flexural pass over every beam, then the passes of the
 // beam details, line bars and shear report.

@@ -27,6 +27,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/beam_sections.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/quantity_services.h"
@@ -47,40 +48,14 @@ constexpr std::int32_t BeamTableSize = 30001;
 
 std::int32_t BeamCount() { return std::min(model::Model.BeamCount, BeamTableSize); }
 
-struct Section {
-    model::R32 strength, steel, comp;
-};
-const Section Sections[6] = {
-    {},
-    {K::ConcreteStressTopLeft, K::AsTopLeft, K::AsCompTopLeft},
-    {K::ConcreteStressBottomLeft, K::AsBottomLeft, K::AsCompBottomLeft},
-    {K::ConcreteStressTopRight, K::AsTopRight, K::AsCompTopRight},
-    {K::ConcreteStressBottomRight, K::AsBottomRight, K::AsCompBottomRight},
-    {K::ConcreteStressSpan, K::AsSpan, K::AsCompSpan},
-};
-
-struct SectionResult {
-    double AsComp = 0, As = 0, f = 0;
-};
+const BeamSectionFields (&Sections)[6] = BeamSections;
+using SectionResult = BeamSectionResult;
 
 SectionResult Design(std::int32_t beam, std::int32_t kind, double bw, double h, double bf, double hf, double M) {
-    SectionResult r;
-    const auto& m = common::Materials;
-    engineering::DesignFlexuralSection(beam, kind, bw, h, bf, hf, M, r.AsComp, r.As, r.f, m.CurrentConcreteClass,
-                                       m.CurrentSteelClass);
-    return r;
+    return DesignBeamSection(beam, kind, bw, h, bf, hf, M);
 }
-
-void Store(K& rec, int k, const SectionResult& r) {
-    rec.Set(Sections[k].strength, static_cast<float>(r.f));
-    rec.Set(Sections[k].steel, static_cast<float>(r.As));
-    rec.Set(Sections[k].comp, static_cast<float>(r.AsComp));
-}
-
-void Cap(K& rec, int k, double b, double h) {
-    if (rec.Get(Sections[k].steel) > 0.2 * b * h) rec.Set(Sections[k].steel, static_cast<float>(0.2 * b * h));
-    if (rec.Get(Sections[k].comp) > 0.1 * b * h) rec.Set(Sections[k].comp, static_cast<float>(0.1 * b * h));
-}
+void Store(K& rec, int k, const SectionResult& r) { StoreBeamSection(rec, k, r); }
+void Cap(K& rec, int k, double b, double h) { CapBeamSection(rec, k, b, h); }
 
 struct ShearInputs {
     double b, h, hs, he, hmax, ds, de, At, L, x0;
@@ -180,17 +155,11 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
                       least * l2);
     }
     if (e.V15 != 0 || beam.Get(B::PanelRecord) > 0) A1 = A2 = 0;
-    rec.Set(K::AswLeft, static_cast<float>(A1));
-    rec.Set(K::AswRight, static_cast<float>(A2));
     // 5: stirrups.
-    BeamDesign.EndFixity = in.fixity;
-    BeamDesign.TopBarDiameter = rec.Get(K::TopHangerDiameter);
-    BeamDesign.BottomBarDiameter = rec.Get(K::BottomStraightDiameter);
-    double d = 0, u = 0, zw = 0, zv = 0;
-    std::int32_t sets = std::max<std::int32_t>(1, rec.Get(K::StirrupSets));
-    DesignBeamStirrups(j, A1, A2, rec.Get(K::BentUpCount), rec.Get(K::BentUpDiameter), l1, l2, d, u, zw, zv, sets, 2,
-                       line.a1 + line.a2);
-    double middle = u, zone = std::max(zw, zv);
+    double d = 0, u = 0, zone = 0;
+    std::int32_t sets = 1;
+    DesignRecordStirrups(j, rec, A1, A2, l1, l2, in.fixity, line.a1 + line.a2, d, u, zone, sets);
+    double middle = u;
     const bool startFree = beam.Get(B::StartColumn) == 0 && beam.Get(B::PreviousSpan) > 0 &&
                            (beam.Get(B::StartCrossBeam1) > 0 || beam.Get(B::StartCrossBeam2) > 0);
     const bool endFree = beam.Get(B::EndColumn) == 0 && beam.Get(B::NextSpan) > 0 &&

@@ -141,4 +141,18 @@ done:
     if (v == u) v = 0;
 }
 
+void DesignRecordStirrups(std::int32_t beam, model::BeamRebarRecord& rec, double A1, double A2, double x1, double x2,
+                          std::int32_t fixity, double a, double& d, double& u, double& zone, std::int32_t& sets) {
+    using K = model::BeamRebarRecord;
+    rec.Set(K::AswLeft, static_cast<float>(A1));
+    rec.Set(K::AswRight, static_cast<float>(A2));
+    BeamDesign.EndFixity = fixity;
+    BeamDesign.TopBarDiameter = rec.Get(K::TopHangerDiameter);
+    BeamDesign.BottomBarDiameter = rec.Get(K::BottomStraightDiameter);
+    double w = 0, v = 0;
+    sets = std::max<std::int32_t>(1, rec.Get(K::StirrupSets));
+    DesignBeamStirrups(beam, A1, A2, rec.Get(K::BentUpCount), rec.Get(K::BentUpDiameter), x1, x2, d, u, w, v, sets, 2, a);
+    zone = std::max(w, v);
+}
+
 }  // namespace virmon

@@ -25,6 +25,7 @@
 #include "virmon/mainwindow/window_close.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
+#include "virmon/beam/size_tool_window.h"
 #include "virmon/report/report_window.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/plan_wheel.h"
@@ -256,6 +257,7 @@ ZovMain::~ZovMain() {
     OglSurface.OglEkr.reset();
     CloseNameBox();
     CloseReportWindow();
+    CloseSizeToolWindow();
     CloseStoreyPicker();
     SheetHost.PlanPicture = nullptr;
     for (int i = 0; i <= 4; ++i) SheetHost.ResultPictures[i] = nullptr;

@@ -25,6 +25,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/report/design_spectrum_plot.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/report/pushover_plot.h"
 #include "virmon/report/sasd_export.h"
 #include "virmon/risk/risk_services.h"
@@ -407,6 +408,13 @@ void ReportWindow::DrawPushover() {
                             PushoverInputsOf(PushoverDirection));
     const bool large = PushoverDisplayMode == 1;
     const double w = pushscr.ScaleWidth();
+    if (large) {
+        // The pushover sketch and the level legend; their white parts leave the plot visible.
+        gui::Picture& p = pushscr.Surface();
+        const double h = pushscr.ScaleHeight();
+        p.PaintPicture(DetailPicture("PicPUSH", 0), w - 180, h - 90, {}, {}, {}, {}, {}, {}, gui::SRCAND);
+        p.PaintPicture(DetailPicture("Picture1", 14), w - 42, h - 260, {}, {}, {}, {}, {}, {}, gui::SRCAND);
+    }
     Button1.Move(w - 58, 1);
     GetPaint.Move(w - 29, 1);
     Excell.Move(w - 29, 32);

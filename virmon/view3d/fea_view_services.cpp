@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "virmon/beam/beam_loads_sheet.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/member_tool_window.h"
 
@@ -35,6 +36,7 @@ void BeamAnalysisResults(std::int32_t row) {
     FeaViewCalls.LastSheet = "beam analysis";
     FeaViewCalls.LastRow = row;
     BringOutToolWindow(2, row);
+    if (ToolWindows.Tool1 == 2) beam::BeamAnalysisResults(std::abs(row));
 }
 void ColumnInteractionDiagram(std::int32_t row) {
     FeaViewCalls.LastSheet = "interaction diagram";

@@ -35,6 +35,7 @@ extern FeaViewCallState FeaViewCalls;
 // returns the last list number in `n`.
 void DrawFeaStressContours(std::int32_t& n);
 void DrawFeaUnitsAndLegend(gui::PictureBox& picture, common::Ogl& viewport);
+// The loads sheet of beam `row` (virmon/beam) once the window is up.
 void BeamAnalysisResults(std::int32_t row);
 void ColumnInteractionDiagram(std::int32_t row);
 void ColumnInteraction3D(std::int32_t row);

@@ -1,0 +1,104 @@
+// The existing-building stage of the beam sheet: the existing bar lines,
+// when they show, and the performance level texts.
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "model/results/records.h"
+#include "virmon/beam/beam_existing_lines.h"
+#include "virmon/beam/beam_rebar_lines.h"
+
+using K = model::BeamRebarRecord;
+
+namespace {
+
+void Bars(K& r, model::I16 count, model::I16 diameter, int n, int d) {
+    r.Set(count, static_cast<std::int16_t>(n));
+    r.Set(diameter, static_cast<std::int16_t>(d));
+}
+
+class ExistingLinesTest : public ::testing::Test {
+protected:
+    void SetUp() override { common::Language = common::LanguageState{}; }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+};
+
+TEST_F(ExistingLinesTest, BeamLinesKeepTurkishLabelsAndListOnlyEnteredBars) {
+    common::Language.EnglishFlag = 1;
+    K r;
+    Bars(r, K::TopHangerCount, K::TopHangerDiameter, 2, 12);
+    Bars(r, K::EndExtraTopCount, K::EndExtraTopDiameter, 3, 16);
+    Bars(r, K::StartExtraTopCount, K::StartExtraTopDiameter, 4, 0);  // no diameter: not listed
+    Bars(r, K::BottomStraightCount, K::BottomStraightDiameter, 3, 14);
+    Bars(r, K::StartExtraBottomCount, K::StartExtraBottomDiameter, 2, 12);
+    r.Set(K::StirrupSets, std::int16_t{2});
+    r.Set(K::StirrupDiameter, std::int16_t{8});
+    r.Set(K::StirrupSpacing, std::int16_t{20});
+    r.Set(K::StirrupSpacing2, std::int16_t{10});
+    const virmon::ExistingRebarLines l = virmon::ComposeExistingRebarLines(r, false);
+    EXPECT_EQ(l.Top, "2ø12 (mon.) + 3ø16 (sag ust ila.)");
+    EXPECT_EQ(l.Bottom, "3ø14 (duz) + 2ø12 (sol alt ila.) + 2×ø8/20/10 (etriye)");
+    // One set, one spacing.
+    r.Set(K::StirrupSets, std::int16_t{1});
+    r.Set(K::StirrupSpacing2, std::int16_t{0});
+    EXPECT_EQ(virmon::ComposeExistingRebarLines(r, false).Bottom, "3ø14 (duz) + 2ø12 (sol alt ila.) + ø8/20 (etriye)");
+    // Nothing entered: both lines empty, so the sheet says so.
+    const virmon::ExistingRebarLines none = virmon::ComposeExistingRebarLines(K{}, false);
+    EXPECT_TRUE(none.Top.empty());
+    EXPECT_TRUE(none.Bottom.empty());
+}
+
+TEST_F(ExistingLinesTest, SlabStripLabelsFollowTheLanguageButBent) {
+    K r;
+    Bars(r, K::TopHangerCount, K::TopHangerDiameter, 25, 8);  // spacing 25 cm
+    Bars(r, K::EndExtraTopCount, K::EndExtraTopDiameter, 20, 10);
+    Bars(r, K::BottomStraightCount, K::BottomStraightDiameter, 15, 10);
+    Bars(r, K::BentUpCount, K::BentUpDiameter, 30, 10);
+    common::Language.EnglishFlag = 1;
+    virmon::ExistingRebarLines l = virmon::ComposeExistingRebarLines(r, true);
+    EXPECT_EQ(l.Top, "ø8/25 (mon.) + ø10/20 (rgt top add.)");
+    EXPECT_EQ(l.Bottom, "ø10/15(str) + ø10/30 (pilye)");
+    common::Language.EnglishFlag = 0;
+    l = virmon::ComposeExistingRebarLines(r, true);
+    EXPECT_EQ(l.Bottom, "ø10/15 (duz) + ø10/30 (pilye)");
+}
+
+TEST_F(ExistingLinesTest, StageShowsInAssessmentsAndPerformanceAnalyses) {
+    struct Case {
+        int retrofit;
+        double existing;
+        int performance, masonry, material, steel;
+        bool shows;
+    };
+    for (const Case c : {Case{1, 0, 0, 0, 1, 3, true}, Case{1, 0, 0, 0, 0, 3, false}, Case{1, 0, 0, 1, 0, 3, true},
+                         Case{0, 1.0, 1, 0, 0, 3, true}, Case{0, 1.0, 0, 0, 0, 3, false},
+                         Case{0, 0.5, 2, 0, 0, 3, false}, Case{1, 1.0, 1, 0, 1, 6, false}}) {
+        virmon::ExistingSheetFlags f;
+        f.RetrofitMode = c.retrofit;
+        f.ExistingRebarFlag = c.existing;
+        f.PerformanceMode = c.performance;
+        f.MasonryBuildingFlag = c.masonry;
+        EXPECT_EQ(virmon::ShowsExistingRebar(f, c.material, c.steel), c.shows)
+            << c.retrofit << " " << c.existing << " " << c.performance << " " << c.material << " " << c.steel;
+    }
+}
+
+TEST_F(ExistingLinesTest, PerformanceLevelsByUnitsAndBrittleTens) {
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        double code;
+        const char* text;
+        int colour;
+    };
+    for (const Case c : {Case{1, "Immediate Occupancy", 10}, Case{2, "Life Safety", 11},
+                         Case{13, "Collapse Prevention/Brittle Damage", 13}, Case{4, "Collaps Case", 12},
+                         Case{10, "/Brittle Damage", 0}, Case{5, "", 0}}) {
+        const virmon::PerformanceLevel l = virmon::PerformanceLevelOf(c.code);
+        EXPECT_EQ(l.Text, c.text) << c.code;
+        EXPECT_EQ(l.Colour, c.colour) << c.code;
+    }
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(virmon::PerformanceLevelOf(3).Text, "İleri Hasar");
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The redesign of one beam after an edit: ratios by seismicity, the
+// sections and marks written to ".KMX", the web bars, and the support bars
+// shared with a neighbour beam.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "beam_design_materials.h"
+#include "common/helpers/axis_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules_state.h"
+#include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/beam/beam_redesign.h"
+#include "virmon/design/beam_design.h"
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+void Bars(K& r, model::I16 count, model::I16 diameter, int n, int d) {
+    r.Set(count, static_cast<std::int16_t>(n));
+    r.Set(diameter, static_cast<std::int16_t>(d));
+}
+
+class RedesignFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        common::Axes = common::AxisState{};
+        model::Model = model::ProjectModel{};
+        model::ResultFiles = model::ResultFileState{};
+        model::Options = model::OptionsState{};
+        common::RebarRules = common::RebarRuleState{};
+        beamtest::SetUpBeamDesignMaterials();
+        virmon::RedesignBuffers = virmon::RedesignBufferState{};
+        virmon::RedesignSettings = virmon::RedesignOptions{};
+        common::Materials.SeismicCodeIndex = 6;
+        model::Model.ZoneCoefficient = 0.3f;
+        model::Model.BeamCount = 2;
+        model::Model.BeamTotal = 2;
+        // Two 5 m beams along y = 0 on the axes x = 0, 5, 10, columns at all three joints.
+        for (int k = 1; k <= 3; ++k) common::Axes.XAxisTable[k].Coefficient2 = 5.0f * (k - 1);
+        for (int j = 1; j <= 2; ++j) {
+            model::BeamEntry& e = model::Model.BeamTable[j];
+            e.Number = 100 + j;
+            e.Width = 30;
+            e.Depth = 50;
+            e.LineAxis = 2001;
+            e.StartAxis = static_cast<std::int16_t>(1000 + j);
+            e.EndAxis = static_cast<std::int16_t>(1001 + j);
+            e.MaterialNumber = 0;
+            B& b = beam[j];
+            b.Set(B::StartColumn, static_cast<std::int16_t>(6 + j));
+            b.Set(B::EndColumn, static_cast<std::int16_t>(7 + j));
+            b.Set(B::StartNode, static_cast<std::int16_t>(10 + j));
+            b.Set(B::EndNode, static_cast<std::int16_t>(11 + j));
+            b.Set(B::PreviousSpan, static_cast<std::int16_t>(j - 1));
+            b.Set(B::NextSpan, static_cast<std::int16_t>(j == 2 ? 0 : 2));
+            for (auto f : {B::StartSupportOuter, B::StartSupportInner, B::EndSupportInner, B::EndSupportOuter})
+                b.Set(f, 0.15f);
+            b.Set(B::SpanMoment, 6.0f);
+            b.Set(B::SpanMomentPosition, 2.5f);
+            b.Set(B::LeftShear, 1, 8.0f);
+            b.Set(B::LeftShear, 2, 3.0f);
+            b.Set(B::RightShear, 1, -8.0f);
+            b.Set(B::RightShear, 2, -3.0f);
+            K& k = rebar[j];
+            k.Set(K::MaxMomentTopLeft, -10.0f);
+            k.Set(K::MaxMomentTopRight, -10.0f);
+            k.Set(K::MaxMomentBottomLeft, 2.0f);
+            k.Set(K::MaxMomentBottomRight, 2.0f);
+        }
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+    void Write() {
+        rt::Files.CloseAll();
+        rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+        rt::Open(model::BeamRebarFileNo, dir.File("P.KMX"), rt::OpenMode::Random, 300);
+        for (int j = 1; j <= 2; ++j) {
+            rt::Put(model::BeamFileNo, j, beam[j]);
+            rt::Put(model::BeamRebarFileNo, j, rebar[j]);
+        }
+    }
+    K Stored(int j) {
+        K k;
+        rt::Get(model::BeamRebarFileNo, j, k);
+        return k;
+    }
+    testing_support::TempFolder dir;
+    B beam[3];
+    K rebar[3];
+};
+
+TEST_F(RedesignFixture, SeismicityChoosesTheLargestRatioAndTheBottomMinimum) {
+    Write();
+    std::int32_t j = 1;
+    virmon::RedesignBeam(j);
+    EXPECT_EQ(engineering::SectionDesign.WorkingMaxSteelRatio, 0.02);
+    const K seismic = Stored(1);
+    // Bottom of the left support: at least 0.3 of its top.
+    EXPECT_GE(seismic.Get(K::AsBottomLeft) + 1e-4, 0.3 * seismic.Get(K::AsTopLeft));
+    EXPECT_GT(seismic.Get(K::AsBottomLeft), 0);
+    // No earthquake: the ratio 0.04 and no seismic bottom minimum (the setting is cleared).
+    model::Model.ZoneCoefficient = 0;
+    rebar[1].Set(K::MaxMomentBottomLeft, 0.0f);
+    Write();
+    virmon::RedesignBeam(j);
+    EXPECT_EQ(engineering::SectionDesign.WorkingMaxSteelRatio, 0.04);
+    EXPECT_EQ(virmon::BeamDesign.Options.SupportBottomSteelRatio, 0);
+    EXPECT_EQ(Stored(1).Get(K::AsBottomLeft), 0);
+    // A seismic code index of 0 with A0 0.3 also gives 0.04.
+    model::Model.ZoneCoefficient = 0.3f;
+    common::Materials.SeismicCodeIndex = 0;
+    virmon::RedesignBeam(j);
+    EXPECT_EQ(engineering::SectionDesign.WorkingMaxSteelRatio, 0.04);
+}
+
+TEST_F(RedesignFixture, SectionsBarsAndMarksAreWrittenAndReadBack) {
+    Write();
+    std::int32_t j = 1;
+    virmon::RedesignBeam(j);
+    const K k = Stored(1);
+    // The buffer holds the record as stored.
+    EXPECT_EQ(std::memcmp(k.data(), virmon::RedesignBuffers.Rebar.data(), 300), 0);
+    EXPECT_GT(k.Get(K::AsSpan), 0);
+    EXPECT_GT(k.Get(K::AsTopLeft), k.Get(K::AsSpan));
+    EXPECT_GT(k.Get(K::BottomStraightCount), 0);
+    EXPECT_GT(k.Get(K::StirrupDiameter), 0);
+    EXPECT_GT(k.Get(K::StirrupSpacing), 0);
+    EXPECT_GT(k.Get(K::AswLeft), 0);
+    EXPECT_EQ(k.Get(K::DesignWarnings) & 8, 0);
+    EXPECT_EQ(virmon::BeamDesign.SectionState[1], k.Get(K::DesignWarnings));
+    // A support moment the section cannot take marks the beam insufficient.
+    rebar[1] = k;
+    rebar[1].Set(K::MaxMomentTopLeft, -150.0f);
+    Write();
+    virmon::RedesignBeam(j);
+    EXPECT_NE(Stored(1).Get(K::DesignWarnings) & 8, 0);
+    EXPECT_NE(virmon::BeamDesign.SectionState[1] & 8, 0);
+}
+
+TEST_F(RedesignFixture, CantileverWithoutSpanMomentHasNoSupportMinimum) {
+    beam[1].Set(B::EndCondition, std::int16_t{3});
+    beam[1].Set(B::SpanMoment, 0.005f);
+    rebar[1].Set(K::MaxMomentTopLeft, 0.0f);
+    rebar[1].Set(K::MaxMomentTopRight, 0.0f);
+    rebar[1].Set(K::MaxMomentBottomLeft, 0.0f);
+    rebar[1].Set(K::MaxMomentBottomRight, 0.0f);
+    Write();
+    std::int32_t j = 1;
+    virmon::RedesignBeam(j);
+    const K k = Stored(1);
+    EXPECT_EQ(k.Get(K::AsTopLeft), 0);
+    EXPECT_EQ(k.Get(K::AsTopRight), 0);
+    // The largest-moment position is the left face: the left zone has no stirrup area.
+    EXPECT_EQ(k.Get(K::AswLeft), 0);
+}
+
+TEST(RedesignWebBars, FirstPassCountByDepth) {
+    struct Case {
+        double h, hweb;
+        int count;
+    };
+    for (const Case c : {Case{59, 60, 0}, Case{100, 60, 4}, Case{30, 60, 0}, Case{62, 60, 2}, Case{124, 60, 6}})
+        EXPECT_EQ(virmon::FirstWebBarCount(c.h, c.hweb), c.count) << c.h;
+}
+
+class WebBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::BarLibraries = model::BarLibraryState{};
+        engineering::SectionDesign = engineering::SectionDesignState{};
+        virmon::BeamDesign = virmon::BeamDesignState{};
+        const float bars[] = {8, 10, 12, 14, 16};
+        auto& r = model::BarLibraries;
+        for (int i = 0; i < 5; ++i) r.BarTable[2][i + 1] = bars[i];
+        r.BarGroupCount[2] = 5;
+        r.BarGroupFrom10[2] = 2;
+        virmon::BeamDesign.Options.MinWebBarDiameter = 12;
+        virmon::BeamDesign.Options.WebBarDepthLimit = 60;
+        engineering::SectionDesign.Ts500Rules = 1;
+    }
+};
+
+TEST_F(WebBarTest, ShallowSectionOnlyTakesTheDiameter) {
+    std::int32_t n = 0;
+    double d = 0;
+    virmon::ChooseWebBars(30, 59, 0, 10, 3, n, d);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(d, 12);
+}
+
+TEST_F(WebBarTest, EnoughBarsStayAndShortAreasTakeTheLeastPairs) {
+    // 0.001·30·97 = 2.91 → 3 cm²; four bars of 12 give 3.52 → 4 cm²: they stay.
+    std::int32_t n = 4;
+    double d = 0;
+    virmon::ChooseWebBars(30, 100, 0, 10, 3, n, d);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(d, 12);
+    // 0.001·60·97 = 5.82 → 6 cm² needed, 4 cm² there: the least area of pairs
+    // spaced at least 10 cm; 12 mm: 3 pairs 6.78; 14 mm: 2 pairs 6.15; 16 mm: 2 pairs 8.04.
+    n = 4;
+    virmon::ChooseWebBars(60, 100, 0, 10, 3, n, d);
+    EXPECT_EQ(d, 14);
+    EXPECT_EQ(n, 4);
+}
+
+TEST_F(WebBarTest, NoRoomAtTenCentimetresGrowsTheLastDiameter) {
+    // 25 cm²: every diameter needs more pairs than fit at 10 cm in 60 cm; the
+    // last (16 mm, 4.02 per pair) takes 7 pairs whatever their spacing.
+    std::int32_t n = 2;
+    double d = 0;
+    virmon::ChooseWebBars(30, 60, 25, 10, 3, n, d);
+    EXPECT_EQ(d, 16);
+    EXPECT_EQ(n, 14);
+}
+
+TEST_F(WebBarTest, NoUsableDiameterLeavesTheCount) {
+    virmon::BeamDesign.Options.MinWebBarDiameter = 20;
+    std::int32_t n = 4;
+    double d = 0;
+    virmon::ChooseWebBars(30, 100, 20, 10, 3, n, d);  // ends, bars as they were
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(d, 0);
+}
+
+TEST_F(RedesignFixture, LargerDeficitTakesTheJointFromTheNeighbour) {
+    // Beam 1 carries right top extras over the joint with beam 2; beam 2's
+    // left support needs far more: beam 2 takes its own bars there and clears beam 1's.
+    Bars(rebar[1], K::EndExtraTopCount, K::EndExtraTopDiameter, 2, 12);
+    rebar[1].Set(K::AsTopRight, 3.0f);
+    rebar[2].Set(K::MaxMomentTopLeft, -25.0f);
+    Write();
+    std::int32_t j = 2;
+    virmon::RedesignBeam(j);
+    EXPECT_GT(Stored(2).Get(K::StartExtraTopCount), 0);
+    EXPECT_EQ(Stored(1).Get(K::EndExtraTopCount), 0);
+    EXPECT_EQ(Stored(1).Get(K::EndExtraTopDiameter), 0);
+}
+
+}  // namespace

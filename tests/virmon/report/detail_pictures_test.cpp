@@ -1,0 +1,78 @@
+// outpic, the detail picture store: sizes, the texts written in the chosen
+// language, loading on first access and again after an unload.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "common/helpers/language_state.h"
+#include "platform/gui/colors.h"
+#include "virmon/report/detail_pictures.h"
+
+namespace {
+
+class DetailPicturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::Language = common::LanguageState{};
+        virmon::UnloadDetailPictures();
+    }
+    void TearDown() override {
+        virmon::UnloadDetailPictures();
+        common::Language = common::LanguageState{};
+    }
+    // Pixels of standard colour `colour` inside the rectangle.
+    static int Count(const QImage& img, int x1, int y1, int x2, int y2, int colour) {
+        const QRgb c = gui::ToQColor(gui::QBColor(colour)).rgb();
+        int n = 0;
+        for (int y = y1; y < y2 && y < img.height(); ++y)
+            for (int x = x1; x < x2 && x < img.width(); ++x) n += img.pixel(x, y) == c;
+        return n;
+    }
+};
+
+TEST_F(DetailPicturesTest, PicturesHaveTheirSizesAndLoadOnFirstAccess) {
+    EXPECT_FALSE(virmon::DetailPicturesLoaded());
+    struct Case {
+        const char* name;
+        int index, width, height;
+    };
+    for (const Case c : {Case{"Picture1", 0, 479, 472}, Case{"Picture1", 6, 308, 631}, Case{"BMP", 4, 260, 36},
+                         Case{"ANkusat", 6, 334, 214}, Case{"PicPUSH", 0, 70, 76}, Case{"Picture1", 14, 41, 187},
+                         Case{"Picture1", 36, 577, 171}}) {
+        const QImage& img = virmon::DetailPicture(c.name, c.index);
+        EXPECT_EQ(img.width(), c.width) << c.name << c.index;
+        EXPECT_EQ(img.height(), c.height) << c.name << c.index;
+    }
+    EXPECT_TRUE(virmon::DetailPicturesLoaded());
+    EXPECT_EQ(virmon::DetailPicture("NoSuchPicture", 3).width(), 16);
+}
+
+TEST_F(DetailPicturesTest, TextsFollowTheLanguageOfTheLoad) {
+    // Picture1(8): "ANİ SEHİM HESABI" / "SHORT TIME DEFLECTION" at (13, 0) in light red, bold 9 pt;
+    // the English title is the longer one.
+    const int turkish = Count(virmon::DetailPicture("Picture1", 8), 13, 0, 250, 16, 12);
+    EXPECT_GT(turkish, 20);
+    common::Language.EnglishFlag = 1;
+    const int stillTurkish = Count(virmon::DetailPicture("Picture1", 8), 13, 0, 250, 16, 12);
+    EXPECT_EQ(stillTurkish, turkish);  // written once, at the load
+    virmon::UnloadDetailPictures();
+    const int english = Count(virmon::DetailPicture("Picture1", 8), 13, 0, 250, 16, 12);
+    EXPECT_GT(english, turkish);
+}
+
+TEST_F(DetailPicturesTest, RotatedLabelsRunUpwards) {
+    // Picture1(6): "kolon orta bölgesi" written upwards from (174, 370): white
+    // pixels above that point, none to its right beyond a line height.
+    const QImage& img = virmon::DetailPicture("Picture1", 6);
+    EXPECT_GT(Count(img, 174, 250, 192, 372, 15), 30);
+    EXPECT_EQ(Count(img, 200, 355, 300, 372, 15), 0);
+}
+
+TEST_F(DetailPicturesTest, StartUpNoteIsWrittenOnTheStoredPicture) {
+    const int before = Count(virmon::DetailPicture("Picture1", 34), 44, 210, 80, 228, 15);
+    virmon::WriteOnDetailPicture("Picture1", 34, 44, 210, 15, "0.3", 0, 10);
+    EXPECT_GT(Count(virmon::DetailPicture("Picture1", 34), 44, 210, 80, 228, 15), before);
+}
+
+}  // namespace

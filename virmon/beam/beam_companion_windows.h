@@ -1,0 +1,24 @@
+#pragma once
+// The windows the beam sheet opens beside itself: the member tool window
+// docked at the right of the main window with the member's loads.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Size and place of the docked member tool window, pixels: its width and
+// height, and its left edge from the main window's left.
+struct DockedToolPlace {
+    double Width = 0, Height = 0, Left = 0;
+};
+
+// For a screen of S × H pixels; fea the project's finite-element model flag;
+// existingCase the existing-building sheets that need the lower height;
+// leftLock the setting that keeps the tool window's caption strip in place.
+DockedToolPlace DockedToolPlaceOf(double S, double H, double fea, bool existingCase, bool leftLock);
+
+// Opens the member tool window docked beside the beam sheet of `member` with
+// its loads sheet, when the screen is large enough and mode is 0.
+void OpenBeamToolWindow(std::int32_t member, std::int16_t mode);
+
+}  // namespace virmon

@@ -1,0 +1,61 @@
+#pragma once
+// The size optimisation of a beam: its span line designed and priced for
+// seven trial widths and, where the depth may change, seven trial depths;
+// the result is the size and cost chart on the tool bar form tool3.
+
+#include <cstdint>
+
+namespace virmon {
+
+// The unit prices that the trials use (per m³ of concrete, m² of formwork,
+// ton of steel).
+struct SizePrices {
+    double Concrete = 0, Formwork = 0, Steel = 0;
+};
+
+// The prices of the project's unit price list for the concrete and steel
+// classes in force: steel of 14 mm and up above 3500 kgf/cm², concrete by
+// its class band (the band limits 200 under the strength method, 225 under
+// the allowable-stress method, and 170).
+SizePrices SizePricesOf(double fck, double fyk, bool strengthMethod);
+
+// The first of the seven trials of a row: size − 15, and at least `least`
+// (20 for widths, 30 for depths).
+double FirstTrial(double size, double least);
+
+// Everything a trial needs that does not change with the trial size.
+struct SizeRun {
+    std::int32_t Beam = 0;
+    double B0 = 0, H0 = 0;          // present width and depth, cm
+    double B1 = 0, D1 = 0, B2 = 0, D2 = 0;  // flanges of the two sides, cm
+    std::int32_t EndCondition = 0;
+    bool TwoRows = true;
+    double SlabDeduction = 0;       // thickness of a catalogue slab beside the beam, cm
+    double La = 0, Lc = 0;          // axis length and clear span of the line, m
+    double M = 0, L = 0, x = 0;     // span moment, clear span, its position, m
+    double V1L = 0, V2L = 0, V1R = 0, V2R = 0;  // dead and live end shears, t
+    double SignL = 0, SignR = 0;
+    double VeL = 0, VeR = 0;        // largest seismic end shears, t
+    double aL = 0, aR = 0;          // half support widths, m
+    double HaunchL = 0, HaunchR = 0;  // haunch depth of the first and last beam of the line, cm
+    // Support moments and their reductions of the line's two ends, t·m.
+    double MtL = 0, RtL = 0, MbL = 0, RbL = 0, MtR = 0, RtR = 0, MbR = 0, RbR = 0;
+    SizePrices Prices;
+};
+
+struct TrialResult {
+    double Total = 0;        // rounded cost of the trial
+    bool Insufficient = false;
+};
+
+// Designs and prices the trial section b × h of the run's beam line.
+TrialResult PriceTrial(const SizeRun& run, double b, double h);
+
+// The run's set-up for the current beam (records, materials, prices, line).
+SizeRun PrepareSizeRun(std::int32_t beam);
+
+// The sheet of the current beam (MainState.CurrentMemberNumber) on tool3:
+// fills the trial tables and draws the chart.
+void BeamSizeOptimisation();
+
+}  // namespace virmon

@@ -1,0 +1,267 @@
+// outpic, the store of the detail pictures, with its own simple artwork.
+
+#include "virmon/report/detail_pictures.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/picture.h"
+
+namespace virmon {
+
+namespace {
+
+using Key = std::pair<std::string, int>;
+
+struct Store {
+    bool loaded = false;
+    std::map<Key, QImage> pictures;
+    gui::Picture work;  // PicText
+    QImage blank;
+};
+
+Store& TheStore() {
+    static Store s;
+    return s;
+}
+
+struct Size {
+    const char* name;
+    int index, width, height;
+};
+
+// The annotated pictures and the two pictures of the pushover plot.
+const Size Sizes[] = {
+    {"Picture1", 0, 479, 472}, {"Picture1", 2, 479, 472}, {"Picture1", 1, 233, 355}, {"Picture1", 6, 308, 631},
+    {"Picture1", 7, 413, 247}, {"Picture1", 5, 557, 369}, {"Picture1", 8, 697, 207}, {"Picture1", 4, 333, 395},
+    {"Picture1", 3, 377, 364}, {"Picture1", 9, 277, 436}, {"Picture1", 10, 277, 436}, {"ANkusat", 6, 334, 214},
+    {"BMP", 0, 302, 121},      {"BMP", 2, 485, 69},       {"BMP", 3, 117, 175},      {"BMP", 4, 260, 36},
+    {"Picture1", 36, 577, 171}, {"PicPUSH", 0, 70, 76},   {"Picture1", 14, 41, 187}, {"Picture1", 34, 200, 230},
+};
+
+enum Writer { P, C, D };
+
+struct Text {
+    const char* name;
+    int index;
+    Writer writer;
+    int x, y, colour, bold;
+    double size;
+    const char* tr;
+    const char* en;
+};
+
+// The texts of the load, picture by picture in the order they are written.
+const Text Texts[] = {
+    {"Picture1", 0, P, 125, 8, 0, 1, 8, "GENLEŞME BETONU (10cm)", "EXPANDED CONCRETE (10cm)"},
+    {"Picture1", 0, P, 328, 10, 0, 1, 8, "ROT", "ROT"},
+    {"Picture1", 0, P, 180, 170, 14, 1, 8, "GÜÇLENDİRME PERDESİ", "REINFORCED SHEAR WALL"},
+    {"Picture1", 0, P, 145, 220, 14, 1, 8, "MEVCUT KOLONLAR, BAŞLIK BÖLGESİ", "IF EXIST COLUMNS WILL BE END ZONE,"},
+    {"Picture1", 0, P, 145, 232, 14, 1, 8, "OLMASI DURUMUNDA, KOLONLARA", "SHEAR RIB MUST BE EXIST COLUMNS."},
+    {"Picture1", 0, P, 145, 244, 14, 1, 8, "KESME DİŞLERİ OLUŞTURULMALIDIR.", ""},
+    {"Picture1", 2, P, 145, 8, 0, 1, 8, "KİRİŞ KIRILARAK PERDE OPSİYONU", "EXIST BEAM BREAKING OPTION"},
+    {"Picture1", 2, P, 160, 170, 14, 1, 8, "GÜÇLENDİRME PERDESİ", "REINFORCED SHEAR WALL"},
+    {"Picture1", 2, P, 145, 220, 14, 1, 8, "MEVCUT KOLONLAR, BAŞLIK BÖLGESİ", "IF EXIST COLUMNS WILL BE END ZONE,"},
+    {"Picture1", 2, P, 145, 232, 14, 1, 8, "OLMASI DURUMUNDA, KOLONLARA", "SHEAR RIB MUST BE EXIST COLUMNS."},
+    {"Picture1", 2, P, 145, 244, 14, 1, 8, "KESME DİŞLERİ OLUŞTURULMALIDIR.", ""},
+    {"Picture1", 1, P, 12, 6, 4, 1, 10, "ROT ve KESME dişlerinin detayı", "ROD and SHEAR RIB DETAIL"},
+    {"Picture1", 1, P, 76, 310, 0, 1, 8, "ROT", "ROD"},
+    {"Picture1", 6, D, 174, 200, 15, 1, 13, "kolon sarılma", "   hoops"},
+    {"Picture1", 6, D, 189, 190, 15, 1, 13, "bölgesi", "zone"},
+    {"Picture1", 6, D, 174, 535, 15, 1, 13, "kolon sarılma", "   hoops"},
+    {"Picture1", 6, D, 189, 520, 15, 1, 13, "bölgesi", "zone"},
+    {"Picture1", 6, D, 174, 370, 15, 1, 13, "kolon orta bölgesi", "central zone"},
+    {"Picture1", 7, P, 8, 134, 15, 1, 8, "Dikdörtgen kolonlarda:", "Rectangular columns:"},
+    {"Picture1", 7, P, 216, 88, 15, 1, 8, "Hk   : Kolon kat yüksekliği", "Hk   : Column story height"},
+    {"Picture1", 7, P, 216, 100, 15, 1, 8, "Letr : Hesap doğrultusundaki etriye", "Ltie : Total tie length at"},
+    {"Picture1", 7, P, 245, 112, 15, 1, 8, "boylarının toplamı", "calculating direction"},
+    {"Picture1", 7, P, 216, 124, 15, 1, 8, "Fk   : Kolon boyunca", "Fk   : Total tie section area"},
+    {"Picture1", 7, P, 245, 136, 15, 1, 8, "etriye alanı toplamı", " "},
+    {"Picture1", 7, P, 7, 156, 15, 1, 8, "Letr", "Ltie"},
+    {"Picture1", 7, P, 284, 44, 15, 1, 8, "Letr", "Ltie"},
+    {"Picture1", 5, D, 10, 170, 15, 1, 9, "perde kritik bölgesi", "critical shear wall zone"},
+    {"Picture1", 5, P, 496, 284, 15, 1, 8, "Letr", "Ltie"},
+    {"Picture1", 5, P, 496, 328, 15, 1, 8, "Letr", "Ltie"},
+    {"Picture1", 5, P, 389, 192, 15, 1, 8, "(Dikdörtgen perdelerde)", "Rectangular shear wall"},
+    {"Picture1", 5, P, 389, 263, 15, 1, 8, "(Poligon perdelerde)", "Polygon shear wall"},
+    {"Picture1", 8, P, 13, 0, 12, 1, 9, "ANİ SEHİM HESABI", "SHORT TIME DEFLECTION"},
+    {"Picture1", 8, P, 331, 54, 15, 1, 9, "Çekme kırılması", "Tension case"},
+    {"Picture1", 8, P, 486, 54, 15, 1, 9, "Basınç kırılması", "Pressure case"},
+    {"Picture1", 8, P, 282, 130, 15, 1, 9, "Çatlamış kesit atalet momenti", "Crack cross section"},
+    {"Picture1", 4, P, 83, 340, 15, 1, 9, "Mx  gerilmesi", "Mx  pressure"},
+    {"Picture1", 4, P, 83, 305, 15, 1, 9, "My  gerilmesi", "My  pressure"},
+    {"Picture1", 3, P, 90, 300, 15, 1, 9, "Mx  gerilmesi", "Mx  pressure"},
+    {"Picture1", 3, P, 277, 313, 15, 1, 9, "My  gerilmesi", "My  pressure"},
+    {"Picture1", 9, P, 39, 382, 13, 1, 10, "DEPREM", "EARTHQUAKE"},
+    {"Picture1", 9, P, 16, 397, 13, 1, 10, "DOĞRULTUSU", "    DIRECTION"},
+    {"Picture1", 9, P, 134, 347, 12, 1, 8, "bw1 < bw2 durumu için", "in the case bw1 < bw2"},
+    {"Picture1", 9, P, 126, 390, 12, 1, 8, "kuşatılmış birleşim koşulu", "confined joint condition"},
+    {"Picture1", 10, P, 39, 382, 13, 1, 10, "DEPREM", "EARTHQUAKE"},
+    {"Picture1", 10, P, 16, 397, 13, 1, 10, "DOĞRULTUSU", "    DIRECTION"},
+    {"Picture1", 10, P, 130, 347, 12, 1, 8, "bw1 < bw2 durumu için", "in the case bw1 < bw2"},
+    {"Picture1", 10, P, 130, 390, 12, 1, 8, "kuşatılmış birleşim koşulları", "confined joint condition"},
+    {"ANkusat", 6, P, 2, 2, 14, 1, 8, "KOLON OPTİMİZASYONUNDA", "LOOK COLUMN SIZE"},
+    {"ANkusat", 6, P, 2, 14, 14, 1, 8, "GEREKLİ BOYUTA BAKIN", "OPTIMIZATION"},
+    {"ANkusat", 6, P, 8, 150, 12, 1, 8, "KOLON veya KİRİŞ", "COLUMN AND BEAM"},
+    {"ANkusat", 6, P, 8, 162, 12, 1, 8, "GENİŞLİĞİNİ BÜYÜTÜN", "WIDTH TO MAKE BIGGER"},
+    {"BMP", 0, P, 210, 40, 1, 0, 7, "2 x BASLIK", "2 x HEAD ZONE"},
+    {"BMP", 2, P, 15, 50, 1, 0, 7, "Kolon", "Column"},
+    {"BMP", 2, P, 430, 50, 1, 0, 7, "Kolon", "Column"},
+    {"BMP", 2, P, 200, 50, 1, 0, 7, "Panel basligi", "Panel zone"},
+    {"BMP", 3, P, 40, 13, 1, 0, 7, "As2 : ust kolon", "As2 : up column"},
+    {"BMP", 3, P, 40, 81, 1, 0, 7, "As1 : alt kolon", "As1 : down column"},
+    {"BMP", 3, P, 40, 60, 0, 1, 7, "As1 => As2", "As1 => As2"},
+    {"BMP", 4, P, 10, 1, 1, 0, 8, "Hasır donatı, plak ve perdelerde donatı", "H<3d condition"},
+};
+
+bool Turkish() { return common::Language.EnglishFlag == 0; }
+
+gui::Color ColourOf(int colour) { return colour < 16 ? gui::QBColor(colour) : static_cast<gui::Color>(colour); }
+
+void Write(gui::Picture& p, double x, double y, int colour, std::string_view text, int bold, double size) {
+    p.SetForeColor(ColourOf(colour));
+    p.SetFontBold(bold != 0);
+    if (Turkish()) p.SetFontCharset(162);
+    p.SetFontSize(size);
+    p.SetCurrentX(x);
+    p.SetCurrentY(y);
+    p.PrintInline(text);
+}
+
+// Rotated text running upwards; size is the height in pixels.
+void PicYaziDik(gui::Picture& p, double x, double y, int colour, std::string_view text, int bold, double size) {
+    p.SetForeColor(ColourOf(colour));
+    p.SetFontBold(bold != 0);
+    gui::LogFont f;
+    f.height = static_cast<int>(size);
+    f.escapement = 900;
+    f.faceName = "Tahoma";
+    if (Turkish()) f.charSet = 162;
+    const auto previous = p.SelectFont(f);
+    const gui::Color colourBefore = p.SetTextColor(ColourOf(colour));
+    p.TextOut(static_cast<int>(x), static_cast<int>(y), text);
+    p.SetTextColor(colourBefore);
+    p.SelectFont(previous);
+}
+
+// The store's own artwork: a panel in the colour its texts stand on, with a
+// frame; the pushover sketch and the level legend are drawn out.
+void DrawArtwork(gui::Picture& p, const Size& s) {
+    const std::string name = s.name;
+    const bool light = name == "BMP" || name == "PicPUSH" || (name == "Picture1" && (s.index <= 2 || s.index == 14));
+    p.SetBackColor(light ? gui::RGB(255, 255, 255) : gui::RGB(0, 27, 53));
+    p.Cls();
+    p.SetDrawWidth(1);
+    p.Line(0, 0, s.width - 1, s.height - 1, gui::RGB(128, 128, 128), gui::BoxMode::Box);
+    if (name == "PicPUSH") {
+        // A three-storey frame pushed sideways, with the roof displacement d.
+        for (int k = 0; k < 3; ++k) {
+            const int top = 64 - 18 * (k + 1), shift = 3 * (k + 1);
+            p.Line(14 + shift, top, 44 + shift, top, gui::QBColor(0));
+            p.Line(14 + shift - 3, top + 18, 14 + shift, top, gui::QBColor(0));
+            p.Line(44 + shift - 3, top + 18, 44 + shift, top, gui::QBColor(0));
+        }
+        p.Line(4, 64, 60, 64, gui::QBColor(0));
+        p.Line(2, 10, 14, 10, gui::QBColor(12));
+        p.Line(14, 10, 10, 7, gui::QBColor(12));
+        p.Line(14, 10, 10, 13, gui::QBColor(12));
+        p.Line(47, 4, 56, 4, gui::QBColor(1));
+        p.SetFontName("Tahoma");
+        Write(p, 57, 0, 1, "d", 0, 7);
+    } else if (name == "Picture1" && s.index == 14) {
+        // Three buildings: undamaged (IO), cracked (LS) and collapsing (CP).
+        const char* labels[3] = {"IO", "LS", "CP"};
+        const int colours[3] = {10, 14, 12};
+        for (int k = 0; k < 3; ++k) {
+            const int top = 8 + 60 * k;
+            p.Line(8, top, 32, top + 36, gui::QBColor(colours[k]), gui::BoxMode::Filled);
+            p.Line(8, top, 32, top + 36, gui::QBColor(0), gui::BoxMode::Box);
+            if (k >= 1) p.Line(12, top + 8, 26, top + 28, gui::QBColor(0));
+            if (k == 2) p.Line(28, top + 6, 14, top + 30, gui::QBColor(0));
+            p.SetFontName("Tahoma");
+            Write(p, 12, top + 39, 0, labels[k], 1, 7);
+        }
+    }
+}
+
+void Load() {
+    Store& s = TheStore();
+    s.pictures.clear();
+    gui::Picture& p = s.work;
+    for (const Size& z : Sizes) {
+        p.Resize(z.width, z.height);
+        p.SetScaleMode(gui::vbPixels);
+        p.SetFontName("Tahoma");
+        p.SetFontSize(8.25);
+        p.SetPicture(QImage());
+        DrawArtwork(p, z);
+        for (const Text& t : Texts) {
+            if (z.name != std::string_view(t.name) || z.index != t.index) continue;
+            const std::string text = common::LangText(t.tr, t.en);
+            if (t.writer == D) {
+                PicYaziDik(p, t.x, t.y, t.colour, text, t.bold, t.size);
+            } else if (t.writer == C) {
+                p.SetFontName("Courier Zov");
+                Write(p, t.x, t.y, t.colour, text, t.bold, t.size);
+                p.SetFontName("Tahoma");
+            } else {
+                Write(p, t.x, t.y, t.colour, text, t.bold, t.size);
+            }
+        }
+        s.pictures[{z.name, z.index}] = p.Image().copy();
+    }
+    s.blank = QImage(16, 16, QImage::Format_RGB32);
+    s.blank.fill(Qt::white);
+    s.loaded = true;
+}
+
+}  // namespace
+
+const QImage& DetailPicture(std::string_view name, int index) {
+    Store& s = TheStore();
+    if (!s.loaded) Load();
+    const auto it = s.pictures.find({std::string(name), index});
+    return it == s.pictures.end() ? s.blank : it->second;
+}
+
+bool DetailPicturesLoaded() { return TheStore().loaded; }
+
+void UnloadDetailPictures() {
+    Store& s = TheStore();
+    s.pictures.clear();
+    s.loaded = false;
+}
+
+void PicYazi(double x, double y, int colour, std::string_view text, int bold, double size) {
+    Write(TheStore().work, x, y, colour, text, bold, size);
+}
+
+void PicYaziC(double x, double y, int colour, std::string_view text, int bold, double size) {
+    gui::Picture& p = TheStore().work;
+    p.SetFontName("Courier Zov");
+    Write(p, x, y, colour, text, bold, size);
+    p.SetFontName("Tahoma");
+}
+
+void WriteOnDetailPicture(std::string_view name, int index, double x, double y, int colour, std::string_view text,
+                          int bold, double size) {
+    Store& s = TheStore();
+    if (!s.loaded) Load();
+    const auto it = s.pictures.find({std::string(name), index});
+    if (it == s.pictures.end()) return;
+    gui::Picture& p = s.work;
+    p.Resize(it->second.width(), it->second.height());
+    p.SetScaleMode(gui::vbPixels);
+    p.SetPicture(it->second);
+    p.Cls();
+    PicYazi(x, y, colour, text, bold, size);
+    it->second = p.Image().copy();
+    p.SetPicture(QImage());
+}
+
+}  // namespace virmon
