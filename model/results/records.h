@@ -81,7 +81,6 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr R32 SpanMoment{660};          // t·m
     static constexpr R32 SpanMomentPosition{664};  // m from the start end
     static constexpr I16 ColumnOnBeam{738};        // 2 full, 1 half of the column-on-beam factor, 0 none
-    static constexpr R32 BracketRibShare{772};     // share of the dead load a cantilever ribbed slab carries; 0 none
 
     // True when the record holds a plan outline: both the X sum and the Y sum
     // of the four corner values are non-zero.
