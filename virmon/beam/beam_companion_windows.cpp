@@ -11,8 +11,11 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "virmon/beam/beam_existing_lines.h"
+#include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_steel_profile.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/member_tool_window.h"
@@ -77,6 +80,26 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode) {
     ShowToolWindow(ToolWindowId::Tool1);
     t.Show(gui::vbModeless, w);
     BeamAnalysisResults(member);
+}
+
+void DrawBeamLowerPicture(std::int32_t member) {
+    if (!(MainState.ScreenWidthPx > 980 && MainState.ScreenHeightPx > 720)) return;
+    if (!model::Model.BeamTable.InRange(member)) return;
+    if (model::Model.BeamTable[member].ProfileNumber != 0) {
+        DrawSteelBeamProfile(member);
+        return;
+    }
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    gui::PictureBox& upper = w->EKR[0];
+    gui::PictureBox& lower = w->EKR[1];
+    lower.Move(upper.Left(), 544, upper.Width(), upper.Top() + upper.Height() - 547);
+    lower.SetVisible(true);
+    lower.SetAutoRedraw(true);
+    lower.Cls();
+    SheetHost.ResultPictureIndex = 1;
+    DrawBeamRebarDetail(member, 0);
+    SheetHost.ResultPictureIndex = 0;
 }
 
 }  // namespace virmon

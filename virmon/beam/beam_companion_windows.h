@@ -1,6 +1,7 @@
 #pragma once
 // The windows the beam sheet opens beside itself: the member tool window
-// docked at the right of the main window with the member's loads.
+// docked at the right of the main window with the member's loads, and the
+// picture below the sheet.
 
 #include <cstdint>
 
@@ -20,5 +21,10 @@ DockedToolPlace DockedToolPlaceOf(double S, double H, double fea, bool existingC
 // Opens the member tool window docked beside the beam sheet of `member` with
 // its loads sheet, when the screen is large enough and mode is 0.
 void OpenBeamToolWindow(std::int32_t member, std::int16_t mode);
+
+// Below the sheet on a screen larger than 980 × 720: the section of a steel
+// member, or the reinforcement detail of any other on the second result
+// picture, which takes the lower part of the sheet's area.
+void DrawBeamLowerPicture(std::int32_t member);
 
 }  // namespace virmon

@@ -244,6 +244,7 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     DrawBeamElevation(member);
     DrawBeamRebarLines(member);
     OpenBeamToolWindow(member, mode);
+    DrawBeamLowerPicture(member);
     DrawExistingRebarLines(member);
 }
 

@@ -154,6 +154,34 @@ TEST_F(BeamSizeOnDemo, BeamSheetDocksTheToolWindowWithTheLoads) {
     EXPECT_EQ(ToolWindows.Tool1, 0);
 }
 
+// On a large screen the beam's reinforcement detail takes the second result
+// picture below the sheet; on a small one the picture stays hidden.
+TEST_F(BeamSizeOnDemo, BeamSheetDrawsTheDetailBelowItOnALargeScreen) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t beam = InnerBeam();
+    ASSERT_GT(beam, 0);
+    window->EKR[1].SetVisible(false);
+    MainState.ScreenWidthPx = 960;
+    MainState.ScreenHeightPx = 700;
+    beam::BeamResults(beam, 0);
+    EXPECT_FALSE(window->EKR[1].Visible());
+    MainState.ScreenWidthPx = 1920;
+    MainState.ScreenHeightPx = 1080;
+    beam::BeamResults(beam, 0);
+    gui::PictureBox& lower = window->EKR[1];
+    ASSERT_TRUE(lower.Visible());
+    EXPECT_EQ(lower.Top(), 544);
+    EXPECT_EQ(lower.Left(), window->EKR[0].Left());
+    // The elevation's concrete is drawn: the picture is not one colour.
+    const gui::Picture& p = lower.Surface();
+    const gui::Color first = p.GetPixel(0, 0);
+    int other = 0;
+    for (int y = 0; y < 200; y += 2)
+        for (int x = 0; x < 800; x += 2)
+            if (p.GetPixel(x, y) != first) ++other;
+    EXPECT_GT(other, 500);
+}
+
 TEST_F(BeamSizeOnDemo, WallPanelShowsThePanelButtons) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     std::int32_t panel = 0;
