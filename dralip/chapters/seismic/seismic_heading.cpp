@@ -13,6 +13,7 @@
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structure_system_name.h"
 #include "dralip/chapters/seismic/time_history.h"
+#include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
@@ -176,7 +177,7 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
         if (run.FirstPeriodY < ta) { y = engineering::ReductionFactorTdy(v.Ry, run.FirstPeriodY, ta); c = 1; }
         if (retrofit) { x.Ra = v.Rx; y.Ra = v.Ry; ++c; }
         std::string line = "    Ra(T)x=" + FieldNum(x.Ra, 6, 3) + "   Ra(T)y=" + FieldNum(y.Ra, 6, 3);
-        if (c == 2) line += LangText(" (Güçlendirme nedeniyle, Ra=1'e eşdeğer olarak hesaplanmıştır.)", " (Calculated Ra=1 equivalence for retrofitting.)");
+        if (retrofit) line += LangText(" (Güçlendirme nedeniyle, Ra=1'e eşdeğer olarak hesaplanmıştır.)", " (Calculated Ra=1 equivalence for retrofitting.)");
         else if (c == 1) line += "   T<Ta => Ra(T) = 1.5 + (R - 1.5) * T / Ta";
         else line += "   T>Ta => Ra(T) = R";
         Text(line);
@@ -198,9 +199,38 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
     WriteTextLine("");
 }
 
+void NonlinearLegend(const ReportValues& v) {
+    if (Engine.LineY > Engine.UsablePageHeight - 80) PrintPageHeader(1);
+    Engine.LineY += 2;
+    Line(Converted(LangText("    NONLINEER ANALİZ DAVRANIS SPECTRUMU/DEPREM YÜKÜ-DEPLASMAN EGRİSİ",
+                            "    NONLINEAR ANALYSIS BEHAVIOUR SPECTRUM/SEISMIC FORCE-DEFLECTION CURVE")),
+         8, 1);
+    if (Engine.LineY > Engine.UsablePageHeight - 15) PrintPageHeader(1);
+    if (v.Code <= 5) {
+        Text(LangText("    IO: Hemen kullanım (Immediate occupancy)", "    IO: Immediate occupancy"));
+        Text(LangText("    LS: Can güvenliği  (Life safety)", "    LS: Life safety"));
+    } else {
+        Text(LangText("    IO: Sınırlı Hasar", "    IO: Limited Damage"));
+        Text(LangText("    LS: Kontrollu hasar", "    LS: Controlled Damage"));
+    }
+    Text(LangText("    CP: Göçme öncesi hasar", "    CP: Collaps prevention"));
+    Text(LangText("    PS: Yapı performans seviyesi", "    PS: Building performance level"));
+    Text(LangText("    % Kiris,% Kolon : Mpl/äMpl", "    % Beam,% Column : Mpl/äMpl"));
+    Text(LangText("    # Kiris,# Kolon : Plastikleşen eleman sayısı", "    # Beam,# Column : Number of plastic members "));
+    if (v.AnalysisOrder == 3 && v.Nonlinear == 1)
+        Text(LangText("    T               : Artımsal Modal Analiz, doğrultu 1. peryod (sn.)",
+                      "    T               : Incremental Modal Analysis, direction 1. period (s)"));
+    for (int direction = 1; direction <= 2; ++direction) {
+        if (Engine.LineY > Engine.UsablePageHeight - 100) PrintPageHeader(1);
+        Engine.LineY += 3;
+        RunChapter("PrintPushover", direction);
+    }
+}
+
 }  // namespace
 
-void PrintSeismicHeading(const ReportValues& v, SeismicReportRun& run) {
+void PrintSeismicHeading(const ReportValues& given, SeismicReportRun& run) {
+    ReportValues v = given;
     Engine.LineY += 6;
     double x = Engine.LineX + 30;
     PrintLine(Converted(LangText("DEPREM RAPORU", "SEISMIC REPORT")), x, Engine.LineY, 12, 1);
@@ -212,14 +242,21 @@ void PrintSeismicHeading(const ReportValues& v, SeismicReportRun& run) {
     else OlderCodeBlock(v);
     OptionLines(v);
     if (!(v.Code != 0 || (v.AnalysisMethod != 0 && v.SpectrumKind < 2))) return;
+    PrintSpectrumTables(v);
     FirstPeriodLines(v, run);
     run.EquivalentPeriodX = run.FirstPeriodX;
     run.EquivalentPeriodY = run.FirstPeriodY;
     if (v.AnalysisMethod == 2) TimeHistoryChapter();
-    if (v.Nonlinear > 0 && ReportInputs.PushoverStepCountX * ReportInputs.PushoverStepCountY == 0) {
+    if (v.Nonlinear > 0 && v.PushoverStepsX * v.PushoverStepsY == 0) {
         Engine.LineY += 2;
         Line(Converted(LangText("    Gerekli performansa ulaşılamamıştır.", "    be of essential target performance")), 8, 1);
+    } else if (v.Nonlinear > 0) {
+        NonlinearLegend(v);
     }
+    PrintPeriodTables(v);
+    PrintFirstPeriodCheck(v, run);
+    PrintDirectionalModeTables(v);
+    PrintTorsionalInertiaTable(v);
 }
 
 }  // namespace dralip::seismic

@@ -77,6 +77,8 @@ ReportValues ReportValuesOfProject() {
     v.StructuralSystemClass = Model.Setting10_7;
     v.IsolatorStorey = ChapterInputs.IsolationStorey;
     v.IsolatorCount = ChapterInputs.IsolatorColumnCount;
+    v.PushoverStepsX = model::SeismicResults.PushoverX.Count;
+    v.PushoverStepsY = model::SeismicResults.PushoverY.Count;
     v.Rows = std::clamp(model::SeismicResults.DiaphragmCount, 0, model::MaxDiaphragmRows);
     return v;
 }
@@ -114,17 +116,20 @@ void PrintSeismicReport() {
     PrintSeismicHeading(v, ReportRun);
     PrintStoreyMassTable(v, ReportRun);
     PrintSeismicForceFormula(v);
+    const ColumnSeismicLoads externalLoads = GatherColumnSeismicLoads(v);
     if (v.A0 != 0 || v.DesignCode == 5) {
         PrintStoreyForcesTable(v, ReportRun);
         PrintBaseShearChecks(v, ReportRun);
+        PrintExternalLoadWarnings(v, externalLoads, ReportInputs.ShearShareRatio);
         if (v.Retrofit + v.Nonlinear == 0 && v.BaseLevelX + v.BaseLevelY > 0.2f && v.SpectrumCodeFlag == 1) {
             BasementPeriodControl();
             if (Engine.UsablePageHeight - (3.0 * ReportRun.PeriodModeCount + 25) >= Engine.LineY) Engine.LineY += 6;
             else PrintPageHeader(1);
+            PrintBasementFactors(v, ReportRun);
         }
         PrintBlockList(v);
         if (v.A0 > 0 && ReportInputs.ExistingMemberDataLoaded > 0 && v.Code > 0 && v.Retrofit == 1 &&
-            v.Nonlinear * ReportInputs.PushoverStepCountX * ReportInputs.PushoverStepCountY == 0)
+            v.Nonlinear * v.PushoverStepsX * v.PushoverStepsY == 0)
             CapacityRuns(2);
     }
     PrintWindForces(v);

@@ -31,7 +31,14 @@ struct SeismicReportInputs {
     float RbEquivalent = 0, RbModal = 0;
     int RbModalMode = 0;
     double SnipDampingFactor = 0, SnipSoilFactor = 0;
-    int PushoverStepCountX = 0, PushoverStepCountY = 0;
+    // The empirical first-period rule (10..19 Ct·Hn^3/4, 40 and above
+    // Ct·Hn^e, else 0.1 N; below 10 no check), its Ct and exponent, and the
+    // required cumulative modal mass ratio.
+    float PeriodRuleOption = 10;
+    float EmpiricalCt = 0.07f, EmpiricalExponent = 0.75f;
+    float RequiredMassRatio = 0.9f;
+    int VerticalAnalysisSetting = 0;   // 2: the vertical modal periods follow
+    float ShearShareRatio = 0;         // concrete share of a mixed retrofit building
 };
 extern SeismicReportInputs ReportInputs;
 
@@ -68,6 +75,7 @@ struct ReportValues {
     int StructuralSystemClass = 0;
     int IsolatorStorey = 0, IsolatorCount = 0;
     int Rows = 0;              // analysis rows
+    int PushoverStepsX = 0, PushoverStepsY = 0;
     // The level of the storey (0 outside 0..100).
     float Storey(long s) const { return s >= 0 && s <= 100 ? StoreyLevel[static_cast<std::size_t>(s)] : 0.0f; }
     float MaxBasementLevel() const { return BaseLevelX > BaseLevelY ? BaseLevelX : BaseLevelY; }
@@ -142,6 +150,57 @@ std::vector<std::string> DisplacementRows(long n);
 
 // Row type of the storey forces table for one direction (8 characters).
 std::string StoreyRowType(const ReportValues& v, long row, float baseLevel);
+
+// The modal sections of the heading: periods or modal tables, the first
+// period check (it sets the equivalent periods), the directional mass ratios
+// and the torsional mass inertia table.
+void PrintPeriodTables(const ReportValues& v);
+void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run);
+void PrintDirectionalModeTables(const ReportValues& v);
+void PrintTorsionalInertiaTable(const ReportValues& v);
+
+// The first-period check of one direction: the period the equivalent
+// method uses and the line that shows it (`rule` 1 Ct·Hn^3/4, 2 Ct·Hn^e,
+// 3 the storey count).
+struct PeriodCheckLine {
+    double Used = 0;
+    std::string Text;
+};
+PeriodCheckLine FirstPeriodCheckLine(const ReportValues& v, int rule, bool y, double t, double t1);
+
+// Directional modal mass ratios: the effective weights, the ratios per mode
+// (percent) and the rows' total weight, with the reference level search.
+struct DirectionalMass {
+    double Ex = 0, Ey = 0, Total = 0;
+    std::vector<double> Rx, Ry;  // 1..m
+};
+DirectionalMass DirectionalMassRatios(const ReportValues& v);
+
+// The design spectrum tables (the spectrum kind falls back to the TDY
+// formula without a file).
+void PrintSpectrumTables(ReportValues& v);
+// A spectrum file value as the table shows it: converted between velocity
+// and acceleration by the kind, then scaled by I (codes 6 to 9) or by
+// 9.81·A·I; `defined` false for a velocity at period 0.
+double ShownSpectrumValue(const ReportValues& v, int fileKind, int kind, double value, double period, bool& defined);
+
+// The seismic external loads of the columns per storey (t), and the
+// warnings and the retrofit shear share line that print them.
+struct ColumnSeismicLoads {
+    std::vector<double> X = std::vector<double>(101), Y = std::vector<double>(101);
+    bool Present = false;
+};
+ColumnSeismicLoads GatherColumnSeismicLoads(const ReportValues& v);
+void PrintExternalLoadWarnings(const ReportValues& v, const ColumnSeismicLoads& loads, float shearShareRatio);
+
+// The basement factors of the equivalent method from the upper part's
+// share of the base shear.
+struct BasementFactors {
+    double VtopX = 0, VtopY = 0, VbotX = 0, VbotY = 0, Vx = 0, Vy = 0;
+    double DbotX = 0, DbotY = 0, RbotX = 0, RbotY = 0;
+};
+BasementFactors BasementFactorsOf(const ReportValues& v, const SeismicReportRun& run);
+void PrintBasementFactors(const ReportValues& v, const SeismicReportRun& run);
 
 // Registers the chapter and the non-structural members chapter.
 void RegisterSeismicReport();

@@ -7,6 +7,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/ground_motion.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/report_table.h"
@@ -17,6 +18,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/strings.h"
 
@@ -219,6 +221,101 @@ void PrintBaseShearChecks(const ReportValues& v, const SeismicReportRun& run) {
         }
     }
     WriteTextLine("");
+}
+
+}  // namespace dralip::seismic
+
+namespace dralip::seismic {
+
+ColumnSeismicLoads GatherColumnSeismicLoads(const ReportValues& v) {
+    ColumnSeismicLoads loads;
+    const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper; ++i) {
+        const model::ExternalLoadEntry& e = model::Model.ExternalLoadTable[i];
+        if (e.Number == 0) break;
+        if (e.V8 != 3 || e.V3 != 3) continue;
+        const long storey = e.Number / divisor;
+        if (storey < 0 || storey > 100) continue;
+        loads.X[static_cast<std::size_t>(storey)] += e.V4;
+        loads.Y[static_cast<std::size_t>(storey)] += e.V6;
+        loads.Present = true;
+    }
+    (void)v;
+    return loads;
+}
+
+void PrintExternalLoadWarnings(const ReportValues& v, const ColumnSeismicLoads& loads, float shearShareRatio) {
+    if (v.Retrofit == 1 && shearShareRatio > 0 && shearShareRatio < 1) {
+        Line(Converted(LangText("    Yapıda, Betonarme ve Yığma kesme kuvvet dağılımı: ", "    In construction, Concrete and Masonry shear force distribution: ") +
+                       common::FormatNum(1 - shearShareRatio, "#0.00")));
+        WriteTextLine("");
+    }
+    if (!loads.Present) return;
+    Line(Converted(LangText("    DEPREM EK YÜK UYARISI:", "    SEISMIC ADDITIONAL LOAD WARNINGS :")), 8, 0, 6);
+    for (long s = 1; s <= v.StoreyCount && s <= 100; ++s) {
+        const double x = loads.X[static_cast<std::size_t>(s)], y = loads.Y[static_cast<std::size_t>(s)];
+        if (x == 0 && y == 0) continue;
+        Line(Converted("   " + LangText(" KOLON YATAY DIŞ YÜK TOPLAMI  (DEPREM)         : X=", " COLUMN HORIZONTAL EXTERNAL LOADS TOTAL  (SEISMIC)     : X=") +
+                       common::FormatNum(v.ForceUnit * x, "####0.0#") + "    Y = " + common::FormatNum(v.ForceUnit * y, "####0.0#") + " " +
+                       std::to_string(s) + LangText(". kat", ". sto")));
+    }
+    Engine.LineY += 3;
+    WriteTextLine("");
+}
+
+BasementFactors BasementFactorsOf(const ReportValues& v, const SeismicReportRun& run) {
+    const auto& e = model::SeismicResults.BasementArrayA;
+    BasementFactors f;
+    f.VtopX = e[1] != 0 ? e[2] / e[1] : run.FirstPeriodX;
+    f.VtopY = e[3] != 0 ? e[4] / e[3] : run.FirstPeriodX;
+    f.VbotX = (1 - f.VtopX) * v.Rx / 1.5;
+    f.VbotY = (1 - f.VtopY) * v.Ry / 1.5;
+    f.Vx = f.VtopX + f.VbotX;
+    f.Vy = f.VtopY + f.VbotY;
+    // A zero share sum has no factors: they stay 0 and print as such.
+    if (f.Vx != 0) f.DbotX = (0.6 * f.VtopX * v.D + 1.5 * f.VbotX) / f.Vx, f.RbotX = v.Rx / f.Vx;
+    if (f.Vy != 0) f.DbotY = (0.6 * f.VtopY * v.D + 1.5 * f.VbotY) / f.Vy, f.RbotY = v.Ry / f.Vy;
+    return f;
+}
+
+void PrintBasementFactors(const ReportValues& v, const SeismicReportRun& run) {
+    if (v.Code != 6) return;
+    using common::FormatNum;
+    const auto n = [](double x) { return FormatNum(x, "####0.000"); };
+    const auto& e = model::SeismicResults.BasementArrayA;
+    const auto& modal = model::SeismicResults.BasementArrayB;
+    const BasementFactors f = BasementFactorsOf(v, run);
+    auto text = [](const std::string& t) { Line(Converted(t)); };
+    text(LangText("    TBDY-2018 YAPI Ralt ve Dalt KATSAYILARININ BULUNMASI", "    TBDY-2018 FINDING OF Rbot and Dbot FACTORS OF STRUCTURES") + "   (TBDY 4.3.6.1)");
+    text(LangText("    Eşdeğer deprem:", "    Equivalent Seismic:"));
+    const double tx = run.EquivalentPeriodX, ty = run.EquivalentPeriodY;
+    const double sx = DesignSpectrumValue(tx), sy = DesignSpectrumValue(ty);
+    text("    Sa(Tx1)=Sa(" + FormatNum(tx, "##0.000") + ") = " + FormatNum(sx, "##0.000") + ",    Sa(Ty1)=Sa(" + FormatNum(ty, "##0.000") + ") = " +
+         FormatNum(sy, "##0.000"));
+    const double wbx = run.BasementWeightX * v.ForceUnit, wby = run.BasementWeightY * v.ForceUnit;
+    text("    VtumX=VustX+Sa(Tx1)×Wb/1.5=" + n(run.DesignX) + " + " + n(wbx) + " × " + n(sx) + " / 1.5 = " + n(run.DesignX + sx * wbx / 1.5));
+    text("    VtumY=VustY+Sa(Ty1)×Wb/1.5=" + n(run.DesignY) + " + " + n(wby) + " × " + n(sy) + " / 1.5 = " + n(run.DesignY + sy * wby / 1.5));
+    std::string share = e[2] > 0 ? LangText("    X yönü   vustx=Vust/Vtum=", "    X dir.  vxtop=Vtop/Vall=") + n(e[2]) + "/" + n(e[1]) + "=" + n(f.VtopX)
+                                 : LangText("    X yönü   vustx=", "    X dir.  vxtop=") + " 1.5";
+    share += e[4] > 0 ? LangText(",    Y yönü   vy=Vust/Vtum=", ",     Y dir.  vy=Vtop/Vall=") + n(e[4]) + "/" + n(e[3]) + "=" + n(f.VtopY)
+                      : LangText(",    Y yönü   vy=", ",     Y dir.  vy=") + "= 1.5";
+    text(share);
+    text(LangText("    vxalt=(1-vxust)×Ra/1.5=", "    vxbot=(1-vxtop)×Ra/1.5=") + n(f.VbotX) + LangText(",    vyalt=(1-vyust)×Ra/1.5=", ",    vybot=(1-vytop)×Ra/1.5=") + n(f.VbotY));
+    text(LangText("    vx = vxust + vxalt =", "    vx = vxtop + vxbot =") + n(f.Vx) + LangText(",    vy = vyust + vyalt =", "    vy = vytop + vybot =") + n(f.Vy));
+    const std::string dx = LangText("    DaltX = (0.6 × vxust × Dust + vxalt × 1.5) / vx =", "    DbotX = (0.6 × vxtop × Dtop + vxbot × 1.5) / vx =");
+    const std::string dy = LangText("    DaltY = (0.6 × vyust × Dust + vyalt × 1.5) / vy =", "    DbotY = (0.6 × vytop × Dtop + vybot × 1.5) / vy =");
+    const std::string rx = LangText("    RaltX = Ra / vx =", "    RbotX = Ra / vx ="), ry = LangText(",    RaltY = Ra / vy =", ",     RbotY = Ra / vy =");
+    text(dx + n(f.DbotX));
+    text(dy + n(f.DbotY));
+    text(rx + n(f.RbotX) + ry + n(f.RbotY));
+    if (v.AnalysisMethod > 0) {
+        text(LangText("    Modal analiz:", "    Modal analysis:"));
+        text(LangText("    vustx=0, vusty=0 alındı.", "    vustx=0, vusty=0 accepting"));
+        text(LangText("    DaltX = (0.6 × vxust × Dust + vxalt × 1.5) / vx =", "    DbotX = (0.6 × vxtop × Dtop + vxbot × 1.5)=") + n(modal[6]));
+        text(dy + n(modal[8]));
+        text(rx + n(modal[5]) + ry + n(modal[7]));
+    }
+    Engine.LineY += 3;
 }
 
 }  // namespace dralip::seismic
