@@ -65,7 +65,7 @@ QImage MakeDriftPicture() {
     p.setBrush(Qt::black);
     p.setPen(QPen(Qt::black, 1));
     Arrow(p, QPointF(440, 85), QPointF(455, 85));
-    p.drawText(QPointF(470, 160), QString(QChar(0x03B7)) + "bi = " + QChar(0x0394) + "max / " + QChar(0x0394) + "ort");
+    p.drawText(QPointF(405, 160), QString(QChar(0x03B7)) + "bi = " + QChar(0x0394) + "max / " + QChar(0x0394) + "ort");
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include "dralip/chapters/seismic/basement_period.h"
 #include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/non_structural.h"
+#include "dralip/chapters/seismic/non_structural_dialog.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/storey_drift.h"
@@ -150,6 +151,7 @@ void RegisterSeismicReport() {
     RegisterChapterTitle(SeismicReportChapter, "DEPREM RAPORU", "SEISMIC REPORT");
     RegisterChapter("PrintSeismicReport", [](double) { PrintSeismicReport(); });
     RegisterChapter("PrintNonStructuralChapter", [](double) { PrintNonStructuralChapter(); });
+    RegisterSeismicDialogs();
 }
 
 }  // namespace dralip::seismic

@@ -8,6 +8,7 @@
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_drift.h"
+#include "dralip/engine/headless_job.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -305,6 +306,31 @@ TEST_F(SeismicReportTest, LargestRowCountPrintsQuickly) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 3.0);
     EXPECT_NE(text.find("1111"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The irregularity section printed to a PDF: its page carries the storey
+// drift picture at its size.
+TEST_F(SeismicReportTest, DriftPictureOnThePdfPage) {
+    SetCode(6, 5, 1);
+    seismic::ReportInputs.RetrofitStateFlags = 2;
+    const std::string pdf = dir.File("REPORT.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 30 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null").find("IRREGULARITY CHECK") !=
+            std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string images = CommandOutput("pdfimages -list -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(images.find("573   167"), std::string::npos) << images;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
