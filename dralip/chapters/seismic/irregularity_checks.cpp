@@ -216,9 +216,9 @@ bool PrintIrregularityChecks(const ReportValues& v, const SeismicReportRun& run)
         for (const std::string& l : lines.Theta) Plain(l);
         if (!lines.Drift.empty()) WriteTextLine("");
     }
-    // The weak-storey table, the A4 notes and the wall check come with the
-    // structural-system checks; the tall-building chapter follows them.
-    if (v.Code == 6 && run.BuildingHeightClass == 1) RunChapter("PrintLinearPerformanceRatios", 1);
+    PrintWeakStoreyTable(v);
+    PrintA4Notes(v);
+    if (PrintWallCarriedLoadsCheck(v, run) && v.Code == 6 && run.BuildingHeightClass == 1) RunChapter("PrintLinearPerformanceRatios", 1);
     return true;
 }
 

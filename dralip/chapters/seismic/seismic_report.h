@@ -39,6 +39,8 @@ struct SeismicReportInputs {
     float RequiredMassRatio = 0.9f;
     int VerticalAnalysisSetting = 0;   // 2: the vertical modal periods follow
     float ShearShareRatio = 0;         // concrete share of a mixed retrofit building
+    int A4CorrectionOption = 0;        // bits: 1 beams, 2 columns, 128 all members
+    int A4CorrectionFound = 0;         // some member was corrected for A4
 };
 extern SeismicReportInputs ReportInputs;
 
@@ -201,6 +203,26 @@ struct BasementFactors {
 };
 BasementFactors BasementFactorsOf(const ReportValues& v, const SeismicReportRun& run);
 void PrintBasementFactors(const ReportValues& v, const SeismicReportRun& run);
+
+// The weak-storey (B1) coefficients of the storeys from their effective
+// shear areas (index 1..n): ncix, nciy, the explanation, and the smallest
+// coefficient m above the basement.
+struct WeakStoreyRow {
+    double Aw = 0, Agx = 0, Agy = 0, Akx = 0, Aky = 0;
+    double SumX = 0, SumY = 0, NciX = 1, NciY = 1;
+    std::string Explanation;
+};
+struct WeakStoreys {
+    std::vector<WeakStoreyRow> Rows;  // 1..n
+    double Smallest = 1;
+};
+WeakStoreys WeakStoreyCoefficients(const ReportValues& v, std::vector<WeakStoreyRow> rows);
+// The behaviour-factor note lines of a smallest coefficient between 0.6 and 0.8.
+std::vector<std::string> WeakStoreyNote(const ReportValues& v, double m, float systemRx, float systemRy, int fourFifths);
+void PrintWeakStoreyTable(const ReportValues& v);
+void PrintA4Notes(const ReportValues& v);
+// False when the check does not apply (then no tall-building chapter follows).
+bool PrintWallCarriedLoadsCheck(const ReportValues& v, const SeismicReportRun& run);
 
 // Registers the chapter and the non-structural members chapter.
 void RegisterSeismicReport();

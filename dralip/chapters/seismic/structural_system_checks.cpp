@@ -2,6 +2,11 @@
 
 namespace dralip::seismic {
 
-StructuralSystemResults StructuralSystemChecks(int) { return {}; }
+StructuralSystemTables SystemTables;
+
+StructuralSystemResults StructuralSystemChecks(int) {
+    SystemTables = StructuralSystemTables{};
+    return {};
+}
 
 }  // namespace dralip::seismic

@@ -335,3 +335,57 @@ TEST_F(SeismicReportTest, DriftPictureOnThePdfPage) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using seismic::WeakStoreyRow;
+
+TEST(WeakStorey, CoefficientsExplanationsAndNote) {
+    const EnglishTexts english;
+    ReportValues v;
+    v.StoreyLevel[1] = 3, v.StoreyLevel[2] = 6, v.StoreyLevel[3] = 9;
+    v.Rx = v.Ry = 8;
+    // Storey 1: 0.7 of storey 2 in X; storey 2: 0.5 of storey 3 in Y.
+    std::vector<WeakStoreyRow> rows(4);
+    rows[1].Aw = 1.4, rows[1].Agy = 0.6;
+    rows[2].Aw = 2.0, rows[2].Agy = 0;
+    rows[3].Aw = 2.0, rows[3].Agy = 2.0;
+    auto w = seismic::WeakStoreyCoefficients(v, rows);
+    EXPECT_NEAR(w.Rows[1].NciX, 0.7, 1e-12);
+    EXPECT_NEAR(w.Rows[1].NciY, 1.0, 1e-12);
+    EXPECT_NEAR(w.Rows[2].NciY, 0.5, 1e-12);
+    EXPECT_EQ(w.Rows[1].Explanation, " < .8 Irregular ñ");
+    EXPECT_EQ(w.Rows[2].Explanation, " < .6 Irregular; Modify to make regular");
+    EXPECT_EQ(w.Rows[3].Explanation, "    top sto ò");
+    EXPECT_NEAR(w.Smallest, 0.5, 1e-12);
+    // A base above storey 1 makes it a basement row that takes no part in m.
+    v.BaseLevelX = v.BaseLevelY = 3;
+    w = seismic::WeakStoreyCoefficients(v, rows);
+    EXPECT_EQ(w.Rows[1].Explanation, "    basement   ò");
+    // The note: m = 0.7, R = Ry = 8 gives 7; with the four-fifths rule 5.6.
+    EXPECT_EQ(seismic::WeakStoreyNote(v, 0.7, 0, 0, 0), (std::vector<std::string>{"    nci < .8 Irregular.; R=1.25 x nci x R= 7 to be solve  ñ"}));
+    EXPECT_EQ(seismic::WeakStoreyNote(v, 0.7, 0, 0, 1), (std::vector<std::string>{"    nci < .8 Irregular.; R=1.25 x nci x R= 5.6 to be solve  ñ"}));
+    EXPECT_TRUE(seismic::WeakStoreyNote(v, 0.6, 0, 0, 0).empty());
+    EXPECT_TRUE(seismic::WeakStoreyNote(v, 0.8, 0, 0, 0).empty());
+    // A single storey is the top storey.
+    std::vector<WeakStoreyRow> one(2);
+    one[1].Aw = 1;
+    ReportValues low;
+    low.StoreyLevel[1] = 3;
+    const auto single = seismic::WeakStoreyCoefficients(low, one);
+    EXPECT_EQ(single.Rows[1].Explanation, "    top sto ò");
+    EXPECT_DOUBLE_EQ(single.Smallest, 1);
+}
+
+TEST_F(SeismicReportTest, WeakStoreyTableOnTheDemoAndTheCutExplanation) {
+    SetCode(6, 5, 1);
+    seismic::ReportInputs.RetrofitStateFlags = 2;
+    const std::string text = Report();
+    EXPECT_NE(text.find("B1-Vertical irregularity check"), std::string::npos);
+    EXPECT_NE(text.find("    Ba=Bax+0.3×Bay, Ba=0.3×Bax+Bay :"), std::string::npos);
+    ExpectGolden(text, "report_tbdy_irregularity.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
