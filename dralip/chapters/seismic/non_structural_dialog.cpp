@@ -306,6 +306,10 @@ void NONSTRUT::Form_Load() {
     common::TranslateFormCaptions(*this);
     offset_ = row_ = 0;
     mode_ = NoList;
+    if (common::Language.EnglishFlag != 0) {
+        const char* const english[] = {"Sto ", "Non structural", "member", "Be             Re", "Mass", "kg"};
+        for (int i = 0; i < 6; ++i) LABEL[i].SetCaption(english[i]);
+    }
     SelectionDialog().SetEnabled(false);
     LoadNonStructuralMembers();
     GETKAT();

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/non_structural.h"
 #include "dralip/chapters/seismic/non_structural_dialog.h"
@@ -54,6 +56,7 @@ TEST_F(NonStructuralDialogTest, PicksAndKeysFillARow) {
     EXPECT_EQ(d.tex2[0].Text(), "Elevator");
     EXPECT_EQ(d.tex5[0].Text(), "1000");
     EXPECT_EQ(d.Lab[9].Caption(), " 10");
+    if (const char* keep = std::getenv("ZOV_KEEP_SNAPSHOT")) d.grab().save(keep);
     // Row 2: its storey box lists the storeys; a pick fills it and moves on
     // to the name box, which lists the kinds.
     d.tex1[1].SetFocus();

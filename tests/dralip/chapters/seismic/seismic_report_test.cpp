@@ -389,3 +389,39 @@ TEST_F(SeismicReportTest, WeakStoreyTableOnTheDemoAndTheCutExplanation) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST(SpectrumRows, FileValuesAsShown) {
+    ReportValues v;
+    v.A0 = 0.4f, v.I = 1.0f, v.CodeVariant = 1;
+    bool defined = true;
+    // Velocities under an acceleration table: value × 6.283 / T / 100, then
+    // 9.81·A·I under the codes before TBDY2018; A is 4·A0 under the 1975 rule.
+    EXPECT_NEAR(seismic::ShownSpectrumValue(v, 0, 1, 50, 0.5, defined), 50 * 6.283 / 0.5 / 100 * 9.81 * 0.4, 1e-5);
+    v.CodeVariant = 0;
+    EXPECT_NEAR(seismic::ShownSpectrumValue(v, 1, 1, 0.25, 0.5, defined), 0.25 * 9.81 * 1.6, 1e-6);
+    // Accelerations under the velocity table.
+    EXPECT_NEAR(seismic::ShownSpectrumValue(v, 1, 0, 0.25, 0.5, defined), 0.25 * 0.5 * 100 / 6.283 * 9.81 * 1.6, 1e-6);
+    v.Code = 6;
+    EXPECT_NEAR(seismic::ShownSpectrumValue(v, 1, 9, 0.8, 0.5, defined), 0.8, 1e-6);
+    // A velocity at period 0 has no acceleration: no value, no division.
+    seismic::ShownSpectrumValue(v, 0, 1, 50, 0, defined);
+    EXPECT_FALSE(defined);
+}
+
+TEST_F(SeismicReportTest, SpectrumFileOverTheTableIsCutAtItsEnd) {
+    SetCode(5, 5, 1);
+    model::Options.Value[7][2] = 1;
+    std::string file = "1 250\n";
+    for (int k = 1; k <= 250; ++k) file += "0.5 " + std::to_string(0.01 * k) + "\n";
+    testing_support::WriteFile(program + "/BIG.SPC", file);
+    model::Model.SpectrumFileName = "BIG.SPC";
+    const std::string text = Report();
+    EXPECT_NE(text.find("   ¡      2.00   ¡"), std::string::npos);
+    EXPECT_EQ(text.find("   ¡      2.01   ¡"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
