@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "bench/seismic_bench_rows.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
@@ -18,25 +19,8 @@
 
 namespace {
 
-void Rows(long n) {
-    model::SeismicResultsState& s = model::SeismicResults;
-    s = model::SeismicResultsState{};
-    s.DiaphragmCount = static_cast<std::int32_t>(n);
-    model::Model.StoreyCount = 99;
-    for (long k = 0; k <= 99; ++k) model::Model.StoreyTable[k].Level = 3.0f * static_cast<float>(k);
-    for (long r = 1; r <= n; ++r) {
-        s.DiaphragmStorey[r] = static_cast<int>(std::min(r, 99L));
-        s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r);
-        s.WeightG[r] = 100;
-        s.WeightQ[r] = 20;
-        s.ModalForceX[r] = s.CodeForceX[r] = s.DesignForceX[r] = 1;
-        s.ModalForceY[r] = s.CodeForceY[r] = s.DesignForceY[r] = 1;
-        for (int c = 1; c <= 4; ++c) s.SeismicDisp[c][r] = 0.001 * static_cast<double>(r);
-    }
-}
-
 void BM_StoreyTables(benchmark::State& state) {
-    Rows(state.range(0));
+    SeismicBenchRows(state.range(0));
     dralip::Engine.OutputMode = dralip::OutputTextFile;
     const std::string out = (std::filesystem::temp_directory_path() / ("zov_report_" + std::to_string(::getpid()) + ".PRN")).string();
     for (auto _ : state) {

@@ -25,7 +25,6 @@ namespace {
 constexpr int GridRows = 10;
 constexpr int KeyScrollLimit = 60;   // the keys scroll to rows 61..70 at most
 constexpr int BarLimit = 89;         // the bar and the wheel to rows 90..99
-constexpr int Unanswered = 3;        // the file question while unanswered
 constexpr int KeyEnter = 13, KeyPageUp = 33, KeyPageDown = 34, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 const gui::Color Idle = 0xEFF4F5, Focused = 0xFFFFFF;
 
@@ -329,32 +328,8 @@ void NONSTRUT::PrintClick() {
     Engine.OutputMode = ChosenOutputMode(Engine.OutputMode);
     SETKAT();
     PreparePrintJob();
-    bool run = true;
-    if (Engine.OutputMode != OutputPrinter) {
-        try {
-            rt::Close(OutputFileNumber);
-            const std::string path = OutputFilePath();
-            if (rt::FileExists(path) && rt::FileLen(path) > 0) {
-                // The question is asked in its answer mode, owned by this
-                // dialog; the mode ends with the answer.
-                Engine.FileChoiceAnswer = Unanswered;
-                PrnFileChk& q = FileQuestion();
-                q.Load();
-                q.Move(Left() + Width() - q.Width(), Top() + Height() - q.Height());
-                q.Show(gui::vbModal, this);
-                const int answer = Engine.FileChoiceAnswer;
-                Engine.FileChoiceAnswer = 0;
-                if (answer == Unanswered) run = false;
-                else if (answer == 1) ReplaceOutputFile();
-                else AppendToOutputFile();
-            } else {
-                BeginNewOutputFile(path);
-            }
-        } catch (const PrintJobStop& stop) {
-            if (JobMessage) JobMessage(stop.Message);
-            run = false;
-        }
-    }
+    // The question mode ends with the answer: no hidden dialog keeps it on.
+    const bool run = Engine.OutputMode == OutputPrinter || OpenDialogJobOutput(*this, 0);
     if (run)
         RunPrintJobBody([] {
             PrintNonStructuralChapter();

@@ -7,6 +7,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -165,6 +166,10 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
         WriteTextLine("");
         return;
     }
+    // The mode rows, kept for the basement period control of the report.
+    model::ReadModePeriodFile(path, ModeParticipation);
+    for (int i = 1; i <= ModeParticipation.Count && i <= model::MaxModePeriodRows; ++i)
+        if (ModeParticipation.Rows[i].Period == 0) ModeParticipation.Rows[i].Period = 0.01f;
     run.FirstPeriodX = static_cast<float>(periods.Tx);
     run.FirstPeriodY = static_cast<float>(periods.Ty);
     run.PeriodModeCount = periods.ModesRead;

@@ -75,6 +75,12 @@ TEST_F(NonStructuralDialogTest, PicksAndKeysFillARow) {
     // A typed mass becomes the kind's default.
     d.tex5[1].SetText("55");
     EXPECT_FLOAT_EQ(seismic::NonStructural.KindMass[3], 55);
+    // Turning the rows away and back refills the boxes without touching it.
+    d.Wheel(-120);
+    d.Wheel(120);
+    EXPECT_EQ(d.Offset(), 0);
+    EXPECT_FLOAT_EQ(seismic::NonStructural.KindMass[3], 55);
+    d.tex5[1].SetFocus();
     // Enter in the mass box goes to the storey box of the next row.
     Key(d.tex5[1], Qt::Key_Return);
     EXPECT_EQ(d.CurrentRow(), 2);

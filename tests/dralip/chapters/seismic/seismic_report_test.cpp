@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/engine/headless_job.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         SeismicFixture::SetUp();
         seismic::ReportInputs = seismic::SeismicReportInputs{};
+        seismic::ModeParticipation = model::ModePeriods{};
         common::Language.EnglishFlag = 1;
     }
     void TearDown() override {
@@ -421,6 +423,74 @@ TEST_F(SeismicReportTest, SpectrumFileOverTheTableIsCutAtItsEnd) {
     const std::string text = Report();
     EXPECT_NE(text.find("   ¡      2.00   ¡"), std::string::npos);
     EXPECT_EQ(text.find("   ¡      2.01   ¡"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// Directional mass ratios without modal results: two rows of 10 t, one X
+// mode shape (1, 2): L = 30, M = 50, ratio 100·900/(50·20) = 90 %. Rows
+// without weight give no ratio instead of dividing by ΣM = 0.
+TEST(DirectionalMass, RatiosByHandAndNoWeight) {
+    model::SeismicResults = model::SeismicResultsState{};
+    auto& s = model::SeismicResults;
+    s.DiaphragmCount = 2;
+    for (long r = 1; r <= 2; ++r) s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r), s.WeightG[r] = 10;
+    for (int d = 0; d < 2; ++d) {
+        s.Directions[d].Count = 1;
+        s.Directions[d].Shapes.assign(2, std::vector<double>(3, 0.0));
+        s.Directions[d].Shapes[1][1] = 1;
+        s.Directions[d].Shapes[1][2] = 2;
+    }
+    ReportValues v;
+    v.Rows = 2;
+    v.StoreyLevel[1] = 3, v.StoreyLevel[2] = 6;
+    auto m = seismic::DirectionalMassRatios(v);
+    EXPECT_NEAR(m.Rx[1], 90, 1e-9);
+    EXPECT_NEAR(m.Ex, 18, 1e-9);
+    EXPECT_NEAR(m.Total, 20, 1e-9);
+    s.WeightG[1] = s.WeightG[2] = 0;
+    m = seismic::DirectionalMassRatios(v);
+    EXPECT_DOUBLE_EQ(m.Rx[1], 0);
+    EXPECT_DOUBLE_EQ(m.Total, 0);
+    model::SeismicResults = model::SeismicResultsState{};
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST(FirstPeriodCheck, RulesByHand) {
+    struct Case {
+        int code, variant, flag, rule;
+        float a0;
+        double t, t1, used;
+        const char* text;
+    };
+    // used -1: the design period is left as it was.
+    const Case cases[] = {
+        {5, 5, 0, 1, 0.4f, 1.8, 1.2, 1.56, "    T1x=Ctx . Hn =  1.200 s. > 1.0,  Tx=  1.800 s. < 1.3 x   1.200 s. >> Tx1=  1.560 s. "},
+        {5, 5, 0, 1, 0.4f, 1.8, 0.8, -1, "    T1x=Ctx . Hn =  0.800 s. < 1.0,  Tx=  1.800 s. "},
+        {6, 5, 1, 1, 0.4f, 1.0, 0.6, 0.84, "    T1x=Ctx . Hn =  0.600 s., Tx=  1.000 s. > 1.4 x 0.6 s. >> Tx1=0.84 s. "},
+        {3, 3, 0, 1, 0.15f, 1.0, 0.6, 0.78, "    T1x=Ctx . Hn =  0.600 s., Tx=  1.000 s. > 1.3 x 0.6 s. >> Tx1=0.78 s. "},
+        {3, 3, 0, 1, 0.2f, 1.0, 0.6, 0.84, "    T1x=Ctx . Hn =  0.600 s., Tx=  1.000 s. > 1.4 x 0.6 s. >> Tx1=0.84 s. "},
+        {6, 6, 1, 2, 0.4f, 1.0, 0.6, 0.75, "    T1x=0.07 . Hn =  0.600 s., Tx=  1.000 s. < 1.25 x 0.6 s. >> Tx1=0.75 s. "},
+        {6, 5, 1, 2, 0.4f, 0.5, 0.6, 0.5, "    T1x=0.07 . Hn =  0.600 s., Tx=  0.500 s. < 1 x 0.6 s. >> Tx1=0.5 s. "},
+        {5, 5, 0, 3, 0.4f, 2.0, 1.5, 1.5, "    T1x = 0.1 N =  1.500 s. < Tx=  2.000 s. >> Tx1=  1.500 s. "},
+        {5, 5, 0, 3, 0.4f, 1.2, 1.5, 1.2, "    T1x = 0.1 N =  1.500 s. > Tx=  1.200 s. "},
+    };
+    for (const Case& c : cases) {
+        ReportValues v;
+        v.Code = c.code, v.CodeVariant = c.variant, v.SpectrumCodeFlag = c.flag, v.A0 = c.a0;
+        const seismic::PeriodCheckLine l = seismic::FirstPeriodCheckLine(v, c.rule, false, c.t, c.t1);
+        EXPECT_NEAR(l.Used, c.used, 1e-9) << c.text;
+        EXPECT_EQ(l.Text, c.text);
+    }
 }
 
 }  // namespace
