@@ -28,18 +28,10 @@ namespace dralip::seismic {
 using common::LangText;
 
 std::string SpectrumSuffix(int kind, int code) {
-    switch (kind) {
-        case 2: return code == 5 ? " (TDY2007 SPECTRUM)" : " (TDY SPECTRUM)";
-        case 3: return " (UBC97 SPECTRUM)";
-        case 4: return " (EUROCODE SPECTRUM)";
-        case 5: return " (SNIP 1991 SPECTRUM)";
-        case 6: return " (SNIP 2001 SPECTRUM)";
-        case 7: return " (SNIP 2006 SPECTRUM)";
-        case 8: return " (" + LangText("AZERBAYCAN CODE 2010 SPEKTRUM", "AZERBAYCAN CODE 2010 SPECTRUM") + ")";
-        case 9: return " (" + LangText("TBDY 2018 SPEKTRUM", "TBDY CODE 2018 SPECTRUM") + ")";
-        case 10: return " (" + LangText("IRAN 2018 SPEKTRUM", "IRANIAN CODE 2018 SPECTRUM") + ")";
-        default: return {};
-    }
+    // The report names no computed spectrum of type 11; TDY under TDY2007.
+    if (kind == 11) return {};
+    if (kind == 2 && code == 5) return " (TDY2007 SPECTRUM)";
+    return engineering::SpectrumTitleSuffix(kind);
 }
 
 std::string SpectrumTableRow(double period, double value) {

@@ -13,24 +13,18 @@
 #include "model/project/project_model.h"
 #include "platform/gui/gui_events.h"
 #include "platform/rt/filesys.h"
-#include "seismic_fixture.h"
+#include "non_structural_fixture.h"
 
 namespace dralip::test {
 namespace {
 
 using seismic::NONSTRUT;
 
-class NonStructuralDialogTest : public SeismicFixture {
+class NonStructuralDialogTest : public NonStructuralTest {
 protected:
-    void SetUp() override {
-        SeismicFixture::SetUp();
-        seismic::NonStructural = seismic::NonStructuralState{};
-        common::Language.EnglishFlag = 1;
-    }
     void TearDown() override {
         if (open_) seismic::NonStructuralDialog().Unload();
-        seismic::NonStructural = seismic::NonStructuralState{};
-        SeismicFixture::TearDown();
+        NonStructuralTest::TearDown();
     }
     NONSTRUT& Open() {
         seismic::ShowNonStructuralDialog();

@@ -8,26 +8,13 @@
 #include "model/results/non_structural_file.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filesys.h"
-#include "seismic_fixture.h"
+#include "non_structural_fixture.h"
 
 namespace dralip::test {
 namespace {
 
 using model::NonStructuralRow;
 using model::NonStructuralRows;
-
-class NonStructuralTest : public SeismicFixture {
-protected:
-    void SetUp() override {
-        SeismicFixture::SetUp();
-        seismic::NonStructural = seismic::NonStructuralState{};
-        common::Language.EnglishFlag = 1;
-    }
-    void TearDown() override {
-        seismic::NonStructural = seismic::NonStructuralState{};
-        SeismicFixture::TearDown();
-    }
-};
 
 TEST(NonStructuralFile, TextOfTheRows) {
     NonStructuralRows rows{};
