@@ -9,12 +9,12 @@
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/performance_targets.h"
+#include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structure_system_name.h"
 #include "dralip/chapters/seismic/time_history.h"
-#include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
@@ -228,7 +228,7 @@ void NonlinearLegend(const ReportValues& v) {
     for (int direction = 1; direction <= 2; ++direction) {
         if (Engine.LineY > Engine.UsablePageHeight - 100) PrintPageHeader(1);
         Engine.LineY += 3;
-        RunChapter("PrintPushover", direction);
+        PrintPushover(direction);
     }
 }
 
