@@ -48,15 +48,15 @@ void PrintStoreyMassTable(const ReportValues& v, SeismicReportRun& run) {
     const std::string w = v.Code == 4 ? "Mt" : "Wk";
     // The four parts of every line: to the R column, the D column, the four
     // centre columns, the weight column.
-    struct Parts { std::string a, d, c, w; };
-    auto join = [&](const Parts& p) { return p.a + (withD ? p.d : "") + (fea ? "" : p.c) + p.w; };
-    const Parts top{"   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂ", "ÄÄÄÄÄÄÄÄÄÂ", "ÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂ", "ÄÄÄÄÄÄÄÄÄÄ¿"};
-    const Parts head1{LangText("   ¡  Kat ¡    H  ¡    Wg   ¡    Wq   ¡   n  ¡    R    ¡", "   ¡ Story¡    H  ¡    Wg   ¡    Wq   ¡   n  ¡    R    ¡"),
+    struct LineParts { std::string a, d, c, w; };
+    auto join = [&](const LineParts& p) { return p.a + (withD ? p.d : "") + (fea ? "" : p.c) + p.w; };
+    const LineParts top{"   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂ", "ÄÄÄÄÄÄÄÄÄÂ", "ÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÂ", "ÄÄÄÄÄÄÄÄÄÄ¿"};
+    const LineParts head1{LangText("   ¡  Kat ¡    H  ¡    Wg   ¡    Wq   ¡   n  ¡    R    ¡", "   ¡ Story¡    H  ¡    Wg   ¡    Wq   ¡   n  ¡    R    ¡"),
                       "    D    ¡", "   Xg  ¡   Xr  ¡   Yg  ¡   Yr  ¡", "   ä " + w + "   ¡"};
-    const Parts head2{LangText("   ¡(dyf) ¡   (m) ¡         ¡         ¡      ¡  Rx/Ry  ¡", "   ¡(diap)¡   (m) ¡         ¡         ¡      ¡  Rx/Ry  ¡"),
+    const LineParts head2{LangText("   ¡(dyf) ¡   (m) ¡         ¡         ¡      ¡  Rx/Ry  ¡", "   ¡(diap)¡   (m) ¡         ¡         ¡      ¡  Rx/Ry  ¡"),
                       "  Dx/Dy  ¡", "   (m) ¡   (m) ¡   (m) ¡   (m) ¡", "          ¡"};
-    const Parts sep{"   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅ", "ÄÄÄÄÄÄÄÄÄÅ", "ÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅ", "ÄÄÄÄÄÄÄÄÄÄ´"};
-    const Parts bottom{"   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁ", "ÄÄÄÄÄÄÄÄÄÁ", "ÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁ", "ÄÄÄÄÄÄÄÄÄÄÙ"};
+    const LineParts sep{"   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅ", "ÄÄÄÄÄÄÄÄÄÅ", "ÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅ", "ÄÄÄÄÄÄÄÄÄÄ´"};
+    const LineParts bottom{"   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁ", "ÄÄÄÄÄÄÄÄÄÁ", "ÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÁ", "ÄÄÄÄÄÄÄÄÄÄÙ"};
     StoreyTable t;
     t.Head = {join(top), join(head1), join(head2), join(sep)};
     t.Bottom = join(bottom);
@@ -78,7 +78,7 @@ void PrintStoreyMassTable(const ReportValues& v, SeismicReportRun& run) {
         if (v.Code == 0 && (v.AnalysisMethod == 0 || v.SpectrumKind > 1)) rText = "-";
         const double wk = SeismicWeight(v, r);
         total += wk;
-        Parts row{Label(r) + FieldNum(SeismicResults.DiaphragmLevel[r], 7, 2) + "¡" + FieldNum(f * SeismicResults.WeightG[r], 9, 2) + "¡" +
+        LineParts row{Label(r) + FieldNum(SeismicResults.DiaphragmLevel[r], 7, 2) + "¡" + FieldNum(f * SeismicResults.WeightG[r], 9, 2) + "¡" +
                       FieldNum(f * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(v.LiveLoadFactor, 6, 2) + "¡" + common::CenterText(rText, 9) + "¡",
                   common::CenterText(FactorPair(dx, dy), 9) + "¡",
                   FieldNum(SeismicResults.MassCentreX[r], 7, 2) + "¡" + FieldNum(SeismicResults.CentreX[r], 7, 2) + "¡" +
