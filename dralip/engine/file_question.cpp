@@ -6,6 +6,8 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
 #include "platform/gui/application.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip {
 
@@ -85,6 +87,33 @@ void AskFileChoice(gui::Form& dialog) {
     q.Load();
     q.Move(dialog.Left() + dialog.Width() - q.Width(), dialog.Top() + dialog.Height() - q.Height());
     q.Show(gui::vbModeless, SelectionHostWindow.Owner);
+}
+
+bool OpenDialogJobOutput(gui::Form& dialog, int modeAfter) {
+    // The answer while the question is shown and not answered yet.
+    constexpr int unanswered = 3;
+    try {
+        rt::Close(OutputFileNumber);
+        const std::string path = OutputFilePath();
+        if (!(rt::FileExists(path) && rt::FileLen(path) > 0)) {
+            BeginNewOutputFile(path);
+            return true;
+        }
+        Engine.FileChoiceAnswer = unanswered;
+        PrnFileChk& q = FileQuestion();
+        q.Load();
+        q.Move(dialog.Left() + dialog.Width() - q.Width(), dialog.Top() + dialog.Height() - q.Height());
+        q.Show(gui::vbModal, &dialog);
+        const int answer = Engine.FileChoiceAnswer;
+        Engine.FileChoiceAnswer = modeAfter;
+        if (answer == unanswered) return false;
+        if (answer == 1) ReplaceOutputFile();
+        else AppendToOutputFile();
+        return true;
+    } catch (const PrintJobStop& stop) {
+        if (JobMessage) JobMessage(stop.Message);
+        return false;
+    }
 }
 
 }  // namespace dralip

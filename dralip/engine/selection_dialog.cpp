@@ -32,6 +32,8 @@ namespace dralip {
 
 SelectionHost SelectionHostWindow;
 std::function<void()> OpenCustomTables;
+std::function<void()> OpenNonStructuralMembers;
+std::function<void()> OpenStairStoreySelection;
 
 namespace {
 
@@ -427,8 +429,14 @@ void PRNSEC::MakeControls() {
         if (OpenCustomTables) OpenCustomTables();
         else notBuilt();
     };
-    Button3.OnClick = notBuilt;
-    SelectSto.OnClick = notBuilt;
+    Button3.OnClick = [notBuilt] {
+        if (OpenNonStructuralMembers) OpenNonStructuralMembers();
+        else notBuilt();
+    };
+    SelectSto.OnClick = [notBuilt] {
+        if (OpenStairStoreySelection) OpenStairStoreySelection();
+        else notBuilt();
+    };
 }
 
 void PRNSEC::SetTab(int tab) {

@@ -84,5 +84,9 @@ extern SelectionHost SelectionHostWindow;
 
 // What the custom tables button opens (set by the custom tables module).
 extern std::function<void()> OpenCustomTables;
+// What the non-structural members and the stair storey buttons open (set by
+// the seismic chapters).
+extern std::function<void()> OpenNonStructuralMembers;
+extern std::function<void()> OpenStairStoreySelection;
 
 }  // namespace dralip

@@ -279,4 +279,22 @@ void SpectrumFormulaText(int kind, int& count, SpectrumInputs& in, SpectrumTable
         tb.L[11] = common::LangText("Yığma yapılarda Sa=2.5 alınmıştır.", "Masonry building accept Sa=2.5 ");
 }
 
+std::string SpectrumTitleSuffix(int type) {
+    using common::LangText;
+    switch (type) {
+        case 2: return " (TDY SPECTRUM)";
+        case 3: return " (UBC97 SPECTRUM)";
+        case 4: return " (EUROCODE SPECTRUM)";
+        case 5: return " (SNIP 1991 SPECTRUM)";
+        case 6: return " (SNIP 2001 SPECTRUM)";
+        case 7: return " (SNIP 2006 SPECTRUM)";
+        case 8: return " (" + LangText("AZERBAYCAN CODE 2010 SPEKTRUM", "AZERBAYCAN CODE 2010 SPECTRUM") + ")";
+        case 9: return " (" + LangText("TBDY 2018 SPEKTRUM", "TBDY CODE 2018 SPECTRUM") + ")";
+        case 10: return " (" + LangText("IRAN 2018 SPEKTRUM", "IRANIAN CODE 2018 SPECTRUM") + ")";
+        case 11: return " (" + LangText("IBC 2015 SPEKTRUM", "IBC CODE 2015 SPECTRUM") + ")";
+        case 12: return " (" + LangText("ASCE7 SPEKTRUM", "ASCE7 CODE SPECTRUM") + ")";
+        default: return "";
+    }
+}
+
 }  // namespace engineering

@@ -44,4 +44,8 @@ struct SpectrumTable {
 // period and value 0 after the first ends the table for its readers.
 void SpectrumFormulaText(int kind, int& count, SpectrumInputs& in, SpectrumTable& table);
 
+// The name of a spectrum type in the report titles, " (TDY SPECTRUM)" and
+// the like, for the types 2..12; "" for the others.
+std::string SpectrumTitleSuffix(int type);
+
 }  // namespace engineering

@@ -120,6 +120,8 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 MemberPerformance{660};
     static constexpr R32 BaseValue{666};
     static constexpr I16 ReachesWallHeight{671};
+    // Above 0 for a wall panel that may stand on a beam (the wall-on-beam list).
+    static constexpr I16 WallOnBeamFlag{673};
     static constexpr I16 RigidZoneX{677};      // top rigid end-zone lengths for the x and y moments, cm
     static constexpr I16 RigidZoneY{679};
     // Strong-column factors of X and Y (they also multiply the moment

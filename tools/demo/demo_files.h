@@ -27,6 +27,8 @@ void WriteVerticalModeFile(const DemoBuilding& b, const std::string& basePath);
 // The storey stiffness matrix ".SSM": two lines, then one line per degree of
 // freedom (X of the storeys, then Y, then the rotations).
 void WriteStoreyStiffnessFile(const DemoBuilding& b, const std::string& basePath);
+// The block list of the analysis ".BLK" (two blocks).
+void WriteBlockList(const DemoBuilding& b, const std::string& basePath);
 
 // The axis label file ".AKS" and the project's options file ".OPS" (a copy of
 // the program folder's default options).

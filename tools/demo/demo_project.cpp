@@ -126,6 +126,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBucklingFile(b, r.basePath);
         WriteVerticalModeFile(b, r.basePath);
         WriteStoreyStiffnessFile(b, r.basePath);
+        WriteBlockList(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -25,8 +25,6 @@ namespace dralip {
 namespace {
 
 constexpr int CommentaryFileNumber = 29;
-// The file question's answer while it is shown and not answered yet.
-constexpr int Unanswered = 3;
 
 OZEL* Made = nullptr;
 bool Open = false;
@@ -189,30 +187,7 @@ void OZEL::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
 void OZEL::CommandClick() {
     Engine.OutputMode = ChosenOutputMode();
     PreparePrintJob();
-    if (Engine.OutputMode != OutputPrinter) {
-        try {
-            rt::Close(OutputFileNumber);
-            const std::string path = OutputFilePath();
-            if (rt::FileExists(path) && rt::FileLen(path) > 0) {
-                Engine.FileChoiceAnswer = Unanswered;
-                PrnFileChk& q = FileQuestion();
-                q.Load();
-                q.Move(Left() + Width() - q.Width(), Top() + Height() - q.Height());
-                q.Show(gui::vbModal, this);
-                const int answer = Engine.FileChoiceAnswer;
-                Engine.FileChoiceAnswer = 1;
-                // Closed without an answer: no job, the file stays as it is.
-                if (answer == Unanswered) return;
-                if (answer == 1) ReplaceOutputFile();
-                else AppendToOutputFile();
-            } else {
-                BeginNewOutputFile(path);
-            }
-        } catch (const PrintJobStop& stop) {
-            if (JobMessage) JobMessage(stop.Message);
-            return;
-        }
-    }
+    if (Engine.OutputMode != OutputPrinter && !OpenDialogJobOutput(*this, 1)) return;
     RunPrintJobBody([this] {
         for (int i = 0; i <= 5; ++i) {
             if (Check1[i].Value() != gui::vbChecked) continue;

@@ -6,6 +6,7 @@
 #include "dralip/chapters/seismic/joint_displacements.h"
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/mode_shapes.h"
+#include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_diaphragms.h"
 #include "dralip/chapters/seismic/time_history.h"
 #include "dralip/chapters/seismic/torsional_flexibility.h"
@@ -35,6 +36,7 @@ void RegisterSeismicChapters() {
     RegisterChapter("TimeHistoryChapter", [](double) { TimeHistoryChapter(); });
     // A section of the seismic report under EUROCODE.
     RegisterChapter("PrintTorsionalFlexibility", [](double) { PrintTorsionalFlexibility(); });
+    RegisterSeismicReport();
 }
 
 }  // namespace dralip::seismic

@@ -1,0 +1,104 @@
+#include "dralip/chapters/seismic/report_pictures.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_primitives.h"
+#include "dralip/engine/print_state.h"
+#include "platform/print/printer.h"
+
+namespace dralip::seismic {
+
+namespace {
+
+void Arrow(QPainter& p, QPointF from, QPointF to) {
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len == 0) return;
+    const QPointF u = d / len, n(-u.y(), u.x());
+    p.drawPolygon(QPolygonF({to, to - 8 * u + 4 * n, to - 8 * u - 4 * n}));
+}
+
+}  // namespace
+
+QImage MakeDriftPicture() {
+    QImage image(573, 167, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::black);
+    // The frame swayed by its storey forces.
+    const double base = 150, h = 40;
+    for (int i = 0; i < 3; ++i) {
+        const double s0 = 6.0 * i, s1 = 6.0 * (i + 1);
+        p.drawLine(QPointF(40 + s0, base - h * i), QPointF(40 + s1, base - h * (i + 1)));
+        p.drawLine(QPointF(140 + s0, base - h * i), QPointF(140 + s1, base - h * (i + 1)));
+        p.drawLine(QPointF(40 + s1, base - h * (i + 1)), QPointF(140 + s1, base - h * (i + 1)));
+        Arrow(p, QPointF(5 + s1, base - h * (i + 1)), QPointF(36 + s1, base - h * (i + 1)));
+    }
+    p.drawLine(QPointF(25, base), QPointF(160, base));
+    // One storey with its two displacements and the drift between them.
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(QPointF(240, 40), QPointF(240, 140));
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(255, 140), QPointF(285, 40));
+    p.drawLine(QPointF(235, 140), QPointF(300, 140));
+    p.drawLine(QPointF(265, 40), QPointF(320, 40));
+    p.setPen(QPen(Qt::black, 1));
+    p.setFont(QFont("DejaVu Sans", 11));
+    Arrow(p, QPointF(240, 150), QPointF(255, 150));
+    p.drawText(QPointF(258, 162), "d(i-1)");
+    Arrow(p, QPointF(240, 28), QPointF(285, 28));
+    p.drawText(QPointF(290, 24), "d(i)");
+    Arrow(p, QPointF(255, 60), QPointF(285, 60));
+    p.drawText(QPointF(325, 64), QString(QChar(0x0394)) + "i = d(i) - d(i-1)");
+    p.drawText(QPointF(325, 100), "hi");
+    // The plan with the two extreme drifts.
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(460, 40, 90, 90));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawPolygon(QPolygonF({QPointF(466, 46), QPointF(562, 36), QPointF(566, 126), QPointF(462, 136)}));
+    p.setBrush(Qt::black);
+    p.setPen(QPen(Qt::black, 1));
+    Arrow(p, QPointF(440, 85), QPointF(455, 85));
+    p.drawText(QPointF(405, 160), QString(QChar(0x03B7)) + "bi = " + QChar(0x0394) + "max / " + QChar(0x0394) + "ort");
+    return image;
+}
+
+QImage MakeNonStructuralPicture() {
+    QImage image(240, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    // Walls, floors and roof.
+    p.drawRect(QRectF(20, 60, 200, 130));
+    p.drawLine(QPointF(20, 125), QPointF(220, 125));
+    p.drawPolygon(QPolygonF({QPointF(10, 60), QPointF(120, 10), QPointF(230, 60)}));
+    // Chimney, boiler, radiators, suspended ceiling and a tank.
+    p.drawRect(QRectF(170, 15, 16, 35));
+    p.drawRect(QRectF(35, 85, 22, 34));
+    for (int k = 0; k < 2; ++k) p.drawRect(QRectF(90 + 60 * k, 160, 36, 22));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawLine(QPointF(20, 137), QPointF(220, 137));
+    p.setPen(QPen(Qt::black, 2));
+    p.drawEllipse(QRectF(130, 80, 40, 30));
+    return image;
+}
+
+void PlaceReportPicture(const QImage& picture, double x, double dy, double widthMm, double heightMm) {
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + x, Engine.PageOffsetY + Engine.LineY + dy, widthMm, heightMm);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        Pages.PicturesLoaded += 1;
+        LoadPictureSlot(Pages.PicturesLoaded);
+        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = picture;
+        PrintLineSegment(x, Engine.LineY + dy, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+    }
+}
+
+}  // namespace dralip::seismic

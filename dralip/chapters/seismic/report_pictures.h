@@ -1,0 +1,20 @@
+#pragma once
+// The pictures of the seismic report: the storey drift definition of the
+// irregularity section and the non-structural members of their chapter,
+// drawn here, and their placing on the page of each output.
+
+#include <QImage>
+
+namespace dralip::seismic {
+
+// A frame under lateral loads, one storey with the displacements d(i-1),
+// d(i) and the drift Δi between them, and a plan view (573 × 167 pixels).
+QImage MakeDriftPicture();
+// A house cut open with its chimney, boiler, radiators and ceiling.
+QImage MakeNonStructuralPicture();
+
+// Paints the picture at (x, line position + dy) mm on the printer, or places
+// it in a picture slot of the graphic page; nothing in the text file.
+void PlaceReportPicture(const QImage& picture, double x, double dy, double widthMm, double heightMm);
+
+}  // namespace dralip::seismic

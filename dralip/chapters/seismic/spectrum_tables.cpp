@@ -1,0 +1,174 @@
+// The design spectrum tables of the seismic report heading: the spectrum of
+// the code formula (with its side texts) or of the project's spectrum file,
+// with its graph beside it, and the vertical spectrum of an acceleration
+// file.
+
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/seismic/design_spectrum.h"
+#include "dralip/chapters/seismic/report_table.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/seismic/seismic_report.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/number_fields.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "engineering/seismic/spectrum_table.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+#include "model/results/spectrum_file.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
+
+namespace dralip::seismic {
+
+using common::LangText;
+
+std::string SpectrumSuffix(int kind, int code) {
+    // The report names no computed spectrum of type 11; TDY under TDY2007.
+    if (kind == 11) return {};
+    if (kind == 2 && code == 5) return " (TDY2007 SPECTRUM)";
+    return engineering::SpectrumTitleSuffix(kind);
+}
+
+std::string SpectrumTableRow(double period, double value) {
+    return "   ¡    " + FieldNum(period, 6, 2) + "   ¡      " + FieldNum(value, 7, 3) + "    ¡";
+}
+
+double ShownSpectrumValue(const ReportValues& v, int fileKind, int kind, double value, double period, bool& defined) {
+    defined = true;
+    if (kind == 0 && fileKind == 1) value = value * period * 100 / 6.283;
+    else if (kind != 0 && fileKind == 0) {
+        // A velocity at period 0 has no acceleration.
+        if (period == 0) {
+            defined = false;
+            return 0;
+        }
+        value = value * 6.283 / period / 100;
+    }
+    if (v.Code >= 6 && v.Code <= 9) return v.I * value;
+    const double a = v.CodeVariant == 0 ? 4.0 * v.A0 : v.A0;
+    return value * 9.81 * a * v.I;
+}
+
+namespace {
+
+const char* const Bottom = "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ";
+
+engineering::SpectrumInputs InputsOf(const ReportValues& v) {
+    engineering::SpectrumInputs s;
+    s.A = v.A0;
+    s.I = v.I;
+    s.Rx = v.Rx;
+    s.TA = model::Model.SpectrumPeriodA;
+    s.TB = static_cast<float>(model::Model.SpectrumPeriodB);
+    s.Ca = v.Ca;
+    s.Ko = model::Model.Setting8_1;
+    s.Kw = model::Model.Setting8_2;
+    s.Level = v.Level;
+    for (int k = 1; k <= 4; ++k) s.Sds[k] = v.Sds[k], s.Sd1[k] = v.Sd1[k];
+    s.MasonryFlag = model::SeismicResults.MasonryFlag;
+    return s;
+}
+
+void Heads(int n) {
+    for (int k = 1; k <= n; ++k) Line(Engine.ReportTextLines[k]);
+}
+
+void Graph(double& top) {
+    if (top > 0) RunChapter("PrintSpectrumGraph", top);
+    top = 0;
+}
+
+}  // namespace
+
+void PrintSpectrumTables(ReportValues& v) {
+    Line(Converted(LangText("    DİNAMİK ANALİZ BİLGİLERİ", "    MODAL ANALYSIS DATA")), 8, 1);
+    int kind = v.SpectrumKind;
+    std::string suffix = SpectrumSuffix(kind, v.Code);
+    Engine.LineY += 2;
+    Line(Converted(LangText("    TASARIM SPECTURUM BİLGİSİ", "    SPECTRUM DATA") + suffix));
+    double graphTop = Engine.LineY + 5;
+    Engine.ReportTextLines[1] = "   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿";
+    std::string unit;
+    if (kind == 0) {
+        Engine.ReportTextLines[2] = "   ¡     T (s)   ¡    Sv (cm/s)    ¡";
+    } else {
+        Engine.ReportTextLines[2] = kind == 9 ? "   ¡      T      ¡      Sa         ¡" : "   ¡      T      ¡    Sa (m/s²)    ¡";
+        unit = kind >= 5 && kind <= 7 ? "   ¡     (s)     ¡ Ar.K1.K2.Ko.Kw.ß¡"
+               : (kind == 1 || kind == 9) ? "   ¡     (s)     ¡                 ¡"
+               : kind == 10             ? "   ¡     (s)     ¡    A.I.B(t)     ¡"
+                                        : "   ¡     (s)     ¡    Ao.I.S(t)    ¡";
+    }
+    const float scale = model::Model.Setting2_7;
+    std::string second = Engine.ReportTextLines[2];
+    if (scale > 1) second += "   SCALE=" + common::FormatNum(scale, "##0.##");
+    Engine.ReportTextLines[3] = "   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´";
+    Line(Engine.ReportTextLines[1]);
+    Line(second);
+    if (!unit.empty()) Line(unit);
+    Line(Engine.ReportTextLines[3]);
+
+    std::string path = model::Paths.ProgramFolder + "/" + model::Model.SpectrumFileName;
+    if (!rt::FileExists(path)) path = model::Paths.DataFolder + "/" + model::Model.SpectrumFileName;
+    const bool plainName = model::Model.SpectrumFileName.find_first_of("/\\") == std::string::npos && !model::Model.SpectrumFileName.empty();
+    model::SpectrumFile file;
+    const bool fromFile = !(kind >= 2 && kind <= 11) && plainName && model::ReadSpectrumFile(path, file, false);
+    if (!fromFile) {
+        if (kind < 2 || kind > 11) {
+            kind = 2;
+            v.SpectrumKind = 2;
+            model::Options.Value[SpectrumOptionsLine][2] = 2;
+        }
+        engineering::SpectrumTable table;
+        for (long i = 0; i <= 200; ++i) table.L[i].clear();
+        engineering::SpectrumInputs in = InputsOf(v);
+        int n = 0;
+        engineering::SpectrumFormulaText(kind - 1, n, in, table);
+        n = std::min(n, 200);
+        for (long i = 1; i <= n; ++i) {
+            if (i > 1 && table.T[i] == 0 && table.S[i] == 0) break;
+            std::string row = SpectrumTableRow(table.T[i], table.S[i]);
+            if (!table.L[i].empty()) row += std::string(11, ' ') + table.L[i];
+            Line(Converted(row));
+        }
+    } else {
+        long printed = 0;
+        for (const auto& [value, period] : file.Rows) {
+            if (printed >= 200) break;  // the table's end
+            if (Engine.LineY > Engine.UsablePageHeight - 10) {
+                Line(Bottom);
+                if (!(kind == 1 && v.CodeVariant >= 1)) Graph(graphTop);
+                PrintPageHeader(1);
+                Heads(3);
+            }
+            bool defined = true;
+            const double shown = ShownSpectrumValue(v, file.Kind, kind, value, period, defined);
+            Line(defined ? SpectrumTableRow(period, shown) : "   ¡    " + FieldNum(period, 6, 2) + "   ¡            -    ¡");
+            ++printed;
+        }
+    }
+    Line(Bottom);
+    Graph(graphTop);
+    if (fromFile && kind == 1 && v.CodeVariant >= 1) {
+        RoomFor(100, 3);
+        Line(Converted(LangText("    DÜŞEY TASARIM SPECTURUM BİLGİSİ", "   VERTICAL SPECTRUM DATA") + suffix));
+        Engine.ReportTextLines[2] = "   ¡     T (s)   ¡    Sav (cm/s)   ¡";
+        Heads(3);
+        // Rows without their closing row are not listed.
+        for (int i = 1; file.VerticalClosed && i <= file.VerticalCount; ++i) {
+            if (Engine.LineY > Engine.UsablePageHeight - 10) {
+                Line(Bottom);
+                PrintPageHeader(1);
+                Heads(3);
+            }
+            Line(SpectrumTableRow(file.Vertical[i], file.Vertical[201 + i]));
+        }
+        Line(Bottom);
+    }
+}
+
+}  // namespace dralip::seismic
