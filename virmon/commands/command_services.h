@@ -46,7 +46,7 @@ bool StandInCalled(const std::string& name);
     X(DiyaframFea3DReturn) X(FeaReDraw) X(ShowBehaviourFactorWindow) X(ProcessPerformanceDisplacements) \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls) X(EdgeColumnPerformance) \
     X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)   \
-    X(ReportRiskyBuilding) X(DrawColumnSection) X(ColumnCombinationMoments)      \
+    X(ReportRiskyBuilding) X(ColumnCombinationMoments)      \
     X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
 
 #define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);

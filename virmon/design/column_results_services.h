@@ -1,7 +1,5 @@
 #pragma once
-// Routines of the column results the bar design calls. Until the column
-// results are built the companion moment of a design case is the one its
-// reinforcement record holds.
+// Routines of the column results the bar design calls.
 
 #include <cstdint>
 #include <string>
@@ -10,8 +8,8 @@
 
 namespace virmon {
 
-// The moment about the other axis of design case 1..6 of the member in
-// work (t·m), at the face of the rigid end zone.
+// The design moment of design case 1..6 of the member in work (t·m), at the
+// face of the rigid end zone, on the bar design's own record buffers.
 void RigidZoneMoments(std::int32_t designCase, double& moment, std::string& text, double value, std::int32_t mode);
 
 // Top-end moment of load case k (1..22) of a member record at the face of
