@@ -202,7 +202,7 @@ void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t exi
         p->Circle(x + AreaWidth + 60, row, 5, c);
         p->SetFillStyle(oldStyle);
         DrawSmallText(std::to_string(n) + static_cast<char>(248) + std::to_string(static_cast<int>(d)), x + AreaWidth + 70,
-                      row - 7, 15);
+                      row - 7, 0);
         row += 16;
     }
 }
