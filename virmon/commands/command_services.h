@@ -34,7 +34,7 @@ bool StandInCalled(const std::string& name);
     X(DiaphragmIrregularityCheck) X(DrawPanelSizeOptimization)               \
     X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
     X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
-    X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
+    X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
                                                      \
@@ -48,6 +48,9 @@ bool StandInCalled(const std::string& name);
     X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)   \
     X(ReportRiskyBuilding) X(ColumnCombinationMoments)      \
     X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
+
+// The size optimisation of a column (virmon/column_results).
+void ColumnSizeOptimisation(int32_t column);
 
 #define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);
 ZOV_COMMAND_STAND_INS(ZOV_DECLARE_STAND_IN)

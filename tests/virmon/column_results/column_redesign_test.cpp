@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,9 +14,12 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/column_results/column_redesign.h"
+#include "virmon/column_results/column_size_optimisation.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
 
@@ -128,6 +132,72 @@ TEST_F(RedesignTest, CircularSectionOverTheLargestRatioIsInsufficient) {
     const double R = 15;
     EXPECT_NEAR(after.Get(VR::CaseSteelAreaX(1)), 3.14 * R * R * virmon::MemberBars.Options.ColumnMaxSteelRatio, 1e-3);
     EXPECT_EQ(after.Get(VR::WebBarCount), 0);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(RedesignTest, SizeTrialsLeaveSizeAndRecordAsTheyWere) {
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
+    const std::string before = Bytes();
+    virmon::ComputeSizeTrials(1);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
+    EXPECT_EQ(Model.ColumnTable[1].SizeY, 40);
+    // Widths and depths from 25 to 55.
+    EXPECT_EQ(virmon::SizeOptimisation.FirstWidth, 25);
+    EXPECT_EQ(virmon::SizeOptimisation.FirstDepth, 25);
+    EXPECT_NE(virmon::SizeOptimisation.SizeCostGrid[4][4], 0);
+    // A circular column: one row of seven diameters, 20 (not 15) to 50 for 30.
+    virmon::ComputeSizeTrials(2);
+    EXPECT_EQ(virmon::SizeOptimisation.LayoutCode, 1);
+    EXPECT_EQ(virmon::SizeOptimisation.FirstWidth, 20);
+    EXPECT_EQ(virmon::SizeOptimisation.SizeCostGrid[1][2], 0);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(RedesignTest, OverTheRatioCostsNothingAndCancelRestores) {
+    // 20 bars of 32 mm stay over the ratio for the small circles.
+    virmon::ComputeSizeTrials(2);
+    EXPECT_EQ(virmon::SizeOptimisation.SizeCostGrid[1][1], 0);
+    const std::string before = Bytes();
+    virmon::SizeOptimisation.Saved = true;
+    virmon::SizeOptimisation.Column = 1;
+    virmon::SizeOptimisation.SavedDim1 = 40;
+    virmon::SizeOptimisation.SavedDim2 = 40;
+    virmon::SizeOptimisation.SavedRecord = Stored(1);
+    Model.ColumnTable[1].SizeX = 55;
+    VR changed = Stored(1);
+    changed.Set(VR::MainBarCount, std::int16_t{99});
+    rt::Put(model::VerticalRebarFileNo, 1, changed);
+    virmon::CancelColumnSize();
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
+    EXPECT_EQ(Bytes(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
+    const std::string before = Bytes();
+    virmon::ColumnSizeOptimisation(1);
+    gui::Picture* grid = virmon::SizeWindowGrid();
+    ASSERT_NE(grid, nullptr);
+    int bars = 0;
+    for (int x = 40; x < 260; ++x)
+        for (int y = 30; y < 250; y += 3) bars += grid->Point(x, y) == gui::QBColor(12);
+    EXPECT_GT(bars, 20);
+    if (const char* png = std::getenv("ZOV_SIZE_WINDOW_PNG")) grid->SavePicture(png);
+    // A grid click moves the size; closing the window by its title bar puts the saved size and record back.
+    virmon::ChooseTrialSize(7, 7);
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 55);
+    virmon::UnloadSizeWindow();
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
+    EXPECT_EQ(Bytes(), before);
 }
 
 }  // namespace
