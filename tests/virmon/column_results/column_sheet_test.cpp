@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "../sheets/sheet_fixture.h"
@@ -14,9 +15,12 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/commands/command_services.h"
 #include "support/temp_folder.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_section_drawing.h"
+#include "virmon/column_results/combination_sheet.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
@@ -39,6 +43,7 @@ protected:
         virmon::MainState = virmon::MainWindowState{};
         common::Materials = common::MaterialState{};
         for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 250;
+        for (int k = 0; k <= 10; ++k) common::Materials.SteelClassStrength[k] = 4200;
         model::Options = model::OptionsState{};
         model::BarLibraries = model::BarLibraryState{};
         const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
@@ -114,6 +119,40 @@ TEST_F(ColumnSheetTest, SectionBarsInTheirDiameterColour) {
     for (int x = 0; x < 40; ++x)
         marked += result.Point(std::round(f.X0 + f.Scale * (x - 20) / 2.0), std::round(f.Y0)) != gui::RGB(255, 255, 255);
     EXPECT_GT(marked, 2);
+}
+
+TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
+    gui::Picture second{1100, 720};
+    sheettest::PreparePicture(second, gui::RGB(0, 0, 0));
+    virmon::SheetHost.ResultPictures[1] = &second;
+    VR r = bars;
+    r.Set(VR::CaseAxialForceX(1), 60.0f);
+    r.Set(VR::CaseMajorMomentX(1), 8.0f);
+    r.Set(VR::BetaX, 1.0f);
+    r.Set(VR::BetaY, 1.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    virmon::MainState.CurrentMemberNumber = 1;
+    virmon::ColumnCombinationMoments(13);
+    EXPECT_EQ(virmon::MainState.CurrentSheet, 1);
+    EXPECT_EQ(virmon::SheetMouse.SheetAreasX[21], 1);
+    const virmon::CaseForces f = virmon::CombinationCaseForces(1);
+    EXPECT_DOUBLE_EQ(f.N, 60);
+    EXPECT_DOUBLE_EQ(f.Mx, 8);
+    const virmon::SectionAnalysisResult& s = virmon::SectionAnalysis;
+    ASSERT_FALSE(s.Failed);
+    EXPECT_NEAR(s.SumN, 60000, 5);
+    EXPECT_GT(s.Capacity, 0);
+    // Compression bars in red, tension bars in blue, somewhere in the drawing.
+    int red = 0, blue = 0;
+    for (int x = 40; x < 420; ++x)
+        for (int y = 150; y < 520; ++y) {
+            red += second.Point(x, y) == gui::RGB(221, 0, 0);
+            blue += second.Point(x, y) == gui::RGB(63, 72, 204);
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(blue, 10);
+    if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
+    virmon::SheetHost.ResultPictures[1] = nullptr;
 }
 
 TEST_F(ColumnSheetTest, ThinAndThickBarsTakeTheNearestColour) {
