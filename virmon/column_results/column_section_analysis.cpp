@@ -122,10 +122,8 @@ void FindNeutralAxis(double Nt, double fcd, double fyd, double meshFactor, std::
     }
 }
 
-void AnalyseCombinationSection(std::int32_t column, std::int32_t direction, double N, double Mx, double My) {
+std::int32_t PrepareTurnedSection(std::int32_t column, std::int32_t direction, double Mx, double My) {
     SectionAnalysisResult& s = SectionAnalysis;
-    s = SectionAnalysisResult{};
-    if (column < 1 || column > 15000) return;
     const VR& r = model::WorkBuffers.Rebar[0];
     const std::int32_t kind = ColumnShapeKindOf(column);
     double alpha = 0;
@@ -178,6 +176,15 @@ void AnalyseCombinationSection(std::int32_t column, std::int32_t direction, doub
         s.fcd = fck;
         s.fyd = fyk;
     }
+    return mainBarTotal;
+}
+
+void AnalyseCombinationSection(std::int32_t column, std::int32_t direction, double N, double Mx, double My) {
+    SectionAnalysisResult& s = SectionAnalysis;
+    s = SectionAnalysisResult{};
+    if (column < 1 || column > 15000) return;
+    const std::int32_t mainBarTotal = PrepareTurnedSection(column, direction, Mx, My);
+    const common::WorkPolygonState& w = common::WorkPolygon;
     const double Nt = 1000 * N;
     if (common::Materials.CurrentSteelClass >= 6) {
         float area = 0, iy = 0, ix = 0, ixy = 0;

@@ -33,6 +33,11 @@ extern SectionAnalysisResult SectionAnalysis;
 // areas of the bars after mainBarTotal.
 void FindNeutralAxis(double Nt, double fcd, double fyd, double meshFactor, std::int32_t mainBarTotal);
 
+// The column's section and bars in the work polygon and ColumnBars, turned
+// for the moments Mx, My and the direction, and the design strengths in
+// SectionAnalysis; returns the number of bars before the mesh bars.
+std::int32_t PrepareTurnedSection(std::int32_t column, std::int32_t direction, double Mx, double My);
+
 // The whole analysis of the column in work (its records in the shared
 // buffers): direction 3 or 4, N in t (compression positive), Mx and My in t·m.
 void AnalyseCombinationSection(std::int32_t column, std::int32_t direction, double N, double Mx, double My);

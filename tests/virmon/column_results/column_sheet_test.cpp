@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/materials_state.h"
+#include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
 #include "model/results/records.h"
 #include "model/settings/options_file.h"
@@ -18,6 +20,7 @@
 #include "virmon/commands/command_services.h"
 #include "support/temp_folder.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_interaction.h"
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/combination_sheet.h"
@@ -153,6 +156,37 @@ TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
     EXPECT_GT(blue, 10);
     if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
     virmon::SheetHost.ResultPictures[1] = nullptr;
+}
+
+TEST_F(ColumnSheetTest, InteractionCurvesAndTheirPlot) {
+    const virmon::InteractionCurve x = virmon::ColumnInteractionCurve(1, true);
+    const virmon::InteractionCurve y = virmon::ColumnInteractionCurve(1, false);
+    ASSERT_EQ(x.N.size(), 42u);
+    EXPECT_GT(x.N[1], 0);
+    EXPECT_LT(x.N[41], 0);
+    EXPECT_EQ(x.M[1], 0);
+    EXPECT_EQ(x.M[41], 0);
+    // Bent about the strong axis the 30 x 60 section carries more than about the weak one.
+    double mx = 0, my = 0;
+    for (int k = 1; k <= 40; ++k) {
+        mx = std::max(mx, x.M[static_cast<std::size_t>(k)]);
+        my = std::max(my, y.M[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_GT(mx, 0);
+    EXPECT_GT(my, 0);
+    EXPECT_NE(mx, my);
+    gui::Picture plot{600, 500};
+    sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+    virmon::DrawColumnInteraction(1, plot);
+    int red = 0, green = 0;
+    for (int px = 40; px < 600; ++px)
+        for (int py = 20; py < 480; ++py) {
+            red += plot.Point(px, py) == common::ColorCode(12);
+            green += plot.Point(px, py) == common::ColorCode(10);
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(green, 50);
+    if (const char* png = std::getenv("ZOV_INTERACTION_PNG")) plot.SavePicture(png);
 }
 
 TEST_F(ColumnSheetTest, ThinAndThickBarsTakeTheNearestColour) {
