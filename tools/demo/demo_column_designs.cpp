@@ -1,6 +1,6 @@
 // Column designs of the demo project beyond the bar counts: the combination
 // codes of the six design cases, check words on a few columns (in the
-// building with the special members), and the bar
+// existing-building variant), and the bar
 // lines of ".PMX" (the four faces of every column; every fifth column a
 // wall-like layout with a web line).
 
@@ -49,7 +49,7 @@ void WriteColumnDesigns(const DemoBuilding& b, const std::string& base) {
         VR r;
         std::memcpy(r.data(), smx.data() + (k - 1) * VR::Size, VR::Size);
         for (int c = 1; c <= 6; ++c) r.Set(VR::DesignCombinationCode(c), CaseCodes[c]);
-        if (b.spec.specialMembers && k % 11 == 0) r.Set(VR::CheckFlags, static_cast<std::int16_t>(k % 22 == 0 ? 8 : 2 | 64));
+        if (b.spec.existing && k % 11 == 0) r.Set(VR::CheckFlags, static_cast<std::int16_t>(k % 22 == 0 ? 8 : 2 | 64));
         std::memcpy(smx.data() + (k - 1) * VR::Size, r.data(), VR::Size);
 
         const double h = b.columns[static_cast<std::size_t>(k)].size / 2.0 - 3;  // bar lines 3 cm inside
