@@ -302,6 +302,31 @@ BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode) {
     return in;
 }
 
+void CircleColumnSection(std::int32_t column) {
+    const VR& r = model::WorkBuffers.Rebar[0];
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const double R = model::Model.ColumnTable[column].SizeX / 2.0;
+    for (int k = 0; k <= 30; ++k) {
+        const double a = 2 * M_PI * k / 30;
+        w.WorkPolygonX[k + 1] = static_cast<float>(R * std::cos(a));
+        w.WorkPolygonY[k + 1] = static_cast<float>(R * std::sin(a));
+    }
+    w.WorkPolygonCount = 31;
+    common::PolygonExtents();
+    ColumnBarState& s = ColumnBars;
+    s.BarLines.assign(1, ColumnBarLine{});
+    s.Bars.assign(1, ColumnBar{});
+    const std::int32_t n = std::max<std::int32_t>(r.Get(VR::MainBarCount), 4);
+    const double rb = R - MemberBars.Options.BarCover;
+    for (std::int32_t k = 0; k < n; ++k) {
+        ColumnBar b;
+        b.X = static_cast<float>(rb * std::cos(2 * M_PI * k / n));
+        b.Y = static_cast<float>(rb * std::sin(2 * M_PI * k / n));
+        b.Diameter = r.Get(VR::MainBarDiameter);
+        s.Bars.push_back(b);
+    }
+}
+
 void ColumnDesignBarLayout(std::int32_t position, std::int32_t column, std::int32_t mode) {
     (void)position;
     LayOutDesignBars(BarLayoutInputOf(column, mode));

@@ -43,6 +43,11 @@ void LayOutDesignBars(const BarLayoutInput& in);
 // the shared work buffers and the column table.
 void ColumnDesignBarLayout(std::int32_t position, std::int32_t column, std::int32_t mode);
 
+// A circular column: the work polygon becomes its circle of 30 points plus
+// the closing one, and its MainBarCount bars (at least 4) of MainBarDiameter
+// lie evenly on the circle of the bar cover.
+void CircleColumnSection(std::int32_t column);
+
 // The layout input of column `column` from the shared record buffers.
 BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode);
 

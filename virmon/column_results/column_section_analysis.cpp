@@ -31,31 +31,6 @@ void Fail(SectionAnalysisResult& s) {
     s.Failed = true;
 }
 
-// The circle of a circular column with its bars on the bar circle.
-void CircleSection(std::int32_t column) {
-    const VR& r = model::WorkBuffers.Rebar[0];
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const double R = model::Model.ColumnTable[column].SizeX / 2.0;
-    for (int k = 0; k <= 30; ++k) {
-        const double a = 2 * M_PI * k / 30;
-        w.WorkPolygonX[k + 1] = static_cast<float>(R * std::cos(a));
-        w.WorkPolygonY[k + 1] = static_cast<float>(R * std::sin(a));
-    }
-    w.WorkPolygonCount = 31;
-    ColumnBarState& s = ColumnBars;
-    s.BarLines.assign(1, ColumnBarLine{});
-    s.Bars.assign(1, ColumnBar{});
-    const std::int32_t n = std::max<std::int32_t>(r.Get(VR::MainBarCount), 4);
-    const double rb = R - MemberBars.Options.BarCover;
-    for (std::int32_t k = 0; k < n; ++k) {
-        ColumnBar b;
-        b.X = static_cast<float>(rb * std::cos(2 * M_PI * k / n));
-        b.Y = static_cast<float>(rb * std::sin(2 * M_PI * k / n));
-        b.Diameter = r.Get(VR::MainBarDiameter);
-        s.Bars.push_back(b);
-    }
-}
-
 void Turn(float& x, float& y, double angle) {
     const double r2 = static_cast<double>(x) * x + static_cast<double>(y) * y;
     const double r = r2 > 0 ? std::sqrt(r2) : 0;
@@ -132,7 +107,7 @@ std::int32_t PrepareTurnedSection(std::int32_t column, std::int32_t direction, d
         ColumnDesignBarLayout(ColumnPositionOf(column), column, 0);
         mainBarTotal = r.Get(VR::WebBarCode) < 10000 ? ColumnBars.BarCount() + 1 : ColumnBars.MainBarTotal;
     } else if (kind == 2) {
-        CircleSection(column);
+        CircleColumnSection(column);
         mainBarTotal = ColumnBars.BarCount() + 1;
     } else {
         const std::int32_t k = column - model::Model.ColumnCount;

@@ -77,38 +77,11 @@ gui::Color RebarColourOf(double diameter) {
 
 namespace {
 
-void CircleSection(std::int32_t column) {
-    const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    const VR& r = model::WorkBuffers.Rebar[0];
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const double R = e.SizeX / 2.0;
-    for (int k = 0; k <= 30; ++k) {
-        const double a = 2 * M_PI * k / 30;
-        w.WorkPolygonX[k + 1] = static_cast<float>(R * std::cos(a));
-        w.WorkPolygonY[k + 1] = static_cast<float>(R * std::sin(a));
-    }
-    w.WorkPolygonCount = 31;
-    common::PolygonExtents();
-    ColumnBarState& s = ColumnBars;
-    s.BarLines.assign(1, ColumnBarLine{});
-    s.Bars.assign(1, ColumnBar{});
-    const std::int32_t n = std::max<std::int32_t>(r.Get(VR::MainBarCount), 4);
-    const double rb = R - MemberBars.Options.BarCover;
-    for (std::int32_t k = 0; k < n; ++k) {
-        ColumnBar b;
-        const double a = 2 * M_PI * k / n;
-        b.X = static_cast<float>(rb * std::cos(a));
-        b.Y = static_cast<float>(rb * std::sin(a));
-        b.Diameter = r.Get(VR::MainBarDiameter);
-        s.Bars.push_back(b);
-    }
-}
-
 // The column's outline in the work polygon and its bars in ColumnBars.
 void PrepareSection(std::int32_t column) {
     const std::int32_t kind = ColumnShapeKindOf(column);
     if (kind == 2) {
-        CircleSection(column);
+        CircleColumnSection(column);
     } else if (kind >= 3) {
         const std::int32_t k = column - model::Model.ColumnCount;
         common::WorkPolygon.WorkPolygonCount = 0;
