@@ -69,8 +69,8 @@ protected:
                 r.Set(VR::CaseAxialForceY(k), 80.0f);
                 r.Set(VR::CaseMajorMomentY(k), 4.0f);
             }
-            r.Set(VR::MainBarCount, std::int16_t{c == 2 ? 20 : 3});
-            r.Set(VR::MainBarDiameter, std::int16_t{c == 2 ? 32 : 14});
+            r.Set(VR::MainBarCount, static_cast<std::int16_t>(c == 2 ? 20 : 3));
+            r.Set(VR::MainBarDiameter, static_cast<std::int16_t>(c == 2 ? 32 : 14));
             r.Set(VR::TieDiameter, std::int16_t{8});
             r.Set(VR::TieSpacing, std::int16_t{15});
             rt::Put(model::VerticalRebarFileNo, c, r);
