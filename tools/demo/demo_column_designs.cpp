@@ -1,8 +1,8 @@
-// Column designs of the demo project beyond the bar counts: the combination
-// codes of the six design cases, check words on a few columns (in the
-// existing-building variant), and the bar
-// lines of ".PMX" (the four faces of every column; every fifth column a
-// wall-like layout with a web line).
+// Column designs of the demo project beyond the bar counts: in the
+// existing-building variant the combination codes of the six design cases
+// and check words on a few columns; in every project the bar lines of
+// ".PMX" (the four faces of every column; every fifth column a wall-like
+// layout with a web line).
 
 #include <algorithm>
 #include <cstring>
@@ -48,7 +48,8 @@ void WriteColumnDesigns(const DemoBuilding& b, const std::string& base) {
     for (int k = 1; k <= count; ++k) {
         VR r;
         std::memcpy(r.data(), smx.data() + (k - 1) * VR::Size, VR::Size);
-        for (int c = 1; c <= 6; ++c) r.Set(VR::DesignCombinationCode(c), CaseCodes[c]);
+        if (b.spec.existing)
+            for (int c = 1; c <= 6; ++c) r.Set(VR::DesignCombinationCode(c), CaseCodes[c]);
         if (b.spec.existing && k % 11 == 0) r.Set(VR::CheckFlags, static_cast<std::int16_t>(k % 22 == 0 ? 8 : 2 | 64));
         std::memcpy(smx.data() + (k - 1) * VR::Size, r.data(), VR::Size);
 

@@ -101,8 +101,8 @@ float FaceMomentOf(const VM& col, const Direction& d, std::int32_t k) {
 
 }  // namespace
 
-float RigidZoneMomentX(const VM& col, std::int32_t k) { return FaceMomentOf(col, XFields, k); }
-float RigidZoneMomentY(const VM& col, std::int32_t k) { return FaceMomentOf(col, YFields, k); }
+float column_results::RigidZoneMomentX(const VM& col, std::int32_t k) { return FaceMomentOf(col, XFields, k); }
+float column_results::RigidZoneMomentY(const VM& col, std::int32_t k) { return FaceMomentOf(col, YFields, k); }
 
 void RigidZoneMoments(VM& col, const VR& bars, std::int32_t designCase, double& designMoment, std::string& explanation,
                       float memberR, std::int32_t memberKind, bool orthogonal) {

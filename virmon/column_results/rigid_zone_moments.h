@@ -53,9 +53,11 @@ struct RigidZoneTextState {
 };
 extern RigidZoneTextState RigidZoneTexts;
 
+namespace column_results {
 // The x (y) moment of load case k (1..22) at the face of the top rigid zone.
 float RigidZoneMomentX(const model::VerticalMemberRecord& col, std::int32_t k);
 float RigidZoneMomentY(const model::VerticalMemberRecord& col, std::int32_t k);
+}  // namespace column_results
 
 // Design moment of design case 1..6 of the member in `col` / `bars`.
 // memberR: the member's own behaviour factor (0 none); memberKind 0 for a

@@ -1,5 +1,7 @@
 #pragma once
-// Routines of the column results the bar design calls.
+// Routines of the column results the bar design calls. Until the column
+// results are built the companion moment of a design case is the one its
+// reinforcement record holds.
 
 #include <cstdint>
 #include <string>
@@ -8,8 +10,8 @@
 
 namespace virmon {
 
-// The design moment of design case 1..6 of the member in work (t·m), at the
-// face of the rigid end zone, on the bar design's own record buffers.
+// The moment about the other axis of design case 1..6 of the member in
+// work (t·m), at the face of the rigid end zone.
 void RigidZoneMoments(std::int32_t designCase, double& moment, std::string& text, double value, std::int32_t mode);
 
 // Top-end moment of load case k (1..22) of a member record at the face of

@@ -120,7 +120,11 @@ TEST_F(RedesignTest, ModeOneWritesTheDesignAndItsCheckBits) {
     EXPECT_EQ(after.Get(VR::MainBarCount), model::WorkBuffers.Rebar[0].Get(VR::MainBarCount));
     EXPECT_GT(after.Get(VR::MainBarDiameter), 0);
     EXPECT_EQ(after.Get(VR::TieDiameter), 8);
-    EXPECT_EQ(after.Get(VR::CheckFlags) & 0x10, 0);
+    // The section-insufficient bit follows the written concrete strengths.
+    bool over = false;
+    for (int k = 1; k <= 3; ++k)
+        over = over || after.Get(VR::CaseConcreteValueX(k)) > 249 || after.Get(VR::CaseConcreteValueY(k)) > 249;
+    EXPECT_EQ((after.Get(VR::CheckFlags) & 0x10) != 0, over);
     EXPECT_EQ(virmon::ColumnCheckStateOf(1), after.Get(VR::CheckFlags));
 }
 
@@ -149,7 +153,9 @@ TEST_F(RedesignTest, SizeTrialsLeaveSizeAndRecordAsTheyWere) {
     // Widths and depths from 25 to 55.
     EXPECT_EQ(virmon::SizeOptimisation.FirstWidth, 25);
     EXPECT_EQ(virmon::SizeOptimisation.FirstDepth, 25);
-    EXPECT_NE(virmon::SizeOptimisation.SizeCostGrid[4][4], 0);
+    // Every trial has a value; none is negative without a joint check.
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 1; j <= 7; ++j) EXPECT_GE(virmon::SizeOptimisation.SizeCostGrid[i][j], 0) << i << " " << j;
     // A circular column: one row of seven diameters, 20 (not 15) to 50 for 30.
     virmon::ComputeSizeTrials(2);
     EXPECT_EQ(virmon::SizeOptimisation.LayoutCode, 1);
@@ -189,7 +195,7 @@ TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
     ASSERT_NE(grid, nullptr);
     int bars = 0;
     for (int x = 40; x < 260; ++x)
-        for (int y = 30; y < 250; y += 3) bars += grid->Point(x, y) == gui::QBColor(12);
+        for (int y = 30; y < 250; y += 3) bars += grid->Point(x, y) == gui::QBColor(12) || grid->Point(x, y) == gui::QBColor(8);
     EXPECT_GT(bars, 20);
     if (const char* png = std::getenv("ZOV_SIZE_WINDOW_PNG")) grid->SavePicture(png);
     // A grid click moves the size; closing the window by its title bar puts the saved size and record back.

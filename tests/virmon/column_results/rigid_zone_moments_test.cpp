@@ -47,11 +47,11 @@ TEST_F(RigidZoneTest, FaceMomentOfOneLoadCase) {
         col.Set(VM::TopMomentX, 3, c.M);
         col.Set(VM::ShearX, 3, c.V);
         col.Set(VM::RigidZoneX, c.zone);
-        EXPECT_FLOAT_EQ(virmon::RigidZoneMomentX(col, 3), c.expected) << c.M << " " << c.V;
+        EXPECT_FLOAT_EQ(virmon::column_results::RigidZoneMomentX(col, 3), c.expected) << c.M << " " << c.V;
         col.Set(VM::TopMomentY, 3, c.M);
         col.Set(VM::ShearY, 3, c.V);
         col.Set(VM::RigidZoneY, c.zone);
-        EXPECT_FLOAT_EQ(virmon::RigidZoneMomentY(col, 3), c.expected);
+        EXPECT_FLOAT_EQ(virmon::column_results::RigidZoneMomentY(col, 3), c.expected);
     }
 }
 
