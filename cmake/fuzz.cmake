@@ -61,9 +61,10 @@ set(CMAKE_AUTOMOC OFF)
 # The viewer's readers of the construction-stage files and of the quantity
 # report have no window code.
 add_library(viewer_file_readers STATIC ${CMAKE_SOURCE_DIR}/virmon/pickers/construction_stage_files.cpp
-                                       ${CMAKE_SOURCE_DIR}/virmon/mainwindow/quantity_sheet.cpp)
+                                       ${CMAKE_SOURCE_DIR}/virmon/mainwindow/quantity_sheet.cpp
+                                       ${CMAKE_SOURCE_DIR}/virmon/column_results/column_bars.cpp)
 target_include_directories(viewer_file_readers PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(viewer_file_readers PUBLIC platform_gui)
+target_link_libraries(viewer_file_readers PUBLIC model platform_gui)
 
 # The ZUR library file's reader and writer have no window code.
 add_library(zur_library STATIC ${CMAKE_SOURCE_DIR}/zur/zur_library.cpp)

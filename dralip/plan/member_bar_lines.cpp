@@ -4,9 +4,7 @@
 #include <cstdlib>
 
 #include "common/geometry/work_polygon.h"
-#include "model/results/pmx_index.h"
-#include "model/results/records.h"
-#include "model/results/result_files.h"
+#include "model/results/column_bar_lines.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
@@ -28,28 +26,19 @@ void ReadMemberRecords35(std::int32_t member, std::string& barText, std::int32_t
     std::int32_t F = directionMask;
     s.BarLines = {};
     s.BarLineCount = 0;
-    if (M >= 1 && rt::Files.IsOpen(model::PmxFileNo)) {
-        model::PmxRecord r;
-        for (const std::int32_t k : model::PmxRecordsOf(M)) {
-            if (s.BarLineCount >= 99) break;
-            rt::Get(model::PmxFileNo, k, r);
-            BarLine& l = s.BarLines[++s.BarLineCount];
-            std::int32_t code = r.Get(model::PmxRecord::LineCode);
-            const std::int32_t g = static_cast<std::int32_t>(std::floor(code / 1000.0));
-            if (g > 0) {
-                l.Group = g;
-                code -= 1000 * g;
-            }
-            l.Code = code;
-            l.Diameter = r.Get(model::PmxRecord::Diameter);
-            l.Count = r.Get(model::PmxRecord::BarCount);
-            l.AX = r.Get(model::PmxRecord::AX);
-            l.AY = r.Get(model::PmxRecord::AY);
-            l.BX = r.Get(model::PmxRecord::BX);
-            l.BY = r.Get(model::PmxRecord::BY);
-            l.Record = k;
-            if (code > 100) F = 1;
-        }
+    for (const model::StoredBarLine& stored : model::ReadStoredBarLines(M)) {
+        if (s.BarLineCount >= 99) break;
+        BarLine& l = s.BarLines[++s.BarLineCount];
+        l.Group = stored.Tag;
+        l.Code = stored.Code;
+        l.Diameter = stored.Diameter;
+        l.Count = stored.Bars;
+        l.AX = stored.X1;
+        l.AY = stored.Y1;
+        l.BX = stored.X2;
+        l.BY = stored.Y2;
+        l.Record = stored.Record;
+        if (l.Code > 100) F = 1;
     }
 
     s.BarCount = 0;
@@ -99,19 +88,10 @@ void ReadMemberRecords35(std::int32_t member, std::string& barText, std::int32_t
         barText += Plain(model::Options.BarDiameters[k]);
     }
 
-    const common::WorkPolygonState& w = common::WorkPolygon;
-    double a = 0, sx = 0, sy = 0;
-    for (std::int32_t i = 1; i <= w.WorkPolygonCount - 1; ++i) {
-        const double x0 = w.WorkPolygonX[i], y0 = w.WorkPolygonY[i];
-        const double x1 = w.WorkPolygonX[i + 1], y1 = w.WorkPolygonY[i + 1];
-        const double c = x0 * y1 - x1 * y0;
-        a += c / 2;
-        sx += c * (x0 + x1) / 6;
-        sy += c * (y0 + y1) / 6;
-    }
-    s.OutlineCentroidX = a != 0 ? static_cast<float>(sx / a) : 0;
-    s.OutlineCentroidY = a != 0 ? static_cast<float>(sy / a) : 0;
-    s.OutlineArea = static_cast<float>(std::fabs(a));
+    const model::OutlineArea o = model::WorkPolygonAreaCentre();
+    s.OutlineCentroidX = static_cast<float>(o.CentreX);
+    s.OutlineCentroidY = static_cast<float>(o.CentreY);
+    s.OutlineArea = static_cast<float>(o.Area);
 }
 
 }  // namespace dralip

@@ -1,6 +1,6 @@
-// The printed chapters' readers of the bar layout file ".PMX" (bar lines of
-// a member, expanded into bars) and of the member loads ".LOA" (listed by
-// beam, then searched for the slabs beside a beam).
+// The printed chapters' and the viewer's readers of the bar layout file
+// ".PMX" (bar lines of a member, expanded into bars) and of the member loads
+// ".LOA" (listed by beam, then searched for the slabs beside a beam).
 
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/slab_weight.h"
@@ -12,6 +12,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/column_results/column_bars.h"
 
 ZOV_FUZZ_TARGET(bar_lines) {
     fuzz::ResetReaderStates();
@@ -25,7 +26,10 @@ ZOV_FUZZ_TARGET(bar_lines) {
         rt::Open(model::PmxFileNo, base + ".PMX", rt::OpenMode::Random, 35);
         rt::Open(model::LoadFileNo, base + ".LOA", rt::OpenMode::Random, 32);
         std::string text;
-        for (const std::int32_t member : {1, 7, -3, 32767}) dralip::ReadMemberRecords35(member, text, member & 1, member);
+        for (const std::int32_t member : {1, 7, -3, 32767}) {
+            dralip::ReadMemberRecords35(member, text, member & 1, member);
+            virmon::LoadColumnBars(member, text, member & 1, member);
+        }
         dralip::ListMemberLoads();
         // The slabs beside the beam come from the load records' bytes too.
         model::MemberLoadRecord r;
@@ -41,6 +45,7 @@ ZOV_FUZZ_TARGET(bar_lines) {
     }
     dralip::MemberLoadList = dralip::MemberLoadListState{};
     dralip::MemberBars = dralip::MemberBarState{};
+    virmon::ColumnBars = virmon::ColumnBarState{};
     model::WorkBuffers = model::RecordWorkBuffers{};
     rt::Files.CloseAll();
 }

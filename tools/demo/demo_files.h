@@ -39,6 +39,9 @@ void WriteAxisLabels(const DemoBuilding& b, const std::string& basePath);
 // slab and beam results and designs added to the written result files.
 void AddMemberChapterLoads(const DemoBuilding& b);
 void WriteMemberChapterResults(const DemoBuilding& b, const std::string& basePath);
+// The column designs' combination codes and check words in ".SMX" and the
+// columns' bar lines in ".PMX".
+void WriteColumnDesigns(const DemoBuilding& b, const std::string& basePath);
 // The column (index) that carries the outside column loads.
 int OutsideLoadColumn(const DemoBuilding& b);
 

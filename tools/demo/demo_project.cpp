@@ -119,6 +119,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
+        WriteColumnDesigns(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);
         WriteSeismicFiles(b, r.basePath);

@@ -34,7 +34,7 @@ bool StandInCalled(const std::string& name);
     X(DiaphragmIrregularityCheck) X(DrawPanelSizeOptimization)               \
     X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
     X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
-    X(DrawPanelRetrofitShearCheck) X(ColumnSizeOptimisation) X(StrongColumnCheck) X(ShowSlab)        \
+    X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
                                                      \
@@ -46,8 +46,13 @@ bool StandInCalled(const std::string& name);
     X(DiyaframFea3DReturn) X(FeaReDraw) X(ShowBehaviourFactorWindow) X(ProcessPerformanceDisplacements) \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls) X(EdgeColumnPerformance) \
     X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)   \
-    X(ReportRiskyBuilding) X(DrawColumnSection) X(ColumnCombinationMoments)      \
+    X(ReportRiskyBuilding)      \
     X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
+
+// The size optimisation of a column and the section analysis of its design
+// case (case x 10 + direction 3 or 4) (virmon/column_results).
+void ColumnSizeOptimisation(int32_t column);
+void ColumnCombinationMoments(int32_t code);
 
 #define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);
 ZOV_COMMAND_STAND_INS(ZOV_DECLARE_STAND_IN)

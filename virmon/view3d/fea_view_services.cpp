@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "virmon/beam/beam_loads_sheet.h"
+#include "virmon/column_results/column_interaction.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/member_tool_window.h"
 
@@ -42,6 +43,8 @@ void ColumnInteractionDiagram(std::int32_t row) {
     FeaViewCalls.LastSheet = "interaction diagram";
     FeaViewCalls.LastRow = row;
     BringOutToolWindow(3, row);
+    tool1& w = MemberToolWindow();
+    if (w.Loaded() && w.Visible()) DrawColumnInteraction(std::abs(row), w.SCR.Surface());
 }
 void ColumnInteraction3D(std::int32_t row) {
     FeaViewCalls.LastSheet = "interaction 3D";

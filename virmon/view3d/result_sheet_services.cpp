@@ -1,6 +1,9 @@
 #include "virmon/view3d/result_sheet_services.h"
 
 #include "virmon/beam/beam_results.h"
+#include "virmon/column_results/column_section_drawing.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon {
 
@@ -19,7 +22,11 @@ void BeamResults(std::int32_t beam, std::int32_t mode) {
     Remember("beam", beam);
     beam::BeamResults(beam, static_cast<std::int16_t>(mode));
 }
-void ColumnResults(std::int32_t column, std::int32_t) { Remember("column", column); }
+void ColumnResults(std::int32_t column, std::int32_t mode) {
+    Remember("column", column);
+    column_results::ColumnResults(column, mode);
+}
+void DrawColumnSection(std::int32_t existing) { DrawColumnSection(MainState.CurrentMemberNumber, 0, 470, existing); }
 void ShowFoundationResultPanel(std::int32_t record) { Remember("foundation", record); }
 void DrawPileResultSheet(std::int32_t pile) { Remember("pile", pile); }
 

@@ -19,6 +19,8 @@ extern ResultSheetCallState ResultSheetCalls;
 void ShowSlabResults(std::int32_t slab, std::int32_t mode);
 void BeamResults(std::int32_t beam, std::int32_t mode);
 void ColumnResults(std::int32_t column, std::int32_t mode);
+// The section of the column in work again, designed (0) or existing (1) bars.
+void DrawColumnSection(std::int32_t existing);
 void ShowFoundationResultPanel(std::int32_t record);
 void DrawPileResultSheet(std::int32_t pile);
 

@@ -184,6 +184,7 @@ TEST_F(ResultPicturesTest, TheColumnAreaSevenTogglesTheExistingReinforcementView
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
     EXPECT_EQ(SheetMouse.ExistingRebarView, 0);
     EXPECT_FALSE(StandInCalled("ColumnCombinationMoments"));
+    EXPECT_EQ(SheetMouse.SheetAreasX[21], 0);  // no design case was opened
 }
 
 TEST_F(ResultPicturesTest, TheToggleAreasFlipTheirModeAndRedrawTheMemberSheet) {

@@ -1,0 +1,306 @@
+// Column bars: the bar lines of ".PMX" with their summary, area and
+// centroid, and the layout of rectangular and wall-like sections from the
+// design record.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/geometry/work_polygon.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bar_layout.h"
+#include "virmon/column_results/column_bars.h"
+
+using model::PmxRecord;
+using virmon::ColumnBars;
+
+namespace {
+
+struct Line {
+    std::int16_t column, code, diameter, bars;
+    float x1, y1, x2, y2;
+};
+
+class ColumnBarsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ColumnBars = virmon::ColumnBarState{};
+        common::WorkPolygon = common::WorkPolygonState{};
+        model::Options = model::OptionsState{};
+        const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
+        for (int k = 1; k <= 13; ++k) model::Options.BarDiameters[k] = d[k - 1];
+        model::InvalidatePmxIndex();
+    }
+    void TearDown() override {
+        rt::Close(model::PmxFileNo);
+        model::InvalidatePmxIndex();
+    }
+    void WriteLines(const std::vector<Line>& lines) {
+        rt::Close(model::PmxFileNo);
+        model::InvalidatePmxIndex();
+        rt::Open(model::PmxFileNo, dir.File("P" + std::to_string(++files) + ".PMX"), rt::OpenMode::Random, 35);
+        long long n = 0;
+        for (const Line& l : lines) {
+            PmxRecord r;
+            r.Set(PmxRecord::Member, l.column);
+            r.Set(PmxRecord::LineCode, l.code);
+            r.Set(PmxRecord::Diameter, l.diameter);
+            r.Set(PmxRecord::BarCount, l.bars);
+            r.Set(PmxRecord::AX, l.x1);
+            r.Set(PmxRecord::AY, l.y1);
+            r.Set(PmxRecord::BX, l.x2);
+            r.Set(PmxRecord::BY, l.y2);
+            rt::Put(model::PmxFileNo, ++n, r);
+        }
+    }
+    static void Square(float half, bool clockwise) {
+        common::WorkPolygonState& w = common::WorkPolygon;
+        const float xs[5] = {-half, half, half, -half, -half};
+        const float ys[5] = {-half, -half, half, half, -half};
+        for (int k = 0; k < 5; ++k) {
+            w.WorkPolygonX[k + 1] = xs[clockwise ? 4 - k : k] + 10;
+            w.WorkPolygonY[k + 1] = ys[clockwise ? 4 - k : k] + 5;
+        }
+        w.WorkPolygonCount = 5;
+    }
+    testing_support::TempFolder dir;
+    int files = 0;
+};
+
+TEST_F(ColumnBarsTest, FourEdgeLinesGiveTheirBarsAndTheSummary) {
+    // Column 2's lines lie between other columns' records.
+    WriteLines({{2, 1, 16, 2, 20, -20, -20, -20}, {1, 1, 20, 5, 0, 0, 1, 1}, {2, 2, 20, 2, 20, 20, 20, -20},
+                {2, 1003, 16, 2, -20, 20, 20, 20}, {3, 4, 14, 3, 0, 0, 0, 0}, {2, 4, 20, 2, -20, -20, -20, 20}});
+    Square(25, false);
+    std::string summary = "old";
+    virmon::LoadColumnBars(2, summary, 0, 0);
+    EXPECT_EQ(summary, "4\xF8" "16+4\xF8" "20");
+    ASSERT_EQ(ColumnBars.BarLineCount(), 4);
+    EXPECT_EQ(ColumnBars.BarLines[3].Tag, 1);
+    EXPECT_EQ(ColumnBars.BarLines[3].Code, 3);
+    ASSERT_EQ(ColumnBars.BarCount(), 8);
+    // The first bar of a line sits at its second end point.
+    EXPECT_FLOAT_EQ(ColumnBars.Bars[1].X, -20);
+    EXPECT_FLOAT_EQ(ColumnBars.Bars[2].X, 20);
+    EXPECT_EQ(ColumnBars.Bars[1].EndMark, 1);
+    EXPECT_EQ(ColumnBars.Bars[2].EndMark, 2);
+    EXPECT_EQ(ColumnBars.Bars[5].Edge, 3);
+    EXPECT_EQ(ColumnBars.Bars[5].LineOfBar, 3);
+    EXPECT_DOUBLE_EQ(ColumnBars.SectionArea, 2500);
+    EXPECT_DOUBLE_EQ(ColumnBars.SectionCentreX, 10);
+    EXPECT_DOUBLE_EQ(ColumnBars.SectionCentreY, 5);
+}
+
+TEST_F(ColumnBarsTest, CountingRules) {
+    struct Case {
+        const char* what;
+        std::vector<Line> lines;
+        std::int32_t wallMark, web;
+        int bars;
+        const char* summary;
+    };
+    const std::vector<Case> cases = {
+        {"one-bar line of a wall-like column (a web line elsewhere)",
+         {{1, 1, 16, 1, 0, 0, 5, 5}, {1, 101, 12, 3, 0, 0, 0, 40}}, 0, 0, 3, "3\xF8" "12"},
+        {"one-bar line without the wall flag sits at its second point", {{1, 1, 16, 1, 0, 0, 5, 5}}, 0, 0, 1, "1\xF8" "16"},
+        {"diameter 0: no bars, counted as 12 mm", {{1, 1, 0, 4, 0, 0, 30, 0}}, 0, 0, 0, "4\xF8" "12"},
+        {"thicker than the 13th diameter: counted apart, not shown", {{1, 1, 40, 2, 0, 0, 30, 0}}, 0, 0, 2, ""},
+        {"wall with single web bars: nothing counted", {{1, 1, 16, 4, 0, 0, 30, 0}, {1, 101, 10, 5, 0, 0, 0, 30}}, 1, 10, 9, ""},
+        {"wall with a mesh web: web lines and short end lines",
+         {{1, 1, 16, 4, 0, 0, 30, 0}, {1, 2, 16, 6, 0, 0, 150, 0}, {1, 101, 10, 5, 0, 0, 0, 30}}, 1, 10003, 15,
+         "5\xF8" "10+4\xF8" "16"},
+    };
+    for (const Case& c : cases) {
+        WriteLines(c.lines);
+        std::string summary;
+        virmon::LoadColumnBars(1, summary, c.wallMark, c.web);
+        EXPECT_EQ(ColumnBars.BarCount(), c.bars) << c.what;
+        EXPECT_EQ(summary, c.summary) << c.what;
+    }
+    WriteLines({{1, 1, 16, 1, 0, 0, 5, 7}});
+    std::string s;
+    virmon::LoadColumnBars(1, s, 0, 0);
+    EXPECT_FLOAT_EQ(ColumnBars.Bars[1].X, 5);
+    EXPECT_FLOAT_EQ(ColumnBars.Bars[1].Y, 7);
+    WriteLines({{1, 1, 40, 2, 0, 0, 30, 0}});
+    virmon::LoadColumnBars(1, s, 0, 0);
+    EXPECT_EQ(ColumnBars.BarsPerDiameter[14], 2);
+}
+
+TEST_F(ColumnBarsTest, NegativeColumnFillsOnlyTheBars) {
+    WriteLines({{4, 1, 16, 3, 0, 0, 30, 0}});
+    Square(10, false);
+    ColumnBars.SectionArea = 77;
+    ColumnBars.BarsPerDiameter[5] = 9;
+    std::string summary = "kept";
+    virmon::LoadColumnBars(-4, summary, 0, 0);
+    EXPECT_EQ(summary, "kept");
+    EXPECT_EQ(ColumnBars.BarCount(), 3);
+    EXPECT_EQ(ColumnBars.SectionArea, 77);
+    EXPECT_EQ(ColumnBars.BarsPerDiameter[5], 9);
+}
+
+TEST_F(ColumnBarsTest, ClockwiseOutlineGivesThePositiveAreaAndTheSameCentre) {
+    WriteLines({});
+    std::string s;
+    Square(20, true);
+    virmon::LoadColumnBars(1, s, 0, 0);
+    EXPECT_DOUBLE_EQ(ColumnBars.SectionArea, 1600);
+    EXPECT_DOUBLE_EQ(ColumnBars.SectionCentreX, 10);
+    EXPECT_DOUBLE_EQ(ColumnBars.SectionCentreY, 5);
+}
+
+TEST_F(ColumnBarsTest, NoLineOrBarIsDropped) {
+    // 120 lines of 100 bars: past the old limits of 99 lines and 10005 bars.
+    std::vector<Line> lines;
+    for (int k = 0; k < 120; ++k) lines.push_back({7, 1, 16, 100, 0, static_cast<float>(k), 99, static_cast<float>(k)});
+    WriteLines(lines);
+    std::string s;
+    virmon::LoadColumnBars(7, s, 0, 0);
+    EXPECT_EQ(ColumnBars.BarLineCount(), 120);
+    EXPECT_EQ(ColumnBars.BarCount(), 12000);
+    EXPECT_EQ(s, "12000\xF8" "16");
+}
+
+TEST_F(ColumnBarsTest, LinesWrittenAfterAnEarlierReadAreSeen) {
+    WriteLines({{5, 1, 16, 2, 0, 0, 10, 0}, {6, 1, 16, 2, 0, 0, 10, 0}});
+    std::string s;
+    virmon::LoadColumnBars(5, s, 0, 0);
+    EXPECT_EQ(ColumnBars.BarLineCount(), 1);
+    // A writer appends another line of column 5 behind column 6's.
+    PmxRecord r;
+    r.Set(PmxRecord::Member, std::int16_t{5});
+    r.Set(PmxRecord::LineCode, std::int16_t{2});
+    r.Set(PmxRecord::Diameter, std::int16_t{20});
+    r.Set(PmxRecord::BarCount, std::int16_t{2});
+    rt::Put(model::PmxFileNo, 3, r);
+    virmon::LoadColumnBars(5, s, 0, 0);
+    EXPECT_EQ(ColumnBars.BarLineCount(), 2);
+    EXPECT_EQ(s, "2\xF8" "16+2\xF8" "20");
+}
+
+// ---- Layout from the design record ----
+
+virmon::BarLayoutInput Rect(double b, double h, int n, int d) {
+    virmon::BarLayoutInput in;
+    in.B = b;
+    in.H = h;
+    in.MainBarCount = n;
+    in.MainBarDiameter = d;
+    in.TieDiameter = 8;
+    in.Cover = 3;
+    in.WallRatio = 4;
+    return in;
+}
+
+int CountSide(int side) {
+    int n = 0;
+    for (int i = 1; i <= ColumnBars.BarCount(); ++i) n += ColumnBars.Bars[static_cast<std::size_t>(i)].SideCode == side;
+    return n;
+}
+
+TEST_F(ColumnBarsTest, ThirtyBySixtyWithThreeBarsPerFace) {
+    virmon::LayOutDesignBars(Rect(30, 60, 3, 16));
+    ASSERT_EQ(ColumnBars.BarCount(), 6);
+    EXPECT_EQ(ColumnBars.MainBarTotal, 6);
+    EXPECT_EQ(CountSide(-3), 2);
+    EXPECT_EQ(CountSide(3), 1);
+    EXPECT_EQ(CountSide(-4), 2);
+    EXPECT_EQ(CountSide(4), 1);
+    for (int i = 1; i <= 6; ++i) {
+        const virmon::ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(std::fabs(b.Y), 27) << i;
+        EXPECT_EQ(b.Diameter, 16);
+    }
+    EXPECT_FLOAT_EQ(ColumnBars.Bars[2].X, 0);  // the middle bar of the first face
+    EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 5);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxY, 30);
+}
+
+TEST_F(ColumnBarsTest, CoverOfThinSections) {
+    for (const auto& [b, expected] : {std::pair{20.0, 16.0}, std::pair{25.0, 15.0}}) {
+        virmon::BarLayoutInput in = Rect(b, 40, 2, 14);
+        in.Cover = 5;
+        virmon::LayOutDesignBars(in);
+        EXPECT_FLOAT_EQ(std::fabs(ColumnBars.Bars[1].Y), expected) << b;
+    }
+}
+
+TEST_F(ColumnBarsTest, WallEndZones) {
+    virmon::BarLayoutInput in = Rect(30, 200, 6, 16);
+    in.RecordWallMark = in.TableWallMark = 2;
+    in.MinEndZone = 20;
+    in.ThicknessFactor = 2;
+    in.LengthFactor = 0.2;
+    virmon::LayOutDesignBars(in);
+    // e = max(20, 2 x 30, 0.2 x 200) = 60: the end-zone bars span 60 less the covers.
+    EXPECT_DOUBLE_EQ(ColumnBars.EndZoneBarLength, 60 - 2 * 1.5);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 80);
+    EXPECT_EQ(CountSide(-3) + CountSide(3) + CountSide(-4) + CountSide(4), 6);
+    EXPECT_EQ(CountSide(-5) + CountSide(5) + CountSide(-6) + CountSide(6), 6);
+    // Within the critical height the critical factors govern.
+    in.WithinCriticalHeight = true;
+    in.CriticalLengthFactor = 0.35;
+    virmon::LayOutDesignBars(in);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 200 - 2 * 70.0);
+    // Without the wall mark in the column table an ordinary project has no end zones.
+    in.TableWallMark = 0;
+    virmon::LayOutDesignBars(in);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 200);
+    // A short wall keeps a web of 20 cm.
+    virmon::BarLayoutInput shortWall = Rect(20, 90, 6, 16);
+    shortWall.RecordWallMark = shortWall.TableWallMark = 2;
+    shortWall.ThicknessFactor = 2;
+    shortWall.LengthFactor = 0.5;
+    virmon::LayOutDesignBars(shortWall);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 20);
+}
+
+TEST_F(ColumnBarsTest, MeshWebBarsAndAZeroSpacing) {
+    virmon::BarLayoutInput in = Rect(30, 420, 4, 16);
+    in.RecordWallMark = in.TableWallMark = 2;
+    in.MinEndZone = 60;
+    in.ThicknessFactor = 0;
+    in.LengthFactor = 0;
+    in.WebBarCode = 10003;
+    in.MeshDiameter = 8;
+    in.MeshSpacing = 150;
+    in.MeshLayers = 2;
+    virmon::LayOutDesignBars(in);
+    ASSERT_DOUBLE_EQ(ColumnBars.MeshWebLength, 300);
+    EXPECT_EQ(CountSide(1), 40);
+    EXPECT_EQ(CountSide(2), 40);
+    in.MeshSpacing = 0;
+    virmon::LayOutDesignBars(in);
+    EXPECT_EQ(CountSide(1), 0);
+}
+
+TEST_F(ColumnBarsTest, ModeOneTurnsAWallOntoTheFirstDimension) {
+    virmon::BarLayoutInput in = Rect(30, 200, 6, 16);
+    in.RecordWallMark = in.TableWallMark = 2;
+    in.Mode = 1;
+    virmon::LayOutDesignBars(in);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxX, 100);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxY, 15);
+    in.JacketLink = true;
+    virmon::LayOutDesignBars(in);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxX, 15);
+}
+
+TEST_F(ColumnBarsTest, CrowdedFaceGoesToSeveralRows) {
+    // 12 bars of 28 mm do not fit on a 30 cm face: an inner row holds the rest.
+    virmon::LayOutDesignBars(Rect(30, 60, 12, 28));
+    EXPECT_EQ(ColumnBars.BarCount(), 24);
+    float inner = 0;
+    for (int i = 1; i <= ColumnBars.BarCount(); ++i) inner = std::max(inner, 27 - std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].Y));
+    EXPECT_GT(inner, 2.8f);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The single-column redesign: what it writes to ".SMX" in each mode, and
+// the section-insufficient marker of a circular section over the largest
+// steel ratio.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_redesign.h"
+#include "virmon/column_results/column_size_optimisation.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/design/member_bars.h"
+
+using VR = model::VerticalRebarRecord;
+using VM = model::VerticalMemberRecord;
+using model::Model;
+
+namespace {
+
+class RedesignTest : public testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        virmon::ColumnSheet = virmon::ColumnSheetState{};
+        virmon::MemberBars = virmon::MemberBarsState{};
+        common::Materials = common::MaterialState{};
+        for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 250;
+        for (int k = 0; k <= 10; ++k) common::Materials.SteelClassStrength[k] = 4200;
+        common::Materials.ConcreteMaterialFactor = 1.5;
+        common::Materials.CurrentConcreteFactor = 1.5;
+        model::BarLibraries = model::BarLibraryState{};
+        const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
+        for (int k = 1; k <= 13; ++k) model::BarLibraries.BarTable[3][k] = d[k - 1];
+        model::BarLibraries.BarGroupCount[3] = 13;
+        Model.ColumnDivisor = 100;
+        Model.ColumnCount = 2;
+        Model.ColumnTable[1] = {};
+        Model.ColumnTable[1].Number = 101;
+        Model.ColumnTable[1].SizeX = 40;
+        Model.ColumnTable[1].SizeY = 40;
+        Model.NodeTable[1].Kind = 1;
+        Model.ColumnTable[2].Number = 102;
+        Model.ColumnTable[2].SizeX = 30;
+        Model.NodeTable[2].Kind = 2;
+        smx = dir.File("P.SMX");
+        rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        rt::Open(model::VerticalRebarFileNo, smx, rt::OpenMode::Random, model::VerticalRebarRecordLength);
+        rt::Put(model::ColumnFileNo, 1, VM{});
+        rt::Put(model::ColumnFileNo, 2, VM{});
+        for (int c = 1; c <= 2; ++c) {
+            VR r;
+            r.Set(VR::BetaX, 1.0f);
+            r.Set(VR::BetaY, 1.0f);
+            for (int k = 1; k <= 3; ++k) {
+                r.Set(VR::CaseAxialForceX(k), 80.0f);
+                r.Set(VR::CaseMajorMomentX(k), 6.0f);
+                r.Set(VR::CaseAxialForceY(k), 80.0f);
+                r.Set(VR::CaseMajorMomentY(k), 4.0f);
+            }
+            r.Set(VR::MainBarCount, static_cast<std::int16_t>(c == 2 ? 20 : 3));
+            r.Set(VR::MainBarDiameter, static_cast<std::int16_t>(c == 2 ? 32 : 14));
+            r.Set(VR::TieDiameter, std::int16_t{8});
+            r.Set(VR::TieSpacing, std::int16_t{15});
+            rt::Put(model::VerticalRebarFileNo, c, r);
+        }
+    }
+    void TearDown() override {
+        rt::Close(model::ColumnFileNo);
+        rt::Close(model::VerticalRebarFileNo);
+    }
+    std::string Bytes() {
+        rt::Close(model::VerticalRebarFileNo);
+        std::ifstream f(smx, std::ios::binary);
+        std::string s((std::istreambuf_iterator<char>(f)), {});
+        rt::Open(model::VerticalRebarFileNo, smx, rt::OpenMode::Random, model::VerticalRebarRecordLength);
+        return s;
+    }
+    VR Stored(int c) {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        return r;
+    }
+    testing_support::TempFolder dir;
+    std::string smx;
+};
+
+TEST_F(RedesignTest, ModeZeroLeavesTheFileAsItWas) {
+    const std::string before = Bytes();
+    virmon::RedesignColumn(1, 0);
+    EXPECT_EQ(Bytes(), before);
+    // The new design is in the buffer all the same.
+    EXPECT_GT(model::WorkBuffers.Rebar[0].Get(VR::MainBarCount), 0);
+}
+
+TEST_F(RedesignTest, ModeZeroClearsOnlyAnEarlierBarDiameterWarning) {
+    VR r = Stored(1);
+    r.Set(VR::CheckFlags, std::int16_t{0x40 | 0x08});
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    virmon::RedesignColumn(1, 0);
+    const VR after = Stored(1);
+    EXPECT_EQ(after.Get(VR::CheckFlags), 0x08);
+    EXPECT_EQ(after.Get(VR::MainBarCount), 3);  // the old design
+}
+
+TEST_F(RedesignTest, ModeOneWritesTheDesignAndItsCheckBits) {
+    virmon::RedesignColumn(1, 1);
+    const VR after = Stored(1);
+    EXPECT_EQ(after.Get(VR::MainBarCount), model::WorkBuffers.Rebar[0].Get(VR::MainBarCount));
+    EXPECT_GT(after.Get(VR::MainBarDiameter), 0);
+    EXPECT_EQ(after.Get(VR::TieDiameter), 8);
+    // The section-insufficient bit follows the written concrete strengths.
+    bool over = false;
+    for (int k = 1; k <= 3; ++k)
+        over = over || after.Get(VR::CaseConcreteValueX(k)) > 249 || after.Get(VR::CaseConcreteValueY(k)) > 249;
+    EXPECT_EQ((after.Get(VR::CheckFlags) & 0x10) != 0, over);
+    EXPECT_EQ(virmon::ColumnCheckStateOf(1), after.Get(VR::CheckFlags));
+}
+
+TEST_F(RedesignTest, CircularSectionOverTheLargestRatioIsInsufficient) {
+    // 20 bars of 32 mm in a 30 cm circle: far above 4 %.
+    virmon::RedesignColumn(2, 1);
+    const VR after = Stored(2);
+    EXPECT_EQ(after.Get(VR::CheckFlags) & 0x10, 0x10);
+    const double R = 15;
+    EXPECT_NEAR(after.Get(VR::CaseSteelAreaX(1)), 3.14 * R * R * virmon::MemberBars.Options.ColumnMaxSteelRatio, 1e-3);
+    EXPECT_EQ(after.Get(VR::WebBarCount), 0);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(RedesignTest, SizeTrialsLeaveSizeAndRecordAsTheyWere) {
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
+    const std::string before = Bytes();
+    virmon::ComputeSizeTrials(1);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
+    EXPECT_EQ(Model.ColumnTable[1].SizeY, 40);
+    // Widths and depths from 25 to 55.
+    EXPECT_EQ(virmon::SizeOptimisation.FirstWidth, 25);
+    EXPECT_EQ(virmon::SizeOptimisation.FirstDepth, 25);
+    // Every trial has a value; none is negative without a joint check.
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 1; j <= 7; ++j) EXPECT_GE(virmon::SizeOptimisation.SizeCostGrid[i][j], 0) << i << " " << j;
+    // A circular column: one row of seven diameters, 20 (not 15) to 50 for 30.
+    virmon::ComputeSizeTrials(2);
+    EXPECT_EQ(virmon::SizeOptimisation.LayoutCode, 1);
+    EXPECT_EQ(virmon::SizeOptimisation.FirstWidth, 20);
+    EXPECT_EQ(virmon::SizeOptimisation.SizeCostGrid[1][2], 0);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(RedesignTest, OverTheRatioCostsNothingAndCancelRestores) {
+    // 20 bars of 32 mm stay over the ratio for the small circles.
+    virmon::ComputeSizeTrials(2);
+    EXPECT_EQ(virmon::SizeOptimisation.SizeCostGrid[1][1], 0);
+    const std::string before = Bytes();
+    virmon::SizeOptimisation.Saved = true;
+    virmon::SizeOptimisation.Column = 1;
+    virmon::SizeOptimisation.SavedDim1 = 40;
+    virmon::SizeOptimisation.SavedDim2 = 40;
+    virmon::SizeOptimisation.SavedRecord = Stored(1);
+    Model.ColumnTable[1].SizeX = 55;
+    VR changed = Stored(1);
+    changed.Set(VR::MainBarCount, std::int16_t{99});
+    rt::Put(model::VerticalRebarFileNo, 1, changed);
+    virmon::CancelColumnSize();
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
+    EXPECT_EQ(Bytes(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
+    const std::string before = Bytes();
+    virmon::ColumnSizeOptimisation(1);
+    gui::Picture* grid = virmon::SizeWindowGrid();
+    ASSERT_NE(grid, nullptr);
+    int bars = 0;
+    for (int x = 40; x < 260; ++x)
+        for (int y = 30; y < 250; y += 3) bars += grid->Point(x, y) == gui::QBColor(12) || grid->Point(x, y) == gui::QBColor(8);
+    EXPECT_GT(bars, 20);
+    if (const char* png = std::getenv("ZOV_SIZE_WINDOW_PNG")) grid->SavePicture(png);
+    // A grid click moves the size; closing the window by its title bar puts the saved size and record back.
+    virmon::ChooseTrialSize(7, 7);
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 55);
+    virmon::UnloadSizeWindow();
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
+    EXPECT_EQ(Bytes(), before);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The column result sheet drawn from records on their file numbers: the
+// heading cells, the lines and check state it keeps, and the section with
+// its bars coloured by diameter (pixel probes).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials_state.h"
+#include "common/ui/result_surface.h"
+#include "model/libraries/libraries.h"
+#include "model/results/records.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "virmon/commands/command_services.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_interaction.h"
+#include "virmon/column_results/column_section_analysis.h"
+#include "virmon/column_results/column_section_drawing.h"
+#include "virmon/column_results/combination_sheet.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using model::Model;
+
+namespace {
+
+class ColumnSheetTest : public sheettest::SheetTest {
+protected:
+    void SetUp() override {
+        sheettest::SheetTest::SetUp();
+        result.Resize(1100, 720);
+        sheettest::PreparePicture(result, gui::RGB(255, 255, 255));
+        virmon::ColumnSheet = virmon::ColumnSheetState{};
+        virmon::SheetMouse = virmon::SheetMouseState{};
+        virmon::MainState = virmon::MainWindowState{};
+        common::Materials = common::MaterialState{};
+        for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 250;
+        for (int k = 0; k <= 10; ++k) common::Materials.SteelClassStrength[k] = 4200;
+        model::Options = model::OptionsState{};
+        model::BarLibraries = model::BarLibraryState{};
+        const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
+        for (int k = 1; k <= 13; ++k) model::BarLibraries.BarTable[3][k] = d[k - 1];
+        Model.ColumnDivisor = 100;
+        Model.ColumnCount = 1;
+        Model.ColumnTable[1].Number = 101;
+        Model.ColumnTable[1].SizeX = 30;
+        Model.ColumnTable[1].SizeY = 60;
+        Model.NodeTable[1].Kind = 1;
+        rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, model::VerticalRebarRecordLength);
+        VM col;
+        col.Set(VM::TopJoint, std::int16_t{5});
+        rt::Put(model::ColumnFileNo, 1, col);
+        bars.Set(VR::MainBarCount, std::int16_t{3});
+        bars.Set(VR::MainBarDiameter, std::int16_t{16});
+        bars.Set(VR::TieDiameter, std::int16_t{8});
+        bars.Set(VR::TieSpacing, std::int16_t{15});
+        bars.Set(VR::CheckFlags, std::int16_t{8});
+        bars.Set(VR::CaseSteelAreaX(1), 9.0f);
+        rt::Put(model::VerticalRebarFileNo, 1, bars);
+    }
+    void TearDown() override {
+        rt::Close(model::ColumnFileNo);
+        rt::Close(model::VerticalRebarFileNo);
+        sheettest::SheetTest::TearDown();
+    }
+    testing_support::TempFolder dir;
+    VR bars;
+};
+
+TEST_F(ColumnSheetTest, ColumnZeroDrawsNothing) {
+    virmon::column_results::ColumnResults(0, 0);
+    EXPECT_EQ(virmon::MainState.CurrentMemberKind, 0);
+    EXPECT_EQ(result.Point(140, 338), gui::RGB(255, 255, 255));
+}
+
+TEST_F(ColumnSheetTest, SheetKeepsItsLinesCellsAndCheckState) {
+    virmon::ColumnResults(1, 0);  // as the plan click and the 3D pick call it
+    EXPECT_EQ(virmon::MainState.CurrentMemberKind, 3);
+    EXPECT_EQ(virmon::ColumnSheet.ShapeKind, 1);
+    EXPECT_EQ(virmon::ColumnSheet.TieLine.rfind("\xF8" "8/15", 0), 0u) << virmon::ColumnSheet.TieLine;
+    EXPECT_NE(virmon::ColumnSheet.TieLine.find("KESME GUVENLIGI"), std::string::npos);
+    EXPECT_EQ(virmon::ColumnSheet.BarLine, "2×3\xF8" "16");
+    // Shear failing, the section sufficient (no stresses), no display list: the word only.
+    EXPECT_EQ(virmon::ColumnCheckStateOf(1), 8);
+    EXPECT_TRUE(virmon::ColumnSheet.CheckStateChanged);
+    virmon::column_results::ColumnResults(1, 1);
+    EXPECT_FALSE(virmon::ColumnSheet.CheckStateChanged);
+    // The six heading cells, the sixth narrowed.
+    EXPECT_EQ(virmon::SheetMouse.SheetAreaCount, 6);
+    EXPECT_EQ(virmon::SheetMouse.SheetAreasX[11 + 5], 582);
+    EXPECT_EQ(virmon::SheetMouse.SheetAreasX[11 + 6], 671);
+    EXPECT_EQ(virmon::SheetMouse.SheetAreasX[22 + 6], 729);
+    EXPECT_NE(result.Point(127, 344), gui::RGB(255, 255, 255));
+    // Steel ratio of the rectangle: 2 x (9 + 0) / 1800.
+    EXPECT_DOUBLE_EQ(virmon::ColumnSheet.SteelRatio, 0.01);
+}
+
+TEST_F(ColumnSheetTest, SectionBarsInTheirDiameterColour) {
+    virmon::column_results::ColumnResults(1, 1);
+    ASSERT_EQ(virmon::ColumnBars.BarCount(), 6);
+    const virmon::SectionDrawFrameState& f = virmon::SectionDrawFrame;
+    ASSERT_GT(f.Scale, 0);
+    const gui::Color c16 = virmon::RebarColourOf(16);
+    for (int i = 1; i <= 6; ++i) {
+        const virmon::ColumnBar& b = virmon::ColumnBars.Bars[static_cast<std::size_t>(i)];
+        EXPECT_EQ(result.Point(std::round(f.X0 + f.Scale * b.X), std::round(f.Y0 + f.Scale * b.Y)), c16) << i;
+    }
+    // The outline's hatch: between the bars the section is not blank everywhere.
+    int marked = 0;
+    for (int x = 0; x < 40; ++x)
+        marked += result.Point(std::round(f.X0 + f.Scale * (x - 20) / 2.0), std::round(f.Y0)) != gui::RGB(255, 255, 255);
+    EXPECT_GT(marked, 2);
+}
+
+TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
+    gui::Picture second{1100, 720};
+    sheettest::PreparePicture(second, gui::RGB(0, 0, 0));
+    virmon::SheetHost.ResultPictures[1] = &second;
+    VR r = bars;
+    r.Set(VR::CaseAxialForceX(1), 60.0f);
+    r.Set(VR::CaseMajorMomentX(1), 8.0f);
+    r.Set(VR::BetaX, 1.0f);
+    r.Set(VR::BetaY, 1.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    virmon::MainState.CurrentMemberNumber = 1;
+    virmon::ColumnCombinationMoments(13);
+    EXPECT_EQ(virmon::MainState.CurrentSheet, 1);
+    EXPECT_EQ(virmon::SheetMouse.SheetAreasX[21], 1);
+    const virmon::CaseForces f = virmon::CombinationCaseForces(1);
+    EXPECT_DOUBLE_EQ(f.N, 60);
+    EXPECT_DOUBLE_EQ(f.Mx, 8);
+    const virmon::SectionAnalysisResult& s = virmon::SectionAnalysis;
+    ASSERT_FALSE(s.Failed);
+    EXPECT_NEAR(s.SumN, 60000, 5);
+    EXPECT_GT(s.Capacity, 0);
+    // Compression bars in red, tension bars in blue, somewhere in the drawing.
+    int red = 0, blue = 0;
+    for (int x = 40; x < 420; ++x)
+        for (int y = 150; y < 520; ++y) {
+            red += second.Point(x, y) == gui::RGB(221, 0, 0);
+            blue += second.Point(x, y) == gui::RGB(63, 72, 204);
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(blue, 10);
+    if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
+    virmon::SheetHost.ResultPictures[1] = nullptr;
+}
+
+TEST_F(ColumnSheetTest, InteractionCurvesAndTheirPlot) {
+    const virmon::InteractionCurve x = virmon::ColumnInteractionCurve(1, true);
+    const virmon::InteractionCurve y = virmon::ColumnInteractionCurve(1, false);
+    ASSERT_EQ(x.N.size(), 42u);
+    EXPECT_GT(x.N[1], 0);
+    EXPECT_LT(x.N[41], 0);
+    EXPECT_EQ(x.M[1], 0);
+    EXPECT_EQ(x.M[41], 0);
+    // Bent about the strong axis the 30 x 60 section carries more than about the weak one.
+    double mx = 0, my = 0;
+    for (int k = 1; k <= 40; ++k) {
+        mx = std::max(mx, x.M[static_cast<std::size_t>(k)]);
+        my = std::max(my, y.M[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_GT(mx, 0);
+    EXPECT_GT(my, 0);
+    EXPECT_NE(mx, my);
+    gui::Picture plot{600, 500};
+    sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+    virmon::DrawColumnInteraction(1, plot);
+    int red = 0, green = 0;
+    for (int px = 40; px < 600; ++px)
+        for (int py = 20; py < 480; ++py) {
+            red += plot.Point(px, py) == common::ColorCode(12);
+            green += plot.Point(px, py) == common::ColorCode(10);
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(green, 50);
+    if (const char* png = std::getenv("ZOV_INTERACTION_PNG")) plot.SavePicture(png);
+}
+
+TEST_F(ColumnSheetTest, ThinAndThickBarsTakeTheNearestColour) {
+    // 8 mm has entry 0 (below the table), 50 mm entry 21 (above it).
+    EXPECT_EQ(virmon::RebarColourOf(6), virmon::RebarColourOf(10));
+    EXPECT_EQ(virmon::RebarColourOf(50), virmon::RebarColourOf(32));
+    EXPECT_NE(virmon::RebarColourOf(16), virmon::RebarColourOf(20));
+}
+
+}  // namespace

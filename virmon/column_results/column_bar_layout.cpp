@@ -1,0 +1,335 @@
+#include "virmon/column_results/column_bar_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using VR = model::VerticalRebarRecord;
+using VM = model::VerticalMemberRecord;
+
+struct Placer {
+    ColumnBarState& s = ColumnBars;
+    double d = 0;  // mm
+    void Bar(double x, double y, std::int32_t side, double diameter) {
+        ColumnBar b;
+        b.X = static_cast<float>(x);
+        b.Y = static_cast<float>(y);
+        b.Diameter = diameter;
+        b.SideCode = side;
+        s.Bars.push_back(b);
+    }
+    // A bar of a pair's first or second face; the pair is where hook ties go.
+    void PairBar(double x, double y, std::int32_t side, bool first) {
+        Bar(x, y, side, d);
+        (first ? s.TieBarFirst : s.TieBarSecond) = s.BarCount();
+    }
+};
+
+void Rectangle(double b, double h) {
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const double xs[5] = {-b / 2, -b / 2, b / 2, b / 2, -b / 2};
+    const double ys[5] = {-h / 2, h / 2, h / 2, -h / 2, -h / 2};
+    for (int k = 0; k < 5; ++k) {
+        w.WorkPolygonX[k + 1] = static_cast<float>(xs[k]);
+        w.WorkPolygonY[k + 1] = static_cast<float>(ys[k]);
+    }
+    w.WorkPolygonCount = 5;
+    common::PolygonExtents();
+}
+
+std::int32_t HalfEven(double v) { return static_cast<std::int32_t>(rt::RoundEven(v)); }
+
+}  // namespace
+
+void LayOutDesignBars(const BarLayoutInput& in) {
+    ColumnBarState& s = ColumnBars;
+    s.BarLines.assign(1, ColumnBarLine{});
+    s.Bars.assign(1, ColumnBar{});
+    s.MainBarTotal = 0;
+    s.TieBarFirst = s.TieBarSecond = 0;
+    double b = in.B, h = in.H;
+
+    // Major direction of a square section.
+    std::int32_t major = in.SquareGoverningSide;
+    if (b == h && major == 0) major = in.SteelAreaY > in.SteelAreaX ? 2 : 1;
+
+    // Classification: 0 column, 1 wall along the first, 2 along the second dimension.
+    const double K = in.WallRatio;
+    std::int32_t kind = 0;
+    bool byMark = false;
+    if (h >= K * b) kind = 2;
+    else if (b >= K * h) kind = 1;
+    else if (in.RecordWallMark == 1 || in.RecordWallMark == 2) {
+        kind = in.RecordWallMark;
+        byMark = true;
+    }
+    double t = kind == 1 ? h : kind == 2 ? b : std::max(b, h);
+    double L = kind == 1 ? b : kind == 2 ? h : std::min(b, h);
+    const double tDesign = byMark ? L / K : t;
+
+    // End-zone length.
+    double e = 0;
+    if (kind != 0) {
+        e = std::max({in.MinEndZone, in.ThicknessFactor * tDesign, in.LengthFactor * L});
+        if (in.WithinCriticalHeight)
+            e = std::max({e, in.CriticalThicknessFactor * tDesign, in.CriticalLengthFactor * L});
+        if (L - 2 * e < 20) e = (L - 20) / 2;
+        if (in.TableWallMark == 0) e = 0;
+    }
+    if (in.Mode == 1 && kind == 2 && !in.JacketLink) {
+        std::swap(b, h);
+        kind = 1;
+        if (major != 0) major = 3 - major;
+    }
+
+    const double c = in.Cover > 4 && L < 25 ? 4.0 : in.Cover;
+    const double xb = (b - 2 * c) / 2, yb = (h - 2 * c) / 2;
+    Rectangle(b, h);
+
+    std::int32_t n = std::max(in.MainBarCount, 2);
+    const double d = std::min(in.MainBarDiameter, 32);
+    std::int32_t nw = in.WebBarCount;
+    double dw = in.WebBarCode;
+    if (in.WebBarCode > 10000) {
+        dw = in.MeshDiameter;
+        nw = in.MeshSpacing > 0 ? in.MeshLayers * static_cast<std::int32_t>(rt::Int((L - 2 * e) / (in.MeshSpacing / 10))) : 0;
+    }
+    s.MeshWebLength = L - 2 * e;
+    if (in.NoBars) return;
+    const double T = std::clamp(in.TieDiameter * in.TieSpacingFactor / 10, 20.0, 30.0);
+    s.EndZoneBarLength = e - 2 * (in.Cover - 1.5);
+
+    Placer place;
+    place.d = d;
+    // Main faces at x = ±xb (bars along y) or at y = ±yb (bars along x).
+    const bool facesAtX = kind == 1 || (kind == 0 && (b > h || (b == h && major == 1)));
+    const double faceHalf = facesAtX ? yb : xb;    // half inner length along a main face
+    const double acrossHalf = facesAtX ? xb : yb;  // half distance between the main faces
+    auto at = [&](double along, double across) { return facesAtX ? std::pair{across, along} : std::pair{along, across}; };
+    auto put = [&](double along, double across, std::int32_t side, double dia) {
+        const auto [x, y] = at(along, across);
+        place.Bar(x, y, side, dia);
+    };
+    auto putPair = [&](double along, double across, std::int32_t side, bool first) {
+        const auto [x, y] = at(along, across);
+        place.PairBar(x, y, side, first);
+    };
+
+    std::int32_t g = 1, m = 0, centreFlag = 0;
+    if (e != 0) {
+        g = static_cast<std::int32_t>(rt::Int(n / 2.0));
+        m = n % 2;
+        if (n > 4) {
+            const double ti = std::min(b, h) - 2 * c;
+            double p = (2 * (e - 2 * (in.Cover - 1.5)) + ti) / n;
+            if (ti > T && in.MinEndFaceBars != 0) {
+                if (n % 2 == 1) {
+                    ++n;
+                    p = (2 * (e - 2 * (in.Cover - 1.5)) + ti) / n;
+                }
+                const auto u = static_cast<std::int32_t>(rt::Int(e / p));
+                const auto j = static_cast<std::int32_t>(rt::Int(ti / p));
+                centreFlag = 2;
+                if (j % 2 == 0) {
+                    m = n - 2 * u - 1;
+                    if (u < m && m >= 3) m -= 2;
+                } else {
+                    m = n % 2 + j - 2;
+                }
+                m = std::max(m, 0);
+                if (n > 5 && m < in.MinEndFaceBars) m = in.MinEndFaceBars;
+                if (n < 7) {
+                    m = 0;
+                    centreFlag = 0;
+                }
+                g = HalfEven(rt::Int(n - m - centreFlag / 2.0) / 2);
+            } else {
+                auto j = static_cast<std::int32_t>(rt::Int(ti / p));
+                if (j % 2 != 0) j += m < 1 ? 1 : -1;
+                const std::int32_t k = n % 2 + j - 2;
+                if (n - k > 2 && m < k) m = k;
+                m = std::max(m, 0);
+                g = HalfEven((n - m) / 2.0);
+            }
+        }
+    } else {
+        // Ordinary column: one row per face unless the bars do not fit.
+        g = 1;
+        m = n - 2;
+        double sp = in.MinClearSpacing, r = 2.5;
+        if (1.5 * d / 10 > in.MinClearSpacing) {
+            sp = 1.5 * d / 10;
+            r = d / 10;
+        }
+        if (L > 19 && (n - 1) * sp + n * d / 10 + 2 * c - d / 10 > L) {
+            const auto f = static_cast<std::int32_t>(rt::Int((L - 2 * c + d / 10) / (d / 10 + sp))) + 1;
+            std::int32_t q = n - f;
+            if (n > 2 && q < 2) q = 2;
+            const std::int32_t M = std::max(n - q, 2);
+            const std::int32_t rows = static_cast<std::int32_t>(std::ceil(static_cast<double>(n) / M));
+            e = (d / 10 + r) * (rows - 1);
+            const double step = 2 * faceHalf / (M - 1);
+            std::int32_t placed = 0;
+            for (std::int32_t row = 0; placed < n; ++row) {
+                const double inward = row * (d / 10 + r);
+                for (std::int32_t i = 0; i < M && placed < n; ++i, ++placed) {
+                    const std::int32_t pos = row == 0 ? i : (i % 2 == 0 ? i / 2 : M - 1 - (i - 1) / 2);
+                    const bool corner = row > 0 || pos == 0 || pos == M - 1;
+                    const double along = -faceHalf + pos * step;
+                    putPair(along, -acrossHalf + inward, corner ? -3 : 3, true);
+                    putPair(along, acrossHalf - inward, corner ? -4 : 4, false);
+                    s.Bars[static_cast<std::size_t>(s.BarCount() - 1)].LineOfBar = corner ? -3 : 3;
+                    s.Bars[static_cast<std::size_t>(s.BarCount())].LineOfBar = corner ? -4 : 4;
+                }
+            }
+            s.MainBarTotal = s.BarCount();
+            goto web;
+        }
+    }
+
+    // End faces of a wall: the main faces are its end faces; `across` runs along the wall.
+    if (e > 0 && m >= 1) {
+        const double step = 2 * faceHalf / (m + 1);
+        for (const bool first : {true, false}) {
+            const double across = first ? -acrossHalf : acrossHalf;
+            for (std::int32_t j = 1; j <= m; ++j) {
+                const double along = -faceHalf + j * step;
+                const bool centre = centreFlag != 0 && std::fabs(along) < 0.1;
+                putPair(along, across, first ? (centre ? 9 : 7) : (centre ? 10 : 8), first);
+            }
+            if (centreFlag != 0) putPair(0, first ? -acrossHalf + e : acrossHalf - e, first ? 9 : 10, first);
+        }
+    }
+
+    // Main rows.
+    if (kind != 0 && e != 0) {
+        // Wall: g rows across the wall in each end zone, one bar on each long face.
+        const double gap = g < 2 ? 0 : e / (g - 1);
+        for (const bool firstZone : {true, false}) {
+            for (std::int32_t row = 0; row < std::max(g, 1); ++row) {
+                const double across = firstZone ? -acrossHalf + row * gap : acrossHalf - row * gap;
+                const bool edgeRow = row == 0 || row == std::max(g, 1) - 1;
+                const std::int32_t k1 = firstZone ? 3 : 5, k2 = firstZone ? 4 : 6;
+                putPair(-faceHalf, across, edgeRow ? -k1 : k1, true);
+                putPair(faceHalf, across, edgeRow ? -k2 : k2, false);
+            }
+        }
+    } else {
+        const double step = 2 * faceHalf / (n - 1);
+        for (const bool first : {true, false}) {
+            for (std::int32_t j = 0; j < n; ++j) {
+                const bool corner = j == 0 || j == n - 1;
+                const std::int32_t k = first ? 3 : 4;
+                putPair(-faceHalf + j * step, first ? -acrossHalf : acrossHalf, corner ? -k : k, first);
+            }
+        }
+    }
+    s.MainBarTotal = s.BarCount();
+
+web:
+    // Web bars on the two faces other than the main faces, between the end zones.
+    if (nw > 0 && dw > 0) {
+        const double inner = 2 * acrossHalf;
+        const double step = (inner - 2 * e) / (nw + 1);
+        for (const bool first : {true, false}) {
+            for (std::int32_t j = 1; j <= nw; ++j) {
+                const double across = -acrossHalf + e + j * step;
+                put(first ? -faceHalf : faceHalf, across, first ? 1 : 2, dw);
+            }
+        }
+    }
+}
+
+BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode) {
+    BarLayoutInput in;
+    const model::ColumnEntry& entry = model::Model.ColumnTable[column];
+    const VM& col = model::WorkBuffers.Vertical[0];
+    const VR& bars = model::WorkBuffers.Rebar[0];
+    in.B = entry.SizeX;
+    in.H = entry.SizeY;
+    in.RecordWallMark = col.Get(VM::WallDirection);
+    in.TableWallMark = in.RecordWallMark;
+    in.JacketLink = col.Get(VM::LinkedMember) > 0;
+    in.MainBarCount = bars.Get(VR::MainBarCount);
+    in.MainBarDiameter = bars.Get(VR::MainBarDiameter);
+    in.WebBarCount = bars.Get(VR::WebBarCount);
+    in.WebBarCode = bars.Get(VR::WebBarCode);
+    in.TieDiameter = bars.Get(VR::TieDiameter);
+    in.SquareGoverningSide = bars.Get(VR::LayoutSide);
+    in.SteelAreaX = bars.Get(VR::CaseSteelAreaX(1)) + bars.Get(VR::CaseSteelAreaX(2));
+    in.SteelAreaY = bars.Get(VR::CaseSteelAreaY(1)) + bars.Get(VR::CaseSteelAreaY(2));
+    in.NoBars = common::Materials.CurrentSteelClass == 10;
+    in.Mode = mode;
+    const VerticalDesignOptions& o = MemberBars.Options;
+    in.WallRatio = o.WallAspectLimit;
+    in.Cover = o.BarCover;
+    in.TieSpacingFactor = o.BarSpacingFactor;
+    in.MinEndFaceBars = o.MinEndRowBars;
+    in.MinEndZone = o.EndZoneMinLength;
+    in.ThicknessFactor = o.EndZoneThicknessFactor;
+    in.LengthFactor = o.EndZoneLengthFactor;
+    in.CriticalThicknessFactor = o.CriticalZoneThicknessFactor;
+    in.CriticalLengthFactor = o.CriticalZoneLengthFactor;
+    if (o.UseCriticalHeight != 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo)) {
+        // Storey level of the column against the wall's critical height.
+        const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
+        const std::int32_t position = entry.Number % divisor;
+        model::WallCriticalHeightRecord r;
+        if (position >= 1) rt::Get(model::WallCriticalHeightFileNo, position, r);
+        const std::int32_t storey = col.Get(VM::BottomStorey);
+        const double z = storey >= 0 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0;
+        in.WithinCriticalHeight = z < r.Get(model::WallCriticalHeightRecord::CriticalHeight);
+    }
+    if (in.WebBarCode > 10000 && in.WebBarCode - 10000 <= 1000) {
+        const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[in.WebBarCode - 10000];
+        in.MeshDiameter = mesh.MeshDiameter1;
+        in.MeshSpacing = mesh.MeshSpacing1;
+    }
+    return in;
+}
+
+void CircleColumnSection(std::int32_t column) {
+    const VR& r = model::WorkBuffers.Rebar[0];
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const double R = model::Model.ColumnTable[column].SizeX / 2.0;
+    for (int k = 0; k <= 30; ++k) {
+        const double a = 2 * M_PI * k / 30;
+        w.WorkPolygonX[k + 1] = static_cast<float>(R * std::cos(a));
+        w.WorkPolygonY[k + 1] = static_cast<float>(R * std::sin(a));
+    }
+    w.WorkPolygonCount = 31;
+    common::PolygonExtents();
+    ColumnBarState& s = ColumnBars;
+    s.BarLines.assign(1, ColumnBarLine{});
+    s.Bars.assign(1, ColumnBar{});
+    const std::int32_t n = std::max<std::int32_t>(r.Get(VR::MainBarCount), 4);
+    const double rb = R - MemberBars.Options.BarCover;
+    for (std::int32_t k = 0; k < n; ++k) {
+        ColumnBar b;
+        b.X = static_cast<float>(rb * std::cos(2 * M_PI * k / n));
+        b.Y = static_cast<float>(rb * std::sin(2 * M_PI * k / n));
+        b.Diameter = r.Get(VR::MainBarDiameter);
+        s.Bars.push_back(b);
+    }
+}
+
+void ColumnDesignBarLayout(std::int32_t position, std::int32_t column, std::int32_t mode) {
+    (void)position;
+    LayOutDesignBars(BarLayoutInputOf(column, mode));
+}
+
+}  // namespace virmon

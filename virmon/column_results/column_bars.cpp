@@ -1,0 +1,118 @@
+#include "virmon/column_results/column_bars.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/geometry/work_polygon.h"
+#include "model/results/column_bar_lines.h"
+#include "model/results/records.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+namespace virmon {
+
+ColumnBarState ColumnBars;
+
+double StandardBarDiameter(std::int32_t k) {
+    if (k < 1 || k > 15) return 0;
+    const double d = model::Options.BarDiameters[k];
+    return d != 0 ? d : 2.0 * k + 4;
+}
+
+namespace {
+
+std::string Plain(double v) { return rt::Trim(rt::Str(v)); }
+
+// Step of the bars along a line and its bars, after the one-bar rule.
+void ExpandLine(ColumnBarState& s, std::int32_t k) {
+    ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(k)];
+    if (l.Diameter == 0) return;
+    std::int32_t n = l.Bars;
+    double dx = 0, dy = 0;
+    if (n >= 2) {
+        dx = (l.X1 - l.X2) / (n - 1);
+        dy = (l.Y1 - l.Y2) / (n - 1);
+    } else if (n == 1 && s.WallLike) {
+        n = 0;
+        l.Bars = 0;
+    }
+    const std::int32_t edge = l.Code % 100;
+    for (std::int32_t m = 1; m <= n; ++m) {
+        ColumnBar b;
+        b.X = static_cast<float>(l.X2 + (m - 1) * dx);
+        b.Y = static_cast<float>(l.Y2 + (m - 1) * dy);
+        b.Diameter = l.Diameter;
+        b.LineOfBar = k;
+        b.Group = k;
+        b.Edge = m == 1 || m == n ? edge : 0;
+        b.EndMark = m == 1 ? 1 : (m == n ? 2 : 0);
+        s.Bars.push_back(b);
+    }
+}
+
+}  // namespace
+
+void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wallMark, std::int32_t webBarCode) {
+    ColumnBarState& s = ColumnBars;
+    const std::int32_t c = std::abs(column);
+    s.BarLines.assign(1, ColumnBarLine{});
+    s.Bars.assign(1, ColumnBar{});
+    s.WallLike = wallMark > 0;
+    for (const model::StoredBarLine& stored : model::ReadStoredBarLines(c)) {
+        ColumnBarLine l;
+        l.Tag = stored.Tag;
+        l.Code = stored.Code;
+        l.Diameter = stored.Diameter;
+        l.Bars = stored.Bars;
+        l.X1 = stored.X1;
+        l.Y1 = stored.Y1;
+        l.X2 = stored.X2;
+        l.Y2 = stored.Y2;
+        l.Record = stored.Record;
+        if (l.Code >= 101) s.WallLike = true;
+        s.BarLines.push_back(l);
+    }
+    for (std::int32_t k = 1; k <= s.BarLineCount(); ++k) ExpandLine(s, k);
+    common::PolygonExtents();
+    if (column < 0) return;
+
+    for (int k = 1; k <= 14; ++k) s.BarsPerDiameter[k] = 0;
+    for (std::int32_t k = 1; k <= s.BarLineCount(); ++k) {
+        ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(k)];
+        if (l.Diameter == 0) l.Diameter = 12;
+        if (l.Diameter <= 0 || l.Bars < 1) continue;
+        int entry = 14;
+        for (int d = 1; d <= 13; ++d) {
+            if (static_cast<float>(StandardBarDiameter(d)) >= static_cast<float>(l.Diameter)) {
+                entry = d;
+                break;
+            }
+        }
+        const double length = std::hypot(l.X1 - l.X2, l.Y1 - l.Y2);
+        const bool coveredByWeb =
+            s.WallLike && webBarCode != 0 && (webBarCode <= 10000 || (l.Code <= 100 && length >= 100));
+        if (!coveredByWeb) s.BarsPerDiameter[entry] += l.Bars;
+    }
+    summary.clear();
+    for (int k = 1; k <= 13; ++k) {
+        if (s.BarsPerDiameter[k] <= 0) continue;
+        if (!summary.empty()) summary += "+";
+        summary += Plain(s.BarsPerDiameter[k]);
+        summary += static_cast<char>(248);
+        summary += Plain(StandardBarDiameter(k));
+    }
+    const model::OutlineArea o = model::WorkPolygonAreaCentre();
+    s.SectionArea = o.Area;
+    s.SectionCentreX = o.CentreX;
+    s.SectionCentreY = o.CentreY;
+}
+
+void LoadColumnBars(std::int32_t column, std::string& summary) {
+    const model::VerticalMemberRecord& col = model::WorkBuffers.Vertical[0];
+    const model::VerticalRebarRecord& bars = model::WorkBuffers.Rebar[0];
+    LoadColumnBars(column, summary, col.Get(model::VerticalMemberRecord::WallDirection),
+                   bars.Get(model::VerticalRebarRecord::WebBarCode));
+}
+
+}  // namespace virmon

@@ -1,0 +1,183 @@
+#include "virmon/column_results/column_section_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/work_polygon.h"
+#include "common/ui/result_surface.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/picture_region.h"
+#include "virmon/column_results/column_bar_layout.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
+
+namespace virmon {
+
+SectionDrawFrameState SectionDrawFrame;
+
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+gui::Color RebarColour(std::int32_t code) {
+    switch (code) {
+    case 1: return gui::RGB(63, 72, 204);
+    case 2: return gui::RGB(0, 179, 1);
+    case 3: return gui::RGB(0, 174, 174);
+    case 4: return gui::RGB(221, 0, 0);
+    case 5: return gui::RGB(176, 0, 176);
+    case 6: return gui::RGB(185, 185, 1);
+    case 7: return gui::RGB(211, 211, 211);
+    case 8: return gui::RGB(148, 148, 148);
+    case 9: return gui::RGB(103, 139, 224);
+    case 10: return gui::RGB(0, 242, 1);
+    case 11: return gui::RGB(0, 242, 242);
+    case 12: return gui::RGB(241, 105, 14);
+    case 13: return gui::RGB(247, 53, 232);
+    case 14: return gui::RGB(255, 201, 14);
+    case 15: return gui::RGB(255, 255, 255);
+    default: return gui::QBColor(code >= 0 && code <= 15 ? code : 0);
+    }
+}
+
+// The colour code per entry Int(d / 2 - 4) (1..20) of the column bar group.
+std::array<std::int32_t, 21> RebarColourOrder() {
+    static constexpr std::int32_t order[14] = {0, 15, 14, 11, 13, 12, 9, 4, 3, 2, 10, 5, 6, 1};
+    std::array<std::int32_t, 21> table{};
+    for (int i = 1; i <= 13; ++i) {
+        const double d = model::BarLibraries.BarTable[3][i];
+        const int k = static_cast<int>(std::floor(d / 2 - 4));
+        if (k >= 1 && k <= 20) table[static_cast<std::size_t>(k)] = order[i];
+    }
+    return table;
+}
+
+}  // namespace
+
+gui::Color RebarColourOf(double diameter) {
+    const std::array<std::int32_t, 21> table = RebarColourOrder();
+    const int k = std::clamp(static_cast<int>(std::floor(diameter / 2 - 4)), 1, 20);
+    // The nearest entry that the bar group fills; thin and thick bars included.
+    for (int step = 0; step <= 20; ++step) {
+        for (const int j : {k - step, k + step})
+            if (j >= 1 && j <= 20 && table[static_cast<std::size_t>(j)] != 0) return RebarColour(table[static_cast<std::size_t>(j)]);
+    }
+    return RebarColour(0);
+}
+
+namespace {
+
+// The column's outline in the work polygon and its bars in ColumnBars.
+void PrepareSection(std::int32_t column) {
+    const std::int32_t kind = ColumnShapeKindOf(column);
+    if (kind == 2) {
+        CircleColumnSection(column);
+    } else if (kind >= 3) {
+        const std::int32_t k = column - model::Model.ColumnCount;
+        common::WorkPolygon.WorkPolygonCount = 0;
+        if (k >= 1 && k <= 4001) common::LoadElementPolygon(model::Model.PolygonColumnTable[k].OutlineTag);
+        std::string summary;
+        LoadColumnBars(column, ColumnSheet.BarSummary);
+        (void)summary;
+    } else {
+        ColumnDesignBarLayout(ColumnPositionOf(column), column, 1);
+    }
+}
+
+}  // namespace
+
+void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t existing) {
+    (void)existing;
+    gui::Picture* p = SheetHost.ResultPictures[SheetHost.ResultPictureIndex];
+    if (column < 1 || column > 15000) return;
+    ReadColumnRecords(column);
+    common::SetElementMaterial(model::Model.ColumnTable[column].MaterialNumber);
+    PrepareSection(column);
+    if (!p) return;
+
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    if (w.WorkPolygonCount < 2) return;
+    const double width = w.PolygonMaxX - w.PolygonMinX, height = w.PolygonMaxY - w.PolygonMinY;
+    constexpr double AreaWidth = 330, AreaHeight = 220;
+    if (!(width > 0) || !(height > 0)) return;
+    const double scale = std::min(AreaWidth / width, AreaHeight / height);
+    SectionDrawFrameState& f = SectionDrawFrame;
+    f.Scale = scale;
+    f.X0 = x + 30 + (AreaWidth - scale * width) / 2 - scale * w.PolygonMinX;
+    f.Y0 = y + 20 + (AreaHeight - scale * height) / 2 - scale * w.PolygonMinY;
+    const auto px = [&](double sx) { return f.X0 + scale * sx; };
+    const auto py = [&](double sy) { return f.Y0 + scale * sy; };
+
+    // Outline, hatched.
+    std::vector<gui::PointApi> pts;
+    for (std::int32_t k = 1; k <= w.WorkPolygonCount; ++k)
+        pts.push_back({static_cast<std::int32_t>(std::lround(px(w.WorkPolygonX[k]))),
+                       static_cast<std::int32_t>(std::lround(py(w.WorkPolygonY[k])))});
+    gui::Brush hatch;
+    hatch.kind = gui::Brush::Hatched;
+    hatch.colour = gui::RGB(90, 90, 90);
+    hatch.hatch = gui::HS_BDIAGONAL;
+    const auto oldBrush = p->SelectBrush(hatch);
+    const auto oldPen = p->SelectPen(gui::Pen{gui::PS_SOLID, 2, gui::RGB(200, 200, 200)});
+    p->Polygon(pts.data(), static_cast<int>(pts.size()));
+    p->SelectBrush(oldBrush);
+    p->SelectPen(oldPen);
+
+    // The hoop: a rectangle through the outer bars of a rectangular section,
+    // a circle for a circular one.
+    const ColumnBarState& s = ColumnBars;
+    const VR& r = model::WorkBuffers.Rebar[0];
+    if (s.BarCount() > 0 && r.Get(VR::TieDiameter) > 0) {
+        float minX = s.Bars[1].X, maxX = minX, minY = s.Bars[1].Y, maxY = minY;
+        double dmax = 0;
+        for (std::int32_t i = 1; i <= s.BarCount(); ++i) {
+            const ColumnBar& b = s.Bars[static_cast<std::size_t>(i)];
+            minX = std::min(minX, b.X);
+            maxX = std::max(maxX, b.X);
+            minY = std::min(minY, b.Y);
+            maxY = std::max(maxY, b.Y);
+            dmax = std::max(dmax, b.Diameter);
+        }
+        const double o = dmax / 20 + r.Get(VR::TieDiameter) / 20.0;
+        if (ColumnShapeKindOf(column) == 2)
+            p->Circle(px(0), py(0), scale * (maxX + o), gui::RGB(255, 255, 0));
+        else
+            p->Line(px(minX - o), py(minY - o), px(maxX + o), py(maxY + o), gui::RGB(255, 255, 0), gui::BoxMode::Box);
+    }
+
+    // Bars by diameter, and the legend of the diameters drawn.
+    std::map<double, int> counts;
+    const int oldStyle = p->FillStyle();
+    p->SetFillStyle(0);
+    for (std::int32_t i = 1; i <= s.BarCount(); ++i) {
+        const ColumnBar& b = s.Bars[static_cast<std::size_t>(i)];
+        const gui::Color c = RebarColourOf(b.Diameter);
+        p->SetFillColor(c);
+        p->Circle(px(b.X), py(b.Y), std::max(2.0, scale * b.Diameter / 20), c);
+        ++counts[b.Diameter];
+    }
+    p->SetFillStyle(oldStyle);
+    double row = y + 30;
+    for (const auto& [d, n] : counts) {
+        const gui::Color c = RebarColourOf(d);
+        p->SetFillStyle(0);
+        p->SetFillColor(c);
+        p->Circle(x + AreaWidth + 60, row, 5, c);
+        p->SetFillStyle(oldStyle);
+        DrawSmallText(std::to_string(n) + static_cast<char>(248) + std::to_string(static_cast<int>(d)), x + AreaWidth + 70,
+                      row - 7, 0);
+        row += 16;
+    }
+}
+
+}  // namespace virmon

@@ -1,0 +1,325 @@
+#include "virmon/column_results/column_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "common/helpers/work_polygon.h"
+#include "common/ui/result_surface.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_section_drawing.h"
+#include "virmon/column_results/column_sheet_lines.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
+#include "virmon/startup/view_reset.h"
+
+namespace virmon {
+
+ColumnSheetState ColumnSheet;
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using common::LangText;
+
+std::int16_t& ColumnCheckStateOf(std::int32_t column) {
+    std::vector<std::int16_t>& v = ColumnSheet.CheckState;
+    if (v.size() <= static_cast<std::size_t>(column)) v.resize(static_cast<std::size_t>(std::max(column, 15000)) + 1, 0);
+    return v[static_cast<std::size_t>(column)];
+}
+
+std::int32_t ColumnPositionOf(std::int32_t column) {
+    const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
+    const std::int32_t number = model::Model.ColumnTable[column].Number;
+    return number - divisor * (number / divisor);
+}
+
+std::int32_t ColumnShapeKindOf(std::int32_t column) {
+    if (column > model::Model.ColumnCount) return 3;
+    const std::int32_t position = ColumnPositionOf(column);
+    return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
+}
+
+void ReadColumnRecords(std::int32_t column) {
+    model::WorkBuffers.Vertical[0] = VM{};
+    model::WorkBuffers.Rebar[0] = VR{};
+    if (column < 1) return;
+    if (rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, column, model::WorkBuffers.Vertical[0]);
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo))
+        rt::Get(model::VerticalRebarFileNo, column, model::WorkBuffers.Rebar[0]);
+}
+
+void LayOutColumnSheetCells() {
+    SheetMouseState& s = SheetMouse;
+    s.SheetAreaCount = 6;
+    s.HoveredArea = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const double shift = i > 4 ? 93 : 0;
+        s.SheetAreasX[11 + i] = 125 + 91 * (i - 1) + shift;
+        s.SheetAreasX[22 + i] = 185 + 91 * (i - 1) + shift;
+        s.SheetAreasY[11 + i] = 330;
+        s.SheetAreasY[22 + i] = 346;
+    }
+    s.SheetAreasX[11 + 6] -= 2;
+    s.SheetAreasX[22 + 6] -= 4;
+    for (int i = 1; i <= 6; ++i) DrawCellFrame3D(i);
+}
+
+void DrawCellFrame3D(std::int32_t i) {
+    gui::Picture* p = SheetHost.ResultPictures[SheetHost.ResultPictureIndex];
+    if (!p || i < 1 || i > 10) return;
+    const SheetMouseState& s = SheetMouse;
+    const double X1 = s.SheetAreasX[11 + i], X2 = s.SheetAreasX[22 + i];
+    const double Y1 = s.SheetAreasY[11 + i], Y2 = s.SheetAreasY[22 + i];
+    p->Line(X1, Y1, X2, Y2, gui::vbButtonFace, gui::BoxMode::Filled);
+    p->Line(X1, Y1, X2, Y1, gui::vb3DHighlight);
+    p->Line(X1, Y1, X1, Y2, gui::vb3DHighlight);
+    p->Line(X1, Y2, X2, Y2, gui::vbButtonShadow);
+    p->Line(X2, Y1, X2, Y2, gui::vbButtonShadow);
+}
+
+namespace {
+
+bool ConcreteKind(std::int32_t steelClass) { return steelClass < 6 || steelClass == 9; }
+
+// Colour n of the sheet's colour codes for the texts that follow.
+void Colour(std::int32_t n) {
+    if (gui::Picture* p = SheetHost.ResultPictures[SheetHost.ResultPictureIndex]) p->SetForeColor(common::ColorCode(n));
+}
+
+std::string Signed(std::int32_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+
+void PrepareColumnButtons(std::int32_t kind) {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    w->Frame[6].SetLeft(w->Frame[0].Left());
+    w->Frame[6].SetTop(w->Frame[0].Top());
+    w->Frame[6].SetVisible(true);
+    w->Frame[3].SetLeft(w->Frame[1].Left());
+    w->Frame[3].SetTop(std::max(w->Frame[1].Top() + 90, w->Frame[6].Top() + w->Frame[6].Height() + 1));
+    w->Frame[3].SetVisible(true);
+    w->Command[34].SetEnabled(true);
+    w->Command[37].SetEnabled(kind != 3);
+    w->Command[31].SetEnabled(true);
+}
+
+// Identification line, labels and the design table (rows 21 to 28).
+void DrawDesignTable(std::int32_t column, const VM& col, VR& bars) {
+    ColumnSheetState& s = ColumnSheet;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const model::OptionsState& o = model::Options;
+    Colour(12);
+    TextOutFont(LangText("BETONARME SONUCLARI:", "DESIGN RESULTS     :"), 3, 21, 5);
+    if (ConcreteKind(steel)) LayOutColumnSheetCells();
+    Colour(4);
+    TextOutFont("   (G+Q) x              (G+Q+E) x                   (G+Q) y              (G+Q+E) y", 18, 22, 0);
+    TextOutFont(" (G-E) x                   (G-E) y", 76, 22, 0);
+    Colour(10);
+    TextOutFont("max. N      " + o.ForceUnitText + " :", 3, 23, 0);
+    TextOutFont("minor M  " + o.MomentUnitText + ":", 3, 24, 0);
+    TextOutFont("major M  " + o.MomentUnitText + ":", 3, 25, 0);
+    if (ConcreteKind(steel)) {
+        TextOutFont("fc   " + o.StressUnitText + ":", 3, 26, 0);
+        TextOutFont("As/Ac               :", 3, 27, 0);
+        TextOutFont("As         (cm²):", 3, 28, 0);
+        TextOutFont(LangText("DONATI :", "REBAR  :"), 3, 29, 0);
+    }
+    s.NextFreeRow = 22;
+
+    // Identification line.
+    Colour(11);
+    TextOutFont("I/J :" + Signed(col.Get(VM::TopJoint)) + "/" + Signed(col.Get(VM::BottomJoint)), 2, 2.6, 0);
+    if (s.ShapeKind == 1 || s.ShapeKind == 0)
+        TextOutFont("BX/BY :" + std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), 15, 2.6, 0);
+    else if (s.ShapeKind == 2)
+        TextOutFont("D/d :" + std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), 15, 2.6, 0);
+    double hk = col.Get(VM::Height);
+    if (hk < 0.2) hk = 1.0;
+    TextOutFont("Hk:" + common::FormatNum(hk, "##0.00#") + " m", 31, 2.6, 0);
+    TextOutFont("ßx:" + common::FormatNum(bars.Get(VR::BetaX), "###.000"), 41, 2.6, 0);
+    TextOutFont("ßy:" + common::FormatNum(bars.Get(VR::BetaY), "###.000"), 52, 2.6, 0);
+    TextOutFont("MATERIAL=E" + std::to_string(e.MaterialNumber + 1) + "-  C" +
+                    common::FormatNum(common::ConcreteStrength(common::Materials.CurrentConcreteClass) / 10, "##0") + "/" +
+                    common::SteelClassName(common::Materials.CurrentSteelClass),
+                83, 2.6, 0);
+
+    // The table: six combination columns, rows N, minor M, major M, stress, As.
+    const double columns[6] = {16, 27, 39, 50, 73, 84};
+    const int slot[6] = {1, 2, 1, 2, 3, 3};
+    const bool xGroup[6] = {true, true, false, false, true, false};
+    const double F = o.ForceUnitFactor, M = common::NumberText.MomentUnitFactor, S = o.StressUnitFactor;
+    const float fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass) - 0.1f;
+    for (int c = 0; c < 6; ++c) {
+        const int k = slot[c];
+        const bool x = xGroup[c];
+        DrawNumberText(F * bars.Get(x ? VR::CaseAxialForceX(k) : VR::CaseAxialForceY(k)), columns[c], 23, 8, 3);
+        DrawNumberText(M * bars.Get(x ? VR::CaseMinorMomentX(k) : VR::CaseMinorMomentY(k)), columns[c], 24, 8, 3);
+        DrawNumberText(M * bars.Get(x ? VR::CaseMajorMomentX(k) : VR::CaseMajorMomentY(k)), columns[c], 25, 8, 3);
+        const float stress = bars.Get(x ? VR::CaseConcreteValueX(k) : VR::CaseConcreteValueY(k));
+        if (gui::Picture* p = SheetHost.ResultPictures[0]) p->SetForeColor(common::ColorCode(fc >= stress ? 11 : 12));
+        DrawNumberText(S * stress, columns[c], 26, 8, 3);
+        Colour(11);
+        if (ConcreteKind(steel))
+            DrawNumberText(bars.Get(x ? VR::CaseSteelAreaX(k) : VR::CaseSteelAreaY(k)), columns[c], 28, 8, 3);
+    }
+
+    // Bar ratio and section area.
+    s.SteelRatio = 0.01;
+    if (s.ShapeKind == 2) s.SectionArea = 3.14 * e.SizeX * e.SizeX / 4;
+    else if (s.ShapeKind >= 3) s.SectionArea = ColumnBars.SectionArea;
+    else s.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
+    if (s.SectionArea > 0) {
+        s.SteelRatio = s.ShapeKind == 1 || s.ShapeKind == 0
+                           ? 2 * (bars.Get(VR::CaseSteelAreaX(1)) + bars.Get(VR::CaseSteelAreaY(1))) / s.SectionArea
+                           : bars.Get(VR::CaseSteelAreaX(1)) / s.SectionArea;
+    }
+}
+
+// Bar ratios row: the design areas over the section area (a section
+// without area shows none).
+void DrawRatioRow(const VR& bars) {
+    const double area = ColumnSheet.SectionArea;
+    if (!(area > 0)) return;
+    const model::R32 fields[6] = {VR::CaseSteelAreaX(1), VR::CaseSteelAreaX(2), VR::CaseSteelAreaY(1),
+                                  VR::CaseSteelAreaY(2), VR::CaseSteelAreaX(3), VR::CaseSteelAreaY(3)};
+    const double columns[6] = {17, 28, 40, 51, 74, 85};
+    for (int c = 0; c < 6; ++c) DrawNumberText(bars.Get(fields[c]) / area, columns[c], 27, 7, 4);
+}
+
+ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) {
+    ColumnLineInput in;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    in.ShapeKind = ColumnSheet.ShapeKind == 0 ? 1 : ColumnSheet.ShapeKind;
+    in.WallMark = col.Get(VM::WallDirection);
+    in.WallRecordNo = col.Get(VM::PanelLink);
+    in.SteelClass = common::Materials.CurrentSteelClass;
+    in.MaterialType = e.MaterialNumber <= 10 ? model::Model.MaterialTable[e.MaterialNumber].V5 : 0;
+    if (e.MaterialNumber == 0) in.MaterialType = 0;
+    in.ConcreteStrength = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    in.Dim1 = e.SizeX;
+    in.Dim2 = e.SizeY;
+    in.SteelRatio = ColumnSheet.SteelRatio;
+    in.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
+    in.Slender = bars.Get(VR::BetaX) >= 10 || bars.Get(VR::BetaY) >= 10;
+    in.PolygonBarText = ColumnSheet.BarSummary;
+    const std::int32_t web = bars.Get(VR::WebBarCode);
+    if (web > 10000 && web - 10000 <= 1000) {
+        const model::MeshEntry& m = model::BarLibraries.MeshLibrary[web - 10000];
+        in.MeshName = m.MeshName;
+        in.MeshWires1 = m.BarsPerPlace1;
+        in.MeshDiameter1 = m.MeshDiameter1;
+        in.MeshSpacing1 = m.MeshSpacing1;
+        in.MeshDiameter2 = m.MeshDiameter2;
+        in.MeshSpacing2 = m.MeshSpacing2;
+    }
+    return in;
+}
+
+}  // namespace
+
+namespace column_results {
+
+void ColumnResults(std::int32_t column, std::int32_t mode) {
+    if (column < 1 || column > 15000) return;
+    ColumnSheetState& s = ColumnSheet;
+    s.Column = column;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = column;
+    CloseToolViews(2);
+    SheetHost.ResultPictureIndex = 0;
+    gui::Picture* p = SheetHost.ResultPictures[0];
+    if (p) p->Cls();
+    ColumnFactorsFromProject();
+
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const std::int32_t number = e.Number;
+    const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
+    if (p)
+        PrintOnPicture(common::ElementLetter("S") + common::StrDot(number) +
+                       LangText(" KOLON BETONARME SONUCLARI", " COLUMN DESIGN RESULTS") + "  ->  " +
+                       common::ElementLetter("S") + common::ElementName(number, divisor));
+    s.Position = ColumnPositionOf(column);
+    s.ShapeKind = ColumnShapeKindOf(column);
+    PrepareColumnButtons(s.ShapeKind);
+    if (p) {
+        p->Line(5, 315, 732, 475, gui::RGB(0, 27, 53), gui::BoxMode::Filled);
+        p->Line(5, 315, 732, 475, gui::RGB(0, 75, 101), gui::BoxMode::Box);
+    }
+    ReadColumnRecords(column);
+    VM col = model::WorkBuffers.Vertical[0];
+    VR bars = model::WorkBuffers.Rebar[0];
+    s.LinkedColumn = col.Get(VM::LinkedMember);
+    s.SquareTieCode = (s.ShapeKind == 1 && e.SizeX == e.SizeY) ? bars.Get(VR::LayoutSide) : 0;
+    common::SetElementMaterial(e.MaterialNumber);
+    s.BarSummary.clear();
+    if (s.ShapeKind >= 3) {
+        const std::int32_t k = column - model::Model.ColumnCount;
+        if (k >= 1 && k <= 4001) common::LoadElementPolygon(model::Model.PolygonColumnTable[k].OutlineTag);
+        LoadColumnBars(column, s.BarSummary);
+    }
+
+    DrawDesignTable(column, col, bars);
+
+    // Reinforcement lines and the check state.
+    const ColumnLineInput in = LineInputOf(column, col, bars);
+    ColumnChecks checks = ColumnChecksOf(bars, in);
+    s.TieLine = ColumnTieLine(bars, in, checks);
+    s.BarLine = ColumnBarLine(bars, in);
+    Colour(14);
+    TextOutFont(s.TieLine, 12, 29, 0);
+    TextOutFont(s.BarLine, 12, 30, 0);
+    const std::uint8_t zur = bars.Get(VR::ZurProduct), layers = bars.Get(VR::ZurLayers);
+    if (zur != 0 && layers != 0 && zur <= model::MaxZurProducts) {
+        std::string name = model::BarLibraries.ZurTable[zur].Name;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        TextOutFont(Signed(layers) + LangText(" kat sargi ", " layer wrapp") + name + " ZUR " +
+                        LangText("secilmistir", "selected"),
+                    67, 30, 0);
+    }
+    Colour(11);
+    if (ConcreteKind(common::Materials.CurrentSteelClass)) DrawRatioRow(bars);
+
+    DuctilityInput d;
+    d.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
+    d.WallMark = in.WallMark;
+    const double demand = HighDuctilityDemand(col, d);
+    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    if (fck > 0 && demand > s.SectionArea * fck / 1000 && ConcreteKind(common::Materials.CurrentSteelClass) &&
+        in.WallRecordNo == 0) {
+        checks.D = 1;
+        Colour(14);
+        TextOutFont(LangText("KOLON YUKSEK SUNEKLILIK ALANI=", "REQ. SEC. AREA FOR HIGH DUCTILITY=") +
+                        Signed(static_cast<std::int32_t>(std::nearbyint(demand * 1000 / fck))) + " cm²",
+                    21, 25, 5);
+    }
+    const std::int32_t state = ColumnCheckState(checks, in.Slender);
+    std::int16_t& kept = ColumnCheckStateOf(column);
+    s.CheckStateChanged = kept != state;
+    kept = static_cast<std::int16_t>(state);
+
+    // The section drawing.
+    s.ExistingBarsShown = 0;
+    (void)mode;
+    DrawColumnSection(column, 0, 470, 0);
+    model::WorkBuffers.Vertical[0] = col;
+    model::WorkBuffers.Rebar[0] = bars;
+}
+
+}  // namespace column_results
+
+}  // namespace virmon

@@ -1,0 +1,57 @@
+#pragma once
+// The column design result sheet on the first result picture: heading,
+// identification line, the six-case design table with its heading cells,
+// the reinforcement and warning lines, the check state and the section
+// drawing. Tests reset the state with `ColumnSheet = ColumnSheetState{}`.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/results/records.h"
+
+namespace virmon {
+
+struct ColumnSheetState {
+    std::int32_t Column = 0;             // the column in work
+    std::int32_t Position = 0;           // its number within the storey
+    std::int32_t ShapeKind = 0;          // 1 rectangular, 2 circular, 3 polygonal
+    std::int32_t LinkedColumn = 0;
+    std::int32_t SquareTieCode = 0;
+    double SteelRatio = 0.01;            // ρ of the design table
+    double SectionArea = 0;
+    std::int32_t NextFreeRow = 22;
+    std::int32_t ExistingBarsShown = 0;
+    std::string TieLine, BarLine;        // rows 29 and 30 as last drawn
+    std::string BarSummary;              // bar text of a polygonal column
+    bool CheckStateChanged = false;
+    // Check state word per column index (see ColumnCheckState), as the
+    // column sheet found it last.
+    std::vector<std::int16_t> CheckState;
+};
+
+extern ColumnSheetState ColumnSheet;
+
+// The stored check state of a column (0 when never drawn).
+std::int16_t& ColumnCheckStateOf(std::int32_t column);
+
+// Column number within the storey, the section kind and the polygon-column
+// test of a column index.
+std::int32_t ColumnPositionOf(std::int32_t column);
+std::int32_t ColumnShapeKindOf(std::int32_t column);
+
+// Reads record `column` of ".COL" and ".SMX" into the shared work buffers
+// (zeros when a file is not open or the record is missing).
+void ReadColumnRecords(std::int32_t column);
+
+// The six heading cells of the design table, in the result-cell table.
+void LayOutColumnSheetCells();
+// Draws cell i of the result-cell table raised on the current result picture.
+void DrawCellFrame3D(std::int32_t i);
+
+namespace column_results {
+// The whole column sheet; mode 1 keeps the side windows as they are.
+void ColumnResults(std::int32_t column, std::int32_t mode);
+}  // namespace column_results
+
+}  // namespace virmon

@@ -1,0 +1,52 @@
+#pragma once
+// The size optimisation of one rectangular or circular column: the column
+// redesigned for a grid of trial sizes around its current size, each trial
+// priced, the grid shown on the size window. The trials work on copies: the
+// column's size and its ".SMX" record are the same after the trials as
+// before; only the apply button writes a new design.
+
+#include <cstdint>
+
+#include "model/results/records.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+struct SizeOptimisationState {
+    // Value of the trial of width i and depth j (1..7): cost / 1000 x 10000,
+    // 0 over the largest steel ratio, negative when the joint shear fails.
+    rt::Table<rt::Table<double, 0, 10>, 0, 10> SizeCostGrid;
+    std::int32_t Column = 0;
+    std::int32_t LayoutCode = 2;            // 2 rectangular (7 rows), 1 circular (1 row)
+    std::int32_t FirstWidth = 0, FirstDepth = 0;
+    // The size and record saved when the window opened; put back unless applied.
+    bool Saved = false;
+    std::int16_t SavedDim1 = 0, SavedDim2 = 0;
+    model::VerticalRebarRecord SavedRecord;
+};
+
+extern SizeOptimisationState SizeOptimisation;
+
+// The trial grid of column `column` (SizeCostGrid); leaves the column's size
+// and its ".SMX" record as they were.
+void ComputeSizeTrials(std::int32_t column);
+
+// Command 37: saves the column's size and record, computes the grid and
+// shows the size window.
+void ColumnSizeOptimisation(std::int32_t column);
+
+// The size window's buttons: apply redesigns and writes the column at the
+// chosen size; cancel (and any other way of closing) puts back the size
+// and the record saved when the window opened.
+void ApplyColumnSize();
+void CancelColumnSize();
+// A click on grid cell (i, j): that trial size becomes current and the grid is made again.
+void ChooseTrialSize(std::int32_t i, std::int32_t j);
+
+// The size window's grid while the window exists (nullptr otherwise), and
+// its unloading as the title bar's close button unloads it.
+gui::Picture* SizeWindowGrid();
+void UnloadSizeWindow();
+
+}  // namespace virmon
