@@ -25,6 +25,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/column_sheets_services.h"
 #include "virmon/design/design_passes.h"
+#include "virmon/design/foundation_design.h"
 #include "virmon/design/foundation_run_services.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/design/wall_checks_services.h"
@@ -234,7 +235,5 @@ void DesignBuilding(int32_t mode) {
     }
     EndRun();
 }
-
-void InitSlabTables() {}
 
 }  // namespace virmon

@@ -2,7 +2,7 @@
 
 namespace virmon {
 
-void DesignFoundationsEntry() {}
+void DesignContinuousFooting(std::int32_t, std::int32_t, std::int32_t) {}
 void DesignRafts(std::int32_t) {}
 
 }  // namespace virmon
