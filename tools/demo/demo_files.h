@@ -54,6 +54,8 @@ void WriteProjectLoadTypes(const std::string& basePath);
 // The quantity take-off report ".KSF".
 void WriteQuantityReport(const DemoBuilding& b, const std::string& basePath);
 
+// The analysis moments of ".TMX" from the foundation records of ".THE".
+void WriteFoundationDesignMoments(const std::string& basePath);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 
