@@ -29,18 +29,19 @@ double PlanArea(const model::FloorEntry& f) {
 }
 
 struct Walk {
-    std::vector<std::int32_t> list{0};  // entry 0 stands for no slab
-    std::vector<std::uint8_t> listed;
+    // Entry 0 stands for no slab. The walk stops after six entries, so the
+    // list stays short and is searched as it is.
+    std::vector<std::int32_t> list{0};
+    std::int32_t slabCount = 0;
     double total = 0;
 
     void TakeIn(std::int32_t h) {
-        if (h < 1 || static_cast<std::size_t>(h) >= listed.size() || list.size() > ListLimit) return;
+        if (h < 1 || h > slabCount || list.size() > ListLimit) return;
         const model::FloorEntry& f = model::Model.FloorTable[h];
         if (f.V25 != 0) return;
         const double area = std::fabs(PlanArea(f));
         if (static_cast<float>(area) <= 15.0f && std::abs(f.V6 - f.V16) > 100 && f.V15 > 0) return;
-        if (listed[static_cast<std::size_t>(h)]) return;
-        listed[static_cast<std::size_t>(h)] = 1;
+        if (std::find(list.begin(), list.end(), h) != list.end()) return;
         list.push_back(h);
         total += area;
     }
@@ -54,7 +55,7 @@ std::int32_t ConnectedSlabAreaReached(std::int32_t slab, std::int32_t storey) {
     if (threshold == 0) threshold = 20;
     const std::int32_t n = std::clamp<std::int32_t>(model::Model.FloorCount, 0, 15001);
     Walk w;
-    w.listed.assign(static_cast<std::size_t>(n) + 1, 0);
+    w.slabCount = n;
     w.TakeIn(slab);
     std::size_t stepped = 0;
     for (std::size_t at = 0; at < w.list.size(); ++at) {
