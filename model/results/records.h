@@ -516,6 +516,23 @@ struct RaftRecord : rt::Record<150> {
     static constexpr R32 MomentBottom{40};
     static constexpr R32 MomentLeft{44};
     static constexpr R32 MomentRight{48};
+    // A strip of the raft: the neighbour strips before and after it in X and
+    // in Y (record numbers, 0 none), its lengths (m), the support condition
+    // codes of X and Y (3, 4 and 6 end the continuity; 6 takes no support
+    // bars), and the second set of support widths (m; the first set is
+    // Extension1..4: X ends at 92, 96, Y ends at 84, 88).
+    static constexpr I16 NeighbourX1{0};
+    static constexpr I16 NeighbourX2{2};
+    static constexpr I16 NeighbourY1{4};
+    static constexpr I16 NeighbourY2{6};
+    static constexpr R32 LengthX{16};
+    static constexpr R32 LengthY{20};
+    static constexpr I16 SupportCodeX{24};
+    static constexpr I16 SupportCodeY{26};
+    static constexpr R32 SecondWidthY1{104};
+    static constexpr R32 SecondWidthY2{108};
+    static constexpr R32 SecondWidthX1{112};
+    static constexpr R32 SecondWidthX2{116};
 };
 
 // ".GER": insufficient members.
@@ -666,6 +683,9 @@ struct RaftDesignRecord : rt::Record<170> {
     static constexpr I16 YStraightDia{92};
     static constexpr I16 XStraightSpacing{96};
     static constexpr I16 YStraightSpacing{98};
+    // 1 a mesh with second (bent-up) bars or with support bars, 2 a plain mesh.
+    static constexpr I16 XArrangement{102};
+    static constexpr I16 YArrangement{104};
     static constexpr I16 XBentDia{108};
     static constexpr I16 YBentDia{110};
     static constexpr I16 XBentSpacing{114};

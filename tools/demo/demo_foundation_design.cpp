@@ -1,8 +1,9 @@
-// The analysis moments of the foundation design records (".TMX") of the
-// demo: the largest bottom and top moments at the two ends of each span of
-// the continuous footing and the tie beams from their end values, with a
-// tenth of each as the face correction, and the soil moments of the single
-// footings about both directions.
+// The design inputs of the demo's foundations: the analysis moments of the
+// foundation design records (".TMX") - the largest bottom and top moments
+// at the two ends of each span of the continuous footing and the tie beams
+// from their end values, with a tenth of each as the face correction, and
+// the soil moments of the single footings about both directions - and the
+// size of the raft's one strip (".RHE").
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ void Extremes(const FR& r, rt::LoadCaseField f, double& bottom, double& top) {
 
 }  // namespace
 
-void WriteFoundationDesignMoments(const std::string& base) {
+void WriteFoundationDesignInputs(const DemoBuilding& b, const std::string& base) {
     const std::string the = ReadBytes(base + ".THE");
     const std::size_t n = the.size() / model::FoundationRecordLength;
     std::string out(n * TD::Size, '\0');
@@ -70,6 +71,16 @@ void WriteFoundationDesignMoments(const std::string& base) {
         std::copy_n(reinterpret_cast<const char*>(d.data()), TD::Size, out.data() + i * TD::Size);
     }
     WriteBytes(base + ".TMX", out);
+
+    std::string rhe = ReadBytes(base + ".RHE");
+    if (rhe.size() < model::RaftRecord::Size) return;
+    model::RaftRecord raft;
+    std::copy_n(rhe.data(), model::RaftRecord::Size, reinterpret_cast<char*>(raft.data()));
+    using RR = model::RaftRecord;
+    raft.Set(RR::LengthX, static_cast<float>(b.spec.spanX));
+    raft.Set(RR::LengthY, static_cast<float>(b.spec.baysY * b.spec.spanY));
+    std::copy_n(reinterpret_cast<const char*>(raft.data()), model::RaftRecord::Size, rhe.data());
+    WriteBytes(base + ".RHE", rhe);
 }
 
 }  // namespace demo

@@ -605,7 +605,7 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
     WriteBytes(base + ".ERR", "");
 
     WriteFoundations(b, base);
-    WriteFoundationDesignMoments(base);
+    WriteFoundationDesignInputs(b, base);
     if (b.spec.existing) WriteExistingBars(b, base);
 
     WriteSoilRecords(b, base);

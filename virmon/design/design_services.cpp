@@ -178,9 +178,9 @@ void RunPasses(std::int32_t run) {
     if (s.RetrofitProject == 1 && (s.ProjectFlags2 & 2) == 0 && s.ExistingRebarCount > 0 &&
         (s.AssessmentMode == 1 || (s.ProjectFlags & 2) != 0))
         RunJointChecks();
-    if (HasFoundationMembers() && (mask & FoundationBits)) {
-        DesignFoundationsEntry();
-        if (s.RaftCount > 0) DesignRafts(0);
+    if (mask & FoundationBits) {
+        if (HasFoundationMembers()) DesignFoundationsEntry();
+        if (s.RaftCount > 0 || RaftsInUse() > 0) DesignRafts(0);
     }
     if (s.ShearGatedCode == 1 && (mask & ColumnsBit)) {
         for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) ReadColumnRecord(i);

@@ -19,6 +19,9 @@ struct FoundationDesignOptions {
     double TieBeamBarDiameter = 12;        // mm, least tie-beam bar
     double TieBeamCover = 3;               // cm, the fit check of tie-beam bars
     double TieBeamStirrupDiameter = 8;     // mm
+    std::int32_t BentBarOption = 0;        // bit value 2: no bent-up bars in foundations
+    double MillLength = 1200;              // cm, the length of a bar as delivered
+    double MaxSupportBarSpacing = 30;      // cm; 0 reads as 30
 };
 
 struct FoundationDesignState {
@@ -50,5 +53,25 @@ void DesignSingleFooting(std::int32_t record);
 
 // The spans first .. last of one tie beam.
 void DesignTieBeam(std::int32_t first, std::int32_t last);
+
+// The rafts in use (entries of the raft table before the first empty one).
+std::int32_t RaftsInUse();
+
+// The raft strips: number 0 all of them, naming each in the status line;
+// a positive number that strip only; another value all, without the status
+// line. Meshes per direction in a first pass, support bars where the
+// continuous bars of the strip and its neighbours fall short in a second.
+void DesignRafts(std::int32_t raft);
+
+// Mesh of a raft direction for the span area A (cm²/m) with the continuity
+// flag, the clear span Lc (m), the raft thickness h (cm) and the largest
+// spacing: diameter, spacing and the second (alternate, bent-up) diameter
+// (0 none).
+void ChooseRaftMesh(double A, std::int32_t continuity, double Lc, double h, double smax, double& d, double& s,
+                    double& d2);
+
+// Support bars for the additional area Aa (cm²/m): diameter and spacing,
+// 0 and 0 below 0.01.
+void ChooseRaftSupportBars(double Aa, double& d, double& s);
 
 }  // namespace virmon

@@ -3,6 +3,5 @@
 namespace virmon {
 
 void DesignContinuousFooting(std::int32_t, std::int32_t, std::int32_t) {}
-void DesignRafts(std::int32_t) {}
 
 }  // namespace virmon

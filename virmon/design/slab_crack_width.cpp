@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -17,7 +18,7 @@ using D = model::SlabDesignRecord;
 
 double Option(int line, int k) { return model::Options.Value[line][k]; }
 double CrackLimit() { return Option(6, 2); }
-double Cover() { return Option(9, 1); }
+double Cover() { return engineering::SectionDesign.SlabCover; }
 
 double SteelClassStrength() {
     const auto& m = common::Materials;
@@ -113,8 +114,8 @@ void LimitSlabCrackWidth(std::int32_t slab, std::int32_t direction) {
         w = Adjust(RawWidth(10 * t / H, c, fyk, gs), As, areq, fyk);
         if (w <= wlim) break;
     }
-    const double smaxAbs = Option(9, 6);
-    const float smaxRel = static_cast<float>(Option(9, 7) * SlabValues(slab).Thickness);
+    const double smaxAbs = SlabDesign.Options.MaxSlabBarSpacing;
+    const float smaxRel = static_cast<float>(SlabDesign.Options.MaxSpacingFactor * SlabValues(slab).Thickness);
     s = rt::RoundEven(std::min<double>(smaxAbs, smaxRel)) * H;
     if (db > 0 && sb > 0) {
         db = d;

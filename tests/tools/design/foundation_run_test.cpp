@@ -1,5 +1,5 @@
-// The foundation run (mask 8) on the demo project: the ".TMX" records it
-// writes, dumped field by field per kind and compared with a golden file
+// The foundation run (mask 8) on the demo project: the ".TMX" and ".RMX"
+// records it writes, dumped field by field and compared with golden files
 // (tests/fixtures/design), reviewed by hand once.
 
 #include <sstream>
@@ -57,6 +57,35 @@ std::string DumpFoundations() {
     return out.str();
 }
 
+std::string DumpRafts() {
+    using RD = model::RaftDesignRecord;
+    std::ostringstream out;
+    const long long n = rt::LOF(RaftDesignFileNo) / RD::Size;
+    RD r;
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(RaftDesignFileNo, i, r);
+        out << "raft " << i << " M";
+        for (auto f : {RD::MomentTop, RD::MomentBottom, RD::MomentLeft, RD::MomentRight, RD::MomentSpanX, RD::MomentSpanY})
+            out << ' ' << Num(r.Get(f));
+        out << " As";
+        for (auto f : {RD::SteelTop, RD::SteelBottom, RD::SteelLeft, RD::SteelRight, RD::SteelSpanX, RD::SteelSpanY})
+            out << ' ' << Num(r.Get(f));
+        out << " f";
+        for (auto f : {RD::StressTop, RD::StressBottom, RD::StressLeft, RD::StressRight, RD::StressSpanX, RD::StressSpanY})
+            out << ' ' << Num(r.Get(f));
+        out << " mesh";
+        for (auto f : {RD::XStraightDia, RD::XStraightSpacing, RD::XArrangement, RD::XBentDia, RD::XBentSpacing,
+                       RD::YStraightDia, RD::YStraightSpacing, RD::YArrangement, RD::YBentDia, RD::YBentSpacing})
+            out << ' ' << r.Get(f);
+        out << " supports";
+        for (auto f : {RD::YLeftAddDia, RD::YLeftAddSpacing, RD::YRightAddDia, RD::YRightAddSpacing, RD::XLeftAddDia,
+                       RD::XLeftAddSpacing, RD::XRightAddDia, RD::XRightAddSpacing})
+            out << ' ' << r.Get(f);
+        out << '\n';
+    }
+    return out.str();
+}
+
 TEST_F(StartupFixture, FoundationRecordsMatchTheirGoldenDump) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -66,6 +95,7 @@ TEST_F(StartupFixture, FoundationRecordsMatchTheirGoldenDump) {
     EXPECT_FALSE(DesignRuns.Active);
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
     Compare("demo.TMX.txt", DumpFoundations());
+    Compare("demo.RMX.txt", DumpRafts());
 }
 
 }  // namespace

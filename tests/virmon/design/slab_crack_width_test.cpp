@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -28,9 +29,10 @@ protected:
         SlabDesign = SlabDesignState{};
         SlabLinks = SlabLinkState{};
         model::Options.Value[6][2] = 0.15;
-        model::Options.Value[9][1] = 2;
-        model::Options.Value[9][6] = 20;
-        model::Options.Value[9][7] = 1.5;
+        engineering::SectionDesign = engineering::SectionDesignState{};
+        engineering::SectionDesign.SlabCover = 2;
+        SlabDesign.Options.MaxSlabBarSpacing = 20;
+        SlabDesign.Options.MaxSpacingFactor = 1.5;
         auto& bars = model::BarLibraries;
         bars.BarTable[1][1] = 8;
         bars.BarTable[1][2] = 10;
