@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "model/results/records.h"
@@ -72,6 +73,7 @@ void WriteFoundationDesignInputs(const DemoBuilding& b, const std::string& base)
     }
     WriteBytes(base + ".TMX", out);
 
+    if (!std::filesystem::exists(base + ".RHE")) return;  // no raft in the plan
     std::string rhe = ReadBytes(base + ".RHE");
     if (rhe.size() < model::RaftRecord::Size) return;
     model::RaftRecord raft;
