@@ -5,6 +5,7 @@
 #include "common/ui/form_captions.h"
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/turkish_font.h"
 #include "platform/rt/convert.h"
 #include "virmon/design/raft_programs.h"
 #include "virmon/mainwindow/small_window.h"
@@ -19,15 +20,6 @@ SingleWindow<PunchingWindow> Punching;
 SingleWindow<FoundationCheckWindow> Check;
 
 constexpr int FoldSteps = 20;
-
-gui::FontSpec FontOf(const char* name, double size, bool bold = false) {
-    gui::FontSpec f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    f.charset = 162;
-    return f;
-}
 
 }  // namespace
 
@@ -68,15 +60,15 @@ PunchingWindow::PunchingWindow() : SCR(*this), List1(*this), LeftForm1(*this) {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     SetScaleMode(gui::vbPixels);
-    SetFont(FontOf("Tahoma", 8.25));
+    SetFont(gui::TurkishFont("Tahoma", 8.25));
     Move(45, 45, 9375, 9225);
     // Controls in pixels (the form's scale).
     SCR.Move(32, 1, 593, 368);
     SCR.SetBackColor(gui::RGB(0, 0, 0));
-    SCR.SetFont(FontOf("Microsoft Sans Serif", 8.25));
+    SCR.SetFont(gui::TurkishFont("Microsoft Sans Serif", 8.25));
     List1.Move(32, 369, 590, 244);
     List1.SetBackColor(gui::RGB(255, 255, 255));
-    List1.SetFont(FontOf("Courier Zov", 9.75, true));
+    List1.SetFont(gui::TurkishFont("Courier Zov", 9.75, true));
     LeftForm1.InitProperties();
     LeftForm1.Move(0, 0, 29, 615);
     LeftForm1.SetCaption("Temel zimbalama hesabi");
@@ -108,7 +100,7 @@ FoundationCheckWindow::FoundationCheckWindow() : Timer1(*this), ZovForm1(*this),
     SetShowInTaskbar(false);
     SetScaleMode(gui::vbPixels);
     SetAutoRedraw(true);
-    SetFont(FontOf("Tahoma", 8.25));
+    SetFont(gui::TurkishFont("Tahoma", 8.25));
     Move(15, 15, 6120, 3375);
     Timer1.SetInterval(10);
     Timer1.SetEnabled(false);
@@ -124,7 +116,7 @@ FoundationCheckWindow::FoundationCheckWindow() : Timer1(*this), ZovForm1(*this),
     Button1.Move(64, 117, 241, 24);
     Button1.SetVisible(false);
     Button1.SetCaption("Button1");
-    Button1.SetFont(FontOf("Microsoft Sans Serif", 8.25));
+    Button1.SetFont(gui::TurkishFont("Microsoft Sans Serif", 8.25));
     Button1.SetStyle(2);
     Button1.SetColorScheme(2);
     Button1.SetBackColor(0x00F0F0F0);

@@ -1,40 +1,17 @@
-// The foundation run (mask 8) on the largest generated building, in the
-// viewer started on it; and the slab edge routines over a full slab table
-// (15,000 slabs on a 100 x 150 grid, every slab joined to its neighbours):
-// the shared edge lengths of every edge, the slab groups and the connected
-// slab areas.
+// The slab edge routines over a full slab table (15,000 slabs on a 100 x
+// 150 grid, every slab joined to its neighbours): the shared edge lengths of
+// every edge, the slab groups and the connected slab areas.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "bench/started_viewer.h"
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
-#include "platform/gui/application.h"
 #include "virmon/design/connected_slab_area.h"
-#include "virmon/design/design_services.h"
 #include "virmon/design/slab_edge_geometry.h"
 #include "virmon/design/slab_groups.h"
 #include "virmon/design/slab_links.h"
 
 namespace {
-
-// Ended before the application object, in main.
-std::unique_ptr<bench::StartedViewer> TheViewer;
-
-void BM_FoundationRunLargestBuilding(benchmark::State& state) {
-    if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("foundations", bench::LargestBuilding);
-    if (!TheViewer->ok) {
-        state.SkipWithError("the viewer did not start on the largest building");
-        return;
-    }
-    for (auto _ : state) {
-        virmon::DesignRuns.RedesignMask = 8;
-        virmon::DesignBuilding(0);
-    }
-}
-BENCHMARK(BM_FoundationRunLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 constexpr int Columns = 100, Rows = 150;
 
@@ -102,11 +79,4 @@ BENCHMARK(BM_ConnectedSlabAreas15000Slabs)->Unit(benchmark::kMillisecond)->Itera
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    gui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheViewer.reset();
-    return 0;
-}
+BENCHMARK_MAIN();
