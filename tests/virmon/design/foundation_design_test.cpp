@@ -304,3 +304,23 @@ TEST_F(FoundationDesignTest, NarrowTieBeamTakesTheLargestBarWithTheCountItNeeds)
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+TEST_F(FoundationDesignTest, DamagedRecordsDesignNothingAndNeverCrash) {
+    // Table rows beyond the tables, row 0, an unknown kind, and a ".TMX"
+    // shorter than ".THE": the run skips what it cannot name.
+    FR single = Record(2, 5000), tie = Record(3, 0), other = Record(9, 1), negative = Record(2, -4);
+    Write({single, tie, other, negative}, {});
+    DesignFoundationsEntry();
+    EXPECT_EQ(model::ResultFiles.FoundationRecordCount, 4);
+    for (int i = 1; i <= 4; ++i) {
+        const TD r = Read(i);
+        EXPECT_EQ(r.Get(TD::TensionArea(1)), 0.0f) << i;
+        EXPECT_EQ(r.Get(TD::TieBottomCount), 0) << i;
+    }
+}
+
+}  // namespace
+}  // namespace virmon::test
