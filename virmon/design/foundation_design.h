@@ -22,6 +22,19 @@ struct FoundationDesignOptions {
     std::int32_t BentBarOption = 0;        // bit value 2: no bent-up bars in foundations
     double MillLength = 1200;              // cm, the length of a bar as delivered
     double MaxSupportBarSpacing = 30;      // cm; 0 reads as 30
+    // Bars of beam-like foundation members.
+    double MinClearSpacing = 2.5;          // cm, of two bars (at least 2)
+    double BentAngle = 45;                 // degrees
+    double MinBendSetBack = 50;            // cm, Lpu
+    double BendDepthRatio = 2;             // the set-back at least depth / this
+    double BentSpanRatio = 4;              // no bent-up bars when span / this reaches the room
+    std::int32_t OddCountStraight = 1;     // not 0: the extra bar of an odd count is straight
+    double TopBottomBarSpacing = 20;       // cm
+    double MaxStirrupWidth = 60;           // cm
+    double MaxStirrupLegSpacing = 60;      // cm
+    double MinContinuousDiameter = 12;     // mm, continuous footing bars
+    double MinStraightDiameter = 12;       // mm, smallest straight and bent bars of the group
+    double MinBentDiameter = 12;
 };
 
 struct FoundationDesignState {
@@ -47,6 +60,16 @@ void FoundationBarsForArea(double area, std::int32_t& count, double& diameter, s
 // Diameter, count and spacing (cm) of bars spread over `width` (cm) for an
 // area (cm²); no area: diameter 0 and count 20, the spacing unchanged.
 void SpacingBarsForArea(double area, double& diameter, std::int32_t& count, double& spacing, double width);
+
+// Straight and bent-up bars of a beam-like foundation member for the area A
+// (cm²; a negative A becomes 0) over `width` (cm): from the group's first
+// diameter of at least 12 mm up, split between straight and bent bars where
+// bent bars are allowed (not for kinds 3 and 4, a wall on the member in work,
+// the bent-bar option, or too little room between the bends), then at least
+// the straight bars the width and the stirrup legs need.
+void SelectFoundationBars(double& A, double momentDifference, double spanMoment, std::int32_t& straightCount,
+                          std::int32_t& bentCount, double& straightDiameter, double& bentDiameter, double span,
+                          std::int32_t kind, std::int32_t group, double width, double depth);
 
 // One single footing (record of kind 2).
 void DesignSingleFooting(std::int32_t record);

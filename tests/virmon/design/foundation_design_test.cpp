@@ -324,3 +324,57 @@ TEST_F(FoundationDesignTest, DamagedRecordsDesignNothingAndNeverCrash) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+TEST_F(FoundationDesignTest, StraightAndBentBarsForAnArea) {
+    struct Case {
+        const char* what;
+        double A, dM, Mspan, span;
+        int kind;
+        double width;
+        int oddStraight;
+        double minStraight;
+        int n1, n2;
+        double d1, d2;
+    };
+    const Case cases[] = {
+        {"below two of the smallest bar", 2.0, 0, 1, 6, 1, 30, 1, 12, 2, 0, 12, 12},
+        {"no area, kind 3: two bars raised to the width's three", 0, 0, 1, 6, 3, 50, 1, 12, 3, 0, 12, 12},
+        {"seven bars, the extra one straight", 7.5, 0, 1, 6, 1, 50, 1, 12, 4, 3, 12, 12},
+        {"seven bars, the extra one bent", 7.5, 0, 1, 6, 1, 50, 0, 12, 3, 4, 12, 12},
+        {"no room for bends under a 2 m span", 7.5, 0, 1, 2, 1, 50, 1, 12, 7, 0, 12, 12},
+        {"moment difference twice the span moment: 0.75 of the width", 7.5, 2, 1, 6, 1, 50, 1, 12, 3, 2, 14, 14},
+        {"a ratio of exactly 1.5 keeps the whole width", 7.5, 1.5, 1, 6, 1, 50, 1, 12, 4, 3, 12, 12},
+        {"a span moment of 0 keeps the whole width", 7.5, 2, 0, 6, 1, 50, 1, 12, 4, 3, 12, 12},
+        {"too few straight bars step down one diameter", 2.5, 0, 1, 6, 3, 100, 1, 16, 6, 0, 14, 12},
+        {"no diameter reaches the area", 600, 0, 1, 6, 3, 30, 1, 12, 122, 0, 25, 25},
+    };
+    for (const Case& c : cases) {
+        FoundationDesign.Options.OddCountStraight = c.oddStraight;
+        FoundationDesign.Options.MinStraightDiameter = c.minStraight;
+        double A = c.A, d1 = -1, d2 = -1;
+        std::int32_t n1 = -1, n2 = -1;
+        SelectFoundationBars(A, c.dM, c.Mspan, n1, n2, d1, d2, c.span, c.kind, 4, c.width, 60);
+        EXPECT_EQ(n1, c.n1) << c.what;
+        EXPECT_EQ(n2, c.n2) << c.what;
+        EXPECT_EQ(d1, c.d1) << c.what;
+        EXPECT_EQ(d2, c.d2) << c.what;
+    }
+    // A negative area becomes 0 in the caller's variable; a wall on the
+    // member in work forbids bent-up bars.
+    double A = -3, d1 = 0, d2 = 0;
+    std::int32_t n1 = 0, n2 = 0;
+    SelectFoundationBars(A, 0, 1, n1, n2, d1, d2, 6, 1, 4, 30, 60);
+    EXPECT_EQ(A, 0);
+    model::WorkBuffers.Foundation[0].Set(FR::WallPanel, std::int16_t{3});
+    A = 7.5;
+    SelectFoundationBars(A, 0, 1, n1, n2, d1, d2, 6, 1, 4, 50, 60);
+    model::WorkBuffers.Foundation[0].Set(FR::WallPanel, std::int16_t{0});
+    EXPECT_EQ(n1, 7);
+    EXPECT_EQ(n2, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
