@@ -26,7 +26,6 @@
 #include "virmon/design/column_sheets_services.h"
 #include "virmon/design/design_passes.h"
 #include "virmon/design/foundation_design.h"
-#include "virmon/design/foundation_run_services.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/design/wall_checks_services.h"
 
