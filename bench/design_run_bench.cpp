@@ -1,6 +1,7 @@
-// The slab and beam design run (mask 3) and the column run (mask 4) on the
-// largest generated building (99 storeys, 10 x 12 bays: 11,880 slabs, about
-// 26,000 beams and 14,000 columns), in the viewer started on it.
+// The slab and beam design run (mask 3), the column run (mask 4) and the
+// foundation run (mask 8) on the largest generated building (99 storeys,
+// 10 x 12 bays: 11,880 slabs, about 26,000 beams and 14,000 columns), in the
+// viewer started on it.
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,19 @@ void BM_DesignColumnsLargestBuilding(benchmark::State& state) {
     state.counters["columns"] = virmon::ColumnRunWork.DesignedColumns;
 }
 BENCHMARK(BM_DesignColumnsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignFoundationsLargestBuilding(benchmark::State& state) {
+    if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
+    if (!TheViewer->ok) {
+        state.SkipWithError("the viewer did not start on the largest building");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = 8;
+        virmon::DesignBuilding(0);
+    }
+}
+BENCHMARK(BM_DesignFoundationsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "common/helpers/lang_text.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/turkish_font.h"
 #include "platform/rt/errors.h"
 #include "zur/editor_state.h"
 #include "zur/startup.h"
@@ -13,21 +14,12 @@ namespace zur {
 
 namespace {
 
-gui::FontSpec TurkishFont(const char* name, double size, bool bold) {
-    gui::FontSpec f;
-    f.name = name;
-    f.size = size;
-    f.bold = bold;
-    f.charset = 162;
-    return f;
-}
-
 // The stored properties of the window's two buttons.
 PropertyBag SaveButtonProperties() {
     return {
         {"BTYPE", std::int32_t{2}},
         {"TX", std::string("saklama")},
-        {"FONT", TurkishFont("Microsoft Sans Serif", 8.25, false)},
+        {"FONT", gui::TurkishFont("Microsoft Sans Serif", 8.25, false)},
         {"COLTYPE", std::int32_t{1}},
         {"BCOL", std::int32_t{0xD8E9EC}},
         {"BCOLO", std::int32_t{0xD8E9EC}},
@@ -42,7 +34,7 @@ PropertyBag AddButtonProperties() {
     return {
         {"BTYPE", std::int32_t{1}},
         {"TX", std::string("Yeni satir ekle")},
-        {"FONT", TurkishFont("Tahoma", 6.75, true)},
+        {"FONT", gui::TurkishFont("Tahoma", 6.75, true)},
         {"COLTYPE", std::int32_t{1}},
         {"BCOL", std::int32_t{0xF0F0F0}},
         {"BCOLO", std::int32_t{0xF0F0F0}},
@@ -95,7 +87,7 @@ Form1::Form1()
 
     List1.SetName("List1");
     List1.SetStyle(1);
-    List1.SetFont(TurkishFont("Tahoma", 9.75, false));
+    List1.SetFont(gui::TurkishFont("Tahoma", 9.75, false));
     List1.Move(120, 90, 2745, 2490);
     List1.OnClick = [this] { List1_Click(); };
 
@@ -115,7 +107,7 @@ Form1::Form1()
         gui::CheckBox& box = Check1[k];
         box.SetCaption(boxes[k].turkish);
         box.SetTag(boxes[k].english);
-        box.SetFont(TurkishFont("Arial", 8.25, false));
+        box.SetFont(gui::TurkishFont("Arial", 8.25, false));
         box.Move(2940, boxes[k].top, boxes[k].width, 315);
         box.SetEnabled(boxes[k].enabled);
     }
@@ -125,7 +117,7 @@ Form1::Form1()
 
     Label1.SetName("Label1");
     Label1.SetCaption("PERFORMANS HESABINDA ELEMANLARIN YETERSIZLIK DURUMUNDA,");
-    Label1.SetFont(TurkishFont("Arial", 8.25, true));
+    Label1.SetFont(gui::TurkishFont("Arial", 8.25, true));
     Label1.Move(2940, 1470, 6465, 225);
 
     Button1.SetName("Button1");

@@ -28,6 +28,8 @@ struct SectionDesignState {
     std::int32_t MinDiameterOptionB = 0;
     double ReducedAreaOption = 0;  // above 0: minimum column steel on the needed area
     double RetrofitFactor = 0;
+    double FoundationCover = 5;    // cm, sections deeper than 20 cm
+    double FoundationMinRatio = 0.002;
 
     // Working values shared with the design passes.
     double MemberWorkFactor = 1;        // every moment is multiplied by it

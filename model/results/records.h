@@ -516,6 +516,23 @@ struct RaftRecord : rt::Record<150> {
     static constexpr R32 MomentBottom{40};
     static constexpr R32 MomentLeft{44};
     static constexpr R32 MomentRight{48};
+    // A strip of the raft: the neighbour strips before and after it in X and
+    // in Y (record numbers, 0 none), its lengths (m), the support condition
+    // codes of X and Y (3, 4 and 6 end the continuity; 6 takes no support
+    // bars), and the second set of support widths (m; the first set is
+    // Extension1..4: X ends at 92, 96, Y ends at 84, 88).
+    static constexpr I16 NeighbourX1{0};
+    static constexpr I16 NeighbourX2{2};
+    static constexpr I16 NeighbourY1{4};
+    static constexpr I16 NeighbourY2{6};
+    static constexpr R32 LengthX{16};
+    static constexpr R32 LengthY{20};
+    static constexpr I16 SupportCodeX{24};
+    static constexpr I16 SupportCodeY{26};
+    static constexpr R32 SecondWidthY1{104};
+    static constexpr R32 SecondWidthY2{108};
+    static constexpr R32 SecondWidthX1{112};
+    static constexpr R32 SecondWidthX2{116};
 };
 
 // ".GER": insufficient members.
@@ -572,7 +589,64 @@ struct PmxRecord : rt::Record<35> {
 };
 
 // Records whose bytes this layer only carries.
-struct FoundationDesignRecord : rt::Record<250> {};    // ".TMX"
+// ".TMX": the design of the foundation record of the same number. The
+// kinds share the bar fields at 100..128 with their own meanings.
+struct FoundationDesignRecord : rt::Record<250> {
+    // Moments of the analysis (t·m): the largest bottom and top moments at the
+    // start and at the end and their corrections (the design takes
+    // |moment| - |correction|).
+    static constexpr R32 StartBottomMoment{0};
+    static constexpr R32 StartTopMoment{4};
+    static constexpr R32 StartBottomCorrection{8};
+    static constexpr R32 StartTopCorrection{12};
+    static constexpr R32 EndBottomMoment{16};
+    static constexpr R32 EndTopMoment{20};
+    static constexpr R32 EndBottomCorrection{24};
+    static constexpr R32 EndTopCorrection{28};
+    // Sections k = 1..5: start bottom, start top, end bottom, end top, span (a
+    // single footing: 1 x bottom, 3 y bottom): concrete figure (kg/cm2),
+    // tension and compression steel (cm2).
+    static constexpr R32 Concrete(int k) { return R32{32 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 TensionArea(int k) { return R32{52 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 CompressionArea(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 HangerStart{92};         // cm2
+    static constexpr R32 HangerEnd{96};
+    // Continuous footing: montage, straight and bent span bars (count, diameter).
+    static constexpr I16 MontageCount{100};
+    static constexpr I16 MontageDiameter{102};
+    static constexpr I16 StraightCount{104};
+    static constexpr I16 StraightDiameter{106};
+    static constexpr I16 BentCount{108};
+    static constexpr I16 BentDiameter{110};
+    static constexpr I16 WebBarCount{112};        // continuous footing, tie beam
+    static constexpr I16 WebBarDiameter{114};
+    // Single footing: top bars (uplift) and bottom bars of x and y: diameter,
+    // count, spacing (cm).
+    static constexpr I16 TopXDiameter{100};
+    static constexpr I16 TopXCount{102};
+    static constexpr I16 TopYDiameter{104};
+    static constexpr I16 TopYCount{106};
+    static constexpr I16 TopXSpacing{112};
+    static constexpr I16 TopYSpacing{114};
+    static constexpr I16 BottomXDiameter{116};
+    static constexpr I16 BottomXCount{118};
+    static constexpr I16 BottomXSpacing{120};
+    static constexpr I16 BottomYDiameter{124};
+    static constexpr I16 BottomYCount{126};
+    static constexpr I16 BottomYSpacing{128};
+    // Tie beam: bottom and top bars (count, diameter).
+    static constexpr I16 TieBottomCount{116};
+    static constexpr I16 TieBottomDiameter{118};
+    static constexpr I16 TieTopCount{120};
+    static constexpr I16 TieTopDiameter{122};
+    // Stirrups: sets side by side, diameter, spacing, end-zone spacing.
+    static constexpr I16 StirrupLegs{132};
+    static constexpr I16 StirrupDiameter{134};
+    static constexpr I16 StirrupSpacing{136};
+    static constexpr I16 StirrupEndSpacing{138};
+    static constexpr I16 TieSpare{156};
+    static constexpr R32 DesignShear{166};        // largest design shear at a face / 1000
+};
 // ".ZEM": one record per joint and direction, after them a trailer of raft
 // quantities (SingleRecord values).
 struct SoilRecord : rt::Record<92> {
@@ -609,6 +683,9 @@ struct RaftDesignRecord : rt::Record<170> {
     static constexpr I16 YStraightDia{92};
     static constexpr I16 XStraightSpacing{96};
     static constexpr I16 YStraightSpacing{98};
+    // 1 a mesh with second (bent-up) bars or with support bars, 2 a plain mesh.
+    static constexpr I16 XArrangement{102};
+    static constexpr I16 YArrangement{104};
     static constexpr I16 XBentDia{108};
     static constexpr I16 YBentDia{110};
     static constexpr I16 XBentSpacing{114};

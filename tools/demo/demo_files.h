@@ -57,6 +57,9 @@ void WriteProjectLoadTypes(const std::string& basePath);
 // The quantity take-off report ".KSF".
 void WriteQuantityReport(const DemoBuilding& b, const std::string& basePath);
 
+// The foundation design inputs: the analysis moments of ".TMX" from the
+// foundation records of ".THE", and the size of the raft strip in ".RHE".
+void WriteFoundationDesignInputs(const DemoBuilding& b, const std::string& basePath);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 

@@ -605,6 +605,7 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
     WriteBytes(base + ".ERR", "");
 
     WriteFoundations(b, base);
+    WriteFoundationDesignInputs(b, base);
     if (b.spec.existing) WriteExistingBars(b, base);
 
     WriteSoilRecords(b, base);

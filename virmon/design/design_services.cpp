@@ -25,7 +25,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/column_sheets_services.h"
 #include "virmon/design/design_passes.h"
-#include "virmon/design/foundation_run_services.h"
+#include "virmon/design/foundation_design.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/design/wall_checks_services.h"
 
@@ -177,9 +177,9 @@ void RunPasses(std::int32_t run) {
     if (s.RetrofitProject == 1 && (s.ProjectFlags2 & 2) == 0 && s.ExistingRebarCount > 0 &&
         (s.AssessmentMode == 1 || (s.ProjectFlags & 2) != 0))
         RunJointChecks();
-    if (HasFoundationMembers() && (mask & FoundationBits)) {
-        DesignFoundationsEntry();
-        if (s.RaftCount > 0) DesignRafts(0);
+    if (mask & FoundationBits) {
+        if (HasFoundationMembers()) DesignFoundationsEntry();
+        if (s.RaftCount > 0 || RaftsInUse() > 0) DesignRafts(0);
     }
     if (s.ShearGatedCode == 1 && (mask & ColumnsBit)) {
         for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) ReadColumnRecord(i);
@@ -234,7 +234,5 @@ void DesignBuilding(int32_t mode) {
     }
     EndRun();
 }
-
-void InitSlabTables() {}
 
 }  // namespace virmon

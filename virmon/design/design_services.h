@@ -60,7 +60,4 @@ extern DesignRunSettings DesignSettings;
 // run with the progress display taken down and its message shown.
 void DesignBuilding(int32_t mode);
 
-// Start-up set-up of the slab design tables.
-void InitSlabTables();
-
 }  // namespace virmon

@@ -2,7 +2,6 @@
 
 namespace virmon {
 
-void DesignFoundationsEntry() {}
-void DesignRafts(std::int32_t) {}
+void DesignContinuousFooting(std::int32_t, std::int32_t, std::int32_t) {}
 
 }  // namespace virmon

@@ -1,12 +1,11 @@
 #pragma once
-// The foundation and raft design of the foundation and slab-extras run;
-// stand-ins that write nothing until that run is built.
+// The continuous footing design of the foundation run; a stand-in that
+// writes nothing until it is built.
 
 #include <cstdint>
 
 namespace virmon {
 
-void DesignFoundationsEntry();
-void DesignRafts(std::int32_t mode);
+void DesignContinuousFooting(std::int32_t first, std::int32_t last, std::int32_t resizeMode);
 
 }  // namespace virmon

@@ -10,4 +10,8 @@ namespace virmon {
 // punching shear is not satisfied.
 void DrawColumnPunchingSheet(std::int32_t& result);
 
+// Punching check of a single footing (mode 1: before its bending design);
+// what it finds is its own.
+void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int32_t& result, std::int32_t record);
+
 }  // namespace virmon

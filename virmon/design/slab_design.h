@@ -126,7 +126,7 @@ void ChooseRibExtras(double v, double& d, std::int32_t& n);
 // Distribution bars of the top slab of a ribbed slab for the requirement (cm²/m).
 void ChooseFlangeBars(double requirement, std::int32_t spanMode, double& code, double& s);
 // 1 when the slab is designed with ribs.
-std::int32_t SlabIsRibbed(std::int32_t slab);
+std::int32_t IsRibbedSlab(std::int32_t slab);
 
 // The slab pass: both passes over the slab table.
 void DesignSlabs();

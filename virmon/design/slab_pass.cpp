@@ -18,6 +18,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -27,7 +28,9 @@
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_values_services.h"
 #include "engineering/design/shell_forces.h"
+#include "virmon/design/slab_crack_width.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/design/slab_groups.h"
 
 namespace virmon {
 
@@ -379,7 +382,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
 
     // Section parameters: a metre strip of a solid slab, or one rib with
     // its top slab (moments and areas per rib).
-    const bool ribbed = v.RibWidth >= 1 && v.RibSpacing >= 1 && SlabIsRibbed(i) == 1;
+    const bool ribbed = v.RibWidth >= 1 && v.RibSpacing >= 1 && IsRibbedSlab(i) == 1;
     double b = 100, bf = 0, hf = 0, wf = 1, h = rt::RoundEven(v.Thickness);
     double stirrupNeed = 0, flangeNeed = 0, largestStirrupSpacing = rt::Int(o.RibStirrupMaxSpacing);
     const std::int32_t type = v.TypeCode / 100;
@@ -497,6 +500,18 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     if ((v.SpanMode == 0 || v.SpanMode == 2) && ribbed) ribs(2, clearY);
     else if (v.SpanMode == 1 && !ribbed) distribution(2, caseY);
     else if (!ribbed) SolidDirection(i, v, 2, flagY, clearY, smax, side, caseY, Ly / Lx);
+    if (!ribbed && v.RibSpacing == 0 && v.SpanMode < 3 && model::Options.Value[6][2] > 0 && SlabEdgeCase(i) == 0) {
+        // Crack width of the spanning directions (the two of a two-way slab).
+        for (std::int32_t dir = 1; dir <= 2; ++dir) {
+            if (v.SpanMode != 0 && v.SpanMode != dir) continue;
+            const auto code = dir == 1 ? D::XStraightCode : D::YStraightCode;
+            const double provided =
+                AreaPerMetre(d.Get(code), d.Get(dir == 1 ? D::XStraightSpacing : D::YStraightSpacing)) +
+                AreaPerMetre(d.Get(dir == 1 ? D::XBentDiameter : D::YBentDiameter),
+                             d.Get(dir == 1 ? D::XBentSpacing : D::YBentSpacing));
+            if (provided > 0 && d.Get(code) < 10000) LimitSlabCrackWidth(i, dir);
+        }
+    }
     // Supports against the span bars provided.
     if (v.RibSpacing == 0 && (model::Settings.PlakMonOps & 1) == 0 && (o.SupportMinOptions & 1) != 0) {
         const double px = AreaPerMetre(d.Get(D::XStraightCode), d.Get(D::XStraightSpacing)) +
@@ -572,7 +587,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
     D& d = w.Design;
     SlabMaterials(v);
     w.EdgeCase = SlabEdgeCase(i);
-    const std::int32_t ribbedFlag = SlabIsRibbed(i);
+    const std::int32_t ribbedFlag = IsRibbedSlab(i);
     const bool skipped = v.SlabKind == 2 && v.CatalogueCode / 100 == 3;
     if (skipped) return;
     if (v.SpanMode != 3) {
@@ -602,7 +617,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
             F nResult;
             D nDesign;
             const Edge& f = Edges[e.facing];
-            if (n >= 1 && n != i && SlabIsRibbed(n) == ribbedFlag) {
+            if (n >= 1 && n != i && IsRibbedSlab(n) == ribbedFlag) {
                 rt::Get(model::SlabResultFileNo, n, nResult);
                 rt::Get(model::SlabDesignFileNo, n, nDesign);
                 if (nResult.Get(F::EdgeNeighbourSlab(e.facing)) == i && stored > nDesign.Get(f.area)) {
@@ -613,7 +628,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
                         takeOver = true;
                 }
                 const SlabTableValues nv = SlabValues(n);
-                const bool neighbourRibbed = nv.RibSpacing != 0 && SlabIsRibbed(n) == 1;
+                const bool neighbourRibbed = nv.RibSpacing != 0 && IsRibbedSlab(n) == 1;
                 if (neighbourRibbed) {
                     const double kf = ribbedHere ? 1.0 : 100.0 / nv.RibSpacing;
                     P += perRib(nDesign, bentD, bentN) * kf;
@@ -737,6 +752,7 @@ void DesignSlabs() {
         if (v.SlabNumber == 0) break;
         if (Designed(v)) SupportExtras(i, v);
     }
+    ClearGroupDeflections();
 }
 
 }  // namespace virmon

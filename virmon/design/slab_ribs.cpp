@@ -20,7 +20,7 @@ double Area(double d) { return d * d / 127.3; }
 
 }  // namespace
 
-std::int32_t SlabIsRibbed(std::int32_t slab) {
+std::int32_t IsRibbedSlab(std::int32_t slab) {
     const SlabTableValues v = SlabValues(slab);
     if (v.RibWidth * v.RibSpacing == 0) return 0;
     const std::int32_t type = v.TypeCode / 100;

@@ -7,6 +7,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/design/slab_links.h"
 
 namespace virmon {
 
@@ -14,6 +15,8 @@ namespace {
 
 using D = model::SlabDesignRecord;
 using F = model::SlabResultRecord;
+
+constexpr std::int32_t SlabTableLast = 15001;
 
 // P = 0, Z = 1, N = 2, other = 3 for one support.
 int SupportKind(double moment, std::int32_t member) {
@@ -46,6 +49,11 @@ void Raise(model::SlabDesignRecord& d, model::R32 field, double v) {
 }  // namespace
 
 std::int32_t SlabEdgeCase(std::int32_t slab) {
+    if (slab >= 0 && slab <= SlabTableLast) {
+        const SlabLinkEntry& e = SlabLinks.Slabs[slab];
+        const bool openEdge = e.Support[0] == 0 || e.Support[1] == 0 || e.Support[2] == 0 || e.Support[3] == 0;
+        if (e.GroupNumber > 0 && openEdge) return e.GroupCase + 1;
+    }
     const std::int32_t kind = SlabValues(slab).SlabKind;
     return kind == 1 ? 1 : kind == 3 ? 3 : 0;
 }

@@ -15,6 +15,7 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/checks_services.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/slab_groups.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -62,11 +63,11 @@ void DrawFirstPlan(StartContext& c) {
 void PrepareSlabAndFeaTables(StartContext& c) {
     const bool feaResults = ResultFiles.FeaResultsFlag == 1;
     if (!feaResults && ProjectFileExists(".Stair")) WriteStairMesh();
-    InitSlabTables();
     if (feaResults && ProjectFileExists(".Fea3D") && Model.Setting10_4 > 0) {
         ReadFeaModel(c.FeaReadFailed);
         if (c.FeaReadFailed == 0) c.w.RIJITchk.SetValue(gui::vbUnchecked);
     }
+    BuildSlabGroups();
 }
 
 // The slab rebar options window is offered on at most three start-ups a

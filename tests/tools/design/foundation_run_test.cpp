@@ -1,0 +1,102 @@
+// The foundation run (mask 8) on the demo project: the ".TMX" and ".RMX"
+// records it writes, dumped field by field and compared with golden files
+// (tests/fixtures/design), reviewed by hand once.
+
+#include <sstream>
+#include <string>
+
+#include "platform/gui/dialogs.h"
+#include "tools/design/golden_dump.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/foundation_design.h"
+
+namespace virmon::test {
+namespace {
+
+using FR = model::FoundationRecord;
+using TD = model::FoundationDesignRecord;
+
+std::string DumpFoundations() {
+    std::ostringstream out;
+    const long long n = rt::LOF(FoundationFileNo) / model::FoundationRecordLength;
+    FR f;
+    TD r;
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(FoundationFileNo, i, f);
+        rt::Get(FoundationDesignFileNo, i, r);
+        const int kind = f.Get(FR::FoundationKind);
+        out << "record " << i << " kind " << kind << " member " << f.Get(FR::FoundationNumber) << " M";
+        for (auto m : {TD::StartBottomMoment, TD::StartTopMoment, TD::EndBottomMoment, TD::EndTopMoment})
+            out << ' ' << Num(r.Get(m));
+        out << " f";
+        for (int k = 1; k <= 4; ++k) out << ' ' << Num(r.Get(TD::Concrete(k)));
+        out << " As";
+        for (int k = 1; k <= 4; ++k) out << ' ' << Num(r.Get(TD::TensionArea(k)));
+        out << " As'";
+        for (int k = 1; k <= 4; ++k) out << ' ' << Num(r.Get(TD::CompressionArea(k)));
+        if (kind == model::SingleFootingKind) {
+            out << " bottom";
+            for (auto b : {TD::BottomXDiameter, TD::BottomXCount, TD::BottomXSpacing, TD::BottomYDiameter,
+                           TD::BottomYCount, TD::BottomYSpacing})
+                out << ' ' << r.Get(b);
+            out << " top";
+            for (auto b : {TD::TopXDiameter, TD::TopXCount, TD::TopXSpacing, TD::TopYDiameter, TD::TopYCount,
+                           TD::TopYSpacing})
+                out << ' ' << r.Get(b);
+        } else {
+            out << " bars";
+            for (auto b : {TD::MontageCount, TD::MontageDiameter, TD::StraightCount, TD::StraightDiameter,
+                           TD::WebBarCount, TD::WebBarDiameter, TD::TieBottomCount, TD::TieBottomDiameter,
+                           TD::TieTopCount, TD::TieTopDiameter, TD::StirrupLegs, TD::StirrupDiameter,
+                           TD::StirrupSpacing, TD::StirrupEndSpacing})
+                out << ' ' << r.Get(b);
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::string DumpRafts() {
+    using RD = model::RaftDesignRecord;
+    std::ostringstream out;
+    const long long n = rt::LOF(RaftDesignFileNo) / RD::Size;
+    RD r;
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(RaftDesignFileNo, i, r);
+        out << "raft " << i << " M";
+        for (auto f : {RD::MomentTop, RD::MomentBottom, RD::MomentLeft, RD::MomentRight, RD::MomentSpanX, RD::MomentSpanY})
+            out << ' ' << Num(r.Get(f));
+        out << " As";
+        for (auto f : {RD::SteelTop, RD::SteelBottom, RD::SteelLeft, RD::SteelRight, RD::SteelSpanX, RD::SteelSpanY})
+            out << ' ' << Num(r.Get(f));
+        out << " f";
+        for (auto f : {RD::StressTop, RD::StressBottom, RD::StressLeft, RD::StressRight, RD::StressSpanX, RD::StressSpanY})
+            out << ' ' << Num(r.Get(f));
+        out << " mesh";
+        for (auto f : {RD::XStraightDia, RD::XStraightSpacing, RD::XArrangement, RD::XBentDia, RD::XBentSpacing,
+                       RD::YStraightDia, RD::YStraightSpacing, RD::YArrangement, RD::YBentDia, RD::YBentSpacing})
+            out << ' ' << r.Get(f);
+        out << " supports";
+        for (auto f : {RD::YLeftAddDia, RD::YLeftAddSpacing, RD::YRightAddDia, RD::YRightAddSpacing, RD::XLeftAddDia,
+                       RD::XLeftAddSpacing, RD::XRightAddDia, RD::XRightAddSpacing})
+            out << ' ' << r.Get(f);
+        out << '\n';
+    }
+    return out.str();
+}
+
+TEST_F(StartupFixture, FoundationRecordsMatchTheirGoldenDump) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    FoundationDesign = FoundationDesignState{};
+    DesignRuns.RedesignMask = 8;
+    DesignBuilding(0);
+    EXPECT_FALSE(DesignRuns.Active);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    Compare("demo.TMX.txt", DumpFoundations());
+    Compare("demo.RMX.txt", DumpRafts());
+}
+
+}  // namespace
+}  // namespace virmon::test

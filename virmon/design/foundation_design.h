@@ -1,0 +1,100 @@
+#pragma once
+// The foundation run of the design: continuous footings, single footings
+// and tie beams from the foundation records (".THE") into their designs
+// (".TMX"), and the bar choices they share.
+// Tests reset the state with `FoundationDesign = FoundationDesignState{}`.
+
+#include <cstdint>
+
+#include "model/results/records.h"
+
+namespace virmon {
+
+// Foundation options; named settings with their defaults until their
+// places in the options file are known.
+struct FoundationDesignOptions {
+    double MinAdditionalBarDiameter = 12;  // mm, counted bars
+    double MinSlabBarDiameter = 10;        // mm, bars spread over a width
+    double SlopedEdgeThickness = 0;        // cm; 0 single footings of constant height
+    double TieBeamBarDiameter = 12;        // mm, least tie-beam bar
+    double TieBeamCover = 3;               // cm, the fit check of tie-beam bars
+    double TieBeamStirrupDiameter = 8;     // mm
+    std::int32_t BentBarOption = 0;        // bit value 2: no bent-up bars in foundations
+    double MillLength = 1200;              // cm, the length of a bar as delivered
+    double MaxSupportBarSpacing = 30;      // cm; 0 reads as 30
+    // Bars of beam-like foundation members.
+    double MinClearSpacing = 2.5;          // cm, of two bars (at least 2)
+    double BentAngle = 45;                 // degrees
+    double MinBendSetBack = 50;            // cm, Lpu
+    double BendDepthRatio = 2;             // the set-back at least depth / this
+    double BentSpanRatio = 4;              // no bent-up bars when span / this reaches the room
+    std::int32_t OddCountStraight = 1;     // not 0: the extra bar of an odd count is straight
+    double TopBottomBarSpacing = 20;       // cm
+    double MaxStirrupWidth = 60;           // cm
+    double MaxStirrupLegSpacing = 60;      // cm
+    double MinContinuousDiameter = 12;     // mm, continuous footing bars
+    double MinStraightDiameter = 12;       // mm, smallest straight and bent bars of the group
+    double MinBentDiameter = 12;
+};
+
+struct FoundationDesignState {
+    FoundationDesignOptions Options;
+    // The design records in hand (0) and of the neighbour (1), beside the
+    // foundation records in model::WorkBuffers.Foundation.
+    model::FoundationDesignRecord Design[2];
+};
+
+extern FoundationDesignState FoundationDesign;
+
+// The first and last record numbers of the run (consecutive records of equal
+// kind and group) that holds `record`; the record in hand holds `record`.
+void FootingGroupRange(std::int32_t record, std::int32_t& first, std::int32_t& last);
+
+// Designs every foundation record and evens the bars of cantilever spans.
+void DesignFoundationsEntry();
+
+// Count and diameter of foundation bars for an area (cm²), at least
+// `minimumCount` bars; 0 and 0 for no area or no usable bar.
+void FoundationBarsForArea(double area, std::int32_t& count, double& diameter, std::int32_t minimumCount);
+
+// Diameter, count and spacing (cm) of bars spread over `width` (cm) for an
+// area (cm²); no area: diameter 0 and count 20, the spacing unchanged.
+void SpacingBarsForArea(double area, double& diameter, std::int32_t& count, double& spacing, double width);
+
+// Straight and bent-up bars of a beam-like foundation member for the area A
+// (cm²; a negative A becomes 0) over `width` (cm): from the group's first
+// diameter of at least 12 mm up, split between straight and bent bars where
+// bent bars are allowed (not for kinds 3 and 4, a wall on the member in work,
+// the bent-bar option, or too little room between the bends), then at least
+// the straight bars the width and the stirrup legs need.
+void SelectFoundationBars(double& A, double momentDifference, double spanMoment, std::int32_t& straightCount,
+                          std::int32_t& bentCount, double& straightDiameter, double& bentDiameter, double span,
+                          std::int32_t kind, std::int32_t group, double width, double depth);
+
+// One single footing (record of kind 2).
+void DesignSingleFooting(std::int32_t record);
+
+// The spans first .. last of one tie beam.
+void DesignTieBeam(std::int32_t first, std::int32_t last);
+
+// The rafts in use (entries of the raft table before the first empty one).
+std::int32_t RaftsInUse();
+
+// The raft strips: number 0 all of them, naming each in the status line;
+// a positive number that strip only; another value all, without the status
+// line. Meshes per direction in a first pass, support bars where the
+// continuous bars of the strip and its neighbours fall short in a second.
+void DesignRafts(std::int32_t raft);
+
+// Mesh of a raft direction for the span area A (cm²/m) with the continuity
+// flag, the clear span Lc (m), the raft thickness h (cm) and the largest
+// spacing: diameter, spacing and the second (alternate, bent-up) diameter
+// (0 none).
+void ChooseRaftMesh(double A, std::int32_t continuity, double Lc, double h, double smax, double& d, double& s,
+                    double& d2);
+
+// Support bars for the additional area Aa (cm²/m): diameter and spacing,
+// 0 and 0 below 0.01.
+void ChooseRaftSupportBars(double Aa, double& d, double& s);
+
+}  // namespace virmon
