@@ -1,0 +1,21 @@
+#include "virmon/columns/column_report_frame.h"
+
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace virmon {
+
+void HideColumnToolWindows() {
+    MainState.Tool1HiddenBySheet = 0;
+    if (ToolWindows.Tool1 == 2) {
+        HideToolWindow(ToolWindowId::Tool1);
+        MainState.Tool1HiddenBySheet = 1;
+    }
+    MainState.KoldHiddenBySheet = 0;
+    if (ToolWindows.Kold == 2) {
+        HideToolWindow(ToolWindowId::Kold);
+        MainState.KoldHiddenBySheet = 1;
+    }
+}
+
+}  // namespace virmon
