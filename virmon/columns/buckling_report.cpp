@@ -230,7 +230,7 @@ void PdeltaMomentRatio(std::int32_t column, double& ratioX, double& ratioY) {
 }
 
 void ColumnBucklingReport(std::int32_t column) {
-    gui::Picture* p = CurrentResultPicture();
+    gui::Picture* p = ColumnReportSheet();
     PrintOnPicture(common::ElementLetter("S") + std::to_string(TableNumber(column)) +
                    LangText(" KOLONU BURKULMA HESABI", " COLUMN BUCKLING ANALYSIS"));
     HideColumnToolWindows();

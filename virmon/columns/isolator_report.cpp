@@ -73,6 +73,7 @@ IsolatorCheck WorkOutIsolatorCheck(std::int32_t column) {
 }
 
 void ColumnIsolatorReport(std::int32_t column) {
+    gui::Picture* p = ColumnReportSheet();
     const long number = column >= 1 && column <= 15001 ? Model.ColumnTable[column].Number : 0;
     PrintOnPicture(common::ElementLetter("S") + std::to_string(number) + LangText(" KOLONU ISOLATOR KONTROLU", " COLUMN ISOLATOR CHECK"));
     HideColumnToolWindows();
@@ -80,7 +81,6 @@ void ColumnIsolatorReport(std::int32_t column) {
     const model::IsolatorEntry& iso = Entry(k.Number);
     const double u = model::Options.ForceUnitFactor;
     const std::string unit = u == 1 ? " t" : " kN";
-    gui::Picture* p = CurrentResultPicture();
     if (p) p->SetForeColor(gui::QBColor(14));
     const auto line = [](const std::string& text, int row) { TextOutFont(text, 5, row, 1); };
     std::string name = iso.Name.substr(0, 10);

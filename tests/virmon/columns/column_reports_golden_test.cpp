@@ -17,6 +17,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/codepage.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -24,10 +25,12 @@
 #include "support/temp_folder.h"
 #include "virmon/columns/buckling_report.h"
 #include "virmon/columns/column_loads_list.h"
+#include "virmon/columns/interaction_surface.h"
 #include "virmon/columns/isolator_report.h"
 #include "virmon/columns/member_static_results.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon {
 namespace {
@@ -175,6 +178,18 @@ TEST_F(ColumnReportsGolden, LoadsAndStaticResultLists) {
     std::snprintf(line, sizeof line, "section %.4f %.4f %.4f %.4f\n", s.Area, s.Ix, s.Iy, s.Ixy);
     text += line;
     Compare("lists.txt", text);
+}
+
+// ZOV_SURFACE_SNAPSHOT=<file> writes a picture of the interaction surface of
+// the demo's first column in the member tool window, to look at.
+TEST_F(ColumnReportsGolden, SurfaceSnapshot) {
+    const char* file = std::getenv("ZOV_SURFACE_SNAPSHOT");
+    if (file == nullptr) GTEST_SKIP() << "ZOV_SURFACE_SNAPSHOT not set";
+    tool1& w = MemberToolWindow();
+    w.Show();
+    ColumnInteraction3D(1);
+    EXPECT_TRUE(gui::WriteSnapshot(&w, file));
+    w.ReleaseViewport();
 }
 
 }  // namespace
