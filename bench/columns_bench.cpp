@@ -9,8 +9,11 @@
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "common/helpers/materials.h"
+#include "virmon/columns/biaxial_check.h"
 #include "virmon/columns/interaction_surface.h"
 #include "virmon/columns/tie_layout.h"
+#include "virmon/design/member_bars.h"
 
 namespace {
 
@@ -56,6 +59,39 @@ void BM_TieLayoutOfAllColumns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TieLayoutOfAllColumns)->Unit(benchmark::kMillisecond);
+
+void BM_BiaxialCheckOfAllColumns(benchmark::State& state) {
+    SetUpColumns();
+    common::Materials.DesignMethod = 1;
+    common::Materials.ConcreteClassStrength[0] = 250;
+    common::Materials.SteelClassStrength[0] = 4200;
+    using VR = model::VerticalRebarRecord;
+    VR& r = virmon::MemberBars.Rebar;
+    r.Set(VR::BetaX, 1.0f);
+    r.Set(VR::BetaY, 1.0f);
+    r.Set(VR::MainBarCount, std::int16_t{4});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    r.Set(VR::WebBarCount, std::int16_t{2});
+    r.Set(VR::WebBarCode, std::int16_t{14});
+    for (int k = 1; k <= 2; ++k) {
+        r.Set(VR::CaseAxialForceX(k), 80.0f * k);
+        r.Set(VR::CaseMajorMomentX(k), 6.0f * k);
+        r.Set(VR::CaseMinorMomentX(k), 2.0f);
+        r.Set(VR::CaseAxialForceY(k), 80.0f * k);
+        r.Set(VR::CaseMajorMomentY(k), 5.0f * k);
+        r.Set(VR::CaseMinorMomentY(k), 2.0f);
+    }
+    for (auto _ : state) {
+        std::int32_t failing = 0;
+        for (int c = 1; c <= Columns; ++c) {
+            std::int32_t bits = 0;
+            virmon::ColumnBiaxialCheck(c, bits, 0);
+            failing += bits != 0;
+        }
+        benchmark::DoNotOptimize(failing);
+    }
+}
+BENCHMARK(BM_BiaxialCheckOfAllColumns)->Unit(benchmark::kMillisecond);
 
 void BM_SurfaceOf100PointPolygon(benchmark::State& state) {
     constexpr double Pi = 3.14159265358979323846;
