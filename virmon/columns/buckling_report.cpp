@@ -7,6 +7,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
+#include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
@@ -27,27 +28,6 @@ using R = model::StoreyBucklingRecord;
 using VM = model::VerticalMemberRecord;
 using common::FormatNum;
 using common::LangText;
-
-// The number of columns of the building: the ".COL" records.
-long ColumnRecordCount() {
-    try {
-        return std::clamp<long>(static_cast<long>(rt::LOF(model::ColumnFileNo) / 900), 0, 15001);
-    } catch (const rt::VbError&) {
-        return 0;
-    }
-}
-
-R ReadBuckling(long record) {
-    R r;
-    if (record >= 1 && rt::Files.IsOpen(model::BucklingFileNo)) {
-        try {
-            rt::Get(model::BucklingFileNo, record, r);
-        } catch (const rt::VbError&) {
-            r = R{};
-        }
-    }
-    return r;
-}
 
 // Record values (4-byte floats) are shown to 7 significant digits, worked
 // values to 15.
@@ -96,14 +76,14 @@ void Title(gui::Picture* p, const std::string& text, double column, double row) 
 // One direction of the report; returns its slenderness.
 double DrawPart(gui::Picture* p, long column, const R& r, const VM& c, bool y, double pdeltaRatio) {
     const double o = y ? 55 : 0;
-    const long columns = ColumnRecordCount();
+    const long columns = model::ColumnRecordCount();
     const int above = r.Get(y ? R::ColumnAboveY : R::ColumnAboveX), below = r.Get(y ? R::ColumnBelowY : R::ColumnBelowX);
     const int topRow = r.Get(y ? R::TopRowY : R::TopRowX), bottomRow = r.Get(y ? R::BottomRowY : R::BottomRowX);
     const float inertia = r.Get(y ? R::InertiaY : R::InertiaX), area = r.Get(R::Area);
     const float hk = r.Get(y ? R::HeightY : R::HeightX), deduction = r.Get(y ? R::DepthY : R::DepthX);
     const float nkr = r.Get(y ? R::CriticalLoadY : R::CriticalLoadX), k = r.Get(y ? R::LengthFactorY : R::LengthFactorX);
     const float rm = r.Get(y ? R::RmY : R::RmX), cm = r.Get(y ? R::CmY : R::CmX);
-    const R s = ReadBuckling(topRow > 0 ? columns + topRow : 0);
+    const R s = model::ReadBucklingRecord(topRow > 0 ? columns + topRow : 0);
     const float sway = s.Get(y ? R::SwayPreventedY : R::SwayPreventedX);
     const int material = column >= 1 && column <= 15001 ? std::clamp<int>(Model.ColumnTable[column].MaterialNumber, 0, 10) : 0;
     const int hinge = column >= 1 && column <= 15001 ? Model.ColumnTable[column].V12 : 0;
@@ -111,7 +91,7 @@ double DrawPart(gui::Picture* p, long column, const R& r, const VM& c, bool y, d
     Sketch(p, y, hinge);
     const auto neighbour = [&](int other, double row) {
         if (other == 0) return;
-        const R n = ReadBuckling(other);
+        const R n = model::ReadBucklingRecord(other);
         Text(common::ElementLetter("S") + std::to_string(TableNumber(other)) + "  (I/L)c=" +
                  Quotient(n.Get(y ? R::InertiaY : R::InertiaX), n.Get(y ? R::HeightY : R::HeightX), "###0.########"),
              12 + o, row, 2);
@@ -234,7 +214,7 @@ void ColumnBucklingReport(std::int32_t column) {
     PrintOnPicture(common::ElementLetter("S") + std::to_string(TableNumber(column)) +
                    LangText(" KOLONU BURKULMA HESABI", " COLUMN BUCKLING ANALYSIS"));
     HideColumnToolWindows();
-    const R r = ReadBuckling(column);
+    const R r = model::ReadBucklingRecord(column);
     const double tallest = std::max<double>(r.Get(R::HeightX), r.Get(R::HeightY));
     if (tallest > 0) SheetHost.DetailScale = 300 / tallest;
     double ratioX = 0, ratioY = 0;

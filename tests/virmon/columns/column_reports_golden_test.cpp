@@ -22,6 +22,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
+#include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "virmon/columns/buckling_report.h"
 #include "virmon/columns/column_loads_list.h"
@@ -90,26 +91,7 @@ protected:
     }
 
     static void Compare(const std::string& name, const std::string& text) {
-        const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/columns/" + name;
-        const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
-        if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
-        ASSERT_TRUE(rt::FileExists(path)) << path;
-        const std::string golden = testing_support::ReadFile(path);
-        if (golden == text) return;
-        std::size_t a = 0, b = 0;
-        int line = 1;
-        for (;;) {
-            const std::size_t ea = golden.find('\n', a), eb = text.find('\n', b);
-            const std::string la = golden.substr(a, ea == std::string::npos ? std::string::npos : ea - a);
-            const std::string lb = text.substr(b, eb == std::string::npos ? std::string::npos : eb - b);
-            if (la != lb || ea == std::string::npos || eb == std::string::npos) {
-                ADD_FAILURE() << name << " line " << line << "\n golden: " << la << "\n now:    " << lb;
-                return;
-            }
-            a = ea + 1;
-            b = eb + 1;
-            ++line;
-        }
+        testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/columns/" + name, text);
     }
 
     static std::int32_t FirstIsolatedColumn() {
