@@ -52,6 +52,9 @@ struct ColumnTieOptionValues {
     double EndZoneLength = 0;  // Lmin, cm
     double CriticalB = 0, CriticalD = 0;  // gB, gD
     double FactorB = 0, FactorD = 0;      // fB, fD
+    // The least clear spacing of column bars (cm); the options file holds no
+    // place for it, so it is this setting's default.
+    double BarClearSpacing = 2.5;
 };
 ColumnTieOptionValues ColumnTieOptions();
 
