@@ -108,33 +108,31 @@ void AddInnerTieLines(std::int32_t position, std::int32_t column, const model::V
         const int extra = fit > 0 ? common::RoundUp(static_cast<double>(n) / fit) - 1 : 0;
         N1 = std::max(N1, 2);
         N2 = std::max(N2, 2);
-        if (k1 >= 1) {
-            if (extra > 0 && mode == 2 && N1 > fit) N1 = fit;
-            for (const auto& [S, S2] : DistributeHoops(k1, N1)) {
-                const double R = N1 - 1;
-                const double x1 = (wx - 3) * S / R + 0.5 - hx + s * extra / 2;
-                const double x2 = (wx - 3) * S2 / R + 2.5 - hx - s * extra / 2;
+        // One set of hoops: across x (the first set) or across y (the second);
+        // each hoop is the rectangle from a1 to a2 along its axis over the
+        // whole core the other way.
+        const auto hoopSet = [&](int k, int N, bool acrossX) {
+            const double w = acrossX ? wx : wy, h = acrossX ? hx : hy, other = acrossX ? hy : hx;
+            for (const auto& [S, S2] : DistributeHoops(k, N)) {
+                const double R = N - 1;
+                const double a1 = (w - 3) * S / R + 0.5 - h + s * extra / 2;
+                const double a2 = (w - 3) * S2 / R + 2.5 - h - s * extra / 2;
                 ++group;
-                const float p1 = point(x1, 0.3 - hy), p2 = point(x2, 0.3 - hy), p3 = point(x1, hy - 0.3), p4 = point(x2, hy - 0.3);
+                const auto at = [&](double a, double b) { return acrossX ? point(a, b) : point(b, a); };
+                const float p1 = at(a1, 0.3 - other), p2 = at(a2, 0.3 - other), p3 = at(a1, other - 0.3), p4 = at(a2, other - 0.3);
                 line(p1, p3, group);
                 line(p2, p4, group);
                 line(p1, p2, group);
                 line(p3, p4, group);
             }
+        };
+        if (k1 >= 1) {
+            if (extra > 0 && mode == 2 && N1 > fit) N1 = fit;
+            hoopSet(k1, N1, true);
         }
         if (k2 >= 1) {
             if (extra > 0 && mode == 1 && N2 > fit) N2 = fit;
-            for (const auto& [S, S2] : DistributeHoops(k2, N2)) {
-                const double R = N2 - 1;
-                const double y1 = (wy - 3) * S / R + 0.5 - hy + s * extra / 2;
-                const double y2 = (wy - 3) * S2 / R + 2.5 - hy - s * extra / 2;
-                ++group;
-                const float p1 = point(0.3 - hx, y1), p2 = point(0.3 - hx, y2), p3 = point(hx - 0.3, y1), p4 = point(hx - 0.3, y2);
-                line(p1, p3, group);
-                line(p2, p4, group);
-                line(p1, p2, group);
-                line(p3, p4, group);
-            }
+            hoopSet(k2, N2, false);
         }
     } else if (arrangement == 3) {
         const float p1 = point(0.7, -hy), p2 = point(hx, -0.7), p3 = point(hx, 0.7), p4 = point(0.7, hy), p5 = point(-0.7, hy),
