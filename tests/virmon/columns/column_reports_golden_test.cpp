@@ -22,6 +22,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
+#include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "virmon/columns/buckling_report.h"
@@ -42,19 +43,7 @@ class ColumnReportsGolden : public testing::Test {
 protected:
     void SetUp() override {
         rt::Files.CloseAll();
-        const std::string program = dir.File("program"), data = dir.File("data");
-        const rt::RunResult r = rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo",
-                                                      {"--program", program, "--data", data, "--isolators"});
-        ASSERT_EQ(r.exitCode, 0);
-        Paths = ProjectPaths{};
-        Paths.ProgramFolder = program;
-        Paths.DataFolder = data;
-        Paths.ProjectName = "DEMO.ZO4";
-        FormProjectPaths();
-        Options = OptionsState{};
-        ReadOptionsFile();
-        ResetProjectModel();
-        ReadProjectText(Paths.ProjectPath);
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--isolators"}));
         ReadIsolatorFile();
         rt::Files.CloseAll();
         ResultFiles = ResultFileState{};

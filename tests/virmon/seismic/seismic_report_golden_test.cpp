@@ -19,6 +19,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
+#include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "common/controls/zov_list.h"
@@ -44,19 +45,7 @@ class SeismicReportGolden : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void SetUp() override {
         rt::Files.CloseAll();
-        const std::string program = dir.File("program"), data = dir.File("data");
-        const rt::RunResult r = rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo",
-                                                      {"--program", program, "--data", data});
-        ASSERT_EQ(r.exitCode, 0);
-        Paths = ProjectPaths{};
-        Paths.ProgramFolder = program;
-        Paths.DataFolder = data;
-        Paths.ProjectName = "DEMO.ZO4";
-        FormProjectPaths();
-        Options = OptionsState{};
-        ReadOptionsFile();
-        ResetProjectModel();
-        ReadProjectText(Paths.ProjectPath);
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
         const GoldenCase& c = GetParam();
         Options.Value[22][3] = c.code;
         Options.Value[7][2] = c.spectrumType;
