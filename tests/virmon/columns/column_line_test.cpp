@@ -61,7 +61,7 @@ TEST(ColumnLine, RowTexts) {
     model::Model.ColumnTable[1].SizeX = 50;
     t = ColumnLineRowTexts(1, r);
     EXPECT_EQ(t.Bars, "4\xF8" "16");
-    EXPECT_EQ(t.Ratio, "=0.0041");  // 4 x 256 / 127.3 / 1963.5
+    EXPECT_EQ(t.Ratio, "=0.0099");  // (4 x 256 + 10 x 144) / 127.3 / 1963.5: the web bars count
     // A section of no area shows 0.
     model::Model.ColumnTable[1].SizeX = 0;
     EXPECT_EQ(ColumnLineRowTexts(1, r).Ratio, "=0.0000");
