@@ -16,6 +16,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/circle_section.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/columns/column_results_stand_ins.h"
 #include "virmon/columns/section_clip.h"
 #include "virmon/columns/tie_requirement.h"
@@ -162,7 +163,10 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
         } else {
             const long k = column - model::Model.ColumnCount;
             common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[k].OutlineTag : 0);
-            LoadColumnBars(column);
+            {
+            std::string summary;
+            LoadColumnBars(column, summary);
+        }
         }
         Saved.meshBoundary = engineering::MemberSection.SectionBarCount + 1;
         Save();

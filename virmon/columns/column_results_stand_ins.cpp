@@ -9,8 +9,6 @@
 
 namespace virmon {
 
-void RedesignColumn(std::int32_t, std::int32_t) {}
-
 void ColumnSectionCapacity(std::int32_t column, const model::VerticalRebarRecord& rebar) {
     using VR = model::VerticalRebarRecord;
     auto& w = common::WorkPolygon;
@@ -42,7 +40,5 @@ void ColumnSectionCapacity(std::int32_t column, const model::VerticalRebarRecord
             for (int k = 1; k <= m; ++k) add(side * x0, -y0 + 2 * y0 * k / (m + 1), d2);
     }
 }
-
-void LoadColumnBars(std::int32_t) { engineering::MemberSection.SectionBarCount = 0; }
 
 }  // namespace virmon

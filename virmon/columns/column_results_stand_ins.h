@@ -8,17 +8,10 @@
 
 namespace virmon {
 
-// Re-runs the design of column `column` with its current sizes and writes its
-// reinforcement record; mode 2 after a size change. Does nothing yet.
-void RedesignColumn(std::int32_t column, std::int32_t mode);
-
 // The rectangle of column `column` (first size along x, centred on the
 // origin, closed, 5 points) in the work polygon and its bars in the section
 // bar table: the record's end bars on the two faces across y, its web bars
 // on the two faces across x, at the cover.
 void ColumnSectionCapacity(std::int32_t column, const model::VerticalRebarRecord& rebar);
-
-// The bars of a polygon column into the section bar table; none yet.
-void LoadColumnBars(std::int32_t column);
 
 }  // namespace virmon

@@ -18,6 +18,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/columns/column_results_stand_ins.h"
 #include "virmon/columns/section_clip.h"
 #include "virmon/view3d/gl_calls.h"
@@ -227,7 +228,10 @@ bool BuildSection(std::int32_t column, int type, const model::VerticalRebarRecor
     } else if (type == 3) {
         const long k = column - model::Model.ColumnCount;
         common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[k].OutlineTag : 0);
-        if (!steel) LoadColumnBars(column);
+        if (!steel) {
+            std::string summary;
+            LoadColumnBars(column, summary);
+        }
         const long div = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
         const long position = e.Number % div;
         if (position >= 1 && position <= 10001) common::RotatePolygon(model::Model.NodeTable[position].Angle * Pi / 180);

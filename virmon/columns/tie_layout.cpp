@@ -11,7 +11,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
-#include "virmon/columns/column_results_stand_ins.h"
+#include "virmon/column_results/column_redesign.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/storey_forces_services.h"
 #include "virmon/mainwindow/main_events_state.h"
