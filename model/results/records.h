@@ -748,6 +748,9 @@ struct StoreyBucklingRecord : rt::Record<150> {
     static constexpr I16 FlagsX{124};
     static constexpr I16 FlagsY{126};
     // ---- Storey record ----
+    // Governing lateral load case of the drift check: the sign is the
+    // direction sign, a magnitude above 12 a wind case, else an earthquake case.
+    static constexpr I16 GoverningCase{16};
     static constexpr R32 DriftSumX{24};         // sum of (drift * Nd / L)
     static constexpr R32 StoreyShearX{28};      // Vfi
     static constexpr R32 DriftSumY{32};
@@ -763,7 +766,14 @@ struct StoreyBucklingRecord : rt::Record<150> {
     static constexpr R32 StoreyMagnifierY{120};
     static constexpr I8 MagnifierApplied{128};  // 1: the viewer raised the magnifiers for these results
 };
-struct Mc1Record : rt::Record<120> {};                 // ".1MC"
+// ".1MC": first-order end moments of the lateral load cases 9..14 (k = 1..6:
+// X earthquake twice, Y earthquake twice, X wind, Y wind), t·m.
+struct Mc1Record : rt::Record<120> {
+    static constexpr R32 TopMomentX(int k) { return R32{24 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 BottomMomentX(int k) { return R32{48 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 TopMomentY(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
+    static constexpr R32 BottomMomentY(int k) { return R32{96 + 4 * static_cast<std::size_t>(k - 1)}; }
+};
 struct WallMemberRecord : rt::Record<150> {};          // ".Wmem"
 
 // ".MED": the bars found in the members of an existing building, nine 16-bit

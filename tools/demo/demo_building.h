@@ -36,6 +36,9 @@ struct BuildingSpec {
     // line with haunches, a stepped and sloped span and a wall with openings,
     // a beam resting on a beam and a curved beam.
     bool beamDetails = false;
+    // Two columns of the first storey above ground on seismic isolators and
+    // hinged column ends.
+    bool isolatedColumns = false;
 };
 
 // Limits of the project tables the generated project must fit.

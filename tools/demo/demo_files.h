@@ -63,4 +63,9 @@ void WriteFoundationDesignInputs(const DemoBuilding& b, const std::string& baseP
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 
+// Column reports: ".1MC" and the storeys' governing drift cases; two
+// isolated columns and hinged ends in the project model (isolator variant).
+void WriteColumnReportFiles(const DemoBuilding& b, const std::string& basePath);
+void AddColumnIsolators(const DemoBuilding& b);
+
 }  // namespace demo

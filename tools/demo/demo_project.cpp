@@ -111,6 +111,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddReportMaterials(b);
         if (spec.specialMembers) AddSpecialMembers(b);
         if (spec.beamDetails) AddBeamDetailMembers(b);
+        if (spec.isolatedColumns) AddColumnIsolators(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -125,6 +126,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicFiles(b, r.basePath);
         WriteQuantityReport(b, r.basePath);
         WriteBucklingFile(b, r.basePath);
+        WriteColumnReportFiles(b, r.basePath);
         WriteVerticalModeFile(b, r.basePath);
         WriteStoreyStiffnessFile(b, r.basePath);
         WriteBlockList(b, r.basePath);

@@ -2,11 +2,14 @@
 //
 //   zovdemo --program <program folder> --data <data folder>
 //           [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain]
+//           [--isolators]
 //
 // --existing writes the existing-building variant: the bars found in the
 // members, the tested concrete, member performance codes and ZUR wraps.
 // The project also holds a steel beam, a jacketed masonry panel and a panel
 // on a seismic isolator for the 3D view; --plain leaves them out.
+// --isolators puts two columns of the first storey above ground on seismic
+// isolators and hinges two column ends.
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +23,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators]\n");
     return 2;
 }
 
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--existing") {
             spec.existing = true;
+            continue;
+        }
+        if (a == "--isolators") {
+            spec.isolatedColumns = true;
             continue;
         }
         if (a == "--plain") {

@@ -11,6 +11,8 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
+#include "virmon/columns/column_loads_list.h"
+#include "virmon/columns/isolator_report.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/stage_window.h"

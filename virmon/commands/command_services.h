@@ -24,12 +24,12 @@ bool StandInCalled(const std::string& name);
     X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(ShowFrameDrawing)         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
-    X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph) X(ColumnIsolatorReport)        \
+    X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
-    X(ShowUnitPriceWindow) X(ShowColumnLoadsWindow) X(DrawColumnPunchingSheet)   \
+    X(ShowUnitPriceWindow) X(DrawColumnPunchingSheet)   \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign) X(BeamMemberResults)                    \
-    X(ColumnMemberResults) X(ColumnBucklingReport) X(ShowWallWindow) X(ReportStoreyBuckling)          \
+    X(ShowWallWindow) X(ReportStoreyBuckling)          \
     X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
     X(DiaphragmIrregularityCheck) X(DrawPanelSizeOptimization)               \
     X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \

@@ -1,15 +1,12 @@
 #pragma once
-// The column check of the column design sheets that the bar design calls
-// for the cross-tie counts. A stand-in that changes nothing until the
-// column sheets are built.
+// The column tie layout that the bar design calls for the cross-tie counts
+// of the member in work. A stand-in that changes nothing for now; the
+// layout itself is ColumnTieLayout (virmon/columns/tie_layout.h).
 
 #include <cstdint>
 
 namespace virmon {
 
 void ColumnCheck(std::int32_t member, std::int32_t number, std::int32_t mode);
-
-// Reads the ".COL" record of column i into the current-member buffer.
-void ReadColumnRecord(std::int32_t member);
 
 }  // namespace virmon

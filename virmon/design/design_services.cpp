@@ -23,6 +23,7 @@
 #include "virmon/design/capacity_services.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/design/column_run_services.h"
+#include "virmon/columns/wall_base_capacities.h"
 #include "virmon/design/column_sheets_services.h"
 #include "virmon/design/design_passes.h"
 #include "virmon/design/foundation_design.h"
@@ -182,7 +183,7 @@ void RunPasses(std::int32_t run) {
         if (s.RaftCount > 0 || RaftsInUse() > 0) DesignRafts(0);
     }
     if (s.ShearGatedCode == 1 && (mask & ColumnsBit)) {
-        for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) ReadColumnRecord(i);
+        for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) StoreWallBaseCapacities(i);
         EnterDiaphragmTransferCheck();
         if (model::Model.HighDuctility == 1.0f && s.GroundAccelerationCoefficient > 0.01 &&
             rt::Files.IsOpen(model::BeamRebarFileNo)) {

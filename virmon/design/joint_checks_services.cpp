@@ -4,4 +4,9 @@ namespace virmon {
 
 void JointShearCheck(std::int32_t, std::int32_t&) {}
 
+void JointColumnCapacities(std::int32_t, double& x1, double& x2, double& y1, double& y2, double& ratioX, double& ratioY,
+                           std::int32_t) {
+    x1 = x2 = y1 = y2 = ratioX = ratioY = 0;
+}
+
 }  // namespace virmon

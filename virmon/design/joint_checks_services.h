@@ -10,4 +10,12 @@ namespace virmon {
 // 0 when not; left as it is when the check cannot tell.
 void JointShearCheck(std::int32_t member, std::int32_t& result);
 
+// The moment capacities of column `column`'s section: X under the axial
+// force of the design combination with earthquake and under that of the
+// governing dead-load-minus-earthquake combination, then Y likewise, then the
+// axial load ratios of X and Y; `sign` 0 for the positive sense. Until the
+// checks are built all six are 0.
+void JointColumnCapacities(std::int32_t column, double& x1, double& x2, double& y1, double& y2, double& ratioX,
+                           double& ratioY, std::int32_t sign);
+
 }  // namespace virmon

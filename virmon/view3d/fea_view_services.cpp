@@ -46,9 +46,5 @@ void ColumnInteractionDiagram(std::int32_t row) {
     tool1& w = MemberToolWindow();
     if (w.Loaded() && w.Visible()) DrawColumnInteraction(std::abs(row), w.SCR.Surface());
 }
-void ColumnInteraction3D(std::int32_t row) {
-    FeaViewCalls.LastSheet = "interaction 3D";
-    FeaViewCalls.LastRow = row;
-}
 
 }  // namespace virmon

@@ -38,6 +38,5 @@ void DrawFeaUnitsAndLegend(gui::PictureBox& picture, common::Ogl& viewport);
 // The loads sheet of beam `row` (virmon/beam) once the window is up.
 void BeamAnalysisResults(std::int32_t row);
 void ColumnInteractionDiagram(std::int32_t row);
-void ColumnInteraction3D(std::int32_t row);
 
 }  // namespace virmon

@@ -13,6 +13,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/settings.h"
+#include "virmon/columns/interaction_surface.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/view3d/fea_view_services.h"

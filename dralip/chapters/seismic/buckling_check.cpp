@@ -15,6 +15,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
+#include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -31,20 +32,6 @@ using model::Model;
 using R = model::StoreyBucklingRecord;
 
 constexpr std::initializer_list<int> StoreyWidths = {10, 11, 11, 11, 11, 13, 8, 15};
-
-long ColumnRecordCount() {
-    try {
-        return std::clamp<long>(static_cast<long>(rt::LOF(model::ColumnFileNo) / 900), 0, 15001);
-    } catch (const rt::VbError&) {
-        return 0;
-    }
-}
-
-R ReadBuckling(long record) {
-    R r;
-    if (record >= 1) rt::Get(model::BucklingFileNo, record, r);
-    return r;
-}
 
 std::string Glyphs(std::string_view text) { return Converted(text); }
 
@@ -137,7 +124,7 @@ struct Direction {
 std::string AdjacentText(double column, bool y) {
     const long c = static_cast<long>(column);
     if (c == 0) return {};
-    const R other = ReadBuckling(c);
+    const R other = model::ReadBucklingRecord(c);
     const double inertia = other.Get(y ? R::InertiaY : R::InertiaX), height = other.Get(y ? R::HeightY : R::HeightX);
     return common::ElementLetter("S") + Pad(MemberLabel(TableCode(c), Model.ColumnDivisor), 5) + "(I/L)c=" + Ratio(inertia, height, "###0.########");
 }
@@ -194,11 +181,11 @@ std::vector<std::string> ColumnBucklingBlock(long column) {
     const int material = column >= 1 && column <= 15001 ? Model.ColumnTable[column].MaterialNumber : 0;
     common::SetElementMaterial(material);
     const double ec = 10.0 * Model.MaterialTable[std::clamp(material, 0, 10)].ElasticModulus;
-    const R r = ReadBuckling(column);
+    const R r = model::ReadBucklingRecord(column);
     Direction x(r, false), y(r, true);
-    const long columns = ColumnRecordCount();
-    if (x.topRow > 0) x.sway = ReadBuckling(columns + static_cast<long>(x.topRow)).Get(R::SwayPreventedX);
-    if (y.topRow > 0) y.sway = ReadBuckling(columns + static_cast<long>(y.topRow)).Get(R::SwayPreventedY);
+    const long columns = model::ColumnRecordCount();
+    if (x.topRow > 0) x.sway = model::ReadBucklingRecord(columns + static_cast<long>(x.topRow)).Get(R::SwayPreventedX);
+    if (y.topRow > 0) y.sway = model::ReadBucklingRecord(columns + static_cast<long>(y.topRow)).Get(R::SwayPreventedY);
     double ng = c.Get(model::VerticalMemberRecord::AxialForce, 1);
     if (std::fabs(ng) < 1) ng = 1;
     const double nq = c.Get(model::VerticalMemberRecord::AxialForce, 2);
@@ -263,10 +250,10 @@ void PrintBucklingCheck() {
     Line(Glyphs(common::LangText("  äNd Ë 0.45 äNkr  ò  , äNd > 0.45 äNkr  ñ  (Kat kolonları büyütülecektir.)",
                                  "  äNd Ë 0.45 äNkr  ò  , äNd > 0.45 äNkr  ñ  (Story columns enlarged.)      ")));
     StoreyHead();
-    const long columns = ColumnRecordCount();
+    const long columns = model::ColumnRecordCount();
     const long rows = model::SeismicResults.DiaphragmCount;
     for (long r = 1; r <= rows; ++r) {
-        const R record = ReadBuckling(columns + r);
+        const R record = model::ReadBucklingRecord(columns + r);
         Line(Glyphs(StoreyRow(r, false, record)));
         Line(Glyphs(StoreyRow(r, true, record)));
         if (PastPageBottom(13)) {

@@ -16,6 +16,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
+#include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -36,21 +37,13 @@ long RowCount() { return std::clamp<long>(Results().DiaphragmCount, 0, model::Ma
 long Below(long r) { return r >= 0 && r <= model::MaxDiaphragmRows ? std::clamp<long>(Results().DiaphragmLinkA[r], 0, RowCount()) : 0; }
 double RowLevel(long r) { return r >= 0 && r <= model::MaxDiaphragmRows ? Results().DiaphragmLevel[r] : 0.0; }
 
-long ColumnRecords() {
-    try {
-        return std::clamp<long>(static_cast<long>(rt::LOF(model::ColumnFileNo) / 900), 0, 15001);
-    } catch (const rt::VbError&) {
-        return 0;
-    }
-}
-
 long PanelRecords() { return model::ResultFiles.PanelRecordCount; }
 
 // The storey row at the bottom of a drift point's member and its level; the
 // row below the storey when there is no member.
 void MemberBottom(long member, long& row, double& level) {
     model::VerticalMemberRecord r;
-    if (member >= 1 && member <= 10000 && member <= ColumnRecords()) rt::Get(model::ColumnFileNo, member, r);
+    if (member >= 1 && member <= 10000 && member <= model::ColumnRecordCount()) rt::Get(model::ColumnFileNo, member, r);
     else if (member > 10000 && member - 10000 <= PanelRecords()) rt::Get(model::PanelFileNo, member - 10000, r);
     else return;
     row = std::clamp<long>(r.Get(model::VerticalMemberRecord::SecondDiaphragmRow), 0, RowCount());
@@ -199,7 +192,7 @@ void DriftTable(DriftArguments& a, int c, bool first) {
             for (int pt = 1; pt <= 2; ++pt) {
                 const long u = static_cast<long>(Member(y, up, pt));
                 double unused = 0;
-                if (u >= 1 && u <= ColumnRecords()) MemberBottom(u, lu[pt], unused);
+                if (u >= 1 && u <= model::ColumnRecordCount()) MemberBottom(u, lu[pt], unused);
                 du[pt] = fea ? 0.0 : D * std::fabs(PointDisplacement(y, up, up, pt, c) - PointDisplacement(y, up, lu[pt], pt, c));
             }
             const double meanUp = (du[1] + du[2]) / 2 + 1e-13;

@@ -68,6 +68,7 @@ const StartupFile StartupFiles[] = {
     {Folder::Data, "DEMO.YORUM"},      {Folder::Data, "DEMO.KSF"},        {Folder::Data, "DEMO.HST"},
     {Folder::Data, "DEMO.PDE"},        {Folder::Data, "DEMO.VMod"},       {Folder::Data, "DEMO.SSM"},
     {Folder::Data, "DEMO.HCR"},        {Folder::Data, "DEMO.USE"},        {Folder::Data, "DEMO.BLK"},
+    {Folder::Data, "DEMO.1MC"},
     {Folder::Settings, "settings"},
 };
 

@@ -19,6 +19,8 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "common/controls/zov_list.h"
 #include "platform/gui/form.h"
@@ -43,19 +45,7 @@ class SeismicReportGolden : public ::testing::TestWithParam<GoldenCase> {
 protected:
     void SetUp() override {
         rt::Files.CloseAll();
-        const std::string program = dir.File("program"), data = dir.File("data");
-        const rt::RunResult r = rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo",
-                                                      {"--program", program, "--data", data});
-        ASSERT_EQ(r.exitCode, 0);
-        Paths = ProjectPaths{};
-        Paths.ProgramFolder = program;
-        Paths.DataFolder = data;
-        Paths.ProjectName = "DEMO.ZO4";
-        FormProjectPaths();
-        Options = OptionsState{};
-        ReadOptionsFile();
-        ResetProjectModel();
-        ReadProjectText(Paths.ProjectPath);
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
         const GoldenCase& c = GetParam();
         Options.Value[22][3] = c.code;
         Options.Value[7][2] = c.spectrumType;
@@ -95,27 +85,7 @@ protected:
     }
 
     static void Compare(const std::string& name, const std::string& text) {
-        const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/seismic/" + name;
-        const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
-        if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
-        ASSERT_TRUE(rt::FileExists(path)) << path;
-        const std::string golden = testing_support::ReadFile(path);
-        if (golden == text) return;
-        // The first line that differs, not the whole report.
-        std::size_t a = 0, b = 0;
-        int line = 1;
-        for (;;) {
-            const std::size_t ea = golden.find('\n', a), eb = text.find('\n', b);
-            const std::string la = golden.substr(a, ea == std::string::npos ? std::string::npos : ea - a);
-            const std::string lb = text.substr(b, eb == std::string::npos ? std::string::npos : eb - b);
-            if (la != lb || ea == std::string::npos || eb == std::string::npos) {
-                ADD_FAILURE() << name << " line " << line << "\n golden: " << la << "\n now:    " << lb;
-                return;
-            }
-            a = ea + 1;
-            b = eb + 1;
-            ++line;
-        }
+        testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/seismic/" + name, text);
     }
 
     testing_support::TempFolder dir;

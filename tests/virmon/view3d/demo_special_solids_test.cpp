@@ -17,6 +17,7 @@
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/view3d/beam_solids.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "support/demo_project.h"
 
 namespace {
 
@@ -28,19 +29,7 @@ protected:
     void SetUp() override {
         FrameSolidsTest::SetUp();
         StandInBuilders = StandInBuilderState{};
-        const std::string program = folder.File("program"), data = folder.File("data");
-        const rt::RunResult r = rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo",
-                                                      {"--program", program, "--data", data});
-        ASSERT_EQ(r.exitCode, 0);
-        model::Paths = model::ProjectPaths{};
-        model::Paths.ProgramFolder = program;
-        model::Paths.DataFolder = data;
-        model::Paths.ProjectName = "DEMO.ZO4";
-        model::FormProjectPaths();
-        model::Options = model::OptionsState{};
-        model::ReadOptionsFile();
-        model::ResetProjectModel();
-        model::ReadProjectText(model::Paths.ProjectPath);
+        ASSERT_TRUE(testing_support::OpenDemoProject(folder));
         common::SteelProfiles = common::SteelProfileState{};
         model::ReadProfileLists();
         for (int s = 0; s <= 99; ++s) ViewMembers.StoreyLevels[s] = model::Model.StoreyTable[s].Level;

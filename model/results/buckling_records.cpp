@@ -1,0 +1,31 @@
+#include "model/results/buckling_records.h"
+
+#include <algorithm>
+
+#include "model/results/result_files.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+
+namespace model {
+
+long ColumnRecordCount() {
+    try {
+        if (!rt::Files.IsOpen(ColumnFileNo)) return 0;
+        return std::clamp<long>(static_cast<long>(rt::LOF(ColumnFileNo) / VerticalMemberRecordLength), 0, 15001);
+    } catch (const rt::VbError&) {
+        return 0;
+    }
+}
+
+StoreyBucklingRecord ReadBucklingRecord(long record) {
+    StoreyBucklingRecord r;
+    if (record < 1 || !rt::Files.IsOpen(BucklingFileNo)) return r;
+    try {
+        rt::Get(BucklingFileNo, record, r);
+    } catch (const rt::VbError&) {
+        return StoreyBucklingRecord{};
+    }
+    return r;
+}
+
+}  // namespace model

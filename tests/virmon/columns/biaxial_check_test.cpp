@@ -1,0 +1,112 @@
+// The biaxial capacity check of the six design cases of a column.
+
+#include "virmon/columns/biaxial_check.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/materials.h"
+#include "engineering/design/member_section_state.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+using VM = model::VerticalMemberRecord;
+
+class BiaxialTest : public testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        model::ResetProjectModel();
+        model::Options = model::OptionsState{};
+        model::Options.Value[12][1] = 4;
+        common::Materials = common::MaterialState{};
+        common::Materials.DesignMethod = 1;
+        common::Materials.ConcreteClassStrength[0] = 250;
+        common::Materials.SteelClassStrength[0] = 4200;
+        common::Materials.CurrentConcreteFactor = 1;
+        common::Materials.CurrentSteelFactor = 1;
+        MemberBars = MemberBarsState{};
+        model::Model.ColumnCount = 1;
+        model::Model.ColumnDivisor = 100;
+        model::Model.ColumnTable[1].Number = 101;
+        model::Model.ColumnTable[1].SizeX = 40;
+        model::Model.ColumnTable[1].SizeY = 40;
+        rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, 300);
+        rt::Put(model::ColumnFileNo, 1, VM{});
+        rebar.Set(VR::BetaX, 1.0f);
+        rebar.Set(VR::BetaY, 1.0f);
+        rebar.Set(VR::MainBarCount, std::int16_t{2});
+        rebar.Set(VR::MainBarDiameter, std::int16_t{20});
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+    std::int32_t Check() {
+        rt::Put(model::VerticalRebarFileNo, 1, rebar);
+        std::int32_t bits = -1;
+        ColumnBiaxialCheck(1, bits, 0);
+        return bits;
+    }
+    testing_support::TempFolder dir;
+    VR rebar;
+};
+
+TEST_F(BiaxialTest, PlainCaseAgainstHandWorkedCapacity) {
+    // 40 x 40, two 20 mm bars (As = 6.28 cm²) on each face 16 cm from the
+    // centre, N = 0. The bottom bars yield (26,378 kg); with the top bars at
+    // 6000 (c - 4) / c the balance 7225 c + 37,684 (c - 4) / c = 26,378 gives
+    // c = 3.852 cm: block 27,831 kg at 18.36 cm, bottom 26,378 kg at 16 cm,
+    // top bars -230 kg/cm² at 16 cm: Mr = 9.100 x 1.005 = 9.145 t·m.
+    rebar.Set(VR::CaseAxialForceX(1), 0.0f);
+    rebar.Set(VR::CaseMajorMomentX(1), 9.0f);
+    EXPECT_EQ(Check(), 0);
+    EXPECT_NEAR(BiaxialCheck.LeastRatio * 9, 9.145, 0.01);
+    rebar.Set(VR::CaseMajorMomentX(1), 10.0f);
+    EXPECT_EQ(Check(), 2);  // case 1 fails
+    // The same capacity about the other axis (case 3, bit 8).
+    rebar.Set(VR::CaseMajorMomentX(1), 0.0f);
+    rebar.Set(VR::CaseMajorMomentY(1), 10.0f);
+    EXPECT_EQ(Check(), 8);
+    EXPECT_NEAR(BiaxialCheck.LeastRatio * 10, 9.145, 0.01);
+}
+
+TEST_F(BiaxialTest, CaseThreeAloneFailsWithBitEight) {
+    rebar.Set(VR::CaseAxialForceX(1), 0.0f);
+    rebar.Set(VR::CaseMajorMomentY(1), 50.0f);
+    EXPECT_EQ(Check(), 8);
+}
+
+TEST_F(BiaxialTest, NoDesignMomentNoBitAndRatioKept) {
+    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(BiaxialCheck.LeastRatio, 1000);
+    EXPECT_EQ(BiaxialCheck.ShownRatio, 1000);
+}
+
+TEST_F(BiaxialTest, LeastRatioOfAllCasesInModeZero) {
+    // A weak case first and a strong one last: mode 0 keeps the least of all.
+    rebar.Set(VR::CaseMajorMomentX(1), 7.0f);
+    rebar.Set(VR::CaseMajorMomentX(2), 1.0f);
+    Check();
+    EXPECT_NEAR(BiaxialCheck.LeastRatio, BiaxialCheck.ShownRatio, 1e-9);
+    EXPECT_NEAR(BiaxialCheck.ShownRatio, 9.145 / 7, 0.002);
+}
+
+TEST_F(BiaxialTest, SteelMembersAreNotChecked) {
+    common::Materials.MaterialTable[0].SteelClass = 7;
+    model::Model.MaterialTable[0].SteelClass = 7;
+    rebar.Set(VR::CaseMajorMomentX(1), 100.0f);
+    const std::int32_t bits = Check();
+    if (common::Materials.CurrentSteelClass >= 6) {
+        EXPECT_EQ(bits, 0);
+        EXPECT_EQ(BiaxialCheck.LeastRatio, 1000);
+    }
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,78 @@
+// The column line: its columns over all storeys, the ten-row window, the row
+// texts and the typed sizes.
+
+#include "virmon/columns/column_line.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+
+namespace virmon {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+TEST(ColumnLine, HoldsAllNinetyNineStoreys) {
+    model::ResetProjectModel();
+    model::Model.ColumnDivisor = 100;
+    int c = 0;
+    for (int storey = 1; storey <= 99; ++storey) {
+        model::Model.ColumnTable[++c].Number = storey * 100 + 1;
+        model::Model.ColumnTable[++c].Number = storey * 100 + 2;
+    }
+    const std::vector<std::int32_t> line = ColumnLineList(3);  // member 201
+    ASSERT_EQ(line.size(), 99u);
+    EXPECT_EQ(model::Model.ColumnTable[line.front()].Number, 9901);  // top storey first
+    EXPECT_EQ(model::Model.ColumnTable[line.back()].Number, 101);
+}
+
+TEST(ColumnLine, WindowRows) {
+    struct Case {
+        int a, n, offset, row;
+    };
+    for (const Case c : {Case{2, 4, 0, 2}, Case{19, 30, 14, 5}, Case{27, 30, 20, 7}, Case{9, 30, 0, 9}}) {
+        const ColumnLineView v = ColumnLineWindowRows(c.a, c.n);
+        EXPECT_EQ(v.Offset, c.offset) << c.a;
+        EXPECT_EQ(v.CurrentRow, c.row) << c.a;
+    }
+}
+
+TEST(ColumnLine, RowTexts) {
+    common::Language = common::LanguageState{};
+    common::Language.EnglishFlag = 1;
+    model::ResetProjectModel();
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnTable[1].Number = 101;
+    model::Model.ColumnTable[1].SizeX = 40;
+    model::Model.ColumnTable[1].SizeY = 60;
+    model::Model.NodeTable[1].Kind = 1;
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{4});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    ColumnLineTexts t = ColumnLineRowTexts(1, r);
+    EXPECT_EQ(t.Bars, "4\xF8" "16");
+    EXPECT_EQ(t.Ratio, "=0.0067");  // 2 x 4 x 256 / 127.3 / 2400
+    r.Set(VR::WebBarCount, std::int16_t{10});
+    r.Set(VR::WebBarCode, std::int16_t{12});
+    EXPECT_EQ(ColumnLineRowTexts(1, r).Bars, "2\xD7" "4\xF8" "16+2x10\xF8" "12 (web.)");
+    // Circular: As / (pi D^2 / 4), no web text.
+    model::Model.NodeTable[1].Kind = 2;
+    model::Model.ColumnTable[1].SizeX = 50;
+    t = ColumnLineRowTexts(1, r);
+    EXPECT_EQ(t.Bars, "4\xF8" "16");
+    EXPECT_EQ(t.Ratio, "=0.0099");  // (4 x 256 + 10 x 144) / 127.3 / 1963.5: the web bars count
+    // A section of no area shows 0.
+    model::Model.ColumnTable[1].SizeX = 0;
+    EXPECT_EQ(ColumnLineRowTexts(1, r).Ratio, "=0.0000");
+    common::Language = common::LanguageState{};
+}
+
+TEST(ColumnLine, TypedSizes) {
+    const std::pair<const char*, int> cases[] = {{"45", 45}, {" 60 ", 60}, {"0", 40}, {"-5", 40}, {"4.5", 40}, {"abc", 40},
+                                                  {"", 40}, {"32767", 32767}, {"32768", 40}, {"70000", 40}, {"45x", 40}};
+    for (auto [text, size] : cases) EXPECT_EQ(TypedColumnSize(text, 40), size) << text;
+}
+
+}  // namespace
+}  // namespace virmon

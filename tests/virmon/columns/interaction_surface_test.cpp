@@ -1,0 +1,123 @@
+// The interaction surface: axial levels, moment capacities against a
+// hand-worked plain section, circular copies and the view of a section
+// without capacity.
+
+#include "virmon/columns/interaction_surface.h"
+#include "virmon/columns/circle_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "engineering/design/member_section_state.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_tool_window.h"
+
+namespace virmon {
+namespace {
+
+void Square(double side) {
+    auto& w = common::WorkPolygon;
+    const float xs[] = {-1, 1, 1, -1, -1}, ys[] = {-1, -1, 1, 1, -1};
+    for (int i = 1; i <= 5; ++i) {
+        w.WorkPolygonX[i] = static_cast<float>(xs[i - 1] * side / 2);
+        w.WorkPolygonY[i] = static_cast<float>(ys[i - 1] * side / 2);
+    }
+    w.WorkPolygonCount = 5;
+}
+
+class SurfaceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        common::WorkPolygon = common::WorkPolygonState{};
+        engineering::MemberSection = engineering::MemberSectionState{};
+        mat.Fcd = 200;
+        mat.Fyd = 3650;
+    }
+    SurfaceMaterials mat;
+};
+
+TEST_F(SurfaceTest, PlainSquareLevelsAndMoments) {
+    Square(40);
+    const InteractionSurface s = ComputeInteractionSurface(mat, false);
+    const double n0 = 0.85 * 200 * 1600;
+    EXPECT_NEAR(s.N[0], n0, 1e-6);
+    EXPECT_NEAR(s.N[18], 0, 1e-6);
+    // Level 9: half the full force; a block of 0.85 c = 20 cm at the edge, M = N (20 - 10).
+    for (int j : {0, 6, 12, 18}) EXPECT_NEAR(s.M[9][static_cast<std::size_t>(j)], n0 / 2 * 10, n0 * 0.0003) << j;
+    // At 45 degrees a diamond: half the area is the corner triangle of depth
+    // a = 20 sqrt 2, its centroid a / 3 from the centre.
+    EXPECT_NEAR(s.M[9][3], n0 / 2 * 20 * std::sqrt(2.0) / 3, n0 * 0.0003);
+    EXPECT_EQ(s.M[0][0], 0);
+    EXPECT_EQ(s.M[18][0], 0);
+    EXPECT_EQ(s.M[9][24], s.M[9][0]);
+    // The work polygon is left unturned.
+    EXPECT_FLOAT_EQ(common::WorkPolygon.WorkPolygonX[2], 20);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.WorkPolygonY[2], -20);
+}
+
+TEST_F(SurfaceTest, BarsSetTheEndLevels) {
+    Square(40);
+    auto& b = engineering::MemberSection;
+    b.SectionBarCount = 4;
+    const float at[4][2] = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}};
+    for (int i = 0; i < 4; ++i) {
+        b.SectionBars[i + 1].X = at[i][0];
+        b.SectionBars[i + 1].Y = at[i][1];
+        b.SectionBars[i + 1].Diameter = 20;
+    }
+    const double as = 4 * 400 / 127.38;
+    const InteractionSurface s = ComputeInteractionSurface(mat, false);
+    EXPECT_NEAR(s.N[0], 0.85 * 200 * (1600 - as) + as * 3650, 1e-6);
+    EXPECT_NEAR(s.N[18], -as * 3650, 1e-6);
+    // Symmetric: the same capacity every 90 degrees, and positive between the ends.
+    for (int i = 1; i <= 17; ++i) {
+        EXPECT_GT(s.M[static_cast<std::size_t>(i)][0], 0) << i;
+        EXPECT_NEAR(s.M[static_cast<std::size_t>(i)][6], s.M[static_cast<std::size_t>(i)][0], std::fabs(s.M[static_cast<std::size_t>(i)][0]) * 0.01);
+    }
+    EXPECT_EQ(s.Bars.size(), 4u);
+}
+
+TEST_F(SurfaceTest, CircularSectionIsComputedOnceAndCopied) {
+    model::ResetProjectModel();
+    model::Model.ColumnTable[1].SizeX = 50;
+    model::Options.Value[12][1] = 4;
+    model::VerticalRebarRecord r;
+    r.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});  // raised to 4
+    r.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    CircleSectionPoints(1, r);
+    EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 31);
+    ASSERT_EQ(engineering::MemberSection.SectionBarCount, 4);
+    EXPECT_NEAR(engineering::MemberSection.SectionBars[2].Y, 21, 1e-5);  // 90 degrees at 25 - 4
+    const InteractionSurface s = ComputeInteractionSurface(mat, true);
+    for (int j = 1; j <= 24; ++j) EXPECT_EQ(s.M[9][static_cast<std::size_t>(j)], s.M[9][0]);
+}
+
+TEST(SurfaceView, SectionWithoutCapacityDrawsFiniteLines) {
+    rt::Files.CloseAll();
+    model::ResetProjectModel();
+    model::ResultFiles = model::ResultFileState{};
+    model::Model.ColumnCount = 1;
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnTable[1].Number = 101;  // position 1 of section type 0: no capacities
+    model::Model.ColumnTable[1].SizeX = 40;
+    model::Model.ColumnTable[1].SizeY = 40;
+    ScopedGlRecorder gl;
+    ColumnInteraction3D(1);
+    const auto blocks = gl.Recorder.Blocks();
+    ASSERT_FALSE(blocks.empty());
+    for (const auto& b : blocks)
+        for (const auto& v : b.Vertices)
+            for (double x : v) ASSERT_TRUE(std::isfinite(x));
+    EXPECT_EQ(MemberTool.ToolViewKind, 2);
+    EXPECT_EQ(MemberToolWindow().OglTool1->m_OGLListSA, 3);
+    MemberToolWindow().ReleaseViewport();
+}
+
+}  // namespace
+}  // namespace virmon

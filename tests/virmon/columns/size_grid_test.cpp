@@ -1,0 +1,116 @@
+// The size grid of a column on the member-size tool window: cost bars,
+// marks and the highlighted current size, by recorder and by pixel probes.
+
+#include "virmon/columns/size_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+
+#include "common/helpers/materials.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
+#include "virmon/sheets/sheet_host.h"
+
+namespace virmon {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+
+class SizeGridTest : public testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        model::Options = model::OptionsState{};
+        common::Materials = common::MaterialState{};
+        common::Materials.ConcreteClassStrength[0] = 250;
+        ColumnSizeTool = ColumnSizeToolState{};
+        SheetHost = SheetHostState{};
+        model::Model.ColumnDivisor = 100;
+        model::Model.ColumnTable[1].Number = 101;
+        model::Model.ColumnTable[1].SizeX = 40;
+        model::Model.ColumnTable[1].SizeY = 60;
+        model::Model.NodeTable[1].Kind = 1;
+        model::Options.Value[12][11] = 7;
+        for (auto& row : ColumnSizeTool.Cost) row.fill(150);
+        ColumnSizeTool.Cost[1][1] = 120;
+        ColumnSizeTool.Cost[1][3] = 180;
+        surface.SetScaleMode(gui::vbPixels);
+        surface.SetBackColor(gui::QBColor(7));
+        surface.AttachRecorder(&rec);
+        SheetHost.Tool3Surface = &surface;
+    }
+    void TearDown() override {
+        surface.AttachRecorder(nullptr);
+        SheetHost = SheetHostState{};
+    }
+    // Heights of the cost bars (light red filled boxes), in drawing order.
+    std::vector<double> BarHeights() const {
+        std::vector<double> h;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::FilledBox))
+            if (r.colour == gui::QBColor(12)) h.push_back(r.coords[1] - r.coords[3]);
+        return h;
+    }
+    gui::Picture surface{400, 320};
+    gui::DrawRecorder rec;
+    VM member;
+};
+
+TEST_F(SizeGridTest, CostBarsGrowFromTheCheapest) {
+    ColumnSizeGrid(2, 30, 50, 1, member);
+    const std::vector<double> h = BarHeights();
+    ASSERT_EQ(h.size(), 49u);
+    EXPECT_DOUBLE_EQ(h[0], 0);    // 120: i = 1, j = 1
+    EXPECT_DOUBLE_EQ(h[1], 10);   // 150
+    EXPECT_DOUBLE_EQ(h[14], 20);  // 180: i = 3, j = 1
+    EXPECT_EQ(ColumnSizeTool.CellCount, 49);
+    EXPECT_EQ(ColumnSizeTool.FirstSizes[3], 40);
+    EXPECT_EQ(ColumnSizeTool.SecondSizes[7], 80);
+    // The current size (40 x 60, i = 3, j = 3) is sunken: white inside.
+    const auto& c = ColumnSizeTool.Cells[static_cast<std::size_t>(2 * 7 + 3)];
+    EXPECT_EQ(surface.Point(c.Left + 3, c.Top + 3), gui::QBColor(15));
+    // ZOV_SIZE_GRID_SNAPSHOT=<file.png> keeps the grid to look at.
+    if (const char* file = std::getenv("ZOV_SIZE_GRID_SNAPSHOT")) surface.Image().save(file);
+}
+
+TEST_F(SizeGridTest, MarksOfAxialLoadAndFailedChecks) {
+    // A dead load far above the largest candidate's 250 x 80 x 60 / 1000 = 1200 t: every cell marked.
+    member.Set(VM::AxialForce, 1, 2000.0f);
+    ColumnSizeTool.Cost[2][1] = -150;  // i = 1, j = 2 failed the further checks: both marks
+    ColumnSizeGrid(2, 30, 50, 1, member);
+    const gui::Color axial = gui::RGB(0, 0x8D, 0xCA), check = gui::RGB(0, 0xCE, 0x10);
+    const auto& both = ColumnSizeTool.Cells[2];  // i = 1, j = 2
+    const int E = both.Left + 8, G = both.Top + 24;
+    EXPECT_EQ(surface.Point(E - 3, G - 18), axial);
+    EXPECT_EQ(surface.Point(E + 13, G - 18), check);
+    const auto& one = ColumnSizeTool.Cells[1];
+    EXPECT_EQ(surface.Point(one.Left + 8 + 13, one.Top + 24 - 18), axial);
+}
+
+TEST_F(SizeGridTest, UnpricedCellIsGreyAndFullHeight) {
+    ColumnSizeTool.Cost[1][2] = 0;  // i = 2, j = 1
+    ColumnSizeGrid(2, 30, 50, 1, member);
+    const auto& c = ColumnSizeTool.Cells[8];  // i = 2, j = 1
+    EXPECT_EQ(surface.Point(c.Left + 8 - 3, c.Top + 24 - 18), gui::QBColor(8));
+    EXPECT_DOUBLE_EQ(BarHeights()[7], 20);
+}
+
+TEST_F(SizeGridTest, CircularOneColumnAndCaption) {
+    ColumnSizeGrid(1, 30, 0, 1, member);
+    EXPECT_EQ(ColumnSizeTool.CellCount, 7);
+    bool caption = false;
+    for (const std::string& t : rec.Texts()) caption = caption || t == "R: 40";
+    EXPECT_TRUE(caption);
+}
+
+TEST_F(SizeGridTest, EqualCostsDrawFlatBars) {
+    for (auto& row : ColumnSizeTool.Cost) row.fill(150);
+    ColumnSizeGrid(2, 30, 50, 1, member);
+    for (double h : BarHeights()) EXPECT_DOUBLE_EQ(h, 0);
+}
+
+}  // namespace
+}  // namespace virmon

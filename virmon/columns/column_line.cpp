@@ -1,0 +1,101 @@
+#include "virmon/columns/column_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "model/project/project_model.h"
+
+namespace virmon {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+long Divisor() { return model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100; }
+
+}  // namespace
+
+std::vector<std::int32_t> ColumnLineList(std::int32_t column) {
+    std::vector<std::int32_t> line;
+    if (column < 1 || column > 15001) return line;
+    const long div = Divisor();
+    const long position = model::Model.ColumnTable[column].Number % div;
+    for (std::int32_t c = 1; c <= 15001; ++c) {
+        const long number = model::Model.ColumnTable[c].Number;
+        if (number == 0) break;
+        const long storey = number / div;
+        if (number % div == position && storey >= 1 && storey <= 99) line.push_back(c);
+    }
+    std::stable_sort(line.begin(), line.end(), [](std::int32_t a, std::int32_t b) {
+        return model::Model.ColumnTable[a].Number > model::Model.ColumnTable[b].Number;
+    });
+    return line;
+}
+
+ColumnLineView ColumnLineWindowRows(int a, int n) {
+    ColumnLineView v;
+    v.CurrentRow = a;
+    if (a > 9) {
+        if (a < n - 9) {
+            v.Offset = a - 5;
+            v.CurrentRow = 5;
+        } else {
+            v.Offset = n - 10;
+            v.CurrentRow = a - (n - 10);
+        }
+    }
+    return v;
+}
+
+ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const model::VerticalRebarRecord& rebar) {
+    using VR = model::VerticalRebarRecord;
+    ColumnLineTexts t;
+    if (column < 1 || column > 15001) return t;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const long position = e.Number % Divisor();
+    const bool circular = position >= 1 && position <= 10001 && model::Model.NodeTable[position].Kind == 2;
+    const int mainCount = rebar.Get(VR::MainBarCount), mainDiameter = rebar.Get(VR::MainBarDiameter);
+    const int webField = rebar.Get(VR::WebBarCode);
+    int webDiameter = webField, webCount = rebar.Get(VR::WebBarCount);
+    if (webField > 10000) {
+        // A welded-mesh web is not counted in bars here (its wires need the
+        // wall editor's web length).
+        webDiameter = 0;
+        webCount = 0;
+    }
+    const std::string main = std::to_string(mainCount) + "\xF8" + std::to_string(mainDiameter);
+    t.Bars = main;
+    if (!circular && webCount >= 1)
+        t.Bars = "2\xD7" + main + "+2x" + std::to_string(webCount) + "\xF8" + std::to_string(webDiameter) +
+                 common::LangText(" (gov.)", " (web.)");
+    const double as = mainCount * mainDiameter * mainDiameter / 127.3 + static_cast<double>(webDiameter) * webDiameter * webCount / 127.3;
+    double ratio = 0;
+    if (circular) {
+        const double ac = e.SizeX * Pi * e.SizeX * 0.25;
+        ratio = ac > 0 ? as / ac : 0;
+    } else {
+        const double ac = static_cast<double>(e.SizeX) * e.SizeY;
+        ratio = ac > 0 ? 2 * as / ac : 0;
+    }
+    t.Ratio = "=" + common::FormatNum(ratio, "#0.0000");
+    return t;
+}
+
+std::int16_t TypedColumnSize(const std::string& text, std::int16_t stored) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t j = text.size();
+    while (j > i && text[j - 1] == ' ') --j;
+    if (i == j || j - i > 5) return stored;
+    long v = 0;
+    for (std::size_t k = i; k < j; ++k) {
+        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return stored;
+        v = v * 10 + (text[k] - '0');
+    }
+    return v >= 1 && v <= 32767 ? static_cast<std::int16_t>(v) : stored;
+}
+
+}  // namespace virmon

@@ -1,0 +1,37 @@
+#pragma once
+// The grid of candidate section sizes of a column on the member-size tool
+// window: seven first sizes across and seven second sizes down (one column
+// for a circular section), each cell with a bar growing with the priced
+// cost and coloured marks for candidates that break the axial-load limit,
+// failed the further checks, were not priced, or would turn the member from
+// column to wall or back; the current size highlighted.
+
+#include <array>
+#include <cstdint>
+
+#include "model/results/records.h"
+
+namespace virmon {
+
+// The size tool's tables: the cost of candidate (first i, second j), both
+// 1..7, filled by the size optimisation (negative: failed its further
+// checks, 0: not priced); the candidate sizes and the cells drawn.
+struct ColumnSizeToolState {
+    std::array<std::array<double, 8>, 8> Cost{};  // [j][i]
+    std::array<double, 8> FirstSizes{}, SecondSizes{};
+    struct Cell {
+        std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    std::array<Cell, 50> Cells{};
+    std::int32_t CellCount = 0;
+    double LastArea = 0;
+};
+
+extern ColumnSizeToolState ColumnSizeTool;
+
+// kind 1 circular, 2 rectangular; candidates first + 5 (i - 1) and
+// second + 5 (j - 1); `column` is the current column and `member` its
+// ".COL" record. Draws on the size tool's surface (SheetHost.Tool3Surface).
+void ColumnSizeGrid(int kind, double first, double second, std::int32_t column, const model::VerticalMemberRecord& member);
+
+}  // namespace virmon

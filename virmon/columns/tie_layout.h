@@ -1,0 +1,40 @@
+#pragma once
+// The quantities the transverse reinforcement of a vertical member is sized
+// from (wall or column, tie leg lengths, end-zone tie spacing, long side,
+// gross area, bars to hold, cross-ties), the keeping of a column line
+// consistent after one column's size changed, and the joined member of a
+// ".COL" record.
+
+#include <cstdint>
+
+#include "model/results/records.h"
+
+namespace virmon {
+
+struct TieLayout {
+    std::int16_t Wall = 0;          // 1 when the section is treated as a wall
+    double MainLegLength = 0;       // cm, the legs along the long direction
+    double EndZoneLegLength = 0;    // cm, the legs of the two wall end zones
+    double EndZoneSpacing = 25;     // cm
+    double LongSide = 0;            // cm
+    double GrossArea = 0;           // cm²
+    std::int32_t FirstBars = 0;     // bars to hold along the first counted side (in/out)
+    std::int32_t SecondBars = 0;    // along the second
+};
+
+// `layout` brings the caller's bar counts (a wall keeps one of them); the
+// member's ".COL" record and its reinforcement record in work are given; the
+// cross-tie counts are stored in `rebar` (the caller writes it back).
+void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& layout, const model::VerticalMemberRecord& member,
+                     model::VerticalRebarRecord& rebar);
+
+// After column `column`'s size changed: the columns of its line below grow
+// to at least its size, those above shrink to at most its size, and each
+// changed one is redesigned. A polygon line is left alone.
+void RedesignColumnLine(std::int32_t column);
+
+// The vertical member that ".COL" record `record` names as joined to it; 0
+// for record 0 or none.
+std::int16_t ReadJoinedMember(std::int32_t record);
+
+}  // namespace virmon

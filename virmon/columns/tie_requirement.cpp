@@ -1,0 +1,254 @@
+#include "virmon/columns/tie_requirement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/helpers/number_text.h"
+#include "common/helpers/rebar_rules.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "virmon/design/column_run_services.h"
+
+namespace virmon {
+
+namespace {
+
+using model::Model;
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+const model::ColumnEntry& Entry(std::int32_t column) {
+    static const model::ColumnEntry none;
+    return column >= 1 && column <= 15001 ? Model.ColumnTable[column] : none;
+}
+
+// Marks the bars of one face family held by the hoops, then holds free bars
+// where the distance from the last held bar would pass `limit`; returns the
+// number so added.
+int AddedCrossTies(int n, int hoops, int arrangement, double pitch, double limit) {
+    std::vector<std::uint8_t> held(static_cast<std::size_t>(std::max(n, 2)) + 1, 0);
+    held[1] = 1;
+    held[static_cast<std::size_t>(n)] = 1;
+    if (arrangement == 2 && hoops >= 1) {
+        const int e = std::max((n - 1) / (2 * hoops + 1), 1);
+        const auto hold = [&](int i) {
+            if (i >= 1 && i <= n) held[static_cast<std::size_t>(i)] = 1;
+        };
+        hold(e + 1);
+        hold(n - e);
+        if (hoops == 2) {
+            hold(2 * e + 1);
+            hold(n - 2 * e);
+        }
+    } else if (arrangement == 3) {
+        held[static_cast<std::size_t>((n - 1) / 2 + 1)] = 1;
+    }
+    int added = 0;
+    double t = 0;
+    for (int i = 1; i <= n - 1; ++i) {
+        std::uint8_t& h = held[static_cast<std::size_t>(i)];
+        if (h != 0) {
+            t = pitch;
+            continue;
+        }
+        t += pitch;
+        if (t > limit) {
+            h = 2;
+            ++added;
+            t = pitch;
+        }
+    }
+    return added;
+}
+
+}  // namespace
+
+int WallDirectionCode(const VM& member) {
+    const int w = member.Get(VM::WallDirection);
+    return (w & 1) != 0 ? 1 : (w & 2) != 0 ? 2 : 0;
+}
+
+ColumnTieOptionValues ColumnTieOptions() {
+    const auto& v = model::Options.Value;
+    ColumnTieOptionValues o;
+    o.Cover = v[12][1];
+    o.TieFactor = v[12][8];
+    o.MinimumBar = v[12][9];
+    o.WallRatio = v[12][11];
+    o.SpacingLimit = std::max(v[22][1], 25.0);
+    o.LapZone = v[20][6];
+    o.EndZoneLength = v[13][7];
+    o.CriticalB = v[13][8];
+    o.CriticalD = v[13][9];
+    o.FactorB = v[13][10];
+    o.FactorD = v[13][11];
+    return o;
+}
+
+TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio, const VM& member, VR& rebar, int selector) {
+    TieRequirement r;
+    const ColumnTieOptionValues o = ColumnTieOptions();
+    const model::ColumnEntry& e = Entry(column);
+    const double b = e.SizeX, h = e.SizeY;
+    const int orientation = rebar.Get(VR::LayoutSide);
+    const int n = rebar.Get(VR::MainBarCount), m = rebar.Get(VR::WebBarCount);
+    const int d1 = rebar.Get(VR::MainBarDiameter), d2 = rebar.Get(VR::WebBarCode);
+    const int tie = rebar.Get(VR::TieDiameter);
+
+    // 1-2: the spacings of the confinement and middle zones.
+    int sc = rebar.Get(VR::TieSpacingConfined);
+    int sm = rebar.Get(VR::TieSpacing);
+    const double ds = d2 != 0 ? d2 : o.MinimumBar;
+    if (member.Get(VM::PanelLink) == 0 && sc == 0) {
+        const int g = ColumnTieSpacing(column, ds);
+        if (selector != 0 || g < sm) {
+            sc = g;
+            rebar.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(sc));
+        }
+    }
+    if (sm == 0) {
+        sm = 25;
+        rebar.Set(VR::TieSpacing, static_cast<std::int16_t>(sm));
+    }
+    if (sc == 0) sc = sm;
+
+    // 3: bars per face family.
+    int nb = 0, nh = 0;
+    if (b < h || orientation == 2) {
+        nb = n;
+        nh = m + 2;
+    } else if (b > h || orientation == 1) {
+        nh = n;
+        nb = m + 2;
+    }
+    nb = std::max(nb, 2);
+    nh = std::max(nh, 2);
+    const double d = std::max(d1, d2) / 10.0;
+
+    // 4: section values.
+    double rho = confinementRatio;
+    if (static_cast<float>(rho) < 0.002f) rho = 0.002;
+    const double cc = std::max(o.Cover - 2, 1.0);
+    const double bk = b - 2 * cc, hk = h - 2 * cc;
+    // A core of no size asks for no legs (and is not divided by).
+    if (bk <= 0 || hk <= 0) return r;
+    const double at = std::max(3.14 * tie * tie / 400, 0.785);
+
+    // 5: confinement demand.
+    double first = common::RoundUp(hk * sc * rho / at);
+    if (first > bk) first = bk;
+    double second = common::RoundUp(bk * sc * rho / at);
+    if (second > hk) second = hk;
+
+    // 6.
+    if (n >= 1) {
+        first = std::min(first, static_cast<double>(nh));
+        second = std::min(second, static_cast<double>(nb));
+    }
+
+    // 7: zone lengths.
+    const double L = std::max<double>(e.V22 - e.V23, 0.5) * 100;
+    double lc = std::floor(L / 6);
+    lc = std::max({lc, b, h});
+    double lt = lc;
+    if (o.LapZone == 1.0) lt = std::max<double>(common::AnchorageLength(d, e.MaterialNumber, 1, 0), lc);
+    const double rigid = std::max(member.Get(VM::RigidZoneX), member.Get(VM::RigidZoneY));
+    double lz = rigid + lt + lc;
+    if (static_cast<float>(L - lz) < 49.9f) lz = 0;
+
+    // 8: shear demand.
+    const double D = std::max(b, h);
+    double S = ((L - lz) / D) * (at / sm) + (lz / D) * (at / sc);
+    if (S == 0) S = 1;
+    const double R = rebar.Get(VR::ShearSteelArea);
+    const double u1 = std::min<double>(common::RoundUp(R / S / bk), nh);
+    const double u2 = std::min<double>(common::RoundUp(R / S / hk), nb);
+    first = std::max(first, u1);
+    second = std::max(second, u2);
+
+    // 9: the largest distance between held bars.
+    double a = o.SpacingLimit;
+    const double phi = tie != 0 ? tie : 8;
+    if (static_cast<float>(o.TieFactor * phi / 10) < static_cast<float>(o.SpacingLimit)) a = o.TieFactor * phi / 10;
+
+    // 10-11: hold marks and added cross-ties.
+    const int arrangement = rebar.Get(VR::TiePattern);
+    int kh = 0, kb = 0;
+    if (arrangement == 2) {
+        const int code = rebar.Get(VR::TieLegCode);
+        const int T = code / 10, U = code - 10 * T;
+        if (b < h || orientation == 2) {
+            kh = U;
+            kb = T;
+        } else if (b > h || orientation == 1) {
+            kh = T;
+            kb = U;
+        }
+    }
+    const double ph = (h - 2 * o.Cover + 2) / (nh - 1), pb = (b - 2 * o.Cover + 2) / (nb - 1);
+    const int xh = AddedCrossTies(nh, kh, arrangement, ph, a);
+    const int xb = AddedCrossTies(nb, kb, arrangement, pb, a);
+
+    // 12.
+    first = std::max(first, 2.0 + 2 * kh + xh);
+    second = std::max(second, 2.0 + 2 * kb + xb);
+    r.LegsAcrossB = static_cast<std::int32_t>(first);
+    r.LegsAcrossH = static_cast<std::int32_t>(second);
+    r.CrossTiesFirst = r.LegsAcrossB - 2 - 2 * kh;
+    r.CrossTiesSecond = r.LegsAcrossH - 2 - 2 * kb;
+    return r;
+}
+
+void SetColumnTies(std::int32_t column, std::int32_t& legsAcrossB, std::int32_t& legsAcrossH, const VM& member, VR& rebar,
+                   int selector) {
+    if (WallDirectionCode(member) > 0) return;
+    const TieRequirement r = ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector);
+    legsAcrossB = std::max(r.LegsAcrossB, 2);
+    legsAcrossH = std::max(r.LegsAcrossH, 2);
+}
+
+void ColumnTieCheck(std::int32_t column, const VM& member, VR& rebar, int selector) {
+    std::int32_t first = 0, second = 0;
+    if (WallDirectionCode(member) <= 0) {
+        const TieRequirement r = ColumnTieRequirement(column, member.Get(VM::TieAreaDemand), member, rebar, selector);
+        first = r.CrossTiesFirst;
+        second = r.CrossTiesSecond;
+    } else {
+        const ColumnTieOptionValues o = ColumnTieOptions();
+        const model::ColumnEntry& e = Entry(column);
+        const double b = e.SizeX, h = e.SizeY;
+        const int n = rebar.Get(VR::MainBarCount), m = rebar.Get(VR::WebBarCount);
+        int tie = rebar.Get(VR::TieDiameter);
+        if (tie == 0) tie = 8;
+        double a = o.SpacingLimit;
+        if (static_cast<float>(o.TieFactor * tie / 10) < static_cast<float>(a)) a = o.TieFactor * tie / 10;
+        const double cc = std::max(o.Cover - 2, 1.0);
+        const double bk = b - 2 * cc, hk = h - 2 * cc;
+        const double small = b > h ? hk : bk, large = b > h ? bk : hk;
+        double lu = o.EndZoneLength;
+        const auto raise = [&lu](double v) {
+            if (static_cast<float>(v) > static_cast<float>(lu)) lu = v;
+        };
+        raise(o.FactorB * small);
+        raise(o.FactorD * large);
+        if (member.Get(VM::CriticalHeightMark) != 0) {
+            raise(o.CriticalB * small);
+            raise(o.CriticalD * large);
+        }
+        int K = a > 0 ? static_cast<int>(std::floor(lu / a)) : 0;
+        if (n / 2 < K)
+            K = n / 2;
+        else if (K == 0)
+            K = 1;
+        const int W = (m + 1) / 2;
+        if (b > h)
+            second = 2 * K + W;
+        else
+            first = 2 * K + W;
+    }
+    rebar.Set(VR::ExtraLegsX, static_cast<std::int16_t>(first));
+    rebar.Set(VR::ExtraLegsY, static_cast<std::int16_t>(second));
+}
+
+}  // namespace virmon
