@@ -36,6 +36,8 @@ struct BuildingSpec {
     // line with haunches, a stepped and sloped span and a wall with openings,
     // a beam resting on a beam and a curved beam.
     bool beamDetails = false;
+    // A building of high ductility: the selection stored in ".KMX" record 1.
+    bool highDuctility = false;
 };
 
 // Limits of the project tables the generated project must fit.

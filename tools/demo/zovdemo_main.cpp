@@ -20,7 +20,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--high-ductility]\n");
     return 2;
 }
 
@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--existing") {
             spec.existing = true;
+            continue;
+        }
+        if (a == "--high-ductility") {
+            spec.highDuctility = true;
             continue;
         }
         if (a == "--plain") {
