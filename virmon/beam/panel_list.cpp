@@ -10,6 +10,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/panel_list_window.h"
 #include "virmon/design/rebar_edit_services.h"
 
 namespace virmon {
@@ -82,6 +83,7 @@ void ShowPanelRebarEditor(std::int32_t panel) {
     s.CurrentPanel = panel;
     s.Shown = true;
     FillPanelRebarRows();
+    ShowPanelListWindow();
 }
 
 void FillPanelRebarRows() {
