@@ -72,7 +72,8 @@ void ShowPanelRebarEditor(std::int32_t panel) {
     s.PanelTopRow = 0;
     s.PanelCursorRow = e;
     if (e > 9) {
-        if (e < s.PanelRowCount - 9) {
+        // The current row sixth when ten rows from five above it still fit.
+        if (e <= s.PanelRowCount - 9) {
             s.PanelTopRow = e - 5;
             s.PanelCursorRow = 5;
         } else {

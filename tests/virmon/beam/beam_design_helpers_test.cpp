@@ -62,7 +62,7 @@ TEST_F(WideNeighbourTest, EdgeCases) {
         {"exactly 1.5 times as wide counts as not wider", 37, 0, 50, 1, 10, 1, 1},
         {"own bars exceed the requirement: the width ratio", 60, 0, 50, 1, 2, 25.0 / 60, 25.0 / 60},
         {"needed count reaches the neighbour's: both stay 1", 60, 0, 50, 1, 30, 1, 1},
-        {"neighbour top 6 cm lower: no top share", 60, -6, 50, 1, 10, 0, 25.0 / 60},
+        {"neighbour 6 cm lower: neither top nor bottom share", 60, -6, 50, 1, 10, 0, 0},
         {"neighbour top 5 cm lower keeps its share", 60, -5, 50, 1, 10, 25.0 / 60, 25.0 / 60},
         {"option off: top 1, bottom 0 when depths differ", 60, 0, 60, 0, 10, 1, 0},
         {"option off, same depth: both 1", 60, 0, 50, 0, 10, 1, 1},
@@ -250,15 +250,17 @@ TEST_F(StirrupCheckTest, OnlyADemandBelowTheCapacityPasses) {
 }
 
 TEST_F(StirrupCheckTest, SearchChoices) {
-    // Vw of a bar pair at spacing s: φ² · 2 · 0.00785 · 57 · 3652 / s / 1000.
-    auto vw = [](double phi, double s) { return phi * phi * 2 * 0.00785 * 57 * (4200 / 1.15) / s / 1000; };
+    // A narrow web keeps the concrete share small: Vr = 5.1 + 10.5 t with φ8 at 20 cm.
+    model::Model.BeamTable[1].Width = 10;
+    const double fywd = 4200 / static_cast<double>(1.15f);
+    auto vw = [&](double phi, double s) { return phi * phi * 2 * 0.00785 * 57 * fywd / s / 1000; };
     struct Case {
         const char* what;
         double demand;
         int dia, spacing;
     } cases[] = {
-        {"phi 8 at the span limit", vw(8, 20), 8, 20},
-        {"phi 8 closer", vw(8, 12) * 0.999, 8, 12},
+        {"below the capacity: unchanged", vw(8, 20), 8, 20},
+        {"phi 8 closer", vw(8, 12), 8, 12},
         {"phi 8 at its lowest 10 cm, a spacing equal to the demand is taken", vw(8, 10), 8, 10},
         {"phi 10 when phi 8 cannot", vw(10, 11), 10, 11},
         {"phi 12 (default index) may go down to half the end-zone limit", vw(12, 5), 12, 5},
@@ -267,7 +269,10 @@ TEST_F(StirrupCheckTest, SearchChoices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rebar.Set(K::StirrupDiameter, std::int16_t{8});
-        record.Set(BeamRecord::StirrupCheckValue, static_cast<float>(2 * c.demand));
+        // The stored demand at or just below the value (a single-precision field).
+        float stored = static_cast<float>(2 * c.demand);
+        if (stored / 2.0 > c.demand) stored = std::nextafter(stored, 0.0f);
+        record.Set(BeamRecord::StirrupCheckValue, stored);
         virmon::CheckBeamStirrups(1, record, rebar);
         EXPECT_EQ(rebar.Get(K::StirrupDiameter), c.dia);
         EXPECT_EQ(rebar.Get(K::CheckedStirrupSpacing), c.spacing);
@@ -314,9 +319,9 @@ TEST_F(DiagonalBarTest, DeepCouplingBeamGetsDiagonalBars) {
     const double lnc = 150, h = 100, sinA = h / std::sqrt(lnc * lnc + h * h);
     const double Asd = 75000 / (2 * (4200 / 1.15) * sinA);
     EXPECT_NEAR(rebar.Get(K::DiagonalMarker), Asd, 1e-3);
-    // φ14 needs 10 bars (> 5 = ceil(14/3)), φ16 8 (> 6), φ20 5 (<= 7): φ20.
+    // Asd = 18.5 cm²: φ14 needs 13 bars (> 5 = ceil(14/3)), φ16 10 (> 6), φ20 6 (<= 7): φ20.
     EXPECT_EQ(rebar.Get(K::DiagonalDiameter), 20);
-    EXPECT_EQ(rebar.Get(K::DiagonalCount), 5);
+    EXPECT_EQ(rebar.Get(K::DiagonalCount), 6);
     EXPECT_EQ(rebar.Get(K::DesignWarnings), 8);  // the shear bit cleared, the others kept
     EXPECT_EQ(rebar.Get(K::WebBarCount), 6);      // ceil((97 - 3) / 20) + 1
 }

@@ -98,7 +98,7 @@ TEST_F(BeamExportTest, TheFileOpensInOpenpyxl) {
                              "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
                              "for r in ws.iter_rows(values_only=True): print('|'.join(repr(v) for v in r))\n";
     const std::string out = dir.File("out.txt");
-    ASSERT_EQ(std::system(("python3 " + script + " " + file + " > " + out).c_str()), 0);
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + script + " " + file + " > " + out).c_str()), 0);
     const std::string text = testing_support::ReadFile(out);
     EXPECT_NE(text.find("'Kiris'|'Donati Konumu'|'Ust As'|'Alt As'"), std::string::npos) << text;
     EXPECT_NE(text.find("'K101'|'Middle'|3|10"), std::string::npos) << text;

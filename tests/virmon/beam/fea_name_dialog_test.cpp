@@ -126,10 +126,12 @@ TEST_F(MomentSketchTest, DrawsTheLineAndResetsThePen) {
 
 TEST_F(MomentSketchTest, NothingWithoutLengthOrMoments) {
     picture->SetDrawWidth(3);
-    B r = Beam(1);
-    r.Set(B::LeftMoment, 1, 0.0f);
-    r.Set(B::RightMoment, 1, 0.0f);
-    Put(1, r);
+    for (int j = 1; j <= 2; ++j) {
+        B r = Beam(j);
+        r.Set(B::LeftMoment, 1, 0.0f);
+        r.Set(B::RightMoment, 1, 0.0f);
+        Put(j, r);
+    }
     EXPECT_FALSE(virmon::DrawBeamMomentSketch(1));
     model::Model.BeamTable[1].EndAxis = 1001;  // a beam of length 0
     EXPECT_FALSE(virmon::DrawBeamMomentSketch(1));

@@ -195,7 +195,7 @@ TEST_F(ShearSheetTest, ZeroClearSpanOrSpacingSaysWhyAndWritesNothing) {
     virmon::ShearSheetColumns c;
     const virmon::ShearSafetyValues v = Check(c);
     EXPECT_FALSE(v.Made);
-    EXPECT_NE(Joined(c).find("SHEAR SAFETY CHECK NOT MADE"), std::string::npos);
+    EXPECT_NE(Joined(c).find("KESME GUVENLIK KONTROLU YAPILMADI"), std::string::npos);
     EXPECT_EQ(Rebar(1).Get(K::DesignWarnings), 4);
     EXPECT_EQ(Rebar(2).Get(K::DesignWarnings), 0);
 }
