@@ -1,8 +1,8 @@
 // Beam data the shear and torsion sheet, the load-pattern sheet and the
 // stirrup check read: the live-load pattern position and the stirrup demand
-// of every beam, a coupling beam of the front shear wall with designed
-// diagonal bars, and the stored ductility selection of the high-ductility
-// variant.
+// of every beam; in the high-ductility variant the stored ductility
+// selection and a coupling beam of the front shear wall with designed
+// diagonal bars.
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +33,7 @@ int CouplingBeam(const DemoBuilding& b) {
 }  // namespace
 
 void AddBeamCheckMembers(const DemoBuilding& b) {
+    if (!b.spec.highDuctility) return;
     const int k = CouplingBeam(b);
     if (k > 0) model::Model.BeamTable[k].V25 |= 2;
 }
@@ -42,7 +43,7 @@ void WriteBeamCheckResults(const DemoBuilding& b, const std::string& basePath) {
     using K = model::BeamRebarRecord;
     rt::Open(model::BeamFileNo, basePath + ".BEA", rt::OpenMode::Random, model::BeamRecordLength);
     rt::Open(model::BeamRebarFileNo, basePath + ".KMX", rt::OpenMode::Random, 300);
-    const int coupling = CouplingBeam(b);
+    const int coupling = b.spec.highDuctility ? CouplingBeam(b) : 0;
     for (int k = 1; k <= b.BeamCount(); ++k) {
         const Beam& e = b.beams[k];
         BR r;

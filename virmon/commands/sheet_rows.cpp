@@ -10,7 +10,6 @@
 #include "common/ui/run_program.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
-#include "virmon/beam/matching_beam.h"
 #include "virmon/beam/member_results.h"
 #include "virmon/beam/panel_list.h"
 #include "virmon/commands/command_services.h"
@@ -121,7 +120,6 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             break;
         case 80:
             // Without a second beam at this place the command does nothing.
-            if (MainState.CurrentMemberKind == 2) FindMatchingBeam(m);
             if (Commands.MatchingBeam <= 0) break;
             HideForce();
             m = Commands.MatchingBeam;
