@@ -18,7 +18,9 @@
 #include "virmon/beam/rebar_detail_stand_in.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace virmon {
 
@@ -148,6 +150,8 @@ ShearSheetCase FillShearTorsionSheet(std::int32_t beam, ReportLines& list) {
 
 void BeamShearTorsionCheck(std::int32_t beam) {
     if (beam <= 0 || !model::Model.BeamTable.InRange(beam)) return;
+    // The sheet the command opened is the picture to draw on.
+    SheetHost.ResultPictureIndex = MainState.CurrentSheet;
     DrawBeamRebarDetail(beam, 1);
     ZovMain* w = MainWindow();
     if (w == nullptr) {

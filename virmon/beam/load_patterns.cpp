@@ -18,6 +18,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -197,6 +198,8 @@ void DrawAxisLoadPatterns(std::int32_t beam, std::int32_t axisId) {
 
 void BeamCombinationResults(std::int32_t beam) {
     if (beam < 1 || !model::Model.BeamTable.InRange(beam)) return;
+    // The sheet the command opened is the picture to draw on.
+    SheetHost.ResultPictureIndex = MainState.CurrentSheet;
     DrawAxisLoadPatterns(beam, model::Model.BeamTable[beam].LineAxis);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 SingleWindow<MemberResultsWindow> Window;
 
-constexpr int WidthPx = 600, HeightPx = 520;
+constexpr int WidthPx = 600, HeightPx = 560;
 
 }  // namespace
 
@@ -23,6 +23,7 @@ MemberResultsWindow::MemberResultsWindow() : Image1(*this), ZovForm1(*this), Lis
     Image1.Move(0, 0, WidthPx, HeightPx);
     Image1.SetBackColor(gui::QBColor(15));
     Image1.SetAutoRedraw(true);
+    Image1.SetScaleMode(gui::vbPixels);
 }
 
 MemberResultsWindow::~MemberResultsWindow() { Window.Forget(this); }

@@ -9,6 +9,11 @@
 #include "virmon/beam/load_patterns.h"
 #include "virmon/beam/matching_beam.h"
 #include "virmon/beam/member_results.h"
+#include "virmon/beam/member_results_window.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
+#include <QString>
+#include <cstdlib>
 #include "virmon/commands/command_state.h"
 
 namespace {
@@ -118,6 +123,28 @@ TEST_F(MemberResultsTest, BeamOnABeamAndSlabBeamsAndEnglishNames) {
     for (const auto& row : t.Rows) EXPECT_EQ(row[1], row[2]);
     EXPECT_EQ(t.Rows[7][0], "Soil        ");
     EXPECT_EQ(t.Rows[14][0], "Thermal    (20\xB0" "C)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberResultsTest, CommandShowsTheListAndTheSection) {
+    virmon::BeamMemberResults(1);
+    virmon::MemberResultsWindow* w = virmon::CurrentMemberResultsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ListView1.ColumnCount(), 5);
+    EXPECT_EQ(w->ListView1.ItemCount(), 16);
+    EXPECT_EQ(w->ListView1.Item(2).SubItems(2), common::FieldNum(-4.0, 12, 3));
+    EXPECT_EQ(w->ZovForm1.Caption(), "   K101 ELEMANI STATIK SONUCLARI");
+    // The web 25 x 50 in blue: s = 90 / 50 = 1.8, no flanges: x 30 .. 75, y 400 .. 490.
+    EXPECT_EQ(w->Image1.Surface().Point(50, 450), gui::QBColor(1));
+    if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) w->Image1.Surface().Image().save(QString::fromStdString(keep));
+    virmon::CloseMemberResultsWindow();
+    // A wall panel entry is not listed here.
+    model::Model.BeamTable[1].V15 = 1;
+    virmon::BeamMemberResults(1);
+    EXPECT_EQ(virmon::CurrentMemberResultsWindow(), nullptr);
 }
 
 }  // namespace
