@@ -14,6 +14,7 @@
 #include "platform/office/workbook.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/beam/beam_records.h"
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/rebar_edit_services.h"
@@ -27,12 +28,6 @@ using K = model::BeamRebarRecord;
 namespace Bars = model::BeamBars;
 
 double Area(const K& r, model::BeamBarGroup g) { return BarArea(r.Get(g.Count), r.Get(g.Diameter)); }
-
-K ReadRebar(std::int32_t j) {
-    K r;
-    rt::Get(model::BeamRebarFileNo, j, r);
-    return r;
-}
 
 // An area as the sheet shows it: whole cm², a number cell.
 double Whole(double area) { return rt::Val(common::FormatNum(area, "####0")); }
@@ -52,13 +47,13 @@ int FillBeamRebarSheet(office::Workbook& book) {
         std::int32_t next = a + 1;
         [&] {
             if (e.V15 != 0) return;
-            const K own = ReadRebar(a);
+            const K own = BeamRebarOf(a);
             common::SetElementMaterial(e.MaterialNumber);
             const std::int32_t steel = common::Materials.CurrentSteelClass;
             if (steel == 6 || steel == 7 || steel == 8 || e.ProfileNumber > 0) return;
             BeamRunLengths(a);
             const std::int32_t F = BeamLine.ChainFirst, L = BeamLine.ChainLast;
-            const K first = ReadRebar(F), last = ReadRebar(L);
+            const K first = BeamRebarOf(F), last = BeamRebarOf(L);
             const double mont = Area(own, Bars::Montage), bent = Area(own, Bars::Bent) + Area(own, Bars::SecondBent);
             const double str = Area(own, Bars::Straight);
             double topI = mont + bent + Area(first, Bars::LeftTop), botI = str + Area(first, Bars::LeftBottom);
@@ -70,12 +65,12 @@ int FillBeamRebarSheet(office::Workbook& book) {
             rt::Get(model::BeamFileNo, L, lastRec);
             const std::int32_t n = firstRec.Get(B::PreviousSpan), k = lastRec.Get(B::NextSpan);
             if (counts(n)) {
-                const K r = ReadRebar(n);
+                const K r = BeamRebarOf(n);
                 topI += Area(r, Bars::Bent) + Area(r, Bars::SecondBent) + Area(r, Bars::RightTop);
                 botI += Area(r, Bars::RightBottom);
             }
             if (counts(k)) {
-                const K r = ReadRebar(k);
+                const K r = BeamRebarOf(k);
                 topJ += Area(r, Bars::Bent) + Area(r, Bars::SecondBent) + Area(r, Bars::LeftTop);
                 botJ += Area(r, Bars::LeftBottom);
             }

@@ -8,6 +8,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
+#include "virmon/beam/beam_records.h"
 #include "virmon/design/beam_line.h"
 
 namespace virmon {
@@ -18,12 +19,6 @@ using B = model::BeamRecord;
 
 bool InTable(std::int32_t j) { return j >= 1 && j <= model::Model.BeamTotal && model::Model.BeamTable.InRange(j); }
 
-B ReadBeam(std::int32_t j) {
-    B r;
-    rt::Get(model::BeamFileNo, j, r);
-    return r;
-}
-
 // One step of the walk from span t towards its start (forward false) or its
 // end; the next span, or 0 when the run ends at t.
 std::int32_t NextSpan(std::int32_t beam, std::int32_t t, const B& r, bool forward) {
@@ -32,7 +27,7 @@ std::int32_t NextSpan(std::int32_t beam, std::int32_t t, const B& r, bool forwar
     if (n < 1 || !InTable(n)) return 0;
     if (model::Model.BeamTable[n].V15 != 0) return 0;
     if (r.Get(forward ? B::EndColumn : B::StartColumn) != 0 || joint < 1) return 0;
-    if (ReadBeam(n).Get(forward ? B::StartNode : B::EndNode) != joint) return 0;
+    if (BeamRecordOf(n).Get(forward ? B::StartNode : B::EndNode) != joint) return 0;
     if (model::Model.BeamTable[n].Number != model::Model.BeamTable[beam].Number) return 0;
     if (n != (forward ? t + 1 : t - 1)) return 0;
     return n;
@@ -46,14 +41,14 @@ BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
     BeamLine.ChainFirst = BeamLine.ChainLast = beam;
     B first, last;
     for (std::int32_t t = beam; t != 0;) {
-        first = ReadBeam(t);
+        first = BeamRecordOf(t);
         BeamLine.ChainFirst = t;
         t = NextSpan(beam, t, first, false);
     }
     v.StartHalf = (static_cast<double>(first.Get(B::StartSupportOuter)) + first.Get(B::StartSupportInner)) / 2;
     v.Clear = -static_cast<double>(first.Get(B::StartSupportInner));
     for (std::int32_t w = beam; w != 0;) {
-        last = ReadBeam(w);
+        last = BeamRecordOf(w);
         BeamLine.ChainLast = w;
         w = NextSpan(beam, w, last, true);
     }
@@ -72,7 +67,7 @@ BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
 
 void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength) {
     const model::ProjectModel& m = model::Model;
-    const B own = ReadBeam(beam);
+    const B own = BeamRecordOf(beam);
     std::int32_t a = own.Get(B::PreviousSpan), b = own.Get(B::NextSpan);
     // A wall panel, or a slab strip beside an ordinary beam, is no neighbour.
     auto keep = [&](std::int32_t& n) {
@@ -89,12 +84,12 @@ void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLengt
     const double L1 = (ra.Clear / k + r0.Total + rb.Clear / k + ra.EndHalf + rb.StartHalf) * 100 + 200;
     double L2 = 0, L3 = 0;
     if (a >= 1) {
-        const std::int32_t aa = ReadBeam(a).Get(B::PreviousSpan);
+        const std::int32_t aa = BeamRecordOf(a).Get(B::PreviousSpan);
         const BeamRunLengthValues raa = aa > 0 && InTable(aa) ? BeamRunLengths(aa) : BeamRunLengthValues{};
         L2 = (raa.Clear / k + ra.Total + r0.Clear / k + raa.EndHalf + r0.StartHalf) * 100 + 200;
     }
     if (b >= 1) {
-        const std::int32_t bb = ReadBeam(b).Get(B::NextSpan);
+        const std::int32_t bb = BeamRecordOf(b).Get(B::NextSpan);
         const BeamRunLengthValues rbb = bb > 0 && InTable(bb) ? BeamRunLengths(bb) : BeamRunLengthValues{};
         L3 = (rbb.Clear / k + rb.Total + r0.Clear / k + rbb.StartHalf + r0.EndHalf) * 100 + 200;
     }

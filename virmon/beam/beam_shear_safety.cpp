@@ -17,6 +17,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
+#include "virmon/beam/beam_records.h"
 #include "virmon/beam/support_bar_shares.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/rebar_edit_services.h"
@@ -50,17 +51,6 @@ struct Group {
 Group Of(const K& r, model::BeamBarGroup g) { return {r.Get(g.Count), r.Get(g.Diameter)}; }
 
 std::string Whole(std::int32_t v) { return std::to_string(v); }
-
-K ReadRebar(std::int32_t j) {
-    K r;
-    rt::Get(model::BeamRebarFileNo, j, r);
-    return r;
-}
-B ReadBeam(std::int32_t j) {
-    B r;
-    rt::Get(model::BeamFileNo, j, r);
-    return r;
-}
 
 bool Counts(std::int32_t n) { return n >= 1 && n <= model::Model.BeamCount; }
 
@@ -96,41 +86,37 @@ SupportSteel SupportSteelTables(std::int32_t beam, ShearSheetColumns& c) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
     const bool slabBeam = beam > m.BeamCount;
-    K own = ReadRebar(beam);
-    const K firstBars = ReadRebar(first), lastBars = ReadRebar(last);
+    K own = BeamRebarOf(beam);
+    const K firstBars = BeamRebarOf(first), lastBars = BeamRebarOf(last);
     Group montage = Of(own, Bars::Montage), straight = Of(own, Bars::Straight), bent = Of(own, Bars::Bent),
           bent2 = Of(own, Bars::SecondBent);
     Group leftTop = Of(firstBars, Bars::LeftTop), leftBot = Of(firstBars, Bars::LeftBottom);
     Group rightTop = Of(lastBars, Bars::RightTop), rightBot = Of(lastBars, Bars::RightBottom);
     Group leftBent, rightBent, leftStraight, rightStraight;
     auto share = [](double s, std::int16_t count) { return static_cast<std::int32_t>(rt::RoundEven(s * count)); };
-    const std::int32_t N = ReadBeam(first).Get(B::PreviousSpan);
-    if (Counts(N)) {
+    // The bars of the neighbour across one end that run on into the line:
+    // its extras at the shared support (when more than the line's own), its
+    // bent-up bars, and its straight bars when they continue (bit `through`).
+    auto neighbour = [&](std::int32_t span, std::int32_t n, std::int32_t side, model::BeamBarGroup top,
+                         model::BeamBarGroup bottom, std::uint8_t through, Group& extraTop, Group& extraBottom,
+                         Group& sideBent, Group& sideStraight) {
+        if (!Counts(n)) return;
         double t = 0, b = 0;
-        WideNeighbourBarShares(first, N, 1, t, b);
-        const K n = ReadRebar(N);
-        std::int32_t k = share(t, n.Get(K::EndExtraTopCount));
-        if (k > leftTop.count) leftTop = {k, n.Get(K::EndExtraTopDiameter)};
-        k = share(b, n.Get(K::EndExtraBottomCount));
-        if (k > leftBot.count) leftBot = {k, n.Get(K::EndExtraBottomDiameter)};
-        leftBent = {share(t, n.Get(K::BentUpCount)), n.Get(K::BentUpDiameter)};
-        if ((n.Get(K::BottomContinuation) & 2) != 0)
-            leftStraight = {share(b, n.Get(K::BottomStraightCount)), n.Get(K::BottomStraightDiameter)};
-    }
-    const std::int32_t M = ReadBeam(last).Get(B::NextSpan);
-    if (Counts(M)) {
-        double t = 0, b = 0;
-        WideNeighbourBarShares(last, M, 2, t, b);
-        const K n = ReadRebar(M);
-        std::int32_t k = share(t, n.Get(K::StartExtraTopCount));
-        if (k > rightTop.count) rightTop = {k, n.Get(K::StartExtraTopDiameter)};
-        k = share(b, n.Get(K::StartExtraBottomCount));
-        if (k > rightBot.count) rightBot = {k, n.Get(K::StartExtraBottomDiameter)};
-        rightBent = {share(t, n.Get(K::BentUpCount)), n.Get(K::BentUpDiameter)};
-        if ((n.Get(K::BottomContinuation) & 1) != 0)
-            rightStraight = {share(b, n.Get(K::BottomStraightCount)), n.Get(K::BottomStraightDiameter)};
-    }
-    own = ReadRebar(beam);
+        WideNeighbourBarShares(span, n, side, t, b);
+        const K r = BeamRebarOf(n);
+        std::int32_t k = share(t, r.Get(top.Count));
+        if (k > extraTop.count) extraTop = {k, r.Get(top.Diameter)};
+        k = share(b, r.Get(bottom.Count));
+        if (k > extraBottom.count) extraBottom = {k, r.Get(bottom.Diameter)};
+        sideBent = {share(t, r.Get(K::BentUpCount)), r.Get(K::BentUpDiameter)};
+        if ((r.Get(K::BottomContinuation) & through) != 0)
+            sideStraight = {share(b, r.Get(K::BottomStraightCount)), r.Get(K::BottomStraightDiameter)};
+    };
+    neighbour(first, BeamRecordOf(first).Get(B::PreviousSpan), 1, Bars::RightTop, Bars::RightBottom, 2, leftTop,
+              leftBot, leftBent, leftStraight);
+    neighbour(last, BeamRecordOf(last).Get(B::NextSpan), 2, Bars::LeftTop, Bars::LeftBottom, 1, rightTop, rightBot,
+              rightBent, rightStraight);
+    own = BeamRebarOf(beam);
 
     auto label = [&](const Group& g, std::string_view tr, std::string_view en, bool ordinaryOnly = false) {
         if (g.count <= 0) return std::string();
@@ -198,7 +184,7 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
     const common::MaterialState& mat = common::Materials;
     ShearSafetyValues v;
     const double ln = line.Lc;
-    K R = ReadRebar(beam);
+    K R = BeamRebarOf(beam);
     double s = R.Get(K::StirrupSpacing);
     if (R.Get(K::StirrupSpacing2) > 0 && R.Get(K::StirrupSpacing2) < R.Get(K::StirrupSpacing))
         s = R.Get(K::StirrupSpacing2);
@@ -210,7 +196,7 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
         return v;
     }
     v.Made = true;
-    const B A = ReadBeam(BeamLine.ChainFirst), Bl = ReadBeam(BeamLine.ChainLast);
+    const B A = BeamRecordOf(BeamLine.ChainFirst), Bl = BeamRecordOf(BeamLine.ChainLast);
     auto a = [&](int k) { return static_cast<double>(A.Get(B::LeftShear, k)); };
     auto b = [&](int k) { return static_cast<double>(Bl.Get(B::RightShear, k)); };
     v.Ve1 = (st.MpuL + st.MpaR) / ln;
@@ -299,7 +285,7 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
     const bool failedBefore = (R.Get(K::DesignWarnings) & 1) != 0;
     if (v.Passed == failedBefore) {
         for (std::int32_t k = BeamLine.ChainFirst; k <= BeamLine.ChainLast; ++k) {
-            K r = ReadRebar(k);
+            K r = BeamRebarOf(k);
             const std::int16_t f = r.Get(K::DesignWarnings);
             r.Set(K::DesignWarnings, static_cast<std::int16_t>(v.Passed ? (f & ~1) : (f | 1)));
             rt::Put(model::BeamRebarFileNo, k, r);
@@ -388,7 +374,7 @@ void Bs8110ShearCheck(std::int32_t beam, const BeamLineValues& line, ShearSheetC
     const double VL = 1000 * (VuL + line.VE1 > VfL ? VuL + line.VE1 : VfL);
     const double VR = 1000 * (VuR + line.VE2 > VfR ? VuR + line.VE2 : VfR);
     const double fyv = std::min(mat.SteelClassStrength[std::clamp(mat.CurrentStirrupClass, 0, 10)] / mat.SteelMaterialFactor, 4600.0f);
-    const K first = ReadRebar(BeamLine.ChainFirst), last = ReadRebar(BeamLine.ChainLast);
+    const K first = BeamRebarOf(BeamLine.ChainFirst), last = BeamRebarOf(BeamLine.ChainLast);
     const double fcu = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
     const double vcL = Bs8110ConcreteStress(100 * first.Get(K::AsTopLeft) / bwF / dL, dL, fcu);
     const double vcR = Bs8110ConcreteStress(100 * last.Get(K::AsTopRight) / bwL / dR, dR, fcu);

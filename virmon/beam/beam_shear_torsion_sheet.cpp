@@ -14,6 +14,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_records.h"
 #include "virmon/beam/beam_shear_safety.h"
 #include "virmon/beam/rebar_detail_stand_in.h"
 #include "virmon/design/beam_design.h"
@@ -32,12 +33,6 @@ using common::LangText;
 
 constexpr int ColourHeading = 4;
 constexpr int ColourNote = 9;
-
-B ReadBeam(std::int32_t j) {
-    B r;
-    rt::Get(model::BeamFileNo, j, r);
-    return r;
-}
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
     for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
@@ -78,7 +73,7 @@ void CouplingBeamNotes(std::int32_t beam, ReportLines& list) {
 }  // namespace
 
 ShearSheetCase ShearSheetCaseOf(std::int32_t beam) {
-    const B A = ReadBeam(BeamLine.ChainFirst), Bl = ReadBeam(BeamLine.ChainLast);
+    const B A = BeamRecordOf(BeamLine.ChainFirst), Bl = BeamRecordOf(BeamLine.ChainLast);
     const std::int32_t s = A.Get(B::DiaphragmRowA) >= Bl.Get(B::DiaphragmRowB) ? Bl.Get(B::DiaphragmRowA)
                                                                               : A.Get(B::DiaphragmRowB);
     const model::BuildingClassState& bc = model::BuildingClass;
@@ -123,8 +118,8 @@ ShearSheetCase FillShearTorsionSheet(std::int32_t beam, ReportLines& list) {
     } else {
         list.AddItem(LangText("KESME GUVENLIK KONTROLU", "SHEAR SAFETY CHECK"), ColourHeading);
         list.AddItem("", 0);  // the capacity design illustration
-        const std::int16_t startColumn = ReadBeam(BeamLine.ChainFirst).Get(B::StartColumn);
-        if (!(startColumn >= 1 && startColumn == ReadBeam(BeamLine.ChainLast).Get(B::EndColumn))) {
+        const std::int16_t startColumn = BeamRecordOf(BeamLine.ChainFirst).Get(B::StartColumn);
+        if (!(startColumn >= 1 && startColumn == BeamRecordOf(BeamLine.ChainLast).Get(B::EndColumn))) {
             const SupportSteel steel = SupportSteelTables(beam, cols);
             BeamShearSafetyCheck(beam, line, steel, cols);
         }

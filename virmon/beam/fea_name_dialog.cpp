@@ -1,4 +1,5 @@
 #include "virmon/beam/fea_name_dialog.h"
+#include "virmon/beam/beam_records.h"
 
 #include <chrono>
 #include <cmath>
@@ -47,12 +48,6 @@ PlanPoint EndOf(std::int32_t beam) {
     return {common::AxisCrossX(e.LineAxis, e.EndAxis), common::AxisCrossY(e.LineAxis, e.EndAxis)};
 }
 
-B ReadBeam(std::int32_t beam) {
-    B r;
-    rt::Get(model::BeamFileNo, beam, r);
-    return r;
-}
-
 bool InTable(std::int32_t beam) { return beam >= 1 && beam <= model::Model.BeamTotal && model::Model.BeamTable.InRange(beam); }
 
 gui::PointApi Pixel(double x, double y) {
@@ -65,7 +60,7 @@ gui::PointApi Pixel(double x, double y) {
 bool DrawBeamMomentSketch(std::int32_t beam) {
     gui::Picture* p = SheetHost.PlanPicture;
     if (p == nullptr || !InTable(beam)) return false;
-    const B own = ReadBeam(beam);
+    const B own = BeamRecordOf(beam);
     const std::int32_t nL = own.Get(B::PreviousSpan), nR = own.Get(B::NextSpan);
     const PlanPoint S0 = StartOf(beam), E0 = EndOf(beam);
     const double L0 = std::hypot(E0.x - S0.x, E0.y - S0.y);
@@ -75,7 +70,7 @@ bool DrawBeamMomentSketch(std::int32_t beam) {
     if (nR > 0 && InTable(nR)) beams.push_back(nR);
     float Mmax = 0;
     for (std::int32_t b : beams) {
-        const B r = ReadBeam(b);
+        const B r = BeamRecordOf(b);
         for (float M : {std::abs(r.Get(B::LeftMoment, 1)), std::abs(r.Get(B::RightMoment, 1))})
             if (M > Mmax) Mmax = M;
     }
@@ -84,7 +79,7 @@ bool DrawBeamMomentSketch(std::int32_t beam) {
     p->SetDrawWidth(2);
     const gui::Color yellow = gui::QBColor(14);
     for (std::int32_t b : beams) {
-        const B r = ReadBeam(b);
+        const B r = BeamRecordOf(b);
         const PlanPoint S = StartOf(b), E = EndOf(b);
         const double L = std::hypot(E.x - S.x, E.y - S.y);
         // A neighbour whose two ends meet has no span to sketch.
@@ -188,7 +183,7 @@ void KirFeaFrm::ImageClick() {
     if (static_cast<std::size_t>(r) >= FeaNameDialog.Rows.size()) return;
     const std::int32_t n = FeaNameDialog.Rows[static_cast<std::size_t>(r)].Beam;
     if (!InTable(n)) return;
-    const B rec = ReadBeam(n);
+    const B rec = BeamRecordOf(n);
     const model::ProjectModel& m = model::Model;
     const double divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 100;
     std::int32_t storey = static_cast<std::int32_t>(std::floor(m.BeamTable[n].Number / divisor));

@@ -15,6 +15,7 @@
 #include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
+#include "virmon/beam/beam_records.h"
 #include "virmon/beam/beam_section_stand_in.h"
 #include "virmon/beam/member_results_window.h"
 
@@ -35,8 +36,7 @@ struct Stations {
 Stations StationsOf(std::int32_t beam, const B& r) {
     const model::BeamEntry& e = model::Model.BeamTable[beam];
     Stations s;
-    const double Lc = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
-                                 common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    const double Lc = BeamAxisLength(beam);
     const double so = r.Get(B::StartSupportOuter), si = r.Get(B::StartSupportInner);
     const double ei = r.Get(B::EndSupportInner), eo = r.Get(B::EndSupportOuter);
     s.Ln = Lc - si - ei;
@@ -67,17 +67,11 @@ std::string CaseName(int k) {
     }
 }
 
-B ReadBeam(std::int32_t beam) {
-    B r;
-    rt::Get(model::BeamFileNo, beam, r);
-    return r;
-}
-
 }  // namespace
 
 MemberResultsTable BeamMemberResultTable(std::int32_t beam) {
     MemberResultsTable t;
-    const B r = ReadBeam(beam);
+    const B r = BeamRecordOf(beam);
     const Stations s = StationsOf(beam, r);
     const std::string letter = common::ElementLetter(beam <= model::Model.BeamCount ? "K" : "M");
     t.Caption = "   " + letter + common::StrDot(model::Model.BeamTable[beam].Number) +
@@ -101,7 +95,7 @@ MemberResultsTable BeamMemberResultTable(std::int32_t beam) {
 
 void DrawBeamMemberSection(std::int32_t beam, gui::Picture& p) {
     const model::BeamEntry& e = model::Model.BeamTable[beam];
-    const B r = ReadBeam(beam);
+    const B r = BeamRecordOf(beam);
     const Stations st = StationsOf(beam, r);
     const std::int32_t slab1 = r.Get(B::LeftSlab), slab2 = r.Get(B::RightSlab);
     double B1 = 0, H1 = 0, B2 = 0, H2 = 0, L1 = 0, L2 = 0;

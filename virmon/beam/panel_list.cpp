@@ -10,6 +10,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_records.h"
 #include "virmon/beam/panel_list_window.h"
 #include "virmon/design/rebar_edit_services.h"
 
@@ -107,8 +108,7 @@ void FillPanelRebarRows() {
         B rec;
         rt::Get(model::BeamFileNo, p, rec);
         const model::BeamEntry& e = m.BeamTable[p];
-        double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
-                              common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+        double L = BeamAxisLength(p);
         if (L == 0) L = 0.5;
         const double Ln = L - rec.Get(B::StartSupportInner) - rec.Get(B::EndSupportInner);
         const std::int32_t endCount = bars.Get(R::MainBarCount), endDia = bars.Get(R::MainBarDiameter);
