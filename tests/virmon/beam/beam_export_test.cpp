@@ -10,6 +10,7 @@
 
 #include "beam_check_fixture.h"
 #include "model/project/working_folder.h"
+#include "platform/gui/dialogs.h"
 #include "platform/office/workbook.h"
 #include "virmon/beam/beam_export.h"
 
@@ -102,6 +103,20 @@ TEST_F(BeamExportTest, TheFileOpensInOpenpyxl) {
     const std::string text = testing_support::ReadFile(out);
     EXPECT_NE(text.find("'Kiris'|'Donati Konumu'|'Ust As'|'Alt As'"), std::string::npos) << text;
     EXPECT_NE(text.find("'K101'|'Middle'|3|10"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BeamExportTest, AFailedWriteIsReported) {
+    setenv("ZOV_TEST", "1", 1);
+    model::Paths.ProjectBasePath = dir.File("no-such-folder/DEMO");
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(virmon::ExportBeamRebarToExcel(), "");
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_NE(answers.Asked()[0].prompt.find("DEMO_KIRIS.xlsx"), std::string::npos);
 }
 
 }  // namespace
