@@ -34,7 +34,6 @@ struct Stations {
 };
 
 Stations StationsOf(std::int32_t beam, const B& r) {
-    const model::BeamEntry& e = model::Model.BeamTable[beam];
     Stations s;
     const double Lc = BeamAxisLength(beam);
     const double so = r.Get(B::StartSupportOuter), si = r.Get(B::StartSupportInner);

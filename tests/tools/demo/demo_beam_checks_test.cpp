@@ -65,8 +65,11 @@ TEST_F(DemoBeamChecks, HighDuctilityVariantHasACouplingBeamWithDiagonalBars) {
 
 TEST_F(DemoBeamChecks, TheUsualDemoHasNoCouplingBeam) {
     Generate(false, "plain");
-    for (int k = 1; k <= Model.BeamCount; ++k)
-        if (Model.BeamTable[k].V15 == 0 && Model.BeamTable[k].ProfileNumber == 0) EXPECT_EQ(Model.BeamTable[k].V25 & 2, 0);
+    for (int k = 1; k <= Model.BeamCount; ++k) {
+        if (Model.BeamTable[k].V15 == 0 && Model.BeamTable[k].ProfileNumber == 0) {
+            EXPECT_EQ(Model.BeamTable[k].V25 & 2, 0) << k;
+        }
+    }
     BeamRebarRecord first;
     rt::Get(BeamRebarFileNo, 1, first);
     EXPECT_EQ(first.Get(BeamRebarRecord::DuctilitySelection), 0);
