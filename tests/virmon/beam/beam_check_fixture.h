@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
@@ -19,6 +21,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_check_options.h"
@@ -26,6 +29,16 @@
 #include "virmon/design/beam_line.h"
 
 namespace beam_test {
+
+// Compares `text` with the golden file tests/fixtures/beam/<name>;
+// ZOV_UPDATE_GOLDEN=1 rewrites it.
+inline void CompareGolden(const std::string& name, const std::string& text) {
+    const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/beam/" + name;
+    const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
+    ASSERT_TRUE(rt::FileExists(path)) << path;
+    EXPECT_EQ(testing_support::ReadFile(path), text) << name;
+}
 
 using model::BeamRebarRecord;
 using model::BeamRecord;

@@ -109,6 +109,23 @@ TEST_F(MemberResultsTest, StationsAndFaceMoments) {
     EXPECT_EQ(t.Rows[1][2], common::FieldNum(-2.0, 12, 3));
 }
 
+TEST_F(MemberResultsTest, GoldenLists) {
+    virmon::BeamChecks.ThermalTemperature = 15;
+    for (int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        virmon::BeamChecks.NonlinearAnalysisFlag = english;  // the other names of rows 9 to 12 once
+        const virmon::MemberResultsTable t = virmon::BeamMemberResultTable(1);
+        std::string text = t.Caption + "\r\n";
+        for (const auto& h : t.Headings) text += h + "|";
+        text += "\r\n";
+        for (const auto& row : t.Rows) {
+            for (const auto& cell : row) text += cell + "|";
+            text += "\r\n";
+        }
+        beam_test::CompareGolden(english ? "member_results_en.txt" : "member_results_tr.txt", text);
+    }
+}
+
 TEST_F(MemberResultsTest, BeamOnABeamAndSlabBeamsAndEnglishNames) {
     B r = Beam(1);
     r.Set(B::StartColumn, std::int16_t{0});

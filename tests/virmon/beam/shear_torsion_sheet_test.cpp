@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "beam_check_fixture.h"
-#include "platform/rt/filesys.h"
 #include "virmon/beam/beam_shear_safety.h"
 #include "virmon/beam/beam_shear_torsion_sheet.h"
 #include "virmon/seismic/report_lines.h"
@@ -79,13 +77,6 @@ protected:
         std::string t;
         for (int i = 1; i <= c.n; ++i) t += c.Left[static_cast<std::size_t>(i)] + "|" + c.Right[static_cast<std::size_t>(i)] + "\n";
         return t;
-    }
-    static void Compare(const std::string& name, const std::string& text) {
-        const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/beam/" + name;
-        const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
-        if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
-        ASSERT_TRUE(rt::FileExists(path)) << path;
-        EXPECT_EQ(testing_support::ReadFile(path), text) << name;
     }
 };
 
@@ -266,7 +257,7 @@ TEST_F(ShearSheetTest, GoldenLists) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
         virmon::ReportLineList list;
         virmon::FillShearTorsionSheet(1, list);
-        Compare(english ? "shear_sheet_en.txt" : "shear_sheet_tr.txt", list.caption + "\r\n" + list.Text());
+        beam_test::CompareGolden(english ? "shear_sheet_en.txt" : "shear_sheet_tr.txt", list.caption + "\r\n" + list.Text());
     }
     // A coupling beam with diagonal bars under the British Code.
     common::Language.EnglishFlag = 0;
@@ -284,7 +275,7 @@ TEST_F(ShearSheetTest, GoldenLists) {
     Put(2, l);
     virmon::ReportLineList list;
     virmon::FillShearTorsionSheet(1, list);
-    Compare("shear_sheet_bs8110_tr.txt", list.caption + "\r\n" + list.Text());
+    beam_test::CompareGolden("shear_sheet_bs8110_tr.txt", list.caption + "\r\n" + list.Text());
 }
 
 }  // namespace
