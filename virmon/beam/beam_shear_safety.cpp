@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
@@ -70,14 +68,6 @@ void Table(std::vector<std::pair<std::string, double>> rows, const std::string& 
     }
     add(std::string(35, '\xC4'));
     add(Blanks(28) + "As=" + FormatNum(sum, "###.00"));
-}
-
-double Skew(std::int32_t axis) {
-    const auto& ax = common::Axes;
-    double a = 0;
-    if (axis > 2000 && axis <= 3000) a = ax.YAxisTable[axis - 2000].Coefficient1;
-    else if (axis > 1000 && axis <= 2000) a = ax.XAxisTable[axis - 1000].Coefficient1;
-    return std::abs(std::atan(a)) * 180 / std::numbers::pi;
 }
 
 }  // namespace
@@ -221,7 +211,7 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
         }
         const std::int32_t q = o.OrthogonalCombinationFlags;
         const double cOrth =
-            beam <= m.BeamCount && ((q & 128) != 0 || ((q & 1) != 0 && Skew(m.BeamTable[beam].LineAxis) > 5)) ? 0.3 : 0;
+            beam <= m.BeamCount && ((q & 128) != 0 || ((q & 1) != 0 && AxisSkew(m.BeamTable[beam].LineAxis) > 5)) ? 0.3 : 0;
         double fX = o.SeismicShearFactor, fY = o.SeismicShearFactor;
         if (mat.SeismicCodeIndex < 6) {
             fX = common::MemberBehaviourFactorX(m.BeamTable[beam].BehaviourFactor) / 2;
