@@ -16,7 +16,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_records.h"
 #include "virmon/beam/beam_shear_safety.h"
-#include "virmon/beam/rebar_detail_stand_in.h"
+#include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/mainwindow/main_window_state.h"

@@ -16,7 +16,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_records.h"
-#include "virmon/beam/beam_section_stand_in.h"
+#include "virmon/beam/beam_section_properties.h"
 #include "virmon/beam/member_results_window.h"
 
 namespace virmon {
@@ -97,8 +97,8 @@ void DrawBeamMemberSection(std::int32_t beam, gui::Picture& p) {
     const B r = BeamRecordOf(beam);
     const Stations st = StationsOf(beam, r);
     const std::int32_t slab1 = r.Get(B::LeftSlab), slab2 = r.Get(B::RightSlab);
-    double B1 = 0, H1 = 0, B2 = 0, H2 = 0, L1 = 0, L2 = 0;
-    BeamEffectiveFlanges(beam, e.LineAxis / 1000, st.Ln, slab1, slab2, B1, H1, B2, H2, L1, L2);
+    BeamFlanges f = BeamEffectiveFlanges(beam, e.LineAxis / 1000, st.Ln, slab1, slab2, r.Get(B::EndCondition));
+    double B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
     auto offset = [](std::int32_t slab) {
         return slab >= 1 && model::Model.FloorTable.InRange(slab) ? model::sheetfields::LevelOffsetA(slab) : 0;
     };
@@ -144,8 +144,12 @@ void DrawBeamMemberSection(std::int32_t beam, gui::Picture& p) {
     text("D", X2 + 8, 400 + s * D / 2);
     text("Bw=" + FormatNum(Bw, "###0") + "cm   " + "D=" + FormatNum(D, "###0") + "cm", X2 + 30, 410);
     text(N, X2 + 30, 455);
-    double Ac = 0, Ix = 0, Ib = 0;
-    BeamSectionProperties(B1, H1, B2, H2, L1, L2, Bw, D, Ac, Ix, Ib);
+    // The gross section: the flange levels clamped to the web (and the
+    // overhangs of a wall panel dropped) by the inertia routine.
+    const double Ix = BeamGrossInertia(beam, D, e.StartLevel, f) * 1e8;
+    B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
+    const double Ac = Bw * D + B1 * H1 + B2 * H2;
+    const double Ib = TorsionConstant(Bw, D) + TorsionConstant(B1, H1) + TorsionConstant(B2, H2);
     text("B1=" + FormatNum(B1, "###0") + "cm   " + "D1=" + FormatNum(H1, "###0") + "cm", X2 + 30, 425);
     text("B2=" + FormatNum(B2, "###0") + "cm   " + "D2=" + FormatNum(H2, "###0") + "cm", X2 + 30, 440);
     text("Ac=" + FormatNum(Ac, "######0.0###") + " cm\xB2", X2 + 200, 410);
