@@ -57,6 +57,7 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr CaseArray AxialForce{566};
     static constexpr I16 LeftSlab{654};        // slab on the first side of the beam; 0 none
     static constexpr I16 RightSlab{656};       // slab on the second side; 0 none
+    static constexpr I8 PatternIndex{658};     // position of the beam in the live-load patterns
     // Plan outline: the two long faces at the start end (1, 2) and the end end (3, 4).
     static constexpr R32 OutlineStoredX1{684};
     static constexpr R32 OutlineStoredY1{688};
@@ -78,6 +79,7 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr R32 LongTimeDeflection{760};  // m, of the beam line, written by the deflection check
     static constexpr R32 BracketRibShare{772};     // 0..1: share of the line's load carried by a bracket rib
     static constexpr I8 BlockNumber{791};
+    static constexpr R32 StirrupCheckValue{764};   // t: twice the shear demand of the stirrup check
     static constexpr R32 SpanMoment{660};          // t·m
     static constexpr R32 SpanMomentPosition{664};  // m from the start end
     static constexpr I16 ColumnOnBeam{738};        // 2 full, 1 half of the column-on-beam factor, 0 none
@@ -397,6 +399,7 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 RedistributionFlagsLeft{185};
     static constexpr I8 RedistributionClassRight{186};
     static constexpr I8 RedistributionFlagsRight{187};
+    static constexpr I16 CheckedStirrupSpacing{188}; // cm, the spacing the stirrup check left
     static constexpr I8 DeflectionIncrement{190}; // percent added to the governing tension steel
     static constexpr I8 NegativeSpanFlag{191};    // 1: the line's span is designed for a hogging moment
     static constexpr R32 TopContinuousArea{192};  // cm², required area of the continuous top bars
@@ -407,6 +410,7 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr R32 DiagonalMarker{205};
     static constexpr I16 DiagonalCount{209};
     static constexpr I16 DiagonalDiameter{211};
+    static constexpr R32 DiagonalShear{213};      // t, design shear of the diagonal bars
 };
 
 // The bar groups of ".KMX": the field of a group's count (its spacing in cm

@@ -39,6 +39,8 @@ struct BuildingSpec {
     // Two columns of the first storey above ground on seismic isolators and
     // hinged column ends.
     bool isolatedColumns = false;
+    // A building of high ductility: the selection stored in ".KMX" record 1.
+    bool highDuctility = false;
 };
 
 // Limits of the project tables the generated project must fit.

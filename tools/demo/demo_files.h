@@ -42,6 +42,11 @@ void WriteMemberChapterResults(const DemoBuilding& b, const std::string& basePat
 // The column designs' combination codes and check words in ".SMX" and the
 // columns' bar lines in ".PMX".
 void WriteColumnDesigns(const DemoBuilding& b, const std::string& basePath);
+// The beam check data: the coupling beam's flag in the project model
+// (before its text is written), the pattern positions, stirrup demands,
+// diagonal bars and ductility selection in the written result files.
+void AddBeamCheckMembers(const DemoBuilding& b);
+void WriteBeamCheckResults(const DemoBuilding& b, const std::string& basePath);
 // The column (index) that carries the outside column loads.
 int OutsideLoadColumn(const DemoBuilding& b);
 

@@ -112,6 +112,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.specialMembers) AddSpecialMembers(b);
         if (spec.beamDetails) AddBeamDetailMembers(b);
         if (spec.isolatedColumns) AddColumnIsolators(b);
+        AddBeamCheckMembers(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -121,6 +122,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteMemberChapterResults(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         WriteColumnDesigns(b, r.basePath);
+        WriteBeamCheckResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);
         WriteSeismicFiles(b, r.basePath);

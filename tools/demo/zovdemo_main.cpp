@@ -23,7 +23,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility]\n");
     return 2;
 }
 
@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--isolators") {
             spec.isolatedColumns = true;
+            continue;
+        }
+        if (a == "--high-ductility") {
+            spec.highDuctility = true;
             continue;
         }
         if (a == "--plain") {

@@ -28,11 +28,11 @@ bool StandInCalled(const std::string& name);
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)     \
     X(ShowUnitPriceWindow) X(DrawColumnPunchingSheet)   \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign) X(BeamMemberResults)                    \
+    X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign)                    \
     X(ShowWallWindow) X(ReportStoreyBuckling)          \
-    X(ShowPanelRebarEditor) X(ReportDiaphragmTransferCheck)                   \
+    X(ReportDiaphragmTransferCheck)                   \
     X(DiaphragmIrregularityCheck) X(DrawPanelSizeOptimization)               \
-    X(BeamCombinationResults) X(BeamShearTorsionCheck) X(DrawPanelShearCapacityCheck)                \
+    X(DrawPanelShearCapacityCheck)                \
     X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)        \
     X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \

@@ -12,6 +12,8 @@
 #include "common/ui/run_program.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
+#include "virmon/beam/member_results.h"
+#include "virmon/beam/panel_list.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"

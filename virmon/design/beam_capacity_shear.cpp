@@ -29,6 +29,14 @@
 
 namespace virmon {
 
+double AxisSkew(std::int32_t axis) {
+    const auto& ax = common::Axes;
+    double c = 0;
+    if (axis > 1000 && axis <= 2000) c = ax.XAxisTable[axis - 1000].Coefficient1;
+    else if (axis > 2000 && axis <= 3000) c = ax.YAxisTable[axis - 2000].Coefficient1;
+    return std::abs(std::atan(c)) * 180 / std::numbers::pi;
+}
+
 namespace {
 
 using B = model::BeamRecord;
@@ -50,14 +58,6 @@ double MaxQuake(const B& r, model::CaseArray f) {
     return m;
 }
 
-// Slope of the axis a beam lies on, in degrees.
-double AxisSkew(std::int32_t axis) {
-    const auto& ax = common::Axes;
-    double c = 0;
-    if (axis > 1000 && axis <= 2000) c = ax.XAxisTable[axis - 1000].Coefficient1;
-    else if (axis > 2000 && axis <= 3000) c = ax.YAxisTable[axis - 2000].Coefficient1;
-    return std::abs(std::atan(c)) * 180 / std::numbers::pi;
-}
 
 // The bounds of the capacity shears by the gravity and seismic shears.
 void Bound(std::int32_t i, const B& own, const B& last, Ends& Ve) {

@@ -35,6 +35,10 @@ struct BeamLineValues {
 // number; other values: the beam alone. Leaves the line in BeamLine.
 void BeamSpanDesign(BeamLineValues& v, std::int32_t beam, std::int32_t mode);
 
+// Slope of the axis `axis` (id 1001..3000) against its family's direction,
+// in degrees (0 for other ids).
+double AxisSkew(std::int32_t axis);
+
 // 1 when the last line's first and last beams differ in slope by more than
 // 10, or either is off its axis; else 0.
 std::int32_t ChainDiscontinuity();

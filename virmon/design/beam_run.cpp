@@ -24,6 +24,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/beam/beam_stirrup_check.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_line.h"
@@ -499,6 +500,12 @@ void FlexuralBeam(std::int32_t j) {
     rec.Set(K::TopContinuousArea, static_cast<float>(At));
     ShearStep(j, beam, rec, line, ShearInputs{b, h, hs, he, std::max({hs, he, h}), ds, de, At, L, x0(line, fixity, L),
                                               fixity, strip, before});
+    // The stirrups against the beam's stirrup demand, and the diagonal bars
+    // of a coupling beam; the line in work stays as it was.
+    const BeamLineState line0 = BeamLine;
+    CheckBeamStirrups(j, beam, rec);
+    DesignCouplingBeamDiagonals(j, rec);
+    BeamLine = line0;
     rt::Put(model::BeamRebarFileNo, j, rec);
 }
 

@@ -1,6 +1,7 @@
 #include "virmon/view3d/result_sheet_services.h"
 
 #include "virmon/beam/beam_results.h"
+#include "virmon/beam/matching_beam.h"
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -21,6 +22,7 @@ void ShowSlabResults(std::int32_t slab, std::int32_t) { Remember("slab", slab); 
 void BeamResults(std::int32_t beam, std::int32_t mode) {
     Remember("beam", beam);
     beam::BeamResults(beam, static_cast<std::int16_t>(mode));
+    FindMatchingBeam(beam);  // for command 80: a second beam in the same place
 }
 void ColumnResults(std::int32_t column, std::int32_t mode) {
     Remember("column", column);

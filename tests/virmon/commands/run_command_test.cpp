@@ -59,12 +59,12 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         const char* routine;
     } rows[] = {
         {1, "ShowRebarOptionsWindow"}, {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
-        {12, "ShowFrameDrawing"},      {19, "OpenSlabRebarEditor"}, {26, "BeamCombinationResults"},
+        {12, "ShowFrameDrawing"},      {19, "OpenSlabRebarEditor"}, {25, "OpenBeamRebarEditor"},
         {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {73, "DrawBeamPlasticHingeCheck"},
-        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {86, "ShowPanelRebarEditor"},
+        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},
         {90, "DiaphragmIrregularityCheck"},
     };
     for (const auto& row : rows) {

@@ -1,0 +1,167 @@
+// The matching beam of a place, the live-load patterns of an axis and the
+// member static results list of a beam.
+
+#include <gtest/gtest.h>
+
+#include "beam_check_fixture.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "virmon/beam/load_patterns.h"
+#include "virmon/beam/matching_beam.h"
+#include "virmon/beam/member_results.h"
+#include "virmon/beam/member_results_window.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
+#include <QString>
+#include <cstdlib>
+#include "virmon/commands/command_state.h"
+
+namespace {
+
+using beam_test::BeamCheckFixture;
+using model::BeamRecord;
+using B = BeamRecord;
+
+class LookupTest : public BeamCheckFixture {};
+
+TEST_F(LookupTest, MatchingBeamIsTheLowestOtherIndexInTheSamePlace) {
+    AddBeam(1, 101, 25, 50, 1, 2);
+    AddBeam(2, 102, 25, 50, 2, 3);
+    EXPECT_EQ(virmon::MatchingBeamOf(1), 0);
+    AddBeam(3, 103, 25, 50, 1, 2);   // same place as 1
+    AddBeam(4, 201, 25, 50, 1, 2);   // same axes, storey 2
+    AddBeam(5, 104, 25, 50, 2, 1);   // same axes the other way round
+    AddBeam(6, 105, 25, 50, 1, 2);   // a third beam in the place of 1
+    EXPECT_EQ(virmon::MatchingBeamOf(1), 3);
+    EXPECT_EQ(virmon::MatchingBeamOf(3), 1);
+    EXPECT_EQ(virmon::MatchingBeamOf(6), 1);
+    EXPECT_EQ(virmon::MatchingBeamOf(4), 0);
+    EXPECT_EQ(virmon::MatchingBeamOf(5), 0);
+    virmon::Commands = virmon::CommandStateValues{};
+    virmon::FindMatchingBeam(6);
+    EXPECT_EQ(virmon::Commands.MatchingBeam, 1);
+}
+
+TEST(LoadPatternTest, EveryBeamIsLoadedOnceInPatterns3And4AndTwiceIn5To7) {
+    for (int top : {1, 4, 7})
+        for (int s = 0; s <= top; ++s)
+            for (int index = 0; index < 6; ++index) {
+                EXPECT_TRUE(virmon::PatternLoadsBeam(1, s, index, top, 0));
+                EXPECT_NE(virmon::PatternLoadsBeam(3, s, index, top, 0), virmon::PatternLoadsBeam(4, s, index, top, 0));
+                int n = 0;
+                for (int p = 5; p <= 7; ++p) n += virmon::PatternLoadsBeam(p, s, index, top, 0) ? 1 : 0;
+                EXPECT_EQ(n, 2) << "storey " << s << " index " << index;
+                for (int p = 5; p <= 7; ++p) EXPECT_FALSE(virmon::PatternLoadsBeam(p, s, index, top, 4 | 1));
+            }
+    // Neighbouring spans alternate in patterns 3 and 4.
+    EXPECT_TRUE(virmon::PatternLoadsBeam(3, 2, 1, 5, 0));
+    EXPECT_FALSE(virmon::PatternLoadsBeam(3, 2, 2, 5, 0));
+}
+
+class MemberResultsTest : public BeamCheckFixture {
+protected:
+    void SetUp() override {
+        BeamCheckFixture::SetUp();
+        common::NumberText.MomentUnitFactor = 1;
+        AddBeam(1, 101, 25, 50, 1, 2);
+        B r;
+        r.Set(B::StartColumn, std::int16_t{1});
+        r.Set(B::EndColumn, std::int16_t{2});
+        r.Set(B::StartSupportOuter, 0.2f);
+        r.Set(B::StartSupportInner, 0.2f);
+        r.Set(B::EndSupportInner, 0.25f);
+        r.Set(B::EndSupportOuter, 0.25f);
+        for (int k = 1; k <= 15; ++k) {
+            r.Set(B::LeftMoment, k, static_cast<float>(-k));
+            r.Set(B::RightMoment, k, static_cast<float>(2 * k));
+            r.Set(B::LeftShear, k, 10.0f);
+            r.Set(B::RightShear, k, -8.0f);
+        }
+        Put(1, r);
+    }
+};
+
+TEST_F(MemberResultsTest, StationsAndFaceMoments) {
+    virmon::MemberResultsTable t = virmon::BeamMemberResultTable(1);
+    EXPECT_EQ(t.Caption, "   K101 ELEMANI STATIK SONUCLARI");
+    EXPECT_EQ(t.Headings[1], "Mi (0.0)");
+    EXPECT_EQ(t.Headings[2], "Mi'(0.2)");
+    EXPECT_EQ(t.Headings[3], "Mj'(5.75)");
+    EXPECT_EQ(t.Headings[4], "Mj (6.0)");
+    ASSERT_EQ(t.Rows.size(), 16u);
+    EXPECT_EQ(t.Rows[0][0], "1.(G+G+G+G)");
+    // Row 2: Mi = -2, Mi - Vi a = -2 - 10 · 0.2 = -4, Mj - Vj b = 4 + 8 · 0.25 = 6, Mj = 4.
+    EXPECT_EQ(t.Rows[1][1], common::FieldNum(-2.0, 12, 3));
+    EXPECT_EQ(t.Rows[1][2], common::FieldNum(-4.0, 12, 3));
+    EXPECT_EQ(t.Rows[1][3], common::FieldNum(6.0, 12, 3));
+    EXPECT_EQ(t.Rows[1][4], common::FieldNum(4.0, 12, 3));
+    EXPECT_EQ(t.Rows[15][0], "");
+    // Point supports: a / 3 in the cells, a in the headings.
+    virmon::BeamChecks.PointSupportOption = 1;
+    t = virmon::BeamMemberResultTable(1);
+    EXPECT_EQ(t.Headings[2], "Mi'(0.2)");
+    EXPECT_EQ(t.Rows[1][2], common::FieldNum(-2 - 10 * 0.2f / 3.0, 12, 3));
+    // Finite-element results: the stored moments are at the faces.
+    virmon::BeamChecks.PointSupportOption = 0;
+    virmon::BeamChecks.FeaResultsFlag = 1;
+    t = virmon::BeamMemberResultTable(1);
+    EXPECT_EQ(t.Rows[1][1], common::FieldNum(-2 + 10 * 0.2f, 12, 3));
+    EXPECT_EQ(t.Rows[1][2], common::FieldNum(-2.0, 12, 3));
+}
+
+TEST_F(MemberResultsTest, GoldenLists) {
+    virmon::BeamChecks.ThermalTemperature = 15;
+    for (int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        virmon::BeamChecks.NonlinearAnalysisFlag = english;  // the other names of rows 9 to 12 once
+        const virmon::MemberResultsTable t = virmon::BeamMemberResultTable(1);
+        std::string text = t.Caption + "\r\n";
+        for (const auto& h : t.Headings) text += h + "|";
+        text += "\r\n";
+        for (const auto& row : t.Rows) {
+            for (const auto& cell : row) text += cell + "|";
+            text += "\r\n";
+        }
+        beam_test::CompareGolden(english ? "member_results_en.txt" : "member_results_tr.txt", text);
+    }
+}
+
+TEST_F(MemberResultsTest, BeamOnABeamAndSlabBeamsAndEnglishNames) {
+    B r = Beam(1);
+    r.Set(B::StartColumn, std::int16_t{0});
+    Put(1, r);
+    model::Model.BeamCount = 0;  // a slab beam
+    common::Language.EnglishFlag = 1;
+    virmon::BeamChecks.ThermalTemperature = 20;
+    const virmon::MemberResultsTable t = virmon::BeamMemberResultTable(1);
+    EXPECT_EQ(t.Caption, "   M101 MEMBER STATIC RESULTS   ");
+    EXPECT_EQ(t.Headings[0], "Combination");
+    EXPECT_EQ(t.Headings[2], "Mi'(0.0)");
+    for (const auto& row : t.Rows) EXPECT_EQ(row[1], row[2]);
+    EXPECT_EQ(t.Rows[7][0], "Soil        ");
+    EXPECT_EQ(t.Rows[14][0], "Thermal    (20\xB0" "C)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberResultsTest, CommandShowsTheListAndTheSection) {
+    virmon::BeamMemberResults(1);
+    virmon::MemberResultsWindow* w = virmon::CurrentMemberResultsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ListView1.ColumnCount(), 5);
+    EXPECT_EQ(w->ListView1.ItemCount(), 16);
+    EXPECT_EQ(w->ListView1.Item(2).SubItems(2), common::FieldNum(-4.0, 12, 3));
+    EXPECT_EQ(w->ZovForm1.Caption(), "   K101 ELEMANI STATIK SONUCLARI");
+    // The web 25 x 50 in blue: s = 90 / 50 = 1.8, no flanges: x 30 .. 75, y 400 .. 490.
+    EXPECT_EQ(w->Image1.Surface().Point(50, 450), gui::QBColor(1));
+    if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) w->Image1.Surface().Image().save(QString::fromStdString(keep));
+    virmon::CloseMemberResultsWindow();
+    // A wall panel entry is not listed here.
+    model::Model.BeamTable[1].V15 = 1;
+    virmon::BeamMemberResults(1);
+    EXPECT_EQ(virmon::CurrentMemberResultsWindow(), nullptr);
+}
+
+}  // namespace

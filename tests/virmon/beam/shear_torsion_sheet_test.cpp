@@ -1,0 +1,281 @@
+// The shear and torsion sheet: the shear safety check of capacity design
+// with its flag in every span, the BS8110 check, the sheet's cases and its
+// list, checked as golden text in both languages (tests/fixtures/beam;
+// ZOV_UPDATE_GOLDEN=1 rewrites them).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "beam_check_fixture.h"
+#include "virmon/beam/beam_shear_safety.h"
+#include "virmon/beam/beam_shear_torsion_sheet.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace {
+
+using beam_test::BeamCheckFixture;
+using model::BeamRebarRecord;
+using model::BeamRecord;
+namespace Bars = model::BeamBars;
+using K = BeamRebarRecord;
+using B = BeamRecord;
+
+class ShearSheetTest : public BeamCheckFixture {
+protected:
+    // A line of two spans of beam 201 (0-6 and 6-12 m), 30/60, between the
+    // columns 1 and 2, on storey 2 of a high-ductility building.
+    void SetUp() override {
+        BeamCheckFixture::SetUp();
+        model::Model.HighDuctility = 1;
+        common::Materials.SteelMaterialFactor = common::Materials.CurrentSteelFactor = 1;
+        AddBeam(1, 201, 30, 60, 1, 2);
+        AddBeam(2, 201, 30, 60, 2, 3);
+        Join(1, 21);
+        B a = Beam(1), b = Beam(2);
+        a.Set(B::StartColumn, std::int16_t{1});
+        a.Set(B::StartNode, std::int16_t{20});
+        a.Set(B::StartSupportOuter, 0.2f);
+        a.Set(B::StartSupportInner, 0.2f);
+        b.Set(B::EndColumn, std::int16_t{2});
+        b.Set(B::EndNode, std::int16_t{22});
+        b.Set(B::EndSupportInner, 0.2f);
+        b.Set(B::EndSupportOuter, 0.2f);
+        for (B* r : {&a, &b}) {
+            r->Set(B::DiaphragmRowA, std::int16_t{2});
+            r->Set(B::DiaphragmRowB, std::int16_t{2});
+        }
+        a.Set(B::LeftShear, 1, 10.0f);
+        a.Set(B::LeftShear, 2, 4.0f);
+        a.Set(B::LeftShear, 9, 3.0f);
+        b.Set(B::RightShear, 1, -10.0f);
+        b.Set(B::RightShear, 2, -4.0f);
+        b.Set(B::RightShear, 11, -3.0f);
+        Put(1, a);
+        Put(2, b);
+        for (int j = 1; j <= 2; ++j) {
+            K r = Rebar(j);
+            SetGroup(r, Bars::Montage, 2, 14);
+            SetGroup(r, Bars::Straight, 3, 16);
+            SetGroup(r, Bars::LeftTop, 3, 16);
+            SetGroup(r, Bars::RightTop, 3, 16);
+            r.Set(K::StirrupSets, std::int16_t{1});
+            r.Set(K::StirrupDiameter, std::int16_t{10});
+            r.Set(K::StirrupSpacing, std::int16_t{20});
+            r.Set(K::StirrupSpacing2, std::int16_t{10});
+            r.Set(K::WebBarCount, std::int16_t{4});
+            Put(j, r);
+        }
+    }
+    virmon::ShearSafetyValues Check(virmon::ShearSheetColumns& c) {
+        virmon::BeamLineValues line;
+        virmon::BeamSpanDesign(line, 1, 0);
+        const virmon::SupportSteel steel = virmon::SupportSteelTables(1, c);
+        return virmon::BeamShearSafetyCheck(1, line, steel, c);
+    }
+    static std::string Joined(const virmon::ShearSheetColumns& c) {
+        std::string t;
+        for (int i = 1; i <= c.n; ++i) t += c.Left[static_cast<std::size_t>(i)] + "|" + c.Right[static_cast<std::size_t>(i)] + "\n";
+        return t;
+    }
+};
+
+TEST_F(ShearSheetTest, PlasticMomentsFromTheSupportSteel) {
+    virmon::ShearSheetColumns c;
+    virmon::BeamLine.ChainFirst = 1;
+    virmon::BeamLine.ChainLast = 2;
+    const virmon::SupportSteel s = virmon::SupportSteelTables(1, c);
+    const double top = 2 * 196 / 127.3 + 3 * 256 / 127.3, bottom = 3 * 256 / 127.3;
+    EXPECT_NEAR(s.AsTopL, top, 1e-9);
+    EXPECT_NEAR(s.AsTopR, top, 1e-9);
+    EXPECT_NEAR(s.AsBotL, bottom, 1e-9);
+    // M = As fyk d (1 - 0.59 ρ fyk / fck) / 100000 with d = h - 3 cm.
+    auto M = [](double As) {
+        const double d = 57, rho = As / (30 * d);
+        return As * 4200 * d * (1 - 0.59 * rho * 4200 / 300) / 100000;
+    };
+    EXPECT_NEAR(s.MpuL, M(top), 1e-3);
+    EXPECT_NEAR(s.MpaR, M(bottom), 1e-3);
+}
+
+TEST_F(ShearSheetTest, VerdictIsStrictAndWritesTheBitIntoEverySpan) {
+    virmon::ShearSheetColumns c;
+    virmon::ShearSafetyValues v = Check(c);
+    ASSERT_TRUE(v.Made);
+    // Ve = 14 + (Mpu + Mpa) / 11.6 against Vr = Vc + 57 · 1.57 · 4200 / 10 / 1000.
+    const double Vw = 57 * 2 * 0.00785 * 100 * 4200 / 10 / 1000.0;
+    EXPECT_NEAR(v.VrL, v.VcL + Vw, 1e-6);
+    EXPECT_EQ(v.Passed, v.VrL > v.VeL && v.VrR > v.VeR);
+    const BeamRebarRecord before1 = Rebar(1), before2 = Rebar(2);
+    // Stirrups too far apart: the check fails and both spans get bit 1, and
+    // no other byte of the records changes.
+    for (int j = 1; j <= 2; ++j) {
+        K r = Rebar(j);
+        r.Set(K::StirrupSpacing2, std::int16_t{0});
+        r.Set(K::StirrupSpacing, std::int16_t{60});
+        r.Set(K::StirrupDiameter, std::int16_t{6});
+        Put(j, r);
+    }
+    v = Check(c);
+    EXPECT_FALSE(v.Passed);
+    for (int j = 1; j <= 2; ++j) {
+        const K r = Rebar(j);
+        EXPECT_EQ(r.Get(K::DesignWarnings) & 1, 1);
+        K expect = j == 1 ? before1 : before2;
+        expect.Set(K::StirrupSpacing2, std::int16_t{0});
+        expect.Set(K::StirrupSpacing, std::int16_t{60});
+        expect.Set(K::StirrupDiameter, std::int16_t{6});
+        expect.Set(K::DesignWarnings, static_cast<std::int16_t>(expect.Get(K::DesignWarnings) | 1));
+        EXPECT_EQ(std::memcmp(expect.data(), r.data(), 300), 0) << "span " << j;
+    }
+    // Stirrups back: passes and clears the bit in both spans.
+    for (int j = 1; j <= 2; ++j) {
+        K r = Rebar(j);
+        r.Set(K::StirrupSpacing, std::int16_t{20});
+        r.Set(K::StirrupSpacing2, std::int16_t{10});
+        r.Set(K::StirrupDiameter, std::int16_t{10});
+        Put(j, r);
+    }
+    v = Check(c);
+    ASSERT_TRUE(v.Passed);
+    EXPECT_EQ(Rebar(1).Get(K::DesignWarnings) & 1, 0);
+    EXPECT_EQ(Rebar(2).Get(K::DesignWarnings) & 1, 0);
+}
+
+TEST_F(ShearSheetTest, ConcreteShareDropsWhenTheEarthquakeShearExceedsHalfTheTotal) {
+    virmon::ShearSheetColumns c;
+    const virmon::ShearSafetyValues small = Check(c);
+    EXPECT_GT(small.VcL, 0);
+    EXPECT_GT(small.VcR, 0);
+    B b = Beam(2);
+    b.Set(B::RightShear, 11, -15.0f);  // 15 > 0.5 · (14 + 15) at the end only
+    Put(2, b);
+    const virmon::ShearSafetyValues big = Check(c);
+    EXPECT_EQ(big.VcL, 0);
+    EXPECT_EQ(big.VcR, 0);
+}
+
+TEST_F(ShearSheetTest, VeBoundsByFactoredGravityAndAmplifiedEarthquake) {
+    virmon::BeamDesign.Options.CapacityShearBoundOption = 1;
+    virmon::BeamDesign.Options.DeadLoadFactor = 1.4;
+    virmon::BeamDesign.Options.LiveLoadFactor = 1.6;
+    common::Materials.SeismicCodeIndex = 6;
+    virmon::BeamDesign.Options.SeismicShearFactor = 3;
+    virmon::ShearSheetColumns c;
+    const virmon::ShearSafetyValues v = Check(c);
+    // Cap at the start: |case 9| · D + max|G + Qk| = 3 · 3 + 14 = 23; the
+    // factored gravity 1.4 · 10 + 1.6 · 4 = 20.4.
+    EXPECT_NEAR(v.VcapL, 23, 1e-5);
+    const double raw = 14 + v.Ve1;
+    EXPECT_NEAR(v.VeL, std::min(std::max(raw, 20.4), 23.0), 1e-5);
+    // Without earthquake shears the cap is the gravity shear itself, below
+    // the factored one: Ve = 14.
+    B a = Beam(1);
+    a.Set(B::LeftShear, 9, 0.0f);
+    Put(1, a);
+    const virmon::ShearSafetyValues w = Check(c);
+    EXPECT_NEAR(w.VeL, 14, 1e-5);
+}
+
+TEST_F(ShearSheetTest, ZeroClearSpanOrSpacingSaysWhyAndWritesNothing) {
+    K r = Rebar(1);
+    r.Set(K::DesignWarnings, std::int16_t{4});
+    r.Set(K::StirrupSpacing, std::int16_t{0});
+    r.Set(K::StirrupSpacing2, std::int16_t{0});
+    Put(1, r);
+    virmon::ShearSheetColumns c;
+    const virmon::ShearSafetyValues v = Check(c);
+    EXPECT_FALSE(v.Made);
+    EXPECT_NE(Joined(c).find("KESME GUVENLIK KONTROLU YAPILMADI"), std::string::npos);
+    EXPECT_EQ(Rebar(1).Get(K::DesignWarnings), 4);
+    EXPECT_EQ(Rebar(2).Get(K::DesignWarnings), 0);
+}
+
+TEST(Bs8110Test, ConcreteShearStress) {
+    const struct {
+        double ratio, d, fcu, expected;
+    } cases[] = {
+        {1.0, 40, 250, 0.79 * 10 / 1.25},                                           // all factors 1
+        {4.0, 40, 250, 0.79 * 10 * std::pow(3.0, 0.33) / 1.25},                     // ratio above 3 taken as 3
+        {1.0, 55, 200, 0.79 * 10 / 1.25},                                           // d above 40: depth factor 1
+        {1.0, 20, 250, 0.79 * 10 * std::pow(2.0, 0.25) / 1.25},                     // 400 / d = 2
+        {1.0, 40, 400, 0.79 * 10 * std::pow(400 / 250.0, 0.33) / 1.25},             // fcu above 250
+    };
+    for (const auto& c : cases) EXPECT_NEAR(virmon::Bs8110ConcreteStress(c.ratio, c.d, c.fcu), c.expected, 1e-9);
+}
+
+TEST_F(ShearSheetTest, CasesOfTheSheet) {
+    virmon::ReportLineList list;
+    // Normal ductility: case 1 with the limited-ductility text, added once.
+    model::Model.HighDuctility = 0;
+    EXPECT_EQ(virmon::FillShearTorsionSheet(1, list), virmon::ShearSheetCase::Exempt);
+    virmon::FillShearTorsionSheet(1, list);
+    EXPECT_EQ(common::PendingReportLines.PendingLineCount, 2);
+    EXPECT_NE(common::PendingReportLines.PendingLineText[1].find("SINIRLI SUNEK YAPILARDA"), std::string::npos);
+    // English under TBDY2018: "NORMAL" becomes "SINIRLI".
+    common::PendingReportLines = common::PendingLineState{};
+    common::Language.EnglishFlag = 1;
+    common::Materials.SeismicCodeIndex = 6;
+    virmon::FillShearTorsionSheet(1, list);
+    EXPECT_EQ(common::PendingReportLines.PendingLineText[1], "SHEAR SAFETY CONTROL IS NOT MADE IN SINIRLIY DUCTIL BUILDINGS.");
+    // Storey at the rounded basement count: basement, case 1.
+    model::Model.HighDuctility = 1;
+    model::BuildingClass.BasementStoreysX = 2.4;
+    model::BuildingClass.BasementStoreysY = 3;
+    EXPECT_EQ(virmon::FillShearTorsionSheet(1, list), virmon::ShearSheetCase::Exempt);
+    model::BuildingClass.BasementStoreysX = model::BuildingClass.BasementStoreysY = 0;
+    // No column at the line's start and end: case 2.
+    B a = Beam(1), b = Beam(2);
+    a.Set(B::StartColumn, std::int16_t{0});
+    b.Set(B::EndColumn, std::int16_t{0});
+    Put(1, a);
+    Put(2, b);
+    EXPECT_EQ(virmon::FillShearTorsionSheet(1, list), virmon::ShearSheetCase::NotFramed);
+    // A designed diagonal bar area: case 3 even in a building of normal ductility.
+    model::Model.HighDuctility = 0;
+    K r = Rebar(1);
+    r.Set(K::DiagonalMarker, 12.5f);
+    Put(1, r);
+    EXPECT_EQ(virmon::FillShearTorsionSheet(1, list), virmon::ShearSheetCase::DiagonalBars);
+}
+
+TEST_F(ShearSheetTest, LineBetweenOneColumnOnlyShowsTheHeading) {
+    B b = Beam(2);
+    b.Set(B::EndColumn, std::int16_t{1});
+    Put(2, b);
+    virmon::ReportLineList list;
+    common::AddListEntry("TABLO", 0);
+    EXPECT_EQ(virmon::FillShearTorsionSheet(1, list), virmon::ShearSheetCase::Checked);
+    ASSERT_EQ(list.lines.size(), 4u);  // heading, picture, torsion heading, the pending line
+    EXPECT_EQ(list.lines[0].first, "KESME GUVENLIK KONTROLU");
+    EXPECT_EQ(list.lines[3].first, "TABLO");
+}
+
+TEST_F(ShearSheetTest, GoldenLists) {
+    common::AddListEntry("KESME ve BURULMA TABLOSU", 12);
+    for (int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        virmon::ReportLineList list;
+        virmon::FillShearTorsionSheet(1, list);
+        beam_test::CompareGolden(english ? "shear_sheet_en.txt" : "shear_sheet_tr.txt", list.caption + "\r\n" + list.Text());
+    }
+    // A coupling beam with diagonal bars under the British Code.
+    common::Language.EnglishFlag = 0;
+    common::Materials.DesignCodeIndex = 5;
+    model::Model.BeamTable[1].V25 = 2;
+    K r = Rebar(1);
+    r.Set(K::DiagonalMarker, 12.5f);
+    r.Set(K::DiagonalShear, 80.0f);
+    r.Set(K::DiagonalCount, std::int16_t{4});
+    r.Set(K::DiagonalDiameter, std::int16_t{20});
+    r.Set(K::AsTopLeft, 8.0f);
+    Put(1, r);
+    K l = Rebar(2);
+    l.Set(K::AsTopRight, 9.0f);
+    Put(2, l);
+    virmon::ReportLineList list;
+    virmon::FillShearTorsionSheet(1, list);
+    beam_test::CompareGolden("shear_sheet_bs8110_tr.txt", list.caption + "\r\n" + list.Text());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "virmon/beam/beam_run_lengths.h"
+
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/beam/beam_check_options.h"
+#include "virmon/beam/beam_records.h"
+#include "virmon/design/beam_line.h"
+
+namespace virmon {
+
+namespace {
+
+using B = model::BeamRecord;
+
+bool InTable(std::int32_t j) { return j >= 1 && j <= model::Model.BeamTotal && model::Model.BeamTable.InRange(j); }
+
+// One step of the walk from span t towards its start (forward false) or its
+// end; the next span, or 0 when the run ends at t.
+std::int32_t NextSpan(std::int32_t beam, std::int32_t t, const B& r, bool forward) {
+    const std::int32_t n = r.Get(forward ? B::NextSpan : B::PreviousSpan);
+    const std::int16_t joint = r.Get(forward ? B::EndNode : B::StartNode);
+    if (n < 1 || !InTable(n)) return 0;
+    if (model::Model.BeamTable[n].V15 != 0) return 0;
+    if (r.Get(forward ? B::EndColumn : B::StartColumn) != 0 || joint < 1) return 0;
+    if (BeamRecordOf(n).Get(forward ? B::StartNode : B::EndNode) != joint) return 0;
+    if (model::Model.BeamTable[n].Number != model::Model.BeamTable[beam].Number) return 0;
+    if (n != (forward ? t + 1 : t - 1)) return 0;
+    return n;
+}
+
+}  // namespace
+
+BeamRunLengthValues BeamRunLengths(std::int32_t beam) {
+    BeamRunLengthValues v;
+    if (beam == 0 || !InTable(beam)) return v;
+    BeamLine.ChainFirst = BeamLine.ChainLast = beam;
+    B first, last;
+    for (std::int32_t t = beam; t != 0;) {
+        first = BeamRecordOf(t);
+        BeamLine.ChainFirst = t;
+        t = NextSpan(beam, t, first, false);
+    }
+    v.StartHalf = (static_cast<double>(first.Get(B::StartSupportOuter)) + first.Get(B::StartSupportInner)) / 2;
+    v.Clear = -static_cast<double>(first.Get(B::StartSupportInner));
+    for (std::int32_t w = beam; w != 0;) {
+        last = BeamRecordOf(w);
+        BeamLine.ChainLast = w;
+        w = NextSpan(beam, w, last, true);
+    }
+    v.EndHalf = (static_cast<double>(last.Get(B::EndSupportOuter)) + last.Get(B::EndSupportInner)) / 2;
+    v.Clear -= last.Get(B::EndSupportInner);
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    const std::int16_t s = model::Model.BeamTable[BeamLine.ChainFirst].StartAxis;
+    const std::int16_t f = model::Model.BeamTable[BeamLine.ChainLast].EndAxis;
+    const double axis = std::hypot(common::AxisCrossX(e.LineAxis, f) - common::AxisCrossX(e.LineAxis, s),
+                                   common::AxisCrossY(e.LineAxis, f) - common::AxisCrossY(e.LineAxis, s));
+    v.Clear += axis;
+    v.Total = v.EndHalf + v.StartHalf + v.Clear;
+    if (v.Total == 0) v.Total = 0.1;
+    return v;
+}
+
+void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength) {
+    const model::ProjectModel& m = model::Model;
+    const B own = BeamRecordOf(beam);
+    std::int32_t a = own.Get(B::PreviousSpan), b = own.Get(B::NextSpan);
+    // A wall panel, or a slab strip beside an ordinary beam, is no neighbour.
+    auto keep = [&](std::int32_t& n) {
+        if (n <= 0) return;
+        if (!InTable(n) || m.BeamTable[n].V15 != 0) n = 0;
+        else if (static_cast<double>(m.BeamCount - beam) * (m.BeamCount - n) < 0) n = 0;
+    };
+    keep(a);
+    keep(b);
+    const double k = BeamChecks.NeighbourSpanDivisor;
+    const BeamRunLengthValues r0 = BeamRunLengths(beam);
+    const BeamRunLengthValues ra = a > 0 ? BeamRunLengths(a) : BeamRunLengthValues{};
+    const BeamRunLengthValues rb = b > 0 ? BeamRunLengths(b) : BeamRunLengthValues{};
+    const double L1 = (ra.Clear / k + r0.Total + rb.Clear / k + ra.EndHalf + rb.StartHalf) * 100 + 200;
+    double L2 = 0, L3 = 0;
+    if (a >= 1) {
+        const std::int32_t aa = BeamRecordOf(a).Get(B::PreviousSpan);
+        const BeamRunLengthValues raa = aa > 0 && InTable(aa) ? BeamRunLengths(aa) : BeamRunLengthValues{};
+        L2 = (raa.Clear / k + ra.Total + r0.Clear / k + raa.EndHalf + r0.StartHalf) * 100 + 200;
+    }
+    if (b >= 1) {
+        const std::int32_t bb = BeamRecordOf(b).Get(B::NextSpan);
+        const BeamRunLengthValues rbb = bb > 0 && InTable(bb) ? BeamRunLengths(bb) : BeamRunLengthValues{};
+        L3 = (rbb.Clear / k + rb.Total + r0.Clear / k + rbb.StartHalf + r0.EndHalf) * 100 + 200;
+    }
+    leftLength = L1 < L2 ? L2 : L1;
+    rightLength = L1 < L3 ? L3 : L1;
+}
+
+}  // namespace virmon

@@ -1,0 +1,25 @@
+#pragma once
+// The run of a beam (the spans of one named beam that continue each other
+// joint to joint without a column between them) and the longest bar lengths
+// over its two supports, for the beam design run.
+
+#include <cstdint>
+
+namespace virmon {
+
+struct BeamRunLengthValues {
+    double Total = 0;      // Clear + StartHalf + EndHalf, m; 0.1 when that is 0
+    double Clear = 0;      // clear span of the run between its support faces, m
+    double StartHalf = 0;  // half the support width at the run's start, m
+    double EndHalf = 0;    // and at its end
+};
+
+// Lengths of the run of `beam` (all 0 for beam 0); leaves the run's first and
+// last span in BeamLine.ChainFirst / ChainLast. Reads ".BEA".
+BeamRunLengthValues BeamRunLengths(std::int32_t beam);
+
+// The longest bar length (cm) through the left and the right support of
+// `beam`, from its run and the runs of its neighbours.
+void SupportBarLengths(std::int32_t beam, double& leftLength, double& rightLength);
+
+}  // namespace virmon

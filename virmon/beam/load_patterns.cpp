@@ -1,0 +1,206 @@
+#include "virmon/beam/load_patterns.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/work_polygon.h"
+#include "model/geometry/model_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/beam/beam_check_options.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
+
+namespace virmon {
+
+namespace {
+
+using B = model::BeamRecord;
+
+float Level(std::int32_t s) {
+    const auto& t = model::Model.StoreyTable;
+    return t.InRange(s) ? t[s].Level : 0.0f;
+}
+
+struct Axis {
+    std::int32_t id = 0, family = 0, index = 0;
+    double c = 1;  // cosine of the axis angle
+    // Position of a plan point along the axis.
+    double Along(double x, double y) const { return family == 2 ? x : y; }
+};
+
+Axis AxisOf(std::int32_t id) {
+    Axis a;
+    a.id = id;
+    a.family = id / 1000;
+    a.index = id - 1000 * a.family;
+    const auto& ax = common::Axes;
+    double slope = 0;
+    if (a.family == 2 && a.index >= 1 && a.index <= 1000) slope = ax.YAxisTable[a.index].Coefficient1;
+    else if (a.index >= 1 && a.index <= 1000) slope = ax.XAxisTable[a.index].Coefficient1;
+    a.c = std::abs(std::cos(std::atan(slope)));
+    if (a.c == 0) a.c = 1;
+    return a;
+}
+
+struct Panel {
+    std::int32_t pattern;
+    const char* label;
+};
+constexpr Panel Panels[6] = {{1, "1,2"}, {3, " 3"}, {4, " 4"}, {5, " 5"}, {6, " 6"}, {7, " 7"}};
+
+// The width (m) of column k along the axis: a section of the node's kind.
+double ColumnWidthAlong(std::int32_t k, std::int32_t node, const Axis& a) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t kind = model::sheetfields::NodeKind(node);
+    if (k > m.ColumnCount) {
+        const std::int32_t p = k - m.ColumnCount;
+        if (!m.PolygonColumnTable.InRange(p)) return 0;
+        common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
+        common::PolygonExtents();
+        const auto& w = common::WorkPolygon;
+        return (a.family == 2 ? w.PolygonMaxX - w.PolygonMinX : w.PolygonMaxY - w.PolygonMinY) / 100.0;
+    }
+    const model::ColumnEntry& c = m.ColumnTable[k];
+    if (kind == 2) return c.SizeX / 100.0;
+    return (a.family == 2 ? c.SizeX : c.SizeY) / 100.0;
+}
+
+}  // namespace
+
+bool PatternLoadsBeam(std::int32_t p, std::int32_t s, std::int32_t patternIndex, std::int32_t top,
+                      std::int32_t optionBits) {
+    if (p == 1 || p == 2) return true;
+    if (p == 3 || p == 4) {
+        const std::int32_t r = ((s + patternIndex) % 2 + 2) % 2;
+        return p == 3 ? r == 1 : r == 0;
+    }
+    if ((optionBits & 4) != 0) return false;
+    const std::int32_t r = ((2 * patternIndex + top - s + p - 3) % 3 + 3) % 3;
+    return r == 1 || r == 2;
+}
+
+void DrawAxisLoadPatterns(std::int32_t beam, std::int32_t axisId) {
+    gui::Picture* pic = CurrentResultPicture();
+    const model::ProjectModel& m = model::Model;
+    if (pic == nullptr || beam < 1 || !m.BeamTable.InRange(beam)) return;
+    const Axis a = AxisOf(axisId);
+    const double divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 100;
+    const double columnDivisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
+    const std::int32_t top = m.StoreyCount;
+    const double W = SheetHost.DrawAreaWidth, H = SheetHost.DrawAreaHeight;
+    DrawSmallText(common::ElementLetter("K") + " " + common::StrDot(m.BeamTable[beam].Number) + " KIRISI" +
+                      " GENEL YUK KOMBINASYONU",
+                  140, 10, 14);
+
+    // The beams of the axis, once: their end points along the axis.
+    struct Span {
+        std::int32_t k;
+        double u1, u2;
+    };
+    std::vector<Span> spans;
+    double lo = 1, hi = -1;
+    for (std::int32_t k = 1; k <= m.BeamTotal && m.BeamTable.InRange(k); ++k) {
+        const model::BeamEntry& e = m.BeamTable[k];
+        if (e.LineAxis != axisId) continue;
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        spans.push_back({k, a.Along(x1, y1), a.Along(x2, y2)});
+        lo = std::min({lo, a.Along(x1, y1), a.Along(x2, y2)});
+        hi = std::max({hi, a.Along(x1, y1), a.Along(x2, y2)});
+    }
+    const double L = (hi - lo + 5) / a.c;
+    const double topLevel = Level(top);
+    double scale = (W - 120) / L / 3;
+    if (topLevel > 0) scale = std::min(scale, (H - 70) / topLevel / 2);
+    if (!(scale > 0)) return;
+    const double w = (W - 120) / 3;
+    const std::int32_t bits = static_cast<std::int32_t>(rt::RoundEven(BeamChecks.LoadOptionBits));
+
+    // The columns the axis runs through: their node lies on it.
+    struct Cut {
+        double u, width, yTop, yFoot;
+        bool base;
+    };
+    std::vector<Cut> cuts;
+    for (std::int32_t k = 1; k <= m.ColumnTotal && m.ColumnTable.InRange(k); ++k) {
+        const std::int32_t number = m.ColumnTable[k].Number;
+        const std::int32_t s = static_cast<std::int32_t>(number / columnDivisor);
+        const std::int32_t node = number - static_cast<std::int32_t>(s * columnDivisor);
+        if (!m.NodeTable.InRange(node)) continue;
+        const std::int32_t n1 = model::sheetfields::NodeAxis1(node), n2 = model::sheetfields::NodeAxis2(node);
+        if ((a.family == 2 ? n2 : n1) != axisId) continue;
+        model::VerticalMemberRecord v;
+        rt::Get(model::ColumnFileNo, k, v);
+        const std::int16_t foot = v.Get(model::VerticalMemberRecord::BottomStorey);
+        double footLevel = Level(foot);
+        const float nodeFoot = model::sheetfields::NodeBaseLevel(node);
+        if (nodeFoot > 0 && (foot == 0 || nodeFoot > Level(foot))) footLevel = nodeFoot;
+        const double px = common::AxisCrossX(n1, n2), py = common::AxisCrossY(n1, n2);
+        cuts.push_back({a.Along(px, py) / a.c, ColumnWidthAlong(k, node, a), topLevel - Level(s), topLevel - footLevel,
+                        foot == 0});
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        const Panel& panel = Panels[i];
+        const double x0 = (w + 20) * (i % 3) + 20;
+        const double y0 = i < 3 ? 30 : H / 2 + 30;
+        DrawSmallText(panel.label, x0 - 10, y0 - 5, 10);
+        for (const Span& sp : spans) {
+            const model::BeamEntry& e = m.BeamTable[sp.k];
+            B r;
+            rt::Get(model::BeamFileNo, sp.k, r);
+            const double x1 = scale * sp.u1 / a.c + x0, x2 = scale * sp.u2 / a.c + x0;
+            const std::int32_t s = static_cast<std::int32_t>(e.Number / divisor);
+            const double y = std::floor((topLevel - Level(s)) * scale) + y0;
+            pic->Line(x1, y, x2, y, gui::QBColor(15), gui::BoxMode::Box);
+            const gui::Color grey = gui::QBColor(7);
+            auto mark = [&](double x) {
+                pic->Line(x, y, x + 2, y + 4, grey);
+                pic->LineFromCurrent(x - 2, y + 4, grey);
+                pic->Line(x, y, x - 2, y + 4, grey);
+            };
+            const std::int16_t cond = r.Get(B::EndCondition);
+            if (r.Get(B::StartColumn) == 0 && cond != 3 && (sp.k == 1 || m.BeamTable[sp.k - 1].Number != e.Number))
+                mark(x1);
+            if (r.Get(B::EndColumn) == 0 && cond != 4 &&
+                (!m.BeamTable.InRange(sp.k + 1) || m.BeamTable[sp.k + 1].Number != e.Number))
+                mark(x2);
+            if (PatternLoadsBeam(panel.pattern, s, r.Get(B::PatternIndex), top, bits))
+                pic->Line(x1 + 3, y - 8, x2 - 3, y - 2, gui::QBColor(12), gui::BoxMode::Filled);
+        }
+        for (const Cut& c : cuts) {
+            const double yt = c.yTop * scale + y0, yb = c.yFoot * scale + y0;
+            if (c.width >= 1.3) {
+                const double x1 = (c.u - c.width / 2) * scale + x0, x2 = (c.u + c.width / 2) * scale + x0;
+                pic->Line(x1, yt, x2, yb, gui::QBColor(1), gui::BoxMode::Filled);
+                pic->Line(x1, yt, x2, yb, gui::QBColor(9), gui::BoxMode::Box);
+                if (c.base) pic->Line(x1 - 5, yb, x2 + 5, yb, gui::QBColor(15));
+            } else {
+                const double x = std::floor(scale * c.u) + x0;
+                pic->Line(x, yt, x, yb, gui::QBColor(15));
+                if (c.base) pic->Line(x - 5, yb, x + 5, yb, gui::QBColor(15));
+            }
+        }
+    }
+}
+
+void BeamCombinationResults(std::int32_t beam) {
+    if (beam < 1 || !model::Model.BeamTable.InRange(beam)) return;
+    // The sheet the command opened is the picture to draw on.
+    SheetHost.ResultPictureIndex = MainState.CurrentSheet;
+    DrawAxisLoadPatterns(beam, model::Model.BeamTable[beam].LineAxis);
+}
+
+}  // namespace virmon
