@@ -24,10 +24,7 @@ bench::StartedViewer& Viewer() {
 }
 
 void BM_DeflectionCheckOfEveryLine(benchmark::State& state) {
-    if (!Viewer().ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(Viewer(), state)) return;
     int lines = 0;
     for (auto _ : state) {
         lines = 0;
@@ -44,10 +41,7 @@ void BM_DeflectionCheckOfEveryLine(benchmark::State& state) {
 BENCHMARK(BM_DeflectionCheckOfEveryLine)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DeflectionSheet(benchmark::State& state) {
-    if (!Viewer().ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(Viewer(), state)) return;
     // A beam of the middle storey that is not a wall panel.
     std::int32_t beam = Model.BeamCount / 2;
     while (beam < Model.BeamCount && Model.BeamTable[beam].V15 != 0) ++beam;

@@ -28,10 +28,7 @@ std::unique_ptr<bench::StartedViewer> TheViewer;
 
 void BM_RebarDetailOf20Spans(benchmark::State& state) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("rebardetail", TwentySpans());
-    if (!TheViewer->ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(*TheViewer, state)) return;
     const demo::DemoBuilding d = demo::BuildDemoBuilding(TwentySpans());
     const std::int32_t beam = d.XBeam(2, 10, d.spec.baysY);
     virmon::MainState.CurrentMemberNumber = beam;

@@ -36,10 +36,7 @@ LargeViewer& Viewer() {
 
 void BM_BeamSheet(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     // A beam in the middle of the building.
     const std::int32_t beam = Model.BeamCount / 2;
     for (auto _ : state) virmon::beam::BeamResults(beam, 0);
@@ -48,10 +45,7 @@ BENCHMARK(BM_BeamSheet)->Unit(benchmark::kMillisecond);
 
 void BM_RedistributionCount(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     const virmon::StirrupLimit limit;
     for (auto _ : state) benchmark::DoNotOptimize(virmon::CountRedistributionBeams(limit));
     state.counters["beams"] = Model.BeamCount;
@@ -60,10 +54,7 @@ BENCHMARK(BM_RedistributionCount)->Unit(benchmark::kMillisecond);
 
 void BM_SizeOptimisation(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     virmon::MainState.CurrentMemberNumber = Model.BeamCount / 2;
     for (auto _ : state) virmon::BeamSizeOptimisation();
     virmon::CloseSizeToolWindow();
@@ -72,10 +63,7 @@ BENCHMARK(BM_SizeOptimisation)->Unit(benchmark::kMillisecond);
 
 void BM_RedesignBeam(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     for (auto _ : state) {
         std::int32_t beam = Model.BeamCount / 2;
         virmon::RedesignBeam(beam);
@@ -85,10 +73,7 @@ BENCHMARK(BM_RedesignBeam)->Unit(benchmark::kMillisecond);
 
 void BM_LoadsSheet(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     for (auto _ : state) virmon::beam::BeamAnalysisResults(Model.BeamCount / 2);
     state.counters["load records"] = model::ResultFiles.LoadRecordCount;
 }

@@ -33,10 +33,7 @@ LargeViewer& Viewer() {
 // Every column's bars, the ".PMX" index built afresh each time.
 void BM_LoadColumnBarsAllColumns(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     std::string summary;
     std::int64_t bars = 0;
     for (auto _ : state) {
@@ -55,10 +52,7 @@ BENCHMARK(BM_LoadColumnBarsAllColumns)->Unit(benchmark::kMillisecond);
 // One column sheet with its table, lines and section drawing.
 void BM_ColumnSheet(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     const std::int32_t column = Model.ColumnCount / 2;
     for (auto _ : state) virmon::column_results::ColumnResults(column, 1);
 }

@@ -47,10 +47,7 @@ LargeViewer& Viewer() {
 
 void BM_DrawFoundationPlan(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) virmon::DrawStoreyPlan(Model.CurrentStorey);
     virmon::PlanView.PlanDrawMode = 0;
@@ -61,10 +58,7 @@ BENCHMARK(BM_DrawFoundationPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FoundationMemberUnderCursor(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     const float w = virmon::PlanPicWidth(), h = virmon::PlanPicHeight();
     int step = 0;
     for (auto _ : state) {
@@ -81,10 +75,7 @@ BENCHMARK(BM_FoundationMemberUnderCursor)->Unit(benchmark::kMicrosecond);
 
 void BM_AssignPilesToFoundations(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     for (auto _ : state) virmon::AssignPilesToFoundations();
     state.counters["piles"] = virmon::PileCount;
 }

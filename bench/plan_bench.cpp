@@ -35,10 +35,7 @@ LargeViewer& Viewer() {
 
 void BM_DrawStoreyPlan(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) virmon::DrawStoreyPlan(Model.CurrentStorey);
     virmon::PlanView.PlanDrawMode = 0;
@@ -50,30 +47,21 @@ BENCHMARK(BM_DrawStoreyPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The parts of the full drawing that the quick drawing leaves out.
 void BM_MemberMarks(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     for (auto _ : state) virmon::DrawMemberMarks(Model.CurrentStorey);
 }
 BENCHMARK(BM_MemberMarks)->Unit(benchmark::kMillisecond);
 
 void BM_AxisLabelsAndLegend(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     for (auto _ : state) virmon::DrawPerformanceLegend();
 }
 BENCHMARK(BM_AxisLabelsAndLegend)->Unit(benchmark::kMillisecond);
 
 void BM_MemberUnderCursor(benchmark::State& state) {
     LargeViewer& v = Viewer();
-    if (!v.ok) {
-        state.SkipWithError("the viewer did not start on the generated project");
-        return;
-    }
+    if (!bench::ViewerReady(v, state)) return;
     const float w = virmon::PlanPicWidth(), h = virmon::PlanPicHeight();
     int step = 0;
     for (auto _ : state) {

@@ -46,4 +46,11 @@ struct StartedViewer {
     }
 };
 
+// True when the viewer started; otherwise the benchmark is skipped with the
+// reason.
+inline bool ViewerReady(const StartedViewer& v, benchmark::State& state) {
+    if (!v.ok) state.SkipWithError("the viewer did not start on the generated project");
+    return v.ok;
+}
+
 }  // namespace bench
