@@ -124,7 +124,6 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 28:
             OpenBeamSheet(w);
-            SheetHost.ResultPictureIndex = MainState.CurrentSheet;  // the sheet draws on the picture just opened
             DrawBeamDetail(m, 0);
             break;
         case 29:

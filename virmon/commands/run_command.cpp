@@ -7,6 +7,7 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
@@ -44,6 +45,8 @@ void OpenResultSheet(ZovMain& w, int k, int m) {
     sheet.SetAutoRedraw(true);
     sheet.Cls();
     MainState.CurrentSheet = k;
+    // What the row draws next goes on the sheet just opened.
+    SheetHost.ResultPictureIndex = k;
     w.Frame[3].SetVisible(false);
     w.Frame[m].SetVisible(false);
     w.Frame[11].Move(w.Frame[0].Left(), w.Frame[0].Top());
