@@ -62,10 +62,5 @@ BENCHMARK(BM_SupportBarLengthsEveryBeam)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    gui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheViewer.reset();
-    return 0;
+    return bench::RunViewerBenchmarks(argc, argv, [] { TheViewer.reset(); });
 }

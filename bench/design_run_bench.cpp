@@ -60,10 +60,5 @@ BENCHMARK(BM_DesignFoundationsLargestBuilding)->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-    gui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheViewer.reset();
-    return 0;
+    return bench::RunViewerBenchmarks(argc, argv, [] { TheViewer.reset(); });
 }

@@ -80,10 +80,5 @@ BENCHMARK(BM_MemberUnderCursor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    gui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheViewer.reset();  // the window goes before the application
-    return 0;
+    return bench::RunViewerBenchmarks(argc, argv, [] { TheViewer.reset(); });
 }
