@@ -17,6 +17,7 @@
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/bar_colours.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
@@ -29,48 +30,16 @@ namespace {
 
 using VR = model::VerticalRebarRecord;
 
-gui::Color RebarColour(std::int32_t code) {
-    switch (code) {
-    case 1: return gui::RGB(63, 72, 204);
-    case 2: return gui::RGB(0, 179, 1);
-    case 3: return gui::RGB(0, 174, 174);
-    case 4: return gui::RGB(221, 0, 0);
-    case 5: return gui::RGB(176, 0, 176);
-    case 6: return gui::RGB(185, 185, 1);
-    case 7: return gui::RGB(211, 211, 211);
-    case 8: return gui::RGB(148, 148, 148);
-    case 9: return gui::RGB(103, 139, 224);
-    case 10: return gui::RGB(0, 242, 1);
-    case 11: return gui::RGB(0, 242, 242);
-    case 12: return gui::RGB(241, 105, 14);
-    case 13: return gui::RGB(247, 53, 232);
-    case 14: return gui::RGB(255, 201, 14);
-    case 15: return gui::RGB(255, 255, 255);
-    default: return gui::QBColor(code >= 0 && code <= 15 ? code : 0);
-    }
-}
-
-// The colour code per entry Int(d / 2 - 4) (1..20) of the column bar group.
-std::array<std::int32_t, 21> RebarColourOrder() {
-    static constexpr std::int32_t order[14] = {0, 15, 14, 11, 13, 12, 9, 4, 3, 2, 10, 5, 6, 1};
-    std::array<std::int32_t, 21> table{};
-    for (int i = 1; i <= 13; ++i) {
-        const double d = model::BarLibraries.BarTable[3][i];
-        const int k = static_cast<int>(std::floor(d / 2 - 4));
-        if (k >= 1 && k <= 20) table[static_cast<std::size_t>(k)] = order[i];
-    }
-    return table;
-}
-
 }  // namespace
 
 gui::Color RebarColourOf(double diameter) {
-    const std::array<std::int32_t, 21> table = RebarColourOrder();
+    BarColourSlots table;
+    RebarColourOrder(table);
     const int k = std::clamp(static_cast<int>(std::floor(diameter / 2 - 4)), 1, 20);
     // The nearest entry that the bar group fills; thin and thick bars included.
     for (int step = 0; step <= 20; ++step) {
         for (const int j : {k - step, k + step})
-            if (j >= 1 && j <= 20 && table[static_cast<std::size_t>(j)] != 0) return RebarColour(table[static_cast<std::size_t>(j)]);
+            if (j >= 1 && j <= 20 && table[j] != 0) return RebarColour(table[j]);
     }
     return RebarColour(0);
 }
