@@ -201,14 +201,15 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         out.Finish();
         return;
     }
+    const DriftTableSource driftSource = DriftSourceOfStoreyForces();
     if (in.SeismicCode == 2) {
         // The second-order table takes the drifts at the first plan edge,
         // which the drift table works out: computed first, written below.
-        StoreyDriftReport(out, in, DriftSourceOfStoreyForces(), engineering::DriftLimits{}, 1);
+        StoreyDriftReport(out, in, driftSource, engineering::DriftLimits{}, 1);
         TorsionalRadiusReport(out, in);
     }
     const engineering::DriftLimits limits = ReportDriftLimits(out, in);
-    StoreyDriftReport(out, in, DriftSourceOfStoreyForces(), limits, 0);
+    StoreyDriftReport(out, in, driftSource, limits, 0);
     ReportSeismicJoints(out, in);
     if (in.Retrofit != 1 && (in.SeismicCode == 2 || in.SeismicCode == 4)) {
         out.Finish();

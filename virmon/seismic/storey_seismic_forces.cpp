@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
@@ -302,7 +304,25 @@ DriftTableSource DriftSourceOfStoreyForces() {
     source.Y.resize(static_cast<std::size_t>(rows) + 1);
     source.Weight.assign(w.RowGravityAxialLoad.begin(), w.RowGravityAxialLoad.begin() + rows + 1);
     source.Label = [](int element) { return element > 0 ? ReportMemberLabel(element) : std::string(8, ' '); };
-    source.LowerEnd = ElementLowerEnd;
+    // Each element's record is read once for all the tables' cases and points.
+    struct LowerEndOf {
+        bool Found = false;
+        int Row = 0;
+        double Level = 0;
+    };
+    auto known = std::make_shared<std::unordered_map<int, LowerEndOf>>();
+    source.LowerEnd = [known](int element, int& lowerRow, double& lowerLevel) {
+        auto it = known->find(element);
+        if (it == known->end()) {
+            LowerEndOf e{false, lowerRow, lowerLevel};
+            e.Found = ElementLowerEnd(element, e.Row, e.Level);
+            it = known->emplace(element, e).first;
+        }
+        if (!it->second.Found) return false;
+        lowerRow = it->second.Row;
+        lowerLevel = it->second.Level;
+        return true;
+    };
     // The X drifts are measured at the rows' least and greatest Y, the Y
     // drifts at their least and greatest X.
     for (int r = 1; r <= rows; ++r) {
