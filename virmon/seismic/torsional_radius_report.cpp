@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/torsional_radii.h"
+#include "model/geometry/slab_plan_area.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -31,27 +31,16 @@ std::vector<double> FloorPolarMoments(const SeismicReportInputs& in, int rows) {
     const model::ProjectModel& m = model::Model;
     if (!rt::Files.IsOpen(model::SlabResultFileNo)) return lp;
     const long slabs = std::min<long>(m.FloorCount, 15001);
-    double cx = 0, cy = 0;
     for (long s = 1; s <= slabs; ++s) {
         const model::FloorEntry& f = m.FloorTable[s];
-        const double x[5] = {common::AxisCrossX(f.V9, f.V11), common::AxisCrossX(f.V10, f.V11), common::AxisCrossX(f.V10, f.V12),
-                             common::AxisCrossX(f.V9, f.V12), common::AxisCrossX(f.V9, f.V11)};
-        const double y[5] = {common::AxisCrossY(f.V9, f.V11), common::AxisCrossY(f.V10, f.V11), common::AxisCrossY(f.V10, f.V12),
-                             common::AxisCrossY(f.V9, f.V12), common::AxisCrossY(f.V9, f.V11)};
-        double a = 0, sx = 0, sy = 0;
-        for (int i = 0; i < 4; ++i) {
-            const double c = x[i] * y[i + 1] - x[i + 1] * y[i];
-            a += c / 2;
-            sx += c * (x[i] + x[i + 1]) / 6;
-            sy += c * (y[i] + y[i + 1]) / 6;
-        }
-        if (a < 0) a = -a, sx = -sx, sy = -sy;
-        if (a > 0) cx = sx / a, cy = sy / a;
+        const model::SlabPlanArea plan = model::SlabPlanAreaOf(f);
+        const double a = plan.Area;
+        if (a <= 0) continue;  // adds nothing
         model::SlabResultRecord r;
         rt::Get(model::SlabResultFileNo, s, r);
         const int u = r.Get(model::SlabResultRecord::FloorByteValue);
         if (u < 1 || u > rows) continue;
-        const double d = std::hypot(cx - SeismicResults.MassCentreX[u], cy - SeismicResults.MassCentreY[u]);
+        const double d = std::hypot(plan.X - SeismicResults.MassCentreX[u], plan.Y - SeismicResults.MassCentreY[u]);
         lp[static_cast<std::size_t>(u)] += a * f.V4 * (in.LiveLoadFactor + 1) * d * d;
     }
     return lp;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
@@ -12,6 +11,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/torsional_radii.h"
+#include "model/geometry/slab_plan_area.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -77,29 +77,14 @@ std::vector<double> FloorMassInertia() {
     const long slabs = std::min<long>(Model.FloorCount, 15001);
     for (long s = 1; s <= slabs; ++s) {
         const model::FloorEntry& f = Model.FloorTable[s];
-        const int a1 = f.V9, a2 = f.V10, b1 = f.V11, b2 = f.V12;
-        const double x[5] = {common::AxisCrossX(a1, b1), common::AxisCrossX(a2, b1), common::AxisCrossX(a2, b2), common::AxisCrossX(a1, b2),
-                             common::AxisCrossX(a1, b1)};
-        const double y[5] = {common::AxisCrossY(a1, b1), common::AxisCrossY(a2, b1), common::AxisCrossY(a2, b2), common::AxisCrossY(a1, b2),
-                             common::AxisCrossY(a1, b1)};
-        double a = 0, sx = 0, sy = 0;
-        for (int i = 0; i < 4; ++i) {
-            const double c = x[i] * y[i + 1] - x[i + 1] * y[i];
-            a += c / 2;
-            sx += c * (x[i] + x[i + 1]) / 6;
-            sy += c * (y[i] + y[i + 1]) / 6;
-        }
-        if (a < 0) {
-            a = -a;
-            sx = -sx;
-            sy = -sy;
-        }
+        const model::SlabPlanArea plan = model::SlabPlanAreaOf(f);
+        const double a = plan.Area;
         if (a <= 0) continue;
         model::SlabResultRecord r;
         rt::Get(model::SlabResultFileNo, s, r);
         const long j = r.Get(model::SlabResultRecord::FloorByteValue);
         if (j < 0 || j > MaxRow) continue;
-        const double d = std::hypot(sx / a - sr.MassCentreX[j], sy / a - sr.MassCentreY[j]);
+        const double d = std::hypot(plan.X - sr.MassCentreX[j], plan.Y - sr.MassCentreY[j]);
         // The slab's seismic mass per area: its dead load and the storey's
         // share of its live load (t/m2, as the storey masses are given).
         const double mu = f.V3 + Participation(j) * f.V4;
