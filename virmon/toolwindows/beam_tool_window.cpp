@@ -93,7 +93,7 @@ BeamToolWindow::BeamToolWindow()
         rt::SaveSetting(model::SettingsApp, "VIRMON", "LockMontaj", BeamTool.MontageLock ? "1" : "0");
     };
     Combo1.SetName("Combo1");
-    Combo1.Move(10, 40, 110, 20);
+    Combo1.Move(40, 35, 110, 20);
     Combo1.OnClick = [this] {
         BeamTool.StrengthBasis = Combo1.ListIndex() == 1 ? 1 : 0;
         if (BeamTool.Loaded == 1) DrawBeamTool();

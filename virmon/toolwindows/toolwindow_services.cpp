@@ -1,5 +1,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 
+#include "virmon/toolwindows/beam_tool_window.h"
+
 namespace virmon {
 
 ToolWindowState ToolWindows;
@@ -26,14 +28,20 @@ void ShowToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 2;
     if (window == ToolWindowId::Kombine) ToolWindows.KombineShown = 1;
     if (window == ToolWindowId::THform) ToolWindows.THformShown = 1;
+    if (BeamToolWindow* w = window == ToolWindowId::ToolKir ? OpenBeamToolWindowIfLoaded() : nullptr) {
+        w->SetVisible(true);
+        w->Activate();
+    }
 }
 
 void HideToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 1;
+    if (BeamToolWindow* w = window == ToolWindowId::ToolKir ? OpenBeamToolWindowIfLoaded() : nullptr) w->Hide();
 }
 
 void UnloadToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 0;
+    if (window == ToolWindowId::ToolKir) UnloadBeamTool();
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;
         case ToolWindowId::Wallfrm: ToolWindows.Wallfrm = 0; break;
