@@ -151,6 +151,35 @@ void TakeOver(BarGroup& own, BarGroup& nb, std::int32_t wide, std::int32_t& sour
     }
 }
 
+// One end of the run from its end element's records: the support groups,
+// required areas, support, neighbour, section area and L/4 bits there.
+void LoadEnd(BeamToolState& s, bool left, const B& beam, const K& bars, std::int32_t neighbour) {
+    BeamToolSide& side = left ? s.Left : s.Right;
+    s.Group(left ? BoxLeftTop : BoxRightTop) = GroupOf(bars, left ? Bars::LeftTop : Bars::RightTop);
+    s.Group(left ? BoxLeftBottom : BoxRightBottom) = GroupOf(bars, left ? Bars::LeftBottom : Bars::RightBottom);
+    const double top = std::max<double>(bars.Get(left ? K::AsTopLeft : K::AsTopRight),
+                                        bars.Get(left ? K::AsCompBottomLeft : K::AsCompBottomRight));
+    const double bottom = std::max<double>(bars.Get(left ? K::AsBottomLeft : K::AsBottomRight),
+                                           bars.Get(left ? K::AsCompTopLeft : K::AsCompTopRight));
+    (left ? s.RequiredLeftTop : s.RequiredRightTop) = top;
+    (left ? s.RequiredLeftBottom : s.RequiredRightBottom) = bottom;
+    side.Joint = beam.Get(left ? B::StartNode : B::EndNode);
+    side.Column = beam.Get(left ? B::StartColumn : B::EndColumn);
+    side.OnBeam = beam.Get(left ? B::StartCrossBeam1 : B::EndCrossBeam1) +
+                              beam.Get(left ? B::StartCrossBeam2 : B::EndCrossBeam2) >= 1
+                      ? 1
+                      : 0;
+    side.Neighbour = neighbour;
+    const std::int32_t element = left ? s.FirstRunBeam : s.LastRunBeam;
+    side.SectionArea = s.Width * (model::Model.BeamTable[element].Depth - BeamToolOpts.Cover);
+    s.TopSteelLimit = std::max(s.TopSteelLimit, top);
+    const int bit = left ? 1 : 2;
+    s.OwnTopBits |= bars.Get(K::TopContinuation) & bit;
+    s.OwnBottomBits |= bars.Get(K::BottomContinuation) & bit;
+    LoadSide(s, left, element, beam);
+    LoadAnchorage(s, left, beam);
+}
+
 }  // namespace
 
 bool UsableNeighbour(std::int32_t beam) {
@@ -274,38 +303,8 @@ void LoadBeamToolState(std::int32_t beam) {
     ReadRecord(model::BeamFileNo, s.LastRunBeam, lastBeam);
     ReadRecord(model::BeamRebarFileNo, s.LastRunBeam, lastBars);
     s.Group(BoxWeb) = GroupOf(firstBars, Bars::Web);
-    s.Group(BoxLeftTop) = GroupOf(firstBars, Bars::LeftTop);
-    s.Group(BoxLeftBottom) = GroupOf(firstBars, Bars::LeftBottom);
-    s.RequiredLeftTop = std::max<double>(firstBars.Get(K::AsTopLeft), firstBars.Get(K::AsCompBottomLeft));
-    s.RequiredLeftBottom = std::max<double>(firstBars.Get(K::AsBottomLeft), firstBars.Get(K::AsCompTopLeft));
-    s.Left.Joint = firstBeam.Get(B::StartNode);
-    s.Left.Column = firstBeam.Get(B::StartColumn);
-    s.Left.OnBeam = firstBeam.Get(B::StartCrossBeam1) + firstBeam.Get(B::StartCrossBeam2) >= 1 ? 1 : 0;
-    s.Left.Neighbour = chain.Left;
-    const model::BeamEntry& fe = model::Model.BeamTable[s.FirstRunBeam];
-    s.Left.SectionArea = b * (fe.Depth - o.Cover);
-    s.TopSteelLimit = s.RequiredLeftTop;
-    s.OwnTopBits = (firstBars.Get(K::TopContinuation) & 1);
-    s.OwnBottomBits = (firstBars.Get(K::BottomContinuation) & 1);
-    LoadSide(s, true, s.FirstRunBeam, firstBeam);
-    LoadAnchorage(s, true, firstBeam);
-
-    // Right end from the last element.
-    s.Group(BoxRightTop) = GroupOf(lastBars, Bars::RightTop);
-    s.Group(BoxRightBottom) = GroupOf(lastBars, Bars::RightBottom);
-    s.RequiredRightTop = std::max<double>(lastBars.Get(K::AsTopRight), lastBars.Get(K::AsCompBottomRight));
-    s.RequiredRightBottom = std::max<double>(lastBars.Get(K::AsBottomRight), lastBars.Get(K::AsCompTopRight));
-    s.Right.Joint = lastBeam.Get(B::EndNode);
-    s.Right.Column = lastBeam.Get(B::EndColumn);
-    s.Right.OnBeam = lastBeam.Get(B::EndCrossBeam1) + lastBeam.Get(B::EndCrossBeam2) >= 1 ? 1 : 0;
-    s.Right.Neighbour = chain.Right;
-    const model::BeamEntry& le = model::Model.BeamTable[s.LastRunBeam];
-    s.Right.SectionArea = b * (le.Depth - o.Cover);
-    s.TopSteelLimit = std::max(s.TopSteelLimit, s.RequiredRightTop);
-    s.OwnTopBits |= (lastBars.Get(K::TopContinuation) & 2);
-    s.OwnBottomBits |= (lastBars.Get(K::BottomContinuation) & 2);
-    LoadSide(s, false, s.LastRunBeam, lastBeam);
-    LoadAnchorage(s, false, lastBeam);
+    LoadEnd(s, true, firstBeam, firstBars, chain.Left);
+    LoadEnd(s, false, lastBeam, lastBars, chain.Right);
 
     // Tension area of the deflection increment.
     if (s.BeamKind == 3) s.LoadedDeflectionArea = AreaOf(s.Group(BoxMontage)) + AreaOf(s.Group(BoxRightTop));

@@ -141,44 +141,34 @@ BeamToolLayout DrawBeamToolPicture(gui::Picture& p, BeamToolState& s, const Beam
         g.Line(xR - ar, 240, xR + rr, 240, col);
         if (noRight) g.Line(xR + rr, 240, xR + rr, 170, col);
     }
-    g.Line(xL - c + 5, 90, xR + c - 5, 90, Black);
-    if (noLeft) g.Line(xL - c + 5, 90, xL - c + 5, 160, Black);
-    if (noRight) g.Line(xR + c - 5, 90, xR + c - 5, 160, Black);
     const bool leftTop = s.Left.Neighbour >= 1 && s.Left.TopDifference < 10;
     const bool rightTop = s.Right.Neighbour >= 1 && s.Right.TopDifference < 10;
     const bool leftBottom = s.Left.Neighbour >= 1 && s.Left.BottomDifference < 10;
     const bool rightBottom = s.Right.Neighbour >= 1 && s.Right.BottomDifference < 10;
-    g.Width(1);
-    g.Style(gui::vbDot);
-    if (leftTop) {
-        g.Line(xL - lr, 90, xL - c + 5, 90, Grey);
-        g.Line(xL + c, 110, xL + c + ar, 110, Grey);
-    }
-    if (rightTop) {
-        g.Line(xR + c - 5, 90, xR + rr, 90, Grey);
-        g.Line(xR - c - ar, 110, xR - c, 110, Grey);
-    }
-    g.Width(3);
-    g.Style(gui::vbSolid);
-    if (s.OwnTopBits & 1) g.Line(xL - lr, 90, xL - c + 5, 90, L4Green);
-    if (s.OwnTopBits & 2) g.Line(xR + c - 5, 90, xR + rr, 90, L4Green);
-    g.Line(xL - c + 5, 220, xR + c - 5, 220, Black);
-    if (noLeft) g.Line(xL - c + 5, 220, xL - c + 5, 170, Black);
-    if (noRight) g.Line(xR + c - 5, 220, xR + c - 5, 170, Black);
-    g.Width(1);
-    g.Style(gui::vbDot);
-    if (leftBottom) {
-        g.Line(xL - lr, 220, xL - c + 5, 220, Grey);
-        g.Line(xL + c, 210, xL + c + q, 210, Grey);
-    }
-    if (rightBottom) {
-        g.Line(xR + c - 5, 220, xR + rr, 220, Grey);
-        g.Line(xR - c - q, 210, xR - c, 210, Grey);
-    }
-    g.Width(3);
-    g.Style(gui::vbSolid);
-    if (s.OwnBottomBits & 1) g.Line(xL - lr, 220, xL - c + 5, 220, L4Green);
-    if (s.OwnBottomBits & 2) g.Line(xR + c - 5, 220, xR + rr, 220, L4Green);
+    // Montage (y 90) and straight bars (y 220): the bar with its free-end
+    // hooks, the dotted continuation into a level neighbour, the L/4 marks.
+    auto runningBar = [&](double y, double hookTo, double yInner, double innerReach, bool leftJoined,
+                          bool rightJoined, std::int32_t bits) {
+        g.Line(xL - c + 5, y, xR + c - 5, y, Black);
+        if (noLeft) g.Line(xL - c + 5, y, xL - c + 5, hookTo, Black);
+        if (noRight) g.Line(xR + c - 5, y, xR + c - 5, hookTo, Black);
+        g.Width(1);
+        g.Style(gui::vbDot);
+        if (leftJoined) {
+            g.Line(xL - lr, y, xL - c + 5, y, Grey);
+            g.Line(xL + c, yInner, xL + c + innerReach, yInner, Grey);
+        }
+        if (rightJoined) {
+            g.Line(xR + c - 5, y, xR + rr, y, Grey);
+            g.Line(xR - c - innerReach, yInner, xR - c, yInner, Grey);
+        }
+        g.Width(3);
+        g.Style(gui::vbSolid);
+        if (bits & 1) g.Line(xL - lr, y, xL - c + 5, y, L4Green);
+        if (bits & 2) g.Line(xR + c - 5, y, xR + rr, y, L4Green);
+    };
+    runningBar(90, 160, 110, ar, leftTop, rightTop, s.OwnTopBits);
+    runningBar(220, 170, 210, q, leftBottom, rightBottom, s.OwnBottomBits);
     if (kind != 3 && kind != 4) {
         const double b = s.Group(BoxBent1).Count * s.Group(BoxBent1).Diameter +
                          s.Group(BoxBent2).Count * s.Group(BoxBent2).Diameter;

@@ -73,36 +73,26 @@ CopyFormLayout SlabCopyLayout(const SlabCopySource& src, const model::SlabDesign
                                   {180, 155, 0}, {180, 198, 0}, {180, 177, 0}, {50, 145, 0}, {310, 145, 0}, {65, 193, 70}};
     for (std::size_t k = 0; k < 12; ++k) Place(l.Boxes[k], places[k][0], places[k][1], places[k][2]);
     auto& b = l.Boxes;
-    if (!src.Ribbed) {
-        b[0].Caption = "Ø" + FN(r, 140) + "/" + FN(r, 142);
-        b[1].Caption = CodeCaption(r, 96, 98);
-        b[2].Caption = "Ø" + FN(r, 102) + "/" + FN(r, 104);
-        b[3].Caption = CodeCaption(r, 106, 108);
-        b[4].Caption = CodeCaption(r, 110, 112);
-        b[6].Caption = "Ø" + FN(r, 144) + "/" + FN(r, 146);
-        b[7].Caption = CodeCaption(r, 114, 116);
-        b[8].Caption = "Ø" + FN(r, 120) + "/" + FN(r, 122);
-        b[9].Caption = CodeCaption(r, 124, 126);
-        b[10].Caption = CodeCaption(r, 128, 130);
-        b[5].Visible = b[11].Visible = false;
-    } else {
-        auto pair = [&](std::size_t nAt, std::size_t dAt) { return FN(r, nAt) + "Ø" + FN(r, dAt); };
-        if (src.RibDirection == 0 || src.RibDirection == 1) {
-            b[0].Caption = pair(142, 140);
-            b[1].Caption = pair(98, 96);
-            b[2].Caption = pair(104, 102);
-            b[3].Caption = pair(108, 106);
-            b[4].Caption = pair(112, 110);
-            b[5].Caption = "Ø" + FN(r, 132) + "/" + FN(r, 134);
+    // Per direction (X boxes 0 to 5, Y boxes 6 to 11): top bars, bottom
+    // bars, bent bars, the two support extras (bar code or diameter, then
+    // spacing or count) and the rib stirrups.
+    static constexpr std::size_t Fields[2][6] = {{140, 96, 102, 106, 110, 132}, {144, 114, 120, 124, 128, 136}};
+    for (std::size_t dir = 0; dir < 2; ++dir) {
+        const std::size_t* f = Fields[dir];
+        CopyBox* x = &b[6 * dir];
+        if (!src.Ribbed) {
+            x[0].Caption = "Ø" + FN(r, f[0]) + "/" + FN(r, f[0] + 2);
+            x[1].Caption = CodeCaption(r, f[1], f[1] + 2);
+            x[2].Caption = "Ø" + FN(r, f[2]) + "/" + FN(r, f[2] + 2);
+            x[3].Caption = CodeCaption(r, f[3], f[3] + 2);
+            x[4].Caption = CodeCaption(r, f[4], f[4] + 2);
+            x[5].Visible = false;
+        } else if (src.RibDirection == 0 || src.RibDirection == static_cast<std::int32_t>(dir) + 1) {
+            for (std::size_t k = 0; k < 5; ++k) x[k].Caption = FN(r, f[k] + 2) + "Ø" + FN(r, f[k]);
+            x[5].Caption = "Ø" + FN(r, f[5]) + "/" + FN(r, f[5] + 2);
         }
-        if (src.RibDirection == 0 || src.RibDirection == 2) {
-            b[6].Caption = pair(146, 144);
-            b[7].Caption = pair(116, 114);
-            b[8].Caption = pair(122, 120);
-            b[9].Caption = pair(126, 124);
-            b[10].Caption = pair(130, 128);
-            b[11].Caption = "Ø" + FN(r, 136) + "/" + FN(r, 138);
-        }
+    }
+    if (src.Ribbed) {
         if (src.RibDirection == 1)
             for (std::size_t k = 6; k < 12; ++k) b[k].Visible = false;
         if (src.RibDirection == 2)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "toolwindow_test_support.h"
+
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
 #include "virmon/toolwindows/bar_choice_panel.h"
@@ -14,12 +16,7 @@ class BarChoicePanelTest : public testing::Test {
 protected:
     void SetUp() override {
         model::ResetProjectModel();
-        auto& rules = common::RebarRules;
-        rules = common::RebarRuleState{};
-        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26};
-        for (int k = 0; k < 10; ++k) rules.BarTable[2][k + 1] = bars[k];
-        rules.BarGroupCount[2] = 10;
-        rules.BarGroupFrom12[2] = 3;
+        toolwindow_test::UseBeamBarList();
         BeamChoice = BeamChoiceState{};
         BeamToolOpts = BeamToolOptions{};
         s.Width = 30;

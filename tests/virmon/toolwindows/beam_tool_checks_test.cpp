@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "toolwindow_test_support.h"
+
 #include "common/helpers/language_state.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
@@ -16,11 +18,7 @@ protected:
         model::ResetProjectModel();
         common::Language = common::LanguageState{};
         BeamTool = BeamToolState{};
-        auto& rules = common::RebarRules;
-        rules = common::RebarRuleState{};
-        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26};
-        for (int k = 0; k < 10; ++k) rules.BarTable[2][k + 1] = bars[k];
-        rules.BarGroupCount[2] = 10;
+        toolwindow_test::UseBeamBarList();
     }
     BeamToolState s;
     BeamToolOptions o;

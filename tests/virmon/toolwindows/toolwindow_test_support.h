@@ -61,16 +61,21 @@ inline std::string DumpRebar(std::int32_t n, const BeamRebarRecord& r) {
     return o.str();
 }
 
+// The beam bar list 8 .. 26 mm, 12 mm at position 3.
+inline void UseBeamBarList() {
+    auto& rules = common::RebarRules;
+    rules = common::RebarRuleState{};
+    const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26};
+    for (int k = 0; k < 10; ++k) rules.BarTable[2][k + 1] = bars[k];
+    rules.BarGroupCount[2] = 10;
+    rules.BarGroupFrom12[2] = 3;
+}
+
 class BeamToolFixture : public beam_test::BeamCheckFixture {
 protected:
     void SetUp() override {
         BeamCheckFixture::SetUp();
-        auto& rules = common::RebarRules;
-        rules = common::RebarRuleState{};
-        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26};
-        for (int k = 0; k < 10; ++k) rules.BarTable[2][k + 1] = bars[k];
-        rules.BarGroupCount[2] = 10;
-        rules.BarGroupFrom12[2] = 3;
+        UseBeamBarList();
         virmon::BeamTool = virmon::BeamToolState{};
         virmon::BeamToolOpts = virmon::BeamToolOptions{};
         virmon::BeamChoice = virmon::BeamChoiceState{};
