@@ -28,6 +28,15 @@ void Place(CopyBox& b, double left, double top, double width = 0) {
     b.Width = width;
 }
 
+// The wall section picture with the ties, the end-zone bars and the web.
+void PlaceWallBoxes(CopyFormLayout& l) {
+    l.Picture = 1;
+    Place(l.Boxes[0], 190, 103);
+    l.Boxes[0].PaleBack = true;
+    Place(l.Boxes[1], 150, 40);
+    Place(l.Boxes[2], 295, 55, 130);
+}
+
 const common::MeshEntry* Mesh(std::int32_t code) {
     const std::int32_t row = MeshRowOf(code);
     return row >= 1 ? &common::RebarRules.MeshLibrary[row] : nullptr;
@@ -112,11 +121,7 @@ CopyFormLayout BeamCopyLayout(const BeamCopySource& src, const model::BeamRebarR
     l.PanelBeam = src.PanelBeam;
     auto& b = l.Boxes;
     if (src.PanelBeam) {
-        l.Picture = 1;
-        Place(b[0], 190, 103);
-        b[0].PaleBack = true;
-        Place(b[1], 150, 40);
-        Place(b[2], 295, 55, 130);
+        PlaceWallBoxes(l);
     } else {
         l.Picture = 3;
         const double places[9][2] = {{180, 50}, {180, 105}, {180, 140}, {50, 30}, {310, 30},
@@ -194,11 +199,7 @@ CopyFormLayout ColumnCopyLayout(const ColumnCopySource& src, const model::Vertic
         Place(b[1], 250, 85);
         b[2].Ticked = false;
     } else if (src.Shape == 1 && src.WallTypeFlag > 0) {
-        l.Picture = 1;
-        Place(b[0], 190, 103);
-        b[0].PaleBack = true;
-        Place(b[1], 150, 40);
-        Place(b[2], 295, 55, 130);
+        PlaceWallBoxes(l);
     } else {
         l.Picture = 0;
         Place(b[0], 180, 103);
