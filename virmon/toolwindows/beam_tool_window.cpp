@@ -125,6 +125,10 @@ BeamToolWindow::BeamToolWindow()
         t->SetLocked(true);
         t->SetAlignment(2);
         t->OnGotFocus = [this, i] { OpenPanel(i); };
+        t->OnLostFocus = [this, i] {
+            Text1[static_cast<std::size_t>(i)]->SetBackColor(static_cast<gui::Color>(BeamTool.SavedBoxColour));
+            if (BeamTool.EditGroup == 0) FrmBar.SetVisible(false);
+        };
         t->OnKeyDown = [this](int& key, int&) { KeyDown(key); };
         f.OnClick = [this, i] { OpenPanel(i); };
         Text1[static_cast<std::size_t>(i)] = std::move(t);
@@ -204,6 +208,14 @@ void BeamToolWindow::Form_MouseDown(int& Button, int& Shift, float& X, float& Y)
     (void)Button, (void)Shift, (void)X, (void)Y;
     ClosePanel();
     TextOFF.SetFocus();
+    keyFocus_ = true;
+}
+
+void BeamToolWindow::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
+    (void)Button, (void)Shift, (void)X, (void)Y;
+    if (keyFocus_) return;
+    TextOFF.SetFocus();
+    keyFocus_ = true;
 }
 
 void BeamToolWindow::Form_KeyDown(int& KeyCode, int& Shift) {
@@ -305,7 +317,9 @@ void BeamToolWindow::OpenPanel(int box) {
     BeamToolState& s = BeamTool;
     s.EditGroup = box + 1;
     gui::Frame& f = ButFrm1[box];
-    Text1[static_cast<std::size_t>(box)]->SetBackColor(0xE0FFFF);
+    gui::TextBox& text = *Text1[static_cast<std::size_t>(box)];
+    s.SavedBoxColour = static_cast<std::int32_t>(text.BackColor());
+    text.SetBackColor(0xE0FFFF);
     BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
     const BeamChoiceState& b = BeamChoice;
     double x = f.Left() + BoxWidth + 15, y = f.Top();
@@ -360,7 +374,10 @@ void BeamToolWindow::PanelMouseDown(int button) {
     const double pressed = rt::Timer();
     const int box = s.EditGroup - 1;
     const std::string text = ApplyBarChoice(s);
-    if (box >= 0 && box < BeamToolBoxCount) Text1[static_cast<std::size_t>(box)]->SetText(text);
+    if (box >= 0 && box < BeamToolBoxCount) {
+        Text1[static_cast<std::size_t>(box)]->SetBackColor(static_cast<gui::Color>(s.SavedBoxColour));
+        Text1[static_cast<std::size_t>(box)]->SetText(text);
+    }
     DrawBeamTool();
     BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
     while (rt::Timer() - pressed < 0.1 && rt::Timer() >= pressed) gui::DoEvents();

@@ -58,6 +58,7 @@ protected:
     void Form_Unload(int& Cancel) override;
     void Form_Resize() override;
     void Form_MouseDown(int& Button, int& Shift, float& X, float& Y) override;
+    void Form_MouseMove(int& Button, int& Shift, float& X, float& Y) override;
     void Form_KeyDown(int& KeyCode, int& Shift) override;
 
 private:
@@ -65,6 +66,7 @@ private:
     BeamToolLayout layout_;
     std::int32_t lastLoaded_ = 0;
     int hover_ = 0;
+    bool keyFocus_ = false;  // the keys reach the window (arrows step, Enter applies)
 };
 
 // The window, made on first use.

@@ -156,13 +156,15 @@ TEST_F(BeamToolWindowTest, KeysStepAlongTheLine) {
     BeamToolWindow& w = Drawn(2, 1000);
     w.Activate();
     EXPECT_EQ(BeamTool.CurrentBeam, 2);
-    w.StepBeam(1);
+    int right = 39, shift = 0;
+    w.TextOFF.OnKeyDown(right, shift);  // the Right arrow key steps to the next beam
     EXPECT_EQ(MainState.CurrentMemberNumber, 3);
     EXPECT_EQ(BeamTool.CurrentBeam, 3);
     w.StepBeam(1);  // no beam after the last: nothing happens
     EXPECT_EQ(BeamTool.CurrentBeam, 3);
-    w.StepBeam(-1);
-    w.StepBeam(-1);
+    int left = 37;
+    w.TextOFF.OnKeyDown(left, shift);
+    w.Text1[BoxStraight]->OnKeyDown(left, shift);  // a box passes its keys on
     EXPECT_EQ(BeamTool.CurrentBeam, 1);
 }
 
