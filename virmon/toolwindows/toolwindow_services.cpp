@@ -1,6 +1,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 
 #include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/toolwindows/copy_form.h"
 
 namespace virmon {
 
@@ -42,6 +43,7 @@ void HideToolWindow(ToolWindowId window) {
 void UnloadToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 0;
     if (window == ToolWindowId::ToolKir) UnloadBeamTool();
+    if (window == ToolWindowId::Tool6 && OpenCopyForm()) UnloadCopyForm();  // the copy dialog of the copy modes
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;
         case ToolWindowId::Wallfrm: ToolWindows.Wallfrm = 0; break;

@@ -5,6 +5,7 @@
 #include "platform/gui/snapshot.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/toolwindows/copy_form.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace toolwindow_test {
 namespace {
@@ -38,7 +39,9 @@ TEST_F(CopyFormTest, ABeamSourceSetsTheBeamCopyMode) {
     if (const char* out = std::getenv("ZOV_COPYFORM_PNG")) {
         EXPECT_TRUE(gui::WriteSnapshot(f, out));
     }
-    UnloadCopyForm();
+    // A command of the main window closes the copy window of the copy modes first.
+    UnloadToolWindow(ToolWindowId::Tool6);
+    EXPECT_EQ(OpenCopyForm(), nullptr);
     EXPECT_EQ(PlanView.PlanPickMode, 1);
 }
 
