@@ -370,8 +370,19 @@ void BeamToolWindow::PanelMouseMove(float x, float y) {
 
 void BeamToolWindow::PanelMouseDown(int button) {
     BeamToolState& s = BeamTool;
-    if (button != 1 || s.ChoiceHoverCell < 1) return;
+    if (button != 1 || s.ChoiceHoverCell < 1 || s.ChoiceHoverCell > static_cast<int>(s.ChoiceCell.size())) return;
     const double pressed = rt::Timer();
+    const ChoiceCellRect cell = s.ChoiceCell[static_cast<std::size_t>(s.ChoiceHoverCell - 1)];
+    // The cell is drawn pressed, then raised again after a tenth of a second.
+    auto edges = [&](gui::Color topLeft, gui::Color bottomRight) {
+        gui::Picture& p = FrmBar.Surface();
+        p.Line(cell.Left, cell.Top, cell.Right, cell.Top, topLeft);
+        p.Line(cell.Left, cell.Top, cell.Left, cell.Bottom, topLeft);
+        p.Line(cell.Left, cell.Bottom, cell.Right, cell.Bottom, bottomRight);
+        p.Line(cell.Right, cell.Top, cell.Right, cell.Bottom + 1, bottomRight);
+    };
+    const gui::Color light = gui::RGB(255, 255, 255), dark = gui::RGB(128, 128, 128);
+    edges(dark, light);
     const int box = s.EditGroup - 1;
     const std::string text = ApplyBarChoice(s);
     if (box >= 0 && box < BeamToolBoxCount) {
@@ -381,6 +392,7 @@ void BeamToolWindow::PanelMouseDown(int button) {
     DrawBeamTool();
     BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
     while (rt::Timer() - pressed < 0.1 && rt::Timer() >= pressed) gui::DoEvents();
+    if (s.ChoiceCell.size() > 0) edges(light, dark);
 }
 
 void BeamToolWindow::ArrowClick(int i) {

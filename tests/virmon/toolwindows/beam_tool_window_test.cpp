@@ -168,6 +168,25 @@ TEST_F(BeamToolWindowTest, KeysStepAlongTheLine) {
     EXPECT_EQ(BeamTool.CurrentBeam, 1);
 }
 
+TEST_F(BeamToolWindowTest, AClickInTheBarPanelSetsTheGroup) {
+    Beams(1);
+    BeamToolWindow& w = Drawn(1, 1200);
+    w.OpenPanel(BoxLeftTop);
+    ASSERT_TRUE(w.FrmBar.Visible());
+    EXPECT_EQ(BeamTool.EditGroup, BoxLeftTop + 1);
+    // The panel sits right of the box, 15 pixels apart.
+    EXPECT_EQ(w.FrmBar.Left(), w.ButFrm1[BoxLeftTop].Left() + 84 + 15);
+    const ChoiceCellRect cell = BeamTool.ChoiceCell[8];  // column 2 (14 mm), row 1
+    w.PanelMouseMove(static_cast<float>(cell.Left + 5), static_cast<float>(cell.Top + 5));
+    EXPECT_EQ(BeamTool.ChoiceHoverCell, 9);
+    w.PanelMouseDown(1);
+    EXPECT_EQ(BeamTool.Group(BoxLeftTop), (BarGroup{1, 14}));
+    EXPECT_EQ(w.Text1[BoxLeftTop]->Text(), "1Ø14");
+    EXPECT_TRUE(w.FrmBar.Visible());  // the panel stays open on the new state
+    w.PanelMouseMove(-5, -5);
+    EXPECT_EQ(BeamTool.ChoiceHoverCell, 0);
+}
+
 TEST_F(BeamToolWindowTest, Screenshot) {
     Beams(3);
     BeamRebarRecord r = Bars3050();
