@@ -200,6 +200,9 @@ TEST_F(BeamToolWindowTest, Screenshot) {
     const char* out = std::getenv("ZOV_TOOLKIR_PNG");
     if (out) {
         EXPECT_TRUE(w.Surface().SavePicture(out));
+        EXPECT_TRUE(w.FrmBar.Surface().SavePicture(std::string(out) + ".panel.png"));
+        w.OpenPanel(BoxStirrup);
+        EXPECT_TRUE(w.FrmBar.Surface().SavePicture(std::string(out) + ".stirrups.png"));
     }
     EXPECT_TRUE(w.FrmBar.Visible());
 }
