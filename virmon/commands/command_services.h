@@ -41,8 +41,8 @@ bool StandInCalled(const std::string& name);
     X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
     X(DrawSoilStressPlan) X(ModifyBeam) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
     X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
-    X(ShowElementInfoMenu) X(ResultFileStamp) X(ShowCopyForm) X(UnloadCopyForm) X(ShowBeamTool)      \
-    X(UnloadBeamTool) X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \
+    X(ShowElementInfoMenu) X(ResultFileStamp)                                                       \
+    X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \
     X(DiyaframFea3DReturn) X(FeaReDraw) X(ShowBehaviourFactorWindow) X(ProcessPerformanceDisplacements) \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls) X(EdgeColumnPerformance) \
     X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)   \

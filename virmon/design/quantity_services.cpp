@@ -4,4 +4,6 @@ namespace virmon {
 
 void ReportBeamShearTorsion(std::int32_t, std::int32_t) {}
 
+double RequiredStirrupRatio() { return 0; }
+
 }  // namespace virmon

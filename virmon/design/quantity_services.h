@@ -8,5 +8,8 @@ namespace virmon {
 
 // Shear with torsion of beam k's line (mode 1: designed, not shown).
 void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode);
+// Required stirrup area per length Aswb/s (cm²/cm) of the beam last passed
+// to the report; none until the report is built.
+double RequiredStirrupRatio();
 
 }  // namespace virmon

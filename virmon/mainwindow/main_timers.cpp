@@ -21,6 +21,7 @@
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_overlays.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/view3d/view3d_services.h"

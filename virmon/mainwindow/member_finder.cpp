@@ -16,6 +16,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/toolwindows/copy_form.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 using namespace model;

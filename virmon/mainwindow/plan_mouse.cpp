@@ -14,6 +14,8 @@
 #include "virmon/mainwindow/member_finder.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/toolwindows/copy_form.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 

@@ -1,5 +1,8 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 
+#include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/toolwindows/copy_form.h"
+
 namespace virmon {
 
 ToolWindowState ToolWindows;
@@ -26,14 +29,21 @@ void ShowToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 2;
     if (window == ToolWindowId::Kombine) ToolWindows.KombineShown = 1;
     if (window == ToolWindowId::THform) ToolWindows.THformShown = 1;
+    if (BeamToolWindow* w = window == ToolWindowId::ToolKir ? OpenBeamToolWindowIfLoaded() : nullptr) {
+        w->SetVisible(true);
+        w->Activate();
+    }
 }
 
 void HideToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 1;
+    if (BeamToolWindow* w = window == ToolWindowId::ToolKir ? OpenBeamToolWindowIfLoaded() : nullptr) w->Hide();
 }
 
 void UnloadToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 0;
+    if (window == ToolWindowId::ToolKir) UnloadBeamTool();
+    if (window == ToolWindowId::Tool6 && OpenCopyForm()) UnloadCopyForm();  // the copy dialog of the copy modes
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;
         case ToolWindowId::Wallfrm: ToolWindows.Wallfrm = 0; break;

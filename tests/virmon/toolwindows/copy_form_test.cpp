@@ -1,0 +1,60 @@
+// The rebar copy dialog opened on a beam of the test model.
+
+#include "toolwindow_test_support.h"
+
+#include "platform/gui/snapshot.h"
+#include "virmon/plan/plan_view.h"
+#include "virmon/toolwindows/copy_form.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace toolwindow_test {
+namespace {
+
+using namespace virmon;
+
+class CopyFormTest : public BeamToolFixture {
+protected:
+    void TearDown() override {
+        UnloadCopyForm();
+        BeamToolFixture::TearDown();
+    }
+};
+
+TEST_F(CopyFormTest, ABeamSourceSetsTheBeamCopyMode) {
+    AddBeam(1, 101, 30, 50, 1, 2);
+    Put(1, BeamRecord{});
+    Put(1, Bars3050());
+    PlanView.PlanPickMode = 1;
+    ShowCopyForm(2 * 100000 + 1);
+    CopyForm* f = OpenCopyForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(PlanView.PlanPickMode, 5);
+    EXPECT_EQ(f->Label1.Caption(), "K101 (30/50)");
+    EXPECT_EQ(f->Check1[0].Caption(), "2Ø12");
+    EXPECT_EQ(f->Check1[1].Caption(), "2Ø14");
+    EXPECT_EQ(f->Check1[8].Caption(), "Ø8/20/10");
+    EXPECT_EQ(f->Check1[3].Value(), gui::vbUnchecked);
+    EXPECT_TRUE(f->Check1[3].Visible());
+    EXPECT_EQ(f->List1.ListCount(), 2);
+    if (const char* out = std::getenv("ZOV_COPYFORM_PNG")) {
+        EXPECT_TRUE(gui::WriteSnapshot(f, out));
+    }
+    // A command of the main window closes the copy window of the copy modes first.
+    UnloadToolWindow(ToolWindowId::Tool6);
+    EXPECT_EQ(OpenCopyForm(), nullptr);
+    EXPECT_EQ(PlanView.PlanPickMode, 1);
+}
+
+TEST_F(CopyFormTest, UntickingTheYDirectionUnticksItsSixBoxes) {
+    ShowCopyForm(1 * 100000 + 1);  // no slab records: captions of zeros
+    CopyForm* f = OpenCopyForm();
+    ASSERT_NE(f, nullptr);
+    f->CheckYON[1].SetValue(gui::vbUnchecked);
+    for (int k = 6; k < 12; ++k) EXPECT_EQ(f->Check1[k].Value(), gui::vbUnchecked) << k;
+    EXPECT_EQ(f->Check1[0].Value(), gui::vbChecked);
+    f->Check1[7].SetValue(gui::vbChecked);
+    EXPECT_EQ(f->CheckYON[1].Value(), gui::vbUnchecked);
+}
+
+}  // namespace
+}  // namespace toolwindow_test
