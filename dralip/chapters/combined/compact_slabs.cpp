@@ -194,6 +194,8 @@ void PrintCombinedSlabs(double& start) {
     int domes = 0, cones = 0, vaults = 0;
     PrecastGrouping precast;
     const bool drawingCompatible = Choices.DrawingCompatibleRebar != 0;
+    // The walls and openings of the sketches, gathered once.
+    const SlabSketchIndex sketches = BuildSlabSketchIndex();
     for (std::int32_t p = first; p <= decltype(Engine.MemberOrderList)::Upper; ++p) {
         const std::int32_t s = Engine.MemberOrderList[p];
         if (numberOf(s) == 0) break;
@@ -233,7 +235,7 @@ void PrintCombinedSlabs(double& start) {
             Engine.LineY += 3;
             PrintConverted(l.Text, 8, l.Bold ? 1 : 0);
         }
-        DrawSlabSketch(s);
+        DrawSlabSketch(s, sketches);
         Engine.LineY += 2;
         PrintLineSegment(Engine.LineX - 3, Engine.LineY + 2, Engine.PageWidthMm - 1, Engine.LineY + 2, 0, -1, 1, 0);
     }

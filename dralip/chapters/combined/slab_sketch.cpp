@@ -87,7 +87,25 @@ int PointInQuadrilateral(const float* X, const float* Y, double x, double y) {
     return L + 0.1 >= d1 + d2 ? 1 : 0;
 }
 
-void DrawSlabSketch(std::int32_t s) {
+SlabSketchIndex BuildSlabSketchIndex() {
+    const model::ProjectModel& M = model::Model;
+    SlabSketchIndex index;
+    index.WallsByStorey.resize(256);
+    index.OpeningsBySlab.resize(15002);
+    for (std::int32_t i = 1; i <= 10000; ++i) {
+        const model::WallEntry& wall = M.WallTable[i];
+        if (wall.V6 == 0) break;
+        index.WallsByStorey[wall.V1].push_back(i);
+    }
+    for (std::int32_t i = 1; i <= decltype(M.OpeningTable)::Upper; ++i) {
+        const model::OpeningEntry& o = M.OpeningTable[i];
+        if (o.V1 == 0) break;
+        if (o.V2 == 4 && o.V1 >= 1 && o.V1 <= 15001) index.OpeningsBySlab[static_cast<std::size_t>(o.V1)].push_back(i);
+    }
+    return index;
+}
+
+void DrawSlabSketch(std::int32_t s, const SlabSketchIndex& index) {
     const model::ProjectModel& M = model::Model;
     const model::FloorEntry& f = M.FloorTable[s];
     const double ox = 130, oy = Engine.LineY - 35;
@@ -125,10 +143,11 @@ void DrawSlabSketch(std::int32_t s) {
     // Walls standing on the slab.
     const std::int32_t divisor = M.SlabDivisor;
     const std::int32_t storey = divisor > 0 ? f.Number / divisor : 0;
-    for (long i = 1; i <= 10000; ++i) {
+    static const std::vector<std::int32_t> none;
+    const auto& walls = storey >= 0 && storey < static_cast<std::int32_t>(index.WallsByStorey.size())
+                            ? index.WallsByStorey[static_cast<std::size_t>(storey)] : none;
+    for (const std::int32_t i : walls) {
         const model::WallEntry& wall = M.WallTable[i];
-        if (wall.V6 == 0) break;
-        if (wall.V1 != storey) continue;
         const double x1 = common::AxisCrossX(wall.V6, wall.V7), y1 = common::AxisCrossY(wall.V6, wall.V7);
         const double x2 = common::AxisCrossX(wall.V6, wall.V8), y2 = common::AxisCrossY(wall.V6, wall.V8);
         const double tx[3] = {(2 * x1 + x2) / 3, (x1 + x2) / 2, (x1 + 2 * x2) / 3}, ty[3] = {(2 * y1 + y2) / 3, (y1 + y2) / 2, (y1 + 2 * y2) / 3};
@@ -148,10 +167,9 @@ void DrawSlabSketch(std::int32_t s) {
         PrintSmallTextAt(text, (ax + bx) / 2 + std::cos(theta + 4.71), (ay + by) / 2 + std::sin(theta + 4.71));
     }
     // Openings of the slab.
-    for (long i = 1; i <= decltype(M.OpeningTable)::Upper; ++i) {
+    const auto& openings = s >= 1 && s <= 15001 ? index.OpeningsBySlab[static_cast<std::size_t>(s)] : none;
+    for (const std::int32_t i : openings) {
         const model::OpeningEntry& o = M.OpeningTable[i];
-        if (o.V1 == 0) break;
-        if (o.V2 != 4 || o.V1 != s) continue;
         const double phi = o.V7 / 572.95, c = std::cos(phi), sn = std::sin(phi);
         const double c0x = X[1] + o.V3 / 100.0, c0y = Y[1] + o.V4 / 100.0;
         const double wl = o.V5 / 100.0, ll = o.V6 / 100.0;

@@ -5,6 +5,7 @@
 // helpers under it.
 
 #include <cstdint>
+#include <vector>
 
 namespace dralip::combined {
 
@@ -19,7 +20,15 @@ int PointInOutline(double x, double y);
 // The same for the closed quadrilateral of points X[1..5], Y[1..5].
 int PointInQuadrilateral(const float* X, const float* Y, double x, double y);
 
+// The walls of each storey and the openings of each slab, gathered once
+// per chapter from the wall and openings tables.
+struct SlabSketchIndex {
+    std::vector<std::vector<std::int32_t>> WallsByStorey;   // WallTable rows
+    std::vector<std::vector<std::int32_t>> OpeningsBySlab;  // OpeningTable rows of kind 4
+};
+SlabSketchIndex BuildSlabSketchIndex();
+
 // Draws the sketch of slab s: x from 130 mm, y from 35 mm above LineY.
-void DrawSlabSketch(std::int32_t slab);
+void DrawSlabSketch(std::int32_t slab, const SlabSketchIndex& index);
 
 }  // namespace dralip::combined

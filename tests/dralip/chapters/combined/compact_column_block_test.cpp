@@ -136,6 +136,21 @@ TEST_F(CompactColumnBlockTest, ReinforcementLineAndAreas) {
     EXPECT_EQ(ColumnBarTexts(1, 2, bars).Text, "4ø16, 14ø12/10 (punch stir.)");
 }
 
+// A section without area has no ratios: "-" in their places, no division.
+TEST_F(CompactColumnBlockTest, ZeroSectionAreaPrintsDashes) {
+    ColumnBlock block;
+    for (int i = 0; i < 19; ++i) block.Add("");
+    VM col;
+    VR bars;
+    ColumnBars areas;
+    areas.SteelArea = 10;
+    areas.SectionArea = 0;
+    AddColumnDesignRows(block, 1, 1, col, bars, areas, ColumnBlockOptions{});
+    ASSERT_EQ(block.Lines.size(), 26u);
+    EXPECT_EQ(block.Lines[24].Text.substr(0, 23), "As/Ac       :         -");
+    EXPECT_NE(block.Lines[24].Text.find(" äAs/Ac=  -"), std::string::npos);
+}
+
 TEST_F(CompactColumnBlockTest, MeshWebOfAPolygonTakesNoPrefixOfTheColumnBefore) {
     model::BarLibraries.MeshLibrary[2].MeshName = "Q131      ";
     model::BarLibraries.MeshLibrary[2].MeshDiameter1 = 5;

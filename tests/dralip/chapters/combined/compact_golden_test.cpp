@@ -183,6 +183,17 @@ TEST_F(CompactGoldenTest, StartNumberPicksTheFirstColumn) {
     EXPECT_EQ(start, 1);
 }
 
+// The member tab prints the reactions to the text file under the box of the
+// foundation loads and its sub-box.
+TEST_F(CompactGoldenTest, MemberTabPrintsTheReactions) {
+    for (int i = 0; i <= 26; ++i) Choices.Check2[i] = 0;
+    Choices.Check2[17] = Choices.Check2[24] = 1;
+    const std::string text = PrintText(PrintMemberChapters);
+    EXPECT_NE(text.find("PANEL+"), std::string::npos);
+    Choices.Check2[24] = 0;
+    EXPECT_EQ(PrintText(PrintMemberChapters).find("PANEL+"), std::string::npos);
+}
+
 // The combined tab is not printed to the text file.
 TEST_F(CompactGoldenTest, CombinedTabSkipsTheTextFile) {
     for (int i = 0; i <= 21; ++i) Choices.Check3[i] = 0;

@@ -44,6 +44,24 @@ TEST(SlabOutlineTest, PointInOutline) {
     EXPECT_EQ(PointInOutline(3.9, 2.9), 1);
 }
 
+// The sketch takes the walls of its storey and its openings from one index
+// built per chapter, not from a scan of the tables per slab.
+TEST(SlabSketchIndexTest, WallsByStoreyAndOpeningsBySlab) {
+    model::Model = model::ProjectModel{};
+    model::Model.WallTable[1].V1 = 1, model::Model.WallTable[1].V6 = 1001;
+    model::Model.WallTable[2].V1 = 2, model::Model.WallTable[2].V6 = 1002;
+    model::Model.WallTable[3].V1 = 1, model::Model.WallTable[3].V6 = 2001;
+    model::Model.WallTable[5].V1 = 1, model::Model.WallTable[5].V6 = 2002;  // after the end of the table
+    model::Model.OpeningTable[1] = {7, 4, 0, 0, 100, 100, 0};
+    model::Model.OpeningTable[2] = {7, 1, 0, 0, 100, 100, 0};  // a wall opening of beam 7
+    model::Model.OpeningTable[3] = {9, 4, 0, 0, 100, 100, 0};
+    const SlabSketchIndex index = BuildSlabSketchIndex();
+    EXPECT_EQ(index.WallsByStorey[1], (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(index.WallsByStorey[2], (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(index.OpeningsBySlab[7], (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(index.OpeningsBySlab[9], (std::vector<std::int32_t>{3}));
+}
+
 class CompactSlabBlockTest : public ::testing::Test {
 protected:
     static std::string Padded(const std::string& text) { return (text + std::string(43, ' ')).substr(0, 43); }
