@@ -10,6 +10,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/slab_sketch.h"
+#include "dralip/chapters/combined/slab_statics_lines.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/chapters/slab_beam/slab_data.h"
 #include "dralip/chapters/slab_beam/slab_design.h"
@@ -168,6 +169,16 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
     l12 += "    " + warning;
     l13 = std::string(ultimate ? "As" : "Fe") + "     (cm²) ";
     for (int c = 0; c < 6; ++c) l13 += FieldNum(r.Get(areas[c]) * factor[c], 8, 2);
+    // A slab carried by further line members: the statics lines take lines 1 to 9.
+    bool lineMemberEdge = false;
+    for (int k = 1; k <= 4; ++k) {
+        const std::int32_t m = result.Get(F::EdgeSupportMember(k));
+        if (m > M.BeamCount && m < 100000) lineMemberEdge = true;
+    }
+    if (lineMemberEdge) {
+        const std::vector<std::string> statics = SlabStaticsLines(s, result);
+        for (std::size_t i = 0; i < 9 && i < statics.size(); ++i) block.Lines[i] = {statics[i], i == 1 || i == 5};
+    }
     block.Add(l11);
     block.Add(timber ? std::string() : l12);
     block.Add(timber ? std::string() : l13);

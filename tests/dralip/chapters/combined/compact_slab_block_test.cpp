@@ -11,6 +11,8 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/combined/slab_sketch.h"
+#include "dralip/chapters/combined/slab_statics_lines.h"
+#include "common/helpers/number_text_state.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -119,6 +121,47 @@ TEST_F(CompactSlabBlockTest, BlockLinesOfASolidSlab) {
     EXPECT_EQ(b.Lines[8].Text.substr(43), "f=4.0mm<fmax=4.0mm");
     for (int bold : {2, 4, 9, 13, 14}) EXPECT_TRUE(b.Lines[static_cast<std::size_t>(bold)].Bold) << bold;
     EXPECT_EQ(b.Lines[13].Text, "REBAR : <x dir.> ");
+}
+
+// The static moment lines: only the first X member in range, W = 4 m: e = 3;
+// its strip data a = 3, b = 1 give the share 0.75, c1 = 0.2: kL = 0.6;
+// the left moment difference 10 - 4 = 6 gives 6 x 0.6 / 3 = 1.20 t·m/m.
+TEST_F(CompactSlabBlockTest, StaticsLinesOfASlabOnALineMember) {
+    model::Model.BeamCount = 5;
+    model::Model.BeamTable[7].Number = 1107;
+    model::FloorEntry& s = model::Model.FloorTable[1];
+    s.Number = 101, s.V2 = 12, s.V3 = 0.5f, s.V4 = 0.2f;
+    model::Options.PressureUnitFactor = 1;
+    model::Options.PressureUnitText = " (t/m²)";
+    common::NumberText.MomentUnitFactor = 1;
+    model::SlabResultRecord f;
+    f.Set(model::SlabResultRecord::EdgeSupportMember(3), 7);
+    f.Set(model::SlabResultRecord::SpanY, 4.0f);
+    f.Set(model::SlabResultRecord::Deflection, 0.012f);
+    f.Set(model::SlabResultRecord::DeflectionLimit, 0.02f);
+    slab_beam::Services.MinimumSlabThickness = [](int) { return 10.0; };
+    const auto reader = [](std::int32_t m) {
+        StaticsMemberRecords r;
+        if (m == 7) {
+            r.Strip.Set(model::BmcRecord::StripDataFlag, std::int16_t{1});
+            r.Strip.Set(model::BmcRecord::ShareWeight1, 3.0f);
+            r.Strip.Set(model::BmcRecord::ShareWeight2, 1.0f);
+            r.Strip.Set(model::BmcRecord::ColumnStripRatioLeft, 0.2f);
+            r.Rebar.Set(model::BeamRebarRecord::MaxMomentTopLeft, -10.0f);
+            r.Rebar.Set(model::BeamRebarRecord::CorrectedMomentTopLeft, -4.0f);
+        }
+        return r;
+    };
+    const std::vector<std::string> l = SlabStaticsLines(1, f, reader);
+    ASSERT_EQ(l.size(), 9u);
+    EXPECT_EQ(l[0], "D= 12 cm > Dmin=10cm ò  lev:  0 cm  g= 0.500 (t/m²)    q= 0.200 (t/m²)     fmax=12.0<20.0mm ò");
+    EXPECT_EQ(l[1], "X STATIC MOMENTS  :    M1107 " + std::string(15, ' ') + std::string(6, ' ') + "         Mx");
+    // Two 25-character terms (the absent second member with zeros) and the sum in 10.
+    EXPECT_EQ(l[2], "Lft Mx: 0.60×6.00/3.00=1.20 +    0.00×0.00/3.00=0.00  >>  1.200     ");
+    // No Y member: the lines keep their labels.
+    EXPECT_EQ(l[5], "Y STATIC MOMENTS  :    " + std::string(15, ' ') + "         My");
+    EXPECT_EQ(l[6], "Up  My: ");
+    slab_beam::Services.MinimumSlabThickness = nullptr;
 }
 
 }  // namespace
