@@ -89,6 +89,14 @@ ColumnBlockOptions ProjectColumnBlockOptions() {
     return o;
 }
 
+std::array<std::string, 4> SeismicCaseLabels(bool signedCases) {
+    if (signedCases)
+        return {Lang("-X-Deprem   ", "-X-Seismic  "), Lang("+X-Deprem   ", "+X-Seismic  "), Lang("-Y-Deprem   ", "-Y-Seismic  "),
+                Lang("+Y-Deprem   ", "+Y-Seismic  ")};
+    return {Lang("X-Deprem+%5 ", "X-Seismic+%5"), Lang("X-Deprem-%5 ", "X-Seismic-%5"), Lang("Y-Deprem+%5 ", "Y-Seismic+%5"),
+            Lang("Y-Deprem-%5 ", "Y-Seismic-%5")};
+}
+
 double ColumnOnBeamCk(int mode, const ColumnBlockOptions& o) {
     double ck = 1;
     if (mode == 2) ck = o.ColumnOnBeamFactor;
@@ -164,17 +172,8 @@ void AddColumnLoadTable(ColumnBlock& block, const VerticalMemberRecord& col, int
     for (int k = 1; k <= 7; ++k) block.Add(Combinations[k - 1] + caseValues(k, 11));
     const auto row = [&](const std::string& label, int k) { block.Add(label + caseValues(k, 10)); };
     if (o.SoilLoads) row(Lang("Zemin itkisi", "Soil        "), 8);
-    if (o.SignedSeismicCases) {
-        row(Lang("-X-Deprem   ", "-X-Seismic  "), 9);
-        row(Lang("+X-Deprem   ", "+X-Seismic  "), 10);
-        row(Lang("-Y-Deprem   ", "-Y-Seismic  "), 11);
-        row(Lang("+Y-Deprem   ", "+Y-Seismic  "), 12);
-    } else {
-        row(Lang("X-Deprem+%5 ", "X-Seismic+%5"), 9);
-        row(Lang("X-Deprem-%5 ", "X-Seismic-%5"), 10);
-        row(Lang("Y-Deprem+%5 ", "Y-Seismic+%5"), 11);
-        row(Lang("Y-Deprem-%5 ", "Y-Seismic-%5"), 12);
-    }
+    const std::array<std::string, 4> seismic = SeismicCaseLabels(o.SignedSeismicCases);
+    for (int k = 0; k < 4; ++k) row(seismic[static_cast<std::size_t>(k)], 9 + k);
     if (o.SeismicCode == 6) {
         const auto z = [&](rt::LoadCaseField f) { return static_cast<float>(2.0L / 3.0L * o.Sds * col.Get(f, 1)); };
         block.Add(Lang("Z-Deprem    ", "Z-Seismic   ") +

@@ -47,6 +47,10 @@ struct ColumnBlockOptions {
 };
 ColumnBlockOptions ProjectColumnBlockOptions();
 
+// The labels of the four seismic load cases (12 characters): -X, +X, -Y,
+// +Y when the cases are signed, else X and Y with +5 % and -5 %.
+std::array<std::string, 4> SeismicCaseLabels(bool signedCases);
+
 // Ck of a column standing on a beam: mode 2 the factor, 1 half its effect;
 // 1 (no Ck) for any other mode, and with vertical seismic analysis under the
 // SDS codes.

@@ -12,6 +12,7 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/beam_load_picture.h"
 #include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/compact_chapter_start.h"
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/beam_fields.h"
 #include "dralip/chapters/slab_beam/member_load_file.h"
@@ -49,44 +50,15 @@ std::string Plain(long v) { return std::to_string(v); }
 
 std::int32_t BeamNumber(std::int32_t b) { return b >= 1 && b <= 30001 ? model::Model.BeamTable[b].Number : 0; }
 
-std::int32_t NumberAtPosition(std::int32_t p) {
-    return p >= 1 && p <= decltype(Engine.MemberOrderList)::Upper ? BeamNumber(Engine.MemberOrderList[p]) : 0;
-}
-
 void PrintConverted(const std::string& text, double x, double size, int bold) {
     int offset = 0;
     PrintLine(ConvertTurkishChars(text, offset), x, Engine.LineY, size, bold);
 }
 
 // Left and right exchanged in memory, as the drawings show a beam of the
-// first axis family.
+// first axis family, the end forces of every load slot too.
 void ExchangeEnds(BeamRecord& r, BeamRebarRecord& k) {
-    const auto swap16 = [&](model::I16 a, model::I16 c) {
-        const auto v = k.Get(a);
-        k.Set(a, k.Get(c));
-        k.Set(c, v);
-    };
-    const auto swap32 = [&](model::R32 a, model::R32 c) {
-        const auto v = k.Get(a);
-        k.Set(a, k.Get(c));
-        k.Set(c, v);
-    };
-    swap16(K::StartExtraTopCount, K::EndExtraTopCount);
-    swap16(K::StartExtraTopDiameter, K::EndExtraTopDiameter);
-    swap16(K::StartExtraBottomCount, K::EndExtraBottomCount);
-    swap16(K::StartExtraBottomDiameter, K::EndExtraBottomDiameter);
-    swap32(K::AswLeft, K::AswRight);
-    swap32(K::AsTopLeft, K::AsTopRight);
-    swap32(K::AsBottomLeft, K::AsBottomRight);
-    swap32(K::ConcreteStressTopLeft, K::ConcreteStressTopRight);
-    swap32(K::ConcreteStressBottomLeft, K::ConcreteStressBottomRight);
-    swap32(K::MaxMomentTopLeft, K::MaxMomentTopRight);
-    swap32(K::CorrectedMomentTopLeft, K::CorrectedMomentTopRight);
-    swap32(K::MaxMomentBottomLeft, K::MaxMomentBottomRight);
-    swap32(K::CorrectedMomentBottomLeft, K::CorrectedMomentBottomRight);
-    const auto start = r.Get(BeamRecord::PreviousSpan);
-    r.Set(BeamRecord::PreviousSpan, r.Get(BeamRecord::NextSpan));
-    r.Set(BeamRecord::NextSpan, start);
+    slab_beam::ExchangeBeamEnds(r, k);
     for (int s = 1; s <= 22; ++s) {
         const float m = r.Get(BeamRecord::LeftMoment, s), v = r.Get(BeamRecord::LeftShear, s);
         r.Set(BeamRecord::LeftMoment, s, r.Get(BeamRecord::RightMoment, s));
@@ -167,17 +139,8 @@ ColumnBlock BeamBlock(std::int32_t g, BeamRecord& r, BeamRebarRecord& k, const C
                                                 "5.(Q+Q+o+Q) ", "6.(o+Q+Q+o) ", "7.(o+o+Q+Q) "};
     for (int s = 1; s <= 7; ++s) row(Combinations[s - 1], s);
     if (o.SoilLoads) row(Lang("Zemin itkisi", "Soil        "), 8);
-    if (o.SignedSeismicCases) {
-        row(Lang("-X-Deprem   ", "-X-Seismic  "), 9);
-        row(Lang("+X-Deprem   ", "+X-Seismic  "), 10);
-        row(Lang("-Y-Deprem   ", "-Y-Seismic  "), 11);
-        row(Lang("+Y-Deprem   ", "+Y-Seismic  "), 12);
-    } else {
-        row(Lang("X-Deprem+%5 ", "X-Seismic+%5"), 9);
-        row(Lang("X-Deprem-%5 ", "X-Seismic-%5"), 10);
-        row(Lang("Y-Deprem+%5 ", "Y-Seismic+%5"), 11);
-        row(Lang("Y-Deprem-%5 ", "Y-Seismic-%5"), 12);
-    }
+    const std::array<std::string, 4> seismic = SeismicCaseLabels(o.SignedSeismicCases);
+    for (int k = 0; k < 4; ++k) row(seismic[static_cast<std::size_t>(k)], 9 + k);
     if (o.SeismicCode == 6) {
         row(Lang("Z-Deprem    ", "Z-Seismic   "), 16);
         if (o.VerticalSeismicMode == 2 && block.Lines.size() < 16) row("Z-Modal     ", o.WallAnalysis ? 22 : 20);
@@ -249,19 +212,8 @@ ColumnBlock BeamBlock(std::int32_t g, BeamRecord& r, BeamRebarRecord& k, const C
 
 void PrintCombinedBeams(double& start) {
     const model::ProjectModel& M = model::Model;
-    BuildMemberOrder(OrderBeams);
-    PrintPageHeader(0);
-    Engine.LineY -= 3;
-    column_wall::StartChapterEntry(CompactBeamsChapter, "KİRİŞ STATİK ve BETONARME HESAP SONUÇLARI", "BEAM ANALYSIS and DESIGN RESULTS");
-    std::int32_t first = 1;
-    if (start != 0)
-        for (std::int32_t i = 1; i <= 30000; ++i) {
-            if (BeamNumber(i) == 0) break;
-            if (NumberAtPosition(i) == start) {
-                first = i;
-                break;
-            }
-        }
+    BeginCompactChapter(OrderBeams, CompactBeamsChapter, "KİRİŞ STATİK ve BETONARME HESAP SONUÇLARI", "BEAM ANALYSIS and DESIGN RESULTS");
+    const std::int32_t first = CompactStartPosition(start, 30000, BeamNumber, 1);
     start = first;
     const ColumnBlockOptions o = ProjectColumnBlockOptions();
     // The member loads and the wall openings of every beam, gathered once.

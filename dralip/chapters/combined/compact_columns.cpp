@@ -9,6 +9,7 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/column_block.h"
 #include "dralip/chapters/combined/column_interaction_output.h"
+#include "dralip/chapters/combined/compact_chapter_start.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/page_header.h"
@@ -28,10 +29,6 @@ using VM = model::VerticalMemberRecord;
 
 std::int32_t ColumnNumber(std::int32_t c) { return c >= 1 && c <= 15001 ? model::Model.ColumnTable[c].Number : 0; }
 
-std::int32_t NumberAtPosition(std::int32_t p) {
-    return p >= 1 && p <= decltype(Engine.MemberOrderList)::Upper ? ColumnNumber(Engine.MemberOrderList[p]) : 0;
-}
-
 void PrintConverted(const std::string& text, double size, int bold) {
     int offset = 0;
     double x = Engine.LineX;
@@ -42,23 +39,11 @@ std::string Lang(const char* turkish, const char* english) { return PrintableTex
 
 }  // namespace
 
-std::int32_t StartPosition(double start, std::int32_t (*numberAt)(std::int32_t), std::int32_t tableEnd) {
-    if (start == 0) return 1;
-    for (std::int32_t i = 1; i <= tableEnd; ++i) {
-        if (ColumnNumber(i) == 0) return 1;
-        if (numberAt(i) == start) return i;
-    }
-    return static_cast<std::int32_t>(start);
-}
-
 void PrintCombinedColumns(double& start) {
     const model::ProjectModel& M = model::Model;
-    BuildMemberOrder(OrderColumns);
-    PrintPageHeader(0);
-    Engine.LineY -= 3;
-    column_wall::StartChapterEntry(CompactColumnsChapter, "KOLON STATİK ve BETONARME HESAP SONUÇLARI",
-                                   "KOLON ANALYSIS and DESIGN RESULTS");
-    const std::int32_t first = StartPosition(start, NumberAtPosition, 15001);
+    BeginCompactChapter(OrderColumns, CompactColumnsChapter, "KOLON STATİK ve BETONARME HESAP SONUÇLARI",
+                        "KOLON ANALYSIS and DESIGN RESULTS");
+    const std::int32_t first = CompactStartPosition(start, 15001, ColumnNumber, static_cast<std::int32_t>(start));
     start = first;
     ColumnBlockOptions o = ProjectColumnBlockOptions();
     // The strong-column results hold when the last column's record has both factors.

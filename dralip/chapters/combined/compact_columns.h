@@ -15,8 +15,4 @@ inline constexpr int CompactColumnsChapter = 39;
 // position in the print order the chapter started at.
 void PrintCombinedColumns(double& start);
 
-// The print-order position of member number `start` (1 when 0 or not found
-// before the end of the table; `start` itself when the scan runs out).
-std::int32_t StartPosition(double start, std::int32_t (*numberAt)(std::int32_t position), std::int32_t tableEnd);
-
 }  // namespace dralip::combined

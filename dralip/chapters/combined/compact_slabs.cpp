@@ -9,6 +9,7 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/combined/compact_chapter_start.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/combined/slab_statics_lines.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -189,18 +190,9 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
 
 void PrintCombinedSlabs(double& start) {
     const model::ProjectModel& M = model::Model;
-    BuildMemberOrder(OrderSlabs);
-    PrintPageHeader(0);
-    Engine.LineY -= 3;
-    column_wall::StartChapterEntry(CompactSlabsChapter, "DÖŞEME STATİK ve BETONARME HESAP SONUÇLARI", "SLAB ANALYSIS and DESIGN RESULTS");
+    BeginCompactChapter(OrderSlabs, CompactSlabsChapter, "DÖŞEME STATİK ve BETONARME HESAP SONUÇLARI", "SLAB ANALYSIS and DESIGN RESULTS");
     const auto numberOf = [](std::int32_t s) { return s >= 1 && s <= 15001 ? model::Model.FloorTable[s].Number : 0; };
-    std::int32_t first = 1;
-    if (start != 0)
-        for (std::int32_t i = 1; i <= 15001 && numberOf(i) != 0; ++i)
-            if (i <= decltype(Engine.MemberOrderList)::Upper && numberOf(Engine.MemberOrderList[i]) == start) {
-                first = i;
-                break;
-            }
+    const std::int32_t first = CompactStartPosition(start, 15001, numberOf, 1);
     start = first;
     int domes = 0, cones = 0, vaults = 0;
     PrecastGrouping precast;
@@ -253,11 +245,7 @@ void PrintCombinedSlabs(double& start) {
     Engine.LineY += 3;
     PrintConverted(Lang(" Rh    : Plak kenar yay yüksekliği", " Rh    : Slab side arc height     "), 8, 0);
     common::SetElementMaterial(0);
-    if (domes > 0 && Services.PrintDomeDesign) Services.PrintDomeDesign(domes);
-    if (cones > 0 && Services.PrintConicalShellDesign) Services.PrintConicalShellDesign(cones);
-    if (vaults > 0 && Services.PrintCylindricalShellDesign) Services.PrintCylindricalShellDesign(vaults);
-    if (!precast.Groups.empty() && Services.PrecastPanelReport)
-        Services.PrecastPanelReport(static_cast<int>(precast.Groups.size()), precast.Groups, precast.SlabGroup);
+    PrintShellAndPrecastChapters(domes, cones, vaults, precast);
 }
 
 }  // namespace dralip::combined
