@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/combined/column_interaction_output.h"
 #include "dralip/chapters/combined/column_section_settings.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/plan/section_workspace.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -193,6 +195,57 @@ TEST_F(ColumnInteractionTest, HollowSectionHasTheSmallerCompressionArea) {
     // 0.85 fcd 3.14 (R² - r²) + fyd As.
     EXPECT_LT(N[1], solid);
     EXPECT_NEAR(N[1], 0.85 * 200 * 3.14 * (2500 - 900) + 4000 * count * diameter * diameter / 127.38, 1e-6);
+}
+
+}  // namespace
+}  // namespace dralip::combined
+
+namespace dralip::combined {
+namespace {
+
+// The diagram of a circular column: the bars that carry the vertical-load
+// point (100 t, 10 t·m: 7ø20, as above), and the curve of the seismic point
+// instead when it needs more steel.
+class CircularDiagramTest : public ColumnInteractionTest {
+protected:
+    void SetUp() override {
+        ColumnInteractionTest::SetUp();
+        model::Model.ColumnDivisor = 1000;
+        model::Model.NodeTable[1].Kind = 2;
+        model::Model.ColumnTable[1].Number = 1001;
+        model::Model.ColumnTable[1].SizeX = 50;
+        bars.Set(VR::MainBarCount, std::int16_t{6});
+        bars.Set(VR::MainBarDiameter, std::int16_t{14});
+        bars.Set(VR::BetaX, 1.0f);
+        bars.Set(VR::BetaY, 1.0f);
+        bars.Set(VR::CaseAxialForceX(1), 100.0f);
+        bars.Set(VR::CaseMajorMomentX(1), 10.0f);
+        Engine.OutputMode = OutputTextFile;
+        // The project's classes, which the chapter makes current for material 0.
+        common::Materials.BeamColumnConcreteClass = 1;
+        common::Materials.BeamColumnSteelClass = 1;
+        common::Materials.ConcreteMaterialFactor = 1.25f;
+        common::Materials.SteelMaterialFactor = 1.25f;
+    }
+    using VR = model::VerticalRebarRecord;
+    model::VerticalMemberRecord col;
+    model::VerticalRebarRecord bars;
+};
+
+TEST_F(CircularDiagramTest, VerticalLoadCurveAndTheStrongerSeismicOne) {
+    PrintColumnInteraction(1, col, bars, false);
+    EXPECT_NEAR(Diagram.CurveX.N[1], 421550.8910, 0.01);
+    EXPECT_NEAR(Diagram.Demand.N, 100000, 1e-6);
+    EXPECT_NEAR(Diagram.Demand.M, 1000000, 1e-6);
+    // Without strong-column results the factors of the record are taken as 1.
+    EXPECT_FLOAT_EQ(col.Get(model::VerticalMemberRecord::StrongColumnCheck1), 1);
+    // A seismic point of 100 t and 40 t·m needs more bars: its curve is drawn.
+    bars.Set(VR::CaseAxialForceX(2), 100.0f);
+    bars.Set(VR::CaseMajorMomentX(2), 40.0f);
+    PrintColumnInteraction(1, col, bars, false);
+    EXPECT_GT(Diagram.CurveX.N[1], 421550.8910 + 1);
+    EXPECT_DOUBLE_EQ(Diagram.CurveX.N[1], Diagram.CurveXNeg.N[1]);
+    EXPECT_NEAR(Diagram.Seismic1.M, 4000000, 1e-6);
 }
 
 }  // namespace
