@@ -183,6 +183,22 @@ TEST_F(CompactGoldenTest, StartNumberPicksTheFirstColumn) {
     EXPECT_EQ(start, 1);
 }
 
+// Without panels: the title, the top border and at once the bottom border.
+// With a thermal case the eighth heading of a block reads "THERM".
+TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {
+    common::Language.EnglishFlag = 1;
+    model::Model.Setting7_2 = 20;
+    const std::string thermal = PrintText(combined::PrintPanelReactions);
+    EXPECT_NE(thermal.find("Q_QQ_Q     THERM"), std::string::npos);
+    EXPECT_EQ(thermal.find("Q_QQ_Q     Soil"), std::string::npos);
+    rt::Close(model::PanelFileNo);
+    const std::vector<std::string> lines = Lines(PrintText(combined::PrintPanelReactions));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 27), "PANEL+COLUMN TOTAL REACTION");
+    EXPECT_EQ(lines[1].substr(0, 2), "\xDA\xC4");
+    EXPECT_EQ(lines[2].substr(0, 2), "\xC0\xC4");
+}
+
 // The member tab prints the reactions to the text file under the box of the
 // foundation loads and its sub-box.
 TEST_F(CompactGoldenTest, MemberTabPrintsTheReactions) {
