@@ -143,13 +143,10 @@ void LayOutColumnSection(const SectionLayoutInput& in) {
     w.Cover = c;
 
     RectangleOutline(b, h);
+    // A steel-only column has no bars; an encased profile keeps the bars of
+    // its concrete section (the profile's own outline is drawn by the callers
+    // that need it).
     if (in.SteelProfile > 0 && in.SteelOnly != 0) {
-        w.EndZoneLength = L;
-        return;
-    }
-    if (in.SteelProfile > 0) {
-        // The profile's own outline is drawn by the callers that need it; the
-        // bars of an encased profile are not laid out.
         w.EndZoneLength = L;
         return;
     }

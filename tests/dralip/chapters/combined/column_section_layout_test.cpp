@@ -156,6 +156,19 @@ TEST_F(ColumnSectionLayoutTest, MaterialGateAndSquareOrientation) {
     EXPECT_EQ(SectionWorkspace.SectionBarCount, 0);
 }
 
+TEST_F(ColumnSectionLayoutTest, SteelProfiles) {
+    // A profile encased in a concrete column keeps the column's bars.
+    SectionLayoutInput in = Section(40, 40, 4, 16, 0, 0);
+    in.SteelProfile = 3;
+    LayOutColumnSection(in);
+    EXPECT_EQ(SectionWorkspace.SectionBarCount, 8);
+    // A steel-only column has none, its outline is still the rectangle.
+    in.SteelOnly = 1;
+    LayOutColumnSection(in);
+    EXPECT_EQ(SectionWorkspace.SectionBarCount, 0);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxX, 20);
+}
+
 TEST_F(ColumnSectionLayoutTest, ModeOneTurnsAWallAlongH) {
     SectionLayoutInput in = Section(25, 300, 6, 16, 0, 2);
     in.Mode = 1;
