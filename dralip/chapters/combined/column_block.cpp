@@ -208,7 +208,14 @@ ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarReco
         const std::int32_t k = column - model::Model.ColumnCount;
         if (k >= 1 && k <= 4001) LoadElementPolygon(model::Model.PolygonColumnTable[k].OutlineTag);
         std::string text;
-        if (rt::Files.IsOpen(model::PmxFileNo)) ReadMemberRecords35(column, text, 0, 0);
+        // Without the bar file the section has no bars and no area of its
+        // own: nothing is kept from the member read before.
+        if (rt::Files.IsOpen(model::PmxFileNo)) {
+            ReadMemberRecords35(column, text, 0, 0);
+        } else {
+            MemberBars.BarCount = 0;
+            MemberBars.OutlineArea = 0;
+        }
         r.Text = text;
         r.SectionArea = MemberBars.OutlineArea;
         // A polygon section's mesh takes no "2×": the prefix belongs to the

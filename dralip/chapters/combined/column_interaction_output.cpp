@@ -185,7 +185,12 @@ void PrintColumnInteraction(std::int32_t column, model::VerticalMemberRecord& co
         const std::int32_t k = column - Mo.ColumnCount;
         if (k >= 1 && k <= 4001) LoadElementPolygon(Mo.PolygonColumnTable[k].OutlineTag);
         std::string text;
-        if (rt::Files.IsOpen(model::PmxFileNo)) ReadMemberRecords35(column, text, 0, 0);
+        if (rt::Files.IsOpen(model::PmxFileNo)) {
+            ReadMemberRecords35(column, text, 0, 0);
+        } else {
+            MemberBars.BarCount = 0;
+            MemberBars.OutlineArea = 0;
+        }
         SectionWorkspaceState& s = SectionWorkspace;
         s.SectionBarCount = std::min(MemberBars.BarCount, 10005);
         for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {

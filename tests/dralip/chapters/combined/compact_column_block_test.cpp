@@ -10,6 +10,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/plan/member_bar_lines.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -163,9 +164,13 @@ TEST_F(CompactColumnBlockTest, MeshWebOfAPolygonTakesNoPrefixOfTheColumnBefore) 
     bars.Set(VR::WebBarCode, std::int16_t{10002});
     // A rectangle first: its mesh web with "2×".
     EXPECT_EQ(ColumnBarTexts(1, 1, bars).Text, "2×4ø16+2×ø5/15 (web)   <Q131>");
-    // Then a polygon column: its mesh has no "2×".
+    // Then a polygon column: its mesh has no "2×"; without the bar file no
+    // area is left from a member read before.
     model::Model.ColumnCount = 1;
-    EXPECT_EQ(ColumnBarTexts(2, 3, bars).Text, "+<Q131>");
+    MemberBars.OutlineArea = 999;
+    const ColumnBars polygon = ColumnBarTexts(2, 3, bars);
+    EXPECT_EQ(polygon.Text, "+<Q131>");
+    EXPECT_EQ(polygon.SectionArea, 0);
 }
 
 }  // namespace
