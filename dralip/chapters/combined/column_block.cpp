@@ -199,24 +199,28 @@ void AddColumnLoadTable(ColumnBlock& block, const VerticalMemberRecord& col, int
     while (block.Lines.size() < 19) block.Add("");
 }
 
+std::string LoadPolygonColumn(std::int32_t column) {
+    const std::int32_t k = column - model::Model.ColumnCount;
+    if (k >= 1 && k <= 4001) LoadElementPolygon(model::Model.PolygonColumnTable[k].OutlineTag);
+    std::string text;
+    // Without the bar file the section has no bars and no area of its own:
+    // nothing is kept from the member read before.
+    if (rt::Files.IsOpen(model::PmxFileNo)) {
+        ReadMemberRecords35(column, text, 0, 0);
+    } else {
+        MemberBars.BarCount = 0;
+        MemberBars.OutlineArea = 0;
+    }
+    return text;
+}
+
 ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarRecord& bars) {
     ColumnBars r;
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     const int n = bars.Get(VR::MainBarCount), d = bars.Get(VR::MainBarDiameter);
     const int nw = bars.Get(VR::WebBarCount), web = bars.Get(VR::WebBarCode);
     if (kind > 2) {
-        const std::int32_t k = column - model::Model.ColumnCount;
-        if (k >= 1 && k <= 4001) LoadElementPolygon(model::Model.PolygonColumnTable[k].OutlineTag);
-        std::string text;
-        // Without the bar file the section has no bars and no area of its
-        // own: nothing is kept from the member read before.
-        if (rt::Files.IsOpen(model::PmxFileNo)) {
-            ReadMemberRecords35(column, text, 0, 0);
-        } else {
-            MemberBars.BarCount = 0;
-            MemberBars.OutlineArea = 0;
-        }
-        r.Text = text;
+        r.Text = LoadPolygonColumn(column);
         r.SectionArea = MemberBars.OutlineArea;
         // A polygon section's mesh takes no "2×": the prefix belongs to the
         // faces of a rectangle.

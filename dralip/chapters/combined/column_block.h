@@ -71,6 +71,10 @@ struct ColumnBars {
     double SteelArea = 0;    // As, cm²; 0 for polygon sections
     double SectionArea = 0;  // Ac, cm²
 };
+// The outline of polygon column c into the work polygon and its bars from
+// ".PMX" into MemberBars (none without the file); returns the bar text.
+std::string LoadPolygonColumn(std::int32_t column);
+
 // The bar text, As and Ac of column c (kind 1 rectangle, 2 circle, 3 polygon).
 ColumnBars ColumnBarTexts(std::int32_t column, int kind, const model::VerticalRebarRecord& bars);
 

@@ -10,6 +10,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/combined/column_block.h"
 #include "dralip/chapters/combined/column_interaction.h"
 #include "dralip/chapters/combined/column_section_layout.h"
 #include "dralip/engine/line_writer.h"
@@ -182,15 +183,7 @@ void PrintColumnInteraction(std::int32_t column, model::VerticalMemberRecord& co
         DrawInteractionDiagram(d.CurveX, Label("Dusey yuk", "vert.load"));
     } else {
         // A polygon section: its outline and bars from the ".PMX" lines.
-        const std::int32_t k = column - Mo.ColumnCount;
-        if (k >= 1 && k <= 4001) LoadElementPolygon(Mo.PolygonColumnTable[k].OutlineTag);
-        std::string text;
-        if (rt::Files.IsOpen(model::PmxFileNo)) {
-            ReadMemberRecords35(column, text, 0, 0);
-        } else {
-            MemberBars.BarCount = 0;
-            MemberBars.OutlineArea = 0;
-        }
+        LoadPolygonColumn(column);
         SectionWorkspaceState& s = SectionWorkspace;
         s.SectionBarCount = std::min(MemberBars.BarCount, 10005);
         for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {
