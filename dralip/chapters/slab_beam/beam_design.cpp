@@ -142,6 +142,35 @@ std::string SectionWarnings(const K& r, double fc) {
     return text;
 }
 
+void ExchangeBeamEnds(BeamRecord& r, K& k) {
+    const auto swap16 = [&](model::I16 a, model::I16 c) {
+        const auto v = k.Get(a);
+        k.Set(a, k.Get(c));
+        k.Set(c, v);
+    };
+    const auto swap32 = [&](model::R32 a, model::R32 c) {
+        const auto v = k.Get(a);
+        k.Set(a, k.Get(c));
+        k.Set(c, v);
+    };
+    swap16(K::StartExtraTopCount, K::EndExtraTopCount);
+    swap16(K::StartExtraTopDiameter, K::EndExtraTopDiameter);
+    swap16(K::StartExtraBottomCount, K::EndExtraBottomCount);
+    swap16(K::StartExtraBottomDiameter, K::EndExtraBottomDiameter);
+    const auto start = r.Get(BeamRecord::PreviousSpan);
+    r.Set(BeamRecord::PreviousSpan, r.Get(BeamRecord::NextSpan));
+    r.Set(BeamRecord::NextSpan, start);
+    swap32(K::AswLeft, K::AswRight);
+    swap32(K::AsTopLeft, K::AsTopRight);
+    swap32(K::AsBottomLeft, K::AsBottomRight);
+    swap32(K::ConcreteStressTopLeft, K::ConcreteStressTopRight);
+    swap32(K::ConcreteStressBottomLeft, K::ConcreteStressBottomRight);
+    swap32(K::MaxMomentTopLeft, K::MaxMomentTopRight);
+    swap32(K::CorrectedMomentTopLeft, K::CorrectedMomentTopRight);
+    swap32(K::MaxMomentBottomLeft, K::MaxMomentBottomRight);
+    swap32(K::CorrectedMomentBottomLeft, K::CorrectedMomentBottomRight);
+}
+
 std::string A4Mark(std::int32_t b) {
     const std::int32_t axis = Beam(b).LineAxis;
     double slope = 0;
@@ -268,34 +297,7 @@ void PrintBeamDesign() {
             for (const model::R32 s : {K::ConcreteStressTopLeft, K::ConcreteStressBottomLeft, K::ConcreteStressSpan, K::ConcreteStressTopRight,
                                        K::ConcreteStressBottomRight})
                 k.Set(s, static_cast<float>(fc));
-        if (mirror && e.LineAxis < 2000) {
-            const auto swap16 = [&](model::I16 a, model::I16 c) {
-                const auto v = k.Get(a);
-                k.Set(a, k.Get(c));
-                k.Set(c, v);
-            };
-            const auto swap32 = [&](model::R32 a, model::R32 c) {
-                const auto v = k.Get(a);
-                k.Set(a, k.Get(c));
-                k.Set(c, v);
-            };
-            swap16(K::StartExtraTopCount, K::EndExtraTopCount);
-            swap16(K::StartExtraTopDiameter, K::EndExtraTopDiameter);
-            swap16(K::StartExtraBottomCount, K::EndExtraBottomCount);
-            swap16(K::StartExtraBottomDiameter, K::EndExtraBottomDiameter);
-            const auto start = r.Get(BeamRecord::PreviousSpan);
-            r.Set(BeamRecord::PreviousSpan, r.Get(BeamRecord::NextSpan));
-            r.Set(BeamRecord::NextSpan, start);
-            swap32(K::AswLeft, K::AswRight);
-            swap32(K::AsTopLeft, K::AsTopRight);
-            swap32(K::AsBottomLeft, K::AsBottomRight);
-            swap32(K::ConcreteStressTopLeft, K::ConcreteStressTopRight);
-            swap32(K::ConcreteStressBottomLeft, K::ConcreteStressBottomRight);
-            swap32(K::MaxMomentTopLeft, K::MaxMomentTopRight);
-            swap32(K::CorrectedMomentTopLeft, K::CorrectedMomentTopRight);
-            swap32(K::MaxMomentBottomLeft, K::MaxMomentBottomRight);
-            swap32(K::CorrectedMomentBottomLeft, K::CorrectedMomentBottomRight);
-        }
+        if (mirror && e.LineAxis < 2000) ExchangeBeamEnds(r, k);
         const BeamBarTexts t = BeamRebarTexts(b, r, k);
         const std::string a4 = A4Mark(b);
         const std::string redistribution = RedistributionRow(

@@ -27,6 +27,11 @@ std::string SectionWarnings(const model::BeamRebarRecord& rebar, double fc);
 // four blanks.
 std::string A4Mark(std::int32_t member);
 
+// Left and right exchanged in the records in memory, as the drawings show a
+// beam of the first axis family: the additional bars, the neighbours, the
+// shear and tension steel, the stresses and the design moments.
+void ExchangeBeamEnds(model::BeamRecord& beam, model::BeamRebarRecord& rebar);
+
 // The balanced reinforcement ratio of the classes; 0 when a strength is 0.
 double BalancedRebarRatio(double concreteClass, double steelClass);
 

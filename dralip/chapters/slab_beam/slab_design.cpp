@@ -364,6 +364,10 @@ void PrintSlabDesign() {
     }
     f.Close();
     common::SetElementMaterial(0);
+    PrintShellAndPrecastChapters(domes, cones, vaults, precast);
+}
+
+void PrintShellAndPrecastChapters(int domes, int cones, int vaults, const PrecastGrouping& precast) {
     if (domes > 0 && Services.PrintDomeDesign) Services.PrintDomeDesign(domes);
     if (cones > 0 && Services.PrintConicalShellDesign) Services.PrintConicalShellDesign(cones);
     if (vaults > 0 && Services.PrintCylindricalShellDesign) Services.PrintCylindricalShellDesign(vaults);

@@ -44,6 +44,11 @@ struct PrecastGrouping {
     void Add(std::int32_t slab, std::int32_t system, std::int32_t entry, const model::SlabResultRecord& result);
 };
 
+// The shell tables for the slabs of types 3, 4 and 5 and up that a chapter
+// met, then the precast panel report of its groups (each when its chapter
+// is there).
+void PrintShellAndPrecastChapters(int domes, int cones, int vaults, const PrecastGrouping& precast);
+
 // The setting of the welded mesh named for the slabs of storey 0.
 double BaseSlabMesh();
 
