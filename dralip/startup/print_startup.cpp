@@ -1,6 +1,7 @@
 // The printing program's start-up.
 
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
+#include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/startup/print_startup.h"
@@ -147,6 +148,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         slab_beam::RegisterSlabBeamChapters();
         column_wall::RegisterColumnWallChapters();
         foundation::RegisterFoundationChapters();
+        combined::RegisterCombinedChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;
