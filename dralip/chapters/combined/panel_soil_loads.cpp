@@ -246,9 +246,9 @@ void PrintPanelSoilLoads() {
         const double maxM = std::max({static_cast<double>(beam.Get(BeamRecord::SpanMoment)), at(BeamRecord::LeftMoment, 8), at(BeamRecord::RightMoment, 8),
                                       at(BeamRecord::LeftMoment, 21), at(BeamRecord::RightMoment, 21)});
         const auto F = [](double v, int w = 6) { return FieldNum(v, w, 2); };
-        std::string label = "P" + column_wall::MemberLabel(e.Number, Model.BeamDivisor);
+        std::string label = column_wall::MemberLabel(e.Number, Model.BeamDivisor);
         label.resize(7, ' ');
-        std::string row1 = V + label + " " + V + " 1.6 S" + V + F(z1) + V + F(f3) + V + F(f4) + V + F(at(BeamRecord::LeftShear, 8)) + V +
+        std::string row1 = V + "P" + label + V + " 1.6 S" + V + F(z1) + V + F(f3) + V + F(f4) + V + F(at(BeamRecord::LeftShear, 8)) + V +
                            F(at(BeamRecord::RightShear, 8)) + V + F(at(BeamRecord::LeftMoment, 8)) + V + F(at(BeamRecord::RightMoment, 8)) + V +
                            F(at(BeamRecord::LeftMoment, 22)) + V + F(maxM, 7) + V + " " + (bars + common::Blanks(24)).substr(0, 24) + " " + V;
         Line(Converted(row1));
@@ -261,7 +261,7 @@ void PrintPanelSoilLoads() {
             c.resize(static_cast<std::size_t>(w), ' ');
             return c;
         };
-        std::string row2 = V + " " + pad("Hb=" + common::FormatNum(hb, "##0.0#"), 5) + "  " + V + " S + E" + V + F(z2) + V + F(at(BeamRecord::LeftTorsion, 22)) + V +
+        std::string row2 = V + "Hb=" + pad(common::FormatNum(hb, "##0.0#"), 5) + V + " S + E" + V + F(z2) + V + F(at(BeamRecord::LeftTorsion, 22)) + V +
                            F(at(BeamRecord::RightTorsion, 22)) + V + F(at(BeamRecord::LeftShear, 21)) + V + F(at(BeamRecord::RightShear, 21)) + V +
                            F(at(BeamRecord::LeftMoment, 21)) + V + F(at(BeamRecord::RightMoment, 21)) + V + F(at(BeamRecord::RightMoment, 22)) + V +
                            F(beamBars.Get(BeamRebarRecord::AsSpan), 7) + V + " " + pad(kind, 24) + " " + V;

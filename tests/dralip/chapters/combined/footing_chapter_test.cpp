@@ -1,0 +1,98 @@
+// The combined foundation chapters and the panel soil loads on the demo
+// project: the chapter index entries, the runs of ".THE", and the walk up a
+// basement wall whose links close a cycle.
+
+#include <gtest/gtest.h>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/combined/combined_foundations.h"
+#include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/combined/panel_soil_loads.h"
+#include "dralip/engine/chapter_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+class FootingChapterTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        combined::LoadProjectInputs();
+    }
+    void WriteFoundations(const std::vector<std::pair<int, int>>& kindSection) {
+        const std::string path = base + ".THE";
+        rt::Close(model::FoundationFileNo);
+        std::string bytes;
+        for (const auto& [k, s] : kindSection) {
+            model::FoundationRecord r;
+            r.Set(model::FoundationRecord::FoundationKind, static_cast<std::int16_t>(k));
+            r.Set(model::FoundationRecord::FoundationNumber, static_cast<std::int16_t>(s));
+            bytes.append(reinterpret_cast<const char*>(r.data()), model::FoundationRecord::Size);
+        }
+        bytes.append(699, '\0');  // a partial record is not counted
+        testing_support::WriteFile(path, bytes);
+        rt::Open(model::FoundationFileNo, path, rt::OpenMode::Random, 700);
+    }
+};
+
+TEST_F(FootingChapterTest, RunsOfEqualKindAndSection) {
+    WriteFoundations({{1, 5}, {1, 5}, {1, 5}, {3, 5}, {1, 5}, {0, 5}, {2, 4}, {2, 4}, {1, 2}, {1, 3}});
+    EXPECT_EQ(combined::FoundationRecordCount(), 10);
+    const auto runs = combined::FoundationRuns();
+    const std::vector<std::array<int, 4>> expected = {{1, 5, 1, 3}, {3, 5, 4, 4}, {1, 5, 5, 5}, {0, 5, 6, 6}, {2, 4, 7, 8}, {1, 2, 9, 9}, {1, 3, 10, 10}};
+    ASSERT_EQ(runs.size(), expected.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].Kind, expected[i][0]);
+        EXPECT_EQ(runs[i].Section, expected[i][1]);
+        EXPECT_EQ(runs[i].First, expected[i][2]);
+        EXPECT_EQ(runs[i].Last, expected[i][3]);
+    }
+}
+
+// The combined foundation chapter keeps its first page in its own entry 46
+// and leaves the combined column chapter's entry 39 alone.
+TEST_F(FootingChapterTest, FoundationChapterRecordsItsOwnIndexEntry) {
+    common::Language.EnglishFlag = 1;
+    ChapterIndexList[39].StartPage = 3;
+    ChapterIndexList[46].StartPage = 0;
+    const std::string gpr = PrintGraphic([] { combined::PrintFoundationDesign(); });
+    EXPECT_EQ(ChapterIndexList[39].StartPage, 3);
+    EXPECT_GT(ChapterIndexList[46].StartPage, 0);
+    EXPECT_NE(gpr.find("FOUNDATION DESIGN RESULTS"), std::string::npos);
+}
+
+TEST_F(FootingChapterTest, PunchingChapterHandsEverySingleFootingOnce) {
+    WriteFoundations({{2, 4}, {2, 4}, {1, 1}, {2, 6}});
+    std::vector<std::pair<int, int>> calls;
+    combined::PrintFootingPunching = [&](std::int16_t footing, std::int32_t record) { calls.emplace_back(footing, record); };
+    PrintText([] { combined::PrintFoundationPunching(); });
+    combined::PrintFootingPunching = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{4, 1}, {6, 4}}));
+}
+
+// Panels 1 -> 2 -> 3 -> 1: the walk up the wall stops where the links close.
+TEST_F(FootingChapterTest, WalkUpTheWallStopsOnALinkCycle) {
+    const std::string path = base + ".SWL";
+    rt::Close(model::PanelFileNo);
+    std::string bytes;
+    for (int i = 1; i <= 3; ++i) {
+        model::VerticalMemberRecord r;
+        r.Set(model::VerticalMemberRecord::MemberAbove, static_cast<std::int16_t>(i % 3 + 1));
+        r.Set(model::VerticalMemberRecord::PanelExternalLoad, std::uint8_t{1});
+        bytes.append(reinterpret_cast<const char*>(r.data()), model::VerticalMemberRecord::Size);
+    }
+    testing_support::WriteFile(path, bytes);
+    rt::Open(model::PanelFileNo, path, rt::OpenMode::Random, 900);
+    model::ResultFiles.PanelRecordCount = 3;
+    EXPECT_EQ(combined::WallPanelsAbove(1), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(combined::WallPanelsAbove(2), (std::vector<std::int32_t>{3, 1}));
+}
+
+}  // namespace
+}  // namespace dralip::test
