@@ -182,7 +182,7 @@ void DesignLines(PanelBlock& b) {
     }
     Add(b, stress);
     if (!other) {
-        const auto ratio = [&](model::R32 g) { return b.Area > 0 ? FieldNum(x.Get(g) / b.Area, 10, 4) : FieldNum(0, 10, 4).replace(9, 1, "-"); };
+        const auto ratio = [&](model::R32 g) { return b.Area > 0 ? FieldNum(x.Get(g) / b.Area, 10, 4) : std::string(9, ' ') + "-"; };
         Add(b, "ï           :" + ratio(VR::CaseSteelAreaX(1)) + ratio(VR::CaseSteelAreaX(2)) + ratio(VR::CaseSteelAreaY(1)) + ratio(VR::CaseSteelAreaY(2)));
         Add(b, in.BottomSteelSymbol + "     (cm²):" +
                    four(1, VR::CaseSteelAreaX(1), VR::CaseSteelAreaX(2), VR::CaseSteelAreaY(1), VR::CaseSteelAreaY(2), 3, false));
