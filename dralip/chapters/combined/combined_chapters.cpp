@@ -1,6 +1,7 @@
 #include "dralip/chapters/combined/combined_chapters.h"
 
 #include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/compact_beams.h"
 #include "dralip/chapters/combined/compact_columns.h"
 #include "dralip/chapters/combined/panel_reactions.h"
 #include "dralip/chapters/combined/slab_crack_width.h"
@@ -12,6 +13,7 @@ namespace dralip::combined {
 CombinedSettingValues CombinedSettings;
 
 void RegisterCombinedChapters() {
+    RegisterChapter("PrintCompactBeams", [](double start) { PrintCombinedBeams(start); });
     RegisterChapter("PrintCompactColumns", [](double start) { PrintCombinedColumns(start); });
     RegisterChapter("PrintPanelReactions", [](double) { PrintPanelReactions(); });
     // The detailed slab analysis chapter prints the crack width of this module.

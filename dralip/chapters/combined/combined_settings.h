@@ -14,6 +14,10 @@ struct CombinedSettingValues {
     double LiveLoadReductionCz = 0;
     // 1 when the project assesses an existing building with its ".MED" bars.
     int ExistingBuildingMode = 0;
+    // The beam and column offset option and the value read first on its
+    // line: both 1 draw a beam's dead load over the whole axis length.
+    int OffsetOption = 0;
+    int AxisLengthFlag = 0;
 };
 
 extern CombinedSettingValues CombinedSettings;
