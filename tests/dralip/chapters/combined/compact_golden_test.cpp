@@ -13,6 +13,7 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/compact_beams.h"
 #include "dralip/chapters/combined/compact_columns.h"
 #include "dralip/chapters/combined/panel_reactions.h"
 #include "dralip/engine/chapter_registry.h"
@@ -40,6 +41,35 @@ protected:
         testing_support::WriteFile(path, graphic ? PrintGraphic(chapter) : PrintText(chapter));
         return path;
     }
+    static void Beams() {
+        double start = 0;
+        combined::PrintCombinedBeams(start);
+    }
+    // The first page of the combined tab's PDF that holds `marker`, as a
+    // grey image (the job ticks the tab's default boxes).
+    QImage FirstPage(const std::string& marker, const std::string& name) {
+        const std::string pdf = dir.File(name + ".pdf");
+        std::string message;
+        EXPECT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
+        int page = 0;
+        for (int p = 1; p <= 60 && page == 0; ++p)
+            if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null").find(marker) !=
+                std::string::npos)
+                page = p;
+        EXPECT_GT(page, 0) << marker;
+        const std::string png = dir.File(name);
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" +
+                      png + "'");
+        return QImage(QString::fromStdString(png + ".png"));
+    }
+    // The darkest grey within 0.3 mm of a page point (mm, 5 mm margin).
+    static int Darkest(const QImage& image, double x, double y) {
+        int best = 255;
+        const int cx = static_cast<int>((5 + x) * 10), cy = static_cast<int>((5 + y) * 10);
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
+        return best;
+    }
     static void Columns() {
         double start = 0;
         combined::PrintCombinedColumns(start);
@@ -51,6 +81,44 @@ TEST_F(CompactGoldenTest, ColumnChapterGraphicPageFile) { ExpectGolden(Write("CO
 TEST_F(CompactGoldenTest, ColumnChapterEnglishGraphicPageFile) {
     common::Language.EnglishFlag = 1;
     ExpectGolden(Write("COLUMNS.GPR", Columns, true), "columns_en.GPR");
+}
+
+TEST_F(CompactGoldenTest, BeamChapterGraphicPageFiles) {
+    ExpectGolden(Write("BEAMS.GPR", Beams, true), "beams_tr.GPR");
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Write("BEAMS.GPR", Beams, true), "beams_en.GPR");
+}
+
+// The first beam's load picture: its block has 26 lines (no code-6 rows,
+// a soil row, one empty line before the material line), so LineY ends at
+// 12 + 3 + 78 = 93. Two slab loads side by side over the beam take two
+// layers, the dead load a third: the band is 55 mm and the beam's top line
+// lies at yb = 93 - 16 = 77. The axis lines run at x0 = 125 and
+// x0 + 60 = 185 from yb + 1 to yb + 14; the strip's edges at yb + 5 = 82
+// and yb + 8 = 85; the dead load's bottom at yb - 2 = 75; the rule under
+// the block at 93 + 4 = 97.
+TEST_F(CompactGoldenTest, BeamLoadPicturePageProbes) {
+    const QImage image = FirstPage("SolVd", "beams");
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(Engine.PageWidthMm, 200);
+    struct Probe {
+        double x, y;
+        bool ink;
+        const char* what;
+    } probes[] = {
+        {125, 88, true, "start axis line"},
+        {185, 88, true, "end axis line"},
+        {155, 82, true, "top edge of the beam strip"},
+        {155, 85, true, "bottom edge of the beam strip"},
+        {155, 75, true, "bottom of the dead load"},
+        {155, 79, false, "between the dead load and the strip"},
+        {197, 97, true, "rule under the block"},
+        {197, 95, false, "above the rule"},
+    };
+    for (const Probe& p : probes) {
+        if (p.ink) EXPECT_LT(Darkest(image, p.x, p.y), 160) << p.what;
+        else EXPECT_GT(Darkest(image, p.x, p.y), 240) << p.what;
+    }
 }
 
 TEST_F(CompactGoldenTest, PanelReactionsTextAndGraphicPageFile) {
@@ -92,23 +160,10 @@ TEST_F(CompactGoldenTest, CombinedTabSkipsTheTextFile) {
 // (158..159, 15.5..16.5), the legend circle at (158.5, 18.5) and the rule
 // under the block at y = 96 + 2 + 2 = 100.
 TEST_F(CompactGoldenTest, InteractionDiagramPageProbes) {
-    for (int i = 0; i <= 21; ++i) Choices.Check3[i] = 0;
-    Choices.Check3[4] = 1;
-    const std::string pdf = dir.File("COLUMNS.pdf");
-    std::string message;
-    ASSERT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
-    ASSERT_EQ(Engine.PageWidthMm, 200);
-    const std::string png = dir.File("columns");
-    CommandOutput("pdftoppm -f 1 -l 1 -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
-    QImage image(QString::fromStdString(png + ".png"));
+    const QImage image = FirstPage("KOLONU", "columns");
     ASSERT_FALSE(image.isNull());
-    const auto darkest = [&](double x, double y) {
-        int best = 255;
-        const int cx = static_cast<int>((5 + x) * 10), cy = static_cast<int>((5 + y) * 10);
-        for (int dx = -3; dx <= 3; ++dx)
-            for (int dy = -3; dy <= 3; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
-        return best;
-    };
+    ASSERT_EQ(Engine.PageWidthMm, 200);
+    const auto darkest = [&](double x, double y) { return Darkest(image, x, y); };
     struct Probe {
         double x, y;
         bool ink;
