@@ -1,0 +1,275 @@
+#include "dralip/chapters/combined/column_interaction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "dralip/chapters/combined/column_section_settings.h"
+#include "dralip/plan/section_workspace.h"
+#include "engineering/design/circular_column.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "platform/rt/convert.h"
+
+namespace dralip::combined {
+
+ColumnCapacityState ColumnCapacity;
+
+namespace {
+
+constexpr int n = DiagramPoints;
+
+bool Ultimate() { return common::Materials.DesignMethod != 0; }
+
+// fck, fyk and the design strengths of the member in work.
+void Strengths(double& fcd, double& fyd) {
+    const common::MaterialState& mat = common::Materials;
+    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    const double fyk = common::SteelStrength(mat.CurrentSteelClass);
+    ColumnCapacity.ConcreteStrength = static_cast<float>(fck);
+    ColumnCapacity.SteelStrength = static_cast<float>(fyk);
+    const double mf = common::MaterialFactor(2);
+    fcd = mf != 0 ? fck / mf : fck;
+    const double sf = mat.CurrentSteelFactor;
+    fyd = mat.DesignMethod == 1 && sf > 0 ? fyk / sf : fyk;
+}
+
+void StoreDesignStrengths(double fcd, double fyd) {
+    SectionWorkspace.Fcd = static_cast<float>(fcd);
+    SectionWorkspace.Fyd = static_cast<float>(fyd);
+}
+
+double Capped(double sigma, double fyd) { return std::fabs(sigma) > fyd ? std::copysign(fyd, sigma) : sigma; }
+
+std::int32_t ColumnMaterial(std::int32_t column) {
+    return column >= 1 && column <= 15001 ? model::Model.ColumnTable[column].MaterialNumber : 0;
+}
+
+}  // namespace
+
+double DiagramMomentAt(const CurveArray& N, const CurveArray& M, double force) {
+    if (force > N[1] || force < N[n + 1]) return 0;
+    int f = n;
+    for (int k = 1; k <= n; ++k)
+        if (N[k] >= force && force >= N[k + 1]) f = k;
+    if (N[f + 1] == N[f]) return M[f];
+    return M[f] + (M[f + 1] - M[f]) * (force - N[f]) / (N[f + 1] - N[f]);
+}
+
+void RectColumnInteraction(std::int32_t column, double h, double b, double n1, double n2, std::int32_t barCount,
+                           CurveArray& N, CurveArray& M, std::int32_t direction, std::int32_t wallMember,
+                           std::int32_t linkedMember) {
+    const ColumnSectionSettingValues& o = ColumnSectionSettings;
+    const common::MaterialState& mat = common::Materials;
+    SectionWorkspaceState& s = SectionWorkspace;
+    double fcd, fyd;
+    Strengths(fcd, fyd);
+    const std::int32_t dir = static_cast<std::int32_t>(rt::RoundEven(std::fabs(static_cast<double>(direction))));
+    double k = 1;
+    const std::int32_t steelClass = mat.CurrentSteelClass;
+    double Es = 2000000;
+    if (o.CustomSteelStrength > 0 && o.CustomSteelModulus > 0 && steelClass == 5) Es = o.CustomSteelModulus;
+    const double p = wallMember != 0 ? o.WallRebarReduction : o.ColumnRebarReduction;
+    if (direction < 0) {
+        fcd = ColumnCapacity.ConcreteStrength;
+        fyd = ColumnCapacity.SteelStrength;
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && p + o.MemberRebarReduction > 0)
+            k = (1 - o.MemberRebarReduction / 100) * (1 - p / 100);
+        if (o.RebarReductionMode == 1 && o.ReductionKind == 0 && linkedMember > 0 && ColumnMaterial(linkedMember) == 0)
+            fcd = std::max(fcd, 0.9 * static_cast<double>(mat.MaterialTable[0].MaterialConcreteStrength));
+    }
+    StoreDesignStrengths(fcd, fyd);
+    const std::int32_t count = std::clamp(barCount, 0, 10005);
+    std::vector<double> x(static_cast<std::size_t>(count) + 1), ab(static_cast<std::size_t>(count) + 1);
+    double As = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        x[static_cast<std::size_t>(i)] = dir == 1 ? s.SectionBarX[i] : s.SectionBarY[i];
+        ColumnCapacity.BarPositions[i] = x[static_cast<std::size_t>(i)];
+        const double d = s.SectionBarDiameter[i];
+        ab[static_cast<std::size_t>(i)] = k * d * d / 127.38;
+        As += ab[static_cast<std::size_t>(i)];
+    }
+    const bool ultimate = Ultimate();
+    double Nt;
+    if (steelClass >= 6 && steelClass <= 10) {
+        // A homogeneous section.
+        const double A = b * h, W = b * h * h / 6, N0 = fcd * A;
+        s.SectionArea = static_cast<float>(A);
+        for (int i = 1; i <= n; ++i) {
+            N[i] = N0 - N0 / 20 * (i - 1);
+            M[i] = A > 0 ? (N0 - std::fabs(N[i])) * W / A : 0;
+        }
+        Nt = -N0;
+    } else {
+        N[1] = (ultimate ? 0.85 * fcd : fcd) * b * h + fyd * As;
+        M[1] = 0;
+        const double step = 1.2 * h / n;
+        for (int j = 1; j <= n - 1; ++j) {
+            const double c = 1.2 * h - j * step + 0.5;
+            double Fc, y;
+            if (ultimate) {
+                const double a = 0.85 * c < h ? 0.85 * c : h;
+                Fc = 0.85 * fcd * a * b;
+                y = h / 2 - a / 2;
+            } else if (c > h) {
+                const double s2 = fcd * (c - h) / c;
+                Fc = (fcd + s2) * b * h / 2;
+                y = fcd + s2 != 0 ? h / 2 - h * (fcd + 2 * s2) / (3 * (fcd + s2)) : 0;
+            } else {
+                Fc = fcd * b * c / 2;
+                y = h / 2 - c / 3;
+            }
+            double sumN = Fc, sumM = y * Fc;
+            for (std::int32_t i = 1; i <= count; ++i) {
+                const double xi = x[static_cast<std::size_t>(i)], d = h / 2 - xi;
+                const double sigma = Capped(ultimate ? 0.003 * Es * (c - d) / c : 15 * fcd * (c - d) / c, fyd);
+                const double F = sigma * ab[static_cast<std::size_t>(i)];
+                sumN += F;
+                sumM += xi * F;
+            }
+            N[j + 1] = sumN;
+            M[j + 1] = sumM;
+        }
+        Nt = -fyd * As;
+    }
+    for (int i = 1; i <= n; ++i)
+        if (N[i] < Nt) M[i] = 0;
+    N[n + 1] = Nt;
+    M[n + 1] = 0;
+    s.InteractionMomentA = static_cast<float>(DiagramMomentAt(N, M, n1));
+    s.InteractionMomentB = DiagramMomentAt(N, M, n2);
+}
+
+namespace {
+
+struct Ring {
+    double R = 0, r = 0, fcd = 0, fyd = 0, Ab = 0;
+    bool ultimate = true;
+    const std::vector<double>* x = nullptr;
+
+    // Axial force and moment about the centre for neutral-axis depth c.
+    void Forces(double c, double& sumN, double& sumM) const {
+        const engineering::ZoneArea z = engineering::CircularCompressionZone(R, r, ultimate ? 0.85 * c : c);
+        const double Fc = (ultimate ? 0.85 : 1.0) * fcd * z.A;
+        sumN = Fc;
+        sumM = z.Y * Fc;
+        for (std::size_t i = 1; i < x->size(); ++i) {
+            const double xi = (*x)[i], d = R - xi;
+            const double sigma = Capped(ultimate ? 6000 * (c - d) / c : 15 * fcd * (c - d) / c, fyd);
+            sumN += sigma * Ab;
+            sumM += xi * sigma * Ab;
+        }
+    }
+
+    // The moment at axial force Nk by the secant search on the depth.
+    double Capacity(double Nk) const {
+        double c = 0.5 * R, cPrev = 0, fPrev = 0, m = 0;
+        for (int it = 1; it <= 50; ++it) {
+            double sumN;
+            Forces(c, sumN, m);
+            const double f = sumN - Nk;
+            if (std::fabs(f) < 100) break;
+            double next;
+            if (it <= 2) {
+                next = f > 0.5 ? c - R / 10 : c + R / 10;
+            } else {
+                if (std::fabs(f - fPrev) < 1) break;
+                next = c - f * (cPrev - c) / (fPrev - f);
+            }
+            if (next < R / 20) next = R / 20;
+            if (std::fabs(next - c) < 0.1) break;
+            cPrev = c;
+            fPrev = f;
+            c = next;
+        }
+        return m;
+    }
+};
+
+}  // namespace
+
+void CircularColumnInteraction(std::int32_t column, double R, double r, double n_, double m_, std::int32_t& count,
+                               double& diameter, CurveArray& N, CurveArray& M, std::int32_t mode) {
+    const ColumnSectionSettingValues& o = ColumnSectionSettings;
+    SectionWorkspaceState& s = SectionWorkspace;
+    const double Nk = std::fabs(n_) * 1000, Mk = std::fabs(m_) * 100000;
+    double fcd, fyd;
+    Strengths(fcd, fyd);
+    double k = 1;
+    double rhoMin = o.HalfMinRatioSwitch == 1 ? o.MinColumnRatio / 2 : o.MinColumnRatio;
+    if (rhoMin < 0.005) rhoMin = 0.005;
+    StoreDesignStrengths(fcd, fyd);
+    if (ColumnCapacity.SteelStrength == 0) return;
+    if (mode > 0) {
+        fcd = ColumnCapacity.ConcreteStrength;
+        fyd = ColumnCapacity.SteelStrength;
+        StoreDesignStrengths(fcd, fyd);
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + o.MemberRebarReduction > 0)
+            k = (1 - o.MemberRebarReduction / 100) * (1 - o.ColumnRebarReduction / 100);
+    }
+    if (count <= 0 || R <= 0) return;
+    const double Ac = 3.14 * (R * R - r * r);
+    const double rb = R - ColumnBarCover();
+    const double twoPi = 2 * 3.14159265358979323846;
+    const model::BarLibraryState& lib = model::BarLibraries;
+    const std::int32_t groupCount = std::clamp(lib.BarGroupCount[3], 0, 13);
+    const auto diameterOf = [&](std::int32_t e) { return e >= 1 ? static_cast<double>(lib.BarTable[3][e]) : 0.0; };
+    std::int32_t first = 0;
+    for (std::int32_t e = 1; e <= groupCount; ++e)
+        if (diameterOf(e) >= o.MinColumnBarDiameter) {
+            first = e;
+            break;
+        }
+    std::vector<double> x;
+    Ring ring{R, r, fcd, fyd, 0, Ultimate(), &x};
+    double lastAb = 0;
+    for (std::int32_t bars = count; bars <= 999; ++bars) {
+        x.assign(static_cast<std::size_t>(bars) + 1, 0);
+        for (std::int32_t i = 1; i <= bars && i <= 10005; ++i) {
+            x[static_cast<std::size_t>(i)] = -rb * std::cos(twoPi * (i - 1) / bars);
+            ColumnCapacity.BarPositions[i] = x[static_cast<std::size_t>(i)];
+        }
+        for (std::int32_t e = first; e <= groupCount; ++e) {
+            const double d = diameterOf(e);
+            diameter = d;
+            ring.Ab = k * d * d / 127.38;
+            lastAb = ring.Ab;
+            const double As = bars * ring.Ab;
+            if (As < rhoMin * Ac) continue;
+            const double N0 = 0.85 * fcd * Ac + fyd * As;
+            if (N0 < Nk) break;
+            const double Mr = ring.Capacity(Nk);
+            if (Mr <= Mk) continue;
+            // Found: the diagram of this section.
+            count = bars;
+            ColumnCapacity.DemandAxialForce = static_cast<float>(Nk);
+            ColumnCapacity.DemandMoment = static_cast<float>(Mk);
+            s.InteractionMomentA = static_cast<float>(Mr);
+            s.SectionBarCount = std::min(bars, 10005);
+            for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {
+                const double a = twoPi * (i - 1) / bars;
+                s.SectionBarX[i] = -rb * std::cos(a);
+                s.SectionBarY[i] = rb * std::sin(a);
+                s.SectionBarDiameter[i] = d;
+            }
+            N[1] = (ring.ultimate ? 0.85 * fcd : fcd) * Ac + fyd * As;
+            M[1] = 0;
+            const double step = 2.4 * R / (n + 1);
+            for (int i = 1; i <= n - 1; ++i) {
+                double sumN, sumM;
+                ring.Forces(2.4 * R - i * step, sumN, sumM);
+                N[i + 1] = sumN < 0 ? 0 : sumN;
+                M[i + 1] = sumM;
+            }
+            N[n + 1] = -fyd * As;
+            M[n + 1] = 0;
+            return;
+        }
+    }
+    // No count carries the forces: the count of the last bar whose total
+    // area equals the section's.
+    count = lastAb > 0 ? static_cast<std::int32_t>(rt::RoundEven(std::min(Ac / lastAb, 999.0))) : 999;
+}
+
+}  // namespace dralip::combined

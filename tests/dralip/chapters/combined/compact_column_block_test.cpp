@@ -1,0 +1,157 @@
+// The lines of a column block of the combined column chapter: the Ck field,
+// the rows of the load table, and the reinforcement line, with nothing kept
+// from the column before.
+
+#include "dralip/chapters/combined/column_block.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/combined/combined_settings.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::combined {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+class CompactColumnBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::Language = common::LanguageState{};
+        common::Language.EnglishFlag = 1;
+        model::Model = model::ProjectModel{};
+        model::Options.ForceUnitFactor = 1;
+        model::Options.ForceUnitText = " (t)";
+        model::Options.MomentUnitText = " (tm)";
+        common::NumberText.MomentUnitFactor = 1;
+        common::Materials = common::MaterialState{};
+        common::Materials.ConcreteClassStrength[1] = 300;
+        common::Materials.SteelClassStrength[3] = 4200;
+        common::Materials.CurrentConcreteClass = 1;
+        common::Materials.CurrentSteelClass = 3;
+        CombinedSettings = CombinedSettingValues{};
+        model::Model.ColumnTable[1] = {};
+        model::Model.ColumnTable[1].Number = 1001;
+        model::Model.ColumnTable[1].SizeX = 40;
+        model::Model.ColumnTable[1].SizeY = 60;
+    }
+    static std::string Line2(std::int16_t ckMode, const ColumnBlockOptions& o) {
+        VM col;
+        col.Set(VM::OverBeamSupport, ckMode);
+        return ColumnMaterialLine(0, col, o);
+    }
+};
+
+TEST_F(CompactColumnBlockTest, CkFieldIsClearedForAColumnThatSetsNone) {
+    ColumnBlockOptions o;
+    o.ColumnOnBeamFactor = 2;
+    // Mode 1: half the effect, (2 + 1) / 2 = 1.5, padded to 10 characters.
+    EXPECT_EQ(Line2(1, o), "Material:E1   C30   S420" + std::string(31, ' ') + " Ck :1.5  ");
+    EXPECT_EQ(Line2(2, o).substr(Line2(2, o).size() - 10), " Ck :2.0  ");
+    // A later column without a mode, or with a mode this chapter does not
+    // know, shows no Ck: nothing of the column before is kept.
+    for (std::int16_t mode : {0, 3, -1}) EXPECT_EQ(Line2(mode, o).substr(Line2(mode, o).size() - 10), std::string(10, ' ')) << mode;
+    // Vertical seismic analysis under the SDS codes: Ck = 1, no field.
+    o.SdsCode = true;
+    o.VerticalSeismicMode = 1;
+    EXPECT_EQ(Line2(1, o).substr(Line2(1, o).size() - 10), std::string(10, ' '));
+}
+
+TEST_F(CompactColumnBlockTest, LoadTableRows) {
+    VM col;
+    col.Set(VM::AxialForce, 1, 30.0f);
+    struct Case {
+        const char* name;
+        ColumnBlockOptions o;
+        std::vector<std::string> labels;  // block lines 3.. by their first 12 characters
+    };
+    ColumnBlockOptions plain, modal, soilModal;
+    modal.SeismicCode = 6, modal.VerticalSeismicMode = 2, modal.Sds = 0.75;
+    soilModal = modal;
+    soilModal.SoilLoads = true;
+    const Case cases[] = {
+        {"plain", plain, {"COMBINATION ", "1.(G+G+G+G)", "2.(Q+Q+Q+Q)", "3.(o+Q+o+Q)", "4.(Q+o+Q+o)", "5.(Q+Q+o+Q)", "6.(o+Q+Q+o)",
+                          "7.(o+o+Q+Q)", "X-Seismic+%5", "X-Seismic-%5", "Y-Seismic+%5", "Y-Seismic-%5", "X-Wind      ", "Y-Wind      ",
+                          "", "", ""}},
+        {"modal row on line 16", modal, {"COMBINATION ", "1.(G+G+G+G)", "2.(Q+Q+Q+Q)", "3.(o+Q+o+Q)", "4.(Q+o+Q+o)", "5.(Q+Q+o+Q)",
+                                         "6.(o+Q+Q+o)", "7.(o+o+Q+Q)", "X-Seismic+%5", "X-Seismic-%5", "Y-Seismic+%5", "Y-Seismic-%5",
+                                         "Z-Seismic   ", "Z-Modal     ", "X-Wind      ", "Y-Wind      ", ""}},
+        {"soil row leaves the modal row out", soilModal,
+         {"COMBINATION ", "1.(G+G+G+G)", "2.(Q+Q+Q+Q)", "3.(o+Q+o+Q)", "4.(Q+o+Q+o)", "5.(Q+Q+o+Q)", "6.(o+Q+Q+o)", "7.(o+o+Q+Q)",
+          "Soil        ", "X-Seismic+%5", "X-Seismic-%5", "Y-Seismic+%5", "Y-Seismic-%5", "Z-Seismic   ", "X-Wind      ", "Y-Wind      ", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColumnBlock block;
+        block.Add("line 1");
+        block.Add("line 2");
+        AddColumnLoadTable(block, col, 0, c.o);
+        ASSERT_EQ(block.Lines.size(), 2 + c.labels.size());
+        for (std::size_t i = 0; i < c.labels.size(); ++i)
+            EXPECT_EQ(block.Lines[i + 2].Text.substr(0, c.labels[i].size()), c.labels[i]) << "line " << i + 3;
+        EXPECT_TRUE(block.Lines[2].Bold);
+        // The combination rows: an 11-character label and an 11-character N.
+        EXPECT_EQ(block.Lines[3].Text.substr(0, 22), "1.(G+G+G+G)      30.00");
+    }
+    // The vertical seismic row: 2/3 x 0.75 x 30 t = 15.00.
+    ColumnBlock block;
+    block.Add("1");
+    block.Add("2");
+    AddColumnLoadTable(block, col, 0, modal);
+    EXPECT_EQ(block.Lines[14].Text.substr(0, 22), "Z-Seismic        15.00");
+}
+
+TEST_F(CompactColumnBlockTest, ReinforcementLineAndAreas) {
+    VR bars;
+    bars.Set(VR::MainBarCount, std::int16_t{4});
+    bars.Set(VR::MainBarDiameter, std::int16_t{16});
+    bars.Set(VR::WebBarCount, std::int16_t{2});
+    bars.Set(VR::WebBarCode, std::int16_t{12});
+    bars.Set(VR::TieDiameter, std::int16_t{8});
+    bars.Set(VR::TieSpacing, std::int16_t{10});
+    bars.Set(VR::TieLegCode, std::int16_t{11});
+    const ColumnBars areas = ColumnBarTexts(1, 1, bars);
+    EXPECT_NEAR(areas.SteelArea, 2 * 4 * 256 / 127.3 + 2 * 2 * 144 / 127.3, 1e-9);
+    EXPECT_DOUBLE_EQ(areas.SectionArea, 2400);
+    const ColumnBlockOptions o;
+    EXPECT_EQ(ColumnReinforcementLine(1, 1, 0, bars, areas, "", o), "REINF  :2×4ø16+2×2ø12 (web)   + 3ø8/10(tie)      ");
+    // A wall-type member: no tie count, the spacing in brackets; a second spacing after it.
+    bars.Set(VR::TieSpacingConfined, std::int16_t{20});
+    EXPECT_EQ(ColumnReinforcementLine(1, 1, 1, bars, areas, "!", o), "REINF  :2×4ø16+2×2ø12 (web)   + ø8/[10]/20(tie)      !");
+    // A circle: no count, Ac with 3.14.
+    model::Model.ColumnTable[1].SizeX = 50;
+    const ColumnBars circle = ColumnBarTexts(1, 2, bars);
+    EXPECT_DOUBLE_EQ(circle.SectionArea, 1962.5);
+    EXPECT_EQ(circle.Text, "4ø16");
+    // Punching stirrups: 1012 and 2060 give 2 x (1 + 6) = 14 of 12 mm at 10 cm.
+    bars.Set(VR::ShearAllowOrPunching, 1.0f);
+    bars.Set(VR::PunchTieCode, std::int16_t{1012});
+    bars.Set(VR::PunchTieZone, std::int16_t{2060});
+    EXPECT_EQ(ColumnBarTexts(1, 2, bars).Text, "4ø16, 14ø12/10 (punch stir.)");
+}
+
+TEST_F(CompactColumnBlockTest, MeshWebOfAPolygonTakesNoPrefixOfTheColumnBefore) {
+    model::BarLibraries.MeshLibrary[2].MeshName = "Q131      ";
+    model::BarLibraries.MeshLibrary[2].MeshDiameter1 = 5;
+    model::BarLibraries.MeshLibrary[2].MeshSpacing1 = 150;
+    model::BarLibraries.MeshLibrary[2].BarsPerPlace1 = 1;
+    VR bars;
+    bars.Set(VR::MainBarCount, std::int16_t{4});
+    bars.Set(VR::MainBarDiameter, std::int16_t{16});
+    bars.Set(VR::WebBarCount, std::int16_t{2});
+    bars.Set(VR::WebBarCode, std::int16_t{10002});
+    // A rectangle first: its mesh web with "2×".
+    EXPECT_EQ(ColumnBarTexts(1, 1, bars).Text, "2×4ø16+2×ø5/15 (web)   <Q131>");
+    // Then a polygon column: its mesh has no "2×".
+    model::Model.ColumnCount = 1;
+    EXPECT_EQ(ColumnBarTexts(2, 3, bars).Text, "+<Q131>");
+}
+
+}  // namespace
+}  // namespace dralip::combined

@@ -1,0 +1,189 @@
+// The combined column chapter and the panel and column total reactions on
+// the demo project, to the graphic page file (and the text file for the
+// reactions), checked against golden files reviewed by hand; the column
+// block's interaction diagram probed on the printed page.
+
+#include <QImage>
+
+#include <filesystem>
+
+#include "../golden_files.h"
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/combined/combined_chapters.h"
+#include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/compact_beams.h"
+#include "dralip/chapters/combined/compact_columns.h"
+#include "dralip/chapters/combined/panel_reactions.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/dispatchers.h"
+#include "dralip/engine/headless_job.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+void ExpectGolden(const std::string& actualPath, const std::string& name) { ExpectGoldenFile(actualPath, "combined", name); }
+
+class CompactGoldenTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        combined::RegisterCombinedChapters();
+        combined::CombinedSettings = combined::CombinedSettingValues{};
+        column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+    }
+    std::string Write(const std::string& name, const std::function<void()>& chapter, bool graphic) {
+        const std::string path = dir.File(name);
+        testing_support::WriteFile(path, graphic ? PrintGraphic(chapter) : PrintText(chapter));
+        return path;
+    }
+    static void Beams() {
+        double start = 0;
+        combined::PrintCombinedBeams(start);
+    }
+    // The first page of the combined tab's PDF that holds `marker`, as a
+    // grey image (the job ticks the tab's default boxes).
+    QImage FirstPage(const std::string& marker, const std::string& name) {
+        const std::string pdf = dir.File(name + ".pdf");
+        std::string message;
+        EXPECT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
+        int page = 0;
+        for (int p = 1; p <= 60 && page == 0; ++p)
+            if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null").find(marker) !=
+                std::string::npos)
+                page = p;
+        EXPECT_GT(page, 0) << marker;
+        const std::string png = dir.File(name);
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" +
+                      png + "'");
+        return QImage(QString::fromStdString(png + ".png"));
+    }
+    // The darkest grey within 0.3 mm of a page point (mm, 5 mm margin).
+    static int Darkest(const QImage& image, double x, double y) {
+        int best = 255;
+        const int cx = static_cast<int>((5 + x) * 10), cy = static_cast<int>((5 + y) * 10);
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
+        return best;
+    }
+    static void Columns() {
+        double start = 0;
+        combined::PrintCombinedColumns(start);
+    }
+};
+
+TEST_F(CompactGoldenTest, ColumnChapterGraphicPageFile) { ExpectGolden(Write("COLUMNS.GPR", Columns, true), "columns_tr.GPR"); }
+
+TEST_F(CompactGoldenTest, ColumnChapterEnglishGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Write("COLUMNS.GPR", Columns, true), "columns_en.GPR");
+}
+
+TEST_F(CompactGoldenTest, BeamChapterGraphicPageFiles) {
+    ExpectGolden(Write("BEAMS.GPR", Beams, true), "beams_tr.GPR");
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Write("BEAMS.GPR", Beams, true), "beams_en.GPR");
+}
+
+// The first beam's load picture: its block has 26 lines (no code-6 rows,
+// a soil row, one empty line before the material line), so LineY ends at
+// 12 + 3 + 78 = 93. Two slab loads side by side over the beam take two
+// layers, the dead load a third: the band is 55 mm and the beam's top line
+// lies at yb = 93 - 16 = 77. The axis lines run at x0 = 125 and
+// x0 + 60 = 185 from yb + 1 to yb + 14; the strip's edges at yb + 5 = 82
+// and yb + 8 = 85; the dead load's bottom at yb - 2 = 75; the rule under
+// the block at 93 + 4 = 97.
+TEST_F(CompactGoldenTest, BeamLoadPicturePageProbes) {
+    const QImage image = FirstPage("SolVd", "beams");
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(Engine.PageWidthMm, 200);
+    struct Probe {
+        double x, y;
+        bool ink;
+        const char* what;
+    } probes[] = {
+        {125, 88, true, "start axis line"},
+        {185, 88, true, "end axis line"},
+        {155, 82, true, "top edge of the beam strip"},
+        {155, 85, true, "bottom edge of the beam strip"},
+        {155, 75, true, "bottom of the dead load"},
+        {155, 79, false, "between the dead load and the strip"},
+        {197, 97, true, "rule under the block"},
+        {197, 95, false, "above the rule"},
+    };
+    for (const Probe& p : probes) {
+        if (p.ink) EXPECT_LT(Darkest(image, p.x, p.y), 160) << p.what;
+        else EXPECT_GT(Darkest(image, p.x, p.y), 240) << p.what;
+    }
+}
+
+TEST_F(CompactGoldenTest, PanelReactionsTextAndGraphicPageFile) {
+    ExpectGolden(Write("REACTIONS.PRN", combined::PrintPanelReactions, false), "reactions_tr.PRN");
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Write("REACTIONS.PRN", combined::PrintPanelReactions, false), "reactions_en.PRN");
+    ExpectGolden(Write("REACTIONS.GPR", combined::PrintPanelReactions, true), "reactions_en.GPR");
+}
+
+// The start number: the chapter starts at the column of that member number
+// and hands back its place in the print order.
+TEST_F(CompactGoldenTest, StartNumberPicksTheFirstColumn) {
+    double start = 0;
+    PrintGraphic([&] { combined::PrintCombinedColumns(start); });
+    EXPECT_EQ(start, 1);
+    const std::int32_t number = model::Model.ColumnTable[Engine.MemberOrderList[2]].Number;
+    ASSERT_GT(number, 0);
+    start = number;
+    PrintGraphic([&] { combined::PrintCombinedColumns(start); });
+    EXPECT_EQ(start, 2);
+    // A number no column has: the scan meets the end of the table and starts at 1.
+    start = 987654;
+    PrintGraphic([&] { combined::PrintCombinedColumns(start); });
+    EXPECT_EQ(start, 1);
+}
+
+// The combined tab is not printed to the text file.
+TEST_F(CompactGoldenTest, CombinedTabSkipsTheTextFile) {
+    for (int i = 0; i <= 21; ++i) Choices.Check3[i] = 0;
+    Choices.Check3[4] = 1;
+    EXPECT_EQ(PrintText(PrintCombinedChapters), "");
+}
+
+// The first column's diagram on the printed page, at points worked out
+// from the block: the header leaves LineY at 15, the chapter moves it 3 up,
+// the heading 3 down, the 27 block lines reach 15 + 81 = 96. So the moment
+// axis lies at yA = 96 - 25 = 71 from x0 = 130 to 198, the axial-force axis
+// at x = 130 from y0 - 15 = 16 down to 71, the legend square at
+// (158..159, 15.5..16.5), the legend circle at (158.5, 18.5) and the rule
+// under the block at y = 96 + 2 + 2 = 100.
+TEST_F(CompactGoldenTest, InteractionDiagramPageProbes) {
+    const QImage image = FirstPage("KOLONU", "columns");
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(Engine.PageWidthMm, 200);
+    const auto darkest = [&](double x, double y) { return Darkest(image, x, y); };
+    struct Probe {
+        double x, y;
+        bool ink;
+        const char* what;
+    } probes[] = {
+        {165, 71, true, "moment axis"},
+        {196, 71, true, "moment axis near its arrow"},
+        {130, 20, true, "axial-force axis near its top"},
+        {130, 60, true, "axial-force axis"},
+        {158, 16, true, "left side of the legend square"},
+        {158.5, 18.5, true, "legend circle"},
+        {197, 100, true, "rule under the block, right of the text"},
+        {197, 98, false, "above the rule"},
+        {125, 72.5, false, "left of the axes, under the moment axis"},
+    };
+    for (const Probe& p : probes) {
+        if (p.ink) EXPECT_LT(darkest(p.x, p.y), 160) << p.what;
+        else EXPECT_GT(darkest(p.x, p.y), 240) << p.what;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
