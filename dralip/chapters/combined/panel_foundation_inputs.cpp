@@ -5,6 +5,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/slab_beam/beam_analysis.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -34,6 +35,7 @@ void LoadProjectInputs() {
     in.ProjectSeismicCode = in.SeismicCode;
     const slab_beam::LoadCaseFlags flags = slab_beam::ProjectLoadCaseFlags();
     in.SoilThrustCase = flags.SoilLoads ? 1 : 0;
+    in.SignedSeismicCases = CombinedSettings.SignedSeismicCases;
     in.ThermalLoad = flags.ThermalDifference != 0 ? 1 : 0;
     in.SeismicAnalysisMethod = flags.SeismicMethod;
     in.VerticalSeismicMode = flags.VerticalSeismicMode;

@@ -16,6 +16,7 @@
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/combined/panel_soil_loads.h"
 #include "dralip/chapters/combined/shell_tables.h"
+#include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/member_order.h"
@@ -180,6 +181,58 @@ TEST_F(PanelFootingGoldenTest, PicturesAtHandWorkedPoints) {
                              {170, 72, true, "web top of the section"},
                              {170, 88, true, "base of the section"},
                              {170, 80, false, "inside the section"}});
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The slab design chapter of the member tab hands the shells to their
+// tables; on the printed page the dome figure stands 80 mm above the dome
+// table's title, its left edge at 40 mm. In the figure (3.76 pixels a mm)
+// the base line of the section runs at 200 / 3.76 = 53.2 mm below its top
+// from 7 / 3.76 = 1.9 mm to 353 / 3.76 = 93.9 mm; right of 100 mm the
+// figure is blank below the formulas (16 mm down and further).
+TEST_F(PanelFootingGoldenTest, DomeFigureAboveItsTable) {
+    slab_beam::RegisterSlabBeamChapters();
+    Choices.Check2[4] = 1;
+    const std::string pdf = dir.File("SLABS.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 1, message)) << message;
+    if (const char* keep = std::getenv("ZOV_KEEP_SHELL_PDF")) fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    int page = 0;
+    double titleTop = 0;
+    for (int p = 1; p <= 40 && page == 0; ++p) {
+        const std::string box = CommandOutput("pdftotext -bbox -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null");
+        // The title: the word KUBBE followed by BETONARME.
+        std::size_t at = box.find(">KUBBE<");
+        while (at != std::string::npos && box.substr(box.find('\n', at) + 1, 200).find(">BETONARME<") == std::string::npos) at = box.find(">KUBBE<", at + 1);
+        if (at == std::string::npos) continue;
+        const std::size_t line = box.rfind("<word", at);
+        const std::size_t y = box.find("yMin=\"", line);
+        ASSERT_NE(y, std::string::npos);
+        titleTop = std::stod(box.substr(y + 6)) * 25.4 / 72 - 5;
+        page = p;
+    }
+    ASSERT_GT(page, 0);
+    const std::string png = dir.File("shells");
+    CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(image.isNull());
+    // The title's glyphs begin about a millimetre below its line position.
+    const double top = titleTop - 1 - 80;
+    const auto darkest = [&](double x, double y, int reach) {
+        int best = 255;
+        const int cx = static_cast<int>((5 + x) * 10), cy = static_cast<int>((5 + y) * 10);
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
+        return best;
+    };
+    EXPECT_LT(darkest(40 + 45, top + 53.2, 15), 160) << "base line of the dome section";
+    EXPECT_GT(darkest(40 + 120, top + 60, 15), 200) << "blank right part of the figure";
+    EXPECT_GT(darkest(40 + 45, top + 72, 15), 200) << "below the section";
 }
 
 }  // namespace
