@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "model/results/soil_file.h"
+
 namespace dralip::combined {
 
 // Chapter index entries of the two chapters.
@@ -25,8 +27,10 @@ std::int32_t FoundationRecordCount();
 std::vector<FoundationRun> FoundationRuns();
 
 void PrintFoundationDesign();
-// One run of continuous footings (kind 1) or tie beams (kind 3).
+// One run of continuous footings (kind 1) or tie beams (kind 3), with the
+// soil records of the joints read by the caller or, without them, here.
 void PrintContinuousFootingRun(std::int32_t first, std::int32_t last);
+void PrintContinuousFootingRun(std::int32_t first, std::int32_t last, const model::SoilJointIndex& soil);
 // The single footing of record `record`.
 void PrintSingleFootingDesign(std::int32_t record);
 void PrintFoundationPunching();

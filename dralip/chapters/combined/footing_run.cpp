@@ -102,11 +102,12 @@ std::string SteelText() {
 }
 
 struct RunState {
+    explicit RunState(const model::SoilJointIndex& soil) : SoilIndex(soil) {}
     std::int32_t First = 0, Last = 0;
     int BaseDepth = 0;
     std::string SlabStress, SlabArea, SlabBars;
     EndSoilValues Soil;
-    model::SoilJointIndex SoilIndex;
+    const model::SoilJointIndex& SoilIndex;
 };
 
 struct Member {
@@ -402,10 +403,15 @@ void DrawMemberPicture(Member& m, RunState& run) {
 }  // namespace
 
 void PrintContinuousFootingRun(std::int32_t first, std::int32_t last) {
+    model::SoilJointIndex soil;
+    soil.Build(model::SoilFileNo);
+    PrintContinuousFootingRun(first, last, soil);
+}
+
+void PrintContinuousFootingRun(std::int32_t first, std::int32_t last, const model::SoilJointIndex& soil) {
     const PanelFoundationInputs& in = Inputs;
-    RunState run;
+    RunState run(soil);
     run.First = first, run.Last = last;
-    run.SoilIndex.Build(model::SoilFileNo);
     FR r;
     TD d;
     rt::Get(model::FoundationFileNo, first, r);
@@ -500,8 +506,11 @@ void PrintFoundationDesign() {
     PrintLine(Converted(common::LangText("TEMEL BETONARME HESAP SONUÇLARI", "FOUNDATION DESIGN RESULTS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 2;
     PrintLineSegment(Engine.LineX - 3, Engine.LineY + 2, Engine.PageWidthMm - 1, Engine.LineY + 2, 0, -1, 1, 0);
+    // The soil records of the joints, read once for every run.
+    model::SoilJointIndex soil;
+    soil.Build(model::SoilFileNo);
     for (const FoundationRun& run : FoundationRuns()) {
-        if (run.Kind == model::ContinuousFootingKind || run.Kind == model::TieBeamKind) PrintContinuousFootingRun(run.First, run.Last);
+        if (run.Kind == model::ContinuousFootingKind || run.Kind == model::TieBeamKind) PrintContinuousFootingRun(run.First, run.Last, soil);
         else if (run.Kind == model::SingleFootingKind) PrintSingleFootingDesign(run.First);
     }
 }

@@ -10,6 +10,8 @@
 #include "../../print_fixture.h"
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "model/settings/options_file.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
@@ -91,6 +93,17 @@ TEST_F(PanelFootingGoldenTest, EnglishGraphicPageFiles) {
     ExpectGolden(Output("PANELS.GPR", OutputGraphicFile, combined::PrintCombinedPanelResults), "panels_en.GPR");
     ExpectGolden(Output("FOUNDATIONS.GPR", OutputGraphicFile, combined::PrintFoundationDesign), "foundations_en.GPR");
     ExpectGolden(Output("SHELLS.GPR", OutputGraphicFile, Shells), "shells_en.GPR");
+}
+
+// kN units: forces, moments, soil values and line loads follow their factors.
+TEST_F(PanelFootingGoldenTest, KilonewtonGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 10;
+    common::NumberText.MomentUnitFactor = 10;
+    ExpectGolden(Output("FOUNDATIONS.GPR", OutputGraphicFile, combined::PrintFoundationDesign), "foundations_kn.GPR");
+    ExpectGolden(Output("PANELS.GPR", OutputGraphicFile, combined::PrintCombinedPanelResults), "panels_kn.GPR");
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 1;
+    common::NumberText.MomentUnitFactor = 1;
 }
 
 // The soil loads and the punching chapter also run from the member tab,
@@ -180,7 +193,15 @@ TEST_F(PanelFootingGoldenTest, PicturesAtHandWorkedPoints) {
                              {128.5, 42, true, "closing line of the first member"},
                              {170, 72, true, "web top of the section"},
                              {170, 88, true, "base of the section"},
-                             {170, 80, false, "inside the section"}});
+                             {170, 80, false, "inside the section"},
+                             // Footing F1 after S1 (its separator at 97 + 3): title 103, 24
+                             // lines to 175, y0 = 175 - 65 = 110; Bx = By = 110, D = 60: S =
+                             // 50 / 175 = 0.2857, the plan from (135, 110) to (166.4, 141.4)
+                             // filled; the section's base at 141.4 + 5 + 5 + 60 S = 168.6.
+                             {150, 125, true, "plan of the single footing"},
+                             {185, 125, false, "right of the plan and its dimension"},
+                             {150, 168.57, true, "base of the footing section"},
+                             {150, 178, false, "below the section's dimension"}});
 }
 
 }  // namespace
