@@ -11,6 +11,7 @@
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/combined/panel_soil_loads.h"
 #include "dralip/engine/chapter_index.h"
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -92,6 +93,40 @@ TEST_F(FootingChapterTest, WalkUpTheWallStopsOnALinkCycle) {
     model::ResultFiles.PanelRecordCount = 3;
     EXPECT_EQ(combined::WallPanelsAbove(1), (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(combined::WallPanelsAbove(2), (std::vector<std::int32_t>{3, 1}));
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The kind of the seismic row's load comes from every soil-type load of the
+// wall's top beam, whatever their order in the table: a water load listed
+// after the panel's soil load still names the row "Water load".
+TEST_F(FootingChapterTest, WaterLoadNamesTheRowWhateverTheOrder) {
+    common::Language.EnglishFlag = 1;
+    long soil = 0, water = 0;
+    for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
+        const model::ExternalLoadEntry& e = model::Model.ExternalLoadTable[i];
+        if (e.V8 == 1 && e.V6 == 1 && water == 0) water = i;
+        if (e.V8 == 1 && e.V6 != 1 && soil == 0) soil = i;
+    }
+    ASSERT_GT(water, 0);
+    ASSERT_GT(soil, 0);
+    ASSERT_EQ(model::Model.ExternalLoadTable[soil].Number, model::Model.ExternalLoadTable[water].Number);
+    const auto firstLabel = [&] {
+        const std::string text = PrintText([] { combined::PrintPanelSoilLoads(); });
+        const std::size_t row = text.find(" S + E");
+        return row == std::string::npos ? std::string() : text.substr(row, text.find('\n', row) - row);
+    };
+    const std::string before = firstLabel();
+    std::swap(model::Model.ExternalLoadTable[soil], model::Model.ExternalLoadTable[water]);
+    const std::string after = firstLabel();
+    // The panel's own load is its first entry (the water load after the
+    // swap, so its depths change), but the row keeps its name.
+    EXPECT_NE(before.find("Water load"), std::string::npos) << before;
+    EXPECT_NE(after.find("Water load"), std::string::npos) << after;
 }
 
 }  // namespace
