@@ -37,15 +37,9 @@ namespace {
 
 constexpr int PanelChapterEntry = 40;
 
-std::int32_t StoreyOf(std::int32_t number) {
-    return static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / std::max(Model.BeamDivisor, 1)));
-}
-
 double StoreyLevel(std::int32_t storey) {
     return storey >= 0 && storey <= 99 ? static_cast<double>(Model.StoreyTable[storey].Level) : 0.0;
 }
-
-double TopLevel(const model::BeamEntry& e) { return (e.StartLevel + e.EndLevel) / 200.0 + StoreyLevel(StoreyOf(e.Number)); }
 
 // The level at the foot of a column: the level of the storey below its own.
 double ColumnBaseLevel(std::int32_t c) {
@@ -81,12 +75,7 @@ void LoadCaseTable(PanelBlock& b) {
     };
     for (int k = 1; k <= 7; ++k) row(CombinationLabel(k, 11), k, 9, 1);
     if (in.SoilThrustCase == 1) row(common::LangText("Zemin itkisi", "Soil        "), 8, 8, 1);
-    const bool signedCases = in.SignedSeismicCases != 0;
-    const char* tr[4] = {"-X-Deprem  ", "+X-Deprem  ", "-Y-Deprem  ", "+Y-Deprem  "};
-    const char* en[4] = {"-X-Seismic ", "+X-Seismic ", "-Y-Seismic ", "+Y-Seismic "};
-    const char* trE[4] = {"X-Deprem+%5", "X-Deprem-%5", "Y-Deprem+%5", "Y-Deprem-%5"};
-    const char* enE[4] = {"X-Seismic+%5", "X-Seismic-%5", "Y-Seismic+%5", "Y-Seismic-%5"};
-    for (int i = 0; i < 4; ++i) row(signedCases ? common::LangText(tr[i], en[i]) : common::LangText(trE[i], enE[i]), 9 + i, 9, 1);
+    for (int i = 0; i < 4; ++i) row(SeismicCaseLabel(i, in.SignedSeismicCases != 0, 11), 9 + i, 9, 1);
     if (in.SeismicCode == 6) row(common::LangText("Z-Deprem   ", "Z-Seismic  "), 1, 9, 2.0 / 3.0 * in.SpectralSds);
     if (in.VerticalSeismicMode == 2) row("Z-Modal     ", in.CaseLayoutFlag > 0 ? 22 : 20, 9, 1);
     row(common::LangText("X-Rüzgar   ", "X-Wind     "), 13, 9, 1);
@@ -284,14 +273,14 @@ bool BuildPanelBlock(std::int32_t record, const PanelOpeningIndex& openings, Pan
     b.Area = (b.Length + e1 + e4) * 100 * e.Width;
     b.Openings = openings.Of(beam);
     for (const PanelOpening& o : b.Openings) b.Area -= static_cast<double>(e.Width) * o.Width;
-    const double top = TopLevel(e);
+    const double top = BeamTopLevel(beam);
     double bottom;
     const std::int32_t below = b.Member.Get(VM::MemberBelow);
     VM lower;
     if (below >= 1 && below <= model::ResultFiles.PanelRecordCount) {
         rt::Get(model::PanelFileNo, below, lower);
         const std::int32_t bb = lower.Get(VM::PanelLink);
-        bottom = bb >= 1 && bb <= decltype(Model.BeamTable)::Upper ? TopLevel(Model.BeamTable[bb]) : top - e.Depth / 100.0;
+        bottom = bb >= 1 && bb <= decltype(Model.BeamTable)::Upper ? BeamTopLevel(bb) : top - e.Depth / 100.0;
     } else {
         bottom = top - e.Depth / 100.0;
         const std::int32_t c1 = b.Beam.Get(BeamRecord::StartColumn), c2 = b.Beam.Get(BeamRecord::EndColumn);

@@ -140,12 +140,7 @@ void LoadCaseRows(Member& m) {
     };
     for (int k = 1; k <= 7; ++k) row(CombinationLabel(k, 12), k);
     if (in.SoilThrustCase == 1) row(common::LangText("Zemin itkisi", "Soil        "), 8);
-    const bool s = in.SignedSeismicCases != 0;
-    const char* tr[4] = {"-X-Deprem   ", "+X-Deprem   ", "-Y-Deprem   ", "+Y-Deprem   "};
-    const char* trE[4] = {"X-Deprem+%5 ", "X-Deprem-%5 ", "Y-Deprem+%5 ", "Y-Deprem-%5 "};
-    const char* en[4] = {"-X-Seismic  ", "+X-Seismic  ", "-Y-Seismic  ", "+Y-Seismic  "};
-    const char* enE[4] = {"X-Seismic+%5", "X-Seismic-%5", "Y-Seismic+%5", "Y-Seismic-%5"};
-    for (int i = 0; i < 4; ++i) row(s ? common::LangText(tr[i], en[i]) : common::LangText(trE[i], enE[i]), 9 + i);
+    for (int i = 0; i < 4; ++i) row(SeismicCaseLabel(i, in.SignedSeismicCases != 0, 12), 9 + i);
     row(common::LangText("X-Rüzgar    ", "X-Wind      "), 13);
     row(common::LangText("Y-Rüzgar    ", "Y-Wind      "), 14);
     if (in.ThermalLoad != 0) row(common::LangText("Isi etkisi  ", "Thermal     "), 15);
@@ -344,30 +339,24 @@ void DrawMemberPicture(Member& m, RunState& run) {
     xIl = std::max(xIl, X0), xJl = std::max(xJl, X0);
     xIr = std::max(std::min(xIr, right), X0), xJr = std::min(xJr, right);
     const auto line = [](double x1, double y1, double x2, double y2, int colour, int style = 0) { PrintLineSegment(x1, y1, x2, y2, colour, -1, 1, style); };
-    const auto extent = [&](float v, double x) {
-        PrintSmallTextAt(Shortest(v), x, Y0 + 25);
+    // One end: its support with label and extents when it has one, and its
+    // soil values (of the other end's node when it has none of its own).
+    const auto end = [&](std::int32_t column, std::int32_t node, std::int32_t other, double axis, double left, double right, double inset,
+                         float before, float after) {
+        if (column >= 1 && node >= 1) {
+            PrintSmallTextAt(EndLabel(column), axis, Y0 + 4);
+            EvaluateEndSoil(run.SoilIndex, node, dir, m.Lever, run.Soil);
+            PrintLineSegment(left, Y0 + 5, right, Y0 + 10, 4, -2, 1, 0);
+            PrintLineSegment(left + inset, Y0 + 4.8, right - 0.3, Y0 + 9.8, 14, 14, 1, 0);
+            PrintSmallTextAt(Shortest(before), axis - 3, Y0 + 25);
+            PrintSmallTextAt(Shortest(after), axis + 2, Y0 + 25);
+        } else {
+            EvaluateEndSoil(run.SoilIndex, node >= 1 ? node : other, dir, m.Lever, run.Soil);
+        }
     };
-    if (colI >= 1 && nodeI >= 1) {
-        PrintSmallTextAt(EndLabel(colI), xI, Y0 + 4);
-        EvaluateEndSoil(run.SoilIndex, nodeI, dir, m.Lever, run.Soil);
-        PrintLineSegment(xIl, Y0 + 5, xIr, Y0 + 10, 4, -2, 1, 0);
-        PrintLineSegment(xIl + 0.2, Y0 + 4.8, xIr - 0.3, Y0 + 9.8, 14, 14, 1, 0);
-        extent(r.Get(FR::StartOffset1), xI - 3);
-        extent(r.Get(FR::StartOffset2), xI + 2);
-    } else {
-        EvaluateEndSoil(run.SoilIndex, nodeI >= 1 ? nodeI : nodeJ, dir, m.Lever, run.Soil);
-    }
+    end(colI, nodeI, nodeJ, xI, xIl, xIr, 0.2, r.Get(FR::StartOffset1), r.Get(FR::StartOffset2));
     table(X0 + 10);
-    if (colJ >= 1 && nodeJ >= 1) {
-        PrintSmallTextAt(EndLabel(colJ), xJ, Y0 + 4);
-        EvaluateEndSoil(run.SoilIndex, nodeJ, dir, m.Lever, run.Soil);
-        PrintLineSegment(xJl, Y0 + 5, xJr, Y0 + 10, 4, -2, 1, 0);
-        PrintLineSegment(xJl + 0.3, Y0 + 4.8, xJr - 0.3, Y0 + 9.8, 14, 14, 1, 0);
-        extent(r.Get(FR::EndOffset1), xJ - 3);
-        extent(r.Get(FR::EndOffset2), xJ + 2);
-    } else {
-        EvaluateEndSoil(run.SoilIndex, nodeJ >= 1 ? nodeJ : nodeI, dir, m.Lever, run.Soil);
-    }
+    end(colJ, nodeJ, nodeI, xJ, xJl, xJr, 0.3, r.Get(FR::EndOffset1), r.Get(FR::EndOffset2));
     PrintSmallTextAt(Text("ZEMIN GERILMESI", "BEARING PRESSURE"), X0 + 10, Y0 + 30);
     table(X0 + 65);
     if (m.Kind == model::ContinuousFootingKind) {

@@ -1,6 +1,11 @@
 #include "dralip/chapters/combined/panel_footing_block.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "model/project/project_model.h"
+#include "platform/rt/convert.h"
 
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/engine/line_writer.h"
@@ -26,6 +31,25 @@ std::string CombinationLabel(int k, int width) {
     std::string s = k >= 1 && k <= 7 ? labels[k] : "";
     if (static_cast<int>(s.size()) < width) s.append(static_cast<std::size_t>(width) - s.size(), ' ');
     return s;
+}
+
+std::string SeismicCaseLabel(int i, bool signedCases, int width) {
+    const char axis = i < 2 ? 'X' : 'Y';
+    const std::string kind = common::LangText("-Deprem", "-Seismic");
+    std::string s = signedCases ? std::string(i % 2 == 0 ? "-" : "+") + axis + kind : std::string(1, axis) + kind + (i % 2 == 0 ? "+%5" : "-%5");
+    if (static_cast<int>(s.size()) < width) s.append(static_cast<std::size_t>(width) - s.size(), ' ');
+    return s;
+}
+
+std::int32_t BeamStorey(std::int32_t number) {
+    return static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / std::max(model::Model.BeamDivisor, 1)));
+}
+
+double BeamTopLevel(std::int32_t beam) {
+    if (beam < 1 || beam > decltype(model::Model.BeamTable)::Upper) return 0;
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    const std::int32_t s = BeamStorey(e.Number);
+    return (e.StartLevel + e.EndLevel) / 200.0 + (s >= 0 && s <= 99 ? static_cast<double>(model::Model.StoreyTable[s].Level) : 0.0);
 }
 
 void PrintHorizontalDimension(const std::string& text, double x, double y, double length) {

@@ -4,6 +4,7 @@
 // of their pictures and the printing of a member block (title, lines, empty
 // line) beside which a picture is drawn.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ std::string Whole(double value);
 std::string Shortest(double value);
 // The label of combination k (1..7) padded with blanks to `width`.
 std::string CombinationLabel(int k, int width);
+// The label of seismic case 9 + i (i = 0..3) in the report language: the
+// signed directions (-X, +X, -Y, +Y) or the eccentricities (X+%5, X-%5,
+// Y+%5, Y-%5), padded with blanks to `width` (a longer label stays whole).
+std::string SeismicCaseLabel(int i, bool signedCases, int width);
+
+// The storey of a beam's member number, and the level (m) of the top of a
+// beam entry: its storey's level and the mean offset of its two ends.
+std::int32_t BeamStorey(std::int32_t number);
+double BeamTopLevel(std::int32_t beam);
 
 // The origin of the member picture last drawn (page mm).
 struct PictureOriginState {

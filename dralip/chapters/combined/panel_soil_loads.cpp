@@ -58,14 +58,6 @@ void Head() {
 
 void Foot() { Line(Converted(Bottom)); }
 
-std::int32_t StoreyOf(std::int32_t number) { return static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / std::max(Model.BeamDivisor, 1))); }
-
-double TopLevel(std::int32_t b) {
-    const model::BeamEntry& e = Model.BeamTable[b];
-    const std::int32_t s = StoreyOf(e.Number);
-    return (e.StartLevel + e.EndLevel) / 200.0 + (s >= 0 && s <= 99 ? Model.StoreyTable[s].Level : 0.0f);
-}
-
 bool BeamInTable(std::int32_t b) { return b >= 1 && b <= decltype(Model.BeamTable)::Upper; }
 
 // The soil-type external loads of the members, from one pass over the table.
@@ -172,7 +164,7 @@ void PrintPanelSoilLoads() {
         if (!BeamInTable(b)) continue;
         rt::Get(model::BeamFileNo, b, beam);
         rt::Get(model::BeamRebarFileNo, b, beamBars);
-        double htop = TopLevel(b);
+        double htop = BeamTopLevel(b);
         double hb = htop;
         std::int32_t topBeam = b;
         const std::int32_t startPanel = beam.Get(BeamRecord::PanelRecord) > 0 ? beam.Get(BeamRecord::PanelRecord) : p;
@@ -182,7 +174,7 @@ void PrintPanelSoilLoads() {
             const std::int32_t bb = a.Get(VM::PanelLink);
             if (!BeamInTable(bb)) break;
             topBeam = bb;
-            hb = TopLevel(bb);
+            hb = BeamTopLevel(bb);
         }
         const SoilLoadIndex::Counts* top = loads.Of(Model.BeamTable[topBeam].Number);
         const SoilLoadIndex::Counts* own = loads.Of(Model.BeamTable[b].Number);

@@ -157,12 +157,7 @@ void PrintSingleFootingDesign(std::int32_t n) {
         row(CombinationLabel(k, 12), k, extra);
     }
     if (in.SoilThrustCase == 1) row(common::LangText("Zemin itkisi", "Soil        "), 8, "");
-    const bool s = in.SignedSeismicCases != 0;
-    const char* tr[4] = {"-X-Deprem   ", "+X-Deprem   ", "-Y-Deprem   ", "+Y-Deprem   "};
-    const char* trE[4] = {"X-Deprem+%5 ", "X-Deprem-%5 ", "Y-Deprem+%5 ", "Y-Deprem-%5 "};
-    const char* en[4] = {"-X-Seismic  ", "+X-Seismic  ", "-Y-Seismic  ", "+Y-Seismic  "};
-    const char* enE[4] = {"X-Seismic+%5", "X-Seismic-%5", "Y-Seismic+%5", "Y-Seismic-%5"};
-    for (int i = 0; i < 4; ++i) row(s ? common::LangText(tr[i], en[i]) : common::LangText(trE[i], enE[i]), 9 + i, "");
+    for (int i = 0; i < 4; ++i) row(SeismicCaseLabel(i, in.SignedSeismicCases != 0, 12), 9 + i, "");
     row(common::LangText("X-Rüzgar    ", "X-Wind      "), 13, "    Vpr =" + FieldNum(vpr * in.ForceFactor, 7, 3) + in.ForceUnitText);
     row(common::LangText("Y-Rüzgar    ", "Y-Wind      "), 14, "    Vpr " + relation + " Vpd");
     if (in.ThermalLoad != 0) row(common::LangText("Isi etkisi  ", "Thermal     "), 15, "");

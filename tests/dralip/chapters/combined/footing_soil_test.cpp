@@ -94,3 +94,34 @@ TEST_F(FootingSoilTest, EndWithoutRecordsIsCleared) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/combined/panel_footing_block.h"
+
+namespace dralip::test {
+namespace {
+
+// The seismic labels of the panel table (11 wide) and the foundation tables
+// (12 wide); the English eccentricity labels of the panel table are one
+// longer than their column.
+TEST(SeismicCaseLabelTest, BothKindsInBothLanguages) {
+    struct Case {
+        int english, i;
+        bool signedCases;
+        int width;
+        const char* text;
+    } const cases[] = {
+        {0, 0, true, 11, "-X-Deprem  "},  {1, 1, true, 11, "+X-Seismic "},  {0, 2, false, 11, "Y-Deprem+%5"},
+        {1, 3, false, 11, "Y-Seismic-%5"}, {0, 3, true, 12, "+Y-Deprem   "}, {1, 0, true, 12, "-X-Seismic  "},
+        {0, 1, false, 12, "X-Deprem-%5 "}, {1, 2, false, 12, "Y-Seismic+%5"},
+    };
+    for (const Case& c : cases) {
+        common::Language = common::LanguageState{};
+        common::Language.EnglishFlag = c.english;
+        EXPECT_EQ(combined::SeismicCaseLabel(c.i, c.signedCases, c.width), c.text);
+    }
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace dralip::test
