@@ -145,7 +145,7 @@ namespace {
 //   B = Bo = 100, D = 40, s2 = 40 / 100 = 0.4: web top at Y0 + 45 = 72 and
 //   base at 72 + 16 = 88, from x = 150 to 190.
 TEST_F(PanelFootingGoldenTest, PicturesAtHandWorkedPoints) {
-    for (int box : {5, 11}) Choices.Check3[box] = 1;
+    for (int box : {5, 11, 15, 21}) Choices.Check3[box] = 1;
     const std::string pdf = dir.File("COMBINED.pdf");
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
@@ -219,6 +219,7 @@ namespace {
 TEST_F(PanelFootingGoldenTest, DomeFigureAboveItsTable) {
     slab_beam::RegisterSlabBeamChapters();
     Choices.Check2[4] = 1;
+    Choices.Check2[22] = 1;  // the panel soil loads follow the panel capacity chapter
     const std::string pdf = dir.File("SLABS.pdf");
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(pdf, 1, message)) << message;
