@@ -127,7 +127,10 @@ void PrintPanelSoilLoads() {
     PrintLine(PrintableText(common::LangText(" PANELLER ZEMİN YÜKÜ ANALİZİ", " PANELS SOIL LOAD ANALYSIS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 3;
     const bool recent = in.SeismicCode > 5, mononobe = (in.SoilOptionBits & 1) != 0;
-    if (Engine.OutputMode != OutputTextFile) slab_beam::PlaceSoilPressurePicture(!recent || mononobe, recent && !mononobe && (in.SoilOptionBits & 2) != 0);
+    // The uniform static pressure is drawn in the graphic page file only; the
+    // printer shows the triangle in both cases.
+    const bool uniform = Engine.OutputMode == OutputGraphicFile && recent && !mononobe && (in.SoilOptionBits & 2) != 0;
+    if (Engine.OutputMode != OutputTextFile) slab_beam::PlaceSoilPressurePicture(!recent || mononobe, uniform);
     const double phi = in.SoilFrictionAngle;
     const double chOlder = (in.ImportanceFactor + 1) * 0.3 * in.GroundAcceleration;
     const double ch = recent && mononobe ? 0.24 * in.SpectralSds : chOlder;
