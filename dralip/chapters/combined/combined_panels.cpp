@@ -7,6 +7,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/panel_footing_block.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
@@ -34,8 +35,6 @@ using VM = VerticalMemberRecord;
 using VR = VerticalRebarRecord;
 
 namespace {
-
-constexpr int PanelChapterEntry = 40;
 
 double StoreyLevel(std::int32_t storey) {
     return storey >= 0 && storey <= 99 ? static_cast<double>(Model.StoreyTable[storey].Level) : 0.0;
@@ -383,7 +382,7 @@ void PrintCombinedPanelResults() {
     if (panels <= 0) return;
     BuildMemberOrder(OrderWalls);
     PrintPageHeader(0);
-    ChapterIndexList[PanelChapterEntry].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
+    column_wall::StartChapterEntry(CompactPanelsChapter, "PANEL STATİK ve BETONARME HESAP SONUÇLARI", "SHEARWALL ANALYSIS and DESIGN RESULTS");
     const PanelOpeningIndex openings;
     PanelBlock b;
     for (std::int32_t p = 1; p <= panels && p <= decltype(Engine.MemberOrderList)::Upper; ++p) {

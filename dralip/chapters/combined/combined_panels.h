@@ -13,6 +13,9 @@
 
 namespace dralip::combined {
 
+// The chapter index entry of the combined panel chapter.
+inline constexpr int CompactPanelsChapter = 40;
+
 // A wall opening of a panel: offset from the first axis, width, sill height
 // and height (cm).
 struct PanelOpening {

@@ -8,6 +8,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/footing_soil.h"
 #include "dralip/chapters/combined/panel_footing_block.h"
@@ -490,7 +491,7 @@ void PrintContinuousFootingRun(std::int32_t first, std::int32_t last, const mode
 void PrintFoundationDesign() {
     if (FoundationRecordCount() < 1) return;
     PrintPageHeader(0);
-    if (Engine.OutputMode != OutputTextFile) ChapterIndexList[FoundationDesignEntry].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
+    column_wall::StartChapterEntry(FoundationDesignEntry, "TEMEL STATİK ve BETONARME HESAP SONUÇLARI", "FOUNDATION ANALYSIS and DESIGN RESULTS");
     Engine.LineY += 1;
     PrintLine(Converted(common::LangText("TEMEL BETONARME HESAP SONUÇLARI", "FOUNDATION DESIGN RESULTS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 2;
@@ -507,7 +508,7 @@ void PrintFoundationDesign() {
 void PrintFoundationPunching() {
     if (FoundationRecordCount() < 1) return;
     PrintPageHeader(0);
-    if (Engine.OutputMode != OutputTextFile) ChapterIndexList[FoundationPunchingEntry].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
+    column_wall::StartChapterEntry(FoundationPunchingEntry, "TEMEL BETONARME HESAP SONUÇLARI", "FOUNDATION DESIGN RESULTS");
     std::string heading = Converted(common::LangText("TEMEL ZIMBALAMA HESAP SONUÇLARI  ", "FOUNDATION PUNCHING DESIGN  "));
     if (Inputs.RcCode == 0 || Inputs.RcCode == 1) heading += "     (TS500-8.3)";
     Engine.LineY += 1;

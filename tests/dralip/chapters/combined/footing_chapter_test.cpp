@@ -15,6 +15,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
 
 namespace dralip::test {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(FootingChapterTest, FoundationChapterRecordsItsOwnIndexEntry) {
     const std::string gpr = PrintGraphic([] { combined::PrintFoundationDesign(); });
     EXPECT_EQ(ChapterIndexList[39].StartPage, 3);
     EXPECT_GT(ChapterIndexList[46].StartPage, 0);
+    EXPECT_EQ(rt::RTrim(ChapterIndexList[46].Title), "FOUNDATION ANALYSIS and DESIGN RESULTS");
     EXPECT_NE(gpr.find("FOUNDATION DESIGN RESULTS"), std::string::npos);
 }
 
