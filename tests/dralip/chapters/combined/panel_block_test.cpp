@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/combined_panels.h"
@@ -110,6 +111,45 @@ TEST_F(PanelBlockTest, FootingWithoutLengthDrawsNoElevation) {
     }
     EXPECT_EQ(gpr.find("nan"), std::string::npos);
     EXPECT_EQ(gpr.find("inf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The reinforcement line of a panel from its rebar record: without end-zone
+// and web bars only the horizontal part follows " + "; end-zone bars alone
+// keep their closing "+"; a wall with its mesh in the middle (steel class 9)
+// has no "2×" anywhere.
+TEST_F(PanelBlockTest, ReinforcementLineOfTheRebarRecord) {
+    using VR = model::VerticalRebarRecord;
+    const std::string phi(1, static_cast<char>(248));
+    const auto reinforcement = [&](int endCount, int webCount, int material) {
+        VR r;
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        r.Set(VR::MainBarCount, static_cast<std::int16_t>(endCount));
+        r.Set(VR::MainBarDiameter, std::int16_t{12});
+        r.Set(VR::WebBarCount, static_cast<std::int16_t>(webCount));
+        r.Set(VR::WebBarCode, std::int16_t{14});
+        r.Set(VR::TieDiameter, std::int16_t{10});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        Model.BeamTable[BeamOf(1)].MaterialNumber = static_cast<std::uint8_t>(material);
+        combined::PanelBlock b;
+        EXPECT_TRUE(combined::BuildPanelBlock(1, combined::PanelOpeningIndex{}, b));
+        for (std::size_t i = 1; i < b.Lines.size(); ++i)
+            if (b.Lines[i].rfind("REINF  :", 0) == 0) return b.Lines[i];
+        return std::string("none");
+    };
+    common::Language.EnglishFlag = 1;
+    common::Materials.MaterialTable[3].SteelClass = 5;
+    common::Materials.MaterialTable[3].V5 = 4;  // mesh in the middle of the wall: steel class 9
+    EXPECT_EQ(reinforcement(0, 0, 0), "REINF  : + " + phi + "10/20 (horizontal)");
+    EXPECT_EQ(reinforcement(4, 0, 0), "REINF  :2×4" + phi + "12+ + " + phi + "10/20 (horizontal)");
+    EXPECT_EQ(reinforcement(4, 8, 0), "REINF  :2×4" + phi + "12+2×8" + phi + "14 (vertical) + " + phi + "10/20 (horizontal)");
+    EXPECT_EQ(reinforcement(4, 8, 3), "REINF  :4" + phi + "12+8" + phi + "14 (vertical) + " + phi + "10/20 (horizontal)");
 }
 
 }  // namespace
