@@ -44,17 +44,23 @@ void SlabOutline(std::int32_t s, float& width, float& height) {
 }
 
 int PointInOutline(double x, double y) {
+    float xs[6], ys[6];
+    for (int k = 1; k <= 5; ++k) xs[k] = W().WorkPolygonX[k], ys[k] = W().WorkPolygonY[k];
+    return PointInQuadrilateral(xs, ys, x, y);
+}
+
+int PointInQuadrilateral(const float* X, const float* Y, double x, double y) {
     float minX = 1000, maxX = -1000, minY = 1000, maxY = -1000;
     for (int k = 1; k <= 4; ++k) {
-        minX = std::min(minX, W().WorkPolygonX[k]), maxX = std::max(maxX, W().WorkPolygonX[k]);
-        minY = std::min(minY, W().WorkPolygonY[k]), maxY = std::max(maxY, W().WorkPolygonY[k]);
+        minX = std::min(minX, X[k]), maxX = std::max(maxX, X[k]);
+        minY = std::min(minY, Y[k]), maxY = std::max(maxY, Y[k]);
     }
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (fx < minX || fx > maxX || fy < minY || fy > maxY) return 0;
     double cx[5] = {}, cy[5] = {};
     int n = 0;
     for (int i = 2; i <= 5 && n < 4; ++i) {
-        double x1 = W().WorkPolygonX[i - 1], y1 = W().WorkPolygonY[i - 1], x2 = W().WorkPolygonX[i], y2 = W().WorkPolygonY[i];
+        double x1 = X[i - 1], y1 = Y[i - 1], x2 = X[i], y2 = Y[i];
         if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
         if (x1 <= x && x <= x2 && x2 != x1) {
             ++n;

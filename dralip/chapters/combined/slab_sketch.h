@@ -16,6 +16,8 @@ void SlabOutline(std::int32_t slab, float& width, float& height);
 // 1 when the plan point lies inside or on the closed outline of work
 // polygon points 1..5, else 0.
 int PointInOutline(double x, double y);
+// The same for the closed quadrilateral of points X[1..5], Y[1..5].
+int PointInQuadrilateral(const float* X, const float* Y, double x, double y);
 
 // Draws the sketch of slab s: x from 130 mm, y from 35 mm above LineY.
 void DrawSlabSketch(std::int32_t slab);
