@@ -3,6 +3,7 @@
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/combined/compact_beams.h"
 #include "dralip/chapters/combined/compact_columns.h"
+#include "dralip/chapters/combined/compact_slabs.h"
 #include "dralip/chapters/combined/panel_reactions.h"
 #include "dralip/chapters/combined/slab_crack_width.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -13,6 +14,7 @@ namespace dralip::combined {
 CombinedSettingValues CombinedSettings;
 
 void RegisterCombinedChapters() {
+    RegisterChapter("PrintCompactSlabs", [](double start) { PrintCombinedSlabs(start); });
     RegisterChapter("PrintCompactBeams", [](double start) { PrintCombinedBeams(start); });
     RegisterChapter("PrintCompactColumns", [](double start) { PrintCombinedColumns(start); });
     RegisterChapter("PrintPanelReactions", [](double) { PrintPanelReactions(); });

@@ -297,7 +297,7 @@ void PrintCombinedBeams(double& start) {
         }
         double x = Engine.LineX;
         PrintLine("", x, Engine.LineY, 8, 0);
-        if (Engine.OutputMode != OutputTextFile) PrintBeamLoads(g, r, index);
+        PrintBeamLoads(g, r, index);
         Engine.LineY += 2;
         PrintLineSegment(Engine.LineX - 3, Engine.LineY + 2, Engine.PageWidthMm - 1, Engine.LineY + 2, 0, -1, 1, 0);
     }

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "dralip/chapters/combined/slab_sketch.h"
+
 namespace dralip::slab_beam {
 
 SlabBeamServices Services;
 
 bool PointInOutline(const double* xs, const double* ys, int n, double x, double y) {
+    if (n == 4) {
+        // A slab's four corners: the outline test of the slab sketch.
+        float X[6], Y[6];
+        for (int k = 0; k < 4; ++k) X[k + 1] = static_cast<float>(xs[k]), Y[k + 1] = static_cast<float>(ys[k]);
+        X[5] = X[1], Y[5] = Y[1];
+        return combined::PointInQuadrilateral(X, Y, x, y) > 0;
+    }
     if (n < 3) return false;
     double minX = xs[0], maxX = xs[0], minY = ys[0], maxY = ys[0];
     for (int i = 1; i < n; ++i) {

@@ -75,7 +75,8 @@ struct SlabBeamServices {
 
 extern SlabBeamServices Services;
 
-// True when (x, y) lies inside the closed polygon of `n` points.
+// True when (x, y) lies inside the closed polygon of `n` points (inside or
+// on the outline of a quadrilateral, n = 4).
 bool PointInOutline(const double* xs, const double* ys, int n, double x, double y);
 
 }  // namespace dralip::slab_beam

@@ -15,6 +15,7 @@
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/combined/compact_beams.h"
 #include "dralip/chapters/combined/compact_columns.h"
+#include "dralip/chapters/combined/compact_slabs.h"
 #include "dralip/chapters/combined/panel_reactions.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/dispatchers.h"
@@ -70,6 +71,10 @@ protected:
             for (int dy = -3; dy <= 3; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
         return best;
     }
+    static void Slabs() {
+        double start = 0;
+        combined::PrintCombinedSlabs(start);
+    }
     static void Columns() {
         double start = 0;
         combined::PrintCombinedColumns(start);
@@ -114,6 +119,39 @@ TEST_F(CompactGoldenTest, BeamLoadPicturePageProbes) {
         {155, 79, false, "between the dead load and the strip"},
         {197, 97, true, "rule under the block"},
         {197, 95, false, "above the rule"},
+    };
+    for (const Probe& p : probes) {
+        if (p.ink) EXPECT_LT(Darkest(image, p.x, p.y), 160) << p.what;
+        else EXPECT_GT(Darkest(image, p.x, p.y), 240) << p.what;
+    }
+}
+
+TEST_F(CompactGoldenTest, SlabChapterGraphicPageFiles) {
+    ExpectGolden(Write("SLABS.GPR", Slabs, true), "slabs_tr.GPR");
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Write("SLABS.GPR", Slabs, true), "slabs_en.GPR");
+}
+
+// The first slab's sketch: the heading leaves LineY at 12 + 3 + 1 = 16, the
+// 15 lines at 16 + 45 = 61; the sketch's origin is (130, 61 - 35 = 26). The
+// demo's first slab is 5 m by 4 m: s = 30 / 5 = 6, so its outline runs
+// from x 130 to 130 + 2 x 6 x 5 = 190 and from y 26 to 26 + 6 x 4 = 50; the
+// rule under the block lies at 61 + 2 + 2 = 65.
+TEST_F(CompactGoldenTest, SlabSketchPageProbes) {
+    const QImage image = FirstPage("DOSEME TIPI", "slabs");
+    ASSERT_FALSE(image.isNull());
+    struct Probe {
+        double x, y;
+        bool ink;
+        const char* what;
+    } probes[] = {
+        {165, 26, true, "edge at the top"},
+        {165, 50, true, "edge at the bottom"},
+        {130, 44, true, "left edge"},
+        {190, 44, true, "right edge"},
+        {165, 40, false, "inside the outline"},
+        {197, 65, true, "rule under the block"},
+        {197, 63, false, "above the rule"},
     };
     for (const Probe& p : probes) {
         if (p.ink) EXPECT_LT(Darkest(image, p.x, p.y), 160) << p.what;
