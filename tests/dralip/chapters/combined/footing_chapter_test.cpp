@@ -133,3 +133,39 @@ TEST_F(FootingChapterTest, WaterLoadNamesTheRowWhateverTheOrder) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The stirrup text of a continuous footing: one set, two sets (the count
+// written with its leading blank) and a second spacing.
+TEST_F(FootingChapterTest, StirrupTextOfAContinuousFooting) {
+    using TD = model::FoundationDesignRecord;
+    common::Language.EnglishFlag = 1;
+    std::int32_t record = 0;
+    model::FoundationRecord r;
+    for (std::int32_t i = 1; i <= combined::FoundationRecordCount() && record == 0; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(model::FoundationRecord::FoundationKind) == model::ContinuousFootingKind) record = i;
+    }
+    ASSERT_GT(record, 0);
+    const std::string phi(1, static_cast<char>(248));
+    const struct {
+        int sets, spacing2;
+        std::string text;
+    } cases[] = {{1, 0, " + " + phi + "8/20(stirrup)"}, {2, 0, " +  2" + phi + "8/20(stirrup)"}, {1, 10, " + " + phi + "8/20/10(stirrup)"}};
+    for (const auto& c : cases) {
+        TD d;
+        rt::Get(model::FoundationDesignFileNo, record, d);
+        d.Set(TD::StirrupLegs, static_cast<std::int16_t>(c.sets));
+        d.Set(TD::StirrupDiameter, std::int16_t{8});
+        d.Set(TD::StirrupSpacing, std::int16_t{20});
+        d.Set(TD::StirrupEndSpacing, static_cast<std::int16_t>(c.spacing2));
+        rt::Put(model::FoundationDesignFileNo, record, d);
+        const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+        EXPECT_NE(text.find(c.text + "\r\n"), std::string::npos) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
