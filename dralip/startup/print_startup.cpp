@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
+#include "dralip/chapters/combined/panel_foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/startup/print_startup.h"
@@ -149,6 +150,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         column_wall::RegisterColumnWallChapters();
         foundation::RegisterFoundationChapters();
         combined::RegisterCombinedChapters();
+        combined::RegisterPanelFoundationChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;

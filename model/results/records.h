@@ -650,6 +650,29 @@ struct FoundationDesignRecord : rt::Record<250> {
     static constexpr I16 StirrupEndSpacing{138};
     static constexpr I16 TieSpare{156};
     static constexpr R32 DesignShear{166};        // largest design shear at a face / 1000
+    // Read by the printed combined foundation chapter. Continuous footing:
+    // the additional bars at the two ends (count, diameter).
+    static constexpr I16 LeftBottomExtraCount{116};
+    static constexpr I16 LeftBottomExtraDiameter{118};
+    static constexpr I16 LeftTopExtraCount{120};
+    static constexpr I16 LeftTopExtraDiameter{122};
+    static constexpr I16 RightBottomExtraCount{124};
+    static constexpr I16 RightBottomExtraDiameter{126};
+    static constexpr I16 RightTopExtraCount{128};
+    static constexpr I16 RightTopExtraDiameter{130};
+    // The base slab of a continuous footing: depth (cm), concrete stress,
+    // steel area (cm2), bar diameter (mm) and spacing (cm).
+    static constexpr I16 BaseSlabDepth{140};
+    static constexpr R32 BaseSlabStress{142};
+    static constexpr R32 BaseSlabArea{146};
+    static constexpr I16 BaseSlabBarDiameter{150};
+    static constexpr I16 BaseSlabBarSpacing{152};
+    static constexpr I16 TieBeamPunching{154};    // single footing: above 0 the tie beams carry the punching
+    // Peripheral beam of a continuous footing, bars of a tie beam.
+    static constexpr I16 VerticalBarDiameter{158};
+    static constexpr I16 VerticalBarSpacing{160};
+    static constexpr I16 HorizontalBarDiameter{162};
+    static constexpr I16 HorizontalBarCount{164};
 };
 // ".ZEM": one record per joint and direction, after them a trailer of raft
 // quantities (SingleRecord values).

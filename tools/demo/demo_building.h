@@ -41,6 +41,9 @@ struct BuildingSpec {
     bool isolatedColumns = false;
     // A building of high ductility: the selection stored in ".KMX" record 1.
     bool highDuctility = false;
+    // The members of the combined panel, shell and foundation chapters: three
+    // roof slabs as shells and the designs of the foundations.
+    bool combinedMembers = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -113,6 +113,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamDetails) AddBeamDetailMembers(b);
         if (spec.isolatedColumns) AddColumnIsolators(b);
         AddBeamCheckMembers(b);
+        if (spec.combinedMembers) AddShellSlabs(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -122,6 +123,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteMemberChapterResults(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         WriteColumnDesigns(b, r.basePath);
+        if (spec.combinedMembers) WriteFoundationDesigns(b, r.basePath);
         WriteBeamCheckResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);

@@ -22,6 +22,9 @@ void AddSpecialMembers(const DemoBuilding& b);
 // Puts the beams of BuildingSpec::beamDetails into the filled model, and
 // their supports into the written ".BEA".
 void AddBeamDetailMembers(const DemoBuilding& b);
+// Shell roof slabs and the foundation designs of the combined chapters.
+void AddShellSlabs(const DemoBuilding& b);
+void WriteFoundationDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when

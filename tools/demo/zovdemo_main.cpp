@@ -2,7 +2,7 @@
 //
 //   zovdemo --program <program folder> --data <data folder>
 //           [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain]
-//           [--isolators]
+//           [--isolators] [--combined]
 //
 // --existing writes the existing-building variant: the bars found in the
 // members, the tested concrete, member performance codes and ZUR wraps.
@@ -10,6 +10,8 @@
 // on a seismic isolator for the 3D view; --plain leaves them out.
 // --isolators puts two columns of the first storey above ground on seismic
 // isolators and hinges two column ends.
+// --combined turns three top-storey slabs into a dome, a cone and a vault and
+// writes the designs of the foundations, for the combined chapters.
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +25,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined]\n");
     return 2;
 }
 
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--isolators") {
             spec.isolatedColumns = true;
+            continue;
+        }
+        if (a == "--combined") {
+            spec.combinedMembers = true;
             continue;
         }
         if (a == "--high-ductility") {

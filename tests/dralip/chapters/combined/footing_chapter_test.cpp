@@ -1,0 +1,171 @@
+// The combined foundation chapters and the panel soil loads on the demo
+// project: the chapter index entries, the runs of ".THE", and the walk up a
+// basement wall whose links close a cycle.
+
+#include <gtest/gtest.h>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/combined/combined_foundations.h"
+#include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/combined/panel_soil_loads.h"
+#include "dralip/engine/chapter_index.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
+
+namespace dralip::test {
+namespace {
+
+class FootingChapterTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        combined::LoadProjectInputs();
+    }
+    void WriteFoundations(const std::vector<std::pair<int, int>>& kindSection) {
+        const std::string path = base + ".THE";
+        rt::Close(model::FoundationFileNo);
+        std::string bytes;
+        for (const auto& [k, s] : kindSection) {
+            model::FoundationRecord r;
+            r.Set(model::FoundationRecord::FoundationKind, static_cast<std::int16_t>(k));
+            r.Set(model::FoundationRecord::FoundationNumber, static_cast<std::int16_t>(s));
+            bytes.append(reinterpret_cast<const char*>(r.data()), model::FoundationRecord::Size);
+        }
+        bytes.append(699, '\0');  // a partial record is not counted
+        testing_support::WriteFile(path, bytes);
+        rt::Open(model::FoundationFileNo, path, rt::OpenMode::Random, 700);
+    }
+};
+
+TEST_F(FootingChapterTest, RunsOfEqualKindAndSection) {
+    WriteFoundations({{1, 5}, {1, 5}, {1, 5}, {3, 5}, {1, 5}, {0, 5}, {2, 4}, {2, 4}, {1, 2}, {1, 3}});
+    EXPECT_EQ(combined::FoundationRecordCount(), 10);
+    const auto runs = combined::FoundationRuns();
+    const std::vector<std::array<int, 4>> expected = {{1, 5, 1, 3}, {3, 5, 4, 4}, {1, 5, 5, 5}, {0, 5, 6, 6}, {2, 4, 7, 8}, {1, 2, 9, 9}, {1, 3, 10, 10}};
+    ASSERT_EQ(runs.size(), expected.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].Kind, expected[i][0]);
+        EXPECT_EQ(runs[i].Section, expected[i][1]);
+        EXPECT_EQ(runs[i].First, expected[i][2]);
+        EXPECT_EQ(runs[i].Last, expected[i][3]);
+    }
+}
+
+// The combined foundation chapter keeps its first page in its own entry 46
+// and leaves the combined column chapter's entry 39 alone.
+TEST_F(FootingChapterTest, FoundationChapterRecordsItsOwnIndexEntry) {
+    common::Language.EnglishFlag = 1;
+    ChapterIndexList[39].StartPage = 3;
+    ChapterIndexList[46].StartPage = 0;
+    const std::string gpr = PrintGraphic([] { combined::PrintFoundationDesign(); });
+    EXPECT_EQ(ChapterIndexList[39].StartPage, 3);
+    EXPECT_GT(ChapterIndexList[46].StartPage, 0);
+    EXPECT_EQ(rt::RTrim(ChapterIndexList[46].Title), "FOUNDATION ANALYSIS and DESIGN RESULTS");
+    EXPECT_NE(gpr.find("FOUNDATION DESIGN RESULTS"), std::string::npos);
+}
+
+TEST_F(FootingChapterTest, PunchingChapterHandsEverySingleFootingOnce) {
+    WriteFoundations({{2, 4}, {2, 4}, {1, 1}, {2, 6}});
+    std::vector<std::pair<int, int>> calls;
+    combined::PrintFootingPunching = [&](std::int16_t footing, std::int32_t record) { calls.emplace_back(footing, record); };
+    PrintText([] { combined::PrintFoundationPunching(); });
+    combined::PrintFootingPunching = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{4, 1}, {6, 4}}));
+}
+
+// Panels 1 -> 2 -> 3 -> 1: the walk up the wall stops where the links close.
+TEST_F(FootingChapterTest, WalkUpTheWallStopsOnALinkCycle) {
+    const std::string path = base + ".SWL";
+    rt::Close(model::PanelFileNo);
+    std::string bytes;
+    for (int i = 1; i <= 3; ++i) {
+        model::VerticalMemberRecord r;
+        r.Set(model::VerticalMemberRecord::MemberAbove, static_cast<std::int16_t>(i % 3 + 1));
+        r.Set(model::VerticalMemberRecord::PanelExternalLoad, std::uint8_t{1});
+        bytes.append(reinterpret_cast<const char*>(r.data()), model::VerticalMemberRecord::Size);
+    }
+    testing_support::WriteFile(path, bytes);
+    rt::Open(model::PanelFileNo, path, rt::OpenMode::Random, 900);
+    model::ResultFiles.PanelRecordCount = 3;
+    EXPECT_EQ(combined::WallPanelsAbove(1), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(combined::WallPanelsAbove(2), (std::vector<std::int32_t>{3, 1}));
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The kind of the seismic row's load comes from every soil-type load of the
+// wall's top beam, whatever their order in the table: a water load listed
+// after the panel's soil load still names the row "Water load".
+TEST_F(FootingChapterTest, WaterLoadNamesTheRowWhateverTheOrder) {
+    common::Language.EnglishFlag = 1;
+    long soil = 0, water = 0;
+    for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper && model::Model.ExternalLoadTable[i].Number != 0; ++i) {
+        const model::ExternalLoadEntry& e = model::Model.ExternalLoadTable[i];
+        if (e.V8 == 1 && e.V6 == 1 && water == 0) water = i;
+        if (e.V8 == 1 && e.V6 != 1 && soil == 0) soil = i;
+    }
+    ASSERT_GT(water, 0);
+    ASSERT_GT(soil, 0);
+    ASSERT_EQ(model::Model.ExternalLoadTable[soil].Number, model::Model.ExternalLoadTable[water].Number);
+    const auto firstLabel = [&] {
+        const std::string text = PrintText([] { combined::PrintPanelSoilLoads(); });
+        const std::size_t row = text.find(" S + E");
+        return row == std::string::npos ? std::string() : text.substr(row, text.find('\n', row) - row);
+    };
+    const std::string before = firstLabel();
+    std::swap(model::Model.ExternalLoadTable[soil], model::Model.ExternalLoadTable[water]);
+    const std::string after = firstLabel();
+    // The panel's own load is its first entry (the water load after the
+    // swap, so its depths change), but the row keeps its name.
+    EXPECT_NE(before.find("Water load"), std::string::npos) << before;
+    EXPECT_NE(after.find("Water load"), std::string::npos) << after;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The stirrup text of a continuous footing: one set, two sets (the count
+// written with its leading blank) and a second spacing.
+TEST_F(FootingChapterTest, StirrupTextOfAContinuousFooting) {
+    using TD = model::FoundationDesignRecord;
+    common::Language.EnglishFlag = 1;
+    std::int32_t record = 0;
+    model::FoundationRecord r;
+    for (std::int32_t i = 1; i <= combined::FoundationRecordCount() && record == 0; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(model::FoundationRecord::FoundationKind) == model::ContinuousFootingKind) record = i;
+    }
+    ASSERT_GT(record, 0);
+    const std::string phi(1, static_cast<char>(248));
+    const struct {
+        int sets, spacing2;
+        std::string text;
+    } cases[] = {{1, 0, " + " + phi + "8/20(stirrup)"}, {2, 0, " +  2" + phi + "8/20(stirrup)"}, {1, 10, " + " + phi + "8/20/10(stirrup)"}};
+    for (const auto& c : cases) {
+        TD d;
+        rt::Get(model::FoundationDesignFileNo, record, d);
+        d.Set(TD::StirrupLegs, static_cast<std::int16_t>(c.sets));
+        d.Set(TD::StirrupDiameter, std::int16_t{8});
+        d.Set(TD::StirrupSpacing, std::int16_t{20});
+        d.Set(TD::StirrupEndSpacing, static_cast<std::int16_t>(c.spacing2));
+        rt::Put(model::FoundationDesignFileNo, record, d);
+        const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+        EXPECT_NE(text.find(c.text + "\r\n"), std::string::npos) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,261 @@
+// The combined panel, shell and foundation chapters, the panel soil loads
+// and the foundation punching chapter printed on the demo project with its
+// shells and foundation designs, against golden files reviewed by hand; and
+// probes of the printed pictures.
+
+#include <QImage>
+
+#include <filesystem>
+
+#include "../../print_fixture.h"
+#include "../golden_files.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "model/settings/options_file.h"
+#include "dralip/chapters/combined/combined_foundations.h"
+#include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/combined/panel_foundation_chapters.h"
+#include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/combined/panel_soil_loads.h"
+#include "dralip/chapters/combined/shell_tables.h"
+#include "dralip/chapters/slab_beam/slab_beam_chapters.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/headless_job.h"
+#include "dralip/engine/member_order.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/selection_dialog.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectGolden(const std::string& path, const std::string& name) { ExpectGoldenFile(path, "combined", name); }
+
+class PanelFootingGoldenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        program = dir.File("program");
+        const std::string data = dir.File("data");
+        ASSERT_TRUE(demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok);
+        demo::BuildingSpec spec;
+        spec.combinedMembers = true;
+        const demo::DemoResult r = demo::WriteDemoProject(data, spec, "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        ASSERT_TRUE(r.ok) << r.message;
+        base = r.basePath;
+        common::Language = common::LanguageState{};
+        ClearChapterRegistry();
+        ASSERT_EQ(StartPrinter(program).Outcome, StartOutcome::Started);
+        Engine.PrintDateText = "17-12-2026";
+        Engine.FirmName = "ZOV TEST";
+        ClearChapterRegistry();
+        combined::RegisterPanelFoundationChapters();
+        SetDefaultChoices();
+    }
+    void TearDown() override {
+        ClearChapterRegistry();
+        rt::CloseAll();
+    }
+    std::string Output(const std::string& name, int mode, const std::function<void()>& chapter) {
+        const std::string path = dir.File(name);
+        Engine.OutputMode = mode;
+        Engine.UsablePageHeight = 285;
+        BeginNewOutputFile(path);
+        combined::LoadProjectInputs();
+        chapter();
+        if (mode == OutputGraphicFile) FlushGraphicPage();
+        rt::Close(OutputFileNumber);
+        return path;
+    }
+    // The shells of the print order of every slab, as the slab chapters hand them.
+    static void Shells() {
+        BuildMemberOrder(OrderSlabs);
+        combined::PrintDomeDesign(1);
+        combined::PrintConicalShellDesign(1);
+        combined::PrintCylindricalShellDesign(1);
+    }
+    testing_support::TempFolder dir;
+    std::string program, base;
+};
+
+TEST_F(PanelFootingGoldenTest, GraphicPageFiles) {
+    ExpectGolden(Output("PANELS.GPR", OutputGraphicFile, combined::PrintCombinedPanelResults), "panels_tr.GPR");
+    ExpectGolden(Output("FOUNDATIONS.GPR", OutputGraphicFile, combined::PrintFoundationDesign), "foundations_tr.GPR");
+    ExpectGolden(Output("SOIL.GPR", OutputGraphicFile, combined::PrintPanelSoilLoads), "panel_soil_tr.GPR");
+    ExpectGolden(Output("PUNCHING.GPR", OutputGraphicFile, combined::PrintFoundationPunching), "punching_tr.GPR");
+    ExpectGolden(Output("SHELLS.GPR", OutputGraphicFile, Shells), "shells_tr.GPR");
+}
+
+TEST_F(PanelFootingGoldenTest, EnglishGraphicPageFiles) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Output("PANELS.GPR", OutputGraphicFile, combined::PrintCombinedPanelResults), "panels_en.GPR");
+    ExpectGolden(Output("FOUNDATIONS.GPR", OutputGraphicFile, combined::PrintFoundationDesign), "foundations_en.GPR");
+    ExpectGolden(Output("SHELLS.GPR", OutputGraphicFile, Shells), "shells_en.GPR");
+}
+
+// kN units: forces, moments, soil values and line loads follow their factors.
+TEST_F(PanelFootingGoldenTest, KilonewtonGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 10;
+    common::NumberText.MomentUnitFactor = 10;
+    ExpectGolden(Output("FOUNDATIONS.GPR", OutputGraphicFile, combined::PrintFoundationDesign), "foundations_kn.GPR");
+    ExpectGolden(Output("PANELS.GPR", OutputGraphicFile, combined::PrintCombinedPanelResults), "panels_kn.GPR");
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 1;
+    common::NumberText.MomentUnitFactor = 1;
+}
+
+// The soil loads and the punching chapter also run from the member tab,
+// which prints to the text file.
+TEST_F(PanelFootingGoldenTest, TextFiles) {
+    ExpectGolden(Output("SOIL.PRN", OutputTextFile, combined::PrintPanelSoilLoads), "panel_soil_tr.PRN");
+    ExpectGolden(Output("PUNCHING.PRN", OutputTextFile, combined::PrintFoundationPunching), "punching_tr.PRN");
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Output("SOIL_EN.PRN", OutputTextFile, combined::PrintPanelSoilLoads), "panel_soil_en.PRN");
+}
+
+// The combined tab prints nothing to the text file.
+TEST_F(PanelFootingGoldenTest, CombinedTabSkipsTheTextFile) {
+    for (int box : {5, 11, 15, 21}) Choices.Check3[box] = 1;
+    const std::string path = dir.File("out/COMBINED.PRN");
+    fs::create_directories(dir.File("out"));
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(path, 2, message)) << message;
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_EQ(text.find("FOUNDATION"), std::string::npos);
+    EXPECT_EQ(text.find("PANEL"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The combined tab printed to a PDF; the darkest grey near each probe point.
+//   Panel P101 (the chapter's first block): the title at 15 + 3 = 18, the
+//   picture's top y0 = 23; e1 = e4 = 0.15, L = 5, H = 3: f = 48 / 5.3 =
+//   9.057, the bottom yB = 23 + 3 f = 50.17; the outline from x = 145 to
+//   145 + 5.3 f = 193.
+//   Footing S1 (the foundation chapter's first block): heading 16, rule 18,
+//   title 21, lines from 22 + 3 to 22 + 25 x 3 = 97; Y0 = 97 - 70 = 27; the
+//   span of 5 m drawn 50 mm from xI = 130; the band's top at 37 (from 131.5)
+//   and bottom at 47; the first member closes at xIl = 128.5. The section:
+//   B = Bo = 100, D = 40, s2 = 40 / 100 = 0.4: web top at Y0 + 45 = 72 and
+//   base at 72 + 16 = 88, from x = 150 to 190.
+TEST_F(PanelFootingGoldenTest, PicturesAtHandWorkedPoints) {
+    for (int box : {5, 11, 15, 21}) Choices.Check3[box] = 1;
+    const std::string pdf = dir.File("COMBINED.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    const auto pageOf = [&](const std::string& text) {
+        for (int p = 1; p <= 30; ++p)
+            if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null").find(text) != std::string::npos)
+                return p;
+        return 0;
+    };
+    const auto render = [&](int page) {
+        const std::string png = dir.File("page" + std::to_string(page));
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+        return QImage(QString::fromStdString(png + ".png"));
+    };
+    struct Probe {
+        double x, y;
+        bool ink;
+        const char* what;
+    };
+    const auto check = [](const QImage& image, const std::vector<Probe>& probes) {
+        ASSERT_FALSE(image.isNull());
+        for (const Probe& p : probes) {
+            int best = 255;
+            const int cx = static_cast<int>((5 + p.x) * 10), cy = static_cast<int>((5 + p.y) * 10);
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = -3; dy <= 3; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
+            if (p.ink) EXPECT_LT(best, 160) << p.what;
+            else EXPECT_GT(best, 200) << p.what;
+        }
+    };
+    const int panels = pageOf("P101");
+    ASSERT_GT(panels, 0);
+    check(render(panels), {{145, 36, true, "left outline"},
+                           {193, 36, true, "right outline"},
+                           {170, 23, true, "top outline"},
+                           {170, 50.17, true, "bottom outline"},
+                           {160, 35, false, "inside the panel"},
+                           {170, 56, false, "between the picture and its dimensions"}});
+    const int footings = pageOf("S1 MUTEMADI");
+    ASSERT_GT(footings, 0);
+    check(render(footings), {{155, 37, true, "band top"},
+                             {155, 47, true, "band bottom"},
+                             {155, 42, false, "inside the band"},
+                             {128.5, 42, true, "closing line of the first member"},
+                             {170, 72, true, "web top of the section"},
+                             {170, 88, true, "base of the section"},
+                             {170, 80, false, "inside the section"},
+                             // Footing F1 after S1 (its separator at 97 + 3): title 103, 24
+                             // lines to 175, y0 = 175 - 65 = 110; Bx = By = 110, D = 60: S =
+                             // 50 / 175 = 0.2857, the plan from (135, 110) to (166.4, 141.4)
+                             // filled; the section's base at 141.4 + 5 + 5 + 60 S = 168.6.
+                             {150, 125, true, "plan of the single footing"},
+                             {185, 125, false, "right of the plan and its dimension"},
+                             {150, 168.57, true, "base of the footing section"},
+                             {150, 178, false, "below the section's dimension"}});
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The slab design chapter of the member tab hands the shells to their
+// tables; on the printed page the dome figure stands 80 mm above the dome
+// table's title, its left edge at 40 mm. In the figure (3.76 pixels a mm)
+// the base line of the section runs at 200 / 3.76 = 53.2 mm below its top
+// from 7 / 3.76 = 1.9 mm to 353 / 3.76 = 93.9 mm; right of 100 mm the
+// figure is blank below the formulas (16 mm down and further).
+TEST_F(PanelFootingGoldenTest, DomeFigureAboveItsTable) {
+    slab_beam::RegisterSlabBeamChapters();
+    Choices.Check2[4] = 1;
+    Choices.Check2[22] = 1;  // the panel soil loads follow the panel capacity chapter
+    const std::string pdf = dir.File("SLABS.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 1, message)) << message;
+    if (const char* keep = std::getenv("ZOV_KEEP_SHELL_PDF")) fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    int page = 0;
+    double titleTop = 0;
+    for (int p = 1; p <= 40 && page == 0; ++p) {
+        const std::string box = CommandOutput("pdftotext -bbox -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null");
+        // The title: the word KUBBE followed by BETONARME.
+        std::size_t at = box.find(">KUBBE<");
+        while (at != std::string::npos && box.substr(box.find('\n', at) + 1, 200).find(">BETONARME<") == std::string::npos) at = box.find(">KUBBE<", at + 1);
+        if (at == std::string::npos) continue;
+        const std::size_t line = box.rfind("<word", at);
+        const std::size_t y = box.find("yMin=\"", line);
+        ASSERT_NE(y, std::string::npos);
+        titleTop = std::stod(box.substr(y + 6)) * 25.4 / 72 - 5;
+        page = p;
+    }
+    ASSERT_GT(page, 0);
+    const std::string png = dir.File("shells");
+    CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(image.isNull());
+    // The title's glyphs begin about a millimetre below its line position.
+    const double top = titleTop - 1 - 80;
+    const auto darkest = [&](double x, double y, int reach) {
+        int best = 255;
+        const int cx = static_cast<int>((5 + x) * 10), cy = static_cast<int>((5 + y) * 10);
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -reach; dy <= reach; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
+        return best;
+    };
+    EXPECT_LT(darkest(40 + 45, top + 53.2, 15), 160) << "base line of the dome section";
+    EXPECT_GT(darkest(40 + 120, top + 60, 15), 200) << "blank right part of the figure";
+    EXPECT_GT(darkest(40 + 45, top + 72, 15), 200) << "below the section";
+}
+
+}  // namespace
+}  // namespace dralip::test
