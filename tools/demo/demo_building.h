@@ -41,6 +41,11 @@ struct BuildingSpec {
     bool isolatedColumns = false;
     // A building of high ductility: the selection stored in ".KMX" record 1.
     bool highDuctility = false;
+    // Shear walls as the structural-system checks read them: the shear-wall
+    // panels count in the wall sums (coupled where they meet), stand on the
+    // plan's edge axes, and the back right column line is a wall modelled as
+    // a 150 cm wide column.
+    bool structuralWalls = false;
 };
 
 // Limits of the project tables the generated project must fit.

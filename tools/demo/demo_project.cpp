@@ -113,6 +113,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamDetails) AddBeamDetailMembers(b);
         if (spec.isolatedColumns) AddColumnIsolators(b);
         AddBeamCheckMembers(b);
+        if (spec.structuralWalls) AddWallColumns(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -132,6 +133,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteVerticalModeFile(b, r.basePath);
         WriteStoreyStiffnessFile(b, r.basePath);
         WriteBlockList(b, r.basePath);
+        if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);
