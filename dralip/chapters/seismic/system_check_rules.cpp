@@ -115,7 +115,8 @@ void WallShearShares(Run& r) {
     auto& t = SystemTables.RowWallShear;
     if (r.BaseRowList.size() >= 2) {
         r.Vtx = r.Vty = 0;
-        const std::size_t n = std::min<std::size_t>(r.BaseRowList.size(), static_cast<std::size_t>(std::max<long>(r.BaseRowList.size() < 2 ? 1 : r.Blocks, 0)));
+        // With two or more base rows every block was visited.
+        const std::size_t n = std::min<std::size_t>(r.BaseRowList.size(), static_cast<std::size_t>(r.Blocks));
         for (std::size_t k = 0; k < n; ++k) {
             const long row = r.BaseRowList[k].first;
             if (row < 0 || static_cast<std::size_t>(row) >= t.size()) continue;

@@ -34,12 +34,6 @@ namespace {
 using VM = model::VerticalMemberRecord;
 namespace sc = seismic::syscheck;
 
-long Count(const std::string& text, const std::string& what) {
-    long n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 }  // namespace
 
 class SystemChecksTest : public SeismicFixture {
