@@ -161,6 +161,15 @@ std::string RatioCell(Run& r, double moment, double mo) {
     return FieldNum(ratio, 6, 3) + " ò¡";
 }
 
+std::string WallRatioCell(Run& r, long b, bool y, double moment) {
+    if (r.Sds < 0.5f) return "    -   ¡";
+    // With several blocks the block's own overturning moment holds from here on.
+    const double blockMo = (y ? r.BlockMoY : r.BlockMoX)[static_cast<std::size_t>(b)];
+    double& mo = y ? r.Moy : r.Mox;
+    if (blockMo > 0 && r.Blocks > 1) mo = blockMo;
+    return RatioCell(r, moment, mo);
+}
+
 std::string DashCells(const Run& r) {
     if (!r.MomentCode()) return "     -    ¡";
     return std::string("    -    ¡    -    ¡    -    ¡") + (r.Code == 6 ? "    -   ¡" : "");
@@ -210,16 +219,7 @@ void WallRow(Run& r, const VM& rec, const ColumnVisit& c) {
         }
         (y ? r.BlockWallMy : r.BlockWallMx)[static_cast<std::size_t>(b)] += sum;
         line += MomentCells(r, own, beams, sum);
-        if (r.Code == 6) {
-            if (r.Sds < 0.5f) {
-                line += "    -   ¡";
-            } else {
-                const double blockMo = (y ? r.BlockMoY : r.BlockMoX)[static_cast<std::size_t>(b)];
-                double& mo = y ? r.Moy : r.Mox;
-                if (blockMo > 0 && r.Blocks > 1) mo = blockMo;
-                line += RatioCell(r, sum, mo);
-            }
-        }
+        if (r.Code == 6) line += WallRatioCell(r, b, y, sum);
         const long digit = y ? 2 : 1;
         if (code779 / 10 == digit || code752 / 10 == digit) edge |= y ? 2 : 1;
         return sum;

@@ -223,16 +223,7 @@ void PanelLine(Run& r, const PanelVisit& p, int dirX, int dirY, double vx, doubl
                 const double f = r.MomentUnit;
                 line += FieldNum(f * mw, 9, 2) + "¡" + FieldNum(f * mk, 9, 2) + "¡" + FieldNum(f * (mw + mk), 9, 2) + "¡";
                 (y ? r.BlockWallMy : r.BlockWallMx)[static_cast<std::size_t>(b)] += mw + mk;
-                if (r.Code == 6) {
-                    if (r.Sds < 0.5f) {
-                        line += "    -   ¡";
-                    } else {
-                        const double blockMo = (y ? r.BlockMoY : r.BlockMoX)[static_cast<std::size_t>(b)];
-                        double& mo = y ? r.Moy : r.Mox;
-                        if (r.Blocks > 1 && blockMo > 0) mo = blockMo;
-                        line += RatioCell(r, mw + mk, mo);
-                    }
-                }
+                if (r.Code == 6) line += WallRatioCell(r, b, y, mw + mk);
             }
             if (code779 / 10 == (y ? 2 : 1)) edge = y ? 2 : 1;
         };

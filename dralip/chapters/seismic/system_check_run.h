@@ -131,6 +131,8 @@ void BehaviourFactorLines(Run& r, long block);
 // its beam-moment cells.
 std::string RatioCell(Run& r, double moment, double mo);
 std::string DashCells(const Run& r);
+// The TBDY2018 ratio cell of a wall line of block b: "-" below SDS 0.5.
+std::string WallRatioCell(Run& r, long b, bool y, double moment);
 std::string WithoutBeamMomentCells(const std::string& line);
 
 // Adds vx and vy to columns `column` and `column` + 1 of a row of the
