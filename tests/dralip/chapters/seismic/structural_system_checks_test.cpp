@@ -421,3 +421,37 @@ TEST_F(SystemChecksTest, DetailedDriftTablesPrintDashesForZeroDivisorsAndGoOn) {
 }
 
 }  // namespace dralip::test
+
+namespace dralip::test {
+
+// Two blocks: row 2 (6 m) of block 1 and row 3 (9 m) of block 2 over the
+// 3 m base. Each block gets its own overturning moment; the columns of
+// storey 2 cross the base in row 2, which becomes block 1's base row, and
+// block 2 has no row at or below that storey.
+TEST_F(SystemChecksTest, TwoBlocksTakeTheirOwnBasesAndMoments) {
+    SetCode(6, 5, 1);
+    auto& s = model::SeismicResults;
+    s.SeismicRowGroup[1] = 1;
+    s.SeismicRowGroup[2] = 1;
+    s.SeismicRowGroup[3] = 2;
+    s.DiaphragmGroupCount = 2;
+    sc::Run r;
+    sc::StartRun(r, 0);
+    EXPECT_EQ(r.Blocks, 2);
+    sc::BasesAndTotals(r);
+    EXPECT_NEAR(r.BlockMoX[1], 3 * s.DesignForceX[2], 1e-9);
+    EXPECT_NEAR(r.BlockMoX[2], 6 * s.DesignForceX[3], 1e-9);
+    EXPECT_NEAR(r.Mox, r.BlockMoX[1] + r.BlockMoX[2], 1e-9);
+    ASSERT_EQ(r.BaseRowList.size(), 1u);
+    EXPECT_EQ(r.BaseRowList[0].first, 2);
+    EXPECT_EQ(r.BlockBaseRow[1], 2);
+    EXPECT_EQ(r.BlockBaseRow[2], 0);
+    // Block 1 prints its walls against its own moment (43.07 / 28.85 > 1/3);
+    // block 2 has only its heading lines: the no-wall notice.
+    const std::string text = PrintText([] { seismic::StructuralSystemChecks(0); });
+    EXPECT_NE(text.find("   1. BLOCK SHEARWALL BASE MOMENT (tm)"), std::string::npos) << text;
+    EXPECT_NE(text.find("    43.07¡ 1.493 ñ¡"), std::string::npos) << text;
+    EXPECT_NE(text.find("   2. Block(Diap:0) ShearWall not found."), std::string::npos) << text;
+}
+
+}  // namespace dralip::test
