@@ -103,6 +103,9 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // Joints of a wall's first and second end (".SWL"), stored as reals.
     static constexpr R32 WallFirstJoint{10};
     static constexpr R32 WallSecondJoint{14};
+    // Plan position of the member's centre, m (a panel: the middle of its axis).
+    static constexpr R32 PlanX{18};
+    static constexpr R32 PlanY{22};
     static constexpr CaseArray AxialForce{26};     // the packed offset: readers that say 28 count padding
     static constexpr CaseArray TopMomentX{114};
     static constexpr CaseArray BottomMomentX{202};

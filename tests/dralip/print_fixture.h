@@ -32,6 +32,9 @@ inline std::string CommandOutput(const std::string& command) {
 
 class PrintFixture : public ::testing::Test {
 protected:
+    // The demo building the fixture writes.
+    virtual demo::BuildingSpec Spec() const { return {}; }
+
     void SetUp() override {
         settings = dir.File("settings");
         setenv("ZOV_SETTINGS_DIR", settings.c_str(), 1);
@@ -39,7 +42,7 @@ protected:
         data = dir.File("data");
         const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
         ASSERT_TRUE(p.ok) << p.message;
-        const demo::DemoResult r = demo::WriteDemoProject(data, demo::BuildingSpec{}, "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        const demo::DemoResult r = demo::WriteDemoProject(data, Spec(), "DEMO.ZO4", program + "/ZOVCARD.OPS");
         ASSERT_TRUE(r.ok) << r.message;
         base = r.basePath;
         common::Language = common::LanguageState{};

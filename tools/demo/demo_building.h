@@ -44,6 +44,11 @@ struct BuildingSpec {
     // The members of the combined panel, shell and foundation chapters: three
     // roof slabs as shells and the designs of the foundations.
     bool combinedMembers = false;
+    // Shear walls as the structural-system checks read them: the shear-wall
+    // panels count in the wall sums (coupled where they meet), stand on the
+    // plan's edge axes, and the back right column line is a wall modelled as
+    // a 150 cm wide column.
+    bool structuralWalls = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -30,6 +30,12 @@ void WriteStoreyStiffnessFile(const DemoBuilding& b, const std::string& basePath
 // The block list of the analysis ".BLK" (two blocks).
 void WriteBlockList(const DemoBuilding& b, const std::string& basePath);
 
+// The structural-system checks' data (BuildingSpec::structuralWalls): wide
+// wall columns in the model, then the wall flags, plan positions, edge axes
+// and in-plane moments of the wall records.
+void AddWallColumns(const DemoBuilding& b);
+void WriteStructuralWallData(const DemoBuilding& b, const std::string& basePath);
+
 // The axis label file ".AKS" and the project's options file ".OPS" (a copy of
 // the program folder's default options).
 void WriteAxisLabels(const DemoBuilding& b, const std::string& basePath);

@@ -114,6 +114,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.isolatedColumns) AddColumnIsolators(b);
         AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
+        if (spec.structuralWalls) AddWallColumns(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -134,6 +135,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteVerticalModeFile(b, r.basePath);
         WriteStoreyStiffnessFile(b, r.basePath);
         WriteBlockList(b, r.basePath);
+        if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     demo::BuildingSpec spec;
     spec.specialMembers = true;
     spec.beamDetails = true;
+    spec.structuralWalls = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--existing") {

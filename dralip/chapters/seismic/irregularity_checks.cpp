@@ -12,6 +12,7 @@
 #include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/report_pictures.h"
 #include "dralip/chapters/seismic/report_table.h"
+#include "dralip/chapters/seismic/drift_irregularity_checks.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_drift.h"
@@ -193,7 +194,17 @@ bool PrintIrregularityChecks(const ReportValues& v, const SeismicReportRun& run)
     a.DriftLimitX = limits.LimitX;
     a.DriftLimitY = limits.LimitY;
     a.StabilityLimit = limits.StabilityLimit;
-    PrintStoreyDrift(a);
+    if (Engine.IrregularityReportDetail != 0 && !(v.Code == 6 || v.Code == 8 || v.Code == 9)) {
+        // The detailed report prints its own tables and gives the verdicts' maxima.
+        DriftIrregularityResults detail;
+        PrintDriftIrregularityChecks(detail, limits.LimitX);
+        if (detail.DriftExceeded) a.DriftStatus |= 2;
+        if (detail.SoftStoreyFound) a.StiffnessStatus |= 2;
+        a.LargestTorsion = std::max(a.LargestTorsion, detail.MaxTorsionRatio);
+        a.LargestDriftX = a.LargestDriftY = detail.MaxDriftRatio;
+    } else {
+        PrintStoreyDrift(a);
+    }
 
     if (Engine.LineY > Engine.UsablePageHeight - 20) PrintPageHeader(1);
     if (v.Retrofit != 1) {

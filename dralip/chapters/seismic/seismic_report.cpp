@@ -11,6 +11,7 @@
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/storey_drift.h"
+#include "dralip/chapters/seismic/storey_member_shears.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
@@ -141,6 +142,7 @@ void PrintSeismicReport() {
     ReportRun.BaseShearX = checks.BaseShearX;
     ReportRun.BaseShearY = checks.BaseShearY;
     ReportRun.MdevOverMo = checks.MdevOverMo;
+    StoreyMemberShearSums();
     if (!PrintIrregularityChecks(v, ReportRun)) return;
     ClosingSteps();
 }
@@ -151,6 +153,9 @@ void RegisterSeismicReport() {
     RegisterChapterTitle(SeismicReportChapter, "DEPREM RAPORU", "SEISMIC REPORT");
     RegisterChapter("PrintSeismicReport", [](double) { PrintSeismicReport(); });
     RegisterChapter("PrintNonStructuralChapter", [](double) { PrintNonStructuralChapter(); });
+    // The risky-building report (mode 1, under the TDY2007 rules) and the
+    // nonlinear performance chapter (mode 2) run the checks by name.
+    RegisterChapter("StructuralSystemChecks", [](double mode) { StructuralSystemChecks(static_cast<int>(mode)); });
     RegisterSeismicDialogs();
 }
 

@@ -41,6 +41,12 @@ struct SeismicReportInputs {
     float ShearShareRatio = 0;         // concrete share of a mixed retrofit building
     int A4CorrectionOption = 0;        // bits: 1 beams, 2 columns, 128 all members
     int A4CorrectionFound = 0;         // some member was corrected for A4
+    int ExcludeBeamMomentsOption = 0;  // 1: the beams' moments stay out of the wall moments
+    int KeepBaseLevelOption = 0;       // 1: the blocks rise from the project's base level
+    float WallSystemFlag = 0;          // 1: a system carried by walls alone (no mixed-system advice)
+    int DuctilityClassOption = 1;      // 1 high, 0 normal ductility
+    int FeaOption = 0;                 // the project's finite-element option
+    int ProjectFlagsBit0 = 0;          // bit 0 of the flags value beside it
 };
 extern SeismicReportInputs ReportInputs;
 

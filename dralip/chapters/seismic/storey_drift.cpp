@@ -39,9 +39,11 @@ double RowLevel(long r) { return r >= 0 && r <= model::MaxDiaphragmRows ? Result
 
 long PanelRecords() { return model::ResultFiles.PanelRecordCount; }
 
-// The storey row at the bottom of a drift point's member and its level; the
-// row below the storey when there is no member.
-void MemberBottom(long member, long& row, double& level) {
+void MemberBottom(long member, long& row, double& level) { DriftMemberBottom(member, row, level); }
+
+}  // namespace
+
+void DriftMemberBottom(long member, long& row, double& level) {
     model::VerticalMemberRecord r;
     if (member >= 1 && member <= 10000 && member <= model::ColumnRecordCount()) rt::Get(model::ColumnFileNo, member, r);
     else if (member > 10000 && member - 10000 <= PanelRecords()) rt::Get(model::PanelFileNo, member - 10000, r);
@@ -50,6 +52,8 @@ void MemberBottom(long member, long& row, double& level) {
     // A member standing on the base: its foot at the base level.
     level = row != 0 ? RowLevel(row) : 0.0;
 }
+
+namespace {
 
 double PointDisplacement(bool y, long pointRow, long row, long point, long loadCase) {
     return y ? StoreyPointDisplacementY(pointRow, row, point, loadCase) : StoreyPointDisplacementX(pointRow, row, point, loadCase);

@@ -32,4 +32,9 @@ std::string DriftMemberLabel(long member);
 
 void PrintStoreyDrift(DriftArguments& a);
 
+// The storey row at the lower end of a drift point's member (a column
+// record, or 10000 + a wall panel's ".SWL" record) and that end's level;
+// row and level stay as given when there is no such member.
+void DriftMemberBottom(long member, long& row, double& level);
+
 }  // namespace dralip::seismic

@@ -33,31 +33,6 @@ protected:
         seismic::ReportInputs = seismic::SeismicReportInputs{};
         SeismicFixture::TearDown();
     }
-    static void SetCode(int code, int variant, int method) {
-        model::Options.Value[22][3] = code;
-        model::Options.Value[7][1] = variant;
-        model::Model.AnalysisMethod = static_cast<std::int16_t>(method);
-        if (code == 6 || code == 8 || code == 9) {
-            // DD2 on soil ZC in Istanbul; D = 3, R = 8.
-            model::Model.Setting11_6Tens = 2;
-            model::Model.Setting11_6Units = 3;
-            model::Model.Setting11_7 = 41.015f;
-            model::Model.Setting11_8 = 28.979f;
-            model::Model.Setting11_4 = 1.2f;
-            model::Model.Setting11_5 = 0.35f;
-            model::Model.SpectralAccelerationS = 1.44f;
-            model::Model.SpectralAcceleration1 = 0.525f;
-            model::Model.Setting11_9 = 0.6f;
-            model::Model.Setting11_10 = 0.2f;
-            model::Model.Setting11_1 = 3;
-            model::Options.Value[7][2] = 9;
-        } else if (code == 3) {
-            model::Model.ZoneCoefficientCa = 0.44;
-            model::Options.Value[7][2] = 3;
-        } else {
-            model::Options.Value[7][2] = 2;
-        }
-    }
     std::string Report() { return PrintText([] { seismic::PrintSeismicReport(); }); }
 };
 
@@ -101,9 +76,12 @@ TEST_F(SeismicReportTest, ReportOrderAndGates) {
     EXPECT_LT(mass, forces);
     EXPECT_LT(forces, wind);
     EXPECT_LT(wind, disp);
-    // The structural-system checks give no base shears yet: the
-    // irregularity section is skipped.
-    EXPECT_EQ(tbdy.find("IRREGULARITY CHECK"), std::string::npos);
+    // The structural-system checks follow the displacements and give the
+    // base shears that open the irregularity section.
+    const std::size_t checks = tbdy.find("SHEARWALLS BASE MOMENT CHECK");
+    ASSERT_NE(checks, std::string::npos);
+    EXPECT_LT(disp, checks);
+    EXPECT_LT(checks, tbdy.find("IRREGULARITY CHECK UNDER SEISMIC ACTION"));
     // With the retrofit state bit 2 set it prints whatever the shears.
     seismic::ReportInputs.RetrofitStateFlags = 2;
     const std::string irregular = Report();

@@ -1,0 +1,457 @@
+// The structural-system checks of the printed seismic report: the whole
+// chapter on the demo with its shear-wall panels, coupled walls, edge-axis
+// walls and wall columns under four codes and three modes (reviewed files),
+// the row tables the drift chapter reads, hand-worked shares, rules and
+// selections, the column forces in plan axes, the storey member shears and
+// the detailed drift tables.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/column_end_forces.h"
+#include "dralip/chapters/seismic/drift_irregularity_checks.h"
+#include "dralip/chapters/seismic/performance_targets.h"
+#include "dralip/chapters/seismic/seismic_report.h"
+#include "dralip/chapters/seismic/storey_member_shears.h"
+#include "dralip/chapters/seismic/storey_point_displacement.h"
+#include "dralip/chapters/seismic/structural_system_checks.h"
+#include "dralip/chapters/seismic/system_check_run.h"
+#include "model/passes/member_preparation.h"
+#include "model/results/buckling_records.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "seismic_fixture.h"
+#include "tools/demo/demo_building.h"
+
+namespace dralip::test {
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+namespace sc = seismic::syscheck;
+
+}  // namespace
+
+class SystemChecksTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.structuralWalls = true;
+        return s;
+    }
+    void SetUp() override {
+        SeismicFixture::SetUp();
+        if (HasFatalFailure()) return;
+        seismic::ReportInputs = seismic::SeismicReportInputs{};
+        seismic::SystemTables = seismic::StructuralSystemTables{};
+        common::Language.EnglishFlag = 1;
+    }
+    void TearDown() override {
+        seismic::ReportInputs = seismic::SeismicReportInputs{};
+        seismic::SystemTables = seismic::StructuralSystemTables{};
+        SeismicFixture::TearDown();
+    }
+    std::string Checks(int mode) {
+        return PrintText([mode] { seismic::StructuralSystemChecks(mode); });
+    }
+};
+
+TEST_F(SystemChecksTest, ChecksOfEveryCodeAndModeMatchTheReviewedFiles) {
+    struct Case {
+        int code, english;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, 0, "tdy97"}, Case{5, 1, "tdy2007"}, Case{6, 1, "tbdy2018"}, Case{8, 1, "ibc2015"}}) {
+        common::Language.EnglishFlag = c.english;
+        SetCode(c.code, 5, 1);
+        for (int mode = 0; mode <= 2; ++mode)
+            ExpectGolden(Checks(mode), std::string("checks_") + c.name + "_mode" + std::to_string(mode) + ".PRN");
+    }
+    SetCode(6, 5, 1);
+    ExpectGolden(PrintGraphic([] { seismic::StructuralSystemChecks(0); }), "checks_tbdy2018_mode0.GPR");
+    common::Language.EnglishFlag = 0;
+    SetCode(5, 5, 1);
+    ExpectGolden(PrintGraphic([] { seismic::StructuralSystemChecks(0); }), "checks_tdy2007_mode0.GPR");
+}
+
+TEST_F(SystemChecksTest, ModeTwoPrintsOnlyTheSingleModeControl) {
+    SetCode(6, 5, 1);
+    const std::string text = Checks(2);
+    EXPECT_EQ(text.find("SHEARWALLS BASE MOMENT CHECK"), std::string::npos);
+    EXPECT_EQ(text.find("Story seismic moment"), std::string::npos);
+    const std::size_t at = text.find("Vwall/Vseismic");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find("Single mode nonlinear analysis control", at), std::string::npos);
+    // Nothing follows the control line.
+    EXPECT_EQ(text.find('\n', text.find("control", at)) + 1, text.size()) << text;
+}
+
+TEST_F(SystemChecksTest, RowTablesOfTheDriftChapterFromTheColumnsAndPanels) {
+    SetCode(5, 5, 1);
+    PrintText([] { seismic::StructuralSystemChecks(0); });
+    // The demo's plan: 3 bays of 5 m in X, 2 of 4 m in Y, 12 column
+    // positions per storey numbered row by row from the front left corner.
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    for (long s = 1; s <= 3; ++s) {
+        const auto& X = seismic::DriftPoints.X[static_cast<std::size_t>(s)];
+        const auto& Y = seismic::DriftPoints.Y[static_cast<std::size_t>(s)];
+        EXPECT_DOUBLE_EQ(X[1], 0) << s;
+        EXPECT_DOUBLE_EQ(X[2], 15) << s;
+        EXPECT_DOUBLE_EQ(Y[1], 0) << s;
+        EXPECT_DOUBLE_EQ(Y[2], 8) << s;
+        const double first = (s - 1) * 12;
+        // Y extremes (X drifts): front left column, back left column.
+        EXPECT_EQ(seismic::DriftPoints.MembersX[static_cast<std::size_t>(s)][1], first + 1) << s;
+        EXPECT_EQ(seismic::DriftPoints.MembersX[static_cast<std::size_t>(s)][2], first + 9) << s;
+        // X extremes (Y drifts): front left column, front right column.
+        EXPECT_EQ(seismic::DriftPoints.MembersY[static_cast<std::size_t>(s)][1], first + 1) << s;
+        EXPECT_EQ(seismic::DriftPoints.MembersY[static_cast<std::size_t>(s)][2], first + 4) << s;
+        // Gravity load G + n Q of the row's columns and panels.
+        double load = 0;
+        for (int k = 1; k <= b.ColumnCount(); ++k)
+            if (b.columns[static_cast<std::size_t>(k)].storey == s) load += b.columns[static_cast<std::size_t>(k)].axial.Case(1) + model::Model.LiveLoadFactor * b.columns[static_cast<std::size_t>(k)].axial.Case(2);
+        for (int w = 1; w <= b.WallCount(); ++w)
+            if (b.walls[static_cast<std::size_t>(w)].storey == s) load += b.walls[static_cast<std::size_t>(w)].axial.Case(1) + model::Model.LiveLoadFactor * b.walls[static_cast<std::size_t>(w)].axial.Case(2);
+        EXPECT_NEAR(seismic::DriftPoints.VerticalLoad[static_cast<std::size_t>(s)], load, 1e-3 * load) << s;
+    }
+    // The wall column line (back right, 150 x 30 cm) counts as wall area in
+    // X on the storeys above the basement; the other columns as column area.
+    EXPECT_NEAR(seismic::SystemTables.WallAreaX[3] - seismic::SystemTables.WallAreaX[2], 0, 1e-9);
+    EXPECT_GT(seismic::SystemTables.WallAreaX[3], 150 * 30 / 1e4 - 1e-9);
+    EXPECT_NEAR(seismic::SystemTables.ColumnArea[3], 11 * 30 * 30 / 1e4, 1e-9);
+}
+
+TEST_F(SystemChecksTest, RatioCellsAndTheOneThirdRule) {
+    sc::Run r;
+    r.Code = 6;
+    EXPECT_EQ(sc::RatioCell(r, 400, 1000), " 0.400 ñ¡");
+    EXPECT_EQ(r.OneThird, 1);
+    r.OneThird = 0;
+    EXPECT_EQ(sc::RatioCell(r, 300, 1000), " 0.300 ò¡");
+    EXPECT_EQ(sc::RatioCell(r, 1000.0 / 3, 1000), " 0.333 ò¡");
+    EXPECT_EQ(r.OneThird, 0);
+    // A zero overturning moment prints "-" and the line goes on.
+    EXPECT_EQ(sc::RatioCell(r, 300, 0), "    -   ¡");
+    EXPECT_EQ(sc::DashCells(r), "    -    ¡    -    ¡    -    ¡    -   ¡");
+    r.Code = 5;
+    EXPECT_EQ(sc::DashCells(r), "     -    ¡");
+    // The beam-moment cells cut from a nine-column line leave 61 characters.
+    const std::string line = "   ¡SWall            ¡    Mx   ¡  ä Mxk =¡  ä Mxr  ¡M/Mo<1/3¡    My   ¡  ä Myk =¡  ä Myr  ¡M/Mo<1/3¡";
+    EXPECT_EQ(sc::WithoutBeamMomentCells(line), "   ¡SWall            ¡    Mx   ¡M/Mo<1/3¡    My   ¡M/Mo<1/3¡");
+}
+
+TEST_F(SystemChecksTest, BehaviourFactorRulesByHand) {
+    sc::Run r;
+    r.Code = 5;
+    r.Mox = r.Moy = 100;
+    r.V.Rx = r.V.Ry = 4;
+    struct Case {
+        double ax, ay;
+        const char* high;
+        const char* normal;
+    };
+    for (const Case& c : {Case{0.75, 0.5, "R=7 shall be taken.", "R=4+1.5×0.5×(6-4)=5.5 shall be taken."},
+                          Case{0, 0, "R=8 shall be taken.", "Medium ductility class;  R=4  shall be taken."},
+                          Case{0.80, 0.90, "R=10-4×0.9=6.4 shall be taken.", ">0.67,  R=6  may be."},
+                          Case{0.67, 0.66, "R=7 shall be taken.", "R=4+1.5×0.66×(6-4)=5.98 shall be taken."},
+                          Case{0.39, 0.90, "R=10-4×0.9=6.4", "Medium ductility class;  R=4  shall be taken."}}) {
+        r.AlphaX = c.ax, r.AlphaY = c.ay;
+        const std::vector<std::string> lines = sc::BehaviourFactorTexts(r);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find(c.high), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1].find(c.normal), std::string::npos) << lines[1];
+    }
+    // TDY2007 names the shear share às; the ratio 0.7 in the 0.67 line.
+    r.AlphaX = r.AlphaY = 0.70;
+    EXPECT_NE(sc::BehaviourFactorTexts(r)[1].find("às =0.7 >0.67"), std::string::npos) << sc::BehaviourFactorTexts(r)[1];
+    // The tail names both factors when they differ (high ductility option).
+    r.V.Ry = 3.5f;
+    EXPECT_NE(sc::BehaviourFactorTexts(r)[0].find("   Rx=4.0, Ry=3.5 has been."), std::string::npos) << sc::BehaviourFactorTexts(r)[0];
+    r.V.Retrofit = 1;
+    EXPECT_EQ(sc::BehaviourFactorTexts(r).size(), 1u);
+}
+
+TEST_F(SystemChecksTest, SystemSelectionByHand) {
+    const std::string p = "BYS=3 È 2   ";
+    // Class 4 with the larger share 0.80: 4.3.4.5 with αmax, whatever BYS is.
+    EXPECT_NE(sc::SystemSelection(4, 1, 2, 6, 0.6, 0.8, 0.6f, 0, p).Verdict.find("4.3.4.5    Mdev/Mo = 0.80 > 0.75"), std::string::npos);
+    // Class 2, Mdev/Mo exactly 0.745 falls to the 0.4 test.
+    EXPECT_NE(sc::SystemSelection(2, 3, 2, 2, 0.745, 0.745, 0.6f, 0, p).Verdict.find("È 0.4 condition provided."), std::string::npos);
+    // Above 0.745 with the BYS condition: 4.3.4.6 and the mixed-system advice.
+    const sc::Selection s = sc::SystemSelection(2, 3, 2, 2, 0.8, 0.8, 0.6f, 0, p);
+    EXPECT_NE(s.Verdict.find("4.3.4.6 Mdev/Mo= 0.80 È 0.75"), std::string::npos) << s.Verdict;
+    EXPECT_EQ(s.Advice, "    The level of ductility can be karma system");
+    // Class 2 at 0.30: BYS one above the limit passes, at the limit fails with advice.
+    EXPECT_NE(sc::SystemSelection(2, 3, 2, 2, 0.3, 0.3, 0.6f, 0, p).Verdict.find("   BYS=3 È 2 + 1  ò"), std::string::npos);
+    const sc::Selection f = sc::SystemSelection(2, 2, 2, 2, 0.3, 0.3, 0.6f, 0, p);
+    ASSERT_EQ(f.Before.size(), 1u);
+    EXPECT_NE(f.Before[0].find("TBDY 2018 4.3.4.6 "), std::string::npos);
+    EXPECT_NE(f.Verdict.find("or BYS=3 (Hn Ë"), std::string::npos) << f.Verdict;
+    // Class 6 is checked against the limit of class A31.
+    EXPECT_NE(sc::SystemSelection(6, 7, 4, 7, 0.5, 0.5, 0.6f, 0, p).Verdict.find("(A22)  BYS=7 È 7 ò"), std::string::npos);
+    // In Turkish the advice of the mixed classes takes two lines.
+    common::Language.EnglishFlag = 0;
+    const sc::Selection t = sc::SystemSelection(6, 1, 4, 7, 0.5, 0.5, 0.6f, 0, p);
+    EXPECT_EQ(t.Before.size(), 2u);
+    EXPECT_EQ(t.Verdict, "sistem olarak seçin.");
+    EXPECT_TRUE(sc::SystemSelection(10, 1, 7, 7, 0.5, 0.5, 0.6f, 0, p).Verdict.empty());
+}
+
+TEST_F(SystemChecksTest, EdgeAxisWallsAndTheFourFifthsRule) {
+    SetCode(6, 5, 1);
+    sc::Run r;
+    sc::StartRun(r, 0);
+    r.Sds = 0.6f;
+    r.Mox = 1200, r.Moy = 900;
+    r.V.StructuralSystemClass = 1;
+    seismic::PerformanceTargets.BehaviourFactorBySystem[1] = 5;
+    // Two walls on the X edge axis of block 1 (100 + 200 of 1200: 0.25) and
+    // one on a Y edge axis (140 of 900: 0.1556 < 1/6).
+    r.EdgeWalls = {{1, 100, 111}, {2, 140, 121}, {30001, 200, 111}};
+    const std::vector<sc::EdgeAxis> axes = sc::EdgeAxesOf(r.EdgeWalls);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].Members.size(), 2u);
+    for (const float used : {4.0f, 5.0f}) {
+        r.V.Rx = used;
+        r.OneThird = 1;
+        seismic::SystemTables.FourFifthsRFlag = 0;
+        const std::string text = PrintText([&] { sc::EdgeAxisRules(r); });
+        EXPECT_NE(text.find(" 0.250 > 1/6 ò"), std::string::npos) << text;
+        EXPECT_NE(text.find(" 0.156 < 1/6 ñ"), std::string::npos) << text;
+        EXPECT_NE(text.find("100+200"), std::string::npos) << text;
+        if (used == 4.0f) {
+            // 4·5 + 0.01 > 5·4: the reduction counts as taken.
+            EXPECT_NE(text.find("R => 4/5 R has been. ò"), std::string::npos) << text;
+            EXPECT_EQ(text.find("should be taken"), std::string::npos) << text;
+            EXPECT_EQ(seismic::SystemTables.FourFifthsRFlag, 0);
+        } else {
+            EXPECT_NE(text.find("/Mo < 1/6  >>  R => 4/5 R should be taken. ñ"), std::string::npos) << text;
+            EXPECT_NE(text.find("/Mo > 1/3  >>  R => 4/5 R should be taken. ñ"), std::string::npos) << text;
+            EXPECT_EQ(seismic::SystemTables.FourFifthsRFlag, 1);
+        }
+    }
+}
+
+TEST_F(SystemChecksTest, StoreyWallShearSharesAndTheStoreyForceBound) {
+    SetCode(5, 5, 1);
+    sc::Run r;
+    sc::StartRun(r, 0);
+    auto& s = model::SeismicResults;
+    for (long d = 1; d <= 3; ++d) s.DesignForceX[d] = s.DesignForceY[d] = 0;
+    s.DesignForceX[3] = 100;  // cumulative 100 on every storey
+    s.DesignForceY[3] = 100;
+    auto& t = seismic::SystemTables.RowWallShear;
+    t[1] = {0, 30, 10, 95, 50};   // 95 > 0.9·100: raised to 100
+    t[2] = {0, 40, 20, 85, 40};   // 85 kept
+    t[3] = {0, 60, 60, 120, 0};   // 120 bound to 100; no Y shear: α 0
+    const std::string text = PrintText([&] { sc::WallShearShares(r); });
+    EXPECT_DOUBLE_EQ(t[1][3], 100);
+    EXPECT_DOUBLE_EQ(t[2][3], 85);
+    EXPECT_DOUBLE_EQ(t[3][3], 100);
+    EXPECT_DOUBLE_EQ(t[1][4], 50);
+    EXPECT_NE(text.find("   ¡     1¡     30.00¡    100.00¡ 0.300¡     10.00¡     50.00¡ 0.200¡"), std::string::npos) << text;
+    EXPECT_NE(text.find("   ¡     2¡     40.00¡     85.00¡ 0.471¡     20.00¡     40.00¡ 0.500¡"), std::string::npos) << text;
+    EXPECT_NE(text.find("   ¡     3¡     60.00¡    100.00¡ 0.600¡     60.00¡      0.00¡ 0.000¡"), std::string::npos) << text;
+}
+
+TEST_F(SystemChecksTest, ColumnForcesTurnedIntoPlanAxesWithAChainCountedOnce) {
+    // Column 1 turned 30°, 40 x 60 cm (b <= h: turned by minus the angle),
+    // resting on column 2, which rests on nothing.
+    const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    const long node = model::Model.ColumnTable[1].Number % divisor;
+    model::Model.NodeTable[static_cast<std::int32_t>(node)].Kind = 1;
+    model::Model.NodeTable[static_cast<std::int32_t>(node)].Angle = 30;
+    model::Model.ColumnTable[1].SizeX = 40, model::Model.ColumnTable[1].SizeY = 60;
+    const auto set = [](VM& r, rt::LoadCaseField f, float x, float y) { r.Set(f, 9, x), r.Set(f, 11, y); };
+    VM a, b;
+    set(a, VM::TopMomentX, 2, 1), set(a, VM::TopMomentY, 0, 3), set(a, VM::BottomMomentX, 4, 2), set(a, VM::BottomMomentY, 1, 5);
+    set(a, VM::ShearX, 6, 0), set(a, VM::ShearY, 0, 8);
+    a.Set(VM::MemberAbove, std::int16_t{2});
+    set(b, VM::TopMomentX, 1, 1), set(b, VM::BottomMomentX, 1, 1);
+    rt::Put(model::ColumnFileNo, 1, a);
+    rt::Put(model::ColumnFileNo, 2, b);
+    seismic::ColumnForceMarks.Reset(model::ColumnRecordCount());
+    const double t = -30 / 57.29577951308232, c = std::cos(t), s = std::sin(t);
+    double sx = 0, sy = 0, ox = 0, oy = 0;
+    seismic::ColumnEndForcesXY(1, sx, sy, ox, oy);
+    // Own shears: X = c·6 − s·0, Y = s·0 + c·8.
+    EXPECT_NEAR(ox, c * 6, 1e-5);
+    EXPECT_NEAR(oy, c * 8, 1e-5);
+    // Sums: column 1's top + bottom, then column 2's, each turned.
+    const double x1 = c * (2 + 4) - s * (0 + 1), y1 = s * (1 + 2) + c * (3 + 5), x2 = c * 2, y2 = s * 2;
+    EXPECT_NEAR(sx, std::max(x1 + x2, c * 4 - s * 1), 1e-5);
+    EXPECT_NEAR(sy, std::max(y1 + y2, s * 2 + c * 5), 1e-5);
+    // Column 2 was counted through the chain: its own call adds nothing to
+    // the sums but still gives its shears bound; a second call gives zeros.
+    double s2x = 0, s2y = 0, o2x = 0, o2y = 0;
+    seismic::ColumnEndForcesXY(2, s2x, s2y, o2x, o2y);
+    EXPECT_EQ(seismic::ColumnForceMarks.Counted[2], 1);
+    double again[4] = {1, 1, 1, 1};
+    seismic::ColumnEndForcesXY(1, again[0], again[1], again[2], again[3]);
+    for (double v : again) EXPECT_EQ(v, 0);
+}
+
+TEST_F(SystemChecksTest, MemberShearSumsSkipRowsOutsideTheAnalysis) {
+    VM r;
+    r.Set(VM::ShearX, 9, 5.0f);
+    r.Set(VM::DiaphragmRow, std::int16_t{1200});  // past every row
+    const long n = model::ColumnRecordCount();
+    VM keep;
+    rt::Get(model::ColumnFileNo, n, keep);
+    rt::Put(model::ColumnFileNo, n, r);
+    seismic::StoreyMemberShearSums();
+    double total = 0;
+    for (double v : seismic::SystemTables.MemberShearX) total += v;
+    // The demo's members all stand on others or on storey 1: nothing else counts.
+    EXPECT_EQ(total, 0);
+    // The same member on row 2, standing on nothing above storey 1, counts.
+    r.Set(VM::DiaphragmRow, std::int16_t{2});
+    rt::Put(model::ColumnFileNo, n, r);
+    seismic::StoreyMemberShearSums();
+    const long storey = model::Model.ColumnTable[n].Number / (model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100);
+    if (storey > 1) {
+        EXPECT_NEAR(seismic::SystemTables.MemberShearX[2], 5.0, 1e-6);
+    }
+    rt::Put(model::ColumnFileNo, n, keep);
+}
+
+TEST_F(SystemChecksTest, AGroupOfManyPanelsCountsEveryPanel) {
+    SetCode(6, 5, 1);
+    // 25 panels on the beams of the storeys above the basement, all of wall group 1.
+    const long first = demo::BuildDemoBuilding(Spec()).XBeam(2, 0, 0);
+    double area = 0;
+    for (long k = 0; k < 25; ++k) {
+        const long beam = first + k;
+        VM p;
+        p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
+        p.Set(VM::ReachesWallHeight, std::int16_t{1});
+        p.Set(VM::BottomStorey, std::int16_t{0});
+        rt::Put(model::PanelFileNo, k + 1, p);
+        model::PreparedMembers.Beams[beam].PanelGroup = 1;
+        model::BeamRecord br;
+        rt::Get(model::BeamFileNo, beam, br);
+        const sc::PanelAxis a = sc::PanelAxisOf(beam);
+        area += model::Model.BeamTable[beam].Width / 100.0 * (a.Length - br.Get(model::BeamRecord::StartSupportInner) - br.Get(model::BeamRecord::EndSupportInner));
+    }
+    model::ResultFiles.PanelRecordCount = 25;
+    sc::Run r;
+    sc::StartRun(r, 0);
+    sc::PanelGroupPass(r);
+    sc::GroupMoments(r);
+    ASSERT_GE(r.Groups.size(), 2u);
+    EXPECT_EQ(r.Groups[1].Panels.size(), 25u);
+    // The area holds every panel (and the end columns, which add to it).
+    EXPECT_GE(r.Groups[1].Sums[0], area - 1e-6);
+}
+
+TEST_F(SystemChecksTest, GroupCentroidAndOverturningMomentByHand) {
+    SetCode(6, 5, 1);
+    // Group 1: the first two X beams of storey 2 as panels without end columns.
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long beams[3] = {0, b.XBeam(2, 0, 0), b.XBeam(2, 1, 0)};
+    model::BeamRecord br;
+    for (long k = 1; k <= 2; ++k) {
+        const long beam = beams[k];
+        rt::Get(model::BeamFileNo, beam, br);
+        br.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+        br.Set(model::BeamRecord::EndColumn, std::int16_t{0});
+        br.Set(model::BeamRecord::StartSupportInner, 0.0f);
+        br.Set(model::BeamRecord::EndSupportInner, 0.0f);
+        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k));
+        rt::Put(model::BeamFileNo, beam, br);
+        model::PreparedMembers.Beams[beam].PanelGroup = 1;
+    }
+    const double a1 = model::Model.BeamTable[beams[1]].Width / 100.0 * sc::PanelAxisOf(beams[1]).Length;
+    const double a2 = model::Model.BeamTable[beams[2]].Width / 100.0 * sc::PanelAxisOf(beams[2]).Length;
+    const float xs[3] = {0, 2.0f, 8.0f}, ys[3] = {0, 1.0f, 1.0f}, nx[3] = {0, 10, -10}, mx[3] = {0, 3, 4};
+    for (int k = 1; k <= 2; ++k) {
+        VM p;
+        p.Set(VM::PanelLink, static_cast<std::int16_t>(beams[k]));
+        p.Set(VM::ReachesWallHeight, std::int16_t{1});
+        p.Set(VM::PlanX, xs[k]);
+        p.Set(VM::PlanY, ys[k]);
+        p.Set(VM::AxialForce, 9, nx[k]);
+        p.Set(VM::BottomMomentX, 9, mx[k]);
+        rt::Put(model::PanelFileNo, k, p);
+    }
+    model::ResultFiles.PanelRecordCount = 2;
+    sc::Run r;
+    sc::StartRun(r, 0);
+    sc::PanelGroupPass(r);
+    ASSERT_EQ(r.LargestGroup, 1);
+    sc::GroupMoments(r);
+    const auto& t = r.Groups[1].Sums;
+    const double xbar = (a1 * 2 + a2 * 8) / (a1 + a2);
+    EXPECT_NEAR(t[0], a1 + a2, 1e-5);
+    EXPECT_NEAR(t[3], xbar, 1e-5);
+    EXPECT_NEAR(t[4], 1.0, 1e-5);
+    // Overturning moment X: Σ (x − x̄)·N + M of the panels (both on X axes).
+    const double expected = (2 - xbar) * 10 + 3 + (8 - xbar) * -10 + 4;
+    EXPECT_NEAR(t[5], expected, 1e-4);
+}
+
+TEST_F(SystemChecksTest, DetailedDriftTablesUnderTdy2007MatchTheReviewedFile) {
+    common::Language.EnglishFlag = 1;
+    SetCode(5, 5, 1);
+    PrintText([] { seismic::StructuralSystemChecks(0); });
+    seismic::DriftIrregularityResults res;
+    ExpectGolden(PrintText([&] { seismic::PrintDriftIrregularityChecks(res, 0.02); }), "drift_detailed_tdy2007.PRN");
+    EXPECT_GE(res.MaxDriftRatio, 0);
+}
+
+TEST_F(SystemChecksTest, DetailedDriftTablesPrintDashesForZeroDivisorsAndGoOn) {
+    SetCode(5, 5, 1);
+    PrintText([] { seismic::StructuralSystemChecks(0); });
+    // No displacement at all: no drift at either end of any row.
+    for (int c = 1; c <= 4; ++c)
+        for (long d = 0; d <= 10; ++d) model::SeismicResults.SeismicDisp[c][d] = model::SeismicResults.SeismicRot[c][d] = 0;
+    seismic::DriftIrregularityResults res;
+    const std::string text = PrintText([&] { seismic::PrintDriftIrregularityChecks(res, 0.02); });
+    // Twelve tables, each with every row.
+    EXPECT_EQ(Count(text, "¡Story ¡"), 12) << text;
+    EXPECT_EQ(Count(text, "X DIR.  (+%5)"), 3);
+    // ηb and the eccentricity of a row without drift print "-".
+    EXPECT_NE(text.find("¡      -¡           -    ¡"), std::string::npos) << text;
+    EXPECT_EQ(res.DriftExceeded, 0);
+    EXPECT_EQ(res.MaxTorsionRatio, 0);
+}
+
+}  // namespace dralip::test
+
+namespace dralip::test {
+
+// Two blocks: row 2 (6 m) of block 1 and row 3 (9 m) of block 2 over the
+// 3 m base. Each block gets its own overturning moment; the columns of
+// storey 2 cross the base in row 2, which becomes block 1's base row, and
+// block 2 has no row at or below that storey.
+TEST_F(SystemChecksTest, TwoBlocksTakeTheirOwnBasesAndMoments) {
+    SetCode(6, 5, 1);
+    auto& s = model::SeismicResults;
+    s.SeismicRowGroup[1] = 1;
+    s.SeismicRowGroup[2] = 1;
+    s.SeismicRowGroup[3] = 2;
+    s.DiaphragmGroupCount = 2;
+    sc::Run r;
+    sc::StartRun(r, 0);
+    EXPECT_EQ(r.Blocks, 2);
+    sc::BasesAndTotals(r);
+    EXPECT_NEAR(r.BlockMoX[1], 3 * s.DesignForceX[2], 1e-9);
+    EXPECT_NEAR(r.BlockMoX[2], 6 * s.DesignForceX[3], 1e-9);
+    EXPECT_NEAR(r.Mox, r.BlockMoX[1] + r.BlockMoX[2], 1e-9);
+    ASSERT_EQ(r.BaseRowList.size(), 1u);
+    EXPECT_EQ(r.BaseRowList[0].first, 2);
+    EXPECT_EQ(r.BlockBaseRow[1], 2);
+    EXPECT_EQ(r.BlockBaseRow[2], 0);
+    // Block 1 prints its walls against its own moment (43.07 / 28.85 > 1/3);
+    // block 2 has only its heading lines: the no-wall notice.
+    const std::string text = PrintText([] { seismic::StructuralSystemChecks(0); });
+    EXPECT_NE(text.find("   1. BLOCK SHEARWALL BASE MOMENT (tm)"), std::string::npos) << text;
+    EXPECT_NE(text.find("    43.07¡ 1.493 ñ¡"), std::string::npos) << text;
+    EXPECT_NE(text.find("   2. Block(Diap:0) ShearWall not found."), std::string::npos) << text;
+}
+
+}  // namespace dralip::test

@@ -1,0 +1,83 @@
+// The data the structural-system checks of the printed seismic report read:
+// the shear-wall panels that count in the wall sums (with their plan
+// positions and the edge axes they stand on), their in-plane moments in the
+// arrays of their direction, and a line of walls modelled as wide columns at
+// the back right corner of the plan.
+
+#include <string>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "tools/demo/demo_building.h"
+#include "tools/demo/demo_files.h"
+#include "tools/demo/record_patch.h"
+
+namespace demo {
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+
+constexpr int WallColumnLength = 150;  // cm, along X
+
+int WallColumnNode(const DemoBuilding& b) { return b.NodeIndex(b.spec.baysX, b.spec.baysY); }
+
+void CopyCases(VM& r, rt::LoadCaseField from, rt::LoadCaseField to) {
+    for (int c = 1; c <= CaseCount; ++c) r.Set(to, c, r.Get(from, c));
+}
+
+}  // namespace
+
+void AddWallColumns(const DemoBuilding& b) {
+    const int node = WallColumnNode(b);
+    for (int k = 1; k <= b.ColumnCount(); ++k)
+        if (b.columns[static_cast<std::size_t>(k)].node == node) model::Model.ColumnTable[k].SizeX = WallColumnLength;
+}
+
+void WriteStructuralWallData(const DemoBuilding& b, const std::string& basePath) {
+    if (b.WallCount() >= 1) {
+        RecordPatch<VM> panels(basePath + ".SWL");
+        for (int t = 1; t <= b.WallCount() && static_cast<std::size_t>(t) <= panels.Count(); ++t) {
+            const Wall& w = b.walls[static_cast<std::size_t>(t)];
+            const Beam& beam = b.beams[static_cast<std::size_t>(w.beam)];
+            const Node& n1 = b.nodes[static_cast<std::size_t>(beam.startNode)];
+            const Node& n2 = b.nodes[static_cast<std::size_t>(beam.endNode)];
+            VM& r = panels[static_cast<std::size_t>(t)];
+            r.Set(VM::PlanX, static_cast<float>((n1.x + n2.x) / 2));
+            r.Set(VM::PlanY, static_cast<float>((n1.y + n2.y) / 2));
+            r.Set(VM::SecondDiaphragmRow, static_cast<std::int16_t>(w.storey - 1));  // the row at the panel's foot
+            if (w.basement) continue;
+            r.Set(VM::ReachesWallHeight, std::int16_t{1});
+            // The front line and the left line are edge axes of the plan.
+            r.Set(VM::EdgeWallByte, std::uint8_t(w.alongX ? 11 : 21));
+            // The in-plane moments also in the arrays of the wall's direction.
+            if (w.alongX) {
+                CopyCases(r, VM::TopMomentY, VM::TopMomentX);
+                CopyCases(r, VM::BottomMomentY, VM::BottomMomentX);
+            } else {
+                CopyCases(r, VM::TopMomentX, VM::TopMomentY);
+                CopyCases(r, VM::BottomMomentX, VM::BottomMomentY);
+            }
+        }
+        panels.Write();
+    }
+    RecordPatch<VM> columns(basePath + ".COL");
+    const int node = WallColumnNode(b);
+    for (int k = 1; k <= b.ColumnCount() && static_cast<std::size_t>(k) <= columns.Count(); ++k) {
+        const Column& c = b.columns[static_cast<std::size_t>(k)];
+        VM& r = columns[static_cast<std::size_t>(k)];
+        const Node& n = b.nodes[static_cast<std::size_t>(c.node)];
+        r.Set(VM::PlanX, static_cast<float>(n.x));
+        r.Set(VM::PlanY, static_cast<float>(n.y));
+        if (c.node != node || c.storey <= b.basementStoreys) continue;
+        r.Set(VM::WallDirection, std::int16_t{1});
+        r.Set(VM::ReachesWallHeight, std::int16_t{1});
+        r.Set(VM::EdgeWallByte, std::uint8_t{11});  // on the back line, an edge axis in X
+        // Its moments of the X earthquake in the arrays of its direction.
+        CopyCases(r, VM::TopMomentY, VM::TopMomentX);
+        CopyCases(r, VM::BottomMomentY, VM::BottomMomentX);
+    }
+    columns.Write();
+}
+
+}  // namespace demo
