@@ -112,4 +112,8 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t);
 // Cross-tie layout of the rectangular column in MemberBars.
 void ColumnBarCheck(std::int32_t column);
 
+// Largest tie spacing (cm, at least 5) of the confined end zones of column
+// `column` with longitudinal bars of `barDiameter` mm.
+double ColumnTieSpacing(std::int32_t column, double barDiameter);
+
 }  // namespace virmon
