@@ -28,4 +28,17 @@ StoreyBucklingRecord ReadBucklingRecord(long record) {
     return r;
 }
 
+bool ColumnTooSlender(long column, const VerticalRebarRecord& bars) {
+    using R = StoreyBucklingRecord;
+    if (!rt::Files.IsOpen(BucklingFileNo))
+        return bars.Get(VerticalRebarRecord::BetaX) >= 10 || bars.Get(VerticalRebarRecord::BetaY) >= 10;
+    const R r = ReadBucklingRecord(column);
+    return ((r.Get(R::FlagsX) | r.Get(R::FlagsY)) & TooSlenderBit) != 0;
+}
+
+bool BeyondSlendernessLimit(const StoreyBucklingRecord& r, bool y) {
+    using R = StoreyBucklingRecord;
+    return (r.Get(y ? R::FlagsY : R::FlagsX) & BeyondSlendernessLimitBit) != 0;
+}
+
 }  // namespace model

@@ -773,8 +773,8 @@ struct StoreyBucklingRecord : rt::Record<150> {
     static constexpr R32 BeamStiffnessBottomX{104};
     static constexpr R32 BeamStiffnessTopY{108};
     static constexpr R32 BeamStiffnessBottomY{112};
-    // Slenderness flags: the buckling chapter reads bit value 2 as slender in
-    // that direction, the column design chapter bit value 1 of either flag.
+    // Slenderness flags of the direction: bit value 1 too slender (to be
+    // enlarged), bit value 2 beyond the slenderness limit (buckling_records.h).
     static constexpr I16 FlagsX{124};
     static constexpr I16 FlagsY{126};
     // ---- Storey record ----

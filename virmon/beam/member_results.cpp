@@ -17,7 +17,7 @@
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_records.h"
 #include "virmon/beam/beam_section_properties.h"
-#include "virmon/beam/member_results_window.h"
+#include "virmon/columns/member_static_results.h"
 
 namespace virmon {
 
@@ -161,7 +161,14 @@ void BeamMemberResults(std::int32_t beam) {
     if (beam < 1 || !model::Model.BeamTable.InRange(beam) || model::Model.BeamTable[beam].V15 != 0) return;
     MemberResultsShown.Table = BeamMemberResultTable(beam);
     MemberResultsShown.Shown = true;
-    ShowMemberResultsWindow(beam);
+    const MemberResultsTable& t = MemberResultsShown.Table;
+    MemberStaticWindow& w = FillMemberStaticWindow({t.Caption, t.Headings, t.Widths, t.Rows});
+    // The angle box turns column moments only.
+    w.Label1.SetVisible(false);
+    w.Text1.SetVisible(false);
+    w.Surface().Cls();
+    DrawBeamMemberSection(beam, w.Surface());
+    ShowMemberStaticWindow(w);
 }
 
 }  // namespace virmon

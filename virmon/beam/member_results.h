@@ -36,7 +36,8 @@ struct MemberResultsView {
 };
 extern MemberResultsView MemberResultsShown;
 
-// Command 78 for a beam that is no wall panel.
+// Command 78 for a beam that is no wall panel: the table and the section
+// in the member static results window.
 void BeamMemberResults(std::int32_t beam);
 
 }  // namespace virmon

@@ -12,8 +12,9 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
-#include "virmon/column_results/column_design_stand_ins.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/tie_layout.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/member_bars.h"
@@ -27,7 +28,6 @@ namespace {
 
 using VR = model::VerticalRebarRecord;
 using VM = model::VerticalMemberRecord;
-namespace stand_in = column_stand_ins;
 
 double ColumnBarDiameter(std::int32_t row) {
     return row >= 1 && row <= 13 ? model::BarLibraries.BarTable[3][row] : 0;
@@ -73,17 +73,64 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
     const std::int32_t position = ColumnPositionOf(column);
     const std::int32_t kind = ColumnShapeKindOf(column);
     const std::int32_t wallMark = col.Get(VM::WallDirection);
-    const stand_in::ColumnCheckValues check = stand_in::ColumnCheck(column, position, wallMark);
+    TieLayout check;
+    ColumnTieLayout(column, position, check, col, r);
     const bool barWarning = false;  // no bar design here reports one yet
-    stand_in::TieDesign ties = stand_in::ColumnDesignStep(r);
+    const MemberTableValues table = MemberTableValuesOf(column);
+    const double height = table.TopLevel - table.BottomLevel;
+    // The tie design of the column for longitudinal bars of dL mm; it works
+    // on the design buffers and hands back the record with its cross-ties.
+    const auto designTies = [&](double dL, std::int32_t wall, double shorter, std::int32_t circular) {
+        engineering::TieDesign t;
+        t.Vd = r.Get(VR::ShearSteelArea);
+        t.H = height;
+        t.dL = dL;
+        t.w = wall;
+        t.bmin = shorter;
+        t.mode = circular;
+        t.g = check.MainLegLength;
+        t.h = check.EndZoneLegLength;
+        t.sw = check.EndZoneSpacing;
+        t.m = check.LongSide;
+        MemberBars.Column = col;
+        MemberBars.Rebar = r;
+        ColumnDesignStep(column, t);
+        r = MemberBars.Rebar;
+        return t;
+    };
+    // The record's own ties until a design replaces them.
+    engineering::TieDesign ties;
+    ties.TieDiameter = r.Get(VR::TieDiameter) > 0 ? r.Get(VR::TieDiameter) : 8;
+    ties.MiddleSpacing = r.Get(VR::TieSpacing);
+    ties.ConfinedSpacing = r.Get(VR::TieSpacingConfined);
     bool insufficient = false;
     bool writeStrengths = false;
 
     if (kind == 2) {
         // Circular section: bars for the governing cases, then the ties.
         const double R = e.SizeX / 2.0;
+        const double Ri = e.SizeY > 0 && e.SizeY + 10 < e.SizeX ? e.SizeY / 2.0 : 0;
         double n = 8, d = ColumnBarDiameter(std::max(1, 4));
-        stand_in::ColumnResistanceSums(n, d, r);
+        // Gravity: the larger magnified moment of the two directions.
+        const double x1 = std::fabs(r.Get(VR::CaseMajorMomentX(1))) * betaX;
+        const double y1 = std::fabs(r.Get(VR::CaseMajorMomentY(1))) * betaY;
+        CircularColumnBars(R, Ri, r.Get(VR::CaseAxialForceX(1)),
+                           y1 < x1 ? r.Get(VR::CaseMajorMomentX(1)) * betaX : r.Get(VR::CaseMajorMomentY(1)) * betaY, n, d);
+        if (common::Materials.DesignMethod != 0) {
+            const bool y = std::fabs(r.Get(VR::CaseMajorMomentY(2))) * betaY >= std::fabs(r.Get(VR::CaseMajorMomentX(2))) * betaX;
+            CircularColumnBars(R, Ri, y ? r.Get(VR::CaseAxialForceY(2)) : r.Get(VR::CaseAxialForceX(2)),
+                               y ? r.Get(VR::CaseMajorMomentY(2)) * betaY : r.Get(VR::CaseMajorMomentX(2)) * betaX, n, d);
+        }
+        if (col.Get(VM::PanelLink) == 0) {
+            // Least axial force: the seismic pair that governs at it.
+            std::int32_t s1 = 0, s2 = 0;
+            double Nx = 0, Mx = 0, Ny = 0, My = 0;
+            MemberBars.Column = col;
+            SectionCapacityXY(s1, s2, Nx, Mx, Ny, My);
+            if (std::fabs(Ny) > std::fabs(Nx)) CircularColumnBars(R, Ri, Nx, std::fabs(Mx) * betaX, n, d);
+            else CircularColumnBars(R, Ri, Ny, std::fabs(My) * betaY, n, d);
+        }
+        ties = designTies(d, 0, 0, 1);
         double As = d * d * n / 127.3;
         const double rho = R > 0 ? As / (3.14 * R * R) : 0;
         const double maxRatio = MemberBars.Options.ColumnMaxSteelRatio;
@@ -117,7 +164,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         if (common::Materials.CurrentSteelClass > 5) {
             for (const model::I16 f : {VR::MainBarCount, VR::MainBarDiameter, VR::WebBarCount, VR::WebBarCode})
                 r.Set(f, std::int16_t{0});
-            ties = stand_in::TieDesign{};
+            ties = engineering::TieDesign{};
         } else {
             const std::uint8_t side = r.Get(VR::LayoutSide);
             double previous = 8, d1 = 0.001, d2 = 0.001;
@@ -133,22 +180,26 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
                     else As2 += d2;
                     d1 = d2 = 0;
                 }
-                ties = stand_in::ColumnDesignStep(r);
-                if (ties.Diameter == previous) break;
-                previous = ties.Diameter;
+                ties = designTies(std::max(ColumnBarDiameter(dE), ColumnBarDiameter(dW)), wallMark,
+                                  std::min(b, h), 0);
+                if (ties.TieDiameter == previous) break;
+                previous = ties.TieDiameter;
             }
             r.Set(VR::MainBarCount, static_cast<std::int16_t>(nE));
             r.Set(VR::MainBarDiameter, Whole(ColumnBarDiameter(dE)));
             r.Set(VR::WebBarCount, static_cast<std::int16_t>(nW));
             r.Set(VR::WebBarCode, Whole(ColumnBarDiameter(dW)));
-            stand_in::ColumnBarCheck(column);
+            MemberBars.Column = col;
+            MemberBars.Rebar = r;
+            ColumnBarCheck(column);
+            r = MemberBars.Rebar;
             const double main = r.Get(VR::MainBarDiameter), web = r.Get(VR::WebBarCode);
             const double As = (main * main * r.Get(VR::MainBarCount) + web * web * r.Get(VR::WebBarCount)) * 0.0157;
             const double rho = b * h > 0 ? As / (b * h) : 0;
             if (rho > MemberBars.Options.ColumnMaxSteelRatio) {
                 for (int k = 1; k <= 4; ++k) strength[k] = fck;
             } else if (wallMark > 0) {
-                ties.Confined = check.ConfinementLimit;
+                ties.ConfinedSpacing = ties.sw;
             }
             writeStrengths = true;
         }
@@ -163,9 +214,9 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
 
     // Final steps.
     if (kind < 3) {
-        r.Set(VR::TieDiameter, Whole(ties.Diameter));
-        r.Set(VR::TieSpacing, Whole(ties.Middle));
-        r.Set(VR::TieSpacingConfined, Whole(ties.Confined));
+        r.Set(VR::TieDiameter, Whole(ties.TieDiameter));
+        r.Set(VR::TieSpacing, Whole(ties.MiddleSpacing));
+        r.Set(VR::TieSpacingConfined, Whole(ties.ConfinedSpacing));
         for (int k = 1; k <= 3; ++k)
             if (r.Get(VR::CaseConcreteValueX(k)) > fck - 1 || r.Get(VR::CaseConcreteValueY(k)) > fck - 1) insufficient = true;
     }

@@ -13,6 +13,7 @@
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
@@ -215,7 +216,7 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.Dim2 = e.SizeY;
     in.SteelRatio = ColumnSheet.SteelRatio;
     in.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
-    in.Slender = bars.Get(VR::BetaX) >= 10 || bars.Get(VR::BetaY) >= 10;
+    in.Slender = model::ColumnTooSlender(column, bars);
     in.PolygonBarText = ColumnSheet.BarSummary;
     const std::int32_t web = bars.Get(VR::WebBarCode);
     if (web > 10000 && web - 10000 <= 1000) {

@@ -17,10 +17,10 @@
 #include "platform/rt/filetable.h"
 #include "virmon/columns/circle_section.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/column_results_stand_ins.h"
 #include "virmon/columns/section_clip.h"
 #include "virmon/columns/tie_requirement.h"
-#include "virmon/design/column_results_services.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/member_bars.h"
 
@@ -196,7 +196,7 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
     for (int i = 1; i <= 6; ++i) {
         double other = 0;
         std::string text;
-        RigidZoneMoments(i, other, text, e.V24, 0);
+        RigidZoneMoments(member, rebar, i, other, text, e.V24, 0);
         double N = 0, Mx = 0, My = 0;
         switch (i) {
             case 1: N = rebar.Get(VR::CaseAxialForceX(1)); Mx = rebar.Get(VR::CaseMajorMomentX(1)); My = other; break;

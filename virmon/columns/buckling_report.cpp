@@ -140,8 +140,7 @@ double DrawPart(gui::Picture* p, long column, const R& r, const VM& c, bool y, d
     Text(std::string(y ? "ßy=Cm/(1-1.3 Nd/Nkr)=" : "ßx=Cm/(1-1.3 Nd/Nkr)=") +
              (nkr == 0 || 1 - 1.3 * nd / nkr == 0 ? std::string("-") : F(cm / (1 - 1.3 * nd / nkr), "###0.###")),
          5 + o, 30, 2);
-    const int flags = r.Get(y ? R::FlagsY : R::FlagsX);
-    Text((flags & 2) != 0 ? std::string("(Lk/i)> 35/û(Nd/fck Ac)") + (y ? "  >>  ß=ßy.ßs" : "  >>  ß=ßx.ßs")
+    Text(model::BeyondSlendernessLimit(r, y) ? std::string("(Lk/i)> 35/û(Nd/fck Ac)") + (y ? "  >>  ß=ßy.ßs" : "  >>  ß=ßx.ßs")
                           : std::string("(Lk/i)< 35/û(Nd/fck Ac)") + " ò",
          5 + o, 31, 2);
 

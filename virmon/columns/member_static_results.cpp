@@ -173,8 +173,27 @@ void MemberStaticWindow::Form_Deactivate() {
     Unload();
 }
 
-void ColumnMemberResults(std::int32_t member) {
+MemberStaticWindow& FillMemberStaticWindow(const MemberStaticList& list) {
     MemberStaticWindow& w = Window.Make();
+    w.ZovForm1.SetCaption(list.Caption);
+    gui::ListView& view = w.ListView1;
+    view.ClearItems();
+    view.ClearColumns();
+    view.SetView(gui::lvwReport);
+    for (std::size_t c = 0; c < list.Headings.size(); ++c) view.AddColumn(list.Headings[c], list.Widths[c]);
+    for (const auto& row : list.Rows) {
+        gui::ListItem& item = view.AddItem(row[0]);
+        for (int i = 1; i <= 4; ++i) item.SetSubItems(i, row[static_cast<std::size_t>(i)]);
+    }
+    if (view.ItemCount() > 0) view.SetSelectedItem(&view.Item(view.ItemCount()));
+    return w;
+}
+
+void ShowMemberStaticWindow(MemberStaticWindow& w) {
+    if (!w.Visible()) w.Show(gui::vbModeless, MainWindow());
+}
+
+void ColumnMemberResults(std::int32_t member) {
     // A beam of the main window is a wall panel here; its wall record holds the moments.
     const bool panel = MainState.CurrentMemberKind == 2 && IsPanelBeam(member);
     VM r;
@@ -195,27 +214,20 @@ void ColumnMemberResults(std::int32_t member) {
         number = Model.BeamTable[member].Number;
     else if (member >= 1 && member <= 15001)
         number = Model.ColumnTable[member].Number;
-    w.ZovForm1.SetCaption("   " + common::ElementLetter(panel ? "P" : "S") + std::to_string(number) +
-                          LangText(" ELEMANI STATIK SONUCLARI", " MEMBER STATIC RESULTS   "));
+    MemberStaticList list;
+    list.Caption = "   " + common::ElementLetter(panel ? "P" : "S") + std::to_string(number) +
+                   LangText(" ELEMANI STATIK SONUCLARI", " MEMBER STATIC RESULTS   ");
+    list.Headings = {LangText("Kombinasyon", "Combination"), LangText("Mx (ust)", "Mx (up) "),
+                     LangText("Mx (alt)", "Mx (down)"), LangText("My (ust)", "My (up) "), LangText("My (alt)", "My (down)")};
+    // The angle box: made first, as its text turns the moments.
+    MemberStaticWindow& shown = Window.Make();
+    list.Rows = StaticResultRows(r, AngleOfText(shown.Text1.Text()));
+    list.Rows.push_back({});
+    MemberStaticWindow& w = FillMemberStaticWindow(list);
     w.Label1.Move(w.Label1.Left(), 60);
     w.Text1.Move(w.Text1.Left(), 80);
     w.Label1.SetVisible(true);
     w.Text1.SetVisible(true);
-    const double angle = AngleOfText(w.Text1.Text());
-    gui::ListView& list = w.ListView1;
-    list.ClearItems();
-    list.ClearColumns();
-    list.SetView(gui::lvwReport);
-    list.AddColumn(LangText("Kombinasyon", "Combination"), 150);
-    list.AddColumn(LangText("Mx (ust)", "Mx (up) "), 100);
-    list.AddColumn(LangText("Mx (alt)", "Mx (down)"), 100);
-    list.AddColumn(LangText("My (ust)", "My (up) "), 100);
-    list.AddColumn(LangText("My (alt)", "My (down)"), 100);
-    for (const auto& row : StaticResultRows(r, angle)) {
-        gui::ListItem& item = list.AddItem(row[0]);
-        for (int i = 1; i <= 4; ++i) item.SetSubItems(i, row[static_cast<std::size_t>(i)]);
-    }
-    list.SetSelectedItem(&list.AddItem(""));
     const MemberSection s = panel ? PanelSection(member) : ColumnSection(member);
     gui::Picture& surface = w.Surface();
     surface.Line(0, 400, 400, 500, gui::vbButtonFace, gui::BoxMode::Filled);
@@ -231,7 +243,7 @@ void ColumnMemberResults(std::int32_t member) {
         surface.SetCurrentY(y);
         surface.Print(text);
     }
-    if (!w.Visible()) w.Show(gui::vbModeless, MainWindow());
+    ShowMemberStaticWindow(w);
 }
 
 MemberStaticWindow* CurrentMemberStaticWindow() { return Window.window; }

@@ -58,6 +58,19 @@ protected:
 // Fills the window (loading it when needed) for a column or, when the main
 // window's current member is a beam, for the wall panel of that number.
 void ColumnMemberResults(std::int32_t member);
+
+// The columns and rows of the window's list, as each member kind fills it.
+struct MemberStaticList {
+    std::string Caption;
+    std::array<std::string, 5> Headings;
+    std::array<int, 5> Widths{150, 100, 100, 100, 100};
+    std::vector<std::array<std::string, 5>> Rows;  // the last one is selected
+};
+// The window, loaded when needed, with `list` on its caption bar and list.
+MemberStaticWindow& FillMemberStaticWindow(const MemberStaticList& list);
+// Shows the window owned by the main window unless it is shown.
+void ShowMemberStaticWindow(MemberStaticWindow& w);
+
 MemberStaticWindow* CurrentMemberStaticWindow();
 void CloseMemberStaticWindow();
 

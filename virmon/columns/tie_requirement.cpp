@@ -8,7 +8,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
-#include "virmon/design/column_run_services.h"
+#include "virmon/design/column_run.h"
 
 namespace virmon {
 
@@ -101,7 +101,7 @@ TieRequirement ColumnTieRequirement(std::int32_t column, double confinementRatio
     int sm = rebar.Get(VR::TieSpacing);
     const double ds = d2 != 0 ? d2 : o.MinimumBar;
     if (member.Get(VM::PanelLink) == 0 && sc == 0) {
-        const int g = ColumnTieSpacing(column, ds);
+        const int g = static_cast<int>(std::nearbyint(ColumnTieSpacing(column, ds)));
         if (selector != 0 || g < sm) {
             sc = g;
             rebar.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(sc));

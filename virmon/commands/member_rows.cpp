@@ -79,15 +79,13 @@ void RunMemberRow(ZovMain& w, int16_t index) {
         case 20: SlabSizeChange(m); break;
         case 21:
             if (MainState.CurrentMemberKind != 1) break;
-            MainState.CurrentSheet = 1;
-            w.EKR[1].SetVisible(false);
-            w.EKR[1].Move(w.SCR.Left(), w.SCR.Top(), w.SCR.Width(), w.SCR.Height());
-            w.EKR[1].SetAutoRedraw(true);
-            w.EKR[1].Cls();
-            w.EKR[1].SetVisible(true);
+            OpenResultSheet(w, 1, 4, true);
             HideIfLoaded(ToolWindowId::Tool2, ToolWindows.Tool2);
             HideOgl(w);
             ShowSlab(m);
+            // The slab drawing stays on the sheet; the next drawing goes to the general picture.
+            MainState.CurrentSheet = 0;
+            SheetHost.ResultPictureIndex = 0;
             break;
         case 22:
             if (m < 1 || m > Model.BeamCount) break;

@@ -37,10 +37,11 @@ void Preamble(ZovMain& w, int16_t index) {
 
 }  // namespace
 
-void OpenResultSheet(ZovMain& w, int k, int m) {
+void OpenResultSheet(ZovMain& w, int k, int m, bool overPlan) {
     gui::PictureBox& sheet = w.EKR[k];
-    gui::PictureBox& general = w.EKR[0];
-    sheet.Move(general.Left(), general.Top(), general.Width(), general.Height());
+    const gui::Control& under = overPlan ? static_cast<const gui::Control&>(w.SCR) : w.EKR[0];
+    sheet.SetVisible(false);
+    sheet.Move(under.Left(), under.Top(), under.Width(), under.Height());
     sheet.SetVisible(true);
     sheet.SetAutoRedraw(true);
     sheet.Cls();

@@ -19,7 +19,9 @@ void RunMemberRow(ZovMain& w, int16_t index);    // 19..38
 void RunBuildingRow(ZovMain& w, int16_t index);  // 39..68
 void RunSheetRow(ZovMain& w, int16_t index);     // 59, 69..94
 
-// Opening a result sheet on picture k (1 or 2) with member frame m hidden.
-void OpenResultSheet(ZovMain& w, int k, int m);
+// Opening a result sheet on picture k (1 or 2) with member frame m hidden:
+// laid over the general result picture, or, with `overPlan`, over the plan
+// picture. What the row draws next goes on that sheet.
+void OpenResultSheet(ZovMain& w, int k, int m, bool overPlan = false);
 
 }  // namespace virmon

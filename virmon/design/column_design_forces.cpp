@@ -7,7 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
-#include "virmon/design/column_results_services.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
@@ -43,8 +43,8 @@ engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberReco
         f.N[i] = rec.Get(C::AxialForce, k);
         f.StoredTopX[i] = rec.Get(C::TopMomentX, k);
         f.StoredTopY[i] = rec.Get(C::TopMomentY, k);
-        f.Tx[i] = RigidZoneMomentX(rec, k);
-        f.Ty[i] = RigidZoneMomentY(rec, k);
+        f.Tx[i] = column_results::RigidZoneMomentX(rec, k);
+        f.Ty[i] = column_results::RigidZoneMomentY(rec, k);
         f.Bx[i] = rec.Get(C::BottomMomentX, k);
         f.By[i] = rec.Get(C::BottomMomentY, k);
     }
@@ -135,9 +135,9 @@ void RecomputeColumnDesignForces(std::int32_t column) {
     for (int k = 1; k <= 3; ++k) {
         double m = 0;
         std::string text;
-        RigidZoneMoments(slotX[k - 1], m, text, e.BehaviourFactor, 0);
+        RigidZoneMoments(col, rec, slotX[k - 1], m, text, e.BehaviourFactor, 0);
         put(R::CaseMinorMomentX(k), m);
-        RigidZoneMoments(slotY[k - 1], m, text, e.BehaviourFactor, 0);
+        RigidZoneMoments(col, rec, slotY[k - 1], m, text, e.BehaviourFactor, 0);
         put(R::CaseMinorMomentY(k), m);
     }
     rt::Put(model::VerticalRebarFileNo, column, rec);

@@ -14,6 +14,8 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/columns/tie_layout.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -43,7 +45,8 @@ std::int16_t Whole(double v) { return static_cast<std::int16_t>(std::nearbyint(v
 
 // Steps 12.1-12.9 of a rectangular column: bars, ties, cross ties and the
 // steel-ratio test. Returns false for a section without bars.
-bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double H, double fck) {
+// `check` holds the wall flag and the tie values of the column's tie layout.
+bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double H, double fck, TieLayout& check) {
     R& rec = MemberBars.Rebar;
     const auto& lib = model::BarLibraries;
     const std::int32_t steel = common::Materials.CurrentSteelClass;
@@ -92,10 +95,17 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
             t.H = H;
             t.dL = dL;
             t.bmin = std::min(e.SizeX, e.SizeY);
-            const double core = std::max(ColumnRun.Ties.Cover - 2, 1.0);
-            t.g = (t.bmin - 2 * core) * 2;
-            t.m = std::max(e.SizeX, e.SizeY);
+            t.w = check.Wall;
+            t.g = check.MainLegLength;
+            t.h = check.EndZoneLegLength;
+            t.sw = check.EndZoneSpacing;
+            t.m = check.LongSide;
             ColumnDesignStep(i, t);
+            // The tie design hands back what it changed of them.
+            check.Wall = static_cast<std::int16_t>(t.w);
+            check.MainLegLength = t.g;
+            check.EndZoneSpacing = t.sw;
+            check.LongSide = t.m;
             if (t.TieDiameter > E) {
                 E = t.TieDiameter;
                 restart = true;
@@ -149,10 +159,15 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
     const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     const std::int32_t storey = e.Number / ColumnStoreyDivisor();
-    if (steel < 6 || steel == 9) ColumnShearText(i, storey, e.Number - storey * ColumnStoreyDivisor(), 0);
+    const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
+    TieLayout check;
+    if (steel < 6 || steel == 9) {
+        ColumnShearText(i, storey, position, 0);
+        ColumnTieLayout(i, position, check, MemberBars.Column, rec);
+    }
 
     // 11-12: rectangular sections (the plain column table).
-    DesignRectangularColumn(i, e, H, fck);
+    DesignRectangularColumn(i, e, H, fck, check);
     ++ColumnRunWork.DesignedColumns;
     ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
 
@@ -304,6 +319,8 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.DesignedColumns = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
+    // The face moments of the combinations take the project's factors.
+    ColumnFactorsFromProject();
     const std::int32_t selection = DesignRuns.ReportRedesignMarker;
     const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
     const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;

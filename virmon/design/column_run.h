@@ -112,4 +112,13 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t);
 // Cross-tie layout of the rectangular column in MemberBars.
 void ColumnBarCheck(std::int32_t column);
 
+// Bars of a circular column (outer radius R, hole radius Ri, cm) for the
+// axial force N (t) and moment M (t·m): the count and diameter (mm) start
+// from the values given and come back as the section needs them.
+void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter);
+
+// Largest tie spacing (cm, at least 5) of the confined end zones of column
+// `column` with longitudinal bars of `barDiameter` mm.
+double ColumnTieSpacing(std::int32_t column, double barDiameter);
+
 }  // namespace virmon

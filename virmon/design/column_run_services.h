@@ -25,9 +25,4 @@ void RunJointChecks();
 void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double M2,
                         double& strength, double& work, double& As, double biaxial, double wall);
 
-// Tie spacing (whole cm, at least 5) of the column's confinement zone for
-// longitudinal bars of `barDiameter` mm. Until the run's tie rules are built:
-// a third of the smaller size (taken as at least 20), at most 15.
-std::int32_t ColumnTieSpacing(std::int32_t column, double barDiameter);
-
 }  // namespace virmon

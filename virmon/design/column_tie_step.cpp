@@ -6,10 +6,11 @@
 
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules.h"
+#include "engineering/design/column_shear.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "virmon/design/column_run.h"
-#include "virmon/design/column_sheets_services.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon {
@@ -65,6 +66,16 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
         const double limit = (model::Model.StoreyTable[top].Level - base) / o.CriticalHeightDivisor;
         c.Low = static_cast<float>(limit) > static_cast<float>(table.BottomLevel - base);
     }
+    // The leg counts the tie requirement asks for, for a plain rectangular
+    // column: its cross-ties start from none.
+    const std::int32_t W = c.LinkedWall >= 1 ? 1 : t.w;
+    const std::int32_t code = o.SeismicCodeIndex;
+    if (e.SizeX != 0 && e.SizeY != 0 && c.WallSection == 0 &&
+        (W == 0 || (code != 5 && code != 6 && code != 8) || c.LinkedWall != 0)) {
+        MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{0});
+        MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
+        SetColumnTies(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0);
+    }
     engineering::DesignColumnTies(t, c, ColumnBars(), o);
     if (!t.Written) return;
     // The short-middle-zone rule on the storey height.
@@ -76,20 +87,36 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     engineering::CheckShortMiddleZone(mid, conf, (table.TopLevel - table.BottomLevel) * 100, anchorage, c, o);
     t.MiddleSpacing = mid;
     t.ConfinedSpacing = conf;
-    MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{0});
-    MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
+    // The cross-ties of the legs the column needs for its confinement.
+    const double demand = c.WallSection != 0 || c.LinkedWall != 0 ? 0 : c.TieAreaDemand;
+    if (t.w == 0 && demand > 0) ColumnTieCheck(column, MemberBars.Column, MemberBars.Rebar, 0);
+}
+
+double ColumnTieSpacing(std::int32_t column, double barDiameter) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(column)) return 5;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const engineering::TieOptions& o = ColumnRun.Ties;
+    const std::int32_t divisor = ColumnStoreyDivisor();
+    const std::int32_t position = e.Number - e.Number / divisor * divisor;
+    const bool circular = position >= 1 && position <= 10001 && model::Model.NodeTable[position].Kind == 2;
+    // Its caller, the tie requirement, runs only for members that are not walls.
+    return engineering::ColumnTieSpacing(e.SizeX, e.SizeY, circular, 0, barDiameter, o.Cover, o.CircularTieOption,
+                                         o.ConfinedSpacingSideDivisor, o.HighDuctility, o.ModernSeismicCode);
 }
 
 void ColumnBarCheck(std::int32_t column) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(column)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    std::int32_t legsB = 0, legsH = 0;
+    SetColumnTies(column, legsB, legsH, MemberBars.Column, MemberBars.Rebar, 0);
     const engineering::CrossTies x = engineering::CrossTieRule(
         e.SizeX, e.SizeY, 0, MemberBars.Column.Get(C::PanelLink), MemberBars.Rebar.Get(R::MainBarCount),
         MemberBars.Rebar.Get(R::WebBarCount), ColumnRun.CrossTies);
     MemberBars.Rebar.Set(R::TiePattern, static_cast<std::int16_t>(x.Layout));
     MemberBars.Rebar.Set(R::TieLegCode, static_cast<std::int16_t>(x.Counts));
-    ColumnCheck(column, e.Number, 0);
+    ColumnTieCheck(column, MemberBars.Column, MemberBars.Rebar, 0);
 }
 
 }  // namespace virmon

@@ -24,7 +24,6 @@
 #include "virmon/design/check_passes.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/columns/wall_base_capacities.h"
-#include "virmon/design/column_sheets_services.h"
 #include "virmon/design/design_passes.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/design/viewer_helper_services.h"

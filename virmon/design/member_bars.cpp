@@ -14,7 +14,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/column_run_services.h"
-#include "virmon/design/column_sheets_services.h"
+#include "virmon/columns/tie_layout.h"
 #include "virmon/design/member_bars_work.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/storey_forces_services.h"
@@ -148,6 +148,7 @@ MemberTableValues MemberTableValuesOf(std::int32_t member) {
     v.SideB = e.SizeX;
     v.SideH = e.SizeY;
     v.MaterialClassRef = e.MaterialNumber;
+    v.RigidZoneRef = e.BehaviourFactor;
     const std::int32_t storey = e.Number / Divisor();
     if (storey >= 1 && storey <= 99) {
         v.TopLevel = model::Model.StoreyTable[storey].Level;
@@ -204,7 +205,8 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
 
     // 5: the checks that run first.
     ColumnShearText(member, storey, number, 0);
-    ColumnCheck(member, number, 0);
+    TieLayout ties;  // only the cross-tie counts it stores are kept
+    ColumnTieLayout(member, number, ties, MemberBars.Column, rec);
     double Areq = 0;
     engineering::EndSectionValues(Areq, W.betaX, W.betaY, W.b, W.h, rec);
     engineering::MemberSection.CriticalHeightRecordNo = o.UseCriticalHeight == 1 ? number : 0;

@@ -54,7 +54,7 @@ struct MemberTableValues {
     std::int32_t MemberNumber = 0;   // storey x divisor + number
     double SideB = 0, SideH = 0;     // cm
     std::int32_t MaterialClassRef = 0;
-    double RigidZoneRef = 0;
+    double RigidZoneRef = 0;         // the member's own behaviour factor, 0 none
     double TopLevel = 0, BottomLevel = 0;  // m
     std::int32_t WallTypeFlag = 0;   // 0 column, 1 wall along B, 2 wall along H
     std::int32_t UniformBarsFlag = 0;

@@ -11,7 +11,7 @@
 #include "common/helpers/materials.h"
 #include "engineering/design/compression_zone.h"
 #include "engineering/design/member_section_state.h"
-#include "virmon/design/column_results_services.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/member_bars_work.h"
 
@@ -184,7 +184,7 @@ void DesignCase(std::int32_t c, std::int32_t k) {
 
     double Mc = 0;
     std::string text;
-    RigidZoneMoments(c, Mc, text, W.table.RigidZoneRef, 0);
+    RigidZoneMoments(MemberBars.Column, rec, c, Mc, text, static_cast<float>(W.table.RigidZoneRef), 0);
     if (xCase) W.McY = Mc; else W.McX = Mc;
     if (o.NoCompanionMoments == 1) W.McX = W.McY = 0;
     std::int32_t st1 = 0, st2 = 0;

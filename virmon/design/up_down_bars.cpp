@@ -16,6 +16,8 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/columns/tie_layout.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
@@ -79,6 +81,8 @@ double EndZone(std::int32_t m, const R& rec, Steel& steel) {
 
 // Step 4.5: ties for the new bars of column c under u.
 void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
+    const C& col = MemberBars.Column;
+    ColumnTieCheck(c, col, rec, 0);
     const std::int32_t legsC = rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY);
     const std::int32_t legsU = upper.Get(R::ExtraLegsX) + upper.Get(R::ExtraLegsY);
     if (legsU < legsC) {
@@ -94,11 +98,23 @@ void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
     t.H = table.TopLevel - table.BottomLevel;
     t.dL = d2 >= 1 && d2 <= 99 ? d2 : GroupBar(lib.BarGroupFrom14[3]);
     t.bmin = 25;
-    const double core = std::max(ColumnRun.Ties.Cover - 2, 1.0);
-    t.g = (std::min(table.SideB, table.SideH) - 2 * core) * 2;
-    t.m = std::max(table.SideB, table.SideH);
+    t.w = WallDirectionCode(col);
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    if (steel < 6 || steel == 9) {
+        const std::int32_t divisor = ColumnStoreyDivisor();
+        TieLayout check;
+        ColumnTieLayout(c, table.MemberNumber - table.MemberNumber / divisor * divisor, check, col, rec);
+        t.w = check.Wall;
+        t.g = check.MainLegLength;
+        t.h = check.EndZoneLegLength;
+        t.sw = check.EndZoneSpacing;
+        t.m = check.LongSide;
+    }
     ColumnDesignStep(c, t);
-    if (t.Written) {
+    if (t.w > 0) {
+        // A wall-like column keeps the ties of the one above.
+        for (auto f : {R::TieDiameter, R::TieSpacing, R::TieSpacingConfined}) rec.Set(f, upper.Get(f));
+    } else if (t.Written) {
         rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::nearbyint(t.TieDiameter)));
         rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::nearbyint(t.MiddleSpacing)));
         rec.Set(R::TieSpacingConfined, static_cast<std::int16_t>(std::nearbyint(t.ConfinedSpacing)));

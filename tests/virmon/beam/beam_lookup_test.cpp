@@ -9,7 +9,7 @@
 #include "virmon/beam/load_patterns.h"
 #include "virmon/beam/matching_beam.h"
 #include "virmon/beam/member_results.h"
-#include "virmon/beam/member_results_window.h"
+#include "virmon/columns/member_static_results.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include <QString>
@@ -148,20 +148,23 @@ namespace {
 
 TEST_F(MemberResultsTest, CommandShowsTheListAndTheSection) {
     virmon::BeamMemberResults(1);
-    virmon::MemberResultsWindow* w = virmon::CurrentMemberResultsWindow();
+    virmon::MemberStaticWindow* w = virmon::CurrentMemberStaticWindow();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Name(), "Force");
     EXPECT_EQ(w->ListView1.ColumnCount(), 5);
     EXPECT_EQ(w->ListView1.ItemCount(), 16);
     EXPECT_EQ(w->ListView1.Item(2).SubItems(2), common::FieldNum(-4.0, 12, 3));
     EXPECT_EQ(w->ZovForm1.Caption(), "   K101 ELEMANI STATIK SONUCLARI");
+    // The angle box turns column moments only.
+    EXPECT_FALSE(w->Text1.Visible());
     // The web 25 x 50 in blue: s = 90 / 50 = 1.8, no flanges: x 30 .. 75, y 400 .. 490.
-    EXPECT_EQ(w->Image1.Surface().Point(50, 450), gui::QBColor(1));
-    if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) w->Image1.Surface().Image().save(QString::fromStdString(keep));
-    virmon::CloseMemberResultsWindow();
+    EXPECT_EQ(w->Surface().Point(50, 450), gui::QBColor(1));
+    if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) w->Surface().Image().save(QString::fromStdString(keep));
+    virmon::CloseMemberStaticWindow();
     // A wall panel entry is not listed here.
     model::Model.BeamTable[1].V15 = 1;
     virmon::BeamMemberResults(1);
-    EXPECT_EQ(virmon::CurrentMemberResultsWindow(), nullptr);
+    EXPECT_EQ(virmon::CurrentMemberStaticWindow(), nullptr);
 }
 
 }  // namespace

@@ -129,7 +129,9 @@ TEST_F(RedesignTest, ModeOneWritesTheDesignAndItsCheckBits) {
 }
 
 TEST_F(RedesignTest, CircularSectionOverTheLargestRatioIsInsufficient) {
-    // 20 bars of 32 mm in a 30 cm circle: far above 4 %.
+    // The bars designed for a 30 cm circle (eight of 16 mm, 16.09 cm², 2.3 %)
+    // over a largest ratio of 2 %.
+    virmon::MemberBars.Options.ColumnMaxSteelRatio = 0.02;
     virmon::RedesignColumn(2, 1);
     const VR after = Stored(2);
     EXPECT_EQ(after.Get(VR::CheckFlags) & 0x10, 0x10);

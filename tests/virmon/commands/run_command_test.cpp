@@ -19,6 +19,7 @@
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -215,6 +216,56 @@ TEST_F(RunCommandTest, ASheetOpensOverTheGeneralPictureAndTheSheetMenuReplacesTh
     EXPECT_FALSE(w->EKR[2].Visible());
     EXPECT_TRUE(w->Frame[5].Visible());
     EXPECT_FALSE(w->Frame[11].Visible());
+}
+
+TEST_F(RunCommandTest, EveryRowThatOpensASheetDrawsOnIt) {
+    // Each row's sheet picture k, the member frame m it hides and the
+    // current member kind it needs.
+    const struct {
+        int index, k, m, kind;
+    } rows[] = {
+        {26, 2, 5, 2}, {27, 2, 5, 2}, {28, 2, 5, 2}, {30, 1, 6, 3}, {31, 1, 6, 3}, {33, 2, 5, 2},
+        {38, 1, 6, 3}, {39, 1, 6, 3}, {46, 1, 6, 3}, {73, 2, 5, 2}, {74, 1, 6, 3}, {76, 2, 5, 2},
+        {77, 2, 5, 2}, {79, 1, 6, 3}, {87, 1, 6, 3}, {88, 2, 5, 2},
+    };
+    w->EKR[0].Move(43, 75, 600, 400);
+    for (const auto& row : rows) {
+        MainState.CurrentMemberKind = row.kind;
+        MainState.CurrentSheet = 0;
+        SheetHost.ResultPictureIndex = 0;
+        w->EKR[row.k].SetVisible(false);
+        w->Frame[row.m].SetVisible(true);
+        w->Frame[11].SetVisible(false);
+        RunCommand(static_cast<int16_t>(row.index));
+        EXPECT_EQ(MainState.CurrentSheet, row.k) << "command " << row.index;
+        EXPECT_EQ(SheetHost.ResultPictureIndex, row.k) << "command " << row.index;
+        EXPECT_TRUE(w->EKR[row.k].Visible()) << "command " << row.index;
+        EXPECT_EQ(w->EKR[row.k].Width(), 600) << "command " << row.index;
+        EXPECT_FALSE(w->Frame[row.m].Visible()) << "command " << row.index;
+        EXPECT_TRUE(w->Frame[11].Visible()) << "command " << row.index;
+        RunCommand(63);
+    }
+}
+
+TEST_F(RunCommandTest, TheSlabDrawingOpensOverThePlanAndGivesThePictureBack) {
+    w->SCR.Move(43, 75, 640, 420);
+    w->EKR[0].Move(43, 75, 600, 400);
+    w->Frame[4].SetVisible(true);
+    SheetHost.ResultPictureIndex = 3;
+    MainState.CurrentMemberKind = 2;
+    RunCommand(21);  // a beam: nothing
+    EXPECT_FALSE(w->EKR[1].Visible());
+    EXPECT_FALSE(StandInCalled("ShowSlab"));
+    MainState.CurrentMemberKind = 1;
+    RunCommand(21);
+    EXPECT_TRUE(StandInCalled("ShowSlab"));
+    EXPECT_TRUE(w->EKR[1].Visible());
+    EXPECT_EQ(w->EKR[1].Width(), 640);
+    EXPECT_EQ(w->EKR[1].Height(), 420);
+    EXPECT_FALSE(w->Frame[4].Visible());
+    EXPECT_TRUE(w->Frame[11].Visible());
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_EQ(SheetHost.ResultPictureIndex, 0);
 }
 
 TEST_F(RunCommandTest, AHandOverToAMissingProgramKeepsTheViewer) {

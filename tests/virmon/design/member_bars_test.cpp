@@ -118,6 +118,36 @@ TEST_F(MemberBarsTest, SquareSectionGoverningDirection) {
     EXPECT_EQ(MemberBars.Rebar.Get(R::LayoutSide), 1);
 }
 
+TEST_F(MemberBarsTest, CompanionMomentIsTakenAtTheRigidZoneFace) {
+    // Case 1 coded as the dead load at the top end: its companion moment is
+    // 1.4 x the top y moment at the face of the rigid zone. A 50 cm zone with a
+    // shear of 20 t brings 20 t·m down to 10 t·m, and the case needs less steel.
+    using C = model::VerticalMemberRecord;
+    const auto area = [this](std::int16_t zone) {
+        Member(40, 40);
+        Case1(60, 5);
+        MemberBars.Rebar.Set(R::DesignCombinationCode(1), 1);
+        MemberBars.Column.Set(C::TopMomentY, 1, 20.0f);
+        MemberBars.Column.Set(C::ShearY, 1, 20.0f);
+        MemberBars.Column.Set(C::RigidZoneY, zone);
+        double AsX = 0, AsY = 0;
+        DesignMemberBars(1, AsX, AsY);
+        return MemberBars.Rebar.Get(R::CaseSteelAreaX(1));
+    };
+    const double atTheEnd = area(0), atTheFace = area(50);
+    EXPECT_LT(atTheFace + 0.1, atTheEnd);
+    // The face moment alone: the same steel as a 10 t·m top moment without a zone.
+    Member(40, 40);
+    Case1(60, 5);
+    MemberBars.Rebar.Set(R::DesignCombinationCode(1), 1);
+    MemberBars.Column.Set(C::TopMomentY, 1, 10.0f);
+    MemberBars.Column.Set(C::ShearY, 1, 0.0f);
+    MemberBars.Column.Set(C::RigidZoneY, std::int16_t{0});
+    double AsX = 0, AsY = 0;
+    DesignMemberBars(1, AsX, AsY);
+    EXPECT_NEAR(MemberBars.Rebar.Get(R::CaseSteelAreaX(1)), atTheFace, 1e-3);
+}
+
 TEST_F(MemberBarsTest, WallEndZonesAndWeb) {
     MemberBars.Options.AutoWallClassification = 1;
     Member(300, 25);
