@@ -14,6 +14,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -172,14 +173,7 @@ ColumnDesignTexts ColumnDesignCells(std::int32_t c, std::int32_t shape, const Ve
         t.Cells[1] = "Ast=" + (t.RequiredSectionArea ? FieldNum(*t.RequiredSectionArea, 9, 3) : std::string(8, ' ') + "-") + " cm²";
     }
     // 8. Slenderness.
-    bool slender = false;
-    if (rt::Files.IsOpen(model::BucklingFileNo)) {
-        model::StoreyBucklingRecord b;
-        rt::Get(model::BucklingFileNo, c, b);
-        slender = (b.Get(model::StoreyBucklingRecord::FlagsX) & 1) != 0 || (b.Get(model::StoreyBucklingRecord::FlagsY) & 1) != 0;
-    } else {
-        slender = x.Get(R::BetaX) >= 10 || x.Get(R::BetaY) >= 10;
-    }
+    const bool slender = model::ColumnTooSlender(c, x);
     // 9. Axial-load limit; a section without area is not checked.
     const bool axial = steelClass < 6 && m.Get(VerticalMemberRecord::PanelLink) == 0 && t.SectionArea > 0 &&
                        t.SectionArea * tableStrength / 1000 < RequiredAxialCapacity(m, MemberLiveLoadFactor(m));

@@ -141,7 +141,7 @@ std::vector<std::string> HalfLines(const Direction& d, long code, double area, d
     const std::string rmText = std::string(d.sway != 0 ? "Rm=Ng/Nd=" : "Rm=äVg/äVd=") + common::FormatNum(d.rm, "###0.###");
     std::string mark;
     if (slender && !(Model.AnalysisVariant == 1 && Model.Setting10_4 > 0)) mark = lambda > 100 ? ">100 ñ" : "<100 ò";
-    const std::string rule = (d.flags & 2) != 0 ? std::string(" (Lk/i)>35/û(Nd/fck Ac)") + (d.y ? ">>ß=ßy.ßs" : ">>ß=ßx.ßs")
+    const std::string rule = (d.flags & model::BeyondSlendernessLimitBit) != 0 ? std::string(" (Lk/i)>35/û(Nd/fck Ac)") + (d.y ? ">>ß=ßy.ßs" : ">>ß=ßx.ßs")
                                                 : std::string(" (Lk/i)<35/û(Nd/fck Ac)") + (d.y ? ">>ß=ßy" : ">>ß=ßx");
     const auto row = [](const std::string& left, const std::string& appended) { return Pad(left, 34) + appended; };
     std::vector<std::string> lines;
