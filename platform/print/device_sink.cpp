@@ -78,7 +78,10 @@ QRectF DeviceSink::PrintableAreaMm(const PageSetup& setup) const {
 
 void DeviceSink::Apply(const PageSetup& setup) {
     printer_->setPageLayout(LayoutFor(setup));
-    printer_->setColorMode(setup.colorMode == ColorModeMonochrome ? QPrinter::GrayScale : QPrinter::Color);
+    // The colour mode holds for the whole job: the printer refuses a change
+    // once pages are being painted.
+    const QPrinter::ColorMode mode = setup.colorMode == ColorModeMonochrome ? QPrinter::GrayScale : QPrinter::Color;
+    if (printer_->colorMode() != mode) printer_->setColorMode(mode);
 }
 
 double DeviceSink::DotsPerMm() const { return printer_->resolution() / 25.4; }
