@@ -30,8 +30,6 @@ namespace virmon {
 #define ZOV_SCREEN_ROUTINE_STAND_INS(X) \
     X(AssignSlabBars)                   \
     X(SlabEditorClick)                  \
-    X(AssignBeamBars)                   \
-    X(BeamEditorClick)                  \
     X(AssignSlabBeamBars)               \
     X(SlabBeamEditorClick)              \
     X(AssignContinuousFootingBars)      \
@@ -47,7 +45,6 @@ namespace virmon {
 
 #define ZOV_SCREEN_SAVE_STAND_INS(X) \
     X(SaveSlabEdit)                  \
-    X(SaveBeamEdit)                  \
     X(SaveSlabBeamEdit)              \
     X(SaveContinuousFootingEdit)     \
     X(SaveFootingEdit)               \

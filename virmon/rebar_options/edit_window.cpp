@@ -2,6 +2,8 @@
 
 #include "virmon/rebar_options/edit_window.h"
 
+#include <algorithm>
+
 #include "common/helpers/lang_text.h"
 #include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
@@ -157,6 +159,12 @@ void ShowEditWindow(double topTwips) {
     ToolWindows.Tool2 = 2;
     MainState.Tool2Shown = 1.0;
     Commands.Tool2EditMode = 2;
+}
+
+void ShowEditWindowOverSheet() {
+    ZovMain* main = MainWindow();
+    const double h = main ? gui::TwipsToPixels(main->Height()) : MainState.ScreenHeightPx;
+    ShowEditWindow((main ? main->Top() : 0) + gui::PixelsToTwips(std::max(h - 358, 0.0)));
 }
 
 void ClearEditWindow(std::string_view caption) {

@@ -56,6 +56,10 @@ void CloseEditWindow();
 // window.
 void ShowEditWindow(double topTwips);
 
+// Shows tool2 as the beam result sheet places it: a band over the bottom
+// 358 pixels of the main window.
+void ShowEditWindowOverSheet();
+
 // The surface and list of tool2 for the drawers (an empty surface while
 // it is not loaded).
 RebarWindow EditWindowScreen();
