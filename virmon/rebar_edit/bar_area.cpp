@@ -7,7 +7,7 @@
 
 namespace virmon {
 
-float BarArea(double count, double diameter) { return static_cast<float>(count * diameter * diameter / 127.3); }
+double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
 
 float BarAreaPerMetre(double diameter, double spacingOrCount, double width) {
     if (diameter == 0 || spacingOrCount == 0) return 0;
@@ -20,7 +20,7 @@ float BarAreaPerMetre(double diameter, double spacingOrCount, double width) {
     return static_cast<float>(100 * (diameter * diameter / 127.3) / spacingOrCount);
 }
 
-float BarOrMeshArea(double count, double diameterCode) {
+double BarOrMeshArea(double count, double diameterCode) {
     if (count == 0 || diameterCode == 0) return 0;
     if (diameterCode > 10000) {
         const double row = std::floor(diameterCode - 10000);
@@ -36,7 +36,7 @@ float BarOrMeshArea(double count, double diameterCode) {
 float BarAreaPerWidth(double countOrSpacing, double diameter, double memberIndex) {
     if (countOrSpacing > 0 && memberIndex > model::Model.BeamCount)
         return static_cast<float>(diameter * diameter / 1.273 / countOrSpacing);
-    return BarArea(countOrSpacing, diameter);
+    return static_cast<float>(BarArea(countOrSpacing, diameter));
 }
 
 }  // namespace virmon

@@ -190,7 +190,7 @@ void SetOptionBoxes() {
 
 }  // namespace
 
-float GroupArea(const BarGroup& g) { return BarArea(g.Count, g.Diameter); }
+float GroupArea(const BarGroup& g) { return static_cast<float>(BarArea(g.Count, g.Diameter)); }
 
 float BeamEndZoneLimit(double depth, double maxEndSpacing) {
     double v = depth / 4;

@@ -24,6 +24,7 @@
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_options/edit_window.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -56,6 +57,7 @@ protected:
         StandInCalls.clear();
     }
     void TearDown() override {
+        CloseEditWindow();
         MainClockSource = nullptr;
         w.reset();
         CloseViewerRun();

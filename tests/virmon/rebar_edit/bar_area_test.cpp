@@ -23,8 +23,8 @@ protected:
 TEST_F(BarAreaTest, CountsOfBars) {
     EXPECT_NEAR(BarArea(1, 10), 0.78555, 1e-5);
     EXPECT_NEAR(BarArea(4, 16), 8.0440, 1e-4);
-    EXPECT_EQ(BarArea(0, 16), 0.0f);
-    EXPECT_EQ(BarArea(3, 0), 0.0f);
+    EXPECT_EQ(BarArea(0, 16), 0.0);
+    EXPECT_EQ(BarArea(3, 0), 0.0);
 }
 
 TEST_F(BarAreaTest, PerMetreForms) {
@@ -56,10 +56,10 @@ TEST_F(BarAreaTest, MeshCodesUseTheFirstWireDiameterOfTheirRow) {
     EXPECT_EQ(BarOrMeshArea(3, 12), BarArea(3, 12));
     EXPECT_NEAR(BarOrMeshArea(2, 10000), 2.0 * 10000 * 10000 / 127.3, 10);
     EXPECT_NEAR(BarOrMeshArea(5, 10001), BarArea(5, 6), 1e-6);
-    EXPECT_EQ(BarOrMeshArea(5, 10002), 0.0f);  // a row with no mesh
-    EXPECT_EQ(BarOrMeshArea(5, 11001), 0.0f);  // a row outside the library
-    EXPECT_EQ(BarOrMeshArea(0, 10001), 0.0f);
-    EXPECT_EQ(BarOrMeshArea(3, 0), 0.0f);
+    EXPECT_EQ(BarOrMeshArea(5, 10002), 0.0);  // a row with no mesh
+    EXPECT_EQ(BarOrMeshArea(5, 11001), 0.0);  // a row outside the library
+    EXPECT_EQ(BarOrMeshArea(0, 10001), 0.0);
+    EXPECT_EQ(BarOrMeshArea(3, 0), 0.0);
 }
 
 TEST_F(BarAreaTest, SlabBeamsTakeSpacingsBeamsCounts) {

@@ -11,6 +11,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_options/edit_window_routes.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -31,7 +32,10 @@ protected:
         model::Model.BeamCount = 5;
         MainState.ScreenWidthPx = 1280;
         MainState.ScreenHeightPx = 900;
-        // Two group items and two panel items.
+        Items();
+    }
+    // Two group items and two panel items.
+    static void Items() {
         for (int k = 1; k <= 4; ++k) {
             RebarItem& it = RebarScreen.RebarItemList[k];
             it = RebarItem{10, 10 + 30 * k, 100, 30 + 30 * k, "x"};
@@ -60,7 +64,6 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         const char* click;
     } cases[] = {
         {1, 1, false, RebarScreenKind::Slab, "AssignSlabBars", "SlabEditorClick"},
-        {2, 1, false, RebarScreenKind::Beam, "AssignBeamBars", "BeamEditorClick"},
         {2, 6, false, RebarScreenKind::SlabBeam, "AssignSlabBeamBars", "SlabBeamEditorClick"},
         {2, 1, true, RebarScreenKind::PanelBeam, "AssignColumnBars", "ColumnEditorClick"},
         {7, 1, false, RebarScreenKind::ContinuousFooting, "AssignContinuousFootingBars", "ContinuousFootingEditorClick"},
@@ -69,6 +72,7 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         {10, 1, false, RebarScreenKind::Raft, "AssignRaftBars", "RaftEditorClick"},
     };
     for (const Case& c : cases) {
+        Items();
         Kind(c.kind, c.member, c.panel);
         EXPECT_EQ(CurrentRebarScreen(), c.screen) << c.kind;
         StandInCalls.clear();
@@ -82,6 +86,15 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
     }
     Kind(3);
     EXPECT_EQ(CurrentRebarScreen(), RebarScreenKind::None);
+    // A plain beam goes to the beam screen's own routines: the group item
+    // opens its bar choice.
+    Items();
+    Kind(2);
+    EXPECT_EQ(CurrentRebarScreen(), RebarScreenKind::Beam);
+    StandInCalls.clear();
+    EditWindowMouseDown(50, 55);
+    EXPECT_EQ(RebarScreen.ChoiceTitle, "MONTAJ DONATI TERCIHI");
+    EXPECT_TRUE(StandInCalls.empty());
 }
 
 TEST_F(EditWindowTest, TheBorderOfAnItemHitsNothing) {
@@ -92,7 +105,7 @@ TEST_F(EditWindowTest, TheBorderOfAnItemHitsNothing) {
 }
 
 TEST_F(EditWindowTest, AGridClickHandsTheCellToTheClickRoutine) {
-    Kind(2);
+    Kind(7);
     RebarScreenState& s = RebarScreen;
     s.ChoiceGridRows = 2;
     s.ChoiceGridCellCount = 4;
@@ -102,14 +115,30 @@ TEST_F(EditWindowTest, AGridClickHandsTheCellToTheClickRoutine) {
     EditWindowMouseDown(300 + 40 * 3 + 10, 30);  // cell 3: column 2, row 1
     EXPECT_EQ(s.ChoiceCounts[2], 3);
     EXPECT_EQ(s.ChoiceDiameters[2], 16);
-    EXPECT_TRUE(StandInCalled("BeamEditorClick"));
+    EXPECT_TRUE(StandInCalled("ContinuousFootingEditorClick"));
 }
 
 TEST_F(EditWindowTest, ApplyKeepsARefusedBeamOpenUnlessItHasItsOwnMaterial) {
+    // A beam whose montage falls short of its least area is refused.
     Kind(2);
+    model::Model.BeamTable[1].Width = 30;
+    model::Model.BeamTable[1].Depth = 50;
+    BeamEdit = BeamEditState{};
+    BeamEdit.Beam = 1;
+    BeamEdit.MinMontageArea = 5;
     EditWindowApply();
-    EXPECT_TRUE(StandInCalled("SaveBeamEdit"));
-    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");  // the stand-in accepts: the sheet follows
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    // With its own material class the beam goes on to its sheet.
+    model::Model.BeamTable[1].MaterialNumber = 2;
+    EditWindowApply();
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    // A slab beam that the stand-in accepts: the sheet follows.
+    model::Model.BeamTable[1].MaterialNumber = 0;
+    ResultSheetCalls = ResultSheetCallState{};
+    Kind(2, 6);
+    EditWindowApply();
+    EXPECT_TRUE(StandInCalled("SaveSlabBeamEdit"));
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
 }
 
 TEST_F(EditWindowTest, DiscardReloadsSlabsAndFootingsButNotBeams) {
