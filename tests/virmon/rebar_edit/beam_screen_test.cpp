@@ -154,7 +154,6 @@ TEST_F(BeamScreenTest, OpensWithTheBarsAndTheNeighboursShare) {
     EXPECT_EQ(RebarScreen.SelectedGroupItem, 1);
     EXPECT_NE(RebarScreen.RebarItemList[1].Text.find("2\xF8" "12^As="), std::string::npos);
     EXPECT_EQ(RebarScreen.ChoiceTitle, "MONTAJ DONATI TERCIHI");
-    if (getenv("I35A_SHOT")) EditWindow().Surface().SavePicture("/tmp/i35a_beam.png");
 }
 
 TEST_F(BeamScreenTest, ANeighbourWhoseTopWasNotWeighedLendsNothing) {
