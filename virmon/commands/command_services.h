@@ -39,7 +39,7 @@ bool StandInCalled(const std::string& name);
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
                                                      \
     X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
-    X(DrawSoilStressPlan) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
+    X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)    \
     X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
     X(ShowElementInfoMenu) X(ResultFileStamp)                                                       \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \

@@ -66,6 +66,13 @@ struct BeamEditState {
     float BentShearShare = 0, StirrupShearShare = 0;
 
     std::string Message;                  // the red message of the last refused apply
+
+    // Slab beams: bars are (spacing, diameter) pairs in the Count and
+    // Diameter of the groups.
+    std::int32_t MontageSource = 0;       // 0 own, 1 the left, 2 the right neighbour's montage
+    bool LeftIsSlabBeam = false, RightIsSlabBeam = false;
+    float LeftNbTopAddArea = 0, LeftNbBottomAddArea = 0, RightNbTopAddArea = 0, RightNbBottomAddArea = 0;
+    std::string LeftNbTopAddText, LeftNbBottomAddText, RightNbTopAddText, RightNbBottomAddText;
 };
 
 extern BeamEditState BeamEdit;
@@ -110,6 +117,17 @@ void BeamEditorClick();
 // top, 8 left bottom, 16 right bottom, 32 shear); a beam of the project's
 // materials is written only with code 0.
 std::int32_t SaveBeamEdit();
+
+// The slab-beam screen: the same state with spacing pairs, five group
+// boxes, the choice in spacing mode and the apply (1 refused, 0 written).
+void ModifySlabBeam(std::int32_t beam);
+void DrawSlabBeamRebarPanel();
+void AssignSlabBeamBars();
+void ShowSlabBeamBarChoices();
+void SlabBeamEditorClick();
+std::int32_t SaveSlabBeamEdit();
+// Area per metre of a (spacing, diameter) group; 0 without spacing.
+float SpacedArea(const BarGroup& g);
 
 // The walk that spreads a larger montage along the beam line: the beams
 // written, starting from `start` along the left (`leftwards`) or right

@@ -30,8 +30,6 @@ namespace virmon {
 #define ZOV_SCREEN_ROUTINE_STAND_INS(X) \
     X(AssignSlabBars)                   \
     X(SlabEditorClick)                  \
-    X(AssignSlabBeamBars)               \
-    X(SlabBeamEditorClick)              \
     X(AssignContinuousFootingBars)      \
     X(ContinuousFootingEditorClick)     \
     X(AssignFootingBars)                \
@@ -45,7 +43,6 @@ namespace virmon {
 
 #define ZOV_SCREEN_SAVE_STAND_INS(X) \
     X(SaveSlabEdit)                  \
-    X(SaveSlabBeamEdit)              \
     X(SaveContinuousFootingEdit)     \
     X(SaveFootingEdit)               \
     X(SaveTieBeamEdit)               \

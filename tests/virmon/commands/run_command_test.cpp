@@ -19,6 +19,7 @@
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/startup/viewer_startup.h"
@@ -111,7 +112,8 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     MainState.CurrentMemberNumber = 3;
     StandInCalls.clear();
     w->Command[25].RaiseClick();
-    EXPECT_TRUE(StandInCalled("ModifySlabBeam"));
+    EXPECT_EQ(BeamEdit.Beam, 3);  // the slab-beam screen opened
+    EXPECT_EQ(ToolWindows.Tool2, 2);
     CloseEditWindow();
 }
 

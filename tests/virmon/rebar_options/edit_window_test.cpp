@@ -64,7 +64,6 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         const char* click;
     } cases[] = {
         {1, 1, false, RebarScreenKind::Slab, "AssignSlabBars", "SlabEditorClick"},
-        {2, 6, false, RebarScreenKind::SlabBeam, "AssignSlabBeamBars", "SlabBeamEditorClick"},
         {2, 1, true, RebarScreenKind::PanelBeam, "AssignColumnBars", "ColumnEditorClick"},
         {7, 1, false, RebarScreenKind::ContinuousFooting, "AssignContinuousFootingBars", "ContinuousFootingEditorClick"},
         {8, 1, false, RebarScreenKind::SingleFooting, "AssignFootingBars", "FootingEditorClick"},
@@ -132,12 +131,12 @@ TEST_F(EditWindowTest, ApplyKeepsARefusedBeamOpenUnlessItHasItsOwnMaterial) {
     model::Model.BeamTable[1].MaterialNumber = 2;
     EditWindowApply();
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
-    // A slab beam that the stand-in accepts: the sheet follows.
+    // A slab beam without needs passes: the sheet follows.
     model::Model.BeamTable[1].MaterialNumber = 0;
     ResultSheetCalls = ResultSheetCallState{};
     Kind(2, 6);
+    BeamEdit = BeamEditState{};
     EditWindowApply();
-    EXPECT_TRUE(StandInCalled("SaveSlabBeamEdit"));
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
 }
 
