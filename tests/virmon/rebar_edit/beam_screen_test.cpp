@@ -241,7 +241,9 @@ TEST_F(BeamScreenTest, ApplyWritesTheNamedFieldsOnly) {
         const std::size_t rec = i / 300 + 1, off = i % 300;
         const bool named = rec == 2 && ((off >= 40 && off < 60) || (off >= 108 && off < 152));
         const bool neighbourBits = (rec == 1 || rec == 3) && (off == 178 || off == 179);
-        if (!named && !neighbourBits) EXPECT_EQ(after[i], before[i]) << "record " << rec << " byte " << off;
+        if (!named && !neighbourBits) {
+            EXPECT_EQ(after[i], before[i]) << "record " << rec << " byte " << off;
+        }
     }
     K r;
     ReadRebarRecord(2, r);

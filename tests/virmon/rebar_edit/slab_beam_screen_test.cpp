@@ -146,7 +146,9 @@ TEST_F(SlabBeamScreenTest, ApplyWritesSharedBarsIntoTheNeighbourNotThePiece) {
     for (std::size_t i = 0; i < after.size(); ++i) {
         const std::size_t rec = i / 300 + 1, off = i % 300;
         const bool pairs = (rec == 3 || rec == 4) && off >= 108 && off < 144;
-        if (!pairs) EXPECT_EQ(after[i], before[i]) << "record " << rec << " byte " << off;
+        if (!pairs) {
+            EXPECT_EQ(after[i], before[i]) << "record " << rec << " byte " << off;
+        }
     }
 }
 
