@@ -13,6 +13,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "virmon/rebar_edit/beam_records.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_options/edit_window.h"
@@ -57,20 +58,13 @@ BarGroup* GroupField(Group g) {
     return nullptr;
 }
 
-std::int32_t BeamBarCount() { return std::clamp<std::int32_t>(model::BarLibraries.BarGroupCount[2], 0, 13); }
-float BeamBar(std::int32_t row) { return model::BarLibraries.BarTable[2][std::clamp(row, 1, 13)]; }
 float DefaultBeamBar() {
     const std::int32_t row = rt::CInt(model::BarLibraries.BarGroupFrom8[2]);
     return BeamBar(row >= 1 && row <= 13 ? row : 1);
 }
 
 void Note(gui::Picture& p, double x, double y, const std::string& text, int colour) {
-    p.SetFontTransparent(false);
-    p.SetForeColor(gui::QBColor(colour));
-    p.SetCurrentX(x);
-    p.SetCurrentY(y);
-    p.PrintInline(text);
-    p.SetFontTransparent(true);
+    PrintOpaqueText(p, x, y, text, colour);
 }
 
 }  // namespace

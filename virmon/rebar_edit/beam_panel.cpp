@@ -13,6 +13,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "virmon/rebar_edit/beam_records.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_options/edit_window.h"
@@ -26,9 +27,7 @@ using common::FieldNum;
 using common::FormatNum;
 using common::LangText;
 
-std::string Whole(float v) { return rt::Trim(rt::Str(rt::RoundEven(v))); }
-
-std::string GroupText(const BarGroup& g) { return Whole(g.Count) + DiameterMark + Whole(g.Diameter); }
+std::string GroupText(const BarGroup& g) { return WholeText(g.Count) + DiameterMark + WholeText(g.Diameter); }
 
 std::string Row(const std::string& label, const BarGroup& g, float area, const std::string& after = {}) {
     return label + GroupText(g) + after + "^As=" + FieldNum(area, 6, 2);
@@ -37,12 +36,7 @@ std::string Row(const std::string& label, const BarGroup& g, float area, const s
 void SetText(std::int32_t k, std::string text) { RebarScreen.RebarItemList[k].Text = std::move(text); }
 
 void Note(gui::Picture& p, double x, double y, const std::string& text, int colour) {
-    p.SetFontTransparent(false);
-    p.SetForeColor(gui::QBColor(colour));
-    p.SetCurrentX(x);
-    p.SetCurrentY(y);
-    p.PrintInline(text);
-    p.SetFontTransparent(true);
+    PrintOpaqueText(p, x, y, text, colour);
 }
 
 std::string Mark(std::int32_t mode, bool shared, std::int32_t neighbour) {
@@ -134,9 +128,9 @@ void DrawBeamRebarPanel() {
     SetText(14, Row(str, e.Straight, e.RightStraightAtSupport, e.RightHaunch == 1.0f ? haunch : ""));
     SetText(15, Row(botAdd, e.RightBottomAdd, e.RightBottomAddArea) +
                     Mark(e.RightBottomAddMode, e.RightBottomAddShared, e.RightNeighbour));
-    std::string stirrup = LangText("Etriye:", "Stirr.:") + Whole(e.Stirrup.Sets) + "\xD7" + DiameterMark +
-                          Whole(e.Stirrup.Diameter) + "/" + Whole(e.Stirrup.Spacing);
-    if (e.Stirrup.EndSpacing > 0) stirrup += "/" + Whole(e.Stirrup.EndSpacing);
+    std::string stirrup = LangText("Etriye:", "Stirr.:") + WholeText(e.Stirrup.Sets) + "\xD7" + DiameterMark +
+                          WholeText(e.Stirrup.Diameter) + "/" + WholeText(e.Stirrup.Spacing);
+    if (e.Stirrup.EndSpacing > 0) stirrup += "/" + WholeText(e.Stirrup.EndSpacing);
     SetText(16, stirrup + "^Asw=" + FieldNum(e.StirrupShearShare, 6, 2));
     SetText(17, Row(web, e.Web, e.WebArea));
 

@@ -1,9 +1,18 @@
 #include "virmon/rebar_edit/beam_records.h"
 
+#include <algorithm>
+
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/design/beam_line.h"
 
 namespace virmon {
@@ -41,6 +50,24 @@ BarGroup Pair(const model::BeamRebarRecord& r, model::I16 count, model::I16 diam
 void SetPair(model::BeamRebarRecord& r, model::I16 count, model::I16 diameter, const BarGroup& g) {
     r.Set(count, static_cast<std::int16_t>(rt::CInt(g.Count)));
     r.Set(diameter, static_cast<std::int16_t>(rt::CInt(g.Diameter)));
+}
+
+std::string WholeText(double v) { return rt::Trim(rt::Str(rt::RoundEven(v))); }
+
+std::int32_t BeamBarCount() { return std::clamp<std::int32_t>(model::BarLibraries.BarGroupCount[2], 0, 13); }
+float BeamBar(std::int32_t row) { return model::BarLibraries.BarTable[2][std::clamp(row, 1, 13)]; }
+
+bool StartBeamEdit(std::int32_t beam, std::int32_t choiceMode, float groupBoxExtra) {
+    BeamEdit = BeamEditState{};
+    BeamEdit.Beam = beam;
+    if (!model::Model.BeamTable.InRange(beam) || beam < 1) return false;
+    RebarScreenState& s = RebarScreen;
+    s.ChoiceMode = choiceMode;
+    s.GroupBoxExtra = groupBoxExtra;
+    s.ChoiceGridBox = GridBox{};
+    MainState.Tool2Shown = 1.0;
+    if (ToolWindows.Tool2 != 2) ShowEditWindowOverSheet();
+    return true;
 }
 
 bool IsPlainBeam(std::int32_t beam) {

@@ -4,6 +4,7 @@
 // test and the pieces of a beam.
 
 #include <cstdint>
+#include <string>
 
 #include "model/results/records.h"
 #include "virmon/rebar_edit/beam_screen.h"
@@ -19,6 +20,18 @@ bool WriteRebarRecord(std::int32_t beam, const model::BeamRebarRecord& r);
 BarGroup Pair(const model::BeamRebarRecord& r, model::I16 count, model::I16 diameter);
 // Stores a group, each value rounded half to even.
 void SetPair(model::BeamRebarRecord& r, model::I16 count, model::I16 diameter, const BarGroup& g);
+
+// Plain whole-number text of a count, spacing or diameter.
+std::string WholeText(double v);
+
+// The beam column of the bar table: its diameter count and the diameter of a row.
+std::int32_t BeamBarCount();
+float BeamBar(std::int32_t row);
+
+// Starts the edit of a beam or slab beam: BeamEdit emptied for `beam`, the
+// choice mode and the group box height set, tool2 shown over the sheet.
+// False for a number outside the beam table.
+bool StartBeamEdit(std::int32_t beam, std::int32_t choiceMode, float groupBoxExtra);
 
 // A beam of the beam table (1..BeamCount) that is no wall panel.
 bool IsPlainBeam(std::int32_t beam);

@@ -224,20 +224,13 @@ std::uint8_t DeflectionPercentByte(double percent) {
 }
 
 void ModifyBeam(std::int32_t beam) {
+    if (!StartBeamEdit(beam, 0, 15)) return;
     BeamEditState& e = BeamEdit;
-    e = BeamEditState{};
-    e.Beam = beam;
     const model::ProjectModel& m = model::Model;
-    if (!m.BeamTable.InRange(beam) || beam < 1) return;
     RebarScreenState& s = RebarScreen;
-    s.ChoiceMode = 0;
     s.ToolListActive = 0;
-    s.GroupBoxExtra = 15;
-    MainState.Tool2Shown = 1.0;
-    s.ChoiceGridBox = GridBox{};
     const std::string caption = common::ElementLetter("K") + rt::Str(m.BeamTable[beam].Number) +
                                 common::LangText(" KIRISI DONATI DEGISTIRILMESI", " MODIFY BEAM REINFORCEMENT");
-    if (ToolWindows.Tool2 != 2) ShowEditWindowOverSheet();
     ClearEditWindow(caption);
     PlaceControls();
 

@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "virmon/toolwindows/beam_tool_state.h"
+
 namespace virmon {
 
-// A bar group: count (or stirrup sets) and diameter (mm), whole values.
-struct BarGroup {
-    float Count = 0, Diameter = 0;
-    bool operator==(const BarGroup&) const = default;
-};
+// Bar groups (BarGroup: count, or a slab beam's spacing, and diameter)
+// are those of the docked beam window.
 
 struct StirrupGroup {
     float Sets = 0, Diameter = 0, Spacing = 0, EndSpacing = 0;  // spacings in cm

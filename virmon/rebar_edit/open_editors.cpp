@@ -14,6 +14,7 @@
 #include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {

@@ -293,6 +293,15 @@ void DrawPressed(gui::Picture& p, std::int32_t l, std::int32_t t, std::int32_t r
     Frame(p, l, t, r, b, gui::vbButtonShadow, gui::vb3DHighlight);
 }
 
+void PrintOpaqueText(gui::Picture& p, double x, double y, std::string_view text, int colour) {
+    p.SetFontTransparent(false);
+    p.SetForeColor(Palette(colour));
+    p.SetCurrentX(x);
+    p.SetCurrentY(y);
+    p.PrintInline(text);
+    p.SetFontTransparent(true);
+}
+
 void PrintToolNote(gui::Picture& p, std::string_view text, double x, double y, int colour) {
     SetFont(p, "Arial", 8, true);
     TextAt(p, x, y - 8, text, Palette(colour));

@@ -120,6 +120,10 @@ std::string CurrentChoiceText();
 // top at y - 8.
 void PrintToolNote(gui::Picture& surface, std::string_view text, double x, double y, int colour);
 
+// A free text with an opaque background at (x, y) in the surface's current
+// font, palette colour `colour`.
+void PrintOpaqueText(gui::Picture& surface, double x, double y, std::string_view text, int colour);
+
 // One titled group box at (x, y) holding `rows` items (texts already in
 // RebarItemList after RebarItemCount), and the summary line of the
 // provided and the required area. Advances RebarItemCount.

@@ -36,8 +36,6 @@ using common::LangText;
 
 constexpr int MaxPieces = 100;
 
-std::string Whole(float v) { return rt::Trim(rt::Str(rt::RoundEven(v))); }
-
 bool Both(const BarGroup& g) { return g.Count > 0 && g.Diameter > 0; }
 
 bool IsSlabBeam(std::int32_t n) { return n > model::Model.BeamCount; }
@@ -48,7 +46,7 @@ bool Usable(std::int32_t n) {
 }
 
 std::string AddText(const BarGroup& g) {
-    return LangText("Komsu ilave", "Neighbour addn.") + Whole(g.Count) + DiameterMark + Whole(g.Diameter);
+    return LangText("Komsu ilave", "Neighbour addn.") + WholeText(g.Count) + DiameterMark + WholeText(g.Diameter);
 }
 
 // The neighbour at one side: bent bars, and the bars over the shared support.
@@ -117,8 +115,6 @@ BarGroup& Field(Group g) {
     return e.Straight;
 }
 
-std::int32_t BeamBarCount() { return std::clamp<std::int32_t>(model::BarLibraries.BarGroupCount[2], 0, 13); }
-float BeamBar(std::int32_t row) { return model::BarLibraries.BarTable[2][std::clamp(row, 1, 13)]; }
 std::int32_t FirstRowFrom(float d) {
     for (std::int32_t r = 1; r <= BeamBarCount(); ++r)
         if (BeamBar(r) >= d) return r;
@@ -128,13 +124,7 @@ std::int32_t FirstRowFrom(float d) {
 std::int32_t NoMinDiameter = 0;
 
 void Note(gui::Picture& p, double x, double y, const std::string& text) {
-    if (text.empty()) return;
-    p.SetFontTransparent(false);
-    p.SetForeColor(gui::QBColor(1));
-    p.SetCurrentX(x);
-    p.SetCurrentY(y);
-    p.PrintInline(text);
-    p.SetFontTransparent(true);
+    if (!text.empty()) PrintOpaqueText(p, x, y, text, 1);
 }
 
 }  // namespace
@@ -142,17 +132,10 @@ void Note(gui::Picture& p, double x, double y, const std::string& text) {
 float SpacedArea(const BarGroup& g) { return g.Count > 0 ? BarAreaPerMetre(g.Diameter, g.Count, 0) : 0.0f; }
 
 void ModifySlabBeam(std::int32_t beam) {
+    if (!StartBeamEdit(beam, 1, 0)) return;
     BeamEditState& e = BeamEdit;
-    e = BeamEditState{};
-    e.Beam = beam;
     const model::ProjectModel& m = model::Model;
-    if (!m.BeamTable.InRange(beam) || beam < 1) return;
     RebarScreenState& s = RebarScreen;
-    s.ChoiceMode = 1;
-    MainState.Tool2Shown = 1.0;
-    s.GroupBoxExtra = 0;
-    s.ChoiceGridBox = GridBox{};
-    if (ToolWindows.Tool2 != 2) ShowEditWindowOverSheet();
     ClearEditWindow(common::ElementLetter("M") + std::to_string(m.BeamTable[beam].Number) +
                     LangText(" MANTAR KIRISI DONATI DEGISTIRILMESI", " MODIFY TWO WAY SLAB BEAM REBAR"));
     if (RebarEditWindow* w = EditWindowIfLoaded()) {
@@ -221,8 +204,8 @@ void DrawSlabBeamRebarPanel() {
         e.RightNbBent.Count > 0 ? (e.RightIsSlabBeam ? SpacedArea(e.RightNbBent) : GroupArea(e.RightNbBent)) : 0;
     const int mRows = e.MontageArea > 0 ? 1 : 0;
     const auto row = [&](const std::string& label, const BarGroup& g, float area) {
-        RebarScreen.RebarItemList[++s.RebarItemCount].Text = label + DiameterMark + Whole(g.Diameter) + "/" +
-                                                             Whole(g.Count) + "^As=" + common::FieldNum(area, 6, 2);
+        RebarScreen.RebarItemList[++s.RebarItemCount].Text = label + DiameterMark + WholeText(g.Diameter) + "/" +
+                                                             WholeText(g.Count) + "^As=" + common::FieldNum(area, 6, 2);
     };
     const std::string mon = LangText("Montaj    :", "Mon. rebar:"), bent = LangText("Pilye     :", "bent bar  :"),
                       top = LangText("Ust ilave :", "Addn to top:"), str = LangText("Duz       :", "Straight  :"),
@@ -267,8 +250,8 @@ void DrawSlabBeamRebarPanel() {
         const auto bentText = [&](const BarGroup& g, bool slabBeam) {
             if (!Both(g)) return std::string();
             return LangText("Komsu Pilye", "Side bent bar") +
-                   (slabBeam ? DiameterMark + Whole(g.Diameter) + "/" + Whole(g.Count)
-                             : Whole(g.Count) + DiameterMark + Whole(g.Diameter));
+                   (slabBeam ? DiameterMark + WholeText(g.Diameter) + "/" + WholeText(g.Count)
+                             : WholeText(g.Count) + DiameterMark + WholeText(g.Diameter));
         };
         Note(p, 3, 92, e.LeftNbTopAddText);
         Note(p, 10, 79 + 28 * mRows, bentText(e.LeftNbBent, e.LeftIsSlabBeam));

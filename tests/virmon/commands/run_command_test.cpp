@@ -23,6 +23,7 @@
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/startup/viewer_startup.h"
+#include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -107,8 +108,13 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     w->Command[25].RaiseClick();
     EXPECT_TRUE(StandInCalls.empty());
     MainState.CurrentMemberNumber = 1;
+    MainState.ScreenHeightPx = 1000;
+    Model.BeamTable[1].Width = 30;
+    Model.BeamTable[1].Depth = 50;
     w->Command[25].RaiseClick();
-    EXPECT_TRUE(StandInCalled("ShowBeamTool"));
+    EXPECT_NE(OpenBeamToolWindowIfLoaded(), nullptr);  // the docked beam window
+    EXPECT_EQ(BeamEdit.Beam, 0);
+    UnloadBeamTool();
     MainState.CurrentMemberNumber = 3;
     StandInCalls.clear();
     w->Command[25].RaiseClick();
