@@ -140,6 +140,21 @@ TEST_F(EditWindowTest, ApplyKeepsARefusedBeamOpenUnlessItHasItsOwnMaterial) {
     EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
 }
 
+TEST_F(EditWindowTest, AfterABeamApplyTool2StaysOpenOnTallScreensOnly) {
+    Kind(2);
+    model::Model.BeamTable[1].Width = 30;
+    model::Model.BeamTable[1].Depth = 50;
+    for (int height : {1000, 999}) {
+        MainState.ScreenHeightPx = static_cast<std::int16_t>(height);
+        ShowEditWindow(-1);
+        BeamEdit = BeamEditState{};
+        BeamEdit.Beam = 1;  // nothing needed: the apply passes
+        EditWindowApply();
+        EXPECT_EQ(EditWindowIfLoaded() != nullptr, height >= 1000) << height;
+        EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    }
+}
+
 TEST_F(EditWindowTest, DiscardReloadsSlabsAndFootingsButNotBeams) {
     struct Case {
         int kind;
