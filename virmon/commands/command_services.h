@@ -35,11 +35,11 @@ bool StandInCalled(const std::string& name);
     X(DrawPanelShearCapacityCheck)                \
     X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)        \
-    X(OpenSlabRebarEditor) X(OpenBeamRebarEditor) X(OpenColumnRebarEditor) X(SlabSizeChange)         \
+    X(OpenColumnRebarEditor) X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
                                                      \
     X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
-    X(DrawSoilStressPlan) X(ModifyBeam) X(ModifySlabBeam) X(DrawFrameTexts) X(DrawAnimationFrame)    \
+    X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)    \
     X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
     X(ShowElementInfoMenu) X(ResultFileStamp)                                                       \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \

@@ -15,6 +15,7 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/open_editors.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"

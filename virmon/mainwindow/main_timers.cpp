@@ -15,6 +15,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/mainwindow/plan_wheel.h"
 #include "virmon/mainwindow/top_bar_pages.h"
 #include "virmon/mainwindow/zov_main.h"

@@ -19,8 +19,11 @@
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_options/edit_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/startup/viewer_startup.h"
+#include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -60,7 +63,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         const char* routine;
     } rows[] = {
         {1, "ShowRebarOptionsWindow"}, {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
-        {12, "ShowFrameDrawing"},      {19, "OpenSlabRebarEditor"}, {25, "OpenBeamRebarEditor"},
+        {12, "ShowFrameDrawing"},
         {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
@@ -75,6 +78,49 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         EXPECT_EQ(Commands.LastCommand, row.index);
         EXPECT_TRUE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
     }
+}
+
+TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
+    // Command 19: tool2 with the screen of the member kind.
+    const struct {
+        int kind;
+        const char* modify;
+    } kinds[] = {{1, "ModifySlab"}, {7, "ModifyContinuousFooting"}, {8, "ModifySingleFooting"},
+                 {9, "ModifyTieBeam"}, {10, "ModifyRaft"}};
+    for (const auto& k : kinds) {
+        StandInCalls.clear();
+        MainState.CurrentMemberKind = k.kind;
+        MainState.CurrentMemberNumber = 1;
+        w->Command[19].SetEnabled(true);
+        w->Command[19].RaiseClick();
+        EXPECT_EQ(ToolWindows.Tool2, 2) << k.modify;
+        EXPECT_TRUE(StandInCalled(k.modify)) << k.modify;
+        ASSERT_EQ(StandInCalls.size(), 1u);
+        EXPECT_EQ(StandInCalls[0].Argument, 1);
+    }
+    // Command 25: nothing for member 0, the beam tool for a beam, tool2
+    // with the slab-beam screen for a member above the beam count.
+    Model.BeamCount = 2;
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 0;
+    StandInCalls.clear();
+    w->Command[25].SetEnabled(true);
+    w->Command[25].RaiseClick();
+    EXPECT_TRUE(StandInCalls.empty());
+    MainState.CurrentMemberNumber = 1;
+    MainState.ScreenHeightPx = 1000;
+    Model.BeamTable[1].Width = 30;
+    Model.BeamTable[1].Depth = 50;
+    w->Command[25].RaiseClick();
+    EXPECT_NE(OpenBeamToolWindowIfLoaded(), nullptr);  // the docked beam window
+    EXPECT_EQ(BeamEdit.Beam, 0);
+    UnloadBeamTool();
+    MainState.CurrentMemberNumber = 3;
+    StandInCalls.clear();
+    w->Command[25].RaiseClick();
+    EXPECT_EQ(BeamEdit.Beam, 3);  // the slab-beam screen opened
+    EXPECT_EQ(ToolWindows.Tool2, 2);
+    CloseEditWindow();
 }
 
 TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {

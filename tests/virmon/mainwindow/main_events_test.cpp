@@ -23,6 +23,8 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_options/edit_window.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -38,6 +40,7 @@ protected:
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
+        BeamEdit = BeamEditState{};
         PlanView = PlanViewState{};
         PlanMembers = PlanMemberValueState{};
         ToolWindows = ToolWindowState{};
@@ -54,6 +57,7 @@ protected:
         StandInCalls.clear();
     }
     void TearDown() override {
+        CloseEditWindow();
         MainClockSource = nullptr;
         w.reset();
         CloseViewerRun();
@@ -339,12 +343,12 @@ TEST_F(MainEventsTest, ABeamToolRequestIsServedOnceAfterHalfASecondEvenWhenItOpe
     EXPECT_GT(MainEvents.BeamToolRequestTime, 0);
     GeneralTimerTick(*w, now + 0.6, {});
     EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
-    EXPECT_FALSE(StandInCalled("ModifyBeam"));
+    EXPECT_EQ(BeamEdit.Beam, 0);
     // A beam on a large screen opens the editor.
     MainState.CurrentMemberNumber = 1;
     MainEvents.BeamToolRequestTime = now;
     GeneralTimerTick(*w, now + 0.6, {});
-    EXPECT_TRUE(StandInCalled("ModifyBeam"));
+    EXPECT_EQ(BeamEdit.Beam, 1);  // the beam edit screen opened
     EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
 }
 
@@ -362,7 +366,7 @@ TEST_F(MainEventsTest, TheWaitsRunOnTheMonotonicClockAcrossMidnight) {
     MainState.CurrentMemberNumber = 1;
     MainEvents.BeamToolRequestTime = 86399.9;
     GeneralTimerTick(*w, 86400.5, {});
-    EXPECT_TRUE(StandInCalled("ModifyBeam"));
+    EXPECT_EQ(BeamEdit.Beam, 1);  // the beam edit screen opened
 }
 
 TEST_F(MainEventsTest, AWorkshopViewerThatNeverCameUpIsReleasedAfterSixSeconds) {

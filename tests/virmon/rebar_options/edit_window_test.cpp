@@ -1,0 +1,220 @@
+// tool2: which screen's routines its clicks, buttons, list and slider
+// reach, strict hit tests, the grid cell it hands to the click routine,
+// and what an apply or a discard leaves open.
+
+#include "virmon/rebar_options/edit_window.h"
+
+#include <gtest/gtest.h>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_options/edit_window_routes.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+
+namespace virmon {
+namespace {
+
+class EditWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RebarScreen = RebarScreenState{};
+        MainState = MainWindowState{};
+        Commands = CommandStateValues{};
+        ToolWindows = ToolWindowState{};
+        ResultSheetCalls = ResultSheetCallState{};
+        StandInCalls.clear();
+        model::WorkBuffers.Beam[0] = model::BeamRecord{};
+        model::Model.BeamCount = 5;
+        MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 900;
+        Items();
+    }
+    // Two group items and two panel items.
+    static void Items() {
+        for (int k = 1; k <= 4; ++k) {
+            RebarItem& it = RebarScreen.RebarItemList[k];
+            it = RebarItem{10, 10 + 30 * k, 100, 30 + 30 * k, "x"};
+        }
+        RebarScreen.RebarItemCount = 4;
+        RebarScreen.PanelItemCount = 2;
+    }
+    void TearDown() override {
+        CloseEditWindow();
+        model::Model.BeamCount = 0;
+        model::Model.BeamTable[1].MaterialNumber = 0;
+    }
+    void Kind(int kind, int member = 1, bool panel = false) {
+        MainState.CurrentMemberKind = kind;
+        MainState.CurrentMemberNumber = member;
+        model::WorkBuffers.Beam[0].Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(panel ? 3 : 0));
+    }
+};
+
+TEST_F(EditWindowTest, ScreensByMemberKind) {
+    struct Case {
+        int kind, member;
+        bool panel;
+        RebarScreenKind screen;
+        const char* assign;
+        const char* click;
+    } cases[] = {
+        {1, 1, false, RebarScreenKind::Slab, "AssignSlabBars", "SlabEditorClick"},
+        {2, 1, true, RebarScreenKind::PanelBeam, "AssignColumnBars", "ColumnEditorClick"},
+        {7, 1, false, RebarScreenKind::ContinuousFooting, "AssignContinuousFootingBars", "ContinuousFootingEditorClick"},
+        {8, 1, false, RebarScreenKind::SingleFooting, "AssignFootingBars", "FootingEditorClick"},
+        {9, 1, false, RebarScreenKind::TieBeam, "AssignTieBeamBars", "TieBeamEditorClick"},
+        {10, 1, false, RebarScreenKind::Raft, "AssignRaftBars", "RaftEditorClick"},
+    };
+    for (const Case& c : cases) {
+        Items();
+        Kind(c.kind, c.member, c.panel);
+        EXPECT_EQ(CurrentRebarScreen(), c.screen) << c.kind;
+        StandInCalls.clear();
+        EditWindowMouseDown(50, 55);  // group item 1
+        EXPECT_TRUE(StandInCalled(c.assign)) << c.assign;
+        EXPECT_EQ(RebarScreen.SelectedGroupItem, 1);
+        StandInCalls.clear();
+        EditWindowMouseDown(50, 115);  // panel item 3
+        EXPECT_TRUE(StandInCalled(c.click)) << c.click;
+        EXPECT_FALSE(StandInCalled(c.assign));
+    }
+    Kind(3);
+    EXPECT_EQ(CurrentRebarScreen(), RebarScreenKind::None);
+    // A plain beam goes to the beam screen's own routines: the group item
+    // opens its bar choice.
+    Items();
+    Kind(2);
+    EXPECT_EQ(CurrentRebarScreen(), RebarScreenKind::Beam);
+    StandInCalls.clear();
+    EditWindowMouseDown(50, 55);
+    EXPECT_EQ(RebarScreen.ChoiceTitle, "MONTAJ DONATI TERCIHI");
+    EXPECT_TRUE(StandInCalls.empty());
+}
+
+TEST_F(EditWindowTest, TheBorderOfAnItemHitsNothing) {
+    Kind(1);
+    EditWindowMouseDown(10, 55);
+    EditWindowMouseDown(50, 40);
+    EXPECT_TRUE(StandInCalls.empty());
+}
+
+TEST_F(EditWindowTest, AGridClickHandsTheCellToTheClickRoutine) {
+    Kind(7);
+    RebarScreenState& s = RebarScreen;
+    s.ChoiceGridRows = 2;
+    s.ChoiceGridCellCount = 4;
+    s.ChoiceGridValues[1] = 3, s.ChoiceGridValues[2] = 4;
+    s.ChoiceGridDiameters[1] = 14, s.ChoiceGridDiameters[2] = 16;
+    for (int k = 1; k <= 4; ++k) s.ChoiceGridCell[k] = GridCell{300 + 40 * k, 20, 337 + 40 * k, 37};
+    EditWindowMouseDown(300 + 40 * 3 + 10, 30);  // cell 3: column 2, row 1
+    EXPECT_EQ(s.ChoiceCounts[2], 3);
+    EXPECT_EQ(s.ChoiceDiameters[2], 16);
+    EXPECT_TRUE(StandInCalled("ContinuousFootingEditorClick"));
+}
+
+TEST_F(EditWindowTest, ApplyKeepsARefusedBeamOpenUnlessItHasItsOwnMaterial) {
+    // A beam whose montage falls short of its least area is refused.
+    Kind(2);
+    model::Model.BeamTable[1].Width = 30;
+    model::Model.BeamTable[1].Depth = 50;
+    BeamEdit = BeamEditState{};
+    BeamEdit.Beam = 1;
+    BeamEdit.MinMontageArea = 5;
+    EditWindowApply();
+    EXPECT_EQ(ResultSheetCalls.Calls, 0);
+    // With its own material class the beam goes on to its sheet.
+    model::Model.BeamTable[1].MaterialNumber = 2;
+    EditWindowApply();
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    // A slab beam without needs passes: the sheet follows.
+    model::Model.BeamTable[1].MaterialNumber = 0;
+    ResultSheetCalls = ResultSheetCallState{};
+    Kind(2, 6);
+    BeamEdit = BeamEditState{};
+    EditWindowApply();
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+}
+
+TEST_F(EditWindowTest, AfterABeamApplyTool2StaysOpenOnTallScreensOnly) {
+    Kind(2);
+    model::Model.BeamTable[1].Width = 30;
+    model::Model.BeamTable[1].Depth = 50;
+    for (int height : {1000, 999}) {
+        MainState.ScreenHeightPx = static_cast<std::int16_t>(height);
+        ShowEditWindow(-1);
+        BeamEdit = BeamEditState{};
+        BeamEdit.Beam = 1;  // nothing needed: the apply passes
+        EditWindowApply();
+        EXPECT_EQ(EditWindowIfLoaded() != nullptr, height >= 1000) << height;
+        EXPECT_EQ(ResultSheetCalls.LastSheet, "beam");
+    }
+}
+
+TEST_F(EditWindowTest, DiscardReloadsSlabsAndFootingsButNotBeams) {
+    struct Case {
+        int kind;
+        const char* modify;
+    } cases[] = {{1, "ModifySlab"}, {7, "ModifyContinuousFooting"}, {8, "ModifySingleFooting"},
+                 {9, "ModifyTieBeam"}, {10, "ModifyRaft"}};
+    for (const Case& c : cases) {
+        Kind(c.kind);
+        StandInCalls.clear();
+        EditWindowDiscard();
+        EXPECT_TRUE(StandInCalled(c.modify)) << c.modify;
+    }
+    Kind(2);
+    StandInCalls.clear();
+    EditWindowDiscard();
+    EXPECT_TRUE(StandInCalls.empty());
+}
+
+TEST_F(EditWindowTest, MeshListActsOnlyWhileActive) {
+    Kind(1);
+    EditWindowListClick(2);
+    EXPECT_TRUE(StandInCalls.empty());
+    RebarScreen.ToolListActive = -1;
+    EditWindowListClick(-1);
+    EXPECT_TRUE(StandInCalls.empty());
+    EditWindowListClick(2);
+    ASSERT_TRUE(StandInCalled("ApplyMeshChoice"));
+    EXPECT_EQ(StandInCalls.back().Argument, 2);
+    Kind(2);
+    EditWindowListClick(1);
+    EXPECT_TRUE(StandInCalled("MeshListClick"));
+}
+
+TEST_F(EditWindowTest, SliderTakesTheSpacingForSlabsOnly) {
+    Kind(2);
+    EditWindowSliderChange(17);
+    EXPECT_TRUE(StandInCalls.empty());
+    Kind(1);
+    RebarScreen.HotItem = 3;
+    EditWindowSliderChange(17);
+    EXPECT_EQ(RebarScreen.ChoiceCounts[2], 17);
+    EXPECT_EQ(RebarScreen.HotItem, 0);
+    EXPECT_TRUE(StandInCalled("SlabEditorClick"));
+}
+
+TEST_F(EditWindowTest, ShownWindowMarksTheEditAndUnloadClearsIt) {
+    ShowEditWindow(100);
+    EXPECT_EQ(ToolWindows.Tool2, 2);
+    EXPECT_EQ(MainState.Tool2Shown, 1.0);
+    EXPECT_EQ(Commands.Tool2EditMode, 2);
+    ClearEditWindow("CAPTION");
+    EXPECT_EQ(EditWindow().Caption(), "CAPTION");
+    const RebarWindow w = EditWindowScreen();
+    ASSERT_NE(w.Surface, nullptr);
+    EXPECT_EQ(w.ListRight, -1);
+    EditWindow().Unload();
+    EXPECT_EQ(ToolWindows.Tool2, 0);
+    EXPECT_EQ(MainState.Tool2Shown, 0);
+    EXPECT_EQ(RebarScreen.RebarToolMode, 0);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,18 @@
+#pragma once
+// The main window's reinforcement edit commands: command 19 shows tool2
+// with the edit screen of the current slab, continuous footing, single
+// footing, tie beam or raft; command 25 opens the beam tool, the slab-beam
+// screen on tool2 or the wall panel editor for the current beam.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Top of tool2 in pixels below the main window's top for command 19 by
+// member kind; below 0: tool2 keeps its place.
+double SlabEditorTopPx(std::int32_t kind);
+
+void OpenSlabRebarEditor(std::int32_t member);
+void OpenBeamRebarEditor(std::int32_t member);
+
+}  // namespace virmon
