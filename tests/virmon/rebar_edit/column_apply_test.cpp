@@ -1,0 +1,314 @@
+// Picks and applies of the column, wall and panel reinforcement editor.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/design/design_services.h"
+#include "virmon/rebar_edit/column_apply.h"
+#include "virmon/rebar_edit/column_editor_setup.h"
+#include "virmon/rebar_edit/section_geometry.h"
+
+namespace virmon {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+TEST(EditorPickTest, DenseSpacingCellsStayBetweenZeroAndTheMiddleSpacing) {
+    struct Case {
+        int cell;
+        float dense, middle, expected;
+    };
+    for (const Case c : {Case{5, 0, 15, 0}, Case{5, 8, 15, 7}, Case{6, 14, 15, 15}, Case{6, 15, 15, 15}, Case{6, 0, 15, 1}}) {
+        ColumnEditorState e;
+        e.SectionKindNow = 1;
+        e.EditTieDenseSpacing = c.dense;
+        e.EditTieSpacing = c.middle;
+        EditorPick pick;
+        pick.Cell = c.cell;
+        pick.Group = 2;
+        pick.Counts[2] = c.middle;
+        pick.Diameters[2] = 8;
+        ApplyEditorPick(e, pick);
+        EXPECT_FLOAT_EQ(e.EditTieDenseSpacing, c.expected) << c.cell << " " << c.dense;
+    }
+}
+
+TEST(EditorPickTest, WallKeepsAnEvenEndZoneCount) {
+    struct Case {
+        int cell;
+        bool wall;
+        int option;
+        float expectedCount;
+    };
+    // Previous count 7 and current count 7: fewer bars gives 6, a smaller
+    // diameter keeps the count and raises it to 8; a column is not paired.
+    for (const Case c : {Case{1, true, 1, 6}, Case{2, true, 1, 8}, Case{1, false, 1, 7}, Case{1, true, 0, 7},
+                         Case{3, true, 1, 9}}) {
+        ColumnEditorState e;
+        e.SectionKindNow = 1;
+        e.EditIsWall = c.wall ? 1 : 0;
+        e.Options.WallEdgeCountOption = c.option;
+        EditorPick pick;
+        pick.Cell = c.cell;
+        pick.Group = 1;
+        pick.Counts[1] = 7, pick.Counts[2] = 7, pick.Counts[3] = 9;
+        pick.Diameters[1] = 14, pick.Diameters[2] = 16, pick.Diameters[3] = 18;
+        ApplyEditorPick(e, pick);
+        EXPECT_FLOAT_EQ(e.EditMainCount, c.expectedCount) << "cell " << c.cell;
+        EXPECT_FLOAT_EQ(pick.Counts[2], c.expectedCount);
+    }
+}
+
+TEST(EditorPickTest, StirrupMenuTakesDiameterFromItsFirstColumnAndSpacingFromItsSecond) {
+    ColumnEditorState e;
+    e.SectionKindNow = 1;
+    EditorPick pick;
+    pick.Cell = 4;  // larger spacing
+    pick.Group = 2;
+    pick.Counts[1] = 8, pick.Counts[2] = 10, pick.Counts[3] = 12;
+    pick.Diameters[1] = 8, pick.Diameters[2] = 10, pick.Diameters[3] = 12;
+    ApplyEditorPick(e, pick);
+    EXPECT_FLOAT_EQ(e.EditTieDia, 10);
+    EXPECT_FLOAT_EQ(e.EditTieSpacing, 12);
+}
+
+TEST(ColumnApplyChecksTest, ThresholdsAtNinetyNinePointFivePercent) {
+    struct Case {
+        float mainReq, mainProv, webReq, webProv, tieReq, tieProv;
+        int result;
+    };
+    for (const Case c : {Case{10, 9.95f, 0, 0, 0, 0, 0}, Case{10, 9.94f, 0, 0, 0, 0, 1},
+                         Case{0, 0, 10, 9.951f, 0, 0, 0}, Case{0, 0, 10, 9.949f, 0, 0, 2},
+                         Case{0, 0, 0, 0, 5, 5, 0}, Case{0, 0, 0, 0, 5, 4.99f, 4},
+                         Case{10, 5, 0, 0, 5, 1, 5}}) {
+        ColumnEditorState e;
+        e.EditMainRequired = c.mainReq, e.EditMainProvided = c.mainProv;
+        e.EditWebRequired = c.webReq, e.EditWebProvided = c.webProv;
+        e.EditTieRequired = c.tieReq, e.EditTieProvided = c.tieProv;
+        const ApplyOutcome o = ColumnApplyChecks(e, false, 0);
+        EXPECT_EQ(o.Result, c.result) << c.mainProv << " " << c.webProv << " " << c.tieProv;
+        EXPECT_EQ(o.Refused, c.result != 0);
+        // A member with its own material class is stored even when short.
+        EXPECT_FALSE(ColumnApplyChecks(e, true, 0).Refused);
+    }
+    ColumnEditorState e;
+    e.EditTieRuleFailed = 3;
+    EXPECT_TRUE(ColumnApplyChecks(e, false, 0).Refused);
+}
+
+class ColumnApplyFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::Model.ColumnTable[1] = model::ColumnEntry{};
+        model::Model.ColumnTable[1].Number = 1001;
+        model::Model.ColumnTable[1].SizeX = 40;
+        model::Model.ColumnTable[1].SizeY = 60;
+        model::Model.ColumnCount = 1;
+        model::Model.ColumnDivisor = 1000;
+        DesignSettings.GroundAccelerationCoefficient = 0;
+        smxPath = dir.File("P.SMX");
+        pmxPath = dir.File("P.PMX");
+        std::string smx;
+        for (int k = 1; k <= 2; ++k) {
+            VR r;
+            for (int c = 1; c <= 3; ++c) {
+                r.Set(VR::CaseAxialForceX(c), 100.0f * c + k);
+                r.Set(VR::CaseMajorMomentX(c), 10.0f * c + k);
+            }
+            r.Set(VR::MainBarCount, std::int16_t{3});
+            r.Set(VR::MainBarDiameter, std::int16_t{16});
+            smx.append(reinterpret_cast<const char*>(r.data()), VR::Size);
+        }
+        testing_support::WriteFile(smxPath, smx);
+        std::string pmx(40 * model::PmxRecord::Size, '\x05');
+        testing_support::WriteFile(pmxPath, pmx);
+        rt::Open(model::VerticalRebarFileNo, smxPath, rt::OpenMode::Random, VR::Size);
+        rt::Open(model::PmxFileNo, pmxPath, rt::OpenMode::Random, model::PmxRecord::Size);
+        ColumnEditor = ColumnEditorState{};
+        ColumnEditor.CurrentMemberKind = 3;
+        ColumnEditor.CurrentMemberNumber = 1;
+        ColumnEditor.SectionKindNow = 1;
+    }
+    void TearDown() override {
+        rt::Close(model::VerticalRebarFileNo);
+        rt::Close(model::PmxFileNo);
+        ColumnBars = ColumnBarState{};
+    }
+    std::string Bytes(const std::string& path) {
+        rt::Files.Flush(model::VerticalRebarFileNo);
+        return testing_support::ReadFile(path);
+    }
+    testing_support::TempFolder dir;
+    std::string smxPath, pmxPath;
+};
+
+TEST_F(ColumnApplyFilesTest, RefusedApplyWritesNothingAndLeavesANote) {
+    const std::string before = Bytes(smxPath), pmxBefore = Bytes(pmxPath);
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainRequired = 20, e.EditMainProvided = 6;  // main bars short
+    e.EditMainCount = 3, e.EditMainDia = 16;
+    const ApplyOutcome o = ApplyColumnEdit();
+    EXPECT_TRUE(o.Refused);
+    EXPECT_FALSE(o.Written);
+    EXPECT_EQ(o.Result, 1);
+    EXPECT_EQ(e.ApplyNote, RefusedApplyNote(1));
+    EXPECT_FALSE(e.ApplyNote.empty());
+    rt::Close(model::VerticalRebarFileNo);
+    rt::Close(model::PmxFileNo);
+    EXPECT_EQ(testing_support::ReadFile(smxPath), before);
+    EXPECT_EQ(testing_support::ReadFile(pmxPath), pmxBefore);
+}
+
+TEST_F(ColumnApplyFilesTest, AcceptedApplyWritesTheBarFieldsOfItsOwnRecordOnly) {
+    const std::string before = Bytes(smxPath);
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainRequired = 10, e.EditMainProvided = 12;
+    e.EditMainCount = 4, e.EditMainDia = 20, e.EditWebCount = 2, e.EditWebDia = 14;
+    e.EditTieDia = 10, e.EditTieSpacing = 15, e.EditTieDenseSpacing = 15;  // one spacing: no dense spacing stored
+    e.EditTieBarsX = 1, e.EditTieBarsY = 2;
+    e.ZurWraps = 3, e.ZurProduct = 0;
+    const ApplyOutcome o = ApplyColumnEdit();
+    EXPECT_TRUE(o.Written);
+    EXPECT_FALSE(o.Refused);
+    rt::Close(model::VerticalRebarFileNo);
+    const std::string after = testing_support::ReadFile(smxPath);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(VR::Size), before.substr(VR::Size));  // record 2 untouched
+    VR r;
+    std::memcpy(r.data(), after.data(), VR::Size);
+    EXPECT_EQ(r.Get(VR::MainBarCount), 4);
+    EXPECT_EQ(r.Get(VR::MainBarDiameter), 20);
+    EXPECT_EQ(r.Get(VR::WebBarCount), 2);
+    EXPECT_EQ(r.Get(VR::WebBarCode), 14);
+    EXPECT_EQ(r.Get(VR::TieDiameter), 10);
+    EXPECT_EQ(r.Get(VR::TieSpacing), 15);
+    EXPECT_EQ(r.Get(VR::TieSpacingConfined), 0);
+    EXPECT_EQ(r.Get(VR::ExtraLegsX), 1);
+    EXPECT_EQ(r.Get(VR::ExtraLegsY), 2);
+    EXPECT_EQ(r.Get(VR::ZurLayers), 3);
+    EXPECT_EQ(r.Get(VR::ZurProduct), 0);
+    EXPECT_EQ(model::Model.ColumnTable[1].PerformanceCode, 0);  // a wrap needs both
+    // The forces and moments of the design cases stay as they were.
+    EXPECT_EQ(after.substr(0, 72), before.substr(0, 72));
+}
+
+TEST_F(ColumnApplyFilesTest, PolygonLinesWithoutRecordsAreAppended) {
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 3;
+    ColumnBars = ColumnBarState{};
+    for (int i = 0; i < 3; ++i) {
+        ColumnBarLine l;
+        l.Code = i + 1;
+        l.Diameter = 16;
+        l.Bars = 3 + i;
+        l.X1 = 10.0 * i, l.Y1 = 1, l.X2 = 10.0 * i + 5, l.Y2 = 2;
+        ColumnBars.BarLines.push_back(l);
+    }
+    const std::string pmxBefore = Bytes(pmxPath);
+    const ApplyOutcome o = ApplyColumnEdit();
+    EXPECT_TRUE(o.Written);
+    rt::Close(model::PmxFileNo);
+    const std::string after = testing_support::ReadFile(pmxPath);
+    ASSERT_EQ(after.size(), 43 * model::PmxRecord::Size);
+    EXPECT_EQ(after.substr(0, pmxBefore.size()), pmxBefore);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ColumnBars.BarLines[static_cast<std::size_t>(i + 1)].Record, 41 + i);
+        model::PmxRecord p;
+        std::memcpy(p.data(), after.data() + (40 + i) * model::PmxRecord::Size, model::PmxRecord::Size);
+        EXPECT_EQ(p.Get(model::PmxRecord::Member), 1);
+        EXPECT_EQ(p.Get(model::PmxRecord::LineCode), i + 1);
+        EXPECT_EQ(p.Get(model::PmxRecord::BarCount), 3 + i);
+        EXPECT_FLOAT_EQ(p.Get(model::PmxRecord::BX), 10.0f * i + 5);
+    }
+    // The total bar area goes into the six required-area fields.
+    rt::Close(model::VerticalRebarFileNo);
+    VR r;
+    const std::string smx = testing_support::ReadFile(smxPath);
+    std::memcpy(r.data(), smx.data(), VR::Size);
+    EXPECT_NEAR(r.Get(VR::CaseSteelAreaX(1)), 12 * 16 * 16 / 127.3, 1e-3);
+    EXPECT_NEAR(r.Get(VR::CaseSteelAreaY(3)), 12 * 16 * 16 / 127.3, 1e-3);
+}
+
+TEST(EditorSetupTest, AFailedRecordReadLeavesTheValuesOut) {
+    ColumnEditorState e;
+    model::ColumnEntry c;
+    c.SizeX = 40, c.SizeY = 60;
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{6});
+    r.Set(VR::MainBarDiameter, std::int16_t{20});
+    r.Set(VR::TieDiameter, std::int16_t{10});
+    r.Set(VR::TieSpacingConfined, std::int16_t{8});
+    r.Set(VR::TieSpacing, std::int16_t{15});
+    LoadColumnEditorValues(e, c, 1, 0, &r, 3.0);
+    EXPECT_FLOAT_EQ(e.EditMainCount, 6);
+    EXPECT_FLOAT_EQ(e.EditTieDenseSpacing, 8);
+    EXPECT_TRUE(e.RecordRead);
+    // The next member's record cannot be read: nothing of the last one stays.
+    LoadColumnEditorValues(e, c, 1, 0, nullptr, 3.0);
+    EXPECT_FALSE(e.RecordRead);
+    EXPECT_FLOAT_EQ(e.EditMainCount, 0);
+    EXPECT_FLOAT_EQ(e.EditMainDia, 0);
+    EXPECT_FLOAT_EQ(e.EditTieDia, 0);
+    EXPECT_FLOAT_EQ(e.EditTieDenseSpacing, 0);
+    EXPECT_FLOAT_EQ(e.EditHeightCm, 300);
+}
+
+TEST(EditorSetupTest, ColumnLegsAndHoopCodes) {
+    struct Case {
+        int bx, by, legs;
+    };
+    for (const Case c : {Case{40, 40, 4}, Case{30, 70, 3}, Case{25, 30, 4}}) {
+        ColumnEditorState e;
+        model::ColumnEntry col;
+        col.SizeX = static_cast<std::int16_t>(c.bx), col.SizeY = static_cast<std::int16_t>(c.by);
+        LoadColumnEditorValues(e, col, 1, 0, nullptr, 3.0);
+        EXPECT_EQ(e.EditLegs[0], c.legs) << c.bx << "x" << c.by;
+    }
+    ColumnEditorState e;
+    DecodeHoops(e, 30, 50, 23);
+    EXPECT_EQ(e.EditHoops1, 2);
+    EXPECT_EQ(e.EditHoops2, 3);
+    DecodeHoops(e, 50, 30, 23);
+    EXPECT_EQ(e.EditHoops2, 2);
+    EXPECT_EQ(e.EditHoops1, 3);
+    DecodeHoops(e, 30, 30, 23);  // square, no edge direction: both 0
+    EXPECT_EQ(e.EditHoops1 + e.EditHoops2, 0);
+}
+
+TEST(EditorSetupTest, PanelSetsItsOwnSectionKindDenseSpacingAndShearDemand) {
+    ColumnEditorState e;
+    // A polygon column was open with a dense spacing and a shear demand.
+    e.SectionKindNow = 3;
+    e.EditTieDenseSpacing = 7;
+    e.AswRequired = 9;
+    e.CurrentMemberKind = 3;
+    VR r;
+    r.Set(VR::CaseSteelAreaX(1), 4.0f);
+    r.Set(VR::CaseSteelAreaY(1), 6.0f);
+    r.Set(VR::MainBarCount, std::int16_t{4});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    LoadPanelEditorValues(e, &r, 25, 300, 365, true, 1.5f);
+    EXPECT_EQ(e.CurrentMemberKind, 2);
+    EXPECT_EQ(e.SectionKindNow, 1);
+    EXPECT_FLOAT_EQ(e.EditTieDenseSpacing, 0);
+    EXPECT_FLOAT_EQ(e.AswRequired, 1.5f);
+    EXPECT_FLOAT_EQ(e.EditMainRequired, 6);  // first axis family: exchanged
+    EXPECT_FLOAT_EQ(e.EditWebRequired, 4);
+    EXPECT_FLOAT_EQ(e.EditTieSpacing, 20);   // a stored 0 shows as 20
+    LoadPanelEditorValues(e, &r, 25, 300, 365, false, 0);
+    EXPECT_FLOAT_EQ(e.EditMainRequired, 4);
+    r.Set(VR::MainBarCount, std::int16_t{0});
+    LoadPanelEditorValues(e, &r, 25, 300, 365, false, 0);
+    EXPECT_FLOAT_EQ(e.EditMainRequired, 0);  // no end-zone bars, no requirement
+}
+
+}  // namespace
+}  // namespace virmon

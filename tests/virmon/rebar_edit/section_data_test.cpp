@@ -1,0 +1,193 @@
+// Layout of rectangular columns and walls for the column editor's picture.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/geometry/work_polygon.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/rebar_edit/section_data.h"
+
+namespace virmon {
+namespace {
+
+struct Expected {
+    float x, y;
+    int code;
+};
+
+class SectionDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ColumnEditor = ColumnEditorState{};
+        ColumnBars = ColumnBarState{};
+        common::WorkPolygon = common::WorkPolygonState{};
+        ColumnEditorOptions& o = ColumnEditor.Options;
+        o.ColumnCover = 2.5;
+        o.MinClearSpacing = 2.5;
+        o.WallAspectLimit = 6;
+        o.EndZoneMinLength = 20;
+        o.EndZoneThicknessFactorAbove = 1.0;
+        o.EndZoneLengthFactorAbove = 0.1;
+        o.TieSpacingFactor = 20;
+        ColumnEditor.EditTieDia = 8;
+    }
+    void Expect(const std::vector<Expected>& bars, std::size_t first = 1) {
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const ColumnBar& b = ColumnBars.Bars[first + i];
+            EXPECT_NEAR(b.X, bars[i].x, 1e-3) << "bar " << first + i;
+            EXPECT_NEAR(b.Y, bars[i].y, 1e-3) << "bar " << first + i;
+            EXPECT_EQ(b.SideCode, bars[i].code) << "bar " << first + i;
+        }
+    }
+};
+
+TEST_F(SectionDataTest, Column40x60WithThreeMainAndTwoWebBars) {
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainCount = 3, e.EditMainDia = 16, e.EditWebCount = 2, e.EditWebDia = 14;
+    LayOutSectionData({40, 60}, e);
+    ASSERT_EQ(ColumnBars.BarCount(), 10);
+    Expect({{-17.5f, -27.5f, -3}, {-17.5f, 27.5f, -4}, {0, -27.5f, 3}, {0, 27.5f, 4}, {17.5f, -27.5f, -3},
+            {17.5f, 27.5f, -4}, {-17.5f, -9.1667f, 1}, {17.5f, -9.1667f, 2}, {-17.5f, 9.1667f, 1}, {17.5f, 9.1667f, 2}});
+    EXPECT_EQ(ColumnBars.TieBarFirst, 5);
+    EXPECT_EQ(ColumnBars.TieBarSecond, 6);
+    EXPECT_DOUBLE_EQ(e.WebLength, 40);
+    EXPECT_EQ(e.EditIsWall, 0);
+    EXPECT_EQ(e.WallEndZoneLength, 0);
+    EXPECT_EQ(ColumnBars.Bars[1].Diameter, 16);
+    EXPECT_EQ(ColumnBars.Bars[7].Diameter, 14);
+}
+
+TEST_F(SectionDataTest, Wall25x300AlongYIsTurnedAndTakesVariantB) {
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainCount = 6, e.EditMainDia = 16, e.EditWebCount = 8, e.EditWebDia = 10;
+    SectionDataInput in{25, 300};
+    in.StoredWallDirection = 2;
+    LayOutSectionData(in, e);
+    EXPECT_FLOAT_EQ(e.WallEndZoneLength, 30);
+    EXPECT_NEAR(e.WebLength, 240, 1e-4);
+    EXPECT_EQ(e.EditIsWall, 1);
+    EXPECT_EQ(e.EditLegs[1], 1);
+    EXPECT_FLOAT_EQ(e.SectionView[20], 28);
+    ASSERT_EQ(ColumnBars.BarCount(), 28);
+    // Rows at x = -147.5, -132.5, -117.5 (and mirrored), bars at y = -10 and 10.
+    Expect({{-147.5f, -10, -3}, {147.5f, -10, -5}, {-147.5f, 10, -4}, {147.5f, 10, -6},
+            {-132.5f, -10, 3}, {132.5f, -10, 5}, {-132.5f, 10, 4}, {132.5f, 10, 6},
+            {-117.5f, -10, -3}, {117.5f, -10, -5}, {-117.5f, 10, -4}, {117.5f, 10, -6}});
+    for (int i = 1; i <= 8; ++i) {
+        const ColumnBar& a = ColumnBars.Bars[static_cast<std::size_t>(12 + 2 * i - 1)];
+        const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(12 + 2 * i)];
+        EXPECT_NEAR(a.X, 26.111 * i - 117.5, 2e-3);
+        EXPECT_FLOAT_EQ(a.Y, -10);
+        EXPECT_EQ(a.SideCode, 1);
+        EXPECT_FLOAT_EQ(b.Y, 10);
+        EXPECT_EQ(b.SideCode, 2);
+        EXPECT_EQ(a.Diameter, 10);
+    }
+}
+
+TEST_F(SectionDataTest, WallVariantAPutsEndFaceAndAxisBarsOnTheAxis) {
+    ColumnEditorState& e = ColumnEditor;
+    ColumnEditorOptions& o = e.Options;
+    o.WallEdgeCountOption = 1;
+    o.EndZoneMinLength = 45;
+    e.EditMainDia = 16;
+    SectionDataInput in{30, 300};
+    in.StoredWallDirection = 2;
+    struct Case {
+        int bars;
+        int count;      // main bars placed
+        int axisBars;   // codes 9 and 10
+    };
+    for (const Case c : {Case{8, 16, 4}, Case{6, 12, 0}}) {
+        e.EditMainCount = static_cast<float>(c.bars);
+        LayOutSectionData(in, e);
+        EXPECT_FLOAT_EQ(e.WallEndZoneLength, 45);
+        ASSERT_EQ(ColumnBars.BarCount(), c.count) << c.bars;
+        int axis = 0;
+        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
+            const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+            if (b.SideCode == 9 || b.SideCode == 10) {
+                ++axis;
+                EXPECT_FLOAT_EQ(b.Y, 0);
+            }
+        }
+        EXPECT_EQ(axis, c.axisBars) << c.bars;
+    }
+    // The eight-bar layout: end-face bars (-147.5, 0) code 9, (147.5, 0) code
+    // 10, then the axis bars at the end zones' inner edge.
+    e.EditMainCount = 8;
+    LayOutSectionData(in, e);
+    Expect({{-147.5f, 0, 9}, {147.5f, 0, 10}, {-102.5f, 0, 9}, {102.5f, 0, 10}});
+}
+
+TEST_F(SectionDataTest, SquareColumnTooNarrowForOneRowGetsTwoRows) {
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainCount = 8, e.EditMainDia = 20;
+    LayOutSectionData({30, 30}, e);
+    ASSERT_EQ(ColumnBars.BarCount(), 16);
+    for (int k = 0; k < 6; ++k) {
+        const ColumnBar& a = ColumnBars.Bars[static_cast<std::size_t>(2 * k + 1)];
+        EXPECT_NEAR(a.X, -12.505, 1e-3);
+        EXPECT_NEAR(a.Y, -12.5 + 5 * k, 1e-4);
+        EXPECT_EQ(a.SideCode, (k == 0 || k == 5) ? -3 : 3);
+    }
+    Expect({{-8.505f, -12.5f, -3}, {8.505f, -12.5f, -4}, {-8.505f, 12.5f, -3}, {8.505f, 12.5f, -4}}, 13);
+}
+
+TEST_F(SectionDataTest, EdgeDirectionOfASquareColumnChoosesTheMainFaces) {
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainCount = 3, e.EditMainDia = 16;
+    for (const int dir : {0, 1, 2}) {
+        e.EditDirection = dir;
+        LayOutSectionData({30, 30}, e);
+        const ColumnBar& first = ColumnBars.Bars[1];
+        const ColumnBar& second = ColumnBars.Bars[2];
+        if (dir == 2) {
+            EXPECT_FLOAT_EQ(first.Y, -second.Y) << dir;  // faces at y = ±y0
+            EXPECT_FLOAT_EQ(first.X, second.X) << dir;
+        } else {
+            EXPECT_FLOAT_EQ(first.X, -second.X) << dir;  // faces at x = ±x0
+            EXPECT_FLOAT_EQ(first.Y, second.Y) << dir;
+        }
+    }
+}
+
+TEST_F(SectionDataTest, StoredDirectionDecidesBetweenWallAndColumn) {
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainCount = 4, e.EditMainDia = 16;
+    SectionDataInput in{25, 300};
+    LayOutSectionData(in, e);  // stored 0: a column
+    EXPECT_EQ(e.EditIsWall, 0);
+    EXPECT_EQ(e.WallEndZoneLength, 0);
+    EXPECT_DOUBLE_EQ(e.WebLength, 25);
+    in = SectionDataInput{30, 100};
+    in.StoredWallDirection = 2;  // a column by size, a wall by its record
+    LayOutSectionData(in, e);
+    EXPECT_EQ(e.EditIsWall, 1);
+    EXPECT_FLOAT_EQ(e.WallEndZoneLength, 20);  // max(20, 100/6, 10)
+}
+
+TEST_F(SectionDataTest, LargeCoverIsCutToFourOnThinSections) {
+    ColumnEditorState& e = ColumnEditor;
+    e.Options.ColumnCover = 5;
+    e.EditMainCount = 2, e.EditMainDia = 16;
+    struct Case {
+        double bx, by;
+        int stored;
+        float x0;  // half width of the bar rectangle along x
+    };
+    for (const Case c : {Case{20, 50, 0, 6}, Case{20, 300, 2, 146}, Case{300, 20, 1, 145}}) {
+        SectionDataInput in{c.bx, c.by};
+        in.StoredWallDirection = c.stored;
+        LayOutSectionData(in, e);
+        float maxX = 0;
+        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i)
+            maxX = std::max(maxX, ColumnBars.Bars[static_cast<std::size_t>(i)].X);
+        EXPECT_FLOAT_EQ(maxX, c.x0) << c.bx << "x" << c.by;
+    }
+}
+
+}  // namespace
+}  // namespace virmon

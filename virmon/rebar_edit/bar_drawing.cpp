@@ -1,0 +1,296 @@
+#include "virmon/rebar_edit/bar_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/rebar_rules_state.h"
+#include "model/project/project_model.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/columns/bar_colours.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/editor_services.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/rebar_edit/section_geometry.h"
+
+namespace virmon {
+
+ColumnEditorSurfaceSet ColumnEditorSurfaces;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+struct View {
+    double ox = 0, oy = 0, scale = 1;
+    double X(double x) const { return ox + x * scale; }
+    double Y(double y) const { return oy + y * scale; }
+};
+
+// Fits the work polygon into the picture on the first drawing; afterwards
+// clears the picture and keeps the view.
+View FitView(gui::Picture& p) {
+    ColumnEditorState& e = ColumnEditor;
+    const double W = p.ScaleWidth(), H = p.ScaleHeight();
+    View v;
+    if (e.SectionView[0] == 0) {
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        const float spanX = w.PolygonMaxX - w.PolygonMinX, spanY = w.PolygonMaxY - w.PolygonMinY;
+        const double sx = spanX != 0 ? (W - 80) / spanX : 100000;
+        const double sy = spanY != 0 ? (H - 40) / spanY : 100000;
+        v.scale = std::min(sx, sy);
+        v.ox = (W - 80 - spanX * v.scale) / 2 + 40 - w.PolygonMinX * v.scale;
+        v.oy = (H - 40 - spanY * v.scale) / 2 + 30 - w.PolygonMinY * v.scale;
+        e.SectionView[1] = static_cast<float>(v.ox), e.SectionView[11] = e.SectionView[1];
+        e.SectionView[2] = static_cast<float>(v.oy), e.SectionView[12] = e.SectionView[2];
+        e.SectionView[3] = static_cast<float>(v.scale), e.SectionView[13] = e.SectionView[3];
+    } else {
+        p.Cls();
+        v.ox = e.SectionView[1], v.oy = e.SectionView[2], v.scale = e.SectionView[3];
+    }
+    return v;
+}
+
+void Legend(gui::Picture& form, int left) {
+    const common::RebarRuleState& r = common::RebarRules;
+    const int c = std::clamp(r.BarGroupCount[3], 0, 13);
+    int s = 1;
+    while (s <= c && r.BarTable[3][s] < 12) ++s;
+    form.SetFillStyle(1);
+    form.SetFontName("Tahoma");
+    form.SetFontBold(true);
+    form.SetFontSize(7);
+    const int x1 = 30 * s + left, x2 = 30 * c + left + 30;
+    form.Line(x1, 5, x2, 35, gui::vbButtonFace, gui::BoxMode::Filled);
+    form.Line(x1, 5, x2, 5, gui::vbButtonShadow);
+    form.Line(x1, 5, x1, 35, gui::vbButtonShadow);
+    form.Line(x1, 35, x2, 35, gui::vb3DHighlight);
+    form.Line(x2, 5, x2, 35, gui::vb3DHighlight);
+    form.SetFillStyle(0);
+    for (int i = s; i <= c; ++i) {
+        const double d = r.BarTable[3][i];
+        const int x = 30 * i + left + 10;
+        form.SetFillColor(SectionBarColour(std::max(d, 10.0)));
+        form.Circle(x, 13, 4, gui::QBColor(0));
+        form.SetForeColor(gui::QBColor(1));
+        form.SetFontTransparent(true);
+        form.SetCurrentX(x - 10);
+        form.SetCurrentY(22);
+        form.Print(rt::Str(d));
+    }
+    form.SetFillStyle(1);
+}
+
+void DrawBar(gui::Picture& p, const View& v, const ColumnBar& b) {
+    const double rp = std::max(1.0, SectionBarRadius(b.Diameter) * v.scale);
+    p.SetFillStyle(0);
+    p.SetFillColor(SectionBarColour(b.Diameter));
+    p.Circle(v.X(b.X), v.Y(b.Y), rp, gui::QBColor(0));
+}
+
+// Direction arrow on the end bar of a polygon's bar line.
+void DrawArrow(gui::Picture& p, const View& v, const ColumnBar& b) {
+    const double rp = SectionBarRadius(b.Diameter) * v.scale;
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const std::int32_t f = b.Edge;
+    if (f <= 0 || rp <= 4 || f >= w.WorkPolygonCount) return;
+    const double a = 1.6 * rp;
+    const std::int32_t prev = f - 1 >= 1 ? f - 1 : w.WorkPolygonCount - 1;
+    double th = common::VectorAngle(w.WorkPolygonX[f], w.WorkPolygonX[prev], w.WorkPolygonY[f], w.WorkPolygonY[prev]);
+    if (b.EndMark == 2) th -= Pi;
+    const double x = v.X(b.X), y = v.Y(b.Y);
+    const gui::PointApi pts[4] = {{Round(x + 3 * a * std::cos(th)), Round(y + 3 * a * std::sin(th))},
+                                  {Round(x + a * std::cos(th - 1.57)), Round(y + a * std::sin(th - 1.57))},
+                                  {Round(x + 1.1 * a * std::cos(th)), Round(y + 1.1 * a * std::sin(th))},
+                                  {Round(x + a * std::cos(th + 1.57)), Round(y + a * std::sin(th + 1.57))}};
+    const auto oldPen = p.SelectPen(gui::Pen{gui::PS_SOLID, rp > 8 ? 2 : 1, gui::RGB(112, 112, 112)});
+    const auto oldBrush = p.SelectBrush(gui::Brush::MakeSolid(gui::QBColor(15)));
+    p.Polygon(pts, 4);
+    p.SelectBrush(oldBrush);
+    p.SelectPen(oldPen);
+}
+
+void Axes(gui::Picture& p, double ox, double oy, double top) {
+    const double W = p.ScaleWidth(), H = p.ScaleHeight();
+    p.SetDrawWidth(1);
+    p.SetDrawStyle(4);
+    p.Line(ox, top, ox, H, gui::QBColor(12));
+    p.Line(20, oy, W - 20, oy, gui::QBColor(12));
+    p.SetDrawStyle(0);
+    p.SetFillStyle(1);
+    p.Circle(ox, oy, 3, gui::QBColor(12));
+    p.SetForeColor(gui::QBColor(14));
+    p.SetFontTransparent(true);
+    const bool turned = ColumnEditor.EditLegs[1] == 1;
+    p.SetCurrentX(W - 25), p.SetCurrentY(oy - 8);
+    p.Print(turned ? "Y" : "X");
+    p.SetCurrentX(ox), p.SetCurrentY(top == 15 ? 2 : top);
+    p.Print(turned ? "X" : "Y");
+}
+
+}  // namespace
+
+gui::Color SectionBarColour(double d) {
+    BarColourSlots table{};
+    RebarColourOrder(table);
+    int code = 7;
+    if (d >= 10) {
+        const int k = static_cast<int>(std::floor(d / 2 - 4));
+        code = k >= 0 && k <= 20 ? table[k] : 0;
+    }
+    return RebarColour(code);
+}
+
+double SectionBarRadius(double d) { return std::clamp(d / 20, 0.6, 1.1); }
+
+std::string TieBarCountLine(std::int32_t x, std::int32_t y) {
+    return common::LangText("Ciroz:", "Tie Bar:") + " X=" + std::to_string(x) + ", Y=" + std::to_string(y);
+}
+
+void DrawColumnBars() {
+    gui::Picture* pic = ColumnEditorSurfaces.Section;
+    if (!pic) return;
+    gui::Picture& p = *pic;
+    ColumnEditorState& e = ColumnEditor;
+    const View v = FitView(p);
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const std::int32_t n = w.WorkPolygonCount;
+    // Concrete: hatched, with a white outline.
+    std::vector<gui::PointApi> pts;
+    for (std::int32_t k = 1; k <= n; ++k) pts.push_back({Round(v.X(w.WorkPolygonX[k])), Round(v.Y(w.WorkPolygonY[k]))});
+    if (!pts.empty()) {
+        gui::Brush hatch = gui::Brush::MakeHatch(gui::HS_BDIAGONAL, gui::RGB(120, 120, 120));
+        const auto oldBrush = p.SelectBrush(hatch);
+        const auto oldPen = p.SelectPen(gui::Pen{gui::PS_SOLID, 1, gui::QBColor(15)});
+        p.Polygon(pts.data(), static_cast<int>(pts.size()));
+        p.SelectBrush(oldBrush);
+        p.SelectPen(oldPen);
+    }
+    // The hoop along the outermost bars: the cover polygon of a polygon
+    // section, the bar rectangle of a rectangular one; a dark rim and a
+    // lighter core.
+    std::vector<std::pair<double, double>> hoop;
+    if (e.SectionKindNow == 3) {
+        for (std::int32_t k = 1; k <= SectionGeometry.SideCount + 1; ++k)
+            hoop.emplace_back(SectionGeometry.CoverPolygonX[k], SectionGeometry.CoverPolygonY[k]);
+    } else if (ColumnBars.BarCount() > 0) {
+        float x0 = 0, y0 = 0;
+        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
+            x0 = std::max(x0, std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].X));
+            y0 = std::max(y0, std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].Y));
+        }
+        hoop = {{-x0, -y0}, {-x0, y0}, {x0, y0}, {x0, -y0}, {-x0, -y0}};
+    }
+    const int tw = Round(v.scale / 2) + 1;
+    for (int pass = 0; pass < (tw > 2 ? 2 : 1); ++pass) {
+        p.SetDrawWidth(pass == 0 ? tw : std::max(tw - 2, 1));
+        const gui::Color c = pass == 0 ? gui::QBColor(1) : gui::RGB(0, 141, 202);
+        for (std::size_t k = 1; k < hoop.size(); ++k)
+            p.Line(v.X(hoop[k - 1].first), v.Y(hoop[k - 1].second), v.X(hoop[k].first), v.Y(hoop[k].second), c);
+    }
+    p.SetDrawWidth(1);
+    // Tie-bar count line on the window.
+    if (e.SectionKindNow == 1 && ColumnEditorSurfaces.Form) {
+        gui::Picture& form = *ColumnEditorSurfaces.Form;
+        ClearTextStrip(form, 600, 210, 725, 225);
+        form.SetFontName("Tahoma");
+        form.SetFontBold(false);
+        form.SetFontSize(8);
+        form.SetForeColor(gui::QBColor(11));
+        form.SetFontTransparent(true);
+        form.SetCurrentX(600), form.SetCurrentY(212);
+        form.Print(TieBarCountLine(e.EditTieBarsX, e.EditTieBarsY));
+    }
+    Axes(p, v.ox, v.oy, 15);
+    // Zone labels of a square column.
+    if (e.SectionKindNow == 1 && model::Model.ColumnTable.InRange(e.CurrentMemberNumber)) {
+        const model::ColumnEntry& c = model::Model.ColumnTable[e.CurrentMemberNumber];
+        if (c.SizeX == c.SizeY) {
+            const std::string edge = common::LangText("KENAR", "EDGE"), web = common::LangText("GOVDE", "WEB");
+            p.SetCurrentX(p.ScaleWidth() - 90), p.SetCurrentY(v.oy - 28);
+            p.Print(e.EditDirection == 2 ? web : edge);
+            p.SetCurrentX(v.ox + 30), p.SetCurrentY(2);
+            p.Print(e.EditDirection == 2 ? edge : web);
+        }
+    }
+    // Bars.
+    for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
+        const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        if (e.SectionKindNow == 3 && b.Edge != 0) DrawArrow(p, v, b);
+        DrawBar(p, v, b);
+    }
+    if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, ColumnEditorSurfaces.ScreenWidth - 5 - 30 * 13 - 10);
+    p.SetFillStyle(1);
+    // The selected bar line of a polygon section.
+    if (e.SectionKindNow == 3 && e.SelectedLine >= 1 && e.SelectedLine <= ColumnBars.BarLineCount()) {
+        const ColumnBarLine& l = ColumnBars.BarLines[static_cast<std::size_t>(e.SelectedLine)];
+        p.Line(v.X(l.X1), v.Y(l.Y1), v.X(l.X2), v.Y(l.Y2), gui::QBColor(15));
+    }
+    e.SectionView[0] = 1;
+}
+
+void DrawCircularColumnSection() {
+    gui::Picture* pic = ColumnEditorSurfaces.Section;
+    if (!pic) return;
+    gui::Picture& p = *pic;
+    ColumnEditorState& e = ColumnEditor;
+    if (!model::Model.ColumnTable.InRange(e.CurrentMemberNumber)) return;
+    const model::ColumnEntry& c = model::Model.ColumnTable[e.CurrentMemberNumber];
+    const double W = p.ScaleWidth(), H = p.ScaleHeight();
+    const double D = c.SizeX;
+    if (D <= 0) return;
+    const double s = (H - 80) / D, cx = W / 2, cy = H / 2;
+    const double cover = e.Options.ColumnCover;
+    if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, static_cast<int>(W) - 30 * 13 - 30);
+    // Concrete disc and hole.
+    const double R = D * s / 2;
+    p.SetFillStyle(0);
+    p.SetFillColor(gui::QBColor(7));
+    p.Circle(cx, cy, R, gui::QBColor(15));
+    const double hole = c.SizeY;
+    const bool hasHole = hole > 0 && hole < D - 10;
+    const double h = hasHole ? hole / 2 : 0;
+    if (hasHole) {
+        p.SetFillColor(gui::QBColor(0));
+        p.Circle(cx, cy, hole * s / 2, gui::QBColor(0));
+    }
+    const bool twoRings = hasHole && D / 2 - h > 14;
+    // Ties.
+    p.SetFillStyle(1);
+    const int tw = std::max(Round(s / 2) + 2, 3);
+    const double Rt = (D / 2 - cover + 1) * s + tw;
+    p.SetDrawWidth(tw);
+    p.Circle(cx, cy, Rt, gui::QBColor(1));
+    p.SetDrawWidth(std::max(tw - 2, 1));
+    p.Circle(cx, cy, Rt, gui::RGB(0, 141, 202));
+    p.SetDrawWidth(1);
+    Axes(p, cx, cy, 20);
+    // Bars on one or two rings.
+    const double d = e.EditMainDia;
+    const double nb = e.EditMainCount;
+    p.SetFillStyle(0);
+    p.SetFillColor(SectionBarColour(d));
+    const double rb = std::max(0.8 * s, 2.0);
+    const double nIn = twoRings ? std::floor(nb / 2) : 0;
+    const double nOut = std::nearbyint(nb - nIn);
+    const auto ring = [&](double radius, double count) {
+        if (count <= 0) return;
+        const double step = 8 * std::atan(1.0) / count;
+        for (int j = 1; j <= static_cast<int>(count); ++j)
+            p.Circle(cx + radius * std::cos(j * step - 1.57), cy + radius * std::sin(j * step - 1.57), rb,
+                     gui::QBColor(0));
+    };
+    ring((D / 2 - cover) * s, nOut);
+    if (nIn > 2) ring((cover + h) * s, nIn);
+    p.SetFillStyle(1);
+}
+
+}  // namespace virmon

@@ -1,0 +1,23 @@
+#pragma once
+// What the column and panel tool window's events do in the editor.
+
+#include <cstdint>
+
+namespace virmon {
+
+void EditorApplyClicked();                 // Command(0)
+void EditorCloseClicked();                 // Command(1)
+void EditorZoomAll();                      // Command(3)
+void EditorEdgeDirection(bool down);       // KenYon
+void EditorHoopsChanged();                 // KolEtrTipChk, Combo1, Combo2
+void EditorTieBarsChanged(int which, int count);  // Combo5 (1), Combo6 (2)
+void EditorZurChanged(int wraps, int product);    // Combo3, Combo4
+void EditorMeshListClicked(int row);       // List1
+void EditorSliderMoved(int which, int value);     // Xspace1 (1), Xspace2 (2)
+void EditorPolygonStirrupsChanged();       // LISTCAP, LISTARA1, LISTARA2
+void EditorMouseMove(float x, float y);    // over the window's surface
+void EditorMouseDown(int button, float x, float y);
+void EditorPan(float dx, float dy);        // middle button drag on the section
+void EditorWheel(int delta, float x, float y);
+
+}  // namespace virmon

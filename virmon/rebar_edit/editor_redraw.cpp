@@ -1,0 +1,95 @@
+#include "virmon/rebar_edit/editor_redraw.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/rebar_edit/bar_drawing.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/section_data.h"
+#include "virmon/rebar_edit/section_geometry.h"
+
+namespace virmon {
+
+void RedrawColumnEditor(std::int32_t member) {
+    ColumnEditorState& e = ColumnEditor;
+    const std::int32_t m = std::abs(member);
+    const float keptCount = e.EditMainCount, keptDia = e.EditMainDia;
+    if (model::Model.ColumnTable.InRange(m)) {
+        const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
+        const std::int32_t number = model::Model.ColumnTable[m].Number;
+        e.CurrentPlanPosition = number - divisor * (number / divisor);
+    }
+    switch (e.SectionKindNow) {
+        case 1:
+            ColumnSectionData(e.CurrentPlanPosition, m);
+            DrawColumnBars();
+            break;
+        case 2: {
+            const model::VerticalRebarRecord& r = model::WorkBuffers.Rebar[0];
+            if (member > 0) {
+                e.EditMainCount = r.Get(model::VerticalRebarRecord::MainBarCount);
+                e.EditMainDia = r.Get(model::VerticalRebarRecord::MainBarDiameter);
+            }
+            DrawCircularColumnSection();
+            break;
+        }
+        default: DrawColumnBars(); break;
+    }
+    if (member < 0) {
+        e.EditMainCount = keptCount;
+        e.EditMainDia = keptDia;
+    }
+}
+
+void LinkBarLinesToSides() {
+    auto& S = SectionGeometry.SectionSides;
+    const std::int32_t records = std::min<std::int32_t>(S[0].OppositeSide + SectionGeometry.SideCount, 100);
+    for (long j = 1; j <= 100; ++j) S[j].SideOfLine = S[j].LineOfSide = 0;
+    for (std::int32_t i = 1; i <= ColumnBars.BarLineCount(); ++i) {
+        const std::int32_t code = ColumnBars.BarLines[static_cast<std::size_t>(i)].Code;
+        for (std::int32_t j = 1; j <= records; ++j) {
+            const std::int32_t side = S[j].SideNumber;
+            if (code / 100 == side / 100 && code % 100 == side % 100) {
+                if (i <= 100) S[i].SideOfLine = static_cast<std::int16_t>(j);
+                S[j].LineOfSide = static_cast<std::int16_t>(i);
+                break;
+            }
+        }
+    }
+}
+
+void ExpandBarLines() {
+    ColumnBarState& s = ColumnBars;
+    auto& S = SectionGeometry.SectionSides;
+    s.Bars.assign(1, ColumnBar{});
+    for (std::int32_t i = 1; i <= s.BarLineCount(); ++i) {
+        ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(i)];
+        const std::int32_t b = i <= 100 ? S[i].SideOfLine : 0;
+        if (l.Diameter == 0 || b <= 0) continue;
+        const SectionSideRecord& r = S[b];
+        const double k = l.Bars + r.SkipFirstBar + r.SkipSecondBar - 1;
+        double dx = 1, dy = 1;
+        if (k > 0) dx = (r.SecondX - r.FirstX) / k, dy = (r.SecondY - r.FirstY) / k;
+        // Start and end of the line (the ".PMX" B and A points).
+        l.X2 = r.FirstX + (r.SkipFirstBar == 1 ? dx : 0);
+        l.Y2 = r.FirstY + (r.SkipFirstBar == 1 ? dy : 0);
+        l.X1 = r.SecondX - (r.SkipSecondBar == 1 ? dx : 0);
+        l.Y1 = r.SecondY - (r.SkipSecondBar == 1 ? dy : 0);
+        for (std::int32_t j = 1; j <= l.Bars; ++j) {
+            ColumnBar bar;
+            bar.X = static_cast<float>(l.X2 + (j - 1) * dx);
+            bar.Y = static_cast<float>(l.Y2 + (j - 1) * dy);
+            bar.Diameter = l.Diameter;
+            bar.LineOfBar = i;
+            bar.Group = i;
+            bar.Edge = (j == 1 || j == l.Bars) ? l.Code % 100 : 0;
+            bar.EndMark = j == 1 ? 1 : (j == l.Bars && l.Bars >= 2 ? 2 : 0);
+            s.Bars.push_back(bar);
+        }
+    }
+}
+
+}  // namespace virmon

@@ -1,0 +1,22 @@
+#pragma once
+// Keeping the section picture of the column reinforcement editor and the
+// bars behind it current: the redraw by section kind and the rebuild of a
+// polygon section's single bars from its bar lines.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Draws the section of column |member| again. With a positive member a
+// circular section takes its main bars from the reinforcement record in
+// work; with a negative one the editor's main bars stay as they were.
+void RedrawColumnEditor(std::int32_t member);
+
+// Rebuilds the single bars of a polygon section from its bar lines and the
+// side records they are linked to.
+void ExpandBarLines();
+
+// Links each bar line to the side record whose side number it carries.
+void LinkBarLinesToSides();
+
+}  // namespace virmon

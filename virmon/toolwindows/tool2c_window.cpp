@@ -1,0 +1,168 @@
+// Tool2C, the column and panel reinforcement tool window.
+
+#include "virmon/toolwindows/tool2c_window.h"
+
+#include "common/helpers/lang_text.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/column_editor_events.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
+
+namespace virmon {
+
+namespace {
+
+Tool2C* Window = nullptr;
+float PanX = 0, PanY = 0;
+
+bool Ready() { return ColumnEditor.ToolEventsReady == 2; }
+
+}  // namespace
+
+Tool2C::Tool2C()
+    : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), Label1(*this), EditorNote(*this),
+      Frame1(*this), LISTCAP(Frame1), LISTARA1(Frame1), LISTARA2(Frame1), Label2a(Frame1), Label2b(Frame1),
+      LABETR0(Frame1), LABETR1(Frame1), Frame2(*this), Combo3(Frame2), Combo4(Frame2), Frame3(*this), Combo1(Frame3),
+      Combo2(Frame3), Combo5(Frame3), Combo6(Frame3), KenYon(Frame3), KolEtrTipChk(Frame3) {
+    SetName("Tool2C");
+    SetBorderStyle(gui::vbFixedToolWindow);
+    SetScaleMode(gui::vbPixels);
+    SetBackColor(gui::RGB(0, 0, 64));
+    SetAutoRedraw(true);
+    const char* captions[6][2] = {{"UYGULA", "APPLY"},   {"KAPAT", "CLOSE"}, {"YENI BASLIK", "NEW END ZONE"},
+                                  {"TUMU", "ZOOM ALL"}, {"<", "<"},         {">", ">"}};
+    for (int i = 0; i < 6; ++i) {
+        gui::CommandButton& b = Command[i];
+        b.SetCaption(common::LangText(captions[i][0], captions[i][1]));
+        b.SetFontName("Tahoma");
+        b.SetFontSize(7);
+        b.SetFontBold(true);
+        b.Move(20 + 100 * i, 5, i < 2 ? 90 : 40, 28);
+    }
+    Command[0].OnClick = [] { EditorApplyClicked(); };
+    Command[1].OnClick = [] { EditorCloseClicked(); };
+    Command[3].OnClick = [] { EditorZoomAll(); };
+    for (int i = 2; i <= 5; ++i) Command[i].SetVisible(false);
+    LockMove.SetCaption(common::LangText("Kay", "Slide"));
+    LockMove.Move(0, 175, 30, 18);
+    SCR.SetAlign(gui::vbAlignBottom);
+    SCR.SetScaleMode(gui::vbPixels);
+    SCR.SetAutoRedraw(true);
+    SCR.SetBackColor(gui::RGB(0, 0, 64));
+    SCR.OnMouseDown = [](int& button, int&, float& x, float& y) {
+        if (button == 4) PanX = x, PanY = y;
+    };
+    SCR.OnMouseUp = [](int& button, int&, float& x, float& y) {
+        if (button == 4) EditorPan(x - PanX, y - PanY);
+    };
+    SCR.OnMouseWheel = [](int& delta, int&, float& x, float& y) { EditorWheel(delta, x, y); };
+    List1.SetVisible(false);
+    List1.SetFontName("Courier New");
+    List1.OnClick = [this] {
+        if (Ready()) EditorMeshListClicked(List1.ListIndex());
+    };
+    Label1.SetVisible(false);
+    EditorNote.SetVisible(false);
+    EditorNote.SetForeColor(gui::QBColor(12));
+    EditorNote.SetBackColor(gui::RGB(0, 0, 64));
+    EditorNote.Move(220, 8, 500, 18);
+    Frame1.SetVisible(false);
+    Frame1.Move(240, 48, 330, 90);
+    LISTCAP.Move(8, 30, 70, 20);
+    LISTARA1.Move(90, 30, 60, 20);
+    LISTARA2.Move(160, 30, 60, 20);
+    Label2a.Move(90, 12, 70, 16);
+    Label2b.Move(160, 12, 70, 16);
+    LABETR0.Move(8, 56, 300, 14);
+    LABETR1.Move(8, 72, 300, 14);
+    for (gui::ComboBox* c : {&LISTCAP, &LISTARA1, &LISTARA2})
+        c->OnClick = [] {
+            if (Ready()) EditorPolygonStirrupsChanged();
+        };
+    Frame2.SetCaption(common::LangText("ZUR ILE GUCLENDIRME", "ZUR STRENGTHENING"));
+    Frame2.SetVisible(false);
+    Frame2.Move(600, 50, 230, 70);
+    Combo4.Move(8, 18, 150, 20);
+    Combo3.Move(165, 18, 55, 20);
+    for (gui::ComboBox* c : {&Combo3, &Combo4})
+        c->OnClick = [this] {
+            if (Ready()) EditorZurChanged(Combo3.ListIndex(), Combo4.ListIndex());
+        };
+    Frame3.SetVisible(false);
+    Frame3.Move(550, 50, 260, 110);
+    Combo1.Move(8, 20, 50, 20);
+    Combo2.Move(68, 20, 50, 20);
+    Combo5.Move(8, 60, 50, 20);
+    Combo6.Move(68, 60, 50, 20);
+    KenYon.SetCaption(common::LangText("Kenar yonu", "Edge side"));
+    KenYon.Move(130, 20, 120, 18);
+    KolEtrTipChk.SetCaption(common::LangText("Etriye tipi", "Stirrup type"));
+    KolEtrTipChk.Move(130, 60, 120, 18);
+    Combo1.OnClick = Combo2.OnClick = KolEtrTipChk.OnClick = [] {
+        if (Ready()) EditorHoopsChanged();
+    };
+    Combo5.OnClick = [this] {
+        if (Ready()) EditorTieBarsChanged(1, Combo5.ListIndex());
+    };
+    Combo6.OnClick = [this] {
+        if (Ready()) EditorTieBarsChanged(2, Combo6.ListIndex());
+    };
+    KenYon.OnClick = [this] {
+        if (Ready()) EditorEdgeDirection(KenYon.Value() == gui::vbChecked);
+    };
+    Xspace1 = std::make_unique<common::Xspace>(*this);
+    Xspace2 = std::make_unique<common::Xspace>(*this);
+    Xspace1->SetVisible(false);
+    Xspace2->SetVisible(false);
+    Xspace1->OnChange = [this] {
+        if (Ready()) EditorSliderMoved(1, Xspace1->Value());
+    };
+    Xspace2->OnChange = [this] {
+        if (Ready()) EditorSliderMoved(2, Xspace2->Value());
+    };
+}
+
+Tool2C::~Tool2C() = default;
+
+void Tool2C::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
+    (void)Shift;
+    EditorMouseDown(Button, X, Y);
+}
+
+void Tool2C::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
+    (void)Button, (void)Shift;
+    EditorMouseMove(X, Y);
+}
+
+void Tool2C::Form_Unload(int& Cancel) {
+    (void)Cancel;
+    ColumnEditorSurfaces.Section = nullptr;
+    ColumnEditorSurfaces.Form = nullptr;
+    ColumnEditor.ToolEventsReady = 0;
+}
+
+Tool2C& Tool2CWindow() {
+    if (!Window) Window = new Tool2C();
+    return *Window;
+}
+
+bool Tool2CLoaded() { return Window && Window->Loaded(); }
+
+void ShowTool2C() {
+    Tool2C& w = Tool2CWindow();
+    if (!w.Loaded()) w.Load();
+    const int width = ColumnEditorSurfaces.ScreenWidth, height = ColumnEditorSurfaces.ScreenHeight;
+    if (ZovMain* main = MainWindow()) w.Move(main->Left(), main->Top());
+    w.SetWidth(width * 15.0);
+    w.SetHeight(height * 15.0);
+    w.Show(gui::vbModeless, MainWindow());
+    ColumnEditorSurfaces.Form = &w.Surface();
+    ColumnEditorSurfaces.Section = &w.SCR.Surface();
+}
+
+void CloseTool2C() {
+    if (Window && Window->Loaded()) Window->Hide();
+    ColumnEditor.ToolEventsReady = 0;
+}
+
+}  // namespace virmon
