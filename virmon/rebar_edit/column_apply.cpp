@@ -205,7 +205,7 @@ ApplyOutcome ColumnApplyChecks(ColumnEditorState& e, bool ownMaterial, std::int3
     return out;
 }
 
-ApplyOutcome ApplyColumnEdit() {
+ApplyOutcome ApplyColumnEditChecked() {
     ColumnEditorState& e = ColumnEditor;
     ApplyOutcome out;
     e.ApplyNote.clear();

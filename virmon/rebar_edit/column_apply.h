@@ -43,7 +43,7 @@ ApplyOutcome ColumnApplyChecks(ColumnEditorState& e, bool ownMaterial, std::int3
 // Checks and writes the current member (ColumnEditor.CurrentMemberKind 3 a
 // column or wall, 2 a panel). A refused column apply writes nothing and
 // leaves the refusal note in ColumnEditor.ApplyNote.
-ApplyOutcome ApplyColumnEdit();
+ApplyOutcome ApplyColumnEditChecked();
 
 // The red note of a refused apply.
 std::string RefusedApplyNote(std::int16_t result);

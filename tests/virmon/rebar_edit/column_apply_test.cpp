@@ -155,7 +155,7 @@ TEST_F(ColumnApplyFilesTest, RefusedApplyWritesNothingAndLeavesANote) {
     ColumnEditorState& e = ColumnEditor;
     e.EditMainRequired = 20, e.EditMainProvided = 6;  // main bars short
     e.EditMainCount = 3, e.EditMainDia = 16;
-    const ApplyOutcome o = ApplyColumnEdit();
+    const ApplyOutcome o = ApplyColumnEditChecked();
     EXPECT_TRUE(o.Refused);
     EXPECT_FALSE(o.Written);
     EXPECT_EQ(o.Result, 1);
@@ -175,7 +175,7 @@ TEST_F(ColumnApplyFilesTest, AcceptedApplyWritesTheBarFieldsOfItsOwnRecordOnly) 
     e.EditTieDia = 10, e.EditTieSpacing = 15, e.EditTieDenseSpacing = 15;  // one spacing: no dense spacing stored
     e.EditTieBarsX = 1, e.EditTieBarsY = 2;
     e.ZurWraps = 3, e.ZurProduct = 0;
-    const ApplyOutcome o = ApplyColumnEdit();
+    const ApplyOutcome o = ApplyColumnEditChecked();
     EXPECT_TRUE(o.Written);
     EXPECT_FALSE(o.Refused);
     rt::Close(model::VerticalRebarFileNo);
@@ -213,7 +213,7 @@ TEST_F(ColumnApplyFilesTest, PolygonLinesWithoutRecordsAreAppended) {
         ColumnBars.BarLines.push_back(l);
     }
     const std::string pmxBefore = Bytes(pmxPath);
-    const ApplyOutcome o = ApplyColumnEdit();
+    const ApplyOutcome o = ApplyColumnEditChecked();
     EXPECT_TRUE(o.Written);
     rt::Close(model::PmxFileNo);
     const std::string after = testing_support::ReadFile(pmxPath);

@@ -1,0 +1,27 @@
+#pragma once
+// The column, wall and panel reinforcement editor on Tool2C: opening it for
+// a column or wall (ModifyColumn) or a wall panel (ModifyPanel), the
+// assignment menu of the selected group, the picks, the mesh list, the
+// polygon stirrup lists and the apply.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Command 34: shows Tool2C for column `member` (column table row) and opens
+// the editor on it.
+void OpenColumnEditor(std::int32_t member);
+// Command 25 on a wall panel: shows Tool2C and opens the panel editor.
+void OpenPanelEditor(std::int32_t member);
+
+void ModifyColumn(std::int32_t& member);
+void ModifyPanel(std::int32_t member);
+void MeshListClick(std::int32_t row);
+void AssignColumnBars();
+void ColumnEditorClick();
+void ShowPolygonStirrupArea();
+// Checks and writes the edit; 1 when a column apply was refused (nothing
+// written), else 0.
+std::int32_t ApplyColumnEdit();
+
+}  // namespace virmon
