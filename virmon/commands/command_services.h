@@ -35,7 +35,7 @@ bool StandInCalled(const std::string& name);
     X(DrawPanelShearCapacityCheck)                \
     X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
     X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)        \
-    X(OpenColumnRebarEditor) X(SlabSizeChange)         \
+    X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
                                                      \
     X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \

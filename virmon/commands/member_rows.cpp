@@ -15,6 +15,7 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -150,7 +151,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             HideIfLoaded(ToolWindowId::Kold, ToolWindows.Kold);
             DrawPanelRetrofitShearCheck(m);
             break;
-        case 34: OpenColumnRebarEditor(m); break;
+        case 34: OpenColumnEditor(m); break;
         case 36:
             if (OpenTool1(8)) ColumnInteractionDiagram(m);
             break;

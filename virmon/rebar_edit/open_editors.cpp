@@ -11,6 +11,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/sheets/sheet_host.h"

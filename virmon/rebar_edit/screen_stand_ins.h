@@ -20,9 +20,7 @@ namespace virmon {
     X(ModifySingleFooting)             \
     X(ModifyTieBeam)                   \
     X(ModifyRaft)                      \
-    X(ModifyPanel)                     \
     X(ApplyMeshChoice)                 \
-    X(MeshListClick)                   \
     X(DrawContinuousFoundationSheet)   \
     X(DrawSingleFootingSheet)          \
     X(DrawMatFoundationSheet)
@@ -38,8 +36,6 @@ namespace virmon {
     X(TieBeamEditorClick)               \
     X(AssignRaftBars)                   \
     X(RaftEditorClick)                  \
-    X(AssignColumnBars)                 \
-    X(ColumnEditorClick)
 
 #define ZOV_SCREEN_SAVE_STAND_INS(X) \
     X(SaveSlabEdit)                  \
@@ -47,7 +43,6 @@ namespace virmon {
     X(SaveFootingEdit)               \
     X(SaveTieBeamEdit)               \
     X(SaveRaftEdit)                  \
-    X(ApplyColumnEdit)
 
 #define ZOV_DECLARE_SCREEN_MEMBER(Name) void Name(std::int32_t argument);
 #define ZOV_DECLARE_SCREEN_ROUTINE(Name) void Name();

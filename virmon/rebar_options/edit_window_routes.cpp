@@ -4,6 +4,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/view3d/result_sheet_services.h"

@@ -57,7 +57,7 @@ Tool2C::Tool2C()
     };
     SCR.OnMouseWheel = [](int& delta, int&, float& x, float& y) { EditorWheel(delta, x, y); };
     List1.SetVisible(false);
-    List1.SetFontName("Courier New");
+    List1.SetFontName("Courier ZOV");
     List1.OnClick = [this] {
         if (Ready()) EditorMeshListClicked(List1.ListIndex());
     };
@@ -65,7 +65,7 @@ Tool2C::Tool2C()
     EditorNote.SetVisible(false);
     EditorNote.SetForeColor(gui::QBColor(12));
     EditorNote.SetBackColor(gui::RGB(0, 0, 64));
-    EditorNote.Move(220, 8, 500, 18);
+    EditorNote.Move(250, 34, 300, 14);
     Frame1.SetVisible(false);
     Frame1.Move(240, 48, 330, 90);
     LISTCAP.Move(8, 30, 70, 20);

@@ -12,6 +12,7 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_options/edit_window_routes.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -74,6 +75,12 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         Items();
         Kind(c.kind, c.member, c.panel);
         EXPECT_EQ(CurrentRebarScreen(), c.screen) << c.kind;
+        if (c.screen == RebarScreenKind::PanelBeam) {
+            // The wall panel editor is built: its own routines, not stand-ins.
+            EXPECT_EQ(RoutesOf(c.screen).Assign, &AssignColumnBars);
+            EXPECT_EQ(RoutesOf(c.screen).Click, &ColumnEditorClick);
+            continue;
+        }
         StandInCalls.clear();
         EditWindowMouseDown(50, 55);  // group item 1
         EXPECT_TRUE(StandInCalled(c.assign)) << c.assign;
@@ -183,9 +190,11 @@ TEST_F(EditWindowTest, MeshListActsOnlyWhileActive) {
     EditWindowListClick(2);
     ASSERT_TRUE(StandInCalled("ApplyMeshChoice"));
     EXPECT_EQ(StandInCalls.back().Argument, 2);
+    // Kind 2 goes to the wall panel editor's own MeshListClick (no stand-in).
+    StandInCalls.clear();
     Kind(2);
     EditWindowListClick(1);
-    EXPECT_TRUE(StandInCalled("MeshListClick"));
+    EXPECT_TRUE(StandInCalls.empty());
 }
 
 TEST_F(EditWindowTest, SliderTakesTheSpacingForSlabsOnly) {

@@ -1,0 +1,128 @@
+// The column and panel editor opened on Tool2C for a column and a wall
+// panel written to result files: the window shows the member, a refused
+// apply keeps it open with its note and writes nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/helpers/rebar_rules_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/design/design_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_editor_events.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/toolwindows/tool2c_window.h"
+
+namespace virmon {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+using VM = model::VerticalMemberRecord;
+
+class ColumnEditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::RebarRules = common::RebarRuleState{};
+        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
+        for (int i = 0; i < 11; ++i) common::RebarRules.BarTable[3][i + 1] = bars[i];
+        common::RebarRules.BarGroupCount[3] = 11;
+        model::Model.ColumnDivisor = 1000;
+        model::Model.ColumnCount = model::Model.ColumnTotal = 2;
+        model::Model.NodeTable[1].Kind = 1;
+        for (int k = 1; k <= 2; ++k) {
+            model::Model.ColumnTable[k] = model::ColumnEntry{};
+            model::Model.ColumnTable[k].Number = 2000 + k;
+        }
+        model::Model.NodeTable[2].Kind = 1;
+        model::Model.ColumnTable[1].SizeX = 40, model::Model.ColumnTable[1].SizeY = 60;
+        model::Model.ColumnTable[2].SizeX = 25, model::Model.ColumnTable[2].SizeY = 300;
+        DesignSettings.GroundAccelerationCoefficient = 0;
+        std::string col, smx;
+        for (int k = 1; k <= 2; ++k) {
+            VM m;
+            m.Set(VM::Height, 3.0f);
+            if (k == 2) m.Set(VM::WallDirection, std::int16_t{2});
+            col.append(reinterpret_cast<const char*>(m.data()), VM::Size);
+            VR r;
+            r.Set(VR::CaseSteelAreaX(1), k == 1 ? 12.0f : 20.0f);
+            r.Set(VR::CaseSteelAreaY(1), 4.0f);
+            r.Set(VR::ShearSteelArea, 2.0f);
+            r.Set(VR::MainBarCount, std::int16_t(k == 1 ? 3 : 6));
+            r.Set(VR::MainBarDiameter, std::int16_t{16});
+            r.Set(VR::WebBarCount, std::int16_t(k == 1 ? 2 : 8));
+            r.Set(VR::WebBarCode, std::int16_t(k == 1 ? 14 : 10));
+            r.Set(VR::TieDiameter, std::int16_t{8});
+            r.Set(VR::TieSpacing, std::int16_t{15});
+            r.Set(VR::TieSpacingConfined, std::int16_t{10});
+            smx.append(reinterpret_cast<const char*>(r.data()), VR::Size);
+        }
+        colPath = dir.Write("P.COL", col);
+        smxPath = dir.Write("P.SMX", smx);
+        rt::Open(model::ColumnFileNo, colPath, rt::OpenMode::Random, VM::Size);
+        rt::Open(model::VerticalRebarFileNo, smxPath, rt::OpenMode::Random, VR::Size);
+        ColumnEditor = ColumnEditorState{};
+        RebarScreen = RebarScreenState{};
+        MainState.CurrentMemberKind = 3;
+        MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 860;
+    }
+    void TearDown() override {
+        CloseTool2C();
+        rt::Close(model::ColumnFileNo);
+        rt::Close(model::VerticalRebarFileNo);
+        ColumnBars = ColumnBarState{};
+    }
+    testing_support::TempFolder dir;
+    std::string colPath, smxPath;
+};
+
+TEST_F(ColumnEditorWindowTest, OpensAColumnWithItsGroupsAndMenu) {
+    MainState.CurrentMemberNumber = 1;
+    OpenColumnEditor(1);
+    ASSERT_TRUE(Tool2CLoaded());
+    EXPECT_EQ(ColumnEditor.CurrentMemberKind, 3);
+    EXPECT_EQ(ColumnEditor.ToolEventsReady, 2);
+    EXPECT_EQ(ColumnEditor.EditMenusReady, -1);
+    EXPECT_FLOAT_EQ(ColumnEditor.EditMainCount, 3);
+    EXPECT_EQ(RebarScreen.PanelItemCount, 3);  // main, stirrups, web
+    EXPECT_EQ(ColumnBars.BarCount(), 10);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-column.png");
+}
+
+TEST_F(ColumnEditorWindowTest, WallOpensTurnedWithItsEndZones) {
+    OpenColumnEditor(2);
+    EXPECT_EQ(ColumnEditor.EditIsWall, 1);
+    EXPECT_EQ(ColumnEditor.EditLegs[1], 1);
+    EXPECT_GT(ColumnEditor.WallEndZoneLength, 0);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-wall.png");
+}
+
+TEST_F(ColumnEditorWindowTest, RefusedApplyKeepsTheWindowOpenWithItsNote) {
+    OpenColumnEditor(1);
+    ColumnEditor.EditMainCount = 2;  // 4.0 cm² against 12 required
+    ColumnEditor.EditMainDia = 16;
+    ColumnEditor.EditMainProvided = 4;
+    rt::Files.Flush(model::VerticalRebarFileNo);
+    const std::string before = testing_support::ReadFile(smxPath);
+    EditorApplyClicked();
+    EXPECT_TRUE(Tool2CWindow().Visible());
+    EXPECT_TRUE(Tool2CWindow().EditorNote.Visible());
+    EXPECT_FALSE(ColumnEditor.ApplyNote.empty());
+    rt::Close(model::VerticalRebarFileNo);
+    EXPECT_EQ(testing_support::ReadFile(smxPath), before);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-refused.png");
+}
+
+}  // namespace
+}  // namespace virmon
