@@ -553,8 +553,10 @@ void ModifyPanel(std::int32_t member) {
     const double offsets = beamRead ? beam.Get(model::BeamRecord::StartSupportInner) + beam.Get(model::BeamRecord::EndSupportInner) : 0;
     VM swl;
     const float asw = ReadEditorRecord(model::PanelFileNo, e.PanelRecordNumber, swl) ? swl.Get(VM::TieAreaDemand) : 0.0f;
+    const std::int32_t panelRecord = e.PanelRecordNumber;
     LoadPanelEditorValues(e, read ? &rebar : nullptr, b.Width, b.Depth, (length - offsets) * 100, b.LineAxis <= 2000, asw);
     e.CurrentMemberNumber = member;
+    e.PanelRecordNumber = panelRecord;
     if (ZurOffered()) {
         w.Combo4.Clear();
         for (long i = 0; i <= std::min(model::BarLibraries.ZurCount, model::MaxZurProducts); ++i)

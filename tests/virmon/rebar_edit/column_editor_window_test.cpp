@@ -124,5 +124,75 @@ TEST_F(ColumnEditorWindowTest, RefusedApplyKeepsTheWindowOpenWithItsNote) {
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-refused.png");
 }
 
+TEST_F(ColumnEditorWindowTest, HoverFramesTheGroupItemUnderThePointer) {
+    MainState.CurrentMemberNumber = 1;
+    OpenColumnEditor(1);
+    const RebarItem item = RebarScreen.RebarItemList[1];
+    ASSERT_GT(item.Right, item.Left);
+    gui::Picture& form = Tool2CWindow().Surface();
+    EditorMouseMove(static_cast<float>(item.Left + item.Right) / 2, static_cast<float>(item.Top + item.Bottom) / 2);
+    EXPECT_EQ(RebarScreen.HotItem, 1);
+    EXPECT_EQ(form.Point(item.Left - 1, (item.Top + item.Bottom) / 2), gui::QBColor(0));
+    // A click on the stirrup group opens its menu: a spacing panel.
+    const RebarItem stirrups = RebarScreen.RebarItemList[2];
+    EditorMouseDown(1, static_cast<float>(stirrups.Left + stirrups.Right) / 2,
+                    static_cast<float>(stirrups.Top + stirrups.Bottom) / 2);
+    EXPECT_EQ(RebarScreen.SelectedGroupItem, 2);
+    EXPECT_FLOAT_EQ(RebarScreen.ChoiceCounts[2], 15);  // the middle spacing
+    EXPECT_FLOAT_EQ(RebarScreen.ChoiceDiameters[2], 8);
+}
+
+TEST_F(ColumnEditorWindowTest, PanelEditorWritesItsOwnRecordAfterAColumn) {
+    // A column first: its dense spacing and section kind must not reach the panel.
+    MainState.CurrentMemberNumber = 1;
+    OpenColumnEditor(1);
+    ASSERT_FLOAT_EQ(ColumnEditor.EditTieDenseSpacing, 10);
+    model::Model.BeamCount = 1;
+    model::BeamEntry& b = model::Model.BeamTable[1];
+    b = model::BeamEntry{};
+    b.Number = 1101;
+    b.Width = 25;
+    b.Depth = 300;
+    model::BeamRecord beam;
+    beam.Set(model::BeamRecord::PanelRecord, std::int16_t{2});
+    const std::string beaPath = dir.Write("P.BEA", std::string(reinterpret_cast<const char*>(beam.data()), model::BeamRecord::Size));
+    std::string swx;
+    for (int k = 1; k <= 2; ++k) {
+        VR r;
+        r.Set(VR::MainBarCount, std::int16_t(4 * k));
+        r.Set(VR::MainBarDiameter, std::int16_t{16});
+        r.Set(VR::WebBarCount, std::int16_t{10});
+        r.Set(VR::WebBarCode, std::int16_t{10});
+        r.Set(VR::TieDiameter, std::int16_t{10});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        swx.append(reinterpret_cast<const char*>(r.data()), VR::Size);
+    }
+    const std::string swxPath = dir.Write("P.SWX", swx);
+    rt::Open(model::BeamFileNo, beaPath, rt::OpenMode::Random, model::BeamRecord::Size);
+    rt::Open(model::PanelRebarFileNo, swxPath, rt::OpenMode::Random, VR::Size);
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    ModifyPanel(1);
+    EXPECT_EQ(ColumnEditor.CurrentMemberKind, 2);
+    EXPECT_EQ(ColumnEditor.PanelRecordNumber, 2);
+    EXPECT_EQ(ColumnEditor.SectionKindNow, 1);
+    EXPECT_FLOAT_EQ(ColumnEditor.EditTieDenseSpacing, 0);
+    EXPECT_FLOAT_EQ(ColumnEditor.EditMainCount, 8);
+    EXPECT_EQ(RebarScreen.SelectedGroupItem, 3);  // the web menu
+    EXPECT_EQ(RebarScreen.PanelItemCount, 4);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-panel.png");
+    ColumnEditor.EditWebCount = 12;
+    EXPECT_EQ(ApplyColumnEdit(), 0);  // a panel is written whatever its checks say
+    rt::Close(model::PanelRebarFileNo);
+    rt::Close(model::BeamFileNo);
+    const std::string after = testing_support::ReadFile(swxPath);
+    EXPECT_EQ(after.substr(0, VR::Size), swx.substr(0, VR::Size));  // record 1 untouched
+    VR r;
+    std::memcpy(r.data(), after.data() + VR::Size, VR::Size);
+    EXPECT_EQ(r.Get(VR::WebBarCount), 12);
+    EXPECT_EQ(r.Get(VR::MainBarCount), 8);
+    model::Model.BeamCount = 0;
+}
+
 }  // namespace
 }  // namespace virmon
