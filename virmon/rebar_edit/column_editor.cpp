@@ -148,6 +148,31 @@ void SelectIfItem(gui::ComboBox& c, int index) {
     if (index >= 0 && index < c.ListCount()) c.SetListIndex(index);
 }
 
+// The start of every set-up: no list events, no menus, the window cleared
+// of the last member's note and items.
+void BeginSetUp(ColumnEditorState& e, Tool2C& w, std::int32_t kind, std::int32_t member) {
+    e.ToolEventsReady = 0;
+    e.EditMenusReady = 0;
+    e.CurrentMemberKind = kind;
+    e.CurrentMemberNumber = member;
+    LoadColumnEditorOptions(e.Options);
+    RebarScreen.RebarItemCount = RebarScreen.PanelItemCount = 0;
+    w.SetBackColor(gui::RGB(0, 0, 64));
+    w.EditorNote.SetVisible(false);
+    w.Label1.SetVisible(false);
+}
+
+// The ZUR product and wrap lists with the member's stored choice selected.
+void FillZurLists(Tool2C& w, const ColumnEditorState& e, const std::string& noProduct, const std::string& numberLead) {
+    w.Combo4.Clear();
+    for (long i = 0; i <= std::min(model::BarLibraries.ZurCount, model::MaxZurProducts); ++i)
+        w.Combo4.AddItem(i == 0 ? noProduct : model::BarLibraries.ZurTable[i].Name);
+    w.Combo3.Clear();
+    for (int i = 0; i <= 10; ++i) w.Combo3.AddItem(numberLead + std::to_string(i));
+    SelectIfItem(w.Combo3, e.ZurWraps);
+    SelectIfItem(w.Combo4, e.ZurProduct);
+}
+
 }  // namespace
 
 MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
@@ -346,15 +371,7 @@ void ModifyColumn(std::int32_t& member) {
     Tool2C& w = Tool2CWindow();
     gui::Picture* form = ColumnEditorSurfaces.Form;
     // 1. Reset.
-    e.ToolEventsReady = 0;
-    e.EditMenusReady = 0;
-    e.CurrentMemberKind = 3;
-    e.CurrentMemberNumber = member;
-    LoadColumnEditorOptions(e.Options);
-    RebarScreen.RebarItemCount = RebarScreen.PanelItemCount = 0;
-    w.SetBackColor(gui::RGB(0, 0, 64));
-    w.EditorNote.SetVisible(false);
-    w.Label1.SetVisible(false);
+    BeginSetUp(e, w, 3, member);
     const model::ColumnEntry& c = model::Model.ColumnTable[member];
     const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
     e.CurrentPlanPosition = c.Number - divisor * (c.Number / divisor);
@@ -399,15 +416,7 @@ void ModifyColumn(std::int32_t& member) {
         }
     }
     // 8. ZUR lists.
-    if (ZurOffered()) {
-        w.Combo4.Clear();
-        for (long i = 0; i <= std::min(model::BarLibraries.ZurCount, model::MaxZurProducts); ++i)
-            w.Combo4.AddItem(i == 0 ? std::string("-----------") : model::BarLibraries.ZurTable[i].Name);
-        w.Combo3.Clear();
-        for (int i = 0; i <= 10; ++i) w.Combo3.AddItem(std::to_string(i));
-        SelectIfItem(w.Combo3, e.ZurWraps);
-        SelectIfItem(w.Combo4, e.ZurProduct);
-    }
+    if (ZurOffered()) FillZurLists(w, e, "-----------", "");
     // 9. Tie-bar lists.
     int limit = 10;
     if (kind == 1) limit = std::max({10, c.SizeX / 10 + 1, c.SizeY / 10 + 1});
@@ -511,14 +520,7 @@ void ModifyPanel(std::int32_t member) {
     if (!Tool2CLoaded() || !Tool2CWindow().Visible() || !ColumnEditorSurfaces.Form) ShowEditorWindow();
     Tool2C& w = Tool2CWindow();
     gui::Picture* form = ColumnEditorSurfaces.Form;
-    e.ToolEventsReady = 0;
-    e.EditMenusReady = 0;
-    e.CurrentMemberKind = 2;
-    e.CurrentMemberNumber = member;
-    LoadColumnEditorOptions(e.Options);
-    RebarScreen.RebarItemCount = RebarScreen.PanelItemCount = 0;
-    w.SetBackColor(gui::RGB(0, 0, 64));
-    w.EditorNote.SetVisible(false);
+    BeginSetUp(e, w, 2, member);
     w.Frame1.SetVisible(false);
     w.Frame3.SetVisible(false);
     for (int i = 2; i <= 5; ++i) w.Command[i].SetVisible(false);
@@ -558,13 +560,7 @@ void ModifyPanel(std::int32_t member) {
     e.CurrentMemberNumber = member;
     e.PanelRecordNumber = panelRecord;
     if (ZurOffered()) {
-        w.Combo4.Clear();
-        for (long i = 0; i <= std::min(model::BarLibraries.ZurCount, model::MaxZurProducts); ++i)
-            w.Combo4.AddItem(i == 0 ? std::string() : model::BarLibraries.ZurTable[i].Name);
-        w.Combo3.Clear();
-        for (int i = 0; i <= 10; ++i) w.Combo3.AddItem(" " + std::to_string(i));
-        SelectIfItem(w.Combo3, e.ZurWraps);
-        SelectIfItem(w.Combo4, e.ZurProduct);
+        FillZurLists(w, e, "", " ");
         w.Frame2.Move(600 + 43 * std::max(ColumnBarRows() - MinBarRow() + 1, 0), 50);
         w.Frame2.SetVisible(true);
     }

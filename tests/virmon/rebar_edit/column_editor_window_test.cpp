@@ -8,13 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/rebar_edit/column_bar_table_fixture.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -33,10 +33,7 @@ using VM = model::VerticalMemberRecord;
 class ColumnEditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::RebarRules = common::RebarRuleState{};
-        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
-        for (int i = 0; i < 11; ++i) common::RebarRules.BarTable[3][i + 1] = bars[i];
-        common::RebarRules.BarGroupCount[3] = 11;
+        testing_fixture::SetColumnBarTable();
         model::Model.ColumnDivisor = 1000;
         model::Model.ColumnCount = model::Model.ColumnTotal = 2;
         model::Model.NodeTable[1].Kind = 1;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/helpers/rebar_rules_state.h"
+#include "virmon/rebar_edit/column_bar_table_fixture.h"
 #include "virmon/rebar_edit/column_menus.h"
 
 namespace virmon {
@@ -13,10 +13,7 @@ namespace {
 class ColumnMenusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::RebarRules = common::RebarRuleState{};
-        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
-        for (int i = 0; i < 11; ++i) common::RebarRules.BarTable[3][i + 1] = bars[i];
-        common::RebarRules.BarGroupCount[3] = 11;
+        testing_fixture::SetColumnBarTable();
         e = ColumnEditorState{};
         e.CurrentMemberKind = 3;
         e.SectionKindNow = 1;
