@@ -229,6 +229,8 @@ void AssignColumnBars() {
     ColumnEditorState& e = ColumnEditor;
     const bool panel = e.CurrentMemberKind == 2;
     const std::int32_t group = RebarScreen.SelectedGroupItem;
+    // The bar-line menu quotes the section's total bar area.
+    if (!panel && e.SectionKindNow == 3) ComputeEditorTexts(e, MemberTextInputOf(e));
     AssignmentMenu menu = BuildAssignmentMenu(e, group, MenuInputOf(e));
     RebarScreenState& s = RebarScreen;
     for (int i = 1; i <= 3; ++i) {

@@ -16,12 +16,15 @@
 #include "support/temp_folder.h"
 #include "virmon/rebar_edit/column_bar_table_fixture.h"
 #include "virmon/column_results/column_bars.h"
+#include "common/helpers/polygon_section_state.h"
+#include "model/results/pmx_index.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
 namespace virmon {
@@ -189,6 +192,86 @@ TEST_F(ColumnEditorWindowTest, PanelEditorWritesItsOwnRecordAfterAColumn) {
     EXPECT_EQ(r.Get(VR::WebBarCount), 12);
     EXPECT_EQ(r.Get(VR::MainBarCount), 8);
     model::Model.BeamCount = 0;
+}
+
+// An L-shaped polygon wall (column table row 3, beyond the two rectangular
+// columns) with its bar lines in ".PMX": the editor builds its sides and end
+// zones, links the stored lines to them and writes a changed line back.
+TEST_F(ColumnEditorWindowTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
+    model::Model.ColumnTotal = 3;
+    model::Model.ColumnTable[3] = model::ColumnEntry{};
+    model::Model.ColumnTable[3].Number = 2003;
+    model::Model.PolygonColumnTable[1] = model::PolygonColumnEntry{};
+    model::Model.PolygonColumnTable[1].Number = 2003;
+    model::Model.PolygonColumnTable[1].OutlineTag = 101;
+    auto& points = common::PolygonSections.PolygonPointList;
+    const float xs[] = {0, 0, 25, 25, 300, 300}, ys[] = {0, 200, 200, 25, 25, 0};
+    for (int i = 0; i < 6; ++i) points[i + 1] = common::PolygonPoint{xs[i], ys[i], 101};
+    points[7] = common::PolygonPoint{};
+    points[8] = common::PolygonPoint{};
+    // Records 3 of ".COL" (a wall) and ".SMX".
+    VM m;
+    m.Set(VM::Height, 3.0f);
+    m.Set(VM::WallDirection, std::int16_t{1});
+    m.Set(VM::ReachesWallHeight, std::int16_t{1});
+    VR r;
+    r.Set(VR::TieDiameter, std::int16_t{8});
+    r.Set(VR::TieSpacing, std::int16_t{20});
+    rt::Put(model::ColumnFileNo, 3, m);
+    rt::Put(model::VerticalRebarFileNo, 3, r);
+    // Bar lines on sides 1, 2, 4, 5 and the two end-zone lines of the y leg.
+    struct Stored {
+        int code, bars;
+        float x1, y1, x2, y2;  // first and last bar
+    };
+    std::string pmx;
+    for (const Stored st : {Stored{1, 10, 62, 3, 238, 3}, Stored{2, 6, 3, 147, 3, 3}, Stored{4, 5, 22, 22, 22, 147},
+                            Stored{5, 9, 238, 22, 62, 22}, Stored{102, 4, 3, 197, 3, 147}, Stored{204, 4, 22, 147, 22, 197}}) {
+        model::PmxRecord p;
+        p.Set(model::PmxRecord::Member, std::int16_t{3});
+        p.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(st.code));
+        p.Set(model::PmxRecord::Diameter, std::int16_t{14});
+        p.Set(model::PmxRecord::BarCount, static_cast<std::int16_t>(st.bars));
+        p.Set(model::PmxRecord::BX, st.x1), p.Set(model::PmxRecord::BY, st.y1);
+        p.Set(model::PmxRecord::AX, st.x2), p.Set(model::PmxRecord::AY, st.y2);
+        pmx.append(reinterpret_cast<const char*>(p.data()), model::PmxRecord::Size);
+    }
+    const std::string pmxPath = dir.Write("P.PMX", pmx);
+    rt::Open(model::PmxFileNo, pmxPath, rt::OpenMode::Random, model::PmxRecord::Size);
+    model::InvalidatePmxIndex();
+    ColumnEditor.Options = ColumnEditorOptions{};
+    MainState.CurrentMemberNumber = 3;
+    OpenColumnEditor(3);
+    EXPECT_EQ(ColumnEditor.SectionKindNow, 3);
+    EXPECT_EQ(ColumnEditor.EditIsWall, 1);
+    EXPECT_EQ(SectionGeometry.SectionSides[0].ZoneGroup, 3);
+    ASSERT_EQ(ColumnBars.BarLineCount(), 6);
+    auto& S = SectionGeometry.SectionSides;
+    for (int i = 1; i <= 6; ++i) {
+        const std::int32_t side = S[i].SideOfLine;
+        ASSERT_GE(side, 1) << "line " << i;
+        EXPECT_EQ(S[side].SideNumber, ColumnBars.BarLines[static_cast<std::size_t>(i)].Code) << "line " << i;
+        EXPECT_EQ(S[side].LineOfSide, i);
+    }
+    EXPECT_EQ(RebarScreen.PanelItemCount, 0);  // a polygon section has no group boxes
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon.png");
+    // One more bar on the selected line 1 (the menu's "more bars" cell), then apply.
+    ColumnEditor.SelectedLine = 1;
+    AssignColumnBars();
+    RebarScreen.HotItem = RebarScreen.PanelItemCount + 3;
+    RebarScreen.HotCell = 0;
+    ColumnEditorClick();
+    EXPECT_EQ(ColumnBars.BarLines[1].Bars, 11);
+    EXPECT_EQ(ApplyColumnEdit(), 0);
+    rt::Close(model::PmxFileNo);
+    const std::string after = testing_support::ReadFile(pmxPath);
+    ASSERT_EQ(after.size(), pmx.size());  // every line had its record: none appended
+    model::PmxRecord first;
+    std::memcpy(first.data(), after.data(), model::PmxRecord::Size);
+    EXPECT_EQ(first.Get(model::PmxRecord::BarCount), 11);
+    EXPECT_EQ(first.Get(model::PmxRecord::LineCode), 1);
+    model::Model.ColumnTotal = 2;
+    common::PolygonSections.PolygonPointList.Erase();
 }
 
 }  // namespace
