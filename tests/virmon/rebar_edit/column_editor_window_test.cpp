@@ -274,5 +274,34 @@ TEST_F(ColumnEditorWindowTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
     common::PolygonSections.PolygonPointList.Erase();
 }
 
+// A mesh picked in the list goes onto the web; with the main-bar or stirrup
+// menu open it changes nothing.
+TEST_F(ColumnEditorWindowTest, MeshListPutsAMeshOnTheWebOnly) {
+    common::MeshEntry& mesh = common::RebarRules.MeshLibrary[3];
+    mesh.MeshName = "Q188";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 6;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;
+    mesh.MeshUsable = 1;
+    common::RebarRules.MeshCount = 3;
+    MainState.CurrentMemberNumber = 2;
+    OpenColumnEditor(2);
+    Tool2C& w = Tool2CWindow();
+    w.List1.Clear();
+    w.List1.AddItem("Q188    \xA1\xF8" "6   /15");
+    for (const int group : {1, 2}) {
+        RebarScreen.SelectedGroupItem = group;
+        MeshListClick(0);
+        EXPECT_FLOAT_EQ(ColumnEditor.EditWebDia, 10) << group;
+    }
+    RebarScreen.SelectedGroupItem = 3;
+    MeshListClick(0);
+    EXPECT_FLOAT_EQ(ColumnEditor.EditWebDia, 10003);
+    // The web area is now counted in mesh wires: 240 / 15 = 16 wires per face.
+    EXPECT_FLOAT_EQ(ColumnEditor.EditWebCount, 16);
+    MeshListClick(5);  // no such line
+    EXPECT_FLOAT_EQ(ColumnEditor.EditWebDia, 10003);
+}
+
 }  // namespace
 }  // namespace virmon
