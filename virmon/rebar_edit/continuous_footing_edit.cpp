@@ -426,7 +426,7 @@ bool ContinuousFootingShort() {
     return fail;
 }
 
-void SaveContinuousFootingEdit(std::int32_t& cancel) {
+void SaveContinuousFootingBars(std::int32_t& cancel) {
     const ContinuousFootingEditState& s = ContinuousFootingEdit;
     cancel = ContinuousFootingShort() ? 1 : 0;
     if (cancel != 0) return;

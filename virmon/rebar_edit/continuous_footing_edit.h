@@ -81,9 +81,11 @@ bool ContinuousFootingShort();
 // 1 when a check fails (nothing written); else writes the span, the
 // neighbours' additional bars over the common supports and the bars the
 // whole footing shares, and gives 0.
-void SaveContinuousFootingEdit(std::int32_t& cancel);
+void SaveContinuousFootingBars(std::int32_t& cancel);
+// The apply of tool2: 1 when refused (nothing written).
+std::int32_t SaveContinuousFootingEdit();
 
-void ModifyContinuousFooting(std::int32_t& record);
+void ModifyContinuousFooting(std::int32_t record);
 void WriteContinuousFootingLabels();
 void AssignContinuousFootingBars();
 void DrawContinuousFootingMenu();

@@ -208,7 +208,7 @@ bool ApplyRaftChoice(int line, int cell, EditorChoices& choices) {
     return true;
 }
 
-void SaveRaftEdit(std::int16_t& cancel) {
+void SaveRaftBars(std::int16_t& cancel) {
     RaftEditState& s = RaftEdit;
     ComputeRaftAreas();
     const auto& a = s.Areas;

@@ -59,9 +59,11 @@ bool ApplyRaftChoice(int line, int cell, EditorChoices& choices);
 
 // 1 when a sum falls short of its requirement (nothing written); else
 // writes the sixteen bar values into the record read afresh and gives 0.
-void SaveRaftEdit(std::int16_t& cancel);
+void SaveRaftBars(std::int16_t& cancel);
+// The apply of tool2: 1 when refused (nothing written).
+std::int32_t SaveRaftEdit();
 
-void ModifyRaft(std::int32_t& record);
+void ModifyRaft(std::int32_t record);
 void WriteRaftLabels();
 void AssignRaftBars();
 void DrawRaftMenu();

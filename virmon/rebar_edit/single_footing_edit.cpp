@@ -143,7 +143,7 @@ void ApplySingleFootingChoice(int layer, int cell, EditorChoices& choices) {
     choices.Diameters[2] = choices.Diameters[p.Diameter];
 }
 
-void SaveFootingEdit(std::int16_t& cancel) {
+void SaveSingleFootingBars(std::int16_t& cancel) {
     SingleFootingEditState& s = SingleFootingEdit;
     ComputeSingleFootingAreas();
     cancel = 0;

@@ -54,11 +54,13 @@ float LayerSpacing(double width, double count);
 
 // 1 when a bottom layer falls short of its requirement (nothing written),
 // else writes the twelve bar values into the record afresh and gives 0.
-void SaveFootingEdit(std::int16_t& cancel);
+void SaveSingleFootingBars(std::int16_t& cancel);
+// The apply of tool2: 1 when refused (nothing written).
+std::int32_t SaveFootingEdit();
 
 // The screen: opens member `record`, redraws the boxes, opens the panel of
 // EditorGroup, applies a click.
-void ModifySingleFooting(std::int32_t& record);
+void ModifySingleFooting(std::int32_t record);
 void WriteSingleFootingLabels();
 void AssignFootingBars();
 void DrawSingleFootingMenu();

@@ -177,7 +177,7 @@ void ApplyTieBeamChoice(int line, int cell, EditorChoices& choices) {
     choices.Diameters[2] = d;
 }
 
-void SaveTieBeamEdit(std::int16_t& cancel) {
+void SaveTieBeamBars(std::int16_t& cancel) {
     TieBeamEditState& s = TieBeamEdit;
     ComputeTieBeamValues();
     cancel = 0;

@@ -47,9 +47,11 @@ void ApplyTieBeamChoice(int line, int cell, EditorChoices& choices);
 
 // 1 when the top or bottom bars fall short (nothing written); else writes
 // the bars into the record and gives 0.
-void SaveTieBeamEdit(std::int16_t& cancel);
+void SaveTieBeamBars(std::int16_t& cancel);
+// The apply of tool2: 1 when refused (nothing written).
+std::int32_t SaveTieBeamEdit();
 
-void ModifyTieBeam(std::int32_t& record);
+void ModifyTieBeam(std::int32_t record);
 void WriteTieBeamLabels();
 void AssignTieBeamBars();
 void DrawTieBeamMenu();

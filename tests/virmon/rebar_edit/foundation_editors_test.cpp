@@ -185,13 +185,13 @@ TEST_F(FoundationEditorTest, SingleFootingSaveWritesOnlyTheBarsAndRefusesAShortB
     s.Layers[2] = {10, 12, 20};
     const std::string before = Bytes(Tmx());
     std::int16_t cancel = 0;
-    SaveFootingEdit(cancel);
+    SaveSingleFootingBars(cancel);
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(Bytes(Tmx()), before);
     s.Layers[1] = {9, 12.5f, 27.5f};
     s.Layers[3] = {0, 0, 0};
     s.Layers[4] = {0, 0, 0};
-    SaveFootingEdit(cancel);
+    SaveSingleFootingBars(cancel);
     EXPECT_EQ(cancel, 0);
     const TD after = Design(1);
     EXPECT_EQ(after.Get(TD::BottomXCount), 9);
@@ -288,7 +288,7 @@ TEST_F(FoundationEditorTest, TieBeamSaveOnEqualAreasWritesTheNamedFields) {
     s.StirrupDiameter = 8;
     s.Spacing = 15;
     std::int16_t cancel = 1;
-    SaveTieBeamEdit(cancel);
+    SaveTieBeamBars(cancel);
     EXPECT_EQ(cancel, 0);
     const TD r = Design(1);
     EXPECT_EQ(r.Get(TD::TieBottomCount), 3);  // the top bars at 116
@@ -302,7 +302,7 @@ TEST_F(FoundationEditorTest, TieBeamSaveOnEqualAreasWritesTheNamedFields) {
     s.BottomCount = 1;
     s.BottomDiameter = 10;  // 0.79 below 1.0
     const std::string before = Bytes(Tmx());
-    SaveTieBeamEdit(cancel);
+    SaveTieBeamBars(cancel);
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(Bytes(Tmx()), before);
 }
@@ -383,11 +383,11 @@ TEST_F(RaftEditorTest, SaveWritesSixteenFieldsOrNothing) {
     RaftEdit.Bars[XStraight] = {10, 20};  // 3.93 below 5: refused
     const std::string before = Bytes(dir.File("P.RMX"));
     std::int16_t cancel = 0;
-    SaveRaftEdit(cancel);
+    SaveRaftBars(cancel);
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(Bytes(dir.File("P.RMX")), before);
     RaftEdit.Bars[XStraight] = {14, 15.5f};
-    SaveRaftEdit(cancel);
+    SaveRaftBars(cancel);
     EXPECT_EQ(cancel, 0);
     RD r;
     rt::Get(model::RaftDesignFileNo, 1, r);
@@ -466,7 +466,7 @@ TEST_F(ContinuousFootingTest, SpansWithoutSupportMakeOneRunAndNeighboursAcrossSu
     s.LeftBottomAdd = {3, 16};
     s.Montage = {3, 14};
     std::int32_t cancel = 1;
-    SaveContinuousFootingEdit(cancel);
+    SaveContinuousFootingBars(cancel);
     ASSERT_EQ(cancel, 0);
     EXPECT_EQ(Design(1).Get(TD::RightBottomAddCount), 3);
     EXPECT_EQ(Design(2).Get(TD::LeftBottomAddCount), 1);
@@ -548,7 +548,7 @@ TEST_F(ContinuousFootingTest, RefusedSaveLeavesEveryRecordAsItWas) {
     ContinuousFootingEdit.Montage = {4, 20};
     const std::string before = Bytes(Tmx());
     std::int32_t cancel = 0;
-    SaveContinuousFootingEdit(cancel);
+    SaveContinuousFootingBars(cancel);
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(Bytes(Tmx()), before);
 }
