@@ -35,7 +35,7 @@ namespace {
 SingleWindow<ColumnSizeWindow> Window;
 
 constexpr int RowHeight = 22, RowsTop = 34, Rows = 10;
-constexpr int LabLeft = 34, DonLeft = 100, RatioLeft = 300, BoxLeft = 380;
+constexpr int LabLeft = 34, DonLeft = 100, RatioLeft = 300, BoxLeft = 382;
 constexpr gui::Color Normal = gui::RGB(0, 0, 192), Source = gui::RGB(255, 128, 0), Allowed = gui::RGB(16, 192, 16);
 constexpr gui::Color BoxColour = gui::RGB(234, 240, 255);
 
@@ -89,16 +89,16 @@ ColumnSizeWindow::ColumnSizeWindow()
     SetUpSmallWindow(*this, "KOLD", 625, RowsTop + Rows * RowHeight + 24);
     LeftForm1.InitProperties();
     LeftForm1.OnCloseClick = [this](std::int16_t&) { Unload(); };
-    Check1.Move(gui::PixelsToTwips(LabLeft), gui::PixelsToTwips(4), gui::PixelsToTwips(120), gui::PixelsToTwips(22));
+    Check1.Move(LabLeft, 4, 120, 22);
     Check1.SetCaption("donati kopyalama");
     Check1.SetTag("copy rebar      ");
     Check1.OnClick = [this] { CopyModeClick(); };
-    Command1.Move(gui::PixelsToTwips(LabLeft + 126), gui::PixelsToTwips(4), gui::PixelsToTwips(150), gui::PixelsToTwips(22));
+    Command1.Move(LabLeft + 126, 4, 150, 22);
     Command1.SetCaption("boyuna donati duzenleme");
     Command1.SetTag("vertical bar arrangement");
     Command1.OnClick = [this] { ArrangeClick(); };
     gui::Label& header = LABEL.At(6, *this);
-    header.Move(gui::PixelsToTwips(LabLeft), gui::PixelsToTwips(RowsTop - 2), gui::PixelsToTwips(62), gui::PixelsToTwips(14));
+    header.Move(LabLeft, RowsTop - 2, 62, 14);
     header.SetCaption("KOLON");
     header.SetTag("COLUMN");
     LABEL.At(4, *this).SetCaption("       DONATI");
@@ -106,21 +106,21 @@ ColumnSizeWindow::ColumnSizeWindow()
     LABEL.At(5, *this).SetCaption("As/Ac");
     LABEL.At(0, *this).SetCaption("    Bx    cm");
     LABEL.At(2, *this).SetCaption("    By    cm");
-    LABEL[4].Move(gui::PixelsToTwips(DonLeft), gui::PixelsToTwips(RowsTop - 2), gui::PixelsToTwips(190), gui::PixelsToTwips(14));
-    LABEL[5].Move(gui::PixelsToTwips(RatioLeft), gui::PixelsToTwips(RowsTop - 2), gui::PixelsToTwips(70), gui::PixelsToTwips(14));
-    LABEL[0].Move(gui::PixelsToTwips(BoxLeft), gui::PixelsToTwips(RowsTop - 2), gui::PixelsToTwips(56), gui::PixelsToTwips(14));
-    LABEL[2].Move(gui::PixelsToTwips(BoxLeft + 58), gui::PixelsToTwips(RowsTop - 2), gui::PixelsToTwips(56), gui::PixelsToTwips(14));
-    Frame2.Move(gui::PixelsToTwips(BoxLeft), gui::PixelsToTwips(RowsTop + 12), gui::PixelsToTwips(118),
-                gui::PixelsToTwips(Rows * RowHeight + 4));
+    LABEL[4].Move(DonLeft, RowsTop - 2, 190, 14);
+    LABEL[5].Move(RatioLeft, RowsTop - 2, 70, 14);
+    LABEL[0].Move(BoxLeft, RowsTop - 2, 56, 14);
+    LABEL[2].Move(BoxLeft + 58, RowsTop - 2, 56, 14);
+    Frame2.Move(BoxLeft, RowsTop + 12, 118,
+                Rows * RowHeight + 4);
     for (int r = 0; r < Rows; ++r) {
         const int y = RowsTop + 14 + r * RowHeight;
         gui::CommandButton& b = Lab.At(r, *this);
-        b.Move(gui::PixelsToTwips(LabLeft), gui::PixelsToTwips(y), gui::PixelsToTwips(62), gui::PixelsToTwips(RowHeight - 2));
+        b.Move(LabLeft, y, 62, RowHeight - 2);
         b.SetFontName("Verdana");
         b.SetFontBold(true);
         b.OnClick = [this, r] { RowButtonClick(r); };
         gui::Label& t = DON.At(r, *this);
-        t.Move(gui::PixelsToTwips(DonLeft), gui::PixelsToTwips(y + 2), gui::PixelsToTwips(196), gui::PixelsToTwips(RowHeight - 4));
+        t.Move(DonLeft, y + 2, 196, RowHeight - 4);
         t.SetFontName("Arial");
         t.SetFontBold(true);
         t.SetForeColor(Normal);
@@ -136,7 +136,7 @@ ColumnSizeWindow::ColumnSizeWindow()
             w->DON[r].SetForeColor(Allowed);
         };
         gui::Label& q = DON.At(r + 10, *this);
-        q.Move(gui::PixelsToTwips(RatioLeft), gui::PixelsToTwips(y + 2), gui::PixelsToTwips(76), gui::PixelsToTwips(RowHeight - 4));
+        q.Move(RatioLeft, y + 2, 60, RowHeight - 4);
         for (int box = 1; box <= 2; ++box) {
             gui::TextBox& e = (box == 1 ? tex1 : tex2).At(r, Frame2);
             e.Move(gui::PixelsToTwips(box == 1 ? 2 : 60), gui::PixelsToTwips(2 + r * RowHeight), gui::PixelsToTwips(54),
@@ -154,8 +154,8 @@ ColumnSizeWindow::ColumnSizeWindow()
             e.OnLostFocus = [this, r, box] { SizeBoxLostFocus(box, r); };
         }
     }
-    Frame1.Move(gui::PixelsToTwips(BoxLeft + 122), gui::PixelsToTwips(RowsTop - 2), gui::PixelsToTwips(118),
-                gui::PixelsToTwips(Rows * RowHeight + 18));
+    Frame1.Move(BoxLeft + 122, RowsTop - 2, 118,
+                Rows * RowHeight + 18);
     Frame1.SetCaption("User key");
     for (int i = 0; i < 56; ++i) {
         gui::CommandButton& k = key.At(i, Frame1);
@@ -164,8 +164,7 @@ ColumnSizeWindow::ColumnSizeWindow()
                gui::PixelsToTwips(14));
         k.OnClick = [this, i] { SizeKeyClick(i); };
     }
-    VScroll1.Move(gui::PixelsToTwips(DonLeft - 4 + 276), gui::PixelsToTwips(RowsTop + 14), gui::PixelsToTwips(0),
-                  gui::PixelsToTwips(0));
+    VScroll1.Move(RatioLeft + 62, RowsTop + 14, 16, Rows * RowHeight);
     VScroll1.OnChange = [this] { ScrollChange(); };
 }
 
