@@ -9,6 +9,7 @@
 
 #include "bench/largest_building.h"
 #include "model/results/pmx_index.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/rebar_edit/stack_copy.h"

@@ -152,6 +152,9 @@ ColumnSizeWindow::ColumnSizeWindow()
                 SizeWindow.Box = box;
             };
             e.OnLostFocus = [this, r, box] { SizeBoxLostFocus(box, r); };
+            e.OnKeyDown = [this, r, box](int& keyCode, int&) {
+                if (SizeBoxKeyDown(box, r, keyCode)) keyCode = 0;
+            };
         }
     }
     Frame1.Move(BoxLeft + 122, RowsTop - 2, 118,
@@ -256,6 +259,74 @@ void ColumnSizeWindow::SizeKeyClick(int index) {
     MainEvents.ColumnEditReturn = 1;
     Unload();
     if (ZovMain* main = MainWindow()) main->Command[32].SetFocus();
+}
+
+bool ColumnSizeWindow::SizeBoxKeyDown(int box, int row, int keyCode) {
+    constexpr int Enter = 13, Left = 37, Up = 38, Right = 39, Down = 40;
+    gui::TextBox& own = (box == 1 ? tex1 : tex2)[row];
+    // The focus to box `b` of row `r`, the caret at its start (or its end).
+    auto focus = [this](int b, int r, bool atEnd) {
+        gui::TextBox& e = (b == 1 ? tex1 : tex2)[r];
+        if (!e.Visible()) return;
+        e.SetSelStart(atEnd ? static_cast<int>(e.Text().size()) : 0);
+        SizeWindow.Row = r;
+        if (Visible()) e.SetFocus();
+    };
+    // Past the ends of the ten rows the list moves by one row.
+    auto scroll = [this, &focus](int b, int step) {
+        ReadRows();
+        const std::int32_t limit = std::min<std::int32_t>(40, std::max(0, Count() - Rows));
+        if (step > 0 && SizeWindow.Top < limit) ++SizeWindow.Top;
+        if (step < 0 && SizeWindow.Top > 0) --SizeWindow.Top;
+        FillRows();
+        focus(b, step > 0 ? Rows - 1 : 0, false);
+    };
+    const bool lastStorey = SizeWindow.Top + row + 1 >= Count();
+    auto next = [&](int b) {
+        if (row == Rows - 1) scroll(b, 1);
+        else if (!lastStorey) focus(b, row + 1, false);
+    };
+    const bool caretAtEnd = own.SelStart() >= static_cast<int>(own.Text().size());
+    if (box == 1) {
+        switch (keyCode) {
+            case Enter:
+                if (!tex2[row].Visible()) next(1);
+                else focus(2, row, false);
+                return true;
+            case Down: next(1); return true;
+            case Up:
+                if (row == 0) scroll(1, -1);
+                else focus(1, row - 1, false);
+                return true;
+            case Right:
+                if (!caretAtEnd || !tex2[row].Visible()) return false;
+                focus(2, row, false);
+                return true;
+            default: return false;
+        }
+    }
+    switch (keyCode) {
+        case Enter:
+            if (row < Rows - 1 && !tex2[row + 1].Visible()) return true;
+            if (row == Rows - 1) scroll(1, 1);
+            else focus(1, row + 1, false);
+            return true;
+        case Left:
+            if (own.SelStart() != 0) return false;
+            focus(1, row, true);
+            return true;
+        case Up:
+            if (row == 0) scroll(2, -1);
+            else focus(2, row - 1, false);
+            return true;
+        case Right:
+            if (!caretAtEnd) return false;
+            if (row == Rows - 1) scroll(1, 1);
+            else focus(1, row + 1, false);
+            return true;
+        case Down: next(2); return true;
+        default: return false;
+    }
 }
 
 void ColumnSizeWindow::RowButtonClick(int row) {

@@ -64,6 +64,9 @@ public:
     void ArrangeClick();
     void ScrollChange();
     void RowButtonClick(int row);
+    // Enter and the arrow keys in a size box (box 1 Bx, 2 By); true when
+    // the key moved the focus (the box's own editing is left alone).
+    bool SizeBoxKeyDown(int box, int row, int keyCode);
 
 protected:
     void Form_Load() override;

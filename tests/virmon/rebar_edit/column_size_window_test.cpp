@@ -103,5 +103,31 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     EXPECT_EQ(MainEvents.PendingMemberOpen, 0);
 }
 
+TEST_F(ColumnSizeWindowTest, KeysMoveBetweenBoxesAndScrollPastTheLastRow) {
+    MainState.CurrentMemberNumber = 12;
+    ColumnRebarTable(12);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SizeWindow.Top, 0);
+    // Enter in a Bx box goes to the same row's By box.
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 3, 13));
+    EXPECT_EQ(SizeWindow.Row, 3);
+    // Down in row 9 moves the list by one row, and again, never past the end.
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 9, 40));
+    EXPECT_EQ(SizeWindow.Top, 1);
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 9, 40));
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 9, 40));
+    EXPECT_EQ(SizeWindow.Top, 2);
+    EXPECT_EQ(w->Lab[9].Caption(), "S101");
+    // Up in row 0 moves it back.
+    EXPECT_TRUE(w->SizeBoxKeyDown(2, 0, 38));
+    EXPECT_EQ(SizeWindow.Top, 1);
+    // Right inside a text is the box's own editing.
+    w->tex1[4].SetText("40");
+    w->tex1[4].SetSelStart(0);
+    EXPECT_FALSE(w->SizeBoxKeyDown(1, 4, 39));
+    EXPECT_FALSE(w->SizeBoxKeyDown(1, 4, 65));
+}
+
 }  // namespace
 }  // namespace virmon::test
