@@ -119,12 +119,20 @@ ColumnSizeWindow::ColumnSizeWindow()
         b.SetFontName("Verdana");
         b.SetFontBold(true);
         b.OnClick = [this, r] { RowButtonClick(r); };
+        b.OnMouseUp = [this](int& button, int&, float&, float&) {
+            if (button == 2) RightButton();
+        };
         gui::Label& t = DON.At(r, *this);
         t.Move(DonLeft, y + 2, 196, RowHeight - 4);
         t.SetFontName("Arial");
         t.SetFontBold(true);
         t.SetForeColor(Normal);
-        t.OnMouseDown = [this, r](int&, int&, float&, float&) { RebarTextMouseDown(r); };
+        t.OnMouseDown = [this, r](int& button, int&, float&, float&) {
+            if (button == 1) RebarTextMouseDown(r);
+        };
+        t.OnMouseUp = [this](int& button, int&, float&, float&) {
+            if (button == 2) RightButton();
+        };
         t.OnMouseMove = [r](int&, int&, float&, float&) {
             ColumnSizeWindow* w = CurrentColumnSizeWindow();
             if (!w || w->Check1.Value() == 0) return;
@@ -152,6 +160,9 @@ ColumnSizeWindow::ColumnSizeWindow()
                 SizeWindow.Box = box;
             };
             e.OnLostFocus = [this, r, box] { SizeBoxLostFocus(box, r); };
+            e.OnMouseDown = [this](int& button, int&, float&, float&) {
+                if (button == 2) RightButton();
+            };
             e.OnKeyDown = [this, r, box](int& keyCode, int&) {
                 if (SizeBoxKeyDown(box, r, keyCode)) keyCode = 0;
             };
@@ -191,6 +202,15 @@ void ColumnSizeWindow::Form_Unload(int&) {
     SizeWindow.HoverLabel = -1;
     MainState.KoldHiddenBySheet = 0;
     ToolWindows.Kold = 0;
+}
+
+void ColumnSizeWindow::Form_MouseUp(int& Button, int&, float&, float&) {
+    if (Button == 2) RightButton();
+}
+
+void ColumnSizeWindow::RightButton() {
+    if (Check1.Value() != 0) Check1.SetValue(0);
+    else Unload();
 }
 
 void ColumnSizeWindow::FillRows() {

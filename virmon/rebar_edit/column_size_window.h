@@ -64,6 +64,8 @@ public:
     void ArrangeClick();
     void ScrollChange();
     void RowButtonClick(int row);
+    // The right button: the copy mode off, or, outside it, the window closed.
+    void RightButton();
     // Enter and the arrow keys in a size box (box 1 Bx, 2 By); true when
     // the key moved the focus (the box's own editing is left alone).
     bool SizeBoxKeyDown(int box, int row, int keyCode);
@@ -72,6 +74,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
+    void Form_MouseUp(int& Button, int& Shift, float& X, float& Y) override;
 };
 
 // Opens KOLD for the column `column` (the stack of its plan position).

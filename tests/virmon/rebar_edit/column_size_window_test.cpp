@@ -101,6 +101,14 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     MainEvents.PendingMemberOpen = 0;
     w->RowButtonClick(7);  // the current column: nothing
     EXPECT_EQ(MainEvents.PendingMemberOpen, 0);
+    // A right click first ends the copy mode, a second one closes the window.
+    w->Check1.SetValue(1);
+    w->RightButton();
+    EXPECT_EQ(w->Check1.Value(), 0);
+    EXPECT_NE(CurrentColumnSizeWindow(), nullptr);
+    w->RightButton();
+    EXPECT_EQ(SizeWindow.State, 0);
+    EXPECT_EQ(ToolWindows.Kold, 0);
 }
 
 TEST_F(ColumnSizeWindowTest, KeysMoveBetweenBoxesAndScrollPastTheLastRow) {
