@@ -26,7 +26,7 @@ using FR = model::FoundationRecord;
 
 FR ReadSpan(std::int32_t record) {
     FR f;
-    rt::Get(model::FoundationFileNo, record, f);
+    ReadEditRecord(model::FoundationFileNo, record, f);
     return f;
 }
 
@@ -49,7 +49,7 @@ void SetPair(TD& d, model::I16 count, model::I16 diameter, const BarPair& p) {
 }
 bool Both(const BarPair& p) { return p.Count > 0 && p.Diameter > 0; }
 bool BothNonZero(const BarPair& p) { return p.Count != 0 && p.Diameter != 0; }
-double Area(const BarPair& p) { return BarsArea(p.Count, p.Diameter); }
+double Area(const BarPair& p) { return BarArea(p.Count, p.Diameter); }
 
 double SpanLength(const FR& f) { return common::Hypot(f.Get(FR::X2) - f.Get(FR::X1), f.Get(FR::Y2) - f.Get(FR::Y1)); }
 
@@ -62,7 +62,7 @@ void ReadContinuousFootingEdit(std::int32_t record) {
     s.Menu = menu;
     const FR f = ReadSpan(record);
     TD d;
-    rt::Get(model::FoundationDesignFileNo, record, d);
+    ReadEditRecord(model::FoundationDesignFileNo, record, d);
     s.Kind = f.Get(FR::FoundationKind);
     s.TypeRow = f.Get(FR::FoundationNumber);
     s.SectionKind = f.Get(FR::SpanType);
@@ -131,14 +131,14 @@ void ReadContinuousFootingEdit(std::int32_t record) {
 
     if (s.LeftNeighbourRecord > 0) {
         TD n;
-        rt::Get(model::FoundationDesignFileNo, s.LeftNeighbourRecord, n);
+        ReadEditRecord(model::FoundationDesignFileNo, s.LeftNeighbourRecord, n);
         s.LeftBent = Pair(n, TD::BentCount, TD::BentDiameter);
         s.LeftRightBottom = Pair(n, TD::RightBottomAddCount, TD::RightBottomAddDiameter);
         s.LeftRightTop = Pair(n, TD::RightTopAddCount, TD::RightTopAddDiameter);
     }
     if (s.RightNeighbourRecord > 0) {
         TD n;
-        rt::Get(model::FoundationDesignFileNo, s.RightNeighbourRecord, n);
+        ReadEditRecord(model::FoundationDesignFileNo, s.RightNeighbourRecord, n);
         s.RightBent = Pair(n, TD::BentCount, TD::BentDiameter);
         s.RightLeftBottom = Pair(n, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter);
         s.RightLeftTop = Pair(n, TD::LeftTopAddCount, TD::LeftTopAddDiameter);
@@ -171,15 +171,15 @@ void ComputeContinuousFootingValues() {
         s.StirrupCount = 2 * common::RoundUp(s.EndZone / s.EndSpacing) + common::RoundUp((L - 2 * s.EndZone) / s.MidSpacing) + 1;
     else
         s.StirrupCount = common::RoundUp(L / s.MidSpacing) + 1;
-    s.Fk = s.StirrupCount * BarsArea(2.0 * s.Legs, s.StirrupDiameter);
+    s.Fk = s.StirrupCount * BarArea(2.0 * s.Legs, s.StirrupDiameter);
 
     s.ReqWeb = o.WebRuleFlag == 0 ? 0.08 * s.ReqSpan : (s.Height - o.WebHeightDeduction) * s.WebWidth * 0.001;
     if (s.Height < o.WebHeightLimit + 1 && s.Web.Count == 0) s.ReqWeb = 0;
 
     const double B = s.TieWidth, D = s.TieDepth;
-    s.TieHorizontalArea = BarsArea(s.TieHorizontalCount, s.TieHorizontalDiameter);
+    s.TieHorizontalArea = BarArea(s.TieHorizontalCount, s.TieHorizontalDiameter);
     if (s.TieVerticalSpacing == 0) s.TieVerticalSpacing = 20;
-    s.TieVerticalArea = SpacedArea(s.TieVerticalDiameter, s.TieVerticalSpacing);
+    s.TieVerticalArea = BarAreaPerMetre(s.TieVerticalDiameter, s.TieVerticalSpacing, 0);
     s.ReqTieHorizontal = B * 0.001 * D;
     const double x = std::max(D / 100, 1.0);
     s.ReqTieVertical = B * x / 10;
@@ -188,7 +188,7 @@ void ComputeContinuousFootingValues() {
         if (second > s.ReqTieVertical) s.ReqTieVertical = second;
     }
     if (s.FootingSpacing == 0) s.FootingSpacing = 20;
-    s.FootingArea = SpacedArea(s.FootingDiameter, s.FootingSpacing);
+    s.FootingArea = BarAreaPerMetre(s.FootingDiameter, s.FootingSpacing, 0);
     if (!(s.FootingWidth > s.WebWidth)) s.ReqFooting = 0;
 }
 
@@ -339,7 +339,7 @@ EditorChoices ContinuousFootingChoices(const EditorMenu& menu, int line) {
     if (menu.Diameter != 0) c.Diameters[3] = i >= last ? FoundationBar(i) : FoundationBar(i + 1);
     else c.Diameters[3] = menu.MidSpacing != 0 ? FoundationBar(1) : minBar;
     c.Counts[3] = menu.Count + k;
-    c.Area = static_cast<float>(BarsArea(menu.Count, menu.Diameter));
+    c.Area = static_cast<float>(BarArea(menu.Count, menu.Diameter));
     return c;
 }
 
@@ -405,7 +405,7 @@ StirrupShearCheck ContinuousFootingShearCheck() {
                         common::MaterialFactor(5);
     const double fywd = common::SteelStrength(m.CurrentSteelClass) / FoundationEditRules.SteelMaterialFactor;
     c.Minimum = fywd > 0 ? 0.3 * fctd * s.WebWidth / fywd : 0;
-    c.Provided = s.MidSpacing > 0 ? 2 * s.Legs * BarsArea(1, s.StirrupDiameter) / s.MidSpacing : 0;
+    c.Provided = s.MidSpacing > 0 ? 2 * s.Legs * BarArea(1, s.StirrupDiameter) / s.MidSpacing : 0;
     c.Satisfied = c.Provided + 0.01 > c.Minimum;
     return c;
 }
@@ -421,7 +421,7 @@ bool ContinuousFootingShort() {
     fail |= shortOf(s.LeftTopAddArea + s.StraightArea, s.ReqLeftTop);
     fail |= shortOf(s.RightTopAddArea + s.StraightArea, s.ReqRightTop);
     fail |= shortOf(s.Vb + s.Fk, s.ReqStirrup);
-    const double footing = SpacedArea(s.FootingDiameter, s.FootingSpacing);
+    const double footing = BarAreaPerMetre(s.FootingDiameter, s.FootingSpacing, 0);
     if (s.ReqFooting > footing && s.FootingWidth > s.WebWidth) fail = true;
     return fail;
 }

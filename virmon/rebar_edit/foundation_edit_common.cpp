@@ -39,6 +39,31 @@ std::string NumText(float value) { return rt::Trim(rt::Str(value)); }
 
 std::string CountBarText(float count, float diameter) { return NumText(count) + "ø" + NumText(diameter); }
 
+EditorChoices CountChoices(const EditorMenu& menu) {
+    EditorChoices c;
+    const float d = menu.Diameter, n = menu.Count;
+    const int r0 = FoundationMinBarRow();
+    const int last = FoundationBarCount();
+    int j = 1;
+    for (int r = r0; r <= last; ++r)
+        if (FoundationBar(r) == d) {
+            j = r;
+            break;
+        }
+    c.Diameters[1] = j == 1 ? 0.0f : FoundationBar(j - 1);
+    if (c.Diameters[1] < FoundationBar(r0)) c.Diameters[1] = FoundationBar(r0);
+    c.Counts[1] = n - 1 < 0 ? 0.0f : n - 1;
+    if (menu.MinCount == 2 && c.Counts[1] < 2) c.Counts[1] = 2;
+    c.Diameters[2] = d;
+    c.Counts[2] = n;
+    if (d == 0) c.Diameters[3] = FoundationBar(r0);
+    else if (j >= last) c.Diameters[3] = FoundationBar(last);
+    else c.Diameters[3] = FoundationBar(j + 1);
+    c.Counts[3] = n + 1;
+    c.Area = static_cast<float>(BarArea(n, d));
+    return c;
+}
+
 ChoicePick PickOfCell(int cell) {
     switch (cell) {
         case 1: return {1, 2};
@@ -47,12 +72,6 @@ ChoicePick PickOfCell(int cell) {
         case 4: return {2, 3};
         default: return {2, 2};
     }
-}
-
-double BarsArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
-
-double SpacedArea(double diameter, double spacing) {
-    return spacing == 0 ? 0 : diameter * diameter / 127.3 * 100 / spacing;
 }
 
 }  // namespace virmon

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "virmon/rebar_edit/bar_area.h"
+
 namespace virmon {
 
 struct FoundationEditOptions {
@@ -37,6 +41,20 @@ float FoundationBar(int row);
 int FoundationBarCount();
 int FoundationStirrupRow();
 int FoundationMinBarRow();
+
+// Record n of file `file` into `r`; a record that cannot be read (file
+// not open, damaged) leaves `r` empty and gives false, so that a screen
+// opens with what could be read.
+template <std::size_t N>
+bool ReadEditRecord(int file, long long n, rt::Record<N>& r) {
+    try {
+        rt::Get(file, n, r);
+        return true;
+    } catch (const rt::VbError&) {
+        r = rt::Record<N>{};
+        return false;
+    }
+}
 
 // A working value stored as a 16-bit whole number (nearest, halves to even).
 std::int16_t Whole16(double value);
@@ -70,6 +88,12 @@ struct EditorChoices {
     float Area = 0;
 };
 
+// The previous and next choices of a count panel over the foundation bars:
+// diameters from the least main diameter's row on (a diameter the group
+// does not hold counts as row 1), one bar fewer (not below 2 when the least
+// count is 2) and one more.
+EditorChoices CountChoices(const EditorMenu& menu);
+
 // The count index and the diameter index of the choices that a panel cell
 // takes: 1 fewer, 2 smaller diameter, 3 more, 4 larger diameter; any other
 // cell and a choice-grid item (cell 0) the current choice.
@@ -79,8 +103,5 @@ struct ChoicePick {
 };
 ChoicePick PickOfCell(int cell);
 
-// Area of n bars of d mm, and of bars of d mm at s cm per metre (0 for s 0).
-double BarsArea(double count, double diameter);
-double SpacedArea(double diameter, double spacing);
 
 }  // namespace virmon

@@ -31,7 +31,7 @@ SpacedBars ReadBars(const RD& d, int group) {
     return {static_cast<float>(d.Get(kFields[group].Diameter)), static_cast<float>(d.Get(kFields[group].Spacing))};
 }
 
-double PartArea(const SpacedBars& b) { return b.Spacing > 0 ? SpacedArea(b.Diameter, b.Spacing) : 0.0; }
+double PartArea(const SpacedBars& b) { return b.Spacing > 0 ? BarAreaPerMetre(b.Diameter, b.Spacing, 0) : 0.0; }
 
 }  // namespace
 
@@ -47,8 +47,8 @@ void ReadRaftEdit(std::int32_t record) {
     }
     RR r;
     RD d;
-    rt::Get(model::RaftFileNo, record, r);
-    rt::Get(model::RaftDesignFileNo, record, d);
+    ReadEditRecord(model::RaftFileNo, record, r);
+    ReadEditRecord(model::RaftDesignFileNo, record, d);
     for (int g = 0; g < RaftGroupCount; ++g) s.Bars[g] = ReadBars(d, g);
     s.ReqXLeft = d.Get(RD::SteelLeft);
     s.ReqXRight = d.Get(RD::SteelRight);
@@ -64,7 +64,7 @@ void ReadRaftEdit(std::int32_t record) {
         const std::int32_t n = r.Get(links[k]);
         if (n <= 0) continue;
         RD nd;
-        rt::Get(model::RaftDesignFileNo, n, nd);
+        ReadEditRecord(model::RaftDesignFileNo, n, nd);
         RaftNeighbour& nb = s.Neighbours[k];
         nb.Bent = ReadBars(nd, bent[k]);
         nb.Additional = ReadBars(nd, add[k]);
@@ -186,7 +186,7 @@ EditorChoices SpacingChoices(const EditorMenu& menu) {
     else if (a >= last) c.Diameters[3] = FoundationBar(last);
     else c.Diameters[3] = FoundationBar(a + 1);
     c.Counts[3] = sp + 1 > menu.MaxSpacing ? menu.MaxSpacing : sp + 1;
-    c.Area = static_cast<float>(SpacedArea(d, sp));
+    c.Area = static_cast<float>(BarAreaPerMetre(d, sp, 0));
     return c;
 }
 

@@ -52,8 +52,8 @@ void ReadSingleFootingEdit(std::int32_t record) {
     s.Name.clear();
     FR f;
     TD d;
-    rt::Get(model::FoundationFileNo, record, f);
-    rt::Get(model::FoundationDesignFileNo, record, d);
+    ReadEditRecord(model::FoundationFileNo, record, f);
+    ReadEditRecord(model::FoundationDesignFileNo, record, d);
     const std::int32_t row = f.Get(FR::FoundationNumber);
     if (row >= 1 && row <= 1001) {
         const model::SingleFootingEntry& e = model::Model.SingleFootingTable[row];
@@ -73,7 +73,7 @@ void ReadSingleFootingEdit(std::int32_t record) {
 
 void ComputeSingleFootingAreas() {
     SingleFootingEditState& s = SingleFootingEdit;
-    for (int k = 1; k <= 4; ++k) s.Areas[k] = BarsArea(s.Layers[k].Count, s.Layers[k].Diameter);
+    for (int k = 1; k <= 4; ++k) s.Areas[k] = BarArea(s.Layers[k].Count, s.Layers[k].Diameter);
 }
 
 std::string SingleFootingLineText(int layer) {
@@ -103,31 +103,6 @@ EditorMenu SingleFootingMenu(int layer) {
     m.MinCount = k <= 2 ? 2 : 0;
     m.MinDiameter = FoundationBar(FoundationMinBarRow());
     return m;
-}
-
-EditorChoices CountChoices(const EditorMenu& menu) {
-    EditorChoices c;
-    const float d = menu.Diameter, n = menu.Count;
-    const int r0 = FoundationMinBarRow();
-    const int last = FoundationBarCount();
-    int j = 1;
-    for (int r = r0; r <= last; ++r)
-        if (FoundationBar(r) == d) {
-            j = r;
-            break;
-        }
-    c.Diameters[1] = j == 1 ? 0.0f : FoundationBar(j - 1);
-    if (c.Diameters[1] < FoundationBar(r0)) c.Diameters[1] = FoundationBar(r0);
-    c.Counts[1] = n - 1 < 0 ? 0.0f : n - 1;
-    if (menu.MinCount == 2 && c.Counts[1] < 2) c.Counts[1] = 2;
-    c.Diameters[2] = d;
-    c.Counts[2] = n;
-    if (d == 0) c.Diameters[3] = FoundationBar(r0);
-    else if (j >= last) c.Diameters[3] = FoundationBar(last);
-    else c.Diameters[3] = FoundationBar(j + 1);
-    c.Counts[3] = n + 1;
-    c.Area = static_cast<float>(BarsArea(n, d));
-    return c;
 }
 
 void ApplySingleFootingChoice(int layer, int cell, EditorChoices& choices) {

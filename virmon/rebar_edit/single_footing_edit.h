@@ -42,7 +42,6 @@ std::string SingleFootingLineText(int layer);
 
 // The panel of a layer and its previous and next choices.
 EditorMenu SingleFootingMenu(int layer);
-EditorChoices CountChoices(const EditorMenu& menu);
 
 // A panel cell (1..4) or a choice-grid item (0) applied to the layer; its
 // spacing follows the footing's width over the count.

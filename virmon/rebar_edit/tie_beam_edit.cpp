@@ -35,8 +35,8 @@ void ReadTieBeamEdit(std::int32_t record) {
     s.Menu = menu;
     FR f;
     TD d;
-    rt::Get(model::FoundationFileNo, record, f);
-    rt::Get(model::FoundationDesignFileNo, record, d);
+    ReadEditRecord(model::FoundationFileNo, record, f);
+    ReadEditRecord(model::FoundationDesignFileNo, record, d);
     const std::int32_t row = f.Get(FR::FoundationNumber);
     if (row >= 1 && row <= 1001) {
         const model::TieBeamEntry& e = model::Model.TieBeamTable[row];
@@ -64,11 +64,11 @@ void ReadTieBeamEdit(std::int32_t record) {
 
 void ComputeTieBeamValues() {
     TieBeamEditState& s = TieBeamEdit;
-    s.TopArea = BarsArea(s.TopCount, s.TopDiameter);
-    s.BottomArea = BarsArea(s.BottomCount, s.BottomDiameter);
-    s.WebArea = BarsArea(2.0 * s.WebCount, s.WebDiameter);
+    s.TopArea = BarArea(s.TopCount, s.TopDiameter);
+    s.BottomArea = BarArea(s.BottomCount, s.BottomDiameter);
+    s.WebArea = BarArea(2.0 * s.WebCount, s.WebDiameter);
     s.StirrupCount = s.Spacing > 0 ? static_cast<std::int32_t>(rt::Int(s.NetLength * 100 / s.Spacing)) + 1 : 0;
-    s.Fk = s.StirrupCount * BarsArea(2.0 * s.Legs, s.StirrupDiameter);
+    s.Fk = s.StirrupCount * BarArea(2.0 * s.Legs, s.StirrupDiameter);
 }
 
 std::string TieBeamLineText(int line) {

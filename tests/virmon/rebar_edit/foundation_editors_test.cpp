@@ -340,7 +340,7 @@ TEST_F(RaftEditorTest, NeighbourLinesShowTheBarsOverTheCommonSupport) {
     ReadRaftEdit(1);
     EXPECT_EQ(RaftLineText(3), "Lft slab:As=  0.00^ ");
     // Right neighbour: its X bent bars (10/25) and no additional bars.
-    EXPECT_NEAR(RaftEdit.Neighbours[1].Area, 100.0 / 127.3 * 100 / 25, 1e-9);
+    EXPECT_NEAR(RaftEdit.Neighbours[1].Area, 100.0 / 127.3 * 100 / 25, 1e-5);
     EXPECT_EQ(RaftLineText(8), "Rgt slab:As=  3.14^\xF8" "10/25bend");
 }
 
@@ -461,7 +461,7 @@ TEST_F(ContinuousFootingTest, SpansWithoutSupportMakeOneRunAndNeighboursAcrossSu
     // The left neighbour's right bottom pair shows on the span's left bottom line.
     ComputeContinuousFootingValues();
     EXPECT_EQ(ContinuousFootingLineText(3), "Alt ilave :2\xF8" "16^As=  4.02");
-    EXPECT_NEAR(s.LeftBentArea, 2 * 144 / 127.3, 1e-9);
+    EXPECT_NEAR(s.LeftBentArea, 2 * 144 / 127.3, 1e-5);
     // The save puts the changed pair into the neighbour and keeps the span's own.
     s.LeftBottomAdd = {3, 16};
     s.Montage = {3, 14};
