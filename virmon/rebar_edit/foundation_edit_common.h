@@ -19,7 +19,9 @@ struct FoundationEditOptions {
     double StirrupMaxSpacing = 20;       // cm
     double MaxLongitudinalSpacing = 30;  // cm, montage and straight bars across the web
     double BentBarAngle = 45;            // degrees
-    double BentBarStrength = 3650;       // kg/cm², steel of the bent bars
+    // Strength of the bent bars over that of the stirrups: the bent bars'
+    // share then counts in the stirrups' area.
+    double BentBarStrength = 1;
     double EndZoneAllowance = 0;         // cm added to the section height for the stirrup end zone
     double SteelMaterialFactor = 1.15;   // of the stirrup check
     std::int32_t WebRuleFlag = 0;        // 0: web bars 8 % of the span requirement, else by the section

@@ -5,6 +5,7 @@
 // footing, the fields the spans of the footing share).
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -21,7 +22,11 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "platform/gui/snapshot.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/rebar_options/edit_window_routes.h"
 #include "virmon/rebar_edit/continuous_footing_edit.h"
 #include "virmon/rebar_edit/raft_edit.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
@@ -62,7 +67,10 @@ protected:
         model::BarLibraries.BarGroupFrom8[4] = 1;
         model::BarLibraries.BarGroupFrom12[4] = 3;
     }
-    void TearDown() override { rt::Files.CloseAll(); }
+    void TearDown() override {
+        CloseEditWindow();
+        rt::Files.CloseAll();
+    }
 
     static FR Foundation(int n) {
         FR f;
@@ -197,6 +205,49 @@ TEST_F(DemoFoundationEdits, RaftOpensWithItsBarsAndSavesOneGroup) {
     ASSERT_EQ(cancel, 0);
     EXPECT_EQ(ChangedFields(before, Bytes(base + ".RMX"), model::RaftDesignRecord::Size),
               std::set<std::string>({"1:110", "1:116"}));
+}
+
+// Each screen on tool2 opened on the demo as command 19 opens it, a panel
+// cell clicked and the edit applied through the window; the pictures go to
+// ZOV_REBAR_EDIT_SNAPSHOTS when it names a folder.
+TEST_F(DemoFoundationEdits, EveryScreenOpensOnToolTwoAndAppliesThroughIt) {
+    MainState.ScreenWidthPx = 1280;
+    MainState.ScreenHeightPx = 1024;
+    RebarScreen = RebarScreenState{};
+    const int n = model::ResultFiles.FoundationRecordCount;
+    int first[4] = {0, 0, 0, 0};
+    for (int i = 1; i <= n; ++i) {
+        const int kind = Foundation(i).Get(FR::FoundationKind);
+        if (kind >= 1 && kind <= 3 && !first[kind]) first[kind] = i;
+    }
+    struct Case {
+        int kind, member;
+        const char* name;
+        std::int32_t lines;
+    } cases[] = {{7, first[1], "continuous_footing", 17},
+                 {8, first[2], "single_footing", 4},
+                 {9, first[3], "tie_beam", 4},
+                 {10, 1, "raft", 16}};
+    const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+    for (const Case& c : cases) {
+        ASSERT_GT(c.member, 0) << c.name;
+        MainState.CurrentMemberKind = c.kind;
+        MainState.CurrentMemberNumber = c.member;
+        ShowEditWindow(-1);
+        const RebarScreenRoutes r = RoutesOf(CurrentRebarScreen());
+        ASSERT_NE(r.Modify, nullptr) << c.name;
+        r.Modify(c.member);
+        EXPECT_EQ(RebarScreen.PanelItemCount, c.lines) << c.name;
+        EXPECT_GT(RebarScreen.RebarItemCount, RebarScreen.PanelItemCount) << c.name;  // the panel is open
+        if (folder) EXPECT_TRUE(gui::WriteSnapshot(&EditWindow(), std::string(folder) + "/" + c.name + ".png"));
+        // Cell 3 of the panel (one bar more, or a larger diameter), then apply.
+        const RebarItem cell = RebarScreen.RebarItemList[RebarScreen.PanelItemCount + 3];
+        const std::string before = Bytes(base + (c.kind == 10 ? ".RMX" : ".TMX"));
+        EditWindowMouseDown((cell.Left + cell.Right) / 2.0, (cell.Top + cell.Bottom) / 2.0);
+        EditWindowApply();
+        EXPECT_NE(Bytes(base + (c.kind == 10 ? ".RMX" : ".TMX")), before) << c.name;
+        CloseEditWindow();
+    }
 }
 
 }  // namespace
