@@ -51,6 +51,19 @@ bool Both(const BarPair& p) { return p.Count > 0 && p.Diameter > 0; }
 bool BothNonZero(const BarPair& p) { return p.Count != 0 && p.Diameter != 0; }
 double Area(const BarPair& p) { return BarArea(p.Count, p.Diameter); }
 
+// The bars every span of a footing shares: montage and web bars, the tie's
+// and the footing slab's bars.
+void SetSharedBars(TD& d, const ContinuousFootingEditState& s) {
+    SetPair(d, TD::MontageCount, TD::MontageDiameter, s.Montage);
+    SetPair(d, TD::WebBarCount, TD::WebBarDiameter, s.Web);
+    d.Set(TD::TieHorizontalCount, Whole16(s.TieHorizontalCount));
+    d.Set(TD::TieHorizontalDiameter, Whole16(s.TieHorizontalDiameter));
+    d.Set(TD::TieVerticalDiameter, Whole16(s.TieVerticalDiameter));
+    d.Set(TD::TieVerticalSpacing, Whole16(s.TieVerticalSpacing));
+    d.Set(TD::FootingSlabDiameter, Whole16(s.FootingDiameter));
+    d.Set(TD::FootingSlabSpacing, Whole16(s.FootingSpacing));
+}
+
 double SpanLength(const FR& f) { return common::Hypot(f.Get(FR::X2) - f.Get(FR::X1), f.Get(FR::Y2) - f.Get(FR::Y1)); }
 
 }  // namespace
@@ -433,20 +446,13 @@ void SaveContinuousFootingBars(std::int32_t& cancel) {
     const std::int32_t record = MainState.CurrentMemberNumber;
     TD d;
     rt::Get(model::FoundationDesignFileNo, record, d);
-    SetPair(d, TD::MontageCount, TD::MontageDiameter, s.Montage);
+    SetSharedBars(d, s);
     SetPair(d, TD::StraightCount, TD::StraightDiameter, s.Straight);
     SetPair(d, TD::BentCount, TD::BentDiameter, s.Bent);
-    SetPair(d, TD::WebBarCount, TD::WebBarDiameter, s.Web);
     d.Set(TD::StirrupLegs, Whole16(s.Legs));
     d.Set(TD::StirrupDiameter, Whole16(s.StirrupDiameter));
     d.Set(TD::StirrupSpacing, Whole16(s.MidSpacing));
     d.Set(TD::StirrupEndSpacing, Whole16(s.EndSpacing));
-    d.Set(TD::TieHorizontalCount, Whole16(s.TieHorizontalCount));
-    d.Set(TD::TieHorizontalDiameter, Whole16(s.TieHorizontalDiameter));
-    d.Set(TD::TieVerticalDiameter, Whole16(s.TieVerticalDiameter));
-    d.Set(TD::TieVerticalSpacing, Whole16(s.TieVerticalSpacing));
-    d.Set(TD::FootingSlabDiameter, Whole16(s.FootingDiameter));
-    d.Set(TD::FootingSlabSpacing, Whole16(s.FootingSpacing));
     // A support pair that the neighbour holds is written into the neighbour.
     if (!BothNonZero(s.LeftRightBottom)) SetPair(d, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter, s.LeftBottomAdd);
     if (!BothNonZero(s.LeftRightTop)) SetPair(d, TD::LeftTopAddCount, TD::LeftTopAddDiameter, s.LeftTopAdd);
@@ -454,24 +460,20 @@ void SaveContinuousFootingBars(std::int32_t& cancel) {
     if (!BothNonZero(s.RightLeftTop)) SetPair(d, TD::RightTopAddCount, TD::RightTopAddDiameter, s.RightTopAdd);
     rt::Put(model::FoundationDesignFileNo, record, d);
 
-    if (s.LeftNeighbourRecord > 0) {
+    // A neighbour that holds a support pair gets the span's pair there.
+    auto neighbour = [](std::int32_t m, model::I16 bc, model::I16 bd, const BarPair& bottom, model::I16 tc,
+                        model::I16 td, const BarPair& top) {
+        if (m <= 0) return;
         TD n;
-        rt::Get(model::FoundationDesignFileNo, s.LeftNeighbourRecord, n);
-        if (Both(Pair(n, TD::RightBottomAddCount, TD::RightBottomAddDiameter)))
-            SetPair(n, TD::RightBottomAddCount, TD::RightBottomAddDiameter, s.LeftBottomAdd);
-        if (Both(Pair(n, TD::RightTopAddCount, TD::RightTopAddDiameter)))
-            SetPair(n, TD::RightTopAddCount, TD::RightTopAddDiameter, s.LeftTopAdd);
-        rt::Put(model::FoundationDesignFileNo, s.LeftNeighbourRecord, n);
-    }
-    if (s.RightNeighbourRecord > 0) {
-        TD n;
-        rt::Get(model::FoundationDesignFileNo, s.RightNeighbourRecord, n);
-        if (Both(Pair(n, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter)))
-            SetPair(n, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter, s.RightBottomAdd);
-        if (Both(Pair(n, TD::LeftTopAddCount, TD::LeftTopAddDiameter)))
-            SetPair(n, TD::LeftTopAddCount, TD::LeftTopAddDiameter, s.RightTopAdd);
-        rt::Put(model::FoundationDesignFileNo, s.RightNeighbourRecord, n);
-    }
+        rt::Get(model::FoundationDesignFileNo, m, n);
+        if (Both(Pair(n, bc, bd))) SetPair(n, bc, bd, bottom);
+        if (Both(Pair(n, tc, td))) SetPair(n, tc, td, top);
+        rt::Put(model::FoundationDesignFileNo, m, n);
+    };
+    neighbour(s.LeftNeighbourRecord, TD::RightBottomAddCount, TD::RightBottomAddDiameter, s.LeftBottomAdd,
+              TD::RightTopAddCount, TD::RightTopAddDiameter, s.LeftTopAdd);
+    neighbour(s.RightNeighbourRecord, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter, s.RightBottomAdd,
+              TD::LeftTopAddCount, TD::LeftTopAddDiameter, s.RightTopAdd);
 
     // The bars every span of the footing shares.
     std::int32_t first = record, last = record;
@@ -480,14 +482,7 @@ void SaveContinuousFootingBars(std::int32_t& cancel) {
     for (std::int32_t m = first; m <= last; ++m) {
         TD r;
         rt::Get(model::FoundationDesignFileNo, m, r);
-        SetPair(r, TD::MontageCount, TD::MontageDiameter, s.Montage);
-        SetPair(r, TD::WebBarCount, TD::WebBarDiameter, s.Web);
-        r.Set(TD::TieHorizontalCount, Whole16(s.TieHorizontalCount));
-        r.Set(TD::TieHorizontalDiameter, Whole16(s.TieHorizontalDiameter));
-        r.Set(TD::TieVerticalDiameter, Whole16(s.TieVerticalDiameter));
-        r.Set(TD::TieVerticalSpacing, Whole16(s.TieVerticalSpacing));
-        r.Set(TD::FootingSlabDiameter, Whole16(s.FootingDiameter));
-        r.Set(TD::FootingSlabSpacing, Whole16(s.FootingSpacing));
+        SetSharedBars(r, s);
         rt::Put(model::FoundationDesignFileNo, m, r);
     }
 }
