@@ -239,7 +239,9 @@ TEST_F(DemoFoundationEdits, EveryScreenOpensOnToolTwoAndAppliesThroughIt) {
         r.Modify(c.member);
         EXPECT_EQ(RebarScreen.PanelItemCount, c.lines) << c.name;
         EXPECT_GT(RebarScreen.RebarItemCount, RebarScreen.PanelItemCount) << c.name;  // the panel is open
-        if (folder) EXPECT_TRUE(gui::WriteSnapshot(&EditWindow(), std::string(folder) + "/" + c.name + ".png"));
+        if (folder) {
+            EXPECT_TRUE(gui::WriteSnapshot(&EditWindow(), std::string(folder) + "/" + c.name + ".png"));
+        }
         // Cell 3 of the panel (one bar more, or a larger diameter), then apply.
         const RebarItem cell = RebarScreen.RebarItemList[RebarScreen.PanelItemCount + 3];
         const std::string before = Bytes(base + (c.kind == 10 ? ".RMX" : ".TMX"));
