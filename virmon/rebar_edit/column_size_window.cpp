@@ -119,6 +119,7 @@ ColumnSizeWindow::ColumnSizeWindow()
         b.SetFontName("Verdana");
         b.SetFontBold(true);
         b.OnClick = [this, r] { RowButtonClick(r); };
+        b.OnMouseMove = [this, r](int&, int&, float&, float&) { HoverRowButton(r); };
         b.OnMouseUp = [this](int& button, int&, float&, float&) {
             if (button == 2) RightButton();
         };
@@ -206,6 +207,15 @@ void ColumnSizeWindow::Form_Unload(int&) {
 
 void ColumnSizeWindow::Form_MouseUp(int& Button, int&, float&, float&) {
     if (Button == 2) RightButton();
+}
+
+void ColumnSizeWindow::Form_MouseMove(int&, int&, float&, float&) { HoverRowButton(-1); }
+
+void ColumnSizeWindow::HoverRowButton(int row) {
+    if (SizeWindow.State == 0 || row == SizeWindow.HoverLabel) return;
+    if (SizeWindow.HoverLabel >= 0) Lab[SizeWindow.HoverLabel].SetBackColor(gui::vbButtonFace);
+    SizeWindow.HoverLabel = row;
+    if (row >= 0) Lab[row].SetBackColor(gui::RGB(192, 255, 192));
 }
 
 void ColumnSizeWindow::RightButton() {

@@ -75,6 +75,12 @@ protected:
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
     void Form_MouseUp(int& Button, int& Shift, float& X, float& Y) override;
+    void Form_MouseMove(int& Button, int& Shift, float& X, float& Y) override;
+
+public:
+    // The row button under the pointer turns light green; the one left
+    // gets the button face again (-1: none under the pointer).
+    void HoverRowButton(int row);
 };
 
 // Opens KOLD for the column `column` (the stack of its plan position).

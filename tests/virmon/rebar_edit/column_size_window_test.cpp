@@ -4,6 +4,7 @@
 
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "platform/gui/colors.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -101,6 +102,13 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     MainEvents.PendingMemberOpen = 0;
     w->RowButtonClick(7);  // the current column: nothing
     EXPECT_EQ(MainEvents.PendingMemberOpen, 0);
+    // The row button under the pointer is marked while the window is active.
+    SizeWindow.State = 2;
+    w->HoverRowButton(3);
+    EXPECT_EQ(w->Lab[3].BackColor(), gui::RGB(192, 255, 192));
+    w->HoverRowButton(-1);
+    EXPECT_EQ(w->Lab[3].BackColor(), gui::vbButtonFace);
+    EXPECT_EQ(SizeWindow.HoverLabel, -1);
     // A right click first ends the copy mode, a second one closes the window.
     w->Check1.SetValue(1);
     w->RightButton();
