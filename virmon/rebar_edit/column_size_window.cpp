@@ -154,12 +154,7 @@ ColumnSizeWindow::ColumnSizeWindow()
             e.SetFontName("Courier New");
             e.SetFontBold(true);
             e.SetBackColor(BoxColour);
-            e.OnGotFocus = [&e, r, box] {
-                if (SectionType() == 3) return;
-                e.SetBackColor(gui::RGB(255, 255, 255));
-                SizeWindow.Row = r;
-                SizeWindow.Box = box;
-            };
+            e.OnGotFocus = [this, r, box] { SizeBoxGotFocus(box, r); };
             e.OnLostFocus = [this, r, box] { SizeBoxLostFocus(box, r); };
             e.OnMouseDown = [this](int& button, int&, float&, float&) {
                 if (button == 2) RightButton();
@@ -253,6 +248,27 @@ void ColumnSizeWindow::ReadRows() {
         if (tex1[r].Visible()) TakeTypedColumnSize(c, 1, tex1[r].Text());
         if (tex2[r].Visible()) TakeTypedColumnSize(c, 2, tex2[r].Text());
     }
+}
+
+void ColumnSizeWindow::SizeBoxGotFocus(int box, int row) {
+    if (SectionType() == 3) return;
+    (box == 1 ? tex1 : tex2)[row].SetBackColor(gui::RGB(255, 255, 255));
+    SizeWindow.Row = row;
+    SizeWindow.Box = box;
+    const std::int32_t c = ColumnOfRow(row);
+    if (c <= 0 || c == MainState.CurrentMemberNumber) return;
+    // Moving down from the current column's Bx box to the next row's keeps the
+    // current column; any other box makes its column current and reopens the
+    // window on it.
+    if (box == 1) {
+        const std::int32_t k = SizeWindow.Top + row;
+        for (std::int32_t n : {k - 1, k + 1})
+            if (n >= 0 && n < Count() && SizeWindow.List[static_cast<std::size_t>(n)] == MainState.CurrentMemberNumber) return;
+    }
+    MainState.CurrentMemberNumber = c;
+    MainEvents.ColumnEditReturn = 1;
+    Unload();
+    if (ZovMain* main = MainWindow()) main->Command[32].SetFocus();
 }
 
 void ColumnSizeWindow::SizeBoxLostFocus(int box, int row) {

@@ -57,6 +57,7 @@ public:
     // The typed sizes of the visible rows into the column table.
     void ReadRows();
     // Event handlers, callable without the mouse (tests).
+    void SizeBoxGotFocus(int box, int row);
     void SizeBoxLostFocus(int box, int row);
     void SizeKeyClick(int index);
     void CopyModeClick();

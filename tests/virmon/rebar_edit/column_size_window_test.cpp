@@ -119,6 +119,22 @@ TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheCol
     EXPECT_EQ(ToolWindows.Kold, 0);
 }
 
+TEST_F(ColumnSizeWindowTest, ASizeBoxOfAnotherColumnMakesItCurrent) {
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);  // column 5 in row 7
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    SizeWindow.State = 2;
+    w->SizeBoxGotFocus(1, 8);  // the next row's Bx box: the current column stays
+    EXPECT_EQ(MainState.CurrentMemberNumber, 5);
+    EXPECT_EQ(SizeWindow.Row, 8);
+    EXPECT_EQ(SizeWindow.State, 2);
+    w->SizeBoxGotFocus(2, 8);  // its By box: column 4 becomes current, the window closes to reopen
+    EXPECT_EQ(MainState.CurrentMemberNumber, 4);
+    EXPECT_EQ(MainEvents.ColumnEditReturn, 1);
+    EXPECT_EQ(SizeWindow.State, 0);
+}
+
 TEST_F(ColumnSizeWindowTest, KeysMoveBetweenBoxesAndScrollPastTheLastRow) {
     MainState.CurrentMemberNumber = 12;
     ColumnRebarTable(12);
