@@ -51,7 +51,8 @@ struct BuildingSpec {
     bool structuralWalls = false;
     // The reinforcement designs of the foundations: the required areas and
     // bars of every continuous-footing span, single footing and tie beam
-    // (".TMX") and the raft's neighbour links, for the edit screens.
+    // (".TMX") and the raft's bars, for the edit screens (the combined
+    // members' designs take their place when both are asked for).
     bool foundationBars = false;
 };
 

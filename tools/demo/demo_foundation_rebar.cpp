@@ -76,21 +76,21 @@ void ContinuousFootingSpan(const FR& f, TD& d) {
     d.Set(TD::StraightDiameter, std::int16_t{14});
     const std::int16_t lb = CountFor(leftBottom - bottom, 16, 0), rb = CountFor(rightBottom - bottom, 16, 0);
     const std::int16_t lt = CountFor(leftTop - top, 16, 0), rt = CountFor(rightTop - top, 16, 0);
-    d.Set(TD::LeftBottomAddCount, lb);
-    d.Set(TD::LeftBottomAddDiameter, static_cast<std::int16_t>(lb > 0 ? 16 : 0));
-    d.Set(TD::LeftTopAddCount, lt);
-    d.Set(TD::LeftTopAddDiameter, static_cast<std::int16_t>(lt > 0 ? 16 : 0));
-    d.Set(TD::RightBottomAddCount, rb);
-    d.Set(TD::RightBottomAddDiameter, static_cast<std::int16_t>(rb > 0 ? 16 : 0));
-    d.Set(TD::RightTopAddCount, rt);
-    d.Set(TD::RightTopAddDiameter, static_cast<std::int16_t>(rt > 0 ? 16 : 0));
+    d.Set(TD::LeftBottomExtraCount, lb);
+    d.Set(TD::LeftBottomExtraDiameter, static_cast<std::int16_t>(lb > 0 ? 16 : 0));
+    d.Set(TD::LeftTopExtraCount, lt);
+    d.Set(TD::LeftTopExtraDiameter, static_cast<std::int16_t>(lt > 0 ? 16 : 0));
+    d.Set(TD::RightBottomExtraCount, rb);
+    d.Set(TD::RightBottomExtraDiameter, static_cast<std::int16_t>(rb > 0 ? 16 : 0));
+    d.Set(TD::RightTopExtraCount, rt);
+    d.Set(TD::RightTopExtraDiameter, static_cast<std::int16_t>(rt > 0 ? 16 : 0));
     d.Set(TD::StirrupLegs, std::int16_t{2});
     d.Set(TD::StirrupDiameter, std::int16_t{8});
     d.Set(TD::StirrupSpacing, std::int16_t{20});
     d.Set(TD::StirrupEndSpacing, std::int16_t{10});
     // No footing slab or tie on the demo's type: their spacings at the default 20 cm.
-    d.Set(TD::FootingSlabSpacing, std::int16_t{20});
-    d.Set(TD::TieVerticalSpacing, std::int16_t{20});
+    d.Set(TD::BaseSlabBarSpacing, std::int16_t{20});
+    d.Set(TD::VerticalBarSpacing, std::int16_t{20});
 }
 
 void SingleFooting(const FR& f, TD& d) {

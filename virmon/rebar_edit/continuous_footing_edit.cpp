@@ -56,12 +56,12 @@ double Area(const BarPair& p) { return BarArea(p.Count, p.Diameter); }
 void SetSharedBars(TD& d, const ContinuousFootingEditState& s) {
     SetPair(d, TD::MontageCount, TD::MontageDiameter, s.Montage);
     SetPair(d, TD::WebBarCount, TD::WebBarDiameter, s.Web);
-    d.Set(TD::TieHorizontalCount, Whole16(s.TieHorizontalCount));
-    d.Set(TD::TieHorizontalDiameter, Whole16(s.TieHorizontalDiameter));
-    d.Set(TD::TieVerticalDiameter, Whole16(s.TieVerticalDiameter));
-    d.Set(TD::TieVerticalSpacing, Whole16(s.TieVerticalSpacing));
-    d.Set(TD::FootingSlabDiameter, Whole16(s.FootingDiameter));
-    d.Set(TD::FootingSlabSpacing, Whole16(s.FootingSpacing));
+    d.Set(TD::HorizontalBarCount, Whole16(s.TieHorizontalCount));
+    d.Set(TD::HorizontalBarDiameter, Whole16(s.TieHorizontalDiameter));
+    d.Set(TD::VerticalBarDiameter, Whole16(s.TieVerticalDiameter));
+    d.Set(TD::VerticalBarSpacing, Whole16(s.TieVerticalSpacing));
+    d.Set(TD::BaseSlabBarDiameter, Whole16(s.FootingDiameter));
+    d.Set(TD::BaseSlabBarSpacing, Whole16(s.FootingSpacing));
 }
 
 double SpanLength(const FR& f) { return common::Hypot(f.Get(FR::X2) - f.Get(FR::X1), f.Get(FR::Y2) - f.Get(FR::Y1)); }
@@ -92,27 +92,27 @@ void ReadContinuousFootingEdit(std::int32_t record) {
     s.Straight = Pair(d, TD::StraightCount, TD::StraightDiameter);
     s.Bent = Pair(d, TD::BentCount, TD::BentDiameter);
     s.Web = Pair(d, TD::WebBarCount, TD::WebBarDiameter);
-    s.LeftBottomAdd = Pair(d, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter);
-    s.LeftTopAdd = Pair(d, TD::LeftTopAddCount, TD::LeftTopAddDiameter);
-    s.RightBottomAdd = Pair(d, TD::RightBottomAddCount, TD::RightBottomAddDiameter);
-    s.RightTopAdd = Pair(d, TD::RightTopAddCount, TD::RightTopAddDiameter);
+    s.LeftBottomAdd = Pair(d, TD::LeftBottomExtraCount, TD::LeftBottomExtraDiameter);
+    s.LeftTopAdd = Pair(d, TD::LeftTopExtraCount, TD::LeftTopExtraDiameter);
+    s.RightBottomAdd = Pair(d, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter);
+    s.RightTopAdd = Pair(d, TD::RightTopExtraCount, TD::RightTopExtraDiameter);
     s.Legs = d.Get(TD::StirrupLegs);
     s.StirrupDiameter = d.Get(TD::StirrupDiameter);
     s.MidSpacing = d.Get(TD::StirrupSpacing);
     s.EndSpacing = d.Get(TD::StirrupEndSpacing);
-    s.TieHorizontalCount = d.Get(TD::TieHorizontalCount);
-    s.TieHorizontalDiameter = d.Get(TD::TieHorizontalDiameter);
-    s.TieVerticalDiameter = d.Get(TD::TieVerticalDiameter);
-    s.TieVerticalSpacing = d.Get(TD::TieVerticalSpacing);
-    s.FootingDiameter = d.Get(TD::FootingSlabDiameter);
-    s.FootingSpacing = d.Get(TD::FootingSlabSpacing);
+    s.TieHorizontalCount = d.Get(TD::HorizontalBarCount);
+    s.TieHorizontalDiameter = d.Get(TD::HorizontalBarDiameter);
+    s.TieVerticalDiameter = d.Get(TD::VerticalBarDiameter);
+    s.TieVerticalSpacing = d.Get(TD::VerticalBarSpacing);
+    s.FootingDiameter = d.Get(TD::BaseSlabBarDiameter);
+    s.FootingSpacing = d.Get(TD::BaseSlabBarSpacing);
     s.ReqLeftBottom = d.Get(TD::TensionArea(1));
     s.ReqLeftTop = d.Get(TD::TensionArea(2));
     s.ReqRightBottom = d.Get(TD::TensionArea(3));
     s.ReqRightTop = d.Get(TD::TensionArea(4));
     s.ReqSpan = d.Get(TD::TensionArea(5));
     s.ReqStirrup = d.Get(TD::HangerStart) + d.Get(TD::HangerEnd);
-    s.ReqFooting = d.Get(TD::FootingSlabArea);
+    s.ReqFooting = d.Get(TD::BaseSlabArea);
     if (s.Legs == 0) s.Legs = 1;
     if (s.StirrupDiameter == 0) s.StirrupDiameter = FoundationBar(FoundationStirrupRow());
     if (s.MidSpacing == 0) s.MidSpacing = 20;
@@ -146,15 +146,15 @@ void ReadContinuousFootingEdit(std::int32_t record) {
         TD n;
         ReadEditRecord(model::FoundationDesignFileNo, s.LeftNeighbourRecord, n);
         s.LeftBent = Pair(n, TD::BentCount, TD::BentDiameter);
-        s.LeftRightBottom = Pair(n, TD::RightBottomAddCount, TD::RightBottomAddDiameter);
-        s.LeftRightTop = Pair(n, TD::RightTopAddCount, TD::RightTopAddDiameter);
+        s.LeftRightBottom = Pair(n, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter);
+        s.LeftRightTop = Pair(n, TD::RightTopExtraCount, TD::RightTopExtraDiameter);
     }
     if (s.RightNeighbourRecord > 0) {
         TD n;
         ReadEditRecord(model::FoundationDesignFileNo, s.RightNeighbourRecord, n);
         s.RightBent = Pair(n, TD::BentCount, TD::BentDiameter);
-        s.RightLeftBottom = Pair(n, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter);
-        s.RightLeftTop = Pair(n, TD::LeftTopAddCount, TD::LeftTopAddDiameter);
+        s.RightLeftBottom = Pair(n, TD::LeftBottomExtraCount, TD::LeftBottomExtraDiameter);
+        s.RightLeftTop = Pair(n, TD::LeftTopExtraCount, TD::LeftTopExtraDiameter);
     }
     if (Both(s.LeftRightBottom)) s.LeftBottomAdd = s.LeftRightBottom;
     if (Both(s.LeftRightTop)) s.LeftTopAdd = s.LeftRightTop;
@@ -454,10 +454,10 @@ void SaveContinuousFootingBars(std::int32_t& cancel) {
     d.Set(TD::StirrupSpacing, Whole16(s.MidSpacing));
     d.Set(TD::StirrupEndSpacing, Whole16(s.EndSpacing));
     // A support pair that the neighbour holds is written into the neighbour.
-    if (!BothNonZero(s.LeftRightBottom)) SetPair(d, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter, s.LeftBottomAdd);
-    if (!BothNonZero(s.LeftRightTop)) SetPair(d, TD::LeftTopAddCount, TD::LeftTopAddDiameter, s.LeftTopAdd);
-    if (!BothNonZero(s.RightLeftBottom)) SetPair(d, TD::RightBottomAddCount, TD::RightBottomAddDiameter, s.RightBottomAdd);
-    if (!BothNonZero(s.RightLeftTop)) SetPair(d, TD::RightTopAddCount, TD::RightTopAddDiameter, s.RightTopAdd);
+    if (!BothNonZero(s.LeftRightBottom)) SetPair(d, TD::LeftBottomExtraCount, TD::LeftBottomExtraDiameter, s.LeftBottomAdd);
+    if (!BothNonZero(s.LeftRightTop)) SetPair(d, TD::LeftTopExtraCount, TD::LeftTopExtraDiameter, s.LeftTopAdd);
+    if (!BothNonZero(s.RightLeftBottom)) SetPair(d, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter, s.RightBottomAdd);
+    if (!BothNonZero(s.RightLeftTop)) SetPair(d, TD::RightTopExtraCount, TD::RightTopExtraDiameter, s.RightTopAdd);
     rt::Put(model::FoundationDesignFileNo, record, d);
 
     // A neighbour that holds a support pair gets the span's pair there.
@@ -470,10 +470,10 @@ void SaveContinuousFootingBars(std::int32_t& cancel) {
         if (Both(Pair(n, tc, td))) SetPair(n, tc, td, top);
         rt::Put(model::FoundationDesignFileNo, m, n);
     };
-    neighbour(s.LeftNeighbourRecord, TD::RightBottomAddCount, TD::RightBottomAddDiameter, s.LeftBottomAdd,
-              TD::RightTopAddCount, TD::RightTopAddDiameter, s.LeftTopAdd);
-    neighbour(s.RightNeighbourRecord, TD::LeftBottomAddCount, TD::LeftBottomAddDiameter, s.RightBottomAdd,
-              TD::LeftTopAddCount, TD::LeftTopAddDiameter, s.RightTopAdd);
+    neighbour(s.LeftNeighbourRecord, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter, s.LeftBottomAdd,
+              TD::RightTopExtraCount, TD::RightTopExtraDiameter, s.LeftTopAdd);
+    neighbour(s.RightNeighbourRecord, TD::LeftBottomExtraCount, TD::LeftBottomExtraDiameter, s.RightBottomAdd,
+              TD::LeftTopExtraCount, TD::LeftTopExtraDiameter, s.RightTopAdd);
 
     // The bars every span of the footing shares.
     std::int32_t first = record, last = record;

@@ -195,11 +195,11 @@ void SaveTieBeamBars(std::int16_t& cancel) {
     d.Set(TD::StirrupLegs, Whole16(s.Legs));
     d.Set(TD::StirrupDiameter, Whole16(s.StirrupDiameter));
     d.Set(TD::StirrupSpacing, Whole16(s.Spacing));
-    d.Set(TD::TieHorizontalDiameter, Whole16(s.WebDiameter));
-    d.Set(TD::TieHorizontalCount, Whole16(s.WebCount));
-    d.Set(TD::BarsEdited, std::int16_t{1});
-    d.Set(TD::TieVerticalDiameter, Whole16(s.StirrupDiameter));
-    d.Set(TD::TieVerticalSpacing, Whole16(s.Spacing));
+    d.Set(TD::HorizontalBarDiameter, Whole16(s.WebDiameter));
+    d.Set(TD::HorizontalBarCount, Whole16(s.WebCount));
+    d.Set(TD::TieSpare, std::int16_t{1});
+    d.Set(TD::VerticalBarDiameter, Whole16(s.StirrupDiameter));
+    d.Set(TD::VerticalBarSpacing, Whole16(s.Spacing));
     rt::Put(model::FoundationDesignFileNo, record, d);
 }
 

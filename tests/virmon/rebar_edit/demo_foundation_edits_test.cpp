@@ -123,7 +123,7 @@ TEST_F(DemoFoundationEdits, EveryFoundationOpensCoveredAndSavesUnchanged) {
             SaveSingleFootingBars(c);
             refused = c;
         } else {
-            for (const char* f : {":158", ":160", ":162"}) tieMarks.insert(std::to_string(i) + f);
+            for (const char* f : {":156", ":158", ":160"}) tieMarks.insert(std::to_string(i) + f);
             ReadTieBeamEdit(i);
             EXPECT_GT(TieBeamEdit.TopCount, 0) << i;
             std::int16_t c = 0;
@@ -173,7 +173,7 @@ TEST_F(DemoFoundationEdits, ChangesReachExactlyTheNamedFields) {
     ASSERT_EQ(cancel, 0);
     const std::string t = std::to_string(tie) + ":";
     got = ChangedFields(before, Bytes(base + ".TMX"), TD::Size);
-    const std::set<std::string> tieFields = {t + "136", t + "158", t + "160", t + "162"};
+    const std::set<std::string> tieFields = {t + "136", t + "156", t + "158", t + "160"};
     EXPECT_EQ(got, tieFields);
 
     // Continuous footing: straight bars one more; the montage bars of every

@@ -294,11 +294,11 @@ TEST_F(FoundationEditorTest, TieBeamSaveOnEqualAreasWritesTheNamedFields) {
     EXPECT_EQ(r.Get(TD::TieBottomCount), 3);  // the top bars at 116
     EXPECT_EQ(r.Get(TD::TieBottomDiameter), 14);
     EXPECT_EQ(r.Get(TD::TieTopCount), 2);
-    EXPECT_EQ(r.Get(TD::BarsEdited), 1);
-    EXPECT_EQ(r.Get(TD::TieVerticalDiameter), 8);
-    EXPECT_EQ(r.Get(TD::TieVerticalSpacing), 15);
-    EXPECT_EQ(r.Get(TD::TieHorizontalDiameter), 10);
-    EXPECT_EQ(r.Get(TD::TieHorizontalCount), 2);
+    EXPECT_EQ(r.Get(TD::TieSpare), 1);
+    EXPECT_EQ(r.Get(TD::VerticalBarDiameter), 8);
+    EXPECT_EQ(r.Get(TD::VerticalBarSpacing), 15);
+    EXPECT_EQ(r.Get(TD::HorizontalBarDiameter), 10);
+    EXPECT_EQ(r.Get(TD::HorizontalBarCount), 2);
     s.BottomCount = 1;
     s.BottomDiameter = 10;  // 0.79 below 1.0
     const std::string before = Bytes(Tmx());
@@ -444,13 +444,13 @@ TEST_F(ContinuousFootingTest, SpansWithoutSupportMakeOneRunAndNeighboursAcrossSu
     // Records 1 | 2 3 (no support between 2 and 3) | 4 of one footing.
     std::vector<FR> the = {Span(1, 1, 0, 4), Span(1, 1, 4, 6, 1, 0), Span(1, 1, 6, 9, 0, 1), Span(1, 1, 9, 13)};
     TD left = Bars(), right = Bars();
-    left.Set(TD::RightBottomAddCount, std::int16_t{2});
-    left.Set(TD::RightBottomAddDiameter, std::int16_t{16});
+    left.Set(TD::RightBottomExtraCount, std::int16_t{2});
+    left.Set(TD::RightBottomExtraDiameter, std::int16_t{16});
     left.Set(TD::BentCount, std::int16_t{2});
     left.Set(TD::BentDiameter, std::int16_t{12});
     TD span = Bars();
-    span.Set(TD::LeftBottomAddCount, std::int16_t{1});
-    span.Set(TD::LeftBottomAddDiameter, std::int16_t{10});
+    span.Set(TD::LeftBottomExtraCount, std::int16_t{1});
+    span.Set(TD::LeftBottomExtraDiameter, std::int16_t{10});
     WriteFoundations(the, {left, span, Bars(), right});
     MainState.CurrentMemberNumber = 2;
     ReadContinuousFootingEdit(2);
@@ -468,9 +468,9 @@ TEST_F(ContinuousFootingTest, SpansWithoutSupportMakeOneRunAndNeighboursAcrossSu
     std::int32_t cancel = 1;
     SaveContinuousFootingBars(cancel);
     ASSERT_EQ(cancel, 0);
-    EXPECT_EQ(Design(1).Get(TD::RightBottomAddCount), 3);
-    EXPECT_EQ(Design(2).Get(TD::LeftBottomAddCount), 1);
-    EXPECT_EQ(Design(2).Get(TD::LeftBottomAddDiameter), 10);
+    EXPECT_EQ(Design(1).Get(TD::RightBottomExtraCount), 3);
+    EXPECT_EQ(Design(2).Get(TD::LeftBottomExtraCount), 1);
+    EXPECT_EQ(Design(2).Get(TD::LeftBottomExtraDiameter), 10);
     // The montage bars go to every span of the footing.
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Design(i).Get(TD::MontageCount), 3) << i;
 }
