@@ -2,6 +2,7 @@
 // reach, strict hit tests, the grid cell it hands to the click routine,
 // and what an apply or a discard leaves open.
 
+#include "virmon/rebar_edit/continuous_footing_edit.h"
 #include "virmon/rebar_options/edit_window.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,9 @@ TEST_F(EditWindowTest, AGridClickHandsTheCellToTheClickRoutine) {
     EditWindowMouseDown(300 + 40 * 3 + 10, 30);  // cell 3: column 2, row 1
     EXPECT_EQ(s.ChoiceCounts[2], 3);
     EXPECT_EQ(s.ChoiceDiameters[2], 16);
-    EXPECT_TRUE(StandInCalled("ContinuousFootingEditorClick"));
+    // The continuous footing's click routine took the cell into its line (no line picked: the straight bars).
+    EXPECT_EQ(ContinuousFootingEdit.Straight.Count, 3);
+    EXPECT_EQ(ContinuousFootingEdit.Straight.Diameter, 16);
 }
 
 TEST_F(EditWindowTest, ApplyKeepsARefusedBeamOpenUnlessItHasItsOwnMaterial) {
