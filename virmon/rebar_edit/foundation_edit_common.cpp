@@ -1,6 +1,7 @@
 #include "virmon/rebar_edit/foundation_edit_common.h"
 
 #include "model/libraries/libraries.h"
+#include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -31,6 +32,13 @@ int FoundationStirrupRow() {
 int FoundationMinBarRow() {
     const int r = rt::CInt(model::BarLibraries.BarGroupFrom12[FoundationGroup]);
     return r < 1 ? 1 : r;
+}
+
+std::int32_t ReadFoundationPair(std::int32_t record, model::FoundationRecord& f, model::FoundationDesignRecord& d) {
+    ReadEditRecord(model::FoundationFileNo, record, f);
+    ReadEditRecord(model::FoundationDesignFileNo, record, d);
+    const std::int32_t row = f.Get(model::FoundationRecord::FoundationNumber);
+    return row >= 1 && row <= 1001 ? row : 0;
 }
 
 std::int16_t Whole16(double value) { return rt::CInt(value); }

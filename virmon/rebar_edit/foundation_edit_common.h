@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/results/records.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/rebar_edit/bar_area.h"
@@ -57,6 +58,11 @@ bool ReadEditRecord(int file, long long n, rt::Record<N>& r) {
         return false;
     }
 }
+
+// Record `record` of the foundation file and of the design file, read as
+// ReadEditRecord reads; the foundation's row in its kind's table, 0 outside
+// 1..1001.
+std::int32_t ReadFoundationPair(std::int32_t record, model::FoundationRecord& f, model::FoundationDesignRecord& d);
 
 // A working value stored as a 16-bit whole number (nearest, halves to even).
 std::int16_t Whole16(double value);

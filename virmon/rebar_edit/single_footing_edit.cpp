@@ -52,10 +52,7 @@ void ReadSingleFootingEdit(std::int32_t record) {
     s.Name.clear();
     FR f;
     TD d;
-    ReadEditRecord(model::FoundationFileNo, record, f);
-    ReadEditRecord(model::FoundationDesignFileNo, record, d);
-    const std::int32_t row = f.Get(FR::FoundationNumber);
-    if (row >= 1 && row <= 1001) {
+    if (const std::int32_t row = ReadFoundationPair(record, f, d)) {
         const model::SingleFootingEntry& e = model::Model.SingleFootingTable[row];
         s.Name = e.Label.substr(0, 5);
         s.Bx = e.V2;

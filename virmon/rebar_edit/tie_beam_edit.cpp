@@ -35,10 +35,7 @@ void ReadTieBeamEdit(std::int32_t record) {
     s.Menu = menu;
     FR f;
     TD d;
-    ReadEditRecord(model::FoundationFileNo, record, f);
-    ReadEditRecord(model::FoundationDesignFileNo, record, d);
-    const std::int32_t row = f.Get(FR::FoundationNumber);
-    if (row >= 1 && row <= 1001) {
+    if (const std::int32_t row = ReadFoundationPair(record, f, d)) {
         const model::TieBeamEntry& e = model::Model.TieBeamTable[row];
         s.Name = e.Label.substr(0, 5);
         s.Width = e.V1;
