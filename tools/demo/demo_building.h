@@ -49,6 +49,11 @@ struct BuildingSpec {
     // plan's edge axes, and the back right column line is a wall modelled as
     // a 150 cm wide column.
     bool structuralWalls = false;
+    // The reinforcement designs of the foundations: the required areas and
+    // bars of every continuous-footing span, single footing and tie beam
+    // (".TMX") and the raft's bars, for the edit screens (the combined
+    // members' designs take their place when both are asked for).
+    bool foundationBars = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -79,4 +79,7 @@ std::string ReadBytes(const std::string& path);
 void WriteColumnReportFiles(const DemoBuilding& b, const std::string& basePath);
 void AddColumnIsolators(const DemoBuilding& b);
 
+// The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
+void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);
+
 }  // namespace demo

@@ -136,6 +136,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteStoreyStiffnessFile(b, r.basePath);
         WriteBlockList(b, r.basePath);
         if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
+        if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

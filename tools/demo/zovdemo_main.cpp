@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     spec.specialMembers = true;
     spec.beamDetails = true;
     spec.structuralWalls = true;
+    spec.foundationBars = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--existing") {

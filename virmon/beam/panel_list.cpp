@@ -138,7 +138,8 @@ void FillPanelRebarRows() {
         view.Bars = text;
         const double A = BarArea(webCount, webDia) + BarArea(endCount, endDia);
         s.PanelConcreteArea = e.Width * 100 * Ln;
-        const double ratio = s.PanelConcreteArea != 0 ? 2 * A / s.PanelConcreteArea : 0;
+        // A panel without length (its supports cover its axis) has no ratio to divide by.
+        const double ratio = s.PanelConcreteArea > 0 ? 2 * A / s.PanelConcreteArea : 0;
         s.PanelAreas[i] = A;
         if (p == s.CurrentPanel) s.PanelAreas[0] = A;
         view.Ratio = "=" + common::FormatNum(ratio, "#0.0000");

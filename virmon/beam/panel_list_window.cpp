@@ -9,6 +9,7 @@
 #include "virmon/beam/panel_list.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/panel_stack_copy.h"
 
 namespace virmon {
 
@@ -21,7 +22,8 @@ constexpr int RowHeight = 24, RowsTop = 58;
 }  // namespace
 
 PanelListWindow::PanelListWindow()
-    : LeftForm1(*this), Header(*this), Lab(this, "Lab"), DON(this, "DON"), VScroll1(*this) {
+    : LeftForm1(*this), Header(*this), Lab(this, "Lab"), DON(this, "DON"), VScroll1(*this), Check1(*this),
+      Command1(*this) {
     SetUpSmallWindow(*this, "KOLD", 430, RowsTop + 10 * RowHeight + 8);
     SetUpCaptionBar(LeftForm1, "Panel donati duzenleme", "edit panel rebars", [this] { Unload(); });
     Header.Move(4, 32, 60, 22);
@@ -32,10 +34,35 @@ PanelListWindow::PanelListWindow()
         b.SetBackColor(gui::vbButtonFace);
         gui::Label& t = DON.At(r, *this);
         t.Move(68, RowsTop + r * RowHeight, 250, RowHeight - 2);
+        t.SetForeColor(gui::RGB(0, 0, 192));
+        t.OnMouseMove = [this, r](int&, int&, float&, float&) {
+            if (Check1.Value() == 0) return;
+            for (int k = 0; k < 10; ++k)
+                if (k != r) DON[k].SetForeColor(PanelList.PanelCursorRow == k ? gui::RGB(255, 128, 0) : gui::RGB(0, 0, 192));
+            if (r != PanelList.PanelCursorRow)
+                DON[r].SetForeColor(PanelRowAcceptsCopy(r) ? gui::RGB(16, 192, 16) : gui::RGB(255, 16, 16));
+        };
+        t.OnMouseDown = [this, r](int&, int&, float&, float&) {
+            if (Check1.Value() != 0 && CopyPanelRowRebar(r)) ShowRows();
+        };
         gui::Label& q = DON.At(r + 10, *this);
         q.Move(322, RowsTop + r * RowHeight, 80, RowHeight - 2);
     }
     VScroll1.Move(406, RowsTop, 18, 10 * RowHeight);
+    Check1.Move(68, 32, 120, 22);
+    Check1.SetCaption("donati kopyalama");
+    Check1.SetTag("copy rebar      ");
+    Check1.OnClick = [this] {
+        if (PanelList.PanelCursorRow >= 0 && PanelList.PanelCursorRow < 10)
+            DON[PanelList.PanelCursorRow].SetForeColor(Check1.Value() != 0 ? gui::RGB(255, 128, 0) : gui::RGB(0, 0, 192));
+    };
+    Command1.Move(192, 32, 180, 22);
+    Command1.SetCaption("boyuna donati duzenleme");
+    Command1.SetTag("vertical bar arrangement");
+    Command1.OnClick = [this] {
+        ArrangePanelListVertically();
+        ShowRows();
+    };
     VScroll1.OnChange = [this] {
         PanelListState& s = PanelList;
         s.PanelTopRow = std::clamp(VScroll1.Value(), 0, std::max(0, s.PanelRowCount - 10));

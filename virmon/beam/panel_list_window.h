@@ -21,6 +21,8 @@ public:
     gui::ControlArray<gui::Label> Lab;
     gui::ControlArray<gui::Label> DON;
     gui::VScrollBar VScroll1;
+    gui::CheckBox Check1;        // copy mode
+    gui::CommandButton Command1; // vertical bar arrangement
 
     // Shows the rows of PanelList.Visible.
     void ShowRows();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "virmon/rebar_edit/column_size_window.h"
+
 namespace virmon {
 
 struct StandInCall {
@@ -33,7 +35,7 @@ bool StandInCalled(const std::string& name);
     X(ReportDiaphragmTransferCheck)                   \
     X(DiaphragmIrregularityCheck) X(DrawPanelSizeOptimization)               \
     X(DrawPanelShearCapacityCheck)                \
-    X(JointShearCheck) X(ShearDesignCheck) X(ColumnRebarTable)                     \
+    X(JointShearCheck) X(ShearDesignCheck)                     \
     X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)        \
     X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \

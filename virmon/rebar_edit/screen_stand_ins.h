@@ -16,10 +16,6 @@ namespace virmon {
 
 #define ZOV_SCREEN_MEMBER_STAND_INS(X) \
     X(ModifySlab)                      \
-    X(ModifyContinuousFooting)         \
-    X(ModifySingleFooting)             \
-    X(ModifyTieBeam)                   \
-    X(ModifyRaft)                      \
     X(ApplyMeshChoice)                 \
     X(DrawContinuousFoundationSheet)   \
     X(DrawSingleFootingSheet)          \
@@ -27,22 +23,10 @@ namespace virmon {
 
 #define ZOV_SCREEN_ROUTINE_STAND_INS(X) \
     X(AssignSlabBars)                   \
-    X(SlabEditorClick)                  \
-    X(AssignContinuousFootingBars)      \
-    X(ContinuousFootingEditorClick)     \
-    X(AssignFootingBars)                \
-    X(FootingEditorClick)               \
-    X(AssignTieBeamBars)                \
-    X(TieBeamEditorClick)               \
-    X(AssignRaftBars)                   \
-    X(RaftEditorClick)                  \
+    X(SlabEditorClick)
 
 #define ZOV_SCREEN_SAVE_STAND_INS(X) \
-    X(SaveSlabEdit)                  \
-    X(SaveContinuousFootingEdit)     \
-    X(SaveFootingEdit)               \
-    X(SaveTieBeamEdit)               \
-    X(SaveRaftEdit)                  \
+    X(SaveSlabEdit)
 
 #define ZOV_DECLARE_SCREEN_MEMBER(Name) void Name(std::int32_t argument);
 #define ZOV_DECLARE_SCREEN_ROUTINE(Name) void Name();

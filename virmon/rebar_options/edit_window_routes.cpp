@@ -6,7 +6,11 @@
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_edit/continuous_footing_edit.h"
+#include "virmon/rebar_edit/raft_edit.h"
 #include "virmon/rebar_edit/screen_stand_ins.h"
+#include "virmon/rebar_edit/single_footing_edit.h"
+#include "virmon/rebar_edit/tie_beam_edit.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon {

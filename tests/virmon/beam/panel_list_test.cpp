@@ -7,6 +7,7 @@
 #include "common/helpers/number_text.h"
 #include "virmon/beam/panel_list.h"
 #include "virmon/beam/panel_list_window.h"
+#include "virmon/rebar_edit/panel_stack_copy.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST_F(PanelListTest, BarTextsRatiosAndBlankRows) {
     EXPECT_EQ(s.Visible[0].Bars, "2\xD7" "4\xF8" "16+2x10\xF8" "10 (gov.)");
     // A = 10 φ10 + 4 φ16 = 7.855 + 8.043 cm², Ac = 25 · 100 · 6 m, ratio 2 A / Ac.
     const double A = 10 * 100 / 127.3 + 4 * 256 / 127.3;
-    EXPECT_NEAR(s.PanelAreas[2], A, 1e-9);
-    EXPECT_NEAR(s.PanelAreas[0], A, 1e-9);
+    EXPECT_NEAR(s.PanelAreas[2], A, 1e-5);  // the area rules give single precision
+    EXPECT_NEAR(s.PanelAreas[0], A, 1e-5);  // the area rules give single precision
     EXPECT_EQ(s.Visible[0].Ratio, "=" + common::FormatNum(2 * A / 15000, "#0.0000"));
     EXPECT_FALSE(s.Visible[3].Visible);
     EXPECT_EQ(s.Visible[3].Bars, "");
@@ -111,6 +112,56 @@ TEST_F(PanelListTest, PanelOfZeroLengthCountsAsHalfAMetre) {
     for (int s = 1; s <= 2; ++s) model::Model.BeamTable[s].EndAxis = 1001;
     virmon::ShowPanelRebarEditor(1);
     EXPECT_NEAR(virmon::PanelList.PanelConcreteArea, 25 * 100 * 0.5, 1e-9);
+}
+
+TEST_F(PanelListTest, CopyGoesOnlyToPanelsWithLessEndZoneArea) {
+    Wall(3);
+    // Panel 3 (top row) holds more, panel 1 (bottom row) less than panel 2.
+    R r;
+    rt::Get(model::PanelRebarFileNo, 3, r);
+    r.Set(R::MainBarDiameter, std::int16_t{20});
+    rt::Put(model::PanelRebarFileNo, 3, r);
+    rt::Get(model::PanelRebarFileNo, 1, r);
+    r.Set(R::MainBarDiameter, std::int16_t{12});
+    r.Set(R::TieDiameter, std::int16_t{8});
+    rt::Put(model::PanelRebarFileNo, 1, r);
+    virmon::ShowPanelRebarEditor(2);
+    EXPECT_FALSE(virmon::PanelRowAcceptsCopy(0));
+    EXPECT_FALSE(virmon::CopyPanelRowRebar(0));
+    EXPECT_FALSE(virmon::CopyPanelRowRebar(1));  // the current panel
+    EXPECT_TRUE(virmon::PanelRowAcceptsCopy(2));
+    EXPECT_TRUE(virmon::CopyPanelRowRebar(2));
+    rt::Get(model::PanelRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::MainBarDiameter), 16);
+    EXPECT_EQ(r.Get(R::TieDiameter), 0);  // the tie fields come along
+    EXPECT_EQ(virmon::PanelList.Visible[2].Bars, virmon::PanelList.Visible[1].Bars);
+}
+
+TEST_F(PanelListTest, VerticalArrangementCarriesTheBarsDown) {
+    Wall(3);
+    R r;
+    rt::Get(model::PanelRebarFileNo, 3, r);
+    r.Set(R::MainBarCount, std::int16_t{8});
+    rt::Put(model::PanelRebarFileNo, 3, r);
+    virmon::ShowPanelRebarEditor(3);
+    virmon::ArrangePanelListVertically();
+    for (int p = 1; p <= 2; ++p) {
+        rt::Get(model::PanelRebarFileNo, p, r);
+        EXPECT_EQ(r.Get(R::MainBarCount), 8) << p;
+    }
+}
+
+TEST_F(PanelListTest, PanelShorterThanItsSupportsShowsNoNegativeRatio) {
+    Wall(2);
+    for (int s = 1; s <= 2; ++s) {
+        B b;
+        rt::Get(model::BeamFileNo, s, b);
+        b.Set(B::StartSupportInner, 4.0f);
+        b.Set(B::EndSupportInner, 4.0f);
+        Put(s, b);
+    }
+    virmon::ShowPanelRebarEditor(1);
+    EXPECT_EQ(virmon::PanelList.Visible[0].Ratio, "=0.0000");
 }
 
 }  // namespace

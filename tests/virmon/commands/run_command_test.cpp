@@ -15,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -82,21 +83,27 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
 
 TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     // Command 19: tool2 with the screen of the member kind.
+    StandInCalls.clear();
+    MainState.CurrentMemberKind = 1;
+    MainState.CurrentMemberNumber = 1;
+    w->Command[19].SetEnabled(true);
+    w->Command[19].RaiseClick();
+    EXPECT_EQ(ToolWindows.Tool2, 2);
+    EXPECT_TRUE(StandInCalled("ModifySlab"));
+    ASSERT_EQ(StandInCalls.size(), 1u);
+    EXPECT_EQ(StandInCalls[0].Argument, 1);
+    // The footing and raft screens draw their bar lines on tool2.
     const struct {
         int kind;
-        const char* modify;
-    } kinds[] = {{1, "ModifySlab"}, {7, "ModifyContinuousFooting"}, {8, "ModifySingleFooting"},
-                 {9, "ModifyTieBeam"}, {10, "ModifyRaft"}};
+        std::int32_t lines;
+    } kinds[] = {{7, 17}, {8, 4}, {9, 4}, {10, 16}};
     for (const auto& k : kinds) {
-        StandInCalls.clear();
         MainState.CurrentMemberKind = k.kind;
         MainState.CurrentMemberNumber = 1;
-        w->Command[19].SetEnabled(true);
+        RebarScreen.PanelItemCount = 0;
         w->Command[19].RaiseClick();
-        EXPECT_EQ(ToolWindows.Tool2, 2) << k.modify;
-        EXPECT_TRUE(StandInCalled(k.modify)) << k.modify;
-        ASSERT_EQ(StandInCalls.size(), 1u);
-        EXPECT_EQ(StandInCalls[0].Argument, 1);
+        EXPECT_EQ(ToolWindows.Tool2, 2) << k.kind;
+        EXPECT_EQ(RebarScreen.PanelItemCount, k.lines) << k.kind;
     }
     // Command 25: nothing for member 0, the beam tool for a beam, tool2
     // with the slab-beam screen for a member above the beam count.

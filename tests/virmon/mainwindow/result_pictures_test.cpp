@@ -125,7 +125,7 @@ TEST_F(ResultPicturesTest, OnlyTheColumnTableButtonGivesTheFocusBackToTheColumnE
     CommandGotFocus(*w, 32);
     EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
     EXPECT_EQ(MainEvents.ColumnEditReturn, 0);
-    EXPECT_TRUE(StandInCalled("ColumnRebarTable"));
+    EXPECT_EQ(SizeWindow.RequestedMember, 4);  // the column size window asked for the column
 }
 
 // ---- Result pictures ----

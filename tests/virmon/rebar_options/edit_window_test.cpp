@@ -2,6 +2,7 @@
 // reach, strict hit tests, the grid cell it hands to the click routine,
 // and what an apply or a discard leaves open.
 
+#include "virmon/rebar_edit/continuous_footing_edit.h"
 #include "virmon/rebar_options/edit_window.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,6 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
     } cases[] = {
         {1, 1, false, RebarScreenKind::Slab, "AssignSlabBars", "SlabEditorClick"},
         {2, 1, true, RebarScreenKind::PanelBeam, "AssignColumnBars", "ColumnEditorClick"},
-        {7, 1, false, RebarScreenKind::ContinuousFooting, "AssignContinuousFootingBars", "ContinuousFootingEditorClick"},
-        {8, 1, false, RebarScreenKind::SingleFooting, "AssignFootingBars", "FootingEditorClick"},
-        {9, 1, false, RebarScreenKind::TieBeam, "AssignTieBeamBars", "TieBeamEditorClick"},
-        {10, 1, false, RebarScreenKind::Raft, "AssignRaftBars", "RaftEditorClick"},
     };
     for (const Case& c : cases) {
         Items();
@@ -89,6 +86,25 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         EditWindowMouseDown(50, 115);  // panel item 3
         EXPECT_TRUE(StandInCalled(c.click)) << c.click;
         EXPECT_FALSE(StandInCalled(c.assign));
+    }
+    // The footing and raft screens: group item 1 opens the panel of their first line.
+    struct Built {
+        int kind;
+        RebarScreenKind screen;
+        const char* title;
+    } built[] = {
+        {7, RebarScreenKind::ContinuousFooting, "MONTAJ DONATI TERCIHI"},
+        {8, RebarScreenKind::SingleFooting, "X YONU ALT DONATI TERCIHI"},
+        {9, RebarScreenKind::TieBeam, "UST DONATI TERCIHI"},
+        {10, RebarScreenKind::Raft, "X - SOL ILAVE  TERCIHI"},
+    };
+    for (const Built& b : built) {
+        SetUp();
+        Kind(b.kind);
+        EXPECT_EQ(CurrentRebarScreen(), b.screen) << b.kind;
+        EditWindowMouseDown(50, 55);  // group item 1
+        EXPECT_EQ(RebarScreen.SelectedGroupItem, 1);
+        EXPECT_EQ(RebarScreen.ChoiceTitle, b.title) << b.kind;
     }
     Kind(3);
     EXPECT_EQ(CurrentRebarScreen(), RebarScreenKind::None);
@@ -121,7 +137,9 @@ TEST_F(EditWindowTest, AGridClickHandsTheCellToTheClickRoutine) {
     EditWindowMouseDown(300 + 40 * 3 + 10, 30);  // cell 3: column 2, row 1
     EXPECT_EQ(s.ChoiceCounts[2], 3);
     EXPECT_EQ(s.ChoiceDiameters[2], 16);
-    EXPECT_TRUE(StandInCalled("ContinuousFootingEditorClick"));
+    // The continuous footing's click routine took the cell into its line (no line picked: the straight bars).
+    EXPECT_EQ(ContinuousFootingEdit.Straight.Count, 3);
+    EXPECT_EQ(ContinuousFootingEdit.Straight.Diameter, 16);
 }
 
 TEST_F(EditWindowTest, ApplyKeepsARefusedBeamOpenUnlessItHasItsOwnMaterial) {
@@ -163,16 +181,20 @@ TEST_F(EditWindowTest, AfterABeamApplyTool2StaysOpenOnTallScreensOnly) {
 }
 
 TEST_F(EditWindowTest, DiscardReloadsSlabsAndFootingsButNotBeams) {
+    Kind(1);
+    StandInCalls.clear();
+    EditWindowDiscard();
+    EXPECT_TRUE(StandInCalled("ModifySlab"));
+    // The footing and raft screens are drawn again: their bar lines registered.
     struct Case {
         int kind;
-        const char* modify;
-    } cases[] = {{1, "ModifySlab"}, {7, "ModifyContinuousFooting"}, {8, "ModifySingleFooting"},
-                 {9, "ModifyTieBeam"}, {10, "ModifyRaft"}};
+        std::int32_t lines;
+    } cases[] = {{7, 17}, {8, 4}, {9, 4}, {10, 16}};
     for (const Case& c : cases) {
         Kind(c.kind);
-        StandInCalls.clear();
+        RebarScreen.PanelItemCount = 0;
         EditWindowDiscard();
-        EXPECT_TRUE(StandInCalled(c.modify)) << c.modify;
+        EXPECT_EQ(RebarScreen.PanelItemCount, c.lines) << c.kind;
     }
     Kind(2);
     StandInCalls.clear();

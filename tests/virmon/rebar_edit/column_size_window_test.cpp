@@ -1,0 +1,165 @@
+#include "virmon/rebar_edit/column_size_window.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "platform/gui/colors.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace virmon::test {
+namespace {
+
+// A stack of twelve rectangular columns at plan position 1 (storeys 1..12)
+// and one column at position 2.
+class ColumnSizeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        model::Model = model::ProjectModel{};
+        model::ResultFiles = model::ResultFileState{};
+        common::Language = common::LanguageState{};
+        MainState = MainWindowState{};
+        MainEvents = MainEventState{};
+        SizeWindow = ColumnSizeWindowState{};
+        auto& m = model::Model;
+        m.ColumnDivisor = 100;
+        for (int i = 1; i <= 12; ++i) {
+            m.ColumnTable[i].Number = i * 100 + 1;
+            m.ColumnTable[i].SizeX = static_cast<std::int16_t>(60 - 2 * i);
+            m.ColumnTable[i].SizeY = 50;
+        }
+        m.ColumnTable[13].Number = 102;
+        m.ColumnCount = m.ColumnTotal = 13;
+        m.NodeTable[1].Kind = 1;
+        m.NodeTable[2].Kind = 1;
+    }
+    void TearDown() override { CloseColumnSizeWindow(); }
+};
+
+TEST_F(ColumnSizeWindowTest, OpensOnTheStackWithTheCurrentColumnInTheMiddle) {
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    // Top storey first: column 12 (1201) heads the list; column 5 is list
+    // entry 7, shown in row 7 of the first ten.
+    ASSERT_EQ(SizeWindow.List.size(), 12u);
+    EXPECT_EQ(SizeWindow.List.front(), 12);
+    EXPECT_EQ(SizeWindow.Top, 0);
+    EXPECT_EQ(SizeWindow.Row, 7);
+    EXPECT_EQ(w->Lab[7].Caption(), "S501");
+    EXPECT_EQ(w->tex1[7].Text(), "50");
+    EXPECT_EQ(w->tex2[7].Text(), "50");
+    EXPECT_TRUE(w->VScroll1.Visible());
+    EXPECT_EQ(ToolWindows.Kold, 2);
+    // Scrolling shows the rows from the bar's value, never past the end.
+    w->VScroll1.SetValue(9);
+    w->ScrollChange();
+    EXPECT_EQ(SizeWindow.Top, 2);
+    EXPECT_EQ(w->Lab[9].Caption(), "S101");
+}
+
+TEST_F(ColumnSizeWindowTest, TextThatIsNoWholeSizeKeepsTheStoredSize) {
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    for (const char* text : {"abc", "0", "-5", "4.5", ""}) {
+        w->tex1[7].SetText(text);
+        w->SizeBoxLostFocus(1, 7);
+        EXPECT_EQ(model::Model.ColumnTable[5].SizeX, 50) << text;
+        EXPECT_EQ(w->tex1[7].Text(), "50") << text;
+    }
+    // The By box takes eight characters: sizes past the 16-bit range stay out.
+    for (const char* text : {"99999", "40000", "32768", "1e3"}) {
+        w->tex2[7].SetText(text);
+        w->SizeBoxLostFocus(2, 7);
+        EXPECT_EQ(model::Model.ColumnTable[5].SizeY, 50) << text;
+        EXPECT_EQ(w->tex2[7].Text(), "50") << text;
+    }
+}
+
+TEST_F(ColumnSizeWindowTest, AShortStackHasNoScrollBarAndARowButtonChoosesTheColumn) {
+    MainState.CurrentMemberNumber = 13;
+    ColumnRebarTable(13);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SizeWindow.List.size(), 1u);
+    EXPECT_FALSE(w->VScroll1.Visible());
+    EXPECT_FALSE(w->Lab[1].Visible());
+    CloseColumnSizeWindow();
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);
+    w = CurrentColumnSizeWindow();
+    w->RowButtonClick(0);
+    EXPECT_EQ(MainEvents.PendingMemberOpen, 12);  // row 0: the top storey's column
+    MainEvents.PendingMemberOpen = 0;
+    w->RowButtonClick(7);  // the current column: nothing
+    EXPECT_EQ(MainEvents.PendingMemberOpen, 0);
+    // The row button under the pointer is marked while the window is active.
+    SizeWindow.State = 2;
+    w->HoverRowButton(3);
+    EXPECT_EQ(w->Lab[3].BackColor(), gui::RGB(192, 255, 192));
+    w->HoverRowButton(-1);
+    EXPECT_EQ(w->Lab[3].BackColor(), gui::vbButtonFace);
+    EXPECT_EQ(SizeWindow.HoverLabel, -1);
+    // A right click first ends the copy mode, a second one closes the window.
+    w->Check1.SetValue(1);
+    w->RightButton();
+    EXPECT_EQ(w->Check1.Value(), 0);
+    EXPECT_NE(CurrentColumnSizeWindow(), nullptr);
+    w->RightButton();
+    EXPECT_EQ(SizeWindow.State, 0);
+    EXPECT_EQ(ToolWindows.Kold, 0);
+}
+
+TEST_F(ColumnSizeWindowTest, ASizeBoxOfAnotherColumnMakesItCurrent) {
+    MainState.CurrentMemberNumber = 5;
+    ColumnRebarTable(5);  // column 5 in row 7
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    SizeWindow.State = 2;
+    w->SizeBoxGotFocus(1, 8);  // the next row's Bx box: the current column stays
+    EXPECT_EQ(MainState.CurrentMemberNumber, 5);
+    EXPECT_EQ(SizeWindow.Row, 8);
+    EXPECT_EQ(SizeWindow.State, 2);
+    w->SizeBoxGotFocus(2, 8);  // its By box: column 4 becomes current, the window closes to reopen
+    EXPECT_EQ(MainState.CurrentMemberNumber, 4);
+    EXPECT_EQ(MainEvents.ColumnEditReturn, 1);
+    EXPECT_EQ(SizeWindow.State, 0);
+}
+
+TEST_F(ColumnSizeWindowTest, KeysMoveBetweenBoxesAndScrollPastTheLastRow) {
+    MainState.CurrentMemberNumber = 12;
+    ColumnRebarTable(12);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SizeWindow.Top, 0);
+    // Enter in a Bx box goes to the same row's By box.
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 3, 13));
+    EXPECT_EQ(SizeWindow.Row, 3);
+    // Down in row 9 moves the list by one row, and again, never past the end.
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 9, 40));
+    EXPECT_EQ(SizeWindow.Top, 1);
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 9, 40));
+    EXPECT_TRUE(w->SizeBoxKeyDown(1, 9, 40));
+    EXPECT_EQ(SizeWindow.Top, 2);
+    EXPECT_EQ(w->Lab[9].Caption(), "S101");
+    // Up in row 0 moves it back.
+    EXPECT_TRUE(w->SizeBoxKeyDown(2, 0, 38));
+    EXPECT_EQ(SizeWindow.Top, 1);
+    // Right inside a text is the box's own editing.
+    w->tex1[4].SetText("40");
+    w->tex1[4].SetSelStart(0);
+    EXPECT_FALSE(w->SizeBoxKeyDown(1, 4, 39));
+    EXPECT_FALSE(w->SizeBoxKeyDown(1, 4, 65));
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,90 @@
+// The column size window on the demo project: the stack of a column with
+// its bar texts, a copy within the stack, and the window's picture
+// (ZOV_REBAR_EDIT_SNAPSHOTS names a folder for it).
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_size_window.h"
+#include "virmon/rebar_edit/stack_copy.h"
+
+namespace virmon::test {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+class DemoColumnSizeWindow : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+        model::ResultFiles = model::ResultFileState{};
+        const std::string base = model::Paths.ProjectBasePath;
+        ASSERT_EQ(model::OpenBeamAndColumnFiles(base), model::ResultLengthStatus::Ok);
+        model::OpenDesignFiles(base);
+        common::Language = common::LanguageState{};
+        MainState = MainWindowState{};
+        SizeWindow = ColumnSizeWindowState{};
+    }
+    void TearDown() override {
+        CloseColumnSizeWindow();
+        rt::Files.CloseAll();
+    }
+};
+
+TEST_F(DemoColumnSizeWindow, ShowsTheStackWithItsBarsAndCopiesWithinIt) {
+    // The first column of the top storey and its stack.
+    std::int32_t top = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
+        if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = top;
+    ColumnRebarTable(top);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(SizeWindow.List.size(), 2u);
+    EXPECT_EQ(SizeWindow.List.front(), top);
+    for (std::size_t r = 0; r < SizeWindow.List.size() && r < 10; ++r) {
+        EXPECT_NE(w->DON[static_cast<int>(r)].Caption().find('\xF8'), std::string::npos) << r;
+        EXPECT_EQ(w->DON[static_cast<int>(r) + 10].Caption().substr(0, 1), "=") << r;
+    }
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        w->Show();
+        EXPECT_TRUE(gui::WriteSnapshot(w, std::string(folder) + "/kold.png"));
+    }
+    // A copy onto another plan position does nothing; the copy mode marks the source row.
+    w->Check1.SetValue(1);
+    EXPECT_EQ(SizeWindow.SourceRow, 0);
+    const std::int32_t below = SizeWindow.List[1];
+    VR before;
+    rt::Get(model::VerticalRebarFileNo, below, before);
+    const StackCopyOutcome o = CopyColumnRebar(top, below, true);
+    VR after;
+    rt::Get(model::VerticalRebarFileNo, below, after);
+    if (o == StackCopyOutcome::Copied) {
+        VR source;
+        rt::Get(model::VerticalRebarFileNo, top, source);
+        EXPECT_EQ(after.Get(VR::MainBarCount), source.Get(VR::MainBarCount));
+        EXPECT_EQ(after.Get(VR::MainBarDiameter), source.Get(VR::MainBarDiameter));
+    } else {
+        // Refused or undone: the lower column keeps its own bars.
+        EXPECT_EQ(after.Get(VR::MainBarCount), before.Get(VR::MainBarCount));
+        EXPECT_EQ(after.Get(VR::MainBarDiameter), before.Get(VR::MainBarDiameter));
+    }
+}
+
+}  // namespace
+}  // namespace virmon::test

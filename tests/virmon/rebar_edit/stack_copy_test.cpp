@@ -1,0 +1,196 @@
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_size_edit.h"
+#include "virmon/rebar_edit/stack_copy.h"
+#include "virmon/rebar_edit/stack_copy_services.h"
+
+namespace virmon::test {
+namespace {
+
+using PR = model::PmxRecord;
+using VR = model::VerticalRebarRecord;
+
+class StackCopyTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void SetUp() override {
+        model::Model = model::ProjectModel{};
+        model::ResultFiles = model::ResultFileState{};
+        model::SaveState = model::ProjectSaveState{};
+        MemberBars = MemberBarsState{};
+        MainState = MainWindowState{};
+        StackCopyCalls.clear();
+        model::Model.ColumnDivisor = 100;
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        model::InvalidatePmxIndex();
+    }
+
+    // Opens ".PMX" with one record per entry: the member of each line; the
+    // line's bar count is its record number.
+    void WritePmx(const std::vector<std::int16_t>& members) {
+        rt::Files.CloseAll();
+        std::remove(dir.File("P.PMX").c_str());
+        rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, PR::Size);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            PR r;
+            r.Set(PR::Member, members[i]);
+            r.Set(PR::Diameter, std::int16_t{16});
+            r.Set(PR::BarCount, static_cast<std::int16_t>(i + 1));
+            r.Set(PR::AX, static_cast<float>(i));
+            rt::Put(model::PmxFileNo, static_cast<long long>(i + 1), r);
+        }
+        model::InvalidatePmxIndex();
+    }
+    static std::vector<PR> LinesOf(std::int16_t member) {
+        std::vector<PR> out;
+        const long long n = rt::LOF(model::PmxFileNo) / PR::Size;
+        for (long long k = 1; k <= n; ++k) {
+            PR r;
+            rt::Get(model::PmxFileNo, k, r);
+            if (r.Get(PR::Member) == member) out.push_back(r);
+        }
+        return out;
+    }
+};
+
+TEST_F(StackCopyTest, PolygonLinesReuseTargetRecordsThenFreeRecordsThenTheEnd) {
+    struct Case {
+        const char* name;
+        std::vector<std::int16_t> file;  // member of each record
+        int appended, freed;
+    } cases[] = {
+        // five lines of 7 onto two of 8: its two records, the free one after them, two new ones
+        {"five onto two", {7, 8, 7, 0, 8, 7, 0, 7, 7}, 2, 0},
+        {"five onto two, no free record after", {0, 7, 7, 8, 8, 7, 7, 7}, 3, 0},
+        {"five onto seven", {7, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        WritePmx(c.file);
+        std::vector<PR> source = LinesOf(7);
+        const long long before = rt::LOF(model::PmxFileNo) / PR::Size;
+        const PolygonCopyResult r = CopyPolygonBarLines(7, 8);
+        EXPECT_EQ(r.Lines, 5) << c.name;
+        EXPECT_EQ(r.Appended, c.appended) << c.name;
+        EXPECT_EQ(r.Freed, c.freed) << c.name;
+        EXPECT_EQ(rt::LOF(model::PmxFileNo) / PR::Size, before + c.appended) << c.name;
+        const std::vector<PR> copied = LinesOf(8);
+        ASSERT_EQ(copied.size(), 5u) << c.name;
+        double area = 0;
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(copied[i].Get(PR::BarCount), source[i].Get(PR::BarCount)) << c.name << " " << i;
+            EXPECT_EQ(copied[i].Get(PR::AX), source[i].Get(PR::AX)) << c.name << " " << i;
+            area += source[i].Get(PR::BarCount) * 256 / 127.3;
+        }
+        EXPECT_NEAR(r.Area, area, 1e-4) << c.name;
+        EXPECT_EQ(LinesOf(7).size(), 5u) << c.name;  // the source keeps its lines
+        EXPECT_EQ(model::PmxRecordsOf(8).size(), 5u) << c.name;  // the index sees the new lines
+    }
+}
+
+TEST_F(StackCopyTest, PolygonCopyTakesEveryLinePastAHundred) {
+    std::vector<std::int16_t> file(150, 7);
+    file.push_back(8);
+    WritePmx(file);
+    const PolygonCopyResult r = CopyPolygonBarLines(7, 8);
+    EXPECT_EQ(r.Lines, 150);
+    EXPECT_EQ(LinesOf(8).size(), 150u);
+}
+
+TEST_F(StackCopyTest, PanelRatioNeedsAWidthAndALength) {
+    EXPECT_EQ(PanelRatioText(10, 25, 4), "=0.0020");
+    EXPECT_EQ(PanelRatioText(10, 25, 0), "");
+    EXPECT_EQ(PanelRatioText(10, 25, -0.3), "");
+    EXPECT_EQ(PanelRatioText(10, 0, 4), "");
+}
+
+TEST_F(StackCopyTest, EndZoneLengthTakesTheLargestRule) {
+    auto& o = MemberBars.Options;
+    o.EndZoneMinLength = 20;
+    o.EndZoneThicknessFactor = 2;
+    o.EndZoneLengthFactor = 0.1;
+    model::Model.ColumnTable[1].SizeX = 25;
+    model::Model.ColumnTable[1].SizeY = 400;
+    EXPECT_FLOAT_EQ(EndZoneLength(1, 0, 0), 50);  // 2 x 25
+    model::Model.ColumnTable[1].SizeX = 15;
+    model::Model.ColumnTable[1].SizeY = 150;
+    EXPECT_FLOAT_EQ(EndZoneLength(1, 0, 0), 30);  // 2 x 15
+    model::Model.ColumnTable[1].SizeX = 8;
+    EXPECT_FLOAT_EQ(EndZoneLength(1, 0, 0), 20);  // the least length
+}
+
+TEST_F(StackCopyTest, CopyRefusesOtherPositionsAndDifferentSizes) {
+    auto& t = model::Model.ColumnTable;
+    t[1].Number = 301;
+    t[2].Number = 201;
+    t[3].Number = 202;
+    model::Model.NodeTable[1].Kind = 1;
+    model::Model.NodeTable[2].Kind = 1;
+    t[1].SizeX = 40;
+    t[1].SizeY = 60;
+    t[2].SizeX = 46;
+    t[2].SizeY = 60;
+    EXPECT_EQ(CopyColumnRebar(1, 1, false), StackCopyOutcome::Nothing);
+    EXPECT_EQ(CopyColumnRebar(1, 3, true), StackCopyOutcome::Nothing);   // another plan position
+    EXPECT_EQ(CopyColumnRebar(1, 2, true), StackCopyOutcome::SizeDifferent);
+    EXPECT_EQ(StackCopyMessage(StackCopyOutcome::SizeDifferent), "Boyutlar farkli");
+}
+
+TEST_F(StackCopyTest, TypedSizesAndThePropagationThroughTheStack) {
+    auto& t = model::Model.ColumnTable;
+    // A stack of four rectangular columns, top storey first.
+    const std::int16_t sizes[5][2] = {{0, 0}, {30, 50}, {40, 60}, {40, 60}, {50, 70}};
+    for (int i = 1; i <= 4; ++i) {
+        t[i].Number = (5 - i) * 100 + 1;
+        t[i].SizeX = sizes[i][0];
+        t[i].SizeY = sizes[i][1];
+    }
+    model::Model.NodeTable[1].Kind = 1;
+    // Only whole sizes 1..32767 count; other text keeps the stored size.
+    struct Case {
+        const char* text;
+        bool changed;
+        std::int16_t size;
+    } cases[] = {{"45", true, 45}, {"45", false, 45}, {"0", false, 45}, {"40000", false, 45},
+                 {"4.5", false, 45}, {"ab", false, 45}, {" 35 ", true, 35}, {"", false, 35}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TakeTypedColumnSize(3, 1, c.text), c.changed) << c.text;
+        EXPECT_EQ(t[3].SizeX, c.size) << c.text;
+    }
+    // Column 3 now 35 x 60: the columns above take no larger sizes, those below no smaller ones.
+    std::vector<std::int32_t> redesigned;
+    const std::vector<std::int32_t> changed =
+        PropagateColumnSize({1, 2, 3, 4}, 2, [&](std::int32_t c) { redesigned.push_back(c); });
+    EXPECT_EQ(t[1].SizeX, 30);
+    EXPECT_EQ(t[2].SizeX, 35);
+    EXPECT_EQ(t[4].SizeX, 50);
+    EXPECT_EQ(changed, std::vector<std::int32_t>({2}));
+    EXPECT_EQ(redesigned, std::vector<std::int32_t>({3, 2}));
+    EXPECT_EQ(model::SaveState.ProjectModified, 1);
+    // Raising By of the top column raises every smaller one below.
+    EXPECT_TRUE(TakeTypedColumnSize(1, 2, "65"));
+    PropagateColumnSize({1, 2, 3, 4}, 0, [](std::int32_t) {});
+    EXPECT_EQ(t[2].SizeY, 65);
+    EXPECT_EQ(t[3].SizeY, 65);
+    EXPECT_EQ(t[4].SizeY, 70);
+}
+
+}  // namespace
+}  // namespace virmon::test

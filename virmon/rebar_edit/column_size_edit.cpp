@@ -1,0 +1,71 @@
+#include "virmon/rebar_edit/column_size_edit.h"
+
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "virmon/column_results/column_redesign.h"
+#include "virmon/columns/column_line.h"
+#include "virmon/mainwindow/main_window_state.h"
+
+namespace virmon {
+
+std::int32_t ColumnSectionType(std::int32_t column) {
+    const model::ProjectModel& m = model::Model;
+    if (column < 1 || column > 15001) return 0;
+    const long div = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
+    const long p = m.ColumnTable[column].Number % div;
+    return p >= 1 && p <= 10001 ? m.NodeTable[p].Kind : 0;
+}
+
+bool TakeTypedColumnSize(std::int32_t column, int box, const std::string& text) {
+    if (column < 1 || column > 15001) return false;
+    const std::int32_t type = ColumnSectionType(column);
+    if (type == 3 || (box == 2 && type != 1)) return false;
+    model::ColumnEntry& c = model::Model.ColumnTable[column];
+    std::int16_t& size = box == 2 ? c.SizeY : c.SizeX;
+    const std::int16_t typed = TypedColumnSize(text, size);
+    if (typed == size) return false;
+    size = typed;
+    return true;
+}
+
+std::vector<std::int32_t> PropagateColumnSize(const std::vector<std::int32_t>& stack, std::size_t index,
+                                              const std::function<void(std::int32_t)>& redesign) {
+    std::vector<std::int32_t> changed;
+    if (index >= stack.size()) return changed;
+    const auto again = [&](std::int32_t k) {
+        if (redesign) redesign(k);
+        else RedesignColumn(k, 2);
+    };
+    const std::int32_t c = stack[index];
+    again(c);
+    model::SaveState.ProjectModified = 1;
+    MainState.PlanRedrawFlag = 1;
+    const std::int32_t type = ColumnSectionType(c);
+    if (type >= 3) return changed;
+    const model::ColumnEntry edited = model::Model.ColumnTable[c];
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        if (i == index) continue;
+        const std::int32_t k = stack[i];
+        const std::int32_t t = ColumnSectionType(k);
+        if (t >= 3) continue;
+        model::ColumnEntry& e = model::Model.ColumnTable[k];
+        const bool above = i < index;
+        bool change = false;
+        // Storeys above take no larger sizes, storeys below no smaller ones.
+        if (above ? e.SizeX > edited.SizeX : e.SizeX < edited.SizeX) {
+            e.SizeX = edited.SizeX;
+            change = true;
+        }
+        if (t == 1 && type == 1 && (above ? e.SizeY > edited.SizeY : e.SizeY < edited.SizeY)) {
+            e.SizeY = edited.SizeY;
+            change = true;
+        }
+        if (change) {
+            again(k);
+            changed.push_back(k);
+        }
+    }
+    return changed;
+}
+
+}  // namespace virmon
