@@ -81,8 +81,8 @@ TEST_F(PanelListTest, BarTextsRatiosAndBlankRows) {
     EXPECT_EQ(s.Visible[0].Bars, "2\xD7" "4\xF8" "16+2x10\xF8" "10 (gov.)");
     // A = 10 φ10 + 4 φ16 = 7.855 + 8.043 cm², Ac = 25 · 100 · 6 m, ratio 2 A / Ac.
     const double A = 10 * 100 / 127.3 + 4 * 256 / 127.3;
-    EXPECT_NEAR(s.PanelAreas[2], A, 1e-5);  // the area rules give single precision
-    EXPECT_NEAR(s.PanelAreas[0], A, 1e-5);  // the area rules give single precision
+    EXPECT_NEAR(s.PanelAreas[2], A, 1e-9);
+    EXPECT_NEAR(s.PanelAreas[0], A, 1e-9);
     EXPECT_EQ(s.Visible[0].Ratio, "=" + common::FormatNum(2 * A / 15000, "#0.0000"));
     EXPECT_FALSE(s.Visible[3].Visible);
     EXPECT_EQ(s.Visible[3].Bars, "");

@@ -86,9 +86,9 @@ TEST_F(ShearSheetTest, PlasticMomentsFromTheSupportSteel) {
     virmon::BeamLine.ChainLast = 2;
     const virmon::SupportSteel s = virmon::SupportSteelTables(1, c);
     const double top = 2 * 196 / 127.3 + 3 * 256 / 127.3, bottom = 3 * 256 / 127.3;
-    EXPECT_NEAR(s.AsTopL, top, 1e-5);  // the area rules give single precision
-    EXPECT_NEAR(s.AsTopR, top, 1e-5);  // the area rules give single precision
-    EXPECT_NEAR(s.AsBotL, bottom, 1e-5);  // the area rules give single precision
+    EXPECT_NEAR(s.AsTopL, top, 1e-9);
+    EXPECT_NEAR(s.AsTopR, top, 1e-9);
+    EXPECT_NEAR(s.AsBotL, bottom, 1e-9);
     // M = As fyk d (1 - 0.59 ρ fyk / fck) / 100000 with d = h - 3 cm.
     auto M = [](double As) {
         const double d = 57, rho = As / (30 * d);
