@@ -29,6 +29,10 @@ protected:
     NONSTRUT& Open() {
         seismic::ShowNonStructuralDialog();
         open_ = true;
+        // The dialog is made the active window at once: the focus moves the
+        // test makes must not wait for the X server's activation, which comes
+        // late when the machine is busy and then refocuses the first box.
+        QApplication::setActiveWindow(&seismic::NonStructuralDialog());
         QApplication::processEvents();
         return seismic::NonStructuralDialog();
     }
