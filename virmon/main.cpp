@@ -4,6 +4,7 @@
 // start-up. With ZOV_SNAPSHOT set the first screen is written as a PNG and
 // the program ends.
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/gui/application.h"
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
             default: return 0;
         }
         if (gui::SnapshotRequested()) {
-            const bool written = gui::WriteSnapshot(&window);
+            // Commands run at start-up may have opened tool windows beside
+            // the main window: the snapshot shows every visible window.
+            const bool written = std::getenv("ZOV_COMMANDS") ? gui::WriteAllWindowsSnapshot(gui::SnapshotPath())
+                                                             : gui::WriteSnapshot(&window);
             virmon::CloseViewerRun();
             gui::EndSnapshotRun(written);
         }
