@@ -366,7 +366,7 @@ void WriteRebarLabels(const RebarWindow& window, std::string_view title, double 
     }
     if ((has("PANEL BASLIK DONATISI", "END ZONE REBAR") && kind == 2) ||
         (has("ETRIYE/DAGITMA", "STIRRUP/TEMPARATURE") && kind == 1) ||
-        (has("GOVDE/HATIL", "WEB/TIE    ") && kind == 7))
+        (has("GOVDE/HATIL", "WEB/TIE") && kind == 7))
         return;
     gui::Color colour = 0;
     const std::string line = AreaSummaryText(provided, required, colour);

@@ -1,8 +1,8 @@
 #pragma once
-// What the stack copy asks of the subsystems that are not built yet: the
-// capacity update of a copied column, the recheck of its existing bars and
-// its joint and shear checks: each does nothing visible and notes its call
-// in StackCopyCalls. And the note that member capacities changed.
+// What the stack copy asks of other subsystems: the capacity update of a
+// copied column and the recheck of its existing bars (not built yet: each
+// does nothing visible and notes its call in StackCopyCalls), its joint and
+// shear checks, and the note that member capacities changed.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,8 @@ extern std::vector<std::string> StackCopyCalls;
 
 // The column's wall capacities stored again when the capacity option is on.
 void StackCopyCapacityUpdate(std::int32_t column);
-// The existing-bar recheck and the joint and shear checks after a copy.
+// The existing-bar recheck (noted in StackCopyCalls) and the joint and shear
+// checks of `column` after a copy.
 void StackCopyAfterCopy(std::int32_t column);
 // The member capacities changed: on leaving, the viewer asks for the
 // high-ductility check again.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "common/helpers/language_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -128,6 +129,21 @@ TEST_F(ScreenFrameTest, GroupBoxGivesItsItemsRectanglesAndSkipsEmptyOnes) {
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0].coords[1], 20 + 36 + 28 * 3);
     EXPECT_EQ(surface.Point(15, 25), gui::RGB(0, 0, 128));  // the title bar
+}
+
+TEST_F(ScreenFrameTest, TheFootingWebBoxHasNoAreaLineInEitherLanguage) {
+    MainState.CurrentMemberKind = 7;
+    for (int english = 0; english <= 1; ++english) {
+        common::Language.EnglishFlag = english;
+        RebarScreen = RebarScreenState{};
+        rec.Clear();
+        WriteRebarLabels(window, english ? "WEB/TIE" : "GOVDE/HATIL", 10, 20, 2, 1, 4);
+        EXPECT_TRUE(TextsWith("As=  1.00").empty()) << english;
+        // Another box of the footing keeps its line.
+        WriteRebarLabels(window, english ? "SPAN BOTTOM" : "ACIKLIK ALT", 200, 20, 2, 1, 4);
+        EXPECT_EQ(TextsWith("As=  1.00").size(), 1u) << english;
+    }
+    common::Language = common::LanguageState{};
 }
 
 TEST_F(ScreenFrameTest, ASlabBoxAfterSeventeenItemsIsOneRowShorter) {
