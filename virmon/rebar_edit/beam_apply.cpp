@@ -18,6 +18,8 @@
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/rebar_edit/beam_records.h"
 #include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_options/edit_window.h"
 
@@ -306,6 +308,18 @@ std::int32_t SaveBeamEdit() {
             } catch (const rt::VbError&) {
             }
         }
+        // The columns at the two ends of the run take the changed beam bars
+        // into their joint and shear checks.
+        model::BeamRecord first, last;
+        const std::int32_t ends[2] = {ReadBeamRecord(e.FirstPiece, first) ? first.Get(model::BeamRecord::StartColumn) : 0,
+                                      ReadBeamRecord(e.LastPiece, last) ? last.Get(model::BeamRecord::EndColumn) : 0};
+        const std::int32_t current = ColumnEditor.CurrentMemberNumber;
+        for (const std::int32_t column : ends) {
+            if (column <= 0) continue;
+            ColumnEditor.CurrentMemberNumber = column;
+            RefreshMemberChecks();
+        }
+        ColumnEditor.CurrentMemberNumber = current;
         MainState.PlanRedrawFlag = 1;
     }
     return code;

@@ -116,10 +116,13 @@ void RefreshMemberChecks() {
     } else if (ductility == 0.0f) {
         if (DesignSettings.ShearCheckOption > 0 && wall) WallShearCheck(column, n, 0);
     }
-    // The column table's copy of the flags word, which colours the 3D solid.
-    if (column <= 15001) {
+    // The column table's copy of the flags word, which colours the 3D solid,
+    // from the column's own record as the checks left it (the work buffer
+    // holds another member's record when the joint check did not run).
+    model::VerticalRebarRecord stored;
+    if (column <= 15001 && ReadEditorRecord(model::VerticalRebarFileNo, column, stored)) {
         model::ColumnDerived& d = model::PreparedMembers.Columns[column];
-        d.RebarFlag = static_cast<std::uint8_t>(rebar.Get(model::VerticalRebarRecord::CheckFlags) & 0xFF);
+        d.RebarFlag = static_cast<std::uint8_t>(stored.Get(model::VerticalRebarRecord::CheckFlags) & 0xFF);
     }
 }
 

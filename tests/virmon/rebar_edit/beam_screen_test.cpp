@@ -11,6 +11,8 @@
 
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "virmon/design/design_services.h"
+#include "model/passes/member_preparation.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -250,6 +252,32 @@ TEST_F(BeamScreenTest, ApplyWritesTheNamedFieldsOnly) {
     EXPECT_EQ(r.Get(K::BottomStraightCount), 4);
     // The shared left top bars stay in the neighbour's record, not in the beam's.
     EXPECT_EQ(r.Get(K::StartExtraTopCount), 0);
+}
+
+TEST_F(BeamScreenTest, ApplyRechecksTheColumnsAtTheEndsOfTheRun) {
+    // Column 1 stands at the start of beam 1, column 2 at the end of beam 3;
+    // their ".SMX" flags are copied to the column table by the recheck.
+    using VR = model::VerticalRebarRecord;
+    model::Model.ColumnCount = 2;
+    model::Model.ZoneCoefficient = 0.4f;
+    DesignSettings.GroundAccelerationCoefficient = 0.4f;
+    rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, VR::Size);
+    for (int c = 1; c <= 2; ++c) {
+        VR r;
+        r.Set(VR::CheckFlags, static_cast<std::int16_t>(4 + c));
+        rt::Put(model::VerticalRebarFileNo, c, r);
+        model::PreparedMembers.Columns[c].RebarFlag = 0;
+    }
+    ModifyBeam(1);
+    BeamEdit.Straight = BarGroup{4, 14};
+    BeamEdit.LeftTopAdd = BarGroup{2, 12};  // the start support needs 3 cm2 on top
+    BeamEdit.PropagateMontage = 0;
+    DrawBeamRebarPanel();
+    ASSERT_EQ(SaveBeamEdit(), 0);
+    EXPECT_EQ(model::PreparedMembers.Columns[1].RebarFlag, 5);
+    EXPECT_EQ(model::PreparedMembers.Columns[2].RebarFlag, 0);  // not an end of beam 1's run
+    DesignSettings.GroundAccelerationCoefficient = 0;
+    model::PreparedMembers.Columns[1].RebarFlag = 0;
 }
 
 TEST_F(BeamScreenTest, MontageSpreadStopsAtABeamSeenBefore) {

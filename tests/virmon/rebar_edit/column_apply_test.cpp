@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -14,6 +15,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/rebar_edit/column_apply.h"
 #include "virmon/rebar_edit/column_editor_setup.h"
+#include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/section_geometry.h"
 
 namespace virmon {
@@ -149,6 +151,24 @@ protected:
     testing_support::TempFolder dir;
     std::string smxPath, pmxPath;
 };
+
+TEST_F(ColumnApplyFilesTest, RecheckCopiesTheFlagsOfTheColumnsOwnRecord) {
+    model::Model.ColumnTable[2] = model::Model.ColumnTable[1];
+    model::Model.ColumnCount = 2;
+    model::Model.HighDuctility = 0.5f;  // neither check runs
+    DesignSettings.GroundAccelerationCoefficient = 0.4f;
+    VR own;
+    rt::Get(model::VerticalRebarFileNo, 2, own);
+    own.Set(VR::CheckFlags, std::int16_t{5});
+    rt::Put(model::VerticalRebarFileNo, 2, own);
+    model::WorkBuffers.Rebar[0].Set(VR::CheckFlags, std::int16_t{7});  // another member's record
+    model::PreparedMembers.Columns[2].RebarFlag = 0;
+    ColumnEditor.CurrentMemberNumber = 2;
+    RefreshMemberChecks();
+    EXPECT_EQ(model::PreparedMembers.Columns[2].RebarFlag, 5);
+    model::Model.HighDuctility = 0;
+    model::WorkBuffers.Rebar[0] = VR{};
+}
 
 TEST_F(ColumnApplyFilesTest, RefusedApplyWritesNothingAndLeavesANote) {
     const std::string before = Bytes(smxPath), pmxBefore = Bytes(pmxPath);
