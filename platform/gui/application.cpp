@@ -200,9 +200,14 @@ void WaitMs(double ms) {
     ++pumpDepth;
     // A local loop that a single-shot timer ends: window events and timers
     // run while it waits, and it wakes exactly when the time is up.
-    while (clock.elapsed() < wanted) {
+    for (;;) {
+        // The time left is read once: read again for the timer, it could
+        // already be negative on a busy machine, and a timer with a negative
+        // time never starts, so the loop would never end.
+        const qint64 left = wanted - clock.elapsed();
+        if (left <= 0) break;
         QEventLoop loop;
-        QTimer::singleShot(static_cast<int>(wanted - clock.elapsed()), &loop, &QEventLoop::quit);
+        QTimer::singleShot(static_cast<int>(left), &loop, &QEventLoop::quit);
         if (loop.exec() < 0) {
             // The application is ending and runs no more loops: just wait.
             const qint64 rest = wanted - clock.elapsed();
