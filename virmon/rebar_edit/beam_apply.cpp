@@ -18,7 +18,6 @@
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/rebar_edit/beam_records.h"
 #include "virmon/rebar_edit/beam_screen.h"
-#include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_options/edit_window.h"
@@ -313,13 +312,8 @@ std::int32_t SaveBeamEdit() {
         model::BeamRecord first, last;
         const std::int32_t ends[2] = {ReadBeamRecord(e.FirstPiece, first) ? first.Get(model::BeamRecord::StartColumn) : 0,
                                       ReadBeamRecord(e.LastPiece, last) ? last.Get(model::BeamRecord::EndColumn) : 0};
-        const std::int32_t current = ColumnEditor.CurrentMemberNumber;
-        for (const std::int32_t column : ends) {
-            if (column <= 0) continue;
-            ColumnEditor.CurrentMemberNumber = column;
-            RefreshMemberChecks();
-        }
-        ColumnEditor.CurrentMemberNumber = current;
+        for (const std::int32_t column : ends)
+            if (column > 0) RefreshMemberChecks(column);
         MainState.PlanRedrawFlag = 1;
     }
     return code;

@@ -86,8 +86,9 @@ void DrawEditorHeaderBand(gui::Picture& form, int screenWidth) {
     edge(gui::RGB(0, 0, 215));
 }
 
-void RefreshMemberChecks() {
-    const std::int32_t column = ColumnEditor.CurrentMemberNumber;
+void RefreshMemberChecks() { RefreshMemberChecks(ColumnEditor.CurrentMemberNumber); }
+
+void RefreshMemberChecks(std::int32_t column) {
     if (DesignSettings.GroundAccelerationCoefficient == 0) return;
     if (!model::Model.ColumnTable.InRange(column)) return;
     const model::ColumnEntry& entry = model::Model.ColumnTable[column];

@@ -35,8 +35,10 @@ bool WriteEditorRecord(int fileNo, long record, const model::PmxRecord& r);
 long EditorRecordCount(int fileNo, int recordLength);
 
 // Reruns the joint shear check and the column or wall shear check of column
-// ColumnEditor.CurrentMemberNumber, stores the joint result (value 2 of the
-// check flags) in its ".SMX" record and the column table's copy.
+// `column` (ColumnTable row), stores the joint result (value 2 of the check
+// flags) in its ".SMX" record and the column table's copy.
+void RefreshMemberChecks(std::int32_t column);
+// The same for the editor's column, ColumnEditor.CurrentMemberNumber.
 void RefreshMemberChecks();
 
 // The value of the check flags that marks an insufficient joint.

@@ -1,7 +1,6 @@
 #include "virmon/rebar_edit/stack_copy_services.h"
 
 #include "model/project/project_save.h"
-#include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_services.h"
 
 namespace virmon {
@@ -13,10 +12,7 @@ void StackCopyAfterCopy(std::int32_t column) {
     // The existing-bar recheck belongs to the options window (not built yet);
     // the joint and shear checks run on the column that took the bars.
     StackCopyCalls.push_back("AfterCopy " + std::to_string(column));
-    const std::int32_t current = ColumnEditor.CurrentMemberNumber;
-    ColumnEditor.CurrentMemberNumber = column;
-    RefreshMemberChecks();
-    ColumnEditor.CurrentMemberNumber = current;
+    RefreshMemberChecks(column);
 }
 void StackCopyCapacitiesChanged() { model::SaveState.DuctilityRecheckFlag = 1; }
 
