@@ -54,6 +54,11 @@ struct BuildingSpec {
     // (".TMX") and the raft's bars, for the edit screens (the combined
     // members' designs take their place when both are asked for).
     bool foundationBars = false;
+    // The seismic code of the project's options (".OPS" option 22.3, the
+    // index of SeismicCodeByName); -1 keeps the program folder's options.
+    // The codes of the 2018 family also get their ground-motion values and
+    // UBC97 its Ca (tools/demo/demo_seismic_variants.h).
+    int seismicCode = -1;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -7,6 +7,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
 #include "model/project/project_text.h"
 
@@ -115,11 +116,13 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
+        ApplySeismicCodeSettings(spec);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
+        WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);

@@ -12,6 +12,8 @@
 // isolators and hinges two column ends.
 // --combined turns three top-storey slabs into a dome, a cone and a vault and
 // writes the designs of the foundations, for the combined chapters.
+// --code <name> writes the project's seismic code (TDY97, TDY2007, TBDY2018,
+// UBC97, IBC2015, EUROCODE, ...) with its parameters.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,13 +21,14 @@
 #include <string>
 
 #include "tools/demo/demo_project.h"
+#include "tools/demo/demo_seismic_variants.h"
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME]\n");
     return 2;
 }
 
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         else if (a == "--storeys") { if (!ParseCount(v, spec.storeys)) return Usage(); }
         else if (a == "--bays-x") { if (!ParseCount(v, spec.baysX)) return Usage(); }
         else if (a == "--bays-y") { if (!ParseCount(v, spec.baysY)) return Usage(); }
+        else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();
     }
     if (program.empty() || data.empty()) return Usage();
