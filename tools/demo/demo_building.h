@@ -59,6 +59,12 @@ struct BuildingSpec {
     // The codes of the 2018 family also get their ground-motion values and
     // UBC97 its Ca (tools/demo/demo_seismic_variants.h).
     int seismicCode = -1;
+    // Two blocks over the common storeys (the basement, else storey 1): the
+    // left column lines (the first half) and the right ones stand as blocks
+    // 1 and 2 with a row each per storey in the earthquake files, and the
+    // members name the rows of their block (needs two storeys and two bays
+    // in X).
+    bool twoBlocks = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -7,6 +7,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
 #include "model/project/project_text.h"
@@ -139,6 +140,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteStoreyStiffnessFile(b, r.basePath);
         WriteBlockList(b, r.basePath);
         if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
+        WriteBlockRows(b, r.basePath);
         if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {

@@ -14,6 +14,8 @@
 // writes the designs of the foundations, for the combined chapters.
 // --code <name> writes the project's seismic code (TDY97, TDY2007, TBDY2018,
 // UBC97, IBC2015, EUROCODE, ...) with its parameters.
+// --two-blocks stands the left and right halves of the plan above the common
+// storeys as two blocks of the earthquake analysis.
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +30,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n");
     return 2;
 }
 
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--combined") {
             spec.combinedMembers = true;
+            continue;
+        }
+        if (a == "--two-blocks") {
+            spec.twoBlocks = true;
             continue;
         }
         if (a == "--high-ductility") {
