@@ -65,6 +65,21 @@ struct BuildingSpec {
     // members name the rows of their block (needs two storeys and two bays
     // in X).
     bool twoBlocks = false;
+    // The analysis the seismic results come from: 0 single-mode equivalent
+    // loads, 1 modal, 2 time history (an acceleration record, two
+    // combinations of it and the displacement histories ".TH2d"); -1 keeps
+    // the demo's equivalent loads.
+    int analysisMethod = -1;
+    // A nonlinear (pushover) run: second-order analysis variant 2 and a
+    // nonlinear result in ".EAR".
+    bool nonlinear = false;
+    // Horizontal column loads of the earthquake case on a column of the
+    // first storey above the base.
+    bool seismicLoads = false;
+    // Seismic results of the finite-element model: its option and the
+    // ".3dBackup" marker, and the block seismic loads report ".FeaBlk" the
+    // seismic report lists.
+    bool feaBlocks = false;
 };
 
 // Limits of the project tables the generated project must fit.

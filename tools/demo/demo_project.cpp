@@ -118,6 +118,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
         ApplySeismicCodeSettings(spec);
+        ApplySeismicVariants(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -133,6 +134,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);
         WriteSeismicFiles(b, r.basePath);
+        WriteSeismicVariantFiles(b, r.basePath);
         WriteQuantityReport(b, r.basePath);
         WriteBucklingFile(b, r.basePath);
         WriteColumnReportFiles(b, r.basePath);

@@ -197,7 +197,7 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
             e.Add(r.massCentreX, r.rigidityCentreX, st.massCentreY, ly / 2);
         }
         e.Add(0.0, 0.0);  // no additional top force
-        e.Add("Melvora 14.1", 0.0, 0, 0, 0, 0);
+        e.Add("Melvora 14.1", b.spec.nonlinear ? 1.0 : 0.0, 0, 0, 0, 0);  // nonlinear result: 0 none
         AddBasementAnalysis(e, b);
         WriteBytes(base + ".EAR", e.Text());
     }

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "model/project/project_model.h"
+#include "model/results/block_list_file.h"
+#include "model/results/time_history_file.h"
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
 #include "model/settings/options_file.h"
@@ -59,8 +66,8 @@ TEST_F(DemoSeismicVariantsTest, TheCodeAndItsParametersReadBack) {
         bool groundMotion;
         double ca;
     };
-    for (const Case& c : {Case{"TBDY2018", 5, 9, true, 0}, Case{"IBC2015", 5, 9, true, 0}, Case{"UBC97", 3, 3, false, 0.44},
-                          Case{"TDY97", 5, 2, false, 0}, Case{"TDY2007", 5, 2, false, 0}, Case{"EUROCODE", 5, 2, false, 0}}) {
+    for (const Case& c : {Case{"TBDY2018", 6, 9, true, 0}, Case{"IBC2015", 8, 9, true, 0}, Case{"UBC97", 3, 3, false, 0.44},
+                          Case{"TDY97", 1, 2, false, 0}, Case{"TDY2007", 5, 2, false, 0}, Case{"EUROCODE", 2, 4, false, 0}}) {
         BuildingSpec spec;
         spec.seismicCode = SeismicCodeByName(c.name);
         GenerateAndRead(spec);
@@ -83,6 +90,66 @@ TEST_F(DemoSeismicVariantsTest, WithoutACodeTheOptionsAreTheProgramFolders) {
     GenerateAndRead(BuildingSpec{});
     EXPECT_EQ(dir.Read("data/DEMO.OPS"), dir.Read("prog/ZOVCARD.OPS"));
     EXPECT_EQ(Options.SeismicCodeIndex(), 5);
+}
+
+TEST_F(DemoSeismicVariantsTest, TimeHistoryRunReadsBackWithItsDisplacementHistories) {
+    BuildingSpec spec;
+    spec.analysisMethod = 2;
+    spec.nonlinear = true;
+    GenerateAndRead(spec);
+    EXPECT_EQ(Model.AnalysisMethod, 2);
+    EXPECT_EQ(Model.AnalysisVariant, 2);
+    ASSERT_EQ(Model.TimeHistoryCount, 1);
+    EXPECT_EQ(Model.TimeHistoryRecords[1].Name, "DEMO.ACC");
+    EXPECT_EQ(Model.TimeHistoryRecords[1].SampleCount, TimeHistorySteps);
+    EXPECT_FLOAT_EQ(Model.TimeHistoryRecords[1].Step, static_cast<float>(TimeHistoryStep));
+    EXPECT_EQ(Model.TimeHistoryCaseCount, 2);
+    EXPECT_EQ(Model.TimeHistoryCases[2].V1, 2);
+    EXPECT_DOUBLE_EQ(Model.TimeHistoryCases[2].V2, 90);
+    // The histories: the top row's values close each step's groups; X
+    // follows the static displacement of the top storey.
+    const DemoBuilding b = BuildDemoBuilding(spec);
+    const TimeHistoryDisplacements d = ReadTimeHistoryFile(Paths.ProjectBasePath + ".TH2d", spec.storeys);
+    ASSERT_TRUE(d.Present);
+    ASSERT_EQ(d.Steps, TimeHistorySteps);
+    double peak = 0;
+    for (long i = 1; i <= d.Steps; ++i) peak = std::max(peak, std::fabs(d.X[static_cast<std::size_t>(i)]));
+    EXPECT_GT(peak, 1.5 * b.storeys[3].dispX);
+    EXPECT_LE(peak, 2.5 * b.storeys[3].dispX);
+    EXPECT_EQ(d.Y[10], 0);  // the Y record starts one second later
+}
+
+TEST_F(DemoSeismicVariantsTest, FiniteElementBlocksReportEveryBlock) {
+    BuildingSpec spec;
+    spec.twoBlocks = true;
+    spec.feaBlocks = true;
+    GenerateAndRead(spec);
+    EXPECT_EQ(Model.Setting10_4, 1);
+    bool found = false;
+    const std::vector<std::string> lines = ReadBlockListFile(Paths.ProjectBasePath + ".FEABLK", found);
+    ASSERT_TRUE(found);
+    // Title; per block its title, two period lines, three head lines, three
+    // storeys, the bottom rule and two empty lines.
+    ASSERT_EQ(lines.size(), 1u + 2 * 12);
+    EXPECT_EQ(lines[0], " SEISMIC LOADS OF BLOCKS");
+    EXPECT_EQ(lines[1], " 1. BLOCK SEISMIC LOADS (t)");
+    EXPECT_EQ(lines[13], " 2. BLOCK SEISMIC LOADS (t)");
+    EXPECT_NE(lines[9].find("  Bottom common block"), std::string::npos);  // storey 1, the basement
+    EXPECT_EQ(lines[8].find("Bottom"), std::string::npos);
+}
+
+TEST_F(DemoSeismicVariantsTest, SeismicColumnLoadFollowsTheOtherOutsideLoads) {
+    BuildingSpec spec;
+    spec.seismicLoads = true;
+    GenerateAndRead(spec);
+    const long n = Model.ExternalLoadCount;
+    ASSERT_GE(n, 1);
+    const ExternalLoadEntry& e = Model.ExternalLoadTable[n];
+    EXPECT_EQ(e.V3, 3);
+    EXPECT_EQ(e.V8, 3);
+    EXPECT_FLOAT_EQ(e.V4, 2.5f);
+    EXPECT_FLOAT_EQ(e.V6, 1.5f);
+    EXPECT_EQ(e.Number / Model.ColumnDivisor, 2);  // above the basement
 }
 
 }  // namespace
