@@ -92,6 +92,17 @@ TEST_F(DemoSeismicVariantsTest, WithoutACodeTheOptionsAreTheProgramFolders) {
     EXPECT_EQ(Options.SeismicCodeIndex(), 5);
 }
 
+TEST(TwoBlockSpec, NeedsTwoStoreysAndTwoBaysInX) {
+    BuildingSpec spec;
+    spec.twoBlocks = true;
+    EXPECT_EQ(CheckSpec(spec), "");
+    spec.storeys = 1;
+    EXPECT_NE(CheckSpec(spec), "");
+    spec.storeys = 3;
+    spec.baysX = 1;
+    EXPECT_NE(CheckSpec(spec), "");
+}
+
 TEST_F(DemoSeismicVariantsTest, TimeHistoryRunReadsBackWithItsDisplacementHistories) {
     BuildingSpec spec;
     spec.analysisMethod = 2;

@@ -99,7 +99,7 @@ TEST_P(SystemCheckVariantTest, ChecksInTheirThreeModesMatchTheReviewedFiles) {
     for (int mode = 0; mode <= 2; ++mode) {
         seismic::SystemTables = seismic::StructuralSystemTables{};
         ExpectGolden(PrintText([mode] { seismic::StructuralSystemChecks(mode); }),
-                     std::string("demo_checks_") + v.name + "_mode" + std::to_string(mode) + ".PRN");
+                     std::string("checks_") + v.name + "_mode" + std::to_string(mode) + ".PRN");
     }
 }
 
