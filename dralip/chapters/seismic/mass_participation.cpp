@@ -17,7 +17,7 @@
 
 namespace dralip::seismic {
 
-model::ModePeriods ModeParticipation;
+model::PeriodFileData ModeParticipation;
 
 void MassParticipationReport() {
     const int code = model::Options.SeismicCodeIndex();
@@ -29,18 +29,18 @@ void MassParticipationReport() {
     if (model::ResultFiles.FeaResultsFlag == 1.0f && rt::FileExists(base + ".TP2")) path = base + ".TP2";
     float px = 0, py = 0, tx = 0, ty = 0;
     bool fromFile = false;
-    model::ReadModePeriodFile(path, ModeParticipation);
-    if (ModeParticipation.Present) {
-        for (int i = 1; i <= ModeParticipation.Count; ++i) {
-            model::ModePeriodRow& r = ModeParticipation.Rows[i];
-            if (r.Period == 0) r.Period = 0.01f;
-            if (100 * r.PartX > px) {
-                px = 100 * r.PartX;
-                tx = r.Period;
+    ModeParticipation = model::PeriodFileData{};
+    if (rt::FileExists(path) && model::ReadPeriodFile(path, ModeParticipation)) {
+        for (int i = 1; i <= ModeParticipation.ModeCount; ++i) {
+            auto& [period, partX, partY] = ModeParticipation.Modes[static_cast<std::size_t>(i)];
+            if (period == 0) period = 0.01f;
+            if (100 * partX > px) {
+                px = 100 * partX;
+                tx = period;
             }
-            if (100 * r.PartY > py) {
-                py = 100 * r.PartY;
-                ty = r.Period;
+            if (100 * partY > py) {
+                py = 100 * partY;
+                ty = period;
             }
         }
     }
