@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/coupled_walls.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
 #include "dralip/engine/number_fields.h"
@@ -269,6 +270,19 @@ TEST_F(CoupledWallTest, ShareAgainstTheBaseOverturningMoment) {
         if (*c.r) EXPECT_TRUE(Has(out, c.r)) << c.share << " " << c.systemClass;
         else EXPECT_FALSE(Has(out, "R davranış")) << c.share << " " << c.systemClass;
     }
+}
+
+// Two groups, one coupled enough and one not, against Mo: the table and its
+// conclusion as reviewed, in the text file and on the graphic page.
+TEST_F(CoupledWallTest, TableMatchesTheReviewedFiles) {
+    MakeWalls(lines[0], 2.0, 1, MomentFor(lines[0], 1, 0.5));
+    MakeWalls(lines[1], 2.0, 1, MomentFor(lines[1], 1, 0.2));
+    Model.Setting10_7 = 2;
+    seismic::SystemTables.BaseMomentX = seismic::SystemTables.BaseMomentY = 1000;
+    ExpectGolden(PrintText(seismic::CoupledWallBaseMomentCheck), "coupled_walls_tr.PRN");
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(PrintGraphic(seismic::CoupledWallBaseMomentCheck), "coupled_walls_en.GPR");
+    common::Language.EnglishFlag = 0;
 }
 
 }  // namespace
