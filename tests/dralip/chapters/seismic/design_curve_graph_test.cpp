@@ -20,7 +20,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dralip/chapters/seismic/design_curve_table.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/engine/print_state.h"
 #include "model/results/seismic_results.h"
 #include "seismic_fixture.h"
 
@@ -90,6 +92,41 @@ TEST_F(SeismicFixture, ElasticDesignSpectrumPageProbes) {
         else if (p.ink == 1) EXPECT_LT(g, 240) << p.what;
         else EXPECT_GT(g, 240) << p.what;
     }
+}
+
+// The guards of the figure, on the graphic page: text-file output and a
+// table of fewer than two points draw nothing and leave the line position;
+// a drawn figure ends 70 mm below its top at least.
+TEST_F(SeismicFixture, ElasticDesignSpectrumGuards) {
+    SetCode(5, 1, 1);
+    model::Options.Value[7][2] = 2;
+    for (int i = 0; i <= 200; ++i) seismic::CurvePoints.Periods[i] = seismic::CurvePoints.Values[i] = 0;
+    seismic::CurvePoints.Values[1] = 1;
+    seismic::CurvePoints.Periods[2] = 0.5f;
+    seismic::CurvePoints.Values[2] = 2.5f;
+    seismic::CurvePoints.Periods[3] = 1.0f;
+    seismic::CurvePoints.Values[3] = 1.25f;
+    Engine.OutputMode = OutputTextFile;
+    Engine.LineY = 40;
+    seismic::PrintElasticDesignSpectrum(30);
+    EXPECT_EQ(Engine.LineY, 40);
+    // Drawn: the line position ends at top + 70.
+    const std::string drawn = PrintGraphic([] {
+        Engine.LineY = 40;
+        seismic::PrintElasticDesignSpectrum(30);
+        EXPECT_EQ(Engine.LineY, 100);
+    });
+    // The curve from (0, 1) to (0.5, 2.5): s_x = 100, s_y = 18, origin
+    // (80, 30): from (85, 57) to (135, 30), in tenths of a millimetre.
+    EXPECT_NE(drawn.find("850,570,1350,300"), std::string::npos) << drawn;
+    // Point 2 with period 0 ends the table at one point: nothing drawn.
+    seismic::CurvePoints.Periods[2] = 0;
+    const std::string none = PrintGraphic([] {
+        Engine.LineY = 40;
+        seismic::PrintElasticDesignSpectrum(30);
+        EXPECT_EQ(Engine.LineY, 40);
+    });
+    EXPECT_EQ(none.find("850,"), std::string::npos) << none;
 }
 
 }  // namespace
