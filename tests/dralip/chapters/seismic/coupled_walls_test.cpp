@@ -4,6 +4,8 @@
 // set so that the ratio Nv.C / (Mde + Nv.C) is known by hand.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -13,6 +15,7 @@
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/coupled_walls.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
+#include "dralip/engine/headless_job.h"
 #include "dralip/engine/number_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -283,6 +286,23 @@ TEST_F(CoupledWallTest, TableMatchesTheReviewedFiles) {
     common::Language.EnglishFlag = 1;
     ExpectGolden(PrintGraphic(seismic::CoupledWallBaseMomentCheck), "coupled_walls_en.GPR");
     common::Language.EnglishFlag = 0;
+}
+
+// The check in the printed seismic report: the job reaches it after the
+// structural-system checks, whose Mo it measures the share against.
+TEST_F(CoupledWallTest, PrintedInTheSeismicReport) {
+    MakeWalls(lines[0], 2.0, 1, MomentFor(lines[0], 1, 0.5));
+    MakeWalls(lines[1], 2.0, 1, MomentFor(lines[1], 1, 0.2));
+    const std::string pdf = dir.File("COUPLED.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("PERDE TABAN MOMENT KONTROLU"), std::string::npos);
+    EXPECT_NE(text.find("0.500 > 1/3"), std::string::npos);
+    EXPECT_NE(text.find("0.200 < 1/3"), std::string::npos);
+    EXPECT_GT(seismic::SystemTables.BaseMomentX + seismic::SystemTables.BaseMomentY, 0);
+    EXPECT_GE(seismic::CoupledWalls.Share, 0);
 }
 
 }  // namespace
