@@ -22,7 +22,7 @@ double Iran(double t, SpectrumModel& m) {
     if (m.CornerPeriodA < 0.1) m.CornerPeriodA = 0.1;
     if (m.CornerPeriodB == 0) m.CornerPeriodB = static_cast<float>(a / 2.5 / m.SpectrumCa);
     const double t0 = m.CornerPeriodA, ts = m.CornerPeriodB;
-    const IranCoefficients c = IranCoefficientsOf(a, ts);
+    const IranCoefficients c = IranCoefficientsOf(m.EffectiveAcceleration, m.CornerPeriodB);
     const double s0 = c.S0, s = c.S, n = IranFactorN(c, ts, t);
     if (t < t0) return n * (s0 + (s - s0 + 1) * t / t0);
     if (t <= ts) return n * (s + 1);
@@ -34,20 +34,20 @@ double Snip(double t, SpectrumModel& m) {
     const double tc = m.CornerPeriodB;
     const int v = static_cast<int>(m.SpectrumVariant);
     if (v == 5) {
-        if (tb == 0) tb = SnipDefaultCornerA(5, tc);
+        if (tb == 0) tb = SnipDefaultCornerA(5, m.CornerPeriodB);
         if (t < tb) return std::min(1 + 15 * t, 2.2);
         if (t <= tc) return 2.2;
         return std::max(0.7 / t, 0.8);
     }
     if (v == 6) {
-        if (tb == 0) tb = SnipDefaultCornerA(6, tc);
+        if (tb == 0) tb = SnipDefaultCornerA(6, m.CornerPeriodB);
         if (t < tb) return std::min(1 + 15 * t, 2.5);
         if (t <= tc) return 2.5;
         return std::max(2.5 * std::sqrt(0.4 / t), 0.8);
     }
     if (v == 7) {
         if (t <= tc) return 2.5;
-        return std::max(2.5 * tc / t, Snip2006Floor(tc));
+        return std::max(2.5 * tc / t, Snip2006Floor(m.CornerPeriodB));
     }
     if (t < tb) return std::min(1 + 15 * t, 2.5);
     if (t <= tc) return 2.5;
@@ -123,20 +123,20 @@ EurocodeSoil EurocodeSoilOf(float tc) {
 
 double EurocodeEta(double dampingRatio) { return std::sqrt(7 / (2 + 100.0 * dampingRatio)); }
 
-double SnipDefaultCornerA(int variant, double tc) {
-    if (variant == 5) return tc > 0.6 ? 0.2 : (tc > 0.3 ? 0.1 : 0.08);
+double SnipDefaultCornerA(int variant, float tc) {
+    if (variant == 5) return tc > 0.6f ? 0.2 : (tc > 0.3f ? 0.1 : 0.08);
     if (variant == 6) return 0.1;
     return 0;
 }
 
-double Snip2006Floor(double tc) { return tc > 0.9 ? 1.2 : (tc > 0.7 ? 1.0 : 0.8); }
+double Snip2006Floor(float tc) { return tc > 0.9f ? 1.2 : (tc > 0.7f ? 1.0 : 0.8); }
 
-IranCoefficients IranCoefficientsOf(double a, double ts) {
+IranCoefficients IranCoefficientsOf(float a, float ts) {
     IranCoefficients c;
-    c.S0 = ts < 0.6 ? 1.0 : (ts < 0.9 ? 1.1 : (a < 0.3 ? 1.3 : 1.1));
-    c.High = a > 0.27;
-    if (c.High) c.S = ts < 0.6 ? 1.5 : 1.75;
-    else c.S = ts < 0.6 ? 1.5 : (ts < 0.8 ? 1.75 : 2.25);
+    c.S0 = ts < 0.6f ? 1.0 : (ts < 0.9f ? 1.1 : (a < 0.3f ? 1.3 : 1.1));
+    c.High = a > 0.27f;
+    if (c.High) c.S = ts < 0.6f ? 1.5 : 1.75;
+    else c.S = ts < 0.6f ? 1.5 : (ts < 0.8f ? 1.75 : 2.25);
     return c;
 }
 

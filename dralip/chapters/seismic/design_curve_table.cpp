@@ -189,7 +189,7 @@ double Snip2001(TableInputs& in) {
 
 double Snip2006(TableInputs& in) {
     in.TA = 0;
-    const double tc = in.TB, floor = engineering::Snip2006Floor(tc);
+    const double tc = in.TB, floor = engineering::Snip2006Floor(in.TB);
     Row(1, 0, 2.5);
     Row(2, in.TB, 2.5);
     float t = in.TB;
@@ -265,7 +265,7 @@ void Tbdy(TableInputs& in) {
 void Iran(TableInputs& in) {
     if (in.TA < 0.1f) in.TA = 0.1f;
     const double ts = in.TB;
-    const engineering::IranCoefficients c = engineering::IranCoefficientsOf(in.A, ts);
+    const engineering::IranCoefficients c = engineering::IranCoefficientsOf(static_cast<float>(in.A), in.TB);
     Row(1, 0, c.S0);
     Row(2, in.TA, c.S + 1);
     Row(3, in.TB, c.S + 1);

@@ -146,6 +146,19 @@ TEST_F(DesignCurveTableTest, EurocodeDampingGivesEta) {
     }
 }
 
+// The corner thresholds hold on the single values: TC of exactly 0.6 is not
+// above 0.6 (TB 0.15, S 1.0 for EUROCODE; TB 0.1 for SNIP 1991).
+TEST_F(DesignCurveTableTest, CornerThresholdsOnSingles) {
+    model::Model.SpectrumPeriodB = 0.6f;  // the single 0.6 held as a double
+    int count = 0;
+    BuildSpectrumTable(3, count);
+    EXPECT_FLOAT_EQ(model::Model.SpectrumPeriodA, 0.15f);
+    EXPECT_FLOAT_EQ(S(1), 4.0f);  // S = 1.0, scaled by I Ao = 0.4
+    model::Model.SpectrumPeriodA = 0;
+    BuildSpectrumTable(4, count);
+    EXPECT_FLOAT_EQ(model::Model.SpectrumPeriodA, 0.1f);
+}
+
 // SNIP 2001: the rows after the last stepped row repeat it up to row 40.
 TEST_F(DesignCurveTableTest, Snip2001RepeatsItsLastRow) {
     model::Model.Setting8_1 = 1;
