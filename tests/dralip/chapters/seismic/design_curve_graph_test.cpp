@@ -129,5 +129,26 @@ TEST_F(SeismicFixture, ElasticDesignSpectrumGuards) {
     EXPECT_EQ(none.find("850,"), std::string::npos) << none;
 }
 
+// Velocities on logarithmic axes: a first point of period 0 has no
+// logarithm and the curve starts at the next one. Points (0.1, 10) and
+// (1.0, 100): s_x = 100 / ln 10, w_0 = ln 10 - 0.001, s_y = 45 / (ln 10 +
+// 0.001); (0.1, 10) at (5, 44.98), (1.0, 100) at (105, 0); origin (80, 30).
+TEST_F(SeismicFixture, ElasticDesignSpectrumOnLogarithmicAxes) {
+    SetCode(5, 1, 1);
+    model::Options.Value[7][2] = 0;
+    for (int i = 0; i <= 200; ++i) seismic::CurvePoints.Periods[i] = seismic::CurvePoints.Values[i] = 0;
+    seismic::CurvePoints.Values[1] = 5;
+    seismic::CurvePoints.Periods[2] = 0.1f;
+    seismic::CurvePoints.Values[2] = 10;
+    seismic::CurvePoints.Periods[3] = 1.0f;
+    seismic::CurvePoints.Values[3] = 100;
+    const std::string drawn = PrintGraphic([] {
+        Engine.LineY = 40;
+        seismic::PrintElasticDesignSpectrum(30);
+    });
+    EXPECT_NE(drawn.find("850,750,1850,300,1,"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("Sv"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dralip::test
