@@ -22,16 +22,8 @@ double Iran(double t, SpectrumModel& m) {
     if (m.CornerPeriodA < 0.1) m.CornerPeriodA = 0.1;
     if (m.CornerPeriodB == 0) m.CornerPeriodB = static_cast<float>(a / 2.5 / m.SpectrumCa);
     const double t0 = m.CornerPeriodA, ts = m.CornerPeriodB;
-    const double s0 = ts < 0.6 ? 1.0 : (ts < 0.9 ? 1.1 : (a < 0.3 ? 1.3 : 1.1));
-    const bool high = a > 0.27;
-    double s = 1.5, n = 1;
-    if (high) {
-        s = ts < 0.6 ? 1.5 : 1.75;
-        n = t <= ts ? 1 : (t < 4 ? 0.7 * (t - ts) / (4 - ts) + 1 : 1.7);
-    } else {
-        s = ts < 0.6 ? 1.5 : (ts < 0.8 ? 1.75 : 2.25);
-        n = t <= ts ? 1 : (t < 4 ? 0.4 * (t - ts) / (4 - ts) + 1 : 1.4);
-    }
+    const IranCoefficients c = IranCoefficientsOf(m.EffectiveAcceleration, m.CornerPeriodB);
+    const double s0 = c.S0, s = c.S, n = IranFactorN(c, ts, t);
     if (t < t0) return n * (s0 + (s - s0 + 1) * t / t0);
     if (t <= ts) return n * (s + 1);
     return n * (s + 1) * ts / t;
@@ -42,21 +34,20 @@ double Snip(double t, SpectrumModel& m) {
     const double tc = m.CornerPeriodB;
     const int v = static_cast<int>(m.SpectrumVariant);
     if (v == 5) {
-        if (tb == 0) tb = tc > 0.6 ? 0.2 : (tc > 0.3 ? 0.1 : 0.08);
+        if (tb == 0) tb = SnipDefaultCornerA(5, m.CornerPeriodB);
         if (t < tb) return std::min(1 + 15 * t, 2.2);
         if (t <= tc) return 2.2;
         return std::max(0.7 / t, 0.8);
     }
     if (v == 6) {
-        if (tb == 0) tb = 0.1;
+        if (tb == 0) tb = SnipDefaultCornerA(6, m.CornerPeriodB);
         if (t < tb) return std::min(1 + 15 * t, 2.5);
         if (t <= tc) return 2.5;
         return std::max(2.5 * std::sqrt(0.4 / t), 0.8);
     }
     if (v == 7) {
         if (t <= tc) return 2.5;
-        const double floor = tc > 0.9 ? 1.2 : (tc > 0.7 ? 1.0 : 0.8);
-        return std::max(2.5 * tc / t, floor);
+        return std::max(2.5 * tc / t, Snip2006Floor(m.CornerPeriodB));
     }
     if (t < tb) return std::min(1 + 15 * t, 2.5);
     if (t <= tc) return 2.5;
@@ -88,16 +79,11 @@ double DesignSpectrum(double t, SpectrumModel& m) {
     if (code == 2) {
         if (m.BehaviourFactorX == 0) m.BehaviourFactorX = 5;
         if (m.DampingRatio == 0) m.DampingRatio = 0.05f;
-        const double eta = std::sqrt(7 / (2 + 100.0 * m.DampingRatio));
+        const double eta = EurocodeEta(m.DampingRatio);
         const double tc = m.CornerPeriodB;
-        double s = 1.0, tbDefault = 0.1;
-        if (tc > 0.6) {
-            s = 0.9;
-            tbDefault = 0.2;
-        } else if (tc > 0.4) {
-            tbDefault = 0.15;
-        }
-        if (m.CornerPeriodA == 0) m.CornerPeriodA = tbDefault;
+        const EurocodeSoil soil = EurocodeSoilOf(m.CornerPeriodB);
+        const double s = soil.S;
+        if (m.CornerPeriodA == 0) m.CornerPeriodA = soil.DefaultTB;
         const double tb = m.CornerPeriodA;
         if (t < tb) return s * (1 + t / tb * (2.5 * eta - 1));
         if (t <= tc) return 2.5 * s * eta;
@@ -118,11 +104,46 @@ double DesignSpectrum(double t, SpectrumModel& m) {
     }
     if (code == 6 || m.SeismicCode == 7) return Iran(t, m);
     const double tb = m.CornerPeriodB;
-    if (m.CornerPeriodA == 0) m.CornerPeriodA = tb > 0.6 ? 0.2 : (tb > 0.3 ? 0.15 : 0.1);
+    if (m.CornerPeriodA == 0) m.CornerPeriodA = TdyDefaultCornerA(m.CornerPeriodB);
     const double ta = m.CornerPeriodA;
     if (t < ta) return 1 + 1.5 * t / ta;
     if (t <= tb) return 2.5;
-    return 2.5 * std::pow(tb / t, 0.8);
+    return TdyFallingBranch(tb, t);
+}
+
+double TdyDefaultCornerA(float tb) { return tb > 0.6f ? 0.2 : (tb > 0.3f ? 0.15 : 0.1); }
+
+double TdyFallingBranch(double tb, double t) { return 2.5 * std::pow(tb / t, 0.8); }
+
+EurocodeSoil EurocodeSoilOf(float tc) {
+    if (tc > 0.6f) return {0.9, 0.2};
+    if (tc > 0.4f) return {1.0, 0.15};
+    return {1.0, 0.1};
+}
+
+double EurocodeEta(double dampingRatio) { return std::sqrt(7 / (2 + 100.0 * dampingRatio)); }
+
+double SnipDefaultCornerA(int variant, float tc) {
+    if (variant == 5) return tc > 0.6f ? 0.2 : (tc > 0.3f ? 0.1 : 0.08);
+    if (variant == 6) return 0.1;
+    return 0;
+}
+
+double Snip2006Floor(float tc) { return tc > 0.9f ? 1.2 : (tc > 0.7f ? 1.0 : 0.8); }
+
+IranCoefficients IranCoefficientsOf(float a, float ts) {
+    IranCoefficients c;
+    c.S0 = ts < 0.6f ? 1.0 : (ts < 0.9f ? 1.1 : (a < 0.3f ? 1.3 : 1.1));
+    c.High = a > 0.27f;
+    if (c.High) c.S = ts < 0.6f ? 1.5 : 1.75;
+    else c.S = ts < 0.6f ? 1.5 : (ts < 0.8f ? 1.75 : 2.25);
+    return c;
+}
+
+double IranFactorN(const IranCoefficients& c, double ts, double t) {
+    if (t <= ts) return 1;
+    if (t < 4) return (c.High ? 0.7 : 0.4) * (t - ts) / (4 - ts) + 1;
+    return c.High ? 1.7 : 1.4;
 }
 
 double InterpolateSpectrum(const std::vector<std::pair<double, double>>& rows, double t, bool& found) {

@@ -34,6 +34,35 @@ struct SpectrumModel {
 // Writes the defaults it takes (corner periods, Cv, Ca, R, damping) back.
 double DesignSpectrum(double t, SpectrumModel& m);
 
+// Coefficients of the code spectra that the spectrum value and the printed
+// spectrum table both take; the periods and coefficients are compared with
+// the thresholds as singles.
+// TDY97/2007: the lower corner period taken when none is given.
+double TdyDefaultCornerA(float tb);
+// TDY97/2007 falling branch 2.5·(Tb/T)^0.8.
+double TdyFallingBranch(double tb, double t);
+// EUROCODE (ENV): the soil factor S and the lower corner period taken when
+// none is given, by the upper corner period TC; η of a damping ratio.
+struct EurocodeSoil {
+    double S = 1.0;
+    double DefaultTB = 0.1;
+};
+EurocodeSoil EurocodeSoilOf(float tc);
+double EurocodeEta(double dampingRatio);
+// SNIP 1991 (variant 5) and 2001 (variant 6): the lower corner period taken
+// when none is given; 0 for the other variants. SNIP 2006: the floor of the
+// falling branch by TC.
+double SnipDefaultCornerA(int variant, float tc);
+double Snip2006Floor(float tc);
+// IRAN2018: S0 and S by zone coefficient A and Ts, and the factor N(T).
+struct IranCoefficients {
+    double S0 = 1.0;
+    double S = 1.5;
+    bool High = false;  // A above 0.27
+};
+IranCoefficients IranCoefficientsOf(float a, float ts);
+double IranFactorN(const IranCoefficients& c, double ts, double t);
+
 // The value of a spectrum table of (value, period) rows at period t: linear
 // between the first row whose period is at least t and the row before it,
 // extrapolated along rows 1 and 2 below the first period. `found` is false

@@ -18,5 +18,8 @@ ZOV_FUZZ_TARGET(tp_period_file) {
         model::ReadPeriodFile(path, d);
     } catch (const rt::VbError&) {
     }
+    // The mode rows the chapters index stay within the table.
+    if (d.ModeCount < 0 || d.ModeCount > model::MaxPeriodFileModes || d.ModesRead < 0 || d.ModesRead > model::MaxPeriodFileModes)
+        __builtin_trap();
     rt::Files.CloseAll();
 }

@@ -30,16 +30,17 @@ long BlockCount() {
 }
 
 // The period of the governing mode of one direction; `top` kept when none.
-void GoverningPeriod(const model::ModePeriods& m, long last, bool y, float& top) {
+void GoverningPeriod(const model::PeriodFileData& m, long last, bool y, float& top) {
+    const auto row = [&](long j) { return m.Modes[static_cast<std::size_t>(j)]; };
     float largest = 0;
-    for (long j = 1; j <= last; ++j) largest = std::max(largest, y ? m.Rows[j].PartY : m.Rows[j].PartX);
+    for (long j = 1; j <= last; ++j) largest = std::max(largest, row(j)[y ? 2 : 1]);
     double best = 0;
     for (long j = 1; j <= last; ++j) {
-        const float part = y ? m.Rows[j].PartY : m.Rows[j].PartX;
-        const double value = std::pow(static_cast<double>(m.Rows[j].Period), 0.8) * part;
+        const float part = row(j)[y ? 2 : 1];
+        const double value = std::pow(static_cast<double>(row(j)[0]), 0.8) * part;
         if (value > best && part > 0.5 * largest) {
             best = value;
-            top = m.Rows[j].Period;
+            top = row(j)[0];
         }
     }
 }
@@ -58,8 +59,8 @@ std::string CheckLine(bool y, bool passed, float all, float top) {
 }  // namespace
 
 void BasementPeriodControl() {
-    const model::ModePeriods& m = ModeParticipation;
-    const long count = std::clamp(m.Count, 0, model::MaxModePeriodRows);
+    const model::PeriodFileData& m = ModeParticipation;
+    const long count = std::clamp(m.ModeCount, 0, model::MaxPeriodFileModes);
     if (count == 0) return;
     float* check = ChapterInputs.BasementPeriodCheck;
     int& flags = ChapterInputs.BasementCheckFlags;
@@ -83,9 +84,9 @@ void BasementPeriodControl() {
         "    (Period and mass participation control of the all building without taking into account the basement masses TBDY2018-3.3.1.1)")));
     std::vector<double> periods(static_cast<std::size_t>(count) + 1, 0.0), px = periods, py = periods;
     for (long j = 1; j <= count; ++j) {
-        periods[static_cast<std::size_t>(j)] = m.Rows[j].Period;
-        px[static_cast<std::size_t>(j)] = m.Rows[j].PartX;
-        py[static_cast<std::size_t>(j)] = m.Rows[j].PartY;
+        periods[static_cast<std::size_t>(j)] = m.Modes[static_cast<std::size_t>(j)][0];
+        px[static_cast<std::size_t>(j)] = m.Modes[static_cast<std::size_t>(j)][1];
+        py[static_cast<std::size_t>(j)] = m.Modes[static_cast<std::size_t>(j)][2];
     }
     const ModeTable t = ModeTableLines(periods, 1, count);
     for (const std::string& line : {t.Top, t.Head, t.Omega, t.Period, t.Separator, PercentRow("   ¡Mxr%  ¡", px, 1, count),

@@ -13,34 +13,31 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
-#include "platform/rt/filesys.h"
 
 namespace dralip::seismic {
 
-model::ModePeriods ModeParticipation;
+model::PeriodFileData ModeParticipation;
 
 void MassParticipationReport() {
     const int code = model::Options.SeismicCodeIndex();
     const model::ProjectModel& m = model::Model;
     if (code != 6 && code != 8) return;
     if (m.Nonlinear == 0 && m.AnalysisMethod > 0) return;
-    const std::string base = model::Paths.ProjectBasePath;
-    std::string path = base + ".TP1";
-    if (model::ResultFiles.FeaResultsFlag == 1.0f && rt::FileExists(base + ".TP2")) path = base + ".TP2";
+    const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, model::ResultFiles.FeaResultsFlag == 1.0f);
     float px = 0, py = 0, tx = 0, ty = 0;
     bool fromFile = false;
-    model::ReadModePeriodFile(path, ModeParticipation);
-    if (ModeParticipation.Present) {
-        for (int i = 1; i <= ModeParticipation.Count; ++i) {
-            model::ModePeriodRow& r = ModeParticipation.Rows[i];
-            if (r.Period == 0) r.Period = 0.01f;
-            if (100 * r.PartX > px) {
-                px = 100 * r.PartX;
-                tx = r.Period;
+    ModeParticipation = model::PeriodFileData{};
+    if (!path.empty() && model::ReadPeriodFile(path, ModeParticipation)) {
+        for (int i = 1; i <= ModeParticipation.ModeCount; ++i) {
+            auto& [period, partX, partY] = ModeParticipation.Modes[static_cast<std::size_t>(i)];
+            if (period == 0) period = 0.01f;
+            if (100 * partX > px) {
+                px = 100 * partX;
+                tx = period;
             }
-            if (100 * r.PartY > py) {
-                py = 100 * r.PartY;
-                ty = r.Period;
+            if (100 * partY > py) {
+                py = 100 * partY;
+                ty = period;
             }
         }
     }

@@ -4,12 +4,12 @@
 // and under a nonlinear analysis the largest torsional irregularity
 // coefficient against 1.4.
 
-#include "model/results/mode_period_file.h"
+#include "model/results/tp_period_file.h"
 
 namespace dralip::seismic {
 
-// The mode records of the mode period file, kept for the chapters after it.
-extern model::ModePeriods ModeParticipation;
+// The mode rows of the period file, kept for the chapters after it.
+extern model::PeriodFileData ModeParticipation;
 
 void MassParticipationReport();
 

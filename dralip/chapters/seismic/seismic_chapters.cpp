@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/seismic/basement_period.h"
 #include "dralip/chapters/seismic/buckling_check.h"
+#include "dralip/chapters/seismic/coupled_walls.h"
 #include "dralip/chapters/seismic/isolator_table.h"
 #include "dralip/chapters/seismic/joint_displacements.h"
 #include "dralip/chapters/seismic/mass_participation.h"
@@ -36,6 +37,8 @@ void RegisterSeismicChapters() {
     RegisterChapter("TimeHistoryChapter", [](double) { TimeHistoryChapter(); });
     // A section of the seismic report under EUROCODE.
     RegisterChapter("PrintTorsionalFlexibility", [](double) { PrintTorsionalFlexibility(); });
+    // A section of the seismic report under TBDY 2018 and IBC 2015.
+    RegisterChapter("CoupledWallBaseMomentCheck", [](double) { CoupledWallBaseMomentCheck(); });
     RegisterSeismicReport();
 }
 

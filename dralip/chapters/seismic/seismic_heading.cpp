@@ -167,9 +167,9 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
         return;
     }
     // The mode rows, kept for the basement period control of the report.
-    model::ReadModePeriodFile(path, ModeParticipation);
-    for (int i = 1; i <= ModeParticipation.Count && i <= model::MaxModePeriodRows; ++i)
-        if (ModeParticipation.Rows[i].Period == 0) ModeParticipation.Rows[i].Period = 0.01f;
+    ModeParticipation = periods;
+    for (int i = 1; i <= ModeParticipation.ModeCount && i <= model::MaxPeriodFileModes; ++i)
+        if (ModeParticipation.Modes[static_cast<std::size_t>(i)][0] == 0) ModeParticipation.Modes[static_cast<std::size_t>(i)][0] = 0.01f;
     run.FirstPeriodX = static_cast<float>(periods.Tx);
     run.FirstPeriodY = static_cast<float>(periods.Ty);
     run.PeriodModeCount = periods.ModesRead;

@@ -41,6 +41,13 @@ struct SeismicChapterInputs {
     // Per project storey 0..99, the seismic displacement (m) in X and Y of
     // the finite-element results; empty (all 0) without them.
     std::vector<float> StoreySeismicDisplacementX, StoreySeismicDisplacementY;
+    // The long-period corner TL of the 2018 spectrum (s) and the viscous
+    // damping ratio of the EUROCODE spectrum (0 takes 0.05, kept).
+    double TransitionPeriodTL = 6;
+    double SpectrumDampingRatio = 0;
+    // The periods of the 3D finite-element modes from index 1 (empty
+    // without them).
+    std::vector<double> FeaModePeriods;
 };
 
 extern SeismicChapterInputs ChapterInputs;

@@ -7,11 +7,11 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/seismic/design_curve_table.h"
 #include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/report_table.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/seismic_report.h"
-#include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -58,20 +58,22 @@ namespace {
 
 const char* const Bottom = "   ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ";
 
-engineering::SpectrumInputs InputsOf(const ReportValues& v) {
-    engineering::SpectrumInputs s;
-    s.A = v.A0;
-    s.I = v.I;
-    s.Rx = v.Rx;
-    s.TA = model::Model.SpectrumPeriodA;
-    s.TB = static_cast<float>(model::Model.SpectrumPeriodB);
-    s.Ca = v.Ca;
-    s.Ko = model::Model.Setting8_1;
-    s.Kw = model::Model.Setting8_2;
-    s.Level = v.Level;
-    for (int k = 1; k <= 4; ++k) s.Sds[k] = v.Sds[k], s.Sd1[k] = v.Sd1[k];
-    s.MasonryFlag = model::SeismicResults.MasonryFlag;
-    return s;
+// The graph draws the rows as the table shows them; a period 0 ends it.
+void FileCurvePoints(const ReportValues& v, const model::SpectrumFile& file, int kind) {
+    long i = 0;
+    for (const auto& [value, period] : file.Rows) {
+        if (++i > 200) break;
+        bool defined = true;
+        const double shown = ShownSpectrumValue(v, file.Kind, kind, value, period, defined);
+        CurvePoints.Periods[i] = static_cast<float>(period);
+        CurvePoints.Values[i] = static_cast<float>(defined ? shown : 0);
+    }
+    if (i < 200) CurvePoints.Periods[i + 1] = CurvePoints.Values[i + 1] = 0;
+    for (int r = 1; r <= 200; ++r) {
+        const bool held = file.VerticalClosed && r <= file.VerticalCount;
+        CurvePoints.VerticalPeriods[r] = held ? file.Vertical[r] : 0;
+        CurvePoints.VerticalValues[r] = held ? file.Vertical[201 + r] : 0;
+    }
 }
 
 void Heads(int n) {
@@ -79,7 +81,7 @@ void Heads(int n) {
 }
 
 void Graph(double& top) {
-    if (top > 0) RunChapter("PrintSpectrumGraph", top);
+    if (top > 0) PrintElasticDesignSpectrum(top);
     top = 0;
 }
 
@@ -123,19 +125,18 @@ void PrintSpectrumTables(ReportValues& v) {
             v.SpectrumKind = 2;
             model::Options.Value[SpectrumOptionsLine][2] = 2;
         }
-        engineering::SpectrumTable table;
-        for (long i = 0; i <= 200; ++i) table.L[i].clear();
-        engineering::SpectrumInputs in = InputsOf(v);
+        for (long i = 1; i <= 5000; ++i) Engine.ReportTextLines[i].clear();
         int n = 0;
-        engineering::SpectrumFormulaText(kind - 1, n, in, table);
+        BuildSpectrumTable(kind - 1, n);
         n = std::min(n, 200);
         for (long i = 1; i <= n; ++i) {
-            if (i > 1 && table.T[i] == 0 && table.S[i] == 0) break;
-            std::string row = SpectrumTableRow(table.T[i], table.S[i]);
-            if (!table.L[i].empty()) row += std::string(11, ' ') + table.L[i];
+            if (i > 1 && CurvePoints.Periods[i] == 0 && CurvePoints.Values[i] == 0) break;
+            std::string row = SpectrumTableRow(CurvePoints.Periods[i], CurvePoints.Values[i]);
+            if (!Engine.ReportTextLines[i].empty()) row += std::string(11, ' ') + Engine.ReportTextLines[i];
             Line(Converted(row));
         }
     } else {
+        FileCurvePoints(v, file, kind);
         long printed = 0;
         for (const auto& [value, period] : file.Rows) {
             if (printed >= 200) break;  // the table's end

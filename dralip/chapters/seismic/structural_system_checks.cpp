@@ -145,6 +145,8 @@ StructuralSystemResults StructuralSystemChecks(int mode) {
     Run r;
     StartRun(r, mode);
     BasesAndTotals(r);
+    SystemTables.BaseMomentX = r.Mox;
+    SystemTables.BaseMomentY = r.Moy;
     bool passesOnly = false;
     if (r.Mode == 1 && r.Mox + r.Moy == 0) passesOnly = true;
     else if (r.Mode == 2) passesOnly = true;

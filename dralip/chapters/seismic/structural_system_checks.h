@@ -38,6 +38,10 @@ struct StructuralSystemTables {
     // Per analysis row, the summed shears of the vertical members (X, Y),
     // filled by StoreyMemberShearSums.
     std::vector<double> MemberShearX = std::vector<double>(1112), MemberShearY = std::vector<double>(1112);
+    // The building's base overturning moments Mo in X and Y: the design
+    // storey forces times their heights above the base levels (force unit of
+    // the analysis times m).
+    double BaseMomentX = 0, BaseMomentY = 0;
 };
 extern StructuralSystemTables SystemTables;
 

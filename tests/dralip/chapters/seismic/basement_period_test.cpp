@@ -12,19 +12,19 @@ class BasementPeriodTest : public SeismicFixture {
 protected:
     void SetUp() override {
         SeismicFixture::SetUp();
-        model::ModePeriods& m = seismic::ModeParticipation;
-        m = model::ModePeriods{};
-        m.Count = 3;
+        model::PeriodFileData& m = seismic::ModeParticipation;
+        m = model::PeriodFileData{};
+        m.ModeCount = m.ModesRead = 3;
         // Mode 1: X 0.6; mode 2: X 0.25 with the longest period (T^0.8·Mx
         // larger than mode 1's, but Mx not above half of 0.6); mode 3: Y 0.7.
-        m.Rows[1] = {0.5f, 0.6f, 0.0f};
-        m.Rows[2] = {2.0f, 0.25f, 0.1f};
-        m.Rows[3] = {0.4f, 0.0f, 0.7f};
+        m.Modes[1] = {0.5f, 0.6f, 0.0f};
+        m.Modes[2] = {2.0f, 0.25f, 0.1f};
+        m.Modes[3] = {0.4f, 0.0f, 0.7f};
         model::ResultFiles.FeaResultsFlag = 1.0f;
     }
     void TearDown() override {
         model::ResultFiles.FeaResultsFlag = 0;
-        seismic::ModeParticipation = model::ModePeriods{};
+        seismic::ModeParticipation = model::PeriodFileData{};
         SeismicFixture::TearDown();
     }
 };
@@ -50,9 +50,9 @@ TEST_F(BasementPeriodTest, GoverningModesAndChecks) {
 }
 
 TEST_F(BasementPeriodTest, NothingWithoutModesAndStartUpValuesOtherwise) {
-    seismic::ModeParticipation.Count = 0;
+    seismic::ModeParticipation.ModeCount = 0;
     EXPECT_EQ(PrintText(seismic::BasementPeriodControl), "");
-    seismic::ModeParticipation.Count = 3;
+    seismic::ModeParticipation.ModeCount = 3;
     model::ResultFiles.FeaResultsFlag = 0;
     seismic::ChapterInputs.BasementPeriodCheck[0] = 1.0f;
     seismic::ChapterInputs.BasementPeriodCheck[1] = 2.0f;

@@ -67,9 +67,9 @@ TEST_F(MassParticipationTest, WhenTheBlockApplies) {
     model::Model.AnalysisMethod = 1;
     EXPECT_EQ(PrintText(MassParticipationReport), "");
     model::Model.Nonlinear = 1;
-    seismic::ModeParticipation = model::ModePeriods{};
+    seismic::ModeParticipation = model::PeriodFileData{};
     EXPECT_EQ(PrintText(MassParticipationReport), "");
-    EXPECT_EQ(seismic::ModeParticipation.Count, 1);
+    EXPECT_EQ(seismic::ModeParticipation.ModeCount, 1);
 }
 
 // Nonlinear: the largest ηbi of the drift chapter's compute-only mode, with
@@ -92,10 +92,10 @@ TEST_F(MassParticipationTest, TenModesAreHeld) {
     for (int i = 1; i <= 12; ++i) rows += "0." + std::to_string(i) + ",0.0" + std::to_string(i % 10) + ",0.05\r\n";
     rows += "0.9,0.95,0.95\r\n";
     Tp1(rows);
-    model::ModePeriods modes;
-    model::ReadModePeriodFile(base + ".TP1", modes);
-    EXPECT_EQ(modes.Count, 10);
-    EXPECT_FLOAT_EQ(modes.Rows[10].Period, 0.10f);
+    model::PeriodFileData modes;
+    ASSERT_TRUE(model::ReadPeriodFile(base + ".TP1", modes));
+    EXPECT_EQ(modes.ModeCount, 10);
+    EXPECT_FLOAT_EQ(modes.Modes[10][0], 0.10f);
 }
 
 }  // namespace

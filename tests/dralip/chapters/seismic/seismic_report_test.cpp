@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         SeismicFixture::SetUp();
         seismic::ReportInputs = seismic::SeismicReportInputs{};
-        seismic::ModeParticipation = model::ModePeriods{};
+        seismic::ModeParticipation = model::PeriodFileData{};
         common::Language.EnglishFlag = 1;
     }
     void TearDown() override {
