@@ -59,7 +59,7 @@ protected:
         SeismicFixture::SetUp();
         if (HasFatalFailure()) return;
         seismic::ReportInputs = seismic::SeismicReportInputs{};
-        seismic::ModeParticipation = model::ModePeriods{};
+        seismic::ModeParticipation = model::PeriodFileData{};
         common::Language.EnglishFlag = GetParam().english;
     }
     void TearDown() override {
@@ -73,7 +73,7 @@ TEST_P(SeismicVariantTest, WholeReportMatchesTheReviewedFiles) {
     ASSERT_EQ(model::Options.SeismicCodeIndex(), v.spec.seismicCode);
     ExpectGolden(PrintText([] { seismic::PrintSeismicReport(); }), std::string("demo_") + v.name + ".PRN");
     if (v.graphic) {
-        seismic::ModeParticipation = model::ModePeriods{};
+        seismic::ModeParticipation = model::PeriodFileData{};
         ExpectGolden(PrintGraphic([] { seismic::PrintSeismicReport(); }), std::string("demo_") + v.name + ".GPR");
     }
 }
