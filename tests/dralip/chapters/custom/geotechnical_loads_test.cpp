@@ -16,6 +16,7 @@
 #include "dralip/chapters/custom/page_file_parse.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
 #include "model/project/project_model.h"
@@ -132,7 +133,9 @@ TEST(GeotechnicalRowsTest, RaftProgramCallIsAnArgumentList) {
 class GeotechnicalTableTest : public PrintFixture {
 protected:
     demo::BuildingSpec Spec() const override {
+        // The demo program's building with its geotechnical data.
         demo::BuildingSpec s;
+        s.specialMembers = s.beamDetails = s.structuralWalls = s.foundationBars = true;
         s.geotechnical = true;
         return s;
     }
@@ -164,7 +167,8 @@ protected:
     }
     // The table alone through the dialog's job, to the output `mode` (1 ".PRN", 2 ".GPR").
     std::string PrintTable(int mode, bool factored = false, bool mat = true) {
-        for (const char* e : {".PRN", ".GPR", ".IDX"}) rt::Kill(model::Paths.ProjectBasePath + e);
+        for (const char* e : {".PRN", ".GPR", ".IDX"})
+            if (rt::FileExists(model::Paths.ProjectBasePath + e)) rt::Kill(model::Paths.ProjectBasePath + e);
         SelectionDialog().Option2[mode].SetValue(true);
         OpenCustomTables();
         OZEL& d = CustomTablesDialog();
@@ -174,7 +178,7 @@ protected:
         Engine.PageCounter = 0;
         Engine.PageStartedFlag = 0;
         d.CommandClick();
-        rt::CloseAll();
+        rt::Close(OutputFileNumber);
         return testing_support::ReadFile(model::Paths.ProjectBasePath + (mode == 1 ? ".PRN" : ".GPR"));
     }
     static std::string Golden(const std::string& name) {
