@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
+#include "platform/print/printer.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -183,6 +186,19 @@ TEST_F(ConfinedColumnTest, TheSketchIsAPictureOfTheGraphicPageFile) {
     const long label = std::stol(text.substr(block + 15));
     // The picture item: kind -3 at x = 17 mm with the code of the block's label + 100.
     EXPECT_NE(text.find(",-3,0,4," + std::to_string(label + 100) + "\r\n"), std::string::npos) << text.substr(0, 400);
+}
+
+// On the printer the sketch is painted above the table: the PDF page holds
+// an image and the table's title below it.
+TEST_F(ConfinedColumnTest, TheSketchOnThePrinterPage) {
+    const std::string pdf = dir.File("CONFINED.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJobBody([] { PrintConfinedColumnConnectionCheck(); }));
+    EXPECT_NE(CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1").find("ZONING REGULATION"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfimages -list '" + pdf + "' 2>&1").find(" 420   170 "), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
