@@ -9,6 +9,7 @@
 #include "dralip/chapters/custom/geotechnical_loads.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "platform/rt/filetable.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ void BM_GeotechnicalFoundationLoads(benchmark::State& state) {
     bench::WriteChapterRepeatedly(state, project, Files, [] { dralip::PrintGeotechnicalFoundationLoads(false, false); });
     state.counters["columns"] = model::Model.ColumnCount;
     state.counters["positions"] = model::Model.NodeCount;
+    // The next building is written with the file numbers free.
+    rt::Files.CloseAll();
 }
 
 BENCHMARK(BM_GeotechnicalFoundationLoads)->Arg(6)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(2);
