@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dralip {
 
@@ -13,6 +15,12 @@ namespace dralip {
 // EndProgramRequest, the normal way out (chapter index written, files closed,
 // settings kept), after which the caller gets the 1 back.
 std::int32_t RunAndWait(std::string_view command);
+
+// The same for a program of the program folder `folder` (found without
+// regard to case or ".EXE") started with an argument list, never through a
+// shell, so that an argument keeps its blanks. A program that is not there
+// gets the "not available" message and common::RunFailureBase + 53.
+std::int32_t RunAndWait(const std::string& program, const std::vector<std::string>& args, const std::string& folder);
 
 // Ends the printing program the normal way (set by the main window).
 extern std::function<void()> EndProgramRequest;

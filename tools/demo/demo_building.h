@@ -80,6 +80,11 @@ struct BuildingSpec {
     // ".3dBackup" marker, and the block seismic loads report ".FeaBlk" the
     // seismic report lists.
     bool feaBlocks = false;
+    // The foundation loads for the geotechnical report: a circular and a
+    // turned column position, a beam on the continuous footing, a floor
+    // load on the mat, and the raft program's files with its page file
+    // "_GEO.GPR" of the mat soil stresses.
+    bool geotechnical = false;
 };
 
 // Limits of the project tables the generated project must fit.

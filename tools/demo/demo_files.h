@@ -79,6 +79,12 @@ std::string ReadBytes(const std::string& path);
 void WriteColumnReportFiles(const DemoBuilding& b, const std::string& basePath);
 void AddColumnIsolators(const DemoBuilding& b);
 
+// The geotechnical report's data (BuildingSpec::geotechnical): section
+// kinds of the column positions, the footing beam and the mat's floor load
+// in the project model; the raft program's ".SO1", ".RAD" and "_GEO.GPR".
+void AddGeotechnicalData(const DemoBuilding& b);
+void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
+
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
 void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);
 

@@ -119,6 +119,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.structuralWalls) AddWallColumns(b);
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
+        if (spec.geotechnical) AddGeotechnicalData(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -144,6 +145,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
         WriteBlockRows(b, r.basePath);
         if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
+        if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

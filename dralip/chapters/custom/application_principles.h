@@ -5,17 +5,24 @@
 // column and wall areas to floor area.
 
 #include <string>
+#include <vector>
 
 namespace dralip {
 
-// The building height class and use class of the seismic report; until that
-// report hands them over, the values of a residential building in the
-// classes that carry every check.
+// The building height class and use class the table prints and checks by.
+// The custom tables take them from the building (TakeApplicationClasses)
+// before each print; the defaults are those of a residential building in
+// the classes that carry every check.
 struct BuildingClasses {
     int HeightClass = 6;  // BHC
     int UseClass = 3;     // BUC
 };
 extern BuildingClasses ApplicationClasses;
+
+// Sets ApplicationClasses to the classes of the whole building by the
+// seismic report's rules (height class from Hn and the design class of
+// SDS, use class from the importance factor).
+void TakeApplicationClasses();
 
 // The required storey ratios: max(0.009, min(0.003 N, 0.03)) x SDS of
 // columns and walls together, min(0.002 N, 0.02) x SDS of walls alone.
@@ -25,6 +32,16 @@ float RequiredWallRatio(int storeys, float sds);
 // The check cell of a member's axial load ratio (18 characters): blank when
 // the rule does not apply.
 std::string AxialRatioCell(double ratio, bool wallLike, int heightClass, int useClass);
+
+// The wall parts of a wall-like polygon section (points in order, cm, the
+// closing point may repeat the first): the outline is cut into bands at its
+// corners' heights, the pieces of consecutive bands with the same ends join,
+// and each joined piece runs along Y when its Y extent is at least its X
+// extent, else along X. The areas of the parts along each direction, cm².
+struct WallPartAreas {
+    double AlongX = 0, AlongY = 0;
+};
+WallPartAreas PolygonWallParts(const std::vector<double>& x, const std::vector<double>& y);
 
 void PrintApplicationPrinciples();
 

@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/custom/confined_column_check.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,12 +11,15 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/line_writer.h"
+#include "dralip/engine/page_primitives.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip {
@@ -190,11 +194,73 @@ std::string ConfinedSideLine(long column, int side, const SideBeam& beam, const 
     return line + "¡";
 }
 
+QImage MakeClosedProjectionSketch() {
+    QImage image(420, 170, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink(0, 0, 0), beam(0, 0, 160), wall(150, 150, 150);
+    // Left: the floor edge, the enclosed balcony beyond it on two cantilevers.
+    p.setPen(QPen(ink, 2));
+    p.drawLine(QPointF(15, 120), QPointF(205, 120));
+    p.fillRect(QRectF(45, 62, 130, 58), QColor(225, 225, 225));
+    p.setPen(QPen(wall, 5));
+    p.drawPolyline(QPolygonF{{45, 120}, {45, 62}, {175, 62}, {175, 120}});
+    p.setPen(QPen(beam, 1.5));
+    for (const double x : {45.0, 175.0}) {
+        p.drawLine(QPointF(x - 4, 120), QPointF(x - 4, 62));
+        p.drawLine(QPointF(x + 4, 120), QPointF(x + 4, 62));
+    }
+    p.setPen(QPen(ink, 1));
+    p.setBrush(ink);
+    for (const double x : {45.0, 175.0}) p.drawRect(QRectF(x - 7, 120, 14, 14));
+    p.setBrush(Qt::NoBrush);
+    // Right: a column and the beams of its four sides.
+    const QRectF column(289, 66, 22, 22);
+    p.setPen(QPen(beam, 1.5));
+    p.drawRect(QRectF(293, 18, 14, 48));    // upper
+    p.drawRect(QRectF(293, 88, 14, 48));    // bottom
+    p.drawRect(QRectF(241, 70, 48, 14));    // left
+    p.drawRect(QRectF(311, 70, 48, 14));    // right
+    p.setPen(QPen(ink, 1));
+    p.setBrush(ink);
+    p.drawRect(column);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 1, Qt::DashLine));
+    p.drawLine(QPointF(205, 90), QPointF(230, 78));
+    // The names, size 8, as the table's sides.
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(ink);
+    const auto label = [&](std::string_view turkish, std::string_view english, double x, double y) {
+        p.drawText(QPointF(x, y + 10), QString::fromLatin1(common::LangText(turkish, english).c_str()));
+    };
+    label("KAPALI CIKMA", "CONFINED BALCONY", 50, 30);
+    label("Ust taraf", "Upper side", 280, 3);
+    label("Alt taraf", "Bottom side", 280, 140);
+    label("Sol taraf", "Left side", 230, 55);
+    label("Sag taraf", "Right side", 338, 55);
+    return image;
+}
+
+void PlaceClosedProjectionSketch() {
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(MakeClosedProjectionSketch(), Engine.PageOffsetX + 20, Engine.PageOffsetY + Engine.LineY + 4, 99.0, 40.0);
+        Engine.LineY += 43;
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        Engine.LineY += 5;
+        Pages.PicturesLoaded += 1;
+        LoadPictureSlot(Pages.PicturesLoaded);
+        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = MakeClosedProjectionSketch();
+        PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+        Engine.LineY += 40;
+    }
+}
+
 void PrintConfinedColumnConnectionCheck() {
     PrintPageHeader(0);
-    // Room for the closed-projection sketch in printer and graphic output.
-    if (Engine.OutputMode == OutputPrinter) Engine.LineY += 43;
-    else if (Engine.OutputMode == OutputGraphicFile) Engine.LineY += 45;
+    PlaceClosedProjectionSketch();
     Engine.LineY += 3;
     if (common::Language.EnglishFlag == 0) {
         Line(Converted("11.3.2025 tarihli Planlı Alanlar Yönetmeliğindeki değişiklikler nedeniyle kuşatılmışlık kontrolu yapılmasına"));

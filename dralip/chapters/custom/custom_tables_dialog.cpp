@@ -4,6 +4,7 @@
 #include "dralip/chapters/custom/application_principles.h"
 #include "dralip/chapters/custom/column_ductility.h"
 #include "dralip/chapters/custom/confined_column_check.h"
+#include "dralip/chapters/custom/geotechnical_loads.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
 #include "dralip/engine/chapter_registry.h"
@@ -260,8 +261,15 @@ DuctilityLimits DialogDuctilityLimits() {
 void RegisterCustomTables() {
     OpenCustomTables = ShowCustomTables;
     RegisterChapter("PrintColumnDuctilityAreaControl", [](double) { PrintColumnDuctilityAreaControl(DialogDuctilityLimits()); });
+    RegisterChapter("PrintGeotechnicalFoundationLoads", [](double) {
+        OZEL& d = CustomTablesDialog();
+        PrintGeotechnicalFoundationLoads(d.FactoredDeadLoad(), d.MatSoilStress());
+    });
     RegisterChapter("PrintConfinedColumnConnectionCheck", [](double) { PrintConfinedColumnConnectionCheck(); });
-    RegisterChapter("PrintApplicationPrinciples", [](double) { PrintApplicationPrinciples(); });
+    RegisterChapter("PrintApplicationPrinciples", [](double) {
+        TakeApplicationClasses();
+        PrintApplicationPrinciples();
+    });
 }
 
 }  // namespace dralip

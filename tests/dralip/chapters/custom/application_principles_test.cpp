@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../print_fixture.h"
 #include "common/helpers/lang_text.h"
@@ -36,6 +37,29 @@ TEST(ApplicationPrinciplesRulesTest, TheAxialRatioCheckFollowsTheClasses) {
     EXPECT_EQ(AxialRatioCell(0.40, false, 8, 3), " > 0.35 \xF1         ");
     EXPECT_EQ(AxialRatioCell(0.30, false, 6, 1), blank);
     EXPECT_EQ(AxialRatioCell(0.30, false, 6, 2), blank);
+}
+
+// Wall parts of polygon sections, cm: the flange of an L runs along X, its
+// web along Y; the bands a side's extra corner makes join again.
+TEST(ApplicationPrinciplesRulesTest, PolygonWallPartsSplitAlongXAndY) {
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+        double alongX, alongY;
+    };
+    const Case cases[] = {
+        {"L", {0, 300, 300, 25, 25, 0, 0}, {0, 0, 25, 25, 200, 200, 0}, 7500, 4375},
+        {"U", {0, 200, 200, 180, 180, 20, 20, 0}, {0, 0, 150, 150, 20, 20, 150, 150}, 4000, 5200},
+        {"T", {0, 200, 200, 110, 110, 90, 90, 0}, {0, 0, 20, 20, 150, 150, 20, 20}, 4000, 2600},
+        {"joined bands", {0, 30, 30, 30, 30, 0}, {0, 0, 20, 40, 60, 60}, 0, 1800},
+        {"turned square wall", {0, 100, 80, -20}, {0, 100, 120, 20}, 0, 4000},
+        {"two points", {0, 10}, {0, 10}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const WallPartAreas p = PolygonWallParts(c.x, c.y);
+        EXPECT_NEAR(p.AlongX, c.alongX, 1e-6) << c.name;
+        EXPECT_NEAR(p.AlongY, c.alongY, 1e-6) << c.name;
+    }
 }
 
 class ApplicationPrinciplesTest : public PrintFixture {
@@ -84,6 +108,27 @@ TEST_F(ApplicationPrinciplesTest, OtherCodesPrintNothingAndTbdyPrintsAllTables) 
     if (std::getenv("ZOV_UPDATE_GOLDEN"))
         testing_support::WriteFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN", text);
     EXPECT_EQ(text, testing_support::ReadFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN"));
+}
+
+// The classes come from the building: Hn = 30 m under SDS 1.0 (design class
+// 1: above 28 m is height class 4) and I = 1.2 (use class 2).
+TEST_F(ApplicationPrinciplesTest, TheClassesComeFromTheBuilding) {
+    model::ProjectModel& m = model::Model;
+    m.SpectralAccelerationS = 1.0f;
+    m.ImportanceFactor = 1.2f;
+    m.SeismicLoadLevel = 0;
+    m.Setting4_7 = 0;
+    m.StoreyTable[m.StoreyCount].Level = 30;
+    ApplicationClasses = {};
+    TakeApplicationClasses();
+    EXPECT_EQ(ApplicationClasses.HeightClass, 4);
+    EXPECT_EQ(ApplicationClasses.UseClass, 2);
+    m.ImportanceFactor = 1.5f;
+    m.StoreyTable[m.StoreyCount].Level = 6.5f;
+    TakeApplicationClasses();
+    EXPECT_EQ(ApplicationClasses.HeightClass, 8);
+    EXPECT_EQ(ApplicationClasses.UseClass, 1);
+    ApplicationClasses = {};
 }
 
 }  // namespace

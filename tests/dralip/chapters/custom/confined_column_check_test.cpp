@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,12 @@
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/custom/column_side_beams.h"
 #include "dralip/chapters/custom/confined_column_check.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
+#include "platform/print/printer.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -153,6 +158,47 @@ TEST_F(ConfinedColumnTest, TheTablePrintsInTextOutput) {
     EXPECT_NE(text.find("ZONING REGULATION"), std::string::npos);
     EXPECT_EQ(text.find("Planl"), std::string::npos);
     EXPECT_NE(text.find("\xC0\xC4\xC4"), std::string::npos);
+}
+
+// The closed-projection sketch: the column between its four beams, the
+// balcony's walls, and in a graphic page file a picture of the job placed
+// 5 mm below the page head, its block written with the page.
+TEST_F(ConfinedColumnTest, TheSketchIsAPictureOfTheGraphicPageFile) {
+    const QImage sketch = MakeClosedProjectionSketch();
+    ASSERT_EQ(sketch.size(), QSize(420, 170));
+    EXPECT_EQ(sketch.pixel(300, 77) & 0xFFFFFF, 0x000000u);   // the column
+    EXPECT_EQ(sketch.pixel(5, 160) & 0xFFFFFF, 0xFFFFFFu);    // free paper
+    EXPECT_EQ(sketch.pixel(110, 90) & 0xFFFFFF, 0xE1E1E1u);   // inside the balcony
+    int ink = 0;  // the name of the upper side at (280, 3)
+    for (int x = 280; x < 340; ++x)
+        for (int y = 3; y < 15; ++y) ink += (sketch.pixel(x, y) & 0xFF) < 128;
+    EXPECT_GT(ink, 20);
+
+    const std::string path = dir.File("C.GPR");
+    Engine.OutputMode = OutputGraphicFile;
+    BeginNewOutputFile(path);
+    PrintConfinedColumnConnectionCheck();
+    FlushGraphicPage();
+    rt::Close(OutputFileNumber);
+    const std::string text = testing_support::ReadFile(path);
+    const std::size_t block = text.find("//GifPicture//#");
+    ASSERT_NE(block, std::string::npos);
+    const long label = std::stol(text.substr(block + 15));
+    // The picture item: kind -3 at x = 17 mm with the code of the block's label + 100.
+    EXPECT_NE(text.find(",-3,0,4," + std::to_string(label + 100) + "\r\n"), std::string::npos) << text.substr(0, 400);
+}
+
+// On the printer the sketch is painted above the table: the PDF page holds
+// an image and the table's title below it.
+TEST_F(ConfinedColumnTest, TheSketchOnThePrinterPage) {
+    const std::string pdf = dir.File("CONFINED.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJobBody([] { PrintConfinedColumnConnectionCheck(); }));
+    EXPECT_NE(CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1").find("ZONING REGULATION"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfimages -list '" + pdf + "' 2>&1").find(" 420   170 "), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

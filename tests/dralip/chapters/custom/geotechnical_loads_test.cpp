@@ -1,0 +1,303 @@
+// The foundation loads for the geotechnical report: the six combination rows
+// and the inclination worked by hand, the raft program's call, and golden
+// files of the table on the demo building with its geotechnical data.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../../print_fixture.h"
+#include "common/helpers/lang_text.h"
+#include "dralip/chapters/custom/custom_tables_dialog.h"
+#include "dralip/chapters/custom/geotechnical_loads.h"
+#include "dralip/chapters/custom/page_file_parse.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/dialogs.h"
+#include "platform/print/printer.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+// One member's lower-end cases 1, 2, 8, 9 and 11 (t, m).
+MemberEndForces HandForces() {
+    MemberEndForces f;
+    const auto set = [&](int j, double n, double a, double b, double c, double d) {
+        const auto k = static_cast<std::size_t>(j);
+        f.N[k] = n, f.A[k] = a, f.B[k] = b, f.C[k] = c, f.D[k] = d;
+    };
+    set(1, 100, 2, 1, 0.4, 0.3);
+    set(2, 40, 1, 0.5, 0.2, 0.1);
+    set(8, 10, 0.5, 0, 0.1, 0);
+    set(9, -30, -6, 3, 5, 1);
+    set(11, 20, 4, -5, 2, 6);
+    // Cases the rows do not use.
+    set(10, 999, 999, 999, 999, 999);
+    set(12, 999, 999, 999, 999, 999);
+    return f;
+}
+
+CombinationFactors HandFactors() {
+    CombinationFactors k;
+    k.DeadG = 1.0, k.DesignDead = 1.4, k.DesignLive = 1.6, k.Live = 0.75, k.Vertical = 0.2;
+    return k;
+}
+
+// Worked by hand with θ = 0 (FX = C, FY = D, MX = A, MY = B), n = 0.75 and v = 0.2:
+// row 3X Fx = 0.4 + 0.75·0.2 + 0.2·0.1 + 5 + 0.3·2 + 0.2·0.4 = 6.25,
+// Fz = 100 + 0.75·40 + |−30| + 0.2·100 = 180, Mx = 2 + 1 + 0.2·0.5 + 6 + 0.3·4 + 0.2·2 = 10.7;
+// row 4X Fz = 0.9·100 − 30 − 0.9·0.2·100 = 42 (a wall keeps the sign: 90 − 30 = 60).
+TEST(GeotechnicalRowsTest, SixRowsOfAColumnAndAWallWorkedByHand) {
+    const auto rows = CombinationRows(HandForces(), 1, 0, false, HandFactors());
+    const double expected[6][5] = {
+        {0.6, 0.4, 140, 3, 1.5},          // 1   G + Q
+        {0.88, 0.58, 204, 4.4, 2.2},      // 2   1.4 G + 1.6 Q
+        {6.25, 3.235, 180, 10.7, 6.2},    // 3X
+        {4.15, 6.735, 170, 9.3, 7.6},     // 3Y
+        {6.032, 3.124, 42, 9.36, 5.58},   // 4X
+        {3.932, 6.624, 52, 7.96, 6.98},   // 4Y
+    };
+    for (std::size_t r = 0; r < 6; ++r) {
+        const CombinationRow& g = rows[r];
+        const double got[5] = {g.Fx, g.Fy, g.Fz, g.Mx, g.My};
+        for (int c = 0; c < 5; ++c) EXPECT_NEAR(got[c], expected[r][c], 1e-9) << "row " << r + 1 << " value " << c;
+    }
+    // A wall: halved moments, seismic axial forces with their sign.
+    const auto wall = CombinationRows(HandForces(), 1, 0, true, HandFactors());
+    EXPECT_NEAR(wall[0].Mx, 1.5, 1e-9);
+    EXPECT_NEAR(wall[0].Fx, 0.6, 1e-9);  // shears are not halved
+    EXPECT_NEAR(wall[2].Fz, 120, 1e-9);  // 100 + 30 − 30 + 20
+    EXPECT_NEAR(wall[3].Fz, 170, 1e-9);
+    EXPECT_NEAR(wall[4].Fz, 60, 1e-9);   // 90 − 30
+    EXPECT_NEAR(wall[5].Fz, 110, 1e-9);  // 90 + 20
+    // γG = 1.2 changes the forces of 3X and 3Y, not their moments.
+    CombinationFactors k = HandFactors();
+    k.DeadG = 1.2;
+    const auto heavy = CombinationRows(HandForces(), 1, 0, false, k);
+    EXPECT_NEAR(heavy[2].Fz, 200, 1e-9);
+    EXPECT_NEAR(heavy[2].Fx, 6.33, 1e-9);
+    EXPECT_NEAR(heavy[2].Mx, 10.7, 1e-9);
+    EXPECT_NEAR(heavy[4].Fz, 42, 1e-9);
+    // Turned by 90°: FX = −D, FY = C, MX = −B, MY = A.
+    const auto turned = CombinationRows(HandForces(), 0, 1, false, HandFactors());
+    EXPECT_NEAR(turned[0].Fx, -0.4, 1e-9);
+    EXPECT_NEAR(turned[0].Fy, 0.6, 1e-9);
+    EXPECT_NEAR(turned[0].Mx, -1.5, 1e-9);
+    EXPECT_NEAR(turned[0].My, 3, 1e-9);
+    // 3X: −1 − 0.5 + 0 + |−3| + 0.3·|5| + 0.2·|−1| = 3.2
+    EXPECT_NEAR(turned[2].Mx, 3.2, 1e-9);
+}
+
+TEST(GeotechnicalRowsTest, TotalsAndTheInclination) {
+    FoundationTotals t;
+    t.Add(CombinationRows(HandForces(), 1, 0, false, HandFactors()));
+    // Rows 1 and 2 add their axial force only.
+    EXPECT_EQ(t.Fx[0], 0);
+    EXPECT_EQ(t.Fy[1], 0);
+    EXPECT_NEAR(t.Fz[1], 204, 1e-9);
+    EXPECT_NEAR(t.Fx[2], 6.25, 1e-9);
+    // β = atan(√(3² + 4²) / 50) = atan(0.1) = 5.710593°; combination 3Y with
+    // nothing counts its zero vertical total as 1: atan(0) = 0.
+    FoundationTotals b;
+    b.Fx[2] = 3, b.Fy[2] = 4, b.Fz[2] = 50;
+    EXPECT_NEAR(LoadInclination(b), 5.710593137, 1e-8);
+    // The larger of the two: 3Y with atan(1) = 45°.
+    b.Fx[3] = 10, b.Fz[3] = 10;
+    EXPECT_NEAR(LoadInclination(b), 45, 1e-9);
+    // A zero vertical total divides by 1: atan(5) = 78.690068°.
+    FoundationTotals z;
+    z.Fx[2] = 3, z.Fy[2] = 4;
+    EXPECT_NEAR(LoadInclination(z), 78.69006753, 1e-7);
+    EXPECT_EQ(LoadInclination(FoundationTotals{}), 0);
+}
+
+// The raft program gets one argument, its blanks kept: the base path and "^2".
+TEST(GeotechnicalRowsTest, RaftProgramCallIsAnArgumentList) {
+    const RaftPagesCall call = RaftPagesCallFor("/data/MY PROJECT");
+    EXPECT_EQ(call.Program, "TUMBEL.EXE");
+    ASSERT_EQ(call.Args.size(), 1u);
+    EXPECT_EQ(call.Args[0], "/data/MY PROJECT^2");
+}
+
+class GeotechnicalTableTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        // The demo program's building with its geotechnical data.
+        demo::BuildingSpec s;
+        s.specialMembers = s.beamDetails = s.structuralWalls = s.foundationBars = true;
+        s.geotechnical = true;
+        return s;
+    }
+    void SetUp() override {
+        PrintFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterCustomTables();
+        Engine.ProjectTitle = "GOLDEN TEST PROJECT";
+    }
+    void TearDown() override {
+        if (CustomTablesOpen()) CustomTablesDialog().Unload();
+        PrintFixture::TearDown();
+    }
+    // The seismic values of a TBDY2018 project (the demo is an older-code one).
+    static void UseTbdy() {
+        model::Options.Value[22][3] = 6;
+        model::ProjectModel& m = model::Model;
+        m.Setting11_6Tens = 2;
+        m.Setting11_6Units = 3;
+        m.Setting11_7 = 39.925f;
+        m.Setting11_8 = 32.8369f;
+        m.Setting11_4 = 1.052f;
+        m.Setting11_5 = 0.283f;
+        m.SpectralAccelerationS = 1.263f;
+        m.SpectralAcceleration1 = 0.425f;
+        m.BehaviourFactorX = 8;
+        m.Setting11_1 = 3;
+        m.ImportanceFactor = 1;
+    }
+    // The table alone through the dialog's job, to the output `mode` (1 ".PRN", 2 ".GPR").
+    std::string PrintTable(int mode, bool factored = false, bool mat = true) {
+        for (const char* e : {".PRN", ".GPR", ".IDX"})
+            if (rt::FileExists(model::Paths.ProjectBasePath + e)) rt::Kill(model::Paths.ProjectBasePath + e);
+        SelectionDialog().Option2[mode].SetValue(true);
+        OpenCustomTables();
+        OZEL& d = CustomTablesDialog();
+        d.Check1[1].SetValue(gui::vbChecked);
+        d.CheckG.SetValue(factored ? gui::vbChecked : gui::vbUnchecked);
+        if (d.CheckMat.Enabled()) d.CheckMat.SetValue(mat ? gui::vbChecked : gui::vbUnchecked);
+        Engine.PageCounter = 0;
+        Engine.PageStartedFlag = 0;
+        d.CommandClick();
+        rt::Close(OutputFileNumber);
+        return testing_support::ReadFile(model::Paths.ProjectBasePath + (mode == 1 ? ".PRN" : ".GPR"));
+    }
+    static std::string Golden(const std::string& name) {
+        return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/" + name;
+    }
+    static void ExpectGolden(const std::string& actual, const std::string& name) {
+        ASSERT_FALSE(actual.empty()) << name;
+        if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(Golden(name), actual);
+        EXPECT_EQ(actual, testing_support::ReadFile(Golden(name))) << name;
+    }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t p = 0, e; p < text.size(); p = e + 2) {
+        e = text.find("\r\n", p);
+        if (e == std::string::npos) break;
+        out.push_back(text.substr(p, e - p));
+    }
+    return out;
+}
+
+TEST_F(GeotechnicalTableTest, GoldenFilesInBothLanguagesOutputsAndUnits) {
+    UseTbdy();
+    struct Case {
+        int english, mode;
+        bool kn, factored;
+        const char* file;
+    };
+    const Case cases[] = {{0, 1, false, false, "geotechnical_loads_tr.PRN"}, {1, 1, false, true, "geotechnical_loads_en.PRN"},
+                          {0, 2, false, false, "geotechnical_loads_tr.GPR"}, {1, 2, false, false, "geotechnical_loads_en.GPR"},
+                          {1, 1, true, false, "geotechnical_loads_kn_en.PRN"}};
+    for (const Case& c : cases) {
+        common::Language.EnglishFlag = c.english;
+        Engine.PrinterFontRow = c.english;
+        if (c.kn) {
+            model::Options.ForceUnitFactor = 10;
+            model::Options.ForceUnitText = "(kN)";
+            model::Options.PressureUnitText = "(kN/m\xB2)";
+            model::Options.Value[3][1] = 1;
+        }
+        const std::string out = PrintTable(c.mode, c.factored);
+        ExpectGolden(out, c.file);
+        if (c.mode != 1) continue;
+        // Every member row closes its 80 characters, every total row its 102.
+        int members = 0, totals = 0;
+        for (const std::string& l : Lines(out)) {
+            if (l.rfind("\xA1", 0) != 0) continue;
+            if (l.size() == 80) ++members;
+            else if (l.size() == 102) ++totals;
+            else if (l.find("(kN,m)") == std::string::npos) ADD_FAILURE() << l.size() << ": " << l;
+        }
+        EXPECT_GT(members, 12 * 6) << c.file;
+        EXPECT_EQ(totals, 7) << c.file;  // the head and the six combinations
+        EXPECT_NE(out.find(c.english ? "TOTAL FOUNDATION LOADS" : "TOPLAM TEMEL"), std::string::npos);
+        EXPECT_NE(out.find("Gf + Qf"), std::string::npos);
+        EXPECT_NE(out.find(c.factored ? "3- 1.2 G + Q + 0.2 S + Edy" : "3y- G + Q + 0.2 S + Edy"), std::string::npos);
+        // The circular and the turned positions of the demo's geotechnical data.
+        EXPECT_NE(out.find("\xA1" "D=30      \xA1     2      \xA1"), std::string::npos) << out;
+    }
+}
+
+// The mat soil-stress pages: the demo's "_GEO.GPR" joins the job with its
+// page; without it and without the raft program the table ends at q with
+// the "not available" message, and the job still ends well.
+TEST_F(GeotechnicalTableTest, MatPagesJoinTheJobAndAMissingRaftProgramIsNamed) {
+    common::Language.EnglishFlag = 1;
+    const std::string gpr = PrintTable(2);
+    const PageFileContent withPages = ParsePageFile(gpr);
+    ASSERT_GE(withPages.Pages.size(), 2u);
+    EXPECT_NE(gpr.find("MAT TEMEL ZEMIN GERILMESI  (TUMBEL)"), std::string::npos);
+    // The page file's text comes last.
+    EXPECT_GT(gpr.find("qmin = 4.25 t/m2"), gpr.find("ic=iq="));
+
+    // No page file: the raft program is started from the program folder.
+    rt::Kill(model::Paths.ProjectBasePath + "_GEO.GPR");
+    {
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbOK);
+        const std::string without = PrintTable(2);
+        EXPECT_EQ(without.find("(TUMBEL)"), std::string::npos);
+        EXPECT_NE(without.find("ic=iq="), std::string::npos);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_NE(answers.Asked()[0].prompt.find("TUMBEL is not available"), std::string::npos) << answers.Asked()[0].prompt;
+    }
+
+    // A raft program that writes the page file from its one argument.
+    const std::string tumbel = program + "/TUMBEL.EXE";
+    {
+        std::ofstream s(tumbel);
+        s << "#!/bin/sh\n"
+             "base=\"${1%^2}\"\n"
+             "[ \"$#\" = 1 ] || exit 3\n"
+             "printf '1,0,1\\r\\n200,250,0,0,8,0\\r\\nFROM THE RAFT PROGRAM\\r\\n0,0,0\\r\\n' > \"${base}_GEO.GPR\"\n";
+    }
+    std::filesystem::permissions(tumbel, std::filesystem::perms::owner_all);
+    const std::string made = PrintTable(2);
+    EXPECT_NE(made.find("FROM THE RAFT PROGRAM"), std::string::npos);
+    EXPECT_TRUE(rt::FileExists(model::Paths.ProjectBasePath + "_GEO.GPR"));
+}
+
+// Printer output read back from the PDF.
+TEST_F(GeotechnicalTableTest, PrinterOutputReadsBackFromThePdf) {
+    UseTbdy();
+    common::Language.EnglishFlag = 1;
+    const std::string pdf = dir.File("GEO.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    SelectionDialog().Option2[0].SetValue(true);
+    OpenCustomTables();
+    OZEL& d = CustomTablesDialog();
+    d.Check1[1].SetValue(gui::vbChecked);
+    d.CheckMat.SetValue(gui::vbUnchecked);
+    d.CommandClick();
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    for (const char* part : {"DUCTILE DESIGN SEISMIC EFFECT FROM THE COLUMNS ON FOUNDATION", "NUMBER OF BUILDING STORIES", "TOTAL FOUNDATION BASE AREA",
+                             "TOTAL FOUNDATION LOADS", "Gf + Qf", "TBDY 16.8.3.2", "ic=iq="})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace dralip::test
