@@ -54,6 +54,12 @@ struct BuildingSpec {
     // (".TMX") and the raft's bars, for the edit screens (the combined
     // members' designs take their place when both are asked for).
     bool foundationBars = false;
+    // The slab, wall and column kinds the member and combined chapters print
+    // apart: one-way, ribbed, waffle, catalogue joist and precast slabs with
+    // two continuous strips on storey 2, a wall with a door and a window on
+    // a beam, a masonry panel with a window and a masonry column, and
+    // circular columns on one plan node.
+    bool slabVariety = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -115,6 +115,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
+        if (spec.slabVariety) AddSlabVariety(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -137,6 +138,10 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBlockList(b, r.basePath);
         if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
         if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
+        if (spec.slabVariety) {
+            WriteSlabVarietyResults(b, r.basePath);
+            if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
+        }
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

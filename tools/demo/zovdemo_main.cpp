@@ -12,6 +12,8 @@
 // isolators and hinges two column ends.
 // --combined turns three top-storey slabs into a dome, a cone and a vault and
 // writes the designs of the foundations, for the combined chapters.
+// --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
+// with openings on a beam, masonry members and circular columns.
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--variety]\n");
     return 2;
 }
 
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--combined") {
             spec.combinedMembers = true;
+            continue;
+        }
+        if (a == "--variety") {
+            spec.slabVariety = true;
             continue;
         }
         if (a == "--high-ductility") {
