@@ -5,10 +5,11 @@
 //    one-way slab spanning in X, 202 a ribbed one-way slab spanning in Y,
 //    203 a two-way ribbed (waffle) slab, 204 a joist slab of the PLASTBAU
 //    catalogue, 205 a precast slab of the PANELTON catalogue; 206 stays an
-//    ordinary two-way slab. The moments, loads shares and designs of ".FLO"
+//    ordinary two-way slab with a shaft. The moments, loads shares and designs of ".FLO"
 //    and ".DMX" follow each kind; two continuous slab strips run over them;
 //  - a 2.7 m brick wall with a door and a window on the middle X beam of
-//    storey 2, and a window in the top storey's first shear-wall panel;
+//    storey 2, and a window in the top storey's first shear-wall panel
+//    (opening kinds: 1 in a wall on a beam, 2 in a panel, 4 in a slab);
 //  - masonry members: that panel and the top storey's middle column;
 //  - circular columns on the plan node at the second X and Y axes (".SMX":
 //    the bar count is the whole ring, ".PMX": the ring as single bars).
@@ -148,8 +149,11 @@ void AddSlabVariety(const DemoBuilding& b) {
     if (const int panel = TopPanelBeam(b); panel > 0) {
         m.BeamTable[panel].MaterialNumber = static_cast<std::uint8_t>(masonry);
         free = FreeOpening();
-        if (free <= decltype(m.OpeningTable)::Upper) m.OpeningTable[free] = {static_cast<std::int16_t>(panel), 1, 100, 100, 100, 120, 1};
+        if (free <= decltype(m.OpeningTable)::Upper) m.OpeningTable[free] = {static_cast<std::int16_t>(panel), 2, 100, 100, 100, 120, 1};
     }
+    // A 100 x 80 cm shaft in the ordinary slab, 150 and 120 cm from its first corner.
+    free = FreeOpening();
+    if (free <= decltype(m.OpeningTable)::Upper) m.OpeningTable[free] = {static_cast<std::int16_t>(b.FloorIndex(VarietyStorey, 2, 1)), 4, 150, 120, 100, 80, 0};
     m.ColumnTable[MasonryColumn(b)].MaterialNumber = static_cast<std::uint8_t>(masonry);
     m.NodeTable[CircularNode(b)].Kind = 2;
 }
