@@ -204,6 +204,23 @@ void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& base) {
             }
             r.Set(R::SpanMomentX, F(spanMoment[0]));
             r.Set(R::SpanMomentY, F(spanMoment[1]));
+            // Elastic deflection of the carrying strip under the service load:
+            // the span of a one-way slab, else the shorter one; a ribbed
+            // slab's inertia is that of its T-shaped rib spread over bt.
+            {
+                const double h = e.V2, service = e.V3 + e.V2 / 100.0 * 2.5 * (e.V7 > 0 ? 0.5 : 1.0) + e.V4;
+                double inertia = h * h * h / 12 * 100;  // cm4 per metre
+                if (e.V7 > 0 && e.V8 > 0) {
+                    const double bw = e.V7, bt = e.V8, t = std::max(5, e.V13 % 100);
+                    const double a1 = bw * (h - t), y1 = (h - t) / 2, a2 = bt * t, y2 = h - t / 2;
+                    const double yc = (a1 * y1 + a2 * y2) / (a1 + a2);
+                    inertia = (bw * std::pow(h - t, 3) / 12 + a1 * (y1 - yc) * (y1 - yc) + bt * t * t * t / 12 + a2 * (y2 - yc) * (y2 - yc)) * 100 / bt;
+                }
+                const double l = e.V5 == 1 ? lx : e.V5 == 2 ? ly : std::min(lx, ly);
+                const double part = e.V5 == 1 || e.V5 == 2 ? 1.0 : (lx <= ly ? share : 1 - share);
+                r.Set(R::Deflection, F(5.0 / 384 * part * service * std::pow(l, 4) / (b.elasticModulus * inertia * 1e-8)));
+                r.Set(R::DeflectionLimit, F(l / 300));
+            }
             const double dEff = e.V2 / 100.0 - 0.03;
             const bool ribbed = e.V7 > 0 && e.V8 > 0;
             // Steel of a metre, or of a rib for a ribbed slab (cm2).
