@@ -60,6 +60,10 @@ TEST_F(ExistingBarsTest, BeamsAndPanelsPrintTheBarsFoundInThem) {
         combined::PrintCombinedBeams(start);
     });
     EXPECT_NE(beams.find("MEVCUT DONATI"), std::string::npos);
+    // The beams' ".MED" stirrups: 8 mm (first record), 20 cm (second) and
+    // 20 cm in the middle (third), where the design has 8 mm at 10 and 20.
+    EXPECT_NE(beams.find("\xF8" "8/20/20(etriye)"), std::string::npos);
+    EXPECT_EQ(beams.find("\xF8" "8/10/20(etriye)"), std::string::npos);
     const std::string panels = PrintGraphic([] {
         combined::LoadProjectInputs();
         combined::PrintCombinedPanelResults();
