@@ -89,6 +89,7 @@ std::string CheckSpec(const BuildingSpec& s) {
     if (beams * s.storeys > MaxBeams) return "too many beams (at most 30000)";
     if (floors * s.storeys > MaxFloors) return "too many floor slabs (at most 15000)";
     if (s.spanX <= 0 || s.spanY <= 0 || s.storeyHeight <= 0) return "spans and storey height must be positive";
+    if (s.twoBlocks && (s.storeys < 2 || s.baysX < 2)) return "two blocks need two storeys and two bays in X";
     return "";
 }
 

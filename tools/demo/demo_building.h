@@ -54,6 +54,32 @@ struct BuildingSpec {
     // (".TMX") and the raft's bars, for the edit screens (the combined
     // members' designs take their place when both are asked for).
     bool foundationBars = false;
+    // The seismic code of the project's options (".OPS" option 22.3, the
+    // index of SeismicCodeByName); -1 keeps the program folder's options.
+    // The codes of the 2018 family also get their ground-motion values and
+    // UBC97 its Ca (tools/demo/demo_seismic_variants.h).
+    int seismicCode = -1;
+    // Two blocks over the common storeys (the basement, else storey 1): the
+    // left column lines (the first half) and the right ones stand as blocks
+    // 1 and 2 with a row each per storey in the earthquake files, and the
+    // members name the rows of their block (needs two storeys and two bays
+    // in X).
+    bool twoBlocks = false;
+    // The analysis the seismic results come from: 0 single-mode equivalent
+    // loads, 1 modal, 2 time history (an acceleration record, two
+    // combinations of it and the displacement histories ".TH2d"); -1 keeps
+    // the demo's equivalent loads.
+    int analysisMethod = -1;
+    // A nonlinear (pushover) run: second-order analysis variant 2 and a
+    // nonlinear result in ".EAR".
+    bool nonlinear = false;
+    // Horizontal column loads of the earthquake case on a column of the
+    // first storey above the base.
+    bool seismicLoads = false;
+    // Seismic results of the finite-element model: its option and the
+    // ".3dBackup" marker, and the block seismic loads report ".FeaBlk" the
+    // seismic report lists.
+    bool feaBlocks = false;
     // The slab, wall and column kinds the member and combined chapters print
     // apart: one-way, ribbed, waffle, catalogue joist and precast slabs with
     // two continuous strips on storey 2, a wall with a door and a window on

@@ -7,6 +7,8 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_seismic_rows.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
 #include "model/project/project_text.h"
 
@@ -115,12 +117,15 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
+        ApplySeismicCodeSettings(spec);
+        ApplySeismicVariants(b);
         if (spec.slabVariety) AddSlabVariety(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
+        WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
@@ -130,6 +135,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);
         WriteSeismicFiles(b, r.basePath);
+        WriteSeismicVariantFiles(b, r.basePath);
         WriteQuantityReport(b, r.basePath);
         WriteBucklingFile(b, r.basePath);
         WriteColumnReportFiles(b, r.basePath);
@@ -137,6 +143,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteStoreyStiffnessFile(b, r.basePath);
         WriteBlockList(b, r.basePath);
         if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
+        WriteBlockRows(b, r.basePath);
         if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         if (spec.slabVariety) {
             WriteSlabVarietyResults(b, r.basePath);

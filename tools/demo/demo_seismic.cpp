@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_seismic_rows.h"
 
 namespace demo {
 
@@ -77,27 +78,33 @@ struct Mode {
 // Modes of a symmetric shear building: per direction the first mode follows
 // the static displacement profile, higher ones the sine shapes of a
 // cantilever shear beam; torsional modes follow the same shapes in rotation.
-std::vector<Mode> BuildModes(const DemoBuilding& b, std::vector<double>& dofMass) {
-    const int N = b.spec.storeys;
+std::vector<Mode> BuildModes(const DemoBuilding& b, const std::vector<SeismicRow>& rows, std::vector<double>& dofMass) {
+    const int storeys = b.spec.storeys;
+    const int N = static_cast<int>(rows.size()) - 1;
     const double lx = b.spec.baysX * b.spec.spanX, ly = b.spec.baysY * b.spec.spanY;
     dofMass.assign(static_cast<std::size_t>(3 * N), 0);
     double total = 0, totalRot = 0;
     for (int s = 1; s <= N; ++s) {
-        const double m = b.storeys[s].seismicWeight / Gravity;
+        const SeismicRow& row = rows[static_cast<std::size_t>(s)];
+        const double w = row.block == 0 ? lx : row.x1 - row.x0;
+        const double m = row.block == 0 ? b.storeys[row.storey].seismicWeight / Gravity
+                                        : b.storeys[row.storey].seismicWeight * row.share / Gravity;
         dofMass[s - 1] = m;
         dofMass[N + s - 1] = m;
-        dofMass[2 * N + s - 1] = m * (lx * lx + ly * ly) / 12;
+        dofMass[2 * N + s - 1] = m * (w * w + ly * ly) / 12;
         total += m;
         totalRot += dofMass[2 * N + s - 1];
     }
-    const int perDirection = std::min(N, 4);
-    const double H = b.storeys[N].level;
+    const int perDirection = std::min(storeys, 4);
+    const double H = b.storeys[storeys].level;
     std::vector<Mode> modes;
     for (int r = 1; r <= perDirection; ++r) {
         std::vector<double> phi(static_cast<std::size_t>(N));
-        for (int s = 1; s <= N; ++s)
-            phi[s - 1] = r == 1 ? b.storeys[s].dispX / b.storeys[N].dispX
-                                : std::sin((2 * r - 1) * Pi * b.storeys[s].level / (2 * H));
+        for (int s = 1; s <= N; ++s) {
+            const int st = rows[static_cast<std::size_t>(s)].storey;
+            phi[s - 1] = r == 1 ? b.storeys[st].dispX / b.storeys[storeys].dispX
+                                : std::sin((2 * r - 1) * Pi * b.storeys[st].level / (2 * H));
+        }
         double L = 0, Mn = 0, Lr = 0, Mr = 0;
         for (int s = 1; s <= N; ++s) {
             L += dofMass[s - 1] * phi[s - 1];
@@ -152,35 +159,45 @@ void WritePushoverHistory(const DemoBuilding& b, const std::string& base) {
 }  // namespace
 
 void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
-    const int N = b.spec.storeys;
+    const int storeys = b.spec.storeys;
+    const std::vector<SeismicRow> rows = SeismicRows(b);
+    const int N = static_cast<int>(rows.size()) - 1;  // rows of the earthquake files
     const int P = b.nodesPerStorey;
-    const int J = N * P;          // joints above the base
+    const int J = storeys * P;    // joints above the base
     const int B = 3 * J;          // joint records per case: X, Y and rotation of each joint
     const int C = 3 * N;          // diaphragm records per case
     const double lx = b.spec.baysX * b.spec.spanX, ly = b.spec.baysY * b.spec.spanY;
+    // The storey of row s and the row's share of a storey value.
+    const auto storeyOf = [&](int s) -> const Storey& { return b.storeys[static_cast<std::size_t>(rows[static_cast<std::size_t>(s)].storey)]; };
+    const auto part = [&](int s, double v) {
+        const SeismicRow& r = rows[static_cast<std::size_t>(s)];
+        return r.block == 0 ? v : v * r.share;
+    };
 
     // ".EAR"
     {
         Lines e;
         e.Add(N, static_cast<double>(J));
         for (int s = 1; s <= N; ++s) {
-            const Storey& st = b.storeys[s];
+            const Storey& st = storeyOf(s);
+            const SeismicRow& r = rows[static_cast<std::size_t>(s)];
             // Row links: the row above (0 at the top), then the row below (0 on the base).
-            e.Add(st.weightG, st.weightQ, st.level, s < N ? s + 1 : 0, s - 1, s, 0);
+            e.Add(part(s, st.weightG), part(s, st.weightQ), st.level, r.above, r.below, r.storey, 0);
         }
         e.Add(0, B, C, N, 0);
         for (int s = 1; s <= N; ++s) {
-            const Storey& st = b.storeys[s];
+            const Storey& st = storeyOf(s);
             e.Add(st.dispX, st.dispX, 0.0, 0.0);
             e.Add(st.dispY, st.dispY, 0.0, 0.0);
         }
         for (int s = 1; s <= N; ++s) e.Add(0.0, 0.0, 0.0, 0.0);
         for (int s = 1; s <= N; ++s) {
-            const Storey& st = b.storeys[s];
-            e.Add(st.massCentreX, lx / 2, st.massCentreY, ly / 2);
+            const Storey& st = storeyOf(s);
+            const SeismicRow& r = rows[static_cast<std::size_t>(s)];
+            e.Add(r.massCentreX, r.rigidityCentreX, st.massCentreY, ly / 2);
         }
         e.Add(0.0, 0.0);  // no additional top force
-        e.Add("Melvora 14.1", 0.0, 0, 0, 0, 0);
+        e.Add("Melvora 14.1", b.spec.nonlinear ? 1.0 : 0.0, 0, 0, 0, 0);  // nonlinear result: 0 none
         AddBasementAnalysis(e, b);
         WriteBytes(base + ".EAR", e.Text());
     }
@@ -195,7 +212,7 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
             float* block = values.data() + (c - 1) * S;
             WriteJointValues(b, c, block);
             for (int s = 1; s <= N; ++s) {
-                const double dx = f.ex * b.storeys[s].dispX, dy = f.ey * b.storeys[s].dispY;
+                const double dx = f.ex * storeyOf(s).dispX, dy = f.ey * storeyOf(s).dispY;
                 block[B + s - 1] = static_cast<float>(dx);
                 block[B + N + s - 1] = static_cast<float>(dy);
             }
@@ -204,15 +221,18 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
     }
 
     std::vector<double> dofMass;
-    const std::vector<Mode> modes = BuildModes(b, dofMass);
+    const std::vector<Mode> modes = BuildModes(b, rows, dofMass);
 
     // ".MASS": per diaphragm row the floor area A (m2), its second moments Ix
     // and Iy (m4), its centre Xg, Yg (m) and Jmass = (Ix + Iy) / A (m2).
     {
         Lines m;
-        const double area = lx * ly, ix = lx * ly * ly * ly / 12, iy = ly * lx * lx * lx / 12;
-        for (int s = 1; s <= N; ++s)
-            m.Add(area, ix, iy, b.storeys[s].massCentreX, b.storeys[s].massCentreY, (ix + iy) / area);
+        for (int s = 1; s <= N; ++s) {
+            const SeismicRow& r = rows[static_cast<std::size_t>(s)];
+            const double w = r.block == 0 ? lx : r.x1 - r.x0;
+            const double area = w * ly, ix = w * ly * ly * ly / 12, iy = ly * w * w * w / 12;
+            m.Add(area, ix, iy, r.massCentreX, storeyOf(s).massCentreY, (ix + iy) / area);
+        }
         WriteBytes(base + ".MASS", m.Text());
     }
 
@@ -224,12 +244,12 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
         for (const Mode& m : modes) q.AddRow(m.shape);
         q.AddRow(dofMass);
         for (int s = 1; s <= N; ++s) {
-            const Storey& st = b.storeys[s];
-            q.Add(0.9 * st.forceX, st.forceX, st.forceX, 0.9 * st.forceY, st.forceY, st.forceY);
+            const double fx = part(s, storeyOf(s).forceX), fy = part(s, storeyOf(s).forceY);
+            q.Add(0.9 * fx, fx, fx, 0.9 * fy, fy, fy);
         }
         for (int s = 1; s <= N; ++s) {
-            const WindLoad w = StoreyWind(b, s);
-            q.Add(w.forceX, w.forceY, w.eccentricityY, w.eccentricityX);
+            const WindLoad w = StoreyWind(b, rows[static_cast<std::size_t>(s)].storey);
+            q.Add(part(s, w.forceX), part(s, w.forceY), w.eccentricityY, w.eccentricityX);
         }
         WriteBytes(base + ".CQC", q.Text());
     }
@@ -240,13 +260,13 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
     {
         Lines t;
         t.Add(b.rayleighPeriodX, b.rayleighPeriodY, b.period, b.period);
-        t.Add(0.0, 0.0, 0.07, 0.07, b.storeys[N].level);
+        t.Add(0.0, 0.0, 0.07, 0.07, b.storeys[static_cast<std::size_t>(storeys)].level);
         t.Add(0.0, 0.0, 0.0, 0.0);
         t.Add(0.0, 0.0, 0.0, 0.0);
-        const int rows = std::min<int>(10, static_cast<int>(modes.size()));
-        t.Add(rows);
+        const int listed = std::min<int>(10, static_cast<int>(modes.size()));
+        t.Add(listed);
         // Participations as fractions of 1.
-        for (int k = 0; k < rows; ++k) t.Add(modes[k].period, modes[k].partX / 100, modes[k].partY / 100);
+        for (int k = 0; k < listed; ++k) t.Add(modes[k].period, modes[k].partX / 100, modes[k].partY / 100);
         WriteBytes(base + ".TP1", t.Text());
     }
     WritePushoverHistory(b, base);

@@ -12,6 +12,15 @@
 // isolators and hinges two column ends.
 // --combined turns three top-storey slabs into a dome, a cone and a vault and
 // writes the designs of the foundations, for the combined chapters.
+// --code <name> writes the project's seismic code (TDY97, TDY2007, TBDY2018,
+// UBC97, IBC2015, EUROCODE, ...) with its parameters.
+// --two-blocks stands the left and right halves of the plan above the common
+// storeys as two blocks of the earthquake analysis.
+// --analysis equivalent|modal|time-history chooses the seismic analysis (a
+// time history writes its record, combinations and displacement histories);
+// --nonlinear a pushover run; --seismic-loads horizontal column loads of the
+// earthquake case; --fea-blocks seismic results of the finite-element model
+// with its block seismic loads report.
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
 
@@ -21,13 +30,15 @@
 #include <string>
 
 #include "tools/demo/demo_project.h"
+#include "tools/demo/demo_seismic_variants.h"
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--variety]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety]\n");
     return 2;
 }
 
@@ -66,6 +77,22 @@ int main(int argc, char** argv) {
             spec.slabVariety = true;
             continue;
         }
+        if (a == "--nonlinear") {
+            spec.nonlinear = true;
+            continue;
+        }
+        if (a == "--seismic-loads") {
+            spec.seismicLoads = true;
+            continue;
+        }
+        if (a == "--fea-blocks") {
+            spec.feaBlocks = true;
+            continue;
+        }
+        if (a == "--two-blocks") {
+            spec.twoBlocks = true;
+            continue;
+        }
         if (a == "--high-ductility") {
             spec.highDuctility = true;
             continue;
@@ -83,6 +110,12 @@ int main(int argc, char** argv) {
         else if (a == "--storeys") { if (!ParseCount(v, spec.storeys)) return Usage(); }
         else if (a == "--bays-x") { if (!ParseCount(v, spec.baysX)) return Usage(); }
         else if (a == "--bays-y") { if (!ParseCount(v, spec.baysY)) return Usage(); }
+        else if (a == "--analysis") {
+            const std::string m = v;
+            spec.analysisMethod = m == "equivalent" ? 0 : m == "modal" ? 1 : m == "time-history" ? 2 : -1;
+            if (spec.analysisMethod < 0) return Usage();
+        }
+        else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();
     }
     if (program.empty() || data.empty()) return Usage();

@@ -145,8 +145,6 @@ ShearSheetCase FillShearTorsionSheet(std::int32_t beam, ReportLines& list) {
 
 void BeamShearTorsionCheck(std::int32_t beam) {
     if (beam <= 0 || !model::Model.BeamTable.InRange(beam)) return;
-    // The sheet the command opened is the picture to draw on.
-    SheetHost.ResultPictureIndex = MainState.CurrentSheet;
     DrawBeamRebarDetail(beam, 1);
     ZovMain* w = MainWindow();
     if (w == nullptr) {

@@ -198,8 +198,6 @@ void DrawAxisLoadPatterns(std::int32_t beam, std::int32_t axisId) {
 
 void BeamCombinationResults(std::int32_t beam) {
     if (beam < 1 || !model::Model.BeamTable.InRange(beam)) return;
-    // The sheet the command opened is the picture to draw on.
-    SheetHost.ResultPictureIndex = MainState.CurrentSheet;
     DrawAxisLoadPatterns(beam, model::Model.BeamTable[beam].LineAxis);
 }
 

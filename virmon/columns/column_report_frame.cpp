@@ -1,7 +1,5 @@
 #include "virmon/columns/column_report_frame.h"
 
-#include <algorithm>
-
 #include "platform/gui/colors.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
@@ -10,7 +8,6 @@
 namespace virmon {
 
 gui::Picture* ColumnReportSheet() {
-    SheetHost.ResultPictureIndex = std::clamp<std::int32_t>(MainState.CurrentSheet, 0, 4);
     gui::Picture* p = CurrentResultPicture();
     // The reports are drawn on black (the sheet was just cleared).
     if (p && p->BackColor() != gui::QBColor(0)) p->SetBackColor(gui::QBColor(0));

@@ -5,8 +5,8 @@
 
 namespace virmon {
 
-// Makes the result sheet the command opened (MainState.CurrentSheet) the
-// surface of the text writers, black, and returns it (nullptr when not set).
+// The result sheet the command opened (the sheet opener makes it the
+// current result picture), made black; nullptr when not set.
 gui::Picture* ColumnReportSheet();
 
 // Hides the 3D tool window and the column editing window when they are

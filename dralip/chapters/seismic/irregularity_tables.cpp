@@ -42,33 +42,59 @@ namespace {
 
 std::string General(double value) { return (value >= 0 ? " " : "") + common::StrDot(value); }
 
-// Infill wall areas per storey (X, Y) of the project's walls: full-height
-// walls less their window openings.
-void InfillAreas(const ReportValues& v, std::vector<WeakStoreyRow>& rows) {
-    const long n = static_cast<long>(rows.size()) - 1;
-    for (long w = 1; w <= decltype(model::Model.WallTable)::Upper; ++w) {
-        const model::WallEntry& e = model::Model.WallTable[w];
-        if (e.V6 == 0) break;
-        const long s = e.V1 + 1;
-        if (s < 1 || s > n) continue;
-        const double storeyHeight = (v.Storey(s) - v.Storey(s - 1)) * 100.0 - 60;
-        if (!(e.V5 >= 10000 || storeyHeight < e.V5 + e.V10)) continue;
-        const double dx = std::fabs(common::AxisCrossX(e.V6, e.V7) - common::AxisCrossX(e.V6, e.V8));
-        const double dy = std::fabs(common::AxisCrossY(e.V6, e.V7) - common::AxisCrossY(e.V6, e.V8));
-        const double length = std::max(std::hypot(dx, dy), 0.01);
-        double area = e.V4 * length / 100.0;
-        for (long k = 1; k <= decltype(model::Model.OpeningTable)::Upper; ++k) {
-            const model::OpeningEntry& o = model::Model.OpeningTable[k];
-            if (o.V1 == 0) break;
-            if (o.V2 == 0 && o.V1 == w) area -= o.V3 * 0.0001 * e.V4;
-        }
-        area = std::max(area, 0.0);
-        rows[static_cast<std::size_t>(s)].Akx += area * dx / length;
-        rows[static_cast<std::size_t>(s)].Aky += area * dy / length;
-    }
+// Adds the area t·L/100 of a full-height infill wall of thickness t (cm)
+// on the line from (x1, y1) to (x2, y2), less its window widths (cm), to
+// storey s in the two directions.
+void AddInfillWall(std::vector<WeakStoreyRow>& rows, long s, double t, double x1, double y1, double x2, double y2, double windows) {
+    const double dx = std::fabs(x1 - x2), dy = std::fabs(y1 - y2);
+    const double length = std::max(std::hypot(dx, dy), 0.01);
+    const double area = std::max(t * length / 100.0 - windows * 0.0001 * t, 0.0);
+    rows[static_cast<std::size_t>(s)].Akx += area * dx / length;
+    rows[static_cast<std::size_t>(s)].Aky += area * dy / length;
 }
 
 }  // namespace
+
+void InfillWallAreas(const ReportValues& v, std::vector<WeakStoreyRow>& rows) {
+    const model::ProjectModel& m = model::Model;
+    const long n = static_cast<long>(rows.size()) - 1;
+    // The window widths of each wall row (kind 0) and of each beam's wall
+    // (kind 1), summed once.
+    std::vector<double> wallWindows(static_cast<std::size_t>(decltype(m.WallTable)::Upper) + 1, 0.0);
+    std::vector<double> beamWindows(static_cast<std::size_t>(decltype(m.BeamTable)::Upper) + 1, 0.0);
+    for (long k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
+        const model::OpeningEntry& o = m.OpeningTable[k];
+        if (o.V1 == 0) break;
+        std::vector<double>& owner = o.V2 == 0 ? wallWindows : beamWindows;
+        if (o.V2 <= 1 && o.V1 > 0 && static_cast<std::size_t>(o.V1) < owner.size()) owner[static_cast<std::size_t>(o.V1)] += o.V3;
+    }
+    const auto storeyHeight = [&v](long s) { return (v.Storey(s) - v.Storey(s - 1)) * 100.0 - 60; };
+    // The walls of the wall table.
+    for (long w = 1; w <= decltype(m.WallTable)::Upper; ++w) {
+        const model::WallEntry& e = m.WallTable[w];
+        if (e.V6 == 0) break;
+        const long s = e.V1 + 1;
+        if (s < 1 || s > n) continue;
+        if (!(e.V5 >= 10000 || storeyHeight(s) < e.V5 + e.V10)) continue;
+        AddInfillWall(rows, s, e.V4, common::AxisCrossX(e.V6, e.V7), common::AxisCrossY(e.V6, e.V7), common::AxisCrossX(e.V6, e.V8),
+                      common::AxisCrossY(e.V6, e.V8), wallWindows[static_cast<std::size_t>(w)]);
+    }
+    // The walls standing on beams, in the storey above the beam: the beam's
+    // wall code (thickness = code mod 1000, cm) and wall height code (cm;
+    // 10000 or more: full height) over the mean level of its two ends.
+    const long divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 100;
+    const long beams = std::min<long>(m.BeamTotal, decltype(m.BeamTable)::Upper);
+    for (long b = 1; b <= beams; ++b) {
+        const model::BeamEntry& e = m.BeamTable[b];
+        const long t = e.V17 - 1000 * static_cast<long>(std::floor(e.V17 / 1000.0));
+        if (t <= 0) continue;
+        const long s = e.Number / divisor + 1;
+        if (s < 1 || s > n) continue;
+        if (!(e.V18 >= 10000 || storeyHeight(s) < (e.StartLevel + e.EndLevel) / 2 + e.V18)) continue;
+        AddInfillWall(rows, s, static_cast<double>(t), common::AxisCrossX(e.LineAxis, e.StartAxis), common::AxisCrossY(e.LineAxis, e.StartAxis),
+                      common::AxisCrossX(e.LineAxis, e.EndAxis), common::AxisCrossY(e.LineAxis, e.EndAxis), beamWindows[static_cast<std::size_t>(b)]);
+    }
+}
 
 WeakStoreys WeakStoreyCoefficients(const ReportValues& v, std::vector<WeakStoreyRow> rows) {
     WeakStoreys out;
@@ -146,7 +172,7 @@ void PrintWeakStoreyTable(const ReportValues& v) {
         r.Agx = SystemTables.WallAreaX[static_cast<std::size_t>(s)];
         r.Agy = SystemTables.WallAreaY[static_cast<std::size_t>(s)];
     }
-    InfillAreas(v, rows);
+    InfillWallAreas(v, rows);
     const WeakStoreys w = WeakStoreyCoefficients(v, std::move(rows));
     StoreyTable t;
     t.Head = {"   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿",

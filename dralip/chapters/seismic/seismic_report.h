@@ -222,6 +222,10 @@ struct WeakStoreys {
     std::vector<WeakStoreyRow> Rows;  // 1..n
     double Smallest = 1;
 };
+// Adds the infill wall areas Akx, Aky of every storey (index 1..n): the
+// full-height walls of the wall table and those standing on beams (in the
+// storey above the beam), less their windows.
+void InfillWallAreas(const ReportValues& v, std::vector<WeakStoreyRow>& rows);
 WeakStoreys WeakStoreyCoefficients(const ReportValues& v, std::vector<WeakStoreyRow> rows);
 // The behaviour-factor note lines of a smallest coefficient between 0.6 and 0.8.
 std::vector<std::string> WeakStoreyNote(const ReportValues& v, double m, float systemRx, float systemRy, int fourFifths);

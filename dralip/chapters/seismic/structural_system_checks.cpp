@@ -11,6 +11,7 @@
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/system_check_run.h"
 #include "dralip/engine/print_state.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
@@ -24,8 +25,10 @@ StructuralSystemTables SystemTables;
 
 namespace syscheck {
 
+// The blocks of the analysis rows are those of the start-up's block pass
+// (rows joined by their links; element 0 the main storey).
 long Run::RowBlock(long row) const {
-    return row >= 0 && row <= model::MaxDiaphragmRows ? std::max(0, model::SeismicResults.SeismicRowGroup[row]) : 0;
+    return row >= 0 && row <= model::MaxDiaphragmRows ? std::max(0, model::DiaphragmBlocks.BlockOf[row]) : 0;
 }
 double Run::RowLevel(long row) const { return row >= 0 && row <= model::MaxDiaphragmRows ? model::SeismicResults.DiaphragmLevel[row] : 0.0; }
 long Run::RowStorey(long row) const { return row >= 0 && row <= model::MaxDiaphragmRows ? model::SeismicResults.DiaphragmStorey[row] : 0; }
@@ -66,7 +69,7 @@ namespace {
 void SizeTables(Run& r) {
     const model::ProjectModel& m = model::Model;
     r.Rows = std::clamp<long>(model::SeismicResults.DiaphragmCount, 0, model::MaxDiaphragmRows);
-    r.Blocks = std::max<long>(model::SeismicResults.DiaphragmGroupCount, 0);
+    r.Blocks = std::max<long>(model::DiaphragmBlocks.BlockCount, 0);
     for (long d = 1; d <= r.Rows; ++d) r.Blocks = std::max(r.Blocks, r.RowBlock(d));
     // A building whose rows name no block is one block.
     r.Blocks = std::max<long>(r.Blocks, 1);

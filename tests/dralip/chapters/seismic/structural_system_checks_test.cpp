@@ -20,6 +20,7 @@
 #include "dralip/chapters/seismic/structural_system_checks.h"
 #include "dralip/chapters/seismic/system_check_run.h"
 #include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -431,10 +432,11 @@ namespace dralip::test {
 TEST_F(SystemChecksTest, TwoBlocksTakeTheirOwnBasesAndMoments) {
     SetCode(6, 5, 1);
     auto& s = model::SeismicResults;
-    s.SeismicRowGroup[1] = 1;
-    s.SeismicRowGroup[2] = 1;
-    s.SeismicRowGroup[3] = 2;
-    s.DiaphragmGroupCount = 2;
+    auto& blocks = model::DiaphragmBlocks;
+    blocks.BlockOf[1] = 1;
+    blocks.BlockOf[2] = 1;
+    blocks.BlockOf[3] = 2;
+    blocks.BlockCount = 2;
     sc::Run r;
     sc::StartRun(r, 0);
     EXPECT_EQ(r.Blocks, 2);

@@ -1,0 +1,142 @@
+// The printed seismic report and the structural-system checks on the demo
+// variants zovdemo writes (the seismic code, the analysis, the run and the
+// blocks chosen by its flags and read at start-up, never set by hand),
+// against hand-reviewed golden files.
+
+#include <ostream>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/mass_participation.h"
+#include "dralip/chapters/seismic/seismic_report.h"
+#include "dralip/chapters/seismic/structural_system_checks.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "seismic_fixture.h"
+#include "tools/demo/demo_seismic_variants.h"
+
+namespace dralip::test {
+namespace {
+
+struct Variant {
+    const char* name;       // golden file name without extension
+    demo::BuildingSpec spec;
+    int english = 1;
+    bool graphic = false;   // also the graphic page file
+};
+
+void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
+
+demo::BuildingSpec Walls(const char* code, int analysis) {
+    demo::BuildingSpec s;
+    s.structuralWalls = true;
+    s.seismicCode = demo::SeismicCodeByName(code);
+    s.analysisMethod = analysis;
+    return s;
+}
+
+demo::BuildingSpec TwoBlocks(demo::BuildingSpec s) {
+    s.twoBlocks = true;
+    return s;
+}
+
+demo::BuildingSpec Nonlinear(demo::BuildingSpec s) {
+    s.nonlinear = true;
+    s.seismicLoads = true;
+    return s;
+}
+
+demo::BuildingSpec FeaBlocks(demo::BuildingSpec s) {
+    s.feaBlocks = true;
+    return s;
+}
+
+class SeismicVariantTest : public SeismicFixture, public ::testing::WithParamInterface<Variant> {
+protected:
+    demo::BuildingSpec Spec() const override { return GetParam().spec; }
+    void SetUp() override {
+        SeismicFixture::SetUp();
+        if (HasFatalFailure()) return;
+        seismic::ReportInputs = seismic::SeismicReportInputs{};
+        seismic::ModeParticipation = model::ModePeriods{};
+        common::Language.EnglishFlag = GetParam().english;
+    }
+    void TearDown() override {
+        seismic::ReportInputs = seismic::SeismicReportInputs{};
+        SeismicFixture::TearDown();
+    }
+};
+
+TEST_P(SeismicVariantTest, WholeReportMatchesTheReviewedFiles) {
+    const Variant& v = GetParam();
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), v.spec.seismicCode);
+    ExpectGolden(PrintText([] { seismic::PrintSeismicReport(); }), std::string("demo_") + v.name + ".PRN");
+    if (v.graphic) {
+        seismic::ModeParticipation = model::ModePeriods{};
+        ExpectGolden(PrintGraphic([] { seismic::PrintSeismicReport(); }), std::string("demo_") + v.name + ".GPR");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, SeismicVariantTest,
+    ::testing::Values(Variant{"tbdy2018_modal", Walls("TBDY2018", 1), 1, true},
+                      Variant{"tdy2007_equivalent_tr", Walls("TDY2007", 0), 0},
+                      Variant{"ubc97_modal", Walls("UBC97", 1)},
+                      Variant{"two_blocks_tbdy2018", TwoBlocks(Walls("TBDY2018", 1)), 1, true},
+                      Variant{"ibc2015_time_history", Walls("IBC2015", 2), 1, true},
+                      Variant{"tbdy2018_nonlinear", Nonlinear(Walls("TBDY2018", 1))},
+                      Variant{"tdy2007_fea_blocks", FeaBlocks(TwoBlocks(Walls("TDY2007", 1)))}),
+    [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+
+// The checks in their three modes under the codes that print them, on the
+// demo with its structural walls and on the two-block building.
+class SystemCheckVariantTest : public SeismicVariantTest {};
+
+TEST_P(SystemCheckVariantTest, ChecksInTheirThreeModesMatchTheReviewedFiles) {
+    const Variant& v = GetParam();
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), v.spec.seismicCode);
+    for (int mode = 0; mode <= 2; ++mode) {
+        seismic::SystemTables = seismic::StructuralSystemTables{};
+        ExpectGolden(PrintText([mode] { seismic::StructuralSystemChecks(mode); }),
+                     std::string("checks_") + v.name + "_mode" + std::to_string(mode) + ".PRN");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, SystemCheckVariantTest,
+    ::testing::Values(Variant{"tdy97", Walls("TDY97", 1), 0}, Variant{"tdy2007", Walls("TDY2007", 1)},
+                      Variant{"tbdy2018", Walls("TBDY2018", 1)}, Variant{"ibc2015", Walls("IBC2015", 1)},
+                      Variant{"two_blocks_tbdy2018", TwoBlocks(Walls("TBDY2018", 1))}),
+    [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
+
+// The two-block demo as the start-up reads it: rows 1 (the basement, common
+// to both), 2 and 4 (the left column lines, storeys 2 and 3) and 3 and 5
+// (the right ones) joined into blocks by their links; the checks count two
+// blocks, each with its own base row and overturning moment.
+class TwoBlockTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override { return TwoBlocks(Walls("TBDY2018", 1)); }
+};
+
+TEST_F(TwoBlockTest, RowsFormTwoBlocksOverTheCommonBasement) {
+    const model::SeismicResultsState& s = model::SeismicResults;
+    ASSERT_EQ(s.DiaphragmCount, 5);
+    const int storeys[] = {0, 1, 2, 2, 3, 3};
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(s.DiaphragmStorey[r], storeys[r]) << r;
+    const model::DiaphragmBlockState& b = model::DiaphragmBlocks;
+    EXPECT_EQ(b.BlockCount, 2);
+    EXPECT_EQ(b.BlockOf[0], 2);  // the main storey: the first with two rows
+    EXPECT_EQ(b.BlockOf[2], 1);
+    EXPECT_EQ(b.BlockOf[4], 1);
+    EXPECT_EQ(b.BlockOf[3], 2);
+    EXPECT_EQ(b.BlockOf[5], 2);
+    // The two rows of a storey share its weight.
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    EXPECT_NEAR(s.WeightG[2] + s.WeightG[3], d.storeys[2].weightG, 1e-6);
+    EXPECT_NEAR(s.WeightQ[4] + s.WeightQ[5], d.storeys[3].weightQ, 1e-6);
+    EXPECT_NEAR(s.WeightG[1], d.storeys[1].weightG, 1e-6);
+}
+
+}  // namespace
+}  // namespace dralip::test
