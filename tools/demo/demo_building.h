@@ -85,6 +85,12 @@ struct BuildingSpec {
     // load on the mat, and the raft program's files with its page file
     // "_GEO.GPR" of the mat soil stresses.
     bool geotechnical = false;
+    // The slab, wall and column kinds the member and combined chapters print
+    // apart: one-way, ribbed, waffle, catalogue joist and precast slabs with
+    // two continuous strips on storey 2, a wall with a door and a window on
+    // a beam, a masonry panel with a window and a masonry column, and
+    // circular columns on one plan node.
+    bool slabVariety = false;
 };
 
 // Limits of the project tables the generated project must fit.

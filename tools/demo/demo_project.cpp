@@ -120,6 +120,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
+        if (spec.slabVariety) AddSlabVariety(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -146,6 +147,10 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBlockRows(b, r.basePath);
         if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
+        if (spec.slabVariety) {
+            WriteSlabVarietyResults(b, r.basePath);
+            if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
+        }
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

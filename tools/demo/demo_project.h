@@ -26,6 +26,12 @@ void AddBeamDetailMembers(const DemoBuilding& b);
 void AddShellSlabs(const DemoBuilding& b);
 void WriteFoundationDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
+// The slab, wall and column kinds of BuildingSpec::slabVariety: the model's
+// slabs, strips, walls, openings and materials; the catalogues of the joist
+// and precast slabs in the program folder; their results and designs.
+void AddSlabVariety(const DemoBuilding& b);
+void WriteSlabCatalogues(const std::string& programFolder);
+void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

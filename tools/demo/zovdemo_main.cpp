@@ -21,6 +21,8 @@
 // --nonlinear a pushover run; --seismic-loads horizontal column loads of the
 // earthquake case; --fea-blocks seismic results of the finite-element model
 // with its block seismic loads report.
+// --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
+// with openings on a beam, masonry members and circular columns.
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +38,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks]\n");
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety]\n");
     return 2;
 }
 
@@ -69,6 +71,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--combined") {
             spec.combinedMembers = true;
+            continue;
+        }
+        if (a == "--variety") {
+            spec.slabVariety = true;
             continue;
         }
         if (a == "--nonlinear") {

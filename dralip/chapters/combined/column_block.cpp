@@ -1,4 +1,5 @@
 #include "dralip/chapters/combined/column_block.h"
+#include "dralip/chapters/combined/existing_bars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ ColumnBlockOptions ProjectColumnBlockOptions() {
     o.SignedSeismicCases = CombinedSettings.SignedSeismicCases != 0;
     o.RequiredAreaOption = CombinedSettings.RequiredAreaOption == 1;
     o.LiveLoadReductionCz = CombinedSettings.LiveLoadReductionCz;
-    o.ExistingBuilding = CombinedSettings.ExistingBuildingMode == 1;
+    o.ExistingBuilding = ExistingBarsInForce();
     return o;
 }
 

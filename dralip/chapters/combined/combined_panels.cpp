@@ -1,4 +1,5 @@
 #include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/combined/existing_bars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,6 +243,8 @@ bool BuildPanelBlock(std::int32_t record, const PanelOpeningIndex& openings, Pan
     // Material and class texts; a class the panel does not name leaves its text empty.
     b.MaterialIndex = e.MaterialNumber;
     common::SetElementMaterial(e.MaterialNumber);
+    // An existing panel is printed with the bars found in its line.
+    if (b.MaterialIndex > 0 && in.MedDataActive == 1) ApplyMedRecord(0, beam, &b.BeamBars, &b.Rebar);
     const common::MaterialState& m = common::Materials;
     const int concrete = std::clamp(m.CurrentConcreteClass, 0, 20), steel = m.CurrentSteelClass;
     const double fck = m.ConcreteClassStrength[concrete];

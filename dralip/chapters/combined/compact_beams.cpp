@@ -1,4 +1,5 @@
 #include "dralip/chapters/combined/compact_beams.h"
+#include "dralip/chapters/combined/existing_bars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,7 +202,7 @@ ColumnBlock BeamBlock(std::int32_t g, BeamRecord& r, BeamRebarRecord& k, const C
             stirrup = warning;
         }
     }
-    const std::string label = CombinedSettings.ExistingBuildingMode == 1 && e.MaterialNumber > 0 ? Lang("MEVCUT DONATI :", "EXIST REBAR :  ")
+    const std::string label = ExistingBarsInForce() && e.MaterialNumber > 0 ? Lang("MEVCUT DONATI :", "EXIST REBAR :  ")
                                                                                                     : Lang("DONATI :", "REINF  :");
     block.Add(label + top, true);
     std::string bars = std::string(8, ' ') + bottom + stirrup;
@@ -234,6 +235,8 @@ void PrintCombinedBeams(double& start) {
         rt::Get(model::BeamRebarFileNo, g, k);
         if (r.Get(BeamRecord::PanelRecord) > 0) continue;
         common::SetElementMaterial(e.MaterialNumber);
+        // An existing member is printed with the bars found in it.
+        if (ExistingBarsInForce() && e.MaterialNumber > 0) ApplyMedRecord(0, g, &k, nullptr);
         const ColumnBlock block = BeamBlock(g, r, k, o);
         if (Engine.LineY > Engine.UsablePageHeight - 85) {
             PrintPageHeader(1);

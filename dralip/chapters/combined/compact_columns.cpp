@@ -10,6 +10,7 @@
 #include "dralip/chapters/combined/column_block.h"
 #include "dralip/chapters/combined/column_interaction_output.h"
 #include "dralip/chapters/combined/compact_chapter_start.h"
+#include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/page_header.h"
@@ -67,6 +68,8 @@ void PrintCombinedColumns(double& start) {
         rt::Get(model::VerticalRebarFileNo, c, bars);
         const model::ColumnEntry& e = M.ColumnTable[c];
         common::SetElementMaterial(e.MaterialNumber);
+        // An existing column is printed with the bars found in it.
+        if (ExistingBarsInForce() && e.MaterialNumber > 0) ApplyMedRecord(1, c, nullptr, &bars);
         int kind = plan >= 1 && plan <= 10001 ? M.NodeTable[plan].Kind : 1;
         if (kind == 0) kind = 1;
         kind = std::min(kind, 3);

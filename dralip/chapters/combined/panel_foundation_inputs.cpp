@@ -1,4 +1,5 @@
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/combined/existing_bars.h"
 
 #include <algorithm>
 
@@ -43,6 +44,7 @@ void LoadProjectInputs() {
     in.ImportanceFactor = m.ImportanceFactor;
     in.SpectralSds = m.SpectralAccelerationS;
     const column_wall::ColumnWallSettingValues& cw = column_wall::ColumnWallSettings;
+    in.MedDataActive = ExistingBarsInForce() ? 1 : 0;
     in.DeadLoadFactor = cw.DeadLoadFactor;
     in.LiveLoadFactor = cw.LiveLoadFactor;
     const model::CodeTableState& c = model::CodeTables;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -540,6 +541,56 @@ TEST_F(DemoProjectTest, StrokeFontHasEveryPrintableAndTurkishLetter) {
             x = y = 0;
         }
     }
+}
+
+}  // namespace
+}  // namespace demo
+
+namespace demo {
+namespace {
+
+// The slab variety reads back through the project text: the slab kinds and
+// their rib and catalogue codes, the strips, the openings of each kind, the
+// masonry members and the circular node; the program folder gets the two
+// slab catalogues, and a one-way slab carries its whole load in its span.
+TEST_F(DemoProjectTest, TheSlabVarietyReadsBack) {
+    BuildingSpec spec;
+    spec.slabVariety = true;
+    const std::string program = dir.File("program");
+    std::filesystem::create_directories(program);
+    const DemoResult r = WriteDemoProject(dir.File("data"), spec, "DEMO.ZO4", program + "/ZOVCARD.OPS");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(std::filesystem::exists(program + "/PLASTBAU.ext"));
+    EXPECT_TRUE(std::filesystem::exists(program + "/PANELTON.pre"));
+    const DemoBuilding b = BuildDemoBuilding(spec);
+    ResetProjectModel();
+    ReadProjectTextFile(r.projectPath);
+    const auto slab = [&](int i, int j) -> const FloorEntry& { return Model.FloorTable[b.FloorIndex(2, i, j)]; };
+    EXPECT_EQ(slab(0, 0).V5, 1);
+    EXPECT_EQ(slab(1, 0).V5, 2);
+    EXPECT_EQ(slab(1, 0).V13, 107);
+    EXPECT_EQ(slab(2, 0).V8, 60);
+    EXPECT_EQ(slab(0, 1).V30, 101);
+    EXPECT_EQ(slab(1, 1).V25, 2);
+    EXPECT_EQ(slab(1, 1).V30, 301);
+    EXPECT_EQ(slab(2, 1).V5, 0);
+    EXPECT_EQ(Model.ContinuousFloorTable[1].V1, 1);
+    EXPECT_EQ(Model.ContinuousFloorTable[2].V1, 101);
+    EXPECT_EQ(Model.ContinuousFloorTable[2].Text.substr(0, 13), "D201 - D204  ");
+    std::set<int> kinds;
+    for (long i = 1; i <= 20 && Model.OpeningTable[i].V1 != 0; ++i) kinds.insert(Model.OpeningTable[i].V2);
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 4}));
+    EXPECT_EQ(Model.BeamTable[b.XBeam(2, 1, 1)].V18, 270);
+    const int masonry = Model.ColumnTable[b.ColumnIndex(spec.storeys, b.NodeIndex(1, 0))].MaterialNumber;
+    ASSERT_GT(masonry, 0);
+    EXPECT_FLOAT_EQ(Model.MaterialTable[masonry].SteelClass, 6);
+    EXPECT_EQ(Model.NodeTable[b.NodeIndex(1, 1)].Kind, 2);
+    const auto flo = ReadRecords<SlabResultRecord>(r.basePath + ".FLO");
+    const SlabResultRecord& oneWay = flo[static_cast<std::size_t>(b.FloorIndex(2, 0, 0) - 1)];
+    EXPECT_FLOAT_EQ(oneWay.Get(SlabResultRecord::LoadShareX), 1.0f);
+    EXPECT_FLOAT_EQ(oneWay.Get(SlabResultRecord::LeftMomentY(1)), 0.0f);
+    // pd = 1.4 (0.15 + 0.30) + 1.6 x 0.2 = 0.95 t/m2 over 5 m, continuous at its right end.
+    EXPECT_NEAR(oneWay.Get(SlabResultRecord::RightMomentX(1)), -0.95 * 25 / 12, 1e-4);
 }
 
 }  // namespace

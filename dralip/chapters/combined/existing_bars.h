@@ -1,0 +1,19 @@
+#pragma once
+// The bars found in an existing member (".MED") put over the designed bars a
+// combined chapter has read, when the project assesses an existing building.
+
+#include "model/results/records.h"
+
+namespace dralip::combined {
+
+// True when the chapters print the existing bars of members with a material
+// of their own: the project's ".MED" is in force, or the setting asks so.
+bool ExistingBarsInForce();
+
+// Puts member `index`'s existing bars (kind 0 a beam or the beam line of a
+// panel, 1 a column) over the records the caller has read: `beamBars` and
+// `bars` may be null. A member without records keeps its bars; nothing is
+// written to a file and the shared work buffers are left as they were.
+void ApplyMedRecord(int kind, int index, model::BeamRebarRecord* beamBars, model::VerticalRebarRecord* bars);
+
+}  // namespace dralip::combined

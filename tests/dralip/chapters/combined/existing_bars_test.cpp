@@ -1,0 +1,88 @@
+// The combined beam, column and panel chapters of an existing building: the
+// members with a material of their own print the bars found in them
+// (".MED") under "MEVCUT DONATI", not the designed bars.
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/combined/combined_chapters.h"
+#include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/compact_beams.h"
+#include "dralip/chapters/combined/compact_columns.h"
+#include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "model/results/result_files.h"
+
+namespace dralip::test {
+namespace {
+
+class ExistingBarsTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        return spec;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        combined::CombinedSettings = combined::CombinedSettingValues{};
+        column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+    }
+    std::string Columns() {
+        return PrintGraphic([] {
+            double start = 0;
+            combined::PrintCombinedColumns(start);
+        });
+    }
+    // The text after the first "<label>" of a page file, to the line end.
+    static std::string After(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find(label);
+        if (at == std::string::npos) return "(no " + label + ")";
+        const std::size_t from = at + label.size();
+        return text.substr(from, text.find('\r', from) - from);
+    }
+};
+
+// The demo's existing columns: 2 bars of 12 mm a face, 8 mm ties at 20 cm
+// (".MED" values 12, 2 and 8, the tie spacing in the last value 1020).
+TEST_F(ExistingBarsTest, ColumnsPrintTheBarsFoundInThem) {
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    ASSERT_TRUE(combined::ExistingBarsInForce());
+    const std::string existing = Columns();
+    EXPECT_EQ(After(existing, "MEVCUT DONATI :"), "2\xD7" "2\xF8" "12 + \xF8" "8/20/20(etriye)");
+    EXPECT_EQ(existing.find("\nDONATI :"), std::string::npos);
+}
+
+TEST_F(ExistingBarsTest, BeamsAndPanelsPrintTheBarsFoundInThem) {
+    const std::string beams = PrintGraphic([] {
+        double start = 0;
+        combined::PrintCombinedBeams(start);
+    });
+    EXPECT_NE(beams.find("MEVCUT DONATI"), std::string::npos);
+    // The beams' ".MED" stirrups: 8 mm (first record), 20 cm (second) and
+    // 20 cm in the middle (third), where the design has 8 mm at 10 and 20.
+    EXPECT_NE(beams.find("\xF8" "8/20/20(etriye)"), std::string::npos);
+    EXPECT_EQ(beams.find("\xF8" "8/10/20(etriye)"), std::string::npos);
+    const std::string panels = PrintGraphic([] {
+        combined::LoadProjectInputs();
+        combined::PrintCombinedPanelResults();
+    });
+    EXPECT_NE(panels.find("MEVCUT DONATI"), std::string::npos);
+}
+
+// Without ".MED" in force the designed bars stand and the work buffers are
+// not touched by the chapters.
+TEST_F(ExistingBarsTest, WithoutTheFileTheDesignedBarsStand) {
+    model::ResultFiles.ExistingRebarMode = 0;
+    const std::string designed = Columns();
+    EXPECT_EQ(designed.find("MEVCUT DONATI"), std::string::npos);
+    EXPECT_NE(designed.find("DONATI :"), std::string::npos);
+    model::WorkBuffers.Rebar[0].Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{7});
+    model::ResultFiles.ExistingRebarMode = 1;
+    Columns();
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(model::VerticalRebarRecord::MainBarCount), 7);
+}
+
+}  // namespace
+}  // namespace dralip::test
