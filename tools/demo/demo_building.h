@@ -54,6 +54,9 @@ struct BuildingSpec {
     // (".TMX") and the raft's bars, for the edit screens (the combined
     // members' designs take their place when both are asked for).
     bool foundationBars = false;
+    // Slabs for the slab edit screen: two ribbed slabs side by side in X,
+    // a slab with an X edge code and a slab with shear-wall transfer bars.
+    bool slabEditVariety = false;
 };
 
 // Limits of the project tables the generated project must fit.

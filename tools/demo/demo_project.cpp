@@ -115,6 +115,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
+        if (spec.slabEditVariety) AddSlabEditVariety(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -122,6 +123,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
+        if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         WriteColumnDesigns(b, r.basePath);
         if (spec.combinedMembers) WriteFoundationDesigns(b, r.basePath);

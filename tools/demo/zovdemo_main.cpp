@@ -25,7 +25,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--slab-edits]\n");
     return 2;
 }
 
@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--combined") {
             spec.combinedMembers = true;
+            continue;
+        }
+        if (a == "--slab-edits") {
+            spec.slabEditVariety = true;
             continue;
         }
         if (a == "--high-ductility") {
