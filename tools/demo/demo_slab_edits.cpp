@@ -2,8 +2,10 @@
 // two ribbed slabs of the first storey side by side in X (ribs in X, two
 // bars per rib, stirrups, topping bars and shear-wall tie bars), a slab
 // whose X edge code lays its right additional bars over both supports, and
-// a slab whose X-right additional bars are shear-wall transfer bars.
+// a slab whose X-right additional bars are shear-wall transfer bars; every
+// support of a plain slab gets the additional bars its need asks for.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -45,6 +47,45 @@ SlabEditFloors PickFloors(const DemoBuilding& b) {
 }
 
 std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
+
+double PerMetre(double d, double s) { return s > 0 ? d * d / 127.3 * 100 / s : 0; }
+
+// Additional ø10 bars over every support of a plain slab where its own bent
+// bars and those of the slab across fall short of the support's need (the
+// slab results put extras only where both slabs' bent bars fall short, so a
+// free edge has none).
+void CompleteSupportBars(const DemoBuilding& b, RecordPatch<D>& dmx, const SlabEditFloors& p) {
+    const auto ribbed = [&](int k) { return k == p.ribbedA || k == p.ribbedB; };
+    struct Support {
+        model::R32 need;
+        model::I16 code, spacing, bentD, bentS;
+    };
+    const Support supports[4] = {
+        {D::AsxLeft, D::XLeftAddCode, D::XLeftAddSpacing, D::XBentDiameter, D::XBentSpacing},
+        {D::AsxRight, D::XRightAddCode, D::XRightAddSpacing, D::XBentDiameter, D::XBentSpacing},
+        {D::AsyLeft, D::YLeftAddCode, D::YLeftAddSpacing, D::YBentDiameter, D::YBentSpacing},
+        {D::AsyRight, D::YRightAddCode, D::YRightAddSpacing, D::YBentDiameter, D::YBentSpacing},
+    };
+    for (int k = 1; k <= b.FloorCount(); ++k) {
+        if (ribbed(k)) continue;
+        D& d = dmx[static_cast<std::size_t>(k)];
+        for (int e = 0; e < 4; ++e) {
+            const Support& s = supports[e];
+            if (d.Get(s.code) != 0) continue;
+            double provided = PerMetre(d.Get(s.bentD), d.Get(s.bentS));
+            const int n = b.floors[k].neighbour[e];
+            if (n > 0 && !ribbed(n)) {
+                const D& o = dmx[static_cast<std::size_t>(n)];
+                provided += PerMetre(o.Get(s.bentD), o.Get(s.bentS));
+            }
+            const double missing = d.Get(s.need) - provided;
+            if (missing <= 0) continue;
+            const int spacing = std::clamp(static_cast<int>(100 * 100 / 127.3 / missing), 7, 20);
+            d.Set(s.code, I16(10));
+            d.Set(s.spacing, I16(spacing));
+        }
+    }
+}
 
 }  // namespace
 
@@ -111,6 +152,13 @@ void WriteSlabEditVariety(const DemoBuilding& b, const std::string& basePath) {
             d.Set(D::XRightAddSpacing, I16(20));
         }
         d.Set(D::TransferFlags, std::uint8_t{0x04});
+    }
+    CompleteSupportBars(b, dmx, p);
+    if (p.edgeCoded != 0) {
+        // Its right additional bars stand over both supports.
+        D& d = dmx[static_cast<std::size_t>(p.edgeCoded)];
+        d.Set(D::XLeftAddCode, d.Get(D::XRightAddCode));
+        d.Set(D::XLeftAddSpacing, d.Get(D::XRightAddSpacing));
     }
     flo.Write();
     dmx.Write();

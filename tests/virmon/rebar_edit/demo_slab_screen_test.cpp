@@ -4,6 +4,7 @@
 // takes its neighbour's bars over the common support, and a change reaches
 // exactly its named fields.
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -21,6 +23,8 @@
 #include "support/temp_folder.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "platform/gui/snapshot.h"
+#include "virmon/rebar_edit/open_editors.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_options/edit_window.h"
@@ -61,6 +65,8 @@ protected:
         common::Language.EnglishFlag = 1;
         MainState = MainWindowState{};
         MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 1024;
+        model::LoadBarTables();  // the slab bars of the program folder, as the start-up loads them
         MainState.CurrentMemberKind = 1;
         RebarScreen = RebarScreenState{};
         SlabDesign = SlabDesignState{};
@@ -102,8 +108,12 @@ TEST_F(DemoSlabScreen, RibbedSlabsShareTheirCommonSupportAndWriteOnlyTheirOwnBar
     for (int k = 1; k <= model::Model.FloorCount; ++k)
         if (Ribbed(k)) (a == 0 ? a : b) = k;
     ASSERT_TRUE(a && b);
-    ReadSlabEdit(b);
-    ComputeSlabAreas();
+    MainState.CurrentMemberNumber = b;
+    OpenSlabRebarEditor(b);
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&EditWindow(), std::string(folder) + "/slab_ribbed.png"));
+    }
+    EXPECT_EQ(RebarScreen.PanelItemCount, 21);  // the rib box with its stirrup, topping and tie rows
     const SlabEditState& s = SlabEdit;
     EXPECT_EQ(s.RibLayout, 1);
     EXPECT_EQ(s.XLeftNbNumber, model::Model.FloorTable[a].Number);
@@ -142,8 +152,15 @@ TEST_F(DemoSlabScreen, CommandOpensTheEdgeCodedSlabWithItsRightBarsOnBothSupport
         ++k;
     }
     ASSERT_LE(k, model::Model.FloorCount);
-    ShowEditWindow(-1);
-    ModifySlab(k);
+    // As the modify-reinforcement command opens it for the current slab.
+    MainState.CurrentMemberNumber = k;
+    OpenSlabRebarEditor(k);
+    ASSERT_NE(EditWindowIfLoaded(), nullptr);
+    EXPECT_TRUE(EditWindow().Visible());
+    const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+    if (folder) {
+        EXPECT_TRUE(gui::WriteSnapshot(&EditWindow(), std::string(folder) + "/slab_edge_coded.png"));
+    }
     EXPECT_EQ(RebarScreen.PanelItemCount, 18);
     EXPECT_EQ(RebarScreen.RebarItemList[1].Text.substr(0, 11), "Right add.:");
     EXPECT_EQ(RebarScreen.RebarItemList[7].Text.substr(0, 11), "Right add.:");
