@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -74,6 +76,11 @@ protected:
     void TearDown() override {
         CloseEditWindow();
         rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        common::Materials = common::MaterialState{};
+        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
+        SlabEdit = SlabEditState{};
     }
     static bool Ribbed(int k) { return model::Model.FloorTable[k].V7 > 0 && model::Model.FloorTable[k].V8 > 0; }
 };

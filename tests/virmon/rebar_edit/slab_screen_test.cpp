@@ -117,9 +117,17 @@ protected:
         Set(dmx[3], D::YLeftAddCode, 12, D::YLeftAddSpacing, 1);
         Write();
     }
+    // The language, materials, bar tables and slab options go back to their
+    // start, for the tests that follow in this program.
     void TearDown() override {
         CloseEditWindow();
         rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        common::Materials = common::MaterialState{};
+        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
+        SlabDesign = SlabDesignState{};
+        SlabEdit = SlabEditState{};
     }
 
     static void Set(D& d, model::I16 a, int va, model::I16 b, int vb) {
