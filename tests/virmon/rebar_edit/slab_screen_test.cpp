@@ -553,7 +553,17 @@ TEST_F(SlabScreenTest, ScreenOpensWithCaptionRowsAndFirstMenu) {
         EXPECT_GT(RebarScreen.RebarItemCount, c.panelItems) << c.caption;
         EXPECT_EQ(RebarScreen.ToolListActive, -1);
         EXPECT_EQ(EditWindow().Xspace1.Visible(), SlabEdit.RibbedSlab == 0) << c.caption;
+        // Apply and cancel stand right of the choice panel.
+        EXPECT_EQ(std::lround(gui::TwipsToPixels(EditWindow().Command[0].Left())), 770);
+        EXPECT_EQ(std::lround(gui::TwipsToPixels(EditWindow().Command[0].Top())), 20);
+        EXPECT_EQ(std::lround(gui::TwipsToPixels(EditWindow().Command[1].Top())), 60);
     }
+    // The slider offers the row's spacings from 10 up to its largest (3h = 36 for the X straight bars with bent bars).
+    model::Model.FloorTable[1].V5 = 0;
+    ModifySlab(1);
+    EXPECT_EQ(EditWindow().Xspace1.Min(), 10);
+    EXPECT_EQ(EditWindow().Xspace1.Max(), 36);
+    EXPECT_EQ(EditWindow().Xspace1.Value(), 20);
     // A dome keeps only its two span rows within reach.
     model::Model.FloorTable[1].V5 = 3;
     ModifySlab(1);
