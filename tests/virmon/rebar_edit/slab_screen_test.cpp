@@ -178,6 +178,13 @@ TEST_F(SlabScreenTest, ReadsItsGroupsAndTakesTheMissingAdditionalBarsOfAPlainNei
     EXPECT_EQ(s.YRightNbArea, 0);
     EXPECT_EQ(s.YRightAddShared, 0);
     EXPECT_EQ(s.YRightAdd.Diameter, 8);
+    // A strip mesh taken over keeps its group digit, so that the mesh is found again.
+    Set(dmx[2], D::XRightAddCode, 12060, D::XRightAddSpacing, 25);  // group 1, two 6 mm wires at 25
+    Write();
+    Open(1);
+    EXPECT_EQ(SlabEdit.XLeftAdd.MeshGroup, 1);
+    EXPECT_EQ(SlabEdit.XLeftAdd.MeshWires, 2);
+    EXPECT_EQ(SlabEdit.XLeftAdd.Diameter, 6);
     // No neighbours at all: no area, nothing shared.
     Open(2);
     EXPECT_EQ(SlabEdit.XLeftNbArea + SlabEdit.XRightNbArea + SlabEdit.YLeftNbArea + SlabEdit.YRightNbArea, 0);
