@@ -496,11 +496,12 @@ struct SlabDesignRecord : rt::Record<250> {
     static constexpr I16 TopMoment{156};       // tenths of t·cm
     // Support extras kept as wall-transfer bars: 2 Y left, 4 X right, 8 Y right, 16 X left.
     static constexpr I8 TransferFlags{164};
-    static constexpr I8 TransferByte2{165};
-    static constexpr I8 TransferByte3{166};
-    static constexpr I16 TransferValue{167};
-    static constexpr I16 WebBarCount{172};
-    static constexpr I16 WebBarDiameter{174};
+    static constexpr I8 TransferByte2{165};    // not 0: shear-wall tie bars present
+    static constexpr I8 TransferByte3{166};    // tie bar diameter, mm
+    static constexpr I16 TransferValue{167};   // tie bar spacing, cm
+    // Rib web bars, packed after the tie spacing.
+    static constexpr I16 WebBarCount{169};
+    static constexpr I16 WebBarDiameter{171};
 };
 
 // ".RHE": raft records.

@@ -91,6 +91,9 @@ struct BuildingSpec {
     // a beam, a masonry panel with a window and a masonry column, and
     // circular columns on one plan node.
     bool slabVariety = false;
+    // Slabs for the slab edit screen: two ribbed slabs side by side in X,
+    // a slab with an X edge code and a slab with shear-wall transfer bars.
+    bool slabEditVariety = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -88,4 +88,10 @@ void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
 void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);
 
+// Ribbed, edge-coded and transfer-bar slabs (BuildingSpec::slabEditVariety):
+// the slab table before the project text is written, the ".FLO" and ".DMX"
+// fields after the slab results.
+void AddSlabEditVariety(const DemoBuilding& b);
+void WriteSlabEditVariety(const DemoBuilding& b, const std::string& basePath);
+
 }  // namespace demo

@@ -121,6 +121,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         ApplySeismicVariants(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
+        if (spec.slabEditVariety) AddSlabEditVariety(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -129,6 +130,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
+        if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         WriteColumnDesigns(b, r.basePath);
         if (spec.combinedMembers) WriteFoundationDesigns(b, r.basePath);

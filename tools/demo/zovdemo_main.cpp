@@ -38,7 +38,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety]\n");
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits]\n");
     return 2;
 }
 
@@ -91,6 +91,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--two-blocks") {
             spec.twoBlocks = true;
+            continue;
+        }
+        if (a == "--slab-edits") {
+            spec.slabEditVariety = true;
             continue;
         }
         if (a == "--high-ductility") {

@@ -16,6 +16,7 @@
 #include "virmon/rebar_edit/raft_edit.h"
 #include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
+#include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_edit/tie_beam_edit.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/sheets/sheet_host.h"

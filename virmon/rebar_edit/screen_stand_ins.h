@@ -15,18 +15,13 @@
 namespace virmon {
 
 #define ZOV_SCREEN_MEMBER_STAND_INS(X) \
-    X(ModifySlab)                      \
-    X(ApplyMeshChoice)                 \
     X(DrawContinuousFoundationSheet)   \
     X(DrawSingleFootingSheet)          \
     X(DrawMatFoundationSheet)
 
-#define ZOV_SCREEN_ROUTINE_STAND_INS(X) \
-    X(AssignSlabBars)                   \
-    X(SlabEditorClick)
+#define ZOV_SCREEN_ROUTINE_STAND_INS(X)
 
-#define ZOV_SCREEN_SAVE_STAND_INS(X) \
-    X(SaveSlabEdit)
+#define ZOV_SCREEN_SAVE_STAND_INS(X)
 
 #define ZOV_DECLARE_SCREEN_MEMBER(Name) void Name(std::int32_t argument);
 #define ZOV_DECLARE_SCREEN_ROUTINE(Name) void Name();

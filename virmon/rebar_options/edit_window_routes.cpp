@@ -10,6 +10,7 @@
 #include "virmon/rebar_edit/raft_edit.h"
 #include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
+#include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_edit/tie_beam_edit.h"
 #include "virmon/view3d/result_sheet_services.h"
 

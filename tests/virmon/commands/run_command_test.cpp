@@ -89,14 +89,15 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     w->Command[19].SetEnabled(true);
     w->Command[19].RaiseClick();
     EXPECT_EQ(ToolWindows.Tool2, 2);
-    EXPECT_TRUE(StandInCalled("ModifySlab"));
-    ASSERT_EQ(StandInCalls.size(), 1u);
-    EXPECT_EQ(StandInCalls[0].Argument, 1);
-    // The footing and raft screens draw their bar lines on tool2.
+    EXPECT_TRUE(StandInCalls.empty());
+    // The slab screen: its eighteen rows, the X straight bars picked.
+    EXPECT_EQ(RebarScreen.PanelItemCount, 18);
+    EXPECT_EQ(RebarScreen.SelectedGroupItem, 4);
+    // The slab, footing and raft screens draw their bar lines on tool2.
     const struct {
         int kind;
         std::int32_t lines;
-    } kinds[] = {{7, 17}, {8, 4}, {9, 4}, {10, 16}};
+    } kinds[] = {{1, 18}, {7, 17}, {8, 4}, {9, 4}, {10, 16}};
     for (const auto& k : kinds) {
         MainState.CurrentMemberKind = k.kind;
         MainState.CurrentMemberNumber = 1;

@@ -14,6 +14,8 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/slab_edit.h"
+#include "model/libraries/libraries.h"
 #include "virmon/rebar_options/edit_window_routes.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -65,7 +67,6 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         const char* assign;
         const char* click;
     } cases[] = {
-        {1, 1, false, RebarScreenKind::Slab, "AssignSlabBars", "SlabEditorClick"},
         {2, 1, true, RebarScreenKind::PanelBeam, "AssignColumnBars", "ColumnEditorClick"},
     };
     for (const Case& c : cases) {
@@ -93,6 +94,7 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         RebarScreenKind screen;
         const char* title;
     } built[] = {
+        {1, RebarScreenKind::Slab, "X - SOL ILAVE  TERCIHI"},
         {7, RebarScreenKind::ContinuousFooting, "MONTAJ DONATI TERCIHI"},
         {8, RebarScreenKind::SingleFooting, "X YONU ALT DONATI TERCIHI"},
         {9, RebarScreenKind::TieBeam, "UST DONATI TERCIHI"},
@@ -181,15 +183,11 @@ TEST_F(EditWindowTest, AfterABeamApplyTool2StaysOpenOnTallScreensOnly) {
 }
 
 TEST_F(EditWindowTest, DiscardReloadsSlabsAndFootingsButNotBeams) {
-    Kind(1);
-    StandInCalls.clear();
-    EditWindowDiscard();
-    EXPECT_TRUE(StandInCalled("ModifySlab"));
-    // The footing and raft screens are drawn again: their bar lines registered.
+    // The slab, footing and raft screens are drawn again: their bar lines registered.
     struct Case {
         int kind;
         std::int32_t lines;
-    } cases[] = {{7, 17}, {8, 4}, {9, 4}, {10, 16}};
+    } cases[] = {{1, 18}, {7, 17}, {8, 4}, {9, 4}, {10, 16}};
     for (const Case& c : cases) {
         Kind(c.kind);
         RebarScreen.PanelItemCount = 0;
@@ -203,15 +201,28 @@ TEST_F(EditWindowTest, DiscardReloadsSlabsAndFootingsButNotBeams) {
 }
 
 TEST_F(EditWindowTest, MeshListActsOnlyWhileActive) {
+    // Kind 1: the slab screen lays the picked mesh on its selected row (X straight bars).
+    model::BarLibraries = model::BarLibraryState{};
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[1];
+    mesh.MeshName = "R188";
+    mesh.MeshDiameter1 = 6, mesh.MeshSpacing1 = 150, mesh.BarsPerPlace1 = 1;
+    mesh.MeshDiameter2 = 5, mesh.MeshSpacing2 = 250, mesh.BarsPerPlace2 = 1;
+    model::BarLibraries.MeshCount = 1;
+    ShowEditWindow(-1);
+    EditWindow().List1.AddItem("Q131");
+    EditWindow().List1.AddItem("R188");
+    SlabEdit = SlabEditState{};
     Kind(1);
-    EditWindowListClick(2);
-    EXPECT_TRUE(StandInCalls.empty());
+    RebarScreen.SelectedGroupItem = 4;
+    EditWindowListClick(1);
+    EXPECT_EQ(SlabEdit.XStraight.Diameter, 0);
     RebarScreen.ToolListActive = -1;
     EditWindowListClick(-1);
+    EXPECT_EQ(SlabEdit.XStraight.Diameter, 0);
+    EditWindowListClick(1);
+    EXPECT_EQ(SlabEdit.XStraight.Diameter, 6);
+    EXPECT_EQ(SlabEdit.YStraight.Diameter, 5);
     EXPECT_TRUE(StandInCalls.empty());
-    EditWindowListClick(2);
-    ASSERT_TRUE(StandInCalled("ApplyMeshChoice"));
-    EXPECT_EQ(StandInCalls.back().Argument, 2);
     // Kind 2 goes to the wall panel editor's own MeshListClick (no stand-in).
     StandInCalls.clear();
     Kind(2);
@@ -224,11 +235,17 @@ TEST_F(EditWindowTest, SliderTakesTheSpacingForSlabsOnly) {
     EditWindowSliderChange(17);
     EXPECT_TRUE(StandInCalls.empty());
     Kind(1);
+    SlabEdit = SlabEditState{};
+    SlabEdit.XStraight = {8, 20};
+    RebarScreen.SelectedGroupItem = 4;
+    RebarScreen.ChoiceDiameters[2] = 8;
     RebarScreen.HotItem = 3;
     EditWindowSliderChange(17);
     EXPECT_EQ(RebarScreen.ChoiceCounts[2], 17);
     EXPECT_EQ(RebarScreen.HotItem, 0);
-    EXPECT_TRUE(StandInCalled("SlabEditorClick"));
+    // The slab screen's click routine took the spacing into the selected row's bars.
+    EXPECT_EQ(SlabEdit.XStraight.Spacing, 17);
+    EXPECT_EQ(SlabEdit.XStraight.Diameter, 8);
 }
 
 TEST_F(EditWindowTest, ShownWindowMarksTheEditAndUnloadClearsIt) {
