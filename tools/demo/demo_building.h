@@ -80,6 +80,10 @@ struct BuildingSpec {
     // ".3dBackup" marker, and the block seismic loads report ".FeaBlk" the
     // seismic report lists.
     bool feaBlocks = false;
+    // A steel roof over the top storey: a truss across the first Y bay and a
+    // roof cover with purlins, sag rods, bracing and a skylight over the
+    // last one, for the storey plan and the 3D view.
+    bool steelRoof = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -119,6 +119,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.structuralWalls) AddWallColumns(b);
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
+        if (spec.steelRoof) AddSteelRoof(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

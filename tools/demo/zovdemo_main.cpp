@@ -21,6 +21,7 @@
 // --nonlinear a pushover run; --seismic-loads horizontal column loads of the
 // earthquake case; --fea-blocks seismic results of the finite-element model
 // with its block seismic loads report.
+// --steel-roof adds a steel truss and a roof cover over the top storey.
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks]\n");
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--steel-roof]\n");
     return 2;
 }
 
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--two-blocks") {
             spec.twoBlocks = true;
+            continue;
+        }
+        if (a == "--steel-roof") {
+            spec.steelRoof = true;
             continue;
         }
         if (a == "--high-ductility") {
