@@ -133,7 +133,8 @@ TEST_F(SteelPassTest, HighlightOtherStoreysOtherKindsAndTheName) {
     EXPECT_EQ(At(100, 79), TrussHighlight);
     EXPECT_EQ(At(100, 179), gui::Color{0});
     EXPECT_EQ(PlanMembers.Trusses[2].ExtentSet, 0);
-    EXPECT_EQ(rec.Texts(), std::vector<std::string>{"T1"});
+    // The name, written twice (its halo, then the text).
+    EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"T1", "T1"}));
     // A diagonal (kind 2) is not on the plan.
     plan.Cls();
     rec.Clear();
