@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
 #include "virmon/plan/plan_marks.h"
+#include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_services.h"
 
 using namespace model;
@@ -58,6 +59,66 @@ void BM_AxisLabelsAndLegend(benchmark::State& state) {
     for (auto _ : state) virmon::DrawPerformanceLegend();
 }
 BENCHMARK(BM_AxisLabelsAndLegend)->Unit(benchmark::kMillisecond);
+
+// The steel passes with the steel tables full on the storey shown: 500
+// trusses of 100 chord members and 500 roof covers of 80 purlin rows with
+// sag rods, 11 bracing bays and 50 openings. The tables are emptied again
+// afterwards, so that the other benchmarks draw the concrete storey alone.
+void BM_SteelPassesFullTables(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!bench::ViewerReady(v, state)) return;
+    const std::int32_t storey = Model.CurrentStorey;
+    const float level = Model.StoreyTable[storey].Level;
+    Model.SteelFrameCount = 500;
+    for (int t = 1; t <= 500; ++t) {
+        SteelFrameEntry& e = Model.SteelFrameTable[t];
+        e.Name = "T" + std::to_string(t);
+        e.StoreyIndex = static_cast<std::int16_t>(storey);
+        e.V23 = 0, e.V24 = static_cast<float>(t % 48), e.LevelValue = level;
+        e.V26 = 60, e.V27 = e.V24, e.V28 = level;
+        e.SectionCount = 100;
+        for (int m = 1; m <= 100; ++m) {
+            SteelFrameSection& s = e.Sections[m];
+            s.TextB = "HE 200 A";
+            s.V1 = 1;
+            s.V10 = static_cast<float>((m - 1) * 0.6);
+            s.V13 = static_cast<float>(m * 0.6);
+        }
+    }
+    Model.SteelShellCount = 500;
+    for (int c = 1; c <= 500; ++c) {
+        SteelShellEntry& e = Model.SteelShellTable[c];
+        e.StoreyIndex = static_cast<std::int16_t>(storey);
+        e.V3 = 5;
+        e.V10 = 3;
+        e.ValueCount = 80;
+        const float x = static_cast<float>(c % 12) * 5, y = static_cast<float>(c % 10) * 4;
+        e.V33 = x, e.V34 = y, e.LevelValue = level;
+        e.V36 = x + 5, e.V37 = y, e.V38 = level;
+        e.V39 = x, e.V40 = y + 4, e.V41 = level + 0.5f;
+        e.V42 = x + 5, e.V43 = y + 4, e.V44 = level + 0.5f;
+        e.RowCountC = 11;
+        for (int p = 1; p <= 11; ++p) {
+            e.RowsC[p].V1 = 67;
+            e.RowsC[p].V2 = static_cast<float>(p * 7);
+        }
+        e.RowCountD = 50;
+        for (int q = 1; q <= 50; ++q) {
+            PointRow& o = e.RowsD[q];
+            o.PointCount = 10;
+            for (int k = 1; k <= 10; ++k) o.Points[k] = {static_cast<float>(k % 5) * 0.3f, static_cast<float>(k / 5) * 0.3f};
+        }
+    }
+    for (auto _ : state) {
+        virmon::DrawPlanTrusses(storey);
+        virmon::DrawPlanCovers(storey);
+    }
+    state.counters["chords"] = 50000;
+    state.counters["purlins"] = 40000;
+    Model.SteelFrameCount = 0;
+    Model.SteelShellCount = 0;
+}
+BENCHMARK(BM_SteelPassesFullTables)->Unit(benchmark::kMillisecond);
 
 void BM_MemberUnderCursor(benchmark::State& state) {
     LargeViewer& v = Viewer();

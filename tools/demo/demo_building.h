@@ -94,6 +94,10 @@ struct BuildingSpec {
     // Slabs for the slab edit screen: two ribbed slabs side by side in X,
     // a slab with an X edge code and a slab with shear-wall transfer bars.
     bool slabEditVariety = false;
+    // A steel roof over the top storey: a truss across the first Y bay and a
+    // roof cover with purlins, sag rods, bracing and a skylight over the
+    // last one, for the storey plan and the 3D view.
+    bool steelRoof = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -122,6 +122,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
+        if (spec.steelRoof) AddSteelRoof(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

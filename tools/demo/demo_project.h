@@ -19,6 +19,9 @@ struct DemoResult {
 void FillProjectModel(const DemoBuilding& b);
 // Puts the members of BuildingSpec::specialMembers into the filled model.
 void AddSpecialMembers(const DemoBuilding& b);
+// Puts the steel roof of BuildingSpec::steelRoof (a truss and a roof cover
+// over the top storey) into the filled model.
+void AddSteelRoof(const DemoBuilding& b);
 // Puts the beams of BuildingSpec::beamDetails into the filled model, and
 // their supports into the written ".BEA".
 void AddBeamDetailMembers(const DemoBuilding& b);

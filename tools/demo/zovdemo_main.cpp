@@ -23,6 +23,7 @@
 // with its block seismic loads report.
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
+// --steel-roof adds a steel truss and a roof cover over the top storey.
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +39,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits]\n");
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n");
     return 2;
 }
 
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-edits") {
             spec.slabEditVariety = true;
+            continue;
+        }
+        if (a == "--steel-roof") {
+            spec.steelRoof = true;
             continue;
         }
         if (a == "--high-ductility") {

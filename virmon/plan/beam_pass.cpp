@@ -7,6 +7,7 @@
 #include "common/ui/colour_shade.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/member_labels_state.h"
+#include "common/helpers/steel_profile_state.h"
 #include "platform/rt/convert.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_geometry.h"
@@ -70,6 +71,15 @@ void DrawBody(std::int32_t i, int pass) {
     if (BeamBulge(i) != 0 && BeamProper(i)) {
         double wa, wb;
         FaceSides(BeamWidth(i), BeamEccentricity(i), wa, wb);
+        const std::int32_t profile = BeamProfile(i);
+        if (profile > 0 && profile <= 5000) {
+            // A steel section's outline need not be centred on its axis: the
+            // band moves by the middle of the profile's two edge offsets (mm).
+            const common::SteelProfileRecord& pr = common::SteelProfiles.SteelProfileTable[profile];
+            const double c = (static_cast<double>(pr.XMin) + pr.XMax) / 2000;
+            wa -= c;
+            wb += c;
+        }
         std::int32_t pa = std::max(1, Nearest(wa * s)), pb = std::max(1, Nearest(wb * s));
         double bulge = BeamBulge(i) * s / 1000;
         if (BeamAxis(i) / 1000 == 1) bulge = -bulge;

@@ -10,6 +10,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/plan/masonry_pieces.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_records.h"
@@ -21,6 +22,8 @@ using namespace model;
 namespace virmon {
 
 using namespace planfields;
+
+MasonryPieceState MasonryPieces;
 
 namespace {
 
@@ -202,6 +205,7 @@ void BeamMarks(std::int32_t storey, double size) {
             text += "-" + common::PerfLevelCode(code, colour);
         if (ExistingBuildingProject() && v.DamageLevel > 0) text += "_" + DamageText(v.DamageLevel);
         common::Axes.LastDirectionDeg = a;
+        PlanView.MemberLabelAngle = static_cast<float>(a);
         DrawPlanLabel(text, lx, ly, size, colour, a);
     }
 }
@@ -251,6 +255,36 @@ void ColumnMarks(std::int32_t storey, double size) {
     }
 }
 
+// The labels of the masonry wall pieces of the storey shown, from 100
+// pixels per metre: the piece number, and for a piece longer than 90 cm its
+// thickness and length (cm), along the wall in yellow.
+void MasonryPieceMarks(double size) {
+    const double s = PlanScale();
+    const MasonryPieceState& m = MasonryPieces;
+    if (s < 100 || m.Count == 0) return;
+    const std::int32_t count = std::min(m.Count, MasonryPieceLimit);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const MasonryPiece& piece = m.Pieces[i];
+        if (piece.Storey != Model.CurrentStorey) continue;
+        std::string text = common::ElementLetter("W") + rt::LTrim(rt::Str(piece.Number));
+        if (piece.Length > 90)
+            text += rt::Str(static_cast<std::int32_t>(Nearest(piece.Thickness))) + "/" +
+                    rt::LTrim(rt::Str(static_cast<std::int32_t>(Nearest(piece.Length))));
+        const double w = 0.2 * static_cast<double>(text.size()) * size;
+        const double angle = piece.Angle * DegPerRad;
+        PlanView.MemberLabelAngle = static_cast<float>(angle);
+        double lx = Nearest((piece.LabelX + PlanOffsetX()) * s), ly = Nearest((piece.LabelY + PlanOffsetY()) * s);
+        if (piece.SideFlag == 1) {
+            lx -= w;
+            ly += 0.35 * size;
+        } else {
+            lx += 0.35 * size;
+            ly += w;
+        }
+        DrawPlanLabel(text, lx, ly, size, 14, angle);
+    }
+}
+
 }  // namespace
 
 void DrawThickPlanLine(double x1, double y1, double x2, double y2, std::int32_t colour) {
@@ -270,6 +304,7 @@ void DrawMemberMarks(std::int32_t storey) {
     SlabMarks(storey, size, k);
     BeamMarks(storey, size);
     ColumnMarks(storey, size);
+    MasonryPieceMarks(size);
     const PlanViewState& v = PlanView;
     for (std::int32_t i = 1; i <= v.DeferredLabelCount; ++i) {
         const DeferredLabel& l = v.DeferredLabels[i];

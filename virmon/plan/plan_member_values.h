@@ -3,7 +3,8 @@
 // start-up passes give the viewer: the marks that the edge shear-wall
 // window, the capacity and performance reports, the reinforcement copy and
 // the highlight commands set on a member, and the plan's own per-member
-// flags (the beam framing flag of a column). They stay 0 until the
+// flags (the beam framing flag of a column, the plan box of a steel truss
+// or cover). They stay 0 until the
 // subsystem that owns each one sets it; the plan reads them through
 // plan_fields.h. Tests reset with `PlanMembers = PlanMemberValueState{}`.
 
@@ -51,10 +52,22 @@ struct PlanSlabValues {
     std::int16_t Highlight = 0;
 };
 
+// A steel truss or cover as the plan shows it: the highlight that the 3D
+// view's pick asks for, and the plan box (metres, widened by 0.5 m) that the
+// plan's steel passes leave for each truss and cover they draw. Neither is
+// a project value: the steel tables of the model stay as they were read.
+struct PlanSteelValues {
+    std::int16_t Highlight = 0;  // 1 or more: drawn in the highlight colour
+    std::uint8_t ExtentSet = 0;  // 1 once a drawing has stored the box below
+    float MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+};
+
 struct PlanMemberValueState {
     rt::Table<PlanBeamValues, 0, 30001> Beams;
     rt::Table<PlanColumnValues, 0, 15001> Columns;
     rt::Table<PlanSlabValues, 0, 15001> Slabs;
+    rt::Table<PlanSteelValues, 0, 501> Trusses;
+    rt::Table<PlanSteelValues, 0, 501> Covers;
 };
 
 extern PlanMemberValueState PlanMembers;

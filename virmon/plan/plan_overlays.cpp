@@ -83,16 +83,21 @@ void DrawMassAndRigidityCentres() {
     if (!p) return;
     const SeismicResultsState& r = SeismicResults;
     const double s = PlanScale();
-    for (std::int32_t i = 1; i <= r.DiaphragmCount && i <= 1111; ++i) {
-        if (r.DiaphragmStorey[i] != Model.CurrentStorey) continue;
-        // The seismic results keep one centre per diaphragm: it is marked as
-        // the mass centre.
-        const double gx = std::floor((r.CentreX[i] + PlanOffsetX()) * s);
-        const double gy = std::floor((r.CentreY[i] + PlanOffsetY()) * s);
+    // A yellow "G" on the mass centre and a light green "R" on the rigidity
+    // centre of each diaphragm of the storey; a diaphragm row flagged as
+    // having no centres gets neither.
+    auto mark = [&](double x, double y, int colour, const char* letter) {
+        const double px = std::floor((x + PlanOffsetX()) * s);
+        const double py = std::floor((y + PlanOffsetY()) * s);
         p->SetFillStyle(0);
-        p->SetFillColor(gui::QBColor(14));
-        p->Circle(gx, gy, 5, gui::QBColor(14));
-        DrawTinyText("G", gx - 2, gy + 2, 0);
+        p->SetFillColor(gui::QBColor(colour));
+        p->Circle(px, py, 5, gui::QBColor(colour));
+        DrawTinyText(letter, px - 2, py + 2, 0);
+    };
+    for (std::int32_t i = 1; i <= r.DiaphragmCount && i <= 1111; ++i) {
+        if (r.DiaphragmStorey[i] != Model.CurrentStorey || r.RowFlag[i] != 0) continue;
+        mark(r.MassCentreX[i], r.MassCentreY[i], 14, "G");
+        mark(r.CentreX[i], r.CentreY[i], 10, "R");
     }
     p->SetDrawStyle(0);
     p->SetFillStyle(1);

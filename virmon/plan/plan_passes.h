@@ -29,6 +29,13 @@ void DrawPlanColumns(std::int32_t storey);
 void DrawBeamAxisLines(std::int32_t storey);
 void DrawEdgeLines();
 
+// The steel trusses of the storey: each chord (member kind 1) as a band of
+// its profile with the profile's lines, and the truss's name.
+void DrawPlanTrusses(std::int32_t storey);
+// The steel covers on the storey: roof covers with bracing, openings, sag
+// rods and purlins; wall claddings that reach the storey as one girt band.
+void DrawPlanCovers(std::int32_t storey);
+
 // The edge bulge limit of a slab edge of the chord (m): 500 x chord - 10 mm,
 // 0 below 200 mm; the bulge clamped to it.
 std::int32_t ClampedSlabBulge(std::int32_t bulge, double chord);

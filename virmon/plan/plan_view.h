@@ -81,6 +81,7 @@ struct PlanViewState {
     std::int32_t HistoryCheckOn = 0;
 
     float SlabMarkAngle = 0;   // degrees, the last slab span direction
+    float MemberLabelAngle = 0;  // degrees, the last beam or masonry piece label
     std::int32_t SlabSpanBeam = 0;
     std::int32_t SlabSpanEdge = 0;
 };

@@ -92,6 +92,8 @@ void DrawStoreyPlan(std::int32_t& storey) {
         DrawPlanWalls(storey);
         DrawPlanColumns(storey);
         if (!outOfRange) DrawBeamAxisLines(storey);
+        DrawPlanTrusses(storey);
+        DrawPlanCovers(storey);
         p->SetDrawStyle(0);
         p->SetFillStyle(1);
         const common::MemberLabelState& e = common::MemberLabels;

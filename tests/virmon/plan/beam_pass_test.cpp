@@ -106,5 +106,33 @@ TEST_F(BeamPassTest, EdgeWallColourOnlyInEdgeWallMode) {
     EXPECT_EQ(plan.GetPixel(x, y), gui::QBColor(10));
 }
 
+TEST_F(BeamPassTest, ACurvedSteelBeamMovesItsBandByTheMiddleOfItsProfileEdges) {
+    // A channel laid with its back on the axis (edges 0 and 150 mm) moves a
+    // centred 30 cm band by 75 mm to side B: the band of a centred profile
+    // with a 225 mm face offset.
+    auto& profiles = common::SteelProfiles.SteelProfileTable;
+    profiles[1].XMin = -75;
+    profiles[1].XMax = 75;
+    profiles[2].XMin = 0;
+    profiles[2].XMax = 150;
+    SetBeam(1, 1, 2001, 1001, 1002, 30, 50);
+    model::BeamEntry& e = Model.BeamTable[1];
+    e.V16 = 500;  // bulge, mm
+    plan.AttachRecorder(&rec);
+    auto band = [&](int profile, int offset) {
+        rec.Clear();
+        e.ProfileNumber = static_cast<std::int16_t>(profile);
+        e.FaceOffset = static_cast<std::int16_t>(offset);
+        BuildBeamList(1);
+        DrawPlanBeams();
+        const auto polygons = rec.OfKind(gui::DrawKind::Polygon);
+        return polygons.empty() ? std::vector<double>{} : polygons.front().coords;
+    };
+    const std::vector<double> moved = band(2, 0);
+    ASSERT_FALSE(moved.empty());
+    EXPECT_EQ(moved, band(1, 225));
+    EXPECT_NE(moved, band(1, 0));
+}
+
 }  // namespace
 }  // namespace virmon

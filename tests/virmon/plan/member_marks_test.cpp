@@ -1,4 +1,5 @@
 #include "plan_fixture.h"
+#include "virmon/plan/masonry_pieces.h"
 #include "virmon/plan/plan_marks.h"
 
 namespace virmon {
@@ -17,6 +18,11 @@ protected:
         SetSlab(1, 101, 1001, 1002, 2001, 2002);
         SetView(40, 1, 1);
         plan.AttachRecorder(&rec);
+        MasonryPieces = MasonryPieceState{};
+    }
+    void TearDown() override {
+        MasonryPieces = MasonryPieceState{};
+        PlanTest::TearDown();
     }
     // Lines and arcs of the span symbol (its colour is RGB(192, 255, 255)).
     std::size_t SymbolLines() {
@@ -87,6 +93,38 @@ TEST_F(MemberMarksTest, SuffixesOfAssessedExistingMembersButNotInEdgeWallMode) {
     found = false;
     for (const std::string& t : rec.Texts()) found |= t == "K101_";
     EXPECT_TRUE(found);
+}
+
+TEST_F(MemberMarksTest, MasonryPiecesOfTheShownStoreyFromAHundredPixelsPerMetre) {
+    SetXAxis(2, 0.5);  // a slab too small for a mark
+    SetYAxis(2, 0.5);
+    MasonryPieces.Count = 3;
+    MasonryPieces.Pieces[1] = {3, 25, 300, 1, 0.5f, 0, 0, 1};  // longer than 90 cm: thickness/length
+    MasonryPieces.Pieces[2] = {4, 19, 90, 0.5f, 1, 1.5707964f, 1, 1};
+    MasonryPieces.Pieces[3] = {5, 25, 300, 1, 1, 0, 0, 2};  // another storey
+    struct Case {
+        double scale;
+        std::vector<std::string> texts;
+    } cases[] = {{99.99, {}}, {100, {"W3 25/300", "W4"}}};
+    for (const Case& c : cases) {
+        rec.Clear();
+        SetView(c.scale, 0, 0);
+        DrawMemberMarks(1);
+        // A plan label is written twice (its halo, then the text).
+        std::vector<std::string> got;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+            if (!r.text.empty() && r.text[0] == 'W' && (got.empty() || got.back() != r.text)) got.push_back(r.text);
+        EXPECT_EQ(got, c.texts) << c.scale;
+    }
+    // Along the piece.
+    std::vector<gui::DrawRecord> labels;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+        if (!r.text.empty() && r.text[0] == 'W' && (labels.empty() || labels.back().text != r.text))
+            labels.push_back(r);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].angle, 0);
+    EXPECT_EQ(labels[1].angle, 900);
+    EXPECT_FLOAT_EQ(PlanView.MemberLabelAngle, 90.0f);
 }
 
 }  // namespace

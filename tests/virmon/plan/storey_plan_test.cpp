@@ -143,6 +143,29 @@ TEST_F(StoreyPlanTest, ARectangleOffTheScreenIsRecordedButNotDrawn) {
     EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u);
 }
 
+TEST_F(StoreyPlanTest, MassAndRigidityCentresOfTheStoreysDiaphragms) {
+    model::SeismicResultsState& r = model::SeismicResults;
+    r.DiaphragmCount = 3;
+    r.DiaphragmStorey[1] = 1;
+    r.MassCentreX[1] = 2, r.MassCentreY[1] = 2;
+    r.CentreX[1] = 3, r.CentreY[1] = 1.5;
+    r.DiaphragmStorey[2] = 1;  // no centres
+    r.RowFlag[2] = 1;
+    r.MassCentreX[2] = 4, r.MassCentreY[2] = 3;
+    r.DiaphragmStorey[3] = 2;  // another storey
+    DrawMassAndRigidityCentres();
+    const auto circles = rec.OfKind(gui::DrawKind::Circle);
+    ASSERT_EQ(circles.size(), 2u) << rec.Dump();
+    // floor((2 + 1) * 40) = 120; floor((3 + 1) * 40) = 160, floor(2.5 * 40) = 100.
+    EXPECT_EQ(circles[0].coords[0], 120);
+    EXPECT_EQ(circles[0].coords[1], 120);
+    EXPECT_EQ(circles[0].colour, gui::QBColor(14));
+    EXPECT_EQ(circles[1].coords[0], 160);
+    EXPECT_EQ(circles[1].coords[1], 100);
+    EXPECT_EQ(circles[1].colour, gui::QBColor(10));
+    EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"G", "R"}));
+}
+
 }  // namespace
 }  // namespace virmon
 
