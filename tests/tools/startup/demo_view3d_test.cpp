@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
@@ -48,6 +49,9 @@ protected:
     CXXX* OpenView() {
         View3D.SizeWidth = 640 * 15;
         View3D.SizeHeight = 480 * 15;
+        // The start-up may have attached the view already: the button then
+        // closes it first.
+        if (View3D.ViewState != 0) Command8Press();
         Command8Press();
         for (int i = 0; i < 100 && !(Driver() && Driver()->ListCount() > 1); ++i) Pump(20);
         if (!Driver()) return nullptr;
@@ -79,10 +83,12 @@ TEST_F(DemoView3DTest, TheDemoProjectShowsTurnsZoomsPansAndNamesItsMembers) {
     CXXX* d = OpenView();
     ASSERT_NE(d, nullptr);
     // Every column and beam of the demo has a list of its own.
-    EXPECT_GT(d->ListCount(), model::Model.ColumnCount + model::Model.BeamCount);
+    EXPECT_GT(d->ListCount(), ::model::Model.ColumnCount + ::model::Model.BeamCount);
     const QPoint p = BuildingPixel();
     ASSERT_GE(p.x(), 0);
-    if (const char* png = std::getenv("ZOV_DEMO_VIEW3D_SNAPSHOT")) EXPECT_TRUE(gui::WriteSnapshot(View3DWindow(), png));
+    if (const char* png = std::getenv("ZOV_DEMO_VIEW3D_SNAPSHOT")) {
+        EXPECT_TRUE(gui::WriteSnapshot(View3DWindow(), png));
+    }
 
     // Turning with the left button.
     const float turn0 = d->RotationY();
@@ -119,12 +125,12 @@ TEST_F(DemoView3DTest, TheDemoProjectShowsTurnsZoomsPansAndNamesItsMembers) {
 }
 
 TEST_F(DemoView3DTest, TheDemoProjectsDxfReadsCleanInEzdxf) {
-    model::Options.DxfTextStyle = "STANDARD";
-    model::Options.DxfFontFile = "";
+    ::model::Options.DxfTextStyle = "STANDARD";
+    ::model::Options.DxfFontFile = "";
     gui::DialogResponder answers;
     ASSERT_TRUE(ExportDxf3D());
     EXPECT_TRUE(answers.Asked().empty());
-    const std::string report = ezdxf_report::Report(model::Paths.ProjectBasePath + ".DXF");
+    const std::string report = ezdxf_report::Report(::model::Paths.ProjectBasePath + ".DXF");
     EXPECT_NE(report.find("errors 0"), std::string::npos) << report;
     EXPECT_NE(report.find("BEAM"), std::string::npos) << report;
     EXPECT_NE(report.find("COLUMN"), std::string::npos) << report;
@@ -135,18 +141,18 @@ TEST_F(DemoView3DTest, TheDemoProjectsDxfReadsCleanInEzdxf) {
 // model keeps its own levels and links.
 TEST_F(DemoView3DTest, PreparingTheViewLeavesTheModelAsItWas) {
     std::vector<float> tops, bases;
-    for (int c = 1; c <= model::Model.ColumnTotal; ++c) {
-        tops.push_back(model::Model.ColumnTable[c].V22);
-        bases.push_back(model::Model.ColumnTable[c].V23);
+    for (int c = 1; c <= ::model::Model.ColumnTotal; ++c) {
+        tops.push_back(::model::Model.ColumnTable[c].V22);
+        bases.push_back(::model::Model.ColumnTable[c].V23);
     }
     PrepareShellFrames();
     int stacked = 0;
-    for (int c = 1; c <= model::Model.ColumnTotal; ++c) {
-        EXPECT_EQ(model::Model.ColumnTable[c].V22, tops[static_cast<std::size_t>(c - 1)]) << c;
-        EXPECT_EQ(model::Model.ColumnTable[c].V23, bases[static_cast<std::size_t>(c - 1)]) << c;
+    for (int c = 1; c <= ::model::Model.ColumnTotal; ++c) {
+        EXPECT_EQ(::model::Model.ColumnTable[c].V22, tops[static_cast<std::size_t>(c - 1)]) << c;
+        EXPECT_EQ(::model::Model.ColumnTable[c].V23, bases[static_cast<std::size_t>(c - 1)]) << c;
         if (ViewColumnBelow(c) >= 1) {
             ++stacked;
-            EXPECT_EQ(ViewColumnBelow(c), model::PreparedMembers.Columns[c].MemberBelow) << c;
+            EXPECT_EQ(ViewColumnBelow(c), ::model::PreparedMembers.Columns[c].MemberBelow) << c;
         }
     }
     EXPECT_GT(stacked, 0);
