@@ -62,7 +62,8 @@ set(CMAKE_AUTOMOC OFF)
 # report have no window code.
 add_library(viewer_file_readers STATIC ${CMAKE_SOURCE_DIR}/virmon/pickers/construction_stage_files.cpp
                                        ${CMAKE_SOURCE_DIR}/virmon/mainwindow/quantity_sheet.cpp
-                                       ${CMAKE_SOURCE_DIR}/virmon/column_results/column_bars.cpp)
+                                       ${CMAKE_SOURCE_DIR}/virmon/column_results/column_bars.cpp
+                                       ${CMAKE_SOURCE_DIR}/virmon/seismic/fea_vector_file.cpp)
 target_include_directories(viewer_file_readers PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(viewer_file_readers PUBLIC model platform_gui)
 

@@ -125,7 +125,8 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 MemberPerformance{660};
     static constexpr R32 BaseValue{666};
     static constexpr I16 ReachesWallHeight{671};
-    // Above 0 for a wall panel that may stand on a beam (the wall-on-beam list).
+    // Above 0 for a member that stands on a beam (the wall-on-beam list); with
+    // no member below, the 3D view keeps minus this value as its lower column.
     static constexpr I16 WallOnBeamFlag{673};
     static constexpr I16 RigidZoneX{677};      // top rigid end-zone lengths for the x and y moments, cm
     static constexpr I16 RigidZoneY{679};
@@ -805,7 +806,13 @@ struct Mc1Record : rt::Record<120> {
     static constexpr R32 TopMomentY(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
     static constexpr R32 BottomMomentY(int k) { return R32{96 + 4 * static_cast<std::size_t>(k - 1)}; }
 };
-struct WallMemberRecord : rt::Record<150> {};          // ".Wmem"
+// ".Wmem": one record per infill-wall member.
+struct WallMemberRecord : rt::Record<150> {
+    static constexpr I8 MasonryClass{0};    // 0..4
+    static constexpr I8 PairSelector{1};    // 1 selects the first pair of axial forces
+    static constexpr I8 PlacementKind{2};   // 0 a wall of the wall table, 1 a wall standing on a beam
+    static constexpr I16 Member{3};         // the wall table entry or the beam row
+};
 
 // ".MED": the bars found in the members of an existing building, nine 16-bit
 // values per record. A beam has three records (parts 0, 1, 2), a column one,

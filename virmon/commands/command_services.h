@@ -45,7 +45,7 @@ bool StandInCalled(const std::string& name);
     X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
     X(ShowElementInfoMenu) X(ResultFileStamp)                                                       \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)             \
-    X(DiyaframFea3DReturn) X(FeaReDraw) X(ShowBehaviourFactorWindow) X(ProcessPerformanceDisplacements) \
+    X(DiyaframFea3DReturn) X(FeaReDraw) X(ProcessPerformanceDisplacements) \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls) X(EdgeColumnPerformance) \
     X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)   \
     X(ReportRiskyBuilding)      \

@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/seismic/behaviour_factor_window.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_services.h"

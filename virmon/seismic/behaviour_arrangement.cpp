@@ -153,7 +153,9 @@ std::optional<ArrangementResult> ApplyArrangement(const ArrangementDialogState& 
         r.Rx = r.Ry = selected;
     }
     const int c = Column(d);
-    const auto blockOf = [](int row) { return model::DiaphragmBlocks.BlockOf[std::clamp(row, 0, 1111)]; };
+    // A member without a diaphragm row belongs to no block (element 0 of the
+    // row blocks holds the reference storey, not a block).
+    const auto blockOf = [](int row) { return row >= 1 ? model::DiaphragmBlocks.BlockOf[std::min(row, 1111)] : 0; };
     for (ArrangementTarget& t : targets) {
         float value = selected;
         if (t.Storey >= in.ReferenceStorey) {

@@ -1,5 +1,7 @@
 #include "virmon/seismic/seismic_report.h"
 
+#include "virmon/seismic/behaviour_factor_window.h"
+
 #include "virmon/seismic/basement_periods.h"
 #include "virmon/seismic/modal_vectors.h"
 #include "virmon/seismic/report_tables.h"
@@ -78,6 +80,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     if (!Options.MomentUnitText.empty()) in.MomentUnitText = Options.MomentUnitText;
     in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
+    in.BaseRx = ArrangementBase.Rx;
     in.BasePath = Paths.ProjectBasePath;
     in.ProgramFolder = Paths.ProgramFolder;
     in.DataFolder = Paths.DataFolder;

@@ -12,6 +12,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/seismic/fea_vector_file.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/vertical_modal_periods.h"
 
@@ -148,6 +149,7 @@ void PeriodTable(ReportLines& out) {
 }  // namespace
 
 void ReportModes(ReportLines& out, const SeismicReportInputs& in) {
+    ReadFeaVectorFile();
     if (SeismicResults.HasModalFile == 1) ModalTables(out, in);
     else PeriodTable(out);
     if (in.VerticalSeismicOption == 2) VerticalModalPeriods(out, in);

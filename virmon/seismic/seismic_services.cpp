@@ -2,12 +2,14 @@
 
 #include "model/results/seismic_results.h"
 #include "virmon/design/design_services.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/edge_shear_walls.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/report_summary.h"
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/wall_share_totals.h"
 #include "virmon/startup/startup_state.h"
 
 namespace virmon {
@@ -49,6 +51,20 @@ void SeismicReport() {
     WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
     RunRequestedRedesign();
     w->ZovList1.SetVisible(true);
+    ShowArrangementButton(*w);
+}
+
+void ShowArrangementButton(ZovMain& w) {
+    const BehaviourArrangementState& a = BehaviourArrangement;
+    if (!a.ButtonVisible || a.ListButtonMode != 1) return;
+    // Under the report list, at its right end.
+    const double width = 3300, height = 375;
+    w.ZovListButton.Move(w.ZovList1.Left() + w.ZovList1.Width() - width - 120,
+                         w.ZovList1.Top() + w.ZovList1.Height() - height - 60, width, height);
+    w.ZovListButton.SetCaption(a.ButtonCaption);
+    w.ZovListButton.SetVisible(true);
+    w.ZovListButton.ZOrder(0);
+    MainEvents.ListButtonAction = 1;
 }
 
 void EdgeColumnPerformance(int16_t mode) {

@@ -7,6 +7,8 @@
 
 namespace virmon {
 
+class ZovMain;
+
 struct SeismicReportRunState {
     int32_t PushoverStepsX = 0;  // pushover step counts of the two directions (".HST")
     int32_t PushoverStepsY = 0;
@@ -25,6 +27,9 @@ void BuildReportSummary();
 // The seismic report into the main window's report list; returns at once
 // while Startup.SkipSummaryFlag is set.
 void SeismicReport();
+// After a report that proposes a new behaviour factor: the report list's
+// button with the arrangement caption, set to open the arrangement dialog.
+void ShowArrangementButton(ZovMain& w);
 // Runs the re-design that the last report asked for (ReportRun.RedesignMask),
 // after the report is complete; nothing when none was asked for.
 void RunRequestedRedesign();

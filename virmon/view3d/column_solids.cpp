@@ -239,16 +239,15 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
     // Levels: the head at the storey level unless the column keeps its own,
     // the foot as the 3D preparation found it.
     const double lift = (Scene.View3DOptions & OptColumnTopFace) && !steel ? 0.02 : 0.0;
-    const double topLevel = e.V22 != 0 ? e.V22 : StoreyLevel(s);
-    double storedBottom = e.V23;
+    const double viewTop = ViewColumnTop(c);
+    const double topLevel = viewTop != 0 ? viewTop : StoreyLevel(s);
+    double storedBottom = ViewColumnBase(c);
     if (static_cast<std::size_t>(c) < NodeFoundations.ColumnBaseLevel.size())
         storedBottom = NodeFoundations.ColumnBaseLevel[static_cast<std::size_t>(c)];
     if (storedBottom >= topLevel && s >= 1) storedBottom = StoreyLevel(s - 1);
     double T = topLevel + lift, B = storedBottom;
     const double F = NodeFoundations.NodeFoundationLevel[p];
-    const int below = static_cast<std::size_t>(c) < ViewMembers.ColumnBelow.size()
-                          ? ViewMembers.ColumnBelow[static_cast<std::size_t>(c)]
-                          : derived.MemberBelow;
+    const int below = ViewColumnBelow(c);
     if (F < 100 && below <= 0 && (static_cast<float>(B - F) < 2 || s == 1)) B = F;
     if (View3D.StoreyLimitedView == 1 && Scene.OnlySelectedStorey == 1 && Model.CurrentStorey > 0) {
         const double floor = StoreyLevel(Scene.BuildStorey - 1);
@@ -261,7 +260,7 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
     IsolatorSplit split = SplitAroundIsolator(T, B, storedBottom, F, e.V20, StoreyLevel(s));
     T = split.Top;
     B = split.Bottom;
-    const bool link = derived.OnFoundationBeam == 1;
+    const bool link = ViewColumnJoint(c) == 1;
     if (node.Kind == 2 && link) {
         T += 0.01;
         B -= 0.01;

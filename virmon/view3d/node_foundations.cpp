@@ -63,9 +63,9 @@ void FindNodeFoundations() {
     int polygons = 0;
     while (polygons < 4000 && Model.PolygonColumnTable[polygons + 1].Number != 0) ++polygons;
     nf.ColumnBaseLevel.assign(static_cast<std::size_t>(columns + polygons) + 1, 0);
-    for (int c = 1; c <= columns; ++c) nf.ColumnBaseLevel[static_cast<std::size_t>(c)] = Model.ColumnTable[c].V23;
-    for (int k = 1; k <= polygons; ++k)
-        nf.ColumnBaseLevel[static_cast<std::size_t>(columns + k)] = Model.PolygonColumnTable[k].V12;
+    nf.PolygonSlot = columns;
+    for (int c = 1; c <= columns; ++c) nf.ColumnBaseLevel[static_cast<std::size_t>(c)] = ViewColumnBase(c);
+    for (int k = 1; k <= polygons; ++k) nf.ColumnBaseLevel[static_cast<std::size_t>(columns + k)] = ViewPolygonBase(k);
     auto memberOf = [&](int row, bool polygon) {
         Member m;
         if (row < 1) return m;
@@ -75,8 +75,7 @@ void FindNodeFoundations() {
         m.exists = true;
         m.top = StoreyLevel(number / divisor);
         m.base = &nf.ColumnBaseLevel[static_cast<std::size_t>(polygon ? columns + row : row)];
-        if (tableRow >= 1 && static_cast<std::size_t>(tableRow) < ViewMembers.ColumnBelow.size())
-            m.lower = ViewMembers.ColumnBelow[static_cast<std::size_t>(tableRow)];
+        m.lower = polygon ? ViewPolygonBelow(row) : ViewColumnBelow(row);
         if (tableRow >= 1 && tableRow <= 15001) m.lowestMark = PreparedMembers.Columns[tableRow].LowestOfNode;
         return m;
     };

@@ -24,6 +24,9 @@ struct NodeFoundationState {
     // pile top levels (index = pile entry).
     rt::Table<float, 0, 10001> NodeBottomLevel;
     std::vector<float> ColumnBaseLevel;
+    // Polygon column k has its base level at ColumnBaseLevel[PolygonSlot + k]
+    // (the count of column table rows the pass found).
+    std::int32_t PolygonSlot = 0;
     std::vector<float> PileTopLevel;
     // Working outline of the lowest column at the node in plan (m); entry 0
     // its mean point.

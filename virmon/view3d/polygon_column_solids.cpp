@@ -108,9 +108,7 @@ void BuildOnePolygonColumn(std::int32_t& counter, std::int32_t number, std::int3
     if (p < 1 || p > 10001) return;
     const std::int32_t cc = Model.ColumnCount + i;  // its copy in the column table
     const ColumnDerived& derived = PreparedMembers.Columns[cc <= 15001 ? cc : 15001];
-    const int below = static_cast<std::size_t>(cc) < ViewMembers.ColumnBelow.size()
-                          ? ViewMembers.ColumnBelow[static_cast<std::size_t>(cc)]
-                          : derived.MemberBelow;
+    const int below = ViewPolygonBelow(i);
     if (!(Model.CurrentStorey == -1 && below <= 0) && !StoreyInView(s)) return;
 
     const NodeEntry& node = Model.NodeTable[p];
@@ -119,10 +117,13 @@ void BuildOnePolygonColumn(std::int32_t& counter, std::int32_t number, std::int3
 
     // Levels.
     const double lift = (Scene.View3DOptions & OptColumnTopFace) ? 0.02 : 0.0;
-    const double T0 = (e.V11 != 0 ? e.V11 : StoreyLevel(s)) + lift;
-    double B0 = e.V12;
-    const std::size_t base = static_cast<std::size_t>(cc);
-    if (base < NodeFoundations.ColumnBaseLevel.size()) B0 = NodeFoundations.ColumnBaseLevel[base];
+    const double viewTop = ViewPolygonTop(i);
+    const double T0 = (viewTop != 0 ? viewTop : StoreyLevel(s)) + lift;
+    // The base as the foundation pass left it for this polygon column.
+    double B0 = ViewPolygonBase(i);
+    const std::size_t base = static_cast<std::size_t>(NodeFoundations.PolygonSlot) + static_cast<std::size_t>(i);
+    if (base < NodeFoundations.ColumnBaseLevel.size())
+        B0 = NodeFoundations.ColumnBaseLevel[base];
     double B = B0;
     const double F = NodeFoundations.NodeFoundationLevel[p];
     if (F < 100 && below <= 0 && (B - F < 2 || s == 1)) B = F;
@@ -169,7 +170,7 @@ void BuildOnePolygonColumn(std::int32_t& counter, std::int32_t number, std::int3
         side = cap = {0.85f, 0.4f, 0.6f};
         if (number == 0) ListAt(L).Insufficient = true;
     } else {
-        side = ColourSlot(GlColumn) * (derived.OnFoundationBeam == 1 ? 0.7 : 1.0);
+        side = ColourSlot(GlColumn) * (ViewColumnJoint(cc) == 1 ? 0.7 : 1.0);
         const int mat = e.V3;
         if (mat >= 0 && mat <= 10 && Model.MaterialTable[mat].V5 == 2) side = {0.8, 0.8, 0.8};
         cap = {static_cast<float>(side.r), static_cast<float>(side.g), static_cast<float>(side.b)};

@@ -4,6 +4,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/vectors.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -93,10 +94,24 @@ void UpdateSceneExtents() {
         Scene.SceneOffset[1] = Scene.OnlySelectedStorey == 1 ? -static_cast<double>(z[build]) : -static_cast<double>(z[build]) / 2;
 }
 
-void RefreshViewMemberTables() {
+namespace {
+
+template <class T>
+T At(const std::vector<T>& v, std::int32_t i, T fallback) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : fallback;
+}
+
+// Rows of the column table and of the polygon column table in use.
+std::int32_t ColumnRows() { return std::clamp<std::int32_t>(Model.ColumnTotal, 0, 15001); }
+std::int32_t PolygonRows() {
+    std::int32_t n = 0;
+    while (n < 4000 && Model.PolygonColumnTable[n + 1].Number != 0) ++n;
+    return n;
+}
+
+void RefreshBeamsAndSlabs() {
     ViewMembers.BeamStartJoint.assign(static_cast<std::size_t>(std::max(Model.BeamTotal, 0)) + 1, 0);
     ViewMembers.BeamEndJoint.assign(ViewMembers.BeamStartJoint.size(), 0);
-    ViewMembers.ColumnBelow.assign(static_cast<std::size_t>(std::max(Model.ColumnTotal, 0)) + 1, 0);
     if (rt::Files.IsOpen(BeamFileNo)) {
         BeamRecord b;
         for (std::int32_t r = 1; r <= Model.BeamTotal; ++r) {
@@ -116,13 +131,180 @@ void RefreshViewMemberTables() {
                     s.Get(SlabResultRecord::EdgeValue(k + 1));
         }
     }
-    if (rt::Files.IsOpen(ColumnFileNo)) {
-        VerticalMemberRecord c;
-        for (std::int32_t r = 1; r <= Model.ColumnTotal; ++r) {
-            rt::Get(ColumnFileNo, r, c);
-            ViewMembers.ColumnBelow[static_cast<std::size_t>(r)] = c.Get(VerticalMemberRecord::MemberBelow);
+}
+
+// The fields of a ".COL" record that the column refresh reads.
+struct ColumnLinks {
+    std::int16_t Above = 0, Below = 0, Partner = 0, Support = 0;
+    float Top = 0;
+};
+
+ColumnLinks LinksOf(const VerticalMemberRecord& r) {
+    using VM = VerticalMemberRecord;
+    return {r.Get(VM::MemberAbove), r.Get(VM::MemberBelow), r.Get(VM::LinkedMember), r.Get(VM::WallOnBeamFlag),
+            r.Get(VM::BaseValue)};
+}
+
+// The columns start from the values the start-up preparation left; with
+// ".COL" open the records bring them up to date. A steel column (one with a
+// profile) keeps its own levels. Of two members sharing a position (the
+// record's linked member), the joint code says which one the builders draw
+// over the other, and the partner takes the levels that go with it.
+void RefreshColumns() {
+    auto& v = ViewMembers;
+    const std::int32_t total = ColumnRows();
+    const std::int32_t plain = std::clamp<std::int32_t>(Model.ColumnCount, 0, total);
+    const std::int32_t polygons = PolygonRows();
+    const auto rows = static_cast<std::size_t>(total) + 1;
+    v.ColumnBelow.assign(rows, 0);
+    v.ColumnTop.assign(rows, 0);
+    v.ColumnBase.assign(rows, 0);
+    v.ColumnJoint.assign(rows, 0);
+    for (std::int32_t r = 1; r <= total; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        v.ColumnTop[i] = Model.ColumnTable[r].V22;
+        v.ColumnBase[i] = Model.ColumnTable[r].V23;
+        v.ColumnJoint[i] = PreparedMembers.Columns[r].OnFoundationBeam;
+        v.ColumnBelow[i] = PreparedMembers.Columns[r].MemberBelow;
+    }
+    v.PolygonTop.assign(static_cast<std::size_t>(polygons) + 1, 0);
+    v.PolygonBase.assign(v.PolygonTop.size(), 0);
+    v.PolygonBelow.assign(v.PolygonTop.size(), 0);
+    for (std::int32_t k = 1; k <= polygons; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        v.PolygonTop[i] = Model.PolygonColumnTable[k].V11;
+        v.PolygonBase[i] = Model.PolygonColumnTable[k].V12;
+        v.PolygonBelow[i] = At(v.ColumnBelow, plain + k, std::int16_t{0});
+    }
+    if (!rt::Files.IsOpen(ColumnFileNo)) return;
+
+    // One read of each record.
+    std::vector<ColumnLinks> links(rows);
+    VerticalMemberRecord rec;
+    for (std::int32_t r = 1; r <= total; ++r) {
+        rt::Get(ColumnFileNo, r, rec);
+        links[static_cast<std::size_t>(r)] = LinksOf(rec);
+    }
+    // The top level stored in the record of member `m` (a record past the
+    // column rows is read from the file).
+    const auto recordTop = [&](std::int32_t m) {
+        if (m <= total) return links[static_cast<std::size_t>(m)].Top;
+        rt::Get(ColumnFileNo, m, rec);
+        return rec.Get(VerticalMemberRecord::BaseValue);
+    };
+    const auto held = [](std::int32_t r) { return Model.ColumnTable[r].ProfileNumber != 0; };
+
+    for (std::int32_t r = 1; r <= total; ++r) {
+        const ColumnLinks& l = links[static_cast<std::size_t>(r)];
+        if (l.Top > 0 && l.Above > 0 && !held(r)) v.ColumnTop[static_cast<std::size_t>(r)] = l.Top;
+    }
+
+    const std::int32_t divisor = Model.ColumnDivisor;
+    for (std::int32_t r = 1; r <= total; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const ColumnLinks& l = links[i];
+        const std::int32_t number = Model.ColumnTable[r].Number;
+        const std::int32_t s = divisor > 0 ? number / divisor : 0;
+        const std::int32_t k = number - s * divisor;
+        const bool nodeKnown = k >= 1 && k <= 10001;
+        const std::int32_t g = l.Partner;
+
+        if (!held(r)) v.ColumnBase[i] = l.Below >= 1 ? recordTop(l.Below) : nodeKnown ? Model.NodeTable[k].V6 : 0.0f;
+        v.ColumnBelow[i] = l.Below;
+        if (l.Below == 0 && l.Support > 0) v.ColumnBelow[i] = static_cast<std::int16_t>(-l.Support);
+
+        if (g > 0 && nodeKnown) {
+            switch (Model.NodeTable[k].Kind) {
+                case 1:
+                    if (g > plain) {
+                        v.ColumnJoint[i] = 1;
+                        const std::int32_t p = g - plain;
+                        if (p <= polygons) {
+                            v.PolygonTop[static_cast<std::size_t>(p)] = v.ColumnTop[i];
+                            v.PolygonBase[static_cast<std::size_t>(p)] = v.ColumnBase[i];
+                        }
+                    }
+                    break;
+                case 2:
+                    v.ColumnJoint[i] = 1;
+                    // The wider of the two is drawn over the other, which
+                    // takes its levels.
+                    if (g <= total && Model.ColumnTable[r].SizeX > Model.ColumnTable[g].SizeX) {
+                        v.ColumnJoint[i] = 2;
+                        v.ColumnTop[static_cast<std::size_t>(g)] = v.ColumnTop[i];
+                        v.ColumnBase[static_cast<std::size_t>(g)] = v.ColumnBase[i];
+                    }
+                    break;
+                case 3: v.ColumnJoint[i] = g <= total && Model.ColumnTable[g].MaterialNumber > 0 ? 2 : 1; break;
+                default: break;
+            }
+        }
+        if (r > plain && g == 0 && r - plain <= polygons) {
+            const auto p = static_cast<std::size_t>(r - plain);
+            v.PolygonTop[p] = v.ColumnTop[i];
+            v.PolygonBase[p] = v.ColumnBase[i];
+            v.PolygonBelow[p] = v.ColumnBelow[i];
         }
     }
+}
+
+// The infill-wall member of each wall and beam. ".Wmem" is open only when
+// the project's wall-effect switches call for it.
+void RefreshWallMembers() {
+    auto& v = ViewMembers;
+    v.WallMemberOfWall.assign(10002, 0);
+    for (std::int32_t w = 1; w <= 10001; ++w) v.WallMemberOfWall[static_cast<std::size_t>(w)] = Model.WallTable[w].V13;
+    v.WallMemberOfBeam.assign(static_cast<std::size_t>(std::clamp<std::int32_t>(Model.BeamTotal, 0, 30001)) + 1, 0);
+    if (ResultFiles.WallMemberRecordCount < 1 || !rt::Files.IsOpen(WallMemberFileNo)) return;
+    WallMemberRecord rec;
+    for (std::int32_t r = 1; r <= ResultFiles.WallMemberRecordCount; ++r) {
+        rt::Get(WallMemberFileNo, r, rec);
+        const std::int32_t member = rec.Get(WallMemberRecord::Member);
+        const int kind = rec.Get(WallMemberRecord::PlacementKind);
+        std::vector<std::int32_t>& table = kind == 0 ? v.WallMemberOfWall : v.WallMemberOfBeam;
+        if ((kind == 0 || kind == 1) && member >= 0 && static_cast<std::size_t>(member) < table.size())
+            table[static_cast<std::size_t>(member)] = r;
+    }
+}
+
+}  // namespace
+
+void RefreshViewMemberTables() {
+    RefreshBeamsAndSlabs();
+    RefreshColumns();
+    RefreshWallMembers();
+}
+
+float ViewColumnTop(std::int32_t row) {
+    return At(ViewMembers.ColumnTop, row, row >= 1 && row <= 15001 ? Model.ColumnTable[row].V22 : 0.0f);
+}
+
+float ViewColumnBase(std::int32_t row) {
+    return At(ViewMembers.ColumnBase, row, row >= 1 && row <= 15001 ? Model.ColumnTable[row].V23 : 0.0f);
+}
+
+std::uint8_t ViewColumnJoint(std::int32_t row) {
+    return At(ViewMembers.ColumnJoint, row,
+              row >= 1 && row <= 15001 ? PreparedMembers.Columns[row].OnFoundationBeam : std::uint8_t{0});
+}
+
+std::int16_t ViewColumnBelow(std::int32_t row) {
+    return At(ViewMembers.ColumnBelow, row,
+              row >= 1 && row <= 15001 ? PreparedMembers.Columns[row].MemberBelow : std::int16_t{0});
+}
+
+float ViewPolygonTop(std::int32_t k) {
+    return At(ViewMembers.PolygonTop, k, k >= 1 && k <= 4001 ? Model.PolygonColumnTable[k].V11 : 0.0f);
+}
+
+float ViewPolygonBase(std::int32_t k) {
+    return At(ViewMembers.PolygonBase, k, k >= 1 && k <= 4001 ? Model.PolygonColumnTable[k].V12 : 0.0f);
+}
+
+std::int16_t ViewPolygonBelow(std::int32_t k) {
+    if (k >= 1 && static_cast<std::size_t>(k) < ViewMembers.PolygonBelow.size())
+        return ViewMembers.PolygonBelow[static_cast<std::size_t>(k)];
+    return ViewColumnBelow(Model.ColumnCount + k);
 }
 
 void PrepareShellFrames() {

@@ -24,6 +24,20 @@ struct ViewMemberTables {
     // Per column row: the column below (record number), or minus the support
     // code when there is none.
     std::vector<std::int16_t> ColumnBelow;
+    // Per column row 1..ColumnTotal (the polygon columns' copies follow the
+    // ordinary columns): top and base level (m), and the joint code, which
+    // tells the builders which of two members sharing a position is drawn
+    // over the other (1 or 2; a member without a partner keeps the start-up's
+    // foundation-beam mark).
+    std::vector<float> ColumnTop, ColumnBase;
+    std::vector<std::uint8_t> ColumnJoint;
+    // Per polygon column 1..count: top and base level (m) and the column
+    // below, as the polygon builder and the foundation pass read them.
+    std::vector<float> PolygonTop, PolygonBase;
+    std::vector<std::int16_t> PolygonBelow;
+    // The ".Wmem" record of each wall table entry (0..10001) and of each beam
+    // row; 0 none.
+    std::vector<std::int32_t> WallMemberOfWall, WallMemberOfBeam;
     // Per slab row: the support value of its left, right, top and bottom
     // side from its result record (m); a side without a neighbour slab
     // stands back from its axis by a fifth of it.
@@ -40,8 +54,20 @@ extern ViewMemberTables ViewMembers;
 
 // Sets the storey filter, Scene's plan extents and SceneOffset.
 void UpdateSceneExtents();
-// Refreshes the view-only member values from the result records.
+// Refreshes the view-only member values from the result records: beam
+// joints, slab edge values, column levels, lower columns and joint codes,
+// polygon column levels and the wall member records.
 void RefreshViewMemberTables();
+
+// The view's values of column row `row` and polygon column `k`; before the
+// first refresh (or past its tables) the model's own values.
+float ViewColumnTop(std::int32_t row);
+float ViewColumnBase(std::int32_t row);
+std::uint8_t ViewColumnJoint(std::int32_t row);
+std::int16_t ViewColumnBelow(std::int32_t row);
+float ViewPolygonTop(std::int32_t k);
+float ViewPolygonBase(std::int32_t k);
+std::int16_t ViewPolygonBelow(std::int32_t k);
 // The local axes of each steel covering plane into ViewMembers.
 void PrepareCoveringFrames();
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -131,6 +132,32 @@ TEST_F(PolygonColumnSolids, Colours) {
         if (std::abs(colours[k].Reals[0] - 0.85f) < 1e-6 && std::abs(colours[k].Reals[1] - 0.4f) < 1e-6) found = true;
     EXPECT_TRUE(found);
     EXPECT_TRUE(ListRecordOf(3).Insufficient);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace virmon;
+using Blocks = std::vector<RecordingGlCalls::Block>;
+
+// The foundation pass keeps a polygon column's base in the polygon's own
+// slot, after the column table rows; the builder takes it from there and not
+// from the slot of the column copy.
+TEST_F(PolygonColumnSolids, TheFootIsTheBaseTheFoundationPassFoundForThePolygon) {
+    AddElement(101, {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}});
+    AddPolygonColumn(1, 2, 2, 101);  // storey 2: its stored foot is 3.0
+    model::Model.ColumnTotal = 2;    // row 2 is the polygon's copy
+    NodeFoundations.PolygonSlot = 2;
+    NodeFoundations.ColumnBaseLevel.assign(4, 0.0f);
+    NodeFoundations.ColumnBaseLevel[2] = 5.0f;  // the copy's slot
+    NodeFoundations.ColumnBaseLevel[3] = 2.5f;  // the polygon's own slot
+    std::int32_t counter = 1;
+    const Blocks b = Build(counter, 0);
+    ASSERT_FALSE(b.empty());
+    double ymin = 1e9;
+    for (const auto& v : b[0].Vertices) ymin = std::min(ymin, v[1]);
+    EXPECT_NEAR(ymin, 2.5, 1e-5);
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+// The behaviour factor arrangement dialog: the typed R is refused before
+// anything changes, the hand-over needs the analysis program, the stored
+// factors are saved with the project, and the report list's button opens the
+// dialog.
+
+#include "virmon/seismic/behaviour_factor_window.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "common/helpers/language_state.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/project/project_text.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/report_window.h"
+#include "virmon/seismic/seismic_services.h"
+#include "virmon/seismic/wall_share_totals.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+
+class BehaviourFactorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        model::ResetProjectModel();
+        model::SaveState = model::ProjectSaveState{};
+        model::Paths = model::ProjectPaths{};
+        model::Paths.ProgramFolder = dir.File("program");
+        mkdir(model::Paths.ProgramFolder.c_str(), 0755);
+        model::DiaphragmBlocks = model::DiaphragmBlockState{};
+        BehaviourArrangement = BehaviourArrangementState{};
+        ArrangementBase = ArrangementBaseState{};
+        MainEvents = MainEventState{};
+        HandOvers.EndViewer = [this] { ++ended; };
+        Model.BehaviourFactorX = Model.BehaviourFactorY = 4;
+        model::DiaphragmBlocks.BlockCount = 1;
+        BehaviourArrangement.Table[1] = {5, 4, 0, 3.5f};
+    }
+    void TearDown() override {
+        HandOvers = HandOverHooks{};
+        CloseBehaviourFactorWindow();
+        rt::Files.CloseAll();
+    }
+    // A stand-in for the analysis program that only ends.
+    void InstallAnalysisProgram() {
+        const std::string program = model::Paths.ProgramFolder + "/VESKA1";
+        {
+            std::ofstream out(program);
+            out << "#!/bin/sh\nexit 0\n";
+        }
+        chmod(program.c_str(), 0755);
+    }
+    testing_support::TempFolder dir;
+    int ended = 0;
+};
+
+TEST_F(BehaviourFactorWindowTest, AnRThatIsNoBehaviourFactorIsRefusedAndChangesNothing) {
+    InstallAnalysisProgram();
+    Model.ColumnTotal = Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[1].BehaviourFactor = 4;
+    for (const char* text : {"", "abc", "0", "-4", "25", "0.5", "R=6"}) {
+        const ArrangementInputs in = ArrangementInputsOfProject();
+        ArrangementDialogState d = OpenArrangement(in, BehaviourArrangement);
+        d.RText = text;
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbOK);
+        EXPECT_EQ(ConfirmArrangement(d, in), ArrangementOutcome::Refused) << text;
+        EXPECT_EQ(answers.Asked().size(), 1u) << text;  // the engineer is told
+        EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 4) << text;
+        EXPECT_FLOAT_EQ(Model.ColumnTable[1].BehaviourFactor, 4) << text;
+        EXPECT_EQ(ended, 0);
+    }
+}
+
+TEST_F(BehaviourFactorWindowTest, WithoutTheAnalysisProgramNothingIsWritten) {
+    Model.BeamTotal = Model.BeamCount = 1;
+    Model.BeamTable[1].Number = 1001;
+    const ArrangementInputs in = ArrangementInputsOfProject();
+    ArrangementDialogState d = OpenArrangement(in, BehaviourArrangement);
+    d.RText = "5";
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(ConfirmArrangement(d, in), ArrangementOutcome::ProgramMissing);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 4);
+    EXPECT_FLOAT_EQ(Model.BeamTable[1].BehaviourFactor, 0);
+    EXPECT_EQ(ArrangementBase.Rx, 0);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(BehaviourFactorWindowTest, StoredFactorsComeBackFromTheSavedProject) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+    model::Paths.ProgramFolder = dir.File("program");
+    InstallAnalysisProgram();
+    // The result files are open, as in the viewer.
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ASSERT_GE(Model.BeamTotal, 1);
+    ASSERT_GE(Model.ColumnTotal, 1);
+    model::DiaphragmBlocks = model::DiaphragmBlockState{};
+    model::DiaphragmBlocks.BlockCount = 1;
+    model::DiaphragmBlocks.BlockOf[0] = 1;  // the reference storey
+    const ArrangementInputs in = ArrangementInputsOfProject();
+    ArrangementDialogState d = OpenArrangement(in, BehaviourArrangement);
+    d.RText = "5,5";  // a decimal comma is taken
+    gui::DialogResponder answers;
+    for (int i = 0; i < 4; ++i) answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(ConfirmArrangement(d, in), ArrangementOutcome::HandedOver);
+    EXPECT_EQ(ended, 1);
+
+    // The members have no result records here, so no block: the building R.
+    model::ResetProjectModel();
+    model::ReadProjectText(model::Paths.ProjectPath);
+    EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 5.5f);
+    EXPECT_FLOAT_EQ(Model.BeamTable[1].BehaviourFactor, 5.5f);
+    EXPECT_FLOAT_EQ(Model.ColumnTable[1].BehaviourFactor, 5.5f);
+    EXPECT_FLOAT_EQ(Model.ColumnTable[Model.ColumnCount].BehaviourFactor, 5.5f);
+}
+
+TEST_F(BehaviourFactorWindowTest, StoringSetsEveryMemberAndTheBaseFactors) {
+    Model.BeamTotal = 2;
+    Model.ColumnCount = 1;
+    Model.ColumnTotal = 2;  // row 2 is polygon column 1
+    ArrangementResult r;
+    r.Rx = 6;
+    r.Ry = 5;
+    r.BaseRx = 8;
+    r.BaseRy = 7;
+    r.SystemClass = 4;
+    std::vector<ArrangementTarget> targets(4);
+    for (std::size_t i = 0; i < targets.size(); ++i) targets[i].R = 4.5f + static_cast<float>(i);
+    StoreArrangement(r, targets);
+    EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 6);
+    EXPECT_FLOAT_EQ(Model.BehaviourFactorY, 5);
+    EXPECT_EQ(ArrangementBase.Rx, 8);
+    EXPECT_EQ(Model.Setting10_7, 4);
+    EXPECT_FLOAT_EQ(Model.BeamTable[2].BehaviourFactor, 5.5f);
+    EXPECT_FLOAT_EQ(Model.ColumnTable[1].BehaviourFactor, 6.5f);
+    EXPECT_FLOAT_EQ(Model.ColumnTable[2].BehaviourFactor, 7.5f);
+    EXPECT_FLOAT_EQ(Model.PolygonColumnTable[1].BehaviourFactor, 7.5f);
+    EXPECT_EQ(model::SaveState.ProjectModified, 1);
+}
+
+// The report's proposal shows the list button; its click opens the dialog
+// with the proposal. With ZOV_SEISMIC_SNAPSHOT set to a folder the dialog is
+// written there as a PNG to be looked at.
+TEST_F(BehaviourFactorWindowTest, TheListButtonOpensTheDialog) {
+    common::Language = common::LanguageState{};
+    auto w = std::make_unique<ZovMain>();
+    BehaviourArrangement.ButtonVisible = true;
+    BehaviourArrangement.ListButtonMode = 1;
+    BehaviourArrangement.ButtonCaption = "R davranis duzenlemesi";
+    ShowArrangementButton(*w);
+    EXPECT_EQ(MainEvents.ListButtonAction, 1);
+    EXPECT_EQ(w->ZovListButton.Caption(), "R davranis duzenlemesi");
+
+    Model.BehaviourFactorX = Model.BehaviourFactorY = 4;
+    Model.HighDuctility = 0;
+    model::Paths.ProjectBasePath = dir.File("P");  // the report summary is written there
+    ReportListButtonClick(*w);
+    Rduzen* d = CurrentBehaviourFactorWindow();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(w->ZovListButton.Visible());
+    EXPECT_EQ(d->Text1.Text(), "3.5");  // the block's nominal-ductility proposal
+    ASSERT_EQ(d->ListView1.ItemCount(), 1);
+    EXPECT_EQ(d->ListView1.Item(1).SubItems(1), "4.0");
+    EXPECT_EQ(d->ListView1.Item(1).SubItems(2), "3.5");
+    EXPECT_TRUE(d->Option1[1].Value());
+    EXPECT_FALSE(w->Enabled());
+    // High ductility offers 7 and leaves the nominal proposal in the table.
+    d->Option1[0].SetValue(true);
+    EXPECT_EQ(d->Text1.Text(), "7");
+    if (const char* folder = std::getenv("ZOV_SEISMIC_SNAPSHOT")) {
+        EXPECT_TRUE(gui::WriteSnapshot(d, std::string(folder) + "/rduzen.png"));
+    }
+    CloseBehaviourFactorWindow();
+    EXPECT_TRUE(w->Enabled());
+    CloseReportWindow();
+}
+
+}  // namespace
+}  // namespace virmon
