@@ -39,6 +39,7 @@
 #include "virmon/plan/plan_services.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/view3d/view3d_services.h"
 
 using namespace model;
 
@@ -142,7 +143,10 @@ protected:
 TEST_F(InsufficientWindowTest, TheOpenerShowsTheListOverTheDisabledMainWindowAndTheCloseGivesItBack) {
     for (int k = 1; k <= 133; ++k) AddInsufficientEntry(2000000 + 1000 + k, 1);
     InsufficientList.ListScrollOffset = 40;  // left from an earlier look
+    View3D = View3DState{};
+    View3D.View3DOpened = 1;
     InsufficientMembersWindow& g = Open();
+    EXPECT_FALSE(View3D.Enabled);  // the 3D view waits too
     EXPECT_EQ(InsufficientList.ListScrollOffset, 0);
     EXPECT_TRUE(g.Visible());
     EXPECT_FALSE(w->Enabled());
@@ -156,6 +160,8 @@ TEST_F(InsufficientWindowTest, TheOpenerShowsTheListOverTheDisabledMainWindowAnd
     EXPECT_FALSE(g.Command1.Visible());  // no wall files, nothing to reduce
 
     g.Unload();
+    EXPECT_TRUE(View3D.Enabled);
+    View3D = View3DState{};
     EXPECT_TRUE(w->Enabled());
     EXPECT_FALSE(w->ButtonPressed(9));
     EXPECT_EQ(OpenInsufficientWindow(), nullptr);
