@@ -90,10 +90,9 @@ void ListInsufficientSections() {
     InsufficientMembersWindow* g = OpenInsufficientWindow();
     if (!g) return;
     // The slab-height check belongs to the TS500 codes only.
-    if (Options.DesignCodeIndex() > 1) {
-        g->Label1[10].SetVisible(false);
-        g->Shape1[9].SetVisible(false);
-    }
+    const bool slabHeight = Options.DesignCodeIndex() <= 1;
+    g->Label1[10].SetVisible(slabHeight);
+    g->Shape1[9].SetVisible(slabHeight);
     gui::Picture& p = g->PCR.Surface();
     p.Cls();
     p.SetFontName("Comic Sans MS");

@@ -125,13 +125,13 @@ InsufficientMembersWindow::InsufficientMembersWindow()
     }
     for (int k = 0; k < 10; ++k) {
         const LegendEntry& e = Legend[k];
-        const int x = k < 5 ? 6 : 262, y = LegendTop + LegendRow * (k % 5);
+        const int x = k < 5 ? 6 : 270, y = LegendTop + LegendRow * (k % 5);
         gui::Shape& s = Shape1.At(k, *this);
         s.Move(x, y + 2, 10, 8);
         s.SetFillStyle(0);
         s.SetFillColor(e.colour);
         gui::Label& l = Label1[e.label];
-        l.Move(x + 14, y, 240, LegendRow);
+        l.Move(x + 14, y, k < 5 ? 248 : 238, LegendRow);
         l.SetCaption(e.turkish);
         l.SetTag(e.english);
     }
@@ -150,7 +150,7 @@ InsufficientMembersWindow::InsufficientMembersWindow()
     Check1.SetCaption("Auto Zoom");
     Check1.SetFontSize(7);
     Check1.OnClick = [this] { AutoZoomClick(); };
-    Command1.Move(262, LegendTop + 5 * LegendRow + 1, 258, 18);
+    Command1.Move(270, LegendTop + 5 * LegendRow + 1, 250, 18);
     Command1.SetFontSize(7);
     Command1.SetVisible(false);
     Command1.OnClick = [this] { ReduceWallStiffness(); };

@@ -243,6 +243,15 @@ TEST_F(InsufficientDemoTest, OnlyWallsAndColumnsNotYetReducedAreOffered) {
     EXPECT_EQ(g->ReducibleWalls, 1);
     EXPECT_TRUE(g->Command1.Visible());
     EXPECT_EQ(g->Command1.Caption(), "PERDE DEPREM YUKU TRANSFERI                ");
+    if (const char* png = std::getenv("ZOV_INSUFFICIENT_WALLS_SNAPSHOT")) {
+        g->Unload();
+        common::Language.EnglishFlag = 1;
+        AddInsufficientEntry(4000000 + Model.BeamTable[p.beam].Number, 64 + 8);
+        AddInsufficientEntry(3000000 + Model.ColumnTable[3].Number, 64 + 4 + 128);
+        OpenInsufficientMembersWindow();
+        EXPECT_TRUE(gui::WriteSnapshot(OpenInsufficientWindow(), png));
+        common::Language = common::LanguageState{};
+    }
 }
 
 TEST_F(InsufficientDemoTest, TheReductionFlagsTheFailedPanelsTheirEndColumnsAndTheFailedColumns) {
