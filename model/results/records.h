@@ -220,6 +220,9 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // Two per-member values whose sum the record preparation tests against 0.
     static constexpr R32 SumTestValue1{205};
     static constexpr R32 SumTestValue2{209};
+    // Not 0 when the floor diaphragm cannot take the member's earthquake
+    // force (wall panels in ".SWX", columns and walls in ".SMX").
+    static constexpr I8 DiaphragmTransferFailure{213};
     static constexpr I8 RiskReportState{215};    // record 1
     // The finite-element part (1..10) that governs design case i (1..6); 0 none.
     static constexpr I8 CaseFeaPart(int i) { return I8{214 + static_cast<std::size_t>(i)}; }

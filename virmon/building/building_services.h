@@ -19,6 +19,10 @@ extern BuildingCheckState BuildingChecks;
 
 // Every member's pass or fail into the design records and the
 // insufficient-member list (mode 0 silent, 1 also shows the list window).
+// Its full form empties InsufficientList, fills it member by member with
+// AddInsufficientEntry and, with mode 1, ends by calling
+// OpenInsufficientMembersWindow (insufficient_list.h). Until the checks are
+// built it only counts its runs and opens nothing.
 void CheckAllMemberSections(int16_t mode);
 void CheckFiniteBeamNames();
 void UpdateBeamWallRecords();

@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/pickers/combination_window.h"
+#include "virmon/pickers/insufficient_members_window.h"
 #include "virmon/mainwindow/window_close.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
@@ -259,6 +260,7 @@ ZovMain::~ZovMain() {
     CloseReportWindow();
     CloseSizeToolWindow();
     CloseStoreyPicker();
+    CloseInsufficientWindow();
     SheetHost.PlanPicture = nullptr;
     for (int i = 0; i <= 4; ++i) SheetHost.ResultPictures[i] = nullptr;
     if (Current == this) Current = nullptr;

@@ -77,7 +77,8 @@ public:
     gui::CommandButton ZovListButton;  // action of the report list
     gui::ComboBox ComboKat;        // critical storey of the risky-building report
 
-    // The pressed look of the command buttons the edge-wall mode switches,
+    // The pressed look of the command buttons the edge-wall mode switches
+    // and of the member check while its list window is open,
     // and of the workshop button.
     bool ButtonPressed(int index) const;
     bool WorkshopPressed() const { return workshopPressed_; }
@@ -123,7 +124,7 @@ private:
     bool ending_ = false;
     bool handedOver_ = false;
     bool workshopPressed_ = false;
-    bool pressed93_ = false, pressed94_ = false;
+    bool pressed9_ = false, pressed93_ = false, pressed94_ = false;
 };
 
 // The main window of the run; nullptr while there is none.

@@ -173,7 +173,7 @@ void ZovMain::MakeEventControls() {
 }
 
 bool ZovMain::ButtonPressed(int index) const {
-    return index == 93 ? pressed93_ : index == 94 ? pressed94_ : false;
+    return index == 9 ? pressed9_ : index == 93 ? pressed93_ : index == 94 ? pressed94_ : false;
 }
 
 void ZovMain::SetWorkshopPressed(bool pressed) {
@@ -235,7 +235,8 @@ void ZovMain::ShowFrame(int index, bool visible) {
 }
 
 void ZovMain::SetButtonPressed(int index, bool pressed) {
-    if (index == 93) pressed93_ = pressed;
+    if (index == 9) pressed9_ = pressed;
+    else if (index == 93) pressed93_ = pressed;
     else if (index == 94) pressed94_ = pressed;
     else return;
     Command[index].SetBackColor(pressed ? gui::RGB(255, 192, 128) : gui::vbButtonFace);

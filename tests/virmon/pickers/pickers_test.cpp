@@ -8,6 +8,7 @@
 
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
 #include "virmon/mainwindow/stage_window.h"
@@ -229,6 +230,7 @@ protected:
     void SetUp() override {
         MainState = MainWindowState{};
         ResultSheetCalls = ResultSheetCallState{};
+        Settings = ViewerSettings{};  // "Auto Zoom" off
         ResetProjectModel();
         Model.BeamCount = 2;
         Model.BeamTotal = 3;
