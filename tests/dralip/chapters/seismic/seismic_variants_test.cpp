@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Variant{"two_blocks_tbdy2018", TwoBlocks(Walls("TBDY2018", 1)), 1, true},
                       Variant{"ibc2015_time_history", Walls("IBC2015", 2), 1, true},
                       Variant{"tbdy2018_nonlinear", Nonlinear(Walls("TBDY2018", 1))},
-                      Variant{"tdy2007_fea_blocks", FeaBlocks(TwoBlocks(Walls("TDY2007", 1)))}),
+                      Variant{"tdy2007_fea_blocks", FeaBlocks(TwoBlocks(Walls("TDY2007", 1)))},
+                      Variant{"eurocode_modal", Walls("EUROCODE", 1), 1, true}),
     [](const ::testing::TestParamInfo<Variant>& i) { return std::string(i.param.name); });
 
 // The checks in their three modes under the codes that print them, on the
