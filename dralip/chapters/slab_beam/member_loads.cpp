@@ -1,6 +1,7 @@
 #include "dralip/chapters/slab_beam/member_loads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "common/helpers/lang_text.h"
@@ -41,16 +42,19 @@ double MomentFactor() { return common::NumberText.MomentUnitFactor; }
 
 namespace {
 
-// The user wall types of the load library: a name, then the type code, the
-// thickness, the weight per square metre and further values; the list ends
-// at the first empty name.
+// The user wall types of the load library: its second list, each a name
+// line and a value line of the type code, the thickness (cm), the weight
+// per square metre and further values (the load analysis prints the same
+// list as the wall loads); the list ends at the first empty name. The first
+// list holds the load uses (three name lines and nine values each).
 void TakeUserWallTypes() {
     Services.UserWallTypes.clear();
-    for (long i = 1; i <= std::min<long>(model::LoadUse.UseRecordCount, 20); ++i) {
-        const model::UseRecord& u = model::LoadUse.UseRecords[i];
-        if (u.Text1.empty()) break;
-        Services.UserWallTypes.push_back({u.Text1, static_cast<int>(u.Values[1]), static_cast<int>(u.Values[2]), u.Values[3],
-                                          u.Values[7], u.Values[8]});
+    const model::LoadUseState& u = model::LoadUse;
+    for (long i = 1; i <= std::min<long>(u.SlabTypeRecordCount, decltype(u.SlabTypeRecords)::Upper); ++i) {
+        const model::SlabTypeRecord& r = u.SlabTypeRecords[i];
+        if (r.Text.empty()) break;
+        Services.UserWallTypes.push_back(
+            {r.Text, r.Value1, static_cast<int>(std::lround(r.Values[1])), r.Values[2], r.Values[6], r.Values[7]});
     }
 }
 

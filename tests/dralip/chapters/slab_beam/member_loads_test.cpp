@@ -10,6 +10,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/page_header.h"
+#include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "slab_beam_fixture.h"
@@ -134,6 +135,38 @@ TEST_F(MemberLoadsTest, BeamWallsTwoALineWithTheLastHalfLineCompleted) {
     EXPECT_EQ(bottoms, 1) << prn;
     // g = 0.1005 t/m2, G = g x 280 cm / 100.
     EXPECT_NE(prn.find(b + "  280" + b + "   20" + b + "GasConc.      " + b + "0.101" + b + "  0.281" + b), std::string::npos) << prn;
+}
+
+// A wall of a type and thickness the load library lists takes the
+// library's weight; the library's wall list is its second one (name, type
+// code, thickness, weight ...), never the load uses of the first.
+TEST_F(MemberLoadsTest, WallTypesOfTheLoadLibraryGiveTheirWeight) {
+    WriteLoads({});
+    const model::LoadUseState saved = model::LoadUse;
+    auto& u = model::LoadUse;
+    u = model::LoadUseState{};
+    // A load use whose values read as type 1, 20 cm, 0.9 t/m2.
+    u.UseRecordCount = 1;
+    u.UseRecords[1].Text1 = "Konut";
+    u.UseRecords[1].Values[1] = 1, u.UseRecords[1].Values[2] = 20, u.UseRecords[1].Values[3] = 0.9f;
+    // The wall list: type 1 at 20 cm, 0.25 t/m2; a type-7 parapet with its
+    // seventh and eighth values set names the parapet.
+    u.SlabTypeRecordCount = 2;
+    u.SlabTypeRecords[1].Text = "Gazbeton 20";
+    u.SlabTypeRecords[1].Value1 = 1;
+    u.SlabTypeRecords[1].Values[1] = 20, u.SlabTypeRecords[1].Values[2] = 0.25f;
+    u.SlabTypeRecords[2].Text = "Korkuluk Metal";
+    u.SlabTypeRecords[2].Value1 = 7;
+    u.SlabTypeRecords[2].Values[1] = 15, u.SlabTypeRecords[2].Values[2] = 0.05f;
+    u.SlabTypeRecords[2].Values[6] = 1, u.SlabTypeRecords[2].Values[7] = 1;
+    Model.BeamTable[1].V17 = 1020, Model.BeamTable[1].V18 = 300;
+    Model.BeamTable[2].V17 = 7015, Model.BeamTable[2].V18 = 100;
+    const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
+    model::LoadUse = saved;
+    const std::string b = "\xA1";
+    // g = 0.25 t/m2, G = 0.25 x 300 cm / 100.
+    EXPECT_NE(prn.find(b + "  300" + b + "   20" + b + "GasConc.      " + b + "0.250" + b + "  0.750" + b), std::string::npos) << prn;
+    EXPECT_NE(prn.find(b + "  100" + b + "   15" + b + "Metal         " + b + "0.050" + b + "  0.050" + b), std::string::npos) << prn;
 }
 
 TEST_F(MemberLoadsTest, StoneWallLoadIsTheBeamLoadLessItsOwnWeight) {
