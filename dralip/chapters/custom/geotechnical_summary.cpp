@@ -8,6 +8,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/foundation/passive_resistance.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/general/seismic_parameters.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/structure_system_name.h"
@@ -32,16 +33,6 @@ std::string Area(double value) { return common::FormatNum(value, "###0.0##"); }
 }  // namespace
 
 std::string SoilClassText(int soilClass) { return "Z" + std::string(1, static_cast<char>(64 + soilClass)); }
-
-std::string GroundMotionText(int level) {
-    switch (level) {
-        case 1: return Text("50 yılda aşılma olasılığı %2", "2% of the probability of overtaking in 50 years");
-        case 2: return Text("50 yılda aşılma olasılığı %10", "10% of the probability of overtaking in 50 years");
-        case 3: return Text("50 yılda aşılma olasılığı %50", "50% of the probability of overtaking in 50 years");
-        case 4: return Text("50 yılda aşılma olasılığı %68", "68% of the probability of overtaking in 50 years");
-        default: return {};
-    }
-}
 
 std::string DesignClassText(int code, int designClass, int useClass) {
     if (code == 8) return std::string(1, static_cast<char>(64 + useClass));

@@ -17,10 +17,10 @@ void PrintGeotechnicalSummary();
 // area, the foundation plan size and levels.
 void PrintFoundationAreas();
 
-// "Z" and the letter of the soil class (1 ZA, 2 ZB ...); the probability
-// text of a ground-motion level 1..4 (empty otherwise).
+// "Z" and the letter of the soil class (1 ZA, 2 ZB ...). The probability
+// text of a ground-motion level is the seismic parameters section's
+// GroundMotionText.
 std::string SoilClassText(int soilClass);
-std::string GroundMotionText(int level);
 
 // The seismic design class text: under IBC2015 the letter of the use class,
 // under TBDY2018 and ASCE7 the design class followed by "a" in use class 1.

@@ -39,16 +39,6 @@ float BehaviourY() {
     return m.BehaviourFactorY == 0 ? m.BehaviourFactorX : m.BehaviourFactorY;
 }
 
-std::string GroundLevelText(int level) {
-    switch (level) {
-        case 1: return Text("50 yılda aşılma olasılığı %2", "2% of the probability of overtaking in 50 years");
-        case 2: return Text("50 yılda aşılma olasılığı %10", "10% of the probability of overtaking in 50 years");
-        case 3: return Text("50 yılda aşılma olasılığı %50", "50% of the probability of overtaking in 50 years");
-        case 4: return Text("50 yılda aşılma olasılığı %68", "68% of the probability of overtaking in 50 years");
-        default: return {};
-    }
-}
-
 void PrintSpectralBlock() {
     const model::ProjectModel& m = model::Model;
     double ta = 0, tb = 0;
@@ -56,7 +46,7 @@ void PrintSpectralBlock() {
     const int level = m.Setting11_6Tens;
     const int soil = m.Setting11_6Units;
     BodyLine(Text("DEPREM YER HAREKETİ DÜZEYİ...................: ", "SEISMIC GROUND MOVEMENT LEVEL................: ") +
-             "DD" + std::to_string(level) + "   " + GroundLevelText(level));
+             "DD" + std::to_string(level) + "   " + GroundMotionText(level));
     BodyLine(Text("ZEMİN SINIFI.................................: ", "SOIL CLASS...................................: ") +
              "Z" + std::string(1, static_cast<char>(64 + soil)));
     BodyLine(Text("BİNA KOORDİNATI.............. (ENLEM/BOYLAM) : ", "BUILDING COORDINATE......(LATITUDE/LONGITUDE): ") +
@@ -119,6 +109,16 @@ void PrintSnipLines() {
 }
 
 }  // namespace
+
+std::string GroundMotionText(int level) {
+    switch (level) {
+        case 1: return Text("50 yılda aşılma olasılığı %2", "2% of the probability of overtaking in 50 years");
+        case 2: return Text("50 yılda aşılma olasılığı %10", "10% of the probability of overtaking in 50 years");
+        case 3: return Text("50 yılda aşılma olasılığı %50", "50% of the probability of overtaking in 50 years");
+        case 4: return Text("50 yılda aşılma olasılığı %68", "68% of the probability of overtaking in 50 years");
+        default: return {};
+    }
+}
 
 int SpectralParameterFlag() {
     const int code = SeismicCodeIndex();

@@ -42,6 +42,9 @@ std::string OlderCodeTaText(int codeIndex, float givenTa, float tb);
 // 1 under TBDY2018, IBC2015 and ASCE7.
 int SpectralParameterFlag();
 
+// The probability text of a ground-motion level 1..4 (empty otherwise).
+std::string GroundMotionText(int level);
+
 // Prints the section from the current line position.
 void PrintSeismicParameters();
 
