@@ -33,25 +33,32 @@ void MarkTransferFailures() {
     }
 }
 
+// The largest building written, its model filled and its result files open
+// with the transfer failures marked; the files close with it.
+struct MarkedProject {
+    bench::WrittenProject project;
+    explicit MarkedProject(const char* name) : project(name, bench::LargestBuilding) {
+        bench::FillModel(bench::LargestBuilding);
+        bench::OpenResultFilesOf(project.result.basePath);
+        MarkTransferFailures();
+    }
+    ~MarkedProject() { rt::Files.CloseAll(); }
+    MarkedProject(const MarkedProject&) = delete;
+    MarkedProject& operator=(const MarkedProject&) = delete;
+};
+
 void BM_ReducibleWallsOnLargestBuilding(benchmark::State& state) {
-    bench::WrittenProject project("insufficient-count", bench::LargestBuilding);
-    bench::FillModel(bench::LargestBuilding);
-    bench::OpenResultFilesOf(project.result.basePath);
-    MarkTransferFailures();
+    const MarkedProject project("insufficient-count");
     std::int64_t count = 0;
     for (auto _ : state) count = virmon::CountReducibleWalls();
     state.counters["panels"] = model::ResultFiles.PanelRecordCount;
     state.counters["columns"] = model::Model.ColumnTotal;
     state.counters["reducible"] = static_cast<double>(count);
-    rt::Files.CloseAll();
 }
 BENCHMARK(BM_ReducibleWallsOnLargestBuilding)->Unit(benchmark::kMillisecond);
 
 void BM_StiffnessReductionOnLargestBuilding(benchmark::State& state) {
-    bench::WrittenProject project("insufficient-reduce", bench::LargestBuilding);
-    bench::FillModel(bench::LargestBuilding);
-    bench::OpenResultFilesOf(project.result.basePath);
-    MarkTransferFailures();
+    const MarkedProject project("insufficient-reduce");
     std::int64_t flags = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -62,7 +69,6 @@ void BM_StiffnessReductionOnLargestBuilding(benchmark::State& state) {
     }
     state.counters["beams"] = model::Model.BeamTotal;
     state.counters["flags"] = static_cast<double>(flags);
-    rt::Files.CloseAll();
 }
 BENCHMARK(BM_StiffnessReductionOnLargestBuilding)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
-#include "virmon/plan/masonry_pieces.h"
+#include "virmon/plan/masonry_units.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_records.h"

@@ -1,5 +1,5 @@
 #include "plan_fixture.h"
-#include "virmon/plan/masonry_pieces.h"
+#include "virmon/plan/masonry_units.h"
 #include "virmon/plan/plan_marks.h"
 
 namespace virmon {
