@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "bench/gui_benchmarks.h"
 #include "platform/gui/picture.h"
 
 namespace {
@@ -192,10 +191,4 @@ BENCHMARK(BM_Sheet10000Lines1000Texts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }

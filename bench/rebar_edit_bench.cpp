@@ -4,8 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include "bench/gui_benchmarks.h"
 #include "model/libraries/libraries.h"
 #include "platform/gui/picture.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -46,10 +45,4 @@ BENCHMARK(BM_LargestChoiceGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }

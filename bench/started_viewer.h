@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/gui_benchmarks.h"
 #include "bench/largest_building.h"
 #include "platform/gui/application.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -15,18 +16,6 @@
 #include "virmon/startup/viewer_startup.h"
 
 namespace bench {
-
-// The benchmarks of a program that starts viewers: run under an application
-// object, `release` drops the viewer before the application goes.
-template <typename Release>
-int RunViewerBenchmarks(int argc, char** argv, Release release) {
-    gui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    release();
-    return 0;
-}
 
 struct StartedViewer {
     InstalledProject project;

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "bench/gui_benchmarks.h"
 #include "bench/largest_building.h"
-#include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/results/result_files.h"
@@ -44,10 +44,4 @@ BENCHMARK(BM_StartViewerLargestBuilding)->Unit(benchmark::kMillisecond)->Iterati
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    gui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }

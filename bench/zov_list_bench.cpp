@@ -5,12 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "bench/gui_benchmarks.h"
 #include "common/controls/zov_list.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/form.h"
@@ -103,10 +102,4 @@ BENCHMARK(BM_Find100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }
