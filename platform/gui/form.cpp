@@ -77,10 +77,17 @@ void Form::Load() {
     loading_ = false;
 }
 
+namespace {
+// Numbers handed out by bringing windows to the front and sending them back.
+long long topOfStack = 0;
+long long bottomOfStack = 0;
+}  // namespace
+
 void Form::ShowWindow() {
     ApplyTabOrder();
     show();
     raise();
+    stackOrder_ = ++topOfStack;
     activateWindow();
 }
 
@@ -271,8 +278,10 @@ void Form::ClearWindowRegion() { clearMask(); }
 void Form::ZOrder(int position) {
     if (position == 0) {
         raise();
+        stackOrder_ = ++topOfStack;
     } else {
         lower();
+        stackOrder_ = --bottomOfStack;
     }
 }
 

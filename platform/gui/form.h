@@ -122,6 +122,11 @@ public:
 
     // ZOrder 0 brings the window to the front, 1 sends it back.
     void ZOrder(int position = 0);
+    // Where the window was last put in the stack of windows: showing it or
+    // bringing it to the front gives a number above every other window's,
+    // sending it back one below. Pictures of several windows paint them in
+    // this order (an owned window above its owner all the same).
+    long long StackOrder() const { return stackOrder_; }
     void SetFocus();
     void Refresh();
 
@@ -252,6 +257,7 @@ private:
     QImage mouseIcon_;
     QPoint mouseHot_{-1, -1};
     QPointer<Form> owner_;
+    long long stackOrder_ = 0;
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;

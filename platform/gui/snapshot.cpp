@@ -1,6 +1,7 @@
 #include "platform/gui/snapshot.h"
 
 #include "platform/gui/application.h"
+#include "platform/gui/form.h"
 
 #include <QApplication>
 #include <QImage>
@@ -8,8 +9,12 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace gui {
 
@@ -57,7 +62,35 @@ bool WriteAllWindowsSnapshot(std::string_view path) {
     QImage canvas(area.size(), QImage::Format_RGB32);
     canvas.fill(Qt::black);
     QPainter p(&canvas);
-    // Windows lower in the stack first: the order Qt lists them in.
+    // Windows lower in the stack first. A window that stays on top is above
+    // every other; an owned window above its owner; windows the layer did not
+    // show itself (message boxes) above the forms.
+    struct Place {
+        bool onTop = false;
+        long long order = 0;
+        int depth = 0;
+    };
+    const auto placeOf = [](QWidget* w) {
+        Place place;
+        place.onTop = (w->windowFlags() & Qt::WindowStaysOnTopHint) != 0;
+        const auto* form = qobject_cast<Form*>(w);
+        if (!form) {
+            place.order = std::numeric_limits<long long>::max();
+            return place;
+        }
+        place.order = form->StackOrder();
+        int hops = 0;
+        for (const Form* owner = form->Owner(); owner && hops < 64; owner = owner->Owner(), ++hops) {
+            place.order = std::max(place.order, owner->StackOrder());
+            place.onTop = place.onTop || owner->AlwaysOnTop();
+            ++place.depth;
+        }
+        return place;
+    };
+    std::stable_sort(windows.begin(), windows.end(), [&](QWidget* a, QWidget* b) {
+        const Place pa = placeOf(a), pb = placeOf(b);
+        return std::tie(pa.onTop, pa.order, pa.depth) < std::tie(pb.onTop, pb.order, pb.depth);
+    });
     for (QWidget* w : windows) {
         p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - area.topLeft(), w->grab());
     }

@@ -240,5 +240,39 @@ TEST(Snapshot, AllWindowsAtTheirPlaces) {
     main.Unload();
 }
 
+// Overlapping windows are painted in the order they were put in the stack:
+// the one brought to the front last covers the other, a window sent back is
+// covered, and an owned window stays above its owner.
+TEST(Snapshot, OverlapsFollowTheStackOrder) {
+    testing_support::TempFolder dir;
+    const auto colourAtOverlap = [&](Form& a, Form& b) {
+        const std::string path = dir.File("stack.png");
+        EXPECT_TRUE(WriteAllWindowsSnapshot(path));
+        const QImage shot(QString::fromStdString(path));
+        const QRect area = QRect(a.mapToGlobal(QPoint(0, 0)), a.size()) | QRect(b.mapToGlobal(QPoint(0, 0)), b.size());
+        return shot.pixelColor(b.mapToGlobal(QPoint(10, 10)) - area.topLeft());
+    };
+    Form lower, upper;
+    lower.SetBorderStyle(vbBSNone);
+    upper.SetBorderStyle(vbBSNone);
+    lower.Move(0, 0, 3000, 3000);
+    upper.Move(750, 750, 3000, 3000);
+    lower.Surface().SetBackColor(RGB(255, 0, 0));
+    upper.Surface().SetBackColor(RGB(0, 0, 255));
+    upper.Show();
+    lower.Show();
+    EXPECT_EQ(colourAtOverlap(lower, upper), QColor(255, 0, 0));
+    upper.ZOrder(0);
+    EXPECT_EQ(colourAtOverlap(lower, upper), QColor(0, 0, 255));
+    upper.ZOrder(1);
+    EXPECT_EQ(colourAtOverlap(lower, upper), QColor(255, 0, 0));
+    upper.Hide();
+    upper.Show(vbModeless, &lower);
+    lower.ZOrder(0);
+    EXPECT_EQ(colourAtOverlap(lower, upper), QColor(0, 0, 255));
+    upper.Unload();
+    lower.Unload();
+}
+
 }  // namespace
 }  // namespace gui
