@@ -202,6 +202,19 @@ TEST_F(ClosedProjectionTest, TheCantileverColumnsOfTheDemoAreChecked) {
     }
 }
 
+// On the printer the demo's two columns follow the sketch.
+TEST_F(ClosedProjectionTest, ThePrinterPageListsTheCantileverColumns) {
+    const std::string pdf = dir.File("CLOSED.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJobBody([] { PrintConfinedColumnConnectionCheck(); }));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    EXPECT_NE(text.find("UNCONFINED COLUMN CONNECTION"), std::string::npos) << text;
+    EXPECT_NE(text.find("C303"), std::string::npos) << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
 // The closed-projection sketch: the column between its four beams, the
 // balcony's walls, and in a graphic page file a picture of the job placed
 // 5 mm below the page head, its block written with the page.
