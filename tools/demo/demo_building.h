@@ -83,8 +83,15 @@ struct BuildingSpec {
     // The foundation loads for the geotechnical report: a circular and a
     // turned column position, a beam on the continuous footing, a floor
     // load on the mat, and the raft program's files with its page file
-    // "_GEO.GPR" of the mat soil stresses.
+    // "_GEO.GPR" of the mat soil stresses; the wall materials B1..B3 and the
+    // pile materials P1, P2 of the materials section, and two piles under
+    // the first single footing with their results (".PILE").
     bool geotechnical = false;
+    // A closed projection on the top storey: two cantilever beams out from
+    // the front line's second and third columns on an axis of its own 1.5 m
+    // in front, and an edge beam carrying a wall across their free ends
+    // (appended after the beams of the building; needs two bays in X).
+    bool closedProjections = false;
     // The slab, wall and column kinds the member and combined chapters print
     // apart: one-way, ribbed, waffle, catalogue joist and precast slabs with
     // two continuous strips on storey 2, a wall with a door and a window on

@@ -80,10 +80,16 @@ void WriteColumnReportFiles(const DemoBuilding& b, const std::string& basePath);
 void AddColumnIsolators(const DemoBuilding& b);
 
 // The geotechnical report's data (BuildingSpec::geotechnical): section
-// kinds of the column positions, the footing beam and the mat's floor load
-// in the project model; the raft program's ".SO1", ".RAD" and "_GEO.GPR".
+// kinds of the column positions, the footing beam, the mat's floor load,
+// the wall and pile materials and two piles in the project model; the raft
+// program's ".SO1", ".RAD" and "_GEO.GPR" and the pile results ".PILE".
 void AddGeotechnicalData(const DemoBuilding& b);
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
+
+// The closed projection (BuildingSpec::closedProjections): its axis and
+// three beams in the project model, their ".BEA" records and the axis label.
+void AddClosedProjection(const DemoBuilding& b);
+void WriteClosedProjectionFiles(const DemoBuilding& b, const std::string& basePath);
 
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
 void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);

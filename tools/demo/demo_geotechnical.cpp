@@ -1,14 +1,30 @@
 // The data of the foundation loads table for the geotechnical report
 // (BuildingSpec::geotechnical): column positions of every section kind, a
 // beam on the continuous footing, a floor load on the mat, and the raft
-// program's files with the mat soil-stress page it leaves.
+// program's files with the mat soil-stress page it leaves; the wall and
+// pile materials of the materials section and two piles under a single
+// footing with their pile results.
 
 #include <string>
 
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "tools/demo/demo_files.h"
 
 namespace demo {
+
+namespace {
+
+// The single footing the piles stand under: the first one of the plan.
+int PiledNode(const DemoBuilding& b) {
+    for (int n = 1; n <= b.nodesPerStorey; ++n)
+        if (SingleFootingRow(b, n) != 0) return n;
+    return 0;
+}
+
+constexpr double PileSpacing = 1.2;  // m, the two piles either side of the column in X
+
+}  // namespace
 
 void AddGeotechnicalData(const DemoBuilding& b) {
     model::ProjectModel& m = model::Model;
@@ -23,9 +39,41 @@ void AddGeotechnicalData(const DemoBuilding& b) {
         m.ContinuousFootingTable[1].V13 = 60;
     }
     if (m.SlabFoundationTable[1].V2 != 0) m.SlabFoundationTable[1].V7 = 150;
+    // Wall materials B1..B3 (E kg/cm2, fbd, fbtd) and pile materials P1, P2
+    // (E kg/cm2, Qp/Qu).
+    m.MasonryTable[1][1] = 20000, m.MasonryTable[1][2] = 1.80f, m.MasonryTable[1][3] = 0.15f;
+    m.MasonryTable[2][1] = 30000, m.MasonryTable[2][2] = 2.40f, m.MasonryTable[2][3] = 0.25f;
+    m.MasonryTable[3][1] = 12000, m.MasonryTable[3][2] = 0.90f, m.MasonryTable[3][3] = 0.10f;
+    m.FactorTable2[1][1] = 285000, m.FactorTable2[1][2] = 0.40f;
+    m.FactorTable2[2][1] = 300000, m.FactorTable2[2][2] = 0.55f;
+    // Two 65 cm piles of classes P1 and P2 under the first single footing,
+    // their tops at the footing's bottom.
+    const int node = PiledNode(b);
+    if (node != 0) {
+        const Node& p = b.nodes[static_cast<std::size_t>(node)];
+        for (int k = 1; k <= 2; ++k) {
+            model::PileEntry& e = m.PileTable[k];
+            e.PileValue = 65;
+            e.V4 = static_cast<float>(p.x + (k == 1 ? -PileSpacing / 2 : PileSpacing / 2));
+            e.V5 = static_cast<float>(p.y);
+            e.V6 = -1.0f;
+            e.V7 = 120, e.V8 = 160;  // long- and short-time capacities, t
+            e.V9 = static_cast<std::uint8_t>(k - 1);
+        }
+        m.PileEntryCount = 2;
+    }
 }
 
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath) {
+    // The pile results: each pile takes half the column's axial force.
+    if (const int node = PiledNode(b)) {
+        const Column& c = b.columns[static_cast<std::size_t>(b.ColumnIndex(1, node))];
+        model::PileRecord r;
+        for (int k = 1; k <= CaseCount; ++k) r.Set(model::PileRecord::AxialForce(k), static_cast<float>(c.axial.Case(k) / 2));
+        std::string bytes;
+        for (int n = 0; n < 2; ++n) bytes.append(reinterpret_cast<const char*>(r.data()), model::PileRecord::Size);
+        WriteBytes(basePath + ".PILE", bytes);
+    }
     // Only their being there counts for the printing program.
     WriteBytes(basePath + ".SO1", "1\r\n");
     WriteBytes(basePath + ".RAD", "1\r\n");

@@ -123,6 +123,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
+        if (spec.closedProjections) AddClosedProjection(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -150,6 +151,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBlockRows(b, r.basePath);
         if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
+        if (spec.closedProjections) WriteClosedProjectionFiles(b, r.basePath);
         if (spec.slabVariety) {
             WriteSlabVarietyResults(b, r.basePath);
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());

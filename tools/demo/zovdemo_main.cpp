@@ -24,6 +24,9 @@
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
 // --steel-roof adds a steel truss and a roof cover over the top storey.
+// --geotechnical writes the geotechnical report's data (section kinds, the
+// raft program's files, wall and pile materials, piles); --closed-projections
+// a closed projection on cantilever beams on the top storey.
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +42,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n");
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
+                 "       [--geotechnical] [--closed-projections]\n");
     return 2;
 }
 
@@ -100,6 +104,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--steel-roof") {
             spec.steelRoof = true;
+            continue;
+        }
+        if (a == "--geotechnical") {
+            spec.geotechnical = true;
+            continue;
+        }
+        if (a == "--closed-projections") {
+            spec.closedProjections = true;
             continue;
         }
         if (a == "--high-ductility") {

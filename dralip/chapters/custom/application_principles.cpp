@@ -149,7 +149,16 @@ bool MemberRow(const Member& e, const PolygonIndex& polygons, std::string& row, 
         const model::BeamEntry& b = m.BeamTable[panel];
         const double dx = common::AxisCrossX(b.LineAxis, b.EndAxis) - common::AxisCrossX(b.LineAxis, b.StartAxis);
         const double dy = common::AxisCrossY(b.LineAxis, b.EndAxis) - common::AxisCrossY(b.LineAxis, b.StartAxis);
-        const double length = std::hypot(dx, dy) * 100, t = b.Width;
+        model::BeamRecord line;
+        if (panel >= 1) rt::Get(model::BeamFileNo, panel, line);
+        PanelEnds ends;
+        ends.StartColumn = line.Get(model::BeamRecord::StartColumn) > 0;
+        ends.EndColumn = line.Get(model::BeamRecord::EndColumn) > 0;
+        ends.StartOuter = line.Get(model::BeamRecord::StartSupportOuter);
+        ends.StartInner = line.Get(model::BeamRecord::StartSupportInner);
+        ends.EndInner = line.Get(model::BeamRecord::EndSupportInner);
+        ends.EndOuter = line.Get(model::BeamRecord::EndSupportOuter);
+        const double length = PanelConcreteLength(std::hypot(dx, dy), ends) * 100, t = b.Width;
         ac = length * t;
         (b.LineAxis > 2000 ? awx : awy) = ac;
         label = Fit("P" + common::ElementName(b.Number, m.BeamDivisor), 8);
@@ -449,6 +458,12 @@ void TakeApplicationClasses() {
 
 float RequiredAreaRatio(int storeys, float sds) {
     return std::max(0.009f, std::min(0.003f * static_cast<float>(storeys), 0.03f)) * sds;
+}
+
+double PanelConcreteLength(double axisLength, const PanelEnds& ends) {
+    const double start = ends.StartColumn ? -ends.StartInner : ends.StartOuter;
+    const double end = ends.EndColumn ? -ends.EndInner : ends.EndOuter;
+    return std::max(0.0, axisLength + start + end);
 }
 
 float RequiredWallRatio(int storeys, float sds) { return std::min(0.002f * static_cast<float>(storeys), 0.02f) * sds; }

@@ -142,8 +142,11 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
             rt::Get(model::FoundationFileNo, d, r);
             const double xi = r.Get(model::FoundationRecord::X1), yi = r.Get(model::FoundationRecord::Y1);
             const double xj = r.Get(model::FoundationRecord::X2), yj = r.Get(model::FoundationRecord::Y2);
-            extent[0].Take(xi, yi), extent[0].Take(xj, yj);
-            if (r.Get(model::FoundationRecord::FoundationKind) != model::ContinuousFootingKind) continue;
+            // A single footing's four values are the column's offsets within
+            // the footing, not plan points: only spans reach the plan extent.
+            const std::int32_t kind = r.Get(model::FoundationRecord::FoundationKind);
+            if (kind != model::SingleFootingKind) extent[0].Take(xi, yi), extent[0].Take(xj, yj);
+            if (kind != model::ContinuousFootingKind) continue;
             const std::int32_t entry = r.Get(model::FoundationRecord::FoundationNumber);
             const bool known = entry >= 1 && entry <= decltype(Model.ContinuousFootingTable)::Upper;
             const model::ContinuousFootingEntry none;

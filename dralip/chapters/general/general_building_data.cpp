@@ -72,6 +72,7 @@ void PrintGeneralBuildingData() {
     PrintAnalysisOptions();
     PrintMaterialTable();
     PrintFactorsAndCombinations();
+    TakeStoreyLoadInputs();
     PrintStoreyLoadSections();
     PrintAxisTables();
     PrintColumnAxisTable();

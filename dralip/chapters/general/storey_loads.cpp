@@ -14,6 +14,7 @@
 #include "dralip/engine/print_state.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 
 namespace dralip {
@@ -210,6 +211,20 @@ float BaseTemperature() {
     float sum = 0;
     for (long i = 1; i <= m.StoreyCount; ++i) sum += m.StoreyTable[i].V4;
     return sum > 0 ? 30 - sum : sum;
+}
+
+void TakeStoreyLoadInputs() {
+    const model::ProjectModel& m = model::Model;
+    StoreyLoadInputs& in = StoreyInputs;
+    in.MasonryWallOption = 0;
+    for (int i = 1; i <= 5; ++i) {
+        for (int c = 1; c <= 3; ++c) {
+            in.WallMaterials[i][c] = m.MasonryTable[i][c];
+            if (m.MasonryTable[i][c] != 0) in.MasonryWallOption = 1;
+        }
+        for (int c = 1; c <= 2; ++c) in.PileMaterials[i][c] = m.FactorTable2[i][c];
+    }
+    in.PileCount = model::ResultFiles.PileRecordCount;
 }
 
 void PrintStoreyLoadSections() {

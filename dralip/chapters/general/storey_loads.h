@@ -6,8 +6,8 @@
 
 namespace dralip {
 
-// Values of these sections that the project model does not hold yet; the
-// sections that need them print nothing while they are 0.
+// The values of the wall and pile sections; the sections that need them
+// print nothing while they are 0.
 struct StoreyLoadInputs {
     int MasonryWallOption = 0;
     int PileCount = 0;
@@ -15,6 +15,12 @@ struct StoreyLoadInputs {
     rt::Table<rt::Table<float, 1, 2>, 1, 5> PileMaterials;  // E, Qp/Qu of P1..P5
 };
 extern StoreyLoadInputs StoreyInputs;
+
+// Takes the inputs from the project: the wall materials B1..B5 and the pile
+// materials P1..P5 of the materials section, the pile count from the pile
+// result file; the project models masonry walls when it gives a wall
+// material.
+void TakeStoreyLoadInputs();
 
 // The storey soil loads by seismic floor entry (1..1111): each storey's
 // thrusts shared out evenly over its floor entries, each entry with its

@@ -62,6 +62,31 @@ TEST(ApplicationPrinciplesRulesTest, PolygonWallPartsSplitAlongXAndY) {
     }
 }
 
+// A panel's own concrete: its axis length, out to its extension at a free
+// end, in to the column face where a column stands (the column's row holds
+// the rest), worked by hand in m.
+TEST(ApplicationPrinciplesRulesTest, APanelsLengthStopsAtItsColumnsAndReachesOutAtFreeEnds) {
+    struct Case {
+        const char* name;
+        double axis;
+        PanelEnds ends;
+        double length;
+    };
+    const Case cases[] = {
+        // 5 m between two 30 cm columns on the crossings: 5 - 0.15 - 0.15.
+        {"columns at both ends", 5.0, {true, true, 0.15, 0.15, 0.15, 0.15}, 4.70},
+        // No columns: 0.125 + 5 + 0.20, the set-backs play no part.
+        {"free at both ends", 5.0, {false, false, 0.125, 0.10, 0.10, 0.20}, 5.325},
+        // A column at the start reaching 0.20 into the span, free end 0.25 out.
+        {"column at the start only", 5.0, {true, false, 0.30, 0.20, 0.10, 0.25}, 5.05},
+        // A free start 0.10 out, an eccentric end column 0.40 into the span.
+        {"column at the end only", 4.0, {false, true, 0.10, 0.05, 0.40, 0.05}, 3.70},
+        // Columns wider than the axis length leave nothing.
+        {"columns overlapping", 0.2, {true, true, 0.15, 0.15, 0.15, 0.15}, 0.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(PanelConcreteLength(c.axis, c.ends), c.length, 1e-9) << c.name;
+}
+
 class ApplicationPrinciplesTest : public PrintFixture {
 protected:
     std::string Print() {
@@ -102,9 +127,12 @@ TEST_F(ApplicationPrinciplesTest, OtherCodesPrintNothingAndTbdyPrintsAllTables) 
     ApplicationClasses.HeightClass = 6;
     EXPECT_EQ(Print().find("Shear wall cross-section area ratio"), std::string::npos);
     ApplicationClasses = {};
-    // Storey 1 of the demo: 12 columns of 900 cm2 and walls of 9.00 m2 in X and
-    // 4.80 m2 in Y over 120 m2: the columns count once, (1.08 + 9.00) / 120 = 0.084.
-    EXPECT_NE(text.find("\xA1 1      \xA1   1.08 \xA1    9.00 \xA1    4.80 \xA1  120.00 \xA1   0.084"), std::string::npos);
+    // Storey 1 of the demo: 12 columns of 900 cm2 and walls between 30 cm
+    // columns, six of 4.70 x 0.30 m in X (8.46 m2) and four of 3.70 x 0.30 m
+    // in Y (4.44 m2) over 120 m2: the columns count once, (1.08 + 8.46) / 120
+    // = 0.0795, printed 0.079.
+    EXPECT_NE(text.find("\xA1 1      \xA1   1.08 \xA1    8.46 \xA1    4.44 \xA1  120.00 \xA1   0.079"), std::string::npos);
+    EXPECT_NE(text.find("\xA1P101    \xA1 470/30  Shear  \xA1   14100\xA1    14100\xA1"), std::string::npos);
     if (std::getenv("ZOV_UPDATE_GOLDEN"))
         testing_support::WriteFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN", text);
     EXPECT_EQ(text, testing_support::ReadFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN"));

@@ -160,6 +160,61 @@ TEST_F(ConfinedColumnTest, TheTablePrintsInTextOutput) {
     EXPECT_NE(text.find("\xC0\xC4\xC4"), std::string::npos);
 }
 
+// The demo's closed projection: two cantilevers from the top storey's front
+// line carry an edge beam with a wall. Their two columns are listed in plan
+// order; the 20 cm cantilever on a 30 cm face (0.67) leaves the first
+// unconfined, the 25 cm one (0.83) passes and the second, with beams on all
+// four sides, is confined. Golden files in both languages.
+class ClosedProjectionTest : public ConfinedColumnTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.closedProjections = true;
+        return s;
+    }
+    std::string PrintText(int english) {
+        common::Language.EnglishFlag = english;
+        const std::string path = dir.File(english ? "E.PRN" : "T.PRN");
+        Engine.OutputMode = OutputTextFile;
+        BeginNewOutputFile(path);
+        PrintConfinedColumnConnectionCheck();
+        rt::Close(OutputFileNumber);
+        return testing_support::ReadFile(path);
+    }
+};
+
+TEST_F(ClosedProjectionTest, TheCantileverColumnsOfTheDemoAreChecked) {
+    const long top = (Model.StoreyCount - 1) * Model.NodeCount;  // columns before the top storey
+    const std::vector<long> listed = ConfinedCheckColumns(beams);
+    ASSERT_EQ(listed, (std::vector<long>{top + 2, top + 3}));
+    const std::string en = PrintText(1);
+    EXPECT_NE(en.find(" 20 \xA1  30 \xA1  0.67 < 0.75"), std::string::npos) << en;
+    EXPECT_NE(en.find(" 25 \xA1  30 \xA1  0.83 > 0.75"), std::string::npos) << en;
+    const std::size_t unconfined = en.find("UNCONFINED COLUMN CONNECTION"), confined = en.find("\xA1" "CONFINED COLUMN CONNECTION");
+    ASSERT_NE(unconfined, std::string::npos);
+    ASSERT_NE(confined, std::string::npos);
+    EXPECT_LT(unconfined, confined);
+    for (const auto& [english, name] : {std::pair{0, "confined_columns_tr.PRN"}, std::pair{1, "confined_columns_en.PRN"}}) {
+        const std::string text = english ? en : PrintText(0);
+        const std::string golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/" + name;
+        if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, text);
+        EXPECT_EQ(text, testing_support::ReadFile(golden)) << name;
+    }
+}
+
+// On the printer the demo's two columns follow the sketch.
+TEST_F(ClosedProjectionTest, ThePrinterPageListsTheCantileverColumns) {
+    const std::string pdf = dir.File("CLOSED.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJobBody([] { PrintConfinedColumnConnectionCheck(); }));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    EXPECT_NE(text.find("UNCONFINED COLUMN CONNECTION"), std::string::npos) << text;
+    EXPECT_NE(text.find("C303"), std::string::npos) << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
 // The closed-projection sketch: the column between its four beams, the
 // balcony's walls, and in a graphic page file a picture of the job placed
 // 5 mm below the page head, its block written with the page.

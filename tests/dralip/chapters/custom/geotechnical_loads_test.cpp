@@ -14,6 +14,7 @@
 #include "dralip/chapters/custom/custom_tables_dialog.h"
 #include "dralip/chapters/custom/geotechnical_loads.h"
 #include "dralip/chapters/custom/page_file_parse.h"
+#include "dralip/chapters/foundation/passive_resistance.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
@@ -239,6 +240,20 @@ TEST_F(GeotechnicalTableTest, GoldenFilesInBothLanguagesOutputsAndUnits) {
         // The circular and the turned positions of the demo's geotechnical data.
         EXPECT_NE(out.find("\xA1" "D=30      \xA1     2      \xA1"), std::string::npos) << out;
     }
+}
+
+// The foundation size is the plan the foundations and slabs cover: the demo
+// is 3 x 5 m by 2 x 4 m with every footing and the mat inside it. A single
+// footing's record holds the column's offsets within the footing (15 cm
+// here), which are no plan points and must not stretch the plan to 15 x 15.
+TEST_F(GeotechnicalTableTest, TheFoundationSizeIsThePlanOfTheBuilding) {
+    const foundation::PassiveResistance p = foundation::BuildPassiveResistanceTable(1);
+    ASSERT_GE(p.Summary.size(), 2u);
+    EXPECT_NEAR(p.Summary[1][1], 15.0, 1e-4);
+    EXPECT_NEAR(p.Summary[1][2], 8.0, 1e-4);
+    common::Language.EnglishFlag = 1;
+    const std::string out = PrintTable(1);
+    EXPECT_NE(out.find("FOUNDATION SIZE X/Y                           : 15.0/8.0 m\r\n"), std::string::npos) << out;
 }
 
 // The mat soil-stress pages: the demo's "_GEO.GPR" joins the job with its

@@ -13,6 +13,7 @@
 #include "dralip/chapters/general/general_building_data.h"
 #include "dralip/chapters/general/modelling_notes.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/general/storey_loads.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/printer_status.h"
@@ -164,6 +165,41 @@ TEST_F(GeneralBuildingDataTest, ModellingNotesInATextFileHaveNoPicturesAndBlankE
     EXPECT_NE(prn.find("optionally.      \r\n" + std::string(31, ' ') + "\r\n\r\nSHEAR DEFORMATIONS"), std::string::npos) << prn;
     EXPECT_NE(prn.find("rigid regions.                     \r\n" + std::string(88, ' ') + "\r\n"), std::string::npos) << prn;
     EXPECT_EQ(prn.find("VARYING RIGID REGION"), std::string::npos);
+}
+
+// The demo's geotechnical variant gives wall materials B1..B3, pile
+// materials P1 and P2 and two piles: the wall and pile tables print their
+// five rows, the rows without a material empty.
+class GeotechnicalBuildingDataTest : public GeneralBuildingDataTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.geotechnical = true;
+        return s;
+    }
+};
+
+TEST_F(GeotechnicalBuildingDataTest, WallAndPileMaterialsOfTheProject) {
+    struct Case {
+        int english;
+        const char* file;
+    };
+    for (const Case& c : {Case{1, "building_data_geotech_en.PRN"}, Case{0, "building_data_geotech_tr.GPR"}}) {
+        common::Language.EnglishFlag = c.english;
+        SetChapterTitles();
+        Engine.PageCounter = 0;
+        Engine.PageStartedFlag = 0;
+        const std::string path = dir.File(std::string("geo/") + c.file);
+        PrintChapter(path);
+        ExpectGolden(path, c.file);
+    }
+    const std::string prn = ReadFile(dir.File("geo/building_data_geotech_en.PRN"));
+    EXPECT_NE(prn.find(" WALL MATERIAL DATA"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("\xA1    B1     \xA1    20000 \xA1    1.80  \xA1    0.15  \xA1\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find("\xA1    B5     \xA1          \xA1    0.00  \xA1    0.00  \xA1\r\n"), std::string::npos) << prn;
+    EXPECT_NE(prn.find(" PILE MATERIAL DATA"), std::string::npos);
+    EXPECT_NE(prn.find("\xA1    P2     \xA1   300000 \xA1    0.55  \xA1\r\n"), std::string::npos) << prn;
+    EXPECT_EQ(StoreyInputs.PileCount, 2);
 }
 
 TEST(CountTextTest, ACountHasOneBlankOrTheMinusBeforeIt) {
