@@ -123,6 +123,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
+        if (spec.infillWalls) AddInfillWalls(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

@@ -24,6 +24,8 @@
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
 // --steel-roof adds a steel truss and a roof cover over the top storey.
+// --infill-walls puts brick walls on the outer beams and a garden wall on
+// the ground.
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +41,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n");
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof] [--infill-walls]\n");
     return 2;
 }
 
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-edits") {
             spec.slabEditVariety = true;
+            continue;
+        }
+        if (a == "--infill-walls") {
+            spec.infillWalls = true;
             continue;
         }
         if (a == "--steel-roof") {
