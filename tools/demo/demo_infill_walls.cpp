@@ -1,8 +1,8 @@
 // The infill walls of BuildingSpec::infillWalls: a 20 cm brick wall on every
-// outer beam above the seismic base (0.30 t/m2 of wall face up to the beam
-// above: the beam's line load grows by that wall), a window in the first
-// outer wall of each storey, and a free-standing garden wall on the ground
-// with a door.
+// outer beam from the seismic base up (0.30 t/m2 of wall face up to the beam
+// above: the beam's line load grows by that wall), a 10 cm partition of half
+// that weight on every inner beam, a window in the first outer wall of each
+// storey, and a free-standing garden wall on the ground with a door.
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +36,19 @@ void AddInfillWalls(const DemoBuilding& b) {
     for (int k = 1; k < static_cast<int>(b.beams.size()) && k <= decltype(m.BeamTable)::Upper; ++k) {
         const Beam& e = b.beams[static_cast<std::size_t>(k)];
         // The wall stands on the beam, up to the beam of the storey above.
-        if (e.storey < 1 || e.storey >= N || e.panel != 0 || !OuterBeam(b, e)) continue;
-        if (b.storeys[static_cast<std::size_t>(e.storey)].level <= b.seismicBaseLevel + 0.5) continue;
+        if (e.storey < 1 || e.storey >= N || e.panel != 0) continue;
+        if (b.storeys[static_cast<std::size_t>(e.storey)].level < b.seismicBaseLevel - 0.5) continue;
+        // Inner walls are 10 cm partitions of half the weight.
+        const double face = OuterBeam(b, e) ? WallFaceWeight : WallFaceWeight / 2;
         const double storeyHeight = b.storeys[static_cast<std::size_t>(e.storey) + 1].level - b.storeys[static_cast<std::size_t>(e.storey)].level;
         const int height = static_cast<int>(std::lround(storeyHeight * 100)) - e.depth;
         if (height <= 0) continue;
         model::BeamEntry& w = m.BeamTable[k];
         const double own = std::nearbyint(ConcreteWeight / 100 * e.width * e.depth);  // hundredths of t/m
-        w.V4 = static_cast<int16_t>(own + std::lround(WallFaceWeight * height));
-        w.V17 = 20;
+        w.V4 = static_cast<int16_t>(own + std::lround(face * height));
+        w.V17 = OuterBeam(b, e) ? 20 : 10;
         w.V18 = static_cast<int16_t>(10000 + height);
-        if (!windowed[static_cast<std::size_t>(e.storey)]) {
+        if (!windowed[static_cast<std::size_t>(e.storey)] && OuterBeam(b, e)) {
             windowed[static_cast<std::size_t>(e.storey)] = true;
             const int free = FreeOpening();
             // A window 150 cm wide, 90 to 210 cm above the beam, 100 cm from its start.

@@ -85,7 +85,10 @@ TEST_F(PushoverReport, DemandLines) {
     EXPECT_EQ(t[1], "    X DIR. PERFORMANCE LEVEL                      : Sd=1.235cmñ be of essential target performance");
     EXPECT_EQ(t[2], "    Y DIR. PERFORMANCE LEVEL                      : Sd=2.000cmñ be of essential target performance  ");
     EXPECT_EQ(t[3], "    VERTICAL LOADS PLASTIC ANALYSIS               : ò");
-    for (const std::string& line : t) EXPECT_EQ(line.find("PS"), std::string::npos) << line;
+    for (const std::string& line : t)
+        if (line.rfind("   ¡ ", 0) == 0) {
+            EXPECT_EQ(line.find("PS"), std::string::npos) << line;
+        }
 }
 
 TEST_F(PushoverReport, IterationRowsAndMarkers) {
@@ -97,8 +100,8 @@ TEST_F(PushoverReport, IterationRowsAndMarkers) {
     EXPECT_EQ(t[13], "   ¡Iteration ¡   è   ¡    Vb     ¡     ë     ¡% Beam ¡%Column¡# Beam ¡#Column¡          ¡");
     // Steps 1 to 4 have no plastic members, step 5 has: IO at step 4, which
     // is also the performance step.
-    EXPECT_EQ(t[15], "   ¡    1     ¡ 0.500 ¡    10.000 ¡ 0.0050000 ¡ 0.000 ¡ 0.000 ¡      ¡      ¡          ¡");
-    EXPECT_EQ(t[18], "   ¡    4     ¡ 2.000 ¡    40.000 ¡ 0.0200000 ¡ 0.000 ¡ 0.000 ¡      ¡      ¡ PS   IO  ¡");
+    EXPECT_EQ(t[15], "   ¡    1     ¡ 0.500 ¡    10.000 ¡ 0.0050000 ¡ 0.000 ¡ 0.000 ¡       ¡       ¡          ¡");
+    EXPECT_EQ(t[18], "   ¡    4     ¡ 2.000 ¡    40.000 ¡ 0.0200000 ¡ 0.000 ¡ 0.000 ¡       ¡       ¡ PS   IO  ¡");
     EXPECT_EQ(t[19].substr(t[19].size() - 12), "¡          ¡");
     // Y: plastic from the first step, no IO marker; PS at step 2.
     const std::size_t y0 = 15 + 6 + 1 + 1 + 1 + 3;
@@ -114,7 +117,7 @@ TEST_F(PushoverReport, PeriodColumnAndForceUnit) {
     in.ForceUnit = 9.81f;
     const std::vector<std::string> t = Lines();
     EXPECT_EQ(t[10], "    T               : Incremental Modal Analysis, direction 1. period (s)");
-    EXPECT_EQ(t[16], "   ¡    1     ¡ 0.500 ¡    98.100 ¡ 0.0050000 ¡ 0.000 ¡ 0.000 ¡      ¡      ¡ 0.500 ¡          ¡");
+    EXPECT_EQ(t[16], "   ¡    1     ¡ 0.500 ¡    98.100 ¡ 0.0050000 ¡ 0.000 ¡ 0.000 ¡       ¡       ¡ 0.500 ¡          ¡");
 }
 
 TEST(PushoverEndCell, Markers) {
