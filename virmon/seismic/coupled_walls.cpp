@@ -213,7 +213,7 @@ void GroupBeam(long i, const Records& rec, Grouping& g, CoupledWallState& s) {
     const double angle = common::VectorAngle(p1.x, p2.x, p1.y, p2.y) * 180 / std::numbers::pi;
     const Point u = Unit(p2, p1);
     const double span = common::Hypot(std::fabs(p1.x - p2.x), std::fabs(p1.y - p2.y)) - first.CutStart - last.CutEnd;
-    if (span > 3.99) return;
+    if (!CouplingSpan(span, 1000, 1000)) return;
     double ls = 0, le = 0;
     if (!WallAlongBeam(cs, p1, p2, u, angle, ls)) return;
     if (!WallAlongBeam(ce, p1, p2, u, angle, le)) return;
@@ -315,12 +315,16 @@ void TieBeamOffer(const SeismicReportInputs& in, const Records& rec, int c) {
 
 }  // namespace
 
+// The limits hold on their own values: lengths come from single-precision
+// record and outline values.
+constexpr double LengthTolerance = 1e-6;
+
 bool CouplingWallAccepted(double lengthAlong, int crossings, double through) {
-    return lengthAlong >= 1.4 - 1e-9 && crossings <= 3 && through >= 1.5 - 1e-9;
+    return lengthAlong >= 1.4 - LengthTolerance && crossings <= 3 && through >= 1.5 - LengthTolerance;
 }
 
 bool CouplingSpan(double clearSpan, double startWallLength, double endWallLength) {
-    return clearSpan <= 3.99 + 1e-9 && clearSpan <= 0.8 * (startWallLength + endWallLength) + 1e-9;
+    return clearSpan <= 3.99 + LengthTolerance && clearSpan <= 0.8 * (startWallLength + endWallLength) + LengthTolerance;
 }
 
 std::string CoupledRatioMark(double ratio, bool& passes) {
