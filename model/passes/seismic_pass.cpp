@@ -1,5 +1,7 @@
 #include "model/passes/seismic_pass.h"
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -312,6 +314,10 @@ void WriteBeamBlocks() {
 
 void DiaphragmBlockPass() {
     DiaphragmBlocks = DiaphragmBlockState{};
+    // The diaphragm group of every seismic storey row is the block of its
+    // row; none without blocks.
+    SeismicResults.SeismicRowGroup.Erase();
+    SeismicResults.DiaphragmGroupCount = 0;
     ThermalValues();
     BehaviourFactorCheck();
     if (!rt::FileExists(Paths.ProjectBasePath + ".EAR") || SeismicResults.DiaphragmCount == 0) return;
@@ -319,6 +325,9 @@ void DiaphragmBlockPass() {
     MainStorey(mainStorey, r0);
     FormBlocks(mainStorey, r0);
     BlockFactors(r0);
+    for (long d = 1; d <= std::min<long>(SeismicResults.DiaphragmCount, MaxRow); ++d)
+        SeismicResults.SeismicRowGroup[d] = DiaphragmBlocks.BlockOf[d];
+    SeismicResults.DiaphragmGroupCount = DiaphragmBlocks.BlockCount;
     BaseFlags();
     WriteColumnBlocks();
     WriteWallBlocks();

@@ -79,6 +79,7 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr R32 LongTimeDeflection{760};  // m, of the beam line, written by the deflection check
     static constexpr R32 BracketRibShare{772};     // 0..1: share of the line's load carried by a bracket rib
     static constexpr I8 BlockNumber{791};
+    static constexpr I8 CouplingBeam{778};         // 1: a coupling beam of coupled shear walls (seismic report)
     static constexpr R32 StirrupCheckValue{764};   // t: twice the shear demand of the stirrup check
     static constexpr R32 SpanMoment{660};          // t·m
     static constexpr R32 SpanMomentPosition{664};  // m from the start end

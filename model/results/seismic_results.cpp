@@ -431,4 +431,11 @@ void ReadSeismicResults() {
     }
 }
 
+int PushoverPerformanceStep(const PushoverList& list, int groundMotionLevel) {
+    if (list.TargetStep != 0) return list.TargetStep;
+    const int n = std::clamp(list.Count, 0, MaxPushoverSteps);
+    if (groundMotionLevel == 3 && n > 2 && list.Steps[n].C10 > 0 && list.Steps[n].C3 > list.Steps[n].C10) return n;
+    return 0;
+}
+
 }  // namespace model

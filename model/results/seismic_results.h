@@ -195,4 +195,10 @@ struct HingeEnd {
 };
 void CountHinges(PushoverList& list, double forceTotal, const std::vector<HingeEnd>& ends, bool beams);
 
+// The step of a pushover list at which the building reached its performance
+// point: the last step the history marks 2; at ground-motion level 3 a list
+// without one whose last of more than two steps has a displacement above a
+// positive column-10 value takes its last step; 0 none.
+int PushoverPerformanceStep(const PushoverList& list, int groundMotionLevel);
+
 }  // namespace model

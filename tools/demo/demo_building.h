@@ -105,6 +105,11 @@ struct BuildingSpec {
     // roof cover with purlins, sag rods, bracing and a skylight over the
     // last one, for the storey plan and the 3D view.
     bool steelRoof = false;
+    // Infill walls: a brick wall on every outer beam from the seismic base up
+    // and a partition on every inner one (in the beam's line load, with its
+    // height and a window per storey) and a garden wall with a door on the
+    // ground, for the wall weight rule of the seismic report.
+    bool infillWalls = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -35,6 +35,8 @@ void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 void AddSlabVariety(const DemoBuilding& b);
 void WriteSlabCatalogues(const std::string& programFolder);
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
+// The infill walls of BuildingSpec::infillWalls in the filled model.
+void AddInfillWalls(const DemoBuilding& b);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

@@ -27,6 +27,8 @@
 // --geotechnical writes the geotechnical report's data (section kinds, the
 // raft program's files, wall and pile materials, piles); --closed-projections
 // a closed projection on cantilever beams on the top storey.
+// --infill-walls puts brick walls on the outer beams and a garden wall on
+// the ground.
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +45,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections]\n");
+                 "       [--geotechnical] [--closed-projections] [--infill-walls]\n");
     return 2;
 }
 
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-edits") {
             spec.slabEditVariety = true;
+            continue;
+        }
+        if (a == "--infill-walls") {
+            spec.infillWalls = true;
             continue;
         }
         if (a == "--steel-roof") {

@@ -1,5 +1,7 @@
 #include "virmon/seismic/report_lines.h"
 
+#include <QImage>
+
 #include "common/controls/zov_list.h"
 
 namespace virmon {
@@ -12,6 +14,13 @@ std::string ReportLineList::Text() const {
     }
     return t;
 }
+
+void ReportLineList::AddPicture(const QImage& picture) {
+    lines.emplace_back(std::string(), 0);
+    pictures.emplace_back(picture.width(), picture.height());
+}
+
+void ZovListLines::AddPicture(const QImage& picture) { list_.AddItem("", 0, picture, 10, 1); }
 
 void ZovListLines::AddItem(std::string_view text, int colour) {
     list_.AddItem(text, static_cast<std::uint8_t>(colour));

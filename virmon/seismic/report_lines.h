@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class QImage;
+
 namespace common {
 class ZovList;
 }
@@ -26,6 +28,8 @@ public:
     virtual void RemoveFrom(int first) = 0;
     virtual void SetCaption(std::string_view) {}
     virtual void Finish() {}  // after the last line: one refresh
+    // A picture line (text "", colour 0, the picture 10 pixels in).
+    virtual void AddPicture(const QImage& picture) = 0;
 };
 
 // Lines kept in memory.
@@ -38,10 +42,13 @@ public:
         if (first >= 0 && first < Count()) lines.resize(static_cast<std::size_t>(first));
     }
     void SetCaption(std::string_view c) override { caption = c; }
+    // A picture line is an empty line here; its size is kept in `pictures`.
+    void AddPicture(const QImage& picture) override;
     // The lines joined with CR LF, the colour as "[c] " before a coloured line.
     std::string Text() const;
     std::vector<std::pair<std::string, int>> lines;
     std::string caption;
+    std::vector<std::pair<int, int>> pictures;  // width, height in pixels
 };
 
 // The main window's report list.
@@ -54,6 +61,7 @@ public:
     void RemoveFrom(int first) override;
     void SetCaption(std::string_view caption) override;
     void Finish() override;
+    void AddPicture(const QImage& picture) override;
 
 private:
     common::ZovList& list_;

@@ -3,6 +3,8 @@
 #include "virmon/seismic/behaviour_factor_window.h"
 
 #include "virmon/seismic/basement_periods.h"
+#include "virmon/seismic/coupled_walls.h"
+#include "virmon/seismic/infill_wall_weights.h"
 #include "virmon/seismic/modal_vectors.h"
 #include "virmon/seismic/report_tables.h"
 #include "virmon/seismic/storey_drift_table.h"
@@ -203,6 +205,11 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     if ((in.Retrofit & 2) == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
         out.Finish();
         return;
+    }
+    // The coupled-wall check and the infill wall weight rule.
+    if ((in.Retrofit & 2) == 0) {
+        CoupledWallBaseMomentCheck(out, in);
+        InfillWallWeightRule(out, in);
     }
     const DriftTableSource driftSource = DriftSourceOfStoreyForces();
     if (in.SeismicCode == 2) {

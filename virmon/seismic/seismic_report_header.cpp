@@ -13,6 +13,7 @@
 #include "virmon/seismic/seismic_report.h"
 
 #include "virmon/seismic/performance_targets.h"
+#include "virmon/seismic/pushover_report.h"
 
 using namespace model;
 using common::FieldNum;
@@ -164,6 +165,16 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
         for (int k = 0; k <= PerformanceTargets.Last; ++k)
             out.AddItem("    " + PerformanceTargets.Lines[static_cast<std::size_t>(k)]);
     out.AddItem("");
+    // The pushover results, on screen only.
+    if (in.Nonlinear != 0 && ReportRun.SummaryMode != 1) {
+        const PushoverReportInputs pushover = PushoverReportInputsOfProject();
+        if (pushover.MarkX == 0 || pushover.MarkY == 0) {
+            out.AddItem(LangText("    Gerekli performansa ulaşılamamıştır.", "    be of essential target performance"), 4);
+            out.AddItem("");
+        } else {
+            AnalyticalPerformanceLevelReport(out, pushover);
+        }
+    }
     if (!(in.FiniteElementMode == 1 && in.FiniteElementBlocks == 1)) {
         out.AddItem(common::ReplaceCharPairs(LangText("    DİYAFRAM SAYISI                               :",
                                                       "    DIAPHRAGM NUMBER                              :")) +

@@ -1,4 +1,5 @@
 #include "virmon/seismic/storey_seismic_forces.h"
+#include "virmon/seismic/wall_shear_share.h"
 
 #include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/element_lower_end.h"
@@ -283,6 +284,13 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
             WallPanelBaseCheck(in, *source.Check, *source.Columns, *source.Panels, result, mode);
         if (source.Arrangement != nullptr)
             WallShareTotals(out, in, *source.Check, *source.Arrangement, result, mode);
+        // The share of all walls in the shear of all vertical members.
+        if (w.ShearTablesDue) {
+            static const std::vector<BasePanel> noPanels;
+            AllWallsShearShare(out, in,
+                               StoreyColumnShearSums(in, *source.Columns, source.Panels ? *source.Panels : noPanels,
+                                                     PanelPass.WallEndMarkX, PanelPass.WallEndMarkY, s.EarValue1));
+        }
     }
 }
 

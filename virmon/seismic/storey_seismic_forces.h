@@ -95,6 +95,7 @@ struct StoreyForceWork {
     double BuildingBaseMomentX = 0, BuildingBaseMomentY = 0;
     int32_t Block = 0;           // the block of the block loop
     int32_t PerBlockReport = 0;  // the base row count when the blocks print their own tables
+    bool ShearTablesDue = false;  // the share totals reached the shear participation tables
 };
 
 extern StoreyForceWork StoreyForces;

@@ -372,6 +372,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
         }
     }
     if (mode == 0) ShearParticipationTable(out, in);
+    w.ShearTablesDue = mode == 0;
 }
 
 std::vector<ArrangementMember> ArrangementMembersOfProject() {

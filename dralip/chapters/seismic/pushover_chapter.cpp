@@ -46,11 +46,7 @@ std::string LevelName(int level, bool bySds) {
 
 int PushoverPerformanceStep(int direction) {
     const model::SeismicResultsState& s = model::SeismicResults;
-    const model::PushoverList& list = direction == 1 ? s.PushoverX : s.PushoverY;
-    if (list.TargetStep != 0) return list.TargetStep;
-    const int n = std::clamp(list.Count, 0, model::MaxPushoverSteps);
-    if (model::Model.Setting11_6Tens == 3 && n > 2 && list.Steps[n].C10 > 0 && list.Steps[n].C3 > list.Steps[n].C10) return n;
-    return 0;
+    return model::PushoverPerformanceStep(direction == 1 ? s.PushoverX : s.PushoverY, model::Model.Setting11_6Tens);
 }
 
 void PrintPushover(int direction) {

@@ -173,6 +173,29 @@ TEST_F(BlockPassTest, RowsAboveTheFirstMainRowAreGroupedByTheirLinks) {
     for (int d = 1; d <= 5; ++d) EXPECT_EQ(st.AboveBase[d], above[d]) << d;
 }
 
+// The wall height limits group the seismic storey rows by their block.
+TEST_F(BlockPassTest, EveryStoreyRowTakesItsBlockAsItsDiaphragmGroup) {
+    SeismicResults.SeismicRowGroup[7] = 9;  // left from an earlier project
+    SeismicResults.DiaphragmGroupCount = 9;
+    DiaphragmBlockPass();
+
+    const int group[] = {0, 0, 1, 2, 1, 2};  // row 0 is no storey row
+    for (int d = 0; d <= 5; ++d) EXPECT_EQ(SeismicResults.SeismicRowGroup[d], group[d]) << d;
+    EXPECT_EQ(SeismicResults.SeismicRowGroup[7], 0);
+    EXPECT_EQ(SeismicResults.DiaphragmGroupCount, 2);
+}
+
+TEST_F(SeismicPassTest, WithoutSeismicFileNoRowHasADiaphragmGroup) {
+    Model.StoreyCount = 1;
+    Rows({{1, 3}});
+    OpenFiles();
+    SeismicResults.SeismicRowGroup[1] = 3;
+    SeismicResults.DiaphragmGroupCount = 3;
+    DiaphragmBlockPass();
+    EXPECT_EQ(SeismicResults.SeismicRowGroup[1], 0);
+    EXPECT_EQ(SeismicResults.DiaphragmGroupCount, 0);
+}
+
 TEST_F(BlockPassTest, FactorsAreMeanPerRowAndPerBlock) {
     DiaphragmBlockPass();
 

@@ -1,0 +1,267 @@
+// The coupled shear-wall check of the on-screen report on the demo building:
+// the columns at the ends of one or two single-span beam lines made into
+// 3 m square walls, the beams given a clear span by their supports, and the
+// base moments and beam shears set so that Nv.C / (Movte + Nv.C) is known.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/seismic/coupled_walls.h"
+#include "virmon/seismic/storey_seismic_forces.h"
+#include "virmon/seismic/wall_share_totals.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+using BR = model::BeamRecord;
+using VM = model::VerticalMemberRecord;
+
+struct BeamLine {
+    std::vector<long> Beams, Starts, Ends;  // by storey 1..N
+    double Length = 0;
+};
+
+class CoupledWallDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+        model::Options.Value[22][3] = 6;
+        model::ReadSeismicResults();
+        model::ResultFiles = model::ResultFileState{};
+        model::DiaphragmBlocks = model::DiaphragmBlockState{};
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::OpenSlabAndLoadFiles(model::Paths.ProjectBasePath);
+        ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
+        model::OpenPanelFiles(model::Paths.ProjectBasePath);
+        model::OpenDesignFiles(model::Paths.ProjectBasePath);
+        model::DiaphragmBlockPass();
+        model::PrepareElementRecords();
+        Model.Setting10_7 = 0;
+        StoreyForces = StoreyForceWork{};
+        BehaviourArrangement = BehaviourArrangementState{};
+        in = SeismicReportInputsOfProject();
+        in.StructuralSystem = 0;
+        storeys = Model.StoreyCount;
+        base = std::max(in.RigidBaseX, in.RigidBaseY);
+        lines = FindLines();
+        ASSERT_GE(lines.size(), 2U);
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+
+    bool Single(long u) const {
+        const auto n = Model.BeamTable[u].Number;
+        return (u == 1 || Model.BeamTable[u - 1].Number != n) && (u == Model.BeamTotal || Model.BeamTable[u + 1].Number != n);
+    }
+
+    std::vector<BeamLine> FindLines() const {
+        std::vector<BeamLine> found;
+        std::vector<long> used;
+        for (long u = 1; u <= Model.BeamCount && found.size() < 2; ++u) {
+            const model::BeamEntry& e = Model.BeamTable[u];
+            if (model::MemberStorey(e.Number, Model.BeamDivisor) != storeys || e.V15 != 0 || !Single(u)) continue;
+            BeamLine l;
+            l.Beams.assign(static_cast<std::size_t>(storeys) + 1, 0);
+            l.Starts = l.Ends = l.Beams;
+            bool complete = true;
+            for (long s = 1; s <= storeys && complete; ++s) {
+                complete = false;
+                for (long b = 1; b <= Model.BeamCount; ++b) {
+                    const model::BeamEntry& f = Model.BeamTable[b];
+                    if (model::MemberStorey(f.Number, Model.BeamDivisor) != s || f.LineAxis != e.LineAxis ||
+                        f.StartAxis != e.StartAxis || f.EndAxis != e.EndAxis || f.V15 != 0 || !Single(b))
+                        continue;
+                    BR r;
+                    rt::Get(model::BeamFileNo, b, r);
+                    const long cs = r.Get(BR::StartColumn), ce = r.Get(BR::EndColumn);
+                    if (cs == 0 || ce == 0 || cs == ce) continue;
+                    if (std::count(used.begin(), used.end(), cs) + std::count(used.begin(), used.end(), ce) > 0) continue;
+                    l.Beams[static_cast<std::size_t>(s)] = b;
+                    l.Starts[static_cast<std::size_t>(s)] = cs;
+                    l.Ends[static_cast<std::size_t>(s)] = ce;
+                    complete = true;
+                    break;
+                }
+            }
+            if (!complete) continue;
+            l.Length = std::hypot(common::AxisCrossX(e.LineAxis, e.StartAxis) - common::AxisCrossX(e.LineAxis, e.EndAxis),
+                                  common::AxisCrossY(e.LineAxis, e.StartAxis) - common::AxisCrossY(e.LineAxis, e.EndAxis));
+            if (l.Length < 1) continue;
+            for (long s = 1; s <= storeys; ++s) {
+                used.push_back(l.Starts[static_cast<std::size_t>(s)]);
+                used.push_back(l.Ends[static_cast<std::size_t>(s)]);
+            }
+            found.push_back(l);
+        }
+        return found;
+    }
+
+    bool AboveBase(long s) const { return Model.StoreyTable[s].Level > base + 0.5; }
+    long BaseStorey() const {
+        for (long s = 1; s <= storeys; ++s)
+            if (AboveBase(s)) return s;
+        return 0;
+    }
+    long StoreysAbove() const {
+        long k = 0;
+        for (long s = 1; s <= storeys; ++s) k += AboveBase(s) ? 1 : 0;
+        return k;
+    }
+
+    // The line's end columns become 3 m square walls at the axis crossings;
+    // each beam has the clear span `span` and the shear v in both earthquake
+    // cases; the two base walls carry the moment m.
+    void MakeWalls(const BeamLine& l, double span, float v, float m) {
+        const double cut = (l.Length - span) / 2;
+        const model::BeamEntry& e = Model.BeamTable[l.Beams[1]];
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        for (long s = 1; s <= storeys; ++s) {
+            const long b = l.Beams[static_cast<std::size_t>(s)];
+            BR r;
+            rt::Get(model::BeamFileNo, b, r);
+            r.Set(BR::StartSupportInner, static_cast<float>(cut));
+            r.Set(BR::EndSupportInner, static_cast<float>(cut));
+            r.Set(BR::PreviousSpan, std::int16_t{0});
+            r.Set(BR::NextSpan, std::int16_t{0});
+            r.Set(BR::LeftShear, 9, v);
+            r.Set(BR::LeftShear, 11, v);
+            rt::Put(model::BeamFileNo, b, r);
+            for (const auto& [c, x, y] : {std::tuple{l.Starts[static_cast<std::size_t>(s)], x1, y1},
+                                          std::tuple{l.Ends[static_cast<std::size_t>(s)], x2, y2}}) {
+                Model.ColumnTable[c].SizeX = Model.ColumnTable[c].SizeY = 300;
+                VM w;
+                rt::Get(model::ColumnFileNo, c, w);
+                w.Set(VM::WallDirection, std::int16_t{3});
+                w.Set(VM::BottomStorey, static_cast<std::int16_t>(s - 1));
+                w.Set(VM::PlanX, static_cast<float>(x));
+                w.Set(VM::PlanY, static_cast<float>(y));
+                w.Set(VM::BottomMomentX, 9, s == BaseStorey() ? m : 0.0f);
+                w.Set(VM::BottomMomentY, 11, s == BaseStorey() ? m : 0.0f);
+                rt::Put(model::ColumnFileNo, c, w);
+            }
+        }
+    }
+
+    float MomentFor(const BeamLine& l, float v, double ratio) const {
+        const double n = StoreysAbove() * v * l.Length;
+        return static_cast<float>(n * (1 - ratio) / ratio / 2);
+    }
+
+    std::vector<std::string> Run() {
+        ReportLineList out;
+        CoupledWallBaseMomentCheck(out, in);
+        std::vector<std::string> t;
+        for (const auto& l : out.lines) t.push_back(l.first);
+        return t;
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+    int CouplingFlag(long b) const {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        return r.Get(BR::CouplingBeam);
+    }
+
+    testing_support::TempFolder dir;
+    SeismicReportInputs in;
+    long storeys = 0;
+    double base = 0;
+    std::vector<BeamLine> lines;
+};
+
+TEST_F(CoupledWallDemo, RatioRowMarkAndConclusion) {
+    struct Case {
+        double ratio;
+        int systemClass;
+        const char* mark;
+        const char* conclusion;
+        const char* r;  // the R line, "" none
+    } cases[] = {
+        {0.5, 0, " > 1/3  ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
+        {0.5, 2, " > 1/3  ò", "Tüm boşluklu perdelerde", ""},
+        {0.8, 0, " > 2/3 !ò", "Tüm boşluklu perdelerde", "boşluklu perde olarak"},
+        {0.2, 2, " < 1/3  ñ", "sağlanmamıştır", "boşluksuz perde olarak"},
+        {0.2, 0, " < 1/3  ñ", "boşluksuz perde seçilmiştir", ""},
+    };
+    const BeamLine& l = lines[0];
+    for (const Case& c : cases) {
+        in.StructuralSystem = c.systemClass;
+        MakeWalls(l, 2.0, 1.5f, MomentFor(l, 1.5f, c.ratio));
+        const std::vector<std::string> out = Run();
+        std::string row;
+        for (const std::string& s : out)
+            if (s.rfind("   ¡     1     ", 0) == 0) row = s;
+        ASSERT_FALSE(row.empty()) << c.ratio;
+        const double n = StoreysAbove() * 1.5 * l.Length, w = 2.0 * MomentFor(l, 1.5f, c.ratio);
+        EXPECT_NE(row.find(common::FieldNum(w, 10, 2) + " ¡" + common::FieldNum(n, 10, 2) + " ¡" +
+                           common::FieldNum(c.ratio, 5, 3) + c.mark),
+                  std::string::npos)
+            << row;
+        EXPECT_TRUE(Has(out, c.conclusion)) << c.ratio;
+        if (*c.r) {
+            EXPECT_TRUE(Has(out, c.r)) << c.ratio << " " << c.systemClass;
+        } else {
+            EXPECT_FALSE(Has(out, "R davranış")) << c.ratio << " " << c.systemClass;
+        }
+        EXPECT_EQ(CoupledWalls.Groups, 1);
+        // The coupling beams are flagged in ".BEA", the other beams not.
+        EXPECT_EQ(CouplingFlag(l.Beams[static_cast<std::size_t>(storeys)]), 1);
+        EXPECT_EQ(CouplingFlag(lines[1].Beams[static_cast<std::size_t>(storeys)]), 0);
+    }
+}
+
+TEST_F(CoupledWallDemo, ClearSpanLimit) {
+    MakeWalls(lines[0], 3.99, 1, MomentFor(lines[0], 1, 0.5));
+    Run();
+    EXPECT_EQ(CoupledWalls.Groups, 1);
+    MakeWalls(lines[0], 4.0, 1, MomentFor(lines[0], 1, 0.5));
+    const std::vector<std::string> out = Run();
+    EXPECT_EQ(CoupledWalls.Groups, 0);
+    EXPECT_TRUE(Has(out, "Boşluklu perde bulunmamıştır"));
+    EXPECT_EQ(CouplingFlag(lines[0].Beams[1]), 0);
+}
+
+// Two groups, one passing: without a building base moment the share is
+// formed against 100000, which a coupled system (class 2) takes as a small
+// share: the solid-wall R line.
+TEST_F(CoupledWallDemo, SomeGroupsPass) {
+    MakeWalls(lines[0], 2.0, 1, MomentFor(lines[0], 1, 0.5));
+    MakeWalls(lines[1], 2.0, 1, MomentFor(lines[1], 1, 0.2));
+    in.StructuralSystem = 2;
+    const std::vector<std::string> out = Run();
+    ASSERT_EQ(CoupledWalls.Groups, 2);
+    EXPECT_EQ(CoupledWalls.Passing, 1);
+    EXPECT_TRUE(Has(out, "Bazı boşluklu perdelerde"));
+    EXPECT_TRUE(Has(out, "boşluksuz perde olarak"));
+    // The failing group's beams lose their coupling flags.
+    EXPECT_EQ(CouplingFlag(lines[0].Beams[static_cast<std::size_t>(storeys)]), 1);
+    EXPECT_EQ(CouplingFlag(lines[1].Beams[static_cast<std::size_t>(storeys)]), 0);
+}
+
+}  // namespace
+}  // namespace virmon

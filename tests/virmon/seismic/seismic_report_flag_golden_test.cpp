@@ -1,0 +1,120 @@
+// The seismic report of demo projects written with further data (zovdemo
+// flags): the infill walls of the wall weight rule and a pushover run,
+// against golden files reviewed by hand (tests/fixtures/seismic).
+// ZOV_UPDATE_GOLDEN=1 rewrites them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "common/controls/zov_list.h"
+#include "platform/gui/form.h"
+#include "platform/gui/snapshot.h"
+#include "virmon/seismic/infill_wall_weights.h"
+#include "virmon/seismic/seismic_report.h"
+
+namespace virmon {
+namespace {
+
+using namespace ::model;
+
+struct FlagCase {
+    const char* name;
+    const char* flag;
+    int english;
+};
+
+class SeismicReportFlagGolden : public ::testing::TestWithParam<FlagCase> {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {GetParam().flag}));
+        // TBDY 2018, modal analysis, as the TBDY 2018 report of the plain demo.
+        Options.Value[22][3] = 6;
+        Options.Value[7][2] = 9;
+        Model.AnalysisMethod = 1;
+        Model.Setting11_6Tens = 2;
+        Model.Setting11_6Units = 3;
+        Model.Setting11_1 = 3;
+        Model.Setting11_4 = 1.2f;
+        Model.Setting11_5 = 0.35f;
+        Model.SpectralAccelerationS = 1.0f;
+        Model.SpectralAcceleration1 = 0.4f;
+        Model.Setting11_9 = 0.5f;
+        Model.Setting11_10 = 0.2f;
+        Model.Setting11_7 = 39.92f;
+        Model.Setting11_8 = 32.85f;
+        Model.ImportanceFactor = 1;
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(GetParam().english);
+        InfillWallTotals.Erase();
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        InfillWallTotals.Erase();
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_P(SeismicReportFlagGolden, ReportMatchesTheGoldenFile) {
+    ReportLineList lines;
+    WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+    std::string text = lines.caption + "\r\n" + lines.Text();
+    // The pictures of the report (each an empty line in the text) by size.
+    for (const auto& [w, h] : lines.pictures) text += "picture " + std::to_string(w) + " x " + std::to_string(h) + "\r\n";
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/seismic/" + GetParam().name + ".report.txt",
+                                      text);
+}
+
+// The report in the viewer's report list, pictures included: with
+// ZOV_SEISMIC_SNAPSHOT=<folder> a picture of the list from line
+// ZOV_SEISMIC_SNAPSHOT_LINE (40 when unset); nothing else without it.
+TEST_P(SeismicReportFlagGolden, ReportListSnapshot) {
+    const char* folder = std::getenv("ZOV_SEISMIC_SNAPSHOT");
+    if (folder == nullptr) GTEST_SKIP() << "ZOV_SEISMIC_SNAPSHOT is not set";
+    gui::Form form;
+    form.Move(0, 0, 1000 * 15.0, 700 * 15.0);
+    common::ZovList list{form};
+    list.InitProperties();
+    list.Move(0, 0, 1000 * 15.0, 700 * 15.0);
+    list.SetFontSize(8);
+    ZovListLines lines(list);
+    WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+    form.Show();
+    const char* first = std::getenv("ZOV_SEISMIC_SNAPSHOT_LINE");
+    list.Scroll(first != nullptr ? std::atoi(first) : 40);
+    EXPECT_TRUE(gui::WriteSnapshot(&form, std::string(folder) + "/" + GetParam().name + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, SeismicReportFlagGolden,
+                         ::testing::Values(FlagCase{"tbdy2018_infill_en", "--infill-walls", 1},
+                                           FlagCase{"tbdy2018_infill_tr", "--infill-walls", 0},
+                                           FlagCase{"tbdy2018_pushover_en", "--nonlinear", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace virmon
