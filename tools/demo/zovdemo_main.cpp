@@ -43,7 +43,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections]\n");
+                 "       [--geotechnical] [--closed-projections] [--foundation-chapters]\n");
     return 2;
 }
 
@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-edits") {
             spec.slabEditVariety = true;
+            continue;
+        }
+        if (a == "--foundation-chapters") {
+            spec.foundationChapters = true;
             continue;
         }
         if (a == "--steel-roof") {
