@@ -288,8 +288,10 @@ void PrintContinuousFootingDesign(std::int32_t first, std::int32_t last, const m
                 }
                 double Vc;
                 if (aci) {
+                    // The foundation's own concrete class, never the class the
+                    // chapter printed before left in force.
                     const common::MaterialState& m = common::Materials;
-                    Vc = 0.5376 * std::sqrt(std::max(0.0f, m.ConcreteClassStrength[std::clamp(m.CurrentConcreteClass, 0, 20)])) * Aw / 1000;
+                    Vc = 0.5376 * std::sqrt(std::max(0.0f, m.ConcreteClassStrength[std::clamp(m.FoundationConcreteClass, 0, 20)])) * Aw / 1000;
                 } else {
                     const double fctd = 1.106 * std::sqrt(std::max(0.0f, fc)) / common::MaterialFactor(5);
                     Vc = 0.65 * fctd * Aw / 1000;

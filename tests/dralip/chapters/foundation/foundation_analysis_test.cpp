@@ -10,6 +10,7 @@
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -21,6 +22,12 @@ namespace dralip::test {
 namespace {
 
 using FR = model::FoundationRecord;
+
+// The start-up registers the two chapters under the names the member tab's
+// dispatcher calls for boxes 18 and 19.
+TEST_F(SlabBeamFixture, StartUpRegistersTheFoundationAnalysisAndDesign) {
+    for (const char* name : {"PrintFoundationAnalysis", "PrintFoundationDesign"}) EXPECT_TRUE(ChapterRegistered(name)) << name;
+}
 
 TEST(FootingEdgeLeversTest, CentredAndEccentricFootings) {
     const struct {

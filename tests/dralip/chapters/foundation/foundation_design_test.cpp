@@ -14,6 +14,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
+#include "dralip/engine/number_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -149,6 +150,27 @@ TEST_F(FoundationDesignTest, BaseSlabMomentAndShearCheck) {
     EXPECT_GE(vd.size(), 2u);
     for (const std::string& l : vd) EXPECT_TRUE(l.find("Vd=") != std::string::npos && (l.find('\xF2') != std::string::npos || l.find('\xF1') != std::string::npos)) << l;
     common::Language.EnglishFlag = 0;
+}
+
+// Under ACI 318 the concrete part of a span's shear capacity takes the
+// foundation's concrete class: the same Vr whatever class the chapter
+// before it left in force.
+TEST_F(FoundationDesignTest, AciShearCapacityTakesTheFoundationConcrete) {
+    common::Materials.DesignCodeIndex = 3;
+    const auto vr = [&] {
+        std::vector<std::string> out = With(PrintText(foundation::PrintFoundationDesign), "Vr=");
+        return out.empty() ? std::string() : out[0];
+    };
+    common::Materials.CurrentConcreteClass = 1;
+    const std::string first = vr();
+    common::Materials.CurrentConcreteClass = 6;
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(vr(), first);
+    // The stress row shows the concrete strength in all five columns.
+    const std::string fc = FieldNum(common::ConcreteStrength(common::Materials.FoundationConcreteClass) * model::Options.StressUnitFactor, 8, 2);
+    const std::vector<std::string> stress = With(PrintText(foundation::PrintFoundationDesign), "\xA1 fc'");
+    ASSERT_FALSE(stress.empty());
+    EXPECT_EQ(stress[0].substr(14, 45), "\xA1" + fc + "\xA1" + fc + "\xA1" + fc + "\xA1" + fc + "\xA1" + fc);
 }
 
 }  // namespace
