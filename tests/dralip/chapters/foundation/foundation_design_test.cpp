@@ -173,5 +173,32 @@ TEST_F(FoundationDesignTest, AciShearCapacityTakesTheFoundationConcrete) {
     EXPECT_EQ(stress[0].substr(14, 45), "\xA1" + fc + "\xA1" + fc + "\xA1" + fc + "\xA1" + fc + "\xA1" + fc);
 }
 
+// A footing on an axis of the first family, reported as the drawings show
+// it, is reported from its far end: left and right exchange in every row
+// but the compression steel.
+TEST_F(FoundationDesignTest, DrawingCompatibleReportExchangesTheEnds) {
+    TD d;
+    rt::Get(model::FoundationDesignFileNo, 1, d);
+    d.Set(TD::StartBottomMoment, 1.0f);
+    d.Set(TD::EndBottomMoment, 2.0f);
+    d.Set(TD::CompressionArea(1), 3.0f);
+    d.Set(TD::CompressionArea(3), 4.0f);
+    rt::Put(model::FoundationDesignFileNo, 1, d);
+    const auto rows = [&] {
+        const std::string text = PrintText(foundation::PrintFoundationDesign);
+        return std::make_pair(With(text, "\xA1 max M")[0], With(text, "\xA1 As'")[0]);
+    };
+    const auto stored = rows();
+    EXPECT_EQ(stored.first.substr(14, 9), "\xA1    1.00");
+    EXPECT_EQ(stored.first.substr(41, 9), "\xA1    2.00");
+    model::Model.ContinuousFootingTable[1].V5 = 1001;  // an axis of the first family
+    const auto reversed = rows();
+    EXPECT_EQ(reversed.first.substr(14, 9), "\xA1    2.00");
+    EXPECT_EQ(reversed.first.substr(41, 9), "\xA1    1.00");
+    EXPECT_EQ(reversed.second, stored.second);  // compression steel as stored
+    Choices.DrawingCompatibleRebar = 0;  // the box not ticked: as stored
+    EXPECT_EQ(rows().first, stored.first);
+}
+
 }  // namespace
 }  // namespace dralip::test
