@@ -1,16 +1,22 @@
 // The column analysis, foundation loads and soil pressure chapters written to
 // the text file on a building of 1,000 footings and about 15,000 columns (the
 // column table's limit), and on one of half its storeys: the time grows with
-// the members and footings, not with their square.
+// the members and footings, not with their square. The foundation analysis
+// and design chapters on one storey of that plan (1,000 footings) and of a
+// plan of a quarter of its footings: their time grows with the footings.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/printed_chapters.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
+#include "dralip/chapters/foundation/foundation_analysis.h"
+#include "dralip/chapters/foundation/foundation_design.h"
 #include "dralip/chapters/foundation/foundation_loads.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace {
 
@@ -24,6 +30,39 @@ const std::vector<bench::ChapterFile> Files{
     {model::SoilFileNo, ".ZEM", 92},
     {model::WallCriticalHeightFileNo, ".HCR", 16},
 };
+
+// The same plan with its footings designed, and one of a quarter of its
+// footings (20 x 12 bays).
+demo::BuildingSpec Designed(demo::BuildingSpec s) {
+    s.foundationBars = true;
+    return s;
+}
+const demo::BuildingSpec DesignedWidePlan = Designed(WidePlan);
+const demo::BuildingSpec DesignedQuarterPlan = Designed({1, 20, 12, 5.0, 4.0, 3.0});
+
+const std::vector<bench::ChapterFile> FoundationFiles{
+    {model::PanelFileNo, ".SWL", model::VerticalMemberRecordLength},
+    {model::FoundationFileNo, ".THE", model::FoundationRecordLength},
+    {model::FoundationDesignFileNo, ".TMX", model::FoundationDesignRecord::Size},
+    {model::SoilFileNo, ".ZEM", 92},
+};
+
+int FootingCount() {
+    int footings = 0;
+    while (footings < 1001 && model::Model.SingleFootingTable[footings + 1].V1 != 0) ++footings;
+    return footings;
+}
+
+// Argument 0 the quarter plan, 1 the whole one.
+template <class Chapter>
+void RunFoundationChapter(benchmark::State& state, Chapter chapter) {
+    const bool whole = state.range(0) != 0;
+    bench::ChapterProject& project =
+        bench::ChapterProjectOf(whole ? "foundation-plan-whole" : "foundation-plan-quarter", whole ? DesignedWidePlan : DesignedQuarterPlan, 1);
+    bench::WriteChapterRepeatedly(state, project, FoundationFiles, chapter);
+    state.counters["footings"] = FootingCount();
+    state.counters["records"] = static_cast<double>(rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength);
+}
 
 template <class Chapter>
 void RunChapter(benchmark::State& state, Chapter chapter) {
@@ -40,9 +79,14 @@ void BM_ColumnAnalysis(benchmark::State& state) { RunChapter(state, [] { dralip:
 void BM_FoundationLoads(benchmark::State& state) { RunChapter(state, [] { dralip::foundation::PrintFoundationLoads(); }); }
 void BM_SoilPressureCheck(benchmark::State& state) { RunChapter(state, [] { dralip::foundation::PrintSoilPressureCheck(); }); }
 
+void BM_FoundationAnalysis(benchmark::State& state) { RunFoundationChapter(state, [] { dralip::foundation::PrintFoundationAnalysis(); }); }
+void BM_FoundationDesign(benchmark::State& state) { RunFoundationChapter(state, [] { dralip::foundation::PrintFoundationDesign(); }); }
+
 BENCHMARK(BM_ColumnAnalysis)->Arg(6)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FoundationLoads)->Arg(6)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SoilPressureCheck)->Arg(6)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FoundationAnalysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FoundationDesign)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -283,6 +283,7 @@ struct FoundationRecord : rt::Record<FoundationRecordLength> {
     static constexpr R32 MaxSpanMomentAt{580}; // m from end I; a single footing: its fourth column
     static constexpr R32 DesignWidth{584};     // cm, of a continuous-footing span
     static constexpr I16 WallEntry{588};       // wall table row of a wall standing on the member; 0 none
+    static constexpr R32 LineLoadG{590};       // t/m, the dead line load of a span; a single footing: its load g
 };
 
 // ".FLO": one record per floor slab.
@@ -624,6 +625,9 @@ struct FoundationDesignRecord : rt::Record<250> {
     static constexpr R32 CompressionArea(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
     static constexpr R32 HangerStart{92};         // cm2
     static constexpr R32 HangerEnd{96};
+    // Single footing: punching resistance Vpr and design force Vpd (t).
+    static constexpr R32 PunchingResistance{92};
+    static constexpr R32 PunchingDemand{96};
     // Continuous footing: montage, straight and bent span bars (count, diameter).
     static constexpr I16 MontageCount{100};
     static constexpr I16 MontageDiameter{102};

@@ -54,6 +54,13 @@ struct BuildingSpec {
     // (".TMX") and the raft's bars, for the edit screens (the combined
     // members' designs take their place when both are asked for).
     bool foundationBars = false;
+    // The foundation analysis and design chapters' data on top of those
+    // bars: a base slab and peripheral beam on the continuous footing with
+    // its fill and wall loads, the spans' stresses and shear demands, tie
+    // beams with results and web bars, and single footings under two
+    // columns, eccentric, and passing and failing their punching check
+    // (tools/demo/demo_foundation_chapters.cpp).
+    bool foundationChapters = false;
     // The seismic code of the project's options (".OPS" option 22.3, the
     // index of SeismicCodeByName); -1 keeps the program folder's options.
     // The codes of the 2018 family also get their ground-motion values and

@@ -94,6 +94,12 @@ void WriteClosedProjectionFiles(const DemoBuilding& b, const std::string& basePa
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
 void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);
 
+// The foundation analysis and design chapters' data (BuildingSpec::
+// foundationChapters): the footing types in the project model, the records
+// of ".THE" and ".TMX" after the bars.
+void AddFoundationChapterData(const DemoBuilding& b);
+void WriteFoundationChapterResults(const DemoBuilding& b, const std::string& basePath);
+
 // Ribbed, edge-coded and transfer-bar slabs (BuildingSpec::slabEditVariety):
 // the slab table before the project text is written, the ".FLO" and ".DMX"
 // fields after the slab results.

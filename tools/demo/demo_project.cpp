@@ -125,6 +125,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.steelRoof) AddSteelRoof(b);
         if (spec.closedProjections) AddClosedProjection(b);
         if (spec.infillWalls) AddInfillWalls(b);
+        if (spec.foundationChapters) AddFoundationChapterData(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -150,7 +151,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBlockList(b, r.basePath);
         if (spec.structuralWalls) WriteStructuralWallData(b, r.basePath);
         WriteBlockRows(b, r.basePath);
-        if (spec.foundationBars && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
+        if ((spec.foundationBars || spec.foundationChapters) && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
+        if (spec.foundationChapters) WriteFoundationChapterResults(b, r.basePath);
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
         if (spec.closedProjections) WriteClosedProjectionFiles(b, r.basePath);
         if (spec.slabVariety) {

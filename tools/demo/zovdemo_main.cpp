@@ -45,7 +45,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls]\n");
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters]\n");
     return 2;
 }
 
@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--infill-walls") {
             spec.infillWalls = true;
+            continue;
+        }
+        if (a == "--foundation-chapters") {
+            spec.foundationChapters = true;
             continue;
         }
         if (a == "--steel-roof") {

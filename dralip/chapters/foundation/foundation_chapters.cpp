@@ -1,5 +1,7 @@
 #include "dralip/chapters/foundation/foundation_chapters.h"
 
+#include "dralip/chapters/foundation/foundation_analysis.h"
+#include "dralip/chapters/foundation/foundation_design.h"
 #include "dralip/chapters/foundation/foundation_loads.h"
 #include "dralip/chapters/foundation/mat_design.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
@@ -9,6 +11,8 @@ namespace dralip::foundation {
 
 void RegisterFoundationChapters() {
     RegisterChapter("PrintFoundationLoads", [](double) { PrintFoundationLoads(); });
+    RegisterChapter("PrintFoundationAnalysis", [](double) { PrintFoundationAnalysis(); });
+    RegisterChapter("PrintFoundationDesign", [](double) { PrintFoundationDesign(); });
     RegisterChapter("PrintRaftDesign", [](double) { PrintMatFoundationDesign(); });
 }
 

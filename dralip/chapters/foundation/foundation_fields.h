@@ -14,6 +14,7 @@ namespace dralip::foundation {
 // 0: the base centred on the footing axis; other values one-sided.
 inline std::int16_t StripEccentricSide(const model::ContinuousFootingEntry& e) { return e.V1; }
 inline std::int16_t StripDepth(const model::ContinuousFootingEntry& e) { return e.V2; }      // cm
+inline std::int16_t StripWebWidth(const model::ContinuousFootingEntry& e) { return e.V3; }   // cm, Bo
 inline std::int16_t StripBaseWidth(const model::ContinuousFootingEntry& e) { return e.V4; }  // cm
 inline std::int16_t StripAxis(const model::ContinuousFootingEntry& e) { return e.V5; }       // 0 ends the table
 inline std::int16_t StripStartAxis(const model::ContinuousFootingEntry& e) { return e.V6; }
@@ -25,6 +26,9 @@ inline float StripBottomLevel(const model::ContinuousFootingEntry& e) { return e
 // The beam on the footing, cm (0 none).
 inline std::int16_t StripBeamWidth(const model::ContinuousFootingEntry& e) { return e.V12; }
 inline std::int16_t StripBeamDepth(const model::ContinuousFootingEntry& e) { return e.V13; }
+// The fill load on the footing, hundredths of t/m.
+inline float StripFillLoad(const model::ContinuousFootingEntry& e) { return e.V21; }
+inline std::uint8_t StripMaterial(const model::ContinuousFootingEntry& e) { return e.V20; }  // 0-based
 
 // ---- Single footings ----
 inline std::int16_t FootingSizeX(const model::SingleFootingEntry& e) { return e.V2; }  // cm
@@ -36,6 +40,14 @@ inline std::int16_t FootingOffsetModeX(const model::SingleFootingEntry& e) { ret
 inline std::int16_t FootingOffsetModeY(const model::SingleFootingEntry& e) { return e.V5; }
 inline std::int16_t FootingThickness(const model::SingleFootingEntry& e) { return e.V6; }  // cm
 inline float FootingBottomLevel(const model::SingleFootingEntry& e) { return e.V7; }       // m
+inline std::uint8_t FootingMaterial(const model::SingleFootingEntry& e) { return e.V12; }  // 0-based
+
+// ---- Tie beams ----
+inline std::int16_t TieWidth(const model::TieBeamEntry& e) { return e.V1; }   // cm
+inline std::int16_t TieDepth(const model::TieBeamEntry& e) { return e.V2; }   // cm
+inline std::int16_t TieAxis(const model::TieBeamEntry& e) { return e.V3; }    // 0 ends the table
+// Above 0: the tie beam's analysis results are reported.
+inline std::int16_t TieResultFlag(const model::TieBeamEntry& e) { return e.V8; }
 
 // ---- Mats ----
 inline std::int16_t MatThickness(const model::SlabFoundationEntry& e) { return e.V1; }  // cm
@@ -46,5 +58,6 @@ inline std::int16_t MatAxis3(const model::SlabFoundationEntry& e) { return e.V4;
 inline std::int16_t MatAxis4(const model::SlabFoundationEntry& e) { return e.V5; }
 inline float MatBottomLevel(const model::SlabFoundationEntry& e) { return e.V6; }         // m
 inline std::int16_t MatAreaLoad(const model::SlabFoundationEntry& e) { return e.V7; }     // hundredths of t/m²
+inline std::uint8_t MatMaterial(const model::SlabFoundationEntry& e) { return e.V16; }    // 0-based
 
 }  // namespace dralip::foundation

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/foundation/foundation_analysis.h"
 #include "dralip/chapters/foundation/foundation_fields.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
@@ -177,15 +178,9 @@ void PrintSoilPressureCheck() {
             }
         } else if (kind == model::SingleFootingKind && entry >= 1 && entry <= decltype(Model.SingleFootingTable)::Upper) {
             const model::SingleFootingEntry& e = Model.SingleFootingTable[entry];
-            const auto split = [](int mode, double size, double first, double second, double& d1, double& d2) {
-                if (mode == 0) d1 = d2 = size / 2;
-                else if (mode == 1) d1 = size - first, d2 = second;
-                else d1 = first, d2 = size - second;
-                d1 /= 100, d2 /= 100;
-            };
-            double dx1 = 0, dx2 = 0, dy1 = 0, dy2 = 0;
-            split(FootingOffsetModeX(e), FootingSizeX(e), r.Get(FoundationRecord::X1) / 100.0, r.Get(FoundationRecord::X2) / 100.0, dx1, dx2);
-            split(FootingOffsetModeY(e), FootingSizeY(e), r.Get(FoundationRecord::Y1) / 100.0, r.Get(FoundationRecord::Y2) / 100.0, dy1, dy2);
+            const FootingEdges lv = FootingEdgeLevers(FootingOffsetModeX(e), FootingSizeX(e), r.Get(FoundationRecord::X1), r.Get(FoundationRecord::X2),
+                                                      FootingOffsetModeY(e), FootingSizeY(e), r.Get(FoundationRecord::Y1), r.Get(FoundationRecord::Y2));
+            const double dx1 = lv.Left, dx2 = lv.Right, dy1 = lv.Top, dy2 = lv.Bottom;
             const struct {
                 int direction;
                 double lever;

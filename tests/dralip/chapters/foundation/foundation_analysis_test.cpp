@@ -1,0 +1,144 @@
+// The foundation analysis chapter: the edge levers of single footings, the
+// end values of spans without a member, the edge stresses of a footing
+// from its node's records, and the tables' widths and rows.
+
+#include "dralip/chapters/foundation/foundation_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+namespace dralip::test {
+namespace {
+
+using FR = model::FoundationRecord;
+
+// The start-up registers the two chapters under the names the member tab's
+// dispatcher calls for boxes 18 and 19.
+TEST_F(SlabBeamFixture, StartUpRegistersTheFoundationAnalysisAndDesign) {
+    for (const char* name : {"PrintFoundationAnalysis", "PrintFoundationDesign"}) EXPECT_TRUE(ChapterRegistered(name)) << name;
+}
+
+TEST(FootingEdgeLeversTest, CentredAndEccentricFootings) {
+    const struct {
+        int modeX;
+        double sizeX, x1, x2;
+        int modeY;
+        double sizeY, y1, y2;
+        double left, right, top, bottom;
+    } cases[] = {
+        // Centred 200 x 300 cm: half of each size.
+        {0, 200, 5000, 15000, 0, 300, 0, 0, 1.0, 1.0, 1.5, 1.5},
+        // Mode 1: the size less the first offset (50 cm), the second offset (150 cm).
+        {1, 200, 5000, 15000, 0, 300, 0, 0, 1.5, 1.5, 1.5, 1.5},
+        // Another mode: the first offset, the size less the second.
+        {2, 200, 5000, 15000, 2, 300, 2000, 4000, 0.5, 0.5, 0.2, 2.6},
+    };
+    for (const auto& c : cases) {
+        const foundation::FootingEdges e = foundation::FootingEdgeLevers(c.modeX, c.sizeX, c.x1, c.x2, c.modeY, c.sizeY, c.y1, c.y2);
+        EXPECT_DOUBLE_EQ(e.Left, c.left);
+        EXPECT_DOUBLE_EQ(e.Right, c.right);
+        EXPECT_DOUBLE_EQ(e.Top, c.top);
+        EXPECT_DOUBLE_EQ(e.Bottom, c.bottom);
+    }
+}
+
+class FoundationAnalysisTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationChapters = true;
+        s.baysX = 4;  // two spans of continuous footing, six single footings
+        return s;
+    }
+    std::string Print() {
+        return PrintText(foundation::PrintFoundationAnalysis);
+    }
+    // The printed rows of a span table (those that begin with a row label).
+    static std::vector<std::string> Rows(const std::string& text, const std::string& label) {
+        std::vector<std::string> out;
+        for (const std::string& l : Lines(text))
+            if (l.rfind(label, 0) == 0) out.push_back(l);
+        return out;
+    }
+};
+
+// Fourteen rows per span (the soil case; no thermal or time-history case), every
+// line of the span tables 105 characters; the tie beam without results
+// is left out.
+TEST_F(FoundationAnalysisTest, RowsAndWidths) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = Print();
+    EXPECT_EQ(Count(text, " CONTINUOUS FTG.    Bo/D=100/40   PERIPHERAL BEAM Bh/Dh=30/40 BASE SLAB B/Da=160/25"), 1);
+    EXPECT_EQ(Count(text, "TB1 TIE BEAM      B/D= 50/ 30"), 1);
+    EXPECT_EQ(Count(text, "TB2 TIE BEAM"), 0);
+    for (const std::string& l : Lines(text)) {
+        if (!l.empty() && (l[0] == '\xA1' || l[0] == '\xDA' || l[0] == '\xC3' || l[0] == '\xC0')) {
+            EXPECT_EQ(l.size(), 105u) << l;
+        }
+    }
+    const std::size_t spans = Rows(text, "\xA1GGGGGG").size();
+    EXPECT_EQ(Rows(text, "\xA1  Wind Y ").size(), spans);
+    EXPECT_EQ(Rows(text, "\xA1Soil     ").size(), spans);
+    EXPECT_EQ(Rows(text, "\xA1THERM").size(), 0u);
+    EXPECT_EQ(Rows(text, "\xA1X-Time H.").size(), 0u);
+    common::Language.EnglishFlag = 0;
+}
+
+// A span end without a member shows zeros in its Gz column, never the
+// values of the span before it; the other end keeps its own.
+TEST_F(FoundationAnalysisTest, EndWithoutMemberShowsZeros) {
+    FR r;
+    rt::Get(model::FoundationFileNo, 2, r);
+    ASSERT_EQ(r.Get(FR::FoundationKind), model::ContinuousFootingKind);
+    r.Set(FR::ColumnB, std::int16_t{0});
+    rt::Put(model::FoundationFileNo, 2, r);
+    const std::string text = Print();
+    const std::vector<std::string> rows = Rows(text, "\xA1GGGGGG");
+    ASSERT_GE(rows.size(), 3u);
+    // Columns: left Gz at 39, right Gz at 83, 10 characters each.
+    EXPECT_NE(rows[0].substr(83, 10), "      0.00");  // span 1: both ends stand on columns
+    EXPECT_EQ(rows[1].substr(83, 10), "      0.00");  // span 2: no member at J
+    EXPECT_NE(rows[1].substr(39, 10), "      0.00");
+}
+
+// A centred single footing: the left and right edge stresses of a load
+// case average to the node's settlement times the modulus.
+TEST_F(FoundationAnalysisTest, FootingEdgesFromTheNodeRecords) {
+    const std::string text = Print();
+    const long long count = rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength;
+    model::SoilJointIndex soil;
+    soil.Build(model::SoilFileNo);
+    int checked = 0;
+    FR scratch;
+    for (long long q = 1; q <= count; ++q) {
+        rt::Get(model::FoundationFileNo, q, scratch);
+        if (scratch.Get(FR::FoundationKind) != model::SingleFootingKind) continue;
+        const std::int32_t entry = scratch.Get(FR::FoundationNumber);
+        if (model::Model.SingleFootingTable[entry].V4 != 0 || model::Model.SingleFootingTable[entry].V5 != 0) continue;  // centred only
+        const double settle = soil.Settlement(scratch.Get(FR::StartJoint)).Get(model::SoilRecord::Values, 1);
+        const std::string title = " " + rt::RTrim(model::Model.SingleFootingTable[entry].Label) + " TEKIL TEMELI ";
+        const std::size_t at = text.find(title);
+        ASSERT_NE(at, std::string::npos) << title;
+        const std::size_t row = text.find("\xA1GGGGGG", at);
+        ASSERT_NE(row, std::string::npos);
+        // Label 13, then N, Mx, My, left, right, top, bottom: 9 + rule each.
+        const double left = rt::Val(text.substr(row + 13 + 3 * 10, 9)), right = rt::Val(text.substr(row + 13 + 4 * 10, 9));
+        EXPECT_NEAR((left + right) / 2, settle * model::Model.SubgradeModulus, 0.011) << title;
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+}
+
+}  // namespace
+}  // namespace dralip::test
