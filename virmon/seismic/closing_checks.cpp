@@ -27,6 +27,8 @@ using common::LangText;
 
 namespace virmon {
 
+WeakStoreyAdviceState WeakStoreyAdvice;
+
 namespace {
 
 std::string Explanation(engineering::WeakStoreyKind kind) {
@@ -74,7 +76,11 @@ void BehaviourFactorAdvice(ReportLines& out, const SeismicReportInputs& in, doub
     double r = in.Rx;
     if (in.Rx == in.Ry) {
         if (buildingR == 0 && firstProposal > 0 && a.ListButtonMode == 1) buildingR = firstProposal;
-        if (buildingR > 0 && 1.05 * buildingR < in.Rx) r = buildingR;
+        // An arranged R below the analysis R is the one reduced; the
+        // proposal of an earlier report is not, or every report would
+        // reduce it again.
+        const bool ownProposal = WeakStoreyAdvice.LastProposal > 0 && buildingR == WeakStoreyAdvice.LastProposal;
+        if (buildingR > 0 && 1.05 * buildingR < in.Rx && !ownProposal) r = buildingR;
         AdviceLine(out, LangText("    nci < .8 Duzensiz; R=1.25 x nci x R=", "    nci < .8 Irregular.; R=1.25 x nci x R=") +
                             rt::Str(ReducedR(eta, r)) + tail);
     } else {
@@ -85,6 +91,7 @@ void BehaviourFactorAdvice(ReportLines& out, const SeismicReportInputs& in, doub
         r = std::min(in.Rx, in.Ry);
     }
     buildingR = ReducedR(eta, r);
+    WeakStoreyAdvice.LastProposal = buildingR;
     if ((rx0 == 0 && ry0 == 0) || (rx0 == in.Rx && ry0 == in.Ry)) {
         a.ButtonCaption = LangText("R davranis duzenlemesi", "R behavior factor arrangement");
         a.ListButtonMode = 1;

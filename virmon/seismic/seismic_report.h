@@ -195,6 +195,12 @@ void ReportBasementFactors(ReportLines& out, const SeismicReportInputs& in);
 // beams; the basement shear-wall check.
 void ReportClosingChecks(ReportLines& out, const SeismicReportInputs& in);
 void ReportVerticalIrregularity(ReportLines& out, const SeismicReportInputs& in);
+// The behaviour factor the weak-storey check last proposed (kept in the
+// arrangement table), so that a later report does not reduce it again.
+struct WeakStoreyAdviceState {
+    float LastProposal = 0;
+};
+extern WeakStoreyAdviceState WeakStoreyAdvice;
 void ReportBasementShearWalls(ReportLines& out, const SeismicReportInputs& in);
 // The design spectrum of the project (the DD2 level under the new codes).
 engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in);

@@ -44,10 +44,6 @@ namespace {
 
 std::string General(double value) { return (value >= 0 ? " " : "") + common::StrDot(value); }
 
-}  // namespace
-
-namespace {
-
 std::vector<float> StoreyLevels(const ReportValues& v) {
     std::vector<float> levels(101);
     for (long s = 0; s <= 100; ++s) levels[static_cast<std::size_t>(s)] = v.Storey(s);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -33,6 +34,7 @@ protected:
         ReportRun = SeismicReportRun{};
         StoreyForces = StoreyForceWork{};
         BehaviourArrangement = BehaviourArrangementState{};
+        WeakStoreyAdvice = WeakStoreyAdviceState{};
         common::Language.EnglishFlag = 1;
         in.BasePath = dir.File("P");
         in.StoreyCount = 3;
@@ -174,6 +176,15 @@ TEST_F(ClosingChecks, BehaviourFactorAdviceCases) {
     ReportLineList arranged;
     ReportVerticalIrregularity(arranged, in);
     EXPECT_TRUE(Has(arranged, "    nci < .8 Irregular.; R=1.25 x nci x R= 5.62 to be solve "));
+    // A second report proposes the same R, not a reduction of its own
+    // earlier proposal.
+    BehaviourArrangement = BehaviourArrangementState{};
+    WeakStoreyAdvice = WeakStoreyAdviceState{};
+    for (int run = 0; run < 2; ++run) {
+        ReportLineList again;
+        ReportVerticalIrregularity(again, in);
+        EXPECT_TRUE(Has(again, "    nci < .8 Irregular.; R=1.25 x nci x R= 7.5 to be solve ")) << run;
+    }
     // Already solved with reduced factors: no proposal, no button.
     BehaviourArrangement = BehaviourArrangementState{};
     in.BaseRx = in.BaseRy = 10;
@@ -201,6 +212,34 @@ TEST_F(ClosingChecks, BehaviourFactorAdviceCases) {
     ReportLineList retrofit;
     ReportVerticalIrregularity(retrofit, in);
     EXPECT_FALSE(HasPart(retrofit, "nci < .8"));
+}
+
+TEST_F(ClosingChecks, SummaryLinesOfTheWeakStoreyCheck) {
+    const std::string path = dir.File("P.DRP");
+    ReportRun.SummaryMode = 1;
+    // η = 0.5 < 0.6: one line to the summary file only.
+    ColumnAreas(0.5, 1, 1);
+    rt::Open(SummaryFileNumber, path, rt::OpenMode::Output);
+    ReportLineList bad;
+    ReportVerticalIrregularity(bad, in);
+    rt::Close(SummaryFileNumber);
+    EXPECT_EQ(testing_support::ReadFile(path), "B1 düşey doğrultu düzensizliği = 0.50 < 0.6 Irregular\r\n");
+    EXPECT_FALSE(HasPart(bad, "B1 düşey"));
+    // The proposal goes to both, left-trimmed in the file.
+    ColumnAreas(0.75, 1, 1);
+    rt::Open(SummaryFileNumber, path, rt::OpenMode::Output);
+    ReportLineList advice;
+    ReportVerticalIrregularity(advice, in);
+    rt::Close(SummaryFileNumber);
+    EXPECT_EQ(testing_support::ReadFile(path), "nci < .8 Irregular.; R=1.25 x nci x R= 7.5 to be solve \r\n");
+    // A single storey writes nothing.
+    in.StoreyCount = 1;
+    ColumnAreas(0.1, 0, 0);
+    rt::Open(SummaryFileNumber, path, rt::OpenMode::Output);
+    ReportLineList one;
+    ReportVerticalIrregularity(one, in);
+    rt::Close(SummaryFileNumber);
+    EXPECT_EQ(testing_support::ReadFile(path), "");
 }
 
 TEST_F(ClosingChecks, A4NotesByCode) {
@@ -247,9 +286,17 @@ protected:
         }
         ReportRun.StoreyForces.BasementWallAreaX = 2;    // 0.02 of the area
         ReportRun.StoreyForces.BasementWallAreaY = 1.5;  // 0.015
-        fctd = engineering::WallTensileStrength(in.ConcreteClass);
+        common::Materials = common::MaterialState{};
+        common::Materials.ConcreteClassStrength[4] = 250;  // kgf/cm2
+        common::Materials.CurrentConcreteFactor = 1.5f;
+        in.ConcreteClass = 4;
+        fctd = engineering::WallTensileStrength(in.ConcreteClass);  // 11·√250/1.5 = 115.95 t/m2
         ReportRun.DesignX = fctd;  // equal to 0.5·fctd·Awx
         ReportRun.DesignY = 0;
+    }
+    void TearDown() override {
+        common::Materials = common::MaterialState{};
+        ClosingChecks::TearDown();
     }
     double fctd = 0;
 };
@@ -265,10 +312,18 @@ TEST_F(BasementShearWalls, RatioAndShearLines) {
     EXPECT_EQ(out.lines[2].first.rfind("    BASEMENT STORY AREA=100 m²     fctd=", 0), 0u);
     EXPECT_EQ(out.lines[3].first, "    X  dir. basement shear wall ratio=2m²/100m²= .02 > 0.02  ò");
     EXPECT_EQ(out.lines[4].first, "    Y dir. basement shear wall ratio=1.5m²/100m²= .015 < 0.02  ñ");
+    EXPECT_NEAR(fctd, 115.95, 0.01);
+    EXPECT_EQ(out.lines[2].first, "    BASEMENT STORY AREA=100 m²     fctd=115.95 t/m²");
     // A capacity equal to the forces fails.
-    EXPECT_NE(out.lines[5].first.find(" t < "), std::string::npos);
-    EXPECT_EQ(out.lines[5].first.substr(out.lines[5].first.size() - 2), " ñ");
-    EXPECT_NE(out.lines[6].first.find(" t > 0 ò"), std::string::npos) << out.lines[6].first;
+    EXPECT_EQ(out.lines[5].first, "    X dir. shear  check  = 0.5 fctd Awx = 0.5 115.95 2=115.95 t < 115.95 ñ");
+    EXPECT_EQ(out.lines[6].first, "    Y dir. shear  check  = 0.5 fctd Awy = 0.5 115.95 1.5=86.96 t > 0 ò");
+    // The forces carry the force unit; the verdict does not change.
+    in.ForceUnit = 9.81f;
+    ReportRun.DesignX = fctd * 0.999;
+    ReportLineList kn;
+    ReportBasementShearWalls(kn, in);
+    EXPECT_EQ(kn.lines[5].first.substr(kn.lines[5].first.size() - 2), " ò");
+    EXPECT_NE(kn.lines[5].first.find("t > 1136.3"), std::string::npos) << kn.lines[5].first;
 }
 
 TEST_F(BasementShearWalls, LevelsOfExactlyPointTwoShowTheAreaOnly) {
