@@ -20,3 +20,19 @@ float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, flo
 }
 
 }  // namespace engineering
+
+namespace engineering {
+
+BasementShareFactors BasementBehaviourFactors(double vall, double vtop, double r, double d, double noShare) {
+    BasementShareFactors f;
+    f.Top = vall != 0 ? vtop / vall : noShare;
+    f.Bottom = (1 - f.Top) * r / 1.5;
+    f.Sum = f.Top + f.Bottom;
+    if (f.Sum != 0) {
+        f.Dbot = (0.6 * f.Top * d + 1.5 * f.Bottom) / f.Sum;
+        f.Rbot = r / f.Sum;
+    }
+    return f;
+}
+
+}  // namespace engineering

@@ -12,3 +12,20 @@ namespace engineering {
 float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, float ry, float d);
 
 }  // namespace engineering
+
+namespace engineering {
+
+// The behaviour and overstrength factors of the basement storeys in one
+// direction from the base shears of the rigid-basement analysis: the upper
+// part's share top = Vtop/Vall, the basement's bottom = (1 - top)·R/1.5,
+// their sum, Dbot = (0.6·top·D + 1.5·bottom)/sum and Rbot = R/sum.
+struct BasementShareFactors {
+    double Top = 0, Bottom = 0, Sum = 0;
+    double Dbot = 0, Rbot = 0;  // 0 when the sum is 0
+};
+
+// `noShare` is the upper share taken when Vall is 0 (the analysis gave no
+// ratio).
+BasementShareFactors BasementBehaviourFactors(double vall, double vtop, double r, double d, double noShare);
+
+}  // namespace engineering

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/materials.h"
+
 namespace engineering {
 
 namespace {
@@ -198,5 +200,14 @@ double SeismicAmplitude(double dispA, double dispB, double height, bool& valid) 
 }
 
 double MinimumBaseShear004(double f, double s, double weight, double unit) { return unit * 0.04 * f * s * weight; }
+
+}  // namespace engineering
+
+namespace engineering {
+
+double WallTensileStrength(double concreteClass) {
+    const double gamma = common::MaterialFactor(5);
+    return gamma != 0 ? 11 * std::sqrt(common::ConcreteStrength(concreteClass)) / gamma : 0;
+}
 
 }  // namespace engineering

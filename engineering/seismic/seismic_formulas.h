@@ -104,3 +104,12 @@ double SeismicAmplitude(double dispA, double dispB, double height, bool& valid);
 double MinimumBaseShear004(double f, double s, double weight, double unit);
 
 }  // namespace engineering
+
+namespace engineering {
+
+// The design tensile strength of the walls' concrete, fctd = 11·√fc/γ
+// (t/m2), fc the class strength on the kgf/cm2 scale and γ the material
+// factor of walls; 0 without a factor.
+double WallTensileStrength(double concreteClass);
+
+}  // namespace engineering

@@ -1,11 +1,20 @@
 // Advice lines of the report summary file: repeat the modal analysis with
 // another β, re-arrange the building, use the modal analysis for its height,
-// build with high ductility, modal forces above the code forces.
+// build with high ductility, modal forces above the code forces, check the
+// seismic base level when the basement walls are stiff in both directions.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
 #include "virmon/seismic/seismic_report.h"
 
 using common::LangText;
@@ -18,6 +27,58 @@ const char* const WarningMark = " ñ";
 
 void Marked(const std::string& text) { SummaryLine(text + WarningMark); }
 void Plain(const std::string& text) { SummaryLine(text); }
+
+}  // namespace
+
+int StiffBasementStorey(const std::vector<double>& x, const std::vector<double>& y, int top) {
+    // The first storey whose wall area is more than five times that of the
+    // storey above, per direction; a basement needs both.
+    const auto first = [top](const std::vector<double>& a) {
+        for (int k = 1; k <= top - 2 && static_cast<std::size_t>(k + 1) < a.size(); ++k)
+            if (a[static_cast<std::size_t>(k)] > 5 * a[static_cast<std::size_t>(k + 1)]) return k;
+        return 0;
+    };
+    return std::min(first(x), first(y));
+}
+
+namespace {
+
+// The wall-panel areas of the storeys (m2) by the axis family of the panel:
+// walls on second-family axes in `x`, the others in `y`.
+void PanelAreasByDirection(int storeys, std::vector<double>& x, std::vector<double>& y) {
+    x.assign(static_cast<std::size_t>(storeys) + 2, 0.0);
+    y.assign(static_cast<std::size_t>(storeys) + 2, 0.0);
+    if (!rt::Files.IsOpen(model::PanelFileNo)) return;
+    const model::ProjectModel& m = model::Model;
+    const long divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 100;
+    const long count = static_cast<long>(rt::LOF(model::PanelFileNo) / model::VerticalMemberRecordLength);
+    model::VerticalMemberRecord rec;
+    for (long w = 1; w <= count; ++w) {
+        rt::Get(model::PanelFileNo, w, rec);
+        const long p = rec.Get(model::VerticalMemberRecord::PanelLink);
+        if (p < 1 || p > decltype(m.BeamTable)::Upper) continue;
+        const model::BeamEntry& e = m.BeamTable[p];
+        const long s = e.Number / divisor;
+        if (s < 0 || s > storeys) continue;
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        const double area = e.Width * std::hypot(x2 - x1, y2 - y1) / 100;
+        (e.LineAxis > 2000 ? x : y)[static_cast<std::size_t>(s)] += area;
+    }
+}
+
+void StiffBasementAdvice(const SeismicReportInputs& in) {
+    if (!(std::min(in.RigidBaseX, in.RigidBaseY) <= 0) || in.StoreyCount == 1) return;
+    const int storeys = std::clamp(in.StoreyCount, 0, 100);
+    std::vector<double> x, y;
+    PanelAreasByDirection(storeys, x, y);
+    const int top = in.TopStoreyLimit >= 1 ? std::min(in.TopStoreyLimit, storeys) : storeys;
+    const int k = StiffBasementStorey(x, y, top);
+    if (k <= 0 || !(in.StoreyLevel[k] > 0)) return;
+    Plain(LangText("UYARI:", "WARNING:") + rt::Str(k) + LangText(" kat her iki yonde bodrum", " story basement walls are"));
+    Plain(LangText("rijitligine sahip, deprem alt kotu", "in both directions. Check effective"));
+    Plain(rt::Str(in.StoreyLevel[k]) + " " + LangText(" m olabilir, kontrol edin.", "  m seismic height "));
+}
 
 }  // namespace
 
@@ -68,6 +129,7 @@ void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaK
     }
     if (in.AnalysisKind > 0 && modalX > codeX && modalY > codeY)
         Plain(LangText("F(modal analiz) > F(Esdeger deprem)", "F(modal analysis) > F(seismic code)"));
+    StiffBasementAdvice(in);
 }
 
 }  // namespace virmon

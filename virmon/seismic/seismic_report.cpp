@@ -18,6 +18,7 @@
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/passes/member_preparation.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -83,6 +84,11 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
     in.BaseRx = ArrangementBase.Rx;
+    in.MasonryShare = BuildingClass.MasonryShare;
+    in.BaseRy = ArrangementBase.Ry;
+    in.A4Marker = BuildingClass.SkewFlag;
+    in.OrthogonalOptions = static_cast<int32_t>(Options.Value[25][7]);
+    in.ConcreteClass = Model.BeamColumnConcreteClass;
     in.BasePath = Paths.ProjectBasePath;
     in.ProgramFolder = Paths.ProgramFolder;
     in.DataFolder = Paths.DataFolder;
@@ -186,12 +192,7 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         ReportStoreyMasses(out, in);
         ReportStoreyForces(out, in);
         ReportBaseShear(out, in);
-        if (in.RigidBaseX + in.RigidBaseY > 0.2f && in.NewCodeFlag == 1) {
-            model::PeriodFileData modes;
-            model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), modes);
-            const auto& b = SeismicResults.BasementValues;
-            BasementPeriodControl(out, modes, {b[1], b[2], b[3], b[4]});
-        }
+        ReportLoadBlockNotes(out, in);
     }
     WindForceTable(out, in);
     if (in.FiniteElementMode == 0) ReportDisplacements(out, in);
@@ -233,6 +234,7 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
             IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
                                ReportRun.CodeX, ReportRun.CodeY);
     }
+    ReportClosingChecks(out, in);
     out.Finish();
 }
 

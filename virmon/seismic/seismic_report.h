@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engineering/seismic/drift_checks.h"
+#include "engineering/seismic/seismic_formulas.h"
 #include "engineering/seismic/spectrum_table.h"
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
@@ -105,6 +106,12 @@ struct SeismicReportInputs {
     float JointFactor = 1;         // TBDY2018 joint factor of the seismic-joint rule
     int32_t ColumnCount = 0;       // the storey records of ".PDE" follow the column records
     int BucklingFileNumber = 18;   // ".PDE", open when it exists
+    // The share of the storey shear carried by masonry walls (start-up).
+    float MasonryShare = 0;
+    double BaseRy = 0;              // with BaseRx: R before any arrangement, 0 none
+    int32_t A4Marker = 0;           // the start-up found members for the orthogonal combination
+    int32_t OrthogonalOptions = 0;  // bits: 1 beams, 2 columns, 128 all members
+    int32_t ConcreteClass = 0;      // of beams and columns
     std::string BasePath;
     std::string ProgramFolder;
     std::string DataFolder;
@@ -129,6 +136,10 @@ struct SeismicReportRun {
     double SumW = 0;
     double ModalX = 0, CodeX = 0, DesignX = 0, ModalY = 0, CodeY = 0, DesignY = 0;
     double WxAbove = 0, WyAbove = 0;
+    // The rows at or below the rigid-base level of each direction: their
+    // weight and design force sums (t), 0 without basement rows.
+    double BasementWeightX = 0, BasementWeightY = 0;
+    double BasementDesignX = 0, BasementDesignY = 0;
     bool Stopped = false;
     // The governing values of the storey drift table (set by the table).
     bool DriftTableWritten = false;
@@ -173,6 +184,26 @@ void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in);
 void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in);
+// The closing lines of the equivalent-load block: the concrete and masonry
+// shear shares, the column seismic loads per storey, the basement period
+// control with its warning and the basement factors, the block list.
+void ReportLoadBlockNotes(ReportLines& out, const SeismicReportInputs& in);
+// TBDY 2018: the behaviour and overstrength factors of the basement storeys.
+void ReportBasementFactors(ReportLines& out, const SeismicReportInputs& in);
+// The sections after the irregularity verdicts: the weak-storey (B1) table
+// with its behaviour-factor advice, the A4 note and the shear walls on
+// beams; the basement shear-wall check.
+void ReportClosingChecks(ReportLines& out, const SeismicReportInputs& in);
+void ReportVerticalIrregularity(ReportLines& out, const SeismicReportInputs& in);
+// The behaviour factor the weak-storey check last proposed (kept in the
+// arrangement table), so that a later report does not reduce it again.
+struct WeakStoreyAdviceState {
+    float LastProposal = 0;
+};
+extern WeakStoreyAdviceState WeakStoreyAdvice;
+void ReportBasementShearWalls(ReportLines& out, const SeismicReportInputs& in);
+// The design spectrum of the project (the DD2 level under the new codes).
+engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in);
 void ReportDisplacements(ReportLines& out, const SeismicReportInputs& in);
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in);
 void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in);
@@ -184,6 +215,11 @@ void ReportIrregularityVerdicts(ReportLines& out, const SeismicReportInputs& in)
 void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaKi, double modalX, double modalY,
                         double codeX, double codeY);
 
+// The storey of a basement whose walls are stiff in both directions: the
+// first storey k (up to top - 2) with a wall area above five times that of
+// storey k + 1 in `x`, and the same in `y`, the smaller of the two; 0 when
+// either direction has none. Areas by storey (index 1..).
+int StiffBasementStorey(const std::vector<double>& x, const std::vector<double>& y, int top);
 // A summary line: left-trimmed, to the summary file in summary mode.
 void SummaryLine(std::string_view text);
 

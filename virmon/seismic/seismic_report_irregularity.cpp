@@ -22,9 +22,7 @@ using common::LangText;
 
 namespace virmon {
 
-namespace {
-
-engineering::SpectrumModel SpectrumOf(const SeismicReportInputs& in) {
+engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in) {
     engineering::SpectrumModel m;
     m.SpectrumCode = in.NewCodeFlag == 1 ? 5 : 1;
     m.SeismicCode = in.SeismicCode;
@@ -41,8 +39,6 @@ engineering::SpectrumModel SpectrumOf(const SeismicReportInputs& in) {
     }
     return m;
 }
-
-}  // namespace
 
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in) {
     const SeismicReportRun& r = ReportRun;
@@ -62,7 +58,7 @@ engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReport
     double lambdaX = 1, lambdaY = 1;
     std::string limitLine;
     if (in.NewCodeFlag == 1) {
-        engineering::SpectrumModel m = SpectrumOf(in);
+        engineering::SpectrumModel m = DesignSpectrumModel(in);
         const float dd2x = static_cast<float>(engineering::DesignSpectrum(r.TX, m));
         const float dd3x = engineering::Dd3SpectralAcceleration(r.TX, m);
         const float dd2y = static_cast<float>(engineering::DesignSpectrum(r.TY, m));

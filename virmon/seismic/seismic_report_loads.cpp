@@ -232,6 +232,10 @@ void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in) {
         r.DesignY -= bDy;
         r.WxAbove = r.SumW - bWx;
         r.WyAbove = r.SumW - bWy;
+        r.BasementWeightX = bWx;
+        r.BasementWeightY = bWy;
+        r.BasementDesignX = bDx;
+        r.BasementDesignY = bDy;
         if (modal) {
             out.AddItem("   ¡      ¡" + f(r.ModalX) + " ¡" + f(r.CodeX) + " ¡" + f(r.DesignX) + " ¡ NORMAL ¡" + f(r.ModalY) +
                         " ¡" + f(r.CodeY) + " ¡" + f(r.DesignY) + " ¡ NORMAL ¡");

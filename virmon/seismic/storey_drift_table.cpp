@@ -7,9 +7,11 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/strings.h"
 
 using namespace model;
 using common::FieldNum;
+using common::FormatNum;
 using common::LangText;
 
 namespace virmon {
@@ -60,6 +62,43 @@ std::string Label(const TableContext& c, double element) {
     return std::string(8, ' ');
 }
 
+// How the drift at the two extreme points of rows 1 and 2 comes from the
+// row displacement and rotation, for case 1 in X.
+void WorkedDriftLines(ReportLines& out, const TableContext& c) {
+    const auto d = [](double v) { return FormatNum(v, "#0.#######"); };
+    const auto m = [](double v) { return FormatNum(v, "###.0#"); };
+    const auto label = [&c](double element) {
+        std::string t = Label(c, element);
+        const std::size_t p = t.find("»");
+        if (p != std::string::npos) t.erase(0, p + std::string("»").size());
+        return rt::Trim(t);
+    };
+    const double f = c.f;
+    for (int i = 1; i <= std::min(c.n, 2); ++i) {
+        const DriftExtremes& e = Extremes(c, i);
+        const double disp = c.s.SeismicDisp[1][i], rot = c.s.SeismicRot[1][i];
+        for (int point = 1; point <= 2; ++point) {
+            const double element = point == 1 ? e.Element1 : e.Element2;
+            const double coord = point == 1 ? e.Coord1 : e.Coord2;
+            std::string head;
+            if (i == 1) head = point == 1 ? LangText("    1. kat X düst = ", "    1. sto X dtop = ") : LangText("    1. kat X dalt = ", "    1. sto X dbot = ");
+            else head = point == 1 ? LangText("    2. kat X düst = ", "    2. sto X top  = ") : LangText("    2. kat X dalt = ", "    2. sto X dbot = ");
+            std::string line = head + d(f * disp) + " + " + d(f * rot) + " × (" + m(coord) + " - " + m(c.s.CentreY[i]);
+            const double own = PointDisplacement(c, i, i, point);
+            if (i == 1) {
+                line += ")=" + d(f * own);
+            } else {
+                int lower = 0;
+                double level = 0;
+                LowerOf(c, i, element, lower, level);
+                const double below = PointDisplacement(c, i, lower, point);
+                line += ") - " + d(f * below) + " = " + d(f * (own - below));
+            }
+            out.AddItem(line + "  (" + label(element) + ")");
+        }
+    }
+}
+
 }  // namespace
 
 void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const DriftTableSource& source,
@@ -77,6 +116,8 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
     const float topLevel = in.StoreyLevel[std::clamp(in.TopStoreyLimit >= 1 ? in.TopStoreyLimit : in.StoreyCount, 0, 100)];
     std::vector<std::string> rows(static_cast<std::size_t>(n) + 1);
     for (int k = 1; k <= 4; ++k) r.EdgeDrift[k].assign(static_cast<std::size_t>(n) + 1, 0.0);
+    if (mode == 0 && in.FiniteElementMode == 0 && n >= 1)
+        WorkedDriftLines(out, TableContext{in, source, s, 1, true, n, r.DisplacementFactor});
     for (int k = 1; k <= 4; ++k) {
         const bool x = k <= 2;
         const TableContext c{in, source, s, k, x, n, r.DisplacementFactor};

@@ -22,12 +22,14 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_mass.h"
+#include "model/results/walls_on_beams.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
@@ -42,90 +44,31 @@ namespace {
 
 std::string General(double value) { return (value >= 0 ? " " : "") + common::StrDot(value); }
 
-// Adds the area t·L/100 of a full-height infill wall of thickness t (cm)
-// on the line from (x1, y1) to (x2, y2), less its window widths (cm), to
-// storey s in the two directions.
-void AddInfillWall(std::vector<WeakStoreyRow>& rows, long s, double t, double x1, double y1, double x2, double y2, double windows) {
-    const double dx = std::fabs(x1 - x2), dy = std::fabs(y1 - y2);
-    const double length = std::max(std::hypot(dx, dy), 0.01);
-    const double area = std::max(t * length / 100.0 - windows * 0.0001 * t, 0.0);
-    rows[static_cast<std::size_t>(s)].Akx += area * dx / length;
-    rows[static_cast<std::size_t>(s)].Aky += area * dy / length;
+std::vector<float> StoreyLevels(const ReportValues& v) {
+    std::vector<float> levels(101);
+    for (long s = 0; s <= 100; ++s) levels[static_cast<std::size_t>(s)] = v.Storey(s);
+    return levels;
 }
 
 }  // namespace
 
 void InfillWallAreas(const ReportValues& v, std::vector<WeakStoreyRow>& rows) {
-    const model::ProjectModel& m = model::Model;
-    const long n = static_cast<long>(rows.size()) - 1;
-    // The window widths of each wall row (kind 0) and of each beam's wall
-    // (kind 1), summed once.
-    std::vector<double> wallWindows(static_cast<std::size_t>(decltype(m.WallTable)::Upper) + 1, 0.0);
-    std::vector<double> beamWindows(static_cast<std::size_t>(decltype(m.BeamTable)::Upper) + 1, 0.0);
-    for (long k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
-        const model::OpeningEntry& o = m.OpeningTable[k];
-        if (o.V1 == 0) break;
-        std::vector<double>& owner = o.V2 == 0 ? wallWindows : beamWindows;
-        if (o.V2 <= 1 && o.V1 > 0 && static_cast<std::size_t>(o.V1) < owner.size()) owner[static_cast<std::size_t>(o.V1)] += o.V3;
-    }
-    const auto storeyHeight = [&v](long s) { return (v.Storey(s) - v.Storey(s - 1)) * 100.0 - 60; };
-    // The walls of the wall table.
-    for (long w = 1; w <= decltype(m.WallTable)::Upper; ++w) {
-        const model::WallEntry& e = m.WallTable[w];
-        if (e.V6 == 0) break;
-        const long s = e.V1 + 1;
-        if (s < 1 || s > n) continue;
-        if (!(e.V5 >= 10000 || storeyHeight(s) < e.V5 + e.V10)) continue;
-        AddInfillWall(rows, s, e.V4, common::AxisCrossX(e.V6, e.V7), common::AxisCrossY(e.V6, e.V7), common::AxisCrossX(e.V6, e.V8),
-                      common::AxisCrossY(e.V6, e.V8), wallWindows[static_cast<std::size_t>(w)]);
-    }
-    // The walls standing on beams, in the storey above the beam: the beam's
-    // wall code (thickness = code mod 1000, cm) and wall height code (cm;
-    // 10000 or more: full height) over the mean level of its two ends.
-    const long divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 100;
-    const long beams = std::min<long>(m.BeamTotal, decltype(m.BeamTable)::Upper);
-    for (long b = 1; b <= beams; ++b) {
-        const model::BeamEntry& e = m.BeamTable[b];
-        const long t = e.V17 - 1000 * static_cast<long>(std::floor(e.V17 / 1000.0));
-        if (t <= 0) continue;
-        const long s = e.Number / divisor + 1;
-        if (s < 1 || s > n) continue;
-        if (!(e.V18 >= 10000 || storeyHeight(s) < (e.StartLevel + e.EndLevel) / 2 + e.V18)) continue;
-        AddInfillWall(rows, s, static_cast<double>(t), common::AxisCrossX(e.LineAxis, e.StartAxis), common::AxisCrossY(e.LineAxis, e.StartAxis),
-                      common::AxisCrossX(e.LineAxis, e.EndAxis), common::AxisCrossY(e.LineAxis, e.EndAxis), beamWindows[static_cast<std::size_t>(b)]);
-    }
+    engineering::InfillWallAreas(model::Model, StoreyLevels(v), rows);
 }
 
 WeakStoreys WeakStoreyCoefficients(const ReportValues& v, std::vector<WeakStoreyRow> rows) {
-    WeakStoreys out;
-    const long n = static_cast<long>(rows.size()) - 1;
-    for (long s = 1; s <= n; ++s) {
-        WeakStoreyRow& r = rows[static_cast<std::size_t>(s)];
-        r.SumX = r.Aw + r.Agx + 0.15 * r.Akx;
-        r.SumY = r.Aw + r.Agy + 0.15 * r.Aky;
-    }
-    const float base = std::min(v.BaseLevelX, v.BaseLevelY);
-    for (long s = 1; s <= n; ++s) {
-        WeakStoreyRow& r = rows[static_cast<std::size_t>(s)];
-        double nci = 1;
-        if (s < n) {
-            const WeakStoreyRow& up = rows[static_cast<std::size_t>(s + 1)];
-            if (up.SumX > 0) r.NciX = r.SumX / up.SumX;
-            if (up.SumY > 0) r.NciY = r.SumY / up.SumY;
-            nci = std::min(r.NciX, r.NciY);
-            if (nci < 0.6) r.Explanation = LangText(" < .6 Düzensiz, Düzenli koşula getirin", " < .6 Irregular; Modify to make regular");
-            else if (nci < 0.8) r.Explanation = LangText(" < .8 Düzensiz", " < .8 Irregular") + FailMark;
-            else r.Explanation = LangText("    Düzenli", "    Regular") + OkMark;
-        } else {
-            r.Explanation = LangText("    üst kat", "    top sto") + OkMark;
+    WeakStoreys out = engineering::WeakStoreyCoefficients(std::move(rows), StoreyLevels(v), v.BaseLevelX, v.BaseLevelY);
+    for (WeakStoreyRow& r : out.Rows) {
+        switch (r.Kind) {
+            case engineering::WeakStoreyKind::BadlyIrregular:
+                r.Explanation = LangText(" < .6 Düzensiz, Düzenli koşula getirin", " < .6 Irregular; Modify to make regular");
+                break;
+            case engineering::WeakStoreyKind::Irregular: r.Explanation = LangText(" < .8 Düzensiz", " < .8 Irregular") + FailMark; break;
+            case engineering::WeakStoreyKind::Regular: r.Explanation = LangText("    Düzenli", "    Regular") + OkMark; break;
+            case engineering::WeakStoreyKind::TopStorey: r.Explanation = LangText("    üst kat", "    top sto") + OkMark; break;
+            case engineering::WeakStoreyKind::Basement: r.Explanation = LangText("    bodrum kat", "    basement  ") + OkMark; break;
         }
-        const float level = v.Storey(s);
-        if (level <= base || (r.NciX < 0.6 && level <= v.BaseLevelX) || (r.NciY < 0.6 && level <= v.BaseLevelY))
-            r.Explanation = LangText("    bodrum kat", "    basement  ") + OkMark;
-        else if (nci < out.Smallest)
-            out.Smallest = nci;
     }
-    out.Rows = std::move(rows);
     return out;
 }
 
@@ -224,23 +167,9 @@ void PrintA4Notes(const ReportValues& v) {
     Line(PrintableText(line));
     // Shear walls standing on beams: a wall panel above the base without a
     // member below whose lower joint no other member reaches from above.
-    const long count = rt::Files.IsOpen(model::ColumnFileNo) ? static_cast<long>(rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength) : 0;
-    std::vector<model::VerticalMemberRecord> records(static_cast<std::size_t>(count) + 1);
-    for (long x = 1; x <= count; ++x) rt::Get(model::ColumnFileNo, x, records[static_cast<std::size_t>(x)]);
-    std::vector<int> topJoints;
-    for (long j = 1; j <= count; ++j) topJoints.push_back(records[static_cast<std::size_t>(j)].Get(model::VerticalMemberRecord::TopJoint));
-    std::sort(topJoints.begin(), topJoints.end());
     std::string list = "    ";
     int listed = 0;
-    for (long x = 1; x <= count; ++x) {
-        const model::VerticalMemberRecord& r = records[static_cast<std::size_t>(x)];
-        if (!(r.Get(model::VerticalMemberRecord::WallDirection) > 0 && r.Get(model::VerticalMemberRecord::BottomStorey) > 0 &&
-              r.Get(model::VerticalMemberRecord::MemberBelow) == 0 && r.Get(model::VerticalMemberRecord::WallOnBeamFlag) > 0))
-            continue;
-        const int bottom = r.Get(model::VerticalMemberRecord::BottomJoint);
-        auto [lo, hi] = std::equal_range(topJoints.begin(), topJoints.end(), bottom);
-        const long others = (hi - lo) - (r.Get(model::VerticalMemberRecord::TopJoint) == bottom ? 1 : 0);
-        if (others > 0) continue;
+    for (const long x : model::ShearWallsOnBeams()) {
         const long number = x <= decltype(model::Model.ColumnTable)::Upper ? model::Model.ColumnTable[x].Number : 0;
         list += std::string(listed++ > 0 ? "," : "") + "S" + rt::LTrim(std::to_string(number));
     }
@@ -271,8 +200,7 @@ bool PrintWallCarriedLoadsCheck(const ReportValues& v, const SeismicReportRun& r
         if (v.Storey(s) > base) sgx += SystemTables.WallAreaX[static_cast<std::size_t>(s)], sgy += SystemTables.WallAreaY[static_cast<std::size_t>(s)];
     if (run.MdevOverMo < 0.4 || plan == 0 || sgx == 0 || sgy == 0) return false;
     // The design tensile strength of the project's concrete.
-    const double gamma = common::MaterialFactor(5);
-    const double fctd = gamma != 0 ? 11 * std::sqrt(common::ConcreteStrength(model::Model.BeamColumnConcreteClass)) / gamma : 0;
+    const double fctd = engineering::WallTensileStrength(model::Model.BeamColumnConcreteClass);
     RoomFor(3.0 * n + 26, 3);
     std::string title = LangText("    Deprem yüklerinin tümünün perdeler tarafından taşınması kontrolu", "    In buildings Seismic loads are fully carried by structural walls check");
     if (v.Code == 5) title += " TDY2007 3.6.1.2 ";

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engineering/seismic/weak_storey.h"
+#include "model/project/column_seismic_loads.h"
+
 namespace dralip::seismic {
 
 // Values of the project the model does not hold yet; each keeps the value a
@@ -194,10 +197,7 @@ double ShownSpectrumValue(const ReportValues& v, int fileKind, int kind, double 
 
 // The seismic external loads of the columns per storey (t), and the
 // warnings and the retrofit shear share line that print them.
-struct ColumnSeismicLoads {
-    std::vector<double> X = std::vector<double>(101), Y = std::vector<double>(101);
-    bool Present = false;
-};
+using ColumnSeismicLoads = model::ColumnSeismicLoads;
 ColumnSeismicLoads GatherColumnSeismicLoads(const ReportValues& v);
 void PrintExternalLoadWarnings(const ReportValues& v, const ColumnSeismicLoads& loads, float shearShareRatio);
 
@@ -213,15 +213,8 @@ void PrintBasementFactors(const ReportValues& v, const SeismicReportRun& run);
 // The weak-storey (B1) coefficients of the storeys from their effective
 // shear areas (index 1..n): ncix, nciy, the explanation, and the smallest
 // coefficient m above the basement.
-struct WeakStoreyRow {
-    double Aw = 0, Agx = 0, Agy = 0, Akx = 0, Aky = 0;
-    double SumX = 0, SumY = 0, NciX = 1, NciY = 1;
-    std::string Explanation;
-};
-struct WeakStoreys {
-    std::vector<WeakStoreyRow> Rows;  // 1..n
-    double Smallest = 1;
-};
+using WeakStoreyRow = engineering::WeakStoreyRow;
+using WeakStoreys = engineering::WeakStoreys;
 // Adds the infill wall areas Akx, Aky of every storey (index 1..n): the
 // full-height walls of the wall table and those standing on beams (in the
 // storey above the beam), less their windows.

@@ -17,6 +17,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/seismic/basement_overstrength.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -228,20 +229,8 @@ void PrintBaseShearChecks(const ReportValues& v, const SeismicReportRun& run) {
 namespace dralip::seismic {
 
 ColumnSeismicLoads GatherColumnSeismicLoads(const ReportValues& v) {
-    ColumnSeismicLoads loads;
-    const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
-    for (long i = 1; i <= decltype(model::Model.ExternalLoadTable)::Upper; ++i) {
-        const model::ExternalLoadEntry& e = model::Model.ExternalLoadTable[i];
-        if (e.Number == 0) break;
-        if (e.V8 != 3 || e.V3 != 3) continue;
-        const long storey = e.Number / divisor;
-        if (storey < 0 || storey > 100) continue;
-        loads.X[static_cast<std::size_t>(storey)] += e.V4;
-        loads.Y[static_cast<std::size_t>(storey)] += e.V6;
-        loads.Present = true;
-    }
     (void)v;
-    return loads;
+    return model::SumColumnSeismicLoads(model::Model);
 }
 
 void PrintExternalLoadWarnings(const ReportValues& v, const ColumnSeismicLoads& loads, float shearShareRatio) {
@@ -266,15 +255,11 @@ void PrintExternalLoadWarnings(const ReportValues& v, const ColumnSeismicLoads& 
 BasementFactors BasementFactorsOf(const ReportValues& v, const SeismicReportRun& run) {
     const auto& e = model::SeismicResults.BasementArrayA;
     BasementFactors f;
-    f.VtopX = e[1] != 0 ? e[2] / e[1] : run.FirstPeriodX;
-    f.VtopY = e[3] != 0 ? e[4] / e[3] : run.FirstPeriodX;
-    f.VbotX = (1 - f.VtopX) * v.Rx / 1.5;
-    f.VbotY = (1 - f.VtopY) * v.Ry / 1.5;
-    f.Vx = f.VtopX + f.VbotX;
-    f.Vy = f.VtopY + f.VbotY;
     // A zero share sum has no factors: they stay 0 and print as such.
-    if (f.Vx != 0) f.DbotX = (0.6 * f.VtopX * v.D + 1.5 * f.VbotX) / f.Vx, f.RbotX = v.Rx / f.Vx;
-    if (f.Vy != 0) f.DbotY = (0.6 * f.VtopY * v.D + 1.5 * f.VbotY) / f.Vy, f.RbotY = v.Ry / f.Vy;
+    const engineering::BasementShareFactors x = engineering::BasementBehaviourFactors(e[1], e[2], v.Rx, v.D, run.FirstPeriodX);
+    const engineering::BasementShareFactors y = engineering::BasementBehaviourFactors(e[3], e[4], v.Ry, v.D, run.FirstPeriodX);
+    f.VtopX = x.Top, f.VbotX = x.Bottom, f.Vx = x.Sum, f.DbotX = x.Dbot, f.RbotX = x.Rbot;
+    f.VtopY = y.Top, f.VbotY = y.Bottom, f.Vy = y.Sum, f.DbotY = y.Dbot, f.RbotY = y.Rbot;
     return f;
 }
 
