@@ -98,6 +98,10 @@ struct BuildingSpec {
     // roof cover with purlins, sag rods, bracing and a skylight over the
     // last one, for the storey plan and the 3D view.
     bool steelRoof = false;
+    // A circular and an L-shaped polygon column on the top storey, each on a
+    // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
+    // column's outline (tools/demo/demo_polygon_columns.cpp).
+    bool polygonColumns = false;
 };
 
 // Limits of the project tables the generated project must fit.
