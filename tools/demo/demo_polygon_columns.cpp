@@ -9,7 +9,8 @@
 //    number in the result files stays that of the building's last column;
 //  - the top storey's column before it becomes a circular column on a plan
 //    node of its own (kind 2), diameter in both size fields;
-//  - ".SMX": the bars of both (the circular one: the whole ring's count);
+//  - ".SMX": the bars of both (the circular one: the whole ring's count) and
+//    their area as the steel area of every design case;
 //    ".PMX": the circle's ring as single bars, and a line of bars along each
 //    edge of the L, 4 cm inside, each line from its start corner up to the
 //    bar before the next corner (no bar twice).
@@ -48,6 +49,9 @@ constexpr Corner LOutline[PolygonColumnCorners] = {{15, 15}, {-45, 15}, {-45, -1
 constexpr double BarCover = 4;
 constexpr int EdgeBars[PolygonColumnCorners] = {4, 2, 2, 2, 2, 4};
 
+// Area of n bars of diameter d mm, cm².
+double BarArea(int n, int d) { return n * d * d / 127.3; }
+
 int PolygonColumn(const DemoBuilding& b) { return b.ColumnCount(); }
 int CircularColumn(const DemoBuilding& b) { return b.ColumnCount() - 1; }
 
@@ -79,7 +83,7 @@ namespace {
 Corner PolygonBarCorner(int k) {
     // The L's corners moved 4 cm inwards: its edges are parallel to the axes,
     // so each corner moves by the cover along both axes, towards the inside.
-    static constexpr double sx[PolygonColumnCorners] = {-1, 1, 1, -1, 1, -1};
+    static constexpr double sx[PolygonColumnCorners] = {-1, 1, 1, 1, 1, -1};
     static constexpr double sy[PolygonColumnCorners] = {-1, -1, 1, 1, 1, 1};
     return {LOutline[k].x + sx[k] * BarCover, LOutline[k].y + sy[k] * BarCover};
 }
@@ -155,6 +159,16 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
         rp.Set(VR::MainBarDiameter, static_cast<std::int16_t>(Diameter));
         rp.Set(VR::WebBarCount, std::int16_t{0});
         rp.Set(VR::WebBarCode, std::int16_t{0});
+        // The steel areas of the design cases: the bars provided (a polygon
+        // column's printed ratio is the first case's area over its outline's).
+        const auto areas = [](VR& r, double area) {
+            for (int k = 1; k <= 3; ++k) {
+                r.Set(VR::CaseSteelAreaX(k), F(area));
+                r.Set(VR::CaseSteelAreaY(k), F(area));
+            }
+        };
+        areas(rc, BarArea(RingBars, Diameter));
+        areas(rp, BarArea(total, Diameter));
         smx.Write();
     }
 

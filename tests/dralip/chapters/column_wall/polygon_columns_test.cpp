@@ -142,9 +142,15 @@ TEST_F(PolygonBlockTest, OneOrTwoPointColumnsByCornerCount) {
         const std::string& first = lines[7];
         const std::string& last = lines[6 + c.rows];
         EXPECT_EQ(first.substr(0, 6), "¡   1 ");
-        if (c.two) EXPECT_EQ(first.substr(23, 6), "¡  " + std::to_string(c.rows + 1) + " ");
-        if (c.corners == 27) EXPECT_EQ(last.substr(23), "¡     ¡       ¡       ¡");
-        if (c.corners == 26) EXPECT_EQ(last.substr(23, 6), "¡  26 ");
+        if (c.two) {
+            EXPECT_EQ(first.substr(22, 6), "¡  " + std::to_string(c.rows + 1) + " ");
+        }
+        if (c.corners == 27) {
+            EXPECT_EQ(last.substr(22), "¡     ¡       ¡       ¡");
+        }
+        if (c.corners == 26) {
+            EXPECT_EQ(last.substr(22, 6), "¡  26 ");
+        }
     }
 }
 
@@ -230,7 +236,7 @@ TEST_F(PolygonChapterTest, EachOutlineOnce) {
 TEST_F(PolygonChapterTest, NothingWithoutPolygonColumns) {
     model::Model.PolygonColumnTable[1].Number = 0;
     EXPECT_EQ(PrintText(cw::PrintPolygonColumns), "");
-    EXPECT_EQ(PrintGraphic(cw::PrintPolygonColumns), "");
+    EXPECT_EQ(PrintGraphic(cw::PrintPolygonColumns), PrintGraphic([] {}));
 }
 
 // A block that does not fit below the line position starts a new page with

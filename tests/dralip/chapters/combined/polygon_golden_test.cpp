@@ -10,6 +10,8 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/column_block.h"
+#include "dralip/chapters/combined/column_interaction_output.h"
 #include "dralip/chapters/combined/compact_columns.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
@@ -59,6 +61,26 @@ TEST_F(CombinedPolygonColumnTest, KilonewtonGraphicPageFile) {
     model::Options.MomentUnitText = "(kNm)";
     ExpectGolden(Columns("COLUMNS.GPR"), "polygon_columns_kn.GPR");
     common::NumberText.MomentUnitFactor = 1;
+}
+
+// The L's bars as the block counts them: 16 bars of 16 mm from the stored
+// lines, As = 16 · 16² / 127.3 = 32.18 cm² over its outline's 2700 cm².
+TEST_F(CombinedPolygonColumnTest, PolygonBarsAndArea) {
+    const std::int32_t column = model::Model.ColumnTotal;
+    model::VerticalRebarRecord bars;
+    const combined::ColumnBars b = combined::ColumnBarTexts(column, 3, bars);
+    EXPECT_EQ(b.Text, "16ø16");
+    EXPECT_NEAR(b.SectionArea, 2700, 1e-3);
+    EXPECT_NEAR(b.SteelArea, 16 * 256 / 127.3, 1e-9);
+}
+
+// The interaction curve of the L (the last block of the chapter): its pure
+// compression point 0.85 fcd Ac + fyd As with C25 (fcd = 250 / 1.5) and
+// S420 (fyd = 4200 / 1.15), Ac = 2700 cm² and the 16 bars of 16 mm taken
+// as 16² / 127.38 cm² each: 382500 + 3652.17 · 32.156 = 499936 kgf.
+TEST_F(CombinedPolygonColumnTest, PureCompressionPointOfTheL) {
+    Columns("COLUMNS.GPR");
+    EXPECT_NEAR(combined::Diagram.CurveX.N[1], 0.85 * 250 / 1.5 * 2700 + 4200 / 1.15 * 16 * 256 / 127.38, 60);
 }
 
 }  // namespace
