@@ -233,6 +233,24 @@ TEST_F(PolygonChapterTest, EachOutlineOnce) {
     EXPECT_NE(text.find("¡A  =       16.00 dm²  Ixy=        0.00 dm4 ¡"), std::string::npos);
 }
 
+// The page goes into the entry of the tab the job prints: 19 from the
+// member chapters, 36 from the combined chapters.
+TEST_F(PolygonChapterTest, ChapterEntryByTab) {
+    for (const int tab : {1, 2}) {
+        ChapterIndexList[cw::PolygonColumnsChapter].StartPage = 0;
+        ChapterIndexList[cw::PolygonColumnsOtherTabChapter].StartPage = 0;
+        Engine.CurrentTab = tab;
+        PrintGraphic(cw::PrintPolygonColumns);
+        const int mine = tab == 1 ? cw::PolygonColumnsChapter : cw::PolygonColumnsOtherTabChapter;
+        const int other = tab == 1 ? cw::PolygonColumnsOtherTabChapter : cw::PolygonColumnsChapter;
+        EXPECT_GT(ChapterIndexList[mine].StartPage, 0) << tab;
+        EXPECT_EQ(ChapterIndexList[other].StartPage, 0) << tab;
+    }
+}
+
+// The start-up registers the chapter under the name both dispatchers call.
+TEST_F(SlabBeamFixture, StartUpRegistersThePolygonColumnChapter) { EXPECT_TRUE(ChapterRegistered("PrintPolygonColumns")); }
+
 TEST_F(PolygonChapterTest, NothingWithoutPolygonColumns) {
     model::Model.PolygonColumnTable[1].Number = 0;
     EXPECT_EQ(PrintText(cw::PrintPolygonColumns), "");
