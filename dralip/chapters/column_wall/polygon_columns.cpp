@@ -189,7 +189,7 @@ void PrintPolygonColumns() {
         for (std::size_t k = 0; k + 1 < lines.size(); ++k) BlockLine(lines[k]);
         const double bottom = Engine.LineY - 5;
         BlockLine(lines.back());
-        // A table longer than a page: the drawing goes beside the part on
+        // A table longer than a page: the drawing goes beside the rows on
         // the block's last page.
         if (Engine.PageCounter != page) top = pageTop + 2;
         if (drawn && bottom > top) DrawOutline(top, bottom);
