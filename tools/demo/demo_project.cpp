@@ -7,6 +7,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
@@ -126,6 +127,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.closedProjections) AddClosedProjection(b);
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
+        if (spec.polygonColumns) AddPolygonColumns(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -159,6 +161,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteSlabVarietyResults(b, r.basePath);
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
+        if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -29,6 +29,8 @@
 // a closed projection on cantilever beams on the top storey.
 // --infill-walls puts brick walls on the outer beams and a garden wall on
 // the ground.
+// --polygon-columns turns two top-storey columns into a circular and an
+// L-shaped polygon column with their bars.
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +47,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters]\n");
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--polygon-columns]\n");
     return 2;
 }
 
@@ -78,6 +80,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--combined") {
             spec.combinedMembers = true;
+            continue;
+        }
+        if (a == "--polygon-columns") {
+            spec.polygonColumns = true;
             continue;
         }
         if (a == "--variety") {

@@ -5,6 +5,7 @@
 #include "dralip/chapters/column_wall/first_stage.h"
 #include "dralip/chapters/column_wall/panel_analysis.h"
 #include "dralip/chapters/column_wall/panel_design.h"
+#include "dralip/chapters/column_wall/polygon_columns.h"
 #include "dralip/engine/chapter_registry.h"
 
 namespace dralip::column_wall {
@@ -15,6 +16,7 @@ void RegisterColumnWallChapters() {
         if (FirstStageTableDue()) PrintFirstStageSeismicTable();
     });
     RegisterChapter("PrintPanelDesign", [](double) { PrintPanelDesign(); });
+    RegisterChapter("PrintPolygonColumns", [](double) { PrintPolygonColumns(); });
     RegisterChapter("PrintPanelAnalysis", [](double mode) { PrintPanelAnalysis(mode == 1 ? 1 : 0); });
     RegisterChapter("PrintColumnAnalysis", [](double mode) { PrintColumnAnalysis(mode == 1 ? 1 : 0); });
 }

@@ -223,6 +223,9 @@ ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarReco
     if (kind > 2) {
         r.Text = LoadPolygonColumn(column);
         r.SectionArea = MemberBars.OutlineArea;
+        // The bars the text counts, so that the steel ratio of a polygon
+        // section is that of its stored bars.
+        for (std::int32_t i = 1; i <= MemberBars.BarCount; ++i) r.SteelArea += BarArea(1, MemberBars.Bars[i].Diameter);
         // A polygon section's mesh takes no "2×": the prefix belongs to the
         // faces of a rectangle.
         if (const model::MeshEntry* m = web > 10000 ? Mesh(web) : nullptr) r.Text += "+<" + MeshName(*m) + ">";

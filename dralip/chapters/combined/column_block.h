@@ -68,7 +68,7 @@ void AddColumnLoadTable(ColumnBlock& block, const model::VerticalMemberRecord& c
 
 struct ColumnBars {
     std::string Text;        // longitudinal, web and punching bars
-    double SteelArea = 0;    // As, cm²; 0 for polygon sections
+    double SteelArea = 0;    // As, cm²; a polygon section: its stored bars
     double SectionArea = 0;  // Ac, cm²
 };
 // The outline of polygon column c into the work polygon and its bars from

@@ -1,0 +1,202 @@
+// A circular and a polygon column on the top storey, put into a demo project
+// on request (BuildingSpec::polygonColumns):
+//
+//  - the top storey's column at the back right corner becomes an L-shaped
+//    polygon column: a plan node of its own (kind 3) at the same place, a
+//    "/Polygon columns/" entry and its six corners in "/Polygon section/"
+//    (tag = its member number). Being the last entry of the column table it
+//    is the copy the reader appends after the plain columns, so its record
+//    number in the result files stays that of the building's last column;
+//  - the top storey's column before it becomes a circular column on a plan
+//    node of its own (kind 2), diameter in both size fields;
+//  - ".SMX": the bars of both (the circular one: the whole ring's count) and
+//    their area as the steel area of every design case;
+//    ".PMX": the circle's ring as single bars, and a line of bars along each
+//    edge of the L, 4 cm inside, each line from its start corner up to the
+//    bar before the next corner (no bar twice).
+// The columns below them stay rectangular on their own nodes.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/helpers/polygon_section_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "tools/demo/demo_files.h"
+#include "tools/demo/demo_polygon_columns.h"
+#include "tools/demo/demo_project.h"
+#include "tools/demo/record_patch.h"
+
+namespace demo {
+
+using model::Model;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+
+float F(double v) { return static_cast<float>(v); }
+
+// The L outline about its plan node (cm): the outer corner at the building's
+// corner, the legs along the two edge beams.
+struct Corner {
+    double x, y;
+};
+constexpr Corner LOutline[PolygonColumnCorners] = {{15, 15}, {-45, 15}, {-45, -15}, {-15, -15}, {-15, -45}, {15, -45}};
+// The bar corners, 4 cm inside, and the bars on each edge from its corner.
+constexpr double BarCover = 4;
+constexpr int EdgeBars[PolygonColumnCorners] = {4, 2, 2, 2, 2, 4};
+
+// Area of n bars of diameter d mm, cm².
+double BarArea(int n, int d) { return n * d * d / 127.3; }
+
+int PolygonColumn(const DemoBuilding& b) { return b.ColumnCount(); }
+int CircularColumn(const DemoBuilding& b) { return b.ColumnCount() - 1; }
+
+model::PmxRecord BarLine(int column, int code, int diameter, int bars, double ax, double ay, double bx, double by) {
+    model::PmxRecord r;
+    r.Set(model::PmxRecord::Member, static_cast<std::int16_t>(column));
+    r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(code));
+    r.Set(model::PmxRecord::Diameter, static_cast<std::int16_t>(diameter));
+    r.Set(model::PmxRecord::BarCount, static_cast<std::int16_t>(bars));
+    r.Set(model::PmxRecord::AX, F(ax));
+    r.Set(model::PmxRecord::AY, F(ay));
+    r.Set(model::PmxRecord::BX, F(bx));
+    r.Set(model::PmxRecord::BY, F(by));
+    return r;
+}
+
+}  // namespace
+
+bool PolygonColumnsFit(const DemoBuilding& b) {
+    return b.ColumnCount() >= 2 && b.nodesPerStorey >= 2 && b.nodesPerStorey + 2 < b.columnDivisor;
+}
+
+int CircularColumnDiameter(const DemoBuilding& b) {
+    return std::max(40, b.columns[static_cast<std::size_t>(CircularColumn(b))].size);
+}
+
+namespace {
+
+Corner PolygonBarCorner(int k) {
+    // The L's corners moved 4 cm inwards: its edges are parallel to the axes,
+    // so each corner moves by the cover along both axes, towards the inside.
+    static constexpr double sx[PolygonColumnCorners] = {-1, 1, 1, 1, 1, -1};
+    static constexpr double sy[PolygonColumnCorners] = {-1, -1, 1, 1, 1, 1};
+    return {LOutline[k].x + sx[k] * BarCover, LOutline[k].y + sy[k] * BarCover};
+}
+
+}  // namespace
+
+void AddPolygonColumns(const DemoBuilding& b) {
+    if (!PolygonColumnsFit(b)) return;
+    model::ProjectModel& m = Model;
+    const int top = b.spec.storeys;
+    const auto newNode = [&](int column, int kind) {
+        const int old = b.columns[static_cast<std::size_t>(column)].node;
+        const int node = ++m.NodeCount;
+        m.NodeTable[node] = m.NodeTable[old];
+        m.NodeTable[node].Kind = kind;
+        return node;
+    };
+
+    // The circular column.
+    const int circle = CircularColumn(b);
+    const int circleNode = newNode(circle, 2);
+    model::ColumnEntry& c = m.ColumnTable[circle];
+    c.Number = top * b.columnDivisor + circleNode;
+    c.SizeX = c.SizeY = static_cast<std::int16_t>(CircularColumnDiameter(b));
+
+    // The polygon column: the last column of the table is the reader's copy
+    // of polygon entry 1.
+    const int poly = PolygonColumn(b);
+    const int polyNode = newNode(poly, 3);
+    const int number = top * b.columnDivisor + polyNode;
+    model::PolygonColumnEntry& p = m.PolygonColumnTable[1];
+    p = model::PolygonColumnEntry{};
+    p.Number = number;
+    p.OutlineTag = number;
+    p.V3 = m.ColumnTable[poly].MaterialNumber;
+    p.DiaphragmNumber = 1;
+    p.V12 = F(b.storeys[static_cast<std::size_t>(top - 1)].level);
+    m.PolygonColumnTable[2] = model::PolygonColumnEntry{};
+    m.PolygonColumnCount = 1;
+    model::ColumnEntry& copy = m.ColumnTable[poly];
+    copy.Number = number;
+    copy.SizeX = copy.SizeY = 60;
+    m.ColumnCount = b.ColumnCount() - 1;
+    m.ColumnTotal = b.ColumnCount();
+
+    // The outline after the points already listed.
+    auto& list = common::PolygonSections.PolygonPointList;
+    long at = 1;
+    while (list[at].Tag != 0) ++at;
+    for (const Corner& k : LOutline) list[at++] = {F(k.x), F(k.y), number};
+    list[at] = {};
+    list[at + 1] = {};
+}
+
+void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
+    if (!PolygonColumnsFit(b)) return;
+    using VR = model::VerticalRebarRecord;
+    const int circle = CircularColumn(b), poly = PolygonColumn(b);
+    constexpr int Diameter = 16;
+    constexpr int RingBars = 8;
+
+    RecordPatch<VR> smx(base + ".SMX");
+    if (static_cast<std::size_t>(poly) <= smx.Count()) {
+        VR& rc = smx[static_cast<std::size_t>(circle)];
+        rc.Set(VR::MainBarCount, static_cast<std::int16_t>(RingBars));
+        rc.Set(VR::MainBarDiameter, static_cast<std::int16_t>(Diameter));
+        rc.Set(VR::WebBarCount, std::int16_t{0});
+        rc.Set(VR::WebBarCode, std::int16_t{0});
+        int total = 0;
+        for (int n : EdgeBars) total += n;
+        VR& rp = smx[static_cast<std::size_t>(poly)];
+        rp.Set(VR::MainBarCount, static_cast<std::int16_t>(total));
+        rp.Set(VR::MainBarDiameter, static_cast<std::int16_t>(Diameter));
+        rp.Set(VR::WebBarCount, std::int16_t{0});
+        rp.Set(VR::WebBarCode, std::int16_t{0});
+        // The steel areas of the design cases: the bars provided (a polygon
+        // column's printed ratio is the first case's area over its outline's).
+        const auto areas = [](VR& r, double area) {
+            for (int k = 1; k <= 3; ++k) {
+                r.Set(VR::CaseSteelAreaX(k), F(area));
+                r.Set(VR::CaseSteelAreaY(k), F(area));
+            }
+        };
+        areas(rc, BarArea(RingBars, Diameter));
+        areas(rp, BarArea(total, Diameter));
+        smx.Write();
+    }
+
+    // ".PMX": the two columns' lines replaced.
+    const std::string pmx = ReadBytes(base + ".PMX");
+    std::string kept;
+    for (std::size_t at = 0; at + model::PmxRecord::Size <= pmx.size(); at += model::PmxRecord::Size) {
+        model::PmxRecord line;
+        std::memcpy(line.data(), pmx.data() + at, model::PmxRecord::Size);
+        const int member = line.Get(model::PmxRecord::Member);
+        if (member == circle || member == poly) continue;
+        kept.append(pmx, at, model::PmxRecord::Size);
+    }
+    const auto append = [&](const model::PmxRecord& r) { kept.append(reinterpret_cast<const char*>(r.data()), model::PmxRecord::Size); };
+    const double radius = CircularColumnDiameter(b) / 2.0 - BarCover;
+    for (int k = 0; k < RingBars; ++k) {
+        const double a = 2 * Pi * k / RingBars;
+        const double x = radius * std::cos(a), y = radius * std::sin(a);
+        append(BarLine(circle, k + 1, Diameter, 1, x, y, x, y));
+    }
+    for (int k = 0; k < PolygonColumnCorners; ++k) {
+        const Corner from = PolygonBarCorner(k), to = PolygonBarCorner((k + 1) % PolygonColumnCorners);
+        const int n = EdgeBars[k];
+        // The line's bars run from its B end (the corner) to its A end.
+        const double t = static_cast<double>(n - 1) / n;
+        append(BarLine(poly, k + 1, Diameter, n, from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), from.x, from.y));
+    }
+    WriteBytes(base + ".PMX", kept);
+}
+
+}  // namespace demo
