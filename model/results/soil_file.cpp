@@ -58,4 +58,9 @@ const SoilRecord& SoilJointIndex::Rotation(std::int32_t joint, std::int32_t dire
 
 bool SoilJointIndex::HasJoint(std::int32_t joint) const { return joints_.count(joint) != 0; }
 
+bool SoilJointIndex::HasSettlement(std::int32_t joint) const {
+    const auto it = joints_.find(joint);
+    return it != joints_.end() && it->second.record[3] >= 0;
+}
+
 }  // namespace model

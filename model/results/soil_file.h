@@ -33,6 +33,8 @@ public:
     const SoilRecord& Rotation(std::int32_t joint, std::int32_t direction) const;
     // True when the joint has any record.
     bool HasJoint(std::int32_t joint) const;
+    // True when the joint has a settlement record.
+    bool HasSettlement(std::int32_t joint) const;
 
     std::size_t RecordCount() const { return records_.size(); }
 

@@ -98,6 +98,11 @@ struct BuildingSpec {
     // roof cover with purlins, sag rods, bracing and a skylight over the
     // last one, for the storey plan and the 3D view.
     bool steelRoof = false;
+    // The continuous footing as the foundation design reads it: a 40 x 80 cm
+    // web on a 120 cm base slab 25 cm thick, with a 1.5 m cantilever span
+    // beyond each end (span types 3 and 4) carrying the footing's line load
+    // (tools/demo/demo_footing_cantilevers.cpp).
+    bool footingCantilevers = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -123,6 +123,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
+        if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -130,6 +131,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
+        if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);

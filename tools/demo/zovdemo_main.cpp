@@ -38,7 +38,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks] [--footing-cantilevers]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n");
     return 2;
 }
@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--steel-roof") {
             spec.steelRoof = true;
+            continue;
+        }
+        if (a == "--footing-cantilevers") {
+            spec.footingCantilevers = true;
             continue;
         }
         if (a == "--high-ductility") {
