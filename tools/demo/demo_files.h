@@ -83,6 +83,10 @@ void AddColumnIsolators(const DemoBuilding& b);
 // kinds of the column positions, the footing beam and the mat's floor load
 // in the project model; the raft program's ".SO1", ".RAD" and "_GEO.GPR".
 void AddGeotechnicalData(const DemoBuilding& b);
+// The continuous footing's sizes (BuildingSpec::footingCantilevers) in the
+// model, and its cantilever spans in the written ".THE" and ".TMX".
+void AddFootingCantileverSizes(const DemoBuilding& b);
+void WriteFootingCantilevers(const DemoBuilding& b, const std::string& basePath);
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
 
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).

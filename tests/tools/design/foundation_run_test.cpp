@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "model/libraries/libraries.h"
 #include "platform/gui/dialogs.h"
 #include "tools/design/golden_dump.h"
 #include "tools/startup/startup_fixture.h"
@@ -139,9 +140,24 @@ TEST_F(FootingCantileverRun, FoundationRecordsMatchTheirGoldenDump) {
     DesignBuilding(0);
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
     Compare("cantilevers.TMX.txt", DumpFoundations());
+    EXPECT_TRUE(FoundationDesign.ArrangementNotes.empty());
+
+    // The foundation bars cut after 14 mm while the stirrups must be at
+    // least 16 mm: every span's web takes a 16 mm row added to the group,
+    // and the report names the footing once per span.
+    auto& bars = model::BarLibraries;
+    std::int32_t row14 = 0;
+    for (std::int32_t i = 1; i <= bars.BarGroupCount[4] && row14 == 0; ++i)
+        if (bars.BarTable[4][i] == 14) row14 = i;
+    ASSERT_GT(row14, 0);
+    bars.BarGroupCount[4] = row14;
+    FoundationDesign.Options.MinStirrupDiameter = 16;
+    DesignRuns.RedesignMask = 8;
+    DesignBuilding(0);
     std::string report;
     for (const ArrangementNote& n : FoundationDesign.ArrangementNotes) report += ArrangementReportLine(n) + "\n";
     Compare("cantilevers.arrangement.txt", report);
+    EXPECT_EQ(bars.BarGroupCount[4], row14 + 1);
 }
 
 }  // namespace

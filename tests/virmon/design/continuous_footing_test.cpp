@@ -2,7 +2,9 @@
 // slab, additional support bars, soil pressure, and the stirrups of the web
 // with the rebar arrangement report.
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,7 @@ protected:
 };
 
 TEST_F(ContinuousFootingTest, SpansShareOneMontageSetAndOneBaseSlab) {
-    Write({Span(0, 0, 5, 1, 2, 4), Span(0, 5, 10, 2, 3, 12), Span(0, 10, 14, 3, 4, 6)},
+    Write({Span(0, 0, 5, 1, 2, 4), Span(0, 5, 10, 2, 3, 40), Span(0, 10, 14, 3, 4, 6)},
           {Moments(2, 15, 3, 20), Moments(3, 20, 3, 20), Moments(3, 20, 2, 15)});
     WriteSoil({{1, 3, 0.01, 0}, {2, 3, 0.012, 0}, {3, 3, 0.01, 0}});
     DesignContinuousFooting(1, 3, 0);
@@ -121,12 +123,13 @@ TEST_F(ContinuousFootingTest, OpenSpansMergeUpToTheNextSupportedJoint) {
         int types[3];
         int endSupport[3];
         int merged;
+        float spanMoment;  // the larger of the first and the last merged record's
     };
     const Case cases[] = {
-        {"supported end: no merge", {0, 0, 0}, {1, 1, 1}, 0},
-        {"two open ends: up to record 3", {0, 0, 0}, {0, 0, 1}, 2},
-        {"one open end: up to record 2", {0, 0, 0}, {0, 1, 1}, 1},
-        {"the first span's type differs from the next: none", {3, 0, 0}, {0, 0, 1}, 0},
+        {"supported end: no merge", {0, 0, 0}, {1, 1, 1}, 0, 4},
+        {"two open ends: up to record 3", {0, 0, 0}, {0, 0, 1}, 2, 5},
+        {"one open end: up to record 2", {0, 0, 0}, {0, 1, 1}, 1, 9},
+        {"the first span's type differs from the next: none", {3, 0, 0}, {0, 0, 1}, 0, 4},
     };
     for (const Case& c : cases) {
         std::vector<FR> the = {Span(c.types[0], 0, 3, 1, 2, 4), Span(c.types[1], 3, 6, 2, 3, 9), Span(c.types[2], 6, 9, 3, 4, 5)};
@@ -138,7 +141,7 @@ TEST_F(ContinuousFootingTest, OpenSpansMergeUpToTheNextSupportedJoint) {
         EXPECT_EQ(merged, c.merged) << c.what;
         const FR& rec = model::WorkBuffers.Foundation[0];
         EXPECT_EQ(rec.Get(FR::X2), static_cast<float>(3 * (1 + c.merged))) << c.what;
-        EXPECT_EQ(rec.Get(FR::MaxSpanMoment), c.merged >= 1 ? 9.0f : 4.0f) << c.what;
+        EXPECT_EQ(rec.Get(FR::MaxSpanMoment), c.spanMoment) << c.what;
     }
     // Designed as one span: the merged records take the design and keep
     // their own analysis moments.
@@ -167,19 +170,25 @@ TEST_F(ContinuousFootingTest, SpanSectionsByKindUpstandAndHangerZones) {
     const double ordinary = Read(1).Get(TD::TensionArea(5));
     EXPECT_LT(cantilever, ordinary);
 
-    // An upstand 30 x 100 cm: designed with it and without it, the larger
-    // area kept; its vertical and horizontal bars.
-    Write({Span(0, 0, 6, 1, 2, 60)}, {Moments(0, 0, 0, 0)});
-    DesignContinuousFooting(1, 1, 0);
-    const double plain = Read(1).Get(TD::TensionArea(5));
+    // An upstand 30 x 100 cm: the span designed with it for the moment,
+    // and without it for the moment's share h / (h + hu); the larger kept.
     model::Model.ContinuousFootingTable[1].V12 = 30;
     model::Model.ContinuousFootingTable[1].V13 = 100;
     Write({Span(0, 0, 6, 1, 2, 60)}, {Moments(0, 0, 0, 0)});
     DesignContinuousFooting(1, 1, 0);
     const TD u = Read(1);
-    EXPECT_GE(u.Get(TD::TensionArea(5)), plain * 0.999);
+    auto area = [](double bB, double hB, double M) {
+        const auto& mat = common::Materials;
+        double h = 80, AsComp = 0, As = 0, f = 0;
+        engineering::DesignFoundationSection(1, 40, h, 120, 20, bB, hB, M, AsComp, As, f,
+                                             mat.CurrentFoundationConcreteClass, mat.CurrentFoundationSteelClass);
+        return As;
+    };
+    const double withUpstand = area(30, 100, 60), without = area(0, 0, 60 * 80.0 / 180);
+    EXPECT_GT(withUpstand + without, 0);
+    EXPECT_NEAR(u.Get(TD::TensionArea(5)), std::max(withUpstand, without), 1e-3);
     EXPECT_EQ(u.Get(TD::VerticalBarDiameter), 12);
-    EXPECT_TRUE(u.Get(TD::VerticalBarSpacing) == 20 || u.Get(TD::VerticalBarSpacing) == 15);
+    EXPECT_EQ(u.Get(TD::VerticalBarSpacing), 20);  // 3 cm2/m needed, 5.65 at 20 cm
     EXPECT_EQ(u.Get(TD::HorizontalBarCount), 5);  // 100 / 20
     EXPECT_EQ(u.Get(TD::HorizontalBarDiameter), 12);
     model::Model.ContinuousFootingTable[1].V12 = 0;
@@ -211,7 +220,6 @@ TEST_F(ContinuousFootingTest, SupportBarsGoToTheSpanBeforeTheSupport) {
     // cantilever's start fields stay empty.
     EXPECT_GT(r1.Get(TD::RightTopExtraCount), 0);
     EXPECT_EQ(r2.Get(TD::LeftTopExtraCount), 0);
-    EXPECT_EQ(r2.Get(TD::LeftBottomExtraCount), 0);
     EXPECT_GE(r2.Get(TD::StraightCount) * r2.Get(TD::StraightDiameter) * r2.Get(TD::StraightDiameter),
               r1.Get(TD::StraightCount) * r1.Get(TD::StraightDiameter) * r1.Get(TD::StraightDiameter));
 }

@@ -114,26 +114,33 @@ TEST_F(FoundationDesignTest, CantileverSpansTakeTheLargerBarsOfTheirNeighbourSpa
         t.Set(TD::MontageDiameter, static_cast<std::int16_t>(md));
         return t;
     };
-    std::vector<FR> the = {Record(1, 1, 4), Record(1, 1, 4), Record(1, 1, 3), Record(1, 2, 0), Record(1, 2, 3)};
-    for (int i = 0; i < 5; ++i) {
+    // Spans of no length: the footing design evens their montage sets (the
+    // first of equal areas, 4 x 10) and leaves their straight bars.
+    std::vector<FR> the = {Record(1, 1, 4), Record(1, 1, 4), Record(1, 1, 3), Record(1, 1, 0),
+                           Record(1, 1, 3), Record(1, 2, 0), Record(1, 2, 3)};
+    for (int i = 0; i < 7; ++i) {
         the[static_cast<std::size_t>(i)].Set(FR::StartJoint, static_cast<std::int16_t>(i + 1));
         the[static_cast<std::size_t>(i)].Set(FR::EndJoint, static_cast<std::int16_t>(i + 2));
     }
     // 1: first record, no neighbour before it. 2: takes 1's larger straight
-    // bars; 1's montage (4 x 10) equals its own (1 x 20) in area: kept.
-    // 3: its neighbour after it is another footing. 5: the last record.
-    Write(the, {bars(4, 16, 4, 10), bars(2, 12, 1, 20), bars(2, 12, 2, 12), bars(6, 25, 6, 25), bars(2, 12, 2, 12)});
+    // bars. 3: its neighbour after it has straight bars of equal area (8 x 8
+    // against 2 x 16): kept. 5: its neighbour after it is another footing.
+    // 7: the last record.
+    Write(the, {bars(4, 16, 4, 10), bars(2, 12, 1, 20), bars(2, 16, 2, 12), bars(8, 8, 2, 12), bars(2, 12, 2, 12),
+                bars(6, 25, 6, 25), bars(2, 12, 2, 12)});
     DesignFoundationsEntry();
     EXPECT_EQ(MainState.CurrentMemberKind, 7);
-    const TD r1 = Read(1), r2 = Read(2), r3 = Read(3), r5 = Read(5);
+    const TD r1 = Read(1), r2 = Read(2), r3 = Read(3), r5 = Read(5), r7 = Read(7);
     EXPECT_EQ(r1.Get(TD::StraightCount), 4);
     EXPECT_EQ(r2.Get(TD::StraightCount), 4);
     EXPECT_EQ(r2.Get(TD::StraightDiameter), 16);
-    EXPECT_EQ(r2.Get(TD::MontageCount), 1);
-    EXPECT_EQ(r2.Get(TD::MontageDiameter), 20);
+    EXPECT_EQ(r2.Get(TD::MontageCount), 4);
+    EXPECT_EQ(r2.Get(TD::MontageDiameter), 10);
     EXPECT_EQ(r3.Get(TD::StraightCount), 2);
-    EXPECT_EQ(r3.Get(TD::StraightDiameter), 12);
+    EXPECT_EQ(r3.Get(TD::StraightDiameter), 16);
     EXPECT_EQ(r5.Get(TD::StraightCount), 2);
+    EXPECT_EQ(r5.Get(TD::StraightDiameter), 12);
+    EXPECT_EQ(r7.Get(TD::StraightCount), 2);
 }
 
 TEST_F(FoundationDesignTest, NoRecordsDesignNothing) {
