@@ -56,6 +56,11 @@ TEST(SoilJointIndexTest, MissingJointOrDirectionGivesZeros) {
     EXPECT_EQ(index.Settlement(6).Get(SoilRecord::Values, 1), 0);
     EXPECT_EQ(index.Rotation(6, 0).Get(SoilRecord::Values, 1), 0);
     EXPECT_EQ(index.Rotation(6, 4).Get(SoilRecord::Values, 1), 0);
+    // Only joint 5 has a settlement record; joint 6 has records but none.
+    EXPECT_TRUE(index.HasSettlement(5));
+    EXPECT_TRUE(index.HasJoint(6));
+    EXPECT_FALSE(index.HasSettlement(6));
+    EXPECT_FALSE(index.HasSettlement(7));
 }
 
 // Records of an unknown direction are carried but belong to no joint; a
