@@ -265,7 +265,8 @@ std::int32_t DesignSpan(std::int32_t i, std::int32_t first, std::int32_t last) {
 
     SpanGeometry g;
     g.L = std::hypot(rec.Get(FR::X2) - rec.Get(FR::X1), rec.Get(FR::Y2) - rec.Get(FR::Y1));
-    if (g.L == 0) return k;
+    // No length, or end points that are no numbers: no span to design.
+    if (g.L == 0 || !std::isfinite(g.L)) return k;
     g.Ln = g.L - rec.Get(FR::StartOffset2) - rec.Get(FR::EndOffset1);
     std::int32_t legs = 1;
     if (e.bw >= o.SeveralLegsWebWidth && o.MaxStirrupLegSpacing > 0)
@@ -425,7 +426,7 @@ std::int32_t SupportBars(std::int32_t i, std::int32_t first, std::int32_t last) 
     std::int32_t k = 0;
     MergeOpenSpans(i, k, first, last);
     const double L = std::hypot(rec.Get(FR::X2) - rec.Get(FR::X1), rec.Get(FR::Y2) - rec.Get(FR::Y1));
-    if (L == 0 || L - rec.Get(FR::StartOffset2) - rec.Get(FR::EndOffset1) < 0.11) return k;
+    if (L == 0 || !std::isfinite(L) || L - rec.Get(FR::StartOffset2) - rec.Get(FR::EndOffset1) < 0.11) return k;
     if (FoundationDesign.LargestLegs > 1) out.Set(TD::StirrupLegs, Short(FoundationDesign.LargestLegs));
     const std::int32_t type = rec.Get(FR::SpanType);
     const Bars bent = BarsAt(out, TD::BentCount, TD::BentDiameter);
@@ -616,7 +617,7 @@ void DesignContinuousFooting(std::int32_t first, std::int32_t last, std::int32_t
         MergeOpenSpans(i, k, first, last);
         const double dx = rec.Get(FR::X2) - rec.Get(FR::X1), dy = rec.Get(FR::Y2) - rec.Get(FR::Y1);
         const double L = std::hypot(dx, dy);
-        if (L != 0 && L - rec.Get(FR::StartOffset2) - rec.Get(FR::EndOffset1) >= 0.11) {
+        if (L != 0 && std::isfinite(L) && L - rec.Get(FR::StartOffset2) - rec.Get(FR::EndOffset1) >= 0.11) {
             const std::int32_t code = dx > dy ? 2 : 1;
             const double length = dx > dy ? dx : dy;
             if (rec.Get(FR::ColumnA) > 0 && rec.Get(FR::StartJoint) >= 1)

@@ -273,6 +273,29 @@ TEST_F(ContinuousFootingTest, SoilPressureUnderAJoint) {
     }
 }
 
+TEST_F(ContinuousFootingTest, DamagedFootingRecordsNeverCrash) {
+    // Footings beyond the table or without sizes, end points that are no
+    // numbers, a wall record past the end of ".SWL" (not open), and a
+    // ".TMX" shorter than ".THE": nothing designed, nothing thrown.
+    FR beyond = Span(0, 0, 5, 1, 2), none = Span(0, 0, 5, 1, 2), nan = Span(0, 0, 5, 1, 2), wall = Span(0, 0, 5, 1, 2);
+    beyond.Set(FR::FoundationNumber, std::int16_t{5000});
+    none.Set(FR::FoundationNumber, std::int16_t{2});
+    nan.Set(FR::X2, std::nanf(""));
+    wall.Set(FR::WallPanel, std::int16_t{900});
+    for (const FR& r : {beyond, none, nan}) {
+        Write({r}, {});
+        EXPECT_NO_THROW(DesignContinuousFooting(1, 1, 0));
+        EXPECT_EQ(Read(1).Get(TD::TensionArea(5)), 0.0f);
+        EXPECT_EQ(Read(1).Get(TD::StraightCount), 0);
+    }
+    Write({wall}, {});
+    EXPECT_NO_THROW(DesignContinuousFooting(1, 1, 0));
+    EXPECT_EQ(Read(1).Get(TD::VerticalBarDiameter), 0);  // no wall found: no upstand bars
+    EXPECT_GT(Read(1).Get(TD::StraightCount), 0);
+    // A run past the end of the file is cut to the records there are.
+    EXPECT_NO_THROW(DesignContinuousFooting(1, 40, 0));
+}
+
 // Stirrups of the web: the record in work names the span type and the
 // longitudinal diameters; bw 40 x h 80 unless a case changes the width.
 class FoundationStirrupTest : public ContinuousFootingTest {
