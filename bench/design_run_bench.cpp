@@ -7,6 +7,7 @@
 
 #include "bench/started_viewer.h"
 #include "platform/gui/application.h"
+#include "model/results/result_files.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
@@ -57,8 +58,35 @@ void BM_DesignFoundationsLargestBuilding(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignFoundationsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same with the continuous footing's real sizes and cantilever spans:
+// every span designed with its stirrups, support bars, soil pressure and
+// base slab.
+std::unique_ptr<bench::StartedViewer> TheFootingViewer;
+
+void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state) {
+    TheViewer.reset();
+    if (!TheFootingViewer) {
+        demo::BuildingSpec spec = bench::LargestBuilding;
+        spec.footingCantilevers = true;
+        TheFootingViewer = std::make_unique<bench::StartedViewer>("design-footings", spec);
+    }
+    if (!TheFootingViewer->ok) {
+        state.SkipWithError("the viewer did not start on the largest building");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = 8;
+        virmon::DesignBuilding(0);
+    }
+    state.counters["foundation records"] = model::ResultFiles.FoundationRecordCount;
+}
+BENCHMARK(BM_DesignFoundationsWithCantileversLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunViewerBenchmarks(argc, argv, [] { TheViewer.reset(); });
+    return bench::RunViewerBenchmarks(argc, argv, [] {
+        TheViewer.reset();
+        TheFootingViewer.reset();
+    });
 }

@@ -27,6 +27,7 @@ ZOV_FUZZ_TARGET(soil_records) {
         const std::int16_t direction = static_cast<std::int16_t>(data[k + 2] | (data[k + 3] << 8));
         sum += index.Rotation(joint, direction).Get(model::SoilRecord::Values, 1);
         sum += index.Settlement(joint).Get(model::SoilRecord::Values, 22);
+        if (index.HasSettlement(joint) && !index.HasJoint(joint)) __builtin_trap();
     }
     sum += index.Rotation(-32768, 3).Get(model::SoilRecord::Values, 8);
     (void)sum;

@@ -121,6 +121,11 @@ struct BuildingSpec {
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).
     bool polygonColumns = false;
+    // The continuous footing as the foundation design reads it: a 40 x 80 cm
+    // web on a 120 cm base slab 25 cm thick, with a 1.5 m cantilever span
+    // beyond each end (span types 3 and 4) carrying the footing's line load
+    // (tools/demo/demo_footing_cantilevers.cpp).
+    bool footingCantilevers = false;
 };
 
 // Limits of the project tables the generated project must fit.

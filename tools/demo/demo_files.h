@@ -84,6 +84,10 @@ void AddColumnIsolators(const DemoBuilding& b);
 // the wall and pile materials and two piles in the project model; the raft
 // program's ".SO1", ".RAD" and "_GEO.GPR" and the pile results ".PILE".
 void AddGeotechnicalData(const DemoBuilding& b);
+// The continuous footing's sizes (BuildingSpec::footingCantilevers) in the
+// model, and its cantilever spans in the written ".THE" and ".TMX".
+void AddFootingCantileverSizes(const DemoBuilding& b);
+void WriteFootingCantilevers(const DemoBuilding& b, const std::string& basePath);
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
 
 // The closed projection (BuildingSpec::closedProjections): its axis and

@@ -170,8 +170,8 @@ void FillProjectModel(const DemoBuilding& b) {
     if (lastFront >= 1) {
         model::ContinuousFootingEntry& f = Model.ContinuousFootingTable[1];
         f.Label = "S1";
-        f.V2 = 40;                   // web width, cm
-        f.V3 = f.V4 = ContinuousFootingWidth;
+        f.V2 = 40;                   // web height, cm
+        f.V3 = f.V4 = ContinuousFootingWidth;  // web width and base width, cm
         f.V5 = 2001;                 // along the front line
         f.V6 = 1001;
         f.V7 = static_cast<int16_t>(1001 + lastFront);
@@ -193,8 +193,8 @@ void FillProjectModel(const DemoBuilding& b) {
             if (!SingleFootingRow(b, b.NodeIndex(i, j)) || !SingleFootingRow(b, b.NodeIndex(i, j + 1))) continue;
             model::TieBeamEntry& t = Model.TieBeamTable[++tie];
             t.Label = "TB" + std::to_string(tie);
-            t.V1 = 50;               // depth, cm
-            t.V2 = 30;               // width, cm
+            t.V1 = 50;               // width, cm
+            t.V2 = 30;               // height, cm
             t.V3 = static_cast<int16_t>(1001 + i);
             t.V4 = static_cast<int16_t>(2001 + j);
             t.V5 = static_cast<int16_t>(2002 + j);

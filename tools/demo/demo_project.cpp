@@ -128,6 +128,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
+        if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -135,6 +136,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
+        if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);

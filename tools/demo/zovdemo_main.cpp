@@ -45,9 +45,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--polygon-columns]\n");
+                 "       [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks] [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof] [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--polygon-columns] [--footing-cantilevers]\n");
     return 2;
 }
 
@@ -128,6 +126,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--closed-projections") {
             spec.closedProjections = true;
+            continue;
+        }
+        if (a == "--footing-cantilevers") {
+            spec.footingCantilevers = true;
             continue;
         }
         if (a == "--high-ductility") {

@@ -10,7 +10,6 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/foundation_design.h"
-#include "virmon/design/foundation_run_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon {
@@ -110,6 +109,8 @@ void DesignFoundationsEntry() {
     MainState.CurrentMemberKind = ContinuousFootingSheet;
     if (common::MainWindowPort* port = common::CurrentMainWindowPort())
         port->ShowStatus(common::LangText("TEMELLERIN BETONARME TASARIMI", "FOUNDATIONS REINFORCED CONCRETE DESIGN"));
+    FoundationDesign.ArrangementNotes.clear();
+    FoundationDesign.SoilRecordsRead = false;
     FR& rec = model::WorkBuffers.Foundation[0];
     for (std::int32_t i = 1; i <= count;) {
         rt::Get(model::FoundationFileNo, i, rec);

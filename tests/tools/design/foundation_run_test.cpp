@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "model/libraries/libraries.h"
 #include "platform/gui/dialogs.h"
 #include "tools/design/golden_dump.h"
 #include "tools/startup/startup_fixture.h"
@@ -43,6 +44,28 @@ std::string DumpFoundations() {
             out << " top";
             for (auto b : {TD::TopXDiameter, TD::TopXCount, TD::TopXSpacing, TD::TopYDiameter, TD::TopYCount,
                            TD::TopYSpacing})
+                out << ' ' << r.Get(b);
+        } else if (kind == model::ContinuousFootingKind) {
+            out << " type " << f.Get(FR::SpanType) << " span f " << Num(r.Get(TD::Concrete(5))) << " As "
+                << Num(r.Get(TD::TensionArea(5))) << " As' " << Num(r.Get(TD::CompressionArea(5))) << " hanger "
+                << Num(r.Get(TD::HangerStart)) << ' ' << Num(r.Get(TD::HangerEnd)) << " V " << Num(r.Get(TD::DesignShear))
+                << " bars";
+            for (auto b : {TD::MontageCount, TD::MontageDiameter, TD::StraightCount, TD::StraightDiameter, TD::BentCount,
+                           TD::BentDiameter, TD::WebBarCount, TD::WebBarDiameter})
+                out << ' ' << r.Get(b);
+            out << " extra";
+            for (auto b : {TD::LeftBottomExtraCount, TD::LeftBottomExtraDiameter, TD::LeftTopExtraCount,
+                           TD::LeftTopExtraDiameter, TD::RightBottomExtraCount, TD::RightBottomExtraDiameter,
+                           TD::RightTopExtraCount, TD::RightTopExtraDiameter})
+                out << ' ' << r.Get(b);
+            out << " stirrups";
+            for (auto b : {TD::StirrupLegs, TD::StirrupDiameter, TD::StirrupSpacing, TD::StirrupEndSpacing})
+                out << ' ' << r.Get(b);
+            out << " slab " << r.Get(TD::BaseSlabDepth) << ' ' << Num(r.Get(TD::BaseSlabStress)) << ' '
+                << Num(r.Get(TD::BaseSlabArea)) << ' ' << r.Get(TD::BaseSlabBarDiameter) << ' '
+                << r.Get(TD::BaseSlabBarSpacing) << " upstand";
+            for (auto b : {TD::VerticalBarDiameter, TD::VerticalBarSpacing, TD::HorizontalBarDiameter,
+                           TD::HorizontalBarCount})
                 out << ' ' << r.Get(b);
         } else {
             out << " bars";
@@ -96,6 +119,45 @@ TEST_F(StartupFixture, FoundationRecordsMatchTheirGoldenDump) {
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
     Compare("demo.TMX.txt", DumpFoundations());
     Compare("demo.RMX.txt", DumpRafts());
+}
+
+// The continuous footing with its cantilever spans and real sizes; the
+// rebar arrangement report of the run, one line per member noted.
+class FootingCantileverRun : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.footingCantilevers = true;
+        return s;
+    }
+};
+
+TEST_F(FootingCantileverRun, FoundationRecordsMatchTheirGoldenDump) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    FoundationDesign = FoundationDesignState{};
+    DesignRuns.RedesignMask = 8;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    Compare("cantilevers.TMX.txt", DumpFoundations());
+    EXPECT_TRUE(FoundationDesign.ArrangementNotes.empty());
+
+    // The foundation bars cut after 14 mm while the stirrups must be at
+    // least 16 mm: every span's web takes a 16 mm row added to the group,
+    // and the report names the footing once per span.
+    auto& bars = model::BarLibraries;
+    std::int32_t row14 = 0;
+    for (std::int32_t i = 1; i <= bars.BarGroupCount[4] && row14 == 0; ++i)
+        if (bars.BarTable[4][i] == 14) row14 = i;
+    ASSERT_GT(row14, 0);
+    bars.BarGroupCount[4] = row14;
+    FoundationDesign.Options.MinStirrupDiameter = 16;
+    DesignRuns.RedesignMask = 8;
+    DesignBuilding(0);
+    std::string report;
+    for (const ArrangementNote& n : FoundationDesign.ArrangementNotes) report += ArrangementReportLine(n) + "\n";
+    Compare("cantilevers.arrangement.txt", report);
+    EXPECT_EQ(bars.BarGroupCount[4], row14 + 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "virmon/design/foundation_design.h"
 
+#include "virmon/design/foundation_fixture.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -20,60 +22,6 @@ namespace {
 
 using FR = model::FoundationRecord;
 using TD = model::FoundationDesignRecord;
-
-// Foundation bars 12, 14, 16, 20, 25; C20 / S420 as the foundation classes.
-class FoundationDesignTest : public ::testing::Test {
-protected:
-    testing_support::TempFolder dir;
-
-    void SetUp() override {
-        FoundationDesign = FoundationDesignState{};
-        model::Model = model::ProjectModel{};
-        model::BarLibraries = model::BarLibraryState{};
-        model::ResultFiles = model::ResultFileState{};
-        common::Materials = common::MaterialState{};
-        engineering::SectionDesign = engineering::SectionDesignState{};
-        MainState = MainWindowState{};
-        auto& bars = model::BarLibraries;
-        const float d[] = {12, 14, 16, 20, 25};
-        for (int i = 1; i <= 5; ++i) bars.BarTable[4][i] = d[i - 1];
-        bars.BarGroupCount[4] = 5;
-        bars.BarGroupFrom12[4] = 1;
-        auto& m = common::Materials;
-        m.ConcreteClassStrength[3] = 200;
-        m.SteelClassStrength[2] = 4200;
-        m.FoundationConcreteClass = 3;
-        m.FoundationSteelClass = 2;
-        m.ConcreteMaterialFactor = 1.5f;
-        m.SteelMaterialFactor = 1.15f;
-        m.CurrentConcreteFactor = 1.5f;
-        m.CurrentSteelFactor = 1.15f;
-    }
-    void TearDown() override { rt::Files.CloseAll(); }
-
-    // Writes the records and opens ".THE" and ".TMX" as the run finds them.
-    void Write(const std::vector<FR>& the, const std::vector<TD>& tmx) {
-        rt::Files.CloseAll();
-        rt::Open(model::FoundationFileNo, dir.File("P.THE"), rt::OpenMode::Random, model::FoundationRecordLength);
-        rt::Open(model::FoundationDesignFileNo, dir.File("P.TMX"), rt::OpenMode::Random, 250);
-        for (std::size_t i = 0; i < the.size(); ++i) rt::Put(model::FoundationFileNo, static_cast<long long>(i + 1), the[i]);
-        for (std::size_t i = 0; i < tmx.size(); ++i)
-            rt::Put(model::FoundationDesignFileNo, static_cast<long long>(i + 1), tmx[i]);
-        model::ResultFiles.FoundationRecordCount = static_cast<std::int32_t>(the.size());
-    }
-    static TD Read(int i) {
-        TD r;
-        rt::Get(model::FoundationDesignFileNo, i, r);
-        return r;
-    }
-    static FR Record(int kind, int group, int type = 0) {
-        FR r;
-        r.Set(FR::FoundationKind, static_cast<std::int16_t>(kind));
-        r.Set(FR::FoundationNumber, static_cast<std::int16_t>(group));
-        r.Set(FR::SpanType, static_cast<std::int16_t>(type));
-        return r;
-    }
-};
 
 TEST_F(FoundationDesignTest, CountedBarsForAnArea) {
     struct Case {
@@ -166,26 +114,33 @@ TEST_F(FoundationDesignTest, CantileverSpansTakeTheLargerBarsOfTheirNeighbourSpa
         t.Set(TD::MontageDiameter, static_cast<std::int16_t>(md));
         return t;
     };
-    std::vector<FR> the = {Record(1, 1, 4), Record(1, 1, 4), Record(1, 1, 3), Record(1, 2, 0), Record(1, 2, 3)};
-    for (int i = 0; i < 5; ++i) {
+    // Spans of no length: the footing design evens their montage sets (the
+    // first of equal areas, 4 x 10) and leaves their straight bars.
+    std::vector<FR> the = {Record(1, 1, 4), Record(1, 1, 4), Record(1, 1, 3), Record(1, 1, 0),
+                           Record(1, 1, 3), Record(1, 2, 0), Record(1, 2, 3)};
+    for (int i = 0; i < 7; ++i) {
         the[static_cast<std::size_t>(i)].Set(FR::StartJoint, static_cast<std::int16_t>(i + 1));
         the[static_cast<std::size_t>(i)].Set(FR::EndJoint, static_cast<std::int16_t>(i + 2));
     }
     // 1: first record, no neighbour before it. 2: takes 1's larger straight
-    // bars; 1's montage (4 x 10) equals its own (1 x 20) in area: kept.
-    // 3: its neighbour after it is another footing. 5: the last record.
-    Write(the, {bars(4, 16, 4, 10), bars(2, 12, 1, 20), bars(2, 12, 2, 12), bars(6, 25, 6, 25), bars(2, 12, 2, 12)});
+    // bars. 3: its neighbour after it has straight bars of equal area (8 x 8
+    // against 2 x 16): kept. 5: its neighbour after it is another footing.
+    // 7: the last record.
+    Write(the, {bars(4, 16, 4, 10), bars(2, 12, 1, 20), bars(2, 16, 2, 12), bars(8, 8, 2, 12), bars(2, 12, 2, 12),
+                bars(6, 25, 6, 25), bars(2, 12, 2, 12)});
     DesignFoundationsEntry();
     EXPECT_EQ(MainState.CurrentMemberKind, 7);
-    const TD r1 = Read(1), r2 = Read(2), r3 = Read(3), r5 = Read(5);
+    const TD r1 = Read(1), r2 = Read(2), r3 = Read(3), r5 = Read(5), r7 = Read(7);
     EXPECT_EQ(r1.Get(TD::StraightCount), 4);
     EXPECT_EQ(r2.Get(TD::StraightCount), 4);
     EXPECT_EQ(r2.Get(TD::StraightDiameter), 16);
-    EXPECT_EQ(r2.Get(TD::MontageCount), 1);
-    EXPECT_EQ(r2.Get(TD::MontageDiameter), 20);
+    EXPECT_EQ(r2.Get(TD::MontageCount), 4);
+    EXPECT_EQ(r2.Get(TD::MontageDiameter), 10);
     EXPECT_EQ(r3.Get(TD::StraightCount), 2);
-    EXPECT_EQ(r3.Get(TD::StraightDiameter), 12);
+    EXPECT_EQ(r3.Get(TD::StraightDiameter), 16);
     EXPECT_EQ(r5.Get(TD::StraightCount), 2);
+    EXPECT_EQ(r5.Get(TD::StraightDiameter), 12);
+    EXPECT_EQ(r7.Get(TD::StraightCount), 2);
 }
 
 TEST_F(FoundationDesignTest, NoRecordsDesignNothing) {

@@ -1,0 +1,394 @@
+// Continuous footings: the spans, the footing's one montage set and base
+// slab, additional support bars, soil pressure, and the stirrups of the web
+// with the rebar arrangement report.
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "virmon/design/foundation_fixture.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon::test {
+namespace {
+
+using SR = model::SoilRecord;
+
+// A 40 x 80 cm web on a 120 cm base, 25 cm slab; bars 8 .. 25 mm.
+class ContinuousFootingTest : public FoundationDesignTest {
+protected:
+    void SetUp() override {
+        FoundationDesignTest::SetUp();
+        auto& bars = model::BarLibraries;
+        const float d[] = {8, 10, 12, 14, 16, 20, 25};
+        for (int i = 1; i <= 7; ++i) bars.BarTable[4][i] = d[i - 1];
+        bars.BarGroupCount[4] = 7;
+        bars.BarGroupFrom12[4] = 3;
+        model::ContinuousFootingEntry& e = model::Model.ContinuousFootingTable[1];
+        e.Label = "S1   ";
+        e.V2 = 80;
+        e.V3 = 40;
+        e.V4 = 120;
+        e.V5 = 2001;
+        e.V17 = 25;
+        model::Model.SubgradeModulus = 1000;
+    }
+
+    // A span from x1 to x2 (m) between joints I and J (0 none), supported
+    // at the ends that have a joint, with G and Q shears of 10 and 5 t.
+    static FR Span(int type, double x1, double x2, int I, int J, double spanMoment = 8) {
+        FR r = Record(1, 1, type);
+        r.Set(FR::StartJoint, static_cast<std::int16_t>(I));
+        r.Set(FR::EndJoint, static_cast<std::int16_t>(J));
+        r.Set(FR::ColumnA, static_cast<std::int16_t>(I > 0 ? 1 : 0));
+        r.Set(FR::ColumnB, static_cast<std::int16_t>(J > 0 ? 1 : 0));
+        for (auto f : {FR::StartOffset1, FR::StartOffset2, FR::EndOffset1, FR::EndOffset2}) r.Set(f, 0.15f);
+        r.Set(FR::X1, static_cast<float>(x1));
+        r.Set(FR::X2, static_cast<float>(x2));
+        r.Set(FR::FoundationValue3, 1, 10.0f);
+        r.Set(FR::FoundationValue3, 2, 5.0f);
+        r.Set(FR::FoundationValue4, 1, -10.0f);
+        r.Set(FR::FoundationValue4, 2, -5.0f);
+        r.Set(FR::MaxSpanMoment, static_cast<float>(spanMoment));
+        return r;
+    }
+    static TD Moments(double startBottom, double startTop, double endBottom, double endTop) {
+        TD t;
+        t.Set(TD::StartBottomMoment, static_cast<float>(startBottom));
+        t.Set(TD::StartTopMoment, static_cast<float>(startTop));
+        t.Set(TD::EndBottomMoment, static_cast<float>(endBottom));
+        t.Set(TD::EndTopMoment, static_cast<float>(endTop));
+        return t;
+    }
+    // Soil records in ".ZEM": (joint, direction, G value, seismic value of case 8).
+    void WriteSoil(const std::vector<std::tuple<int, int, double, double>>& rows) {
+        rt::Open(model::SoilFileNo, dir.File("P.ZEM"), rt::OpenMode::Random, SR::Size);
+        int n = 0;
+        for (const auto& [joint, direction, g, e] : rows) {
+            SR s;
+            s.Set(SR::Joint, static_cast<std::int16_t>(joint));
+            s.Set(SR::Direction, static_cast<std::int16_t>(direction));
+            s.Set(SR::Values, 1, static_cast<float>(g));
+            s.Set(SR::Values, 9, static_cast<float>(e));
+            rt::Put(model::SoilFileNo, ++n, s);
+        }
+        FoundationDesign.SoilRecordsRead = false;
+    }
+};
+
+TEST_F(ContinuousFootingTest, SpansShareOneMontageSetAndOneBaseSlab) {
+    Write({Span(0, 0, 5, 1, 2, 4), Span(0, 5, 10, 2, 3, 40), Span(0, 10, 14, 3, 4, 6)},
+          {Moments(2, 15, 3, 20), Moments(3, 20, 3, 20), Moments(3, 20, 2, 15)});
+    WriteSoil({{1, 3, 0.01, 0}, {2, 3, 0.012, 0}, {3, 3, 0.01, 0}});
+    DesignContinuousFooting(1, 3, 0);
+    const TD r1 = Read(1), r2 = Read(2), r3 = Read(3);
+    for (const TD& r : {r1, r2, r3}) {
+        EXPECT_EQ(r.Get(TD::MontageCount), r1.Get(TD::MontageCount));
+        EXPECT_EQ(r.Get(TD::MontageDiameter), r1.Get(TD::MontageDiameter));
+        EXPECT_EQ(r.Get(TD::BaseSlabDepth), 25);
+        EXPECT_EQ(r.Get(TD::BaseSlabBarDiameter), r1.Get(TD::BaseSlabBarDiameter));
+        EXPECT_GT(r.Get(TD::StraightCount), 0);
+        EXPECT_GT(r.Get(TD::StirrupDiameter), 0);
+    }
+    EXPECT_GE(r1.Get(TD::MontageCount), 2);
+    EXPECT_GT(r1.Get(TD::BaseSlabBarDiameter), 0);
+    // The middle span carries the largest moment: the largest span steel.
+    EXPECT_GT(r2.Get(TD::TensionArea(5)), r1.Get(TD::TensionArea(5)));
+    // Pressure 12 t/m2 on a 0.4 m cantilever strip: 0.96 tm, less than the
+    // minimum 100 x 25 x 0.002 = 5 cm2.
+    EXPECT_NEAR(r1.Get(TD::BaseSlabArea), 5.0, 1e-4);
+    // Analysis moments stay as they were.
+    EXPECT_EQ(r2.Get(TD::StartTopMoment), 20.0f);
+}
+
+TEST_F(ContinuousFootingTest, ZeroLengthSpanGetsNoSectionDesign) {
+    Write({Span(0, 0, 5, 1, 2), Span(0, 5, 5, 2, 3), Span(0, 5, 10, 3, 4)},
+          {Moments(2, 15, 3, 20), Moments(3, 20, 3, 20), Moments(3, 20, 2, 15)});
+    DesignContinuousFooting(1, 3, 0);
+    const TD r2 = Read(2);
+    EXPECT_EQ(r2.Get(TD::TensionArea(5)), 0.0f);
+    EXPECT_EQ(r2.Get(TD::StraightCount), 0);
+    EXPECT_GT(Read(1).Get(TD::TensionArea(5)), 0.0f);
+    // The footing's montage set reaches it all the same.
+    EXPECT_EQ(r2.Get(TD::MontageCount), Read(1).Get(TD::MontageCount));
+}
+
+TEST_F(ContinuousFootingTest, OpenSpansMergeUpToTheNextSupportedJoint) {
+    struct Case {
+        const char* what;
+        int types[3];
+        int endSupport[3];
+        int merged;
+        float spanMoment;  // the larger of the first and the last merged record's
+    };
+    const Case cases[] = {
+        {"supported end: no merge", {0, 0, 0}, {1, 1, 1}, 0, 4},
+        {"two open ends: up to record 3", {0, 0, 0}, {0, 0, 1}, 2, 5},
+        {"one open end: up to record 2", {0, 0, 0}, {0, 1, 1}, 1, 9},
+        {"the first span's type differs from the next: none", {3, 0, 0}, {0, 0, 1}, 0, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<FR> the = {Span(c.types[0], 0, 3, 1, 2, 4), Span(c.types[1], 3, 6, 2, 3, 9), Span(c.types[2], 6, 9, 3, 4, 5)};
+        for (int i = 0; i < 3; ++i) the[static_cast<std::size_t>(i)].Set(FR::ColumnB, static_cast<std::int16_t>(c.endSupport[i]));
+        Write(the, {Moments(1, 2, 3, 4), Moments(5, 6, 7, 8), Moments(9, 10, 11, 12)});
+        rt::Get(model::FoundationFileNo, 1, model::WorkBuffers.Foundation[0]);
+        std::int32_t merged = -1;
+        MergeOpenSpans(1, merged, 1, 3);
+        EXPECT_EQ(merged, c.merged) << c.what;
+        const FR& rec = model::WorkBuffers.Foundation[0];
+        EXPECT_EQ(rec.Get(FR::X2), static_cast<float>(3 * (1 + c.merged))) << c.what;
+        EXPECT_EQ(rec.Get(FR::MaxSpanMoment), c.spanMoment) << c.what;
+    }
+    // Designed as one span: the merged records take the design and keep
+    // their own analysis moments.
+    std::vector<FR> the = {Span(0, 0, 3, 1, 2, 4), Span(0, 3, 6, 2, 3, 9), Span(0, 6, 9, 3, 4, 5)};
+    the[0].Set(FR::ColumnB, std::int16_t{0});
+    the[1].Set(FR::ColumnB, std::int16_t{0});
+    Write(the, {Moments(1, 2, 3, 4), Moments(5, 6, 7, 8), Moments(9, 10, 11, 12)});
+    DesignContinuousFooting(1, 3, 0);
+    const TD r1 = Read(1), r2 = Read(2), r3 = Read(3);
+    for (const TD& r : {r2, r3}) {
+        EXPECT_EQ(r.Get(TD::TensionArea(5)), r1.Get(TD::TensionArea(5)));
+        EXPECT_EQ(r.Get(TD::StraightCount), r1.Get(TD::StraightCount));
+        EXPECT_EQ(r.Get(TD::StirrupSpacing), r1.Get(TD::StirrupSpacing));
+    }
+    EXPECT_EQ(r2.Get(TD::StartBottomMoment), 5.0f);
+    EXPECT_EQ(r3.Get(TD::EndTopMoment), 12.0f);
+}
+
+TEST_F(ContinuousFootingTest, SpanSectionsByKindUpstandAndHangerZones) {
+    // A cantilever span's section has no minimum steel; an ordinary span's has.
+    Write({Span(3, 0, 2, 0, 1, 0.05)}, {Moments(0, 0, 0, 0)});
+    DesignContinuousFooting(1, 1, 0);
+    const double cantilever = Read(1).Get(TD::TensionArea(5));
+    Write({Span(0, 0, 2, 1, 2, 0.05)}, {Moments(0, 0, 0, 0)});
+    DesignContinuousFooting(1, 1, 0);
+    const double ordinary = Read(1).Get(TD::TensionArea(5));
+    EXPECT_LT(cantilever, ordinary);
+
+    // An upstand 30 x 100 cm: the span designed with it for the moment,
+    // and without it for the moment's share h / (h + hu); the larger kept.
+    model::Model.ContinuousFootingTable[1].V12 = 30;
+    model::Model.ContinuousFootingTable[1].V13 = 100;
+    Write({Span(0, 0, 6, 1, 2, 60)}, {Moments(0, 0, 0, 0)});
+    DesignContinuousFooting(1, 1, 0);
+    const TD u = Read(1);
+    auto area = [](double bB, double hB, double M) {
+        const auto& mat = common::Materials;
+        double h = 80, AsComp = 0, As = 0, f = 0;
+        engineering::DesignFoundationSection(1, 40, h, 120, 20, bB, hB, M, AsComp, As, f,
+                                             mat.CurrentFoundationConcreteClass, mat.CurrentFoundationSteelClass);
+        return As;
+    };
+    const double withUpstand = area(30, 100, 60), without = area(0, 0, 60 * 80.0 / 180);
+    EXPECT_GT(withUpstand + without, 0);
+    EXPECT_NEAR(u.Get(TD::TensionArea(5)), std::max(withUpstand, without), 1e-3);
+    EXPECT_EQ(u.Get(TD::VerticalBarDiameter), 12);
+    EXPECT_EQ(u.Get(TD::VerticalBarSpacing), 20);  // 3 cm2/m needed, 5.65 at 20 cm
+    EXPECT_EQ(u.Get(TD::HorizontalBarCount), 5);  // 100 / 20
+    EXPECT_EQ(u.Get(TD::HorizontalBarDiameter), 12);
+    model::Model.ContinuousFootingTable[1].V12 = 0;
+    model::Model.ContinuousFootingTable[1].V13 = 0;
+
+    // Hanger zones shorter than the web height together: no hanger steel.
+    Write({Span(0, 0, 1.0, 1, 2)}, {Moments(0, 0, 0, 0)});
+    DesignContinuousFooting(1, 1, 0);
+    EXPECT_EQ(Read(1).Get(TD::HangerStart), 0.0f);
+    EXPECT_EQ(Read(1).Get(TD::HangerEnd), 0.0f);
+    Write({Span(0, 0, 6, 1, 2)}, {Moments(0, 0, 0, 0)});
+    DesignContinuousFooting(1, 1, 0);
+    EXPECT_GT(Read(1).Get(TD::HangerStart), 0.0f);
+    EXPECT_GT(Read(1).Get(TD::HangerEnd), 0.0f);
+    // The larger design shear at the critical sections, in t.
+    EXPECT_GT(Read(1).Get(TD::DesignShear), 5.0f);
+    EXPECT_LT(Read(1).Get(TD::DesignShear), 25.0f);
+}
+
+TEST_F(ContinuousFootingTest, SupportBarsGoToTheSpanBeforeTheSupport) {
+    // Large top moments over the middle support; a cantilever (type 4)
+    // after it takes the first span's larger straight bars.
+    Write({Span(0, 0, 6, 1, 2, 40), Span(4, 6, 7.5, 2, 0, 1)}, {Moments(30, 60, 30, 80), Moments(30, 80, 0, 0)});
+    DesignContinuousFooting(1, 2, 0);
+    const TD r1 = Read(1), r2 = Read(2);
+    // The first span's own start support: in its own record.
+    EXPECT_GT(r1.Get(TD::LeftTopExtraCount), 0);
+    // The shared support: the first span holds the bars at its end, the
+    // cantilever's start fields stay empty.
+    EXPECT_GT(r1.Get(TD::RightTopExtraCount), 0);
+    EXPECT_EQ(r2.Get(TD::LeftTopExtraCount), 0);
+    EXPECT_GE(r2.Get(TD::StraightCount) * r2.Get(TD::StraightDiameter) * r2.Get(TD::StraightDiameter),
+              r1.Get(TD::StraightCount) * r1.Get(TD::StraightDiameter) * r1.Get(TD::StraightDiameter));
+}
+
+TEST_F(ContinuousFootingTest, BaseSlabOneSidedAndResized) {
+    // 5 t/m2 under the footing.
+    auto slabArea = [&](int oneSided, int resize, double resizeTo) {
+        model::Model.ContinuousFootingTable[1].V1 = static_cast<std::int16_t>(oneSided);
+        model::Model.ContinuousFootingTable[1].V4 = 240;
+        model::Model.ContinuousFootingTable[1].V17 = 25;
+        Write({Span(0, 0, 5, 1, 2)}, {Moments(0, 0, 0, 0)});
+        WriteSoil({{1, 3, 0.005, 0}});
+        FoundationDesign.ResizeSlabThickness = resizeTo;
+        FoundationDesign.SizesChanged = 0;
+        DesignContinuousFooting(1, 1, resize);
+        return Read(1);
+    };
+    const TD centred = slabArea(0, 0, 0), oneSided = slabArea(1, 0, 0);
+    // Cantilevers of 1.0 m and 2.0 m: 2.5 tm (the 5 cm2 minimum) against 10 tm.
+    EXPECT_NEAR(centred.Get(TD::BaseSlabArea), 5.0, 1e-4);
+    EXPECT_GT(oneSided.Get(TD::BaseSlabArea), 2 * centred.Get(TD::BaseSlabArea));
+    EXPECT_EQ(centred.Get(TD::BaseSlabDepth), 25);
+    // Resized to 15 cm: kept in the table, stored raised to the 20 cm minimum.
+    const TD resized = slabArea(0, 1, 15);
+    EXPECT_EQ(model::Model.ContinuousFootingTable[1].V17, 15);
+    EXPECT_EQ(FoundationDesign.SizesChanged, 2);
+    EXPECT_EQ(resized.Get(TD::BaseSlabDepth), 20);
+}
+
+TEST_F(ContinuousFootingTest, SoilPressureUnderAJoint) {
+    // ks 1000: joint 5 settles 0.01 m under G, 0.02 m under case 8; joint 6
+    // has only a rotation record.
+    WriteSoil({{5, 1, 0.001, 0}, {5, 3, 0.01, 0.02}, {6, 1, 0.05, 0}, {7, 3, 0.03, 0}});
+    struct Case {
+        const char* what;
+        int node, code;
+        double length, before, after;
+    };
+    const Case cases[] = {
+        {"the joint itself: seismic (20 + 10) / 1.33", 5, 3, 0, 0, 30 / 1.33},
+        {"static only", 7, 3, 0, 0, 30},
+        {"a rotation record along 2 m", 5, 1, 2, 0, (20 + 12) / 1.33},
+        {"no joint record: unchanged", 6, 1, 2, 3, 3},
+        {"a larger pressure stays", 7, 3, 0, 50, 50},
+        {"an unknown joint", 9, 3, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        double p = c.before;
+        FootingSoilPressure(c.node, c.code, c.length, p);
+        EXPECT_NEAR(p, c.after, 1e-3) << c.what;
+    }
+}
+
+TEST_F(ContinuousFootingTest, DamagedFootingRecordsNeverCrash) {
+    // Footings beyond the table or without sizes, end points that are no
+    // numbers, a wall record past the end of ".SWL" (not open), and a
+    // ".TMX" shorter than ".THE": nothing designed, nothing thrown.
+    FR beyond = Span(0, 0, 5, 1, 2), none = Span(0, 0, 5, 1, 2), nan = Span(0, 0, 5, 1, 2), wall = Span(0, 0, 5, 1, 2);
+    beyond.Set(FR::FoundationNumber, std::int16_t{5000});
+    none.Set(FR::FoundationNumber, std::int16_t{2});
+    nan.Set(FR::X2, std::nanf(""));
+    wall.Set(FR::WallPanel, std::int16_t{900});
+    for (const FR& r : {beyond, none, nan}) {
+        Write({r}, {});
+        EXPECT_NO_THROW(DesignContinuousFooting(1, 1, 0));
+        EXPECT_EQ(Read(1).Get(TD::TensionArea(5)), 0.0f);
+        EXPECT_EQ(Read(1).Get(TD::StraightCount), 0);
+    }
+    Write({wall}, {});
+    EXPECT_NO_THROW(DesignContinuousFooting(1, 1, 0));
+    EXPECT_EQ(Read(1).Get(TD::VerticalBarDiameter), 0);  // no wall found: no upstand bars
+    EXPECT_GT(Read(1).Get(TD::StraightCount), 0);
+    // A run past the end of the file is cut to the records there are.
+    EXPECT_NO_THROW(DesignContinuousFooting(1, 40, 0));
+}
+
+// Stirrups of the web: the record in work names the span type and the
+// longitudinal diameters; bw 40 x h 80 unless a case changes the width.
+class FoundationStirrupTest : public ContinuousFootingTest {
+protected:
+    struct Result {
+        double d = 0, s = 0, e1 = 0, e2 = 0;
+        std::int32_t sets = -7;
+    };
+    Result Run(double A1, double A2, double L1, double L2, int type = 0) {
+        model::WorkBuffers.Foundation[0] = Record(1, 1, type);
+        TD& d = FoundationDesign.Design[0];
+        d = TD{};
+        d.Set(TD::MontageDiameter, std::int16_t{12});
+        d.Set(TD::StraightDiameter, std::int16_t{16});
+        d.Set(TD::DesignShear, 100.0f);
+        Result r;
+        DesignFoundationStirrups(1, A1, A2, L1, L2, r.d, r.s, r.e1, r.e2, r.sets, 4);
+        return r;
+    }
+};
+
+TEST_F(FoundationStirrupTest, DiameterSpacingAndEndZones) {
+    // No stirrup area: the smallest diameter, the beam's largest spacing.
+    model::BarLibraries.BarTable[4][1] = 6;
+    Result r = Run(0, 0, 200, 200);
+    EXPECT_EQ(r.d, 10);
+    EXPECT_EQ(r.s, BeamDesign.Options.MaxStirrupSpacing);
+    EXPECT_EQ(r.e1 + r.e2, 0);
+    EXPECT_EQ(r.sets, -7);
+    model::BarLibraries.BarTable[4][1] = 8;
+
+    // Needs met by the middle spacing alone: no end zones, and an end
+    // spacing equal to the middle one reads 0.
+    r = Run(2, 2, 250, 250);
+    EXPECT_EQ(r.d, 8);
+    EXPECT_EQ(r.sets, 1);
+    EXPECT_EQ(r.e1, 0);
+    EXPECT_EQ(r.e2, 0);
+    EXPECT_GE(r.s, 11);
+
+    // A cantilever never gets end zones, however much it needs.
+    for (int type : {3, 4}) {
+        r = Run(40, 40, 250, 250, type);
+        EXPECT_EQ(r.e1, 0) << type;
+        EXPECT_EQ(r.e2, 0) << type;
+    }
+
+    // A 50 cm web below the largest stirrup width (60): two sets of 12 mm,
+    // one of 10 mm.
+    model::Model.ContinuousFootingTable[1].V3 = 50;
+    FoundationDesign.Options.MinStirrupDiameter = 12;
+    EXPECT_EQ(Run(2, 2, 250, 250).sets, 2);
+    FoundationDesign.Options.MinStirrupDiameter = 10;
+    EXPECT_EQ(Run(2, 2, 250, 250).sets, 1);
+    FoundationDesign.Options.MinStirrupDiameter = 8;
+    model::Model.ContinuousFootingTable[1].V3 = 40;
+
+    // Dense end zones asked for: the middle spacing steps by 5 cm from 20.
+    FoundationDesign.Options.DenseStirrups = 1;
+    r = Run(20, 20, 250, 250);
+    EXPECT_EQ(static_cast<int>(r.s) % 5, 0) << r.s;
+    FoundationDesign.Options.DenseStirrups = 0;
+}
+
+TEST_F(FoundationStirrupTest, BeyondTheGroupTheMemberIsReported) {
+    // Bars 8 .. 14 only, and far more stirrup area than 14 mm can give:
+    // a 16 mm row is added and the member named once in the report.
+    model::BarLibraries.BarGroupCount[4] = 4;
+    const Result r = Run(400, 400, 250, 250);
+    EXPECT_EQ(model::BarLibraries.BarGroupCount[4], 5);
+    EXPECT_EQ(model::BarLibraries.BarTable[4][5], 16.0f);
+    EXPECT_EQ(r.d, 16);
+    ASSERT_EQ(FoundationDesign.ArrangementNotes.size(), 1u);
+    EXPECT_EQ(FoundationDesign.ArrangementNotes[0].Member, "S1");
+    EXPECT_EQ(FoundationDesign.ArrangementNotes[0].Diameter, 16);
+
+    // The report list: the caption and the line when it opens, the line
+    // alone when it is shown already.
+    ReportLineList list;
+    list.AddItem("earlier");
+    WriteRebarArrangementLine(list, false, FoundationDesign.ArrangementNotes[0]);
+    WriteRebarArrangementLine(list, true, {"S7", 18});
+    ASSERT_EQ(list.lines.size(), 2u);
+    EXPECT_EQ(list.caption, "DONATI DUZENLEME RAPORU");
+    EXPECT_EQ(list.lines[0].first, "S1 TEMELINDE KESMEDEN DOLAYI, ETRIYE DONATI CAPI \xED" "16 ALINMISTIR");
+    EXPECT_EQ(list.lines[1].first, "S7 TEMELINDE KESMEDEN DOLAYI, ETRIYE DONATI CAPI \xED" "18 ALINMISTIR");
+
+    // The project may suppress the report.
+    FoundationDesign.ArrangementNotes.clear();
+    FoundationDesign.Options.NoArrangementReport = 1;
+    Run(400, 400, 250, 250);
+    EXPECT_TRUE(FoundationDesign.ArrangementNotes.empty());
+}
+
+}  // namespace
+}  // namespace virmon::test
