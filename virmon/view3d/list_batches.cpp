@@ -197,6 +197,17 @@ void ListBatches::Compact() {
     args_.swap(args);
 }
 
+// True when the Begin at `j` opens a polygon of exactly four vertices,
+// before `last`.
+bool ListBatches::FourCornerPolygon(std::uint32_t j, std::uint32_t last) const {
+    int vertices = 0;
+    for (std::uint32_t i = j + 1; i < last; ++i) {
+        if (codes_[i] == End) return vertices == 4;
+        if (codes_[i] == Vertex) ++vertices;
+    }
+    return false;
+}
+
 void ListBatches::Compile(std::size_t k, std::int32_t lo, std::int32_t hi) {
     ++batchCompiles_;
     glNewList(FirstBatchList + static_cast<std::uint32_t>(k), GL_COMPILE);
@@ -235,6 +246,14 @@ void ListBatches::Compile(std::size_t k, std::int32_t lo, std::int32_t hi) {
             closeGroup();
         }
         for (std::uint32_t j = first; j < last; ++j) {
+            if (codes_[j] == Begin && U(a[0]) == GL_POLYGON && FourCornerPolygon(j, last) &&
+                !(state.HavePolygonMode && state.Mode != GL_FILL)) {
+                // Joins the quadrilaterals around it in one vertex run.
+                glBegin(GL_QUADS);
+                ++polygonsJoined_;
+                a += 1;
+                continue;
+            }
             Replay(codes_[j], a, state);
             a += ArgCount(codes_[j]);
         }

@@ -8,11 +8,13 @@
 // list ids is compiled once more into one batch list by replaying the
 // copies in the same order. A member list's own matrix push, scene
 // translation and pop are shared by the run of lists that have the same
-// translation, and state calls that repeat the state already set in the
-// batch are left out, so the renderer gets a few large vertex runs instead
-// of many small ones; vertices, colours, primitive order and matrices are
+// translation, state calls that repeat the state already set in the batch
+// are left out, and filled four-cornered polygons (the end faces of
+// columns) go in as quadrilaterals, which the renderer splits into the same
+// two triangles, so the renderer gets a few large vertex runs instead of
+// many small ones; vertices, colours, primitive order and matrices are
 // those of the member lists, so a batch draws the same pixels as calling
-// its lists one by one.
+// its lists one by one (the tests compare whole frames).
 //
 // A batch that holds a highlighted list is drawn list by list (the
 // highlighted one is drawn later in its own look); a batch whose list was
@@ -52,6 +54,8 @@ public:
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }
     std::int32_t ListsCalledLastFrame() const { return listsCalled_; }
     std::int32_t BatchCompiles() const { return batchCompiles_; }
+    // Four-cornered polygons compiled as quadrilaterals so far.
+    std::int64_t PolygonsJoined() const { return polygonsJoined_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
 
@@ -74,6 +78,7 @@ private:
     };
     void Compile(std::size_t k, std::int32_t lo, std::int32_t hi);
     void Compact();
+    bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;
 
     const void* context_ = nullptr;
     std::vector<ListCopy> lists_;
@@ -84,6 +89,7 @@ private:
     std::uint32_t open_ = 0;
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
     std::int32_t batchesCalled_ = 0, listsCalled_ = 0, batchCompiles_ = 0;
+    std::int64_t polygonsJoined_ = 0;
 };
 
 // The batches of the 3D view's scene.

@@ -95,6 +95,8 @@ TEST_F(DemoView3DBatchesTest, BatchesDrawTheSameStillPictureFromEverySide) {
         EXPECT_GT(BuildingPixels(one), 1000) << v.turnY;
         EXPECT_EQ(Differing(one, batched), 0) << v.turnY;
     }
+    // The columns' end faces went into the batches as quadrilaterals.
+    EXPECT_GT(SceneBatches().PolygonsJoined(), 0);
 }
 
 TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
