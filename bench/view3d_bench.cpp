@@ -1,12 +1,16 @@
 // The 3D view of the largest generated building (99 storeys, 10 x 12 bays:
-// about 14000 columns and 26000 beams, one display list each) in software
-// OpenGL: a whole frame, the ray test and selection of a hover pick, and the
-// scene extents.
+// about 14000 columns, 26000 beams and 12000 slabs, one display list each)
+// in software OpenGL: frames while the building turns, zooms and pans (in
+// frames per second, with the lists called through their batches and one
+// by one), the ray test and selection of a hover pick, and the scene
+// extents. The frames are measured on two scenes: the members drawn by the
+// real member builders, and box stand-ins for the columns and beams.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -44,7 +48,8 @@ struct LargestBuildingView {
     std::int32_t lists = 0;
     fs::path settings;
 
-    LargestBuildingView() {
+    // `boxes`: box stand-ins for the columns and beams; otherwise the real builders.
+    explicit LargestBuildingView(bool boxes) {
         std::random_device rd;
         settings = fs::temp_directory_path() / ("zovbench-view3d-" + std::to_string(rd()));
         fs::create_directories(settings);
@@ -61,7 +66,8 @@ struct LargestBuildingView {
         View3D.SizeHeight = 600 * 15;
         MainState.ScreenWidthPx = 1280;
         MainState.ScreenHeightPx = 1024;
-        StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
+        StandInBuilders = StandInBuilderState{};
+        if (boxes) StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
         Command8Press();
         for (int i = 0; i < 200 && !(View3DWindow() && View3DWindow()->Driver() && View3DWindow()->Driver()->ListCount() > 1); ++i)
             Pump(20);
@@ -84,10 +90,62 @@ struct LargestBuildingView {
     }
 };
 
-LargestBuildingView& View() {
-    static LargestBuildingView v;
-    return v;
+// The view of the kind asked for (the other kind's view is closed first).
+std::unique_ptr<LargestBuildingView> TheView;
+bool TheViewBoxes = false;
+
+LargestBuildingView& View(bool boxes = true) {
+    if (!TheView || TheViewBoxes != boxes) {
+        TheView.reset();
+        TheViewBoxes = boxes;
+        TheView = std::make_unique<LargestBuildingView>(boxes);
+    }
+    return *TheView;
 }
+
+// Frames of the whole building while it turns (range 0 = 0), or turns, zooms
+// and pans (range 0 = 1); range 1: 1 real builders, 0 box stand-ins; range
+// 2: 1 lists through their batches, 0 one by one.
+void BM_TurningTheLargestBuilding(benchmark::State& state) {
+    LargestBuildingView& v = View(state.range(1) == 0);
+    if (!v.ok) {
+        state.SkipWithError("the view could not be built");
+        return;
+    }
+    CXXX& d = *View3DWindow()->Driver();
+    d.SetBatchedLists(state.range(2) != 0);
+    gl::HostView& host = *View3DWindow()->glxCtl1;
+    host.HostImage();  // the first frame compiles the batches
+    float angle = 0;
+    int step = 0;
+    for (auto _ : state) {
+        angle += 3;
+        ++step;
+        float zoom = -2, panX = 0, panY = 0;
+        if (state.range(0) == 1) {
+            const float phase = static_cast<float>(step % 40) / 40;
+            zoom = -2 + 40 * phase;     // towards the building and back
+            panX = 10 * phase;
+            panY = -5 * phase;
+        }
+        d.SetView(zoom, panX, panY, angle, 10);
+        const QImage frame = host.HostImage();  // renders a fresh frame
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    d.SetBatchedLists(true);
+    state.counters["lists"] = v.lists;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TurningTheLargestBuilding)
+    ->ArgNames({"zoompan", "real", "batched"})
+    ->Args({0, 1, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 1, 1})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 void BM_FrameOfTheLargestBuilding(benchmark::State& state) {
     LargestBuildingView& v = View();
@@ -141,5 +199,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TheView.reset();
     return 0;
 }

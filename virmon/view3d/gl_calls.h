@@ -133,6 +133,8 @@ private:
 
 // The facade in force.
 GlCalls& Gl();
+// The facade over OpenGL itself.
+GlCalls& RealGl();
 // Puts `calls` in force (nullptr: the real facade again).
 void SetGlCalls(GlCalls* calls);
 

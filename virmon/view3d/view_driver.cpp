@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QOpenGLContext>
+
 #include <GL/gl.h>
 
 #include "model/project/project_model.h"
@@ -13,6 +15,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/clock.h"
 #include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/view3d_services.h"
 
 using namespace model;
@@ -122,6 +125,8 @@ void CXXX::InitGL() {
     cam.SetTarget(0, 0, 0);
     (void)host_.HostStatusText();
     std::int32_t counter = 1;
+    // The scene's lists are kept for the batches from here on.
+    SceneBatches().Reset(QOpenGLContext::currentContext());
     BuildScene(counter);
     listCount_ = counter;
     listHighlight_.assign(static_cast<std::size_t>(std::max(counter, 1)) + 1, 0);
@@ -195,8 +200,13 @@ void CXXX::DrawSceneLists() {
     } else {
         glAlphaFunc(GL_ALWAYS, 0);
     }
-    for (std::int32_t i = 1; i <= listCount_; ++i)
-        if (!ListHighlighted(i)) gl.CallList(static_cast<std::uint32_t>(i));
+    ListBatches& batches = SceneBatches();
+    if (batchedLists_ && &gl == &RealGl() && batches.Keeping()) {
+        batches.Draw(listCount_, [this](std::int32_t i) { return ListHighlighted(i); });
+    } else {
+        for (std::int32_t i = 1; i <= listCount_; ++i)
+            if (!ListHighlighted(i)) gl.CallList(static_cast<std::uint32_t>(i));
+    }
     bool any = false;
     for (std::int32_t i = 1; i <= listCount_ && !any; ++i) any = ListHighlighted(i);
     if (!any) return;

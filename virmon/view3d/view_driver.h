@@ -31,6 +31,10 @@ public:
     void SetAlphaCulling(bool on);
     void SetAntiAlias(bool on);
     void SetSingleBuffering(bool on) { frontBuffer_ = on; }
+    // Frames call the scene's lists through their batches (on), or one by
+    // one (off); both draw the same picture.
+    void SetBatchedLists(bool on) { batchedLists_ = on; }
+    bool BatchedLists() const { return batchedLists_; }
     void SetPicksize(std::int32_t size) { pickSize_ = size < 1 ? 0.01f : static_cast<float>(size); }
     void SetInteractionMode(std::int32_t mode) { interactionMode_ = mode; }
     std::int32_t InteractionMode() const { return interactionMode_; }
@@ -114,6 +118,7 @@ private:
     std::int32_t dragState_ = 0;
     float rotationY_ = 0, rotationX_ = 0, zoom_ = -2, panX_ = 0, panY_ = 0;
     bool alphaTest_ = true, lineSmoothing_ = true, frontBuffer_ = false;
+    bool batchedLists_ = true;
     float pickSize_ = 0.05f;
     bool pickPending_ = false;
     float gridHalfSize_ = 40, gridStep_ = 1, gridLevel_ = 0;
