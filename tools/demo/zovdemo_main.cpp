@@ -45,7 +45,10 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
-                 "       [--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks] [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof] [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--polygon-columns] [--footing-cantilevers]\n");
+                 "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
+                 "       [--polygon-columns]\n");
     return 2;
 }
 
