@@ -1,7 +1,6 @@
 #include "platform/gui/fonts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -16,14 +15,18 @@ namespace gui {
 
 namespace {
 
-// Whether a face name is `lowerName` (given in lower case), ignoring case
-// and trailing blanks (of fixed-width name fields), without a copy: the
-// text calls ask this for every text they draw.
+// Whether a face name is `lowerName` (given in ASCII lower case), ignoring
+// the case of ASCII letters and trailing blanks (of fixed-width name
+// fields), without a copy: the text calls ask this for every text they
+// draw. The fold is ASCII alone, whatever the locale: a Turkish locale's
+// lower case of "I" is no "i".
 bool IsFace(std::string_view face, std::string_view lowerName) {
     while (!face.empty() && face.back() == ' ') face.remove_suffix(1);
     if (face.size() != lowerName.size()) return false;
-    for (std::size_t i = 0; i < face.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(face[i])) != static_cast<unsigned char>(lowerName[i])) return false;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const char c = face[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerName[i]) return false;
+    }
     return true;
 }
 
