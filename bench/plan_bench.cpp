@@ -2,6 +2,9 @@
 // tables (88 storeys, 12 x 12 bays: 312 beams, 169 columns and 144 slabs a
 // storey): a full redraw of a storey with its marks and labels, a quick
 // (wheel) redraw, and the member search under the mouse over the plan.
+// The timed redraw is the plan drawing alone: the 3D view is not docked, so
+// the redraw does not rebuild it, and no events are processed, so the
+// picture is not shown on the screen in between.
 
 #include <benchmark/benchmark.h>
 

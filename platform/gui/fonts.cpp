@@ -1,7 +1,6 @@
 #include "platform/gui/fonts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -16,12 +15,19 @@ namespace gui {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // Trailing blanks of fixed-width name fields do not count.
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
+// Whether a face name is `lowerName` (given in ASCII lower case), ignoring
+// the case of ASCII letters and trailing blanks (of fixed-width name
+// fields), without a copy: the text calls ask this for every text they
+// draw. The fold is ASCII alone, whatever the locale: a Turkish locale's
+// lower case of "I" is no "i".
+bool IsFace(std::string_view face, std::string_view lowerName) {
+    while (!face.empty() && face.back() == ' ') face.remove_suffix(1);
+    if (face.size() != lowerName.size()) return false;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const char c = face[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerName[i]) return false;
+    }
+    return true;
 }
 
 const QString kSans = QStringLiteral("DejaVu Sans");
@@ -69,23 +75,21 @@ LogFont ToLogFont(const FontSpec& f) {
 }
 
 FaceKind FaceKindOf(std::string_view face) {
-    const std::string f = Lower(face);
-    if (f == "courier zov") return FaceKind::Report;
-    if (f == "zov light") return FaceKind::Symbol;
+    if (IsFace(face, "courier zov")) return FaceKind::Report;
+    if (IsFace(face, "zov light")) return FaceKind::Symbol;
     return FaceKind::Normal;
 }
 
 QString StandInFamily(std::string_view face) {
-    const std::string f = Lower(face);
-    if (f == "arial") return QStringLiteral("Liberation Sans");
-    if (f == "arial narrow") {
+    if (IsFace(face, "arial")) return QStringLiteral("Liberation Sans");
+    if (IsFace(face, "arial narrow")) {
         static const bool narrow = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans Narrow"));
         return narrow ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans");
     }
-    if (f == "calibri") return QStringLiteral("Carlito");
-    if (f == "times new roman") return QStringLiteral("Liberation Serif");
-    if (f == "courier new" || f == "courier") return QStringLiteral("Liberation Mono");
-    if (f == "courier zov") return kMono;
+    if (IsFace(face, "calibri")) return QStringLiteral("Carlito");
+    if (IsFace(face, "times new roman")) return QStringLiteral("Liberation Serif");
+    if (IsFace(face, "courier new") || IsFace(face, "courier")) return QStringLiteral("Liberation Mono");
+    if (IsFace(face, "courier zov")) return kMono;
     return kSans;
 }
 
@@ -129,7 +133,7 @@ QFont MakeQFont(const LogFont& f) {
     q.setKerning(false);
     q.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     q.setHintingPreference(QFont::PreferFullHinting);
-    if (Lower(f.faceName) == "arial narrow" && family == QStringLiteral("Liberation Sans")) {
+    if (IsFace(f.faceName, "arial narrow") && family == QStringLiteral("Liberation Sans")) {
         q.setStretch(82);
     }
     if (f.width > 0) {

@@ -291,12 +291,19 @@ void Picture::State::ThinLine(int x1, int y1, int x2, int y2, std::uint32_t colo
         const bool unclipped = clipMask.empty() && callClip.isNull();
         const bool plain = !dashed && rop == R2_COPYPEN && unclipped;
         const bool mixed = !dashed && unclipped;
+        // Dashes copied with no clipping: the pixels are written here, as PlotPixel would.
+        const bool plainDashes = dashed && rop == R2_COPYPEN && unclipped;
         for (long long i = i0; i <= i1; ++i) {
             const long long x = xmajor ? mj : mn, y = xmajor ? mn : mj;
             if (x >= 0 && y >= 0 && x < w && y < h) {
                 std::uint32_t& d = px[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
                 if (plain) {
                     d = 0xFF000000u | colour;
+                } else if (plainDashes) {
+                    if (DashOn(style, static_cast<int>((dashPos + i) % 24)))
+                        d = 0xFF000000u | (colour & 0xFFFFFFu);
+                    else if (opaqueGaps)
+                        d = 0xFF000000u | (bk & 0xFFFFFFu);
                 } else if (mixed) {
                     d = 0xFF000000u | (ApplyRop2(rop, colour, d) & 0xFFFFFFu);
                 } else if (!dashed || DashOn(style, static_cast<int>((dashPos + i) % 24))) {

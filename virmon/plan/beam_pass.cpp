@@ -90,7 +90,10 @@ void DrawBody(std::int32_t i, int pass) {
         for (std::int32_t k = 1; k <= n; ++k)
             pts[k - 1] = {Nearest(common::ArcLists.ArcX[k]), Nearest(common::ArcLists.ArcY[k])};
         pts[n] = pts[0];
-        FillPlanPolygon(n, pass == 1 ? 0 : fill, fill);
+        if (pass == 1)
+            DrawPlanPolygonWideOutlines(n, 0, fill);
+        else
+            FillPlanPolygon(n, fill, fill);
         return;
     }
     for (int k = 0; k < 8; ++k) pts[k] = {Floor(ToPixelX(px[k])), Floor(ToPixelY(py[k]))};
@@ -109,7 +112,10 @@ void DrawBody(std::int32_t i, int pass) {
     } else if (BeamProper(i)) {
         pen = 0;
     }
-    FillPlanPolygon(8, pen, f);
+    if (pass == 1)
+        DrawPlanPolygonWideOutlines(8, pen, f);
+    else
+        FillPlanPolygon(8, pen, f);
 }
 
 }  // namespace

@@ -52,10 +52,13 @@ struct PlanSlabValues {
     std::int16_t Highlight = 0;
 };
 
-// A steel truss or cover as the plan shows it: the highlight that the 3D
-// view's pick asks for, and the plan box (metres, widened by 0.5 m) that the
-// plan's steel passes leave for each truss and cover they draw. Neither is
-// a project value: the steel tables of the model stay as they were read.
+// A steel truss or cover as the plan shows it: its highlight flag, and the
+// plan box (metres, widened by 0.5 m) that the plan's steel passes leave for
+// each truss and cover they draw. Neither is a project value: the steel
+// tables of the model stay as they were read. The flag is shared with the
+// 3D view's steel lists; the 3D pick raises it only while it rebuilds the
+// picked member's list in the highlight look and puts the earlier value
+// back at once, so no plan drawing sees it raised by a pick.
 struct PlanSteelValues {
     std::int16_t Highlight = 0;  // 1 or more: drawn in the highlight colour
     std::uint8_t ExtentSet = 0;  // 1 once a drawing has stored the box below

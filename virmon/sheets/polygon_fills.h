@@ -12,6 +12,14 @@ namespace virmon {
 // style transparent, line style solid, fill and foreground black.
 void FillPlanPolygon(std::int32_t count, std::int32_t fore, std::int32_t fill);
 
+// What FillPlanPolygon draws beyond the polygon's own pixels: its outlines
+// wider than one pixel (the double outline's wide one, and the closing
+// outline when the picture's pen is wide), in the same colours, with the
+// same picture state left. For a first pass whose polygons are all filled
+// and outlined again afterwards, where the fills and thin outlines would
+// be painted over.
+void DrawPlanPolygonWideOutlines(std::int32_t count, std::int32_t fore, std::int32_t fill);
+
 // Fills on the current result picture, with four special colour pairs.
 void FillResultPolygon(std::int32_t count, std::int32_t fore, std::int32_t fill);
 

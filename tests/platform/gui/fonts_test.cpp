@@ -43,6 +43,11 @@ TEST(Fonts, FaceKinds) {
     EXPECT_EQ(FaceKindOf("ZOV light"), FaceKind::Symbol);
     EXPECT_EQ(FaceKindOf("Courier New"), FaceKind::Normal);
     EXPECT_EQ(FaceKindOf(""), FaceKind::Normal);
+    // Fixed-width name fields pad with blanks; a longer or shorter name is another face.
+    EXPECT_EQ(FaceKindOf("ZOV LIGHT   "), FaceKind::Symbol);
+    EXPECT_EQ(FaceKindOf("ZOV Lights"), FaceKind::Normal);
+    EXPECT_EQ(FaceKindOf("ZOV Ligh"), FaceKind::Normal);
+    EXPECT_EQ(StandInFamily("ARIAL  ").toStdString(), "Liberation Sans");
 }
 
 TEST(Fonts, PointSizesBecomeWholePixels) {

@@ -107,6 +107,33 @@ TEST(PictureLine, ThickLineAndDottedLine) {
     EXPECT_EQ(p->GetPixel(6, 0), kBlack);
 }
 
+TEST(PictureLine, DashedLinesAreTheSameWithAndWithoutAClipRegion) {
+    // A clip region that covers the whole picture takes the pixel-by-pixel
+    // path; without one the dashes are written directly. Each style, in
+    // several directions, with the dash pattern running on from one line
+    // to the next, and with opaque gaps.
+    const int styles[] = {vbDash, vbDot, vbDashDot, vbDashDotDot};
+    const int lines[][4] = {{2, 3, 57, 3}, {57, 40, 2, 5}, {30, 2, 33, 44}, {50, 50, 5, 41}, {5, 20, 55, 21}};
+    const Region all = Region::Rect(0, 0, 60, 60);
+    for (int opaque = 0; opaque <= 1; ++opaque) {
+        for (int style : styles) {
+            auto direct = MakePicture(60, 60);
+            auto clipped = MakePicture(60, 60);
+            clipped->SelectClipRgn(&all);
+            for (auto* p : {direct.get(), clipped.get()}) {
+                p->SetDrawStyle(style);
+                p->SetBkMode(opaque ? OPAQUE : TRANSPARENT);
+                p->SetBackColor(kBlue);
+                for (const auto& l : lines) p->Line(l[0], l[1], l[2], l[3], kRed);
+            }
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 60; ++x)
+                    ASSERT_EQ(direct->GetPixel(x, y), clipped->GetPixel(x, y))
+                        << "style " << style << " opaque " << opaque << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(PictureLine, BoxAndFilledBoxCoverBothCorners) {
     auto p = MakePicture(20, 20);
     p->Line(2, 3, 8, 9, kRed, BoxMode::Filled);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "platform/rt/errors.h"
 #include "sheet_fixture.h"
 
@@ -70,6 +72,45 @@ INSTANTIATE_TEST_SUITE_P(
                  Back},
         PlanCase{"small_scale_hides_outline", 0, 2, 9, RGB(0, 128, 0), RGB(0, 128, 0), Back}),
     [](const testing::TestParamInfo<PlanCase>& i) { return std::string(i.param.name); });
+
+TEST_F(PolygonFillsTest, WideOutlinesAloneThenTheFullFillsGiveTheTwoFullPasses) {
+    // Two overlapping bands drawn in two passes, as the plan's beams are:
+    // a first pass of full fills and a second pass of full fills looks the
+    // same as a first pass of the wide outlines alone, for every colour
+    // code and pen, at large and small scales, starting with a wide pen.
+    const gui::PointApi bands[2][5] = {{{10, 30}, {90, 30}, {90, 42}, {10, 42}, {10, 30}},
+                                       {{50, 5}, {62, 5}, {62, 95}, {50, 95}, {50, 5}}};
+    const struct {
+        int fore1, fore2, fill;
+    } codes[] = {{0, 9, 9}, {0, 6, 6}, {0, 8, 8}, {7, 23, 23}, {0, 14, 14}, {0, 4, 4},
+                 {0, 12, 12}, {0, 24, 24}, {0, 27, 27}, {0, 19, 19}, {11, 9, 9}, {0, 2, 2}};
+    auto draw = [&](int fore, int fill, int band, bool wideOnly) {
+        for (int i = 0; i < 5; ++i) Sheets.ScreenPoints[i] = bands[band][i];
+        if (wideOnly)
+            virmon::DrawPlanPolygonWideOutlines(4, fore, fill);
+        else
+            virmon::FillPlanPolygon(4, fore, fill);
+    };
+    for (double scale : {40.0, 25.0, 8.0, 3.0}) {
+        for (const auto& c : codes) {
+            QImage image[2];
+            int width[2] = {0, 0};
+            for (int wideOnly = 0; wideOnly <= 1; ++wideOnly) {
+                SheetHost.PlanScale = scale;
+                plan.Cls();
+                plan.SetDrawWidth(3);
+                for (int band = 0; band < 2; ++band) draw(c.fore1, c.fill, band, wideOnly == 1);
+                width[wideOnly] = plan.DrawWidth();
+                plan.SetDrawWidth(1);
+                for (int band = 0; band < 2; ++band) draw(c.fore2, c.fill, band, false);
+                image[wideOnly] = plan.Image().copy();
+                ExpectLeftBlack(plan);
+            }
+            EXPECT_EQ(width[0], width[1]) << c.fill << " at " << scale;
+            EXPECT_TRUE(image[0] == image[1]) << c.fill << " at " << scale;
+        }
+    }
+}
 
 TEST_F(PolygonFillsTest, FirstStoreyEntrySkipsTheCodeColours) {
     SheetHost.StoreySelection = -1;
