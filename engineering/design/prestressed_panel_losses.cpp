@@ -24,9 +24,9 @@ PanelTrial FormPanelTrial(const PanelTrialInput& in) {
     t.fci = (in.fc - 50) / 10;
     // Every quotient below has one of these as its divisor (or under a root).
     t.Usable = in.H > 0 && in.htop >= 0 && in.B > 0 && in.Ay > 0 && in.Iy > 0 && in.Yalt > 0 && in.H - in.Yalt > 0 &&
-               in.H + in.htop - t.hpas - in.d / 2 > 0 && in.L > 0 && t.lnet > 0 && in.fc > 0 && t.fci >= 0 && in.fpu > 0 && in.d > 0 && in.A > 0 &&
-               in.ProjectSteelStrength > 0 && in.ProjectConcreteStrength >= 0 && in.SteelFactor > 0 &&
-               in.ConcreteFactor > 0;
+               in.H + in.htop - t.hpas - in.d / 2 > 0 && in.L > 0 && t.lnet > 0 && in.fc > 0 && t.fci >= 0 &&
+               in.fpu > 0 && in.d > 0 && in.A > 0 && in.ProjectSteelStrength > 0 &&
+               in.ProjectConcreteStrength >= 0 && in.SteelFactor > 0 && in.ConcreteFactor > 0;
     if (!t.Usable) return t;
 
     const double B = in.B, H = in.H, htop = in.htop;
