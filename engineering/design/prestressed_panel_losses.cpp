@@ -68,8 +68,14 @@ PanelTrial FormPanelTrial(const PanelTrialInput& in) {
     t.F0i = 0.9 * t.F01;
     t.Ff17 = 0.83 * t.F01;
     // A strand at the one height where prestress leaves the soffit unstressed
-    // cannot be counted: the minimum count stands.
-    t.n = std::max<std::int32_t>(8, perForce != 0 ? common::RoundUp(t.Ff / t.Ff17) : 8);
+    // cannot be counted: the minimum count stands. A count beyond a whole
+    // number (a strand of next to no area) fails the trial.
+    const double strands = perForce != 0 ? t.Ff / t.Ff17 : 8;
+    if (!(strands < 2147483647.0)) {
+        t.Usable = false;
+        return t;
+    }
+    t.n = std::max<std::int32_t>(8, common::RoundUp(strands));
     return t;
 }
 

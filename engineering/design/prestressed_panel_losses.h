@@ -59,7 +59,8 @@ struct PanelTrial {
 // Forms the trial's section, load and strand values; Usable is false (and
 // nothing is divided) when an area, inertia, centroid height (from either
 // face), strand depth, span, clear span, panel width, strand size, fpu or a concrete
-// strength at transfer is zero or negative.
+// strength at transfer is zero or negative, or when the strand count
+// needed is beyond a whole number.
 PanelTrial FormPanelTrial(const PanelTrialInput& in);
 
 struct PanelLosses {

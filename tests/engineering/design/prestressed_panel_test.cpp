@@ -278,6 +278,7 @@ TEST(PrestressedPanelTest, UnusableInputsFailTheTrialWithoutDividingByZero) {
         {"zero span", [](PanelTrialInput& in) { in.L = 0; }},
         {"span within the support", [](PanelTrialInput& in) { in.L = 0.1; }},
         {"zero strand area", [](PanelTrialInput& in) { in.A = 0; }},
+        {"strand of next to no area", [](PanelTrialInput& in) { in.A = 1e-12; }},
         {"zero strand diameter", [](PanelTrialInput& in) { in.d = 0; }},
         {"zero area", [](PanelTrialInput& in) { in.Ay = 0; }},
         {"zero inertia", [](PanelTrialInput& in) { in.Iy = 0; }},
