@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rt/convert.h"
+
 namespace engineering {
 
 namespace {
@@ -126,6 +128,35 @@ PanelChecks PanelStrengthChecks(const PanelTrial& t, const PanelLosses& l, const
     c.DeflectionLimit = std::fabs(t.lnet * 100 / 360);
     c.Accepted = c.FailureCode == 0 && !(d.Final > c.DeflectionLimit);
     return c;
+}
+
+std::int32_t PanelStrandGrade(std::int32_t size) { return size <= 2 ? 1 : 2; }
+
+PanelDesign DesignPanelStrands(PanelTrialInput in, std::int32_t firstSize, const PanelStrand (&strands)[6]) {
+    PanelDesign design;
+    for (std::int32_t k = std::clamp(firstSize, 1, 6); k <= 6; ++k) {
+        const PanelStrand& strand = strands[k - 1];
+        design.Grade = PanelStrandGrade(k);
+        in.d = strand.d;
+        in.A = design.Grade == 1 ? strand.Area250 : strand.Area270;
+        in.fpu = design.Grade == 1 ? kPanelFpuGrade250 : kPanelFpuGrade270;
+        design.Trial = FormPanelTrial(in);
+        design.Losses = PanelPrestressLosses(design.Trial);
+        design.Stresses = PanelStressChecks(design.Trial, design.Losses);
+        design.Checks = PanelStrengthChecks(design.Trial, design.Losses, design.Stresses, design.Stresses.FailureCode);
+        if (design.Checks.Accepted) {
+            design.Size = k;
+            return design;
+        }
+    }
+    design.Size = 7;
+    return design;
+}
+
+std::int16_t PanelDeflectionLimitField(double lnet) {
+    const double tenths = rt::RoundEven(std::fabs(lnet * 10000 / 360));
+    if (!(tenths < 30000)) return 0;
+    return static_cast<std::int16_t>(tenths);
 }
 
 }  // namespace engineering

@@ -61,4 +61,33 @@ constexpr std::int32_t kPanelShearRowLimit = 1000;
 PanelChecks PanelStrengthChecks(const PanelTrial& t, const PanelLosses& l, const PanelStresses& s,
                                 std::int32_t failureCode);
 
+// A strand size of the strand table: diameter (cm) and area of each grade (cm²).
+struct PanelStrand {
+    double d = 0, Area250 = 0, Area270 = 0;
+};
+
+constexpr double kPanelFpuGrade250 = 17200;    // kg/cm²
+constexpr double kPanelFpuGrade270 = 18600.3;  // kg/cm²
+
+// 1 (Grade250) for strand sizes 1 and 2, 2 (Grade270) for sizes 3 to 6.
+std::int32_t PanelStrandGrade(std::int32_t size);
+
+struct PanelDesign {
+    std::int32_t Size = 7;   // the accepted strand size, 7 when every size tried failed
+    std::int32_t Grade = 0;  // grade of the last size tried
+    PanelTrial Trial;        // the last trial and its results
+    PanelLosses Losses;
+    PanelStresses Stresses;
+    PanelChecks Checks;
+};
+
+// Tries the strand sizes from firstSize (kept within 1 to 6) up to 6, each
+// with its diameter, the area and fpu of its grade, until a trial is
+// accepted. strands[0] is size 1.
+PanelDesign DesignPanelStrands(PanelTrialInput in, std::int32_t firstSize, const PanelStrand (&strands)[6]);
+
+// The deflection limit lnet/360 in tenths of a millimetre for the slab
+// design record: |lnet·10000/360| rounded half to even, 0 from 30000 up.
+std::int16_t PanelDeflectionLimitField(double lnet);
+
 }  // namespace engineering

@@ -324,3 +324,66 @@ TEST(PrestressedPanelTest, WithoutToppingTheCompositeIsThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engineering;
+
+// The strand sizes 1 to 6: diameter, Grade250 and Grade270 areas.
+const PanelStrand kStrands[6] = {{0.635, 0.2322, 0},      {0.794, 0.3742, 0},     {0.953, 0.5161, 0.5484},
+                                 {1.111, 0.6968, 0.7418}, {1.27, 0.929, 0.9871}, {1.524, 1.3035, 1.4}};
+
+TEST(PrestressedPanelTest, StrandSizesAreTriedUntilOneIsAccepted) {
+    // Sizes 1 and 2 (Grade250) fail the cracking moment (1.2·Mcr 8.10 and
+    // 8.01 t·m above φMn 7.82 and 7.72); size 3 (Grade270) is accepted.
+    for (std::int32_t first : {0, 1, 2, 3}) {
+        SCOPED_TRACE(first);
+        const PanelDesign d = DesignPanelStrands(HandPanel(), first, kStrands);
+        EXPECT_EQ(d.Size, 3);
+        EXPECT_EQ(d.Grade, 2);
+        EXPECT_EQ(d.Trial.n, 8);
+        EXPECT_EQ(d.Trial.In.fpu, kPanelFpuGrade270);
+        EXPECT_EQ(d.Trial.In.A, 0.5484);
+        EXPECT_NEAR(d.Checks.Deflection.Final, 0.67986993, 1e-8);
+    }
+    PanelTrialInput in = HandPanel();
+    const PanelDesign one = DesignPanelStrands(in, 1, kStrands);
+    in.d = 0.635;
+    in.A = 0.2322;
+    in.fpu = kPanelFpuGrade250;
+    const TrialRun first = RunTrial(in);
+    EXPECT_EQ(first.c.FailureCode, 13);
+    EXPECT_NEAR(first.c.PhiMn, 7.81922806, 1e-7);
+    EXPECT_EQ(first.t.n, 13);
+    EXPECT_EQ(one.Size, 3);
+}
+
+TEST(PrestressedPanelTest, EverySizeFailingGivesSizeSeven) {
+    PanelTrialInput in = HandPanel();
+    in.W = 0.1;  // the joint fails at every size (Vr 0.92 t)
+    for (std::int32_t first : {6, 9}) {
+        SCOPED_TRACE(first);
+        const PanelDesign d = DesignPanelStrands(in, first, kStrands);
+        EXPECT_EQ(d.Size, 7);
+        EXPECT_EQ(d.Grade, 2);
+        EXPECT_EQ(d.Trial.In.d, 1.524);  // the one trial, size 6
+        EXPECT_EQ(d.Checks.FailureCode, 15);
+    }
+    EXPECT_EQ(DesignPanelStrands(in, 1, kStrands).Size, 7);
+    // Unusable at every size: no division, size 7.
+    PanelTrialInput zero = HandPanel();
+    zero.L = 0;
+    const PanelDesign d = DesignPanelStrands(zero, 1, kStrands);
+    EXPECT_EQ(d.Size, 7);
+    EXPECT_EQ(d.Checks.FailureCode, kPanelUnusableTrial);
+}
+
+TEST(PrestressedPanelTest, DeflectionLimitField) {
+    const struct {
+        double lnet;
+        std::int16_t field;
+    } cases[] = {{6.0, 167}, {-6.0, 167}, {0, 0}, {3.6, 100}, {1079.0, 29972}, {1080.0, 0}, {5000.0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(PanelDeflectionLimitField(c.lnet), c.field) << c.lnet;
+}
+
+}  // namespace
