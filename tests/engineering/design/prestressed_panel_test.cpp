@@ -171,6 +171,7 @@ TEST(PrestressedPanelTest, HandPanelStrengthShearAndDeflection) {
     EXPECT_NEAR(c.ac, 1.8985954, 1e-6);
     EXPECT_NEAR(c.PhiMn, 11.7827607, 1e-6);
     EXPECT_TRUE(c.StrengthPasses);
+    // The modulus of rupture 0.62276·√40 MPa enters as 40.2 kg/cm².
     EXPECT_NEAR(c.Mcr, 8.8540253, 1e-6);
     EXPECT_TRUE(c.DuctilityPasses);
     // lnet 6.0 m: rows at x = 0.1 to 3.0 m.
@@ -198,6 +199,7 @@ TEST(PrestressedPanelTest, HandPanelStrengthShearAndDeflection) {
     EXPECT_TRUE(c.HorizontalShearPasses);
     const PanelDeflections& d = c.Deflection;
     EXPECT_NEAR(d.Ongerme, -0.99753397, 1e-8);
+    // 0.3 t/m² on a 1.2 m panel is 3.6 kg/cm: 5·3.6·600⁴/(384·Eci·Iy).
     EXPECT_NEAR(d.Panel, 0.59765586, 1e-8);
     EXPECT_NEAR(d.ToppingAni, 0.22987792, 1e-8);
     EXPECT_NEAR(d.KaplamaIlk, 0.14516446, 1e-8);
