@@ -61,6 +61,7 @@ struct ArrangementTarget {
     bool Beam = false;
     int32_t Storey = 0;
     int32_t RowA = 0, RowB = 0;  // diaphragm rows of its two ends (a column: RowA)
+    bool CouplingBeam = false;   // a beam the seismic report found coupling two walls
     float R = 0;                 // the result
 };
 

@@ -83,6 +83,7 @@ std::vector<ArrangementTarget> ArrangementTargetsOfProject() {
             rt::Get(model::BeamFileNo, e, b);
             t.RowA = b.Get(model::BeamRecord::DiaphragmRowA);
             t.RowB = b.Get(model::BeamRecord::DiaphragmRowB);
+            t.CouplingBeam = b.Get(model::BeamRecord::CouplingBeam) != 0;
         }
         targets.push_back(t);
     }
@@ -100,7 +101,7 @@ std::vector<ArrangementTarget> ArrangementTargetsOfProject() {
     return targets;
 }
 
-void StoreArrangement(const ArrangementResult& r, const std::vector<ArrangementTarget>& targets) {
+void StoreArrangement(const ArrangementResult& r, const std::vector<ArrangementTarget>& targets, bool tieBeams) {
     Model.BehaviourFactorX = r.Rx;
     Model.BehaviourFactorY = r.Ry;
     ArrangementBase.Rx = r.BaseRx;
@@ -110,7 +111,10 @@ void StoreArrangement(const ArrangementResult& r, const std::vector<ArrangementT
     const int32_t columns = std::clamp(Model.ColumnTotal, 0, 15001);
     const int32_t plain = Model.ColumnCount;
     std::size_t i = 0;
-    for (int32_t e = 1; e <= beams && i < targets.size(); ++e, ++i) Model.BeamTable[e].BehaviourFactor = targets[i].R;
+    for (int32_t e = 1; e <= beams && i < targets.size(); ++e, ++i) {
+        Model.BeamTable[e].BehaviourFactor = targets[i].R;
+        if (tieBeams && targets[i].CouplingBeam) Model.BeamTable[e].V25 |= 2;
+    }
     for (int32_t e = 1; e <= columns && i < targets.size(); ++e, ++i) {
         Model.ColumnTable[e].BehaviourFactor = targets[i].R;
         if (e > plain && e - plain <= 4001) Model.PolygonColumnTable[e - plain].BehaviourFactor = targets[i].R;
@@ -135,7 +139,7 @@ ArrangementOutcome ConfirmArrangement(const ArrangementDialogState& d, const Arr
     std::vector<ArrangementTarget> targets = ArrangementTargetsOfProject();
     const std::optional<ArrangementResult> r = ApplyArrangement(d, in, BehaviourArrangement, targets);
     if (!r) return ArrangementOutcome::Refused;
-    StoreArrangement(*r, targets);
+    StoreArrangement(*r, targets, d.TieBeams);
     switch (HandOver(AnalysisProgram, {}, 1000)) {
         case HandOverResult::Started: return ArrangementOutcome::HandedOver;
         case HandOverResult::Missing: return ArrangementOutcome::ProgramMissing;
@@ -382,6 +386,7 @@ void Rduzen::DrawBlockPlan() {
 
 void Rduzen::Confirm() {
     State.RText = Text1.Text();
+    State.TieBeams = Check1.Visible() && Check1.Value() == gui::vbChecked;
     LastOutcome = ConfirmArrangement(State, Inputs);
 }
 

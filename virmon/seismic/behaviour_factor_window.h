@@ -44,8 +44,10 @@ enum class ArrangementOutcome {
 
 // Writes the result of ApplyArrangement into the project model: the
 // behaviour factors, the base factors, the system class and every target's
-// own R (a polygon column's also into its polygon column entry).
-void StoreArrangement(const ArrangementResult& r, const std::vector<ArrangementTarget>& targets);
+// own R (a polygon column's also into its polygon column entry). With
+// `tieBeams` every coupling beam among the targets is marked a tie beam of
+// coupled walls (bit 2 of its flags word).
+void StoreArrangement(const ArrangementResult& r, const std::vector<ArrangementTarget>& targets, bool tieBeams);
 
 // The OK of the dialog: the typed R checked, the program looked for, then
 // the values stored and the hand-over made (the message of a refusal is

@@ -149,7 +149,7 @@ TEST_F(BehaviourFactorWindowTest, StoringSetsEveryMemberAndTheBaseFactors) {
     r.SystemClass = 4;
     std::vector<ArrangementTarget> targets(4);
     for (std::size_t i = 0; i < targets.size(); ++i) targets[i].R = 4.5f + static_cast<float>(i);
-    StoreArrangement(r, targets);
+    StoreArrangement(r, targets, false);
     EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 6);
     EXPECT_FLOAT_EQ(Model.BehaviourFactorY, 5);
     EXPECT_EQ(ArrangementBase.Rx, 8);
@@ -159,6 +159,25 @@ TEST_F(BehaviourFactorWindowTest, StoringSetsEveryMemberAndTheBaseFactors) {
     EXPECT_FLOAT_EQ(Model.ColumnTable[2].BehaviourFactor, 7.5f);
     EXPECT_FLOAT_EQ(Model.PolygonColumnTable[1].BehaviourFactor, 7.5f);
     EXPECT_EQ(model::SaveState.ProjectModified, 1);
+}
+
+// With the tie-beam arrangement ticked the coupling beams become tie beams
+// of coupled walls; other flags of the beam stay, other beams are left.
+TEST_F(BehaviourFactorWindowTest, TickedTieBeamsMarkTheCouplingBeams) {
+    for (const bool ticked : {false, true}) {
+        Model.BeamTotal = 3;
+        Model.ColumnTotal = Model.ColumnCount = 0;
+        for (int e = 1; e <= 3; ++e) Model.BeamTable[e].V25 = 0;
+        Model.BeamTable[2].V25 = 1;
+        std::vector<ArrangementTarget> targets(3);
+        for (auto& t : targets) t.Beam = true;
+        targets[1].CouplingBeam = true;
+        targets[2].CouplingBeam = true;
+        StoreArrangement(ArrangementResult{}, targets, ticked);
+        EXPECT_EQ(Model.BeamTable[1].V25, 0) << ticked;
+        EXPECT_EQ(Model.BeamTable[2].V25, ticked ? 3 : 1) << ticked;
+        EXPECT_EQ(Model.BeamTable[3].V25, ticked ? 2 : 0) << ticked;
+    }
 }
 
 // The report's proposal shows the list button; its click opens the dialog
