@@ -126,6 +126,10 @@ struct BuildingSpec {
     // beyond each end (span types 3 and 4) carrying the footing's line load
     // (tools/demo/demo_footing_cantilevers.cpp).
     bool footingCantilevers = false;
+    // Two leaning column positions: the tops of their columns stand off in
+    // plan from the bottoms (the nodes' top offsets), and every ".COL"
+    // record holds its vertical length (tools/demo/demo_inclined_columns.cpp).
+    bool inclinedColumns = false;
 };
 
 // Limits of the project tables the generated project must fit.

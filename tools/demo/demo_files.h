@@ -110,4 +110,10 @@ void WriteFoundationChapterResults(const DemoBuilding& b, const std::string& bas
 void AddSlabEditVariety(const DemoBuilding& b);
 void WriteSlabEditVariety(const DemoBuilding& b, const std::string& basePath);
 
+// The leaning columns of BuildingSpec::inclinedColumns: the nodes' top
+// offsets before the project text is written, the columns' vertical lengths
+// in ".COL" after the results.
+void AddInclinedColumns(const DemoBuilding& b);
+void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePath);
+
 }  // namespace demo
