@@ -116,4 +116,9 @@ void WriteSlabEditVariety(const DemoBuilding& b, const std::string& basePath);
 void AddInclinedColumns(const DemoBuilding& b);
 void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePath);
 
+// The first-stage seismic analysis of BuildingSpec::firstStage: the wall
+// system in the project model, load cases 16 and 17 of ".COL" and ".SWL".
+void AddFirstStageSystem(const DemoBuilding& b);
+void WriteFirstStageResults(const DemoBuilding& b, const std::string& basePath);
+
 }  // namespace demo
