@@ -126,6 +126,15 @@ struct BuildingSpec {
     // beyond each end (span types 3 and 4) carrying the footing's line load
     // (tools/demo/demo_footing_cantilevers.cpp).
     bool footingCantilevers = false;
+    // Two leaning column positions: the tops of their columns stand off in
+    // plan from the bottoms (the nodes' top offsets), and every ".COL"
+    // record holds its vertical length (tools/demo/demo_inclined_columns.cpp).
+    bool inclinedColumns = false;
+    // A first-stage seismic analysis: a wall system (project structural
+    // system 2) whose first-stage X and Y results stand in load cases 16 and
+    // 17 of the columns (hinged: none) and of the walls
+    // (tools/demo/demo_first_stage.cpp).
+    bool firstStage = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -129,6 +129,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
+        if (spec.inclinedColumns) AddInclinedColumns(b);
+        if (spec.firstStage) AddFirstStageSystem(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -164,6 +166,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
+        if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

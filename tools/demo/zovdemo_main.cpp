@@ -31,6 +31,9 @@
 // the ground.
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars.
+// --inclined-columns leans the columns of two plan positions (their tops
+// offset in plan) and writes every column's vertical length; --first-stage
+// a first-stage seismic analysis of a wall system (load cases 16 and 17).
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +51,7 @@ int Usage() {
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
-                 "       [--polygon-columns]\n");
+                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n");
     return 2;
 }
 
@@ -85,6 +88,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a == "--inclined-columns") {
+            spec.inclinedColumns = true;
+            continue;
+        }
+        if (a == "--first-stage") {
+            spec.firstStage = true;
             continue;
         }
         if (a == "--variety") {
