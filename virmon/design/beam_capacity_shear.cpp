@@ -24,7 +24,7 @@
 #include "virmon/design/design_passes.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
-#include "virmon/design/seismic_report_services.h"
+#include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
 
 namespace virmon {
@@ -225,7 +225,9 @@ void CheckOneBeam(std::int32_t i, double basement) {
     common::SetElementMaterial(e.MaterialNumber);
     if (e.V15 != 0 || i > model::Model.BeamCount) return;
     for (int round = 0; round < 2; ++round) {
-        const BeamCapacityValues cap = BeamCapacity(i, 0);
+        double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, ln = 0;
+        std::int16_t bw = 0, h1 = 0, h2 = 0, supportStart = 0, supportEnd = 0;
+        BeamCapacity(i, 0, bottomStart, topStart, bottomEnd, topEnd, ln, bw, h1, h2, supportStart, supportEnd);
         B beam;
         K rec;
         rt::Get(model::BeamFileNo, i, beam);
@@ -233,17 +235,17 @@ void CheckOneBeam(std::int32_t i, double basement) {
         const std::int32_t fixity = beam.Get(B::EndCondition);
         if (std::max(beam.Get(B::DiaphragmRowA), beam.Get(B::DiaphragmRowB)) <= basement) return;
         if (fixity > 2 || beam.Get(B::PanelRecord) > 0) return;
-        if (cap.SupportStart == 0 && cap.SupportEnd == 0) return;
-        if (cap.SupportStart == cap.SupportEnd) return;
-        if (o.CantileverOption == 0 && fixity > 0 && (cap.SupportStart == 0 || cap.SupportEnd == 0)) return;
+        if (supportStart == 0 && supportEnd == 0) return;
+        if (supportStart == supportEnd) return;
+        if (o.CantileverOption == 0 && fixity > 0 && (supportStart == 0 || supportEnd == 0)) return;
         if (rec.Get(K::DiagonalMarker) > 0 && (o.ArrangeOptions & 2) != 0) return;
         common::SetElementMaterial(e.MaterialNumber);
-        if (mat.CurrentSteelClass > 5 || cap.ClearLength <= 0) return;
+        if (mat.CurrentSteelClass > 5 || ln <= 0) return;
         double M1 = 0, M2 = 0, M3 = 0, M4 = 0;
-        RectMomentCapacity(cap.Width, cap.DepthStart, cap.BottomStart, M1, 1);
-        RectMomentCapacity(cap.Width, cap.DepthStart, cap.TopStart, M2, 1);
-        RectMomentCapacity(cap.Width, cap.DepthEnd, cap.BottomEnd, M3, 1);
-        RectMomentCapacity(cap.Width, cap.DepthEnd, cap.TopEnd, M4, 1);
+        RectMomentCapacity(bw, h1, bottomStart, M1, 1);
+        RectMomentCapacity(bw, h1, topStart, M2, 1);
+        RectMomentCapacity(bw, h2, bottomEnd, M3, 1);
+        RectMomentCapacity(bw, h2, topEnd, M4, 1);
         B first, last;
         rt::Get(model::BeamFileNo, BeamLine.ChainFirst, first);
         rt::Get(model::BeamFileNo, BeamLine.ChainLast, last);
@@ -251,8 +253,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
         const double VE1 = MaxQuake(beam, B::LeftShear);
         const double Vg2 = std::abs(last.Get(B::RightShear, 1) + last.Get(B::RightShear, 2));
         const double VE2 = MaxQuake(last, B::RightShear);
-        // Moments t·m over the clear length in cm: shears in t.
-        const double ln = cap.ClearLength / 100;
+        // Moments t·m over the clear span in m: shears in t.
         Ends Ve{Vg1 + (M1 + M4) / ln, Vg2 + (M2 + M3) / ln};
         if (o.CapacityShearBoundOption == 1.0) Bound(i, beam, last, Ve);
 
@@ -260,7 +261,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
         const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
         auto& sd = engineering::SectionDesign;
         const double cover = sd.BeamCover;
-        const double d1 = cap.DepthStart - cover, d2 = cap.DepthEnd - cover;
+        const double d1 = h1 - cover, d2 = h2 - cover;
         const double b1 = model::Model.BeamTable[BeamLine.ChainFirst].Width;
         const double b2 = model::Model.BeamTable[BeamLine.ChainLast].Width;
         Strengths st;
@@ -294,7 +295,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
         bool repeat = false;
         if (!enough) {
             double dd = rec.Get(K::StirrupDiameter), ss = Spacing(rec);
-            ChooseStirrups(rec, W, cap.DepthStart, cap.DepthEnd, st.fyw, e.Depth, dd, ss);
+            ChooseStirrups(rec, W, h1, h2, st.fyw, e.Depth, dd, ss);
             rec.Set(K::StirrupDiameter, rt::CInt(dd));
             rec.Set(K::StirrupSpacing, rt::CInt(ss));
             if (rec.Get(K::StirrupSpacing) <= rec.Get(K::StirrupSpacing2)) rec.Set(K::StirrupSpacing2, std::int16_t{0});
@@ -302,7 +303,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
             const Ends now = resistance(rec, false);
             SetFailure(rec, !(now.v1 > Ve.v1 && now.v2 > Ve.v2));
             if (2 * rec.Get(K::StirrupSets) > rec.Get(K::TopHangerCount)) {
-                CornerTopBars(rec, cap.Width);
+                CornerTopBars(rec, bw);
                 repeat = true;
             }
             rt::Put(model::BeamRebarFileNo, i, rec);

@@ -85,6 +85,9 @@ struct Variant {
     std::int32_t seismicCode;
     std::int32_t concreteCode;
     double groundAcceleration;
+    // 1: the high-ductility checks run (the capacity shear of the beams:
+    // with the demo's light loads every beam keeps its stirrups).
+    float highDuctility = 0;
 };
 
 class DesignRunTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {};
@@ -98,6 +101,7 @@ TEST_P(DesignRunTest, SlabAndBeamRecordsMatchTheirGoldenDumps) {
     common::Materials.SeismicCodeIndex = v.seismicCode;
     common::Materials.DesignCodeIndex = v.concreteCode;
     DesignSettings.GroundAccelerationCoefficient = v.groundAcceleration;
+    model::Model.HighDuctility = v.highDuctility;
     DesignRuns.RedesignMask = 3;
     DesignBuilding(0);
     EXPECT_FALSE(DesignRuns.Active);
@@ -108,7 +112,7 @@ TEST_P(DesignRunTest, SlabAndBeamRecordsMatchTheirGoldenDumps) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, DesignRunTest,
                          ::testing::Values(Variant{"demo", 0, 0, 0}, Variant{"tbdy2018", 6, 0, 0.4},
-                                           Variant{"aci318", 6, 3, 0.4}),
+                                           Variant{"aci318", 6, 3, 0.4}, Variant{"tbdy2018_high", 6, 0, 0.4, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupFixture, SecondRunDoesNotStartWhileOneIsActive) {
