@@ -19,7 +19,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
-#include "model/geometry/beam_faces.h"
+#include "model/geometry/beam_lines.h"
 #include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -128,37 +128,17 @@ struct Records {
     }
 };
 
-long LastSegment(long i, long total) {
-    long last = i;
-    while (last + 1 <= total && Model.BeamTable[last + 1].Number == Model.BeamTable[i].Number) ++last;
-    return last;
-}
-
 Point Cross(const common::LineValue& a, const common::LineValue& b) {
     Point p;
     if (!common::CrossLines(a, b, p.x, p.y)) p = {};
     return p;
 }
 
-// The beam's centre line: its axis moved by half the difference of its faces.
-common::LineValue CentreLine(long b) {
-    const model::BeamEntry& e = Model.BeamTable[b];
-    double f1 = 0, f2 = 0;
-    model::FaceOffsets(e.Width, e.FaceOffset, f1, f2);
-    return common::ParallelLine(common::AxisLine(e.LineAxis), (f2 - f1) / 2);
-}
-
-long NodeOf(long column) {
-    if (column < 1 || column > Model.ColumnTotal) return 0;
-    const long node = model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor);
-    return node >= 1 && node <= Model.NodeCount ? node : 0;
-}
-
 // The wall at column c along the beam segment p1-p2 (direction u, angle in
 // degrees); its length along the beam in `along`.
 bool WallAlongBeam(long c, const Point& p1, const Point& p2, const Point& u, double angle, double& along) {
     along = 0;
-    const long node = NodeOf(c);
+    const long node = model::ColumnNode(c);
     if (node == 0) return false;
     const model::NodeEntry& n = Model.NodeTable[node];
     const Point o{common::AxisCrossX(n.XAxisId, n.YAxisId), common::AxisCrossY(n.XAxisId, n.YAxisId)};
@@ -202,14 +182,14 @@ void GroupBeam(long i, const Records& rec, Grouping& g, CoupledWallState& s) {
     const model::BeamEntry& e = Model.BeamTable[i];
     if (e.V15 != 0 || (i > 1 && Model.BeamTable[i - 1].Number == e.Number)) return;
     s.BeamGroup[static_cast<std::size_t>(i)] = 0;
-    const long b = LastSegment(i, total);
+    const long b = model::LastBeamSegment(i, total);
     const BeamValues& first = rec.Beam(i);
     const BeamValues& last = rec.Beam(b);
     const long cs = first.StartColumn, ce = last.EndColumn;
     if (cs == 0 || ce == 0 || cs == ce || cs < 0 || ce < 0 || cs > Model.ColumnTotal || ce > Model.ColumnTotal) return;
     if (rec.Member(cs).WallKind == 0 || rec.Member(ce).WallKind == 0) return;
-    const Point p1 = Cross(CentreLine(i), common::AxisLine(e.StartAxis));
-    const Point p2 = Cross(CentreLine(b), common::AxisLine(Model.BeamTable[b].EndAxis));
+    const Point p1 = Cross(model::BeamCentreLine(i), common::AxisLine(e.StartAxis));
+    const Point p2 = Cross(model::BeamCentreLine(b), common::AxisLine(Model.BeamTable[b].EndAxis));
     const double angle = common::VectorAngle(p1.x, p2.x, p1.y, p2.y) * 180 / std::numbers::pi;
     const Point u = Unit(p2, p1);
     const double span = common::Hypot(std::fabs(p1.x - p2.x), std::fabs(p1.y - p2.y)) - first.CutStart - last.CutEnd;
@@ -222,7 +202,7 @@ void GroupBeam(long i, const Records& rec, Grouping& g, CoupledWallState& s) {
         return q >= 1 && static_cast<std::size_t>(q) < s.BeamGroup.size() ? s.BeamGroup[static_cast<std::size_t>(q)] : 0;
     };
     if (groupOf(first.Previous) != 0 || groupOf(first.Next) != 0) return;
-    const long ns = NodeOf(cs), ne = NodeOf(ce);
+    const long ns = model::ColumnNode(cs), ne = model::ColumnNode(ce);
     int32_t& gs = g.NodeGroup[static_cast<std::size_t>(ns)];
     int32_t& ge = g.NodeGroup[static_cast<std::size_t>(ne)];
     int32_t h = 0;
@@ -237,8 +217,8 @@ void GroupBeam(long i, const Records& rec, Grouping& g, CoupledWallState& s) {
     }
     s.ColumnGroup[static_cast<std::size_t>(cs)] = s.ColumnGroup[static_cast<std::size_t>(ce)] = h;
     for (const long c : {cs, ce}) {
-        const long below = NodeOf(rec.Member(c).Below);
-        if (below != 0) g.NodeGroup[static_cast<std::size_t>(below)] = g.NodeGroup[static_cast<std::size_t>(NodeOf(c))];
+        const long below = model::ColumnNode(rec.Member(c).Below);
+        if (below != 0) g.NodeGroup[static_cast<std::size_t>(below)] = g.NodeGroup[static_cast<std::size_t>(model::ColumnNode(c))];
     }
     s.BeamGroup[static_cast<std::size_t>(i)] = h;
     const long storey = model::MemberStorey(Model.ColumnTable[ce].Number, Model.ColumnDivisor);
@@ -402,7 +382,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
         }
         for (const long b : groupBeams[static_cast<std::size_t>(k)]) {
             const model::BeamEntry& e = Model.BeamTable[b];
-            const long last = LastSegment(b, Model.BeamCount);
+            const long last = model::LastBeamSegment(b, Model.BeamCount);
             const BeamValues& v = rec.Beam(b);
             const Point ps = rec.Member(v.StartColumn).Plan, pe = rec.Member(rec.Beam(last).EndColumn).Plan;
             const Point p1 = Cross(common::AxisLine(e.LineAxis), common::AxisLine(e.StartAxis));

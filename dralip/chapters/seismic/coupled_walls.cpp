@@ -25,7 +25,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/member_outline.h"
-#include "model/geometry/beam_faces.h"
+#include "model/geometry/beam_lines.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -123,33 +123,11 @@ struct Records {
     }
 };
 
-// The last span of the beam that starts at entry u: the entries after it
-// with the same member number.
-long LastSpan(long u, long total) {
-    long last = u;
-    while (last + 1 <= total && Model.BeamTable[last + 1].Number == Model.BeamTable[u].Number) ++last;
-    return last;
-}
-
 // The crossing of two lines; (0, 0) for parallel lines.
 Point Cross(const common::LineValue& a, const common::LineValue& b) {
     Point p;
     if (!common::CrossLines(a, b, p.x, p.y)) p = {};
     return p;
-}
-
-// The centre line of beam entry b, beside its axis by its face offsets.
-common::LineValue CentreLine(long b) {
-    const model::BeamEntry& e = Model.BeamTable[b];
-    double first = 0, second = 0;
-    model::FaceOffsets(e.Width, e.FaceOffset, first, second);
-    return common::ParallelLine(common::AxisLine(e.LineAxis), (second - first) / 2);
-}
-
-long NodeOf(long column) {
-    if (column < 1 || column > Model.ColumnTotal) return 0;
-    const long node = model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor);
-    return node >= 1 && node <= Model.NodeCount ? node : 0;
 }
 
 // The wall test of the member at column index c along the beam segment
@@ -158,7 +136,7 @@ long NodeOf(long column) {
 // segment, and their distance (2 m unless exactly two) at least 1.5 m.
 bool WideWall(long c, const Point& p1, const Point& p2, const Point& e, double angle, double& extent) {
     extent = -2000;
-    const long node = NodeOf(c);
+    const long node = model::ColumnNode(c);
     if (node == 0) return false;
     const model::NodeEntry& n = Model.NodeTable[node];
     const Point o = {common::AxisCrossX(n.XAxisId, n.YAxisId), common::AxisCrossY(n.XAxisId, n.YAxisId)};
@@ -204,15 +182,15 @@ void GroupBeam(long u, const Records& rec, Grouping& g, CoupledWallState& s) {
     const model::BeamEntry& eu = Model.BeamTable[u];
     if (eu.V15 != 0) return;
     s.BeamGroup[static_cast<std::size_t>(u)] = 0;
-    const long last = LastSpan(u, total);
+    const long last = model::LastBeamSegment(u, total);
     const BeamValues& first = rec.Beam(u);
     const BeamValues& end = rec.Beam(last);
     const long cs = first.StartMember, ce = end.EndMember;
     if (cs == 0 || ce == 0 || cs == ce) return;
     if (cs > Model.ColumnTotal || ce > Model.ColumnTotal || cs < 0 || ce < 0) return;
     if (rec.Member(cs).WallDirection == 0 || rec.Member(ce).WallDirection == 0) return;
-    const Point p1 = Cross(CentreLine(u), common::AxisLine(eu.StartAxis));
-    const Point p2 = Cross(CentreLine(last), common::AxisLine(Model.BeamTable[last].EndAxis));
+    const Point p1 = Cross(model::BeamCentreLine(u), common::AxisLine(eu.StartAxis));
+    const Point p2 = Cross(model::BeamCentreLine(last), common::AxisLine(Model.BeamTable[last].EndAxis));
     const double angle = common::VectorAngle(p1.x, p2.x, p1.y, p2.y) * 180 / std::numbers::pi;
     Point e = {p2.x - p1.x, p2.y - p1.y};
     const double length = std::hypot(e.x, e.y);
@@ -226,7 +204,7 @@ void GroupBeam(long u, const Records& rec, Grouping& g, CoupledWallState& s) {
         return b >= 1 && static_cast<std::size_t>(b) < s.BeamGroup.size() ? s.BeamGroup[static_cast<std::size_t>(b)] : 0;
     };
     if (groupOf(first.StartNeighbour) != 0 || groupOf(first.EndNeighbour) != 0) return;
-    const long ns = NodeOf(cs), ne = NodeOf(ce);
+    const long ns = model::ColumnNode(cs), ne = model::ColumnNode(ce);
     int& gs = g.NodeGroup[static_cast<std::size_t>(ns)];
     int& ge = g.NodeGroup[static_cast<std::size_t>(ne)];
     int group = 0;
@@ -244,7 +222,7 @@ void GroupBeam(long u, const Records& rec, Grouping& g, CoupledWallState& s) {
     for (const long c : {cs, ce}) {
         const long linked = rec.Member(c).Linked;
         if (linked != 0) {
-            const long node = NodeOf(linked);
+            const long node = model::ColumnNode(linked);
             if (node != 0) g.NodeGroup[static_cast<std::size_t>(node)] = group;
         }
     }
@@ -357,7 +335,7 @@ void CoupledWallBaseMomentCheck() {
             const model::BeamEntry& e = Model.BeamTable[b];
             if (!(StoreyLevel(model::MemberStorey(e.Number, Model.BeamDivisor)) > base + 0.5)) continue;
             const BeamValues& bv = rec.Beam(b);
-            const long last = LastSpan(b, beams);
+            const long last = model::LastBeamSegment(b, beams);
             const Point ps = rec.Member(bv.StartMember).Plan, pe = rec.Member(rec.Beam(last).EndMember).Plan;
             const common::LineValue axis = common::AxisLine(e.LineAxis);
             const Point p1 = Cross(axis, common::AxisLine(e.StartAxis)), p2 = Cross(axis, common::AxisLine(e.EndAxis));
