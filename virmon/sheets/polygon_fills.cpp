@@ -109,13 +109,10 @@ PlanPolygonColours PlanColoursOf(std::int32_t fore, std::int32_t fill) {
     return c;
 }
 
-}  // namespace
-
-void FillPlanPolygon(std::int32_t count, std::int32_t fore, std::int32_t fill) {
-    gui::Picture* pp = SheetHost.PlanPicture;
-    if (!pp) return;
-    gui::Picture& p = *pp;
-    const PlanPolygonColours c = PlanColoursOf(fore, fill);
+// The pens of a plan polygon: its fill colour, the dotted line of code 11,
+// and for a code with a second colour the three-pixel outer outline drawn
+// first, that colour then being the pen of the closing outline.
+void SetUpPlanPolygon(gui::Picture& p, std::int32_t count, std::int32_t fore, const PlanPolygonColours& c) {
     p.SetFillColor(c.fill);
     if (fore == 11) p.SetDrawStyle(gui::vbDot);
     p.SetForeColor(c.fore);
@@ -128,6 +125,15 @@ void FillPlanPolygon(std::int32_t count, std::int32_t fore, std::int32_t fill) {
     } else if (SheetHost.PlanScale < 10) {
         p.SetForeColor(c.fill);
     }
+}
+
+}  // namespace
+
+void FillPlanPolygon(std::int32_t count, std::int32_t fore, std::int32_t fill) {
+    gui::Picture* pp = SheetHost.PlanPicture;
+    if (!pp) return;
+    gui::Picture& p = *pp;
+    SetUpPlanPolygon(p, count, fore, PlanColoursOf(fore, fill));
     p.SetFillStyle(gui::vbFSSolid);
     DrawScreenPolygon(p, count);
     ResetPlanPolygonState(p);
@@ -137,20 +143,9 @@ void DrawPlanPolygonWideOutlines(std::int32_t count, std::int32_t fore, std::int
     gui::Picture* pp = SheetHost.PlanPicture;
     if (!pp) return;
     gui::Picture& p = *pp;
-    const PlanPolygonColours c = PlanColoursOf(fore, fill);
-    p.SetFillColor(c.fill);
-    if (fore == 11) p.SetDrawStyle(gui::vbDot);
-    p.SetForeColor(c.fore);
-    p.SetFillStyle(gui::vbFSTransparent);
-    if (c.second > 0) {
-        p.SetDrawWidth(3);
-        DrawScreenPolygon(p, count);
-        p.SetDrawWidth(1);
-        p.SetForeColor(c.second);
-    } else if (SheetHost.PlanScale < 10) {
-        p.SetForeColor(c.fill);
-    }
+    SetUpPlanPolygon(p, count, fore, PlanColoursOf(fore, fill));
     // The closing outline reaches past the polygon only when wider than a pixel.
+    p.SetFillStyle(gui::vbFSTransparent);
     if (p.DrawWidth() > 1) DrawScreenPolygon(p, count);
     ResetPlanPolygonState(p);
 }
