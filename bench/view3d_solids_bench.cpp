@@ -10,7 +10,6 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/rt/filetable.h"
-#include "tools/demo/demo_project.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/scene_extents.h"
@@ -24,11 +23,7 @@ using namespace virmon;
 
 struct LargestBuilding {
     LargestBuilding() {
-        demo::BuildingSpec spec;
-        spec.storeys = 99;
-        spec.baysX = 10;
-        spec.baysY = 12;
-        demo::FillProjectModel(demo::BuildDemoBuilding(spec));
+        bench::FillModel(bench::LargestBuilding);
         SetDefaultGlColours();
         Scene.View3DOptions = OptFloorDrawing | OptBrickDrawing;
     }
