@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -41,6 +43,7 @@ protected:
         s.britishCode = true;
         s.matchingBeams = true;
         s.beamNameFault = true;
+        s.structuralWalls = true;  // a wall modelled as a 150 cm column at the back right
         return s;
     }
     void TearDown() override {
@@ -88,6 +91,33 @@ TEST_F(BeamChecksOnDemo, PatternSheetDrawsTheAxisInSixPanelsWithTheWallsItCuts) 
             if (p.GetPixel(x, y) == gui::QBColor(12)) ++red;
     EXPECT_GT(red, 100);
     Save("command26");
+}
+
+TEST_F(BeamChecksOnDemo, PatternSheetDrawsAWideColumnAsAWallBetweenItsFaces) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = Building();
+    // The back line runs through the 150 cm column at its right end.
+    OpenMember(2, d.XBeam(2, d.spec.baysX - 1, d.spec.baysY));
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    RunCommand(26);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    // One blue box a storey in each of the six panels, as wide against a
+    // 5 m span as 1.5 m is (the beams are boxes of no height).
+    int boxes = 0;
+    double wall = 0, span = 0;
+    for (const auto& r : rec.Records()) {
+        const double w = std::abs(r.coords.size() >= 4 ? r.coords[2] - r.coords[0] : 0);
+        if (r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1)) {
+            ++boxes;
+            wall = w;
+        }
+        if (r.kind == gui::DrawKind::Box && r.colour == gui::QBColor(15) && r.coords[1] == r.coords[3]) span = std::max(span, w);
+    }
+    EXPECT_EQ(boxes, 6 * d.spec.storeys);
+    ASSERT_GT(span, 0);
+    EXPECT_NEAR(wall / span, 1.5 / d.spec.spanX, 0.01);
+    Save("command26_wall");
 }
 
 TEST_F(BeamChecksOnDemo, ShearListOfTheCouplingBeamAndAnInnerBeamUnderTheBritishCode) {
