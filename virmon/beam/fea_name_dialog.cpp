@@ -259,6 +259,9 @@ void ShowFeaNameDialog(const std::string& countText) {
     for (const FeaRenameRow& row : FeaNameDialog.Rows) dialog.List1.AddItem(row.Text);
     dialog.Label1.SetCaption(countText + common::LangText(" ADET SONLU KIRIS ISIM HATASI BULUNMUSTUR.",
                                                           " NUMBER FOUND FINITE BEAMS NAME ERROR."));
+    // The viewer's dialog position: 30 twips inside the plan surface's top left corner.
+    if (ZovMain* w = MainWindow())
+        dialog.Move(w->Left() + w->SCR.Left() * gui::TwipsPerPixelX() + 30, w->Top() + w->SCR.Top() * gui::TwipsPerPixelY() + 30);
     dialog.Activate();
     dialog.Show(gui::vbModal, MainWindow());
 }
