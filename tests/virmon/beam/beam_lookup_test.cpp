@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "beam_check_fixture.h"
+#include "common/helpers/polygon_section_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "virmon/beam/load_patterns.h"
@@ -15,7 +16,9 @@
 #include "platform/gui/picture.h"
 #include "virmon/sheets/sheet_host.h"
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include "virmon/commands/command_state.h"
 
 namespace {
@@ -68,6 +71,7 @@ class PatternSheetTest : public BeamCheckFixture {
 protected:
     void SetUp() override {
         BeamCheckFixture::SetUp();
+        common::PolygonSections = common::PolygonSectionState{};
         picture.SetScaleMode(gui::vbPixels);
         picture.AttachRecorder(&rec);
         virmon::SheetHost.ResultPictures[0] = &picture;
@@ -142,6 +146,35 @@ TEST_F(PatternSheetTest, TheAxisCutsAWallBesideItsNodeBetweenItsTwoFaces) {
     for (int j = 1; j <= 4; ++j) model::Model.BeamTable[j].LineAxis = 2002;
     virmon::DrawAxisLoadPatterns(1, 2002);
     for (const auto& r : rec.Records()) EXPECT_FALSE(r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1));
+}
+
+TEST_F(PatternSheetTest, APolygonWallIsCutByAWorkLineAndTheAxisTablesStayAsTheyWere) {
+    // The wall at x = 6 as a polygon column (after the plain columns): a
+    // 150 x 120 cm outline about its node, crossed by a line 1 cm beside the
+    // axis. A real axis in entry 910 of the table keeps its place.
+    auto& m = model::Model;
+    std::swap(m.ColumnTable[3], m.ColumnTable[5]);
+    std::swap(m.ColumnTable[4], m.ColumnTable[6]);
+    m.ColumnCount = 4;
+    m.PolygonColumnTable[1].OutlineTag = m.PolygonColumnTable[2].OutlineTag = 100;
+    m.NodeTable[2].Kind = 3;
+    const float corners[][2] = {{-75, -60}, {75, -60}, {75, 60}, {-75, 60}};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {corners[i][0], corners[i][1], 100};
+    common::Axes.YAxisTable[910] = {0.25f, 3.5f, "Z"};
+    virmon::DrawAxisLoadPatterns(1, 2001);
+    const double scale = 880.0 / 17 / 3;
+    const auto walls = std::count_if(rec.Records().begin(), rec.Records().end(), [](const gui::DrawRecord& r) {
+        return r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1);
+    });
+    EXPECT_EQ(walls, 12);
+    const auto& wall = *std::find_if(rec.Records().begin(), rec.Records().end(), [](const gui::DrawRecord& r) {
+        return r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1);
+    });
+    EXPECT_NEAR(wall.coords[0], 20 + 5.25 * scale, 0.5);
+    EXPECT_NEAR(wall.coords[2], 20 + 6.75 * scale, 0.5);
+    EXPECT_EQ(common::Axes.YAxisTable[910].Coefficient1, 0.25f);
+    EXPECT_EQ(common::Axes.YAxisTable[910].Coefficient2, 3.5f);
+    EXPECT_EQ(common::Axes.YAxisTable[910].AxisLabel, "Z");
 }
 
 class MemberResultsTest : public BeamCheckFixture {
