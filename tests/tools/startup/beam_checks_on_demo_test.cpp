@@ -21,6 +21,7 @@
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
 #include "startup_fixture.h"
+#include "support/golden_file.h"
 #include "virmon/beam/beam_shear_torsion_sheet.h"
 #include "virmon/beam/fea_name_dialog.h"
 #include "virmon/beam/member_results.h"
@@ -138,6 +139,58 @@ TEST_F(BeamChecksOnDemo, ShearListOfTheCouplingBeamAndAnInnerBeamUnderTheBritish
     EXPECT_TRUE(Has(lines, "KESME GUVENLIK KONTROLU"));
     EXPECT_TRUE(Has(lines, "Vc=0.79"));
     Save("command27");
+}
+
+// The report list as text: a picture line as "[picture]", the colour code
+// of a coloured line before it.
+std::string ListText(common::ZovList& list) {
+    std::string t = list.Caption() + "\r\n";
+    for (std::int32_t i = 0; i < list.ListCount(); ++i) {
+        const std::string line = list.List(i);
+        t += line.rfind("/ClipboardPicture/", 0) == 0 ? std::string("[picture]") : line;
+        t += "\r\n";
+    }
+    return t;
+}
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/beam/" + name; }
+
+TEST_F(BeamChecksOnDemo, ShearListsOfTheDemoInBothLanguages) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = Building();
+    for (int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        const std::string language = english ? "en" : "tr";
+        OpenMember(2, d.XBeam(2, 1, 0));
+        RunCommand(27);
+        testing_support::ExpectGoldenFile(Golden("demo_shear_coupling_" + language + ".txt"), ListText(window->ZovList1));
+        OpenMember(2, d.XBeam(3, 1, 1));
+        RunCommand(27);
+        testing_support::ExpectGoldenFile(Golden("demo_shear_inner_" + language + ".txt"), ListText(window->ZovList1));
+    }
+}
+
+TEST_F(BeamChecksOnDemo, StaticResultsListOfTheDemoInBothLanguages) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = Building();
+    for (int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        OpenMember(2, d.XBeam(d.spec.storeys, 1, 1));
+        RunCommand(78);
+        MemberStaticWindow* w = CurrentMemberStaticWindow();
+        ASSERT_NE(w, nullptr);
+        std::string t = w->ZovForm1.Caption() + "\r\n";
+        for (int c = 1; c <= w->ListView1.ColumnCount(); ++c) t += w->ListView1.Column(c).Text() + "|";
+        t += "\r\n";
+        for (int r = 1; r <= w->ListView1.ItemCount(); ++r) {
+            gui::ListItem& item = w->ListView1.Item(r);
+            t += item.Text() + "|";
+            for (int c = 1; c <= 4; ++c) t += item.SubItems(c) + "|";
+            t += "\r\n";
+        }
+        testing_support::ExpectGoldenFile(Golden(english ? "demo_static_results_en.txt" : "demo_static_results_tr.txt"), t);
+        CloseMemberStaticWindow();
+    }
 }
 
 TEST_F(BeamChecksOnDemo, StaticResultsOfABeamAndTheSecondBeamInItsPlace) {
