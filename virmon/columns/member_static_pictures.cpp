@@ -78,7 +78,7 @@ void CurvedBeam(gui::Picture& p) {
     p.Line(40, 60, 80, 90, column, gui::BoxMode::Filled);
     p.Line(350, 60, 390, 90, column, gui::BoxMode::Filled);
     // The beam's axis, an arc through both support centres, and its chord.
-    const double cx = 215, r = 190, cy = 75 + std::sqrt(r * r - 155.0 * 155.0);
+    const double cx = 215, r = 250, cy = 75 + std::sqrt(r * r - 155.0 * 155.0);
     const double end = std::atan2(cy - 75, 155.0);
     p.SetDrawWidth(3);
     p.Circle(cx, cy, r, gui::QBColor(1), end, 3.14159265358979 - end);
@@ -93,8 +93,8 @@ void CurvedBeam(gui::Picture& p) {
     MomentArrow(p, 60, 75, red, false);
     MomentArrow(p, 370, 75, red, true);
     Text(p, 30, 40, "Mi", red);
-    Text(p, 88, 42, "Mi'", red);
-    Text(p, 322, 42, "Mj'", red);
+    Text(p, 84, 58, "Mi'", red);
+    Text(p, 326, 58, "Mj'", red);
     Text(p, 384, 40, "Mj", red);
 }
 

@@ -10,6 +10,7 @@
 #include "virmon/beam/load_patterns.h"
 #include "virmon/beam/matching_beam.h"
 #include "virmon/beam/member_results.h"
+#include "virmon/columns/member_static_pictures.h"
 #include "virmon/columns/member_static_results.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
@@ -279,6 +280,23 @@ TEST_F(MemberResultsTest, CommandShowsTheListAndTheSection) {
     // The web 25 x 50 in blue: s = 90 / 50 = 1.8, no flanges: x 30 .. 75, y 400 .. 490.
     EXPECT_EQ(w->Surface().Point(50, 450), gui::QBColor(1));
     if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) w->Surface().Image().save(QString::fromStdString(keep));
+    virmon::CloseMemberStaticWindow();
+    // The picture above the table: the straight beam, the curved one for a
+    // beam curved in plan; the column list shows the column's.
+    const auto picture = [](virmon::MemberStaticPicture p) { return virmon::MemberStaticPictureOf(p); };
+    EXPECT_EQ(w->Image1.Picture(), picture(virmon::MemberStaticPicture::StraightBeam));
+    model::Model.BeamTable[1].V16 = 1500;
+    virmon::BeamMemberResults(1);
+    w = virmon::CurrentMemberStaticWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Image1.Picture(), picture(virmon::MemberStaticPicture::CurvedBeam));
+    EXPECT_NE(picture(virmon::MemberStaticPicture::CurvedBeam), picture(virmon::MemberStaticPicture::StraightBeam));
+    virmon::ColumnMemberResults(0);
+    EXPECT_EQ(w->Image1.Picture(), picture(virmon::MemberStaticPicture::Column));
+    if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) {
+        picture(virmon::MemberStaticPicture::CurvedBeam).save(QString::fromStdString(std::string(keep) + ".curved.png"));
+        picture(virmon::MemberStaticPicture::Column).save(QString::fromStdString(std::string(keep) + ".column.png"));
+    }
     virmon::CloseMemberStaticWindow();
     // A wall panel entry is not listed here.
     model::Model.BeamTable[1].V15 = 1;
