@@ -135,6 +135,15 @@ struct BuildingSpec {
     // 17 of the columns (hinged: none) and of the walls
     // (tools/demo/demo_first_stage.cpp).
     bool firstStage = false;
+    // The British Code as the concrete design code of the project's options
+    // (tools/demo/demo_british_code.cpp).
+    bool britishCode = false;
+    // Two beams in one place: a landing beam on the top storey between the
+    // same axes as an inner X beam (tools/demo/demo_matching_beams.cpp).
+    bool matchingBeams = false;
+    // A finite-element beam naming fault: a cantilever bearing the number of
+    // the shear-wall panel after it (tools/demo/demo_beam_name_fault.cpp).
+    bool beamNameFault = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -125,6 +125,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
         if (spec.closedProjections) AddClosedProjection(b);
+        if (spec.matchingBeams) AddMatchingBeam(b);
+        if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
@@ -137,6 +139,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
+        WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
@@ -161,6 +164,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationChapters) WriteFoundationChapterResults(b, r.basePath);
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
         if (spec.closedProjections) WriteClosedProjectionFiles(b, r.basePath);
+        if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);
+        if (spec.beamNameFault) WriteBeamNameFaultFiles(b, r.basePath);
         if (spec.slabVariety) {
             WriteSlabVarietyResults(b, r.basePath);
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());

@@ -4,6 +4,7 @@
 // projects have.
 
 #include <string>
+#include <vector>
 
 #include "tools/demo/demo_building.h"
 
@@ -24,6 +25,15 @@ void ApplySeismicCodeSettings(const BuildingSpec& spec);
 // the other lines and values stay as they are. Nothing when the code is -1
 // or the file is missing.
 void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath);
+
+// Values of the options file `optionsPath` replaced in place: value
+// `item` (1-based) of line `line` (1-based) becomes `value`. Nothing
+// is written when the file is missing or shorter than a line named.
+struct OptionValue {
+    int line = 0, item = 0;
+    std::string value;
+};
+void ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values);
 
 // The analysis method, the nonlinear run, the time-history records and
 // cases, the seismic column loads and the finite-element option put into

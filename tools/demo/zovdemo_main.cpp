@@ -34,6 +34,9 @@
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
+// --british-code makes BS 8110 the concrete design code; --matching-beams
+// puts a landing beam beside an inner top-storey beam (two beams in one
+// place); --beam-name-fault a cantilever named after the wall panel after it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +54,8 @@ int Usage() {
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
-                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n");
+                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
+                 "       [--british-code] [--matching-beams] [--beam-name-fault]\n");
     return 2;
 }
 
@@ -144,6 +148,18 @@ int main(int argc, char** argv) {
         }
         if (a == "--footing-cantilevers") {
             spec.footingCantilevers = true;
+            continue;
+        }
+        if (a == "--british-code") {
+            spec.britishCode = true;
+            continue;
+        }
+        if (a == "--matching-beams") {
+            spec.matchingBeams = true;
+            continue;
+        }
+        if (a == "--beam-name-fault") {
+            spec.beamNameFault = true;
             continue;
         }
         if (a == "--high-ductility") {
