@@ -135,6 +135,9 @@ struct BuildingSpec {
     // 17 of the columns (hinged: none) and of the walls
     // (tools/demo/demo_first_stage.cpp).
     bool firstStage = false;
+    // A slab strip: a slab beam of two spans on the top storey at mid-bay,
+    // resting on the Y beams (tools/demo/demo_slab_strips.cpp).
+    bool slabStrips = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -34,6 +34,8 @@
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
+// --slab-strips adds a slab strip of two spans on the top storey (a slab
+// beam resting on the Y beams at mid-bay).
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +53,8 @@ int Usage() {
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
-                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n");
+                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
+                 "       [--slab-strips]\n");
     return 2;
 }
 
@@ -96,6 +99,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--first-stage") {
             spec.firstStage = true;
+            continue;
+        }
+        if (a == "--slab-strips") {
+            spec.slabStrips = true;
             continue;
         }
         if (a == "--variety") {
