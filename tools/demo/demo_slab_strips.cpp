@@ -1,10 +1,14 @@
 // A slab strip on the top storey (BuildingSpec::slabStrips): a 2 m wide
 // strip of the slab, as deep as the slab, running in X across the first two
-// bays of the front Y bay on an axis of its own at mid-bay. It is one member
+// bays of the back Y bay on an axis of its own at mid-bay (clear of the
+// wall panels of the front bay). It is one member
 // of two spans continuous over the middle Y beam; its two outer ends rest
 // on the Y beams of the first and third X axes. The model appends it after
 // the beams (a slab beam, member letter "M"): its records in ".BEA" and
 // ".KMX" follow the building's beams, its bar counts are spacings in cm.
+// The slab's dead and live load reach it as member loads in ".LOA" (a slab
+// strip takes half of a distributed member load, so they hold twice the
+// load over its width).
 // The moments are those of a two-span continuous strip under the slab's
 // dead and live load, with a small sway moment at the middle support.
 // Needs two bays in X; a smaller plan gets nothing.
@@ -28,7 +32,11 @@ constexpr double SwayMoment = 0.4;  // t·m at the middle support under each ear
 
 bool Fits(const DemoBuilding& b) { return b.spec.baysX >= StripSpans && b.spec.baysY >= 1; }
 
-int StripDepth(const DemoBuilding& b) { return b.floors[static_cast<std::size_t>(b.FloorIndex(b.spec.storeys, 0, 0))].thickness; }
+int Bay(const DemoBuilding& b) { return b.spec.baysY - 1; }
+
+int StripDepth(const DemoBuilding& b) {
+    return b.floors[static_cast<std::size_t>(b.FloorIndex(b.spec.storeys, 0, Bay(b)))].thickness;
+}
 
 // Line loads of the strip, t/m: the slab's dead and live load over its width.
 double StripDead(const DemoBuilding& b) { return b.slabDead * StripWidth / 100.0; }
@@ -40,7 +48,7 @@ void AddSlabStrips(const DemoBuilding& b) {
     if (!Fits(b)) return;
     model::ProjectModel& m = model::Model;
     const int axisRow = m.YAxisCount + 1;
-    common::Axes.YAxisTable[axisRow].Coefficient2 = static_cast<float>(b.spec.spanY / 2);
+    common::Axes.YAxisTable[axisRow].Coefficient2 = static_cast<float>(b.spec.spanY * (Bay(b) + 0.5));
     common::Axes.YAxisTable[axisRow].AxisLabel = std::string(1, 'M');
     m.YAxisCount = static_cast<std::int16_t>(axisRow);
     const int storey = b.spec.storeys;
@@ -50,7 +58,6 @@ void AddSlabStrips(const DemoBuilding& b) {
         s.Number = storey * b.beamDivisor + b.beamDivisor - 1;  // one member of two spans
         s.V2 = StripWidth;
         s.V3 = static_cast<std::int16_t>(StripDepth(b));
-        s.V4 = static_cast<std::int16_t>(StripDead(b) * 100 + 0.5);
         s.V5 = static_cast<std::int16_t>(2000 + axisRow);
         s.V6 = static_cast<std::int16_t>(1000 + k);
         s.V7 = static_cast<std::int16_t>(1001 + k);
@@ -70,6 +77,7 @@ void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath) {
     const double d = StripDepth(b) - 2.0;  // cm to the bar centres
     RecordPatch<BR> bea(basePath + ".BEA");
     RecordPatch<KR> kmx(basePath + ".KMX");
+    RecordPatch<model::MemberLoadRecord> loa(basePath + ".LOA");
     while (static_cast<int>(bea.Count()) < first - 1) bea.Append(BR{});
     while (static_cast<int>(kmx.Count()) < first - 1) kmx.Append(KR{});
     const auto put = [](auto& file, int row, const auto& record) {
@@ -78,14 +86,18 @@ void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath) {
     };
     for (int k = 0; k < StripSpans; ++k) {
         const int row = first + k;
-        // The Y beams of the front bay carry the strip's ends at their middles.
-        const int start = b.YBeam(storey, k, 0), end = b.YBeam(storey, k + 1, 0);
+        // The Y beams of the bay carry the strip's ends at their middles.
+        const int start = b.YBeam(storey, k, Bay(b)), end = b.YBeam(storey, k + 1, Bay(b));
         const double half = b.beams[static_cast<std::size_t>(start)].width / 200.0;
         BR r;
         r.Set(BR::StartCrossBeam1, i16(start));
         r.Set(BR::StartCrossBeam2, i16(start));
         r.Set(BR::EndCrossBeam1, i16(end));
         r.Set(BR::EndCrossBeam2, i16(end));
+        // Joints of their own after the building's: the middle one joins the spans.
+        const int joint = b.JointId(storey, b.nodesPerStorey) + 1 + k;
+        r.Set(BR::StartNode, i16(joint));
+        r.Set(BR::EndNode, i16(joint + 1));
         if (k > 0) r.Set(BR::PreviousSpan, i16(row - 1));
         if (k + 1 < StripSpans) r.Set(BR::NextSpan, i16(row + 1));
         r.Set(BR::StartSupportOuter, f32(half));
@@ -115,10 +127,21 @@ void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath) {
         const double w = 1.4 * g + 1.6 * q;
         r.Set(BR::SpanMoment, f32(9 * w * L * L / 128));
         r.Set(BR::SpanMomentPosition, f32(firstSpan ? 3 * L / 8 : 5 * L / 8));
-        r.Set(BR::LeftSlab, i16(b.FloorIndex(storey, k, 0)));
+        r.Set(BR::LeftSlab, i16(b.FloorIndex(storey, k, Bay(b))));
         r.Set(BR::DiaphragmRowA, i16(storey));
         r.Set(BR::DiaphragmRowB, i16(storey));
         put(bea, row, r);
+
+        using LR = model::MemberLoadRecord;
+        LR load;
+        load.Set(LR::Length, f32(L));
+        load.Set(LR::DeadStart, f32(2 * g));
+        load.Set(LR::DeadEnd, f32(2 * g));
+        load.Set(LR::LiveStart, f32(2 * q));
+        load.Set(LR::LiveEnd, f32(2 * q));
+        load.Set(LR::LoadRef, static_cast<std::int32_t>(row));
+        load.Set(LR::SourceCode, i16(b.FloorIndex(storey, k, Bay(b))));
+        loa.Append(load);
 
         // Bars per metre of strip: spacings in cm.
         KR s;
@@ -147,6 +170,7 @@ void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath) {
     }
     bea.Write();
     kmx.Write();
+    loa.Write();
     std::string labels = ReadBytes(basePath + ".AKS");
     labels.append("M\r\n");
     WriteBytes(basePath + ".AKS", labels);
