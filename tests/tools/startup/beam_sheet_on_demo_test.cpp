@@ -11,6 +11,7 @@
 
 #include "model/project/project_model.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "startup_fixture.h"
 #include "virmon/beam/beam_deflection_sheet.h"
@@ -18,6 +19,8 @@
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/report/report_window.h"
+#include <iostream>
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
@@ -78,6 +81,12 @@ TEST_F(BeamSheetOnDemo, SupportCellsShowTheirCombinationWhileTheBeamsSheetIsShow
     EXPECT_NE(caption.find(" M="), std::string::npos) << caption;
     EXPECT_NE(caption.find("Md="), std::string::npos) << caption;
     EXPECT_EQ(caption.find('\r'), std::string::npos);  // the second line is a line break
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
+        CloseReportWindow();
+        gui::WriteAllWindowsSnapshot(std::string(d) + "/line_note.png");
+        std::cerr << "note at " << window->ZOVref.Left() << " " << window->ZOVref.Top() << " " << window->ZOVref.Width()
+                  << " " << window->ZOVref.Height() << " EKR0 " << window->EKR[0].Left() << " " << window->EKR[0].Top() << "\n";
+    }
     ResultPictureMouseMove(*window, 0, 0, 0, 5, 5);
     EXPECT_FALSE(window->ZOVref.Visible());
     // Another member's sheet on the same picture does not show this beam's notes.
