@@ -197,6 +197,9 @@ struct Beam {
     double length = 0;           // m
     int width = 30, depth = 60;  // cm
     double lineLoadG = 0, lineLoadQ = 0;    // t/m
+    // End moments in the analysis sign (positive at the left end and negative
+    // at the right end stress the top face); the left shear less the right one
+    // is the load on the span.
     Base leftMoment, rightMoment, leftShear, rightShear;
 };
 
