@@ -144,6 +144,9 @@ struct BuildingSpec {
     // A finite-element beam naming fault: a cantilever bearing the number of
     // the shear-wall panel after it (tools/demo/demo_beam_name_fault.cpp).
     bool beamNameFault = false;
+    // A slab strip: a slab beam of two spans on the top storey at mid-bay,
+    // resting on the Y beams (tools/demo/demo_slab_strips.cpp).
+    bool slabStrips = false;
 };
 
 // Limits of the project tables the generated project must fit.
@@ -203,6 +206,9 @@ struct Beam {
     double length = 0;           // m
     int width = 30, depth = 60;  // cm
     double lineLoadG = 0, lineLoadQ = 0;    // t/m
+    // End moments in the analysis sign (positive at the left end and negative
+    // at the right end stress the top face); the left shear less the right one
+    // is the load on the span.
     Base leftMoment, rightMoment, leftShear, rightShear;
 };
 

@@ -37,6 +37,8 @@
 // --british-code makes BS 8110 the concrete design code; --matching-beams
 // puts a landing beam beside an inner top-storey beam (two beams in one
 // place); --beam-name-fault a cantilever named after the wall panel after it.
+// --slab-strips adds a slab strip of two spans on the top storey (a slab
+// beam resting on the Y beams at mid-bay).
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +57,8 @@ int Usage() {
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
-                 "       [--british-code] [--matching-beams] [--beam-name-fault]\n");
+                 "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
+                 "       [--slab-strips]\n");
     return 2;
 }
 
@@ -100,6 +103,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--first-stage") {
             spec.firstStage = true;
+            continue;
+        }
+        if (a == "--slab-strips") {
+            spec.slabStrips = true;
             continue;
         }
         if (a == "--variety") {
