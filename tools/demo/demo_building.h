@@ -135,6 +135,10 @@ struct BuildingSpec {
     // 17 of the columns (hinged: none) and of the walls
     // (tools/demo/demo_first_stage.cpp).
     bool firstStage = false;
+    // A 25 x 200 wall-like column, a hollow circular column and a polygonal
+    // jacket linked to the column it surrounds, with their bars
+    // (tools/demo/demo_column_variety.cpp).
+    bool columnVariety = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -19,6 +19,7 @@
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_existing_panel.h"
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/column_sheet_lines.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -218,6 +219,16 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
     in.Slender = model::ColumnTooSlender(column, bars);
     in.PolygonBarText = ColumnSheet.BarSummary;
+    // The end zone of a masonry wall panel is a masonry-wall tie.
+    if (in.WallRecordNo > 0 && rt::Files.IsOpen(model::PanelFileNo)) {
+        VM panel;
+        rt::Get(model::PanelFileNo, in.WallRecordNo, panel);
+        const std::int32_t beam = panel.Get(VM::PanelLink);
+        if (model::Model.BeamTable.InRange(beam)) {
+            const std::int32_t set = model::Model.BeamTable[beam].MaterialNumber;
+            in.MasonryTie = set >= 1 && set <= 10 && model::Model.MaterialTable[set].V5 == 1;
+        }
+    }
     const std::int32_t web = bars.Get(VR::WebBarCode);
     if (web > 10000 && web - 10000 <= 1000) {
         const model::MeshEntry& m = model::BarLibraries.MeshLibrary[web - 10000];
@@ -313,10 +324,25 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     s.CheckStateChanged = kept != state;
     kept = static_cast<std::int16_t>(state);
 
-    // The section drawing.
+    // The section drawing, and for a member of an existing building the
+    // cell that switches it between the new design and the existing bars.
     s.ExistingBarsShown = 0;
     (void)mode;
     DrawColumnSection(column, 0, 470, 0);
+    if (model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 && ConcreteKind(common::Materials.CurrentSteelClass)) {
+        SheetMouseState& m = SheetMouse;
+        m.SheetAreasX[11 + 7] = 900;
+        m.SheetAreasX[22 + 7] = 1020;
+        m.SheetAreasY[11 + 7] = 440;
+        m.SheetAreasY[22 + 7] = 460;
+        m.SheetAreaCount = 7;
+        DrawCellFrame3D(7);
+        Colour(4);
+        TextOutFont(LangText("YENI TASARIM", "NEW DESIGN  "), 115, 29, 0);
+    }
+    model::WorkBuffers.Vertical[0] = col;
+    model::WorkBuffers.Rebar[0] = bars;
+    DrawColumnExistingPanel(column, in.MasonryTie);
     model::WorkBuffers.Vertical[0] = col;
     model::WorkBuffers.Rebar[0] = bars;
 }

@@ -1,5 +1,7 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 
+#include "model/settings/options_file.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,7 @@ void ColumnFactorsFromProject() {
     f.ModernSeismicCode = code == 6 || code == 8 || code == 9 ? 1 : 0;
     f.SpectrumSds = model::GroundMotionSpectraOf(model::Model).Sds[2];
     f.FeaAnalysis = model::ResultFiles.FeaResultsFlag == 1.0f;
+    f.OverBeamFactor = model::Options.Value[2][5] > 0 ? model::Options.Value[2][5] : 1;
 }
 
 namespace {

@@ -31,6 +31,10 @@ struct ColumnDesignFactors {
     std::int32_t VerticalQuakeOption = 0;
     double SpectrumSds = 0;
     std::int32_t WallEffectOption = 0;
+    // The column-on-beam moment factor (options 2.5) and whether the member
+    // records carry their own factors Cx and Cy.
+    double OverBeamFactor = 1;
+    std::int32_t ColumnFactorsPresent = 0;
     // Finite-element member forces: on when the results come from the
     // finite-element model; FeaRecord fills the 243 values of element n's
     // 972-byte record and says whether it exists.

@@ -181,8 +181,8 @@ TEST_F(ColumnSheetTest, InteractionCurvesAndTheirPlot) {
     int red = 0, green = 0;
     for (int px = 40; px < 600; ++px)
         for (int py = 20; py < 480; ++py) {
-            red += plot.Point(px, py) == common::ColorCode(12);
-            green += plot.Point(px, py) == common::ColorCode(10);
+            red += plot.Point(px, py) == gui::QBColor(12);
+            green += plot.Point(px, py) == gui::QBColor(10);
         }
     EXPECT_GT(red, 50);
     EXPECT_GT(green, 50);
