@@ -452,10 +452,7 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
         kx *= col.Get(VM::StrongColumnCheck1);
         ky *= col.Get(VM::StrongColumnCheck2);
     }
-    const std::int32_t support = col.Get(VM::OverBeamSupport);
-    const double beamFactor = ColumnFactors.OverBeamFactor;
-    double f = support == 2 ? beamFactor : support == 1 ? (beamFactor + 1) / 2 : 1;
-    if (ColumnFactors.ModernSeismicCode == 1 && ColumnFactors.VerticalQuakeOption >= 1) f = 1;
+    const double f = OverBeamMagnifier(col);
     kx *= f;
     ky *= f;
     L.NGQ = std::fabs(r.Get(VR::CaseAxialForceX(1)));

@@ -242,6 +242,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         }
         state = r.Get(VR::CheckFlags);
         RedesignStateChanged = mode == 2 && state != old;
+        if (RedesignStateChanged) MarkColumnInsufficient(column, state != 0);
     }
     model::WorkBuffers.Vertical[0] = col;
     model::WorkBuffers.Rebar[0] = r;

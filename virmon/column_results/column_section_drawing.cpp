@@ -485,6 +485,11 @@ void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t exi
     const std::int32_t kind = ColumnShapeKindOf(column);
     const std::int32_t id = ColumnPositionOf(column);
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    ColumnSheet.ExistingBarsShown = existing;
+    // The area below the sheet's table starts empty (a switch between the
+    // new design and the existing bars draws over the last drawing).
+    if (gui::Picture* p = Current())
+        p->Line(0, y + 6, p->PixelWidth(), p->PixelHeight(), p->BackColor(), gui::BoxMode::Filled);
     ReadRecords(column);
     std::int32_t link = model::WorkBuffers.Vertical[0].Get(VM::LinkedMember);
     if (link < 1 || link > 15000) link = 0;

@@ -13,6 +13,7 @@
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/project/project_save.h"
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -29,6 +30,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 
@@ -92,6 +94,28 @@ void DrawCellFrame3D(std::int32_t i) {
     p->Line(X1, Y1, X1, Y2, gui::vb3DHighlight);
     p->Line(X1, Y2, X2, Y2, gui::vbButtonShadow);
     p->Line(X2, Y1, X2, Y2, gui::vbButtonShadow);
+}
+
+void MarkColumnInsufficient(std::int32_t column, bool failing) {
+    model::ProjectSaveState& save = model::SaveState;
+    const std::int32_t code = 3000000 + model::Model.ColumnTable[column].Number;
+    const std::int32_t count = std::min<std::int32_t>(save.InsufficientMemberCount, 30000);
+    bool changed = false, found = false;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        model::InsufficientMember& m = save.InsufficientMemberList[i];
+        if (m.Code != code) continue;
+        found = true;
+        const std::int16_t mark = failing ? 1 : 0;
+        changed = changed || m.Mark != mark;
+        m.Mark = mark;
+    }
+    if (!found && failing && count < 30000) {
+        save.InsufficientMemberCount = count + 1;
+        save.InsufficientMemberList[count + 1] = {code, 1};
+        changed = true;
+    }
+    // The open 3D view shows the member in its new colour.
+    if (changed && View3D.Visible && View3D.InsufficientMode) RebuildSceneLists();
 }
 
 namespace {
@@ -323,6 +347,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     std::int16_t& kept = ColumnCheckStateOf(column);
     s.CheckStateChanged = kept != state;
     kept = static_cast<std::int16_t>(state);
+    if (s.CheckStateChanged) MarkColumnInsufficient(column, state != 0);
 
     // The section drawing, and for a member of an existing building the
     // cell that switches it between the new design and the existing bars.

@@ -34,6 +34,13 @@ void ColumnFactorsFromProject() {
     f.OverBeamFactor = model::Options.Value[2][5] > 0 ? model::Options.Value[2][5] : 1;
 }
 
+double OverBeamMagnifier(const model::VerticalMemberRecord& col) {
+    const ColumnDesignFactors& f = ColumnFactors;
+    if (f.ModernSeismicCode == 1 && f.VerticalQuakeOption >= 1) return 1;
+    const std::int32_t support = col.Get(model::VerticalMemberRecord::OverBeamSupport);
+    return support == 2 ? f.OverBeamFactor : support == 1 ? (f.OverBeamFactor + 1) / 2 : 1;
+}
+
 namespace {
 
 float FaceMoment(float M, float V, std::int16_t zone) {

@@ -45,6 +45,11 @@ struct ColumnDesignFactors {
 
 extern ColumnDesignFactors ColumnFactors;
 
+// The column-over-beam magnifier of the design moments: the options' factor
+// F for a column on a beam, (F + 1) / 2 half-way, 1 otherwise and under a
+// modern seismic code with vertical earthquake.
+double OverBeamMagnifier(const model::VerticalMemberRecord& col);
+
 // Takes the behaviour factors, the seismic code, Sds and the finite-element
 // flag of the loaded project.
 void ColumnFactorsFromProject();

@@ -36,6 +36,7 @@ protected:
         sheettest::SheetTest::SetUp();
         common::Language.EnglishFlag = 1;
         virmon::MainState = virmon::MainWindowState{};
+        virmon::MemberBars = virmon::MemberBarsState{};
         virmon::MemberBars.Options.BarCover = 4;
         common::Materials = common::MaterialState{};
         for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 250;

@@ -37,6 +37,7 @@ protected:
         result.Resize(1005, 705);
         sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
         virmon::ColumnSheet = virmon::ColumnSheetState{};
+        virmon::MemberBars = virmon::MemberBarsState{};
         virmon::MainState = virmon::MainWindowState{};
         virmon::MainState.PlanWidth = 1000;
         virmon::MainState.PlanHeight = 700;

@@ -23,8 +23,10 @@
 #include "virmon/column_results/column_interaction.h"
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_section_drawing.h"
+#include "virmon/column_results/combination_drawing.h"
 #include "virmon/column_results/combination_sheet.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -42,6 +44,7 @@ protected:
         result.Resize(1100, 720);
         sheettest::PreparePicture(result, gui::RGB(255, 255, 255));
         virmon::ColumnSheet = virmon::ColumnSheetState{};
+        virmon::MemberBars = virmon::MemberBarsState{};
         virmon::SheetMouse = virmon::SheetMouseState{};
         virmon::MainState = virmon::MainWindowState{};
         common::Materials = common::MaterialState{};
@@ -145,15 +148,30 @@ TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
     ASSERT_FALSE(s.Failed);
     EXPECT_NEAR(s.SumN, 60000, 5);
     EXPECT_GT(s.Capacity, 0);
-    // Compression bars in red, tension bars in blue, somewhere in the drawing.
-    int red = 0, blue = 0;
-    for (int x = 40; x < 420; ++x)
-        for (int y = 150; y < 520; ++y) {
-            red += second.Point(x, y) == gui::RGB(221, 0, 0);
-            blue += second.Point(x, y) == gui::RGB(63, 72, 204);
-        }
-    EXPECT_GT(red, 10);
-    EXPECT_GT(blue, 10);
+    // The turned bars in their diameter colour, and one stress arrow per bar
+    // from the diagram's base line: tension to the left, compression to the right.
+    const virmon::SectionDrawFrameState& d = virmon::SectionDrawFrame;
+    const double base = (1100 - 5) / 2.0 + 100, k = (1100 - 5) / 2.0 / s.fyd / 8;
+    int tension = 0, compression = 0;
+    for (int i = 1; i <= virmon::ColumnBars.BarCount(); ++i) {
+        const virmon::ColumnBar& b = virmon::ColumnBars.Bars[static_cast<std::size_t>(i)];
+        EXPECT_EQ(second.Point(std::lround(d.X0 + d.Scale * b.X), std::lround(d.Y0 + d.Scale * b.Y)), virmon::RebarColourOf(16)) << i;
+        const double sigma = s.BarStress[static_cast<std::size_t>(i)];
+        const double py = std::lround(d.Y0 + d.Scale * b.Y);
+        if (sigma < 0) tension += second.Point(std::lround(base + sigma * k / 2), py) == gui::QBColor(14);
+        else compression += sigma > 0;
+    }
+    EXPECT_GT(tension, 0);
+    EXPECT_GT(compression, 0);
+    // The force table: its rows sorted by lever arm and the total of the analysis.
+    virmon::ReportLineList table;
+    virmon::CombinationForceTable(table);
+    ASSERT_EQ(table.Count(), virmon::ColumnBars.BarCount() + 13);
+    const std::string& total = table.lines[static_cast<std::size_t>(table.Count() - 2)].first;
+    EXPECT_NEAR(std::atof(total.substr(17, 8).c_str()), s.SumN / 1000, 0.0005) << total;
+    // The first row by hand: a tension bar of 16 mm 12 cm below the centroid at
+    // yield, 2.0097 cm² x -4200 = -8.441 t, times -0.12 m = 1.013 tm.
+    EXPECT_EQ(table.lines[7].first.substr(7), "   -0.12 \xA1  -8.441 \xA1   1.013 \xA1");
     if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
     virmon::SheetHost.ResultPictures[1] = nullptr;
 }

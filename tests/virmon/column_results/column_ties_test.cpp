@@ -29,6 +29,7 @@ protected:
         Model = model::ProjectModel{};
         virmon::ColumnBars = virmon::ColumnBarState{};
         virmon::ColumnTies = virmon::ColumnTieState{};
+        virmon::MemberBars = virmon::MemberBarsState{};
         virmon::MemberBars.Options.BarCover = 3;
         model::ColumnOutlineSides = model::ColumnOutlineSideState{};
         model::WorkBuffers.Vertical[0] = VM{};
