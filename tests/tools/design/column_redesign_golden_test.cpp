@@ -46,7 +46,9 @@ TEST_F(RedesignGoldenTest, ChosenColumnsMatchTheirGoldenRecords) {
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t k = 0; k < before.size() / 300; ++k) {
         const bool redesigned = k + 1 == 1 || k + 1 == 2 || k + 1 == 5 || k + 1 == 35;
-        if (!redesigned) EXPECT_EQ(after.substr(k * 300, 300), before.substr(k * 300, 300)) << "record " << k + 1;
+        if (!redesigned) {
+            EXPECT_EQ(after.substr(k * 300, 300), before.substr(k * 300, 300)) << "record " << k + 1;
+        }
     }
 }
 
