@@ -19,6 +19,16 @@ struct BarLayoutInput {
     std::int32_t SquareGoverningSide = 0;
     double SteelAreaX = 0, SteelAreaY = 0;  // sums of the first two design cases' areas
     bool WithinCriticalHeight = false;   // the column's storey lies below the wall critical height
+    // Above the critical height, with the transition switch on: the first
+    // storey above it (TransitionStorey), the column's storey and the
+    // number of storeys; the end zones shorten over up to three storeys.
+    bool UseTransition = false;
+    std::int32_t TransitionStorey = 0, Storey = 0, StoreyCount = 0;
+    // An existing building (both switches on), the column's own material
+    // set and the existing-bar display flag (1: on).
+    bool ExistingProject = false;
+    bool OwnMaterialSet = false;
+    std::int32_t ExistingBarsShown = 0;
     bool NoBars = false;                 // timber and the other sections without bars
     std::int32_t Mode = 0;               // 1: turn a wall along the second dimension to run along x
     // Options.

@@ -332,18 +332,37 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
     else if (steel == 7) pattern = 3;
     else if (steel == 10) pattern = 4;
     if (type == 5) pattern = 6;
-    std::vector<gui::PointApi> pts;
-    for (std::int32_t k = 1; k <= std::min(w.WorkPolygonCount, 5000); ++k) pts.push_back({Round(X(w.WorkPolygonX[k])), Round(Y(w.WorkPolygonY[k]))});
-    if (pts.size() >= 3) {
-        const gui::Region rgn = gui::Region::Polygon(pts.data(), static_cast<int>(pts.size()), gui::ALTERNATE);
-        p.FillRgn(rgn, SectionBrush(pattern));
+    const auto filled = [&](const std::vector<gui::PointApi>& pts, std::int32_t brush, gui::Color edge, int width) {
+        if (pts.size() < 3) return;
+        if (brush >= 0) {
+            const gui::Region rgn = gui::Region::Polygon(pts.data(), static_cast<int>(pts.size()), gui::ALTERNATE);
+            p.FillRgn(rgn, SectionBrush(brush));
+        }
         p.SetFillColor(gui::QBColor(7));
-        p.SetForeColor(gui::QBColor(15));
         const auto oldBrush = p.SelectBrush(gui::Brush::MakeNull());
-        const auto oldPen = p.SelectPen(gui::Pen{gui::PS_SOLID, 1, gui::QBColor(15)});
+        const auto oldPen = p.SelectPen(gui::Pen{gui::PS_SOLID, width, edge});
         p.Polygon(pts.data(), static_cast<int>(pts.size()));
         p.SelectBrush(oldBrush);
         p.SelectPen(oldPen);
+    };
+    const std::vector<std::vector<std::array<float, 2>>>& parts = ColumnBars.SectionParts;
+    if (sel.ProfileNumber != 0 && kind <= 1 && parts.size() > 1) {
+        // A steel profile: the concrete (when encased) and the profile's pieces.
+        const auto pixels = [&](const std::vector<std::array<float, 2>>& part) {
+            std::vector<gui::PointApi> pts;
+            for (const auto& q : part) pts.push_back({Round(X(q[0])), Round(Y(q[1]))});
+            if (!pts.empty()) pts.push_back(pts.front());
+            return pts;
+        };
+        if (kind == 1) filled(pixels(parts[0]), hatch, gui::QBColor(15), 1);
+        for (std::size_t k = 1; k < parts.size(); ++k) filled(pixels(parts[k]), -1, gui::QBColor(0), 3);
+        for (std::size_t k = 1; k < parts.size(); ++k)
+            filled(pixels(parts[k]), kind == 1 ? 3 : 5, kind == 1 ? gui::RGB(176, 176, 176) : gui::RGB(255, 255, 255), 1);
+    } else {
+        std::vector<gui::PointApi> pts;
+        for (std::int32_t k = 1; k <= std::min(w.WorkPolygonCount, 5000); ++k)
+            pts.push_back({Round(X(w.WorkPolygonX[k])), Round(Y(w.WorkPolygonY[k]))});
+        filled(pts, pattern, gui::QBColor(15), 1);
     }
     // The cut that joins the two rings of a holed polygon is drawn over.
     const std::int32_t pc = w.WorkPolygonCount - 1;
