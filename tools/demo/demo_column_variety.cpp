@@ -20,7 +20,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/helpers/polygon_section_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
@@ -53,8 +52,6 @@ double JacketHalf(const DemoBuilding& b) {
 
 bool VarietyFits(const DemoBuilding& b) { return b.ColumnCount() >= 3 && b.nodesPerStorey >= 2; }
 
-float F(double v) { return static_cast<float>(v); }
-
 }  // namespace
 
 void AddColumnVariety(const DemoBuilding& b) {
@@ -64,47 +61,17 @@ void AddColumnVariety(const DemoBuilding& b) {
     wall.SizeX = WallThickness;
     wall.SizeY = WallLength;
 
-    const auto newNode = [&](int column, int kind) {
-        const int node = ++m.NodeCount;
-        m.NodeTable[node] = m.NodeTable[b.columns[static_cast<std::size_t>(column)].node];
-        m.NodeTable[node].Kind = kind;
-        return node;
-    };
-    const int hollowNode = newNode(HollowColumn(), 2);
+    const int hollowNode = NewColumnNode(b, HollowColumn(), 2);
     model::ColumnEntry& hollow = m.ColumnTable[HollowColumn()];
     hollow.Number = b.columns[static_cast<std::size_t>(HollowColumn())].storey * b.columnDivisor + hollowNode;
     hollow.SizeX = HollowOuter;
     hollow.SizeY = HollowInner;
 
+    // The jacket: clockwise round the column it surrounds, at that column's place.
     if (!JacketFits(b)) return;
-    const int top = b.spec.storeys;
-    const int jacket = JacketColumn(b);
-    const int jacketNode = newNode(JacketedColumn(b), 3);
-    const int number = top * b.columnDivisor + jacketNode;
-    model::PolygonColumnEntry& p = m.PolygonColumnTable[1];
-    p = model::PolygonColumnEntry{};
-    p.Number = number;
-    p.OutlineTag = number;
-    p.V3 = m.ColumnTable[jacket].MaterialNumber;
-    p.DiaphragmNumber = 1;
-    p.V12 = F(b.storeys[static_cast<std::size_t>(top - 1)].level);
-    m.PolygonColumnTable[2] = model::PolygonColumnEntry{};
-    m.PolygonColumnCount = 1;
-    model::ColumnEntry& copy = m.ColumnTable[jacket];
-    copy.Number = number;
-    const auto side = static_cast<std::int16_t>(2 * JacketHalf(b));
-    copy.SizeX = copy.SizeY = side;
-    m.ColumnCount = b.ColumnCount() - 1;
-    m.ColumnTotal = b.ColumnCount();
-
-    // The jacket's outline, clockwise, after the points already listed.
     const double h = JacketHalf(b);
-    auto& list = common::PolygonSections.PolygonPointList;
-    long at = 1;
-    while (list[at].Tag != 0) ++at;
-    for (const auto& [x, y] : {std::pair{-h, -h}, std::pair{-h, h}, std::pair{h, h}, std::pair{h, -h}}) list[at++] = {F(x), F(y), number};
-    list[at] = {};
-    list[at + 1] = {};
+    MakeLastColumnPolygon(b, NewColumnNode(b, JacketedColumn(b), 3), static_cast<int>(2 * h),
+                          {{-h, -h}, {-h, h}, {h, h}, {h, -h}});
 }
 
 void WriteColumnVarietyResults(const DemoBuilding& b, const std::string& base) {
@@ -161,17 +128,10 @@ void WriteColumnVarietyResults(const DemoBuilding& b, const std::string& base) {
         const double h = JacketHalf(b) - JacketBarCover;
         const double corners[5][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}, {-h, -h}};
         for (int e = 0; e < 4; ++e) {
-            model::PmxRecord r;
-            r.Set(model::PmxRecord::Member, static_cast<std::int16_t>(j));
-            r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(e + 1));
-            r.Set(model::PmxRecord::Diameter, std::int16_t{16});
-            r.Set(model::PmxRecord::BarCount, static_cast<std::int16_t>(JacketEdgeBars));
             // From the bar before the next corner back to this corner: no bar twice.
             const double t = static_cast<double>(JacketEdgeBars - 1) / JacketEdgeBars;
-            r.Set(model::PmxRecord::AX, F(corners[e][0] + t * (corners[e + 1][0] - corners[e][0])));
-            r.Set(model::PmxRecord::AY, F(corners[e][1] + t * (corners[e + 1][1] - corners[e][1])));
-            r.Set(model::PmxRecord::BX, F(corners[e][0]));
-            r.Set(model::PmxRecord::BY, F(corners[e][1]));
+            const model::PmxRecord r = PmxBarLine(j, e + 1, 16, JacketEdgeBars, corners[e][0] + t * (corners[e + 1][0] - corners[e][0]),
+                                                  corners[e][1] + t * (corners[e + 1][1] - corners[e][1]), corners[e][0], corners[e][1]);
             kept.append(reinterpret_cast<const char*>(r.data()), model::PmxRecord::Size);
         }
         WriteBytes(base + ".PMX", kept);

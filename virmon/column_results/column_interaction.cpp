@@ -446,15 +446,8 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
     VR& r = model::WorkBuffers.Rebar[0];
 
     // Magnification of the design moments.
-    double kx = r.Get(VR::BetaX), ky = r.Get(VR::BetaY);
-    // The member's own factors Cx and Cy (the record's two strong-column words).
-    if (ColumnFactors.ColumnFactorsPresent == 1) {
-        kx *= col.Get(VM::StrongColumnCheck1);
-        ky *= col.Get(VM::StrongColumnCheck2);
-    }
-    const double f = OverBeamMagnifier(col);
-    kx *= f;
-    ky *= f;
+    double kx = 1, ky = 1;
+    DesignMomentMagnifiers(col, r, kx, ky);
     L.NGQ = std::fabs(r.Get(VR::CaseAxialForceX(1)));
     L.NEqX = std::fabs(r.Get(VR::CaseAxialForceX(2)));
     L.NEqY = std::fabs(r.Get(VR::CaseAxialForceY(2)));

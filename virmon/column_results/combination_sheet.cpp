@@ -67,14 +67,8 @@ CaseForces CombinationCaseForces(std::int32_t designCase) {
     if (designCase < 1 || designCase > 6) return f;
     VM& col = model::WorkBuffers.Vertical[0];
     const VR& r = model::WorkBuffers.Rebar[0];
-    double fx = r.Get(VR::BetaX), fy = r.Get(VR::BetaY);
-    if (ColumnFactors.ColumnFactorsPresent == 1) {
-        fx *= col.Get(VM::StrongColumnCheck1);
-        fy *= col.Get(VM::StrongColumnCheck2);
-    }
-    const double b = OverBeamMagnifier(col);
-    fx *= b;
-    fy *= b;
+    double fx = 1, fy = 1;
+    DesignMomentMagnifiers(col, r, fx, fy);
     double Mrz = 0;
     std::string text;
     RigidZoneMoments(col, r, designCase, Mrz, text, 0, 0);

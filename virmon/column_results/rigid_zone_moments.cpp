@@ -41,6 +41,22 @@ double OverBeamMagnifier(const model::VerticalMemberRecord& col) {
     return support == 2 ? f.OverBeamFactor : support == 1 ? (f.OverBeamFactor + 1) / 2 : 1;
 }
 
+void DesignMomentMagnifiers(const model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars, double& fx,
+                            double& fy) {
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    fx = bars.Get(VR::BetaX);
+    fy = bars.Get(VR::BetaY);
+    // The member's own factors Cx and Cy stand in the record's two strong-column words.
+    if (ColumnFactors.ColumnFactorsPresent == 1) {
+        fx *= col.Get(VM::StrongColumnCheck1);
+        fy *= col.Get(VM::StrongColumnCheck2);
+    }
+    const double b = OverBeamMagnifier(col);
+    fx *= b;
+    fy *= b;
+}
+
 namespace {
 
 float FaceMoment(float M, float V, std::int16_t zone) {

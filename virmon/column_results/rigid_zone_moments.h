@@ -50,6 +50,12 @@ extern ColumnDesignFactors ColumnFactors;
 // modern seismic code with vertical earthquake.
 double OverBeamMagnifier(const model::VerticalMemberRecord& col);
 
+// The magnifiers of the design moments about x and y: the record's BetaX and
+// BetaY, times the member's own factors Cx and Cy when the records carry
+// them, times the over-beam magnifier.
+void DesignMomentMagnifiers(const model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars, double& fx,
+                            double& fy);
+
 // Takes the behaviour factors, the seismic code, Sds and the finite-element
 // flag of the loaded project.
 void ColumnFactorsFromProject();

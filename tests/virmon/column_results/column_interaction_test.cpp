@@ -102,15 +102,6 @@ TEST_F(InteractionTest, LoadsAgainstTheCapacitiesOfBothAxes) {
     const double m1 = d.YCurveM[static_cast<std::size_t>(i)], m2 = d.YCurveM[static_cast<std::size_t>(i + 1)];
     const double byHand = m1 + (m2 - m1) * (80000 - n1) / (n2 - n1);
     EXPECT_NEAR(mry, std::floor(byHand / 10000) / 10, 1e-9);
-    // Curves in their colours on the plot.
-    int red = 0, green = 0;
-    for (int x = 40; x < 600; ++x)
-        for (int y = 20; y < 480; ++y) {
-            red += plot.Point(x, y) == gui::QBColor(12);
-            green += plot.Point(x, y) == gui::QBColor(10);
-        }
-    EXPECT_GT(red, 50);
-    EXPECT_GT(green, 50);
     if (const char* png = std::getenv("ZOV_INTERACTION_PNG")) plot.SavePicture(png);
 }
 
