@@ -362,6 +362,20 @@ void CircleColumnSection(std::int32_t column) {
         w.WorkPolygonY[k + 1] = static_cast<float>(R * std::sin(a));
     }
     w.WorkPolygonCount = 31;
+    // A hollow section: the core's ring the other way round, joined to the
+    // outer ring by a cut, so that the area and the compression zone leave
+    // the core out.
+    const double d = model::Model.ColumnTable[column].SizeY;
+    if (d >= 1 && d + 10 < 2 * R) {
+        for (int k = 0; k <= 30; ++k) {
+            const double a = -2 * M_PI * k / 30;
+            w.WorkPolygonX[32 + k] = static_cast<float>(d / 2 * std::cos(a));
+            w.WorkPolygonY[32 + k] = static_cast<float>(d / 2 * std::sin(a));
+        }
+        w.WorkPolygonX[63] = w.WorkPolygonX[1];
+        w.WorkPolygonY[63] = w.WorkPolygonY[1];
+        w.WorkPolygonCount = 63;
+    }
     common::PolygonExtents();
     ColumnBarState& s = ColumnBars;
     s.BarLines.assign(1, ColumnBarLine{});

@@ -54,8 +54,10 @@ void LayOutDesignBars(const BarLayoutInput& in);
 void ColumnDesignBarLayout(std::int32_t position, std::int32_t column, std::int32_t mode);
 
 // A circular column: the work polygon becomes its circle of 30 points plus
-// the closing one, and its MainBarCount bars (at least 4) of MainBarDiameter
-// lie evenly on the circle of the bar cover.
+// the closing one (a hollow one, whose core is at least 10 cm less than
+// its diameter, also the core's ring the other way round, joined by a cut),
+// and its MainBarCount bars (at least 4) of MainBarDiameter lie evenly on
+// the circle of the bar cover.
 void CircleColumnSection(std::int32_t column);
 
 // The layout input of column `column` from the shared record buffers.

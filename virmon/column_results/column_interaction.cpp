@@ -258,9 +258,10 @@ void PolygonColumnInteraction(const InteractionLoads& L, gui::Picture& p, double
     pair(350, "+X >", 0, "-X >", 2, MXE, 1);
     Line("N=" + force(NY) + fu, x, 380, 11);
     pair(395, "+Y >", 1, "-Y >", 3, MYE, 1);
-    Line("N=" + common::StrDot(d.CriticalAxialX) + fu, x, 425, 11);
+    // The critical forces in the general format, in the force unit like the others.
+    Line("N=" + common::StrDot(static_cast<float>(FF * d.CriticalAxialX / 1000)) + fu, x, 425, 11);
     pair(440, "+X >", 0, "-X >", 2, 100000 * std::fabs(L.MCritX), 2);
-    Line("N=" + common::StrDot(d.CriticalAxialY) + fu, x, 470, 11);
+    Line("N=" + common::StrDot(static_cast<float>(FF * d.CriticalAxialY / 1000)) + fu, x, 470, 11);
     pair(485, "+Y >", 1, "-Y >", 3, 100000 * std::fabs(L.MCritY), 2);
 }
 
@@ -394,7 +395,7 @@ void DrawInteractionPlot(gui::Picture& p, std::int32_t kind, const Table& curveN
                                 ? fyk / common::Materials.SteelMaterialFactor
                                 : fyk;
     // The strengths stand in the text column, inside the surface.
-    const double textX = std::min(surfaceWidth, W0) - 200;
+    const double textX = std::min(surfaceWidth, W0) - 240;
     const std::string stress = model::Options.StressUnitFactor != 1 ? " (N/mm²)" : "(kg/cm²)";
     DrawTool1Text("fcd=" + std::to_string(static_cast<long long>(model::Options.StressUnitFactor * d.ConcreteDesignStrength)) +
                       "  " + stress,
@@ -471,7 +472,8 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
     const bool kN = model::Options.ForceUnitFactor != 1;
     L.MomentUnit = kN ? " kNm" : " tm ";
     L.ForceUnit = kN ? " kN" : " t ";
-    L.TextX = std::min(surfaceWidth, p.ScaleWidth()) - 200;
+    // The text column stands inside the window's surface, wide enough for a line.
+    L.TextX = std::min(surfaceWidth, p.ScaleWidth()) - 240;
 
     const double axialEqX = r.Get(VR::CaseAxialForceX(2)), axialEqY = r.Get(VR::CaseAxialForceY(2));
     if (kind < 2) RectangularColumnInteraction(L, p, surfaceWidth);

@@ -178,4 +178,23 @@ TEST_F(InteractionTest, PolygonColumnHasFourDirections) {
     EXPECT_GT(std::fabs(mx1 - mx2), 0.01 * mx1);
 }
 
+TEST_F(InteractionTest, HollowCircleLeavesItsCoreOut) {
+    // A circular column of 60 cm, solid and with a core of 30 cm: pure
+    // compression differs by the concrete of the core's 30-gon,
+    // 0.85 x fcd x 15 x 15² x sin(12°).
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 0;
+    const virmon::InteractionCurve solid = virmon::ColumnInteractionCurve(1, true);
+    Model.ColumnTable[1].SizeY = 30;
+    const virmon::InteractionCurve hollow = virmon::ColumnInteractionCurve(1, true);
+    const double fcd = virmon::InteractionDiagram.ConcreteDesignStrength;
+    ASSERT_GT(fcd, 0);
+    const double core = 15 * 15.0 * 15 * std::sin(2 * M_PI / 30);
+    EXPECT_NEAR(solid.N[1] - hollow.N[1], 0.85 * fcd * core, 0.01 * 0.85 * fcd * core);
+    // A core within 10 cm of the diameter leaves the section solid.
+    Model.ColumnTable[1].SizeY = 55;
+    EXPECT_DOUBLE_EQ(virmon::ColumnInteractionCurve(1, true).N[1], solid.N[1]);
+}
+
 }  // namespace
