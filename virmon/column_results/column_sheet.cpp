@@ -30,6 +30,8 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
@@ -352,9 +354,12 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     // The section drawing, and for a member of an existing building the
     // cell that switches it between the new design and the existing bars.
     s.ExistingBarsShown = 0;
-    (void)mode;
-    DrawColumnSection(column, 0, 470, 0);
-    if (model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 && ConcreteKind(common::Materials.CurrentSteelClass)) {
+    // A small screen (at most 980 x 720 pixels) has no room for the drawing
+    // and the side windows; a screen not measured yet counts as large.
+    const MainWindowState& ms = MainState;
+    const bool large = ms.ScreenWidthPx == 0 || (ms.ScreenWidthPx > 980 && ms.ScreenHeightPx > 720);
+    if (large) DrawColumnSection(column, 0, 470, 0);
+    if (large && model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 && ConcreteKind(common::Materials.CurrentSteelClass)) {
         SheetMouseState& m = SheetMouse;
         m.SheetAreasX[11 + 7] = 900;
         m.SheetAreasX[22 + 7] = 1020;
@@ -367,6 +372,18 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     }
     model::WorkBuffers.Vertical[0] = col;
     model::WorkBuffers.Rebar[0] = bars;
+
+    // The interaction diagram beside the sheet (not for a redraw after a
+    // click on it, nor for masonry and plain concrete); the existing bars
+    // of a retrofit member first.
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    if (large && mode != 1 && steel != 6 && steel != 8) {
+        const std::int32_t request = e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1 ? -column : column;
+        if (ToolWindows.Tool1 != 2) ShowToolWindow(ToolWindowId::Tool1);
+        ColumnInteractionDiagram(request);
+        model::WorkBuffers.Vertical[0] = col;
+        model::WorkBuffers.Rebar[0] = bars;
+    }
     DrawColumnExistingPanel(column, in.MasonryTie);
     model::WorkBuffers.Vertical[0] = col;
     model::WorkBuffers.Rebar[0] = bars;
