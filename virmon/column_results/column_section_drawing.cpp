@@ -254,7 +254,9 @@ void DrawCircularColumnSection(std::int32_t column, double originX, double origi
 
     const std::int32_t count = r.Get(VR::MainBarCount), dia = r.Get(VR::MainBarDiameter);
     if (dia != 0 && count != 0 && type != 5) {
-        const gui::Color fill = RebarColour(BarCode(order, dia));
+        // The diameter's entry of the colour order: 8 and 9 mm have entry 0
+        // (black), thinner and thicker bars the nearest entry.
+        const gui::Color fill = RebarColour(order[std::clamp(static_cast<int>(std::floor(dia / 2.0 - 4)), 0, 20)]);
         double rb = std::max(0.8 * scale, 1.0);
         if (rb < 2 && fit) rb = 2;
         const std::int32_t inner = thickWall ? count / 2 : 0, outer = count - inner;

@@ -30,6 +30,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/design/column_run.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/view3d_services.h"
@@ -143,6 +144,30 @@ void PrepareColumnButtons(std::int32_t kind) {
     w->Command[34].SetEnabled(true);
     w->Command[37].SetEnabled(kind != 3);
     w->Command[31].SetEnabled(true);
+}
+
+// Which of the column commands apply to this column: the joint and strong
+// column checks of a high-ductility design (not for a wall end zone), the
+// isolator check, the wall-slab transfer of a wall-like column, the jacket
+// button with its linked column, none of the bar commands for a material
+// without bars.
+void ColumnCommandStates(std::int32_t column, const VM& col, std::int32_t steel) {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const bool ductile = model::Model.HighDuctility == 1.0f && col.Get(VM::PanelLink) == 0;
+    w->Command[30].SetEnabled(ductile);
+    w->Command[38].SetEnabled(ductile);
+    w->Command[46].SetEnabled(e.V20 >= 1 && e.V21 >= 1);
+    w->Command[87].SetEnabled(col.Get(VM::WallDirection) != 0);
+    const std::int32_t link = col.Get(VM::LinkedMember);
+    w->Command[29].SetVisible(link >= 1 && link <= 15000);
+    if (link >= 1 && link <= 15000) {
+        w->Command[29].SetTag(std::to_string(link));
+        w->Command[29].SetToolTipText(common::ElementLetter("S") + common::StrDot(model::Model.ColumnTable[link].Number));
+    }
+    if (steel >= 6)
+        for (const int k : {30, 31, 34, 38}) w->Command[k].SetEnabled(false);
 }
 
 // Identification line, labels and the design table (rows 21 to 28).
@@ -304,6 +329,14 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     s.LinkedColumn = col.Get(VM::LinkedMember);
     s.SquareTieCode = (s.ShapeKind == 1 && e.SizeX == e.SizeY) ? bars.Get(VR::LayoutSide) : 0;
     common::SetElementMaterial(e.MaterialNumber);
+    ColumnCommandStates(column, col, common::Materials.CurrentSteelClass);
+    if (s.ShapeKind >= 3 && s.LinkedColumn >= 1) {
+        // A jacket: whether it shares the vertical load of the column it surrounds.
+        Colour(11);
+        TextOutFont(LangText("MANTO DUSEY YUK OPSIYONU : ", "JACKED COLUMN LOAD OPTION : ") +
+                        (ColumnRun.ColumnPairOptions != 0 ? LangText("AKTIF", "ACTIVE") : LangText("AKTIF DEGIL", "PASSIVE")),
+                    80, 1.5, 0);
+    }
     s.BarSummary.clear();
     if (s.ShapeKind >= 3) {
         const std::int32_t k = column - model::Model.ColumnCount;
