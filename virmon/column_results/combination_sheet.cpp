@@ -71,7 +71,9 @@ CaseForces CombinationCaseForces(std::int32_t designCase) {
     DesignMomentMagnifiers(col, r, fx, fy);
     double Mrz = 0;
     std::string text;
-    RigidZoneMoments(col, r, designCase, Mrz, text, 0, 0);
+    const std::int32_t column = MainState.CurrentMemberNumber;
+    const float ownR = column >= 1 && column <= 15000 ? model::Model.ColumnTable[column].BehaviourFactor : 0.0f;
+    RigidZoneMoments(col, r, designCase, Mrz, text, ownR, 0);
     CombinationCaseText = text;
     MemberBars.Column = col;
     std::int32_t s1 = 0, s2 = 0;
@@ -103,6 +105,8 @@ CaseForces CombinationCaseForces(std::int32_t designCase) {
         f.My = fy * MY;
         break;
     }
+    f.fx = fx;
+    f.fy = fy;
     return f;
 }
 
@@ -139,6 +143,22 @@ void ShowCombinationAnalysis(std::int32_t designCase, std::int32_t direction) {
 
     Colour(15);
     TextOutFont(CombinationCaseText, 5, 7, 1);
+
+    // How the design moments were found, shown while the mouse rests on the forces.
+    RigidZoneTextState& t = RigidZoneTexts;
+    t.MdxFormulaText += "}\xD7" + common::FormatDec2(f.fx) + "=" + common::FormatScaled3(f.Mx);
+    t.MdyFormulaText += "}\xD7" + common::FormatDec2(f.fy) + "=" + common::FormatScaled3(f.My);
+    t.DesignMomentText += "\r" + t.MdxFormulaText + "\r" + t.MdyFormulaText + "\rMxy=(" + common::FormatScaled3(f.Mx) + "\xB2+" +
+                          common::FormatScaled3(f.My) + "\xB2)\xBD = " + common::FormatScaled3(Mxy);
+    SheetMouseState& m = SheetMouse;
+    MainState.NoteCount = 1;
+    m.NoteSheet = 1;
+    m.NoteAreasX[12] = 20;
+    m.NoteAreasX[23] = 300;
+    m.NoteAreasY[12] = 20;
+    m.NoteAreasY[23] = 120;
+    m.NoteCaptions[1] = LangText("Tasarim Kombinasyonu", "Design Combination  ");
+    m.NoteTexts[1] = t.DesignMomentText;
 
     AnalyseCombinationSection(column, direction, f.N, f.Mx, f.My);
     ColumnSheet.Column = column;

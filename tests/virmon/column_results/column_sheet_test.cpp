@@ -141,6 +141,10 @@ TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
     virmon::ColumnCombinationMoments(13);
     EXPECT_EQ(virmon::MainState.CurrentSheet, 1);
     EXPECT_EQ(virmon::SheetMouse.SheetAreasX[21], 1);
+    // The explanation of the design moments while the mouse rests on the forces.
+    EXPECT_EQ(virmon::MainState.NoteCount, 1);
+    EXPECT_EQ(virmon::SheetMouse.NoteSheet, 1);
+    EXPECT_NE(virmon::SheetMouse.NoteTexts[1].find("Mxy=("), std::string::npos);
     const virmon::CaseForces f = virmon::CombinationCaseForces(1);
     EXPECT_DOUBLE_EQ(f.N, 60);
     EXPECT_DOUBLE_EQ(f.Mx, 8);
