@@ -469,6 +469,8 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
     }
     d.TensionPresent = (d.CriticalAxialX >= 0 && d.CriticalAxialY >= 0) ? 0 : 1;
     if (existingBuilding) d.TensionPresent = 1;
+    // A polygonal section without bars shows its tension range too.
+    if (kind >= 3 && common::Materials.CurrentSteelClass >= 6) d.TensionPresent = 1;
     const bool kN = model::Options.ForceUnitFactor != 1;
     L.MomentUnit = kN ? " kNm" : " tm ";
     L.ForceUnit = kN ? " kN" : " t ";

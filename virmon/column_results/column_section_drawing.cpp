@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/picture_region.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_sheet.h"
@@ -384,9 +385,8 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
     // Ties.
     SectionDrawingLists& T = ColumnTies.Ties;
     const std::size_t T0 = T.Lines.size();
-    if (existing == 0) {
-        ReadRecords(selected);
-    }
+    if (existing == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo))
+        rt::Get(model::VerticalRebarFileNo, selected, model::WorkBuffers.Rebar[0]);
     const VR& r = model::WorkBuffers.Rebar[0];
     if (!widened && sel.ProfileNumber == 0)
         AddInnerTieLines(position, selected, model::WorkBuffers.Vertical[0], r, T);

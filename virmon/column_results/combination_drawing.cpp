@@ -129,7 +129,7 @@ void DrawCombinationAnalysis(double N, double Mx, double My) {
                 p.Circle(x0, y0, (e.SizeX / 2.0 - MemberBars.Options.BarCover + 1.5) * sc, c);
                 return;
             }
-            for (std::size_t i = 0; i < std::min<std::size_t>(T.Lines.size(), 200); ++i) {
+            for (std::size_t i = 0; i < T.Lines.size(); ++i) {
                 if (T.Lines[i].Kind != 0) continue;
                 const auto a = point(T.Lines[i].From), b = point(T.Lines[i].To);
                 p.Line(X(a.X), Y(a.Y), X(b.X), Y(b.Y), c);
