@@ -20,6 +20,11 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/column_results/column_interaction.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_ties.h"
+#include "virmon/column_results/combination_sheet.h"
+#include "virmon/column_results/combination_drawing.h"
+#include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -69,6 +74,31 @@ protected:
         rt::Close(model::VerticalRebarFileNo);
         common::Language.EnglishFlag = 0;
         sheettest::SheetTest::TearDown();
+    }
+    // An L of 60 x 60 with 30 cm legs, bars 4 cm inside each corner, as
+    // column 1 (a polygon column) with its ".PMX" lines open.
+    void LPolygon() {
+        Model.ColumnCount = 0;
+        Model.PolygonColumnTable[1].Number = 101;
+        Model.PolygonColumnTable[1].OutlineTag = 101;
+        auto& list = common::PolygonSections.PolygonPointList;
+        const float pts[6][2] = {{0, 0}, {0, 60}, {30, 60}, {30, 30}, {60, 30}, {60, 0}};
+        for (int k = 0; k < 6; ++k) list[k + 1] = {pts[k][0] - 30, pts[k][1] - 30, 101};
+        model::InvalidatePmxIndex();
+        rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, model::PmxRecord::Size);
+        const float b[6][2] = {{4, 4}, {4, 56}, {26, 56}, {26, 26}, {56, 26}, {56, 4}};
+        for (int k = 0; k < 6; ++k) {
+            model::PmxRecord r;
+            r.Set(model::PmxRecord::Member, std::int16_t{1});
+            r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(k + 1));
+            r.Set(model::PmxRecord::Diameter, std::int16_t{16});
+            r.Set(model::PmxRecord::BarCount, std::int16_t{1});
+            r.Set(model::PmxRecord::AX, b[k][0] - 30);
+            r.Set(model::PmxRecord::AY, b[k][1] - 30);
+            r.Set(model::PmxRecord::BX, b[k][0] - 30);
+            r.Set(model::PmxRecord::BY, b[k][1] - 30);
+            rt::Put(model::PmxFileNo, k + 1, r);
+        }
     }
     static double Number(const std::string& line, const std::string& key) {
         const auto at = line.find(key);
@@ -135,28 +165,7 @@ TEST_F(InteractionTest, BeamCapacityLinesOfTheStrongColumnCheck) {
 }
 
 TEST_F(InteractionTest, PolygonColumnHasFourDirections) {
-    // An L of 60 x 60 with 30 cm legs, bars 4 cm inside each corner.
-    Model.ColumnCount = 0;
-    Model.PolygonColumnTable[1].Number = 101;
-    Model.PolygonColumnTable[1].OutlineTag = 101;
-    auto& list = common::PolygonSections.PolygonPointList;
-    const float pts[6][2] = {{0, 0}, {0, 60}, {30, 60}, {30, 30}, {60, 30}, {60, 0}};
-    for (int k = 0; k < 6; ++k) list[k + 1] = {pts[k][0] - 30, pts[k][1] - 30, 101};
-    model::InvalidatePmxIndex();
-    rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, model::PmxRecord::Size);
-    const float b[6][2] = {{4, 4}, {4, 56}, {26, 56}, {26, 26}, {56, 26}, {56, 4}};
-    for (int k = 0; k < 6; ++k) {
-        model::PmxRecord r;
-        r.Set(model::PmxRecord::Member, std::int16_t{1});
-        r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(k + 1));
-        r.Set(model::PmxRecord::Diameter, std::int16_t{16});
-        r.Set(model::PmxRecord::BarCount, std::int16_t{1});
-        r.Set(model::PmxRecord::AX, b[k][0] - 30);
-        r.Set(model::PmxRecord::AY, b[k][1] - 30);
-        r.Set(model::PmxRecord::BX, b[k][0] - 30);
-        r.Set(model::PmxRecord::BY, b[k][1] - 30);
-        rt::Put(model::PmxFileNo, k + 1, r);
-    }
+    LPolygon();
     virmon::ColumnInteractionDiagram(1, plot);
     rt::Close(model::PmxFileNo);
     model::InvalidatePmxIndex();
@@ -195,6 +204,31 @@ TEST_F(InteractionTest, HollowCircleLeavesItsCoreOut) {
     // A core within 10 cm of the diameter leaves the section solid.
     Model.ColumnTable[1].SizeY = 55;
     EXPECT_DOUBLE_EQ(virmon::ColumnInteractionCurve(1, true).N[1], solid.N[1]);
+}
+
+TEST_F(InteractionTest, SectionAnalysisOfTheLPolygon) {
+    // Design case 2 (G+Q+E about x) of the L: the turned section with its
+    // six bars, the force table's total equal to the case's axial force.
+    LPolygon();
+    gui::Picture second{1100, 720};
+    sheettest::PreparePicture(second, gui::RGB(0, 0, 0));
+    virmon::SheetHost.ResultPictures[1] = &second;
+    virmon::MainState.CurrentMemberNumber = 1;
+    virmon::ShowCombinationAnalysis(2, 3);
+    rt::Close(model::PmxFileNo);
+    model::InvalidatePmxIndex();
+    const virmon::SectionAnalysisResult& s = virmon::SectionAnalysis;
+    ASSERT_FALSE(s.Failed);
+    EXPECT_NEAR(s.SumN, 60000, 5);
+    ASSERT_EQ(virmon::ColumnBars.BarCount(), 6);
+    virmon::ReportLineList table;
+    virmon::CombinationForceTable(table);
+    const std::string& total = table.lines[static_cast<std::size_t>(table.Count() - 2)].first;
+    EXPECT_NEAR(std::atof(total.substr(17, 8).c_str()), 60.0, 0.006) << total;
+    // The hoop of the L: six legs, two of them running across the section.
+    EXPECT_EQ(virmon::ColumnTies.Ties.Lines.size(), 6u);
+    if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
+    virmon::SheetHost.ResultPictures[1] = nullptr;
 }
 
 }  // namespace
