@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/picture_region.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/numtext.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
@@ -96,7 +97,7 @@ void BarLegend(gui::Picture& p, const BarColourSlots& order, double xL, double y
         const double d = lib.BarTable[3][j];
         const double cx = xL + 20 * (j - first) + 10, cy = yL + 10;
         Disc(p, cx, cy, 2, RebarColour(order[std::clamp(Round(d / 2 - 4), 1, 20)]));
-        DrawSmallText(common::StrDot(d), cx - 5, cy + 12, 1);
+        DrawSmallText(rt::Str(d), cx - 5, cy + 12, 1);
     }
 }
 
@@ -216,7 +217,7 @@ void DrawCircularColumnSection(std::int32_t column, double originX, double origi
             const double dd = lib.BarTable[3][i];
             const double x = cx + R + 10 + 20 * (i - first), y = originY + 10;
             Disc(p, x, y, 2, RebarColour(BarCode(order, dd < 10 ? 10 : dd)));
-            DrawSmallText(common::StrDot(dd), x - 5, y + 12, 1);
+            DrawSmallText(rt::Str(dd), x - 5, y + 12, 1);
         }
     }
 

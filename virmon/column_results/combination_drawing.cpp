@@ -20,6 +20,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/picture_region.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/numtext.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_section_drawing.h"
@@ -173,7 +174,7 @@ void DrawCombinationAnalysis(double N, double Mx, double My) {
         const double d = lib.BarTable[3][j];
         const double x = 310 + 20 * (j - first);
         Disc(p, x, 45, 2, RebarColour(order[std::clamp(Round(d / 2 - 4), 1, 20)]));
-        DrawSmallText(common::StrDot(d), x - 5, 57, 1);
+        DrawSmallText(rt::Str(d), x - 5, 57, 1);
     }
 
     // The centroid of the compression zone.
