@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../sheets/sheet_fixture.h"
+#include "column_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
@@ -39,13 +40,9 @@ class InteractionTest : public sheettest::SheetTest {
 protected:
     void SetUp() override {
         sheettest::SheetTest::SetUp();
+        columntest::ResetColumnState();
         common::Language.EnglishFlag = 1;
-        virmon::MainState = virmon::MainWindowState{};
-        virmon::MemberBars = virmon::MemberBarsState{};
         virmon::MemberBars.Options.BarCover = 4;
-        common::Materials = common::MaterialState{};
-        for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 250;
-        for (int k = 0; k <= 10; ++k) common::Materials.SteelClassStrength[k] = 4200;
         Model.ColumnDivisor = 100;
         Model.ColumnCount = 1;
         Model.ColumnTable[1].Number = 101;

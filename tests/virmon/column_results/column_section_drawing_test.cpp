@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "../sheets/sheet_fixture.h"
+#include "column_fixture.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/results/pmx_index.h"
@@ -36,16 +37,10 @@ protected:
         sheettest::SheetTest::SetUp();
         result.Resize(1005, 705);
         sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
-        virmon::ColumnSheet = virmon::ColumnSheetState{};
-        virmon::MemberBars = virmon::MemberBarsState{};
-        virmon::MainState = virmon::MainWindowState{};
+        columntest::ResetColumnState();
         virmon::MainState.PlanWidth = 1000;
         virmon::MainState.PlanHeight = 700;
         virmon::MemberBars.Options.BarCover = 4;
-        common::Materials = common::MaterialState{};
-        model::BarLibraries = model::BarLibraryState{};
-        const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
-        for (int k = 1; k <= 13; ++k) model::BarLibraries.BarTable[3][k] = d[k - 1];
         model::BarLibraries.BarGroupCount[3] = 13;
         model::BarLibraries.FirstColumnBarB = 2;
         Model.ColumnDivisor = 100;

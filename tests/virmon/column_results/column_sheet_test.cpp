@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../sheets/sheet_fixture.h"
+#include "column_fixture.h"
 #include "common/helpers/materials_state.h"
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
@@ -43,17 +44,7 @@ protected:
         sheettest::SheetTest::SetUp();
         result.Resize(1100, 720);
         sheettest::PreparePicture(result, gui::RGB(255, 255, 255));
-        virmon::ColumnSheet = virmon::ColumnSheetState{};
-        virmon::MemberBars = virmon::MemberBarsState{};
-        virmon::SheetMouse = virmon::SheetMouseState{};
-        virmon::MainState = virmon::MainWindowState{};
-        common::Materials = common::MaterialState{};
-        for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 250;
-        for (int k = 0; k <= 10; ++k) common::Materials.SteelClassStrength[k] = 4200;
-        model::Options = model::OptionsState{};
-        model::BarLibraries = model::BarLibraryState{};
-        const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
-        for (int k = 1; k <= 13; ++k) model::BarLibraries.BarTable[3][k] = d[k - 1];
+        columntest::ResetColumnState();
         Model.ColumnDivisor = 100;
         Model.ColumnCount = 1;
         Model.ColumnTable[1].Number = 101;
