@@ -438,8 +438,9 @@ void SteelProfileSection(std::int32_t position, std::int32_t profile, std::int32
         w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
     }
     common::PolygonExtents();
-    for (const auto& part : s.SectionParts)
-        for (const auto& p : part) {
+    // The extents of the parts drawn: a plain steel column has no concrete.
+    for (std::size_t k = first; k < s.SectionParts.size(); ++k)
+        for (const auto& p : s.SectionParts[k]) {
             w.PolygonMinX = std::min(w.PolygonMinX, p[0]);
             w.PolygonMaxX = std::max(w.PolygonMaxX, p[0]);
             w.PolygonMinY = std::min(w.PolygonMinY, p[1]);

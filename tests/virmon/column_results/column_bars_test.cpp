@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/steel_profile_state.h"
 #include "model/geometry/column_outline.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -381,6 +382,50 @@ TEST_F(ColumnBarsTest, CurvedRectangleCarriesItsBarsOntoTheArc) {
         else EXPECT_NEAR(std::fabs(b.Y), 37, 0.5) << i;
     }
     EXPECT_GT(middle, 17.5f);
+}
+
+TEST_F(ColumnBarsTest, SteelProfileColumns) {
+    // An IPE 200 (no radii) in a 40 x 40 column: a plain steel column of
+    // position kind 0 keeps the profile as its outline and has no bars; an
+    // encased one (kind 1) the concrete rectangle with the profile as part 1
+    // and its bars.
+    common::SteelProfiles = common::SteelProfileState{};
+    common::SteelProfileRecord& ipe = common::SteelProfiles.SteelProfileTable[1];
+    ipe.ProfileName = "IPE 200";
+    ipe.ProfileKind = 1;
+    ipe.ProfileDepth = 200;
+    ipe.ProfileWidth = 100;
+    ipe.WebThickness = 5.6f;
+    ipe.FlangeThickness = 8.5f;
+    common::SteelProfiles.SteelProfileCount = 1;
+    Model.ColumnDivisor = 100;
+    Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[1].SizeX = 40;
+    Model.ColumnTable[1].SizeY = 40;
+    Model.ColumnTable[1].ProfileNumber = 1;
+    model::WorkBuffers.Vertical[0] = model::VerticalMemberRecord{};
+    model::VerticalRebarRecord r;
+    r.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
+    r.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    model::WorkBuffers.Rebar[0] = r;
+
+    Model.NodeTable[1].Kind = 0;
+    virmon::ColumnDesignBarLayout(1, 1, 0);
+    EXPECT_EQ(ColumnBars.BarCount(), 0);
+    ASSERT_EQ(ColumnBars.SectionParts.size(), 2u);
+    EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, static_cast<std::int32_t>(ColumnBars.SectionParts[1].size()) + 1);
+    // The profile turned a quarter turn: its 20 cm depth along x.
+    EXPECT_NEAR(common::WorkPolygon.PolygonMaxX - common::WorkPolygon.PolygonMinX, 20, 1e-3);
+    EXPECT_NEAR(common::WorkPolygon.PolygonMaxY - common::WorkPolygon.PolygonMinY, 10, 1e-3);
+
+    Model.NodeTable[1].Kind = 1;
+    virmon::ColumnDesignBarLayout(1, 1, 0);
+    EXPECT_EQ(ColumnBars.BarCount(), 6);
+    ASSERT_EQ(ColumnBars.SectionParts.size(), 2u);
+    EXPECT_EQ(ColumnBars.SectionParts[0].size(), 4u);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxX, 20);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxY, 20);
 }
 
 }  // namespace
