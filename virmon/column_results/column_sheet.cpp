@@ -16,6 +16,7 @@
 #include "model/project/project_save.h"
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
@@ -30,6 +31,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -365,9 +367,16 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     Colour(11);
     if (ConcreteKind(common::Materials.CurrentSteelClass)) DrawRatioRow(bars);
 
+    // The project's load factors, live-load reduction and vertical earthquake.
     DuctilityInput d;
     d.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
     d.WallMark = in.WallMark;
+    d.Cqa = LiveLoadReductionFactor(col, 2);
+    d.DeadFactor = model::CodeTables.DesignDeadFactor;
+    d.LiveFactor = model::CodeTables.DesignLiveFactor;
+    d.VerticalQuakeOption = model::Options.SeismicModeValue;
+    d.SpectrumSds = ColumnFactors.SpectrumSds;
+    d.SeismicAxialCheck = model::Options.Value[7][1] > 0;
     const double demand = HighDuctilityDemand(col, d);
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     if (fck > 0 && demand > s.SectionArea * fck / 1000 && ConcreteKind(common::Materials.CurrentSteelClass) &&
