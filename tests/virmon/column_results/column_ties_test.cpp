@@ -112,6 +112,22 @@ TEST_F(ColumnTiesTest, LegsOfAnLRunAcrossTheSection) {
     EXPECT_NEAR(virmon::ColumnTies.HoopY[4], 28.5, 1e-6);
 }
 
+TEST_F(ColumnTiesTest, OutlineTheOtherWayRoundKeepsTheHoopInside) {
+    // The L of the test above listed counter-clockwise: the same six legs
+    // inside the section (the outline's direction turns the offset round).
+    Polygonal();
+    Outline({{60, 0}, {60, 30}, {30, 30}, {30, 60}, {0, 60}, {0, 0}});
+    virmon::ColumnTieLayout(1, 0);
+    ASSERT_EQ(T().Lines.size(), 6u);
+    for (const auto& p : T().Points) {
+        EXPECT_GE(p.X, 1.5 - 1e-4);
+        EXPECT_GE(p.Y, 1.5 - 1e-4);
+        EXPECT_LE(p.X, 58.5 + 1e-4);
+        EXPECT_LE(p.Y, 58.5 + 1e-4);
+        EXPECT_FALSE(p.X > 28.5 + 1e-4 && p.Y > 28.5 + 1e-4) << p.X << " " << p.Y;
+    }
+}
+
 TEST_F(ColumnTiesTest, TieOffsetRules) {
     struct Case {
         double cover;
