@@ -13,7 +13,10 @@
 #include "model/results/pmx_index.h"
 #include "platform/gui/application.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_interaction.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/column_results/combination_sheet.h"
+#include "virmon/mainwindow/main_window_state.h"
 
 using namespace model;
 
@@ -57,6 +60,26 @@ void BM_ColumnSheet(benchmark::State& state) {
     for (auto _ : state) virmon::column_results::ColumnResults(column, 1);
 }
 BENCHMARK(BM_ColumnSheet)->Unit(benchmark::kMillisecond);
+
+// The interaction diagram of one column: two curves of 40 neutral-axis
+// searches each, with the loads against the capacities.
+void BM_InteractionDiagram(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!bench::ViewerReady(v, state)) return;
+    const std::int32_t column = Model.ColumnCount / 2;
+    gui::Picture p(600, 690);
+    for (auto _ : state) virmon::ColumnInteractionDiagram(column, p);
+}
+BENCHMARK(BM_InteractionDiagram)->Unit(benchmark::kMillisecond);
+
+// The section analysis of one design case with its drawing and force table.
+void BM_CombinationAnalysis(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!bench::ViewerReady(v, state)) return;
+    virmon::MainState.CurrentMemberNumber = Model.ColumnCount / 2;
+    for (auto _ : state) virmon::ShowCombinationAnalysis(2, 3);
+}
+BENCHMARK(BM_CombinationAnalysis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -147,6 +147,10 @@ struct BuildingSpec {
     // A slab strip: a slab beam of two spans on the top storey at mid-bay,
     // resting on the Y beams (tools/demo/demo_slab_strips.cpp).
     bool slabStrips = false;
+    // A 25 x 200 wall-like column, a hollow circular column and a polygonal
+    // jacket linked to the column it surrounds, with their bars
+    // (tools/demo/demo_column_variety.cpp).
+    bool columnVariety = false;
 };
 
 // Limits of the project tables the generated project must fit.

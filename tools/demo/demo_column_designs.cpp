@@ -11,6 +11,7 @@
 
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_polygon_columns.h"
 
 namespace demo {
 
@@ -22,19 +23,6 @@ namespace {
 // Combination codes: top end (bit 0), minus sign of the earthquake (bit 1),
 // live load case 2 (bit 2), earthquake cases 9 and 11 (bits 9 and 11).
 constexpr std::int32_t CaseCodes[7] = {0, 1 | 4, 1 | 4 | (1 << 9), 4, 4 | (1 << 11), 2 | (1 << 9), 3 | (1 << 11)};
-
-PmxRecord Line(int column, int code, int diameter, int bars, double x1, double y1, double x2, double y2) {
-    PmxRecord r;
-    r.Set(PmxRecord::Member, static_cast<std::int16_t>(column));
-    r.Set(PmxRecord::LineCode, static_cast<std::int16_t>(code));
-    r.Set(PmxRecord::Diameter, static_cast<std::int16_t>(diameter));
-    r.Set(PmxRecord::BarCount, static_cast<std::int16_t>(bars));
-    r.Set(PmxRecord::AX, static_cast<float>(x1));
-    r.Set(PmxRecord::AY, static_cast<float>(y1));
-    r.Set(PmxRecord::BX, static_cast<float>(x2));
-    r.Set(PmxRecord::BY, static_cast<float>(y2));
-    return r;
-}
 
 }  // namespace
 
@@ -57,15 +45,15 @@ void WriteColumnDesigns(const DemoBuilding& b, const std::string& base) {
         const int n = r.Get(VR::MainBarCount), d = r.Get(VR::MainBarDiameter);
         if (k % 5 == 0) {
             // Wall-like: two end lines of four bars and a web line of single bars on each face.
-            append(Line(k, 1, d, 4, -h, -h, -h, h));
-            append(Line(k, 3, d, 4, h, h, h, -h));
-            append(Line(k, 102, 10, 3, -h / 2, -h, h / 2, -h));
-            append(Line(k, 104, 10, 3, h / 2, h, -h / 2, h));
+            append(PmxBarLine(k, 1, d, 4, -h, -h, -h, h));
+            append(PmxBarLine(k, 3, d, 4, h, h, h, -h));
+            append(PmxBarLine(k, 102, 10, 3, -h / 2, -h, h / 2, -h));
+            append(PmxBarLine(k, 104, 10, 3, h / 2, h, -h / 2, h));
         } else {
-            append(Line(k, 1, d, n, -h, -h, -h, h));
-            append(Line(k, 2, d, n, -h, h, h, h));
-            append(Line(k, 3, d, n, h, h, h, -h));
-            append(Line(k, 4, d, n, h, -h, -h, -h));
+            append(PmxBarLine(k, 1, d, n, -h, -h, -h, h));
+            append(PmxBarLine(k, 2, d, n, -h, h, h, h));
+            append(PmxBarLine(k, 3, d, n, h, h, h, -h));
+            append(PmxBarLine(k, 4, d, n, h, -h, -h, -h));
         }
     }
     WriteBytes(smxPath, smx);

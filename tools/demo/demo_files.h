@@ -133,4 +133,10 @@ void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePa
 void AddFirstStageSystem(const DemoBuilding& b);
 void WriteFirstStageResults(const DemoBuilding& b, const std::string& basePath);
 
+// The column sections of BuildingSpec::columnVariety: sizes, nodes and the
+// jacket's outline before the project text is written, ".COL", ".SMX" and
+// ".PMX" after the column designs.
+void AddColumnVariety(const DemoBuilding& b);
+void WriteColumnVarietyResults(const DemoBuilding& b, const std::string& basePath);
+
 }  // namespace demo

@@ -55,19 +55,6 @@ double BarArea(int n, int d) { return n * d * d / 127.3; }
 int PolygonColumn(const DemoBuilding& b) { return b.ColumnCount(); }
 int CircularColumn(const DemoBuilding& b) { return b.ColumnCount() - 1; }
 
-model::PmxRecord BarLine(int column, int code, int diameter, int bars, double ax, double ay, double bx, double by) {
-    model::PmxRecord r;
-    r.Set(model::PmxRecord::Member, static_cast<std::int16_t>(column));
-    r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(code));
-    r.Set(model::PmxRecord::Diameter, static_cast<std::int16_t>(diameter));
-    r.Set(model::PmxRecord::BarCount, static_cast<std::int16_t>(bars));
-    r.Set(model::PmxRecord::AX, F(ax));
-    r.Set(model::PmxRecord::AY, F(ay));
-    r.Set(model::PmxRecord::BX, F(bx));
-    r.Set(model::PmxRecord::BY, F(by));
-    return r;
-}
-
 }  // namespace
 
 bool PolygonColumnsFit(const DemoBuilding& b) {
@@ -94,26 +81,33 @@ void AddPolygonColumns(const DemoBuilding& b) {
     if (!PolygonColumnsFit(b)) return;
     model::ProjectModel& m = Model;
     const int top = b.spec.storeys;
-    const auto newNode = [&](int column, int kind) {
-        const int old = b.columns[static_cast<std::size_t>(column)].node;
-        const int node = ++m.NodeCount;
-        m.NodeTable[node] = m.NodeTable[old];
-        m.NodeTable[node].Kind = kind;
-        return node;
-    };
 
     // The circular column.
     const int circle = CircularColumn(b);
-    const int circleNode = newNode(circle, 2);
+    const int circleNode = NewColumnNode(b, circle, 2);
     model::ColumnEntry& c = m.ColumnTable[circle];
     c.Number = top * b.columnDivisor + circleNode;
     c.SizeX = c.SizeY = static_cast<std::int16_t>(CircularColumnDiameter(b));
 
-    // The polygon column: the last column of the table is the reader's copy
-    // of polygon entry 1.
-    const int poly = PolygonColumn(b);
-    const int polyNode = newNode(poly, 3);
-    const int number = top * b.columnDivisor + polyNode;
+    // The polygon column.
+    std::vector<std::array<double, 2>> outline;
+    for (const Corner& k : LOutline) outline.push_back({k.x, k.y});
+    MakeLastColumnPolygon(b, NewColumnNode(b, PolygonColumn(b), 3), 60, outline);
+}
+
+int NewColumnNode(const DemoBuilding& b, int column, int kind) {
+    model::ProjectModel& m = Model;
+    const int node = ++m.NodeCount;
+    m.NodeTable[node] = m.NodeTable[b.columns[static_cast<std::size_t>(column)].node];
+    m.NodeTable[node].Kind = kind;
+    return node;
+}
+
+void MakeLastColumnPolygon(const DemoBuilding& b, int node, int size, const std::vector<std::array<double, 2>>& outline) {
+    model::ProjectModel& m = Model;
+    const int top = b.spec.storeys;
+    const int poly = b.ColumnCount();
+    const int number = top * b.columnDivisor + node;
     model::PolygonColumnEntry& p = m.PolygonColumnTable[1];
     p = model::PolygonColumnEntry{};
     p.Number = number;
@@ -125,7 +119,7 @@ void AddPolygonColumns(const DemoBuilding& b) {
     m.PolygonColumnCount = 1;
     model::ColumnEntry& copy = m.ColumnTable[poly];
     copy.Number = number;
-    copy.SizeX = copy.SizeY = 60;
+    copy.SizeX = copy.SizeY = static_cast<std::int16_t>(size);
     m.ColumnCount = b.ColumnCount() - 1;
     m.ColumnTotal = b.ColumnCount();
 
@@ -133,9 +127,22 @@ void AddPolygonColumns(const DemoBuilding& b) {
     auto& list = common::PolygonSections.PolygonPointList;
     long at = 1;
     while (list[at].Tag != 0) ++at;
-    for (const Corner& k : LOutline) list[at++] = {F(k.x), F(k.y), number};
+    for (const auto& k : outline) list[at++] = {F(k[0]), F(k[1]), number};
     list[at] = {};
     list[at + 1] = {};
+}
+
+model::PmxRecord PmxBarLine(int column, int code, int diameter, int bars, double ax, double ay, double bx, double by) {
+    model::PmxRecord r;
+    r.Set(model::PmxRecord::Member, static_cast<std::int16_t>(column));
+    r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(code));
+    r.Set(model::PmxRecord::Diameter, static_cast<std::int16_t>(diameter));
+    r.Set(model::PmxRecord::BarCount, static_cast<std::int16_t>(bars));
+    r.Set(model::PmxRecord::AX, F(ax));
+    r.Set(model::PmxRecord::AY, F(ay));
+    r.Set(model::PmxRecord::BX, F(bx));
+    r.Set(model::PmxRecord::BY, F(by));
+    return r;
 }
 
 void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
@@ -187,14 +194,14 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
     for (int k = 0; k < RingBars; ++k) {
         const double a = 2 * Pi * k / RingBars;
         const double x = radius * std::cos(a), y = radius * std::sin(a);
-        append(BarLine(circle, k + 1, Diameter, 1, x, y, x, y));
+        append(PmxBarLine(circle, k + 1, Diameter, 1, x, y, x, y));
     }
     for (int k = 0; k < PolygonColumnCorners; ++k) {
         const Corner from = PolygonBarCorner(k), to = PolygonBarCorner((k + 1) % PolygonColumnCorners);
         const int n = EdgeBars[k];
         // The line's bars run from its B end (the corner) to its A end.
         const double t = static_cast<double>(n - 1) / n;
-        append(BarLine(poly, k + 1, Diameter, n, from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), from.x, from.y));
+        append(PmxBarLine(poly, k + 1, Diameter, n, from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), from.x, from.y));
     }
     WriteBytes(base + ".PMX", kept);
 }

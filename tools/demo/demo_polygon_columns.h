@@ -3,7 +3,11 @@
 // (tools/demo/demo_polygon_columns.cpp says where they stand and what is
 // written for them).
 
+#include <array>
 #include <string>
+#include <vector>
+
+#include "model/results/records.h"
 
 #include "tools/demo/demo_building.h"
 
@@ -20,5 +24,15 @@ int CircularColumnDiameter(const DemoBuilding& b);
 void AddPolygonColumns(const DemoBuilding& b);
 // Their bars in the written ".SMX" and ".PMX" (after the column designs).
 void WritePolygonColumnResults(const DemoBuilding& b, const std::string& basePath);
+
+// A plan node of its own for column `column`: a copy of its node with the
+// shape kind `kind`; its number.
+int NewColumnNode(const DemoBuilding& b, int column, int kind);
+// The building's last column (top storey) made the reader's copy of polygon
+// column entry 1 on plan node `node`, `size` cm in the table, with the
+// outline's corners (cm about the node) after the points already listed.
+void MakeLastColumnPolygon(const DemoBuilding& b, int node, int size, const std::vector<std::array<double, 2>>& outline);
+// A ".PMX" line of `bars` bars of `diameter` mm from (ax, ay) to (bx, by).
+model::PmxRecord PmxBarLine(int column, int code, int diameter, int bars, double ax, double ay, double bx, double by);
 
 }  // namespace demo

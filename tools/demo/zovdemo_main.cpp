@@ -39,6 +39,8 @@
 // place); --beam-name-fault a cantilever named after the wall panel after it.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
 // beam resting on the Y beams at mid-bay).
+// --column-variety a wall-like column, a hollow circular column and a
+// polygonal jacket linked to the column it surrounds, with their bars.
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +60,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips]\n");
+                 "       [--slab-strips] [--column-variety]\n");
     return 2;
 }
 
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--inclined-columns") {
             spec.inclinedColumns = true;
+            continue;
+        }
+        if (a == "--column-variety") {
+            spec.columnVariety = true;
             continue;
         }
         if (a == "--first-stage") {

@@ -1,9 +1,14 @@
 #include "virmon/column_results/column_bar_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
+#include "model/geometry/column_outline.h"
+#include "common/helpers/steel_profiles.h"
+#include "common/geometry/polygon_offset.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -12,7 +17,9 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/storey_forces_services.h"
 
 namespace virmon {
 
@@ -67,8 +74,13 @@ void LayOutDesignBars(const BarLayoutInput& in) {
     std::int32_t major = in.SquareGoverningSide;
     if (b == h && major == 0) major = in.SteelAreaY > in.SteelAreaX ? 2 : 1;
 
-    // Classification: 0 column, 1 wall along the first, 2 along the second dimension.
-    const double K = in.WallRatio;
+    // Classification: 0 column, 1 wall along the first, 2 along the second
+    // dimension. An existing member of its own material set counts as a
+    // wall from the ratio 5, unless the existing bars are not shown and the
+    // section is a wall by the options' ratio anyway.
+    const double R = in.WallRatio;
+    const bool existingOwn = in.ExistingProject && in.OwnMaterialSet;
+    const double K = existingOwn && !(in.ExistingBarsShown != 1 && (b >= R * h || h >= R * b)) ? 5.0 : R;
     std::int32_t kind = 0;
     bool byMark = false;
     if (h >= K * b) kind = 2;
@@ -85,10 +97,24 @@ void LayOutDesignBars(const BarLayoutInput& in) {
     double e = 0;
     if (kind != 0) {
         e = std::max({in.MinEndZone, in.ThicknessFactor * tDesign, in.LengthFactor * L});
-        if (in.WithinCriticalHeight)
+        if (in.WithinCriticalHeight) {
             e = std::max({e, in.CriticalThicknessFactor * tDesign, in.CriticalLengthFactor * L});
+        } else if (in.UseTransition) {
+            // The critical zone's length tapers off over the storeys above it.
+            const std::int32_t i = in.TransitionStorey, s = in.Storey;
+            if (i < s && s - i < 4) {
+                const std::int32_t top = std::min(i + 3, in.StoreyCount);
+                std::int32_t n = top - i;
+                const double x = std::max((in.CriticalThicknessFactor - in.ThicknessFactor) * t,
+                                          (in.CriticalLengthFactor - in.LengthFactor) * L);
+                if (n > 0 && x / n < 8 && top > i + 1) n = top - i - 1;
+                const double ec = std::max(in.CriticalThicknessFactor * t, in.CriticalLengthFactor * L);
+                if (n > 0) e = std::max(e, ec - static_cast<double>(s - i) / n * x);
+            }
+        }
+        if (existingOwn && !(in.ExistingBarsShown != 1 && t > 0 && L / t >= R)) e = std::max(20.0, t / 10);
         if (L - 2 * e < 20) e = (L - 20) / 2;
-        if (in.TableWallMark == 0) e = 0;
+        if (in.TableWallMark == 0 && !(existingOwn && in.ExistingBarsShown == 1)) e = 0;
     }
     if (in.Mode == 1 && kind == 2 && !in.JacketLink) {
         std::swap(b, h);
@@ -97,6 +123,7 @@ void LayOutDesignBars(const BarLayoutInput& in) {
     }
 
     const double c = in.Cover > 4 && L < 25 ? 4.0 : in.Cover;
+    s.Layout = {b, h, c, in.Mode == 1 && b != in.B};
     const double xb = (b - 2 * c) / 2, yb = (h - 2 * c) / 2;
     Rectangle(b, h);
 
@@ -272,7 +299,11 @@ BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode) {
     in.SquareGoverningSide = bars.Get(VR::LayoutSide);
     in.SteelAreaX = bars.Get(VR::CaseSteelAreaX(1)) + bars.Get(VR::CaseSteelAreaX(2));
     in.SteelAreaY = bars.Get(VR::CaseSteelAreaY(1)) + bars.Get(VR::CaseSteelAreaY(2));
-    in.NoBars = common::Materials.CurrentSteelClass == 10;
+    in.NoBars = common::Materials.CurrentSteelClass == 10 ||
+                (entry.MaterialNumber >= 1 && entry.MaterialNumber <= 10 && model::Model.MaterialTable[entry.MaterialNumber].V5 == 5);
+    in.ExistingProject = MemberBars.Options.RetrofitProject > 0 && MemberBars.Options.RetrofitSwitch > 0;
+    in.OwnMaterialSet = entry.MaterialNumber > 0;
+    in.ExistingBarsShown = ColumnSheet.ExistingBarsShown;
     in.Mode = mode;
     const VerticalDesignOptions& o = MemberBars.Options;
     in.WallRatio = o.WallAspectLimit;
@@ -285,14 +316,33 @@ BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode) {
     in.CriticalThicknessFactor = o.CriticalZoneThicknessFactor;
     in.CriticalLengthFactor = o.CriticalZoneLengthFactor;
     if (o.UseCriticalHeight != 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo)) {
-        // Storey level of the column against the wall's critical height.
+        // The level of the column's storey (or of the column its bars were
+        // copied from, when lower) above the wall's base, against the
+        // critical wall height.
         const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
         const std::int32_t position = entry.Number % divisor;
         model::WallCriticalHeightRecord r;
         if (position >= 1) rt::Get(model::WallCriticalHeightFileNo, position, r);
-        const std::int32_t storey = col.Get(VM::BottomStorey);
+        const double Hcr = r.Get(model::WallCriticalHeightRecord::CriticalHeight);
+        std::int32_t storey = col.Get(VM::BottomStorey);
+        const std::int32_t source = bars.Get(VR::CopySource);
+        if (source > 0 && bars.Get(VR::CopyMark) > 0 && source <= 15000 && rt::Files.IsOpen(model::ColumnFileNo)) {
+            VM copied;
+            rt::Get(model::ColumnFileNo, source, copied);
+            storey = std::min<std::int32_t>(storey, copied.Get(VM::BottomStorey));
+        }
         const double z = storey >= 0 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0;
-        in.WithinCriticalHeight = z < r.Get(model::WallCriticalHeightRecord::CriticalHeight);
+        const double zb = MemberDirectionFactor(column);
+        in.WithinCriticalHeight = z - zb < Hcr;
+        in.UseTransition = o.UseHeightTransition != 0;
+        in.StoreyCount = std::min<std::int32_t>(model::Model.StoreyCount, 99);
+        in.Storey = entry.Number / divisor;
+        in.TransitionStorey = in.StoreyCount + 1;
+        for (std::int32_t k = 1; k <= in.StoreyCount; ++k)
+            if (model::Model.StoreyTable[k].Level > zb + Hcr - 0.5) {
+                in.TransitionStorey = k;
+                break;
+            }
     }
     if (in.WebBarCode > 10000 && in.WebBarCode - 10000 <= 1000) {
         const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[in.WebBarCode - 10000];
@@ -312,6 +362,20 @@ void CircleColumnSection(std::int32_t column) {
         w.WorkPolygonY[k + 1] = static_cast<float>(R * std::sin(a));
     }
     w.WorkPolygonCount = 31;
+    // A hollow section: the core's ring the other way round, joined to the
+    // outer ring by a cut, so that the area and the compression zone leave
+    // the core out.
+    const double d = model::Model.ColumnTable[column].SizeY;
+    if (d >= 1 && d + 10 < 2 * R) {
+        for (int k = 0; k <= 30; ++k) {
+            const double a = -2 * M_PI * k / 30;
+            w.WorkPolygonX[32 + k] = static_cast<float>(d / 2 * std::cos(a));
+            w.WorkPolygonY[32 + k] = static_cast<float>(d / 2 * std::sin(a));
+        }
+        w.WorkPolygonX[63] = w.WorkPolygonX[1];
+        w.WorkPolygonY[63] = w.WorkPolygonY[1];
+        w.WorkPolygonCount = 63;
+    }
     common::PolygonExtents();
     ColumnBarState& s = ColumnBars;
     s.BarLines.assign(1, ColumnBarLine{});
@@ -327,9 +391,165 @@ void CircleColumnSection(std::int32_t column) {
     }
 }
 
+namespace {
+
+constexpr double DegPerRad = 57.29577951308;
+
+using Point2 = std::array<double, 2>;
+
+double Distance(const Point2& a, const Point2& b) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
+
+// A column with a steel profile: the rectangle as part 0 and the profile's
+// pieces (turned by the position angle less a quarter turn) as parts 1 and
+// up; a plain steel column keeps the profile as its outline and no bars.
+void SteelProfileSection(std::int32_t position, std::int32_t profile, std::int32_t kind) {
+    ColumnBarState& s = ColumnBars;
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const common::WorkPolygonState rectangle = w;
+    s.SectionParts.assign(1, {});
+    for (std::int32_t k = 1; k < rectangle.WorkPolygonCount; ++k)
+        s.SectionParts[0].push_back({rectangle.WorkPolygonX[k], rectangle.WorkPolygonY[k]});
+    const double angle = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Angle : 0;
+    common::SteelProfileOutline(profile, static_cast<float>(angle / DegPerRad - M_PI / 2));
+    const common::SteelProfileState& sp = common::SteelProfiles;
+    if (sp.OutlinePartCount >= 1) {
+        for (std::int32_t part = 1; part <= std::min<std::int32_t>(sp.OutlinePartCount, 4); ++part) {
+            std::vector<std::array<float, 2>> pts;
+            for (std::int32_t j = 1; j <= std::min<std::int32_t>(sp.PartPointCount[part], 100); ++j)
+                pts.push_back({sp.PartX[part][j], sp.PartY[part][j]});
+            s.SectionParts.push_back(pts);
+        }
+    } else {
+        std::vector<std::array<float, 2>> pts;
+        for (std::int32_t k = 1; k <= w.WorkPolygonCount; ++k) pts.push_back({w.WorkPolygonX[k], w.WorkPolygonY[k]});
+        s.SectionParts.push_back(pts);
+    }
+    // The work polygon: the concrete outline, or the profile of a plain steel column.
+    const std::size_t first = kind == 0 && s.SectionParts.size() > 1 ? 1 : 0;
+    w.WorkPolygonCount = 0;
+    for (const auto& p : s.SectionParts[first]) {
+        ++w.WorkPolygonCount;
+        w.WorkPolygonX[w.WorkPolygonCount] = p[0];
+        w.WorkPolygonY[w.WorkPolygonCount] = p[1];
+    }
+    if (w.WorkPolygonCount >= 1) {
+        ++w.WorkPolygonCount;
+        w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
+        w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
+    }
+    common::PolygonExtents();
+    // The extents of the parts drawn: a plain steel column has no concrete.
+    for (std::size_t k = first; k < s.SectionParts.size(); ++k)
+        for (const auto& p : s.SectionParts[k]) {
+            w.PolygonMinX = std::min(w.PolygonMinX, p[0]);
+            w.PolygonMaxX = std::max(w.PolygonMaxX, p[0]);
+            w.PolygonMinY = std::min(w.PolygonMinY, p[1]);
+            w.PolygonMaxY = std::max(w.PolygonMaxY, p[1]);
+        }
+    if (kind == 0) {
+        s.Bars.assign(1, ColumnBar{});
+        s.MainBarTotal = 0;
+    }
+}
+
+// The point at fraction t of the path along the closed outline `pts`
+// (points 0..n-1) from vertex a to vertex b, running forward (wrapping).
+Point2 PointAlongOutline(const std::vector<Point2>& pts, std::size_t a, std::size_t b, double t) {
+    const std::size_t n = pts.size();
+    if (n == 0) return {0, 0};
+    double total = 0;
+    for (std::size_t i = a; i != b; i = (i + 1) % n) total += Distance(pts[i], pts[(i + 1) % n]);
+    double want = t * total;
+    for (std::size_t i = a; i != b; i = (i + 1) % n) {
+        const Point2& p = pts[i];
+        const Point2& q = pts[(i + 1) % n];
+        const double L = Distance(p, q);
+        if (want <= L && L > 0) return {p[0] + (q[0] - p[0]) * want / L, p[1] + (q[1] - p[1]) * want / L};
+        want -= L;
+    }
+    return pts[b];
+}
+
+// A curved rectangle: the bars of the rectangle's layout carried over to
+// the real outline, each keeping its fraction of the side it lies on.
+void CarryBarsToOutline(std::int32_t position, std::int32_t column) {
+    ColumnBarState& s = ColumnBars;
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const double c = s.Layout.Cover, bx = s.Layout.B / 2 - c, hy = s.Layout.H / 2 - c;
+    if (!(bx > 0) || !(hy > 0)) return;
+    const Point2 rect[4] = {{-bx, -hy}, {-bx, hy}, {bx, hy}, {bx, -hy}};
+    const common::WorkPolygonState saved = w;
+    model::BuildColumnOutline(position, column, 0, 0);
+    const model::ColumnOutlineSideState& sides = model::ColumnOutlineSides;
+    if (sides.CornerIndex[0] == 0 || w.WorkPolygonCount < 5) {
+        w = saved;
+        return;
+    }
+    // The outline about the rectangle's centre, in the column's own axes.
+    const double angle = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Angle : 0;
+    double cx = 0, cy = 0;
+    for (int k = 1; k <= 4; ++k) {
+        cx += sides.CornerPoints[k].x / 4.0;
+        cy += sides.CornerPoints[k].y / 4.0;
+    }
+    const double turn = -angle / DegPerRad + (s.Layout.Turned ? M_PI / 2 : 0);
+    const auto local = [&](double x, double y) {
+        const double u = x - cx, v = y - cy;
+        return Point2{u * std::cos(turn) - v * std::sin(turn), u * std::sin(turn) + v * std::cos(turn)};
+    };
+    for (std::int32_t k = 1; k <= w.WorkPolygonCount; ++k) {
+        const Point2 p = local(w.WorkPolygonX[k], w.WorkPolygonY[k]);
+        w.WorkPolygonX[k] = static_cast<float>(p[0]);
+        w.WorkPolygonY[k] = static_cast<float>(p[1]);
+    }
+    const common::WorkPolygonState outline = w;
+    // The outline shrunk by the cover, as the rectangle was.
+    common::OffsetPolygon(-c);
+    std::vector<Point2> shrunk;
+    for (std::int32_t k = 1; k < w.WorkPolygonCount; ++k) shrunk.push_back({w.WorkPolygonX[k], w.WorkPolygonY[k]});
+    std::size_t vertex[4];
+    for (int k = 0; k < 4; ++k)
+        vertex[k] = static_cast<std::size_t>(std::clamp<std::int32_t>(sides.CornerIndex[k + 1], 1, static_cast<std::int32_t>(shrunk.size()))) - 1;
+    // The rectangle's corners renumbered to the nearest outline corners.
+    Point2 corner[4];
+    for (int k = 0; k < 4; ++k) {
+        int best = 0;
+        for (int j = 1; j < 4; ++j)
+            if (Distance(rect[j], shrunk[vertex[k]]) < Distance(rect[best], shrunk[vertex[k]])) best = j;
+        corner[k] = rect[best];
+    }
+    for (std::int32_t i = 1; i <= s.BarCount(); ++i) {
+        ColumnBar& bar = s.Bars[static_cast<std::size_t>(i)];
+        const Point2 p{bar.X, bar.Y};
+        for (int k = 0; k < 4; ++k) {
+            const Point2& a = corner[k];
+            const Point2& b = corner[(k + 1) % 4];
+            const double L = Distance(a, b);
+            if (!(L > 0)) continue;
+            const double t = ((p[0] - a[0]) * (b[0] - a[0]) + (p[1] - a[1]) * (b[1] - a[1])) / (L * L);
+            const Point2 foot{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])};
+            if (t < -1e-9 || t > 1 + 1e-9 || Distance(foot, p) > 0.01) continue;
+            const Point2 q = PointAlongOutline(shrunk, vertex[k], vertex[(k + 1) % 4], std::clamp(t, 0.0, 1.0));
+            bar.X = static_cast<float>(q[0]);
+            bar.Y = static_cast<float>(q[1]);
+            break;
+        }
+    }
+    w = outline;
+    common::PolygonExtents();
+}
+
+}  // namespace
+
 void ColumnDesignBarLayout(std::int32_t position, std::int32_t column, std::int32_t mode) {
-    (void)position;
     LayOutDesignBars(BarLayoutInputOf(column, mode));
+    ColumnBars.SectionParts.clear();
+    if (column < 1 || column > 15000) return;
+    const std::int32_t kind = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 1;
+    const std::int32_t profile = model::Model.ColumnTable[column].ProfileNumber;
+    if (profile > 0 && profile <= 5000) SteelProfileSection(position, profile, kind);
+    if (kind == 1 && profile == 0 && position >= 1 && position <= 10001 && model::Model.NodeTable[position].V11 != 0)
+        CarryBarsToOutline(position, column);
 }
 
 }  // namespace virmon

@@ -19,6 +19,16 @@ struct BarLayoutInput {
     std::int32_t SquareGoverningSide = 0;
     double SteelAreaX = 0, SteelAreaY = 0;  // sums of the first two design cases' areas
     bool WithinCriticalHeight = false;   // the column's storey lies below the wall critical height
+    // Above the critical height, with the transition switch on: the first
+    // storey above it (TransitionStorey), the column's storey and the
+    // number of storeys; the end zones shorten over up to three storeys.
+    bool UseTransition = false;
+    std::int32_t TransitionStorey = 0, Storey = 0, StoreyCount = 0;
+    // An existing building (both switches on), the column's own material
+    // set and the existing-bar display flag (1: on).
+    bool ExistingProject = false;
+    bool OwnMaterialSet = false;
+    std::int32_t ExistingBarsShown = 0;
     bool NoBars = false;                 // timber and the other sections without bars
     std::int32_t Mode = 0;               // 1: turn a wall along the second dimension to run along x
     // Options.
@@ -44,8 +54,10 @@ void LayOutDesignBars(const BarLayoutInput& in);
 void ColumnDesignBarLayout(std::int32_t position, std::int32_t column, std::int32_t mode);
 
 // A circular column: the work polygon becomes its circle of 30 points plus
-// the closing one, and its MainBarCount bars (at least 4) of MainBarDiameter
-// lie evenly on the circle of the bar cover.
+// the closing one (a hollow one, whose core is at least 10 cm less than
+// its diameter, also the core's ring the other way round, joined by a cut),
+// and its MainBarCount bars (at least 4) of MainBarDiameter lie evenly on
+// the circle of the bar cover.
 void CircleColumnSection(std::int32_t column);
 
 // The layout input of column `column` from the shared record buffers.

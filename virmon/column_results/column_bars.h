@@ -6,6 +6,7 @@
 // numbered from 1; the tables grow with the column (no line or bar is
 // dropped). Tests reset the state with `ColumnBars = ColumnBarState{}`.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,14 @@ struct ColumnBarState {
     double EndZoneBarLength = 0;     // cm, end-zone length less the covers
     std::int32_t TieBarFirst = 0;    // the last pair of main bars, where hook ties go
     std::int32_t TieBarSecond = 0;
+    struct LaidOutRectangle {
+        double B = 0, H = 0;         // cm, after a quarter turn
+        double Cover = 0;            // cm to the bar centres
+        bool Turned = false;         // a wall along the second dimension turned onto x
+    } Layout;
+    // The section outline set of a column with a steel profile: part 0 the
+    // concrete outline, parts 1 and up the profile's pieces (cm).
+    std::vector<std::vector<std::array<float, 2>>> SectionParts;
 };
 
 extern ColumnBarState ColumnBars;

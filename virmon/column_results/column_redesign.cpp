@@ -172,7 +172,10 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
             for (int pass = 0; pass < 20; ++pass) {
                 double bb = b, hh = h;
                 if (b == h) (side == 1 ? bb : hh) += 0.1;
-                dE = static_cast<std::int32_t>(r.Get(VR::TieDiameter) * 1.0);
+                // The end bars enter with the largest bar spacing the tie
+                // allows (mm): the tie diameter times the leg spacing factor.
+                const double tie = r.Get(VR::TieDiameter) > 0 ? r.Get(VR::TieDiameter) : ties.TieDiameter;
+                dE = static_cast<std::int32_t>(tie * ColumnRun.Ties.TieLegSpacingFactor);
                 std::string text;
                 PanelWebDesign(text, bb, hh, As1, As2, nE, dE, nW, dW, 0, e.SizeX > 0 && wallMark > 0 ? 1 : -1, 0, 1);
                 if (std::fabs(As1 - As2) < 0.1 && b == h) {
@@ -242,6 +245,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         }
         state = r.Get(VR::CheckFlags);
         RedesignStateChanged = mode == 2 && state != old;
+        if (RedesignStateChanged) MarkColumnInsufficient(column, state != 0);
     }
     model::WorkBuffers.Vertical[0] = col;
     model::WorkBuffers.Rebar[0] = r;

@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/results/column_bar_lines.h"
 #include "model/results/records.h"
+#include "platform/rt/convert.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_sheet.h"
@@ -132,6 +133,7 @@ std::int32_t PrepareTurnedSection(std::int32_t column, std::int32_t direction, d
     }
     if (direction == 4) theta += M_PI;
     s.Theta = theta;
+    s.Alpha = alpha;
     common::WorkPolygonState& w = common::WorkPolygon;
     for (std::int32_t k = 1; k <= w.WorkPolygonCount; ++k) Turn(w.WorkPolygonX[k], w.WorkPolygonY[k], theta + alpha);
     for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
@@ -171,7 +173,13 @@ void AnalyseCombinationSection(std::int32_t column, std::int32_t direction, doub
         s.Capacity = o.Area > 0 ? std::fabs(s.fcd - std::fabs(Nt) / o.Area) * W : 0;
         return;
     }
-    FindNeutralAxis(Nt, s.fcd, s.fyd, 1.0, mainBarTotal);
+    // Mesh bars are sized for the steel class of the project.
+    const std::int32_t ref = common::Materials.BeamColumnSteelClass;
+    const double refStrength = ref >= 0 && ref <= 10 ? common::SteelStrength(ref) : 0;
+    const double own = common::SteelStrength(common::Materials.CurrentSteelClass);
+    s.MeshFactor = refStrength > 0 && own > 0 ? refStrength / own : 1;
+    s.MainBarTotal = mainBarTotal;
+    FindNeutralAxis(Nt, s.fcd, s.fyd, s.MeshFactor, mainBarTotal);
     s.Capacity = static_cast<float>(s.SumM);
 }
 

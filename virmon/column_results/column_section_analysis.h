@@ -17,7 +17,10 @@ struct SectionAnalysisResult {
     double Fc = 0, zc = 0, zTop = 0;
     double SumN = 0, SumM = 0;     // kg, kg·cm; SumN 0 on a failure
     double Theta = 0, Mg = 0;
+    double Alpha = 0;              // the column angle the section was turned by besides Theta
     double fcd = 0, fyd = 0;
+    double MeshFactor = 1;         // on the areas of the mesh bars (after MainBarTotal)
+    std::int32_t MainBarTotal = 0;
     double Capacity = 0;           // Mr, kg·cm
     bool Failed = false;
     std::int32_t Steps = 0;

@@ -13,12 +13,15 @@
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/project/project_save.h"
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_existing_panel.h"
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/column_sheet_lines.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -28,6 +31,11 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/columns/live_load_factor.h"
+#include "virmon/design/column_run.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/fea_view_services.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 
@@ -93,6 +101,28 @@ void DrawCellFrame3D(std::int32_t i) {
     p->Line(X2, Y1, X2, Y2, gui::vbButtonShadow);
 }
 
+void MarkColumnInsufficient(std::int32_t column, bool failing) {
+    model::ProjectSaveState& save = model::SaveState;
+    const std::int32_t code = 3000000 + model::Model.ColumnTable[column].Number;
+    const std::int32_t count = std::min<std::int32_t>(save.InsufficientMemberCount, 30000);
+    bool changed = false, found = false;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        model::InsufficientMember& m = save.InsufficientMemberList[i];
+        if (m.Code != code) continue;
+        found = true;
+        const std::int16_t mark = failing ? 1 : 0;
+        changed = changed || m.Mark != mark;
+        m.Mark = mark;
+    }
+    if (!found && failing && count < 30000) {
+        save.InsufficientMemberCount = count + 1;
+        save.InsufficientMemberList[count + 1] = {code, 1};
+        changed = true;
+    }
+    // The open 3D view shows the member in its new colour.
+    if (changed && View3D.Visible && View3D.InsufficientMode) RebuildSceneLists();
+}
+
 namespace {
 
 bool ConcreteKind(std::int32_t steelClass) { return steelClass < 6 || steelClass == 9; }
@@ -116,6 +146,30 @@ void PrepareColumnButtons(std::int32_t kind) {
     w->Command[34].SetEnabled(true);
     w->Command[37].SetEnabled(kind != 3);
     w->Command[31].SetEnabled(true);
+}
+
+// Which of the column commands apply to this column: the joint and strong
+// column checks of a high-ductility design (not for a wall end zone), the
+// isolator check, the wall-slab transfer of a wall-like column, the jacket
+// button with its linked column, none of the bar commands for a material
+// without bars.
+void ColumnCommandStates(std::int32_t column, const VM& col, std::int32_t steel) {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const bool ductile = model::Model.HighDuctility == 1.0f && col.Get(VM::PanelLink) == 0;
+    w->Command[30].SetEnabled(ductile);
+    w->Command[38].SetEnabled(ductile);
+    w->Command[46].SetEnabled(e.V20 >= 1 && e.V21 >= 1);
+    w->Command[87].SetEnabled(col.Get(VM::WallDirection) != 0);
+    const std::int32_t link = col.Get(VM::LinkedMember);
+    w->Command[29].SetVisible(link >= 1 && link <= 15000);
+    if (link >= 1 && link <= 15000) {
+        w->Command[29].SetTag(std::to_string(link));
+        w->Command[29].SetToolTipText(common::ElementLetter("S") + common::StrDot(model::Model.ColumnTable[link].Number));
+    }
+    if (steel >= 6)
+        for (const int k : {30, 31, 34, 38}) w->Command[k].SetEnabled(false);
 }
 
 // Identification line, labels and the design table (rows 21 to 28).
@@ -218,6 +272,16 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
     in.Slender = model::ColumnTooSlender(column, bars);
     in.PolygonBarText = ColumnSheet.BarSummary;
+    // The end zone of a masonry wall panel is a masonry-wall tie.
+    if (in.WallRecordNo > 0 && rt::Files.IsOpen(model::PanelFileNo)) {
+        VM panel;
+        rt::Get(model::PanelFileNo, in.WallRecordNo, panel);
+        const std::int32_t beam = panel.Get(VM::PanelLink);
+        if (model::Model.BeamTable.InRange(beam)) {
+            const std::int32_t set = model::Model.BeamTable[beam].MaterialNumber;
+            in.MasonryTie = set >= 1 && set <= 10 && model::Model.MaterialTable[set].V5 == 1;
+        }
+    }
     const std::int32_t web = bars.Get(VR::WebBarCode);
     if (web > 10000 && web - 10000 <= 1000) {
         const model::MeshEntry& m = model::BarLibraries.MeshLibrary[web - 10000];
@@ -267,6 +331,14 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     s.LinkedColumn = col.Get(VM::LinkedMember);
     s.SquareTieCode = (s.ShapeKind == 1 && e.SizeX == e.SizeY) ? bars.Get(VR::LayoutSide) : 0;
     common::SetElementMaterial(e.MaterialNumber);
+    ColumnCommandStates(column, col, common::Materials.CurrentSteelClass);
+    if (s.ShapeKind >= 3 && s.LinkedColumn >= 1) {
+        // A jacket: whether it shares the vertical load of the column it surrounds.
+        Colour(11);
+        TextOutFont(LangText("MANTO DUSEY YUK OPSIYONU : ", "JACKED COLUMN LOAD OPTION : ") +
+                        (ColumnRun.ColumnPairOptions != 0 ? LangText("AKTIF", "ACTIVE") : LangText("AKTIF DEGIL", "PASSIVE")),
+                    80, 1.5, 0);
+    }
     s.BarSummary.clear();
     if (s.ShapeKind >= 3) {
         const std::int32_t k = column - model::Model.ColumnCount;
@@ -295,9 +367,16 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     Colour(11);
     if (ConcreteKind(common::Materials.CurrentSteelClass)) DrawRatioRow(bars);
 
+    // The project's load factors, live-load reduction and vertical earthquake.
     DuctilityInput d;
     d.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
     d.WallMark = in.WallMark;
+    d.Cqa = LiveLoadReductionFactor(col, 2);
+    d.DeadFactor = model::CodeTables.DesignDeadFactor;
+    d.LiveFactor = model::CodeTables.DesignLiveFactor;
+    d.VerticalQuakeOption = model::Options.SeismicModeValue;
+    d.SpectrumSds = ColumnFactors.SpectrumSds;
+    d.SeismicAxialCheck = model::Options.Value[7][1] > 0;
     const double demand = HighDuctilityDemand(col, d);
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     if (fck > 0 && demand > s.SectionArea * fck / 1000 && ConcreteKind(common::Materials.CurrentSteelClass) &&
@@ -312,11 +391,42 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     std::int16_t& kept = ColumnCheckStateOf(column);
     s.CheckStateChanged = kept != state;
     kept = static_cast<std::int16_t>(state);
+    if (s.CheckStateChanged) MarkColumnInsufficient(column, state != 0);
 
-    // The section drawing.
+    // The section drawing, and for a member of an existing building the
+    // cell that switches it between the new design and the existing bars.
     s.ExistingBarsShown = 0;
-    (void)mode;
-    DrawColumnSection(column, 0, 470, 0);
+    // A small screen (at most 980 x 720 pixels) has no room for the drawing
+    // and the side windows; a screen not measured yet counts as large.
+    const MainWindowState& ms = MainState;
+    const bool large = ms.ScreenWidthPx == 0 || (ms.ScreenWidthPx > 980 && ms.ScreenHeightPx > 720);
+    if (large) DrawColumnSection(column, 0, 470, 0);
+    if (large && model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 && ConcreteKind(common::Materials.CurrentSteelClass)) {
+        SheetMouseState& m = SheetMouse;
+        m.SheetAreasX[11 + 7] = 900;
+        m.SheetAreasX[22 + 7] = 1020;
+        m.SheetAreasY[11 + 7] = 440;
+        m.SheetAreasY[22 + 7] = 460;
+        m.SheetAreaCount = 7;
+        DrawCellFrame3D(7);
+        Colour(4);
+        TextOutFont(LangText("YENI TASARIM", "NEW DESIGN  "), 115, 29, 0);
+    }
+    model::WorkBuffers.Vertical[0] = col;
+    model::WorkBuffers.Rebar[0] = bars;
+
+    // The interaction diagram beside the sheet (not for a redraw after a
+    // click on it, nor for masonry and plain concrete); the existing bars
+    // of a retrofit member first.
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    if (large && mode != 1 && steel != 6 && steel != 8) {
+        const std::int32_t request = e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1 ? -column : column;
+        if (ToolWindows.Tool1 != 2) ShowToolWindow(ToolWindowId::Tool1);
+        ColumnInteractionDiagram(request);
+        model::WorkBuffers.Vertical[0] = col;
+        model::WorkBuffers.Rebar[0] = bars;
+    }
+    DrawColumnExistingPanel(column, in.MasonryTie);
     model::WorkBuffers.Vertical[0] = col;
     model::WorkBuffers.Rebar[0] = bars;
 }

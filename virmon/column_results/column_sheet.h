@@ -35,6 +35,10 @@ extern ColumnSheetState ColumnSheet;
 // The stored check state of a column (0 when never drawn).
 std::int16_t& ColumnCheckStateOf(std::int32_t column);
 
+// Marks column `column` failing (or no longer failing) in the project's
+// list of insufficient members; the open 3D view is rebuilt to show it.
+void MarkColumnInsufficient(std::int32_t column, bool failing);
+
 // Column number within the storey, the section kind and the polygon-column
 // test of a column index.
 std::int32_t ColumnPositionOf(std::int32_t column);

@@ -62,10 +62,13 @@ ColumnChecks ColumnChecksOf(const VR& r, const ColumnLineInput& in) {
     return c;
 }
 
+std::string TieLegPrefix(std::int32_t legCode, std::int32_t shapeKind, std::int32_t wallMark) {
+    const std::int32_t L = legCode - 9 * (legCode / 10);
+    return shapeKind == 1 && wallMark == 0 && L >= 1 ? N(L + 1) : std::string();
+}
+
 std::string ColumnTieLine(const VR& r, const ColumnLineInput& in, const ColumnChecks& c) {
-    const std::int32_t legs = r.Get(VR::TieLegCode);
-    const std::int32_t L = legs - 9 * (legs / 10);
-    const std::string prefix = in.ShapeKind == 1 && in.WallMark == 0 && L >= 1 ? N(L + 1) : std::string();
+    const std::string prefix = TieLegPrefix(r.Get(VR::TieLegCode), in.ShapeKind, in.WallMark);
     const char phi = static_cast<char>(248);
     std::string text;
     if (r.Get(VR::WebBarCode) > 10000) {

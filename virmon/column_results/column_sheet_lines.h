@@ -42,6 +42,10 @@ struct ColumnChecks {
 // The failing checks of the record (section S from the four stresses).
 ColumnChecks ColumnChecksOf(const model::VerticalRebarRecord& r, const ColumnLineInput& in);
 
+// The leg count before a tie text: the digit sum of the leg code plus one,
+// for a rectangular column that is no wall; empty otherwise.
+std::string TieLegPrefix(std::int32_t legCode, std::int32_t shapeKind, std::int32_t wallMark);
+
 // Row 29: ties, material and warnings.
 std::string ColumnTieLine(const model::VerticalRebarRecord& r, const ColumnLineInput& in, const ColumnChecks& c);
 

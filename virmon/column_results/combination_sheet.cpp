@@ -18,6 +18,10 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/picture_region.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/combination_drawing.h"
+#include "virmon/column_results/column_section_drawing.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/seismic/report_lines.h"
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -32,6 +36,9 @@
 namespace virmon {
 
 namespace {
+
+// The text that explains the face moment of the case last shown.
+std::string CombinationCaseText;
 
 using VR = model::VerticalRebarRecord;
 using VM = model::VerticalMemberRecord;
@@ -53,49 +60,6 @@ std::string CaseLabel(std::int32_t c) {
     }
 }
 
-// The turned section, its compression zone and the bars by the sign of their stress.
-void DrawAnalysedSection(gui::Picture& p) {
-    const common::WorkPolygonState& w = common::WorkPolygon;
-    const SectionAnalysisResult& s = SectionAnalysis;
-    const double width = w.PolygonMaxX - w.PolygonMinX, height = w.PolygonMaxY - w.PolygonMinY;
-    if (w.WorkPolygonCount < 2 || !(width > 0) || !(height > 0)) return;
-    constexpr double X0 = 60, Y0 = 170, Size = 320;
-    const double scale = Size / std::max(width, height);
-    // y up on the sheet: the compression side at the top.
-    const auto px = [&](double x) { return static_cast<std::int32_t>(std::lround(X0 + scale * (x - w.PolygonMinX))); };
-    const auto py = [&](double y) { return static_cast<std::int32_t>(std::lround(Y0 + scale * (w.PolygonMaxY - y))); };
-    std::vector<gui::PointApi> pts;
-    for (std::int32_t k = 1; k <= w.WorkPolygonCount; ++k) pts.push_back({px(w.WorkPolygonX[k]), py(w.WorkPolygonY[k])});
-    const auto oldPen = p.SelectPen(gui::Pen{gui::PS_SOLID, 2, gui::RGB(200, 200, 200)});
-    const auto oldBrush = p.SelectBrush(gui::Brush::MakeNull());
-    p.Polygon(pts.data(), static_cast<int>(pts.size()));
-    if (!s.Failed) {
-        const engineering::MemberSectionState& z = engineering::MemberSection;
-        std::vector<gui::PointApi> zone;
-        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(z.ZonePointCount); ++k) zone.push_back({px(z.ZoneX[k]), py(z.ZoneY[k])});
-        gui::Brush hatch;
-        hatch.kind = gui::Brush::Hatched;
-        hatch.colour = gui::RGB(230, 120, 40);
-        hatch.hatch = gui::HS_DIAGCROSS;
-        p.SelectBrush(hatch);
-        if (zone.size() > 2) p.Polygon(zone.data(), static_cast<int>(zone.size()));
-        p.Line(X0 - 20, py(s.yTop - s.c), X0 + Size + 20, py(s.yTop - s.c), gui::RGB(255, 255, 0));
-    }
-    p.SelectBrush(oldBrush);
-    p.SelectPen(oldPen);
-    const int oldStyle = p.FillStyle();
-    p.SetFillStyle(0);
-    const ColumnBarState& bars = ColumnBars;
-    for (std::int32_t i = 1; i <= bars.BarCount(); ++i) {
-        const ColumnBar& b = bars.Bars[static_cast<std::size_t>(i)];
-        const double sigma = i < static_cast<std::int32_t>(s.BarStress.size()) ? s.BarStress[static_cast<std::size_t>(i)] : 0;
-        const gui::Color c = sigma > 0 ? gui::RGB(221, 0, 0) : sigma < 0 ? gui::RGB(63, 72, 204) : gui::RGB(148, 148, 148);
-        p.SetFillColor(c);
-        p.Circle(px(b.X), py(b.Y), std::max(2.0, scale * b.Diameter / 20), c);
-    }
-    p.SetFillStyle(oldStyle);
-}
-
 }  // namespace
 
 CaseForces CombinationCaseForces(std::int32_t designCase) {
@@ -103,10 +67,15 @@ CaseForces CombinationCaseForces(std::int32_t designCase) {
     if (designCase < 1 || designCase > 6) return f;
     VM& col = model::WorkBuffers.Vertical[0];
     const VR& r = model::WorkBuffers.Rebar[0];
-    double fx = r.Get(VR::BetaX), fy = r.Get(VR::BetaY);
+    double fx = 1, fy = 1;
+    DesignMomentMagnifiers(col, r, fx, fy);
     double Mrz = 0;
     std::string text;
-    RigidZoneMoments(col, r, designCase, Mrz, text, 0, 0);
+    const std::int32_t column = MainState.CurrentMemberNumber;
+    const float ownR = column >= 1 && column <= 15000 ? model::Model.ColumnTable[column].BehaviourFactor : 0.0f;
+    RigidZoneMoments(col, r, designCase, Mrz, text, ownR, 0);
+    CombinationCaseText = text;
+    MemberBars.Column = col;
     std::int32_t s1 = 0, s2 = 0;
     double NX = 0, MX = 0, NY = 0, MY = 0;
     SectionCapacityXY(s1, s2, NX, MX, NY, MY);
@@ -136,6 +105,8 @@ CaseForces CombinationCaseForces(std::int32_t designCase) {
         f.My = fy * MY;
         break;
     }
+    f.fx = fx;
+    f.fy = fy;
     return f;
 }
 
@@ -170,27 +141,52 @@ void ShowCombinationAnalysis(std::int32_t designCase, std::int32_t direction) {
     TextOutFont("Mx=" + common::FormatNum(f.Mx * M, "####0.###"), 5, 5, 0);
     TextOutFont("My=" + common::FormatNum(f.My * M, "####0.###") + "    Mxy=" + common::FormatNum(Mxy * M, "####0.###"), 5, 6, 0);
 
+    Colour(15);
+    TextOutFont(CombinationCaseText, 5, 7, 1);
+
+    // How the design moments were found, shown while the mouse rests on the forces.
+    RigidZoneTextState& t = RigidZoneTexts;
+    t.MdxFormulaText += "}\xD7" + common::FormatDec2(f.fx) + "=" + common::FormatScaled3(f.Mx);
+    t.MdyFormulaText += "}\xD7" + common::FormatDec2(f.fy) + "=" + common::FormatScaled3(f.My);
+    t.DesignMomentText += "\r" + t.MdxFormulaText + "\r" + t.MdyFormulaText + "\rMxy=(" + common::FormatScaled3(f.Mx) + "\xB2+" +
+                          common::FormatScaled3(f.My) + "\xB2)\xBD = " + common::FormatScaled3(Mxy);
+    SheetMouseState& m = SheetMouse;
+    MainState.NoteCount = 1;
+    m.NoteSheet = 1;
+    m.NoteAreasX[12] = 20;
+    m.NoteAreasX[23] = 300;
+    m.NoteAreasY[12] = 20;
+    m.NoteAreasY[23] = 120;
+    m.NoteCaptions[1] = LangText("Tasarim Kombinasyonu", "Design Combination  ");
+    m.NoteTexts[1] = t.DesignMomentText;
+
     AnalyseCombinationSection(column, direction, f.N, f.Mx, f.My);
-    const SectionAnalysisResult& s = SectionAnalysis;
-    if (p) DrawAnalysedSection(*p);
-    Colour(14);
-    if (s.Failed) {
-        TextOutFont(f.N > 0 ? LangText("BASINC KIRILMASI", "COMPRESSION FAILURE") : LangText("CEKME KIRILMASI", "TENSION FAILURE"), 60, 8, 1);
-    } else {
-        TextOutFont("c=" + common::FormatNum(s.c, "##0.00") + " cm", 60, 8, 0);
-        TextOutFont("Mr=" + common::FormatNum(s.Capacity / 100000 * M, "####0.###") + (s.Capacity / 100000 >= Mxy ? "  >=  Mxy=" : "  <  Mxy=") +
-                        common::FormatNum(Mxy * M, "####0.###"),
-                    60, 9, 0);
+    ColumnSheet.Column = column;
+    DrawCombinationAnalysis(f.N, f.Mx, f.My);
+    if (ZovMain* w = MainWindow()) {
+        // The bar forces in the report list right of the stress diagram, or
+        // down the right edge of a wide screen.
+        const double MSW = MainState.PlanWidth, MSH = MainState.PlanHeight, W2 = MSW / 2;
+        const bool large = MainState.ScreenWidthPx > 999;
+        const double shift = large ? 0 : 20;
+        w->ZovList1.SetVisible(false);
+        double width = MSW - W2 - 130 + shift + 20, height = 0;
+        const SectionDrawFrameState& frame = SectionDrawFrame;
+        const double yNA = (SectionAnalysis.yTop - SectionAnalysis.c) * frame.Scale + frame.Y0;
+        height = std::max(std::floor(yNA - 20), std::floor(MSH / 4)) + 20;
+        double left = w->SCR.Left() + W2 + 134 - shift + 20;
+        if (width > 380 && MainState.ScreenWidthPx >= 1025) {
+            width = 370 * MainState.PixelScale;
+            height = w->SCR.Height();
+            left = w->SCR.Left() + w->SCR.Width() - width;
+        }
+        w->ZovList1.SetFontSize(large ? 11 : 8);
+        ZovListLines list(w->ZovList1);
+        CombinationForceTable(list);
+        height = std::min(height, list.Count() * 17.5 + 10);
+        w->ZovList1.Move(left, w->SCR.Top(), width, height);
+        w->ZovList1.SetVisible(true);
     }
-    // The direction cell (one past the sheet's cells) turns the section half a turn.
-    SheetMouse.SheetAreaCount = 0;
-    SheetMouse.SheetAreasX[11 + 1] = 700;
-    SheetMouse.SheetAreasX[22 + 1] = 800;
-    SheetMouse.SheetAreasY[11 + 1] = 110;
-    SheetMouse.SheetAreasY[22 + 1] = 130;
-    DrawCellFrame3D(1);
-    Colour(0);
-    TextOutFont(direction == 4 ? "<-- 180°" : "0° -->", 90, 8.3, 0);
 }
 
 void ColumnCombinationMoments(std::int32_t code) { ShowCombinationAnalysis(code / 10, code % 10); }

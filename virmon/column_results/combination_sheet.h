@@ -9,6 +9,7 @@ namespace virmon {
 
 struct CaseForces {
     double N = 0, Mx = 0, My = 0;  // t, t·m
+    double fx = 1, fy = 1;         // the magnifiers applied
 };
 
 // The forces of design case 1..6 from the shared record buffers: axial

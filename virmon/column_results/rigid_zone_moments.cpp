@@ -1,5 +1,7 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 
+#include "model/settings/options_file.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,30 @@ void ColumnFactorsFromProject() {
     f.ModernSeismicCode = code == 6 || code == 8 || code == 9 ? 1 : 0;
     f.SpectrumSds = model::GroundMotionSpectraOf(model::Model).Sds[2];
     f.FeaAnalysis = model::ResultFiles.FeaResultsFlag == 1.0f;
+    f.OverBeamFactor = model::Options.Value[2][5] > 0 ? model::Options.Value[2][5] : 1;
+}
+
+double OverBeamMagnifier(const model::VerticalMemberRecord& col) {
+    const ColumnDesignFactors& f = ColumnFactors;
+    if (f.ModernSeismicCode == 1 && f.VerticalQuakeOption >= 1) return 1;
+    const std::int32_t support = col.Get(model::VerticalMemberRecord::OverBeamSupport);
+    return support == 2 ? f.OverBeamFactor : support == 1 ? (f.OverBeamFactor + 1) / 2 : 1;
+}
+
+void DesignMomentMagnifiers(const model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars, double& fx,
+                            double& fy) {
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    fx = bars.Get(VR::BetaX);
+    fy = bars.Get(VR::BetaY);
+    // The member's own factors Cx and Cy stand in the record's two strong-column words.
+    if (ColumnFactors.ColumnFactorsPresent == 1) {
+        fx *= col.Get(VM::StrongColumnCheck1);
+        fy *= col.Get(VM::StrongColumnCheck2);
+    }
+    const double b = OverBeamMagnifier(col);
+    fx *= b;
+    fy *= b;
 }
 
 namespace {

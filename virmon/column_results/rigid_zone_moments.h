@@ -31,6 +31,10 @@ struct ColumnDesignFactors {
     std::int32_t VerticalQuakeOption = 0;
     double SpectrumSds = 0;
     std::int32_t WallEffectOption = 0;
+    // The column-on-beam moment factor (options 2.5) and whether the member
+    // records carry their own factors Cx and Cy.
+    double OverBeamFactor = 1;
+    std::int32_t ColumnFactorsPresent = 0;
     // Finite-element member forces: on when the results come from the
     // finite-element model; FeaRecord fills the 243 values of element n's
     // 972-byte record and says whether it exists.
@@ -40,6 +44,17 @@ struct ColumnDesignFactors {
 };
 
 extern ColumnDesignFactors ColumnFactors;
+
+// The column-over-beam magnifier of the design moments: the options' factor
+// F for a column on a beam, (F + 1) / 2 half-way, 1 otherwise and under a
+// modern seismic code with vertical earthquake.
+double OverBeamMagnifier(const model::VerticalMemberRecord& col);
+
+// The magnifiers of the design moments about x and y: the record's BetaX and
+// BetaY, times the member's own factors Cx and Cy when the records carry
+// them, times the over-beam magnifier.
+void DesignMomentMagnifiers(const model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars, double& fx,
+                            double& fy);
 
 // Takes the behaviour factors, the seismic code, Sds and the finite-element
 // flag of the loaded project.

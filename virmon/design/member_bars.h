@@ -26,6 +26,7 @@ struct VerticalDesignOptions {
     double WallAspectLimit = 7;          // L >= limit x t is a wall
     std::int32_t AutoWallClassification = 0;
     std::int32_t UseCriticalHeight = 0;
+    std::int32_t UseHeightTransition = 0;  // end zones taper off above the critical height
     double EndZoneMinLength = 20;        // cm
     double EndZoneThicknessFactor = 2;
     double EndZoneLengthFactor = 0.1;

@@ -4,6 +4,7 @@
 
 #include "virmon/beam/beam_loads_sheet.h"
 #include "virmon/column_results/column_interaction.h"
+#include "virmon/columns/interaction_surface.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/member_tool_window.h"
 
@@ -44,7 +45,18 @@ void ColumnInteractionDiagram(std::int32_t row) {
     FeaViewCalls.LastRow = row;
     BringOutToolWindow(3, row);
     tool1& w = MemberToolWindow();
-    if (w.Loaded() && w.Visible()) DrawColumnInteraction(std::abs(row), w.SCR.Surface());
+    if (!w.Loaded() || !w.Visible()) return;
+    w.Button1.SetVisible(true);
+    w.LightBut.SetVisible(MemberTool.ToolLight[1]);
+    if (MemberTool.ToolLight[1]) {
+        w.Command1.SetVisible(false);
+        ColumnInteraction3D(std::abs(row));
+        return;
+    }
+    ColumnInteractionDiagram(row, w.SCR.Surface());
+    w.LeftForm1.SetCaption(InteractionDiagram.Caption);
+    w.Command1.SetVisible(InteractionDiagram.EButtonShown);
+    w.Command1.SetCaption(InteractionDiagram.EButtonCaption);
 }
 
 }  // namespace virmon

@@ -29,26 +29,7 @@ std::string DumpColumns() {
     R r;
     for (int i = 1; i <= n; ++i) {
         rt::Get(VerticalRebarFileNo, i, r);
-        out << "column " << i << " codes";
-        for (int k = 1; k <= 6; ++k) out << ' ' << r.Get(R::DesignCombinationCode(k));
-        out << " N";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseAxialForceX(k)));
-        for (int k = 2; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseAxialForceY(k)));
-        out << " M";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseMajorMomentX(k)));
-        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseMajorMomentY(k)));
-        out << " fc";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseConcreteValueX(k)));
-        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseConcreteValueY(k)));
-        out << " As";
-        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseSteelAreaX(k)));
-        for (int k = 1; k <= 3; ++k) out << ' ' << Num(r.Get(R::CaseSteelAreaY(k)));
-        out << " shear " << Num(r.Get(R::ShearSteelArea)) << " ties " << r.Get(R::TieDiameter) << ' '
-            << r.Get(R::TieSpacing) << ' ' << r.Get(R::TieSpacingConfined) << " cross " << r.Get(R::TiePattern) << ' '
-            << r.Get(R::TieLegCode) << ' ' << r.Get(R::ExtraLegsX) << ' ' << r.Get(R::ExtraLegsY) << " bars "
-            << r.Get(R::MainBarCount) << "x" << r.Get(R::MainBarDiameter) << " + " << r.Get(R::WebBarCount) << "x"
-            << r.Get(R::WebBarCode) << " flags " << r.Get(R::CheckFlags) << " side " << int(r.Get(R::LayoutSide))
-            << " mark " << int(ColumnRunWork.Insufficient[i]) << '\n';
+        out << ColumnRecordLine(i, r) << " mark " << int(ColumnRunWork.Insufficient[i]) << '\n';
     }
     return out.str();
 }

@@ -9,17 +9,21 @@
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/steel_profile_state.h"
+#include "model/geometry/column_outline.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "model/project/project_model.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 
 using model::PmxRecord;
 using virmon::ColumnBars;
+using model::Model;
 
 namespace {
 
@@ -301,6 +305,127 @@ TEST_F(ColumnBarsTest, CrowdedFaceGoesToSeveralRows) {
     float inner = 0;
     for (int i = 1; i <= ColumnBars.BarCount(); ++i) inner = std::max(inner, 27 - std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].Y));
     EXPECT_GT(inner, 2.8f);
+}
+
+TEST_F(ColumnBarsTest, ExistingMemberIsAWallFromRatioFive) {
+    // 25 x 130 is no wall by the ratio 7; an existing member of its own
+    // material set with its existing bars shown is one from 5, with end
+    // zones of 20 cm (t / 10 = 2.5 is less).
+    virmon::BarLayoutInput in = Rect(25, 130, 6, 16);
+    in.WallRatio = 7;
+    virmon::LayOutDesignBars(in);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 25);
+    in.ExistingProject = in.OwnMaterialSet = true;
+    in.ExistingBarsShown = 1;
+    virmon::LayOutDesignBars(in);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 130 - 2 * 20.0);
+    // A project member (no material set of its own) stays a column.
+    in.OwnMaterialSet = false;
+    virmon::LayOutDesignBars(in);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 25);
+}
+
+TEST_F(ColumnBarsTest, EndZonesTaperOffAboveTheCriticalHeight) {
+    // A 30 x 500 wall: e = max(20, 2 x 30, 0.1 x 500) = 60 above the
+    // critical height, max(60, 2 x 30, 0.2 x 500) = 100 within it. One
+    // storey above it (i = 2, s = 3 of 5): x = 0.1 x 500 = 50 over n = 3
+    // storeys, e = 100 - 1/3 x 50 = 83.33.
+    virmon::BarLayoutInput in = Rect(30, 500, 6, 16);
+    in.RecordWallMark = in.TableWallMark = 2;
+    in.WallRatio = 7;
+    virmon::LayOutDesignBars(in);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 500 - 2 * 60.0);
+    in.UseTransition = true;
+    in.TransitionStorey = 2;
+    in.Storey = 3;
+    in.StoreyCount = 5;
+    virmon::LayOutDesignBars(in);
+    EXPECT_NEAR(ColumnBars.MeshWebLength, 500 - 2 * (100 - 50.0 / 3), 1e-9);
+    // Four storeys up the taper has ended.
+    in.Storey = 6;
+    in.StoreyCount = 8;
+    virmon::LayOutDesignBars(in);
+    EXPECT_DOUBLE_EQ(ColumnBars.MeshWebLength, 500 - 2 * 60.0);
+}
+
+TEST_F(ColumnBarsTest, CurvedRectangleCarriesItsBarsOntoTheArc) {
+    // A 40 x 80 column whose long sides are arcs 10 cm high: the web bars in
+    // the middle of the long faces move out onto the arcs, the bars of the
+    // straight short faces stay on them.
+    Model.ColumnDivisor = 100;
+    Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[1].SizeX = 40;
+    Model.ColumnTable[1].SizeY = 80;
+    Model.NodeTable[1].Kind = 1;
+    Model.NodeTable[1].V11 = 10;
+    Model.NodeTable[1].V12 = 1;
+    model::WorkBuffers.Vertical[0] = model::VerticalMemberRecord{};
+    model::VerticalRebarRecord r;
+    r.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
+    r.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    r.Set(model::VerticalRebarRecord::TieDiameter, std::int16_t{8});
+    r.Set(model::VerticalRebarRecord::WebBarCount, std::int16_t{1});
+    r.Set(model::VerticalRebarRecord::WebBarCode, std::int16_t{12});
+    model::WorkBuffers.Rebar[0] = r;
+    virmon::ColumnDesignBarLayout(1, 1, 0);
+    ASSERT_EQ(ColumnBars.BarCount(), 8);
+    // The outline is the curved one: it reaches beyond the rectangle.
+    EXPECT_GT(common::WorkPolygon.WorkPolygonCount, 5);
+    float reach = 0;
+    for (int k = 1; k <= common::WorkPolygon.WorkPolygonCount; ++k) reach = std::max(reach, std::fabs(common::WorkPolygon.WorkPolygonX[k]));
+    EXPECT_GT(reach, 20.5f);
+    float middle = 0;
+    for (int i = 1; i <= 8; ++i) {
+        const virmon::ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        if (std::fabs(b.Y) < 1) middle = std::max(middle, std::fabs(b.X));
+        else EXPECT_NEAR(std::fabs(b.Y), 37, 0.5) << i;
+    }
+    EXPECT_GT(middle, 17.5f);
+}
+
+TEST_F(ColumnBarsTest, SteelProfileColumns) {
+    // An IPE 200 (no radii) in a 40 x 40 column: a plain steel column of
+    // position kind 0 keeps the profile as its outline and has no bars; an
+    // encased one (kind 1) the concrete rectangle with the profile as part 1
+    // and its bars.
+    common::SteelProfiles = common::SteelProfileState{};
+    common::SteelProfileRecord& ipe = common::SteelProfiles.SteelProfileTable[1];
+    ipe.ProfileName = "IPE 200";
+    ipe.ProfileKind = 1;
+    ipe.ProfileDepth = 200;
+    ipe.ProfileWidth = 100;
+    ipe.WebThickness = 5.6f;
+    ipe.FlangeThickness = 8.5f;
+    common::SteelProfiles.SteelProfileCount = 1;
+    Model.ColumnDivisor = 100;
+    Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[1].SizeX = 40;
+    Model.ColumnTable[1].SizeY = 40;
+    Model.ColumnTable[1].ProfileNumber = 1;
+    model::WorkBuffers.Vertical[0] = model::VerticalMemberRecord{};
+    model::VerticalRebarRecord r;
+    r.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t{3});
+    r.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t{16});
+    model::WorkBuffers.Rebar[0] = r;
+
+    Model.NodeTable[1].Kind = 0;
+    virmon::ColumnDesignBarLayout(1, 1, 0);
+    EXPECT_EQ(ColumnBars.BarCount(), 0);
+    ASSERT_EQ(ColumnBars.SectionParts.size(), 2u);
+    EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, static_cast<std::int32_t>(ColumnBars.SectionParts[1].size()) + 1);
+    // The profile turned a quarter turn: its 20 cm depth along x.
+    EXPECT_NEAR(common::WorkPolygon.PolygonMaxX - common::WorkPolygon.PolygonMinX, 20, 1e-3);
+    EXPECT_NEAR(common::WorkPolygon.PolygonMaxY - common::WorkPolygon.PolygonMinY, 10, 1e-3);
+
+    Model.NodeTable[1].Kind = 1;
+    virmon::ColumnDesignBarLayout(1, 1, 0);
+    EXPECT_EQ(ColumnBars.BarCount(), 6);
+    ASSERT_EQ(ColumnBars.SectionParts.size(), 2u);
+    EXPECT_EQ(ColumnBars.SectionParts[0].size(), 4u);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxX, 20);
+    EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxY, 20);
 }
 
 }  // namespace

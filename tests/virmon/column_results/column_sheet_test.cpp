@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../sheets/sheet_fixture.h"
+#include "column_fixture.h"
 #include "common/helpers/materials_state.h"
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
@@ -23,8 +24,10 @@
 #include "virmon/column_results/column_interaction.h"
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_section_drawing.h"
+#include "virmon/column_results/combination_drawing.h"
 #include "virmon/column_results/combination_sheet.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -41,16 +44,7 @@ protected:
         sheettest::SheetTest::SetUp();
         result.Resize(1100, 720);
         sheettest::PreparePicture(result, gui::RGB(255, 255, 255));
-        virmon::ColumnSheet = virmon::ColumnSheetState{};
-        virmon::SheetMouse = virmon::SheetMouseState{};
-        virmon::MainState = virmon::MainWindowState{};
-        common::Materials = common::MaterialState{};
-        for (int k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 250;
-        for (int k = 0; k <= 10; ++k) common::Materials.SteelClassStrength[k] = 4200;
-        model::Options = model::OptionsState{};
-        model::BarLibraries = model::BarLibraryState{};
-        const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
-        for (int k = 1; k <= 13; ++k) model::BarLibraries.BarTable[3][k] = d[k - 1];
+        columntest::ResetColumnState();
         Model.ColumnDivisor = 100;
         Model.ColumnCount = 1;
         Model.ColumnTable[1].Number = 101;
@@ -138,6 +132,10 @@ TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
     virmon::ColumnCombinationMoments(13);
     EXPECT_EQ(virmon::MainState.CurrentSheet, 1);
     EXPECT_EQ(virmon::SheetMouse.SheetAreasX[21], 1);
+    // The explanation of the design moments while the mouse rests on the forces.
+    EXPECT_EQ(virmon::MainState.NoteCount, 1);
+    EXPECT_EQ(virmon::SheetMouse.NoteSheet, 1);
+    EXPECT_NE(virmon::SheetMouse.NoteTexts[1].find("Mxy=("), std::string::npos);
     const virmon::CaseForces f = virmon::CombinationCaseForces(1);
     EXPECT_DOUBLE_EQ(f.N, 60);
     EXPECT_DOUBLE_EQ(f.Mx, 8);
@@ -145,15 +143,30 @@ TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
     ASSERT_FALSE(s.Failed);
     EXPECT_NEAR(s.SumN, 60000, 5);
     EXPECT_GT(s.Capacity, 0);
-    // Compression bars in red, tension bars in blue, somewhere in the drawing.
-    int red = 0, blue = 0;
-    for (int x = 40; x < 420; ++x)
-        for (int y = 150; y < 520; ++y) {
-            red += second.Point(x, y) == gui::RGB(221, 0, 0);
-            blue += second.Point(x, y) == gui::RGB(63, 72, 204);
-        }
-    EXPECT_GT(red, 10);
-    EXPECT_GT(blue, 10);
+    // The turned bars in their diameter colour, and one stress arrow per bar
+    // from the diagram's base line: tension to the left, compression to the right.
+    const virmon::SectionDrawFrameState& d = virmon::SectionDrawFrame;
+    const double base = (1100 - 5) / 2.0 + 100, k = (1100 - 5) / 2.0 / s.fyd / 8;
+    int tension = 0, compression = 0;
+    for (int i = 1; i <= virmon::ColumnBars.BarCount(); ++i) {
+        const virmon::ColumnBar& b = virmon::ColumnBars.Bars[static_cast<std::size_t>(i)];
+        EXPECT_EQ(second.Point(std::lround(d.X0 + d.Scale * b.X), std::lround(d.Y0 + d.Scale * b.Y)), virmon::RebarColourOf(16)) << i;
+        const double sigma = s.BarStress[static_cast<std::size_t>(i)];
+        const double py = std::lround(d.Y0 + d.Scale * b.Y);
+        if (sigma < 0) tension += second.Point(std::lround(base + sigma * k / 2), py) == gui::QBColor(14);
+        else compression += sigma > 0;
+    }
+    EXPECT_GT(tension, 0);
+    EXPECT_GT(compression, 0);
+    // The force table: its rows sorted by lever arm and the total of the analysis.
+    virmon::ReportLineList table;
+    virmon::CombinationForceTable(table);
+    ASSERT_EQ(table.Count(), virmon::ColumnBars.BarCount() + 13);
+    const std::string& total = table.lines[static_cast<std::size_t>(table.Count() - 2)].first;
+    EXPECT_NEAR(std::atof(total.substr(17, 8).c_str()), s.SumN / 1000, 0.0005) << total;
+    // The first row by hand: a tension bar of 16 mm 12 cm below the centroid at
+    // yield, 2.0097 cm² x -4200 = -8.441 t, times -0.12 m = 1.013 tm.
+    EXPECT_EQ(table.lines[7].first.substr(7), "   -0.12 \xA1  -8.441 \xA1   1.013 \xA1");
     if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
     virmon::SheetHost.ResultPictures[1] = nullptr;
 }
@@ -181,8 +194,8 @@ TEST_F(ColumnSheetTest, InteractionCurvesAndTheirPlot) {
     int red = 0, green = 0;
     for (int px = 40; px < 600; ++px)
         for (int py = 20; py < 480; ++py) {
-            red += plot.Point(px, py) == common::ColorCode(12);
-            green += plot.Point(px, py) == common::ColorCode(10);
+            red += plot.Point(px, py) == gui::QBColor(12);
+            green += plot.Point(px, py) == gui::QBColor(10);
         }
     EXPECT_GT(red, 50);
     EXPECT_GT(green, 50);

@@ -1,0 +1,231 @@
+// The interaction diagram window: the loads listed against the capacities
+// read off the curves, a load beyond pure compression at capacity 0, the
+// beams' strong-column line, the E button of the required reinforcement,
+// and the four curves of an L-shaped polygon column.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "../sheets/sheet_fixture.h"
+#include "column_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_interaction.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_ties.h"
+#include "virmon/column_results/combination_sheet.h"
+#include "virmon/column_results/combination_drawing.h"
+#include "virmon/column_results/column_section_analysis.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using model::Model;
+
+namespace {
+
+class InteractionTest : public sheettest::SheetTest {
+protected:
+    void SetUp() override {
+        sheettest::SheetTest::SetUp();
+        columntest::ResetColumnState();
+        common::Language.EnglishFlag = 1;
+        virmon::MemberBars.Options.BarCover = 4;
+        Model.ColumnDivisor = 100;
+        Model.ColumnCount = 1;
+        Model.ColumnTable[1].Number = 101;
+        Model.ColumnTable[1].SizeX = 30;
+        Model.ColumnTable[1].SizeY = 60;
+        Model.NodeTable[1].Kind = 1;
+        rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, model::VerticalRebarRecordLength);
+        rt::Put(model::ColumnFileNo, 1, VM{});
+        bars.Set(VR::MainBarCount, std::int16_t{3});
+        bars.Set(VR::MainBarDiameter, std::int16_t{20});
+        bars.Set(VR::TieDiameter, std::int16_t{8});
+        bars.Set(VR::BetaX, 1.0f);
+        bars.Set(VR::BetaY, 1.0f);
+        bars.Set(VR::CaseAxialForceX(1), 80.0f);
+        bars.Set(VR::CaseMajorMomentX(1), 6.0f);
+        bars.Set(VR::CaseMajorMomentY(1), 9.0f);
+        bars.Set(VR::CaseAxialForceX(2), 60.0f);
+        bars.Set(VR::CaseAxialForceY(2), 50.0f);
+        bars.Set(VR::CaseMajorMomentX(2), 12.0f);
+        bars.Set(VR::CaseMajorMomentY(2), 15.0f);
+        rt::Put(model::VerticalRebarFileNo, 1, bars);
+    }
+    void TearDown() override {
+        rt::Close(model::ColumnFileNo);
+        rt::Close(model::VerticalRebarFileNo);
+        common::Language.EnglishFlag = 0;
+        sheettest::SheetTest::TearDown();
+    }
+    // An L of 60 x 60 with 30 cm legs, bars 4 cm inside each corner, as
+    // column 1 (a polygon column) with its ".PMX" lines open.
+    void LPolygon() {
+        Model.ColumnCount = 0;
+        Model.PolygonColumnTable[1].Number = 101;
+        Model.PolygonColumnTable[1].OutlineTag = 101;
+        auto& list = common::PolygonSections.PolygonPointList;
+        const float pts[6][2] = {{0, 0}, {0, 60}, {30, 60}, {30, 30}, {60, 30}, {60, 0}};
+        for (int k = 0; k < 6; ++k) list[k + 1] = {pts[k][0] - 30, pts[k][1] - 30, 101};
+        model::InvalidatePmxIndex();
+        rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, model::PmxRecord::Size);
+        const float b[6][2] = {{4, 4}, {4, 56}, {26, 56}, {26, 26}, {56, 26}, {56, 4}};
+        for (int k = 0; k < 6; ++k) {
+            model::PmxRecord r;
+            r.Set(model::PmxRecord::Member, std::int16_t{1});
+            r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(k + 1));
+            r.Set(model::PmxRecord::Diameter, std::int16_t{16});
+            r.Set(model::PmxRecord::BarCount, std::int16_t{1});
+            r.Set(model::PmxRecord::AX, b[k][0] - 30);
+            r.Set(model::PmxRecord::AY, b[k][1] - 30);
+            r.Set(model::PmxRecord::BX, b[k][0] - 30);
+            r.Set(model::PmxRecord::BY, b[k][1] - 30);
+            rt::Put(model::PmxFileNo, k + 1, r);
+        }
+    }
+    static double Number(const std::string& line, const std::string& key) {
+        const auto at = line.find(key);
+        return at == std::string::npos ? -1 : std::atof(line.c_str() + at + key.size());
+    }
+    testing_support::TempFolder dir;
+    gui::Picture plot{600, 500};
+    VR bars;
+};
+
+TEST_F(InteractionTest, LoadsAgainstTheCapacitiesOfBothAxes) {
+    sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+    virmon::ColumnInteractionDiagram(1, plot);
+    const virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+    EXPECT_EQ(d.Caption, "C101 COLUMN ULTIMATE INTERACTION DIAGRAM");
+    EXPECT_FALSE(d.EButtonShown);
+    EXPECT_TRUE(d.Header.empty());
+    ASSERT_EQ(d.Lines.size(), 7u);
+    EXPECT_EQ(d.Lines[0].substr(0, 17), "(G+Q)   x > N=80.");
+    EXPECT_EQ(d.Lines[1].substr(0, 17), "(G+Q)   y > N=80.");
+    EXPECT_EQ(d.Lines[2].substr(0, 20), "(G+Q+E) x > N=60.0 M");
+    EXPECT_EQ(d.Lines[6], "H=30 cm, B=60 cm");
+    // The capacities read off the curves: at 80 t the 60 cm depth carries
+    // more than the 30 cm one, and each matches the curve between its points.
+    const double mrx = Number(d.Lines[0], "Mr="), mry = Number(d.Lines[1], "Mr=");
+    EXPECT_GT(mrx, 0);
+    EXPECT_GT(mry, mrx);
+    int i = 1;
+    while (i < 40 && !(d.YCurveN[static_cast<std::size_t>(i + 1)] <= 80000)) ++i;
+    const double n1 = d.YCurveN[static_cast<std::size_t>(i)], n2 = d.YCurveN[static_cast<std::size_t>(i + 1)];
+    const double m1 = d.YCurveM[static_cast<std::size_t>(i)], m2 = d.YCurveM[static_cast<std::size_t>(i + 1)];
+    const double byHand = m1 + (m2 - m1) * (80000 - n1) / (n2 - n1);
+    EXPECT_NEAR(mry, std::floor(byHand / 10000) / 10, 1e-9);
+    if (const char* png = std::getenv("ZOV_INTERACTION_PNG")) plot.SavePicture(png);
+}
+
+TEST_F(InteractionTest, LoadBeyondPureCompressionHasNoCapacity) {
+    VR r = bars;
+    r.Set(VR::CaseAxialForceX(1), 5000.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    virmon::ColumnInteractionDiagram(1, plot);
+    const virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+    ASSERT_GE(d.Lines.size(), 2u);
+    EXPECT_NE(d.Lines[0].find("Mr=0.0"), std::string::npos) << d.Lines[0];
+    EXPECT_NE(d.Lines[1].find("Mr=0.0"), std::string::npos) << d.Lines[1];
+}
+
+TEST_F(InteractionTest, BeamCapacityLinesOfTheStrongColumnCheck) {
+    VR r = bars;
+    r.Set(VR::StrongColumnMomentX, 10.0f);
+    r.Set(VR::StrongColumnMomentY, 5.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    sheettest::PreparePicture(plot, gui::RGB(0, 0, 0));
+    virmon::ColumnInteractionDiagram(-1, plot);
+    const virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+    // A negative request without existing bars draws the required ones.
+    EXPECT_FALSE(d.EButtonShown);
+    const double sm = d.XCurveM[51];
+    ASSERT_GT(sm, 0);
+    // The larger value's line at y = 60 in dark red, the other at 40 in dark cyan.
+    const auto x = [&](double tm) { return static_cast<int>(std::lround(tm * 100000 * sm + 40)); };
+    EXPECT_EQ(plot.Point(x(10) + 5, 60), gui::QBColor(4));
+    EXPECT_EQ(plot.Point(x(5) + 5, 40), gui::QBColor(3));
+}
+
+TEST_F(InteractionTest, PolygonColumnHasFourDirections) {
+    LPolygon();
+    virmon::ColumnInteractionDiagram(1, plot);
+    rt::Close(model::PmxFileNo);
+    model::InvalidatePmxIndex();
+    const virmon::InteractionDiagramState& d = virmon::InteractionDiagram;
+    ASSERT_EQ(d.Lines.size(), 17u);
+    EXPECT_EQ(d.Lines[0].substr(0, 2), "N=");
+    EXPECT_EQ(d.Lines[1].substr(0, 4), "+X >");
+    EXPECT_EQ(d.Lines[4].substr(0, 4), "-Y >");
+    // Pure compression is the same in every direction; the L bends
+    // differently towards its legs and towards its corner.
+    EXPECT_DOUBLE_EQ(d.XCurveN[1], d.XCurve2N[1]);
+    double mx1 = 0, mx2 = 0;
+    for (int k = 1; k <= 40; ++k) {
+        mx1 = std::max(mx1, d.XCurveM[static_cast<std::size_t>(k)]);
+        mx2 = std::max(mx2, d.XCurve2M[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_GT(mx1, 0);
+    EXPECT_GT(mx2, 0);
+    EXPECT_GT(std::fabs(mx1 - mx2), 0.01 * mx1);
+}
+
+TEST_F(InteractionTest, HollowCircleLeavesItsCoreOut) {
+    // A circular column of 60 cm, solid and with a core of 30 cm: pure
+    // compression differs by the concrete of the core's 30-gon,
+    // 0.85 x fcd x 15 x 15² x sin(12°).
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 0;
+    const virmon::InteractionCurve solid = virmon::ColumnInteractionCurve(1, true);
+    Model.ColumnTable[1].SizeY = 30;
+    const virmon::InteractionCurve hollow = virmon::ColumnInteractionCurve(1, true);
+    const double fcd = virmon::InteractionDiagram.ConcreteDesignStrength;
+    ASSERT_GT(fcd, 0);
+    const double core = 15 * 15.0 * 15 * std::sin(2 * M_PI / 30);
+    EXPECT_NEAR(solid.N[1] - hollow.N[1], 0.85 * fcd * core, 0.01 * 0.85 * fcd * core);
+    // A core within 10 cm of the diameter leaves the section solid.
+    Model.ColumnTable[1].SizeY = 55;
+    EXPECT_DOUBLE_EQ(virmon::ColumnInteractionCurve(1, true).N[1], solid.N[1]);
+}
+
+TEST_F(InteractionTest, SectionAnalysisOfTheLPolygon) {
+    // Design case 2 (G+Q+E about x) of the L: the turned section with its
+    // six bars, the force table's total equal to the case's axial force.
+    LPolygon();
+    gui::Picture second{1100, 720};
+    sheettest::PreparePicture(second, gui::RGB(0, 0, 0));
+    virmon::SheetHost.ResultPictures[1] = &second;
+    virmon::MainState.CurrentMemberNumber = 1;
+    virmon::ShowCombinationAnalysis(2, 3);
+    rt::Close(model::PmxFileNo);
+    model::InvalidatePmxIndex();
+    const virmon::SectionAnalysisResult& s = virmon::SectionAnalysis;
+    ASSERT_FALSE(s.Failed);
+    EXPECT_NEAR(s.SumN, 60000, 5);
+    ASSERT_EQ(virmon::ColumnBars.BarCount(), 6);
+    virmon::ReportLineList table;
+    virmon::CombinationForceTable(table);
+    const std::string& total = table.lines[static_cast<std::size_t>(table.Count() - 2)].first;
+    EXPECT_NEAR(std::atof(total.substr(17, 8).c_str()), 60.0, 0.006) << total;
+    // The hoop of the L: six legs, two of them running across the section.
+    EXPECT_EQ(virmon::ColumnTies.Ties.Lines.size(), 6u);
+    if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
+    virmon::SheetHost.ResultPictures[1] = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The section drawings of the column sheet by pixel probes: the circular
+// section (bar ring, hollow core split over two rings, tie circles), the
+// fitted rectangle with its ties, bars and legend, and a rectangular column
+// with its polygonal jacket drawn as two drawings at one scale.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "../sheets/sheet_fixture.h"
+#include "column_fixture.h"
+#include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_section_drawing.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/column_results/column_ties.h"
+#include "virmon/columns/bar_colours.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using model::Model;
+
+namespace {
+
+class SectionDrawingTest : public sheettest::SheetTest {
+protected:
+    void SetUp() override {
+        sheettest::SheetTest::SetUp();
+        result.Resize(1005, 705);
+        sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
+        columntest::ResetColumnState();
+        virmon::MainState.PlanWidth = 1000;
+        virmon::MainState.PlanHeight = 700;
+        virmon::MemberBars.Options.BarCover = 4;
+        model::BarLibraries.BarGroupCount[3] = 13;
+        model::BarLibraries.FirstColumnBarB = 2;
+        Model.ColumnDivisor = 100;
+        Model.ColumnCount = 2;
+        Model.ColumnTable[1].Number = 101;
+        Model.NodeTable[1].Kind = 1;
+        rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        rt::Open(model::VerticalRebarFileNo, dir.File("P.SMX"), rt::OpenMode::Random, model::VerticalRebarRecordLength);
+    }
+    void TearDown() override {
+        rt::Close(model::ColumnFileNo);
+        rt::Close(model::VerticalRebarFileNo);
+        sheettest::SheetTest::TearDown();
+    }
+    void Record(int column, int count, int diameter, int tie, int link = 0) {
+        VR r;
+        r.Set(VR::MainBarCount, static_cast<std::int16_t>(count));
+        r.Set(VR::MainBarDiameter, static_cast<std::int16_t>(diameter));
+        r.Set(VR::TieDiameter, static_cast<std::int16_t>(tie));
+        r.Set(VR::TieSpacing, std::int16_t{15});
+        rt::Put(model::VerticalRebarFileNo, column, r);
+        VM c;
+        c.Set(VM::LinkedMember, static_cast<std::int16_t>(link));
+        rt::Put(model::ColumnFileNo, column, c);
+    }
+    gui::Color Colour(int d) const {
+        virmon::BarColourSlots order;
+        virmon::RebarColourOrder(order);
+        return virmon::RebarColour(order[virmon::BarDiameterSlot(d)]);
+    }
+    void Save(const char* name) {
+        if (const char* dirName = std::getenv("ZOV_SECTION_PNG_DIR")) result.SavePicture(std::string(dirName) + "/" + name);
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(SectionDrawingTest, CircularBarsOnTheirRingAtTheGivenScale) {
+    // A solid 60 cm column, cover 4, 12 bars of 20 mm at scale 5 around (300, 300).
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 0;
+    Record(1, 12, 20, 10);
+    virmon::ReadColumnRecords(1);
+    virmon::DrawCircularColumnSection(1, 300, 300, 5);
+    const double ring = (30 - 4) * 5.0;
+    EXPECT_DOUBLE_EQ(ring, 130);
+    for (int k = 1; k <= 12; ++k) {
+        const double a = k * 2 * M_PI / 12 - 1.57;
+        EXPECT_EQ(result.Point(std::lround(300 + ring * std::cos(a)), std::lround(300 + ring * std::sin(a))), Colour(20)) << k;
+    }
+    // Bar 12 at the top of the section; the disc is light grey inside the tie.
+    EXPECT_EQ(result.Point(300, 300 - 130), Colour(20));
+    EXPECT_NE(result.Point(300, 300 - 60), gui::RGB(0, 0, 0));
+    // The tie circle of radius (30 - 4 + 1) x 5 + w, w = 5 (scale / 2 rounded, plus 2):
+    // dark blue with a light core.
+    int dark = 0, light = 0;
+    for (int r = 132; r <= 150; ++r) {
+        dark += result.Point(300, 300 - r) == gui::QBColor(1);
+        light += result.Point(300, 300 - r) == gui::RGB(0, 141, 202);
+    }
+    EXPECT_GE(dark, 1);
+    EXPECT_GE(light, 2);
+    EXPECT_GE(dark + light, 4);
+    Save("circle.png");
+}
+
+TEST_F(SectionDrawingTest, HollowSectionSplitsItsBarsOverTwoRings) {
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 100;
+    Model.ColumnTable[1].SizeY = 60;
+    Record(1, 16, 16, 8);
+    virmon::ReadColumnRecords(1);
+    virmon::DrawCircularColumnSection(1, 400, 350, 3);
+    // The core is black; 8 bars on the outer ring (46 x 3) and 8 on the inner one (34 x 3).
+    EXPECT_EQ(result.Point(400, 350), gui::RGB(0, 0, 0));
+    int outer = 0, inner = 0;
+    for (int k = 1; k <= 8; ++k) {
+        const double a = k * 2 * M_PI / 8 - 1.57;
+        outer += result.Point(std::lround(400 + 138 * std::cos(a)), std::lround(350 + 138 * std::sin(a))) == Colour(16);
+        inner += result.Point(std::lround(400 + 102 * std::cos(a)), std::lround(350 + 102 * std::sin(a))) == Colour(16);
+    }
+    EXPECT_EQ(outer, 8);
+    EXPECT_EQ(inner, 8);
+    // A wall of 10 cm (100/80) is not thick: the inner ring stays empty.
+    sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
+    Model.ColumnTable[1].SizeY = 80;
+    virmon::DrawCircularColumnSection(1, 400, 350, 3);
+    for (int k = 1; k <= 16; ++k) {
+        const double a = k * 2 * M_PI / 16 - 1.57;
+        EXPECT_EQ(result.Point(std::lround(400 + 138 * std::cos(a)), std::lround(350 + 138 * std::sin(a))), Colour(16)) << k;
+    }
+    EXPECT_NE(result.Point(std::lround(400 + 126 * std::cos(-1.57)), std::lround(350 + 126 * std::sin(-1.57))), Colour(16));
+}
+
+TEST_F(SectionDrawingTest, FittedRectangleWithItsHoopBarsAndLegend) {
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 30;
+    Record(1, 3, 16, 8);
+    virmon::DrawColumnSection(1, 0, 470, 0);
+    const virmon::SectionDrawFrameState& f = virmon::SectionDrawFrame;
+    // The area is 500 x 230 pixels: scale min(460 / 60, 180 / 30) = 6.
+    EXPECT_DOUBLE_EQ(f.Scale, 6);
+    EXPECT_DOUBLE_EQ(f.X0, 250);
+    EXPECT_DOUBLE_EQ(f.Y0, 470 + 30 + 90);
+    ASSERT_EQ(virmon::ColumnBars.BarCount(), 6);
+    for (int i = 1; i <= 6; ++i) {
+        const virmon::ColumnBar& b = virmon::ColumnBars.Bars[static_cast<std::size_t>(i)];
+        EXPECT_EQ(result.Point(std::lround(f.X0 + f.Scale * b.X), std::lround(f.Y0 + f.Scale * b.Y)), Colour(16)) << i;
+    }
+    // The hoop of four legs 2.5 cm in from the outline (cover 4): its light core.
+    ASSERT_EQ(virmon::ColumnTies.Ties.Lines.size(), 4u);
+    EXPECT_EQ(result.Point(std::lround(f.X0 + 10 * 6), std::lround(f.Y0 - 12.5 * 6)), gui::RGB(0, 141, 202));
+    // The legend of 12 diameters from 10 mm: its box x 360..600, y 475..495.
+    EXPECT_NE(result.Point(362, 477), gui::RGB(0, 0, 0));
+    EXPECT_EQ(result.Point(358, 477), gui::RGB(0, 0, 0));
+    EXPECT_EQ(result.Point(370, 480), Colour(10));
+    EXPECT_EQ(result.Point(370 + 20 * 11, 480), Colour(32));
+    EXPECT_NE(result.Point(370 + 20 * 12, 480), Colour(32));
+    Save("rectangle.png");
+}
+
+TEST_F(SectionDrawingTest, JacketAndColumnShareOneScale) {
+    // Column 1 (30 x 30) inside its polygonal jacket, column 3 (50 x 50 outline).
+    Model.ColumnCount = 2;
+    Model.ColumnTable[1].SizeX = 30;
+    Model.ColumnTable[1].SizeY = 30;
+    Model.ColumnTable[3].Number = 102;
+    Model.ColumnTable[3].SizeX = 50;
+    Model.ColumnTable[3].SizeY = 50;
+    Model.NodeTable[2].Kind = 3;
+    Model.PolygonColumnTable[1].Number = 102;
+    Model.PolygonColumnTable[1].OutlineTag = 102;
+    auto& list = common::PolygonSections.PolygonPointList;
+    const float pts[4][2] = {{-25, -25}, {-25, 25}, {25, 25}, {25, -25}};
+    for (int k = 0; k < 4; ++k) list[k + 1] = {pts[k][0], pts[k][1], 102};
+    Record(1, 3, 16, 8, 3);
+    Record(3, 16, 20, 8, 1);
+    // The jacket's bars: one line of four 20 mm bars on each edge.
+    model::InvalidatePmxIndex();
+    rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, model::PmxRecord::Size);
+    const float c[5][2] = {{-21, -21}, {-21, 21}, {21, 21}, {21, -21}, {-21, -21}};
+    for (int e = 0; e < 4; ++e) {
+        model::PmxRecord r;
+        r.Set(model::PmxRecord::Member, std::int16_t{3});
+        r.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(e + 1));
+        r.Set(model::PmxRecord::Diameter, std::int16_t{20});
+        r.Set(model::PmxRecord::BarCount, std::int16_t{4});
+        r.Set(model::PmxRecord::AX, c[e][0] + 0.75f * (c[e + 1][0] - c[e][0]));
+        r.Set(model::PmxRecord::AY, c[e][1] + 0.75f * (c[e + 1][1] - c[e][1]));
+        r.Set(model::PmxRecord::BX, c[e][0]);
+        r.Set(model::PmxRecord::BY, c[e][1]);
+        rt::Put(model::PmxFileNo, e + 1, r);
+    }
+    virmon::DrawColumnSection(1, 0, 470, 0);
+    rt::Close(model::PmxFileNo);
+    model::InvalidatePmxIndex();
+    const virmon::SectionDrawFrameState& f = virmon::SectionDrawFrame;
+    // Fitted to the jacket: min(460 / 50, 180 / 50) = 3.6 pixels per cm, both drawings at its origin.
+    EXPECT_DOUBLE_EQ(f.Scale, 3.6);
+    EXPECT_DOUBLE_EQ(virmon::SectionPair.LinkOffsetX, 0);
+    EXPECT_DOUBLE_EQ(f.X0, virmon::SectionPair.OriginX);
+    // The jacket's corner bar and the column's corner bar, each in its colour.
+    EXPECT_EQ(result.Point(std::lround(f.X0 - 21 * 3.6), std::lround(f.Y0 - 21 * 3.6)), Colour(20));
+    const virmon::ColumnBar& b = virmon::ColumnBars.Bars[1];
+    EXPECT_EQ(result.Point(std::lround(f.X0 + b.X * 3.6), std::lround(f.Y0 + b.Y * 3.6)), Colour(16));
+    // The column keeps its own records in the buffers.
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarDiameter), 16);
+    Save("jacket.png");
+}
+
+}  // namespace
