@@ -5,18 +5,27 @@
 // The timed redraw is the plan drawing alone: the 3D view is not docked, so
 // the redraw does not rebuild it, and no events are processed, so the
 // picture is not shown on the screen in between.
+// With ZOV_BENCH_PICTURES set to a folder, each drawing benchmark saves the
+// picture it drew there (plan_<mode>.png), for comparing the pixels of two
+// builds.
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QString>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "bench/started_viewer.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
+#include "platform/gui/picture.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 
 using namespace model;
 
@@ -32,6 +41,13 @@ struct LargeViewer : bench::StartedViewer {
 
 std::unique_ptr<LargeViewer> TheViewer;
 
+// Saves the plan picture as it was last drawn, when a folder is asked for.
+void SavePlanPicture(const std::string& name) {
+    const char* folder = std::getenv("ZOV_BENCH_PICTURES");
+    gui::Picture* p = virmon::PlanPicture();
+    if (folder && *folder && p) p->Image().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
 LargeViewer& Viewer() {
     if (!TheViewer) TheViewer = std::make_unique<LargeViewer>();
     return *TheViewer;
@@ -42,6 +58,7 @@ void BM_DrawStoreyPlan(benchmark::State& state) {
     if (!bench::ViewerReady(v, state)) return;
     virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) virmon::DrawStoreyPlan(Model.CurrentStorey);
+    SavePlanPicture("plan_" + std::to_string(state.range(0)));
     virmon::PlanView.PlanDrawMode = 0;
     state.counters["beams"] = 312;
 }
@@ -116,6 +133,7 @@ void BM_SteelPassesFullTables(benchmark::State& state) {
         virmon::DrawPlanTrusses(storey);
         virmon::DrawPlanCovers(storey);
     }
+    SavePlanPicture("steel");
     state.counters["chords"] = 50000;
     state.counters["purlins"] = 40000;
     Model.SteelFrameCount = 0;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QFont>
@@ -205,6 +207,28 @@ struct Picture::State {
     void FillPath(const QPainterPath& shape, const Brush& brush, int rop, Qt::FillRule rule);
     void FillPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode, const Brush& brush, int rop);
     void OutlinePolygon(const PointApi* pts, int count, bool closed, const Pen& pen, int rop);
+    // A line from a to b with a pen wider than a pixel (round caps).
+    void WideLine(PointApi a, PointApi b, const Pen& pen, int rop);
+    // Wide strokes in a plain colour that the stroker drew are remembered
+    // (picture_stroke_memory.cpp) by their centre line and width, as the
+    // pixels the stroker set, row runs within the image: a plan drawn again
+    // in the same view draws the same strokes. StrokeFromMemory writes a
+    // remembered stroke (false when it is not); RememberStroke starts the
+    // record of the stroke last asked for, which CompositeShapeRow fills
+    // while spanLog points at it.
+    bool StrokeFromMemory(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour);
+    std::vector<Span>* RememberStroke();
+    void ForgetStrokes();
+    std::unordered_map<std::string, std::vector<Span>> strokeMemory;
+    std::size_t strokeMemorySpans = 0;
+    std::string strokeKey;  // of the stroke last asked for
+    std::vector<Span>* spanLog = nullptr;
+    // A stroke 3, 5 or 7 pixels wide (round caps and joins) of a polyline
+    // whose pieces all run along rows and columns, in a plain colour written
+    // straight onto the image without Qt's stroker (picture_axis_strokes.cpp):
+    // the pixels the stroker would set. False, with nothing drawn, for a
+    // stroke that is not of that kind.
+    bool StrokeAlongAxes(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour);
 
     // The effective pen, brush and font.
     Pen VbPen() const { return Pen{drawStyle, drawWidth, fore}; }

@@ -190,6 +190,7 @@ void Picture::State::Allocate(int nw, int nh) {
     nw = std::max(1, nw);
     nh = std::max(1, nh);
     DropMasks();
+    ForgetStrokes();
     imagePainter.reset();
     QImage ni(nw, nh, QImage::Format_RGB32);
     ni.fill(ToQRgb(back));
@@ -455,6 +456,7 @@ void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource&
         while (e < x1 && m[e + 1]) ++e;
         // The image first: its loads would otherwise wait on the stores clearing the scratch.
         FillSpan(y, x, e, src, rop);
+        if (spanLog) spanLog->push_back({y, x, e});
         std::fill(m + x, m + e + 1, 0u);
         x = e + 1;
     }
@@ -662,7 +664,7 @@ void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, 
     if (pen.style == PS_NULL || centreLine.isEmpty()) return;
     PaintSource src;
     src.colour = ToQRgb(pen.colour);
-    const bool straight = DrawsStraight(src, rop);
+    const bool straight = DrawsStraight(src, rop) && !spanLog;
     QPainter& p = straight ? ImagePainter() : ShapePainter();
     const QColor ink = straight ? QColor::fromRgb(0xFF000000u | (src.colour & 0xFFFFFFu)) : QColor(Qt::black);
     const int width = std::max(1, pen.width);
@@ -733,6 +735,11 @@ void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed,
         if (closed) ThinLine(pts[count - 1].x, pts[count - 1].y, pts[0].x, pts[0].y, c, pen.style, rop);
         return;
     }
+    PaintSource src;
+    src.colour = ToQRgb(pen.colour);
+    const bool straight = DrawsStraight(src, rop);
+    if (straight && StrokeAlongAxes(pts, count, closed, pen.width, src.colour)) return;
+    if (straight && StrokeFromMemory(pts, count, closed, pen.width, src.colour)) return;
     // The centre line in fewer pieces, for the same stroke: repeated points
     // are left out (the stroker skips segments of no length), and of a run of
     // three or more segments along one row or column in one direction only
@@ -770,7 +777,16 @@ void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed,
     path.moveTo(line[0].x, line[0].y);
     for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(line[i].x, line[i].y);
     if (closed) path.closeSubpath();
+    // A plain stroke goes through the coverage scratch, its pixels kept for the next time.
+    if (straight) spanLog = RememberStroke();
     StrokePath(path, pen, rop, closed);
+    if (spanLog) strokeMemorySpans += spanLog->size();
+    spanLog = nullptr;
+}
+
+void Picture::State::WideLine(PointApi a, PointApi b, const Pen& pen, int rop) {
+    const PointApi ends[2] = {a, b};
+    OutlinePolygon(ends, 2, false, pen, rop);
 }
 
 Brush Picture::State::VbBrush() const {
