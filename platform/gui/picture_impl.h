@@ -148,6 +148,8 @@ struct Picture::State {
     std::unique_ptr<QPainter> imagePainter;
     QPainter& ImagePainter();
 
+    // The key of the symbol-face text being drawn (a scratch kept between calls).
+    std::string symbolKey;
     // Font cache of the text calls.
     std::optional<LogFont> cachedFontKey;
     QFont cachedFont;
