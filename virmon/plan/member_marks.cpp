@@ -124,10 +124,11 @@ void BeamMarks(std::int32_t storey, double size) {
     const double s = PlanScale();
     const double f = Model.BeamDivisor == 10000 ? 0.25 : Model.BeamDivisor == 1000 ? 0.2 : 0.15;
     const double fs = f * s, gap = 0.2 * size;
+    StoreyOfNumbers storeyOf(Model.BeamDivisor);
     for (std::int32_t i = 1; i <= 30001; ++i) {
         const std::int32_t number = BeamNumber(i);
         if (number == 0) break;
-        if (MemberStorey(number, Model.BeamDivisor) != storey) continue;
+        if (storeyOf(number) != storey) continue;
         if (BeamAxis(i) == 0 || BeamStartAxis(i) == 0 || BeamEndAxis(i) == 0) continue;
         const double b = BeamWidth(i), e = BeamEccentricity(i);
         double side1, side2;
