@@ -65,6 +65,26 @@ void BM_DrawStoreyPlan(benchmark::State& state) {
 // 0: the full drawing with marks and legend; 1: the quick drawing of a wheel notch.
 BENCHMARK(BM_DrawStoreyPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same drawings with the view moved by a third of a pixel before each:
+// no stroke lies where it lay before, so every wide outline is drawn anew.
+void BM_DrawStoreyPlanAfterAPan(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!bench::ViewerReady(v, state)) return;
+    virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
+    const double scale = virmon::PlanScale(), x = virmon::PlanOffsetX(), y = virmon::PlanOffsetY();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        virmon::SetPlanView(scale, x + (++step % 1000) * 0.34 / scale, y);
+        state.ResumeTiming();
+        virmon::DrawStoreyPlan(Model.CurrentStorey);
+    }
+    virmon::SetPlanView(scale, x, y);
+    virmon::PlanView.PlanDrawMode = 0;
+    state.counters["beams"] = 312;
+}
+BENCHMARK(BM_DrawStoreyPlanAfterAPan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The parts of the full drawing that the quick drawing leaves out.
 void BM_MemberMarks(benchmark::State& state) {
     LargeViewer& v = Viewer();

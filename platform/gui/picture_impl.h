@@ -215,15 +215,21 @@ struct Picture::State {
     // (picture_stroke_memory.cpp) by their centre line and width, as the
     // pixels the stroker set, row runs within the image: a plan drawn again
     // in the same view draws the same strokes. StrokeFromMemory writes a
-    // remembered stroke (false when it is not); RememberStroke starts the
-    // record of the stroke last asked for, which CompositeShapeRow fills
-    // while spanLog points at it.
+    // remembered stroke (false when it is not, noting that it was asked
+    // for); RememberStroke gives the record to fill for the stroke last
+    // asked for when it is asked for the second time (else null), which
+    // CompositeShapeRow fills while spanLog points at it.
+    struct RememberedStroke {
+        bool recorded = false;
+        std::vector<Span> runs;
+    };
     bool StrokeFromMemory(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour);
     std::vector<Span>* RememberStroke();
     void ForgetStrokes();
-    std::unordered_map<std::string, std::vector<Span>> strokeMemory;
-    std::size_t strokeMemorySpans = 0;
-    std::string strokeKey;  // of the stroke last asked for
+    std::unordered_map<std::string, RememberedStroke> strokeMemory;
+    std::size_t strokeMemorySpans = 0;  // strokes and row runs kept
+    std::string strokeKey;              // of the stroke last asked for
+    RememberedStroke* strokeAsked = nullptr;
     std::vector<Span>* spanLog = nullptr;
     // A stroke 3, 5 or 7 pixels wide (round caps and joins) of a polyline
     // whose pieces all run along rows and columns, in a plain colour written

@@ -812,7 +812,7 @@ void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed,
     path.moveTo(line[0].x, line[0].y);
     for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(line[i].x, line[i].y);
     if (closed) path.closeSubpath();
-    // A plain stroke goes through the coverage scratch, its pixels kept for the next time.
+    // A plain stroke asked for again goes through the coverage scratch, its pixels kept.
     if (straight) spanLog = RememberStroke();
     StrokePath(path, pen, rop, closed);
     if (spanLog) strokeMemorySpans += spanLog->size();

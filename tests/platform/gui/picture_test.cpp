@@ -325,10 +325,11 @@ TEST(PictureWide, NarrowStrokesSetThePixelsOfTheStroker) {
         for (std::size_t i = 1; i < pts.size(); ++i) centre.lineTo(pts[i].x, pts[i].y);
         if (closed) centre.closeSubpath();
         const auto want = StrokeCoverage(centre, width, size);
-        // Drawn twice: the second time (after clearing) from the remembered pixels.
+        // Drawn three times, after clearing: the stroker's pixels are kept
+        // the second time and written from memory the third.
         auto p = MakePicture(size.width(), size.height());
         p->SetDrawWidth(width);
-        for (const Color ink : {kBlue, kRed}) {
+        for (const Color ink : {kBlue, RGB(0, 160, 0), kRed}) {
             p->Cls();
             p->SetForeColor(ink);
             if (pts.size() == 2) p->Line(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
