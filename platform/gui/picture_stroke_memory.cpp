@@ -17,10 +17,11 @@ namespace gui {
 
 namespace {
 
-// At most about this many strokes and row runs are kept; when a new stroke
-// would pass it, all are forgotten (a plan of the largest building keeps some
-// tens of thousands).
-constexpr std::size_t kRememberedRuns = std::size_t{1} << 20;
+// What is kept is counted in row runs, a stroke's key for eight of them; at
+// most this many are kept (about 8 MB), and when a new stroke would pass it
+// all are forgotten. A plan of the largest building keeps some ten thousand.
+constexpr std::size_t kRememberedRuns = std::size_t{1} << 19;
+constexpr std::size_t kRunsOfAKey = 8;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ bool Picture::State::StrokeFromMemory(const PointApi* pts, int count, bool close
     if (found == strokeMemory.end()) {
         if (strokeMemorySpans >= kRememberedRuns) ForgetStrokes();
         strokeMemory.emplace(strokeKey, RememberedStroke{});
-        ++strokeMemorySpans;
+        strokeMemorySpans += kRunsOfAKey;
         return false;
     }
     RememberedStroke& stroke = found->second;
