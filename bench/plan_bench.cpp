@@ -4,7 +4,9 @@
 // (wheel) redraw, and the member search under the mouse over the plan.
 // The timed redraw is the plan drawing alone: the 3D view is not docked, so
 // the redraw does not rebuild it, and no events are processed, so the
-// picture is not shown on the screen in between.
+// picture is not shown on the screen in between. A view drawn again draws
+// its wide outlines from the strokes the picture remembers; after a pan
+// every outline is new and goes to the stroker.
 // With ZOV_BENCH_PICTURES set to a folder, each drawing benchmark saves the
 // picture it drew there (plan_<mode>.png), for comparing the pixels of two
 // builds.

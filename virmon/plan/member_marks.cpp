@@ -32,10 +32,6 @@ const double Pi = std::acos(-1.0);
 
 double Nearest(double v) { return rt::RoundEven(v); }
 
-bool OnStorey(std::int32_t number, std::int32_t storey, std::int32_t divisor) {
-    return storey * divisor < number && number < (storey + 1) * divisor;
-}
-
 bool ExistingBuildingProject() { return Model.OptionBit1 == 1; }
 
 std::string DamageText(std::int16_t level) {

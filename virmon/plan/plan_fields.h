@@ -24,6 +24,14 @@ using model::Model;
 // ---- Storeys ----
 inline float StoreyLevel(std::int32_t s) { return Model.StoreyTable[s].Level; }
 
+// Whether a member number lies strictly between the storey's first number
+// (storey x divisor) and the next storey's: the test of the slab pass, the
+// slab and column marks and the risky-building plan (a number equal to
+// storey x divisor belongs to neither).
+inline bool OnStorey(std::int32_t number, std::int32_t storey, std::int32_t divisor) {
+    return storey * divisor < number && number < (storey + 1) * divisor;
+}
+
 // The storey of member numbers met one after another (model::MemberStorey):
 // a table holds the members of a storey together, so the division is done
 // once a storey rather than once a member.
