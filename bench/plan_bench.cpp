@@ -67,17 +67,20 @@ void BM_DrawStoreyPlan(benchmark::State& state) {
 // 0: the full drawing with marks and legend; 1: the quick drawing of a wheel notch.
 BENCHMARK(BM_DrawStoreyPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The same drawings with the view moved by a third of a pixel before each:
-// no stroke lies where it lay before, so every wide outline is drawn anew.
+// The same drawings with the view moved before each to a place it has not
+// had (a thousand places a pixel apart, 100 across and 10 down, taken in
+// turn over all runs): no stroke lies where it lay before, so every wide
+// outline goes to the stroker.
 void BM_DrawStoreyPlanAfterAPan(benchmark::State& state) {
     LargeViewer& v = Viewer();
     if (!bench::ViewerReady(v, state)) return;
     virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
     const double scale = virmon::PlanScale(), x = virmon::PlanOffsetX(), y = virmon::PlanOffsetY();
-    int step = 0;
+    static int place = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        virmon::SetPlanView(scale, x + (++step % 1000) * 0.34 / scale, y);
+        const int at = 1 + place++ % 1000;
+        virmon::SetPlanView(scale, x + (at % 100) / scale, y + (at / 100) / scale);
         state.ResumeTiming();
         virmon::DrawStoreyPlan(Model.CurrentStorey);
     }
