@@ -1,15 +1,16 @@
 // The storey plan on the largest generated building that fits the member
 // tables (88 storeys, 12 x 12 bays: 312 beams, 169 columns and 144 slabs a
 // storey): a full redraw of a storey with its marks and labels, a quick
-// (wheel) redraw, and the member search under the mouse over the plan.
+// (wheel) redraw, both again after a pan, the steel passes with full tables
+// and the member search under the mouse over the plan.
 // The timed redraw is the plan drawing alone: the 3D view is not docked, so
 // the redraw does not rebuild it, and no events are processed, so the
 // picture is not shown on the screen in between. A view drawn again draws
 // its wide outlines from the strokes the picture remembers; after a pan
 // every outline is new and goes to the stroker.
-// With ZOV_BENCH_PICTURES set to a folder, each drawing benchmark saves the
-// picture it drew there (plan_<mode>.png), for comparing the pixels of two
-// builds.
+// With ZOV_BENCH_PICTURES set to a folder, the redraws of the same view
+// and the steel passes save the picture they drew there (plan_<mode>.png,
+// steel.png), for comparing the pixels of two builds.
 
 #include <benchmark/benchmark.h>
 
