@@ -1,22 +1,34 @@
 // The storey plan on the largest generated building that fits the member
 // tables (88 storeys, 12 x 12 bays: 312 beams, 169 columns and 144 slabs a
 // storey): a full redraw of a storey with its marks and labels, a quick
-// (wheel) redraw, and the member search under the mouse over the plan.
+// (wheel) redraw, both again after a pan, the steel passes with full tables
+// and the member search under the mouse over the plan.
 // The timed redraw is the plan drawing alone: the 3D view is not docked, so
 // the redraw does not rebuild it, and no events are processed, so the
-// picture is not shown on the screen in between.
+// picture is not shown on the screen in between. A view drawn again draws
+// its wide outlines from the strokes the picture remembers; after a pan
+// every outline is new and goes to the stroker.
+// With ZOV_BENCH_PICTURES set to a folder, the redraws of the same view
+// and the steel passes save the picture they drew there (plan_<mode>.png,
+// steel.png), for comparing the pixels of two builds.
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QString>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "bench/started_viewer.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
+#include "platform/gui/picture.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 
 using namespace model;
 
@@ -32,6 +44,13 @@ struct LargeViewer : bench::StartedViewer {
 
 std::unique_ptr<LargeViewer> TheViewer;
 
+// Saves the plan picture as it was last drawn, when a folder is asked for.
+void SavePlanPicture(const std::string& name) {
+    const char* folder = std::getenv("ZOV_BENCH_PICTURES");
+    gui::Picture* p = virmon::PlanPicture();
+    if (folder && *folder && p) p->Image().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
 LargeViewer& Viewer() {
     if (!TheViewer) TheViewer = std::make_unique<LargeViewer>();
     return *TheViewer;
@@ -42,11 +61,35 @@ void BM_DrawStoreyPlan(benchmark::State& state) {
     if (!bench::ViewerReady(v, state)) return;
     virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) virmon::DrawStoreyPlan(Model.CurrentStorey);
+    SavePlanPicture("plan_" + std::to_string(state.range(0)));
     virmon::PlanView.PlanDrawMode = 0;
     state.counters["beams"] = 312;
 }
 // 0: the full drawing with marks and legend; 1: the quick drawing of a wheel notch.
 BENCHMARK(BM_DrawStoreyPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same drawings with the view moved before each to a place it has not
+// had (a thousand places a pixel apart, 100 across and 10 down, taken in
+// turn over all runs): no stroke lies where it lay before, so every wide
+// outline goes to the stroker.
+void BM_DrawStoreyPlanAfterAPan(benchmark::State& state) {
+    LargeViewer& v = Viewer();
+    if (!bench::ViewerReady(v, state)) return;
+    virmon::PlanView.PlanDrawMode = static_cast<std::uint8_t>(state.range(0));
+    const double scale = virmon::PlanScale(), x = virmon::PlanOffsetX(), y = virmon::PlanOffsetY();
+    static int place = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int at = 1 + place++ % 1000;
+        virmon::SetPlanView(scale, x + (at % 100) / scale, y + (at / 100) / scale);
+        state.ResumeTiming();
+        virmon::DrawStoreyPlan(Model.CurrentStorey);
+    }
+    virmon::SetPlanView(scale, x, y);
+    virmon::PlanView.PlanDrawMode = 0;
+    state.counters["beams"] = 312;
+}
+BENCHMARK(BM_DrawStoreyPlanAfterAPan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The parts of the full drawing that the quick drawing leaves out.
 void BM_MemberMarks(benchmark::State& state) {
@@ -116,6 +159,7 @@ void BM_SteelPassesFullTables(benchmark::State& state) {
         virmon::DrawPlanTrusses(storey);
         virmon::DrawPlanCovers(storey);
     }
+    SavePlanPicture("steel");
     state.counters["chords"] = 50000;
     state.counters["purlins"] = 40000;
     Model.SteelFrameCount = 0;

@@ -283,10 +283,7 @@ void Picture::Line(double x1, double y1, double x2, double y2, std::optional<Col
             d_->dashPos = 0;
             d_->ThinLine(px1, py1, px2, py2, ToQRgb(c) & 0xFFFFFFu, pen.style == PS_INSIDEFRAME ? PS_SOLID : pen.style, rop);
         } else if (pen.style != PS_NULL) {
-            QPainterPath path;
-            path.moveTo(px1, py1);
-            path.lineTo(px2, py2);
-            d_->StrokePath(path, pen, rop, false);
+            d_->WideLine({px1, py1}, {px2, py2}, pen, rop);
         }
     } else {
         const int l = std::min(px1, px2), r = std::max(px1, px2);

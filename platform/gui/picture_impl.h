@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QFont>
@@ -146,6 +148,8 @@ struct Picture::State {
     std::unique_ptr<QPainter> imagePainter;
     QPainter& ImagePainter();
 
+    // The key of the symbol-face text being drawn (a scratch kept between calls).
+    std::string symbolKey;
     // Font cache of the text calls.
     std::optional<LogFont> cachedFontKey;
     QFont cachedFont;
@@ -205,6 +209,34 @@ struct Picture::State {
     void FillPath(const QPainterPath& shape, const Brush& brush, int rop, Qt::FillRule rule);
     void FillPolygons(const PointApi* pts, const int* counts, int polygons, int fillMode, const Brush& brush, int rop);
     void OutlinePolygon(const PointApi* pts, int count, bool closed, const Pen& pen, int rop);
+    // A line from a to b with a pen wider than a pixel (round caps).
+    void WideLine(PointApi a, PointApi b, const Pen& pen, int rop);
+    // Wide strokes in a plain colour that the stroker drew are remembered
+    // (picture_stroke_memory.cpp) by their centre line and width, as the
+    // pixels the stroker set, row runs within the image: a plan drawn again
+    // in the same view draws the same strokes. StrokeFromMemory writes a
+    // remembered stroke (false when it is not, noting that it was asked
+    // for); RememberStroke gives the record to fill for the stroke last
+    // asked for when it is asked for the second time (else null), which
+    // CompositeShapeRow fills while spanLog points at it.
+    struct RememberedStroke {
+        bool recorded = false;
+        std::vector<Span> runs;
+    };
+    bool StrokeFromMemory(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour);
+    std::vector<Span>* RememberStroke();
+    void ForgetStrokes();
+    std::unordered_map<std::string, RememberedStroke> strokeMemory;
+    std::size_t strokeMemorySpans = 0;  // strokes and row runs kept
+    std::string strokeKey;              // of the stroke last asked for
+    RememberedStroke* strokeAsked = nullptr;
+    std::vector<Span>* spanLog = nullptr;
+    // A stroke 3, 5 or 7 pixels wide (round caps and joins) of a polyline
+    // whose pieces all run along rows and columns, in a plain colour written
+    // straight onto the image without Qt's stroker (picture_axis_strokes.cpp):
+    // the pixels the stroker would set. False, with nothing drawn, for a
+    // stroke that is not of that kind.
+    bool StrokeAlongAxes(const PointApi* pts, int count, bool closed, int width, std::uint32_t colour);
 
     // The effective pen, brush and font.
     Pen VbPen() const { return Pen{drawStyle, drawWidth, fore}; }

@@ -100,7 +100,9 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
         // rem = c * dy - num (0 <= rem < dy), and the step per row dx = step * dy + stepRem.
         long long c = 0, rem = 0, step = 0, stepRem = 0;
     };
-    std::vector<Edge> edges;
+    // Scratch kept between calls (the span writers never scan again).
+    static thread_local std::vector<Edge> edges;
+    edges.clear();
     int base = 0;
     for (int p = 0; p < polygons; ++p) {
         const int n = counts[p];
@@ -123,8 +125,9 @@ void ScanPolygons(const PointApi* pts, const int* counts, int polygons, int fill
         long long x;
         int dir;
     };
-    std::vector<Edge*> active;
-    std::vector<Cross> xs;
+    static thread_local std::vector<Edge*> active;
+    static thread_local std::vector<Cross> xs;
+    active.clear();
     std::size_t next = 0;
     for (long long y = std::max(edges[0].y0, static_cast<long long>(firstRow)); y < ymax; ++y) {
         while (next < edges.size() && edges[next].y0 <= y) {
@@ -190,6 +193,7 @@ void Picture::State::Allocate(int nw, int nh) {
     nw = std::max(1, nw);
     nh = std::max(1, nh);
     DropMasks();
+    ForgetStrokes();
     imagePainter.reset();
     QImage ni(nw, nh, QImage::Format_RGB32);
     ni.fill(ToQRgb(back));
@@ -293,6 +297,21 @@ void Picture::State::ThinLine(int x1, int y1, int x2, int y2, std::uint32_t colo
         const bool mixed = !dashed && unclipped;
         // Dashes copied with no clipping: the pixels are written here, as PlotPixel would.
         const bool plainDashes = dashed && rop == R2_COPYPEN && unclipped;
+        if (plain && minor == 0) {
+            // Along a row or a column: steps i0..i1 are one run of pixels.
+            const long long from = mj, to = majStart + majInc * i1;
+            const long long lo = std::min(from, to), hi = std::max(from, to);
+            const std::uint32_t ink = 0xFF000000u | colour;
+            if (xmajor) {
+                if (mn >= 0 && mn < h) {
+                    std::uint32_t* row = px + static_cast<std::size_t>(mn) * stride;
+                    std::fill(row + lo, row + hi + 1, ink);
+                }
+            } else if (mn >= 0 && mn < w) {
+                for (long long y = lo; y <= hi; ++y) px[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(mn)] = ink;
+            }
+            return;
+        }
         for (long long i = i0; i <= i1; ++i) {
             const long long x = xmajor ? mj : mn, y = xmajor ? mn : mj;
             if (x >= 0 && y >= 0 && x < w && y < h) {
@@ -455,6 +474,7 @@ void Picture::State::CompositeShapeRow(int y, int x0, int x1, const PaintSource&
         while (e < x1 && m[e + 1]) ++e;
         // The image first: its loads would otherwise wait on the stores clearing the scratch.
         FillSpan(y, x, e, src, rop);
+        if (spanLog) spanLog->push_back({y, x, e});
         std::fill(m + x, m + e + 1, 0u);
         x = e + 1;
     }
@@ -662,7 +682,7 @@ void Picture::State::StrokePath(const QPainterPath& centreLine, const Pen& pen, 
     if (pen.style == PS_NULL || centreLine.isEmpty()) return;
     PaintSource src;
     src.colour = ToQRgb(pen.colour);
-    const bool straight = DrawsStraight(src, rop);
+    const bool straight = DrawsStraight(src, rop) && !spanLog;
     QPainter& p = straight ? ImagePainter() : ShapePainter();
     const QColor ink = straight ? QColor::fromRgb(0xFF000000u | (src.colour & 0xFFFFFFu)) : QColor(Qt::black);
     const int width = std::max(1, pen.width);
@@ -720,6 +740,23 @@ void Picture::State::FillPolygons(const PointApi* pts, const int* counts, int po
                                   const Brush& b, int rop) {
     if (b.kind == Brush::Null || drawArea.isEmpty()) return;
     const PaintSource src = BrushSource(b);
+    if (DrawsStraight(src, rop)) {
+        // A plain colour copied with no clipping: the runs are written here, as FillSpan would.
+        BeginWrite();
+        const std::uint32_t ink = 0xFF000000u | (src.colour & 0xFFFFFFu);
+        const int left = drawArea.left(), right = drawArea.right();
+        ScanPolygons(
+            pts, counts, polygons, fillMode,
+            [&](int y, int x0, int x1) {
+                x0 = std::max(x0, left);
+                x1 = std::min(x1, right);
+                if (x0 > x1) return;
+                std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+                std::fill(row + x0, row + x1 + 1, ink);
+            },
+            drawArea.top(), drawArea.bottom());
+        return;
+    }
     ScanPolygons(pts, counts, polygons, fillMode, [&](int y, int x0, int x1) { FillSpan(y, x0, x1, src, rop); },
                  drawArea.top(), drawArea.bottom());
 }
@@ -733,6 +770,11 @@ void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed,
         if (closed) ThinLine(pts[count - 1].x, pts[count - 1].y, pts[0].x, pts[0].y, c, pen.style, rop);
         return;
     }
+    PaintSource src;
+    src.colour = ToQRgb(pen.colour);
+    const bool straight = DrawsStraight(src, rop);
+    if (straight && StrokeAlongAxes(pts, count, closed, pen.width, src.colour)) return;
+    if (straight && StrokeFromMemory(pts, count, closed, pen.width, src.colour)) return;
     // The centre line in fewer pieces, for the same stroke: repeated points
     // are left out (the stroker skips segments of no length), and of a run of
     // three or more segments along one row or column in one direction only
@@ -770,7 +812,16 @@ void Picture::State::OutlinePolygon(const PointApi* pts, int count, bool closed,
     path.moveTo(line[0].x, line[0].y);
     for (std::size_t i = 1; i < line.size(); ++i) path.lineTo(line[i].x, line[i].y);
     if (closed) path.closeSubpath();
+    // A plain stroke asked for again goes through the coverage scratch, its pixels kept.
+    if (straight) spanLog = RememberStroke();
     StrokePath(path, pen, rop, closed);
+    if (spanLog) strokeMemorySpans += spanLog->size();
+    spanLog = nullptr;
+}
+
+void Picture::State::WideLine(PointApi a, PointApi b, const Pen& pen, int rop) {
+    const PointApi ends[2] = {a, b};
+    OutlinePolygon(ends, 2, false, pen, rop);
 }
 
 Brush Picture::State::VbBrush() const {

@@ -46,10 +46,7 @@ void Picture::LineTo(int x, int y) {
         d_->ThinLine(from.x, from.y, x, y, ToQRgb(pen.colour) & 0xFFFFFFu,
                      pen.style == PS_INSIDEFRAME ? PS_SOLID : pen.style, d_->drawMode);
     } else if (pen.style != PS_NULL) {
-        QPainterPath path;
-        path.moveTo(from.x, from.y);
-        path.lineTo(x, y);
-        d_->StrokePath(path, pen, d_->drawMode, false);
+        d_->WideLine(from, {x, y}, pen, d_->drawMode);
     }
     d_->pos = {x, y};
     d_->Touch();

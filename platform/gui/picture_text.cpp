@@ -39,40 +39,49 @@ QPainterPath Turned(const QTransform& t, const QRectF& r) {
     return path;
 }
 
-// The coverage of a symbol-face text as it is filled at a whole-pixel
-// place: the same for every place, so it is filled once and then stamped.
-// An entry keeps the outline it was filled from; an outline that is no
-// longer the same (a glyph was replaced) fills it anew.
-struct TextMask {
-    QPainterPath path;
-    QRect area;  // relative to the text's place
-    QImage coverage;
+// The pixels a symbol-face text covers, filled at a whole-pixel place: the
+// same for every place, so the outline is filled once and its row runs are
+// then stamped. An entry keeps the version of the glyphs it was filled from;
+// once a glyph is replaced the text is filled anew.
+struct SymbolStamp {
+    std::uint64_t glyphs = 0;
+    std::vector<Span> runs;  // rows and columns from the text's place
 };
 
-constexpr std::size_t TextMaskLimit = 4096;
+constexpr std::size_t SymbolStampLimit = 4096;
 
-const TextMask& CachedTextMask(const std::string& key, const QPainterPath& path, const QTransform& turn,
-                               const QRect& area) {
-    static std::unordered_map<std::string, TextMask> masks;
-    auto it = masks.find(key);
-    if (it != masks.end() && it->second.path == path && it->second.area == area) return it->second;
-    if (it == masks.end()) {
-        if (masks.size() >= TextMaskLimit) masks.clear();
-        it = masks.emplace(key, TextMask{}).first;
+std::unordered_map<std::string, SymbolStamp>& SymbolStamps() {
+    static std::unordered_map<std::string, SymbolStamp> stamps;
+    return stamps;
+}
+
+// Fills the outline under the turn on a scratch of the area's size and keeps its row runs.
+void FillStamp(SymbolStamp& stamp, const QPainterPath& path, const QTransform& turn, const QRect& area) {
+    QImage coverage(area.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter p(&coverage);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setTransform(turn * QTransform::fromTranslate(-area.left(), -area.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(path);
     }
-    TextMask& m = it->second;
-    m.path = path;
-    m.area = area;
-    m.coverage = QImage(area.size(), QImage::Format_Alpha8);
-    m.coverage.fill(0);
-    QPainter p(&m.coverage);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setTransform(turn * QTransform::fromTranslate(-area.left(), -area.top()));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPath(path);
-    return m;
+    stamp.runs.clear();
+    for (int r = 0; r < coverage.height(); ++r) {
+        const uchar* m = coverage.constScanLine(r);
+        for (int c = 0; c < coverage.width();) {
+            if (!m[c]) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e + 1 < coverage.width() && m[e + 1]) ++e;
+            stamp.runs.push_back({area.top() + r, area.left() + c, area.left() + e});
+            c = e + 1;
+        }
+    }
 }
 
 }  // namespace
@@ -178,43 +187,49 @@ void Picture::State::DrawTextCell(int x, int y, std::string_view text, const Log
     // which is cleared only where looked at).
     const QRectF reach(-em, 0, ext.width() + 2 * em, ext.height());
     if (kind == FaceKind::Symbol) {
-        QPainterPath path = SymbolTextPath(text, em, lf.weight >= 600);
-        const int base = static_cast<int>(std::lround(SymbolAscent * em));
-        if (lf.underline) path.addRect(QRectF(0, base + 1, ext.width(), std::max(1, em / 12)));
-        if (lf.strikeOut) path.addRect(QRectF(0, base - em / 3, ext.width(), std::max(1, em / 12)));
-        QTransform turn;
-        if (lf.escapement != 0) turn.rotate(-lf.escapement / 10.0);
-        const QRect area = turn.mapRect(reach.adjusted(-2, -2, 2, 2)).toAlignedRect();
-        if (area.height() <= 64) {
-            std::string key(text);
-            key += '\0';
-            key += std::to_string(em) + "/" + std::to_string(lf.escapement) + "/" +
-                   std::to_string(int(lf.weight >= 600)) + std::to_string(int(lf.underline)) +
-                   std::to_string(int(lf.strikeOut));
-            // Stamped span by span as the text scratch would be composited.
-            const QImage& coverage = CachedTextMask(key, path, turn, area).coverage;
-            const QRect draw = DrawArea();
-            const int ax = x + area.left(), ay = y + area.top();
-            for (int r = 0; r < coverage.height(); ++r) {
-                const int yy = ay + r;
-                if (yy < 0 || yy >= h || yy < draw.top() || yy > draw.bottom()) continue;
-                const uchar* m = coverage.constScanLine(r);
-                int c = std::max(0, -ax);
-                const int last = std::min(coverage.width() - 1, w - 1 - ax);
-                while (c <= last) {
-                    if (!m[c]) {
-                        ++c;
-                        continue;
-                    }
-                    int e = c;
-                    while (e + 1 <= last && m[e + 1]) ++e;
-                    FillSpan(yy, ax + c, ax + e, src, R2_COPYPEN);
-                    c = e + 1;
-                }
+        // Texts up to 64 pixels tall across are stamped from their row runs.
+        const bool bold = lf.weight >= 600;
+        std::string& key = symbolKey;
+        key.assign(text);
+        const int parts[5] = {em, lf.escapement, bold ? 1 : 0, lf.underline ? 1 : 0, lf.strikeOut ? 1 : 0};
+        key.push_back('\0');
+        key.append(reinterpret_cast<const char*>(parts), sizeof parts);
+        auto& stamps = SymbolStamps();
+        auto found = stamps.find(key);
+        if (found == stamps.end() || found->second.glyphs != SymbolGlyphsVersion()) {
+            QPainterPath path = SymbolTextPath(text, em, bold);
+            const int base = static_cast<int>(std::lround(SymbolAscent * em));
+            if (lf.underline) path.addRect(QRectF(0, base + 1, ext.width(), std::max(1, em / 12)));
+            if (lf.strikeOut) path.addRect(QRectF(0, base - em / 3, ext.width(), std::max(1, em / 12)));
+            QTransform turn;
+            if (lf.escapement != 0) turn.rotate(-lf.escapement / 10.0);
+            const QRect area = turn.mapRect(reach.adjusted(-2, -2, 2, 2)).toAlignedRect();
+            if (area.height() > 64) {
+                fill(reach, src, [&](QPainter& p) { p.drawPath(path); });
+                return;
             }
-            return;
+            if (found == stamps.end()) {
+                if (stamps.size() >= SymbolStampLimit) stamps.clear();
+                found = stamps.emplace(key, SymbolStamp{}).first;
+            }
+            found->second.glyphs = SymbolGlyphsVersion();
+            FillStamp(found->second, path, turn, area);
         }
-        fill(reach, src, [&](QPainter& p) { p.drawPath(path); });
+        // Stamped run by run as the text scratch would be composited.
+        const QRect draw = DrawArea();
+        BeginWrite();
+        for (const Span& run : found->second.runs) {
+            const int yy = y + run.y;
+            if (yy < draw.top() || yy > draw.bottom()) continue;
+            const int x0 = std::max(x + run.x0, draw.left()), x1 = std::min(x + run.x1, draw.right());
+            if (x0 > x1) continue;
+            if (clipMask.empty()) {
+                std::uint32_t* row = px + static_cast<std::size_t>(yy) * static_cast<std::size_t>(stride);
+                std::fill(row + x0, row + x1 + 1, 0xFF000000u | (src.colour & 0xFFFFFFu));
+            } else {
+                FillSpan(yy, x0, x1, src, R2_COPYPEN);
+            }
+        }
         return;
     }
     const QFont& f = QFontFor(lf);

@@ -111,10 +111,19 @@ std::unordered_map<std::string, QPainterPath>& TextPaths() {
 
 const SymbolGlyph& GetSymbolGlyph(unsigned char code) { return Glyphs()[code]; }
 
+namespace {
+
+std::uint64_t glyphsVersion = 1;
+
+}  // namespace
+
 void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph) {
     Glyphs()[code] = glyph;
     TextPaths().clear();
+    ++glyphsVersion;
 }
+
+std::uint64_t SymbolGlyphsVersion() { return glyphsVersion; }
 
 double SymbolTextWidth(std::string_view bytes, double emPx) {
     double w = 0;

@@ -5,6 +5,7 @@
 // Printable code-page letters start as the letters of a plain sans face;
 // codes without a letter show a placeholder box. A glyph can be replaced.
 
+#include <cstdint>
 #include <string_view>
 
 #include <QPainterPath>
@@ -25,6 +26,8 @@ inline constexpr double SymbolDescent = 0.24;
 
 const SymbolGlyph& GetSymbolGlyph(unsigned char code);
 void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph);
+// Goes up with every glyph replaced: what was made from the glyphs before is stale.
+std::uint64_t SymbolGlyphsVersion();
 
 // Width in pixels of a text at an em height of `emPx` pixels.
 double SymbolTextWidth(std::string_view bytes, double emPx);

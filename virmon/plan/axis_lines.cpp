@@ -21,10 +21,11 @@ void DrawBeamAxisLines(std::int32_t drawn) {
     if (!p) return;
     p->SetDrawStyle(3);
     const float level = StoreyLevel(drawn);
+    StoreyOfNumbers storeyOf(Model.BeamDivisor);
     for (std::int32_t i = 1; i <= 30001; ++i) {
         const std::int32_t number = BeamNumber(i);
         if (number == 0) break;
-        const std::int32_t s = MemberStorey(number, Model.BeamDivisor);
+        const std::int32_t s = storeyOf(number);
         if (s < 0 || s > 100) continue;
         if (s != drawn) {
             // The top offset of the beam's start end stands for the beam.

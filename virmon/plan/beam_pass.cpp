@@ -124,8 +124,9 @@ void BuildBeamList(std::int32_t storey) {
     BeamListState& l = PlanBeamList;
     l.Count = 0;
     const float level = StoreyLevel(storey);
+    StoreyOfNumbers storeyOf(Model.BeamDivisor);
     for (std::int32_t i = 1; i <= Model.BeamTotal && l.Count < 10000; ++i) {
-        const std::int32_t b = MemberStorey(BeamNumber(i), Model.BeamDivisor);
+        const std::int32_t b = storeyOf(BeamNumber(i));
         if (b < 0 || b > 100) continue;
         if (b != storey) {
             bool listed = false;

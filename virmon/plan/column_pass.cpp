@@ -235,12 +235,13 @@ void DrawPlanColumns(std::int32_t drawn) {
     if (!pp) return;
     gui::Picture& p = *pp;
     const std::int32_t divisor = Model.ColumnDivisor;
+    StoreyOfNumbers storeyOf(divisor);
     for (std::int32_t i = 1; i <= 15001; ++i) {
         const std::int32_t number = ColumnNumber(i);
         if (number == 0) break;
         ColumnPlace c;
         c.column = i;
-        c.storey = MemberStorey(number, divisor);
+        c.storey = storeyOf(number);
         c.node = number - c.storey * divisor;
         if (c.storey < 0 || c.storey > 100 || drawn < 0 || drawn > 100 || c.node < 1 || c.node > 10001) continue;
         const double topLevel = StoreyLevel(c.storey);

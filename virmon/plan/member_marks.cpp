@@ -32,10 +32,6 @@ const double Pi = std::acos(-1.0);
 
 double Nearest(double v) { return rt::RoundEven(v); }
 
-bool OnStorey(std::int32_t number, std::int32_t storey, std::int32_t divisor) {
-    return storey * divisor < number && number < (storey + 1) * divisor;
-}
-
 bool ExistingBuildingProject() { return Model.OptionBit1 == 1; }
 
 std::string DamageText(std::int16_t level) {
@@ -124,10 +120,11 @@ void BeamMarks(std::int32_t storey, double size) {
     const double s = PlanScale();
     const double f = Model.BeamDivisor == 10000 ? 0.25 : Model.BeamDivisor == 1000 ? 0.2 : 0.15;
     const double fs = f * s, gap = 0.2 * size;
+    StoreyOfNumbers storeyOf(Model.BeamDivisor);
     for (std::int32_t i = 1; i <= 30001; ++i) {
         const std::int32_t number = BeamNumber(i);
         if (number == 0) break;
-        if (MemberStorey(number, Model.BeamDivisor) != storey) continue;
+        if (storeyOf(number) != storey) continue;
         if (BeamAxis(i) == 0 || BeamStartAxis(i) == 0 || BeamEndAxis(i) == 0) continue;
         const double b = BeamWidth(i), e = BeamEccentricity(i);
         double side1, side2;

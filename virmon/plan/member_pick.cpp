@@ -44,10 +44,11 @@ bool PickColumn(double qx, double qy, Pick& r) {
     const std::int32_t divisor = Model.ColumnDivisor;
     const common::WorkPolygonState& w = common::WorkPolygon;
     std::array<PlanPointD, 501> outline;
+    StoreyOfNumbers storeyOf(divisor);
     for (std::int32_t i = 1; i <= 15000; ++i) {
         const std::int32_t number = ColumnNumber(i);
         if (number == 0) break;
-        if (MemberStorey(number, divisor) != Model.CurrentStorey) continue;
+        if (storeyOf(number) != Model.CurrentStorey) continue;
         const std::int32_t n = MemberInStorey(number, divisor);
         if (n < 1 || n > 10001) continue;
         const double x0 = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n));
@@ -130,10 +131,11 @@ std::string BeamLetter(std::int32_t i, bool fromRecord) {
 // Beams: the first two whose bands hold Q, in table order.
 bool PickBeams(double qx, double qy, Pick& r) {
     std::int32_t& other = common::MemberLabels.SecondMemberNumber;
+    StoreyOfNumbers storeyOf(Model.BeamDivisor);
     for (std::int32_t i = 1; i <= 30000; ++i) {
         const std::int32_t number = BeamNumber(i);
         if (number == 0) break;
-        if (MemberStorey(number, Model.BeamDivisor) != Model.CurrentStorey) continue;
+        if (storeyOf(number) != Model.CurrentStorey) continue;
         if (!BeamUnder(i, qx, qy)) continue;
         r.kind = 2;
         if (r.number == 0) {
@@ -173,10 +175,11 @@ bool PickWalls(std::int32_t storey, double qx, double qy, Pick& r) {
 
 bool PickSlabs(double qx, double qy, Pick& r) {
     std::array<PlanPointD, 5 * 17 + 1> outline;
+    StoreyOfNumbers storeyOf(Model.SlabDivisor);
     for (std::int32_t i = 1; i <= SlabSearchLimit; ++i) {
         const std::int32_t number = SlabNumber(i);
         if (number == 0) break;
-        if (MemberStorey(number, Model.SlabDivisor) != Model.CurrentStorey) continue;
+        if (storeyOf(number) != Model.CurrentStorey) continue;
         const std::int32_t a[5][2] = {{1, 3}, {2, 3}, {2, 4}, {1, 4}, {1, 3}};
         PlanPointD c[5];
         for (int k = 0; k < 5; ++k) {

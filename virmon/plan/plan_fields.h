@@ -24,6 +24,36 @@ using model::Model;
 // ---- Storeys ----
 inline float StoreyLevel(std::int32_t s) { return Model.StoreyTable[s].Level; }
 
+// Whether a member number lies strictly between the storey's first number
+// (storey x divisor) and the next storey's: the test of the slab pass, the
+// slab and column marks and the risky-building plan (a number equal to
+// storey x divisor belongs to neither).
+inline bool OnStorey(std::int32_t number, std::int32_t storey, std::int32_t divisor) {
+    return storey * divisor < number && number < (storey + 1) * divisor;
+}
+
+// The storey of member numbers met one after another (model::MemberStorey):
+// a table holds the members of a storey together, so the division is done
+// once a storey rather than once a member.
+class StoreyOfNumbers {
+public:
+    explicit StoreyOfNumbers(std::int32_t divisor) : divisor_(divisor) {}
+    std::int32_t operator()(std::int32_t number) {
+        if (!(number >= from_ && number < to_)) {
+            storey_ = model::MemberStorey(number, divisor_);
+            // The numbers of that storey (rounded down): storey x divisor up to the next storey's.
+            from_ = divisor_ > 0 ? std::int64_t{storey_} * divisor_ : 1;
+            to_ = divisor_ > 0 ? from_ + divisor_ : 0;
+        }
+        return storey_;
+    }
+
+private:
+    std::int32_t divisor_;
+    std::int32_t storey_ = 0;
+    std::int64_t from_ = 1, to_ = 0;  // none yet
+};
+
 // ---- Nodes ----
 inline std::int32_t NodeAxis1(std::int32_t n) { return Model.NodeTable[n].XAxisId; }
 inline std::int32_t NodeAxis2(std::int32_t n) { return Model.NodeTable[n].YAxisId; }

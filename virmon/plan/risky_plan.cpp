@@ -48,8 +48,7 @@ void SlabOutlines(std::int32_t storey) {
     for (std::int32_t i = 1; i <= 15001; ++i) {
         const std::int32_t number = SlabNumber(i);
         if (number == 0) break;
-        const std::int32_t d = Model.SlabDivisor;
-        if (!(storey * d < number && number < (storey + 1) * d)) continue;
+        if (!OnStorey(number, storey, Model.SlabDivisor)) continue;
         if (SlabAxis(i, 1) == 0 || SlabAxis(i, 2) == 0 || SlabAxis(i, 3) == 0 || SlabAxis(i, 4) == 0) continue;
         const std::int32_t a[5][2] = {{1, 3}, {2, 3}, {2, 4}, {1, 4}, {1, 3}};
         double cx[5], cy[5], px[5], py[5];

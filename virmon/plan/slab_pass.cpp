@@ -23,11 +23,6 @@ constexpr std::int32_t OutlineLimit = 5000;
 
 std::int32_t Nearest(double v) { return static_cast<std::int32_t>(rt::RoundEven(v)); }
 
-bool OnStorey(std::int32_t number, std::int32_t storey) {
-    const std::int32_t d = Model.SlabDivisor;
-    return storey * d < number && number < (storey + 1) * d;
-}
-
 std::int32_t FillCode(std::int32_t s) {
     const std::int16_t system = SlabSystemCode(s), special = SlabSpecialCode(s);
     if (system > 500 && system < 900) return special != 0 ? 22 : 21;
@@ -145,7 +140,7 @@ void DrawPlanSlabs(std::int32_t storey) {
         for (std::int32_t s = 1; s <= 15001; ++s) {
             const std::int32_t number = SlabNumber(s);
             if (number == 0) break;
-            if (!OnStorey(number, storey)) continue;
+            if (!OnStorey(number, storey, Model.SlabDivisor)) continue;
             if (SlabAxis(s, 1) == 0 || SlabAxis(s, 2) == 0 || SlabAxis(s, 3) == 0 || SlabAxis(s, 4) == 0) continue;
             if (sweep == 2 && !(SlabKind(s) == 1 && SlabRibY(s) <= 0)) continue;
             DrawOneSlab(s, *p);

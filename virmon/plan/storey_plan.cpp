@@ -64,6 +64,11 @@ void DrawStoreyPlan(std::int32_t& storey) {
     gui::Picture* p = PlanPicture();
     if (!p) return;
     p->SetDrawMode(13);
+    // Every drawing starts from a one-pixel solid pen, whatever the last one
+    // left (a thick mark line, the edge lines), so that a view drawn again
+    // shows the same pixels.
+    p->SetDrawWidth(1);
+    p->SetDrawStyle(0);
     p->Cls();
     ++PlanView.DrawCount;
     if (PlanScale() == 0) return;

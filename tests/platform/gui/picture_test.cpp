@@ -293,6 +293,54 @@ TEST(PictureWide, StrokesSetExactlyThePixelsOfTheirOutline) {
     }
 }
 
+TEST(PictureWide, NarrowStrokesSetThePixelsOfTheStroker) {
+    // Polylines and polygons in every direction and along rows and columns:
+    // short pieces, sharp turns and turns back, repeated points, pieces past
+    // the picture's edges. The odd widths up to 7 along rows and columns
+    // (drawn without the stroker) and the others (with it, then from the
+    // pixels it set) set the pixels of Qt's round-joined outline and no others.
+    unsigned seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    const QSize size(160, 120);
+    for (int trial = 0; trial < 1500; ++trial) {
+        const int width = 2 + trial % 10;
+        const bool alongAxes = trial % 4 == 1;
+        std::vector<PointApi> pts{{next(200) - 20, next(160) - 20}};
+        const int count = 2 + next(7);
+        while (static_cast<int>(pts.size()) < count) {
+            PointApi p = pts.back();
+            const int reach = next(3) == 0 ? 3 : 70;  // some of no or a few pixels
+            const int sx = next(reach) - reach / 2, sy = next(reach) - reach / 2;
+            if (alongAxes) (next(2) == 0 ? p.x : p.y) += sx;
+            else p = {p.x + sx, p.y + sy};
+            pts.push_back(p);
+        }
+        const bool closed = trial % 3 == 0 && pts.size() > 2;  // two points are a line
+        if (closed && alongAxes) pts.push_back({pts[0].x, pts.back().y});  // the closing piece along a row
+        QPainterPath centre;
+        centre.moveTo(pts[0].x, pts[0].y);
+        for (std::size_t i = 1; i < pts.size(); ++i) centre.lineTo(pts[i].x, pts[i].y);
+        if (closed) centre.closeSubpath();
+        const auto want = StrokeCoverage(centre, width, size);
+        // Drawn three times, after clearing: the stroker's pixels are kept
+        // the second time and written from memory the third.
+        auto p = MakePicture(size.width(), size.height());
+        p->SetDrawWidth(width);
+        for (const Color ink : {kBlue, RGB(0, 160, 0), kRed}) {
+            p->Cls();
+            p->SetForeColor(ink);
+            if (pts.size() == 2) p->Line(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+            else if (closed) p->Polygon(pts.data(), static_cast<int>(pts.size()));
+            else p->Polyline(pts.data(), static_cast<int>(pts.size()));
+            ASSERT_EQ(PixelsOf(*p, ink), want) << "trial " << trial << " width " << width;
+            ASSERT_EQ(NotBackground(*p).size(), want.size()) << "trial " << trial;
+        }
+    }
+}
+
 TEST(PictureWide, ShapesMatchASmallPictureAtAnOffset) {
     // Wide strokes and filled shapes crossing the edges of a small picture
     // give it the pixels a large picture shows there.

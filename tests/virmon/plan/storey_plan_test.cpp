@@ -1,4 +1,8 @@
 #include "plan_fixture.h"
+
+#include <QImage>
+#include <utility>
+
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_overlays.h"
 #include "virmon/plan/plan_passes.h"
@@ -42,6 +46,18 @@ TEST_F(StoreyPlanTest, AFullDrawingEndsWithMarksAndAxisLabels) {
     EXPECT_GE(Texts("S101"), 1u);
     EXPECT_GE(Texts("2x"), 1u);  // bottom border
     EXPECT_EQ(PlanView.DrawCount, 1);
+}
+
+TEST_F(StoreyPlanTest, AViewDrawnAgainShowsTheSamePixelsWhateverPenTheLastDrawingLeft) {
+    DrawStoreyPlan(Model.CurrentStorey);
+    const QImage first = plan.Image().copy();
+    // What a thick mark line or the edge lines leave behind.
+    for (const auto& [width, style] : {std::pair{3, 0}, std::pair{2, 2}}) {
+        plan.SetDrawWidth(width);
+        plan.SetDrawStyle(style);
+        DrawStoreyPlan(Model.CurrentStorey);
+        EXPECT_EQ(plan.Image(), first) << "width " << width << " style " << style;
+    }
 }
 
 TEST_F(StoreyPlanTest, AStoreyPastTheLastDrawsStoreyOneWithoutMarks) {
