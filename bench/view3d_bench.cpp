@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -25,6 +26,7 @@
 #include "tests/virmon/view3d/box_scene.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/list_batches.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/view3d_services.h"
@@ -36,6 +38,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace virmon;
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void Pump(int ms) {
     QElapsedTimer t;
@@ -118,6 +126,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     host.HostImage();  // the first frame compiles the batches
     float angle = 0;
     int step = 0;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         angle += 3;
         ++step;
@@ -132,8 +141,13 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
         const QImage frame = host.HostImage();  // renders a fresh frame
         benchmark::DoNotOptimize(frame.constBits());
     }
+    // CPU of all the renderer's threads per frame: steadier than the frame
+    // rate on a loaded machine.
+    state.counters["cpu_ms"] = 1000 * (ProcessCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
     d.SetBatchedLists(true);
     state.counters["lists"] = v.lists;
+    state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
+    state.counters["draws"] = SceneBatches().DrawsLastFrame();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TurningTheLargestBuilding)

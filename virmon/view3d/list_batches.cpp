@@ -1,11 +1,12 @@
 #include "virmon/view3d/list_batches.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <map>
 
 #include <QOpenGLContext>
+#include <QOpenGLFunctions_2_1>
+#include <QOpenGLVersionFunctionsFactory>
 
 #include <GL/gl.h>
 
@@ -14,6 +15,18 @@ namespace virmon {
 namespace {
 
 ListBatches Batches;
+
+// The buffer functions of the current context (nullptr: none).
+QOpenGLFunctions_2_1* BufferFunctions() {
+    QOpenGLContext* c = QOpenGLContext::currentContext();
+    if (!c) return nullptr;
+    auto* f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(c);
+    return f && f->initializeOpenGLFunctions() ? f : nullptr;
+}
+
+// Floats of one vertex in a batch's buffer: position, then colour.
+constexpr int VertexFloats = 7;
+constexpr GLsizei VertexStride = VertexFloats * sizeof(float);
 
 // How many argument slots each call keeps.
 int ArgCount(std::uint8_t code) {
@@ -27,80 +40,98 @@ int ArgCount(std::uint8_t code) {
     }
 }
 
-// The state set so far inside one batch; a call that sets it again to the
-// same value is left out. Nothing is known at the start of a batch.
-struct KnownState {
-    std::map<std::uint32_t, bool> Caps;
-    bool HaveLineWidth = false;
-    float Width = 0;
-    bool HaveBlend = false;
-    std::uint32_t BlendSrc = 0, BlendDst = 0;
-    bool HavePolygonMode = false;
-    std::uint32_t ModeFace = 0, Mode = 0;
-    bool HaveCullFace = false;
-    std::uint32_t Cull = 0;
-    void Forget() { *this = KnownState{}; }
-};
+// Vertices of one separate primitive (0: the type runs on as one primitive).
+int SeparateVertices(std::uint32_t mode) {
+    switch (mode) {
+        case GL_POINTS: return 1;
+        case GL_LINES: return 2;
+        case GL_TRIANGLES: return 3;
+        case GL_QUADS: return 4;
+        default: return 0;
+    }
+}
 
 std::uint32_t U(float f) { return std::bit_cast<std::uint32_t>(f); }
 
-// Replays one call into GL, leaving out a state call that the known state says changes nothing.
-void Replay(std::uint8_t code, const float* a, KnownState& s) {
-    switch (code) {
-        case ListBatches::CallList:
-            glCallList(U(a[0]));
-            s.Forget();
-            break;
-        case ListBatches::Begin: glBegin(U(a[0])); break;
-        case ListBatches::End: glEnd(); break;
-        case ListBatches::Vertex: glVertex3f(a[0], a[1], a[2]); break;
-        case ListBatches::Normal: glNormal3f(a[0], a[1], a[2]); break;
-        case ListBatches::Color3: glColor3f(a[0], a[1], a[2]); break;
-        case ListBatches::Color4: glColor4f(a[0], a[1], a[2], a[3]); break;
-        case ListBatches::LineWidth:
-            if (s.HaveLineWidth && U(s.Width) == U(a[0])) break;
-            s.HaveLineWidth = true;
-            s.Width = a[0];
-            glLineWidth(a[0]);
-            break;
-        case ListBatches::PolygonMode:
-            if (s.HavePolygonMode && s.ModeFace == U(a[0]) && s.Mode == U(a[1])) break;
-            s.HavePolygonMode = true;
-            s.ModeFace = U(a[0]);
-            s.Mode = U(a[1]);
-            glPolygonMode(U(a[0]), U(a[1]));
-            break;
-        case ListBatches::Enable:
-        case ListBatches::Disable: {
-            const bool on = code == ListBatches::Enable;
-            const auto it = s.Caps.find(U(a[0]));
-            if (it != s.Caps.end() && it->second == on) break;
-            s.Caps[U(a[0])] = on;
-            if (on) {
-                glEnable(U(a[0]));
-            } else {
-                glDisable(U(a[0]));
-            }
-            break;
+// The state calls of one batch. A call is made only before the next draw
+// (or list call) that could depend on it, and only when it changes what the
+// calls made so far set: a member list that switches a state on for its
+// faces and off again at its end lets the next such list's faces join its
+// draw. The states kept are independent of each other, so the order in
+// which they are set does not matter. Nothing is known at the start of a
+// batch.
+class LazyState {
+public:
+    struct Call {
+        std::uint8_t Code = 0;
+        std::uint32_t A0 = 0, A1 = 0;
+        bool operator==(const Call&) const = default;
+    };
+    template <class Make>
+    void Set(std::uint8_t code, const float* a, Make make) {
+        const Call c{code, U(a[0]), ArgCount(code) > 1 ? U(a[1]) : 0};
+        if (code != ListBatches::PolygonMode) {
+            want_[Key(c)] = c;
+            return;
         }
-        case ListBatches::BlendFunc:
-            if (s.HaveBlend && s.BlendSrc == U(a[0]) && s.BlendDst == U(a[1])) break;
-            s.HaveBlend = true;
-            s.BlendSrc = U(a[0]);
-            s.BlendDst = U(a[1]);
-            glBlendFunc(U(a[0]), U(a[1]));
-            break;
-        case ListBatches::CullFace:
-            if (s.HaveCullFace && s.Cull == U(a[0])) break;
-            s.HaveCullFace = true;
-            s.Cull = U(a[0]);
-            glCullFace(U(a[0]));
-            break;
+        // The modes of the front, the back and both faces overlap: made in order.
+        Flush(make);
+        make(c);
+        for (std::uint32_t face : {GL_FRONT, GL_BACK, GL_FRONT_AND_BACK}) {
+            want_.erase(Key({code, face}));
+            made_.erase(Key({code, face}));
+        }
+        want_[Key(c)] = made_[Key(c)] = c;
+    }
+    // Makes (through `make`) the calls that change what was made so far.
+    template <class Make>
+    void Flush(Make make) {
+        for (const auto& [key, c] : want_) {
+            const auto it = made_.find(key);
+            if (it != made_.end() && it->second == c) continue;
+            make(c);
+            made_[key] = c;
+        }
+    }
+    // After a list call: nothing is known.
+    void Forget() {
+        want_.clear();
+        made_.clear();
+    }
+    // Polygons are filled as far as the calls tell.
+    bool Filled() const {
+        for (const auto& [key, c] : want_)
+            if (c.Code == ListBatches::PolygonMode && c.A1 != GL_FILL) return false;
+        return true;
+    }
+
+private:
+    // One key per state: a capability, the polygon mode of a face, or the
+    // line width, blend function or culled face.
+    static std::uint64_t Key(const Call& c) {
+        switch (c.Code) {
+            case ListBatches::Enable:
+            case ListBatches::Disable: return (std::uint64_t{ListBatches::Enable} << 32) | c.A0;
+            case ListBatches::PolygonMode: return (std::uint64_t{c.Code} << 32) | c.A0;
+            default: return std::uint64_t{c.Code} << 32;
+        }
+    }
+    std::map<std::uint64_t, Call> want_, made_;
+};
+
+// Makes one state or matrix call of a batch's program.
+void Apply(std::uint8_t code, const float* a) {
+    switch (code) {
+        case ListBatches::CallList: glCallList(U(a[0])); break;
+        case ListBatches::LineWidth: glLineWidth(a[0]); break;
+        case ListBatches::PolygonMode: glPolygonMode(U(a[0]), U(a[1])); break;
+        case ListBatches::Enable: glEnable(U(a[0])); break;
+        case ListBatches::Disable: glDisable(U(a[0])); break;
+        case ListBatches::BlendFunc: glBlendFunc(U(a[0]), U(a[1])); break;
+        case ListBatches::CullFace: glCullFace(U(a[0])); break;
         case ListBatches::PushMatrix: glPushMatrix(); break;
         case ListBatches::PopMatrix: glPopMatrix(); break;
         case ListBatches::Translate: glTranslatef(a[0], a[1], a[2]); break;
-        case ListBatches::PushName: glPushName(U(a[0])); break;
-        case ListBatches::LoadName: glLoadName(U(a[0])); break;
         default: break;
     }
 }
@@ -109,10 +140,23 @@ void Replay(std::uint8_t code, const float* a, KnownState& s) {
 
 ListBatches& SceneBatches() { return Batches; }
 
-void ListBatches::Reset(const void* context) {
-    context_ = context;
-    lists_.clear();
+void ListBatches::ForgetBuffers() {
+    QOpenGLFunctions_2_1* f = context_ && QOpenGLContext::currentContext() == context_ ? BufferFunctions() : nullptr;
+    for (Batch& b : batches_)
+        if (b.Buffers[0] != 0 && f) f->glDeleteBuffers(2, b.Buffers);
     batches_.clear();
+}
+
+void ListBatches::Reset(const void* context) {
+    ForgetBuffers();
+    QObject::disconnect(contextGone_);
+    context_ = context;
+    if (context_) {
+        // The buffers go with the context: forget them when it goes.
+        auto* c = static_cast<QOpenGLContext*>(const_cast<void*>(context_));
+        contextGone_ = QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, [this] { Reset(nullptr); });
+    }
+    lists_.clear();
     codes_.clear();
     args_.clear();
     liveCodes_ = 0;
@@ -127,9 +171,15 @@ bool ListBatches::Kept(std::int32_t list) const {
     return list > 0 && static_cast<std::size_t>(list) < lists_.size() && lists_[static_cast<std::size_t>(list)].Kept;
 }
 
+std::int64_t ListBatches::BatchVertices() const {
+    std::int64_t n = 0;
+    for (const Batch& b : batches_) n += b.Vertices;
+    return n;
+}
+
 void ListBatches::OpenList(std::uint32_t list) {
     open_ = 0;
-    if (list == 0 || list >= FirstBatchList || !Keeping()) return;
+    if (list == 0 || !Keeping()) return;
     open_ = list;
     openCodeStart_ = static_cast<std::uint32_t>(codes_.size());
     openArgStart_ = static_cast<std::uint32_t>(args_.size());
@@ -208,23 +258,84 @@ bool ListBatches::FourCornerPolygon(std::uint32_t j, std::uint32_t last) const {
     return false;
 }
 
-void ListBatches::Compile(std::size_t k, std::int32_t lo, std::int32_t hi) {
+void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     ++batchCompiles_;
-    glNewList(FirstBatchList + static_cast<std::uint32_t>(k), GL_COMPILE);
-    KnownState state;
+    Batch& b = batches_[k];
+    b.Steps.clear();
+    b.Offsets.clear();
+    b.Counts.clear();
+    b.ListByList = false;
+    std::vector<float> v;
+    std::vector<GLuint> indices;
+    LazyState state;
+    bool colourKnown = false, normalKnown = false;
+    float colour[4] = {0, 0, 0, 1}, normal[3] = {0, 0, 1};
+    auto step = [&](std::uint8_t code, const float* a = nullptr) {
+        Step s;
+        s.Code = code;
+        if (a) std::copy(a, a + std::min(ArgCount(code), 3), s.A);
+        b.Steps.push_back(s);
+    };
+    auto make = [&](const LazyState::Call& c) {
+        const float a[2] = {std::bit_cast<float>(c.A0), std::bit_cast<float>(c.A1)};
+        step(c.Code, a);
+    };
+    // The vertices from `start` on are one Begin / End block of `mode`.
+    // The renderer splits the primitives of an indexed draw the way it
+    // splits those of a compiled list, so every draw goes through indices.
+    auto block = [&](std::uint32_t mode, std::uint32_t start) {
+        state.Flush(make);
+        auto n = static_cast<std::uint32_t>(v.size() / VertexFloats) - start;
+        // A last primitive left incomplete draws nothing.
+        if (const int per = SeparateVertices(mode); per > 0) n -= n % static_cast<std::uint32_t>(per);
+        if (n == 0) return;
+        const auto at = static_cast<std::uint32_t>(indices.size());
+        for (std::uint32_t i = 0; i < n; ++i) indices.push_back(start + i);
+        Step* last = b.Steps.empty() ? nullptr : &b.Steps.back();
+        if (SeparateVertices(mode) > 0) {
+            if (last && last->Code == DrawIndexed && last->Mode == mode) {
+                last->Count += n;
+                return;
+            }
+            Step s;
+            s.Code = DrawIndexed;
+            s.Mode = mode;
+            s.First = at;
+            s.Count = n;
+            b.Steps.push_back(s);
+            return;
+        }
+        if (!last || last->Code != MultiDraw || last->Mode != mode) {
+            Step s;
+            s.Code = MultiDraw;
+            s.Mode = mode;
+            s.First = static_cast<std::uint32_t>(b.Offsets.size());
+            b.Steps.push_back(s);
+            last = &b.Steps.back();
+        }
+        b.Offsets.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(at) * sizeof(GLuint)));
+        b.Counts.push_back(static_cast<std::int32_t>(n));
+        ++last->Count;
+    };
+    auto callList = [&](const float* a) {
+        state.Flush(make);
+        step(CallList, a);
+        state.Forget();
+        colourKnown = normalKnown = false;
+    };
     bool group = false;
     float t[3] = {0, 0, 0};
     auto closeGroup = [&] {
-        if (group) glPopMatrix();
+        if (group) step(PopMatrix);
         group = false;
     };
-    for (std::int32_t i = lo; i <= hi; ++i) {
+    for (std::int32_t i = lo; i <= hi && !b.ListByList; ++i) {
         if (!Kept(i)) {
             // A list compiled some other way: the batch calls it.
             if (glIsList(static_cast<GLuint>(i))) {
                 closeGroup();
-                glCallList(static_cast<GLuint>(i));
-                state.Forget();
+                const float id = std::bit_cast<float>(static_cast<std::uint32_t>(i));
+                callList(&id);
             }
             continue;
         }
@@ -234,8 +345,8 @@ void ListBatches::Compile(std::size_t k, std::int32_t lo, std::int32_t hi) {
         if (c.Wrapped) {
             if (!group || U(t[0]) != U(c.T[0]) || U(t[1]) != U(c.T[1]) || U(t[2]) != U(c.T[2])) {
                 closeGroup();
-                glPushMatrix();
-                glTranslatef(c.T[0], c.T[1], c.T[2]);
+                step(PushMatrix);
+                step(Translate, c.T);
                 group = true;
                 std::copy(c.T, c.T + 3, t);
             }
@@ -245,52 +356,157 @@ void ListBatches::Compile(std::size_t k, std::int32_t lo, std::int32_t hi) {
         } else {
             closeGroup();
         }
-        for (std::uint32_t j = first; j < last; ++j) {
-            if (codes_[j] == Begin && U(a[0]) == GL_POLYGON && FourCornerPolygon(j, last) &&
-                !(state.HavePolygonMode && state.Mode != GL_FILL)) {
-                // Joins the quadrilaterals around it in one vertex run.
-                glBegin(GL_QUADS);
-                ++polygonsJoined_;
-                a += 1;
-                continue;
+        bool inBlock = false;
+        std::uint32_t blockMode = 0, blockStart = 0;
+        for (std::uint32_t j = first; j < last; a += ArgCount(codes_[j]), ++j) {
+            const std::uint8_t code = codes_[j];
+            switch (code) {
+                case Begin:
+                    inBlock = true;
+                    blockMode = U(a[0]);
+                    blockStart = static_cast<std::uint32_t>(v.size() / VertexFloats);
+                    if (blockMode == GL_POLYGON && state.Filled() && FourCornerPolygon(j, last)) {
+                        // Joins the quadrilaterals around it in one draw.
+                        blockMode = GL_QUADS;
+                        ++polygonsJoined_;
+                    }
+                    break;
+                case End:
+                    if (inBlock) block(blockMode, blockStart);
+                    inBlock = false;
+                    break;
+                case Vertex:
+                    if (!inBlock) break;
+                    // The colour in force is not known here: only the list knows.
+                    if (!colourKnown) b.ListByList = true;
+                    v.insert(v.end(), a, a + 3);
+                    v.insert(v.end(), colour, colour + 4);
+                    break;
+                case Color3:
+                case Color4:
+                    colourKnown = true;
+                    std::copy(a, a + 3, colour);
+                    colour[3] = code == Color4 ? a[3] : 1.0f;
+                    break;
+                case Normal:
+                    normalKnown = true;
+                    std::copy(a, a + 3, normal);
+                    break;
+                case PushName:
+                case LoadName:
+                    break;  // names count only while selecting, which calls the member lists
+                case CallList:
+                    callList(a);
+                    break;
+                case PushMatrix:
+                case PopMatrix:
+                case Translate:
+                    step(code, a);
+                    break;
+                default:
+                    // Lit vertices would need their normals: such a list draws itself.
+                    if (code == Enable && U(a[0]) == GL_LIGHTING) b.ListByList = true;
+                    state.Set(code, a, make);
+                    break;
             }
-            Replay(codes_[j], a, state);
-            a += ArgCount(codes_[j]);
         }
     }
+    state.Flush(make);
     closeGroup();
-    glEndList();
-    Batch& b = batches_[k];
-    b.Compiled = true;
+    b.EndColourKnown = colourKnown;
+    std::copy(colour, colour + 4, b.EndColour);
+    b.EndNormalKnown = normalKnown;
+    std::copy(normal, normal + 3, b.EndNormal);
+    b.Vertices = static_cast<std::int64_t>(v.size() / VertexFloats);
+    b.Built = true;
     b.Dirty = false;
     b.Last = hi;
+    QOpenGLFunctions_2_1* f = gl_;
+    if (b.ListByList || !f) {
+        b.ListByList = true;
+        b.Steps.clear();
+        b.Vertices = 0;
+        return;
+    }
+    if (b.Buffers[0] == 0) f->glGenBuffers(2, b.Buffers);
+    f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);
+    f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.empty() ? nullptr : v.data(),
+                    GL_STATIC_DRAW);
+    f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
+    f->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                    indices.empty() ? nullptr : indices.data(), GL_STATIC_DRAW);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void ListBatches::DrawBatch(const Batch& b) {
+    QOpenGLFunctions_2_1* f = gl_;
+    f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
+    glVertexPointer(3, GL_FLOAT, VertexStride, nullptr);
+    glColorPointer(4, GL_FLOAT, VertexStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    for (const Step& s : b.Steps) {
+        if (s.Code == DrawIndexed) {
+            glDrawElements(s.Mode, static_cast<GLsizei>(s.Count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(s.First) * sizeof(GLuint)));
+            ++drawsLastFrame_;
+        } else if (s.Code == MultiDraw) {
+            f->glMultiDrawElements(s.Mode, b.Counts.data() + s.First, GL_UNSIGNED_INT, b.Offsets.data() + s.First,
+                                   static_cast<GLsizei>(s.Count));
+            ++drawsLastFrame_;
+        } else {
+            Apply(s.Code, s.A);
+        }
+    }
+    // Array draws leave the current colour and normal alone; the lists set them.
+    if (b.EndColourKnown) glColor4f(b.EndColour[0], b.EndColour[1], b.EndColour[2], b.EndColour[3]);
+    if (b.EndNormalKnown) glNormal3f(b.EndNormal[0], b.EndNormal[1], b.EndNormal[2]);
 }
 
 void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip) {
-    batchesCalled_ = listsCalled_ = 0;
+    batchesCalled_ = listsCalled_ = drawsLastFrame_ = 0;
     if (count < 1) return;
+    gl_ = BufferFunctions();
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
     if (batches_.size() < n) batches_.resize(n);
+    bool arrays = false;
+    auto listByList = [&](std::int32_t lo, std::int32_t hi) {
+        for (std::int32_t i = lo; i <= hi; ++i)
+            if (!skip(i)) {
+                glCallList(static_cast<GLuint>(i));
+                ++listsCalled_;
+            }
+    };
     for (std::size_t k = 0; k < n; ++k) {
         const std::int32_t lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
         const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
         if (lo > hi) continue;
         bool anySkipped = false;
         for (std::int32_t i = lo; i <= hi && !anySkipped; ++i) anySkipped = skip(i);
-        if (anySkipped) {
-            for (std::int32_t i = lo; i <= hi; ++i)
-                if (!skip(i)) {
-                    glCallList(static_cast<GLuint>(i));
-                    ++listsCalled_;
-                }
+        Batch& b = batches_[k];
+        if (anySkipped || !gl_) {
+            listByList(lo, hi);
             continue;
         }
-        Batch& b = batches_[k];
-        if (!b.Compiled || b.Dirty || b.Last != hi) Compile(k, lo, hi);
-        glCallList(FirstBatchList + static_cast<GLuint>(k));
+        if (!b.Built || b.Dirty || b.Last != hi) Build(k, lo, hi);
+        if (b.ListByList) {
+            listByList(lo, hi);
+            continue;
+        }
+        if (!arrays) {
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            arrays = true;
+        }
+        DrawBatch(b);
         ++batchesCalled_;
+    }
+    if (arrays) {
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        gl_->glBindBuffer(GL_ARRAY_BUFFER, 0);
+        gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
 }
 
 }  // namespace virmon
-

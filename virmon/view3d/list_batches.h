@@ -1,39 +1,57 @@
 #pragma once
 // Batches of the scene's display lists. The 3D view keeps one display list
 // per member (picking, highlighting and rebuilding a member all work on its
-// list), but a software renderer pays a fixed cost for every list called:
-// tens of thousands of small lists make a slow frame. So every list that the
-// real GL facade compiles in the view's context is also kept here as a
-// compact copy of its calls, and each run of `ListsPerBatch` consecutive
-// list ids is compiled once more into one batch list by replaying the
-// copies in the same order. A member list's own matrix push, scene
-// translation and pop are shared by the run of lists that have the same
-// translation, state calls that repeat the state already set in the batch
-// are left out, and filled four-cornered polygons (the end faces of
-// columns) go in as quadrilaterals, which the renderer splits into the same
-// two triangles, so the renderer gets a few large vertex runs instead of
-// many small ones; vertices, colours, primitive order and matrices are
-// those of the member lists, so a batch draws the same pixels as calling
-// its lists one by one (the tests compare whole frames).
+// list), but a software renderer pays a fixed cost for every list called and
+// plays display lists back slowly: tens of thousands of small lists make a
+// slow frame. So every list that the real GL facade compiles in the view's
+// context is also kept here as a compact copy of its calls, and each run of
+// `ListsPerBatch` consecutive list ids is turned into one vertex buffer
+// (position and colour of every vertex), an index buffer and a short
+// program of draws and state calls, by replaying the copies in the same
+// order:
 //
-// A batch that holds a highlighted list is drawn list by list (the
-// highlighted one is drawn later in its own look); a batch whose list was
-// compiled again is compiled again before it is drawn next.
+// - the vertices of consecutive blocks of one primitive type with no state
+//   call between them go in one draw (separate triangles, quadrilaterals,
+//   lines and points run on; polygons, strips, fans and loops go in one
+//   multiple draw, each its own primitive);
+// - filled four-cornered polygons (the end faces of columns) go in as
+//   quadrilaterals, which the renderer splits into the same two triangles;
+// - a member list's own matrix push, scene translation and pop are shared
+//   by the run of lists that have the same translation;
+// - state calls that repeat the state already set in the batch are left out.
+//
+// Vertices, colours, primitive order, state and matrices are those of the
+// member lists, so a batch draws the same pixels as calling its lists one
+// by one (the tests compare whole frames), and the current colour after a
+// batch is the one its last list left.
+//
+// A batch that holds a highlighted list, or a vertex drawn before any colour
+// was set in it, is drawn list by list (the highlighted one is drawn later
+// in its own look); a batch whose list was compiled again is built again
+// before it is drawn next. Without vertex buffers (an old GL) every batch is
+// drawn list by list.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include <QMetaObject>
+
+class QOpenGLFunctions_2_1;
 
 namespace virmon {
 
 class ListBatches {
 public:
     static constexpr std::int32_t ListsPerBatch = 512;
-    // Batch k is display list FirstBatchList + k, far above the member lists.
-    static constexpr std::uint32_t FirstBatchList = 0x40000000u;
 
-    // Forgets every copy and batch; from now on keeps the lists compiled
-    // while `context` is the current GL context (nullptr: none).
+    ListBatches() = default;
+    ListBatches(const ListBatches&) = delete;
+    ListBatches& operator=(const ListBatches&) = delete;
+
+    // Forgets every copy and batch (their buffers are freed when `context`
+    // is the context they were made in); from now on keeps the lists
+    // compiled while `context` is the current GL context (nullptr: none).
     void Reset(const void* context);
     const void* Context() const { return context_; }
     // True when lists compiled now are kept (the current context is the view's).
@@ -53,9 +71,13 @@ public:
     // ---- For checks ----
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }
     std::int32_t ListsCalledLastFrame() const { return listsCalled_; }
+    // Draw calls the batches made in the last frame.
+    std::int32_t DrawsLastFrame() const { return drawsLastFrame_; }
     std::int32_t BatchCompiles() const { return batchCompiles_; }
-    // Four-cornered polygons compiled as quadrilaterals so far.
+    // Four-cornered polygons built as quadrilaterals so far.
     std::int64_t PolygonsJoined() const { return polygonsJoined_; }
+    // Vertices held by the batches' buffers.
+    std::int64_t BatchVertices() const;
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
 
@@ -71,16 +93,43 @@ private:
         bool Wrapped = false;   // push, translate, ..., pop with no other matrix call
         float T[3] = {0, 0, 0};
     };
-    struct Batch {
-        bool Compiled = false;
-        bool Dirty = false;
-        std::int32_t Last = 0;  // the last list id it was compiled with
+    // One step of a batch's program: a draw of its vertices, a state call,
+    // a matrix call or a call of a list it could not copy.
+    struct Step {
+        std::uint8_t Code = 0;      // a Code, or DrawIndexed / MultiDraw
+        std::uint32_t Mode = 0;     // primitive type of a draw
+        std::uint32_t First = 0;    // first index, or first entry of Offsets / Counts
+        std::uint32_t Count = 0;    // indices, or entries
+        float A[3] = {0, 0, 0};     // arguments of a state or matrix call
     };
-    void Compile(std::size_t k, std::int32_t lo, std::int32_t hi);
+    struct Batch {
+        bool Built = false;
+        bool Dirty = false;
+        bool ListByList = false;    // drawn list by list (see the header comment)
+        std::int32_t Last = 0;      // the last list id it was built with
+        std::uint32_t Buffers[2] = {0, 0};   // the vertex and index buffers (0: none yet)
+        std::int64_t Vertices = 0;
+        std::vector<Step> Steps;
+        // The primitives of the multiple draws: byte offsets of their first
+        // index in the index buffer, and their index counts.
+        std::vector<const void*> Offsets;
+        std::vector<std::int32_t> Counts;
+        // The current colour and normal its last list left (if it set them).
+        bool EndColourKnown = false, EndNormalKnown = false;
+        float EndColour[4] = {0, 0, 0, 1};
+        float EndNormal[3] = {0, 0, 1};
+    };
+    static constexpr std::uint8_t DrawIndexed = 100, MultiDraw = 101;
+
+    void Build(std::size_t k, std::int32_t lo, std::int32_t hi);
+    void DrawBatch(const Batch& b);
     void Compact();
+    void ForgetBuffers();
     bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;
 
     const void* context_ = nullptr;
+    QMetaObject::Connection contextGone_;
+    QOpenGLFunctions_2_1* gl_ = nullptr;   // the buffer functions of the frame being drawn
     std::vector<ListCopy> lists_;
     std::vector<Batch> batches_;
     std::vector<std::uint8_t> codes_;
@@ -88,7 +137,7 @@ private:
     std::size_t liveCodes_ = 0;
     std::uint32_t open_ = 0;
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
-    std::int32_t batchesCalled_ = 0, listsCalled_ = 0, batchCompiles_ = 0;
+    std::int32_t batchesCalled_ = 0, listsCalled_ = 0, drawsLastFrame_ = 0, batchCompiles_ = 0;
     std::int64_t polygonsJoined_ = 0;
 };
 

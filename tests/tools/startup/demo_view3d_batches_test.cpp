@@ -1,10 +1,20 @@
 // The 3D view of the demo project, drawn by the real member builders, shows
-// the same still picture whether a frame calls the scene's display lists
-// through their batches or one by one: seen from several sides, with a
-// member highlighted under the mouse, after that member was compiled again,
-// and with translucent floors and walls.
+// the same still picture whether a frame draws the scene through the
+// batches' vertex buffers or calls its display lists one by one: seen from
+// several sides, with a member highlighted under the mouse, after that
+// member was compiled again, and with translucent floors and walls.
+//
+// The renderer plays a compiled list back through its own draw path, which
+// splits a face into triangles in another vertex order than an indexed draw
+// of the same face; the colour interpolated over the triangle then differs
+// in the last bit of a float, which turns a colour channel that lies
+// exactly half-way between two steps (0.1 of 255 is 25.5) one step up or
+// down. So a frame may differ from the other by one step in a channel at a
+// few pixels, and by nothing more.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,13 +70,30 @@ protected:
         Driver()->SetBatchedLists(true);
         return img;
     }
-    // Pixels that differ between the two frames.
+    // Pixels that differ between the two frames (-1: sizes differ).
     static int Differing(const QImage& a, const QImage& b) {
         if (a.size() != b.size()) return -1;
         int n = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
         return n;
+    }
+    // Pixels where a colour channel differs by more than one step.
+    static int FarApart(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 1;
+            }
+        return n;
+    }
+    // The batched frame shows what the lists show (see the top of the file).
+    static void ExpectSamePicture(const QImage& lists, const QImage& batched, float view) {
+        EXPECT_EQ(FarApart(lists, batched), 0) << view;
+        EXPECT_LE(Differing(lists, batched), lists.width() * lists.height() / 1000) << view;
     }
     static int BuildingPixels(const QImage& img) {
         const QRgb back = img.pixel(1, 1);
@@ -92,8 +119,10 @@ TEST_F(DemoView3DBatchesTest, BatchesDrawTheSameStillPictureFromEverySide) {
         const QImage batched = Frame(true);
         EXPECT_GT(SceneBatches().BatchesCalledLastFrame(), 0);
         EXPECT_EQ(SceneBatches().ListsCalledLastFrame(), 0);
+        // Faces of many members go in one draw.
+        EXPECT_LT(SceneBatches().DrawsLastFrame(), Driver()->ListCount() / 4);
         EXPECT_GT(BuildingPixels(one), 1000) << v.turnY;
-        EXPECT_EQ(Differing(one, batched), 0) << v.turnY;
+        ExpectSamePicture(one, batched, v.turnY);
     }
     // The columns' end faces went into the batches as quadrilaterals.
     EXPECT_GT(SceneBatches().PolygonsJoined(), 0);
@@ -117,8 +146,8 @@ TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
     ASSERT_GT(Driver()->HoverListId(), 0);
     const QImage oneLit = Frame(false);
     const QImage batchedLit = Frame(true);
-    EXPECT_EQ(Differing(oneLit, batchedLit), 0);
-    EXPECT_GT(Differing(plain, batchedLit), 0);  // the highlight shows
+    ExpectSamePicture(oneLit, batchedLit, 30);
+    EXPECT_GT(FarApart(plain, batchedLit), 0);  // the highlight shows
     // Leaving the member compiles its list plain again; its batch follows.
     const std::int32_t compiles = SceneBatches().BatchCompiles();
     Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(1, 1));
@@ -126,7 +155,7 @@ TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
     const QImage one = Frame(false);
     const QImage batched = Frame(true);
     EXPECT_GT(SceneBatches().BatchCompiles(), compiles);
-    EXPECT_EQ(Differing(one, batched), 0);
+    ExpectSamePicture(one, batched, 30);
     EXPECT_EQ(Differing(plain, batched), 0);
 }
 
@@ -141,7 +170,7 @@ TEST_F(DemoView3DBatchesTest, TranslucentFloorsAndWallsDrawAsBefore) {
         const QImage one = Frame(false);
         const QImage batched = Frame(true);
         EXPECT_GT(SceneBatches().BatchesCalledLastFrame(), 0);
-        EXPECT_EQ(Differing(one, batched), 0) << turn;
+        ExpectSamePicture(one, batched, turn);
     }
 }
 
