@@ -113,7 +113,9 @@ LargestBuildingView& View(bool boxes = true) {
 
 // Frames of the whole building while it turns (range 0 = 0), or turns, zooms
 // and pans (range 0 = 1); range 1: 1 real builders, 0 box stand-ins; range
-// 2: 1 lists through their batches, 0 one by one.
+// 2: 1 lists through their batches, 0 one by one; range 3: 1 the mouse drags
+// the view (the lighter frames of a drag: left button turning, right button
+// zooming and panning), 0 the view is set directly (still frames).
 void BM_TurningTheLargestBuilding(benchmark::State& state) {
     LargestBuildingView& v = View(state.range(1) == 0);
     if (!v.ok) {
@@ -123,40 +125,60 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     CXXX& d = *View3DWindow()->Driver();
     d.SetBatchedLists(state.range(2) != 0);
     gl::HostView& host = *View3DWindow()->glxCtl1;
-    host.HostImage();  // the first frame compiles the batches
+    host.HostImage();  // the first frame builds the batches
+    const bool drag = state.range(3) != 0, zoomPan = state.range(0) == 1;
+    // Pressed on the background, away from the building: the view turns about its centre.
+    const int x0 = 20, y0 = 20, button = zoomPan ? 2 : 1;
+    if (drag) d.MouseDown(button, 0, x0, y0);
     float angle = 0;
     int step = 0;
+    std::int64_t leftOut = 0;
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         angle += 3;
         ++step;
-        float zoom = -2, panX = 0, panY = 0;
-        if (state.range(0) == 1) {
-            const float phase = static_cast<float>(step % 40) / 40;
-            zoom = -2 + 40 * phase;     // towards the building and back
-            panX = 10 * phase;
-            panY = -5 * phase;
+        if (drag) {
+            // 6 pixels turn the view by 3 degrees; right: zoom and pan there and back.
+            const int phase = step % 40;
+            if (zoomPan)
+                d.MouseMove(button, 0, x0 + 2 * phase, y0 + 4 * phase);
+            else
+                d.MouseMove(button, 0, x0 + 6 * step, y0);
+        } else {
+            float zoom = -2, panX = 0, panY = 0;
+            if (zoomPan) {
+                const float phase = static_cast<float>(step % 40) / 40;
+                zoom = -2 + 40 * phase;     // towards the building and back
+                panX = 10 * phase;
+                panY = -5 * phase;
+            }
+            d.SetView(zoom, panX, panY, angle, 10);
         }
-        d.SetView(zoom, panX, panY, angle, 10);
         const QImage frame = host.HostImage();  // renders a fresh frame
         benchmark::DoNotOptimize(frame.constBits());
+        leftOut += SceneBatches().FacesLeftOutLastFrame();
     }
     // CPU of all the renderer's threads per frame: steadier than the frame
     // rate on a loaded machine.
     state.counters["cpu_ms"] = 1000 * (ProcessCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
+    if (drag) d.MouseUp(button, 0, x0, y0);
     d.SetBatchedLists(true);
     state.counters["lists"] = v.lists;
     state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
     state.counters["draws"] = SceneBatches().DrawsLastFrame();
+    state.counters["faces_left_out"] = static_cast<double>(leftOut) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TurningTheLargestBuilding)
-    ->ArgNames({"zoompan", "real", "batched"})
-    ->Args({0, 1, 0})
-    ->Args({0, 1, 1})
-    ->Args({1, 1, 1})
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
+    ->ArgNames({"zoompan", "real", "batched", "drag"})
+    ->Args({0, 1, 0, 0})
+    ->Args({0, 1, 1, 0})
+    ->Args({0, 1, 1, 1})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 1, 1})
+    ->Args({0, 0, 0, 0})
+    ->Args({0, 0, 1, 0})
+    ->Args({0, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);

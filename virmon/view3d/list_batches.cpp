@@ -1,6 +1,8 @@
 #include "virmon/view3d/list_batches.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <bit>
 #include <map>
 
@@ -62,11 +64,11 @@ std::uint32_t U(float f) { return std::bit_cast<std::uint32_t>(f); }
 // batch.
 class LazyState {
 public:
-    struct Call {
-        std::uint8_t Code = 0;
-        std::uint32_t A0 = 0, A1 = 0;
-        bool operator==(const Call&) const = default;
-    };
+    using Call = BatchStateCall;
+    // The state known at the start: what the calls made so far set.
+    void Start(const std::vector<Call>& known) {
+        for (const Call& c : known) want_[Key(c)] = made_[Key(c)] = c;
+    }
     template <class Make>
     void Set(std::uint8_t code, const float* a, Make make) {
         const Call c{code, U(a[0]), ArgCount(code) > 1 ? U(a[1]) : 0};
@@ -104,6 +106,22 @@ public:
             if (c.Code == ListBatches::PolygonMode && c.A1 != GL_FILL) return false;
         return true;
     }
+    // The calls tell that `cap` is off.
+    bool KnownOff(std::uint32_t cap) const {
+        const auto it = want_.find(Key({ListBatches::Enable, cap}));
+        return it != want_.end() && it->second.Code == ListBatches::Disable;
+    }
+    // The calls tell that polygons are filled on both sides.
+    bool KnownFilled() const {
+        const auto it = want_.find(Key({ListBatches::PolygonMode, GL_FRONT_AND_BACK}));
+        return it != want_.end() && it->second.A1 == GL_FILL && Filled();
+    }
+    // The state the calls leave.
+    std::vector<Call> Known() const {
+        std::vector<Call> calls;
+        for (const auto& [key, c] : want_) calls.push_back(c);
+        return calls;
+    }
 
 private:
     // One key per state: a capability, the polygon mode of a face, or the
@@ -118,6 +136,14 @@ private:
     }
     std::map<std::uint64_t, Call> want_, made_;
 };
+
+// The state a frame starts with.
+const std::vector<BatchStateCall>& FrameStartState() {
+    static const std::vector<BatchStateCall> calls{{ListBatches::Disable, GL_BLEND, 0},
+                                                   {ListBatches::Disable, GL_CULL_FACE, 0},
+                                                   {ListBatches::PolygonMode, GL_FRONT_AND_BACK, GL_FILL}};
+    return calls;
+}
 
 // Makes one state or matrix call of a batch's program.
 void Apply(std::uint8_t code, const float* a) {
@@ -143,7 +169,7 @@ ListBatches& SceneBatches() { return Batches; }
 void ListBatches::ForgetBuffers() {
     QOpenGLFunctions_2_1* f = context_ && QOpenGLContext::currentContext() == context_ ? BufferFunctions() : nullptr;
     for (Batch& b : batches_)
-        if (b.Buffers[0] != 0 && f) f->glDeleteBuffers(2, b.Buffers);
+        if (b.Buffers[0] != 0 && f) f->glDeleteBuffers(3, b.Buffers);
     batches_.clear();
 }
 
@@ -261,13 +287,23 @@ bool ListBatches::FourCornerPolygon(std::uint32_t j, std::uint32_t last) const {
 void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     ++batchCompiles_;
     Batch& b = batches_[k];
+    const std::vector<BatchStateCall> endBefore = b.EndState;
     b.Steps.clear();
     b.Offsets.clear();
     b.Counts.clear();
+    b.Faces.clear();
+    b.Indices.clear();
+    b.SolidFaces = 0;
+    b.FrameBuilt = false;
     b.ListByList = false;
     std::vector<float> v;
-    std::vector<GLuint> indices;
+    std::vector<GLuint>& indices = b.Indices;
+    // The batch starts in the state the one before it leaves.
     LazyState state;
+    if (k == 0)
+        state.Start(FrameStartState());
+    else if (batches_[k - 1].Built)
+        state.Start(batches_[k - 1].EndState);
     bool colourKnown = false, normalKnown = false;
     float colour[4] = {0, 0, 0, 1}, normal[3] = {0, 0, 1};
     auto step = [&](std::uint8_t code, const float* a = nullptr) {
@@ -280,29 +316,85 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
         const float a[2] = {std::bit_cast<float>(c.A0), std::bit_cast<float>(c.A1)};
         step(c.Code, a);
     };
+    // The translation on top of the scene's model-view, while it is known.
+    std::vector<std::array<double, 3>> pushed;
+    std::array<double, 3> shift{0, 0, 0};
+    bool shiftKnown = true;
+    auto matrix = [&](std::uint8_t code, const float* a = nullptr) {
+        step(code, a);
+        if (code == PushMatrix) {
+            pushed.push_back(shift);
+        } else if (code == PopMatrix) {
+            if (pushed.empty()) {
+                shiftKnown = false;
+            } else {
+                shift = pushed.back();
+                pushed.pop_back();
+            }
+        } else if (code == Translate) {
+            for (int i = 0; i < 3; ++i) shift[static_cast<std::size_t>(i)] += a[i];
+        }
+    };
+    // The filled faces of the list being replayed, for the closed solid
+    // check: their corners, and each one's entry in Faces (-1: none).
+    std::vector<float> corners;
+    std::vector<std::uint32_t> starts{0};
+    std::vector<std::int64_t> faceOf;
+    bool solid = true;
+    bool listShiftSet = false;
+    std::array<double, 3> listShift{0, 0, 0};
+    auto face = [&](std::uint32_t first, std::uint32_t n, std::int64_t entry) {
+        for (std::uint32_t i = first; i < first + n; ++i) {
+            const float* p = v.data() + static_cast<std::size_t>(i) * VertexFloats;
+            corners.insert(corners.end(), p, p + 3);
+            if (p[6] != 1.0f) solid = false;  // not opaque
+        }
+        starts.push_back(static_cast<std::uint32_t>(corners.size() / 3));
+        faceOf.push_back(entry);
+    };
     // The vertices from `start` on are one Begin / End block of `mode`.
     // The renderer splits the primitives of an indexed draw the way it
     // splits those of a compiled list, so every draw goes through indices.
     auto block = [&](std::uint32_t mode, std::uint32_t start) {
         state.Flush(make);
         auto n = static_cast<std::uint32_t>(v.size() / VertexFloats) - start;
+        const int per = SeparateVertices(mode);
         // A last primitive left incomplete draws nothing.
-        if (const int per = SeparateVertices(mode); per > 0) n -= n % static_cast<std::uint32_t>(per);
+        if (per > 0) n -= n % static_cast<std::uint32_t>(per);
         if (n == 0) return;
+        const bool filled = mode == GL_QUADS || mode == GL_TRIANGLES || mode == GL_POLYGON;
+        if (filled) {
+            // Opaque and seen from both sides, in a known place.
+            if (!state.KnownOff(GL_BLEND) || !state.KnownOff(GL_CULL_FACE) || !state.KnownFilled() || !shiftKnown)
+                solid = false;
+            if (listShiftSet && listShift != shift) solid = false;
+            listShiftSet = true;
+            listShift = shift;
+        } else if (mode != GL_LINES && mode != GL_LINE_STRIP && mode != GL_LINE_LOOP && mode != GL_POINTS) {
+            solid = false;  // strips and fans: not looked into
+        }
         const auto at = static_cast<std::uint32_t>(indices.size());
         for (std::uint32_t i = 0; i < n; ++i) indices.push_back(start + i);
         Step* last = b.Steps.empty() ? nullptr : &b.Steps.back();
-        if (SeparateVertices(mode) > 0) {
-            if (last && last->Code == DrawIndexed && last->Mode == mode) {
-                last->Count += n;
-                return;
+        if (per > 0) {
+            if (!last || last->Code != DrawIndexed || last->Mode != mode) {
+                Step s;
+                s.Code = DrawIndexed;
+                s.Mode = mode;
+                s.First = at;
+                s.FirstFace = static_cast<std::uint32_t>(b.Faces.size());
+                b.Steps.push_back(s);
+                last = &b.Steps.back();
             }
-            Step s;
-            s.Code = DrawIndexed;
-            s.Mode = mode;
-            s.First = at;
-            s.Count = n;
-            b.Steps.push_back(s);
+            last->Count += n;
+            for (std::uint32_t p = 0; p < n; p += static_cast<std::uint32_t>(per)) {
+                if (filled) face(start + p, static_cast<std::uint32_t>(per), static_cast<std::int64_t>(b.Faces.size()));
+                Face f;
+                f.At = at + p;
+                f.Count = static_cast<std::uint32_t>(per);
+                b.Faces.push_back(f);
+                ++last->FaceCount;
+            }
             return;
         }
         if (!last || last->Code != MultiDraw || last->Mode != mode) {
@@ -316,17 +408,39 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
         b.Offsets.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(at) * sizeof(GLuint)));
         b.Counts.push_back(static_cast<std::int32_t>(n));
         ++last->Count;
+        if (filled) face(start, n, -1);
+    };
+    // At the end of a list: the faces of a closed solid get their planes.
+    auto endList = [&] {
+        if (solid && !faceOf.empty()) {
+            const std::vector<OutwardPlane> planes = ClosedConvexSolidPlanes(corners, starts);
+            for (std::size_t f = 0; f < planes.size(); ++f) {
+                if (faceOf[f] < 0) continue;
+                Face& entry = b.Faces[static_cast<std::size_t>(faceOf[f])];
+                entry.Solid = true;
+                entry.Plane = planes[f];
+                // The plane in the scene's co-ordinates.
+                for (int i = 0; i < 3; ++i) entry.Plane.D += entry.Plane.N[i] * listShift[static_cast<std::size_t>(i)];
+                ++b.SolidFaces;
+            }
+        }
+        corners.clear();
+        starts.assign(1, 0);
+        faceOf.clear();
+        solid = true;
+        listShiftSet = false;
     };
     auto callList = [&](const float* a) {
         state.Flush(make);
         step(CallList, a);
         state.Forget();
         colourKnown = normalKnown = false;
+        shiftKnown = false;  // the list may move the model-view
     };
     bool group = false;
     float t[3] = {0, 0, 0};
     auto closeGroup = [&] {
-        if (group) step(PopMatrix);
+        if (group) matrix(PopMatrix);
         group = false;
     };
     for (std::int32_t i = lo; i <= hi && !b.ListByList; ++i) {
@@ -345,8 +459,8 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
         if (c.Wrapped) {
             if (!group || U(t[0]) != U(c.T[0]) || U(t[1]) != U(c.T[1]) || U(t[2]) != U(c.T[2])) {
                 closeGroup();
-                step(PushMatrix);
-                step(Translate, c.T);
+                matrix(PushMatrix);
+                matrix(Translate, c.T);
                 group = true;
                 std::copy(c.T, c.T + 3, t);
             }
@@ -401,7 +515,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
                 case PushMatrix:
                 case PopMatrix:
                 case Translate:
-                    step(code, a);
+                    matrix(code, a);
                     break;
                 default:
                     // Lit vertices would need their normals: such a list draws itself.
@@ -410,6 +524,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
                     break;
             }
         }
+        endList();
     }
     state.Flush(make);
     closeGroup();
@@ -417,18 +532,24 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     std::copy(colour, colour + 4, b.EndColour);
     b.EndNormalKnown = normalKnown;
     std::copy(normal, normal + 3, b.EndNormal);
+    b.EndState = state.Known();
     b.Vertices = static_cast<std::int64_t>(v.size() / VertexFloats);
     b.Built = true;
     b.Dirty = false;
     b.Last = hi;
+    // The next batch starts where this one ends.
+    if (b.EndState != endBefore && k + 1 < batches_.size()) batches_[k + 1].Dirty = true;
     QOpenGLFunctions_2_1* f = gl_;
     if (b.ListByList || !f) {
         b.ListByList = true;
         b.Steps.clear();
+        b.Faces.clear();
+        b.Indices.clear();
+        b.SolidFaces = 0;
         b.Vertices = 0;
         return;
     }
-    if (b.Buffers[0] == 0) f->glGenBuffers(2, b.Buffers);
+    if (b.Buffers[0] == 0) f->glGenBuffers(3, b.Buffers);
     f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);
     f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.empty() ? nullptr : v.data(),
                     GL_STATIC_DRAW);
@@ -437,22 +558,55 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     f->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                     indices.empty() ? nullptr : indices.data(), GL_STATIC_DRAW);
     f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (b.SolidFaces == 0) {
+        b.Faces.clear();
+        b.Indices.clear();
+    }
 }
 
-void ListBatches::DrawBatch(const Batch& b) {
+void ListBatches::SelectFaces(Batch& b, const double eye[3]) {
+    std::vector<GLuint> frame;
+    frame.reserve(b.Indices.size());
+    b.LeftOut = 0;
+    for (Step& s : b.Steps) {
+        if (s.Code != DrawIndexed) continue;
+        s.FrameFirst = static_cast<std::uint32_t>(frame.size());
+        for (std::uint32_t i = s.FirstFace; i < s.FirstFace + s.FaceCount; ++i) {
+            const Face& f = b.Faces[i];
+            if (f.Solid && f.Plane.FacesAway(eye)) {
+                ++b.LeftOut;
+                continue;
+            }
+            frame.insert(frame.end(), b.Indices.begin() + f.At, b.Indices.begin() + f.At + f.Count);
+        }
+        s.FrameCount = static_cast<std::uint32_t>(frame.size()) - s.FrameFirst;
+    }
+    gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[2]);
+    gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.size() * sizeof(GLuint)),
+                      frame.empty() ? nullptr : frame.data(), GL_STREAM_DRAW);
+    std::copy(eye, eye + 3, b.FrameEye);
+    b.FrameBuilt = true;
+}
+
+void ListBatches::DrawBatch(const Batch& b, bool leaveOut) {
     QOpenGLFunctions_2_1* f = gl_;
+    const GLuint elements = leaveOut ? b.Buffers[2] : b.Buffers[1];
     f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);
-    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
     glVertexPointer(3, GL_FLOAT, VertexStride, nullptr);
     glColorPointer(4, GL_FLOAT, VertexStride, reinterpret_cast<const void*>(3 * sizeof(float)));
     for (const Step& s : b.Steps) {
         if (s.Code == DrawIndexed) {
-            glDrawElements(s.Mode, static_cast<GLsizei>(s.Count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(s.First) * sizeof(GLuint)));
+            const std::uint32_t first = leaveOut ? s.FrameFirst : s.First, count = leaveOut ? s.FrameCount : s.Count;
+            if (count == 0) continue;
+            glDrawElements(s.Mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(GLuint)));
             ++drawsLastFrame_;
         } else if (s.Code == MultiDraw) {
+            if (leaveOut) f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
             f->glMultiDrawElements(s.Mode, b.Counts.data() + s.First, GL_UNSIGNED_INT, b.Offsets.data() + s.First,
                                    static_cast<GLsizei>(s.Count));
+            if (leaveOut) f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
             ++drawsLastFrame_;
         } else {
             Apply(s.Code, s.A);
@@ -463,10 +617,43 @@ void ListBatches::DrawBatch(const Batch& b) {
     if (b.EndNormalKnown) glNormal3f(b.EndNormal[0], b.EndNormal[1], b.EndNormal[2]);
 }
 
+namespace {
+
+// The eye in the co-ordinates of the current model-view, when the
+// projection is a perspective one (false otherwise).
+bool EyeOfTheFrame(double eye[3]) {
+    double m[16], p[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    glGetDoublev(GL_PROJECTION_MATRIX, p);
+    if (p[15] != 0 || p[11] != -1) return false;
+    // The model-view takes x to R x + t; the eye is where that is 0.
+    const double r[3][3] = {{m[0], m[4], m[8]}, {m[1], m[5], m[9]}, {m[2], m[6], m[10]}};
+    const double t[3] = {-m[12], -m[13], -m[14]};
+    const double det = r[0][0] * (r[1][1] * r[2][2] - r[1][2] * r[2][1]) -
+                       r[0][1] * (r[1][0] * r[2][2] - r[1][2] * r[2][0]) +
+                       r[0][2] * (r[1][0] * r[2][1] - r[1][1] * r[2][0]);
+    if (!(std::fabs(det) > 1e-12)) return false;
+    // Cramer's rule for R eye = t.
+    for (int c = 0; c < 3; ++c) {
+        double a[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) a[i][j] = j == c ? t[i] : r[i][j];
+        eye[c] = (a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                  a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0])) /
+                 det;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip) {
     batchesCalled_ = listsCalled_ = drawsLastFrame_ = 0;
+    facesLeftOut_ = 0;
     if (count < 1) return;
     gl_ = BufferFunctions();
+    double eye[3] = {0, 0, 0};
+    const bool haveEye = leaveOutHidden_ && EyeOfTheFrame(eye);
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
     if (batches_.size() < n) batches_.resize(n);
     bool arrays = false;
@@ -481,24 +668,23 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
         const std::int32_t lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
         const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
         if (lo > hi) continue;
+        Batch& b = batches_[k];
+        if (gl_ && (!b.Built || b.Dirty || b.Last != hi)) Build(k, lo, hi);
         bool anySkipped = false;
         for (std::int32_t i = lo; i <= hi && !anySkipped; ++i) anySkipped = skip(i);
-        Batch& b = batches_[k];
-        if (anySkipped || !gl_) {
+        if (anySkipped || !gl_ || b.ListByList) {
             listByList(lo, hi);
             continue;
         }
-        if (!b.Built || b.Dirty || b.Last != hi) Build(k, lo, hi);
-        if (b.ListByList) {
-            listByList(lo, hi);
-            continue;
-        }
+        const bool leaveOut = haveEye && b.SolidFaces > 0;
+        if (leaveOut && !(b.FrameBuilt && std::equal(eye, eye + 3, b.FrameEye))) SelectFaces(b, eye);
+        if (leaveOut) facesLeftOut_ += b.LeftOut;
         if (!arrays) {
             glEnableClientState(GL_VERTEX_ARRAY);
             glEnableClientState(GL_COLOR_ARRAY);
             arrays = true;
         }
-        DrawBatch(b);
+        DrawBatch(b, leaveOut);
         ++batchesCalled_;
     }
     if (arrays) {
@@ -507,6 +693,12 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
         gl_->glBindBuffer(GL_ARRAY_BUFFER, 0);
         gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
+}
+
+std::int64_t ListBatches::SolidFaces() const {
+    std::int64_t n = 0;
+    for (const Batch& b : batches_) n += b.SolidFaces;
+    return n;
 }
 
 }  // namespace virmon

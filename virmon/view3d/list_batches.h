@@ -25,6 +25,13 @@
 // by one (the tests compare whole frames), and the current colour after a
 // batch is the one its last list left.
 //
+// The faces of a member that is a closed convex solid, drawn opaque, hide
+// those of its faces that look away from the eye. A lighter frame (while the
+// mouse turns the view) leaves those out of the batch's draws and draws the
+// others as they are, in their order: the picture differs from the full one
+// only at a few pixels on the edges of such solids, where a hidden face
+// drawn first kept a pixel that the face in front reached at the same depth.
+//
 // A batch that holds a highlighted list, or a vertex drawn before any colour
 // was set in it, is drawn list by list (the highlighted one is drawn later
 // in its own look); a batch whose list was compiled again is built again
@@ -37,9 +44,18 @@
 
 #include <QMetaObject>
 
+#include "virmon/view3d/closed_solids.h"
+
 class QOpenGLFunctions_2_1;
 
 namespace virmon {
+
+// A state call of a batch: its code (a `ListBatches::Code`) and arguments.
+struct BatchStateCall {
+    std::uint8_t Code = 0;
+    std::uint32_t A0 = 0, A1 = 0;
+    bool operator==(const BatchStateCall&) const = default;
+};
 
 class ListBatches {
 public:
@@ -66,7 +82,12 @@ public:
 
     // Draws lists 1..count in order, leaving out those for which
     // `skip(list)` is true, through the batches (needs the view's context).
+    // The frame starts with blending and face culling off and polygons
+    // filled; the model-view matrix is the scene's, which the lists draw in.
     void Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip);
+    // Frames leave out the faces that look away (the lighter frame) or not.
+    void SetHiddenFacesLeftOut(bool on) { leaveOutHidden_ = on; }
+    bool HiddenFacesLeftOut() const { return leaveOutHidden_; }
 
     // ---- For checks ----
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }
@@ -76,6 +97,9 @@ public:
     std::int32_t BatchCompiles() const { return batchCompiles_; }
     // Four-cornered polygons built as quadrilaterals so far.
     std::int64_t PolygonsJoined() const { return polygonsJoined_; }
+    // Faces of closed solids in the batches, and those left out of the last frame.
+    std::int64_t SolidFaces() const;
+    std::int64_t FacesLeftOutLastFrame() const { return facesLeftOut_; }
     // Vertices held by the batches' buffers.
     std::int64_t BatchVertices() const;
     bool Kept(std::int32_t list) const;
@@ -101,13 +125,25 @@ private:
         std::uint32_t First = 0;    // first index, or first entry of Offsets / Counts
         std::uint32_t Count = 0;    // indices, or entries
         float A[3] = {0, 0, 0};     // arguments of a state or matrix call
+        // An indexed draw: its primitives in Faces, and its indices in the last frame.
+        std::uint32_t FirstFace = 0, FaceCount = 0;
+        std::uint32_t FrameFirst = 0, FrameCount = 0;
     };
+    // One primitive of an indexed draw: its indices, and the plane that
+    // tells when it looks away from the eye (a face of a closed solid).
+    struct Face {
+        std::uint32_t At = 0, Count = 0;
+        bool Solid = false;
+        OutwardPlane Plane;
+    };
+
     struct Batch {
         bool Built = false;
         bool Dirty = false;
         bool ListByList = false;    // drawn list by list (see the header comment)
         std::int32_t Last = 0;      // the last list id it was built with
-        std::uint32_t Buffers[2] = {0, 0};   // the vertex and index buffers (0: none yet)
+        // The vertex and index buffers, and the indices of the last frame (0: none yet).
+        std::uint32_t Buffers[3] = {0, 0, 0};
         std::int64_t Vertices = 0;
         std::vector<Step> Steps;
         // The primitives of the multiple draws: byte offsets of their first
@@ -118,11 +154,21 @@ private:
         bool EndColourKnown = false, EndNormalKnown = false;
         float EndColour[4] = {0, 0, 0, 1};
         float EndNormal[3] = {0, 0, 1};
+        // The state its lists leave, as far as known (the next batch starts with it).
+        std::vector<BatchStateCall> EndState;
+        std::vector<Face> Faces;
+        std::vector<std::uint32_t> Indices;   // kept while it has faces of closed solids
+        std::int64_t SolidFaces = 0;
+        double FrameEye[3] = {0, 0, 0};   // the eye the frame's indices were selected for
+        bool FrameBuilt = false;
+        std::int64_t LeftOut = 0;          // faces left out of them
     };
     static constexpr std::uint8_t DrawIndexed = 100, MultiDraw = 101;
 
     void Build(std::size_t k, std::int32_t lo, std::int32_t hi);
-    void DrawBatch(const Batch& b);
+    // The indices of the faces that do not look away from `eye`.
+    void SelectFaces(Batch& b, const double eye[3]);
+    void DrawBatch(const Batch& b, bool leaveOut);
     void Compact();
     void ForgetBuffers();
     bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;
@@ -139,6 +185,8 @@ private:
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
     std::int32_t batchesCalled_ = 0, listsCalled_ = 0, drawsLastFrame_ = 0, batchCompiles_ = 0;
     std::int64_t polygonsJoined_ = 0;
+    std::int64_t facesLeftOut_ = 0;
+    bool leaveOutHidden_ = false;
 };
 
 // The batches of the 3D view's scene.

@@ -159,6 +159,36 @@ TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
     EXPECT_EQ(Differing(plain, batched), 0);
 }
 
+// While the mouse drags the view, frames leave out the faces of closed
+// solids that look away; the picture differs from the still one only at a
+// few pixels on the edges of such solids (a hidden face drawn first kept a
+// pixel that the face in front reached at the same depth). After the
+// release the still frame is drawn again.
+TEST_F(DemoView3DBatchesTest, ADragDrawsALighterFrameAndTheStillFrameFollowsTheRelease) {
+    Driver()->SetView(-2, 0, 0, 35, 20);
+    const QImage still = Frame(true);
+    EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_GT(SceneBatches().SolidFaces(), 0);
+    // Pressed away from the building and not yet moved: the view stays as it is.
+    const QPoint corner(3, 3);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, corner);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, corner);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, corner);
+    ASSERT_EQ(Driver()->DragState(), 1);
+    ASSERT_EQ(Driver()->PivotListId(), 0);
+    const QImage dragged = host->HostImage();
+    EXPECT_GT(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_EQ(Driver()->RotationY(), 35);
+    const int pixels = still.width() * still.height();
+    EXPECT_LE(FarApart(still, dragged), pixels / 10000);
+    EXPECT_LE(Differing(still, dragged), pixels / 400);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, corner);
+    ASSERT_EQ(Driver()->DragState(), 0);
+    const QImage after = host->HostImage();
+    EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_EQ(Differing(still, after), 0);
+}
+
 TEST_F(DemoView3DBatchesTest, TranslucentFloorsAndWallsDrawAsBefore) {
     Scene.View3DOptions |= OptFloorDrawing | OptBrickDrawing | OptTransparentFloor | OptTransparentBrick |
                            OptPaneDrawing | OptBeamTopFace;
