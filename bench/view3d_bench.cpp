@@ -10,10 +10,15 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,6 +48,29 @@ double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU nanoseconds each thread of the process has run, by thread id.
+std::map<std::string, double> ThreadCpuNanoseconds() {
+    std::map<std::string, double> times;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "schedstat");
+        double ns = 0;
+        if (in >> ns) times[task.path().filename().string()] = ns;
+    }
+    return times;
+}
+
+// The most CPU one thread other than this one used between `before` and now.
+double BusiestOtherThreadNanoseconds(const std::map<std::string, double>& before) {
+    const std::string self = std::to_string(gettid());
+    double most = 0;
+    for (const auto& [tid, ns] : ThreadCpuNanoseconds()) {
+        if (tid == self) continue;
+        const auto it = before.find(tid);
+        most = std::max(most, ns - (it == before.end() ? 0 : it->second));
+    }
+    return most;
 }
 
 void Pump(int ms) {
@@ -134,6 +162,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     int step = 0;
     std::int64_t leftOut = 0;
     const double cpuStart = ProcessCpuSeconds();
+    const auto threadsStart = ThreadCpuNanoseconds();
     for (auto _ : state) {
         angle += 3;
         ++step;
@@ -156,11 +185,14 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
         }
         const QImage frame = host.HostImage();  // renders a fresh frame
         benchmark::DoNotOptimize(frame.constBits());
-        leftOut += SceneBatches().FacesLeftOutLastFrame();
+        if (state.range(2) != 0) leftOut += SceneBatches().FacesLeftOutLastFrame();
     }
     // CPU of all the renderer's threads per frame: steadier than the frame
     // rate on a loaded machine.
     state.counters["cpu_ms"] = 1000 * (ProcessCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
+    // The busiest rasterising thread: with the main thread's CPU (the CPU
+    // column) a bound of the frame time on an idle machine.
+    state.counters["raster_ms"] = BusiestOtherThreadNanoseconds(threadsStart) / 1e6 / static_cast<double>(state.iterations());
     if (drag) d.MouseUp(button, 0, x0, y0);
     d.SetBatchedLists(true);
     state.counters["lists"] = v.lists;
