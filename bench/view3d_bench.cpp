@@ -140,7 +140,8 @@ LargestBuildingView& View(bool boxes = true) {
 }
 
 // Frames of the whole building while it turns (range 0 = 0), or turns, zooms
-// and pans (range 0 = 1); range 1: 1 real builders, 0 box stand-ins; range
+// and pans (range 0 = 1), or of its upper storeys seen from close by while
+// the view turns (range 0 = 2: many members out of view); range 1: 1 real builders, 0 box stand-ins; range
 // 2: 1 lists through their batches, 0 one by one; range 3: 1 the mouse drags
 // the view (the lighter frames of a drag: left button turning, right button
 // zooming and panning), 0 the view is set directly (still frames).
@@ -155,12 +156,15 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     gl::HostView& host = *View3DWindow()->glxCtl1;
     host.HostImage();  // the first frame builds the batches
     const bool drag = state.range(3) != 0, zoomPan = state.range(0) == 1;
+    const bool close = state.range(0) == 2;
+    const float baseZoom = close ? 250 : -2, basePanY = close ? 150 : 0;
+    d.SetView(baseZoom, 0, basePanY, 0, 10);
     // Pressed on the background, away from the building: the view turns about its centre.
     const int x0 = 20, y0 = 20, button = zoomPan ? 2 : 1;
     if (drag) d.MouseDown(button, 0, x0, y0);
     float angle = 0;
     int step = 0;
-    std::int64_t leftOut = 0;
+    std::int64_t leftOut = 0, outOfView = 0;
     const double cpuStart = ProcessCpuSeconds();
     const auto threadsStart = ThreadCpuNanoseconds();
     for (auto _ : state) {
@@ -174,7 +178,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
             else
                 d.MouseMove(button, 0, x0 + 6 * step, y0);
         } else {
-            float zoom = -2, panX = 0, panY = 0;
+            float zoom = baseZoom, panX = 0, panY = basePanY;
             if (zoomPan) {
                 const float phase = static_cast<float>(step % 40) / 40;
                 zoom = -2 + 40 * phase;     // towards the building and back
@@ -185,7 +189,10 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
         }
         const QImage frame = host.HostImage();  // renders a fresh frame
         benchmark::DoNotOptimize(frame.constBits());
-        if (state.range(2) != 0) leftOut += SceneBatches().FacesLeftOutLastFrame();
+        if (state.range(2) != 0) {
+            leftOut += SceneBatches().FacesLeftOutLastFrame();
+            outOfView += SceneBatches().ListsOutOfViewLastFrame();
+        }
     }
     // CPU of all the renderer's threads per frame: steadier than the frame
     // rate on a loaded machine.
@@ -199,6 +206,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
     state.counters["draws"] = SceneBatches().DrawsLastFrame();
     state.counters["faces_left_out"] = static_cast<double>(leftOut) / static_cast<double>(state.iterations());
+    state.counters["lists_out_of_view"] = static_cast<double>(outOfView) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TurningTheLargestBuilding)
@@ -208,6 +216,8 @@ BENCHMARK(BM_TurningTheLargestBuilding)
     ->Args({0, 1, 1, 1})
     ->Args({1, 1, 1, 0})
     ->Args({1, 1, 1, 1})
+    ->Args({2, 1, 1, 0})
+    ->Args({2, 1, 1, 1})
     ->Args({0, 0, 0, 0})
     ->Args({0, 0, 1, 0})
     ->Args({0, 0, 1, 1})

@@ -8,7 +8,7 @@
 // `ListsPerBatch` consecutive list ids is turned into one vertex buffer
 // (position and colour of every vertex), an index buffer and a short
 // program of draws and state calls, by replaying the copies in the same
-// order:
+// order (list_batch_build.cpp):
 //
 // - the vertices of consecutive blocks of one primitive type with no state
 //   call between them go in one draw (separate triangles, quadrilaterals,
@@ -18,19 +18,26 @@
 //   quadrilaterals, which the renderer splits into the same two triangles;
 // - a member list's own matrix push, scene translation and pop are shared
 //   by the run of lists that have the same translation;
-// - state calls that repeat the state already set in the batch are left out.
+// - a state call is made only before the draw that needs it, and only when
+//   it changes the state: lists that switch a state on and off again around
+//   their faces share one draw.
 //
 // Vertices, colours, primitive order, state and matrices are those of the
-// member lists, so a batch draws the same pixels as calling its lists one
-// by one (the tests compare whole frames), and the current colour after a
-// batch is the one its last list left.
+// member lists, so a batch draws what its lists draw, and the current colour
+// after a batch is the one its last list left. (The renderer splits a face
+// of a compiled list into triangles in another vertex order than a face of
+// an indexed draw; a colour channel lying exactly half-way between two
+// steps may then come out one step up or down at a few pixels, and where
+// faces of two members lie in one plane a few pixels may go to the other.)
 //
-// The faces of a member that is a closed convex solid, drawn opaque, hide
-// those of its faces that look away from the eye. A lighter frame (while the
-// mouse turns the view) leaves those out of the batch's draws and draws the
-// others as they are, in their order: the picture differs from the full one
-// only at a few pixels on the edges of such solids, where a hidden face
-// drawn first kept a pixel that the face in front reached at the same depth.
+// Each frame the batches leave out the faces of members that lie wholly
+// outside the view. The faces of a member that is a closed convex solid,
+// drawn opaque, hide those of its faces that look away from the eye; a
+// lighter frame (while the mouse turns the view) leaves those out as well
+// and draws the others as they are, in their order: the picture differs
+// from the full one only at a few pixels on the edges of such solids, where
+// a hidden face drawn first kept a pixel that the face in front reached at
+// the same depth.
 //
 // A batch that holds a highlighted list, or a vertex drawn before any colour
 // was set in it, is drawn list by list (the highlighted one is drawn later
@@ -38,6 +45,7 @@
 // before it is drawn next. Without vertex buffers (an old GL) every batch is
 // drawn list by list.
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -83,7 +91,8 @@ public:
     // Draws lists 1..count in order, leaving out those for which
     // `skip(list)` is true, through the batches (needs the view's context).
     // The frame starts with blending and face culling off and polygons
-    // filled; the model-view matrix is the scene's, which the lists draw in.
+    // filled; the model-view matrix is the scene's, which the lists draw in,
+    // under a perspective projection.
     void Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip);
     // Frames leave out the faces that look away (the lighter frame) or not.
     void SetHiddenFacesLeftOut(bool on) { leaveOutHidden_ = on; }
@@ -97,11 +106,13 @@ public:
     std::int32_t BatchCompiles() const { return batchCompiles_; }
     // Four-cornered polygons built as quadrilaterals so far.
     std::int64_t PolygonsJoined() const { return polygonsJoined_; }
-    // Faces of closed solids in the batches, and those left out of the last frame.
-    std::int64_t SolidFaces() const;
-    std::int64_t FacesLeftOutLastFrame() const { return facesLeftOut_; }
     // Vertices held by the batches' buffers.
     std::int64_t BatchVertices() const;
+    // Faces of closed solids in the batches; faces that looked away and
+    // lists that lay outside the view in the last frame.
+    std::int64_t SolidFaces() const;
+    std::int64_t FacesLeftOutLastFrame() const { return facesLeftOut_; }
+    std::int64_t ListsOutOfViewLastFrame() const { return listsOutOfView_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
 
@@ -109,6 +120,10 @@ public:
         CallList = 1, Begin, End, Vertex, Normal, Color3, Color4, LineWidth, PolygonMode, Enable, Disable,
         BlendFunc, CullFace, PushMatrix, PopMatrix, Translate, PushName, LoadName,
     };
+    // How many argument slots a kept call of `code` has, and the bits of
+    // one (the integer arguments are kept as the floats of their bits).
+    static int ArgCount(std::uint8_t code);
+    static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 private:
     struct ListCopy {
@@ -129,14 +144,21 @@ private:
         std::uint32_t FirstFace = 0, FaceCount = 0;
         std::uint32_t FrameFirst = 0, FrameCount = 0;
     };
-    // One primitive of an indexed draw: its indices, and the plane that
+    static constexpr std::uint32_t NoList = 0xFFFFFFFFu;
+    // One primitive of an indexed draw: its indices, the list it belongs to
+    // (its place in the batch; NoList: always drawn) and the plane that
     // tells when it looks away from the eye (a face of a closed solid).
     struct Face {
         std::uint32_t At = 0, Count = 0;
+        std::uint32_t List = NoList;
         bool Solid = false;
         OutwardPlane Plane;
     };
-
+    // A sphere round the faces of one list, in the scene's co-ordinates.
+    struct Bounds {
+        double C[3] = {0, 0, 0};
+        double R = -1;              // below 0: no faces, or not known where
+    };
     struct Batch {
         bool Built = false;
         bool Dirty = false;
@@ -157,18 +179,31 @@ private:
         // The state its lists leave, as far as known (the next batch starts with it).
         std::vector<BatchStateCall> EndState;
         std::vector<Face> Faces;
-        std::vector<std::uint32_t> Indices;   // kept while it has faces of closed solids
+        std::vector<std::uint32_t> Indices;
+        std::vector<Bounds> ListBounds;
         std::int64_t SolidFaces = 0;
-        double FrameEye[3] = {0, 0, 0};   // the eye the frame's indices were selected for
-        bool FrameBuilt = false;
-        std::int64_t LeftOut = 0;          // faces left out of them
+        // What the indices of the last frame were selected for, and what they left out.
+        bool FrameBuilt = false, FrameLeftHidden = false;
+        double FrameEye[3] = {0, 0, 0};
+        std::vector<char> FrameInView;
+        std::int64_t LeftOut = 0, OutOfView = 0;
+    };
+    // The view of one frame: the eye and the planes of the view's sides,
+    // in the scene's co-ordinates.
+    struct FrameView {
+        bool Known = false;
+        double Eye[3] = {0, 0, 0};
+        double Sides[6][4] = {};
+        bool Sees(const Bounds& b) const;
     };
     static constexpr std::uint8_t DrawIndexed = 100, MultiDraw = 101;
+    // Floats of one vertex in a batch's buffer: position, then colour.
+    static constexpr int VertexFloats = 7;
 
     void Build(std::size_t k, std::int32_t lo, std::int32_t hi);
-    // The indices of the faces that do not look away from `eye`.
-    void SelectFaces(Batch& b, const double eye[3]);
-    void DrawBatch(const Batch& b, bool leaveOut);
+    // The indices of the faces the frame draws.
+    void SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView);
+    void DrawBatch(const Batch& b, bool selected);
     void Compact();
     void ForgetBuffers();
     bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;
@@ -185,7 +220,7 @@ private:
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
     std::int32_t batchesCalled_ = 0, listsCalled_ = 0, drawsLastFrame_ = 0, batchCompiles_ = 0;
     std::int64_t polygonsJoined_ = 0;
-    std::int64_t facesLeftOut_ = 0;
+    std::int64_t facesLeftOut_ = 0, listsOutOfView_ = 0;
     bool leaveOutHidden_ = false;
 };
 

@@ -1,16 +1,19 @@
 // The 3D view of the demo project, drawn by the real member builders, shows
 // the same still picture whether a frame draws the scene through the
 // batches' vertex buffers or calls its display lists one by one: seen from
-// several sides, with a member highlighted under the mouse, after that
-// member was compiled again, and with translucent floors and walls.
+// several sides, close to the building with members out of view, with a
+// member highlighted under the mouse, after that member was compiled again,
+// and with translucent floors and walls; a drag draws a lighter frame.
 //
 // The renderer plays a compiled list back through its own draw path, which
 // splits a face into triangles in another vertex order than an indexed draw
 // of the same face; the colour interpolated over the triangle then differs
 // in the last bit of a float, which turns a colour channel that lies
 // exactly half-way between two steps (0.1 of 255 is 25.5) one step up or
-// down. So a frame may differ from the other by one step in a channel at a
-// few pixels (a few in a thousand), and by nothing more.
+// down. On the demo's views that is all: one step in a channel at a few
+// pixels (a few in a thousand). (Depth rounds the same way; where faces of
+// two members lie in one plane, a few pixels of a larger building may go to
+// the other face.)
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,23 @@ TEST_F(DemoView3DBatchesTest, BatchesDrawTheSameStillPictureFromEverySide) {
     }
     // The columns' end faces went into the batches as quadrilaterals.
     EXPECT_GT(SceneBatches().PolygonsJoined(), 0);
+}
+
+// Close to the building, the members wholly out of view are left out of
+// the frame; the picture stays that of the lists.
+TEST_F(DemoView3DBatchesTest, MembersOutOfViewAreLeftOutOfTheFrame) {
+    const struct {
+        float zoom, panX, panY, turnY, turnX;
+    } views[] = {{14, 3, -1, 30, 20}, {20, 0, 0, 0, 0}, {25, 4, 2, 200, 30}};
+    for (const auto& v : views) {
+        Driver()->SetView(v.zoom, v.panX, v.panY, v.turnY, v.turnX);
+        const QImage one = Frame(false);
+        const QImage batched = Frame(true);
+        EXPECT_GT(SceneBatches().ListsOutOfViewLastFrame(), 0) << v.zoom;
+        EXPECT_LT(SceneBatches().ListsOutOfViewLastFrame(), Driver()->ListCount()) << v.zoom;
+        EXPECT_GT(BuildingPixels(one), 10000) << v.zoom;
+        ExpectSamePicture(one, batched, v.zoom);
+    }
 }
 
 TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
