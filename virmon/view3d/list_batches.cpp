@@ -64,6 +64,9 @@ void ListBatches::ForgetBuffers() {
     batches_.clear();
 }
 
+// A context that goes after the batches finds nobody to tell.
+ListBatches::~ListBatches() { QObject::disconnect(contextGone_); }
+
 void ListBatches::Reset(const void* context) {
     ForgetBuffers();
     QObject::disconnect(contextGone_);

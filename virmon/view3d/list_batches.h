@@ -70,6 +70,7 @@ public:
     static constexpr std::int32_t ListsPerBatch = 512;
 
     ListBatches() = default;
+    ~ListBatches();
     ListBatches(const ListBatches&) = delete;
     ListBatches& operator=(const ListBatches&) = delete;
 
