@@ -82,6 +82,7 @@ void Pump(int ms) {
 struct LargestBuildingView {
     bool ok = false;
     std::int32_t lists = 0;
+    double firstFrameMs = 0;
     fs::path settings;
 
     // `boxes`: box stand-ins for the columns and beams; otherwise the real builders.
@@ -111,6 +112,11 @@ struct LargestBuildingView {
         if (!w || !w->Driver()) return;
         const std::int32_t counter = w->Driver()->ListCount();
         lists = counter;
+        // The first frame builds the batches.
+        QElapsedTimer first;
+        first.start();
+        (void)w->glxCtl1->HostImage();
+        firstFrameMs = static_cast<double>(first.nsecsElapsed()) / 1e6;
         // ZOV_VIEW3D_SNAPSHOT=file.png keeps a picture of the view for a look.
         if (const char* png = std::getenv("ZOV_VIEW3D_SNAPSHOT")) {
             w->glxCtl1->RequestRedraw();
@@ -203,6 +209,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     if (drag) d.MouseUp(button, 0, x0, y0);
     d.SetBatchedLists(true);
     state.counters["lists"] = v.lists;
+    state.counters["first_frame_ms"] = v.firstFrameMs;
     state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
     state.counters["draws"] = SceneBatches().DrawsLastFrame();
     state.counters["faces_left_out"] = static_cast<double>(leftOut) / static_cast<double>(state.iterations());
