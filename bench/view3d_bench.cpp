@@ -9,10 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +31,7 @@
 #include "tests/virmon/view3d/box_scene.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/list_batches.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/view3d_services.h"
@@ -37,6 +44,35 @@ namespace {
 namespace fs = std::filesystem;
 using namespace virmon;
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU nanoseconds each thread of the process has run, by thread id.
+std::map<std::string, double> ThreadCpuNanoseconds() {
+    std::map<std::string, double> times;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream in(task.path() / "schedstat");
+        double ns = 0;
+        if (in >> ns) times[task.path().filename().string()] = ns;
+    }
+    return times;
+}
+
+// The most CPU one thread other than this one used between `before` and now.
+double BusiestOtherThreadNanoseconds(const std::map<std::string, double>& before) {
+    const std::string self = std::to_string(gettid());
+    double most = 0;
+    for (const auto& [tid, ns] : ThreadCpuNanoseconds()) {
+        if (tid == self) continue;
+        const auto it = before.find(tid);
+        most = std::max(most, ns - (it == before.end() ? 0 : it->second));
+    }
+    return most;
+}
+
 void Pump(int ms) {
     QElapsedTimer t;
     t.start();
@@ -46,6 +82,7 @@ void Pump(int ms) {
 struct LargestBuildingView {
     bool ok = false;
     std::int32_t lists = 0;
+    double firstFrameMs = 0;
     fs::path settings;
 
     // `boxes`: box stand-ins for the columns and beams; otherwise the real builders.
@@ -75,6 +112,11 @@ struct LargestBuildingView {
         if (!w || !w->Driver()) return;
         const std::int32_t counter = w->Driver()->ListCount();
         lists = counter;
+        // The first frame builds the batches.
+        QElapsedTimer first;
+        first.start();
+        (void)w->glxCtl1->HostImage();
+        firstFrameMs = static_cast<double>(first.nsecsElapsed()) / 1e6;
         // ZOV_VIEW3D_SNAPSHOT=file.png keeps a picture of the view for a look.
         if (const char* png = std::getenv("ZOV_VIEW3D_SNAPSHOT")) {
             w->glxCtl1->RequestRedraw();
@@ -104,8 +146,11 @@ LargestBuildingView& View(bool boxes = true) {
 }
 
 // Frames of the whole building while it turns (range 0 = 0), or turns, zooms
-// and pans (range 0 = 1); range 1: 1 real builders, 0 box stand-ins; range
-// 2: 1 lists through their batches, 0 one by one.
+// and pans (range 0 = 1), or of its upper storeys seen from close by while
+// the view turns (range 0 = 2: many members out of view); range 1: 1 real builders, 0 box stand-ins; range
+// 2: 1 lists through their batches, 0 one by one; range 3: 1 the mouse drags
+// the view (the lighter frames of a drag: left button turning, right button
+// zooming and panning), 0 the view is set directly (still frames).
 void BM_TurningTheLargestBuilding(benchmark::State& state) {
     LargestBuildingView& v = View(state.range(1) == 0);
     if (!v.ok) {
@@ -115,34 +160,74 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     CXXX& d = *View3DWindow()->Driver();
     d.SetBatchedLists(state.range(2) != 0);
     gl::HostView& host = *View3DWindow()->glxCtl1;
-    host.HostImage();  // the first frame compiles the batches
+    host.HostImage();  // the first frame builds the batches
+    const bool drag = state.range(3) != 0, zoomPan = state.range(0) == 1;
+    const bool close = state.range(0) == 2;
+    const float baseZoom = close ? 250 : -2, basePanY = close ? 150 : 0;
+    d.SetView(baseZoom, 0, basePanY, 0, 10);
+    // Pressed on the background, away from the building: the view turns about its centre.
+    const int x0 = 20, y0 = 20, button = zoomPan ? 2 : 1;
+    if (drag) d.MouseDown(button, 0, x0, y0);
     float angle = 0;
     int step = 0;
+    std::int64_t leftOut = 0, outOfView = 0;
+    const double cpuStart = ProcessCpuSeconds();
+    const auto threadsStart = ThreadCpuNanoseconds();
     for (auto _ : state) {
         angle += 3;
         ++step;
-        float zoom = -2, panX = 0, panY = 0;
-        if (state.range(0) == 1) {
-            const float phase = static_cast<float>(step % 40) / 40;
-            zoom = -2 + 40 * phase;     // towards the building and back
-            panX = 10 * phase;
-            panY = -5 * phase;
+        if (drag) {
+            // 6 pixels turn the view by 3 degrees; right: zoom and pan there and back.
+            const int phase = step % 40;
+            if (zoomPan)
+                d.MouseMove(button, 0, x0 + 2 * phase, y0 + 4 * phase);
+            else
+                d.MouseMove(button, 0, x0 + 6 * step, y0);
+        } else {
+            float zoom = baseZoom, panX = 0, panY = basePanY;
+            if (zoomPan) {
+                const float phase = static_cast<float>(step % 40) / 40;
+                zoom = -2 + 40 * phase;     // towards the building and back
+                panX = 10 * phase;
+                panY = -5 * phase;
+            }
+            d.SetView(zoom, panX, panY, angle, 10);
         }
-        d.SetView(zoom, panX, panY, angle, 10);
         const QImage frame = host.HostImage();  // renders a fresh frame
         benchmark::DoNotOptimize(frame.constBits());
+        if (state.range(2) != 0) {
+            leftOut += SceneBatches().FacesLeftOutLastFrame();
+            outOfView += SceneBatches().ListsOutOfViewLastFrame();
+        }
     }
+    // CPU of all the renderer's threads per frame: steadier than the frame
+    // rate on a loaded machine.
+    state.counters["cpu_ms"] = 1000 * (ProcessCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
+    // The busiest rasterising thread: with the main thread's CPU (the CPU
+    // column) a bound of the frame time on an idle machine.
+    state.counters["raster_ms"] = BusiestOtherThreadNanoseconds(threadsStart) / 1e6 / static_cast<double>(state.iterations());
+    if (drag) d.MouseUp(button, 0, x0, y0);
     d.SetBatchedLists(true);
     state.counters["lists"] = v.lists;
+    state.counters["first_frame_ms"] = v.firstFrameMs;
+    state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
+    state.counters["draws"] = SceneBatches().DrawsLastFrame();
+    state.counters["faces_left_out"] = static_cast<double>(leftOut) / static_cast<double>(state.iterations());
+    state.counters["lists_out_of_view"] = static_cast<double>(outOfView) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TurningTheLargestBuilding)
-    ->ArgNames({"zoompan", "real", "batched"})
-    ->Args({0, 1, 0})
-    ->Args({0, 1, 1})
-    ->Args({1, 1, 1})
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 1})
+    ->ArgNames({"zoompan", "real", "batched", "drag"})
+    ->Args({0, 1, 0, 0})
+    ->Args({0, 1, 1, 0})
+    ->Args({0, 1, 1, 1})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 1, 1})
+    ->Args({2, 1, 1, 0})
+    ->Args({2, 1, 1, 1})
+    ->Args({0, 0, 0, 0})
+    ->Args({0, 0, 1, 0})
+    ->Args({0, 0, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);

@@ -179,6 +179,8 @@ void HostView::paintGL() {
     }
     LoadCamera();
     light_.Apply();
+    // Nearer faces hide farther ones, whatever order the owner draws them in.
+    glEnable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (OnDraw) OnDraw();
 }

@@ -6,8 +6,8 @@
 // Each frame the host sets the viewport to its size, loads a perspective
 // projection from the camera (field of view, near and far planes, the
 // view's aspect) and a model-view from the camera's eye and target (y up),
-// places light 0, clears colour and depth and raises OnDraw with the
-// context current. The owner adds its own transforms; nothing it leaves in
+// places light 0, switches the depth test on, clears colour and depth and
+// raises OnDraw with the context current. The owner adds its own transforms; nothing it leaves in
 // the matrices carries over to the next frame.
 
 #include <array>

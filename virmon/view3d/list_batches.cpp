@@ -1,11 +1,14 @@
+// The batches' kept copies of the lists, and the frames drawn through them
+// (list_batch_build.cpp builds a batch).
+
 #include "virmon/view3d/list_batches.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <map>
+#include <cmath>
 
 #include <QOpenGLContext>
+#include <QOpenGLFunctions_2_1>
+#include <QOpenGLVersionFunctionsFactory>
 
 #include <GL/gl.h>
 
@@ -15,92 +18,27 @@ namespace {
 
 ListBatches Batches;
 
-// How many argument slots each call keeps.
-int ArgCount(std::uint8_t code) {
-    switch (code) {
-        case ListBatches::Vertex: case ListBatches::Normal: case ListBatches::Color3: case ListBatches::Translate:
-            return 3;
-        case ListBatches::Color4: return 4;
-        case ListBatches::PolygonMode: case ListBatches::BlendFunc: return 2;
-        case ListBatches::End: case ListBatches::PushMatrix: case ListBatches::PopMatrix: return 0;
-        default: return 1;
-    }
+// The buffer functions of the current context (nullptr: none).
+QOpenGLFunctions_2_1* BufferFunctions() {
+    QOpenGLContext* c = QOpenGLContext::currentContext();
+    if (!c) return nullptr;
+    auto* f = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(c);
+    return f && f->initializeOpenGLFunctions() ? f : nullptr;
 }
 
-// The state set so far inside one batch; a call that sets it again to the
-// same value is left out. Nothing is known at the start of a batch.
-struct KnownState {
-    std::map<std::uint32_t, bool> Caps;
-    bool HaveLineWidth = false;
-    float Width = 0;
-    bool HaveBlend = false;
-    std::uint32_t BlendSrc = 0, BlendDst = 0;
-    bool HavePolygonMode = false;
-    std::uint32_t ModeFace = 0, Mode = 0;
-    bool HaveCullFace = false;
-    std::uint32_t Cull = 0;
-    void Forget() { *this = KnownState{}; }
-};
-
-std::uint32_t U(float f) { return std::bit_cast<std::uint32_t>(f); }
-
-// Replays one call into GL, leaving out a state call that the known state says changes nothing.
-void Replay(std::uint8_t code, const float* a, KnownState& s) {
+// Makes one state or matrix call of a batch's program.
+void Apply(std::uint8_t code, const float* a) {
     switch (code) {
-        case ListBatches::CallList:
-            glCallList(U(a[0]));
-            s.Forget();
-            break;
-        case ListBatches::Begin: glBegin(U(a[0])); break;
-        case ListBatches::End: glEnd(); break;
-        case ListBatches::Vertex: glVertex3f(a[0], a[1], a[2]); break;
-        case ListBatches::Normal: glNormal3f(a[0], a[1], a[2]); break;
-        case ListBatches::Color3: glColor3f(a[0], a[1], a[2]); break;
-        case ListBatches::Color4: glColor4f(a[0], a[1], a[2], a[3]); break;
-        case ListBatches::LineWidth:
-            if (s.HaveLineWidth && U(s.Width) == U(a[0])) break;
-            s.HaveLineWidth = true;
-            s.Width = a[0];
-            glLineWidth(a[0]);
-            break;
-        case ListBatches::PolygonMode:
-            if (s.HavePolygonMode && s.ModeFace == U(a[0]) && s.Mode == U(a[1])) break;
-            s.HavePolygonMode = true;
-            s.ModeFace = U(a[0]);
-            s.Mode = U(a[1]);
-            glPolygonMode(U(a[0]), U(a[1]));
-            break;
-        case ListBatches::Enable:
-        case ListBatches::Disable: {
-            const bool on = code == ListBatches::Enable;
-            const auto it = s.Caps.find(U(a[0]));
-            if (it != s.Caps.end() && it->second == on) break;
-            s.Caps[U(a[0])] = on;
-            if (on) {
-                glEnable(U(a[0]));
-            } else {
-                glDisable(U(a[0]));
-            }
-            break;
-        }
-        case ListBatches::BlendFunc:
-            if (s.HaveBlend && s.BlendSrc == U(a[0]) && s.BlendDst == U(a[1])) break;
-            s.HaveBlend = true;
-            s.BlendSrc = U(a[0]);
-            s.BlendDst = U(a[1]);
-            glBlendFunc(U(a[0]), U(a[1]));
-            break;
-        case ListBatches::CullFace:
-            if (s.HaveCullFace && s.Cull == U(a[0])) break;
-            s.HaveCullFace = true;
-            s.Cull = U(a[0]);
-            glCullFace(U(a[0]));
-            break;
+        case ListBatches::CallList: glCallList(ListBatches::Bits(a[0])); break;
+        case ListBatches::LineWidth: glLineWidth(a[0]); break;
+        case ListBatches::PolygonMode: glPolygonMode(ListBatches::Bits(a[0]), ListBatches::Bits(a[1])); break;
+        case ListBatches::Enable: glEnable(ListBatches::Bits(a[0])); break;
+        case ListBatches::Disable: glDisable(ListBatches::Bits(a[0])); break;
+        case ListBatches::BlendFunc: glBlendFunc(ListBatches::Bits(a[0]), ListBatches::Bits(a[1])); break;
+        case ListBatches::CullFace: glCullFace(ListBatches::Bits(a[0])); break;
         case ListBatches::PushMatrix: glPushMatrix(); break;
         case ListBatches::PopMatrix: glPopMatrix(); break;
         case ListBatches::Translate: glTranslatef(a[0], a[1], a[2]); break;
-        case ListBatches::PushName: glPushName(U(a[0])); break;
-        case ListBatches::LoadName: glLoadName(U(a[0])); break;
         default: break;
     }
 }
@@ -109,10 +47,36 @@ void Replay(std::uint8_t code, const float* a, KnownState& s) {
 
 ListBatches& SceneBatches() { return Batches; }
 
-void ListBatches::Reset(const void* context) {
-    context_ = context;
-    lists_.clear();
+int ListBatches::ArgCount(std::uint8_t code) {
+    switch (code) {
+        case Vertex: case Normal: case Color3: case Translate: return 3;
+        case Color4: return 4;
+        case PolygonMode: case BlendFunc: return 2;
+        case End: case PushMatrix: case PopMatrix: return 0;
+        default: return 1;
+    }
+}
+
+void ListBatches::ForgetBuffers() {
+    QOpenGLFunctions_2_1* f = context_ && QOpenGLContext::currentContext() == context_ ? BufferFunctions() : nullptr;
+    for (Batch& b : batches_)
+        if (b.Buffers[0] != 0 && f) f->glDeleteBuffers(3, b.Buffers);
     batches_.clear();
+}
+
+// A context that goes after the batches finds nobody to tell.
+ListBatches::~ListBatches() { QObject::disconnect(contextGone_); }
+
+void ListBatches::Reset(const void* context) {
+    ForgetBuffers();
+    QObject::disconnect(contextGone_);
+    context_ = context;
+    if (context_) {
+        // The buffers go with the context: forget them when it goes.
+        auto* c = static_cast<QOpenGLContext*>(const_cast<void*>(context_));
+        contextGone_ = QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, [this] { Reset(nullptr); });
+    }
+    lists_.clear();
     codes_.clear();
     args_.clear();
     liveCodes_ = 0;
@@ -127,9 +91,15 @@ bool ListBatches::Kept(std::int32_t list) const {
     return list > 0 && static_cast<std::size_t>(list) < lists_.size() && lists_[static_cast<std::size_t>(list)].Kept;
 }
 
+std::int64_t ListBatches::BatchVertices() const {
+    std::int64_t n = 0;
+    for (const Batch& b : batches_) n += b.Vertices;
+    return n;
+}
+
 void ListBatches::OpenList(std::uint32_t list) {
     open_ = 0;
-    if (list == 0 || list >= FirstBatchList || !Keeping()) return;
+    if (list == 0 || !Keeping()) return;
     open_ = list;
     openCodeStart_ = static_cast<std::uint32_t>(codes_.size());
     openArgStart_ = static_cast<std::uint32_t>(args_.size());
@@ -197,100 +167,189 @@ void ListBatches::Compact() {
     args_.swap(args);
 }
 
-// True when the Begin at `j` opens a polygon of exactly four vertices,
-// before `last`.
-bool ListBatches::FourCornerPolygon(std::uint32_t j, std::uint32_t last) const {
-    int vertices = 0;
-    for (std::uint32_t i = j + 1; i < last; ++i) {
-        if (codes_[i] == End) return vertices == 4;
-        if (codes_[i] == Vertex) ++vertices;
-    }
-    return false;
+bool ListBatches::FrameView::Sees(const Bounds& b) const {
+    if (b.R < 0) return true;
+    for (const auto& side : Sides)
+        if (side[0] * b.C[0] + side[1] * b.C[1] + side[2] * b.C[2] + side[3] < -b.R) return false;
+    return true;
 }
 
-void ListBatches::Compile(std::size_t k, std::int32_t lo, std::int32_t hi) {
-    ++batchCompiles_;
-    glNewList(FirstBatchList + static_cast<std::uint32_t>(k), GL_COMPILE);
-    KnownState state;
-    bool group = false;
-    float t[3] = {0, 0, 0};
-    auto closeGroup = [&] {
-        if (group) glPopMatrix();
-        group = false;
-    };
-    for (std::int32_t i = lo; i <= hi; ++i) {
-        if (!Kept(i)) {
-            // A list compiled some other way: the batch calls it.
-            if (glIsList(static_cast<GLuint>(i))) {
-                closeGroup();
-                glCallList(static_cast<GLuint>(i));
-                state.Forget();
-            }
-            continue;
-        }
-        const ListCopy& c = lists_[static_cast<std::size_t>(i)];
-        std::uint32_t first = c.CodeStart, last = c.CodeStart + c.CodeCount;
-        const float* a = args_.data() + c.ArgStart;
-        if (c.Wrapped) {
-            if (!group || U(t[0]) != U(c.T[0]) || U(t[1]) != U(c.T[1]) || U(t[2]) != U(c.T[2])) {
-                closeGroup();
-                glPushMatrix();
-                glTranslatef(c.T[0], c.T[1], c.T[2]);
-                group = true;
-                std::copy(c.T, c.T + 3, t);
-            }
-            first += 2;
-            --last;
-            a += 3;
-        } else {
-            closeGroup();
-        }
-        for (std::uint32_t j = first; j < last; ++j) {
-            if (codes_[j] == Begin && U(a[0]) == GL_POLYGON && FourCornerPolygon(j, last) &&
-                !(state.HavePolygonMode && state.Mode != GL_FILL)) {
-                // Joins the quadrilaterals around it in one vertex run.
-                glBegin(GL_QUADS);
-                ++polygonsJoined_;
-                a += 1;
+void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView) {
+    std::vector<GLuint> frame;
+    frame.reserve(b.Indices.size());
+    b.LeftOut = 0;
+    const bool leaveOutHidden = leaveOutHidden_ && view.Known;
+    for (Step& s : b.Steps) {
+        if (s.Code != DrawIndexed) continue;
+        s.FrameFirst = static_cast<std::uint32_t>(frame.size());
+        for (std::uint32_t i = s.FirstFace; i < s.FirstFace + s.FaceCount; ++i) {
+            const Face& f = b.Faces[i];
+            if (f.List != NoList && !inView[f.List]) continue;
+            if (leaveOutHidden && f.Solid && f.Plane.FacesAway(view.Eye)) {
+                ++b.LeftOut;
                 continue;
             }
-            Replay(codes_[j], a, state);
-            a += ArgCount(codes_[j]);
+            frame.insert(frame.end(), b.Indices.begin() + f.At, b.Indices.begin() + f.At + f.Count);
         }
+        s.FrameCount = static_cast<std::uint32_t>(frame.size()) - s.FrameFirst;
     }
-    closeGroup();
-    glEndList();
-    Batch& b = batches_[k];
-    b.Compiled = true;
-    b.Dirty = false;
-    b.Last = hi;
+    gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[2]);
+    gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.size() * sizeof(GLuint)),
+                      frame.empty() ? nullptr : frame.data(), GL_STREAM_DRAW);
+    std::copy(view.Eye, view.Eye + 3, b.FrameEye);
+    b.FrameLeftHidden = leaveOutHidden;
+    b.FrameInView = inView;
+    b.FrameBuilt = true;
 }
 
+void ListBatches::DrawBatch(const Batch& b, bool selected) {
+    QOpenGLFunctions_2_1* f = gl_;
+    const GLuint elements = selected ? b.Buffers[2] : b.Buffers[1];
+    constexpr GLsizei stride = VertexFloats * sizeof(float);
+    f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+    glVertexPointer(3, GL_FLOAT, stride, nullptr);
+    glColorPointer(4, GL_FLOAT, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    for (const Step& s : b.Steps) {
+        if (s.Code == DrawIndexed) {
+            const std::uint32_t first = selected ? s.FrameFirst : s.First, count = selected ? s.FrameCount : s.Count;
+            if (count == 0) continue;
+            glDrawElements(s.Mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(GLuint)));
+            ++drawsLastFrame_;
+        } else if (s.Code == MultiDraw) {
+            if (selected) f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
+            f->glMultiDrawElements(s.Mode, b.Counts.data() + s.First, GL_UNSIGNED_INT, b.Offsets.data() + s.First,
+                                   static_cast<GLsizei>(s.Count));
+            if (selected) f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
+            ++drawsLastFrame_;
+        } else {
+            Apply(s.Code, s.A);
+        }
+    }
+    // Array draws leave the current colour and normal alone; the lists set them.
+    if (b.EndColourKnown) glColor4f(b.EndColour[0], b.EndColour[1], b.EndColour[2], b.EndColour[3]);
+    if (b.EndNormalKnown) glNormal3f(b.EndNormal[0], b.EndNormal[1], b.EndNormal[2]);
+}
+
+namespace {
+
+// The 3 x 3 determinant of the rows a, b, c.
+double Det3(const double a[3], const double b[3], const double c[3]) {
+    return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+}
+
+// The eye and the sides of the view from the current matrices (GL keeps
+// them by columns), when the projection is a perspective one.
+void TakeFrameView(double eye[3], double sides[6][4], bool& known) {
+    double m[16], p[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    glGetDoublev(GL_PROJECTION_MATRIX, p);
+    known = false;
+    if (p[15] != 0 || p[11] != -1) return;
+    // The model-view takes x to R x + t; the eye is where that is 0 (Cramer's rule).
+    const double r0[3] = {m[0], m[4], m[8]}, r1[3] = {m[1], m[5], m[9]}, r2[3] = {m[2], m[6], m[10]};
+    const double det = Det3(r0, r1, r2);
+    if (!(std::fabs(det) > 1e-12)) return;
+    const double t[3] = {-m[12], -m[13], -m[14]};
+    for (int c = 0; c < 3; ++c) {
+        double a0[3] = {r0[0], r0[1], r0[2]}, a1[3] = {r1[0], r1[1], r1[2]}, a2[3] = {r2[0], r2[1], r2[2]};
+        a0[c] = t[0];
+        a1[c] = t[1];
+        a2[c] = t[2];
+        eye[c] = Det3(a0, a1, a2) / det;
+    }
+    // The clip matrix P M; its rows give the sides: w + x, w - x, w + y, ...
+    double clip[4][4];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) sum += p[k * 4 + row] * m[col * 4 + k];
+            clip[row][col] = sum;
+        }
+    for (int i = 0; i < 6; ++i) {
+        const int axis = i / 2;
+        const double sign = i % 2 == 0 ? 1 : -1;
+        double length = 0;
+        for (int col = 0; col < 4; ++col) {
+            sides[i][col] = clip[3][col] + sign * clip[axis][col];
+            if (col < 3) length += sides[i][col] * sides[i][col];
+        }
+        length = std::sqrt(length);
+        if (!(length > 0)) return;
+        for (int col = 0; col < 4; ++col) sides[i][col] /= length;
+    }
+    known = true;
+}
+
+}  // namespace
+
 void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip) {
-    batchesCalled_ = listsCalled_ = 0;
+    batchesCalled_ = listsCalled_ = drawsLastFrame_ = 0;
+    facesLeftOut_ = listsOutOfView_ = 0;
     if (count < 1) return;
+    gl_ = BufferFunctions();
+    FrameView view;
+    TakeFrameView(view.Eye, view.Sides, view.Known);
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
     if (batches_.size() < n) batches_.resize(n);
+    bool arrays = false;
+    auto listByList = [&](std::int32_t lo, std::int32_t hi) {
+        for (std::int32_t i = lo; i <= hi; ++i)
+            if (!skip(i)) {
+                glCallList(static_cast<GLuint>(i));
+                ++listsCalled_;
+            }
+    };
+    std::vector<char> inView;
     for (std::size_t k = 0; k < n; ++k) {
         const std::int32_t lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
         const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
         if (lo > hi) continue;
+        Batch& b = batches_[k];
+        if (gl_ && (!b.Built || b.Dirty || b.Last != hi)) Build(k, lo, hi);
         bool anySkipped = false;
         for (std::int32_t i = lo; i <= hi && !anySkipped; ++i) anySkipped = skip(i);
-        if (anySkipped) {
-            for (std::int32_t i = lo; i <= hi; ++i)
-                if (!skip(i)) {
-                    glCallList(static_cast<GLuint>(i));
-                    ++listsCalled_;
-                }
+        if (anySkipped || !gl_ || b.ListByList) {
+            listByList(lo, hi);
             continue;
         }
-        Batch& b = batches_[k];
-        if (!b.Compiled || b.Dirty || b.Last != hi) Compile(k, lo, hi);
-        glCallList(FirstBatchList + static_cast<GLuint>(k));
+        // The faces this frame draws: those of the lists in view, less those looking away.
+        inView.assign(b.ListBounds.size(), 1);
+        std::int64_t outOfView = 0;
+        if (view.Known)
+            for (std::size_t i = 0; i < inView.size(); ++i)
+                if (!view.Sees(b.ListBounds[i])) {
+                    inView[i] = 0;
+                    ++outOfView;
+                }
+        const bool leaveOutHidden = leaveOutHidden_ && view.Known && b.SolidFaces > 0;
+        const bool selected = outOfView > 0 || leaveOutHidden;
+        if (selected && !(b.FrameBuilt && b.FrameLeftHidden == leaveOutHidden && b.FrameInView == inView &&
+                          (!leaveOutHidden || std::equal(view.Eye, view.Eye + 3, b.FrameEye))))
+            SelectFaces(b, view, inView);
+        listsOutOfView_ += outOfView;
+        if (selected) facesLeftOut_ += b.LeftOut;
+        if (!arrays) {
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            arrays = true;
+        }
+        DrawBatch(b, selected);
         ++batchesCalled_;
+    }
+    if (arrays) {
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        gl_->glBindBuffer(GL_ARRAY_BUFFER, 0);
+        gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
 }
 
-}  // namespace virmon
+std::int64_t ListBatches::SolidFaces() const {
+    std::int64_t n = 0;
+    for (const Batch& b : batches_) n += b.SolidFaces;
+    return n;
+}
 
+}  // namespace virmon

@@ -1,39 +1,82 @@
 #pragma once
 // Batches of the scene's display lists. The 3D view keeps one display list
 // per member (picking, highlighting and rebuilding a member all work on its
-// list), but a software renderer pays a fixed cost for every list called:
-// tens of thousands of small lists make a slow frame. So every list that the
-// real GL facade compiles in the view's context is also kept here as a
-// compact copy of its calls, and each run of `ListsPerBatch` consecutive
-// list ids is compiled once more into one batch list by replaying the
-// copies in the same order. A member list's own matrix push, scene
-// translation and pop are shared by the run of lists that have the same
-// translation, state calls that repeat the state already set in the batch
-// are left out, and filled four-cornered polygons (the end faces of
-// columns) go in as quadrilaterals, which the renderer splits into the same
-// two triangles, so the renderer gets a few large vertex runs instead of
-// many small ones; vertices, colours, primitive order and matrices are
-// those of the member lists, so a batch draws the same pixels as calling
-// its lists one by one (the tests compare whole frames).
+// list), but a software renderer pays a fixed cost for every list called and
+// plays display lists back slowly: tens of thousands of small lists make a
+// slow frame. So every list that the real GL facade compiles in the view's
+// context is also kept here as a compact copy of its calls, and each run of
+// `ListsPerBatch` consecutive list ids is turned into one vertex buffer
+// (position and colour of every vertex), an index buffer and a short
+// program of draws and state calls, by replaying the copies in the same
+// order (list_batch_build.cpp):
 //
-// A batch that holds a highlighted list is drawn list by list (the
-// highlighted one is drawn later in its own look); a batch whose list was
-// compiled again is compiled again before it is drawn next.
+// - the vertices of consecutive blocks of one primitive type with no state
+//   call between them go in one draw (separate triangles, quadrilaterals,
+//   lines and points run on; polygons, strips, fans and loops go in one
+//   multiple draw, each its own primitive);
+// - filled four-cornered polygons (the end faces of columns) go in as
+//   quadrilaterals, which the renderer splits into the same two triangles;
+// - a member list's own matrix push, scene translation and pop are shared
+//   by the run of lists that have the same translation;
+// - a state call is made only before the draw that needs it, and only when
+//   it changes the state: lists that switch a state on and off again around
+//   their faces share one draw.
+//
+// Vertices, colours, primitive order, state and matrices are those of the
+// member lists, so a batch draws what its lists draw, and the current colour
+// after a batch is the one its last list left. (The renderer splits a face
+// of a compiled list into triangles in another vertex order than a face of
+// an indexed draw; a colour channel lying exactly half-way between two
+// steps may then come out one step up or down at a few pixels, and where
+// faces of two members lie in one plane a few pixels may go to the other.)
+//
+// Each frame the batches leave out the faces of members that lie wholly
+// outside the view. The faces of a member that is a closed convex solid,
+// drawn opaque, hide those of its faces that look away from the eye; a
+// lighter frame (while the mouse turns the view) leaves those out as well
+// and draws the others as they are, in their order: the picture differs
+// from the full one only at a few pixels on the edges of such solids, where
+// a hidden face drawn first kept a pixel that the face in front reached at
+// the same depth.
+//
+// A batch that holds a highlighted list, or a vertex drawn before any colour
+// was set in it, is drawn list by list (the highlighted one is drawn later
+// in its own look); a batch whose list was compiled again is built again
+// before it is drawn next. Without vertex buffers (an old GL) every batch is
+// drawn list by list.
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include <QMetaObject>
+
+#include "virmon/view3d/closed_solids.h"
+
+class QOpenGLFunctions_2_1;
+
 namespace virmon {
+
+// A state call of a batch: its code (a `ListBatches::Code`) and arguments.
+struct BatchStateCall {
+    std::uint8_t Code = 0;
+    std::uint32_t A0 = 0, A1 = 0;
+    bool operator==(const BatchStateCall&) const = default;
+};
 
 class ListBatches {
 public:
     static constexpr std::int32_t ListsPerBatch = 512;
-    // Batch k is display list FirstBatchList + k, far above the member lists.
-    static constexpr std::uint32_t FirstBatchList = 0x40000000u;
 
-    // Forgets every copy and batch; from now on keeps the lists compiled
-    // while `context` is the current GL context (nullptr: none).
+    ListBatches() = default;
+    ~ListBatches();
+    ListBatches(const ListBatches&) = delete;
+    ListBatches& operator=(const ListBatches&) = delete;
+
+    // Forgets every copy and batch (their buffers are freed when `context`
+    // is the context they were made in); from now on keeps the lists
+    // compiled while `context` is the current GL context (nullptr: none).
     void Reset(const void* context);
     const void* Context() const { return context_; }
     // True when lists compiled now are kept (the current context is the view's).
@@ -48,14 +91,29 @@ public:
 
     // Draws lists 1..count in order, leaving out those for which
     // `skip(list)` is true, through the batches (needs the view's context).
+    // The frame starts with blending and face culling off and polygons
+    // filled; the model-view matrix is the scene's, which the lists draw in,
+    // under a perspective projection.
     void Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip);
+    // Frames leave out the faces that look away (the lighter frame) or not.
+    void SetHiddenFacesLeftOut(bool on) { leaveOutHidden_ = on; }
+    bool HiddenFacesLeftOut() const { return leaveOutHidden_; }
 
     // ---- For checks ----
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }
     std::int32_t ListsCalledLastFrame() const { return listsCalled_; }
+    // Draw calls the batches made in the last frame.
+    std::int32_t DrawsLastFrame() const { return drawsLastFrame_; }
     std::int32_t BatchCompiles() const { return batchCompiles_; }
-    // Four-cornered polygons compiled as quadrilaterals so far.
+    // Four-cornered polygons built as quadrilaterals so far.
     std::int64_t PolygonsJoined() const { return polygonsJoined_; }
+    // Vertices held by the batches' buffers.
+    std::int64_t BatchVertices() const;
+    // Faces of closed solids in the batches; faces that looked away and
+    // lists that lay outside the view in the last frame.
+    std::int64_t SolidFaces() const;
+    std::int64_t FacesLeftOutLastFrame() const { return facesLeftOut_; }
+    std::int64_t ListsOutOfViewLastFrame() const { return listsOutOfView_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
 
@@ -63,6 +121,10 @@ public:
         CallList = 1, Begin, End, Vertex, Normal, Color3, Color4, LineWidth, PolygonMode, Enable, Disable,
         BlendFunc, CullFace, PushMatrix, PopMatrix, Translate, PushName, LoadName,
     };
+    // How many argument slots a kept call of `code` has, and the bits of
+    // one (the integer arguments are kept as the floats of their bits).
+    static int ArgCount(std::uint8_t code);
+    static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 private:
     struct ListCopy {
@@ -71,16 +133,85 @@ private:
         bool Wrapped = false;   // push, translate, ..., pop with no other matrix call
         float T[3] = {0, 0, 0};
     };
-    struct Batch {
-        bool Compiled = false;
-        bool Dirty = false;
-        std::int32_t Last = 0;  // the last list id it was compiled with
+    // One step of a batch's program: a draw of its vertices, a state call,
+    // a matrix call or a call of a list it could not copy.
+    struct Step {
+        std::uint8_t Code = 0;      // a Code, or DrawIndexed / MultiDraw
+        std::uint32_t Mode = 0;     // primitive type of a draw
+        std::uint32_t First = 0;    // first index, or first entry of Offsets / Counts
+        std::uint32_t Count = 0;    // indices, or entries
+        float A[3] = {0, 0, 0};     // arguments of a state or matrix call
+        // An indexed draw: its primitives in Faces, and its indices in the last frame.
+        std::uint32_t FirstFace = 0, FaceCount = 0;
+        std::uint32_t FrameFirst = 0, FrameCount = 0;
     };
-    void Compile(std::size_t k, std::int32_t lo, std::int32_t hi);
+    static constexpr std::uint32_t NoList = 0xFFFFFFFFu;
+    // One primitive of an indexed draw: its indices, the list it belongs to
+    // (its place in the batch; NoList: always drawn) and the plane that
+    // tells when it looks away from the eye (a face of a closed solid).
+    struct Face {
+        std::uint32_t At = 0, Count = 0;
+        std::uint32_t List = NoList;
+        bool Solid = false;
+        OutwardPlane Plane;
+    };
+    // A sphere round the faces of one list, in the scene's co-ordinates.
+    struct Bounds {
+        double C[3] = {0, 0, 0};
+        double R = -1;              // below 0: no faces, or not known where
+    };
+    struct Batch {
+        bool Built = false;
+        bool Dirty = false;
+        bool ListByList = false;    // drawn list by list (see the header comment)
+        std::int32_t Last = 0;      // the last list id it was built with
+        // The vertex and index buffers, and the indices of the last frame (0: none yet).
+        std::uint32_t Buffers[3] = {0, 0, 0};
+        std::int64_t Vertices = 0;
+        std::vector<Step> Steps;
+        // The primitives of the multiple draws: byte offsets of their first
+        // index in the index buffer, and their index counts.
+        std::vector<const void*> Offsets;
+        std::vector<std::int32_t> Counts;
+        // The current colour and normal its last list left (if it set them).
+        bool EndColourKnown = false, EndNormalKnown = false;
+        float EndColour[4] = {0, 0, 0, 1};
+        float EndNormal[3] = {0, 0, 1};
+        // The state its lists leave, as far as known (the next batch starts with it).
+        std::vector<BatchStateCall> EndState;
+        std::vector<Face> Faces;
+        std::vector<std::uint32_t> Indices;
+        std::vector<Bounds> ListBounds;
+        std::int64_t SolidFaces = 0;
+        // What the indices of the last frame were selected for, and what they left out.
+        bool FrameBuilt = false, FrameLeftHidden = false;
+        double FrameEye[3] = {0, 0, 0};
+        std::vector<char> FrameInView;
+        std::int64_t LeftOut = 0, OutOfView = 0;
+    };
+    // The view of one frame: the eye and the planes of the view's sides,
+    // in the scene's co-ordinates.
+    struct FrameView {
+        bool Known = false;
+        double Eye[3] = {0, 0, 0};
+        double Sides[6][4] = {};
+        bool Sees(const Bounds& b) const;
+    };
+    static constexpr std::uint8_t DrawIndexed = 100, MultiDraw = 101;
+    // Floats of one vertex in a batch's buffer: position, then colour.
+    static constexpr int VertexFloats = 7;
+
+    void Build(std::size_t k, std::int32_t lo, std::int32_t hi);
+    // The indices of the faces the frame draws.
+    void SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView);
+    void DrawBatch(const Batch& b, bool selected);
     void Compact();
+    void ForgetBuffers();
     bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;
 
     const void* context_ = nullptr;
+    QMetaObject::Connection contextGone_;
+    QOpenGLFunctions_2_1* gl_ = nullptr;   // the buffer functions of the frame being drawn
     std::vector<ListCopy> lists_;
     std::vector<Batch> batches_;
     std::vector<std::uint8_t> codes_;
@@ -88,8 +219,10 @@ private:
     std::size_t liveCodes_ = 0;
     std::uint32_t open_ = 0;
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
-    std::int32_t batchesCalled_ = 0, listsCalled_ = 0, batchCompiles_ = 0;
+    std::int32_t batchesCalled_ = 0, listsCalled_ = 0, drawsLastFrame_ = 0, batchCompiles_ = 0;
     std::int64_t polygonsJoined_ = 0;
+    std::int64_t facesLeftOut_ = 0, listsOutOfView_ = 0;
+    bool leaveOutHidden_ = false;
 };
 
 // The batches of the 3D view's scene.

@@ -194,6 +194,10 @@ void CXXX::SetView(float zoom, float panX, float panY, float rotationY, float ro
 
 void CXXX::DrawSceneLists() {
     GlCalls& gl = Gl();
+    // Every frame's lists start from the same state (the batches count on it).
+    gl.Disable(glc::Blend);
+    gl.Disable(glc::CullFace);
+    gl.PolygonMode(glc::FrontAndBack, glc::Fill);
     if (alphaTest_) {
         glAlphaFunc(GL_GREATER, 0.05f);
         gl.Enable(glc::AlphaTest);
@@ -201,6 +205,8 @@ void CXXX::DrawSceneLists() {
         glAlphaFunc(GL_ALWAYS, 0);
     }
     ListBatches& batches = SceneBatches();
+    // While the mouse turns, zooms or pans the view, frames are lighter.
+    batches.SetHiddenFacesLeftOut(dragState_ != 0);
     if (batchedLists_ && &gl == &RealGl() && batches.Keeping()) {
         batches.Draw(listCount_, [this](std::int32_t i) { return ListHighlighted(i); });
     } else {

@@ -97,6 +97,24 @@ TEST_F(HostViewTest, FrameUsesTheCameraAndTheBackColour) {
     EXPECT_EQ(image.pixel(cx, cy) & 0xFFFFFF, 0x0000FFu);
 }
 
+TEST_F(HostViewTest, NearerFacesHideFartherOnesDrawnAfterThem) {
+    view.OnDraw = [] {
+        glColor3f(1, 0, 0);
+        glCallList(1);  // near: at the target, 10 from the eye
+        glPushMatrix();
+        glTranslatef(0, 0, -5);
+        glScalef(3, 3, 1);
+        glColor3f(0, 1, 0);
+        glCallList(1);  // far and larger, drawn last
+        glPopMatrix();
+    };
+    const QImage image = view.HostImage();
+    const int cx = image.width() / 2, cy = image.height() / 2;
+    EXPECT_EQ(image.pixel(cx, cy) & 0xFFFFFF, 0xFF0000u);
+    // Beside the near quad the far one shows.
+    EXPECT_EQ(image.pixel(cx, cy - static_cast<int>(image.height() * 0.22)) & 0xFFFFFF, 0x00FF00u);
+}
+
 TEST_F(HostViewTest, LightZeroIsSetForTheFrame) {
     view.Light().SetAmbient(0.1f, 0.2f, 0.3f, 1);
     view.Light().SetDiffuse(0.5f, 0.6f, 0.7f, 1);

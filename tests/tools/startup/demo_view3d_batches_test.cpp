@@ -1,10 +1,23 @@
 // The 3D view of the demo project, drawn by the real member builders, shows
-// the same still picture whether a frame calls the scene's display lists
-// through their batches or one by one: seen from several sides, with a
+// the same still picture whether a frame draws the scene through the
+// batches' vertex buffers or calls its display lists one by one: seen from
+// several sides, close to the building with members out of view, with a
 // member highlighted under the mouse, after that member was compiled again,
-// and with translucent floors and walls.
+// and with translucent floors and walls; a drag draws a lighter frame.
+//
+// The renderer plays a compiled list back through its own draw path, which
+// splits a face into triangles in another vertex order than an indexed draw
+// of the same face; the colour interpolated over the triangle then differs
+// in the last bit of a float, which turns a colour channel that lies
+// exactly half-way between two steps (0.1 of 255 is 25.5) one step up or
+// down. On the demo's views that is all: one step in a channel at a few
+// pixels (a few in a thousand). (Depth rounds the same way; where faces of
+// two members lie in one plane, a few pixels of a larger building may go to
+// the other face.)
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,13 +73,30 @@ protected:
         Driver()->SetBatchedLists(true);
         return img;
     }
-    // Pixels that differ between the two frames.
+    // Pixels that differ between the two frames (-1: sizes differ).
     static int Differing(const QImage& a, const QImage& b) {
         if (a.size() != b.size()) return -1;
         int n = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
         return n;
+    }
+    // Pixels where a colour channel differs by more than one step.
+    static int FarApart(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 1;
+            }
+        return n;
+    }
+    // The batched frame shows what the lists show (see the top of the file).
+    static void ExpectSamePicture(const QImage& lists, const QImage& batched, float view) {
+        EXPECT_EQ(FarApart(lists, batched), 0) << view;
+        EXPECT_LE(Differing(lists, batched), lists.width() * lists.height() / 400) << view;
     }
     static int BuildingPixels(const QImage& img) {
         const QRgb back = img.pixel(1, 1);
@@ -92,11 +122,30 @@ TEST_F(DemoView3DBatchesTest, BatchesDrawTheSameStillPictureFromEverySide) {
         const QImage batched = Frame(true);
         EXPECT_GT(SceneBatches().BatchesCalledLastFrame(), 0);
         EXPECT_EQ(SceneBatches().ListsCalledLastFrame(), 0);
+        // Faces of many members go in one draw.
+        EXPECT_LT(SceneBatches().DrawsLastFrame(), Driver()->ListCount() / 4);
         EXPECT_GT(BuildingPixels(one), 1000) << v.turnY;
-        EXPECT_EQ(Differing(one, batched), 0) << v.turnY;
+        ExpectSamePicture(one, batched, v.turnY);
     }
     // The columns' end faces went into the batches as quadrilaterals.
     EXPECT_GT(SceneBatches().PolygonsJoined(), 0);
+}
+
+// Close to the building, the members wholly out of view are left out of
+// the frame; the picture stays that of the lists.
+TEST_F(DemoView3DBatchesTest, MembersOutOfViewAreLeftOutOfTheFrame) {
+    const struct {
+        float zoom, panX, panY, turnY, turnX;
+    } views[] = {{14, 3, -1, 30, 20}, {20, 0, 0, 0, 0}, {25, 4, 2, 200, 30}};
+    for (const auto& v : views) {
+        Driver()->SetView(v.zoom, v.panX, v.panY, v.turnY, v.turnX);
+        const QImage one = Frame(false);
+        const QImage batched = Frame(true);
+        EXPECT_GT(SceneBatches().ListsOutOfViewLastFrame(), 0) << v.zoom;
+        EXPECT_LT(SceneBatches().ListsOutOfViewLastFrame(), Driver()->ListCount()) << v.zoom;
+        EXPECT_GT(BuildingPixels(one), 10000) << v.zoom;
+        ExpectSamePicture(one, batched, v.zoom);
+    }
 }
 
 TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
@@ -117,8 +166,8 @@ TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
     ASSERT_GT(Driver()->HoverListId(), 0);
     const QImage oneLit = Frame(false);
     const QImage batchedLit = Frame(true);
-    EXPECT_EQ(Differing(oneLit, batchedLit), 0);
-    EXPECT_GT(Differing(plain, batchedLit), 0);  // the highlight shows
+    ExpectSamePicture(oneLit, batchedLit, 30);
+    EXPECT_GT(FarApart(plain, batchedLit), 0);  // the highlight shows
     // Leaving the member compiles its list plain again; its batch follows.
     const std::int32_t compiles = SceneBatches().BatchCompiles();
     Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(1, 1));
@@ -126,8 +175,38 @@ TEST_F(DemoView3DBatchesTest, AHighlightedMemberAndItsRebuiltListDrawAsBefore) {
     const QImage one = Frame(false);
     const QImage batched = Frame(true);
     EXPECT_GT(SceneBatches().BatchCompiles(), compiles);
-    EXPECT_EQ(Differing(one, batched), 0);
+    ExpectSamePicture(one, batched, 30);
     EXPECT_EQ(Differing(plain, batched), 0);
+}
+
+// While the mouse drags the view, frames leave out the faces of closed
+// solids that look away; the picture differs from the still one only at a
+// few pixels on the edges of such solids (a hidden face drawn first kept a
+// pixel that the face in front reached at the same depth). After the
+// release the still frame is drawn again.
+TEST_F(DemoView3DBatchesTest, ADragDrawsALighterFrameAndTheStillFrameFollowsTheRelease) {
+    Driver()->SetView(-2, 0, 0, 35, 20);
+    const QImage still = Frame(true);
+    EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_GT(SceneBatches().SolidFaces(), 0);
+    // Pressed away from the building and not yet moved: the view stays as it is.
+    const QPoint corner(3, 3);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, corner);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, corner);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, corner);
+    ASSERT_EQ(Driver()->DragState(), 1);
+    ASSERT_EQ(Driver()->PivotListId(), 0);
+    const QImage dragged = host->HostImage();
+    EXPECT_GT(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_EQ(Driver()->RotationY(), 35);
+    const int pixels = still.width() * still.height();
+    EXPECT_LE(FarApart(still, dragged), pixels / 10000);
+    EXPECT_LE(Differing(still, dragged), pixels / 400);
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, corner);
+    ASSERT_EQ(Driver()->DragState(), 0);
+    const QImage after = host->HostImage();
+    EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_EQ(Differing(still, after), 0);
 }
 
 TEST_F(DemoView3DBatchesTest, TranslucentFloorsAndWallsDrawAsBefore) {
@@ -141,7 +220,7 @@ TEST_F(DemoView3DBatchesTest, TranslucentFloorsAndWallsDrawAsBefore) {
         const QImage one = Frame(false);
         const QImage batched = Frame(true);
         EXPECT_GT(SceneBatches().BatchesCalledLastFrame(), 0);
-        EXPECT_EQ(Differing(one, batched), 0) << turn;
+        ExpectSamePicture(one, batched, turn);
     }
 }
 

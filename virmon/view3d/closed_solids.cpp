@@ -1,0 +1,100 @@
+#include "virmon/view3d/closed_solids.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <utility>
+
+namespace virmon {
+
+namespace {
+
+using P3 = std::array<double, 3>;
+// A corner by the bit patterns of its co-ordinates: edges meet where their
+// corners are the very same floats.
+using Corner = std::array<std::uint32_t, 3>;
+
+double Dot(const P3& a, const P3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+}  // namespace
+
+bool OutwardPlane::FacesAway(const double eye[3]) const {
+    const double along = N[0] * eye[0] + N[1] * eye[1] + N[2] * eye[2];
+    return along - D < -1e-6 * (1 + std::fabs(along) + std::fabs(D));
+}
+
+std::vector<OutwardPlane> ClosedConvexSolidPlanes(std::span<const float> xyz, std::span<const std::uint32_t> starts) {
+    if (starts.size() < 5) return {};  // a closed solid has four faces at least
+    const std::size_t faces = starts.size() - 1;
+    const std::size_t corners = starts.back();
+    if (starts.front() != 0 || xyz.size() < 3 * corners) return {};
+    auto at = [&](std::size_t i) { return P3{xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2]}; };
+    auto bits = [&](std::size_t i) {
+        return Corner{std::bit_cast<std::uint32_t>(xyz[3 * i]), std::bit_cast<std::uint32_t>(xyz[3 * i + 1]),
+                      std::bit_cast<std::uint32_t>(xyz[3 * i + 2])};
+    };
+    P3 lo = at(0), hi = lo, centre{0, 0, 0};
+    for (std::size_t i = 0; i < corners; ++i) {
+        const P3 p = at(i);
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p[k]);
+            hi[k] = std::max(hi[k], p[k]);
+            centre[k] += p[k] / static_cast<double>(corners);
+        }
+    }
+    const double size = std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
+                                  (hi[2] - lo[2]) * (hi[2] - lo[2]));
+    if (!(size > 0)) return {};
+    const double tolerance = 1e-5 * size;
+
+    std::vector<OutwardPlane> planes(faces);
+    std::vector<std::pair<Corner, Corner>> edges;
+    edges.reserve(corners);
+    for (std::size_t f = 0; f < faces; ++f) {
+        const std::size_t first = starts[f], last = starts[f + 1];
+        if (last < first + 3) return {};
+        // Newell's normal: sound for any flat polygon, whatever its corners.
+        P3 n{0, 0, 0}, mid{0, 0, 0};
+        for (std::size_t i = first; i < last; ++i) {
+            const std::size_t j = i + 1 < last ? i + 1 : first;
+            const P3 a = at(i), b = at(j);
+            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            for (int k = 0; k < 3; ++k) mid[k] += a[k] / static_cast<double>(last - first);
+            const Corner ca = bits(i), cb = bits(j);
+            if (ca != cb) edges.emplace_back(std::min(ca, cb), std::max(ca, cb));
+        }
+        const double length = std::sqrt(Dot(n, n));
+        if (!(length > tolerance * size)) return {};  // no area to speak of
+        for (double& c : n) c /= length;
+        double d = Dot(n, mid);
+        for (std::size_t i = first; i < last; ++i)
+            if (std::fabs(Dot(n, at(i)) - d) > tolerance) return {};  // not flat
+        const double side = Dot(n, centre) - d;
+        if (std::fabs(side) <= tolerance) return {};
+        if (side > 0) {
+            for (double& c : n) c = -c;
+            d = -d;
+        }
+        OutwardPlane& p = planes[f];
+        std::copy(n.begin(), n.end(), p.N);
+        p.D = d;
+    }
+    // Convex: no corner in front of any face.
+    for (const OutwardPlane& p : planes)
+        for (std::size_t i = 0; i < corners; ++i)
+            if (Dot({p.N[0], p.N[1], p.N[2]}, at(i)) - p.D > tolerance) return {};
+    // Closed: every edge is the edge of two faces.
+    std::sort(edges.begin(), edges.end());
+    for (std::size_t i = 0; i < edges.size();) {
+        std::size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i]) ++j;
+        if (j - i != 2) return {};
+        i = j;
+    }
+    return planes;
+}
+
+}  // namespace virmon
