@@ -26,7 +26,8 @@ engineering::BasementSearchInputs BasementSearchInputsOf(const SeismicReportInpu
     const int n = std::clamp(in.StoreyCount, 0, 100);
     const int rows = std::clamp(s.DiaphragmCount, 0, model::MaxDiaphragmRows);
     b.Storeys = n;
-    b.TopStoreyLimit = in.TopStoreyLimit;
+    // The highest storey counted in the building height (0: the top storey).
+    b.TopStoreyLimit = in.TopStoreyLimit >= 1 ? in.TopStoreyLimit : in.StoreyCount;
     for (int k = 0; k <= n; ++k) b.StoreyLevel.push_back(in.StoreyLevel[k]);
     const auto firstShape = [&s](int direction, int row) {
         const auto& set = s.Directions[direction];

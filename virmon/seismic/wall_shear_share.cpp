@@ -44,6 +44,41 @@ int SteelClassOf(int material) {
     return common::Materials.CurrentSteelClass;
 }
 
+// The storey and upward link of each record (by record number), so that a
+// link can be followed: it leads on when the record it names stands at the
+// top storey or above, or links on itself.
+struct RecordLinks {
+    struct Linked {
+        int32_t Storey = 0, Above = 0;
+    };
+    std::vector<Linked> ByRecord;
+    int Storeys = 0;
+    void Add(int record, int32_t storey, int32_t above) {
+        if (record < 1) return;
+        if (static_cast<std::size_t>(record) >= ByRecord.size()) ByRecord.resize(static_cast<std::size_t>(record) + 1);
+        ByRecord[static_cast<std::size_t>(record)] = {storey, above};
+    }
+    bool LeadsOn(int record) const {
+        if (record < 1 || static_cast<std::size_t>(record) >= ByRecord.size()) return false;
+        const Linked& l = ByRecord[static_cast<std::size_t>(record)];
+        return l.Storey >= Storeys || l.Above != 0;
+    }
+};
+
+engineering::WallShearMember MemberOf(bool panel, int32_t storey, int32_t row, int material, bool onFoundation,
+                                      const engineering::GlobalShears& g, bool validLink) {
+    engineering::WallShearMember m;
+    m.Panel = panel;
+    m.Storey = storey;
+    m.Row = row;
+    m.SteelClass = SteelClassOf(material);
+    m.OnFoundation = onFoundation;
+    m.Vx = g.Vx;
+    m.Vy = g.Vy;
+    m.ValidLink = validLink;
+    return m;
+}
+
 }  // namespace
 
 std::vector<engineering::WallShearMember> WallShearMembersOf(const std::vector<BaseColumn>& columns,
@@ -51,52 +86,19 @@ std::vector<engineering::WallShearMember> WallShearMembersOf(const std::vector<B
                                                              int rotationSense) {
     std::vector<engineering::WallShearMember> members;
     members.reserve(columns.size() + panels.size());
-    // A link upward leads on when the record it names stands at the top
-    // storey or above, or links on itself.
-    const auto leadsOn = [storeys](const auto* linked) {
-        return linked != nullptr && (linked->Storey >= storeys || linked->Above != 0);
-    };
-    std::vector<const BaseColumn*> columnAt(columns.size() + 2, nullptr);
-    for (const BaseColumn& c : columns)
-        if (c.Index >= 1 && static_cast<std::size_t>(c.Index) < columnAt.size()) columnAt[static_cast<std::size_t>(c.Index)] = &c;
-    struct Linked {
-        int32_t Storey = 0, Above = 0;
-    };
-    std::vector<Linked> columnLinks(columnAt.size());
-    for (std::size_t i = 1; i < columnAt.size(); ++i)
-        if (columnAt[i]) columnLinks[i] = {columnAt[i]->Storey, columnAt[i]->Linked};
+    RecordLinks columnLinks{{}, storeys}, panelLinks{{}, storeys};
+    for (const BaseColumn& c : columns) columnLinks.Add(c.Index, c.Storey, c.Linked);
+    for (const BasePanel& p : panels) panelLinks.Add(p.Record, p.Storey, p.Above);
     for (const BaseColumn& c : columns) {
-        engineering::WallShearMember m;
-        m.Storey = c.Storey;
-        m.Row = c.Row;
-        m.SteelClass = SteelClassOf(c.MaterialNumber);
-        m.OnFoundation = c.BottomStorey == 0 && c.FurtherStorey == 0;
-        const engineering::GlobalShears g = ColumnShears(c, rotationSense);
-        m.Vx = g.Vx;
-        m.Vy = g.Vy;
+        engineering::WallShearMember m =
+            MemberOf(false, c.Storey, c.Row, c.MaterialNumber, c.BottomStorey == 0 && c.FurtherStorey == 0,
+                     ColumnShears(c, rotationSense), columnLinks.LeadsOn(c.Linked));
         m.WallColumn = c.WallMember > 0 && c.Joined == 0;
-        const bool linked = c.Linked >= 1 && static_cast<std::size_t>(c.Linked) < columnLinks.size();
-        m.ValidLink = linked && leadsOn(&columnLinks[static_cast<std::size_t>(c.Linked)]);
         members.push_back(m);
     }
-    std::vector<Linked> panelLinks;
     for (const BasePanel& p : panels) {
-        if (p.Record < 0) continue;
-        if (static_cast<std::size_t>(p.Record) >= panelLinks.size()) panelLinks.resize(static_cast<std::size_t>(p.Record) + 1);
-        panelLinks[static_cast<std::size_t>(p.Record)] = {p.Storey, p.Above};
-    }
-    for (const BasePanel& p : panels) {
-        engineering::WallShearMember m;
-        m.Panel = true;
-        m.Storey = p.Storey;
-        m.Row = p.Row;
-        m.SteelClass = SteelClassOf(p.MaterialNumber);
-        m.OnFoundation = p.BottomStorey == 0 && p.Below == 0;
-        const engineering::GlobalShears g = PanelShears(p, rotationSense);
-        m.Vx = g.Vx;
-        m.Vy = g.Vy;
-        const bool linked = p.Above >= 1 && static_cast<std::size_t>(p.Above) < panelLinks.size();
-        m.ValidLink = linked && leadsOn(&panelLinks[static_cast<std::size_t>(p.Above)]);
+        engineering::WallShearMember m = MemberOf(true, p.Storey, p.Row, p.MaterialNumber, p.BottomStorey == 0 && p.Below == 0,
+                                                  PanelShears(p, rotationSense), panelLinks.LeadsOn(p.Above));
         // The wall area: thickness times length, split by the panel's angle.
         const double length = p.Joined == 1 ? 0.0 : std::hypot(p.X2 - p.X1, p.Y2 - p.Y1);
         const double area = p.Thickness * length / 100;
