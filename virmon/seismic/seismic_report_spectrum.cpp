@@ -102,11 +102,19 @@ private:
 void SpectrumGraph(ReportLines& out, const SeismicReportInputs& in, const engineering::SpectrumTable& table, int count,
                    const std::vector<std::pair<float, float>>& vertical) {
     common::SpectrumPlotInputs p;
+    p.Option7_1 = model::Options.Value[7][1];
+    p.Option7_2 = model::Options.Value[7][2];
     p.CurvePeriods.assign(201, 0.0f);
     p.CurveValues.assign(201, 0.0f);
+    // Logarithmic axes (option 7.2 of 0) show no point at a period or value
+    // of 0: the curve starts at the first point they can show.
+    const bool logarithmic = p.Option7_2 == 0;
+    std::size_t k = 0;
     for (int t = 1; t <= std::min(count, 200); ++t) {
-        p.CurvePeriods[static_cast<std::size_t>(t)] = static_cast<float>(table.T[t]);
-        p.CurveValues[static_cast<std::size_t>(t)] = static_cast<float>(table.S[t]);
+        if (logarithmic && k == 0 && !(table.T[t] > 0 && table.S[t] > 0)) continue;
+        ++k;
+        p.CurvePeriods[k] = static_cast<float>(table.T[t]);
+        p.CurveValues[k] = static_cast<float>(table.S[t]);
     }
     p.VerticalPeriods.assign(201, 0.0f);
     p.VerticalValues.assign(201, 0.0f);
@@ -119,8 +127,6 @@ void SpectrumGraph(ReportLines& out, const SeismicReportInputs& in, const engine
         const auto& set = SeismicResults.Directions[d];
         p.FirstModePeriods[d] = set.Count >= 1 && set.Periods.size() > 1 ? set.Periods[1] : 0.0;
     }
-    p.Option7_1 = model::Options.Value[7][1];
-    p.Option7_2 = model::Options.Value[7][2];
     p.EarthquakeLevel = in.Level;
     for (int k = 1; k <= 4; ++k) {
         p.Sds[k] = in.Sds[k];

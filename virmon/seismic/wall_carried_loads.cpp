@@ -151,6 +151,9 @@ void ReportWallCarriedLoads(ReportLines& out, const SeismicReportInputs& in) {
                                      in.NewCodeFlag));
             const float ratio = RelievedWebRatio(in.NewCodeFlag);
             double& inForce = MemberBars.Options.WebSteelRatio;
+            // A building already re-designed with the reduced ratio keeps it
+            // (the flags word says so; the ratio itself is not kept between runs).
+            if ((flags & ReducedWebRatioDesignFlag) != 0 && ratio < static_cast<float>(inForce)) inForce = ratio;
             if (ratio < static_cast<float>(inForce) && run.SummaryMode == 1 && in.Retrofit < 2) {
                 const std::size_t at = size.find("È");
                 if (at != std::string::npos) size.replace(at, std::string("È").size(), ">");

@@ -252,17 +252,20 @@ TEST_F(WallCarriedLoads, SummaryModeOffersTheReducedRatioAndLeavesTheRedesignToT
     EXPECT_EQ(Flags(), WebRatioReliefFlag | ReducedWebRatioDesignFlag);
     EXPECT_EQ(ReportRun.RedesignMask, 4);
     EXPECT_FLOAT_EQ(static_cast<float>(MemberBars.Options.WebSteelRatio), 0.0015f);
-    // Below the ratio in force no longer: not asked again.
-    {
+    // Below the ratio in force no longer: not asked again, nor after a new
+    // start of the viewer, whose ratio in force is the full one again.
+    for (int start = 0; start < 2; ++start) {
+        if (start == 1) MemberBars = MemberBarsState{};
         gui::DialogResponder answers;
         ReportLineList out;
         ReportWallCarriedLoads(out, in);
         EXPECT_TRUE(answers.Asked().empty());
+        EXPECT_FLOAT_EQ(static_cast<float>(MemberBars.Options.WebSteelRatio), 0.0015f);
     }
     rt::Close(SummaryFileNumber);
     // Each run's relief line, as the summary recognises it (not trimmed).
     std::string line = " ShearWall web percentage 0.0015 may be.\r\n";
-    EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), line + line + line);
+    EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), line + line + line + line);
 }
 
 // The lines of the basement rigidity check for given search results, under
