@@ -20,8 +20,8 @@ void ReportLineList::AddPicture(const QImage& picture, int, bool) {
     pictures.emplace_back(picture.width(), picture.height());
 }
 
-void ZovListLines::AddPicture(const QImage& picture, int indent, bool fill) {
-    list_.AddItem("", 0, picture, indent, fill ? 1 : 0);
+void ZovListLines::AddPicture(const QImage& picture, int left, bool ownRows) {
+    list_.AddItem("", 0, picture, left, ownRows ? 1 : 0);
 }
 
 void ZovListLines::AddItem(std::string_view text, int colour) {
