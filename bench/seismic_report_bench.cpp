@@ -1,5 +1,6 @@
 // The seismic result files and the seismic report of the largest demo
 // building (99 storeys): reading the earthquake files and writing the report.
+// Run it where a display is at hand (xvfb-run), as for every window benchmark.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
+#include "gui_benchmarks.h"
 #include "virmon/seismic/edge_shear_walls.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
@@ -99,6 +101,29 @@ void BM_SeismicReport(benchmark::State& state) {
 }
 BENCHMARK(BM_SeismicReport)->Unit(benchmark::kMillisecond);
 
+// Under TDY2007 the report also searches the rigid basement through the
+// wall shears of every column and panel.
+void BM_SeismicReportTdy2007(benchmark::State& state) {
+    if (!LargeProject()) {
+        state.SkipWithError("demo project not written");
+        return;
+    }
+    Options.Value[22][3] = 5;
+    OpenMemberRecords();
+    const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        virmon::ReportLineList out;
+        virmon::WriteSeismicReport(out, in, 0);
+        lines = out.lines.size();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["basement storey"] = virmon::ReportRun.Basement.StoreyX;
+    Options.Value[22][3] = 6;
+    rt::Files.CloseAll();
+}
+BENCHMARK(BM_SeismicReportTdy2007)->Unit(benchmark::kMillisecond);
+
 // The edge shear walls of the first storey above the basement: block
 // outlines and the codes of the columns and panels.
 void BM_EdgeShearWalls(benchmark::State& state) {
@@ -117,4 +142,6 @@ BENCHMARK(BM_EdgeShearWalls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The report draws its spectrum picture: the benchmarks run under the
+// window layer's application object.
+int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }

@@ -86,18 +86,21 @@ public:
         for (std::size_t j = 2; j <= n; ++j) DrawSheetLine(L + px[j - 1], M + py[j - 1], L + px[j], M + py[j], Red, 2, 0);
 
         const double t1 = FundamentalPeriod(in_);
+        // Logarithmic axes show no period at or below 0: such a period is
+        // marked at the curve's first point.
+        const double tm = linear || t1 > 0 ? t1 : T(1);
         double markX, markY;
-        if (t1 > T(n)) {
+        if (tm > T(n)) {
             markX = Rnd((T(n) - x0_) * xs_ - 5);
             markY = Rnd(H0 + 5 - (axisS(S(n)) - y0_) * ys_);
         } else {
             std::size_t j = 1;
-            if (t1 > T(2))
-                for (j = 2; j + 1 < n && !(T(j) <= t1 && t1 < T(j + 1)); ++j) {
+            if (tm > T(2))
+                for (j = 2; j + 1 < n && !(T(j) <= tm && tm < T(j + 1)); ++j) {
                 }
             const double span = T(j + 1) - T(j);
-            const double value = span != 0 ? S(j) + (S(j + 1) - S(j)) * (t1 - T(j)) / span : S(j);
-            markX = mapX(t1);
+            const double value = span != 0 ? S(j) + (S(j + 1) - S(j)) * (tm - T(j)) / span : S(j);
+            markX = mapX(tm);
             markY = Rnd(H0 + 5 - (axisS(value) - y0_) * ys_);
         }
         DrawSheetLine(L + markX, M + H - 5, L + markX, M + markY, DarkGrey, 1, 0);

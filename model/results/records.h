@@ -805,6 +805,8 @@ struct StoreyBucklingRecord : rt::Record<150> {
     static constexpr R32 StoreyMagnifierX{116}; // beta s
     static constexpr R32 StoreyMagnifierY{120};
     static constexpr I8 MagnifierApplied{128};  // 1: the viewer raised the magnifiers for these results
+    // ---- Relief record (after the last storey record) ----
+    static constexpr I16 WallWebRelief{124};    // 1: the walls may take the reduced minimum web ratio
 };
 // ".1MC": first-order end moments of the lateral load cases 9..14 (k = 1..6:
 // X earthquake twice, Y earthquake twice, X wind, Y wind), t·m.

@@ -325,4 +325,20 @@ ResultLengthStatus OpenResultFileSet(ResultFileContext& context) {
 
 void CloseResultFileSet() { rt::CloseAll(); }
 
+int32_t ReadProjectFlags() {
+    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return ResultFiles.DesignFlagsWord;
+    VerticalRebarRecord r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    return r.Get(VerticalRebarRecord::BuildingValue);
+}
+
+void WriteProjectFlags(int32_t flags) {
+    ResultFiles.DesignFlagsWord = flags;
+    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return;
+    VerticalRebarRecord r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    r.Set(VerticalRebarRecord::BuildingValue, flags);
+    rt::Put(VerticalRebarFileNo, 1, r);
+}
+
 }  // namespace model

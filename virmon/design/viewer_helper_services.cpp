@@ -1,7 +1,9 @@
 #include "virmon/design/viewer_helper_services.h"
 
+#include "model/settings/options_write.h"
+
 namespace virmon {
 
-void ResultFileStamp() {}
+void ResultFileStamp() { model::WriteOptionsFile(); }
 
 }  // namespace virmon

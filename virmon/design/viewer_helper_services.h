@@ -1,12 +1,12 @@
 #pragma once
-// Shared viewer helpers the design run calls; stand-ins that write nothing
-// until they are built.
+// Shared viewer helpers the design run calls.
 
 #include <cstdint>
 
 namespace virmon {
 
-// Rewrites the project options file keeping its former time stamps.
+// Rewrites the project options file from the options in memory, keeping its
+// former time stamps (nothing without an open project).
 void ResultFileStamp();
 
 }  // namespace virmon

@@ -23,6 +23,7 @@
 #include "virmon/building/building_services.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -174,8 +175,8 @@ void MacroMenuChoice(ZovMain& w, int row) {
             }
             break;
         case 12:
-            // The ratio the row shows.
-            MainEvents.WallWebRatio = WebRatioOfRow();
+            // The ratio the row shows, for the design run.
+            MemberBars.Options.WebSteelRatio = WebRatioOfRow();
             DesignRuns.RedesignMask = 4;
             DesignBuilding(0);
             MainEvents.WebRatioState = 2;

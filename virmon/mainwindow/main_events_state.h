@@ -63,7 +63,6 @@ struct MainEventState {
     double WorkshopStartTime = 0;
 
     // ---- Macro menu ----
-    float WallWebRatio = 0;
     uint8_t WebRatioState = 0;
 
     // ---- Storey list and report lists ----

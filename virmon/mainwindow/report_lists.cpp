@@ -79,13 +79,7 @@ int32_t RunWithResultFilesClosed(const std::string& command) {
 
 }  // namespace
 
-void SetProjectFlags(int32_t bits) {
-    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return;
-    VerticalRebarRecord r;
-    rt::Get(VerticalRebarFileNo, 1, r);
-    r.Set(VerticalRebarRecord::BuildingValue, r.Get(VerticalRebarRecord::BuildingValue) | bits);
-    rt::Put(VerticalRebarFileNo, 1, r);
-}
+void SetProjectFlags(int32_t bits) { WriteProjectFlags(ReadProjectFlags() | bits); }
 
 void StoreyListClick(ZovMain& w) {
     if (ToolWindows.Wallfrm == 1) UnloadToolWindow(ToolWindowId::Wallfrm);

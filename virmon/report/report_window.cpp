@@ -30,7 +30,11 @@
 #include "virmon/report/sasd_export.h"
 #include "virmon/risk/risk_services.h"
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/report_summary_view.h"
 #include "virmon/seismic/seismic_services.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/viewer_helper_services.h"
+#include "engineering/design/section_design_state.h"
 
 namespace virmon {
 
@@ -172,7 +176,12 @@ ReportWindow::ReportWindow()
     for (int i : {7, 8, 9}) Command[i].SetVisible(false);
     Place(Button2, 8775, 75, 270, 270);
     Button2.SetToolTipText(LangText("Deprem raporu ekranini guncelle", "Update seismic report screen"));
-    Button2.OnClick = [] { ShowReportWindow({}); };
+    // A fresh summary: the file is written again from a new seismic report.
+    Button2.OnClick = [] {
+        const std::string drp = model::Paths.ProjectBasePath + ".DRP";
+        if (!model::Paths.ProjectBasePath.empty() && rt::FileExists(drp)) rt::Kill(drp);
+        BuildReportSummary();
+    };
     Place(DepLock, 4200, 90, 270, 270);
     DepLock.SetToolTipText(LangText("Deprem raporu her zaman öncelikli", "Seismic report always takes priority"));
     DepLock.OnClick = [this] {
@@ -380,21 +389,6 @@ void ReportWindow::Form_Unload(int&) {
     if (ZovMain* w = MainWindow()) w->SetEnabled(true);
 }
 
-void ReportWindow::PrintSummary(const std::vector<std::string>& lines) {
-    gui::Picture& p = Surface();
-    p.Cls();
-    p.SetFontName("Tahoma");
-    p.SetFontSize(8.25);
-    p.SetFontBold(true);
-    p.SetForeColor(0x00800000);
-    p.SetCurrentX(6);
-    p.SetCurrentY(34);
-    for (const std::string& l : lines) {
-        p.SetCurrentX(6);
-        p.Print(l);
-    }
-}
-
 void ReportWindow::DrawSpectrum() {
     SpectrumCurve curve;
     SpectrumPlotValues v;
@@ -505,6 +499,13 @@ void ReportWindow::CommandClick(int index) {
             LeaveWindow();
             common::DuctilityCheck(0);
             break;
+        case 10:
+            // The fire code's concrete covers: 5 cm for columns, 3 cm for slabs.
+            MemberBars.Options.BarCover = std::max(MemberBars.Options.BarCover, 5.0);
+            engineering::SectionDesign.SlabCover = std::max(engineering::SectionDesign.SlabCover, 3.0);
+            ResultFileStamp();
+            Command.Unload(10);
+            break;
         default: break;
     }
     (void)kind;
@@ -526,8 +527,7 @@ void ShowReportWindow(const std::vector<std::string>& summary) {
         Window->Move(w->Left() + 1500, w->Top() + 900);
         w->SetEnabled(false);
     }
-    Window->SetCaption(LangText("DEPREM RAPORU", "SEISMIC REPORT"));
-    Window->PrintSummary(summary);
+    ShowReportSummary(*Window, summary);
     Window->Show(gui::vbModeless, w);
 }
 

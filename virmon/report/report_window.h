@@ -57,8 +57,6 @@ public:
     void PushscrClick();
     void Button1Click();
     void ExcellClick();
-    // Prints the summary lines under the caption strip.
-    void PrintSummary(const std::vector<std::string>& lines);
     void DrawSpectrum();
     void DrawPushover();
     void CountRedistribution();

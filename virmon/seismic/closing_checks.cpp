@@ -1,7 +1,8 @@
 // The last sections of the seismic report: the weak-storey (B1) check by the
 // effective shear areas of the storeys with its behaviour-factor advice, the
 // orthogonal-combination (A4) note with the shear walls standing on beams,
-// and the basement shear-wall check of a building with a rigid basement.
+// then the wall-carried load check, the basement rigidity check and the
+// basement shear-wall check of a building with a rigid basement.
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "platform/rt/strings.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/storey_seismic_forces.h"
+#include "virmon/seismic/wall_carried_loads.h"
 #include "virmon/seismic/wall_share_totals.h"
 
 using common::FieldNum;
@@ -253,6 +255,8 @@ void ReportBasementShearWalls(ReportLines& out, const SeismicReportInputs& in) {
 void ReportClosingChecks(ReportLines& out, const SeismicReportInputs& in) {
     out.AddItem("");
     ReportVerticalIrregularity(out, in);
+    ReportWallCarriedLoads(out, in);
+    ReportBasementRigidity(out, in);
     ReportBasementShearWalls(out, in);
 }
 

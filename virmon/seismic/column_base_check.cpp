@@ -456,6 +456,7 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         const auto& e = m.ColumnTable[i];
         BaseColumn c;
         c.Index = static_cast<int32_t>(i);
+        c.MaterialNumber = e.MaterialNumber;
         c.Number = e.Number;
         c.Storey = std::clamp(e.Number / divisor, 0, 100);
         c.Node = std::clamp(e.Number - c.Storey * divisor, 0, 10001);

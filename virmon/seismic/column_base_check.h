@@ -33,6 +33,7 @@ MemberCaseForces CaseForcesOf(const model::VerticalMemberRecord& r);
 
 struct BaseColumn {
     int32_t Index = 0;   // column-table index
+    int32_t MaterialNumber = 0;
     int32_t Number = 0;  // storey * divisor + plan position
     int32_t Storey = 0, Node = 0;
     int32_t NodeKind = 0;  // 0 none, 1 rectangle, 2 circle, 3 polygon

@@ -1,12 +1,14 @@
 #include "virmon/seismic/element_lower_end.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
+#include "virmon/seismic/fea_vector_file.h"
 
 namespace virmon {
 
@@ -27,6 +29,74 @@ int LowerRowOf(const VerticalMemberRecord& r) {
 }
 
 }  // namespace
+
+int ColumnLowerRowField(int c) {
+    if (c < 1 || c > model::Model.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) return 0;
+    VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, c, r);
+    return r.Get(VerticalMemberRecord::SecondDiaphragmRow);
+}
+
+double ColumnOwnHeight(int c) {
+    if (c < 1 || c > model::Model.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) return 0;
+    VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, c, r);
+    return r.Get(VerticalMemberRecord::Height);
+}
+
+namespace {
+
+// The X and Y displacements of joint j at entry `entry` (0..20) of the
+// finite-element joint results; 0 for a joint without results. Joint
+// numbers index the results directly.
+void JointDisplacement(int j, int entry, double& x, double& y) {
+    x = y = 0;
+    if (j < 1 || j > FeaVectors.JointCount || static_cast<std::size_t>(j) >= FeaVectors.Joints.size()) return;
+    x = FeaJointValue(j, 1, entry + 1);
+    y = FeaJointValue(j, 2, entry + 1);
+}
+
+}  // namespace
+
+EndDisplacements ElementCaseDisplacements(int e, int k, double f) {
+    EndDisplacements d;
+    if (e <= 0 || e == 10000) return d;
+    VerticalMemberRecord r;
+    int first = 0, second = 0;
+    const bool panel = e > 10000;
+    if (panel) {
+        const int p = e - 10000;
+        if (p > model::Model.BeamTotal || !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::PanelFileNo))
+            return d;
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, p, b);
+        const int w = b.Get(model::BeamRecord::PanelRecord);
+        if (w < 1 || w > model::ResultFiles.PanelRecordCount) return d;
+        rt::Get(model::PanelFileNo, w, r);
+        const float j1 = r.Get(VerticalMemberRecord::WallFirstJoint), j2 = r.Get(VerticalMemberRecord::WallSecondJoint);
+        if (j1 > 0) first = static_cast<int>(j1);
+        if (j2 > 0) second = static_cast<int>(j2);
+    } else {
+        if (e > model::Model.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) return d;
+        rt::Get(model::ColumnFileNo, e, r);
+        first = std::max<int>(r.Get(VerticalMemberRecord::TopJoint), 0);
+        second = std::max<int>(r.Get(VerticalMemberRecord::BottomJoint), 0);
+    }
+    const int entry = k + 8;
+    double a = 0, dd = 0, c = 0, b = 0;
+    if (first >= 1) JointDisplacement(first, entry, a, dd);
+    if (second >= 1) JointDisplacement(second, entry, c, b);
+    if (second >= 1 && a == 0 && dd == 0) {
+        a = c;
+        dd = b;
+    }
+    if (panel && c == 0 && b == 0 && r.Get(VerticalMemberRecord::BottomStorey) >= 1 &&
+        r.Get(VerticalMemberRecord::MemberBelow) >= 1)
+        a = dd = 0;
+    d.X = std::fabs(a - c) * f;
+    d.Y = std::fabs(dd - b) * f;
+    return d;
+}
 
 bool ElementLowerEnd(int e, int& lowerRow, double& lowerLevel) {
     const model::ProjectModel& m = model::Model;

@@ -11,4 +11,21 @@ namespace virmon {
 // a wall record (the caller keeps the row below and its level).
 bool ElementLowerEnd(int e, int& lowerRow, double& lowerLevel);
 
+// The lower-end row field of column `c`'s ".COL" record as it stands (0 on
+// the base, and for a column without a record).
+int ColumnLowerRowField(int c);
+
+// The vertical length of column `c` by its record (m), 0 without one.
+double ColumnOwnHeight(int c);
+
+// The relative displacements of the two end joints of element e under the
+// seismic case k (1..4) in the finite-element joint results (entry k + 8),
+// times the displacement factor f: |ΔX| and |ΔY|. A missing first joint gives
+// no drift; a wall panel on a member below with no second joint result
+// neither.
+struct EndDisplacements {
+    double X = 0, Y = 0;
+};
+EndDisplacements ElementCaseDisplacements(int e, int k, double f);
+
 }  // namespace virmon

@@ -1,5 +1,7 @@
 #include "virmon/seismic/report_summary.h"
 
+#include <algorithm>
+
 #include "common/helpers/lang_text.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filesys.h"
@@ -45,6 +47,19 @@ std::vector<std::string> ReadReportSummaryFile(const std::string& basePath) {
     while (!rt::Eof(n)) lines.push_back(rt::LineInput(n));
     rt::Close(n);
     return lines;
+}
+
+bool SummaryOffersArrangement(const std::string& basePath) {
+    for (const std::string& line : ReadReportSummaryFile(basePath)) {
+        std::size_t from = 0;
+        while (from <= line.size()) {
+            const std::size_t comma = std::min(line.find(',', from), line.size());
+            const std::string item = line.substr(from, comma - from);
+            if (item.find("R => 4/5 R") != std::string::npos && item.find("  !") != std::string::npos) return true;
+            from = comma + 1;
+        }
+    }
+    return false;
 }
 
 PerformanceFiles CheckPerformanceFiles(const std::string& basePath, const std::string& outputFolder, int run,

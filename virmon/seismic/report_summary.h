@@ -20,6 +20,11 @@ bool WriteReportSummaryFile(const SeismicReportInputs& in, ReportLines& out);
 // The lines of "<base>.DRP"; none when the file is missing.
 std::vector<std::string> ReadReportSummaryFile(const std::string& basePath);
 
+// Whether an item of "<base>.DRP" (items split at commas, as the text
+// reader splits them) holds both "R => 4/5 R" and "  !": the report that
+// wrote it proposed the reduced behaviour factor.
+bool SummaryOffersArrangement(const std::string& basePath);
+
 // The outside performance program's result files of the current level set
 // ("<base>_DD1.PERF" ...). Results that do not fit the current set are never
 // deleted: they are listed as stale, and the summary asks for a new run.

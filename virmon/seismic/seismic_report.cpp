@@ -81,6 +81,8 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     if (in.ForceUnit != 1) in.StiffnessUnitText = "(kN/m)";
     in.ColumnDivisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
     if (!Options.MomentUnitText.empty()) in.MomentUnitText = Options.MomentUnitText;
+    in.StressUnit = Options.StressUnitFactor;
+    if (!Options.StressUnitText.empty()) in.StressUnitText = Options.StressUnitText;
     in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
     in.BaseRx = ArrangementBase.Rx;
@@ -230,9 +232,6 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     if (ReportRun.DriftTableWritten && in.Retrofit != 1) {
         ReportIrregularityVerdicts(out, in);
         ReportSecondOrder(out, in);
-        if (ReportRun.SummaryMode == 1)
-            IrregularityAdvice(in, ReportRun.EtaBi, ReportRun.EtaKi, ReportRun.ModalX, ReportRun.ModalY,
-                               ReportRun.CodeX, ReportRun.CodeY);
     }
     ReportClosingChecks(out, in);
     out.Finish();

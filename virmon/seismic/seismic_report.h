@@ -16,6 +16,7 @@
 #include "engineering/seismic/drift_checks.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "engineering/seismic/spectrum_table.h"
+#include "engineering/seismic/wall_shear_sums.h"
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -89,6 +90,8 @@ struct SeismicReportInputs {
     std::string ForceUnitText = " (t)";
     std::string StiffnessUnitText = " (t/m)";
     int32_t ColumnDivisor = 100;
+    float StressUnit = 1;          // from kg/cm2
+    std::string StressUnitText = "(kg/cm²)";
     float MomentUnit = 1;
     std::string MomentUnitText = " (tm)";
     // The shear-wall base moment check without the connected-beam moment columns.
@@ -157,6 +160,11 @@ struct SeismicReportRun {
     // A re-design the report asks for (mask 4: with the magnified forces);
     // its caller runs it after the report, never inside it.
     int32_t RedesignMask = 0;
+    // The storey and row shear sums of the columns and wall panels (the
+    // wall-carried load check; the basement rigidity check reads them).
+    engineering::WallShearTotals WallShears;
+    // The rigid-basement search of the basement rigidity check.
+    engineering::BasementSearch Basement;
 };
 
 extern SeismicReportRun ReportRun;
@@ -192,7 +200,8 @@ void ReportLoadBlockNotes(ReportLines& out, const SeismicReportInputs& in);
 void ReportBasementFactors(ReportLines& out, const SeismicReportInputs& in);
 // The sections after the irregularity verdicts: the weak-storey (B1) table
 // with its behaviour-factor advice, the A4 note and the shear walls on
-// beams; the basement shear-wall check.
+// beams; the wall-carried load, basement rigidity and basement shear-wall
+// checks.
 void ReportClosingChecks(ReportLines& out, const SeismicReportInputs& in);
 void ReportVerticalIrregularity(ReportLines& out, const SeismicReportInputs& in);
 // The behaviour factor the weak-storey check last proposed (kept in the
@@ -202,6 +211,14 @@ struct WeakStoreyAdviceState {
 };
 extern WeakStoreyAdviceState WeakStoreyAdvice;
 void ReportBasementShearWalls(ReportLines& out, const SeismicReportInputs& in);
+// Summary mode: the irregularity advice; then under TDY97 and TDY2007 the
+// rigid-basement search and its lines (after the wall-carried load check,
+// whose wall shear sums it reads).
+void ReportBasementRigidity(ReportLines& out, const SeismicReportInputs& in);
+// The lines of the check for the search's result `b`.
+void BasementRigidityLines(ReportLines& out, const SeismicReportInputs& in, const engineering::BasementSearch& b);
+// The search's inputs of the loaded seismic tables and storey forces.
+engineering::BasementSearchInputs BasementSearchInputsOf(const SeismicReportInputs& in);
 // The design spectrum of the project (the DD2 level under the new codes).
 engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in);
 void ReportDisplacements(ReportLines& out, const SeismicReportInputs& in);

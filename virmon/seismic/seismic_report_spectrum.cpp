@@ -8,15 +8,22 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "common/ui/design_response_plot.h"
+#include "common/ui/viewer_port.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "engineering/seismic/spectrum_table.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
 #include "model/results/spectrum_file.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/sheets/sheet_text.h"
 
 using namespace model;
 using common::FieldNum;
@@ -58,6 +65,84 @@ UserSpectrum ReadUserSpectrum(const std::string& path, int type, const SeismicRe
     if (file.VerticalClosed)
         for (int i = 1; i <= file.VerticalCount; ++i) u.vertical.emplace_back(file.Vertical[i], file.Vertical[201 + i]);
     return u;
+}
+
+// The spectrum picture's view of the viewer while the report draws it: its
+// work picture as result surface 4, its texts in Arial there, the picture
+// appended to the report's lines.
+class SpectrumPicturePort : public common::ViewerPort {
+public:
+    SpectrumPicturePort(ReportLines& out, common::SpectrumPlotInputs in) : out_(out), in_(std::move(in)) {
+        work_.SetScaleMode(gui::vbPixels);
+        sheet_.SetScaleMode(gui::vbPixels);
+    }
+    gui::Picture* ResultPicture(std::int32_t index) override { return index == 4 ? &work_ : index == 0 ? &sheet_ : nullptr; }
+    std::int32_t CurrentSheetPicture() const override { return current_; }
+    void SetCurrentSheetPicture(std::int32_t index) override { current_ = index; }
+    void DrawArialText(const std::string& text, double x, double y, std::int32_t colour, double size,
+                       std::int32_t bold) override {
+        if (gui::Picture* p = ResultPicture(current_)) DrawArialTextOn(*p, text, x, y, colour, size, bold);
+    }
+    common::SpectrumPlotInputs SpectrumPlot() const override { return in_; }
+    void AddReportListItem(const std::string&, std::uint8_t, const QImage& picture, std::int32_t indent,
+                           std::int32_t lineAdd) override {
+        out_.AddPicture(picture, indent, lineAdd > 0);
+    }
+
+private:
+    ReportLines& out_;
+    common::SpectrumPlotInputs in_;
+    gui::Picture work_{520, 320};
+    gui::Picture sheet_{1, 1};
+    std::int32_t current_ = 0;
+};
+
+// The design spectrum picture of the code table (with the vertical
+// spectrum of the spectrum file) appended to the report.
+void SpectrumGraph(ReportLines& out, const SeismicReportInputs& in, const engineering::SpectrumTable& table, int count,
+                   const std::vector<std::pair<float, float>>& vertical) {
+    common::SpectrumPlotInputs p;
+    p.Option7_1 = model::Options.Value[7][1];
+    p.Option7_2 = model::Options.Value[7][2];
+    p.CurvePeriods.assign(201, 0.0f);
+    p.CurveValues.assign(201, 0.0f);
+    // Logarithmic axes (option 7.2 of 0) show no point at a period or value
+    // of 0: the curve starts at the first point they can show.
+    const bool logarithmic = p.Option7_2 == 0;
+    std::size_t k = 0;
+    for (int t = 1; t <= std::min(count, 200); ++t) {
+        if (logarithmic && k == 0 && !(table.T[t] > 0 && table.S[t] > 0)) continue;
+        ++k;
+        p.CurvePeriods[k] = static_cast<float>(table.T[t]);
+        p.CurveValues[k] = static_cast<float>(table.S[t]);
+    }
+    p.VerticalPeriods.assign(201, 0.0f);
+    p.VerticalValues.assign(201, 0.0f);
+    for (std::size_t k = 0; k < vertical.size() && k < 200; ++k) {
+        p.VerticalPeriods[k + 1] = vertical[k].first;
+        p.VerticalValues[k + 1] = vertical[k].second;
+    }
+    p.FeaResultsFlag = model::ResultFiles.FeaResultsFlag;
+    for (int d = 0; d < 3; ++d) {
+        const auto& set = SeismicResults.Directions[d];
+        p.FirstModePeriods[d] = set.Count >= 1 && set.Periods.size() > 1 ? set.Periods[1] : 0.0;
+    }
+    p.EarthquakeLevel = in.Level;
+    for (int k = 1; k <= 4; ++k) {
+        p.Sds[k] = in.Sds[k];
+        p.Sd1[k] = in.Sd1[k];
+    }
+    p.SeismicCodeIndex = in.SeismicCode;
+    SpectrumPicturePort port(out, std::move(p));
+    common::ViewerPort* const viewer = common::CurrentViewerPort();
+    common::SetViewerPort(&port);
+    try {
+        common::DrawDesignSpectrumPlot();
+    } catch (...) {
+        common::SetViewerPort(viewer);
+        throw;
+    }
+    common::SetViewerPort(viewer);
 }
 
 void ReadPeriodFile(const SeismicReportInputs& in) {
@@ -125,6 +210,20 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
     out.AddItem(common::ReplaceCharPairs(LangText("    DİNAMİK ANALİZ BİLGİLERİ", "    MODAL ANALYSIS DATA")), 12);
     out.AddItem(common::ReplaceCharPairs(LangText("    TASARIM SPECTURUM BİLGİSİ", "    SPECTRUM DATA") +
                                          SpectrumName(type)));
+    // The user spectrum of the project's file, or the code table.
+    std::string path = in.ProgramFolder + "/" + in.SpectrumFileName;
+    if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
+    const bool fromFile = !in.SpectrumFileName.empty() && rt::FileExists(path) && (type <= 1 || type >= 13);
+    UserSpectrum user;
+    if (fromFile) user = ReadUserSpectrum(path, type, in);
+    const int codeType = type < 2 || type > 12 ? 2 : type;
+    engineering::SpectrumInputs s = SpectrumInputsOf(in);
+    const auto& set = SeismicResults.Directions[0];
+    s.T1 = set.Count >= 1 ? set.Periods[1] : 0;
+    engineering::SpectrumTable table;
+    int count = 0;
+    engineering::SpectrumFormulaText(codeType - 1, count, s, table);
+    SpectrumGraph(out, in, table, count, user.vertical);
     const std::string scale =
         in.SpectrumScale != 1 ? "   SCALE=" + FormatNum(in.SpectrumScale, "##0.##") : std::string();
     out.AddItem("   ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿");
@@ -139,20 +238,10 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
         out.AddItem("   ¡     T (s)   ¡    Sv (cm/s)    ¡" + scale);
     }
     out.AddItem("   ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
-    std::string path = in.ProgramFolder + "/" + in.SpectrumFileName;
-    if (!rt::FileExists(path)) path = in.DataFolder + "/" + in.SpectrumFileName;
-    UserSpectrum user;
-    if (!in.SpectrumFileName.empty() && rt::FileExists(path) && (type <= 1 || type >= 13)) {
-        user = ReadUserSpectrum(path, type, in);
+    if (fromFile) {
         for (const std::string& row : user.rows) out.AddItem(row);
     } else {
-        if (type < 2 || type > 12) type = 2;
-        engineering::SpectrumInputs s = SpectrumInputsOf(in);
-        const auto& set = SeismicResults.Directions[0];
-        s.T1 = set.Count >= 1 ? set.Periods[1] : 0;
-        engineering::SpectrumTable table;
-        int count = 0;
-        engineering::SpectrumFormulaText(type - 1, count, s, table);
+        type = codeType;
         in.TA = s.TA;  // the corner periods the table set hold for Ra(T)
         in.TB = s.TB;
         for (int t = 1; t <= count; ++t) {

@@ -1,6 +1,10 @@
 #include "virmon/seismic/seismic_services.h"
 
+#include "common/helpers/lang_text.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/filesys.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -30,8 +34,24 @@ void RunRequestedRedesign() {
 void BuildReportSummary() {
     ++SeismicReportRuns.SummaryRuns;
     const SeismicReportInputs in = SeismicReportInputsOfProject();
-    ReportLineList lines;  // the summary run's list lines are not shown
-    WriteReportSummaryFile(in, lines);
+    ZovMain* w = MainWindow();
+    if (!rt::FileExists(in.BasePath + ".DRP")) {
+        if (w != nullptr && w->ZovList1.Visible()) w->ZovList1.SetVisible(false);
+        ReportLineList lines;  // the summary run's list lines are not shown
+        WriteReportSummaryFile(in, lines);
+    } else if (static_cast<float>(in.BaseRx) == in.Rx && in.NewCodeFlag == 1 && model::Model.OptionBit1 == 0 &&
+               model::DiaphragmBlocks.BlockCount == 1 && SummaryOffersArrangement(in.BasePath)) {
+        // The earlier report proposed 4/5 R: the arrangement of block 1.
+        BehaviourArrangementState& a = BehaviourArrangement;
+        a.ButtonCaption = common::LangText("R davranis duzenlemesi", "R behavior factor arrangement");
+        a.ListButtonMode = 1;
+        a.ButtonVisible = true;
+        const float r = static_cast<float>(in.BaseRx);
+        a.Table[1][1] = r;
+        a.Table[1][2] = static_cast<float>(0.8 * in.BaseRx);
+        a.Table[1][3] = static_cast<float>(0.8 * in.BaseRx);
+        if (w != nullptr) ShowArrangementButton(*w);
+    }
     RunRequestedRedesign();
     // The summary as written to ".DRP", shown in the report window.
     ShowReportWindow(ReadReportSummaryFile(in.BasePath));

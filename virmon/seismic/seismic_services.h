@@ -21,8 +21,9 @@ struct SeismicReportRunState {
 extern SeismicReportRunState SeismicReportRuns;
 
 // The report summary: writes "<base>.DRP" by running the seismic report in
-// summary mode when the file is missing (the report window that shows the
-// summary is not part of this viewer yet).
+// summary mode when the file is missing (an existing file that proposed
+// 4/5 R offers the behaviour-factor arrangement again), runs the re-design
+// the report asked for, and shows the summary in the report window.
 void BuildReportSummary();
 // The seismic report into the main window's report list; returns at once
 // while Startup.SkipSummaryFlag is set.

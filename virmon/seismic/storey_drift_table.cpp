@@ -57,6 +57,27 @@ void LowerOf(const TableContext& c, int row, double element, int& lowerRow, doub
     }
 }
 
+// The lower row of an element of the row above in the stiffness
+// coefficient: a column's lower-end row (in the Y tables the record's field
+// as it stands), else the row below the row above.
+int UpperLowerRow(const TableContext& c, int up, double element) {
+    const int e = static_cast<int>(element);
+    const int below = std::clamp(c.s.DiaphragmLinkA[up], 0, c.n);
+    if (e < 1 || e > c.source.ColumnCount) return below;
+    if (!c.x) return c.source.ColumnLowerRow ? std::clamp(c.source.ColumnLowerRow(e), 0, c.n) : below;
+    int row = below;
+    double level = c.s.DiaphragmLevel[below];
+    if (c.source.LowerEnd && c.source.LowerEnd(e, row, level)) return std::clamp(row, 0, c.n);
+    return below;
+}
+
+// The finite-element drift of an element in the table's direction.
+double FeaDrift(const TableContext& c, double element) {
+    if (!c.source.EndDrift) return 0;
+    const EndDisplacements d = c.source.EndDrift(static_cast<int>(element), c.caseNo);
+    return c.x ? d.X : d.Y;
+}
+
 std::string Label(const TableContext& c, double element) {
     if (c.source.Label) return c.source.Label(static_cast<int>(element));
     return std::string(8, ' ');
@@ -113,6 +134,7 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
     const int n = std::min(s.DiaphragmCount, MaxDiaphragmRows);
     const bool euro = in.SeismicCode == 2;
     const bool plainCases = in.FiniteElementMode == 1 || in.Retrofit == 1;
+    const bool fea = in.FiniteElementMode == 1;
     const float topLevel = in.StoreyLevel[std::clamp(in.TopStoreyLimit >= 1 ? in.TopStoreyLimit : in.StoreyCount, 0, 100)];
     std::vector<std::string> rows(static_cast<std::size_t>(n) + 1);
     for (int k = 1; k <= 4; ++k) r.EdgeDrift[k].assign(static_cast<std::size_t>(n) + 1, 0.0);
@@ -166,8 +188,21 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
             engineering::DriftRowInput row;
             row.Height1 = s.DiaphragmLevel[i] - z1;
             row.Height2 = s.DiaphragmLevel[i] - z2;
-            row.Drift1 = c.f * std::fabs(PointDisplacement(c, i, i, 1) - PointDisplacement(c, i, l1, 1));
-            row.Drift2 = c.f * std::fabs(PointDisplacement(c, i, i, 2) - PointDisplacement(c, i, l2, 2));
+            if (fea) {
+                // An element is never shorter than its column.
+                for (const auto& [element, height] : {std::pair{e.Element1, &row.Height1}, std::pair{e.Element2, &row.Height2}}) {
+                    const int el = static_cast<int>(element);
+                    if (el > 0 && el < 10000 && source.ColumnHeight) {
+                        const double own = source.ColumnHeight(el);
+                        if (static_cast<float>(*height) < own) *height = own;
+                    }
+                }
+                row.Drift1 = FeaDrift(c, e.Element1);
+                row.Drift2 = FeaDrift(c, e.Element2);
+            } else {
+                row.Drift1 = c.f * std::fabs(PointDisplacement(c, i, i, 1) - PointDisplacement(c, i, l1, 1));
+                row.Drift2 = c.f * std::fabs(PointDisplacement(c, i, i, 2) - PointDisplacement(c, i, l2, 2));
+            }
             r.EdgeDrift[k][static_cast<std::size_t>(i)] = row.Drift1;
             row.BothElements = e.Element1 > 0 && e.Element2 > 0;
             row.Weight = w;
@@ -192,13 +227,12 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
             const int up = s.DiaphragmLinkB[i] > n ? 0 : s.DiaphragmLinkB[i];
             if (level > base && up > 0) {
                 const DriftExtremes& u = Extremes(c, up);
-                int lu1 = 0, lu2 = 0;
-                double zu1 = 0, zu2 = 0;
-                LowerOf(c, up, u.Element1, lu1, zu1);
-                LowerOf(c, up, u.Element2, lu2, zu2);
-                const double d1 = c.f * std::fabs(PointDisplacement(c, up, up, 1) - PointDisplacement(c, up, lu1, 1));
-                const double d2 = c.f * std::fabs(PointDisplacement(c, up, up, 2) - PointDisplacement(c, up, lu2, 2));
-                const double hup = (2 * s.DiaphragmLevel[up] - zu1 - zu2) / 2;
+                const int lu1 = UpperLowerRow(c, up, u.Element1), lu2 = UpperLowerRow(c, up, u.Element2);
+                const double d1 = fea ? FeaDrift(c, u.Element1)
+                                      : c.f * std::fabs(PointDisplacement(c, up, up, 1) - PointDisplacement(c, up, lu1, 1));
+                const double d2 = fea ? FeaDrift(c, u.Element2)
+                                      : c.f * std::fabs(PointDisplacement(c, up, up, 2) - PointDisplacement(c, up, lu2, 2));
+                const double hup = (2 * s.DiaphragmLevel[up] - s.DiaphragmLevel[lu1] - s.DiaphragmLevel[lu2]) / 2;
                 const engineering::StiffnessIrregularity k2 = engineering::StiffnessCoefficient(
                     in.SeismicCode, d.MeanDrift, (row.Height1 + row.Height2) / 2, (d1 + d2) / 2, hup);
                 etaKi = k2.Eta;

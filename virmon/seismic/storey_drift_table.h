@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engineering/seismic/drift_checks.h"
+#include "virmon/seismic/element_lower_end.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
 
@@ -31,6 +32,17 @@ struct DriftTableSource {
     std::function<bool(int element, int& lowerRow, double& lowerLevel)> LowerEnd;
     // The eight-character label of an element for the table.
     std::function<std::string(int element)> Label;
+    // The stiffness coefficient's rule for the row above: its elements that
+    // are columns (1..ColumnCount) start at the row of ElementLowerEnd in the
+    // X tables and at the lower-end row field of their ".COL" record as it
+    // stands in the Y tables; other elements at the row below the row above.
+    int ColumnCount = 0;
+    std::function<int(int column)> ColumnLowerRow;
+    // Finite-element results: the drift of an element between its end
+    // joints under case 1..4 (the displacement factor applied) and a
+    // column's own height (m), which the element height is never below.
+    std::function<EndDisplacements(int element, int caseNo)> EndDrift;
+    std::function<double(int column)> ColumnHeight;
 };
 
 // Writes the four tables (mode 0) or only computes (mode 1); sets the

@@ -331,6 +331,17 @@ DriftTableSource DriftSourceOfStoreyForces() {
         lowerLevel = it->second.Level;
         return true;
     };
+    source.EndDrift = [](int element, int caseNo) {
+        return ElementCaseDisplacements(element, caseNo, ReportRun.DisplacementFactor);
+    };
+    source.ColumnHeight = [](int column) { return ColumnOwnHeight(column); };
+    source.ColumnCount = model::Model.ColumnTotal;
+    auto lowerRows = std::make_shared<std::unordered_map<int, int>>();
+    source.ColumnLowerRow = [lowerRows](int column) {
+        auto it = lowerRows->find(column);
+        if (it == lowerRows->end()) it = lowerRows->emplace(column, ColumnLowerRowField(column)).first;
+        return it->second;
+    };
     // The X drifts are measured at the rows' least and greatest Y, the Y
     // drifts at their least and greatest X.
     for (int r = 1; r <= rows; ++r) {
@@ -374,7 +385,12 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, Storey
     const std::vector<BasePanel> panels = BasePanelsOfProject(in);
     const std::vector<ArrangementMember> arrangement = ArrangementMembersOfProject();
     StoreyForceSource source{BaseRowMembersOfProject(), &columns, &check, &panels, &arrangement};
+    // The members as their records give them, for the wall shear sums of
+    // the checks after the storey forces.
+    std::vector<engineering::WallShearMember> members =
+        WallShearMembersOf(columns, panels, std::clamp(in.StoreyCount, 0, 100), model::SeismicResults.EarValue1);
     StoreySeismicForces(out, in, source, result, mode);
+    StoreyForces.WallShearMembers = std::move(members);
 }
 
 }  // namespace virmon

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/seismic/wall_shear_sums.h"
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
@@ -96,6 +97,9 @@ struct StoreyForceWork {
     int32_t Block = 0;           // the block of the block loop
     int32_t PerBlockReport = 0;  // the base row count when the blocks print their own tables
     bool ShearTablesDue = false;  // the share totals reached the shear participation tables
+    // The columns and wall panels of the project with their shears turned
+    // into X and Y (the wall shear sums and the basement rigidity search).
+    std::vector<engineering::WallShearMember> WallShearMembers;
 };
 
 extern StoreyForceWork StoreyForces;

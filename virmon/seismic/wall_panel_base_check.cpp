@@ -475,6 +475,11 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         p.EndColumn = beam.Get(BR::EndColumn);
         p.CutStart = beam.Get(BR::StartSupportInner);
         p.CutEnd = beam.Get(BR::EndSupportInner);
+        p.MaterialNumber = e.MaterialNumber;
+        p.Record = static_cast<int32_t>(k);
+        p.Above = rec.Get(VM::MemberAbove);
+        p.Below = rec.Get(VM::MemberBelow);
+        p.Joined = rec.Get(VM::LinkedMember);
         p.BottomStorey = rec.Get(VM::BottomStorey);
         p.Row = rec.Get(VM::DiaphragmRow);
         p.RowOneExcluded = rec.Get(VM::SecondDiaphragmRow);

@@ -29,7 +29,11 @@ struct BasePanel {
     int32_t Flags = 0;        // bit 0: out of the wall counts
     int32_t Group = 0;        // coupled-wall group, 0 none
     int32_t StartColumn = 0, EndColumn = 0;  // column-table indices, 0 none
-    // The wall record.
+    int32_t MaterialNumber = 0;
+    // The wall record: its number in ".SWL", the records linked above and
+    // below it (0 none) and its joined-member field.
+    int32_t Record = 0;
+    int32_t Above = 0, Below = 0, Joined = 0;
     int32_t BottomStorey = 0;
     int32_t Row = 0;
     int32_t RowOneExcluded = 0;

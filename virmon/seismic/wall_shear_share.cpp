@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 
 using common::FormatNum;
@@ -23,18 +24,102 @@ std::uint8_t MarkAt(const std::vector<uint8_t>& marks, int node) {
 
 }  // namespace
 
+engineering::GlobalShears ColumnShears(const BaseColumn& c, int rotationSense) {
+    const double theta = c.NodeKind < 2 ? c.Angle / DegreesPerRadian : 0.0;
+    return engineering::TurnedShears(c.Forces.V1[2], c.Forces.V2[2], c.Forces.V1[3], c.Forces.V2[3], theta, false,
+                                     rotationSense);
+}
+
+engineering::GlobalShears PanelShears(const BasePanel& p, int rotationSense) {
+    double theta = std::atan(p.Slope);
+    if (p.Axis > 2000) theta = -theta;
+    return engineering::TurnedShears(p.Forces.V1[2], p.Forces.V2[2], p.Forces.V1[3], p.Forces.V2[3], theta, true,
+                                     rotationSense);
+}
+
+namespace {
+
+int SteelClassOf(int material) {
+    common::SetElementMaterial(material);
+    return common::Materials.CurrentSteelClass;
+}
+
+// The storey and upward link of each record (by record number), so that a
+// link can be followed: it leads on when the record it names stands at the
+// top storey or above, or links on itself.
+struct RecordLinks {
+    struct Linked {
+        int32_t Storey = 0, Above = 0;
+    };
+    std::vector<Linked> ByRecord;
+    int Storeys = 0;
+    void Add(int record, int32_t storey, int32_t above) {
+        if (record < 1) return;
+        if (static_cast<std::size_t>(record) >= ByRecord.size()) ByRecord.resize(static_cast<std::size_t>(record) + 1);
+        ByRecord[static_cast<std::size_t>(record)] = {storey, above};
+    }
+    bool LeadsOn(int record) const {
+        if (record < 1 || static_cast<std::size_t>(record) >= ByRecord.size()) return false;
+        const Linked& l = ByRecord[static_cast<std::size_t>(record)];
+        return l.Storey >= Storeys || l.Above != 0;
+    }
+};
+
+engineering::WallShearMember MemberOf(bool panel, int32_t storey, int32_t row, int material, bool onFoundation,
+                                      const engineering::GlobalShears& g, bool validLink) {
+    engineering::WallShearMember m;
+    m.Panel = panel;
+    m.Storey = storey;
+    m.Row = row;
+    m.SteelClass = SteelClassOf(material);
+    m.OnFoundation = onFoundation;
+    m.Vx = g.Vx;
+    m.Vy = g.Vy;
+    m.ValidLink = validLink;
+    return m;
+}
+
+}  // namespace
+
+std::vector<engineering::WallShearMember> WallShearMembersOf(const std::vector<BaseColumn>& columns,
+                                                             const std::vector<BasePanel>& panels, int storeys,
+                                                             int rotationSense) {
+    std::vector<engineering::WallShearMember> members;
+    members.reserve(columns.size() + panels.size());
+    RecordLinks columnLinks{{}, storeys}, panelLinks{{}, storeys};
+    for (const BaseColumn& c : columns) columnLinks.Add(c.Index, c.Storey, c.Linked);
+    for (const BasePanel& p : panels) panelLinks.Add(p.Record, p.Storey, p.Above);
+    for (const BaseColumn& c : columns) {
+        engineering::WallShearMember m =
+            MemberOf(false, c.Storey, c.Row, c.MaterialNumber, c.BottomStorey == 0 && c.FurtherStorey == 0,
+                     ColumnShears(c, rotationSense), columnLinks.LeadsOn(c.Linked));
+        m.WallColumn = c.WallMember > 0 && c.Joined == 0;
+        members.push_back(m);
+    }
+    for (const BasePanel& p : panels) {
+        engineering::WallShearMember m = MemberOf(true, p.Storey, p.Row, p.MaterialNumber, p.BottomStorey == 0 && p.Below == 0,
+                                                  PanelShears(p, rotationSense), panelLinks.LeadsOn(p.Above));
+        // The wall area: thickness times length, split by the panel's angle.
+        const double length = p.Joined == 1 ? 0.0 : std::hypot(p.X2 - p.X1, p.Y2 - p.Y1);
+        const double area = p.Thickness * length / 100;
+        double theta = std::atan(p.Slope);
+        if (p.Axis > 2000) theta = -theta;
+        const double along = std::fabs(area * std::cos(theta)), across = std::fabs(area * std::sin(theta));
+        m.AreaX = p.Axis > 2000 ? along : across;
+        m.AreaY = p.Axis > 2000 ? across : along;
+        members.push_back(m);
+    }
+    return members;
+}
+
 WallShearSums StoreyColumnShearSums(const SeismicReportInputs& in, const std::vector<BaseColumn>& columns,
                                     const std::vector<BasePanel>& panels, const std::vector<uint8_t>& markX,
                                     const std::vector<uint8_t>& markY, int rotationSense) {
     WallShearSums s;
     const float base = std::min(in.RigidBaseX, in.RigidBaseY) + 0.5f;
     for (const BaseColumn& c : columns) {
-        const double theta = c.NodeKind < 2 ? c.Angle / DegreesPerRadian : 0.0;
-        const float cs = static_cast<float>(std::cos(theta));
-        float sn = static_cast<float>(std::sin(theta));
-        if (rotationSense == 0) sn = -sn;
-        const double vx = c.Forces.V1[2] * cs - c.Forces.V2[2] * sn;
-        const double vy = c.Forces.V1[3] * sn + c.Forces.V2[3] * cs;
+        const engineering::GlobalShears g = ColumnShears(c, rotationSense);
+        const double vx = g.Vx, vy = g.Vy;
         s.TotalX += vx;
         s.TotalY += vy;
         if (c.WallKind != 0 && base <= LevelOf(in, c.Storey) &&
@@ -44,17 +129,8 @@ WallShearSums StoreyColumnShearSums(const SeismicReportInputs& in, const std::ve
         }
     }
     for (const BasePanel& p : panels) {
-        double theta = std::atan(p.Slope);
-        if (p.Axis > 2000) theta = -theta;
-        const float cs = static_cast<float>(std::cos(theta));
-        float sn = static_cast<float>(std::sin(theta));
-        if (rotationSense == 0) sn = -sn;
-        double vx = p.Forces.V1[2] * cs - p.Forces.V2[2] * sn;
-        double vy = p.Forces.V1[3] * sn + p.Forces.V2[3] * cs;
-        if (std::fabs(sn) > 0.7f && vx < 0 && vy < 0) {
-            vx = -vx;
-            vy = -vy;
-        }
+        const engineering::GlobalShears g = PanelShears(p, rotationSense);
+        const double vx = g.Vx, vy = g.Vy;
         s.TotalX += vx;
         s.TotalY += vy;
         if (base <= LevelOf(in, p.Storey)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/seismic/wall_shear_sums.h"
 #include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
@@ -18,6 +19,20 @@ struct WallShearSums {
     double WallX = 0, WallY = 0;    // walls above the rigid basement, t
     double TotalX = 0, TotalY = 0;  // all columns and wall panels, t
 };
+
+// The X and Y earthquake shears of a column (turned by its position's
+// angle, none for round and polygon sections) and of a wall panel (by its
+// axis); `rotationSense` 0 turns the sine round.
+engineering::GlobalShears ColumnShears(const BaseColumn& c, int rotationSense);
+engineering::GlobalShears PanelShears(const BasePanel& p, int rotationSense);
+
+// The columns and wall panels as the storey wall shear sums and the
+// basement rigidity search take them, in the building of `storeys`
+// storeys: shears turned into X and Y, steel class, the foundation and link
+// tests of the records and the panels' wall areas by direction.
+std::vector<engineering::WallShearMember> WallShearMembersOf(const std::vector<BaseColumn>& columns,
+                                                             const std::vector<BasePanel>& panels, int storeys,
+                                                             int rotationSense);
 
 // The sums. `markX`/`markY` (by plan position) mark the end columns of the
 // wall panels; `rotationSense` 0 turns the sine of every member angle

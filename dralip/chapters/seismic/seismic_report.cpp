@@ -1,5 +1,7 @@
 #include "dralip/chapters/seismic/seismic_report.h"
 
+#include "model/passes/member_preparation.h"
+
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
@@ -18,6 +20,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -122,7 +125,7 @@ void PrintSeismicReport() {
     if (v.A0 != 0 || v.DesignCode == 5) {
         PrintStoreyForcesTable(v, ReportRun);
         PrintBaseShearChecks(v, ReportRun);
-        PrintExternalLoadWarnings(v, externalLoads, ReportInputs.ShearShareRatio);
+        PrintExternalLoadWarnings(v, externalLoads, model::BuildingClass.MasonryShare);
         if (v.Retrofit + v.Nonlinear == 0 && v.BaseLevelX + v.BaseLevelY > 0.2f && v.SpectrumCodeFlag == 1) {
             BasementPeriodControl();
             if (Engine.UsablePageHeight - (3.0 * ReportRun.PeriodModeCount + 25) >= Engine.LineY) Engine.LineY += 6;

@@ -41,7 +41,6 @@ struct SeismicReportInputs {
     float EmpiricalCt = 0.07f, EmpiricalExponent = 0.75f;
     float RequiredMassRatio = 0.9f;
     int VerticalAnalysisSetting = 0;   // 2: the vertical modal periods follow
-    float ShearShareRatio = 0;         // concrete share of a mixed retrofit building
     int A4CorrectionOption = 0;        // bits: 1 beams, 2 columns, 128 all members
     int A4CorrectionFound = 0;         // some member was corrected for A4
     int ExcludeBeamMomentsOption = 0;  // 1: the beams' moments stay out of the wall moments

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -112,6 +114,25 @@ TEST_F(SpectrumPlotTest, HorizontalSpectrumWithThePeriodMark) {
     // Picture 4 is given back.
     EXPECT_EQ(port.current, 0);
     EXPECT_EQ(port.pictures[4]->PixelWidth(), 300);
+}
+
+// Logarithmic axes show no period of 0: a building without modes has its
+// mark at the curve's first point, its text still naming T = 0.
+TEST_F(SpectrumPlotTest, LogarithmicAxesMarkAPeriodOfZeroAtTheFirstPoint) {
+    port.in.Option7_2 = 0;
+    port.in.FirstModePeriods[0] = port.in.FirstModePeriods[1] = port.in.FirstModePeriods[2] = 0;
+    gui::DrawRecorder rec;
+    port.pictures[4]->AttachRecorder(&rec);
+    DrawDesignSpectrumPlot();
+    port.pictures[4]->AttachRecorder(nullptr);
+    ASSERT_EQ(port.appended.size(), 1u);
+    const auto lines = rec.OfKind(gui::DrawKind::Line);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2].colour, gui::QBColor(8));
+    // At the first period's own place, left of the first plotted point (x = 5).
+    const double xs = 500 / (std::log(1.5) - std::nearbyint(std::log(0.0001)));
+    EXPECT_EQ(lines[2].coords[0], 10 + std::nearbyint((std::log(0.0001) - std::nearbyint(std::log(0.0001))) * xs + 5));
+    EXPECT_NE(port.Find("T=0 sn"), nullptr);
 }
 
 TEST_F(SpectrumPlotTest, OnePointDrawsNothing) {

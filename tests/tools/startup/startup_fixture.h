@@ -17,6 +17,7 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/checks_services.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -77,6 +78,11 @@ protected:
         FeaViews = FeaViewStateValues{};
         RebarOptions = RebarOptionsState{};
         Capacity = CapacityState{};
+        // The demo's walls carry its seismic loads: with the full web ratio
+        // in force every first view would offer the reduced one. The
+        // start-ups here begin with it taken, so they ask nothing.
+        MemberBars = MemberBarsState{};
+        MemberBars.Options.WebSteelRatio = 0.0015;
         common::Language = common::LanguageState{};
         ClearStartupLog();
     }

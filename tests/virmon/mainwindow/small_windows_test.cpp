@@ -25,6 +25,7 @@
 #include "virmon/mainwindow/colour_window.h"
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/macro_menu.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/member_finder.h"
 #include "platform/gui/snapshot.h"
@@ -441,7 +442,7 @@ TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
         MainState.PopMenuCodes[1] = 12;
         MacroMenuChoice(*w, 1);
         EXPECT_NE(WebRatioRowText().find(modern ? "0.002 " : "0.0015 "), std::string::npos);
-        EXPECT_FLOAT_EQ(MainEvents.WallWebRatio, modern ? 0.002f : 0.0015f);
+        EXPECT_FLOAT_EQ(static_cast<float>(MemberBars.Options.WebSteelRatio), modern ? 0.002f : 0.0015f);
         EXPECT_EQ(MainEvents.WebRatioState, 2);
     }
     common::Language.SpectrumCodeFlag = 0;

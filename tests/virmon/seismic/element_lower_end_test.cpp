@@ -8,6 +8,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "virmon/seismic/fea_vector_file.h"
 
 namespace virmon {
 namespace {
@@ -103,6 +104,69 @@ TEST_F(ElementLowerEndTest, WallPanelsAndNoElement) {
         EXPECT_EQ(row, 5);
         EXPECT_EQ(level, 1.5);
     }
+}
+
+// Joints 1..3 of the finite-element results: joint j moves by (j, 10·j) mm
+// in X and Y at entry k + 8 of case k.
+class ElementCaseDisplacementsTest : public ElementLowerEndTest {
+protected:
+    void SetUp() override {
+        ElementLowerEndTest::SetUp();
+        FeaVectors = FeaVectorState{};
+        FeaVectors.JointCount = 3;
+        FeaVectors.Joints.resize(4);
+        for (int j = 1; j <= 3; ++j)
+            for (int k = 1; k <= 4; ++k) {
+                FeaJointValue(j, 1, k + 9) = 0.001f * j * k;
+                FeaJointValue(j, 2, k + 9) = 0.01f * j * k;
+            }
+    }
+    void TearDown() override {
+        FeaVectors = FeaVectorState{};
+        ElementLowerEndTest::TearDown();
+    }
+    static void PutJoints(long record, int16_t top, int16_t bottom) {
+        VerticalMemberRecord r;
+        r.Set(VerticalMemberRecord::TopJoint, top);
+        r.Set(VerticalMemberRecord::BottomJoint, bottom);
+        rt::Put(ColumnFileNo, record, r);
+    }
+};
+
+TEST_F(ElementCaseDisplacementsTest, ColumnEndsAtTheCasesEntry) {
+    PutJoints(1, 3, 1);
+    const EndDisplacements d = ElementCaseDisplacements(1, 3, 1.0);  // entry 11
+    EXPECT_NEAR(d.X, 0.001 * 3 * 2, 1e-6);
+    EXPECT_NEAR(d.Y, 0.01 * 3 * 2, 1e-6);
+    EXPECT_NEAR(ElementCaseDisplacements(1, 3, 0.4).X, 0.4 * 0.006, 1e-6);
+    // Without a first joint the element gives no drift; without a second
+    // its first joint's own displacements.
+    PutJoints(1, 0, 2);
+    EXPECT_EQ(ElementCaseDisplacements(1, 1, 1.0).X, 0);
+    PutJoints(1, 2, 0);
+    EXPECT_NEAR(ElementCaseDisplacements(1, 1, 1.0).Y, 0.02, 1e-6);
+    EXPECT_EQ(ElementCaseDisplacements(0, 1, 1.0).X, 0);
+}
+
+TEST_F(ElementCaseDisplacementsTest, WallPanelJointsFromItsWallRecord) {
+    BeamRecord b;
+    b.Set(BeamRecord::PanelRecord, int16_t{1});
+    rt::Put(BeamFileNo, 1, b);
+    VerticalMemberRecord w;
+    w.Set(VerticalMemberRecord::WallFirstJoint, 3.0f);
+    w.Set(VerticalMemberRecord::WallSecondJoint, 1.0f);
+    rt::Put(PanelFileNo, 1, w);
+    EXPECT_NEAR(ElementCaseDisplacements(10001, 2, 1.0).X, 0.001 * 2 * 2, 1e-6);
+    // A panel on a member below whose second joint has no result: none.
+    w.Set(VerticalMemberRecord::WallSecondJoint, 0.0f);
+    w.Set(VerticalMemberRecord::BottomStorey, int16_t{1});
+    w.Set(VerticalMemberRecord::MemberBelow, int16_t{1});
+    rt::Put(PanelFileNo, 1, w);
+    EXPECT_EQ(ElementCaseDisplacements(10001, 2, 1.0).Y, 0);
+    // Without a wall record nothing moves.
+    b.Set(BeamRecord::PanelRecord, int16_t{0});
+    rt::Put(BeamFileNo, 2, b);
+    EXPECT_EQ(ElementCaseDisplacements(10002, 2, 1.0).X, 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "common/controls/zov_list.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/form.h"
 #include "platform/gui/snapshot.h"
 #include "virmon/seismic/report_summary.h"
@@ -98,6 +99,10 @@ TEST_P(SeismicReportGolden, ReportMatchesTheGoldenFile) {
 }
 
 TEST_P(SeismicReportGolden, SummaryFileMatchesTheGoldenFile) {
+    // The walls carry the demo's seismic loads: each summary offers the
+    // reduced web ratio, which the engineer declines here.
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbCancel).AnswerMsgBox(gui::vbCancel);
     ReportLineList lines;
     ASSERT_TRUE(WriteReportSummaryFile(SeismicReportInputsOfProject(), lines));
     EXPECT_FALSE(rt::Files.IsOpen(SummaryFileNumber));

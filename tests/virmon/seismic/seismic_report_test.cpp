@@ -7,6 +7,7 @@
 #include "common/helpers/language_state.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -438,6 +439,27 @@ TEST_F(SpectrumSectionTest, UserVelocitySpectrumIsConverted) {
     in.SeismicCodeValue = 6;
     in.I = 1;
     EXPECT_TRUE(Has(Run(), "   ¡      1.00   ¡        6.283    ¡"));
+}
+
+// The spectrum picture beside the table: on logarithmic axes (option 7.2 of
+// 0) the code table's first point, at a period of 0, is left out.
+TEST_F(SpectrumSectionTest, ThePictureOfTheCodeSpectrumOnEitherAxes) {
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.SpectrumType = 2;
+    in.A = 0.4f;
+    in.I = 1;
+    in.Rx = in.Ry = 8;
+    in.TA = 0.15;
+    in.TB = 0.4f;
+    for (const double axes : {0.0, 2.0}) {
+        model::Options.Value[7][2] = axes;
+        const ReportLineList out = Run();
+        ASSERT_EQ(out.pictures.size(), 1u) << axes;
+        EXPECT_EQ(out.pictures[0], (std::pair<int, int>{520, 320}));
+        EXPECT_EQ(out.lines[2].first, "");  // the picture line after the spectrum name
+    }
+    model::Options.Value[7][2] = 0;
 }
 
 TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {

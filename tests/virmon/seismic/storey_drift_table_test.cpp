@@ -106,5 +106,34 @@ TEST_F(DriftTableTest, ARowWithoutHeightIsLeftOut) {
     EXPECT_EQ(upper, 4);
 }
 
+// The stiffness coefficient of row 1 compares it with row 2, whose two
+// columns (3 and 4) stand on the base by their lower ends but name row 1 in
+// their records' lower-end row field: the X tables measure row 2 from the
+// base, the Y tables from row 1.
+TEST_F(DriftTableTest, TheRowAboveStartsAtItsColumnsLowerEndsInXAndAtTheirRecordFieldInY) {
+    for (int k = 1; k <= 4; ++k) SeismicResults.SeismicDisp[k][2] = 0.004 * k;
+    source.ColumnCount = 10;
+    source.LowerEnd = [](int e, int& row, double& level) {
+        if (e != 3 && e != 4) return false;
+        row = 0;
+        level = 0;
+        return true;
+    };
+    source.ColumnLowerRow = [](int e) { return e == 3 || e == 4 ? 1 : 0; };
+    ReportLineList out;
+    StoreyDriftReport(out, in, source, limits, 0);
+    std::vector<std::string> etaKi;
+    for (const auto& [t, c] : out.lines) {
+        if (t.rfind("   ¡    1 ¡", 0) != 0) continue;
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        for (std::size_t at; (at = t.find("¡", from)) != std::string::npos; from = at + 1) cells.push_back(t.substr(from, at - from));
+        ASSERT_GE(cells.size(), 7u) << t;
+        etaKi.push_back(cells[6]);
+    }
+    // X: (0.001/3) / (0.004/6); Y: (0.003/3) / (0.009/3).
+    EXPECT_EQ(etaKi, (std::vector<std::string>{"  0.50 ", "  0.50 ", "  0.33 ", "  0.33 "})) << out.Text();
+}
+
 }  // namespace
 }  // namespace virmon

@@ -1,0 +1,194 @@
+#include "virmon/seismic/wall_carried_loads.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "engineering/seismic/seismic_formulas.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/viewer_helper_services.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/seismic/storey_seismic_forces.h"
+#include "virmon/sheets/report_fields.h"
+
+using common::FieldNum;
+using common::FormatNum;
+using common::LangText;
+
+namespace virmon {
+
+WallWebReliefState WallWebRelief;
+
+float RelievedWebRatio(int newCodeFlag) { return newCodeFlag == 1 ? 0.002f : 0.0015f; }
+
+namespace {
+
+std::string NewCodeRatio(std::string text, int newCodeFlag) {
+    return newCodeFlag == 1 ? rt::Replace(text, "0.0015", "0.002") : text;
+}
+
+std::string ReliefText(int newCodeFlag) {
+    return NewCodeRatio(LangText(" Perde gövde pursantajı 0.0015 alınabilir.", " ShearWall web percentage 0.0015 may be."),
+                        newCodeFlag);
+}
+
+// The relief record of ".PDE" (after the column and storey records) takes
+// the relief value; a record past the end of the file starts as zeros.
+void StoreReliefRecord(const SeismicReportInputs& in, double relief) {
+    if (!rt::Files.IsOpen(in.BucklingFileNumber)) return;
+    const long record = static_cast<long>(in.ColumnCount) + model::SeismicResults.AnalysisStoreyCount + 1;
+    model::StoreyBucklingRecord r;
+    rt::Get(in.BucklingFileNumber, record, r);
+    r.Set(model::StoreyBucklingRecord::WallWebRelief, static_cast<int16_t>(rt::CInt(relief)));
+    rt::Put(in.BucklingFileNumber, record, r);
+}
+
+}  // namespace
+
+void ReportWallCarriedLoads(ReportLines& out, const SeismicReportInputs& in) {
+    using model::SeismicResults;
+    SeismicReportRun& run = ReportRun;
+    const model::SeismicResultsState& sr = SeismicResults;
+    const StoreyForceWork& w = StoreyForces;
+    const int n = std::clamp(in.StoreyCount, 0, 100);
+    const int rows = std::clamp(sr.DiaphragmCount, 0, model::MaxDiaphragmRows);
+
+    // The storey wall shear sums of the columns and wall panels.
+    run.WallShears = engineering::StoreyWallShearSums(w.WallShearMembers);
+
+    const float basement = std::min(in.RigidBaseX, in.RigidBaseY);
+    double areaAbove = 0;
+    for (int d = 1; d <= rows; ++d)
+        if (sr.DiaphragmLevel[d] > basement) areaAbove += sr.StoreyArea[d];
+    double wallsX = 0, wallsY = 0;
+    for (int s = 1; s <= n; ++s) {
+        if (!(in.StoreyLevel[s] > basement)) continue;
+        wallsX += w.RowWallAreaX[static_cast<std::size_t>(s)];
+        wallsY += w.RowWallAreaY[static_cast<std::size_t>(s)];
+    }
+    bool relief = false;
+    if (areaAbove != 0 && wallsX != 0 && wallsY != 0 && run.StoreyForces.WallShare >= 0.4) {
+        const double fctd = engineering::WallTensileStrength(in.ConcreteClass);  // t/m2
+        const int code = in.SeismicCode;
+        out.AddItem("");
+        std::string head = LangText("    Deprem yüklerinin tümünün perdeler tarafından taşınması kontrolu",
+                                    "    In buildings Seismic loads are fully carried by structural walls check");
+        if (code == 5) head += " TDY2007 3.6.1.2 ";
+        else if (code == 6) head += " TBDY2018 7.6.1.3 ";
+        out.AddItem(head + LangText("   (Tunel kalip icin)", "   (for Tunnel Formwork)"));
+        // fctd in t/m2 is a tenth of its value in kg/cm2, the unit the stress
+        // unit factor converts from.
+        out.AddItem(LangText("    Yapıda Perde oranı kontrolu    Vt/Ag< 0.5·fctd=",
+                             "    Shearwall rate control in building    Vt/Ag< 0.5·fctd=") +
+                    FormatNum(in.StressUnit * 0.5 * fctd / 10, "###0.0#") + in.StressUnitText);
+        out.AddItem("   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄ¿");
+        out.AddItem(LangText("   ¡  Kat ¡    Ap   ¡       Agx       ¡       Agy       ¡    Vtx   ¡    Vty   ¡ Vtx/Agx  ¡ Vty/Agy  ¡",
+                             "   ¡Story ¡    Ap   ¡       Agx       ¡       Agy       ¡    Vtx   ¡    Vty   ¡ Vtx/Agx  ¡ Vty/Agy  ¡"));
+        out.AddItem(LangText("   ¡      ¡         ¡  Perde    Başlık¡  Perde    Başlık¡          ¡          ¡          ¡          ¡",
+                             "   ¡      ¡         ¡ S.Wall   EndZone¡ S.Wall   EndZone¡          ¡          ¡          ¡          ¡"));
+        out.AddItem("   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄ´");
+        const int top = in.TopStoreyLimit >= 1 ? in.TopStoreyLimit : in.StoreyCount;
+        double vtx = 0, vty = 0, largest = 0, sumAp = 0, leastX = 0, leastY = 0;
+        for (int s = n; s >= 1; --s) {
+            if (!(in.StoreyLevel[s] > basement + 0.5f)) continue;
+            // The floor area and the storey shear of the storey's rows: their
+            // design forces less what the members founded on the ground at
+            // the row take straight down.
+            double ap = 0;
+            for (int d = 1; d <= rows; ++d) {
+                if (sr.DiaphragmStorey[d] != s) continue;
+                ap += sr.StoreyArea[d];
+                vtx += sr.DesignForceX[d] - run.WallShears.RowX[d];
+                vty += sr.DesignForceY[d] - run.WallShears.RowY[d];
+            }
+            const auto si = static_cast<std::size_t>(s);
+            const double webX = w.RowWallAreaX[si], endX = w.RowEndZoneArea[si][1];
+            const double webY = w.RowWallAreaY[si], endY = w.RowEndZoneArea[si][2];
+            const double agx = webX + endX, agy = webY + endY;
+            double ratioX = agx > 0 ? vtx / agx : fctd, ratioY = agy > 0 ? vty / agy : fctd;
+            if (s > top) ratioX = ratioY = 1.0;
+            const std::string markX = 0.5 * fctd > ratioX ? run.PassMark : run.FailMark;
+            const std::string markY = 0.5 * fctd > ratioY ? run.PassMark : run.FailMark;
+            largest = std::max({largest, ratioX, ratioY});
+            std::string row = "   ¡" + FieldNum(s, 6, 0) + "¡" + FieldNum(ap, 9, 2) + "¡" + FieldNum(webX, 8, 2) + "¡" +
+                              FieldNum(endX, 8, 2) + "¡" + FieldNum(webY, 8, 2) + "¡" + FieldNum(endY, 8, 2) + "¡" +
+                              FieldNum(in.ForceUnit * vtx, 10, 2) + "¡" + FieldNum(in.ForceUnit * vty, 10, 2) + "¡";
+            if (s < top) row += FieldNum(ratioX, 8, 2) + markX + "¡" + FieldNum(ratioY, 8, 2) + markY + "¡";
+            else row += "          ¡ " + PadText(LangText(" UST KAT", " TOP STORY"), 9) + "¡";
+            out.AddItem(row);
+            sumAp += ap;
+            if (s < top || (s == 1 && top == 1)) {
+                if (leastX == 0 || agx < leastX) leastX = agx;
+                if (leastY == 0 || agy < leastY) leastY = agy;
+            }
+        }
+        out.AddItem("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÙ");
+        out.AddItem("         " + FieldNum(sumAp, 11, 2) + "   " + FieldNum(leastX, 9, 2) + "         " + FieldNum(leastY, 9, 2));
+        out.AddItem("");
+        const double sumAg = std::min(leastX, leastY);
+        const double rho = sumAp > 0 ? sumAg / sumAp : 0;
+        out.AddItem("    äAg/äAp=" + FormatNum(sumAg, "#########0.0#") + "/" + FormatNum(sumAp, "###########0.0#") + "=" +
+                    FormatNum(rho, "##0.00000") + (rho >= 0.002 ? ">" : "<") + "0.002" +
+                    (rho >= 0.002 ? run.PassMark : run.FailMark));
+        const std::string clause = code == 1 ? " (TDY 7.14) " : code == 5 ? " (TDY 3.14) " : "";
+        relief = 0.5 * fctd > largest && in.Nonlinear == 0 && rho >= 0.002;
+        if (relief) {
+            int32_t flags = model::ReadProjectFlags() | WebRatioReliefFlag;
+            std::string size = in.NewCodeFlag == 1 ? " bwÈ20cm, h/16" : " bwÈ15cm, h/20";
+            out.AddItem(NewCodeRatio("    äAg/äApÈ0.002, Vt/äAgË0.5·fctd" + run.PassMark + clause +
+                                         LangText(" Perde gövde pursantajı 0.0015 alınabilir.",
+                                                  " ShearWall web percentage 0.0015 may be.") +
+                                         size,
+                                     in.NewCodeFlag));
+            const float ratio = RelievedWebRatio(in.NewCodeFlag);
+            double& inForce = MemberBars.Options.WebSteelRatio;
+            // A building already re-designed with the reduced ratio keeps it
+            // (the flags word says so; the ratio itself is not kept between runs).
+            if ((flags & ReducedWebRatioDesignFlag) != 0 && ratio < static_cast<float>(inForce)) inForce = ratio;
+            if (ratio < static_cast<float>(inForce) && run.SummaryMode == 1 && in.Retrofit < 2) {
+                const std::size_t at = size.find("È");
+                if (at != std::string::npos) size.replace(at, std::string("È").size(), ">");
+                MainEvents.WebRatioState = 1;
+                const int answer = gui::MsgBox("Ag/Ap>0.002, Vt/Ag<0.5·fctd" + clause + "\r" + ReliefText(in.NewCodeFlag) + size,
+                                               gui::vbOKCancel,
+                                               LangText("Perde pursantaj kontrolu", "ShearWall persentage check"));
+                if (answer == gui::vbOK) {
+                    inForce = ratio;
+                    // The re-design with the reduced ratio runs after the report.
+                    run.RedesignMask = 4;
+                    MainEvents.WebRatioState = 2;
+                    ResultFileStamp();
+                    flags |= ReducedWebRatioDesignFlag;
+                }
+            }
+            model::WriteProjectFlags(flags);
+            if (run.SummaryMode == 1 && rt::Files.IsOpen(SummaryFileNumber))
+                rt::Print(SummaryFileNumber, ReliefText(in.NewCodeFlag));
+        } else {
+            const std::string size = code == 6 ? " bwÈ25cm, h/16" : " bwÈ20cm, h/15";
+            out.AddItem("  " + clause +
+                        LangText(" koşulu sağlanmadığı için, Perde gövde pursantajı en az 0.0025 alınmalıdır. ",
+                                 " condition not satisfied. ShearWall web percentage 0.0025 must be. ") +
+                        size);
+        }
+    }
+    // The flags word and the record keep whether the relief holds now, so
+    // that the summary never offers it from an earlier analysis.
+    if (!relief) {
+        const int32_t flags = model::ReadProjectFlags();
+        if (flags & WebRatioReliefFlag) model::WriteProjectFlags(flags & ~WebRatioReliefFlag);
+    }
+    WallWebRelief.ReliefValue = relief ? 1.0 : 0.0;
+    StoreReliefRecord(in, WallWebRelief.ReliefValue);
+}
+
+}  // namespace virmon
