@@ -27,7 +27,11 @@ protected:
 };
 
 TEST_F(RedesignGoldenTest, ChosenColumnsMatchTheirGoldenRecords) {
+    // The full minimum web ratio of the walls, not the reduced one the
+    // other start-ups take: the offer of the reduced one is declined.
     gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbNo);
+    MemberBars.Options.WebSteelRatio = MemberBarsState{}.Options.WebSteelRatio;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const std::string path = data + "/DEMO.SMX";
     const std::string before = testing_support::ReadFile(path);
