@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, SeismicReportGolden,
                                            GoldenCase{"tbdy2018_en", 6, 9, 1, 1},
                                            GoldenCase{"tbdy2018_tr", 6, 9, 0, 1},
                                            GoldenCase{"ubc97_en", 3, 3, 1, 1},
-                                           GoldenCase{"eurocode_tr", 2, 4, 0, 1}),
+                                           GoldenCase{"ubc97_tr", 3, 3, 0, 1},
+                                           GoldenCase{"eurocode_tr", 2, 4, 0, 1},
+                                           GoldenCase{"eurocode_en", 2, 4, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
