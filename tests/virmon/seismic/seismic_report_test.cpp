@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "model/project/working_folder.h"
@@ -86,6 +87,82 @@ TEST_F(SeismicReportTest, ForceVerdictsDoNotDependOnTheForceUnit) {
                 }
             EXPECT_TRUE(found);
         }
+    }
+}
+
+// The minimum base shear lines of each code on an above-basement weight of
+// 1000 t in X and 900 t in Y: the bounds take that weight, never the whole.
+TEST_F(SeismicReportTest, MinimumBaseShearLinesByCode) {
+    struct Case {
+        const char* what;
+        float codeValue;
+        int code, newCode, heightClass, kind;
+        float unit;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"tdy97", 1, 1, 0, 8, 0, 1,
+         {"    Vtx=W.A(t)/Ra(t)> 0,10. Ao.I.W        100.00  >     40.00",
+          "    Vty=W.A(t)/Ra(t)> 0,10. Ao.I.W         90.00  >     36.00", ""}},
+        // Cv 0.4, Ca 0.44, R 8, T 0.5 s and 0.4 s: Vt = 100 and 112.5.
+        {"ubc97", 3, 3, 0, 8, 0, 1,
+         {"    Vtx=W.Cv.I/(R.T)> (0,11. Ca.I.W)      100.00  >     48.40",
+          "    Vtx=W.Cv.I/(R.T)< (2,5.W.Ca.I/R)      100.00  <    137.50",
+          "    Vty=W.Cv.I/(R.T)> (0,11. Ca.I.W)      112.50  >     43.56",
+          "    Vty=W.Cv.I/(R.T)< (2,5.W.Ca.I/R)      112.50  <    123.75", ""}},
+        {"tdy2007", 5, 5, 0, 8, 0, 1,
+         {"    TBDY2018 4.7.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    TBDY2018 4.7.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00", ""}},
+        {"iran2018", 7, 7, 0, 8, 0, 1,
+         {"    TBDY2018 4.7.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    TBDY2018 4.7.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00", ""}},
+        // A tall TBDY2018 building of 120 m with αn 0.75, and no modal scaling.
+        {"tbdy2018 tall", 6, 6, 1, 1, 1, 1,
+         {"105m < Hnn=120.0 <= 155m àn =0.75    TBDY2018 13.4.3.4      Vtx=    100.00 >  0.04.àn.Sds.W =     30.00",
+          "105m < Hnn=120.0 <= 155m àn =0.75    TBDY2018 13.4.3.4      Vty=     90.00 >  0.04.àn.Sds.W =     27.00", ""}},
+        {"asce7", 8, 8, 1, 8, 0, 1,
+         {"    ASCE7-16  12.8.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    ASCE7-16  12.8.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00", ""}},
+        // In kN the totals and the bounds both carry the unit factor.
+        {"tdy2007 kN", 5, 5, 0, 8, 0, 9.81f,
+         {"    TBDY2018 4.7.1.1      Vtx=    981.00 >  0.04.I.Sds.W =    392.40",
+          "    TBDY2018 4.7.1.1      Vty=    882.90 >  0.04.I.Sds.W =    353.16", ""}},
+        {"eurocode", 2, 2, 0, 8, 0, 1, {""}},
+        // A modal analysis adds its scaling lines (β 0.9 of 100 and 90 against 85).
+        {"tdy2007 modal", 5, 5, 0, 8, 1, 1,
+         {"    TBDY2018 4.7.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    TBDY2018 4.7.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00",
+          "    X Seismic check :  0.90 ×  100.000 =   90.000 >   85.000 >>>  100.000",
+          "    Y Seismic check :  0.90 ×   90.000 =   81.000 <   85.000 >>>   90.000", ""}},
+    };
+    for (const Case& c : cases) {
+        in = SeismicReportInputs{};
+        in.SeismicCodeValue = c.codeValue;
+        in.SeismicCode = c.code;
+        in.NewCodeFlag = c.newCode;
+        in.HeightClass = c.heightClass;
+        in.AnalysisKind = c.kind;
+        in.ForceUnit = c.unit;
+        in.A = 0.4f;
+        in.I = 1;
+        in.Ca = 0.44;
+        in.Rx = in.Ry = 8;
+        in.Sds[2] = 1.0f;
+        in.AlphaN = 0.75f;
+        in.ModalMinimumRatio = 0.9;
+        ReportRun = SeismicReportRun{};
+        ReportRun.CodeX = ReportRun.DesignX = 100;
+        ReportRun.CodeY = ReportRun.DesignY = 90;
+        ReportRun.ModalX = ReportRun.ModalY = 85;
+        ReportRun.WxAbove = 1000;
+        ReportRun.WyAbove = 900;
+        ReportRun.Tx1 = 0.5;
+        ReportRun.Ty1 = 0.4;
+        ReportRun.Hn = 120;
+        ReportLineList out;
+        ReportBaseShear(out, in);
+        std::vector<std::string> got;
+        for (const auto& [t, colour] : out.lines) got.push_back(t);
+        EXPECT_EQ(got, c.lines) << c.what;
     }
 }
 
