@@ -166,6 +166,94 @@ TEST_F(SeismicReportTest, MinimumBaseShearLinesByCode) {
     }
 }
 
+// The first period check by rule: the lines and the periods the equivalent
+// load goes on with.
+TEST_F(SeismicReportTest, FirstPeriodCheckByRule) {
+    struct Case {
+        const char* what;
+        float rule, codeValue;
+        int code, newCode, system;
+        float zone;
+        double t1, t, hn;
+        std::vector<std::string> lines;
+        double used;  // Tx1 (and Ty1); -1: none derived
+    } cases[] = {
+        // TBDY2018 wall system: the wall heading and the Ct line, no second Hn line.
+        {"tbdy2018 walls", 10, 6, 6, 1, 2, 0.4f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Earthquake Effects of all structures carried by shear walls    Ct=0.1 / (At)½",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s., Tx=  0.900 s. > 1.4 x 0.5 s. >> Tx1=0.7 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s., Ty=  0.900 s. > 1.4 x 0.5 s. >> Ty1=0.7 s.  ò"},
+         0.7},
+        // Another TBDY2018 system writes the second Hn line.
+        {"tbdy2018 frame", 10, 6, 6, 1, 1, 0.4f, 0.5, 0.6, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050",
+          "    Hn=30.0m      Ctx=0.05   Cty=0.05", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s., Tx=  0.600 s. < 1.4 x 0.5 s. >> Tx1=0.6 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s., Ty=  0.600 s. < 1.4 x 0.5 s. >> Ty1=0.6 s.  ò"},
+         0.6},
+        // UBC97 with a zone coefficient of exactly 0.15 takes 1.3.
+        {"ubc97 zone 0.15", 30, 3, 3, 0, 1, 0.15f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s., Tx=  0.900 s. > 1.3 x 0.5 s. >> Tx1=0.65 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s., Ty=  0.900 s. > 1.3 x 0.5 s. >> Ty1=0.65 s.  ò"},
+         0.65},
+        // TDY2007 above 1.0 s: 1.3·T1 governs when it is below the analysis period.
+        {"tdy2007 above 1 s", 10, 5, 5, 0, 1, 0.4f, 1.2, 2.0, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  1.200 s. > 1.0,  Tx=  2.000 s. < 1.3 x   1.200 s. >> Tx1=  1.560 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  1.200 s. > 1.0,  Ty=  2.000 s. < 1.3 x   1.200 s. >> Ty1=  1.560 s.  ò"},
+         1.56},
+        {"tdy2007 below 1 s", 10, 5, 5, 0, 1, 0.4f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s. < 1.0,  Tx=  0.900 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s. < 1.0,  Ty=  0.900 s.  ò"},
+         -1},
+        // The height rule under TBDY2018: 1.25, and " s. < " whatever the comparison.
+        {"tbdy2018 height rule", 40, 6, 6, 1, 1, 0.4f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK", "    Hn= 30.00m", "                0.75",
+          "    T1x=0.07 . Hn =  0.500 s., Tx=  0.900 s. < 1.25 x 0.5 s. >> Tx1=0.625 s.  ò", "                0.75",
+          "    T1y=0.07 . Hn =  0.500 s., Ty=  0.900 s. < 1.25 x 0.5 s. >> Ty1=0.625 s.  ò"},
+         0.625},
+        // The storey-count rule: N = 13 ends the section.
+        {"13 storeys", 20, 5, 5, 0, 1, 0.4f, 1.3, 0.9, 13, {"    SEISMIC CODE  1. PERIOD CHECK", "    N= 13.00 < 13"}, -1},
+        {"14 storeys", 20, 5, 5, 0, 1, 0.4f, 1.4, 1.6, 14,
+         {"    SEISMIC CODE  1. PERIOD CHECK", "    N= 14.00 > 13",
+          "    T1x = 0.1 N =  1.400 s. < Tx=  1.600 s. >> Tx1=  1.400 s.  ò",
+          "    T1y = 0.1 N =  1.400 s. < Ty=  1.600 s. >> Ty1=  1.400 s.  ò"},
+         1.4},
+    };
+    for (const Case& c : cases) {
+        in = SeismicReportInputs{};
+        in.PeriodRule = c.rule;
+        in.SeismicCodeValue = c.codeValue;
+        in.SeismicCode = c.code;
+        in.NewCodeFlag = c.newCode;
+        in.StructuralSystem = c.system;
+        in.A = c.zone;
+        ReportRun = SeismicReportRun{};
+        SeismicReportRun& r = ReportRun;
+        r.T1x = r.T1y = c.t1;
+        r.TX = r.TY = c.t;
+        r.Hn = c.hn;
+        r.SumAtx = r.SumAty = 12;
+        r.Ctx = r.Cty = 0.05;
+        r.Tx1 = r.Ty1 = -1;
+        ReportLineList out;
+        ReportFirstPeriod(out, in);
+        std::vector<std::string> got;
+        for (const auto& [t, colour] : out.lines) got.push_back(t);
+        EXPECT_EQ(got, c.lines) << c.what;
+        EXPECT_NEAR(r.Tx1, c.used, 1e-12) << c.what;
+        EXPECT_NEAR(r.Ty1, c.used, 1e-12) << c.what;
+    }
+}
+
 TEST_F(SeismicReportTest, SeismicJointIsRaisedToTheMinimum) {
     in.SeismicCode = 5;
     in.Rx = 8;  // α = R/4 = 2
