@@ -114,10 +114,11 @@ std::string PlainReportSymbols(std::string_view text) {
     return rt::LTrim(t);
 }
 
-void SummaryLine(std::string_view text) {
-    if (ReportRun.SummaryMode == 1 && rt::Files.IsOpen(SummaryFileNumber))
-        rt::Print(SummaryFileNumber, rt::LTrim(text));
+void SummaryText(std::string_view text) {
+    if (ReportRun.SummaryMode == 1 && rt::Files.IsOpen(SummaryFileNumber)) rt::Print(SummaryFileNumber, text);
 }
+
+void SummaryLine(std::string_view text) { SummaryText(rt::LTrim(text)); }
 
 namespace {
 

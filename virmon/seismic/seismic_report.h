@@ -239,5 +239,10 @@ void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaK
 int StiffBasementStorey(const std::vector<double>& x, const std::vector<double>& y, int top);
 // A summary line: left-trimmed, to the summary file in summary mode.
 void SummaryLine(std::string_view text);
+// A summary line as it stands (the advice notes), in summary mode.
+void SummaryText(std::string_view text);
+// The three summary lines that ask to check the seismic base level when the
+// basement walls up to storey k (level in m) are stiff in both directions.
+std::vector<std::string> StiffBasementWarning(int k, float level);
 
 }  // namespace virmon

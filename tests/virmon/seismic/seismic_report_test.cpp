@@ -533,9 +533,20 @@ TEST_F(AdviceTest, BetaAdviceByCode) {
 
 TEST_F(AdviceTest, RearrangementAboveTwoExceptRetrofit) {
     EXPECT_EQ(Run(2.0), "");
-    EXPECT_EQ(Run(2.01), "Re-arrange building so that  ñ\r\nA1<2 is met.  ñ\r\n");
+    // The advice lines keep their leading blanks.
+    EXPECT_EQ(Run(2.01), "Re-arrange building so that  ñ\r\n A1<2 is met.  ñ\r\n");
     in.Retrofit = 1;
     EXPECT_EQ(Run(2.01), "");
+}
+
+TEST_F(AdviceTest, StiffBasementWarningLines) {
+    EXPECT_EQ(StiffBasementWarning(3, 6.5f),
+              (std::vector<std::string>{"WARNING: 3 story basement walls are", "in both directions. Check effective",
+                                        " 6.5   m seismic height "}));
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(StiffBasementWarning(2, 6.0f),
+              (std::vector<std::string>{"UYARI: 2 kat her iki yonde bodrum", "rijitligine sahip, deprem alt kotu",
+                                        " 6  m olabilir, kontrol edin."}));
 }
 
 TEST_F(AdviceTest, HeightAdviceUnderTdy2007) {
