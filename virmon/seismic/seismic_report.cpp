@@ -64,6 +64,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.ModalMinimumRatio = Model.ModalMinimumRatio;
     in.Eccentricity = Model.Eccentricity / 100.0;
     in.SpectrumType = static_cast<float>(Options.Value[7][2]);
+    in.SpectrumOption = static_cast<float>(Options.Value[7][1]);
     in.SpectrumScale = Model.Setting2_7;
     in.SpectrumFileName = Model.SpectrumFileName;
     in.TA = Model.SpectrumPeriodA;

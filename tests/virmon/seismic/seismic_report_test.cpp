@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -282,6 +283,37 @@ TEST_F(SeismicReportTest, DriftLimitLinesOfTheNewCodes) {
     EXPECT_NEAR(l.FactorX, 8 * (0.4 / 3) / 0.4, 1e-6);
     EXPECT_TRUE(Has(out, "    èx=Sa(Tx,DD3)/Sa(Tx,DD2)=0.133/0.400=0.333"));
     EXPECT_TRUE(Has(out, "Maxéã=0.090"));
+}
+
+// With a spectrum file of its own (type 1) the DD2 value of the ratio is the
+// file's at the period; past the file's last period, the formula's.
+TEST_F(SeismicReportTest, DriftRatioTakesTheProjectsSpectrumFile) {
+    Paths.DataFolder = dir.File("data");
+    Paths.ProgramFolder = dir.File("program");
+    rt::MkDir(Paths.DataFolder);
+    rt::MkDir(Paths.ProgramFolder);
+    testing_support::WriteFile(Paths.DataFolder + "/SITE.SPC", "1,3\r\n0.8,0\r\n0.6,0.5\r\n0.2,2.0\r\n");
+    Model.SpectrumFileName = "SITE.SPC";
+    Options.Value[7][1] = 1;
+    Options.Value[7][2] = 1;
+    in.SeismicCode = 6;
+    in.NewCodeFlag = 1;
+    in.Rx = in.Ry = 8;
+    in.D = 3;
+    in.I = 1;
+    in.SpectrumOption = 1;
+    in.SpectrumType = 1;
+    in.Sds[2] = 1.0f;
+    in.Sd1[2] = 0.4f;
+    ReportRun.TX = 1.0;  // file: 0.6 + 0.5 x (0.2 - 0.6) / 1.5 = 0.467
+    ReportRun.TY = 3.0;  // past the file: 0.4 / 3
+    ReportLineList out;
+    ReportDriftLimits(out, in);
+    EXPECT_TRUE(Has(out, "    èx=Sa(Tx,DD3)/Sa(Tx,DD2)=0.133/0.467=0.286"));
+    EXPECT_TRUE(Has(out, "    èy=Sa(Ty,DD3)/Sa(Ty,DD2)=0.044/0.133=0.333"));
+    Options.Value[7][1] = 0;
+    Options.Value[7][2] = 0;
+    Model.SpectrumFileName.clear();
 }
 
 // The second-order check asks for a re-design; the report itself never runs
