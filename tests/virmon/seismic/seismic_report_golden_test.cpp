@@ -65,7 +65,10 @@ protected:
             Model.Setting11_8 = 32.85f;
             Model.ImportanceFactor = 1;
         }
-        if (c.code == 3) Model.ZoneCoefficientCa = 0.44;
+        if (c.code == 3) {
+            Model.ZoneCoefficientCa = 0.44;
+            Options.Value[7][1] = 3;  // the UBC97 spectrum family
+        }
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
         // As the start-up does before the summary: the seismic tables, the
         // member records and the block pass.
