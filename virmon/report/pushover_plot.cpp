@@ -204,19 +204,7 @@ PushoverPlotInputs PushoverInputsOf(int direction) {
     in.MarkedStep = in.List->TargetStep;
     in.BothDirectionsMarked = s.PushoverX.TargetStep != 0 && s.PushoverY.TargetStep != 0;
     const SeismicReportInputs r = SeismicReportInputsOfProject();
-    auto model = std::make_shared<engineering::SpectrumModel>();
-    model->SpectrumCode = r.NewCodeFlag == 1 ? 5 : 1;
-    model->SeismicCode = r.SeismicCode;
-    model->MapSpectrum = r.NewCodeFlag;
-    model->EffectiveAcceleration = r.A;
-    model->SpectrumCa = r.Ca;
-    model->CornerPeriodA = r.TA;
-    model->CornerPeriodB = r.TB;
-    model->GroundMotionLevel = r.Level;
-    for (int k = 1; k <= 4; ++k) {
-        model->Sds[k] = r.Sds[k];
-        model->Sd1[k] = r.Sd1[k];
-    }
+    auto model = std::make_shared<engineering::SpectrumModel>(DesignSpectrumModel(r));
     in.SpectrumBySds = r.NewCodeFlag == 1;
     DemandSpectrum& d = in.Demand;
     d.I = r.I;

@@ -98,8 +98,8 @@ void ReportBasementFactors(ReportLines& out, const SeismicReportInputs& in) {
     const engineering::BasementShareFactors x = engineering::BasementBehaviourFactors(e[1], e[2], in.Rx, in.D, 0);
     const engineering::BasementShareFactors y = engineering::BasementBehaviourFactors(e[3], e[4], in.Ry, in.D, 0);
     engineering::SpectrumModel spectrum = DesignSpectrumModel(in);
-    const double sx = engineering::DesignSpectrum(r.Tx1, spectrum);
-    const double sy = engineering::DesignSpectrum(r.Ty1, spectrum);
+    const double sx = ReportDesignSpectrum(r.Tx1, spectrum);
+    const double sy = ReportDesignSpectrum(r.Ty1, spectrum);
     const double unit = in.ForceUnit;
     const double designX = unit * r.DesignX, designY = unit * r.DesignY;
     const double wbx = unit * r.BasementWeightX, wby = unit * r.BasementWeightY;

@@ -25,8 +25,9 @@ namespace {
 
 const char* const WarningMark = " ñ";
 
-void Marked(const std::string& text) { SummaryLine(text + WarningMark); }
-void Plain(const std::string& text) { SummaryLine(text); }
+// The advice lines go to the file as they stand, leading blanks and all.
+void Marked(const std::string& text) { SummaryText(text + WarningMark); }
+void Plain(const std::string& text) { SummaryText(text); }
 
 }  // namespace
 
@@ -75,12 +76,16 @@ void StiffBasementAdvice(const SeismicReportInputs& in) {
     const int top = in.TopStoreyLimit >= 1 ? std::min(in.TopStoreyLimit, storeys) : storeys;
     const int k = StiffBasementStorey(x, y, top);
     if (k <= 0 || !(in.StoreyLevel[k] > 0)) return;
-    Plain(LangText("UYARI:", "WARNING:") + rt::Str(k) + LangText(" kat her iki yonde bodrum", " story basement walls are"));
-    Plain(LangText("rijitligine sahip, deprem alt kotu", "in both directions. Check effective"));
-    Plain(rt::Str(in.StoreyLevel[k]) + " " + LangText(" m olabilir, kontrol edin.", "  m seismic height "));
+    for (const std::string& line : StiffBasementWarning(k, in.StoreyLevel[k])) Plain(line);
 }
 
 }  // namespace
+
+std::vector<std::string> StiffBasementWarning(int k, float level) {
+    return {LangText("UYARI:", "WARNING:") + rt::Str(k) + LangText(" kat her iki yonde bodrum", " story basement walls are"),
+            LangText("rijitligine sahip, deprem alt kotu", "in both directions. Check effective"),
+            rt::Str(level) + " " + LangText(" m olabilir, kontrol edin.", "  m seismic height ")};
+}
 
 void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaKi, double modalX, double modalY,
                         double codeX, double codeY) {

@@ -24,7 +24,8 @@ bool WriteReportSummaryFile(const SeismicReportInputs& in, ReportLines& out) {
             if (in.NewCodeFlag == 1) line = rt::Replace(line, "Ao=0", "Sds=0");
             rt::Print(SummaryFileNumber, line);
         } else {
-            if (in.SeismicCode == 3)
+            // The UBC97 spectrum family leaves six empty lines at the top.
+            if (in.SpectrumOption == 3)
                 for (int k = 0; k < 6; ++k) rt::Print(SummaryFileNumber, "");
             WriteSeismicReport(out, in, 1);
             ReportRun.SummaryMode = 0;

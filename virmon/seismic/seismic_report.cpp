@@ -64,6 +64,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.ModalMinimumRatio = Model.ModalMinimumRatio;
     in.Eccentricity = Model.Eccentricity / 100.0;
     in.SpectrumType = static_cast<float>(Options.Value[7][2]);
+    in.SpectrumOption = static_cast<float>(Options.Value[7][1]);
     in.SpectrumScale = Model.Setting2_7;
     in.SpectrumFileName = Model.SpectrumFileName;
     in.TA = Model.SpectrumPeriodA;
@@ -114,10 +115,11 @@ std::string PlainReportSymbols(std::string_view text) {
     return rt::LTrim(t);
 }
 
-void SummaryLine(std::string_view text) {
-    if (ReportRun.SummaryMode == 1 && rt::Files.IsOpen(SummaryFileNumber))
-        rt::Print(SummaryFileNumber, rt::LTrim(text));
+void SummaryText(std::string_view text) {
+    if (ReportRun.SummaryMode == 1 && rt::Files.IsOpen(SummaryFileNumber)) rt::Print(SummaryFileNumber, text);
 }
+
+void SummaryLine(std::string_view text) { SummaryText(rt::LTrim(text)); }
 
 namespace {
 

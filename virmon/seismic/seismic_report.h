@@ -63,6 +63,7 @@ struct SeismicReportInputs {
     float StandardEccentricity = 0.05f;  // the options' standard eccentricity
     float RequiredMassRatio = 0.9f;
     float SpectrumType = 2;
+    float SpectrumOption = 1;     // the spectrum family of the options (the value before the type)
     float SpectrumScale = 1;
     std::string SpectrumFileName;
     double TA = 0;
@@ -219,8 +220,11 @@ void ReportBasementRigidity(ReportLines& out, const SeismicReportInputs& in);
 void BasementRigidityLines(ReportLines& out, const SeismicReportInputs& in, const engineering::BasementSearch& b);
 // The search's inputs of the loaded seismic tables and storey forces.
 engineering::BasementSearchInputs BasementSearchInputsOf(const SeismicReportInputs& in);
-// The design spectrum of the project (the DD2 level under the new codes).
+// The design spectrum of the project at its ground-motion level.
 engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in);
+// The design spectrum at a period: the project's spectrum file where the
+// settings name one and it covers the period, else the formula of `m`.
+double ReportDesignSpectrum(double period, engineering::SpectrumModel& m);
 void ReportDisplacements(ReportLines& out, const SeismicReportInputs& in);
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in);
 void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in);
@@ -239,5 +243,10 @@ void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaK
 int StiffBasementStorey(const std::vector<double>& x, const std::vector<double>& y, int top);
 // A summary line: left-trimmed, to the summary file in summary mode.
 void SummaryLine(std::string_view text);
+// A summary line as it stands (the advice notes), in summary mode.
+void SummaryText(std::string_view text);
+// The three summary lines that ask to check the seismic base level when the
+// basement walls up to storey k (level in m) are stiff in both directions.
+std::vector<std::string> StiffBasementWarning(int k, float level);
 
 }  // namespace virmon

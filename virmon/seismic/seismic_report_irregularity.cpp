@@ -8,6 +8,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/drift_checks.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_magnification.h"
@@ -24,7 +25,8 @@ namespace virmon {
 
 engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in) {
     engineering::SpectrumModel m;
-    m.SpectrumCode = in.NewCodeFlag == 1 ? 5 : 1;
+    m.SpectrumCode = in.SpectrumOption;
+    m.SpectrumVariant = in.SpectrumType;
     m.SeismicCode = in.SeismicCode;
     m.MapSpectrum = in.NewCodeFlag;
     m.EffectiveAcceleration = in.A;
@@ -32,12 +34,18 @@ engineering::SpectrumModel DesignSpectrumModel(const SeismicReportInputs& in) {
     m.CornerPeriodA = in.TA;
     m.CornerPeriodB = in.TB;
     m.BehaviourFactorX = in.Rx;
-    m.GroundMotionLevel = 2;  // the design level
+    m.GroundMotionLevel = in.Level;
     for (int k = 1; k <= 4; ++k) {
         m.Sds[k] = in.Sds[k];
         m.Sd1[k] = in.Sd1[k];
     }
     return m;
+}
+
+double ReportDesignSpectrum(double period, engineering::SpectrumModel& m) {
+    bool found = false;
+    const double file = engineering::SpectrumFileValue(period, found);
+    return found ? file : engineering::DesignSpectrum(period, m);
 }
 
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in) {
@@ -59,9 +67,9 @@ engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReport
     std::string limitLine;
     if (in.NewCodeFlag == 1) {
         engineering::SpectrumModel m = DesignSpectrumModel(in);
-        const float dd2x = static_cast<float>(engineering::DesignSpectrum(r.TX, m));
+        const float dd2x = static_cast<float>(ReportDesignSpectrum(r.TX, m));
         const float dd3x = engineering::Dd3SpectralAcceleration(r.TX, m);
-        const float dd2y = static_cast<float>(engineering::DesignSpectrum(r.TY, m));
+        const float dd2y = static_cast<float>(ReportDesignSpectrum(r.TY, m));
         const float dd3y = engineering::Dd3SpectralAcceleration(r.TY, m);
         lambdaX = dd2x != 0 ? static_cast<double>(dd3x) / dd2x : 0;
         lambdaY = dd2y != 0 ? static_cast<double>(dd3y) / dd2y : 0;

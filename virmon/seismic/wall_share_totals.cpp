@@ -144,6 +144,13 @@ void BlockBehaviourFactors(const SeismicReportInputs& in, const BaseCheckInputs&
 
 }  // namespace
 
+std::string BehaviourFactorSummaryLine(float r, double eccentricity) {
+    // A number as the line writer prints it: a blank (or the sign) before, a blank after.
+    const auto number = [](float v) { return rt::Str(v) + " "; };
+    return "R=" + number(r) + LangText(", Deprem eksantirisitesi= %", ", seismic load eccentricity %") +
+           number(static_cast<float>(100 * eccentricity)) + LangText(" alinmistir.", " taken.     ");
+}
+
 void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const BaseCheckInputs& bc,
                      const std::vector<ArrangementMember>& members, StoreyForceResults& result, int mode) {
     StoreyForceWork& w = StoreyForces;
@@ -331,8 +338,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                 else
                     SummaryLine(LangText("Perde taban kesme orani Csx=", "Shear wall base shear ratio Csx=") +
                                 FormatNum(w.WallShareX, "##0.00") + "  Csy=" + FormatNum(w.WallShareY, "##0.00"));
-                SummaryLine("R=" + rt::LTrim(rt::Str(in.Rx)) + LangText(", Deprem eksantirisitesi= %", ", seismic load eccentricity %") +
-                            rt::LTrim(rt::Str(static_cast<float>(100 * in.Eccentricity))) + LangText(" alinmistir.", " taken.     "));
+                SummaryLine(BehaviourFactorSummaryLine(in.Rx, in.Eccentricity));
             }
             BehaviourFactorProposals(out, in);
             ArrangementProposal(out, in);

@@ -43,6 +43,10 @@ extern BehaviourArrangementState BehaviourArrangement;
 void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const BaseCheckInputs& bc,
                      const std::vector<ArrangementMember>& members, StoreyForceResults& result, int mode);
 
+// The summary file's line of the behaviour factor and the eccentricity
+// (a ratio, 0.05 for 5 %), its numbers in the line writer's form.
+std::string BehaviourFactorSummaryLine(float r, double eccentricity);
+
 // The columns and line members of the project with their own R.
 std::vector<ArrangementMember> ArrangementMembersOfProject();
 

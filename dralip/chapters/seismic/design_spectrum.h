@@ -1,35 +1,20 @@
 #pragma once
-// The design spectrum of the project at a period: from the spectrum file
-// when the settings name one and it covers the period, else the code formula
-// of the spectrum option; the seismic load reduction factor Ra(T); the DD-3
-// spectral acceleration. Defaults the formulas take are kept in the model
-// for the rest of the run.
+// The design spectrum of the project at a period (shared with the viewer's
+// seismic report) and the seismic load reduction factor Ra(T) of the
+// printed chapters.
 
-#include <string>
-
-#include "engineering/seismic/seismic_formulas.h"
+#include "engineering/seismic/project_spectrum.h"
 
 namespace dralip::seismic {
 
-// Where the spectrum settings come from: the two values of the options
-// line of the spectrum (option first, then kind).
-inline constexpr int SpectrumOptionsLine = 7;
+using engineering::DesignSpectrumValue;
+using engineering::KeepSpectrumDefaults;
+using engineering::ProjectSpectrum;
+using engineering::SpectralAccelerationDD3;
+using engineering::SpectrumFilePath;
+using engineering::SpectrumFileReads;
+using engineering::SpectrumOptionsLine;
 
-// The spectrum values of the loaded project as the formulas take them.
-engineering::SpectrumModel ProjectSpectrum();
-// Writes the defaults a formula took back into the project.
-void KeepSpectrumDefaults(const engineering::SpectrumModel& m);
-
-// The spectrum file the settings ask for, with its folder; empty when the
-// formula applies (spectrum option 0, kind 2 and above, no such file).
-std::string SpectrumFilePath();
-
-double DesignSpectrumValue(double period);
 double SeismicReductionFactor(double period);
-float SpectralAccelerationDD3(double period);
-
-// How many times a spectrum file was read in this run (the file is read once
-// and kept while it stays the same).
-long SpectrumFileReads();
 
 }  // namespace dralip::seismic

@@ -1,7 +1,5 @@
 #include "dralip/chapters/seismic/seismic_report.h"
 
-#include "model/passes/member_preparation.h"
-
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"

@@ -65,7 +65,10 @@ protected:
             Model.Setting11_8 = 32.85f;
             Model.ImportanceFactor = 1;
         }
-        if (c.code == 3) Model.ZoneCoefficientCa = 0.44;
+        if (c.code == 3) {
+            Model.ZoneCoefficientCa = 0.44;
+            Options.Value[7][1] = 3;  // the UBC97 spectrum family
+        }
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
         // As the start-up does before the summary: the seismic tables, the
         // member records and the block pass.
@@ -149,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Codes, SeismicReportGolden,
                                            GoldenCase{"tbdy2018_en", 6, 9, 1, 1},
                                            GoldenCase{"tbdy2018_tr", 6, 9, 0, 1},
                                            GoldenCase{"ubc97_en", 3, 3, 1, 1},
-                                           GoldenCase{"eurocode_tr", 2, 4, 0, 1}),
+                                           GoldenCase{"ubc97_tr", 3, 3, 0, 1},
+                                           GoldenCase{"eurocode_tr", 2, 4, 0, 1},
+                                           GoldenCase{"eurocode_en", 2, 4, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

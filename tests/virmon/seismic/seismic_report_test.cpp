@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -89,6 +91,170 @@ TEST_F(SeismicReportTest, ForceVerdictsDoNotDependOnTheForceUnit) {
     }
 }
 
+// The minimum base shear lines of each code on an above-basement weight of
+// 1000 t in X and 900 t in Y: the bounds take that weight, never the whole.
+TEST_F(SeismicReportTest, MinimumBaseShearLinesByCode) {
+    struct Case {
+        const char* what;
+        float codeValue;
+        int code, newCode, heightClass, kind;
+        float unit;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"tdy97", 1, 1, 0, 8, 0, 1,
+         {"    Vtx=W.A(t)/Ra(t)> 0,10. Ao.I.W        100.00  >     40.00",
+          "    Vty=W.A(t)/Ra(t)> 0,10. Ao.I.W         90.00  >     36.00", ""}},
+        // Cv 0.4, Ca 0.44, R 8, T 0.5 s and 0.4 s: Vt = 100 and 112.5.
+        {"ubc97", 3, 3, 0, 8, 0, 1,
+         {"    Vtx=W.Cv.I/(R.T)> (0,11. Ca.I.W)      100.00  >     48.40",
+          "    Vtx=W.Cv.I/(R.T)< (2,5.W.Ca.I/R)      100.00  <    137.50",
+          "    Vty=W.Cv.I/(R.T)> (0,11. Ca.I.W)      112.50  >     43.56",
+          "    Vty=W.Cv.I/(R.T)< (2,5.W.Ca.I/R)      112.50  <    123.75", ""}},
+        {"tdy2007", 5, 5, 0, 8, 0, 1,
+         {"    TBDY2018 4.7.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    TBDY2018 4.7.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00", ""}},
+        {"iran2018", 7, 7, 0, 8, 0, 1,
+         {"    TBDY2018 4.7.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    TBDY2018 4.7.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00", ""}},
+        // A tall TBDY2018 building of 120 m with αn 0.75, and no modal scaling.
+        {"tbdy2018 tall", 6, 6, 1, 1, 1, 1,
+         {"105m < Hnn=120.0 <= 155m àn =0.75    TBDY2018 13.4.3.4      Vtx=    100.00 >  0.04.àn.Sds.W =     30.00",
+          "105m < Hnn=120.0 <= 155m àn =0.75    TBDY2018 13.4.3.4      Vty=     90.00 >  0.04.àn.Sds.W =     27.00", ""}},
+        {"asce7", 8, 8, 1, 8, 0, 1,
+         {"    ASCE7-16  12.8.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    ASCE7-16  12.8.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00", ""}},
+        // In kN the totals and the bounds both carry the unit factor.
+        {"tdy2007 kN", 5, 5, 0, 8, 0, 9.81f,
+         {"    TBDY2018 4.7.1.1      Vtx=    981.00 >  0.04.I.Sds.W =    392.40",
+          "    TBDY2018 4.7.1.1      Vty=    882.90 >  0.04.I.Sds.W =    353.16", ""}},
+        {"eurocode", 2, 2, 0, 8, 0, 1, {""}},
+        // A modal analysis adds its scaling lines (β 0.9 of 100 and 90 against 85).
+        {"tdy2007 modal", 5, 5, 0, 8, 1, 1,
+         {"    TBDY2018 4.7.1.1      Vtx=    100.00 >  0.04.I.Sds.W =     40.00",
+          "    TBDY2018 4.7.1.1      Vty=     90.00 >  0.04.I.Sds.W =     36.00",
+          "    X Seismic check :  0.90 ×  100.000 =   90.000 >   85.000 >>>  100.000",
+          "    Y Seismic check :  0.90 ×   90.000 =   81.000 <   85.000 >>>   90.000", ""}},
+    };
+    for (const Case& c : cases) {
+        in = SeismicReportInputs{};
+        in.SeismicCodeValue = c.codeValue;
+        in.SeismicCode = c.code;
+        in.NewCodeFlag = c.newCode;
+        in.HeightClass = c.heightClass;
+        in.AnalysisKind = c.kind;
+        in.ForceUnit = c.unit;
+        in.A = 0.4f;
+        in.I = 1;
+        in.Ca = 0.44;
+        in.Rx = in.Ry = 8;
+        in.Sds[2] = 1.0f;
+        in.AlphaN = 0.75f;
+        in.ModalMinimumRatio = 0.9;
+        ReportRun = SeismicReportRun{};
+        ReportRun.CodeX = ReportRun.DesignX = 100;
+        ReportRun.CodeY = ReportRun.DesignY = 90;
+        ReportRun.ModalX = ReportRun.ModalY = 85;
+        ReportRun.WxAbove = 1000;
+        ReportRun.WyAbove = 900;
+        ReportRun.Tx1 = 0.5;
+        ReportRun.Ty1 = 0.4;
+        ReportRun.Hn = 120;
+        ReportLineList out;
+        ReportBaseShear(out, in);
+        std::vector<std::string> got;
+        for (const auto& [t, colour] : out.lines) got.push_back(t);
+        EXPECT_EQ(got, c.lines) << c.what;
+    }
+}
+
+// The first period check by rule: the lines and the periods the equivalent
+// load goes on with.
+TEST_F(SeismicReportTest, FirstPeriodCheckByRule) {
+    struct Case {
+        const char* what;
+        float rule, codeValue;
+        int code, newCode, system;
+        float zone;
+        double t1, t, hn;
+        std::vector<std::string> lines;
+        double used;  // Tx1 (and Ty1); -1: none derived
+    } cases[] = {
+        // TBDY2018 wall system: the wall heading and the Ct line, no second Hn line.
+        {"tbdy2018 walls", 10, 6, 6, 1, 2, 0.4f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Earthquake Effects of all structures carried by shear walls    Ct=0.1 / (At)½",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s., Tx=  0.900 s. > 1.4 x 0.5 s. >> Tx1=0.7 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s., Ty=  0.900 s. > 1.4 x 0.5 s. >> Ty1=0.7 s.  ò"},
+         0.7},
+        // Another TBDY2018 system writes the second Hn line.
+        {"tbdy2018 frame", 10, 6, 6, 1, 1, 0.4f, 0.5, 0.6, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050",
+          "    Hn=30.0m      Ctx=0.05   Cty=0.05", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s., Tx=  0.600 s. < 1.4 x 0.5 s. >> Tx1=0.6 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s., Ty=  0.600 s. < 1.4 x 0.5 s. >> Ty1=0.6 s.  ò"},
+         0.6},
+        // UBC97 with a zone coefficient of exactly 0.15 takes 1.3.
+        {"ubc97 zone 0.15", 30, 3, 3, 0, 1, 0.15f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s., Tx=  0.900 s. > 1.3 x 0.5 s. >> Tx1=0.65 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s., Ty=  0.900 s. > 1.3 x 0.5 s. >> Ty1=0.65 s.  ò"},
+         0.65},
+        // TDY2007 above 1.0 s: 1.3·T1 governs when it is below the analysis period.
+        {"tdy2007 above 1 s", 10, 5, 5, 0, 1, 0.4f, 1.2, 2.0, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  1.200 s. > 1.0,  Tx=  2.000 s. < 1.3 x   1.200 s. >> Tx1=  1.560 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  1.200 s. > 1.0,  Ty=  2.000 s. < 1.3 x   1.200 s. >> Ty1=  1.560 s.  ò"},
+         1.56},
+        {"tdy2007 below 1 s", 10, 5, 5, 0, 1, 0.4f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK",
+          "    Hn= 30.00m   äAtx= 12.000 >>  Ctx=  0.050     äAty= 12.000 >>  Cty=  0.050", "                3/4",
+          "    T1x=Ctx . Hn =  0.500 s. < 1.0,  Tx=  0.900 s.  ò", "                3/4",
+          "    T1y=Cty . Hn =  0.500 s. < 1.0,  Ty=  0.900 s.  ò"},
+         -1},
+        // The height rule under TBDY2018: 1.25, and " s. < " whatever the comparison.
+        {"tbdy2018 height rule", 40, 6, 6, 1, 1, 0.4f, 0.5, 0.9, 30,
+         {"    SEISMIC CODE  1. PERIOD CHECK", "    Hn= 30.00m", "                0.75",
+          "    T1x=0.07 . Hn =  0.500 s., Tx=  0.900 s. < 1.25 x 0.5 s. >> Tx1=0.625 s.  ò", "                0.75",
+          "    T1y=0.07 . Hn =  0.500 s., Ty=  0.900 s. < 1.25 x 0.5 s. >> Ty1=0.625 s.  ò"},
+         0.625},
+        // The storey-count rule: N = 13 ends the section.
+        {"13 storeys", 20, 5, 5, 0, 1, 0.4f, 1.3, 0.9, 13, {"    SEISMIC CODE  1. PERIOD CHECK", "    N= 13.00 < 13"}, -1},
+        {"14 storeys", 20, 5, 5, 0, 1, 0.4f, 1.4, 1.6, 14,
+         {"    SEISMIC CODE  1. PERIOD CHECK", "    N= 14.00 > 13",
+          "    T1x = 0.1 N =  1.400 s. < Tx=  1.600 s. >> Tx1=  1.400 s.  ò",
+          "    T1y = 0.1 N =  1.400 s. < Ty=  1.600 s. >> Ty1=  1.400 s.  ò"},
+         1.4},
+    };
+    for (const Case& c : cases) {
+        in = SeismicReportInputs{};
+        in.PeriodRule = c.rule;
+        in.SeismicCodeValue = c.codeValue;
+        in.SeismicCode = c.code;
+        in.NewCodeFlag = c.newCode;
+        in.StructuralSystem = c.system;
+        in.A = c.zone;
+        ReportRun = SeismicReportRun{};
+        SeismicReportRun& r = ReportRun;
+        r.T1x = r.T1y = c.t1;
+        r.TX = r.TY = c.t;
+        r.Hn = c.hn;
+        r.SumAtx = r.SumAty = 12;
+        r.Ctx = r.Cty = 0.05;
+        r.Tx1 = r.Ty1 = -1;
+        ReportLineList out;
+        ReportFirstPeriod(out, in);
+        std::vector<std::string> got;
+        for (const auto& [t, colour] : out.lines) got.push_back(t);
+        EXPECT_EQ(got, c.lines) << c.what;
+        EXPECT_NEAR(r.Tx1, c.used, 1e-12) << c.what;
+        EXPECT_NEAR(r.Ty1, c.used, 1e-12) << c.what;
+    }
+}
+
 TEST_F(SeismicReportTest, SeismicJointIsRaisedToTheMinimum) {
     in.SeismicCode = 5;
     in.Rx = 8;  // α = R/4 = 2
@@ -117,6 +283,37 @@ TEST_F(SeismicReportTest, DriftLimitLinesOfTheNewCodes) {
     EXPECT_NEAR(l.FactorX, 8 * (0.4 / 3) / 0.4, 1e-6);
     EXPECT_TRUE(Has(out, "    èx=Sa(Tx,DD3)/Sa(Tx,DD2)=0.133/0.400=0.333"));
     EXPECT_TRUE(Has(out, "Maxéã=0.090"));
+}
+
+// With a spectrum file of its own (type 1) the DD2 value of the ratio is the
+// file's at the period; past the file's last period, the formula's.
+TEST_F(SeismicReportTest, DriftRatioTakesTheProjectsSpectrumFile) {
+    Paths.DataFolder = dir.File("data");
+    Paths.ProgramFolder = dir.File("program");
+    rt::MkDir(Paths.DataFolder);
+    rt::MkDir(Paths.ProgramFolder);
+    testing_support::WriteFile(Paths.DataFolder + "/SITE.SPC", "1,3\r\n0.8,0\r\n0.6,0.5\r\n0.2,2.0\r\n");
+    Model.SpectrumFileName = "SITE.SPC";
+    Options.Value[7][1] = 1;
+    Options.Value[7][2] = 1;
+    in.SeismicCode = 6;
+    in.NewCodeFlag = 1;
+    in.Rx = in.Ry = 8;
+    in.D = 3;
+    in.I = 1;
+    in.SpectrumOption = 1;
+    in.SpectrumType = 1;
+    in.Sds[2] = 1.0f;
+    in.Sd1[2] = 0.4f;
+    ReportRun.TX = 1.0;  // file: 0.6 + 0.5 x (0.2 - 0.6) / 1.5 = 0.467
+    ReportRun.TY = 3.0;  // past the file: 0.4 / 3
+    ReportLineList out;
+    ReportDriftLimits(out, in);
+    EXPECT_TRUE(Has(out, "    èx=Sa(Tx,DD3)/Sa(Tx,DD2)=0.133/0.467=0.286"));
+    EXPECT_TRUE(Has(out, "    èy=Sa(Ty,DD3)/Sa(Ty,DD2)=0.044/0.133=0.333"));
+    Options.Value[7][1] = 0;
+    Options.Value[7][2] = 0;
+    Model.SpectrumFileName.clear();
 }
 
 // The second-order check asks for a re-design; the report itself never runs
@@ -368,9 +565,20 @@ TEST_F(AdviceTest, BetaAdviceByCode) {
 
 TEST_F(AdviceTest, RearrangementAboveTwoExceptRetrofit) {
     EXPECT_EQ(Run(2.0), "");
-    EXPECT_EQ(Run(2.01), "Re-arrange building so that  ñ\r\nA1<2 is met.  ñ\r\n");
+    // The advice lines keep their leading blanks.
+    EXPECT_EQ(Run(2.01), "Re-arrange building so that  ñ\r\n A1<2 is met.  ñ\r\n");
     in.Retrofit = 1;
     EXPECT_EQ(Run(2.01), "");
+}
+
+TEST_F(AdviceTest, StiffBasementWarningLines) {
+    EXPECT_EQ(StiffBasementWarning(3, 6.5f),
+              (std::vector<std::string>{"WARNING: 3 story basement walls are", "in both directions. Check effective",
+                                        " 6.5   m seismic height "}));
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(StiffBasementWarning(2, 6.0f),
+              (std::vector<std::string>{"UYARI: 2 kat her iki yonde bodrum", "rijitligine sahip, deprem alt kotu",
+                                        " 6  m olabilir, kontrol edin."}));
 }
 
 TEST_F(AdviceTest, HeightAdviceUnderTdy2007) {
