@@ -147,6 +147,11 @@ struct BuildingSpec {
     // A slab strip: a slab beam of two spans on the top storey at mid-bay,
     // resting on the Y beams (tools/demo/demo_slab_strips.cpp).
     bool slabStrips = false;
+    // The rebar selection's files: the project's bar table (".BAR": a slab
+    // diameter between table diameters, the slab mesh on, a mesh company and
+    // its selection), the welded-mesh library "HASIR.LIB" and two company
+    // lists ("*.HAS") in the program folder (tools/demo/demo_rebar_options.cpp).
+    bool rebarOptions = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -39,6 +39,8 @@
 // place); --beam-name-fault a cantilever named after the wall panel after it.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
 // beam resting on the Y beams at mid-bay).
+// --rebar-options writes the project's bar table with a mesh choice, and the
+// welded-mesh library and two mesh company lists in the program folder.
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +60,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips]\n");
+                 "       [--slab-strips] [--rebar-options]\n");
     return 2;
 }
 
@@ -107,6 +109,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-strips") {
             spec.slabStrips = true;
+            continue;
+        }
+        if (a == "--rebar-options") {
+            spec.rebarOptions = true;
             continue;
         }
         if (a == "--variety") {

@@ -12,16 +12,17 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "platform/gui/colors.h"
-#include "platform/gui/controls.h"
-#include "platform/gui/form.h"
-#include "platform/gui/picture_box.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/size_grid.h"
+#include "virmon/columns/tie_layout.h"
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/member_bars.h"
-#include "virmon/mainwindow/small_window.h"
+#include "virmon/rebar_edit/editor_services.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -45,22 +46,6 @@ void PutRecord(std::int32_t column, const VR& r) {
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, column, r);
 }
 
-// The size window: the grid picture and the apply and cancel buttons.
-class ColumnSizeWindow : public gui::Form {
-public:
-    ColumnSizeWindow();
-    ~ColumnSizeWindow() override;
-    gui::PictureBox Grid;
-    gui::CommandButton Command0, Command1;
-    bool Applied = false;
-    void DrawGrid();
-
-protected:
-    void Form_Unload(int& Cancel) override;
-};
-
-SingleWindow<ColumnSizeWindow> Window;
-
 // The size and the record saved when the window opened, put back once.
 void RestoreSavedSize() {
     SizeOptimisationState& s = SizeOptimisation;
@@ -71,82 +56,6 @@ void RestoreSavedSize() {
         model::WorkBuffers.Rebar[0] = s.SavedRecord;
     }
     s.Saved = false;
-}
-
-ColumnSizeWindow::ColumnSizeWindow() : Grid(*this), Command0(*this), Command1(*this) {
-    SetUpSmallWindow(*this, "tool3", 300, 400);
-    Grid.Move(0, 0, 300, 290);
-    Grid.SetScaleMode(gui::vbPixels);
-    Command0.Move(220, 300, 70, 30);
-    Command0.SetCaption(common::LangText("UYGULA", "APPLY"));
-    Command0.OnClick = [] { ApplyColumnSize(); };
-    Command1.Move(220, 340, 70, 30);
-    Command1.SetCaption(common::LangText("IPTAL", "CANCEL"));
-    Command1.OnClick = [] { CancelColumnSize(); };
-    Grid.OnMouseDown = [this](int& button, int&, float& x, float& y) {
-        if (button != 1) return;
-        const int i = static_cast<int>((x - 40) / Cell) + 1, j = static_cast<int>((y - 30) / Cell) + 1;
-        const int rows = SizeOptimisation.LayoutCode == 1 ? 1 : 7;
-        if (x >= 40 && y >= 30 && i >= 1 && i <= 7 && j >= 1 && j <= rows) ChooseTrialSize(i, j);
-    };
-}
-
-ColumnSizeWindow::~ColumnSizeWindow() { Window.Forget(this); }
-
-void ColumnSizeWindow::Form_Unload(int&) {
-    // Closing the window by any way but apply keeps the saved design.
-    if (!Applied) RestoreSavedSize();
-}
-
-void ColumnSizeWindow::DrawGrid() {
-    gui::Picture& p = Grid.Surface();
-    p.SetBackColor(gui::RGB(212, 208, 200));
-    p.Cls();
-    const SizeOptimisationState& s = SizeOptimisation;
-    const int rows = s.LayoutCode == 1 ? 1 : 7;
-    double low = 0, high = 0;
-    for (int j = 1; j <= rows; ++j)
-        for (int i = 1; i <= 7; ++i) {
-            const double v = std::fabs(s.SizeCostGrid[i][j]);
-            if (v > 0 && (low == 0 || v < low)) low = v;
-            high = std::max(high, v);
-        }
-    const model::ColumnEntry& e = model::Model.ColumnTable[s.Column];
-    for (int j = 1; j <= rows; ++j) {
-        const double y = 30 + (j - 1) * Cell;
-        for (int i = 1; i <= 7; ++i) {
-            const double x = 40 + (i - 1) * Cell;
-            const double v = s.SizeCostGrid[i][j];
-            p.Line(x, y, x + Cell - 2, y + Cell - 2, gui::RGB(255, 255, 255), gui::BoxMode::Filled);
-            p.Line(x, y, x + Cell - 2, y + Cell - 2, gui::QBColor(0), gui::BoxMode::Box);
-            if (v == 0) {
-                p.Line(x + 4, y + 4, x + Cell - 6, y + Cell - 6, gui::QBColor(8), gui::BoxMode::Filled);
-                continue;
-            }
-            if (v < 0) p.Line(x + 2, y + 2, x + 8, y + 8, gui::RGB(0, 206, 16), gui::BoxMode::Filled);
-            const double share = high > low ? (std::fabs(v) - low) / (high - low) : 1;
-            const double top = y + Cell - 4 - (Cell - 10) * (0.2 + 0.8 * share);
-            p.Line(x + 12, top, x + 20, y + Cell - 4, gui::QBColor(12), gui::BoxMode::Filled);
-        }
-    }
-    // Labels of the trial sizes; the current size in a white box.
-    p.SetForeColor(gui::QBColor(0));
-    for (int i = 1; i <= 7; ++i) {
-        const int size = s.FirstWidth + 5 * (i - 1);
-        const double x = 40 + (i - 1) * Cell;
-        if (size == e.SizeX) p.Line(x, 12, x + Cell - 2, 28, gui::RGB(255, 255, 255), gui::BoxMode::Filled);
-        p.SetCurrentX(x + 6);
-        p.SetCurrentY(13);
-        p.PrintInline(std::to_string(size));
-    }
-    for (int j = 1; j <= rows && s.LayoutCode != 1; ++j) {
-        const int size = s.FirstDepth + 5 * (j - 1);
-        const double y = 30 + (j - 1) * Cell;
-        if (size == e.SizeY) p.Line(8, y, 36, y + Cell - 2, gui::RGB(255, 255, 255), gui::BoxMode::Filled);
-        p.SetCurrentX(12);
-        p.SetCurrentY(y + 9);
-        p.PrintInline(std::to_string(size));
-    }
 }
 
 }  // namespace
@@ -230,7 +139,9 @@ void ComputeSizeTrials(std::int32_t column) {
 void ColumnSizeOptimisation(std::int32_t column) {
     if (column < 1 || column > 15000 || ColumnShapeKindOf(column) >= 3) return;
     SizeOptimisationState& s = SizeOptimisation;
-    const bool fresh = !Window.window || s.Column != column || !s.Saved;
+    // Another column's sheet on the window gets its own size back first.
+    if (s.Saved && s.Column != column) RestoreSavedSize();
+    const bool fresh = OpenSizeToolWindow() == nullptr || s.Column != column || !s.Saved;
     if (fresh) {
         s.Saved = true;
         s.SavedDim1 = model::Model.ColumnTable[column].SizeX;
@@ -238,44 +149,56 @@ void ColumnSizeOptimisation(std::int32_t column) {
         s.SavedRecord = StoredRecord(column);
     }
     ComputeSizeTrials(column);
-    ColumnSizeWindow& w = Window.Make();
-    w.Applied = false;
-    w.SetCaption(common::ElementLetter("S") + std::to_string(model::Model.ColumnTable[column].Number) +
-                 common::LangText("  KOLONU BOYUT OPTIMIZASYONU", "  COLUMN SIZE OPTIMIZATION  "));
-    w.Show(gui::vbModeless, MainWindow());
-    w.DrawGrid();
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 1; j <= 7; ++j)
+            ColumnSizeTool.Cost[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = s.SizeCostGrid[i][j];
+    ShowSizeToolWindow(3,
+                       common::ElementLetter("S") + std::to_string(model::Model.ColumnTable[column].Number) +
+                           common::LangText("  KOLONU BOYUT OPTIMIZASYONU", "  COLUMN SIZE OPTIMIZATION  "),
+                       300, 400);
+    ColumnSizeGrid(s.LayoutCode, s.FirstWidth, s.FirstDepth, column, model::WorkBuffers.Vertical[0]);
+}
+
+void PickColumnSizeCell(std::int32_t c) {
+    SizeOptimisationState& s = SizeOptimisation;
+    if (s.Column < 1 || c < 1 || c > SizeCells.CellCount) return;
+    std::int32_t row = 0, column = 0;
+    SizeCellPlace(c, row, column);
+    model::ColumnEntry& e = model::Model.ColumnTable[s.Column];
+    // A rectangular section takes its first size by row and its second by
+    // column; a circular one its diameter by column.
+    if (s.LayoutCode == 2) {
+        e.SizeX = rt::CInt(SizeCandidate(1, row));
+        e.SizeY = rt::CInt(SizeCandidate(2, column));
+    } else {
+        e.SizeX = rt::CInt(SizeCandidate(1, column));
+        e.SizeY = 0;
+    }
+    ColumnSizeOptimisation(s.Column);
 }
 
 void ChooseTrialSize(std::int32_t i, std::int32_t j) {
-    SizeOptimisationState& s = SizeOptimisation;
-    if (s.Column < 1) return;
-    model::ColumnEntry& e = model::Model.ColumnTable[s.Column];
-    e.SizeX = static_cast<std::int16_t>(s.FirstWidth + 5 * (i - 1));
-    e.SizeY = static_cast<std::int16_t>(s.LayoutCode == 1 ? 0 : s.FirstDepth + 5 * (j - 1));
-    ColumnSizeOptimisation(s.Column);
+    PickColumnSizeCell(SizeOptimisation.LayoutCode == 1 ? i : SizeCellsPerRow * (i - 1) + j);
 }
 
 void ApplyColumnSize() {
     SizeOptimisationState& s = SizeOptimisation;
     if (s.Column < 1) return;
-    RedesignColumn(s.Column, 2);
+    const std::int32_t column = s.Column;
+    RedesignColumn(column, 2);
     s.Saved = false;
-    if (Window.window) {
-        Window.window->Applied = true;
-        Window.Close();
-    }
-    ColumnResults(s.Column, 1);
+    RedesignColumnLine(column);
+    ReadColumnRecords(column);
+    RefreshMemberChecks(column);
+    CloseSizeToolWindow();
+    ColumnResults(column, 2);
 }
 
-gui::Picture* SizeWindowGrid() { return Window.window ? &Window.window->Grid.Surface() : nullptr; }
-
-void UnloadSizeWindow() {
-    if (Window.window) Window.window->Unload();
-}
+void ColumnSizeWindowClosed() { RestoreSavedSize(); }
 
 void CancelColumnSize() {
     RestoreSavedSize();
-    Window.Close();
+    CloseSizeToolWindow();
 }
 
 }  // namespace virmon

@@ -20,6 +20,7 @@
 #include "support/temp_folder.h"
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/column_results/column_size_optimisation.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
 
@@ -193,7 +194,7 @@ TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
     for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
     const std::string before = Bytes();
     virmon::ColumnSizeOptimisation(1);
-    gui::Picture* grid = virmon::SizeWindowGrid();
+    gui::Picture* grid = virmon::SizeToolSurface();
     ASSERT_NE(grid, nullptr);
     int bars = 0;
     for (int x = 40; x < 260; ++x)
@@ -203,7 +204,7 @@ TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
     // A grid click moves the size; closing the window by its title bar puts the saved size and record back.
     virmon::ChooseTrialSize(7, 7);
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 55);
-    virmon::UnloadSizeWindow();
+    virmon::CloseSizeToolWindow();
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
     EXPECT_EQ(Bytes(), before);
 }
