@@ -5,8 +5,8 @@
 
 #include "common/helpers/lang_text.h"
 #include "model/libraries/libraries.h"
+#include "model/libraries/mesh_company_file.h"
 #include "model/project/working_folder.h"
-#include "model/results/whole_text_file.h"
 #include "model/settings/options_file.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
@@ -51,22 +51,6 @@ const MinimumBox Boxes[MinimumBoxCount] = {
 const std::vector<int> FamilyBoxes[5] = {{}, {0, 1, 20, 21, 2}, {3, 4, 5, 7, 6}, {15, 17}, {9, 10, 11, 13}};
 
 float TableDiameter(int p) { return Options.BarDiameters[p]; }
-
-// The 52 family numbers of the project's bar table file, read in order up
-// to the end of the file; nullopt when the file is missing.
-bool ReadFamilyNumbers(std::vector<double>& numbers) {
-    std::string text;
-    if (!model::ReadWholeTextFile(model::Paths.ProjectBasePath + ".BAR", text, 1 << 20)) return false;
-    std::size_t at = 0;
-    while (numbers.size() < 52 && at < text.size()) {
-        const std::size_t start = text.find_first_not_of(" \t,\r\n", at);
-        if (start == std::string::npos) break;
-        const std::size_t end = text.find_first_of(" \t,\r\n", start);
-        numbers.push_back(rt::Val(std::string_view(text).substr(start, end == std::string::npos ? end : end - start)));
-        at = end == std::string::npos ? text.size() : end;
-    }
-    return true;
-}
 
 // The family's allowed list from its on positions, in table order.
 void RebuildAllowedList(int f) {
@@ -126,7 +110,7 @@ void FillBarChoice() {
     RebarSelectionState& s = RebarSelection;
     s.SaveFlag = false;
     std::vector<double> numbers;
-    if (!ReadFamilyNumbers(numbers)) {
+    if (!model::ReadRebarTableNumbers(model::Paths.ProjectBasePath + ".BAR", 52, numbers)) {
         // No bar table file: the lists the start-up keeps stand in for it.
         for (int f = 1; f <= 4; ++f)
             for (int p = 1; p <= 13; ++p) numbers.push_back(BarLibraries.BarTable[f][p]);

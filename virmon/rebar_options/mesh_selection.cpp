@@ -6,6 +6,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
+#include "model/libraries/mesh_company_file.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/whole_text_file.h"
@@ -26,8 +27,6 @@ namespace {
 
 using model::BarLibraries;
 
-constexpr int MaxCompanyLines = 1000;
-
 std::string NumberText(float v) { return rt::LTrim(rt::Str(v)); }
 
 // Three characters after a direction's diameter: blanks for single bars,
@@ -42,13 +41,6 @@ bool PlainCompanyName(const std::string& name) { return !name.empty() && rt::IsP
 
 std::string NotAPlainName(const std::string& name) {
     return common::LangText("Firma adi bir dosya adi olmalidir: ", "The company name must be a file name: ") + name;
-}
-
-// One field of a list line as a text input reads it: up to a comma, blanks
-// around it dropped.
-std::string LineField(std::string_view line) {
-    const std::size_t comma = line.find(',');
-    return rt::Trim(comma == std::string_view::npos ? line : line.substr(0, comma));
 }
 
 void FillList() {
@@ -136,8 +128,8 @@ bool ChooseCompany(int item, std::string& message) {
         message = NotAPlainName(name);
         return false;
     }
-    std::string text;
-    if (!model::ReadWholeTextFile(CompanyFile(name), text, 1 << 20)) {
+    std::vector<std::string> fields;
+    if (!model::ReadMeshCompanyFile(CompanyFile(name), fields)) {
         message = common::LangText("Firma listesi okunamadi, secim degismedi: ",
                                    "The company list cannot be read; the selection is kept: ") +
                   name + ".HAS";
@@ -146,11 +138,7 @@ bool ChooseCompany(int item, std::string& message) {
     const int count = std::min(BarLibraries.MeshCount, 1000);
     for (int k = 1; k <= count; ++k) BarLibraries.MeshLibrary[k].MeshUsable = 0;
     SetMeshCompanyName(name);
-    const std::vector<std::string_view> lines = model::TextLines(text);
-    for (std::size_t n = 0; n < lines.size() && n < MaxCompanyLines; ++n) {
-        // A last line without its line end still counts; the empty rest after it does not.
-        if (n + 1 == lines.size() && lines[n].empty()) break;
-        const std::string field = LineField(lines[n]);
+    for (const std::string& field : fields) {
         for (int k = 1; k <= count; ++k) {
             const std::string full = rt::Left(BarLibraries.MeshLibrary[k].MeshName + std::string(10, ' '), 10);
             if (full.compare(0, field.size(), field) == 0) BarLibraries.MeshLibrary[k].MeshUsable = 1;
