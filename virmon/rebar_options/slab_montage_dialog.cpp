@@ -153,10 +153,8 @@ Plak2Don::Plak2Don(bool reminder)
         c.Move(x, y, w, h);
     };
     place(Check1, "Ust Montaj", "Top Montage", 8, 112, 105);
-    place(Check5,
-          "Kirişsiz mantar sistemlerde plak kolon şeritinde üst montaj donatısı zorunludur.    TBDY 2018-7.11.14",
-          "Without beams systems, top montage rebar is should be used on the slab column strip. TBDY 2018-7.11.14",
-          120, 108, 392, 36);
+    // The column-strip box's long text stands beside it, wrapped.
+    place(Check5, "", "", 120, 114, 18, 18);
     place(Check2, "min (As / 3)", "", 8, 150, 110);
     place(Check3, "\xEF=", "", 130, 150, 44);
     Check3.SetFont(gui::TurkishFont("Courier Zov", 9, true));
@@ -186,13 +184,18 @@ Plak2Don::Plak2Don(bool reminder)
     label(3, "Plaklarda pilye için minimum net açıklık boyu    (m)", "Bend bar in then slab for minimum clear span (m)",
           72, 242, 330);
     Text3.Move(410, 240, 50, 21);
-    label(4, "Min. Ongerme halat capi", "Min. Prestressing Strands diameter", 8, 268, 200);
+    label(4, "Min. Ongerme halat capi", "Min. Prestressing Strands diameter", 8, 268, 300);
     Combo1.SetStyle(gui::vbComboDropdownList);
-    Combo1.Move(212, 266, 180, 21);
+    Combo1.Move(312, 266, 190, 21);
     label(5, "Plaklarda düz, pilye ve montaj donatısı aralık opsiyonu",
-          "Plain flat, lining and fitting option range option", 8, 294, 200);
+          "Plain flat, lining and fitting option range option", 8, 294, 300);
     Combo2.SetStyle(gui::vbComboDropdownList);
-    Combo2.Move(212, 292, 180, 21);
+    Combo2.Move(312, 292, 190, 21);
+    label(6, "Kirişsiz mantar sistemlerde plak kolon şeritinde üst montaj donatısı zorunludur.    TBDY 2018-7.11.14",
+          "Without beams systems, top montage rebar is should be used on the slab column strip. TBDY 2018-7.11.14",
+          142, 108, 370);
+    Label1[6].SetWordWrap(true);
+    Label1[6].SetHeight(36);
     Combo2.OnClick = [this] {
         if (loaded_) Settings.DosDonAra5cm = Combo2.ListIndex();
     };

@@ -19,9 +19,12 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/rebar_options/bar_choice.h"
+#include "virmon/rebar_options/foundation_minimum_dialog.h"
 #include "virmon/rebar_options/mesh_selection.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
+#include "virmon/rebar_options/slab_montage_dialog.h"
+#include "virmon/rebar_options/stirrup_option_dialog.h"
 
 namespace virmon::test {
 namespace {
@@ -34,6 +37,9 @@ protected:
         return s;
     }
     void TearDown() override {
+        CloseStirrupOptionDialog();
+        CloseSlabMontageDialog();
+        CloseFoundationMinimumDialog();
         CloseRebarOptionsDialog();
         StartupFixture::TearDown();
     }
@@ -47,7 +53,7 @@ protected:
     static std::string Golden(const std::string& name) {
         return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/rebar_options/" + name;
     }
-    void Snapshot(donsec& d, const char* name) {
+    void Snapshot(gui::Form& d, const char* name) {
         if (const char* dir = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(&d, std::string(dir) + "/" + name);
     }
 };
@@ -154,6 +160,60 @@ TEST_F(RebarSelectionOnDemo, TheBackupButtonsTakeTheBoxesAndStoreOnlyGetLowAs) {
     EXPECT_EQ(model::Settings.PolyBasOps, 3);
     EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "PolyBasOps", "(none)"), "(none)");
     EXPECT_EQ(CurrentRebarOptionsDialog(), nullptr);
+}
+
+TEST_F(RebarSelectionOnDemo, TheOptionDialogsHoldTheDialogAndSwitchTheirFamilyOn) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    donsec& d = Open();
+    // Beam stirrups: the dialog waits while it is open; a changed spacing
+    // switches the beams' rearrangement on.
+    d.Button3.RaiseClick();
+    Kir2etrFrm* k = CurrentStirrupOptionDialog();
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->Visible());
+    EXPECT_FALSE(d.Enabled());
+    EXPECT_EQ(k->Text1[2].Text(), "10");
+    EXPECT_EQ(k->Check1[2].Value(), gui::vbChecked);
+    // Ticking 8 ticks 10 (and 12).
+    k->Check1[0].SetValue(gui::vbChecked);
+    EXPECT_EQ(k->Check1[1].Value(), gui::vbChecked);
+    Snapshot(*k, "kir2etrfrm.png");
+    k->Text1[0].SetText("12");
+    k->Confirm();
+    EXPECT_EQ(CurrentStirrupOptionDialog(), nullptr);
+    EXPECT_TRUE(d.Enabled());
+    EXPECT_TRUE(d.DonDuzChk[1].Value());
+    EXPECT_EQ(model::Settings.Kir2EtrQ8, 12);
+    EXPECT_EQ(model::Settings.Kir2EtrOpsQ8, 1);
+    // Slab options.
+    d.Button4.RaiseClick();
+    Plak2Don* s = CurrentSlabMontageDialog();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(d.Enabled());
+    EXPECT_EQ(s->minCom[0].ListIndex(), MontageDiameterIndex());
+    s->Check1.SetValue(gui::vbChecked);
+    EXPECT_EQ(s->Check2.Value(), gui::vbChecked);
+    Snapshot(*s, "plak2don.png");
+    s->Confirm();
+    EXPECT_TRUE(d.Enabled());
+    EXPECT_TRUE(d.DonDuzChk[0].Value());
+    EXPECT_EQ(model::Settings.PlakMonOps, 1);
+    // Foundation minimums.
+    d.Button5.RaiseClick();
+    Tem2Don* t = CurrentFoundationMinimumDialog();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(d.Enabled());
+    EXPECT_EQ(t->minCom[0].ListCount(), 13);
+    Snapshot(*t, "tem2don.png");
+    t->Text1.SetText("40");
+    t->Confirm();
+    EXPECT_TRUE(d.Enabled());
+    EXPECT_TRUE(d.DonDuzChk[3].Value());
+    EXPECT_EQ(RedesignMask(), 1 | 2 | 8);
+    // The column tie options belong to the column design's dialog.
+    StandInCalls.clear();
+    d.Button1.RaiseClick();
+    EXPECT_TRUE(StandInCalled("ShowColumnTieOptions"));
 }
 
 }  // namespace
