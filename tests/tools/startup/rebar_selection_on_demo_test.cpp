@@ -216,5 +216,63 @@ TEST_F(RebarSelectionOnDemo, TheOptionDialogsHoldTheDialogAndSwitchTheirFamilyOn
     EXPECT_TRUE(StandInCalled("ShowColumnTieOptions"));
 }
 
+TEST_F(RebarSelectionOnDemo, TheMeshLibraryIsReadAgainAfterItsEditor) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    donsec& d = Open();
+    // The editor is another program of the package; here it is not there:
+    // the engineer is told, and the library is read again as it now is.
+    const std::string library = testing_support::ReadFile(program + "/HASIR.LIB");
+    testing_support::WriteFile(program + "/HASIR.LIB", library.substr(0, library.find("\"Q257\"")));
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    d.MeshEditorClick();
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(model::BarLibraries.MeshCount, 3);
+    EXPECT_EQ(d.List1.ListCount(), 3);
+    EXPECT_TRUE(d.Enabled());
+    d.Confirm();
+    // The selected-flag lines follow the new list.
+    const std::string bar = testing_support::ReadFile(Base() + ".BAR");
+    EXPECT_NE(bar.find("DEMMA\r\n 1 \r\n 1 \r\n 1 \r\n"), std::string::npos);
+    EXPECT_EQ(bar.size(), bar.find("DEMMA\r\n") + 7 + 3 * 5);
+}
+
+// The demo without a mesh library.
+class RebarSelectionOnPlainDemo : public StartupFixture {
+protected:
+    void TearDown() override {
+        CloseRebarOptionsDialog();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(RebarSelectionOnPlainDemo, OkWithoutChangesWritesNoFileAndAColumnOptionRedesignsTheColumns) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::string bar = testing_support::ReadFile(data + "/DEMO.BAR");
+    ASSERT_FALSE(bar.empty());
+    RunCommand(1);
+    donsec* d = CurrentRebarOptionsDialog();
+    ASSERT_NE(d, nullptr);
+    // No mesh library: the mesh boxes are off, the dialog narrow.
+    EXPECT_EQ(d->Width(), RebarDialogNarrowTwips);
+    EXPECT_FALSE(d->Check1[0].Enabled());
+    const int runs = DesignRuns.BuildingRuns;
+    d->Confirm();
+    EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
+    EXPECT_EQ(DesignRuns.BuildingRuns, runs);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "GetLowAs", "(none)"), "(none)");
+    // A column's bars passing up is a column option: the columns and walls
+    // are re-designed although no diameter changed.
+    RunCommand(1);
+    d = CurrentRebarOptionsDialog();
+    ASSERT_NE(d, nullptr);
+    d->Check5.SetValue(gui::vbUnchecked);
+    gui::DialogResponder responder;
+    d->Confirm();
+    EXPECT_EQ(DesignRuns.LastBuildingMask, 4);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "UstKolAltAs", ""), "0");
+    EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
+}
+
 }  // namespace
 }  // namespace virmon::test
