@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "model/libraries/libraries.h"
@@ -235,6 +236,25 @@ TEST_F(RebarSelectionOnDemo, TheMeshLibraryIsReadAgainAfterItsEditor) {
     const std::string bar = testing_support::ReadFile(Base() + ".BAR");
     EXPECT_NE(bar.find("DEMMA\r\n 1 \r\n 1 \r\n 1 \r\n"), std::string::npos);
     EXPECT_EQ(bar.size(), bar.find("DEMMA\r\n") + 7 + 3 * 5);
+}
+
+TEST_F(RebarSelectionOnDemo, ABarTableThatCannotBeWrittenIsReportedAndNothingIsRedesigned) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // A folder where the file should be: the new file cannot replace it.
+    std::filesystem::remove(Base() + ".BAR");
+    std::filesystem::create_directory(Base() + ".BAR");
+    donsec& d = Open();
+    d.DiameterClick(13 + 9);
+    const int runs = DesignRuns.BuildingRuns;
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    d.Confirm();
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_NE(responder.Asked()[0].prompt.find("DEMO.BAR"), std::string::npos);
+    // The dialog stays with the choice; nothing was re-designed or copied.
+    EXPECT_EQ(CurrentRebarOptionsDialog(), &d);
+    EXPECT_EQ(DesignRuns.BuildingRuns, runs);
+    EXPECT_TRUE(std::filesystem::is_directory(Base() + ".BAR"));
 }
 
 // The demo without a mesh library.
