@@ -21,6 +21,8 @@
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 
@@ -123,6 +125,13 @@ void ApplyBeamSizeFromWindow() {
             }
         }
     }
+    // An open 3D view shows the new section.
+    if (View3D.ViewState == 2) {
+        RebuildSceneLists();
+        RequestView3DRedraw();
+    }
+    // The beam tool window reads the beam again when it next shows.
+    if (BeamToolWindow* tool = OpenBeamToolWindowIfLoaded()) tool->ForgetLoadedBeam();
     BeamResults(beam, 0);
 }
 

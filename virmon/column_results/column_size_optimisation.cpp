@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -185,6 +186,20 @@ void ApplyColumnSize() {
     SizeOptimisationState& s = SizeOptimisation;
     if (s.Column < 1) return;
     const std::int32_t column = s.Column;
+    // A rectangular section long enough in one direction counts as a wall in
+    // that direction from now on (its record's kind).
+    const double ratio = model::Options.Value[12][11];
+    if (s.LayoutCode == 2 && ratio > 0 && rt::Files.IsOpen(model::ColumnFileNo)) {
+        const model::ColumnEntry& e = model::Model.ColumnTable[column];
+        const int kind = e.SizeX * ratio <= e.SizeY ? 2 : e.SizeY * ratio <= e.SizeX ? 1 : 0;
+        VM member;
+        rt::Get(model::ColumnFileNo, column, member);
+        const std::int16_t stored = member.Get(VM::WallDirection);
+        if ((stored & 3) != kind) {
+            member.Set(VM::WallDirection, static_cast<std::int16_t>((stored & ~3) | kind));
+            rt::Put(model::ColumnFileNo, column, member);
+        }
+    }
     RedesignColumn(column, 2);
     s.Saved = false;
     RedesignColumnLine(column);

@@ -15,6 +15,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -207,6 +208,26 @@ TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
     virmon::CloseSizeToolWindow();
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
     EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(RedesignTest, ApplyGivesALongSectionTheKindOfAWallAndKeepsTheNewSize) {
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
+    model::Options.Value[12][11] = 4;
+    virmon::ColumnSizeOptimisation(1);
+    ASSERT_NE(virmon::SizeToolSurface(), nullptr);
+    // Cell 7 of the first row: width 25, depth 55; then a section four times as deep as wide.
+    virmon::PickColumnSizeCell(7);
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 25);
+    EXPECT_EQ(Model.ColumnTable[1].SizeY, 55);
+    Model.ColumnTable[1].SizeY = 100;
+    virmon::ApplyColumnSize();
+    EXPECT_EQ(virmon::SizeToolSurface(), nullptr);
+    VM m;
+    rt::Get(model::ColumnFileNo, 1, m);
+    EXPECT_EQ(m.Get(VM::WallDirection), 2);
+    // Closing after the apply keeps the applied size.
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 25);
+    EXPECT_EQ(Model.ColumnTable[1].SizeY, 100);
 }
 
 }  // namespace
