@@ -25,8 +25,6 @@ struct RebarOptionsState {
     // The members the restore takes: 1 those of the project's materials, 2
     // those with materials of their own, 3 both.
     int32_t BackupMaterialChoice = 3;
-    // The existing reinforcement has been written into the reinforcement records.
-    int32_t ExistingRebarApplied = 0;
 };
 
 extern RebarOptionsState RebarOptions;

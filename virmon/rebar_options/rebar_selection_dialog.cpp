@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/rebar_backup_file.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
@@ -333,7 +334,8 @@ void donsec::Form_Load() {
     if (PerformanceAssessment()) {
         E2Bar.SetCaption(LangText("E1-E9 Mevcut donatilari", "E1-E9 Exist rebars"));
         E2Bar.SetBackColor(gui::RGB(255, 192, 128));
-        RebarOptions.ExistingRebarApplied = 1;
+        // Every member is existing: its reinforcement counts as applied.
+        model::ResultFiles.ThirdBuildingValue = 1;
         E2Bar.SetVisible(true);
     } else if (RetrofitProject()) {
         E2Bar.SetCaption(LangText("E2-E9 Mevcut donatilari", "E2-E9 Exist rebars"));

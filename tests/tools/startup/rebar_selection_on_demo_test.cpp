@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/libraries/libraries.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -256,6 +257,44 @@ TEST_F(RebarSelectionOnDemo, ABarTableThatCannotBeWrittenIsReportedAndNothingIsR
     EXPECT_EQ(DesignRuns.BuildingRuns, runs);
     EXPECT_TRUE(std::filesystem::is_directory(Base() + ".BAR"));
 }
+
+// The existing building: the existing reinforcement button, and under a
+// performance assessment every member's reinforcement counts as applied.
+class RebarSelectionOnExistingBuilding : public StartupFixture, public testing::WithParamInterface<bool> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.nonlinear = GetParam();
+        return s;
+    }
+    void TearDown() override {
+        CloseRebarOptionsDialog();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_P(RebarSelectionOnExistingBuilding, TheExistingRebarButtonNamesTheMembersItTakes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const bool assessment = GetParam();
+    model::ResultFiles.ThirdBuildingValue = 0;
+    RunCommand(1);
+    donsec* d = CurrentRebarOptionsDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->E2Bar.Visible());
+    EXPECT_EQ(d->E2Bar.Caption(), assessment ? "E1-E9 Mevcut donatilari" : "E2-E9 Mevcut donatilari");
+    EXPECT_EQ(model::ResultFiles.ThirdBuildingValue, assessment ? 1 : 0);
+    // The button applies the existing bars and closes the dialog; nothing is written.
+    const std::string bar = testing_support::ReadFile(data + "/DEMO.BAR");
+    StandInCalls.clear();
+    d->E2Bar.RaiseClick();
+    EXPECT_TRUE(StandInCalled("ApplyExistingRebars"));
+    EXPECT_EQ(CurrentRebarOptionsDialog(), nullptr);
+    EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assessment, RebarSelectionOnExistingBuilding, testing::Bool());
 
 // The demo without a mesh library.
 class RebarSelectionOnPlainDemo : public StartupFixture {
