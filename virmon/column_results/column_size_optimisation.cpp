@@ -8,6 +8,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
@@ -198,6 +199,7 @@ void ApplyColumnSize() {
         if ((stored & 3) != kind) {
             member.Set(VM::WallDirection, static_cast<std::int16_t>((stored & ~3) | kind));
             rt::Put(model::ColumnFileNo, column, member);
+            if (column <= 15001) model::PreparedMembers.Columns[column].WallDirection = member.Get(VM::WallDirection);
         }
     }
     RedesignColumn(column, 2);

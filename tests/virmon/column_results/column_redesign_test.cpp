@@ -11,6 +11,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -225,6 +226,7 @@ TEST_F(RedesignTest, ApplyGivesALongSectionTheKindOfAWallAndKeepsTheNewSize) {
     VM m;
     rt::Get(model::ColumnFileNo, 1, m);
     EXPECT_EQ(m.Get(VM::WallDirection), 2);
+    EXPECT_EQ(model::PreparedMembers.Columns[1].WallDirection, 2);
     // Closing after the apply keeps the applied size.
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 25);
     EXPECT_EQ(Model.ColumnTable[1].SizeY, 100);
