@@ -33,6 +33,7 @@
 #include "model/results/seismic_results.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon::test {
 
@@ -77,6 +78,7 @@ protected:
         FeaViews = FeaViewStateValues{};
         RebarOptions = RebarOptionsState{};
         Capacity = CapacityState{};
+        ToolWindows = ToolWindowState{};
         common::Language = common::LanguageState{};
         ClearStartupLog();
     }
