@@ -203,6 +203,9 @@ void SetMeshPermission() {
 void ReadMeshLibrary() {
     BarLibraryState& b = BarLibraries;
     const std::string lib = ProgramFile("HASIR.LIB");
+    // The count is the library's now: a library read again after the editor
+    // removed meshes lists only the meshes it still holds.
+    b.MeshCount = 0;
     if (!rt::FileExists(lib)) {
         b.MeshAllowed = 0;
         return;

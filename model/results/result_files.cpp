@@ -189,6 +189,8 @@ void OpenWallCriticalHeightFile(const std::string& basePath) {
 }
 
 void OpenExistingRebarMedFile(const std::string& basePath) {
+    // A performance assessment takes every member of the building as existing.
+    ExistingRebar.EveryMemberExisting = Model.Nonlinear != 0;
     if (Exists(basePath, ".MED")) {
         OpenRandom(ExistingRebarFileNo, basePath, ".MED", 18);
         LinkExistingRebarFile();

@@ -93,7 +93,9 @@ struct ResultFileState {
     int32_t DesignFlagsWord = 0;
     double PackedFactorA = 0;       // the packed pair of ".SMX" record 2
     double PackedFactorB = 0;
-    int32_t ThirdBuildingValue = 0; // ".SMX" record 3
+    // ".SMX" record 3: the existing reinforcement has been written into the
+    // reinforcement records (read in a retrofit or a performance assessment).
+    int32_t ThirdBuildingValue = 0;
     int32_t ExistingRebarMode = 0;
 
     // ".ZEM" trailer: two raft quantity values, then table entries 1..15.

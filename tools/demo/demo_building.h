@@ -151,6 +151,11 @@ struct BuildingSpec {
     // jacket linked to the column it surrounds, with their bars
     // (tools/demo/demo_column_variety.cpp).
     bool columnVariety = false;
+    // The rebar selection's files: the project's bar table (".BAR": a slab
+    // diameter between table diameters, the slab mesh on, a mesh company and
+    // its selection), the welded-mesh library "HASIR.LIB" and two company
+    // lists ("*.HAS") in the program folder (tools/demo/demo_rebar_options.cpp).
+    bool rebarOptions = false;
 };
 
 // Limits of the project tables the generated project must fit.

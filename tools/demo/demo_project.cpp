@@ -177,6 +177,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
+        if (spec.rebarOptions && !optionsFile.empty())
+            WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

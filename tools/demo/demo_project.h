@@ -34,6 +34,9 @@ void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 // ".KMX" and its axis label into ".AKS".
 void AddSlabStrips(const DemoBuilding& b);
 void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
+// The bar table ".BAR" of BuildingSpec::rebarOptions, and the mesh library
+// and company lists it names in the program folder.
+void WriteRebarOptionFiles(const std::string& basePath, const std::string& programFolder);
 // The slab, wall and column kinds of BuildingSpec::slabVariety: the model's
 // slabs, strips, walls, openings and materials; the catalogues of the joist
 // and precast slabs in the program folder; their results and designs.

@@ -295,7 +295,7 @@ void BeamSizeOptimisation() {
     if (!model::Model.BeamTable.InRange(beam) || beam < 1) return;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
     const model::BeamEntry& entry = model::Model.BeamTable[beam];
-    ShowSizeToolWindow(common::ElementLetter("K") + rt::LTrim(rt::Str(entry.Number)) + "  KIRIS BOYUT OPTIMIZASYONU");
+    ShowSizeToolWindow(2, common::ElementLetter("K") + rt::LTrim(rt::Str(entry.Number)) + "  KIRIS BOYUT OPTIMIZASYONU");
     DrawSunkenBox(5, 5, 290, 140);
     if (gui::Picture* p = SheetHost.Tool3Surface) {
         p->Line(5, 150, 25, 160, gui::QBColor(12), gui::BoxMode::Filled);

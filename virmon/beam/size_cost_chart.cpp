@@ -11,6 +11,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -71,14 +72,19 @@ void DrawSizeCostChart(std::int32_t rowsFlag, double size1, double size2) {
     if (rowsFlag == 1) Tool3Text("D", X0 - 25, Y0 + 45, 1);
     Tool3Text("B/D:" + rt::Str(size2) + "/" + rt::Str(size1), X0 + 180, Y0 + 95, 1);
 
-    t.CellCount = 0;
+    ClearSizeCells();
+    for (int i = 1; i <= 7; ++i) {
+        SetSizeCandidate(1, i, t.Size[i][1]);
+        SetSizeCandidate(2, i, t.Size[i][2]);
+    }
     for (int j = 1; j <= rows; ++j)
         for (int i = 1; i <= 7; ++i) {
-            ChartCell& c = t.Cells[++t.CellCount];
+            SizeCell c;
             c.Left = static_cast<std::int32_t>(rt::RoundEven(X0 + ChartPitch * (i - 1)));
             c.Top = static_cast<std::int32_t>(rt::RoundEven(Y0 + ChartPitch * (j - 1)));
             c.Right = c.Left + static_cast<std::int32_t>(Cell);
             c.Bottom = c.Top + static_cast<std::int32_t>(Cell);
+            AddSizeCell(c.Left, c.Top, c.Right, c.Bottom);
             if (!p) continue;
             p->Line(c.Left, c.Top, c.Right, c.Top, gui::vb3DHighlight);
             p->Line(c.Left, c.Top, c.Left, c.Bottom, gui::vb3DHighlight);
@@ -90,21 +96,6 @@ void DrawSizeCostChart(std::int32_t rowsFlag, double size1, double size2) {
             const double top = yb - ((v == 0 ? cmax : v) - cmin) * k;
             p->Line(xb, yb, xb + BarWidth, top, gui::QBColor(12), gui::BoxMode::Filled);
         }
-}
-
-std::int32_t ChartCellAt(double x, double y) {
-    const SizeTrialState& t = SizeTrials;
-    for (std::int32_t n = 1; n <= std::min(t.CellCount, 150); ++n) {
-        const ChartCell& c = t.Cells[n];
-        if (x >= c.Left && x <= c.Right && y >= c.Top && y <= c.Bottom) return n;
-    }
-    return 0;
-}
-
-void ChartCellPlace(std::int32_t n, std::int32_t& row, std::int32_t& column) {
-    const std::int32_t whole = (n - 1) / 7;
-    row = 1 + whole;
-    column = n - 7 * whole;
 }
 
 }  // namespace virmon

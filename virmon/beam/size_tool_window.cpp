@@ -1,27 +1,32 @@
-// tool3 of the size optimisation.
+// The beam's size sheet on tool3.
 
 #include "virmon/beam/size_tool_window.h"
 
-#include "common/helpers/lang_text.h"
+#include <algorithm>
+#include <cmath>
+
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "platform/gui/colors.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_redesign.h"
 #include "virmon/beam/beam_size_optimisation.h"
 #include "virmon/beam/size_cost_chart.h"
+#include "virmon/commands/command_services.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/design_passes.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
-#include "virmon/mainwindow/zov_main.h"
-#include "virmon/sheets/sheet_host.h"
-#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/result_sheet_services.h"
+#include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 
 namespace {
-
-SizeToolWindow* Window = nullptr;
 
 model::BeamEntry& CurrentEntry() { return model::Model.BeamTable[MainState.CurrentMemberNumber]; }
 
@@ -30,77 +35,30 @@ bool CurrentIsBeam() {
     return m >= 1 && model::Model.BeamTable.InRange(m);
 }
 
+// The self weight of a b x h section (cm), t/m.
+double SelfWeight(double b, double h) { return SlabDesign.Options.ConcreteUnitWeight / 10000 * b * h; }
+
+// The line load (hundredths of t/m) for the new section: the starting
+// section's self weight off (at least 0 left), the new one on.
+std::int16_t LoadFor(const model::BeamEntry& e, double b0, double h0, double b, double h) {
+    const double load = std::max(0.0, e.V4 / 100.0 - SelfWeight(b0, h0)) + SelfWeight(b, h);
+    return rt::CInt(load * 100);
+}
+
 }  // namespace
 
-SizeToolWindow::SizeToolWindow() : Command(this, "Command") {
-    SetName("tool3");
-    SetBorderStyle(gui::vbFixedToolWindow);
-    SetScaleMode(gui::vbPixels);
-    SetWidth(300 * 15);
-    SetHeight(250 * 15);
-    SetBackColor(gui::vbButtonFace);
-    const char* captions[2][2] = {{"GERI AL", "RESTORE"}, {"UYGULA", "APPLY"}};
-    for (int i = 0; i < 2; ++i) {
-        gui::CommandButton& b = Command[i];
-        b.SetCaption(common::LangText(captions[i][0], captions[i][1]));
-        b.SetFontName("Tahoma");
-        b.SetFontSize(6.75);
-        b.SetFontBold(true);
-        b.OnClick = [i] {
-            if (i == 0) RestoreBeamSize(); else ApplyBeamSize();
-        };
-    }
-}
-
-void SizeToolWindow::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
-    (void)Shift;
-    if (Button == 1) PickChartSize(X, Y);
-}
-
-void SizeToolWindow::Form_Unload(int& Cancel) {
-    (void)Cancel;
-    if (SheetHost.Tool3Surface == &Surface()) SheetHost.Tool3Surface = nullptr;
-    ToolWindows.Tool3 = 0;
-}
-
-void ShowSizeToolWindow(const std::string& caption) {
-    if (!Window) Window = new SizeToolWindow();
-    if (!Window->Loaded()) Window->Load();
-    ZovMain* w = MainWindow();
-    const double s = SheetHost.ScreenScale > 0 ? SheetHost.ScreenScale : 1.0;
-    if (w && !Window->Visible()) Window->Move(w->Left() + 3000, w->Top() + 1500);
-    Window->SetWidth(300 * 15);
-    Window->SetHeight(250 * 15);
-    Window->Command[0].Move(300 - 80 * s, 150, 74, 30);
-    Window->Command[1].Move(300 - 80 * s, 190, 74, 30);
-    Window->SetCaption(caption);
-    Window->SetAutoRedraw(true);
-    Window->Surface().Cls();
-    SheetHost.Tool3Surface = &Window->Surface();
-    ToolWindows.Tool3 = 2;
-    Window->Show(gui::vbModeless, w);
-}
-
-SizeToolWindow* OpenSizeToolWindow() { return Window && Window->Loaded() ? Window : nullptr; }
-
-void CloseSizeToolWindow() {
-    if (!Window) return;
-    SizeToolWindow* w = Window;
-    Window = nullptr;
-    if (w->Loaded()) w->Unload();
-    delete w;
-}
-
-bool PickChartSize(double x, double y) {
-    const std::int32_t n = ChartCellAt(x, y);
-    if (n == 0 || !CurrentIsBeam()) return false;
+bool PickBeamSizeCell(std::int32_t c) {
+    if (c < 1 || c > SizeCells.CellCount || !CurrentIsBeam()) return false;
     std::int32_t row = 0, column = 0;
-    ChartCellPlace(n, row, column);
-    const auto size = static_cast<std::int16_t>(SizeTrials.Size[column][row]);
+    SizeCellPlace(c, row, column);
+    const auto size = rt::CInt(SizeCandidate(row == 1 ? 1 : 2, column));
     if (row == 1) CurrentEntry().Width = size; else CurrentEntry().Depth = size;
-    BeamSizeOptimisation();
+    if (CurrentEntry().V15 != 0) DrawPanelSizeOptimization(MainState.CurrentMemberNumber);
+    else BeamSizeOptimisation();
     return true;
 }
+
+bool PickChartSize(double x, double y) { return PickBeamSizeCell(SizeCellAt(x, y)); }
 
 void RestoreBeamSize() {
     if (!CurrentIsBeam()) return;
@@ -113,22 +71,68 @@ void ApplyBeamSize() {
     if (!CurrentIsBeam()) return;
     const std::int32_t beam = MainState.CurrentMemberNumber;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    BeamLineValues line;
-    BeamSpanDesign(line, beam, 0);
-    const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
+    const double b0 = SizeTrials.RestoreWidth, h0 = SizeTrials.RestoreDepth;
     const std::int16_t b = CurrentEntry().Width, h = CurrentEntry().Depth;
-    for (std::int32_t k = first; k <= last && k >= 1; ++k) {
-        model::Model.BeamTable[k].Width = b;
-        model::Model.BeamTable[k].Depth = h;
-    }
-    for (std::int32_t k = first; k <= last && k >= 1; ++k) {
-        std::int32_t n = k;
-        RedesignBeam(n);
-        rt::Put(model::BeamRebarFileNo, k, RedesignBuffers.Rebar);
+    if (CurrentEntry().V15 != 0) {
+        // A wall panel's beam: the panels of its wall are designed again.
+        CurrentEntry().V4 = LoadFor(CurrentEntry(), b0, h0, b, h);
+        DesignPanelsLoop(beam);
+    } else {
+        BeamLineValues line;
+        BeamSpanDesign(line, beam, 0);
+        const std::int32_t first = std::max(BeamLine.ChainFirst, 1), last = BeamLine.ChainLast;
+        // The elements of the line that keep the starting size take the new
+        // one, the current beam in any case.
+        std::vector<std::int32_t> changed;
+        for (std::int32_t k = first; k <= last; ++k) {
+            model::BeamEntry& e = model::Model.BeamTable[k];
+            if (k != beam && (e.Width != b0 || e.Depth != h0)) continue;
+            e.V4 = LoadFor(e, k == beam ? b0 : e.Width, k == beam ? h0 : e.Depth, b, h);
+            e.Width = b;
+            e.Depth = h;
+            changed.push_back(k);
+        }
+        if (std::find(changed.begin(), changed.end(), beam) == changed.end()) changed.push_back(beam);
+        for (std::int32_t k : changed) {
+            // A section not deeper than before keeps no deflection increment.
+            if (h <= h0) {
+                model::BeamRebarRecord r;
+                rt::Get(model::BeamRebarFileNo, k, r);
+                if (r.Get(model::BeamRebarRecord::DeflectionIncrement) != 0) {
+                    r.Set(model::BeamRebarRecord::DeflectionIncrement, std::uint8_t{0});
+                    rt::Put(model::BeamRebarFileNo, k, r);
+                }
+            }
+            std::int32_t n = k;
+            RedesignBeam(n);
+            rt::Put(model::BeamRebarFileNo, k, RedesignBuffers.Rebar);
+        }
     }
     SizeTrials.RestoreWidth = b;
     SizeTrials.RestoreDepth = h;
-    BeamSizeOptimisation();
+}
+
+void ApplyBeamSizeFromWindow() {
+    if (!CurrentIsBeam()) return;
+    const std::int32_t beam = MainState.CurrentMemberNumber;
+    ApplyBeamSize();
+    if (CurrentEntry().V15 == 0) {
+        DrawBeamDetail(beam, 1);
+        if (model::Model.ZoneCoefficient != 0 && model::Model.HighDuctility == 1.0f) {
+            try {
+                CheckBeamShear(beam);
+            } catch (const rt::VbError&) {
+            }
+        }
+    }
+    // An open 3D view shows the new section.
+    if (View3D.ViewState == 2) {
+        RebuildSceneLists();
+        RequestView3DRedraw();
+    }
+    // The beam tool window reads the beam again when it next shows.
+    if (BeamToolWindow* tool = OpenBeamToolWindowIfLoaded()) tool->ForgetLoadedBeam();
+    BeamResults(beam, 0);
 }
 
 }  // namespace virmon

@@ -1,39 +1,29 @@
 #pragma once
-// tool3 of the size optimisation: the chart of trial sizes and costs, a
-// click on a cell takes its size, and two buttons restore the size the
-// member had or apply the chosen size to its span line and redesign it.
+// The beam's sheet on tool3 (virmon/rebar_options/size_window.h): a click
+// on a cell of the chart takes its size, the restore button gives the beam
+// its starting size back and the apply button gives the chosen size to the
+// beam's span line and redesigns it.
 
-#include <string>
+#include <cstdint>
 
-#include "platform/gui/controls.h"
-#include "platform/gui/form.h"
+#include "virmon/rebar_options/size_window.h"
 
 namespace virmon {
 
-class SizeToolWindow : public gui::Form {
-public:
-    SizeToolWindow();
-    gui::ControlArray<gui::CommandButton> Command;  // 0 restore, 1 apply
-
-protected:
-    void Form_MouseDown(int& Button, int& Shift, float& X, float& Y) override;
-    void Form_Unload(int& Cancel) override;
-};
-
-// Shows tool3 with the caption, cleared, as the drawing surface of the
-// tool bar texts and boxes.
-void ShowSizeToolWindow(const std::string& caption);
-SizeToolWindow* OpenSizeToolWindow();
-void CloseSizeToolWindow();
-
-// A click at (x, y) on the chart: the cell's trial width (row 1) or depth
-// (row 2) becomes the current beam's and the sheet is drawn again. False
-// when no cell lies there.
+// Cell c of the chart: its trial width (row 1) or depth (row 2) becomes the
+// current beam's and the sheet is drawn again. False when there is no such
+// cell or no current beam.
+bool PickBeamSizeCell(std::int32_t c);
+// The same for the cell under (x, y).
 bool PickChartSize(double x, double y);
 // Gives the current beam back the size kept before the optimisation.
 void RestoreBeamSize();
-// The current beam's size goes to every beam of its span line, which is
-// redesigned and written.
+// The current beam's size goes to the elements of its span line that still
+// have the starting size, with the line load changed by the self weight;
+// they are redesigned and written.
 void ApplyBeamSize();
+// The apply button: ApplyBeamSize, the line's deflection and shear checks
+// run again, then the beam sheet.
+void ApplyBeamSizeFromWindow();
 
 }  // namespace virmon

@@ -8,23 +8,24 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
-#include "platform/gui/controls.h"
-#include "platform/gui/form.h"
-#include "platform/gui/picture_box.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/size_grid.h"
+#include "virmon/columns/tie_layout.h"
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/member_bars.h"
-#include "virmon/mainwindow/small_window.h"
+#include "virmon/rebar_edit/editor_services.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon {
@@ -36,6 +37,8 @@ namespace {
 using VR = model::VerticalRebarRecord;
 using VM = model::VerticalMemberRecord;
 
+constexpr int Cell = 31;
+
 VR StoredRecord(std::int32_t column) {
     VR r;
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, column, r);
@@ -44,22 +47,6 @@ VR StoredRecord(std::int32_t column) {
 void PutRecord(std::int32_t column, const VR& r) {
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, column, r);
 }
-
-// The size window: the grid picture and the apply and cancel buttons.
-class ColumnSizeWindow : public gui::Form {
-public:
-    ColumnSizeWindow();
-    ~ColumnSizeWindow() override;
-    gui::PictureBox Grid;
-    gui::CommandButton Command0, Command1;
-    bool Applied = false;
-    void DrawGrid();
-
-protected:
-    void Form_Unload(int& Cancel) override;
-};
-
-SingleWindow<ColumnSizeWindow> Window;
 
 // The size and the record saved when the window opened, put back once.
 void RestoreSavedSize() {
@@ -71,54 +58,6 @@ void RestoreSavedSize() {
         model::WorkBuffers.Rebar[0] = s.SavedRecord;
     }
     s.Saved = false;
-}
-
-ColumnSizeWindow::ColumnSizeWindow() : Grid(*this), Command0(*this), Command1(*this) {
-    SetUpSmallWindow(*this, "tool3", 400, 400);
-    Grid.Move(0, 0, 400, 290);
-    Grid.SetScaleMode(gui::vbPixels);
-    Command0.Move(320, 300, 70, 30);
-    Command0.SetCaption(common::LangText("UYGULA", "APPLY"));
-    Command0.OnClick = [] { ApplyColumnSize(); };
-    Command1.Move(320, 340, 70, 30);
-    Command1.SetCaption(common::LangText("IPTAL", "CANCEL"));
-    Command1.OnClick = [] { CancelColumnSize(); };
-    Grid.OnMouseDown = [](int& button, int&, float& x, float& y) {
-        if (button != 1) return;
-        // The cells of the grid, first sizes across, one row per second size.
-        const ColumnSizeToolState& t = ColumnSizeTool;
-        const int rows = SizeOptimisation.LayoutCode == 1 ? 1 : 7;
-        for (int k = 1; k <= t.CellCount; ++k) {
-            const ColumnSizeToolState::Cell& c = t.Cells[static_cast<std::size_t>(k)];
-            if (x >= c.Left && x <= c.Right && y >= c.Top && y <= c.Bottom) {
-                ChooseTrialSize((k - 1) / rows + 1, (k - 1) % rows + 1);
-                return;
-            }
-        }
-    };
-}
-
-ColumnSizeWindow::~ColumnSizeWindow() { Window.Forget(this); }
-
-void ColumnSizeWindow::Form_Unload(int&) {
-    // Closing the window by any way but apply keeps the saved design.
-    if (!Applied) RestoreSavedSize();
-}
-
-void ColumnSizeWindow::DrawGrid() {
-    // The column routines' size grid, with the priced trials of this window.
-    gui::Picture& p = Grid.Surface();
-    p.SetBackColor(gui::RGB(212, 208, 200));
-    p.Cls();
-    const SizeOptimisationState& s = SizeOptimisation;
-    ColumnSizeToolState& t = ColumnSizeTool;
-    for (int i = 1; i <= 7; ++i)
-        for (int j = 1; j <= 7; ++j) t.Cost[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = s.SizeCostGrid[i][j];
-    gui::Picture* const saved = SheetHost.Tool3Surface;
-    SheetHost.Tool3Surface = &p;
-    ReadColumnRecords(s.Column);
-    ColumnSizeGrid(s.LayoutCode, s.FirstWidth, s.FirstDepth, s.Column, model::WorkBuffers.Vertical[0]);
-    SheetHost.Tool3Surface = saved;
 }
 
 }  // namespace
@@ -202,7 +141,9 @@ void ComputeSizeTrials(std::int32_t column) {
 void ColumnSizeOptimisation(std::int32_t column) {
     if (column < 1 || column > 15000 || ColumnShapeKindOf(column) >= 3) return;
     SizeOptimisationState& s = SizeOptimisation;
-    const bool fresh = !Window.window || s.Column != column || !s.Saved;
+    // Another column's sheet on the window gets its own size back first.
+    if (s.Saved && s.Column != column) RestoreSavedSize();
+    const bool fresh = OpenSizeToolWindow() == nullptr || s.Column != column || !s.Saved;
     if (fresh) {
         s.Saved = true;
         s.SavedDim1 = model::Model.ColumnTable[column].SizeX;
@@ -210,44 +151,71 @@ void ColumnSizeOptimisation(std::int32_t column) {
         s.SavedRecord = StoredRecord(column);
     }
     ComputeSizeTrials(column);
-    ColumnSizeWindow& w = Window.Make();
-    w.Applied = false;
-    w.SetCaption(common::ElementLetter("S") + std::to_string(model::Model.ColumnTable[column].Number) +
-                 common::LangText("  KOLONU BOYUT OPTIMIZASYONU", "  COLUMN SIZE OPTIMIZATION  "));
-    w.Show(gui::vbModeless, MainWindow());
-    w.DrawGrid();
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 1; j <= 7; ++j)
+            ColumnSizeTool.Cost[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = s.SizeCostGrid[i][j];
+    ShowSizeToolWindow(3,
+                       common::ElementLetter("S") + std::to_string(model::Model.ColumnTable[column].Number) +
+                           common::LangText("  KOLONU BOYUT OPTIMIZASYONU", "  COLUMN SIZE OPTIMIZATION  "),
+                       300, 400);
+    ColumnSizeGrid(s.LayoutCode, s.FirstWidth, s.FirstDepth, column, model::WorkBuffers.Vertical[0]);
+}
+
+void PickColumnSizeCell(std::int32_t c) {
+    SizeOptimisationState& s = SizeOptimisation;
+    if (s.Column < 1 || c < 1 || c > SizeCells.CellCount) return;
+    std::int32_t row = 0, column = 0;
+    SizeCellPlace(c, row, column);
+    model::ColumnEntry& e = model::Model.ColumnTable[s.Column];
+    // A rectangular section takes its first size by row and its second by
+    // column; a circular one its diameter by column.
+    if (s.LayoutCode == 2) {
+        e.SizeX = rt::CInt(SizeCandidate(1, row));
+        e.SizeY = rt::CInt(SizeCandidate(2, column));
+    } else {
+        e.SizeX = rt::CInt(SizeCandidate(1, column));
+        e.SizeY = 0;
+    }
+    ColumnSizeOptimisation(s.Column);
 }
 
 void ChooseTrialSize(std::int32_t i, std::int32_t j) {
-    SizeOptimisationState& s = SizeOptimisation;
-    if (s.Column < 1) return;
-    model::ColumnEntry& e = model::Model.ColumnTable[s.Column];
-    e.SizeX = static_cast<std::int16_t>(s.FirstWidth + 5 * (i - 1));
-    e.SizeY = static_cast<std::int16_t>(s.LayoutCode == 1 ? 0 : s.FirstDepth + 5 * (j - 1));
-    ColumnSizeOptimisation(s.Column);
+    PickColumnSizeCell(SizeOptimisation.LayoutCode == 1 ? i : SizeCellsPerRow * (i - 1) + j);
 }
 
 void ApplyColumnSize() {
     SizeOptimisationState& s = SizeOptimisation;
     if (s.Column < 1) return;
-    RedesignColumn(s.Column, 2);
-    s.Saved = false;
-    if (Window.window) {
-        Window.window->Applied = true;
-        Window.Close();
+    const std::int32_t column = s.Column;
+    // A rectangular section long enough in one direction counts as a wall in
+    // that direction from now on (its record's kind).
+    const double ratio = model::Options.Value[12][11];
+    if (s.LayoutCode == 2 && ratio > 0 && rt::Files.IsOpen(model::ColumnFileNo)) {
+        const model::ColumnEntry& e = model::Model.ColumnTable[column];
+        const int kind = e.SizeX * ratio <= e.SizeY ? 2 : e.SizeY * ratio <= e.SizeX ? 1 : 0;
+        VM member;
+        rt::Get(model::ColumnFileNo, column, member);
+        const std::int16_t stored = member.Get(VM::WallDirection);
+        if ((stored & 3) != kind) {
+            member.Set(VM::WallDirection, static_cast<std::int16_t>((stored & ~3) | kind));
+            rt::Put(model::ColumnFileNo, column, member);
+            if (column <= 15001) model::PreparedMembers.Columns[column].WallDirection = member.Get(VM::WallDirection);
+        }
     }
-    ColumnResults(s.Column, 1);
+    RedesignColumn(column, 2);
+    s.Saved = false;
+    RedesignColumnLine(column);
+    ReadColumnRecords(column);
+    RefreshMemberChecks(column);
+    CloseSizeToolWindow();
+    ColumnResults(column, 2);
 }
 
-gui::Picture* SizeWindowGrid() { return Window.window ? &Window.window->Grid.Surface() : nullptr; }
-
-void UnloadSizeWindow() {
-    if (Window.window) Window.window->Unload();
-}
+void ColumnSizeWindowClosed() { RestoreSavedSize(); }
 
 void CancelColumnSize() {
     RestoreSavedSize();
-    Window.Close();
+    CloseSizeToolWindow();
 }
 
 }  // namespace virmon

@@ -33,20 +33,20 @@ extern SizeOptimisationState SizeOptimisation;
 void ComputeSizeTrials(std::int32_t column);
 
 // Command 37: saves the column's size and record, computes the grid and
-// shows the size window.
+// draws it on the size window tool3 (virmon/rebar_options/size_window.h).
 void ColumnSizeOptimisation(std::int32_t column);
 
 // The size window's buttons: apply redesigns and writes the column at the
-// chosen size; cancel (and any other way of closing) puts back the size
-// and the record saved when the window opened.
+// chosen size (and its line), then shows its sheet; cancel (and any other
+// way of closing) puts back the size and the record saved when the window
+// opened.
 void ApplyColumnSize();
 void CancelColumnSize();
-// A click on grid cell (i, j): that trial size becomes current and the grid is made again.
+void ColumnSizeWindowClosed();
+// A click on cell c of the grid: that trial size becomes current and the grid is made again.
+void PickColumnSizeCell(std::int32_t c);
+// The same by trial: width i and depth j (1..7).
 void ChooseTrialSize(std::int32_t i, std::int32_t j);
 
-// The size window's grid while the window exists (nullptr otherwise), and
-// its unloading as the title bar's close button unloads it.
-gui::Picture* SizeWindowGrid();
-void UnloadSizeWindow();
 
 }  // namespace virmon

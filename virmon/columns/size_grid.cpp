@@ -12,6 +12,7 @@
 #include "platform/gui/colors.h"
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -103,11 +104,15 @@ void ColumnSizeGrid(int kind, double first, double second, std::int32_t column, 
     const long div = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
     const long position = e.Number % div;
     const int type = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 1;
-    t.CellCount = 0;
+    ClearSizeCells();
+    for (int i = 1; i <= 7; ++i) {
+        SetSizeCandidate(1, i, t.FirstSizes[static_cast<std::size_t>(i)]);
+        SetSizeCandidate(2, i, t.SecondSizes[static_cast<std::size_t>(i)]);
+    }
     for (int i = 1; i <= 7; ++i) {
         for (int j = 1; j <= n; ++j) {
             const int left = 31 * (i - 1) + x0, top = 31 * (j - 1) + y0, right = left + 27, bottom = top + 27;
-            if (t.CellCount < static_cast<int>(t.Cells.size()) - 1) t.Cells[static_cast<std::size_t>(++t.CellCount)] = {left, top, right, bottom};
+            AddSizeCell(left, top, right, bottom);
             box(left, top, right, top, gui::vb3DHighlight, gui::BoxMode::Line);
             box(left, top, left, bottom, gui::vb3DHighlight, gui::BoxMode::Line);
             box(left, bottom, right, bottom, gui::vbButtonShadow, gui::BoxMode::Line);

@@ -15,15 +15,13 @@ namespace virmon {
 
 // The size tool's tables: the cost of candidate (first i, second j), both
 // 1..7, filled by the size optimisation (negative: failed its further
-// checks, 0: not priced); the candidate sizes and the cells drawn.
+// checks, 0: not priced), and the candidate sizes. The cells drawn go to
+// the size window's cell list, first size by first size (cell 7 (i - 1) + j,
+// so that the window's row is the first size and its column the second),
+// and the sizes to its candidates (virmon/rebar_options/size_window.h).
 struct ColumnSizeToolState {
     std::array<std::array<double, 8>, 8> Cost{};  // [j][i]
     std::array<double, 8> FirstSizes{}, SecondSizes{};
-    struct Cell {
-        std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-    };
-    std::array<Cell, 50> Cells{};
-    std::int32_t CellCount = 0;
     double LastArea = 0;
 };
 

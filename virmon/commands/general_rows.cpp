@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebar_options/rebar_selection_dialog.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -132,7 +133,7 @@ void StepMember(bool next) {
 void RunGeneralRow(ZovMain& w, int16_t index) {
     switch (index) {
         case 0: ShowFaqHelp(MainState.HelpTopic); break;
-        case 1: ShowRebarOptionsWindow(); break;
+        case 1: ShowRebarOptionsDialog(); break;
         case 2: HandOver("DRALIP.EXE", {"1"}, 1000); break;
         case 3:
             Commands.ModeDirection = 1;

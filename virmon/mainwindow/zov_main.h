@@ -77,8 +77,9 @@ public:
     gui::CommandButton ZovListButton;  // action of the report list
     gui::ComboBox ComboKat;        // critical storey of the risky-building report
 
-    // The pressed look of the command buttons the edge-wall mode switches
-    // and of the member check while its list window is open,
+    // The pressed look of the command buttons the edge-wall mode switches,
+    // of the member check while its list window is open, of the rebar
+    // options (1) and storey common reinforcement (4) while their dialogs are open,
     // and of the workshop button.
     bool ButtonPressed(int index) const;
     bool WorkshopPressed() const { return workshopPressed_; }
@@ -124,7 +125,7 @@ private:
     bool ending_ = false;
     bool handedOver_ = false;
     bool workshopPressed_ = false;
-    bool pressed9_ = false, pressed93_ = false, pressed94_ = false;
+    bool pressed1_ = false, pressed4_ = false, pressed9_ = false, pressed93_ = false, pressed94_ = false;
 };
 
 // The main window of the run; nullptr while there is none.

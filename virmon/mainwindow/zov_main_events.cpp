@@ -173,7 +173,8 @@ void ZovMain::MakeEventControls() {
 }
 
 bool ZovMain::ButtonPressed(int index) const {
-    return index == 9 ? pressed9_ : index == 93 ? pressed93_ : index == 94 ? pressed94_ : false;
+    return index == 1 ? pressed1_ : index == 4 ? pressed4_ : index == 9 ? pressed9_ : index == 93 ? pressed93_
+                                                                                   : index == 94 ? pressed94_ : false;
 }
 
 void ZovMain::SetWorkshopPressed(bool pressed) {
@@ -235,7 +236,9 @@ void ZovMain::ShowFrame(int index, bool visible) {
 }
 
 void ZovMain::SetButtonPressed(int index, bool pressed) {
-    if (index == 9) pressed9_ = pressed;
+    if (index == 1) pressed1_ = pressed;
+    else if (index == 4) pressed4_ = pressed;
+    else if (index == 9) pressed9_ = pressed;
     else if (index == 93) pressed93_ = pressed;
     else if (index == 94) pressed94_ = pressed;
     else return;

@@ -1,6 +1,8 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 
+#include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_options/slab_montage_dialog.h"
 #include "virmon/rebar_options/existing_rebar_report.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -13,7 +15,12 @@ void ShowSlabRebarOptions(double left, double top, double height) {
     RebarOptions.Plak2DonTop = top;
     RebarOptions.Plak2DonHeight = height;
     ++RebarOptions.Plak2DonShown;
+    ShowSlabMontageReminder(left, top, height);
 }
+
+// Until the backup and restore are built they note their call only.
+void BackupReinforcement() { StandInCalls.push_back({"BackupReinforcement", RebarOptions.BackupKindMask}); }
+void RestoreReinforcement() { StandInCalls.push_back({"RestoreReinforcement", RebarOptions.BackupKindMask}); }
 
 void ExistingRebarReport() {
     ++RebarOptions.ExistingRebarReportRuns;

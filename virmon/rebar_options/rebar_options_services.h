@@ -1,7 +1,7 @@
 #pragma once
-// Reinforcement options services the start-up uses: the default welded-mesh
-// name, the slab rebar options window Plak2Don and the existing-rebar report.
-// Until the options window is built it is not shown.
+// Reinforcement options services: the mesh company name of the start-up,
+// the slab rebar options window Plak2Don, the existing-rebar report, and
+// the backup and restore of the reinforcement with the choices they take.
 // Tests reset the state with `RebarOptions = RebarOptionsState{}`.
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace virmon {
 
 struct RebarOptionsState {
-    std::string DefaultMeshName;  // the welded mesh offered first
+    std::string DefaultMeshName;  // the mesh company until the bar table file names one
     // Plak2Don's placement (twips) when the start-up showed it.
     double Plak2DonLeft = 0, Plak2DonTop = 0, Plak2DonHeight = 0;
     int32_t Plak2DonShown = 0;
@@ -19,12 +19,25 @@ struct RebarOptionsState {
     int32_t AssessmentPurpose = 0;
     // The storey from which a storey addition starts (0 none), set by the report.
     int32_t FirstAddedStorey = 0;
+    // The member kinds the backup and the restore take (bit 2^k: 0 slabs,
+    // 1 beams, 2 columns, 3 foundations, 4 polygon columns, 5 panels).
+    int32_t BackupKindMask = 0;
+    // The members the restore takes: 1 those of the project's materials, 2
+    // those with materials of their own, 3 both.
+    int32_t BackupMaterialChoice = 3;
 };
 
 extern RebarOptionsState RebarOptions;
 
-// Places the slab rebar options window and shows it modeless over the main window.
+// The start-up's reminder: the slab rebar options window Plak2Don shown
+// over the main window at (left, top) with that height (twips).
 void ShowSlabRebarOptions(double left, double top, double height);
+
+// The reinforcement backup into "<base>.OLD" and its restore, of the kinds of
+// BackupKindMask (the restore of the members of BackupMaterialChoice, raising
+// insufficient bars when "GetLowAs" is on).
+void BackupReinforcement();
+void RestoreReinforcement();
 // The report of members whose existing reinforcement is missing or insufficient.
 void ExistingRebarReport();
 

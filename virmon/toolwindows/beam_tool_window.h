@@ -52,6 +52,8 @@ public:
 
     const BeamToolLayout& Layout() const { return layout_; }
     std::int32_t LastLoadedBeam() const { return lastLoaded_; }
+    // The next activation loads the current beam again.
+    void ForgetLoadedBeam() { lastLoaded_ = 0; }
 
 protected:
     void Form_Load() override;

@@ -1,5 +1,6 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
 #include "virmon/view3d/member_tool_window.h"
@@ -40,11 +41,13 @@ void HideToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 1;
     if (BeamToolWindow* w = window == ToolWindowId::ToolKir ? OpenBeamToolWindowIfLoaded() : nullptr) w->Hide();
     if (window == ToolWindowId::Tool1) HideMemberToolWindow();
+    if (SizeToolWindow* w = window == ToolWindowId::Tool3 ? OpenSizeToolWindow() : nullptr) w->Hide();
 }
 
 void UnloadToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 0;
     if (window == ToolWindowId::ToolKir) UnloadBeamTool();
+    if (window == ToolWindowId::Tool3) CloseSizeToolWindow();
     if (window == ToolWindowId::Tool6 && OpenCopyForm()) UnloadCopyForm();  // the copy dialog of the copy modes
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;

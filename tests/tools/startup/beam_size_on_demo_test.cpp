@@ -63,7 +63,7 @@ TEST_F(BeamSizeOnDemo, SizeButtonDrawsTheChartAndAPickRedrawsIt) {
     EXPECT_NE(t->Caption().find("KIRIS BOYUT OPTIMIZASYONU"), std::string::npos);
     EXPECT_EQ(SizeTrials.RestoreWidth, b0);
     EXPECT_EQ(SizeTrials.RestoreDepth, h0);
-    ASSERT_TRUE(SizeTrials.CellCount == 7 || SizeTrials.CellCount == 14);
+    ASSERT_TRUE(SizeCells.CellCount == 7 || SizeCells.CellCount == 14);
     int sufficient = 0;
     for (int i = 1; i <= 7; ++i) sufficient += SizeTrials.Cost[i][1] > 0;
     EXPECT_GE(sufficient, 3);
@@ -75,12 +75,12 @@ TEST_F(BeamSizeOnDemo, SizeButtonDrawsTheChartAndAPickRedrawsIt) {
     }
     // A click on the last width trial takes its width and runs the sheet
     // again around it: the picked width is the fourth trial, highlighted.
-    const ChartCell c = SizeTrials.Cells[7];
+    const SizeCell c = SizeCells.Cells[7];
     const auto picked = static_cast<std::int16_t>(SizeTrials.Size[7][1]);
     ASSERT_TRUE(PickChartSize(c.Left + 5, c.Top + 5));
     EXPECT_EQ(Model.BeamTable[beam].Width, picked);
     EXPECT_EQ(SizeTrials.Size[4][1], picked);
-    const ChartCell& c4 = SizeTrials.Cells[4];
+    const SizeCell& c4 = SizeCells.Cells[4];
     EXPECT_EQ(p.GetPixel(c4.Left + 1, c4.Top - 18), gui::QBColor(15));
     EXPECT_NE(p.GetPixel(c.Left + 1, c.Top - 18), gui::QBColor(15));
     // Restore gives the beam its size back.

@@ -74,5 +74,32 @@ TEST_F(ExistingBuildingStartupTest, TheMembersWithoutBarsAreReportedAtStartUp) {
     EXPECT_EQ(list.List(list.ListCount() - 1), "Hatalı mevcut kiriş donatılarınızı kontrol edin.");
 }
 
+// A performance assessment (a pushover run) takes every member as existing;
+// the plain existing building only the members of its own materials.
+class PerformanceAssessmentStartupTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.nonlinear = true;
+        return spec;
+    }
+};
+
+TEST_F(PerformanceAssessmentStartupTest, EveryMemberCountsAsExisting) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_NE(Model.Nonlinear, 0);
+    EXPECT_TRUE(ExistingRebar.EveryMemberExisting);
+}
+
+TEST_F(ExistingBuildingStartupTest, OnlyMembersOfTheirOwnMaterialsCountAsExisting) {
+    ExistingRebar.EveryMemberExisting = true;  // left by an earlier project
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.Nonlinear, 0);
+    EXPECT_FALSE(ExistingRebar.EveryMemberExisting);
+}
+
 }  // namespace
 }  // namespace virmon::test

@@ -34,6 +34,7 @@
 #include "model/results/seismic_results.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon::test {
 
@@ -83,6 +84,7 @@ protected:
         // start-ups here begin with it taken, so they ask nothing.
         MemberBars = MemberBarsState{};
         MemberBars.Options.WebSteelRatio = 0.0015;
+        ToolWindows = ToolWindowState{};
         common::Language = common::LanguageState{};
         ClearStartupLog();
     }

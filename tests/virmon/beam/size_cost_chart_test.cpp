@@ -7,8 +7,10 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "virmon/beam/size_cost_chart.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/sheets/sheet_host.h"
 
+using virmon::SizeCells;
 using virmon::SizeTrials;
 
 namespace {
@@ -18,6 +20,7 @@ protected:
     void SetUp() override {
         sheettest::SheetTest::SetUp();
         SizeTrials = virmon::SizeTrialState{};
+        virmon::SizeCells = virmon::SizeCellState{};
         tool3.Resize(300, 250);
         sheettest::PreparePicture(tool3, gui::RGB(0, 0, 0));
         virmon::SheetHost.Tool3Surface = &tool3;
@@ -49,30 +52,30 @@ TEST_F(SizeChartTest, BarHeightsRunFromTheCheapestToTheDearest) {
 TEST_F(SizeChartTest, CellListHoldsSevenOrFourteenCellsRowByRow) {
     Fill({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7});
     virmon::DrawSizeCostChart(1, 30, 50);
-    ASSERT_EQ(SizeTrials.CellCount, 14);
-    EXPECT_EQ(SizeTrials.Cells[1].Left, 45);
-    EXPECT_EQ(SizeTrials.Cells[1].Top, 33);
-    EXPECT_EQ(SizeTrials.Cells[1].Right, 72);
-    EXPECT_EQ(SizeTrials.Cells[1].Bottom, 60);
-    EXPECT_EQ(SizeTrials.Cells[7].Left, 45 + 6 * 31);
-    EXPECT_EQ(SizeTrials.Cells[8].Left, 45);
-    EXPECT_EQ(SizeTrials.Cells[8].Top, 64);
+    ASSERT_EQ(SizeCells.CellCount, 14);
+    EXPECT_EQ(SizeCells.Cells[1].Left, 45);
+    EXPECT_EQ(SizeCells.Cells[1].Top, 33);
+    EXPECT_EQ(SizeCells.Cells[1].Right, 72);
+    EXPECT_EQ(SizeCells.Cells[1].Bottom, 60);
+    EXPECT_EQ(SizeCells.Cells[7].Left, 45 + 6 * 31);
+    EXPECT_EQ(SizeCells.Cells[8].Left, 45);
+    EXPECT_EQ(SizeCells.Cells[8].Top, 64);
     // A click inside cell 10 (row 2, column 3); the gap between cells is no cell.
-    EXPECT_EQ(virmon::ChartCellAt(45 + 2 * 31 + 5, 64 + 5), 10);
-    EXPECT_EQ(virmon::ChartCellAt(45 + 28, 40), 0);
+    EXPECT_EQ(virmon::SizeCellAt(45 + 2 * 31 + 5, 64 + 5), 10);
+    EXPECT_EQ(virmon::SizeCellAt(45 + 28, 40), 0);
     std::int32_t row = 0, column = 0;
-    virmon::ChartCellPlace(10, row, column);
+    virmon::SizeCellPlace(10, row, column);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(column, 3);
-    virmon::ChartCellPlace(7, row, column);
+    virmon::SizeCellPlace(7, row, column);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(column, 7);
     // Any flag but 0 draws two rows; 0 one row, whatever the list held.
     virmon::DrawSizeCostChart(2, 30, 50);
-    EXPECT_EQ(SizeTrials.CellCount, 14);
+    EXPECT_EQ(SizeCells.CellCount, 14);
     virmon::DrawSizeCostChart(0, 30, 50);
-    EXPECT_EQ(SizeTrials.CellCount, 7);
-    EXPECT_EQ(virmon::ChartCellAt(45 + 5, 64 + 5), 0);
+    EXPECT_EQ(SizeCells.CellCount, 7);
+    EXPECT_EQ(virmon::SizeCellAt(45 + 5, 64 + 5), 0);
 }
 
 TEST_F(SizeChartTest, PresentSizeIsHighlightedAndInsufficientTrialsAreGrey) {

@@ -11,15 +11,18 @@
 
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/column_results/column_size_optimisation.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
 
@@ -193,7 +196,7 @@ TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
     for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
     const std::string before = Bytes();
     virmon::ColumnSizeOptimisation(1);
-    gui::Picture* grid = virmon::SizeWindowGrid();
+    gui::Picture* grid = virmon::SizeToolSurface();
     ASSERT_NE(grid, nullptr);
     int bars = 0;
     for (int x = 40; x < 260; ++x)
@@ -203,9 +206,30 @@ TEST_F(RedesignTest, SizeWindowShowsTheGridAndClosingKeepsTheRecord) {
     // A grid click moves the size; closing the window by its title bar puts the saved size and record back.
     virmon::ChooseTrialSize(7, 7);
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 55);
-    virmon::UnloadSizeWindow();
+    virmon::CloseSizeToolWindow();
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 40);
     EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(RedesignTest, ApplyGivesALongSectionTheKindOfAWallAndKeepsTheNewSize) {
+    for (int k = 1; k <= 10; ++k) model::CodeTables.UnitPrices[k] = 100.0f * k;
+    model::Options.Value[12][11] = 4;
+    virmon::ColumnSizeOptimisation(1);
+    ASSERT_NE(virmon::SizeToolSurface(), nullptr);
+    // Cell 7 of the first row: width 25, depth 55; then a section four times as deep as wide.
+    virmon::PickColumnSizeCell(7);
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 25);
+    EXPECT_EQ(Model.ColumnTable[1].SizeY, 55);
+    Model.ColumnTable[1].SizeY = 100;
+    virmon::ApplyColumnSize();
+    EXPECT_EQ(virmon::SizeToolSurface(), nullptr);
+    VM m;
+    rt::Get(model::ColumnFileNo, 1, m);
+    EXPECT_EQ(m.Get(VM::WallDirection), 2);
+    EXPECT_EQ(model::PreparedMembers.Columns[1].WallDirection, 2);
+    // Closing after the apply keeps the applied size.
+    EXPECT_EQ(Model.ColumnTable[1].SizeX, 25);
+    EXPECT_EQ(Model.ColumnTable[1].SizeY, 100);
 }
 
 }  // namespace

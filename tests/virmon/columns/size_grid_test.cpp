@@ -13,6 +13,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon {
@@ -28,6 +29,7 @@ protected:
         common::Materials = common::MaterialState{};
         common::Materials.ConcreteClassStrength[0] = 250;
         ColumnSizeTool = ColumnSizeToolState{};
+        SizeCells = SizeCellState{};
         SheetHost = SheetHostState{};
         model::Model.ColumnDivisor = 100;
         model::Model.ColumnTable[1].Number = 101;
@@ -66,11 +68,11 @@ TEST_F(SizeGridTest, CostBarsGrowFromTheCheapest) {
     EXPECT_DOUBLE_EQ(h[0], 0);    // 120: i = 1, j = 1
     EXPECT_DOUBLE_EQ(h[1], 10);   // 150
     EXPECT_DOUBLE_EQ(h[14], 20);  // 180: i = 3, j = 1
-    EXPECT_EQ(ColumnSizeTool.CellCount, 49);
+    EXPECT_EQ(SizeCells.CellCount, 49);
     EXPECT_EQ(ColumnSizeTool.FirstSizes[3], 40);
     EXPECT_EQ(ColumnSizeTool.SecondSizes[7], 80);
     // The current size (40 x 60, i = 3, j = 3) is sunken: white inside.
-    const auto& c = ColumnSizeTool.Cells[static_cast<std::size_t>(2 * 7 + 3)];
+    const auto& c = SizeCells.Cells[2 * 7 + 3];
     EXPECT_EQ(surface.Point(c.Left + 3, c.Top + 3), gui::QBColor(15));
     // ZOV_SIZE_GRID_SNAPSHOT=<file.png> keeps the grid to look at.
     if (const char* file = std::getenv("ZOV_SIZE_GRID_SNAPSHOT")) surface.Image().save(file);
@@ -82,25 +84,25 @@ TEST_F(SizeGridTest, MarksOfAxialLoadAndFailedChecks) {
     ColumnSizeTool.Cost[2][1] = -150;  // i = 1, j = 2 failed the further checks: both marks
     ColumnSizeGrid(2, 30, 50, 1, member);
     const gui::Color axial = gui::RGB(0, 0x8D, 0xCA), check = gui::RGB(0, 0xCE, 0x10);
-    const auto& both = ColumnSizeTool.Cells[2];  // i = 1, j = 2
+    const auto& both = SizeCells.Cells[2];  // i = 1, j = 2
     const int E = both.Left + 8, G = both.Top + 24;
     EXPECT_EQ(surface.Point(E - 3, G - 18), axial);
     EXPECT_EQ(surface.Point(E + 13, G - 18), check);
-    const auto& one = ColumnSizeTool.Cells[1];
+    const auto& one = SizeCells.Cells[1];
     EXPECT_EQ(surface.Point(one.Left + 8 + 13, one.Top + 24 - 18), axial);
 }
 
 TEST_F(SizeGridTest, UnpricedCellIsGreyAndFullHeight) {
     ColumnSizeTool.Cost[1][2] = 0;  // i = 2, j = 1
     ColumnSizeGrid(2, 30, 50, 1, member);
-    const auto& c = ColumnSizeTool.Cells[8];  // i = 2, j = 1
+    const auto& c = SizeCells.Cells[8];  // i = 2, j = 1
     EXPECT_EQ(surface.Point(c.Left + 8 - 3, c.Top + 24 - 18), gui::QBColor(8));
     EXPECT_DOUBLE_EQ(BarHeights()[7], 20);
 }
 
 TEST_F(SizeGridTest, CircularOneColumnAndCaption) {
     ColumnSizeGrid(1, 30, 0, 1, member);
-    EXPECT_EQ(ColumnSizeTool.CellCount, 7);
+    EXPECT_EQ(SizeCells.CellCount, 7);
     bool caption = false;
     for (const std::string& t : rec.Texts()) caption = caption || t == "R: 40";
     EXPECT_TRUE(caption);

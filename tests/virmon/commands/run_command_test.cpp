@@ -15,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/rebar_options/rebar_selection_dialog.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
@@ -63,7 +64,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         int index;
         const char* routine;
     } rows[] = {
-        {1, "ShowRebarOptionsWindow"}, {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
+        {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},
         {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
@@ -79,6 +80,20 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         EXPECT_EQ(Commands.LastCommand, row.index);
         EXPECT_TRUE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
     }
+}
+
+TEST_F(RunCommandTest, CommandOneOpensTheRebarSelectionDialog) {
+    w->Command[1].SetEnabled(true);
+    w->Command[1].RaiseClick();
+    EXPECT_EQ(Commands.LastCommand, 1);
+    ASSERT_NE(CurrentRebarOptionsDialog(), nullptr);
+    EXPECT_TRUE(CurrentRebarOptionsDialog()->Visible());
+    // The main window waits, its button pressed, until the dialog goes.
+    EXPECT_FALSE(w->Enabled());
+    EXPECT_TRUE(w->ButtonPressed(1));
+    CloseRebarOptionsDialog();
+    EXPECT_TRUE(w->Enabled());
+    EXPECT_FALSE(w->ButtonPressed(1));
 }
 
 TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {

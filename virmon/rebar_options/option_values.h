@@ -1,0 +1,20 @@
+#pragma once
+// Options of the option dialogs that the options file keeps at no place the
+// viewer knows and no other state holds: named values with their defaults,
+// in one table, so that a place found later is one line to add.
+// Tests reset them with `RebarOptionValues = RebarOptionValuesState{}`.
+
+#include <cstdint>
+
+namespace virmon {
+
+struct RebarOptionValuesState {
+    double SecondStirrupMinWidth = 60;          // be (cm): the narrowest beam that takes a second stirrup
+    double PeripheralBeamMinimum[2] = {10, 10};  // mm, the two minimum diameters of peripheral beams
+    double SingleFootingMinimum = 10;           // mm
+    std::int32_t StrandIndex = 1;               // the smallest prestressing strand, 1..6
+};
+
+extern RebarOptionValuesState RebarOptionValues;
+
+}  // namespace virmon

@@ -1,0 +1,219 @@
+// tool3, the size optimisation window.
+
+#include "virmon/rebar_options/size_window.h"
+
+#include <algorithm>
+
+#include "common/helpers/lang_text.h"
+#include "platform/gui/application.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/clock.h"
+#include "virmon/beam/size_tool_window.h"
+#include "virmon/column_results/column_size_optimisation.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/small_window.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace virmon {
+
+SizeCellState SizeCells;
+
+namespace {
+
+SingleWindow<SizeToolWindow> Window;
+
+// The sheet of each member kind: the candidate of a clicked cell, the
+// starting size given back, the chosen size kept and re-designed, and what
+// closing the window by other ways leaves.
+struct SizeRoutes {
+    void (*Pick)(std::int32_t cell) = nullptr;
+    void (*Restore)() = nullptr;
+    void (*Apply)() = nullptr;
+    void (*Closed)() = nullptr;
+};
+
+SizeRoutes RoutesOfKind(std::int32_t kind) {
+    switch (kind) {
+        case 2: return {[](std::int32_t c) { PickBeamSizeCell(c); }, &RestoreBeamSize, &ApplyBeamSizeFromWindow, nullptr};
+        case 3: return {&PickColumnSizeCell, &CancelColumnSize, &ApplyColumnSize, &ColumnSizeWindowClosed};
+        default: return {};
+    }
+}
+
+// The member kind of the sheet on the window.
+std::int32_t SheetKind = 0;
+
+void HoldPress(double since) {
+    const double left = 0.1 - (rt::Timer() - since);
+    if (left > 0) gui::WaitMs(left * 1000);
+}
+
+void Outline(gui::Picture& p, const SizeCell& c, gui::Color colour) {
+    p.Line(c.Left - 1, c.Top - 1, c.Right + 1, c.Bottom + 1, colour, gui::BoxMode::Box);
+}
+
+}  // namespace
+
+double SizeCandidate(int dimension, int k) {
+    const int at = 11 * dimension + k;
+    return at >= 0 && at <= 50 ? SizeCells.Candidates[at] : 0;
+}
+
+void SetSizeCandidate(int dimension, int k, double value) {
+    const int at = 11 * dimension + k;
+    if (at >= 0 && at <= 50) SizeCells.Candidates[at] = value;
+}
+
+void SizeCellPlace(std::int32_t c, std::int32_t& row, std::int32_t& column) {
+    const std::int32_t s = c - 1;
+    row = s / SizeCellsPerRow + 1;
+    column = s - SizeCellsPerRow * (s / SizeCellsPerRow) + 1;
+}
+
+void ClearSizeCells() {
+    SizeCells.CellCount = 0;
+    SizeCells.HoveredCell = 0;
+}
+
+std::int32_t AddSizeCell(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    SizeCellState& s = SizeCells;
+    if (s.CellCount >= 150) return 0;
+    s.Cells[++s.CellCount] = {left, top, right, bottom};
+    return s.CellCount;
+}
+
+std::int32_t SizeCellAt(double x, double y) {
+    const SizeCellState& s = SizeCells;
+    for (std::int32_t n = 1; n <= s.CellCount; ++n) {
+        const SizeCell& c = s.Cells[n];
+        if (c.Left < x && x < c.Right && c.Top < y && y < c.Bottom) return n;
+    }
+    return 0;
+}
+
+// ---- The window ----------------------------------------------------------------------
+
+SizeToolWindow::SizeToolWindow() : Command(this, "Command"), List1(*this) {
+    SetName("tool3");
+    SetBorderStyle(gui::vbFixedToolWindow);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    SetScaleMode(gui::vbPixels);
+    SetBackColor(gui::vbButtonFace);
+    Surface().SetFontName("Tahoma");
+    Surface().SetFontSize(8.25);
+    SetAutoRedraw(true);
+    const char* captions[2][2] = {{"UYGULA", "APPLY"}, {"GERI AL", "RESTORE"}};
+    for (int i = 0; i < 2; ++i) {
+        gui::CommandButton& b = Command[i];
+        b.SetCaption(common::LangText(captions[i][0], captions[i][1]));
+        b.SetFontName("Tahoma");
+        b.SetFontSize(6.75);
+        b.SetFontBold(true);
+        b.OnClick = [i] {
+            if (i == 0) SizeWindowApply(); else SizeWindowRestore();
+        };
+    }
+    List1.SetFontName("Courier Zov");
+    List1.SetFontSize(9.75);
+    List1.SetFontBold(true);
+    List1.SetVisible(false);
+}
+
+SizeToolWindow::~SizeToolWindow() { Window.Forget(this); }
+
+void SizeToolWindow::Form_Activate() { ToolWindows.Tool3 = 2; }
+
+void SizeToolWindow::Form_Unload(int&) {
+    if (SheetHost.Tool3Surface == &Surface()) SheetHost.Tool3Surface = nullptr;
+    ToolWindows.Tool3 = 0;
+    if (ZovMain* w = MainWindow()) w->SetEnabled(true);
+    const SizeRoutes r = RoutesOfKind(SheetKind);
+    if (r.Closed) r.Closed();
+}
+
+void SizeToolWindow::Form_MouseMove(int&, int&, float& X, float& Y) { SizeWindowMouseMove(X, Y); }
+
+void SizeToolWindow::Form_MouseDown(int& Button, int&, float& X, float& Y) { SizeWindowMouseDown(Button, X, Y); }
+
+void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int widthPx, int heightPx) {
+    SheetKind = kind;
+    SizeToolWindow& w = Window.Make();
+    if (!w.Loaded()) w.Load();
+    ZovMain* main = MainWindow();
+    if (main && !w.Visible()) w.Move(main->Left() + 3000, main->Top() + 1500);
+    w.SetWidth(gui::PixelsToTwips(widthPx));
+    w.SetHeight(gui::PixelsToTwips(heightPx));
+    w.Command[0].Move(widthPx - 80, heightPx - 100, 74, 30);
+    w.Command[1].Move(widthPx - 80, heightPx - 60, 74, 30);
+    w.SetCaption(caption);
+    w.Surface().Cls();
+    ClearSizeCells();
+    SheetHost.Tool3Surface = &w.Surface();
+    ToolWindows.Tool3 = 2;
+    w.Show(gui::vbModeless, main);
+}
+
+SizeToolWindow* OpenSizeToolWindow() { return Window.window && Window.window->Loaded() ? Window.window : nullptr; }
+
+void CloseSizeToolWindow() { Window.Close(); }
+
+gui::Picture* SizeToolSurface() {
+    SizeToolWindow* w = OpenSizeToolWindow();
+    return w ? &w->Surface() : nullptr;
+}
+
+void SizeWindowMouseMove(double x, double y) {
+    SizeCellState& s = SizeCells;
+    SizeToolWindow* w = OpenSizeToolWindow();
+    const std::int32_t cell = SizeCellAt(x, y);
+    if (cell == s.HoveredCell) return;
+    if (w && s.HoveredCell >= 1 && s.HoveredCell <= s.CellCount) Outline(w->Surface(), s.Cells[s.HoveredCell], gui::vbButtonFace);
+    if (w && cell >= 1) Outline(w->Surface(), s.Cells[cell], gui::RGB(0, 0, 0));
+    if (w) w->SetMousePointer(cell >= 1 ? gui::vbCustom : gui::vbDefault);
+    s.HoveredCell = cell;
+}
+
+void SizeWindowMouseDown(int button, double x, double y) {
+    if (button != 1) return;
+    SizeCellState& s = SizeCells;
+    const std::int32_t c = SizeCellAt(x, y);
+    if (c < 1) return;
+    s.HoveredCell = c;
+    const double pressed = rt::Timer();
+    SizeToolWindow* w = OpenSizeToolWindow();
+    const SizeCell box = s.Cells[c];
+    if (w) {
+        w->SetAutoRedraw(false);
+        DrawPressed(w->Surface(), box.Left, box.Top, box.Right, box.Bottom);
+    }
+    HoldPress(pressed);
+    if (w) {
+        DrawRaised(w->Surface(), box.Left, box.Top, box.Right, box.Bottom);
+        w->SetAutoRedraw(true);
+    }
+    s.SelectedCell = c - 1;
+    const SizeRoutes r = RoutesOfKind(SheetKind);
+    if (r.Pick) r.Pick(c);
+}
+
+void SizeWindowApply() {
+    const SizeRoutes r = RoutesOfKind(SheetKind);
+    // The apply closes the window itself; the closing then keeps what it wrote.
+    if (r.Apply) r.Apply();
+    if (ZovMain* w = MainWindow()) w->SetEnabled(true);
+    CloseSizeToolWindow();
+}
+
+void SizeWindowRestore() {
+    const SizeRoutes r = RoutesOfKind(SheetKind);
+    if (r.Restore) r.Restore();
+    if (ZovMain* w = MainWindow()) w->SetEnabled(true);
+    CloseSizeToolWindow();
+}
+
+}  // namespace virmon
