@@ -61,6 +61,9 @@ protected:
     void TearDown() override {
         plan.AttachRecorder(nullptr);
         result.AttachRecorder(nullptr);
+        // The pictures go with the test: the sheets must not draw into them after.
+        virmon::SheetHost.PlanPicture = nullptr;
+        virmon::SheetHost.ResultPictures[0] = nullptr;
     }
 
     gui::Picture plan{200, 200};
