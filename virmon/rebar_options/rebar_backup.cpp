@@ -712,10 +712,8 @@ bool RestoreReinforcement() {
     RebarBackups.RaisedMembersDropped = 0;
     const int mask = RebarBackups.BackupKindMask;
     const std::string path = BackupPath();
-    if (!rt::FileExists(path)) {
-        gui::MsgBox(common::LangText("Donati yedegi bulunamadi: ", "No rebar backup found: ") + path, gui::vbExclamation);
-        return false;
-    }
+    // The dialog offers the restore only when the file exists.
+    if (!rt::FileExists(path)) return false;
     ShowBusy(true);
     model::RebarBackup backup;
     std::string message;

@@ -83,8 +83,8 @@ bool BackupFitsRecords(const model::RebarBackup& backup, std::string& message);
 
 // The restore of the dialog's button: reads and checks <base>.OLD, writes
 // it back, runs the passes, redraws the marks, reports the raised members
-// and runs the member check. False (with a message) when the file is
-// missing or damaged: then nothing was written.
+// and runs the member check. False when the file is missing (nothing
+// happens) or damaged (a message says so; nothing was written).
 bool RestoreReinforcement();
 bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficient);
 
