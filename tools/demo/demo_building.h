@@ -151,6 +151,9 @@ struct BuildingSpec {
     // jacket linked to the column it surrounds, with their bars
     // (tools/demo/demo_column_variety.cpp).
     bool columnVariety = false;
+    // The outside mat-foundation analysis file ".SO1" whose values the
+    // reinforcement backup carries (tools/demo/demo_mat_foundation.cpp).
+    bool matFoundation = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -177,6 +177,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
+        if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

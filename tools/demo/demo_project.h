@@ -34,6 +34,8 @@ void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 // ".KMX" and its axis label into ".AKS".
 void AddSlabStrips(const DemoBuilding& b);
 void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
+// The ".SO1" of BuildingSpec::matFoundation.
+void WriteMatFoundationFile(const DemoBuilding& b, const std::string& basePath);
 // The slab, wall and column kinds of BuildingSpec::slabVariety: the model's
 // slabs, strips, walls, openings and materials; the catalogues of the joist
 // and precast slabs in the program folder; their results and designs.

@@ -41,6 +41,7 @@
 // beam resting on the Y beams at mid-bay).
 // --column-variety a wall-like column, a hollow circular column and a
 // polygonal jacket linked to the column it surrounds, with their bars.
+// --mat-foundation writes the outside mat-foundation analysis file ".SO1".
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +61,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety]\n");
+                 "       [--slab-strips] [--column-variety] [--mat-foundation]\n");
     return 2;
 }
 
@@ -109,6 +110,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--first-stage") {
             spec.firstStage = true;
+            continue;
+        }
+        if (a == "--mat-foundation") {
+            spec.matFoundation = true;
             continue;
         }
         if (a == "--slab-strips") {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <fstream>
 #include <map>
@@ -252,6 +253,56 @@ TEST(RaisedMemberReport, TenLabelsALineAndANewLineAtEachKind) {
     EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 9);
     EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), ','), 1);
     RebarBackups = RebarBackupState{};
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST(MatFoundationBackup, TheMatValuesComeBackIntoTheOutsideFile) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--mat-foundation"}));
+    rt::Files.CloseAll();
+    const std::string so1 = model::Paths.ProjectBasePath + ".SO1";
+    const std::string before = testing_support::ReadFile(so1);
+    ASSERT_EQ(before.size(), 3 * model::MatFoundationRecord::Size);
+    BackupNotes notes;
+    const model::RebarBackup saved = CollectRebarBackup(model::BackupFoundations, notes);
+    EXPECT_EQ(notes.MatFoundation, "");
+    ASSERT_FALSE(saved.Entries.empty());
+    EXPECT_EQ(saved.Entries.back().Kind, model::MatFoundationEntry);
+    EXPECT_EQ(saved.Entries.back().StoreyNo, 3);
+    model::RebarBackup parsed;
+    std::string message;
+    ASSERT_TRUE(model::ParseRebarBackup(model::FormatRebarBackup(saved), parsed, message)) << message;
+
+    // The analysis program wrote other values since: the restore puts the
+    // carried ones back and leaves the rest of each record.
+    std::string changed = before;
+    for (std::size_t k = 0; k < changed.size(); k += 7) changed[k] = static_cast<char>(changed[k] ^ 0x5a);
+    testing_support::WriteFile(so1, changed);
+    const RestoreCounts counts = ApplyRebarBackup(parsed, model::BackupFoundations, 3);
+    EXPECT_TRUE(counts.MatValues) << counts.MatMessage;
+    const std::string after = testing_support::ReadFile(so1);
+    ASSERT_EQ(after.size(), before.size());
+    model::MatFoundationRecord a, b, c;
+    for (int j = 0; j < 3; ++j) {
+        std::memcpy(a.data(), after.data() + j * a.Size, a.Size);
+        std::memcpy(b.data(), before.data() + j * b.Size, b.Size);
+        std::memcpy(c.data(), changed.data() + j * c.Size, c.Size);
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(a.Get(model::MatFoundationRecord::Value(0, k)), b.Get(model::MatFoundationRecord::Value(0, k)));
+        for (int k = 2; k <= 9; ++k) EXPECT_EQ(a.Get(model::MatFoundationRecord::Value(k, 0)), b.Get(model::MatFoundationRecord::Value(k, 0)));
+        EXPECT_EQ(a.Get(model::MatFoundationRecord::Value(20, 20)), c.Get(model::MatFoundationRecord::Value(20, 20)));
+    }
+
+    // A file cut short since the backup is left as it is.
+    testing_support::WriteFile(so1, changed.substr(0, model::MatFoundationRecord::Size + 100));
+    const RestoreCounts cut = ApplyRebarBackup(parsed, model::BackupFoundations, 3);
+    EXPECT_FALSE(cut.MatValues);
+    EXPECT_FALSE(cut.MatMessage.empty());
+    EXPECT_EQ(testing_support::ReadFile(so1), changed.substr(0, model::MatFoundationRecord::Size + 100));
 }
 
 }  // namespace
