@@ -134,6 +134,7 @@ struct FoundationKey {
 };
 std::vector<FoundationKey> FoundationKeys() {
     std::vector<FoundationKey> keys(1);
+    if (!rt::Files.IsOpen(model::FoundationFileNo) || !rt::Files.IsOpen(model::FoundationDesignFileNo)) return keys;
     const std::int32_t n = model::ResultFiles.FoundationRecordCount;
     FR r;
     for (std::int32_t i = 1; i <= n; ++i) {

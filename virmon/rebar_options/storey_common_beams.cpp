@@ -117,10 +117,6 @@ double StirrupArea(const K& r) {
     return (r.Get(K::StirrupSets) + 1) * static_cast<double>(BarAreaPerMetre(r.Get(K::StirrupDiameter), r.Get(K::StirrupSpacing), 0));
 }
 
-void CopyFields(K& to, const K& from, std::initializer_list<model::I16> fields) {
-    for (model::I16 f : fields) to.Set(f, from.Get(f));
-}
-
 // Moves the bars of a much wider neighbour at a shared support onto the beam.
 void Merge(std::int32_t b, K& own, Supports& s, StoreyCommonRun& run) {
     for (int q = 0; q < 4; ++q) {
@@ -224,16 +220,11 @@ void ArrangeCommonBeams(StoreyCommonRun& run) {
                 rt::Get(model::BeamRebarFileNo, j, sim);
                 Supports sj = FindSupports(j, sim, links);
                 Borrow(sj, sim);
-                int simMarks = 0, refMarks = 0;
+                CommonVisit<K> visit{ref, sim, rule, F};
+                int& simMarks = visit.SimilarMarks;
+                int& refMarks = visit.ReferenceMarks;
                 auto compare = [&](int bit, double aR, double aS, bool refHas, bool simHas, std::initializer_list<model::I16> fields) {
-                    const CopyDirection c = CompareAreas(F, aR, aS, refHas, simHas, rule);
-                    if (c == CopyDirection::ToSimilar) {
-                        CopyFields(sim, ref, fields);
-                        simMarks |= bit;
-                    } else if (c == CopyDirection::ToReference) {
-                        CopyFields(ref, sim, fields);
-                        refMarks |= bit;
-                    }
+                    visit.Compare(bit, aR, aS, refHas, simHas, fields);
                 };
                 compare(1, SpanArea(ref, i), SpanArea(sim, j), ref.Get(K::BottomStraightDiameter) >= 1,
                         sim.Get(K::BottomStraightDiameter) >= 1,

@@ -30,10 +30,6 @@ const std::initializer_list<model::I16> PanelTieFields = {VR::TieDiameter, VR::T
 const model::R32 DesignValues[6] = {VR::CaseSteelAreaX(1), VR::CaseSteelAreaX(2), VR::CaseSteelAreaX(3),
                                     VR::CaseSteelAreaY(1), VR::CaseSteelAreaY(2), VR::CaseSteelAreaY(3)};
 
-void CopyFields(VR& to, const VR& from, std::initializer_list<model::I16> fields) {
-    for (model::I16 f : fields) to.Set(f, from.Get(f));
-}
-
 double TieArea(const VR& r) {
     const int code = r.Get(VR::TieLegCode);
     const int T = code / 10, U = code - 10 * T;
@@ -181,16 +177,11 @@ void ArrangeCommonColumns(StoreyCommonRun& run) {
             const std::int32_t j = similar[place - 1];
             VR sim;
             rt::Get(model::VerticalRebarFileNo, j, sim);
-            int simMarks = 0, refMarks = 0;
+            CommonVisit<VR> visit{ref, sim, rule};
+            int& simMarks = visit.SimilarMarks;
+            int& refMarks = visit.ReferenceMarks;
             auto compare = [&](int bit, double aR, double aS, bool refHas, bool simHas, std::initializer_list<model::I16> fields) {
-                const CopyDirection c = CompareAreas(0.999f, aR, aS, refHas, simHas, rule);
-                if (c == CopyDirection::ToSimilar) {
-                    CopyFields(sim, ref, fields);
-                    simMarks |= bit;
-                } else if (c == CopyDirection::ToReference) {
-                    CopyFields(ref, sim, fields);
-                    refMarks |= bit;
-                }
+                visit.Compare(bit, aR, aS, refHas, simHas, fields);
             };
             compare(1, TieArea(ref), TieArea(sim), ref.Get(VR::TieDiameter) >= 1, sim.Get(VR::TieDiameter) >= 1, TieFields);
             if (pi.code == 1 || pi.code == 2)
@@ -283,16 +274,11 @@ void ArrangeCommonPanels(StoreyCommonRun& run) {
             const std::int32_t J = similar[place - 1];
             VR sim;
             rt::Get(model::PanelRebarFileNo, J, sim);
-            int simMarks = 0, refMarks = 0;
+            CommonVisit<VR> visit{ref, sim, rule};
+            int& simMarks = visit.SimilarMarks;
+            int& refMarks = visit.ReferenceMarks;
             auto compare = [&](int bit, double aR, double aS, bool refHas, bool simHas, std::initializer_list<model::I16> fields) {
-                const CopyDirection c = CompareAreas(0.999f, aR, aS, refHas, simHas, rule);
-                if (c == CopyDirection::ToSimilar) {
-                    CopyFields(sim, ref, fields);
-                    simMarks |= bit;
-                } else if (c == CopyDirection::ToReference) {
-                    CopyFields(ref, sim, fields);
-                    refMarks |= bit;
-                }
+                visit.Compare(bit, aR, aS, refHas, simHas, fields);
             };
             compare(1, ref.Get(VR::ShearSteelArea), sim.Get(VR::ShearSteelArea), ref.Get(VR::TieDiameter) >= 1,
                     sim.Get(VR::TieDiameter) >= 1, PanelTieFields);

@@ -62,11 +62,6 @@ double SlabPositionArea(const D& r, const SlabPosition& p, std::int32_t slab) {
     return a;
 }
 
-template <typename R>
-void CopyFields(R& to, const R& from, const std::vector<model::I16>& fields) {
-    for (model::I16 f : fields) to.Set(f, from.Get(f));
-}
-
 std::array<std::pair<float, float>, 4> SlabCorners(std::int32_t slab) {
     const model::FloorEntry& f = Model.FloorTable[slab];
     const std::array<std::pair<int, int>, 4> axes{{{f.V9, f.V11}, {f.V10, f.V11}, {f.V10, f.V12}, {f.V9, f.V12}}};
@@ -125,18 +120,11 @@ void ArrangeCommonSlabs(StoreyCommonRun& run) {
             const std::int32_t j = similar[place - 1];
             D sim;
             rt::Get(model::SlabDesignFileNo, j, sim);
-            int simMarks = 0, refMarks = 0;
-            for (const SlabPosition& p : SlabPositions()) {
-                const CopyDirection c = CompareAreas(0.999f, SlabPositionArea(ref, p, i), SlabPositionArea(sim, p, j),
-                                                     ref.Get(p.hasBars) >= 1, sim.Get(p.hasBars) >= 1, rule);
-                if (c == CopyDirection::ToSimilar) {
-                    CopyFields(sim, ref, p.copied);
-                    simMarks |= p.bit;
-                } else if (c == CopyDirection::ToReference) {
-                    CopyFields(ref, sim, p.copied);
-                    refMarks |= p.bit;
-                }
-            }
+            CommonVisit<D> visit{ref, sim, rule};
+            for (const SlabPosition& p : SlabPositions())
+                visit.Compare(p.bit, SlabPositionArea(ref, p, i), SlabPositionArea(sim, p, j), ref.Get(p.hasBars) >= 1,
+                              sim.Get(p.hasBars) >= 1, p.copied);
+            const int simMarks = visit.SimilarMarks, refMarks = visit.ReferenceMarks;
             sim.Set(D::CommonSourceMember, static_cast<std::int16_t>(i));
             sim.Set(D::CommonChangeMarks, static_cast<std::int16_t>(simMarks));
             rt::Put(model::SlabDesignFileNo, j, sim);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/results/records.h"
 #include "virmon/rebar_options/storey_common_pass.h"
 
 namespace virmon {
@@ -40,6 +41,34 @@ inline CopyDirection CompareAreas(float factor, double aReference, double aSimil
     if (copyRule == 1 && similarHasBars) return CopyDirection::ToReference;
     return CopyDirection::None;
 }
+
+// One visit of a similar member: each position compared, the fields of the
+// member with the smaller area set from the other, the marks of the two
+// members of this visit.
+template <typename R>
+struct CommonVisit {
+    R& Reference;
+    R& Similar;
+    int CopyRule = 1;
+    float Factor = 0.999f;
+    int SimilarMarks = 0, ReferenceMarks = 0;
+
+    template <typename Fields>
+    void Compare(int bit, double aReference, double aSimilar, bool referenceHasBars, bool similarHasBars, const Fields& fields) {
+        const CopyDirection c = CompareAreas(Factor, aReference, aSimilar, referenceHasBars, similarHasBars, CopyRule);
+        if (c == CopyDirection::ToSimilar) {
+            for (model::I16 f : fields) Similar.Set(f, Reference.Get(f));
+            SimilarMarks |= bit;
+        } else if (c == CopyDirection::ToReference) {
+            for (model::I16 f : fields) Reference.Set(f, Similar.Get(f));
+            ReferenceMarks |= bit;
+        }
+    }
+    void Compare(int bit, double aReference, double aSimilar, bool referenceHasBars, bool similarHasBars,
+                 std::initializer_list<model::I16> fields) {
+        Compare<std::initializer_list<model::I16>>(bit, aReference, aSimilar, referenceHasBars, similarHasBars, fields);
+    }
+};
 
 // The visits of one reference member: `visit(place, sweep)` compares and
 // writes one similar member and returns whether the reference changed. A

@@ -24,6 +24,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/record.h"
 #include "support/demo_project.h"
+#include "demo_results.h"
 #include "virmon/rebar_options/rebar_backup.h"
 
 namespace virmon {
@@ -66,17 +67,8 @@ struct Kind {
 class RebarBackupTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--polygon-columns", "--foundation-chapters"}));
-        rt::Files.CloseAll();
-        model::ResultFiles = model::ResultFileState{};
-        const std::string& base = model::Paths.ProjectBasePath;
-        model::OpenSlabAndLoadFiles(base);
-        ASSERT_EQ(model::OpenBeamAndColumnFiles(base), model::ResultLengthStatus::Ok);
-        model::OpenDesignFiles(base);
-        model::OpenFoundationFiles(base);
-        model::OpenSecondFoundationFile(base);
-        model::OpenPanelFiles(base);
-        model::InvalidatePmxIndex();
+        testing_support::OpenDemoResults(dir, {"--polygon-columns", "--foundation-chapters"});
+        if (HasFatalFailure()) return;
         RebarBackups = RebarBackupState{};
         // Every third member has a material of its own.
         for (std::int32_t i = 1; Model.FloorTable[i].Number != 0; ++i) Model.FloorTable[i].V24 = i % 3 == 0 ? 1 : 0;
@@ -265,6 +257,7 @@ TEST(MatFoundationBackup, TheMatValuesComeBackIntoTheOutsideFile) {
     testing_support::TempFolder dir;
     ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--mat-foundation"}));
     rt::Files.CloseAll();
+    model::ResultFiles = model::ResultFileState{};
     const std::string so1 = model::Paths.ProjectBasePath + ".SO1";
     const std::string before = testing_support::ReadFile(so1);
     ASSERT_EQ(before.size(), 3 * model::MatFoundationRecord::Size);

@@ -15,6 +15,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "demo_results.h"
 #include "virmon/rebar_options/beam_links.h"
 #include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/storey_common_pass.h"
@@ -30,14 +31,8 @@ using K = model::BeamRebarRecord;
 class StoreyCommonPassTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "4"}));
-        rt::Files.CloseAll();
-        model::ResultFiles = model::ResultFileState{};
-        const std::string& base = model::Paths.ProjectBasePath;
-        model::OpenSlabAndLoadFiles(base);
-        ASSERT_EQ(model::OpenBeamAndColumnFiles(base), model::ResultLengthStatus::Ok);
-        model::OpenDesignFiles(base);
-        model::OpenPanelFiles(base);
+        testing_support::OpenDemoResults(dir, {"--storeys", "4"});
+        if (HasFatalFailure()) return;
         RebarBackups = RebarBackupState{};
     }
     void TearDown() override { rt::Files.CloseAll(); }

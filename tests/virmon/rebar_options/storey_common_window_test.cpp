@@ -18,6 +18,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "demo_results.h"
 #include "support/golden_file.h"
 #include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/similar_storeys.h"
@@ -34,14 +35,8 @@ std::string Fixture(const std::string& name) { return std::string(ZOV_SOURCE_DIR
 class StoreyCommonWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
-        rt::Files.CloseAll();
-        model::ResultFiles = model::ResultFileState{};
-        const std::string& base = model::Paths.ProjectBasePath;
-        model::OpenSlabAndLoadFiles(base);
-        ASSERT_EQ(model::OpenBeamAndColumnFiles(base), model::ResultLengthStatus::Ok);
-        model::OpenDesignFiles(base);
-        model::OpenPanelFiles(base);
+        testing_support::OpenDemoResults(dir);
+        if (HasFatalFailure()) return;
         SimilarStoreys = SimilarStoreyState{};
         RebarBackups = RebarBackupState{};
     }

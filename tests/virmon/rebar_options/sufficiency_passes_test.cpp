@@ -14,6 +14,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "demo_results.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/rebar_options/beam_links.h"
@@ -32,13 +33,8 @@ constexpr float Fck = 250, Factor = 1.5f;
 class SufficiencyPassesTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
-        rt::Files.CloseAll();
-        model::ResultFiles = model::ResultFileState{};
-        const std::string& base = model::Paths.ProjectBasePath;
-        model::OpenSlabAndLoadFiles(base);
-        ASSERT_EQ(model::OpenBeamAndColumnFiles(base), model::ResultLengthStatus::Ok);
-        model::OpenDesignFiles(base);
+        testing_support::OpenDemoResults(dir);
+        if (HasFatalFailure()) return;
         RebarBackups = RebarBackupState{};
         auto& m = common::Materials;
         m.DesignMethod = 1;
