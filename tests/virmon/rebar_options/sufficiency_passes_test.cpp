@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
@@ -16,6 +17,7 @@
 #include "support/demo_project.h"
 #include "demo_results.h"
 #include "virmon/design/beam_design.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/rebar_options/beam_links.h"
 #include "virmon/rebar_options/rebar_backup.h"
@@ -173,6 +175,41 @@ TEST_F(SufficiencyPassesTest, ASlabIsMarkedPerPositionAndItsOneWayCodeFreesItsYS
         for (std::size_t o = 96; o < 148; o += 2) EXPECT_EQ(r.Get(model::I16{o}), start.Get(model::I16{o})) << o;
         EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
     }
+}
+
+TEST_F(SufficiencyPassesTest, ColumnsAreMarkedOnlyWhenTheBackupKindsNameThem) {
+    using VR = model::VerticalRebarRecord;
+    const std::int32_t column = 1;
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    r.Set(VR::MainBarCount, std::int16_t{1});
+    r.Set(VR::MainBarDiameter, std::int16_t{6});
+    r.Set(VR::WebBarCount, std::int16_t{0});
+    r.Set(VR::WebBarCode, std::int16_t{0});
+    for (int k = 1; k <= 3; ++k) {
+        r.Set(VR::CaseConcreteValueX(k), -1.0f);
+        r.Set(VR::CaseConcreteValueY(k), -1.0f);
+    }
+    rt::Put(model::VerticalRebarFileNo, column, r);
+    const VR start = r;
+
+    RebarBackups.BackupKindMask = model::BackupSlabs | model::BackupBeams;
+    RecheckColumnBars(0);
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    EXPECT_EQ(std::memcmp(r.data(), start.data(), VR::Size), 0);
+
+    RebarBackups.BackupKindMask = model::BackupColumns;
+    RecheckColumnBars(0);
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    // Every case marked: the characteristic strength where the bars fall short, else the design strength.
+    for (int k = 1; k <= 3; ++k)
+        for (float v : {r.Get(VR::CaseConcreteValueX(k)), r.Get(VR::CaseConcreteValueY(k))}) EXPECT_TRUE(v == Fck || v == Fck / Factor) << v;
+    EXPECT_EQ(ColumnRunWork.Insufficient[column] != 0, r.Get(VR::CaseConcreteValueX(1)) == Fck || r.Get(VR::CaseConcreteValueX(2)) == Fck ||
+                                                         r.Get(VR::CaseConcreteValueY(1)) == Fck || r.Get(VR::CaseConcreteValueY(2)) == Fck ||
+                                                         r.Get(VR::CaseConcreteValueX(3)) == Fck || r.Get(VR::CaseConcreteValueY(3)) == Fck);
+    // Without the raise option the bars stay and nothing is listed.
+    EXPECT_EQ(r.Get(VR::MainBarCount), 1);
+    EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
 }
 
 }  // namespace
