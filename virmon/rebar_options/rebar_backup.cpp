@@ -453,13 +453,14 @@ model::RebarBackup CollectRebarBackup(int kindMask, BackupNotes& notes) {
     return b;
 }
 
-bool BackupReinforcement() {
+bool BackupReinforcement(int kindMask) {
+    RebarBackups.BackupKindMask = kindMask;
     ShowBusy(true);
     bool ok = true;
     std::string message;
     try {
         BackupNotes notes;
-        const model::RebarBackup b = CollectRebarBackup(RebarBackups.BackupKindMask, notes);
+        const model::RebarBackup b = CollectRebarBackup(kindMask, notes);
         model::WriteRebarBackupFile(BackupPath(), b);
         message = notes.MatFoundation;
     } catch (const rt::VbError& e) {
@@ -472,11 +473,6 @@ bool BackupReinforcement() {
                        : message,
                     ok ? gui::vbInformation : gui::vbCritical);
     return ok;
-}
-
-bool BackupReinforcement(int kindMask) {
-    RebarBackups.BackupKindMask = kindMask;
-    return BackupReinforcement();
 }
 
 bool BackupFitsRecords(const model::RebarBackup& backup, std::string& message) {
@@ -708,7 +704,10 @@ void ShowRaisedMemberReport() {
 
 }  // namespace
 
-bool RestoreReinforcement() {
+bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficient) {
+    RebarBackups.BackupKindMask = kindMask;
+    RebarBackups.BackupMaterialChoice = materialChoice;
+    RebarBackups.RaiseInsufficient = raiseInsufficient;
     RebarBackups.RaisedMemberList.clear();
     RebarBackups.RaisedMembersDropped = 0;
     const int mask = RebarBackups.BackupKindMask;
@@ -742,13 +741,6 @@ bool RestoreReinforcement() {
                         counts.MatMessage,
                     gui::vbExclamation);
     return true;
-}
-
-bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficient) {
-    RebarBackups.BackupKindMask = kindMask;
-    RebarBackups.BackupMaterialChoice = materialChoice;
-    RebarBackups.RaiseInsufficient = raiseInsufficient;
-    return RestoreReinforcement();
 }
 
 }  // namespace virmon

@@ -30,14 +30,16 @@ struct RaisedMember {
 
 inline constexpr std::size_t RaisedMemberLimit = 30000;
 
+// The choices of the last backup or restore, which the sufficiency passes
+// read while a restore runs.
 struct RebarBackupState {
-    // Member kinds of the backup and the restore (bits of model::Backup*).
+    // Member kinds (bits of model::Backup*).
     int BackupKindMask = 0;
     // Bit 1: restore members of the project's materials; bit 2: members
     // with a material of their own.
     int BackupMaterialChoice = 3;
     // 1: the passes raise the bars of insufficient members and the restore
-    // lists them (settings value "GetLowAs").
+    // lists them (the dialog's choice, settings value "GetLowAs").
     int RaiseInsufficient = 0;
     std::vector<RaisedMember> RaisedMemberList;
     // Members that would have gone past the list's limit.
@@ -57,9 +59,9 @@ struct BackupNotes {
 // The entries of the chosen kinds, read from the result files.
 model::RebarBackup CollectRebarBackup(int kindMask, BackupNotes& notes);
 
-// Writes <base>.OLD from BackupKindMask (busy pointer meanwhile). False with
-// a message shown when the file cannot be written; the old file then stays.
-bool BackupReinforcement();
+// Writes <base>.OLD with the kinds of `kindMask` (busy pointer meanwhile).
+// False with a message shown when the file cannot be written; the old file
+// then stays.
 bool BackupReinforcement(int kindMask);
 
 // Counts of what a restore wrote.
@@ -81,11 +83,12 @@ RestoreCounts ApplyRebarBackup(const model::RebarBackup& backup, int kindMask, i
 // message names the first entry that does not.
 bool BackupFitsRecords(const model::RebarBackup& backup, std::string& message);
 
-// The restore of the dialog's button: reads and checks <base>.OLD, writes
-// it back, runs the passes, redraws the marks, reports the raised members
-// and runs the member check. False when the file is missing (nothing
-// happens) or damaged (a message says so; nothing was written).
-bool RestoreReinforcement();
+// The restore of the dialog's button, of the kinds of `kindMask` and the
+// members of `materialChoice`: reads and checks <base>.OLD, writes it back,
+// runs the passes (raising bars when `raiseInsufficient` is 1), redraws the
+// marks, reports the raised members and runs the member check. False when
+// the file is missing (nothing happens) or damaged (a message says so;
+// nothing was written).
 bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficient);
 
 // The lines of the raised-member report (after the heading and its empty line).

@@ -209,8 +209,7 @@ TEST_F(RebarBackupTest, PolygonColumnBarLinesComeBackForTheMaterialChoice) {
 }
 
 TEST_F(RebarBackupTest, ADamagedBackupWritesNothing) {
-    RebarBackups.BackupKindMask = model::BackupSlabs | model::BackupBeams;
-    ASSERT_TRUE(BackupReinforcement());
+    ASSERT_TRUE(BackupReinforcement(model::BackupSlabs | model::BackupBeams));
     const std::string path = model::Paths.ProjectBasePath + ".OLD";
     std::string text;
     {
