@@ -241,3 +241,51 @@ TEST(StoreyCommonSweeps, AFurtherSweepOnlyWhenTheReferenceChangedPastTheFirstPla
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST_F(StoreyCommonPassTest, AColumnOfASimilarStoreyTakesTheLargerTiesOfItsReference) {
+    using VR = model::VerticalRebarRecord;
+    // A column of storey 3 and the column on its node in storey 4 (the
+    // demo's columns grow smaller up to storey 3, then stay).
+    std::int32_t ref = 0, sim = 0;
+    for (std::int32_t i = 1; i <= Model.ColumnCount && ref == 0; ++i)
+        if (model::MemberStorey(Model.ColumnTable[i].Number, Model.ColumnDivisor) == 3) ref = i;
+    ASSERT_GT(ref, 0);
+    const std::int32_t node = model::MemberInStorey(Model.ColumnTable[ref].Number, Model.ColumnDivisor);
+    for (std::int32_t i = 1; i <= Model.ColumnCount && sim == 0; ++i)
+        if (Model.ColumnTable[i].Number == 4 * Model.ColumnDivisor + node) sim = i;
+    ASSERT_GT(sim, 0);
+    ASSERT_EQ(Model.ColumnTable[sim].SizeX, Model.ColumnTable[ref].SizeX);
+    auto ties = [](std::int32_t c, int diameter) {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        r.Set(VR::TieDiameter, static_cast<std::int16_t>(diameter));
+        r.Set(VR::TieSpacing, std::int16_t{10});
+        rt::Put(model::VerticalRebarFileNo, c, r);
+    };
+    auto read = [](std::int32_t c) {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        return r;
+    };
+    ties(ref, 10);
+    ties(sim, 8);
+    StoreyCommonInputs in = Inputs({0, 1, 2, 3, 3}, 0);
+    in.Slabs = in.Beams = false;
+    ArrangeStoreyCommonRebar(in);
+    EXPECT_EQ(read(sim).Get(VR::TieDiameter), 10);
+    EXPECT_EQ(read(sim).Get(VR::CommonSourceMember), ref);
+    EXPECT_EQ(read(sim).Get(VR::CommonChangeMarks) & 1, 1);
+    // Rule 0: a similar column with larger ties keeps them, and the reference its own.
+    ties(ref, 8);
+    ties(sim, 12);
+    ArrangeStoreyCommonRebar(in);
+    EXPECT_EQ(read(sim).Get(VR::TieDiameter), 12);
+    EXPECT_EQ(read(ref).Get(VR::TieDiameter), 8);
+    EXPECT_EQ(read(sim).Get(VR::CommonChangeMarks) & 1, 0);
+}
+
+}  // namespace
+}  // namespace virmon
