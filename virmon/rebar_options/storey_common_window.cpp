@@ -82,6 +82,7 @@ KatDon::KatDon()
     ListView1.Move(ListLeft, 270, 3120, 6510);
     ListView1.SetFullRowSelect(true);
     ListView1.SetGridLines(true);
+    ListView1.SetToolTipText(LangText("Benzer Kat Seçimi için kat seçin.", "Select story for same story"));
     ListView1.OnItemClick = [this](gui::ListItem& item) {
         std::string t = item.Text() + "    ";
         ChooseStorey(static_cast<int>(common::ValDot(t.substr(0, 4))));
