@@ -231,6 +231,25 @@ TEST_F(RebarBackupTest, ADamagedBackupWritesNothing) {
     EXPECT_EQ(Snapshot(slabs), edited);
 }
 
+TEST_F(RebarBackupTest, ARestoreOfAWholeBackupRunsItsPassesAndKeepsTheBars) {
+    const int mask = model::BackupSlabs | model::BackupBeams | model::BackupColumns | model::BackupFoundations;
+    ASSERT_TRUE(BackupReinforcement(mask));
+    const Kind beams{"beams", model::BackupBeams, model::BeamRebarFileNo, model::BeamRebarRecord::Size, {{108, 152}}};
+    const std::vector<std::string> before = Snapshot(beams);
+    Edit(beams);
+    gui::DialogResponder answers;  // any message would fail the test
+    EXPECT_TRUE(RestoreReinforcement(mask, 3, 0));
+    EXPECT_EQ(RebarBackups.BackupKindMask, mask);
+    EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
+    // The passes rewrite the marks; the saved bars are back.
+    const std::vector<std::string> after = Snapshot(beams);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (MaterialOf(beams, static_cast<long long>(i + 1)) < 0) continue;
+        EXPECT_EQ(after[i].substr(108, 44), before[i].substr(108, 44)) << "beam " << i + 1;
+    }
+}
+
 TEST(RaisedMemberReport, TenLabelsALineAndANewLineAtEachKind) {
     model::ResetProjectModel();
     Model.SlabDivisor = Model.BeamDivisor = Model.ColumnDivisor = 1000;
