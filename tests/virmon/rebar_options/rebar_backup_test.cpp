@@ -106,6 +106,14 @@ int MaterialOf(const Kind& k, long long record) {
             const int kind = Model.NodeTable[model::MemberInStorey(Model.ColumnTable[i].Number, Model.ColumnDivisor)].Kind;
             return kind == 1 || kind == 2 ? Model.ColumnTable[i].MaterialNumber : -1;
         }
+        case model::BackupPanels: {
+            if (record > model::ResultFiles.PanelRecordCount) return -1;
+            // A panel's material is that of its beam.
+            model::VerticalMemberRecord m;
+            rt::Get(model::PanelFileNo, record, m);
+            const std::int32_t beam = m.Get(model::VerticalMemberRecord::PanelLink);
+            return beam >= 1 && beam <= 30001 ? Model.BeamTable[beam].MaterialNumber : -1;
+        }
         default: {
             if (record > model::ResultFiles.FoundationRecordCount) return -1;
             // A footing's material is that of its entry in its kind's table.
@@ -132,6 +140,7 @@ TEST_F(RebarBackupTest, ARestoreGivesBackTheChosenKindsRecordsByteForByte) {
         {"columns", model::BackupColumns, model::VerticalRebarFileNo, model::VerticalRebarRecord::Size, {{161, 179}}},
         {"footings", model::BackupFoundations, model::FoundationDesignFileNo, model::FoundationDesignRecord::Size,
          {{100, 140}, {150, 154}}},
+        {"panels", model::BackupPanels, model::PanelRebarFileNo, model::VerticalRebarRecord::Size, {{161, 167}, {171, 179}}},
     };
     BackupNotes notes;
     const model::RebarBackup saved = CollectRebarBackup(63, notes);
