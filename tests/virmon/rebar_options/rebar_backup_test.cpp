@@ -259,6 +259,29 @@ TEST_F(RebarBackupTest, ARestoreOfAWholeBackupRunsItsPassesAndKeepsTheBars) {
     }
 }
 
+TEST(BackupFitsRecords, AValueTooLargeForItsFieldRefusesTheWholeBackup) {
+    struct Case {
+        model::BackupEntry entry;
+        bool fits;
+    };
+    const std::vector<double> column = {8, 10, 20, 3, 16, 2, 14, 102};
+    const Case cases[] = {
+        {{model::ColumnEntryKind, 1, 3, 1002, 2001, 3011, {column}}, true},
+        {{model::ColumnEntryKind, 1, 3, 1002, 2001, 99999011, {column}}, false},  // tie pattern past 16 bits
+        {{model::BeamEntryKind, 1, 2, 1001, 2002, 12, {std::vector<double>(10, 5), std::vector<double>(12, 40000)}}, false},
+        {{model::BeamEntryKind, 1, 2, 1001, 2002, 2600, {std::vector<double>(10, 5), std::vector<double>(12, 5)}}, false},  // a byte of 260
+        {{model::SlabEntry, 1, 1, 1001, 2001, 0, {std::vector<double>(9, 1), std::vector<double>(9, -32768), std::vector<double>(8, 32767)}}, true},
+    };
+    for (const Case& t : cases) {
+        model::RebarBackup b;
+        b.KindMask = 63;
+        b.Entries.push_back(t.entry);
+        std::string message;
+        EXPECT_EQ(BackupFitsRecords(b, message), t.fits) << t.entry.Kind << " " << t.entry.EntryValue;
+        EXPECT_EQ(message.empty(), t.fits);
+    }
+}
+
 TEST(RaisedMemberReport, TenLabelsALineAndANewLineAtEachKind) {
     model::ResetProjectModel();
     Model.SlabDivisor = Model.BeamDivisor = Model.ColumnDivisor = 1000;
