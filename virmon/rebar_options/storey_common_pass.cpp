@@ -148,7 +148,9 @@ StoreyCommonCounts ArrangeStoreyCommonRebar(const StoreyCommonInputs& inputs) {
     if (inputs.Backup) {
         const int mask = (inputs.Slabs ? model::BackupSlabs : 0) | (inputs.Beams ? model::BackupBeams : 0) |
                          (inputs.ColumnsAndPanels ? model::BackupColumns : 0);
-        BackupReinforcement(mask);
+        // Without the asked-for backup the pass could not be undone: it stops
+        // (the backup has said why).
+        if (!BackupReinforcement(mask)) return run.Counts;
     }
     if (inputs.Slabs) ArrangeCommonSlabs(run);
     if (inputs.Beams) ArrangeCommonBeams(run);

@@ -35,6 +35,7 @@ struct StoreyCommonCounts {
 // that is no lower storey leaves the storey out of every group.
 std::vector<std::vector<int>> SimilarStoreyLists(const std::vector<int>& groups);
 
+// Nothing is changed when the backup was asked for and could not be written.
 StoreyCommonCounts ArrangeStoreyCommonRebar(const StoreyCommonInputs& inputs);
 
 // The sections of the pass (storey_common_*.cpp), run by ArrangeStoreyCommonRebar.

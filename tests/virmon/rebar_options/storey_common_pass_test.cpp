@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -285,6 +287,30 @@ TEST_F(StoreyCommonPassTest, AColumnOfASimilarStoreyTakesTheLargerTiesOfItsRefer
     EXPECT_EQ(read(sim).Get(VR::TieDiameter), 12);
     EXPECT_EQ(read(ref).Get(VR::TieDiameter), 8);
     EXPECT_EQ(read(sim).Get(VR::CommonChangeMarks) & 1, 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST_F(StoreyCommonPassTest, APassWhoseBackupCannotBeWrittenChangesNothing) {
+    // A folder where the backup file should be: it cannot be written.
+    const std::string old = model::Paths.ProjectBasePath + ".OLD";
+    std::filesystem::create_directories(old + "/x");
+    const std::int32_t ref = 1, a = SlabAbove(1, 2);
+    SetXMiddle(ref, 12, 20);
+    SetXMiddle(a, 8, 20);
+    StoreyCommonInputs in = Inputs({0, 1, 1, 1, 1}, 1);
+    in.Backup = true;
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    const StoreyCommonCounts counts = ArrangeStoreyCommonRebar(in);
+    EXPECT_EQ(answers.Pending(), 0);
+    EXPECT_EQ(counts.SlabVisits + counts.BeamVisits + counts.ColumnVisits, 0);
+    EXPECT_EQ(Slab(a).Get(D::XStraightCode), 8);
+    EXPECT_EQ(Slab(a).Get(D::CommonSourceMember), 0);
 }
 
 }  // namespace
