@@ -315,3 +315,55 @@ TEST_F(StoreyCommonPassTest, APassWhoseBackupCannotBeWrittenChangesNothing) {
 
 }  // namespace
 }  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST_F(StoreyCommonPassTest, AWallPanelOfASimilarStoreyTakesTheLargerTiesOfItsReference) {
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(panels, 0);
+    auto beamOf = [](std::int32_t p) {
+        VM m;
+        rt::Get(model::PanelFileNo, p, m);
+        return static_cast<std::int32_t>(m.Get(VM::PanelLink));
+    };
+    // A panel of storey 3 and the panel on the same line in storey 4.
+    std::int32_t ref = 0, sim = 0;
+    for (std::int32_t p = 1; p <= panels && ref == 0; ++p)
+        if (model::MemberStorey(Model.BeamTable[beamOf(p)].Number, Model.BeamDivisor) == 3) ref = p;
+    ASSERT_GT(ref, 0);
+    const model::BeamEntry& rb = Model.BeamTable[beamOf(ref)];
+    for (std::int32_t p = 1; p <= panels && sim == 0; ++p) {
+        const model::BeamEntry& b = Model.BeamTable[beamOf(p)];
+        if (model::MemberStorey(b.Number, Model.BeamDivisor) == 4 && b.LineAxis == rb.LineAxis && b.StartAxis == rb.StartAxis &&
+            b.EndAxis == rb.EndAxis)
+            sim = p;
+    }
+    ASSERT_GT(sim, 0);
+    auto set = [](std::int32_t p, int diameter, float area) {
+        VR r;
+        rt::Get(model::PanelRebarFileNo, p, r);
+        r.Set(VR::TieDiameter, static_cast<std::int16_t>(diameter));
+        r.Set(VR::ShearSteelArea, area);
+        rt::Put(model::PanelRebarFileNo, p, r);
+    };
+    auto read = [](std::int32_t p) {
+        VR r;
+        rt::Get(model::PanelRebarFileNo, p, r);
+        return r;
+    };
+    set(ref, 10, 8.0f);
+    set(sim, 8, 5.0f);
+    StoreyCommonInputs in = Inputs({0, 1, 2, 3, 3}, 0);
+    in.Slabs = in.Beams = false;
+    ArrangeStoreyCommonRebar(in);
+    EXPECT_EQ(read(sim).Get(VR::TieDiameter), 10);
+    EXPECT_EQ(read(sim).Get(VR::CommonChangeMarks) & 1, 1);
+    EXPECT_EQ(read(sim).Get(VR::CommonSourceMember), beamOf(ref));  // a panel names its source by its beam
+    EXPECT_EQ(read(ref).Get(VR::TieDiameter), 10);
+}
+
+}  // namespace
+}  // namespace virmon
