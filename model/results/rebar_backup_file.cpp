@@ -80,7 +80,7 @@ std::vector<std::size_t> BackupLineWidths(int kind, int count) {
     case ColumnEntryKind: return {8};
     case PanelEntry: return {7};
     case FoundationEntry: return {8, 8, 6};
-    case PolygonColumnEntry: {
+    case PolygonColumnEntryKind: {
         if (count < 0 || count > MaxPolygonSectionLines) return {};
         std::vector<std::size_t> w{3};
         w.insert(w.end(), static_cast<std::size_t>(count), 7);

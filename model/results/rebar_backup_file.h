@@ -27,12 +27,12 @@ inline constexpr int BackupPanels = 32;
 inline constexpr int SlabEntry = 1;
 inline constexpr int BeamEntryKind = 2;
 inline constexpr int ColumnEntryKind = 3;
-inline constexpr int PolygonColumnEntry = 4;
+inline constexpr int PolygonColumnEntryKind = 4;
 inline constexpr int PanelEntry = 5;
 inline constexpr int FoundationEntry = 6;
 inline constexpr int MatFoundationEntry = 7;
 
-inline constexpr int MaxPolygonSectionLines = 100;
+inline constexpr int MaxPolygonSectionLines = 30000;
 inline constexpr int MaxMatFoundationRecords = 20;
 
 struct BackupEntry {

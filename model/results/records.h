@@ -213,6 +213,10 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr I16 PunchTieZone{187};      // legs x 1000 + zone length
     static constexpr I16 CopySource{189};        // the member whose bars were copied to this one
     static constexpr I16 CopyMark{191};          // above 0 when the bars are such a copy
+    // The same two fields as the storey common reinforcement names them: the
+    // source member and the bits of the bar positions it changed.
+    static constexpr I16 CommonSourceMember{189};
+    static constexpr I16 CommonChangeMarks{191};
     static constexpr I16 ExtraLegsX{193};        // extra tie legs in the two directions
     static constexpr I16 ExtraLegsY{195};
     // Strong-column moments (1.2 x the beams' capacities) about x and y; 0 none.
@@ -401,6 +405,10 @@ struct BeamRebarRecord : rt::Record<300> {
     // Bit 1: the shear design is not satisfied; bit 2: the deflection is critical.
     static constexpr I16 DesignWarnings{176};
     static constexpr I16 ArrangementValue{182};   // cleared by the bar arrangement
+    // Storey common reinforcement: the beam whose bars this one received and
+    // the bits of the bar positions changed (ArrangementValue is the second).
+    static constexpr I16 CommonSourceMember{180};
+    static constexpr I16 CommonChangeMarks{182};
     // Moment redistribution of the two ends: the class (0 none, 2 up to 15 %,
     // another value 10 %) and the flags that make the end a candidate (2 end
     // moment above span moment, 4 strong-column check failed, 8 joint check failed).
@@ -497,6 +505,10 @@ struct SlabDesignRecord : rt::Record<250> {
     static constexpr I16 YMountDiameter{144};
     static constexpr I16 YMountSpacing{146};
     static constexpr I16 ExtraSpare{150};      // cleared with the support extras
+    // Storey common reinforcement: the slab whose bars this one received and
+    // the bits of the bar positions changed (ExtraSpare is the second).
+    static constexpr I16 CommonSourceMember{148};
+    static constexpr I16 CommonChangeMarks{150};
     static constexpr I16 TopBarCode{152};      // mm, or 1000 x diameter + mesh index
     static constexpr I16 TopBarSpacing{154};
     static constexpr I16 TopMoment{156};       // tenths of t·cm
@@ -843,6 +855,13 @@ struct WallDirectionRecord : rt::Record<8> {
 };
 struct SingleRecord : rt::Record<4> {
     static constexpr R32 Value{0};
+};
+
+// ".SO1" (else "#.SO1"): the outside mat-foundation analysis file, records
+// of 693 singles S(a, b), a = 0..32, b = 0..20, S(a, b) at byte 4 (a + 33 b).
+// The viewer carries a few of them through the reinforcement backup.
+struct MatFoundationRecord : rt::Record<2772> {
+    static constexpr R32 Value(int a, int b) { return R32{4 * static_cast<std::size_t>(a + 33 * b)}; }
 };
 
 // The shared work buffers: index 0 is the main buffer of each kind. A result

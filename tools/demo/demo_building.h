@@ -156,6 +156,9 @@ struct BuildingSpec {
     // its selection), the welded-mesh library "HASIR.LIB" and two company
     // lists ("*.HAS") in the program folder (tools/demo/demo_rebar_options.cpp).
     bool rebarOptions = false;
+    // The outside mat-foundation analysis file ".SO1" whose values the
+    // reinforcement backup carries (tools/demo/demo_mat_foundation.cpp).
+    bool matFoundation = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -179,6 +179,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
         if (spec.rebarOptions && !optionsFile.empty())
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
+        if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

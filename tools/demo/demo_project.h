@@ -37,6 +37,8 @@ void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 // The bar table ".BAR" of BuildingSpec::rebarOptions, and the mesh library
 // and company lists it names in the program folder.
 void WriteRebarOptionFiles(const std::string& basePath, const std::string& programFolder);
+// The ".SO1" of BuildingSpec::matFoundation.
+void WriteMatFoundationFile(const DemoBuilding& b, const std::string& basePath);
 // The slab, wall and column kinds of BuildingSpec::slabVariety: the model's
 // slabs, strips, walls, openings and materials; the catalogues of the joist
 // and precast slabs in the program folder; their results and designs.

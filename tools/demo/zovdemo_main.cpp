@@ -43,6 +43,7 @@
 // polygonal jacket linked to the column it surrounds, with their bars.
 // --rebar-options writes the project's bar table with a mesh choice, and the
 // welded-mesh library and two mesh company lists in the program folder.
+// --mat-foundation writes the outside mat-foundation analysis file ".SO1".
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options]\n");
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation]\n");
     return 2;
 }
 
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--first-stage") {
             spec.firstStage = true;
+            continue;
+        }
+        if (a == "--mat-foundation") {
+            spec.matFoundation = true;
             continue;
         }
         if (a == "--slab-strips") {

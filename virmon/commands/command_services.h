@@ -23,7 +23,7 @@ bool StandInCalled(const std::string& name);
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
     X(ShowFaqHelp) X(ShowBuildingData) X(ShowColumnTieOptions) X(ApplyExistingRebars) X(DesignPanelsLoop) \
-    X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(ShowFrameDrawing)         \
+    X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \

@@ -23,6 +23,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
+#include "virmon/rebar_options/storey_common_window.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -139,7 +140,7 @@ void RunGeneralRow(ZovMain& w, int16_t index) {
             Commands.ModeDirection = 1;
             ShowBuildingData();
             break;
-        case 4: ShowStoreyRebarWindow(); break;
+        case 4: ShowStoreyCommonWindow(); break;
         case 5: SendReportList(w); break;
         case 6: OpenHelp(); break;
         case 7:

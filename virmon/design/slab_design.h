@@ -128,6 +128,9 @@ void ChooseFlangeBars(double requirement, std::int32_t spanMode, double& code, d
 // 1 when the slab is designed with ribs.
 std::int32_t IsRibbedSlab(std::int32_t slab);
 
+// One slab designed again as the run designs it: its sections, then its
+// support extras with its neighbours' bars; written to ".DMX".
+void RedesignSlab(std::int32_t slab);
 // The slab pass: both passes over the slab table.
 void DesignSlabs();
 

@@ -734,6 +734,14 @@ SlabTableValues SlabValues(std::int32_t slab) {
     return v;
 }
 
+void RedesignSlab(std::int32_t slab) {
+    if (!rt::Files.IsOpen(model::SlabResultFileNo) || !rt::Files.IsOpen(model::SlabDesignFileNo)) return;
+    const SlabTableValues v = SlabValues(slab);
+    if (v.SlabNumber == 0 || !Designed(v)) return;
+    DesignOneSlab(slab, v);
+    SupportExtras(slab, v);
+}
+
 void DesignSlabs() {
     DesignRuns.PassCaption = common::LangText("PLAKLARIN BETONARME TASARIMI", "SLABS REINFORCED CONCRETE DESIGN");
     auto& g = engineering::SectionDesign;

@@ -18,10 +18,6 @@ void ShowSlabRebarOptions(double left, double top, double height) {
     ShowSlabMontageReminder(left, top, height);
 }
 
-// Until the backup and restore are built they note their call only.
-void BackupReinforcement() { StandInCalls.push_back({"BackupReinforcement", RebarOptions.BackupKindMask}); }
-void RestoreReinforcement() { StandInCalls.push_back({"RestoreReinforcement", RebarOptions.BackupKindMask}); }
-
 void ExistingRebarReport() {
     ++RebarOptions.ExistingRebarReportRuns;
     ReportLineList report;

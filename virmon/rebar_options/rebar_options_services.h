@@ -33,11 +33,6 @@ extern RebarOptionsState RebarOptions;
 // over the main window at (left, top) with that height (twips).
 void ShowSlabRebarOptions(double left, double top, double height);
 
-// The reinforcement backup into "<base>.OLD" and its restore, of the kinds of
-// BackupKindMask (the restore of the members of BackupMaterialChoice, raising
-// insufficient bars when "GetLowAs" is on).
-void BackupReinforcement();
-void RestoreReinforcement();
 // The report of members whose existing reinforcement is missing or insufficient.
 void ExistingRebarReport();
 

@@ -1,5 +1,6 @@
 #include "virmon/rebar_options/rebar_selection_dialog.h"
 
+
 #include <QImage>
 #include <QPainter>
 
@@ -39,6 +40,7 @@
 #include "virmon/rebar_options/bar_choice.h"
 #include "virmon/rebar_options/foundation_minimum_dialog.h"
 #include "virmon/rebar_options/mesh_selection.h"
+#include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/rebar_table_text.h"
 #include "virmon/rebar_options/slab_montage_dialog.h"
@@ -585,8 +587,8 @@ void donsec::BackupClick(int index) {
     Settings.GetLowAs = Checked(Check6);
     SaveSetting("GetLowAs", Settings.GetLowAs);
     RebarOptions.BackupMaterialChoice = Checked(Check7[0]) + 2 * Checked(Check7[1]);
-    if (index == 2) BackupReinforcement();
-    else RestoreReinforcement();
+    if (index == 2) BackupReinforcement(RebarOptions.BackupKindMask);
+    else RestoreReinforcement(RebarOptions.BackupKindMask, RebarOptions.BackupMaterialChoice, Settings.GetLowAs);
     Window.Close();
 }
 

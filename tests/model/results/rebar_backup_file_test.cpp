@@ -23,7 +23,7 @@ RebarBackup EveryKind() {
     b.Entries.push_back({BeamEntryKind, 1, 12, 1001, 2002, 12,
                          {{2, 12, 3, 16, 1, 16, 0, 0, 2, 10}, {2, 14, 0, 0, 1, 14, 0, 0, 1, 8, 10, 20}}});
     b.Entries.push_back({ColumnEntryKind, 1, 3, 1002, 2001, 3011, {{8, 10, 20, 3, 16, 2, 14, 102}}});
-    b.Entries.push_back({PolygonColumnEntry, 1, 4, 1003, 2003, 2,
+    b.Entries.push_back({PolygonColumnEntryKind, 1, 4, 1003, 2003, 2,
                          {{8, 10, 20}, {1001, 16, 4, 0, 0, 30.5, 0}, {1002, 14, -2, 0, 10, 30.5, 10.25}}});
     b.Entries.push_back({PanelEntry, 1, 15, 1001, 2004, 0, {{8, 20, 10, 6, 14, 12, 10}}});
     b.Entries.push_back({FoundationEntry, 2, 1, 5, 0, 1001,

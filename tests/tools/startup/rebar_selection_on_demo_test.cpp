@@ -15,6 +15,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/settings.h"
 #include "startup_fixture.h"
 #include "support/golden_file.h"
@@ -153,9 +154,9 @@ TEST_F(RebarSelectionOnDemo, TheBackupButtonsTakeTheBoxesAndStoreOnlyGetLowAs) {
     d.Check6.SetValue(gui::vbChecked);
     d.Check7[0].SetValue(gui::vbUnchecked);
     d.Check2[1].SetValue(gui::vbChecked);
-    StandInCalls.clear();
+    if (rt::FileExists(Base() + ".OLD")) rt::Kill(Base() + ".OLD");
     d.BackupClick(2);
-    EXPECT_TRUE(StandInCalled("BackupReinforcement"));
+    EXPECT_TRUE(rt::FileExists(Base() + ".OLD"));
     EXPECT_EQ(RebarOptions.BackupKindMask, 6);
     EXPECT_EQ(RebarOptions.BackupMaterialChoice, 2);
     EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "GetLowAs", ""), "1");

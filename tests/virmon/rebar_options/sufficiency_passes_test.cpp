@@ -1,0 +1,216 @@
+// The sufficiency passes after a restore, on the demo project: a beam short
+// by less than one bar gets one more bar (listed "added"), by more it is
+// redesigned (listed "redesigned"); without the raise option only the marks
+// and the short flag change; a beam end without a bottom moment gets no
+// bottom mark; a slab's one-way code makes its Y supports sufficient.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "demo_results.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/rebar_options/beam_links.h"
+#include "virmon/rebar_options/rebar_backup.h"
+#include "virmon/rebar_options/sufficiency_passes.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+using D = model::SlabDesignRecord;
+using K = model::BeamRebarRecord;
+
+constexpr float Fck = 250, Factor = 1.5f;
+
+class SufficiencyPassesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::OpenDemoResults(dir);
+        if (HasFatalFailure()) return;
+        RebarBackups = RebarBackupState{};
+        auto& m = common::Materials;
+        m.DesignMethod = 1;
+        m.DesignCodeIndex = 0;
+        for (int c = 0; c <= 20; ++c) m.ConcreteClassStrength[c] = Fck;
+        m.ConcreteMaterialFactor = m.CurrentConcreteFactor = Factor;
+        // Every support requirement of every beam 0: only the span is checked.
+        K r;
+        for (std::int32_t i = 1; Model.BeamTable[i].Number != 0; ++i) {
+            rt::Get(model::BeamRebarFileNo, i, r);
+            for (model::R32 f : {K::AsTopLeft, K::AsBottomLeft, K::AsTopRight, K::AsBottomRight, K::AsCompTopLeft,
+                                 K::AsCompBottomLeft, K::AsCompTopRight, K::AsCompBottomRight})
+                r.Set(f, 0.0f);
+            r.Set(K::DeflectionIncrement, std::int8_t{0});
+            r.Set(K::DesignWarnings, std::int16_t{0});
+            rt::Put(model::BeamRebarFileNo, i, r);
+        }
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+
+    K Beam(std::int32_t i) {
+        K r;
+        rt::Get(model::BeamRebarFileNo, i, r);
+        return r;
+    }
+    // The first plain beam with straight bars.
+    std::int32_t PlainBeam() {
+        const BeamLinks links = ReadBeamLinks();
+        for (std::int32_t i = 1; i <= Model.BeamCount; ++i)
+            if (links.Panel(i) == 0 && Beam(i).Get(K::BottomStraightCount) > 0) return i;
+        return 0;
+    }
+    double SpanArea(const K& r) {
+        auto a = [](double n, double d) { return n * d * d / 127.3; };
+        return a(r.Get(K::BottomStraightCount), r.Get(K::BottomStraightDiameter)) + a(r.Get(K::BentUpCount), r.Get(K::BentUpDiameter)) +
+               a(r.Get(K::SecondBentUpCount), r.Get(K::SecondBentUpDiameter));
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(SufficiencyPassesTest, ABeamShortOfItsSpanBarsIsRaisedOrMarked) {
+    const std::int32_t beam = PlainBeam();
+    ASSERT_GT(beam, 0);
+    const K start = Beam(beam);
+    const double provided = SpanArea(start) + 0.05;
+    const double d = start.Get(K::BottomStraightDiameter);
+    const double bar = d * d / 127.3;
+    struct Case {
+        const char* name;
+        double required;  // cm²
+        int raise;
+        int countAdded;
+        int listedHow;  // 0 not listed
+        bool shortFlag;
+        float mark;
+    };
+    const Case cases[] = {
+        {"sufficient", provided * 0.9, 1, 0, 0, false, Fck / Factor},
+        {"short by half a bar, raise on", (provided + 0.5 * bar) / 0.999, 1, 1, 1, false, Fck / Factor},
+        {"short by half a bar, raise off", (provided + 0.5 * bar) / 0.999, 0, 0, 0, true, Fck},
+        {"short by three bars, raise off", (provided + 3 * bar) / 0.999, 0, 0, 0, true, Fck},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        K r = start;
+        r.Set(K::AsSpan, static_cast<float>(t.required));
+        rt::Put(model::BeamRebarFileNo, beam, r);
+        RebarBackups = RebarBackupState{};
+        RebarBackups.RaiseInsufficient = t.raise;
+        RecheckBeamBars();
+        const K after = Beam(beam);
+        EXPECT_EQ(after.Get(K::BottomStraightCount), start.Get(K::BottomStraightCount) + t.countAdded);
+        EXPECT_FLOAT_EQ(after.Get(K::ConcreteStressSpan), t.mark);
+        EXPECT_EQ((after.Get(K::DesignWarnings) & 8) != 0, t.shortFlag);
+        EXPECT_EQ(BeamDesign.SectionState[beam], after.Get(K::DesignWarnings));
+        int how = 0;
+        for (const RaisedMember& m : RebarBackups.RaisedMemberList)
+            if (m.Kind == 2 && m.Member == beam) how = m.How;
+        EXPECT_EQ(how, t.listedHow);
+        if (t.raise == 0) {
+            EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
+        }
+    }
+}
+
+TEST_F(SufficiencyPassesTest, ABeamShortByMoreThanABarIsRedesignedAndListed) {
+    const std::int32_t beam = PlainBeam();
+    K r = Beam(beam);
+    const double d = r.Get(K::BottomStraightDiameter);
+    r.Set(K::AsSpan, static_cast<float>((SpanArea(r) + 3 * d * d / 127.3) / 0.999));
+    rt::Put(model::BeamRebarFileNo, beam, r);
+    RebarBackups.RaiseInsufficient = 1;
+    RecheckBeamBars();
+    ASSERT_FALSE(RebarBackups.RaisedMemberList.empty());
+    bool listed = false;
+    for (const RaisedMember& m : RebarBackups.RaisedMemberList) listed = listed || (m.Kind == 2 && m.Member == beam && m.How == 2);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(Beam(beam).Get(K::DesignWarnings) & 8, 0);
+}
+
+TEST_F(SufficiencyPassesTest, AnEndWithoutABottomMomentGetsNoBottomMark) {
+    const std::int32_t beam = PlainBeam();
+    for (float moment : {0.0f, 5.0f}) {
+        K r = Beam(beam);
+        r.Set(K::MaxMomentBottomLeft, moment);
+        rt::Put(model::BeamRebarFileNo, beam, r);
+        RecheckBeamBars();
+        EXPECT_FLOAT_EQ(Beam(beam).Get(K::ConcreteStressBottomLeft), moment == 0 ? 0.0f : Fck / Factor) << moment;
+    }
+}
+
+TEST_F(SufficiencyPassesTest, ASlabIsMarkedPerPositionAndItsOneWayCodeFreesItsYSupports) {
+    const std::int32_t slab = 1;
+    D r;
+    rt::Get(model::SlabDesignFileNo, slab, r);
+    const D start = r;
+    // Far more than any bars give at the Y supports and the X middle.
+    r.Set(D::AsxSpan, 500.0f);
+    r.Set(D::AsyLeft, 500.0f);
+    r.Set(D::AsxLeft, 0.0f);
+    rt::Put(model::SlabDesignFileNo, slab, r);
+    struct Case {
+        int oneWay;
+        float yTop;
+    };
+    for (const Case& t : {Case{0, Fck}, Case{1, Fck / Factor}}) {
+        SCOPED_TRACE(t.oneWay);
+        Model.FloorTable[slab].V5 = static_cast<std::int16_t>(t.oneWay);
+        RecheckSlabBars();
+        rt::Get(model::SlabDesignFileNo, slab, r);
+        EXPECT_FLOAT_EQ(r.Get(D::SectionCheck(1)), Fck / Factor);  // X left: nothing required
+        EXPECT_FLOAT_EQ(r.Get(D::SectionCheck(3)), Fck);           // X middle: short
+        EXPECT_FLOAT_EQ(r.Get(D::SectionCheck(4)), t.yTop);        // Y top
+        EXPECT_EQ(SlabDesign.InsufficientMark[slab], 1);
+        // Without the raise option the bars stay.
+        for (std::size_t o = 96; o < 148; o += 2) EXPECT_EQ(r.Get(model::I16{o}), start.Get(model::I16{o})) << o;
+        EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
+    }
+}
+
+TEST_F(SufficiencyPassesTest, ColumnsAreMarkedOnlyWhenTheBackupKindsNameThem) {
+    using VR = model::VerticalRebarRecord;
+    const std::int32_t column = 1;
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    r.Set(VR::MainBarCount, std::int16_t{1});
+    r.Set(VR::MainBarDiameter, std::int16_t{6});
+    r.Set(VR::WebBarCount, std::int16_t{0});
+    r.Set(VR::WebBarCode, std::int16_t{0});
+    for (int k = 1; k <= 3; ++k) {
+        r.Set(VR::CaseConcreteValueX(k), -1.0f);
+        r.Set(VR::CaseConcreteValueY(k), -1.0f);
+    }
+    rt::Put(model::VerticalRebarFileNo, column, r);
+    const VR start = r;
+
+    RebarBackups.BackupKindMask = model::BackupSlabs | model::BackupBeams;
+    RecheckColumnBars(0);
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    EXPECT_EQ(std::memcmp(r.data(), start.data(), VR::Size), 0);
+
+    RebarBackups.BackupKindMask = model::BackupColumns;
+    RecheckColumnBars(0);
+    rt::Get(model::VerticalRebarFileNo, column, r);
+    // Every case marked: the characteristic strength where the bars fall short, else the design strength.
+    for (int k = 1; k <= 3; ++k)
+        for (float v : {r.Get(VR::CaseConcreteValueX(k)), r.Get(VR::CaseConcreteValueY(k))}) EXPECT_TRUE(v == Fck || v == Fck / Factor) << v;
+    EXPECT_EQ(ColumnRunWork.Insufficient[column] != 0, r.Get(VR::CaseConcreteValueX(1)) == Fck || r.Get(VR::CaseConcreteValueX(2)) == Fck ||
+                                                         r.Get(VR::CaseConcreteValueY(1)) == Fck || r.Get(VR::CaseConcreteValueY(2)) == Fck ||
+                                                         r.Get(VR::CaseConcreteValueX(3)) == Fck || r.Get(VR::CaseConcreteValueY(3)) == Fck);
+    // Without the raise option the bars stay and nothing is listed.
+    EXPECT_EQ(r.Get(VR::MainBarCount), 1);
+    EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
+}
+
+}  // namespace
+}  // namespace virmon
