@@ -170,7 +170,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     if (drag) d.MouseDown(button, 0, x0, y0);
     float angle = 0;
     int step = 0;
-    std::int64_t leftOut = 0, outOfView = 0;
+    std::int64_t leftOut = 0, smallLeftOut = 0, outOfView = 0;
     const double cpuStart = ProcessCpuSeconds();
     const auto threadsStart = ThreadCpuNanoseconds();
     for (auto _ : state) {
@@ -197,6 +197,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.constBits());
         if (state.range(2) != 0) {
             leftOut += SceneBatches().FacesLeftOutLastFrame();
+            smallLeftOut += SceneBatches().SmallFacesLeftOutLastFrame();
             outOfView += SceneBatches().ListsOutOfViewLastFrame();
         }
     }
@@ -213,6 +214,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
     state.counters["draws"] = SceneBatches().DrawsLastFrame();
     state.counters["faces_left_out"] = static_cast<double>(leftOut) / static_cast<double>(state.iterations());
+    state.counters["small_faces_left_out"] = static_cast<double>(smallLeftOut) / static_cast<double>(state.iterations());
     state.counters["lists_out_of_view"] = static_cast<double>(outOfView) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -206,7 +206,7 @@ void CXXX::DrawSceneLists() {
     }
     ListBatches& batches = SceneBatches();
     // While the mouse turns, zooms or pans the view, frames are lighter.
-    batches.SetHiddenFacesLeftOut(dragState_ != 0);
+    batches.SetLighterFrames(dragState_ != 0);
     if (batchedLists_ && &gl == &RealGl() && batches.Keeping()) {
         batches.Draw(listCount_, [this](std::int32_t i) { return ListHighlighted(i); });
     } else {
