@@ -168,13 +168,15 @@ void ListBatches::Compact() {
 }
 
 void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView) {
-    std::vector<GLuint> frame;
-    frame.reserve(b.Indices.size());
+    // Room for every index: the faces are copied in without a check.
+    std::vector<GLuint>& frame = frameIndices_;
+    if (frame.size() < b.Indices.size()) frame.resize(b.Indices.size());
+    GLuint* out = frame.data();
     b.LeftOut = b.SmallLeftOut = 0;
     const bool lighter = lighter_ && view.Known;
     for (Step& s : b.Steps) {
         if (s.Code != DrawIndexed) continue;
-        s.FrameFirst = static_cast<std::uint32_t>(frame.size());
+        s.FrameFirst = static_cast<std::uint32_t>(out - frame.data());
         for (std::uint32_t i = s.FirstFace; i < s.FirstFace + s.FaceCount; ++i) {
             const Face& f = b.Faces[i];
             if (f.List != NoList && !inView[f.List]) continue;
@@ -187,13 +189,14 @@ void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector
                 ++b.SmallLeftOut;
                 continue;
             }
-            frame.insert(frame.end(), b.Indices.begin() + f.At, b.Indices.begin() + f.At + f.Count);
+            out = std::copy_n(b.Indices.data() + f.At, f.Count, out);
         }
-        s.FrameCount = static_cast<std::uint32_t>(frame.size()) - s.FrameFirst;
+        s.FrameCount = static_cast<std::uint32_t>(out - frame.data()) - s.FrameFirst;
     }
+    const auto used = static_cast<std::size_t>(out - frame.data());
     gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[2]);
-    gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.size() * sizeof(GLuint)),
-                      frame.empty() ? nullptr : frame.data(), GL_STREAM_DRAW);
+    gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(used * sizeof(GLuint)),
+                      used == 0 ? nullptr : frame.data(), GL_STREAM_DRAW);
     b.FrameFor = view;
     b.FrameLighter = lighter;
     b.FrameInView = inView;

@@ -220,6 +220,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<std::uint8_t> codes_;
     std::vector<float> args_;
+    std::vector<std::uint32_t> frameIndices_;  // the indices a frame selects for a batch
     std::size_t liveCodes_ = 0;
     std::uint32_t open_ = 0;
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
