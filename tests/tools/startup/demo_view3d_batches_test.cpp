@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "platform/gl/host_view.h"
 #include "tests/tools/startup/startup_fixture.h"
@@ -240,6 +241,32 @@ TEST_F(DemoView3DBatchesTest, AFarDragLeavesOutFacesSmallerThanAPixel) {
     }
     // From afar many more faces are smaller than a pixel.
     EXPECT_GT(small[1], small[0] + 50);
+}
+
+// While the wheel zooms, frames are lighter as in a drag; once the wheel
+// has rested the still frame is drawn again, the full one.
+TEST_F(DemoView3DBatchesTest, WheelFramesAreLighterUntilTheWheelRests) {
+    Driver()->SetView(-500, 0, -150, 35, 20);
+    const QPoint at(320, 240);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
+    QWheelEvent e(QPointF(at), host->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(host, &e);
+    ASSERT_TRUE(Driver()->Wheeling());
+    const QImage wheeling = host->HostImage();
+    EXPECT_GT(SceneBatches().SmallFacesLeftOutLastFrame(), 0);
+    EXPECT_GT(SceneBatches().FacesLeftOutLastFrame(), SceneBatches().SmallFacesLeftOutLastFrame());
+    // The rest ends the lighter frames and asks for a still one.
+    QElapsedTimer rest;
+    rest.start();
+    while (Driver()->Wheeling() && rest.elapsed() < 5000) Pump(20);
+    EXPECT_FALSE(Driver()->Wheeling());
+    EXPECT_GE(rest.elapsed(), CXXX::WheelRestMs - 50);
+    const QImage still = host->HostImage();
+    EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_EQ(Differing(still, Frame(true)), 0);
+    ExpectSamePicture(Frame(false), still, -500);
+    EXPECT_LE(Differing(still, wheeling), still.width() * still.height() / 2000);
 }
 
 TEST_F(DemoView3DBatchesTest, TranslucentFloorsAndWallsDrawAsBefore) {
