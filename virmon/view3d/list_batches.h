@@ -33,14 +33,15 @@
 // Each frame the batches leave out the faces of members that lie wholly
 // outside the view. The faces of a member that is a closed convex solid,
 // drawn opaque, hide those of its faces that look away from the eye; a
-// lighter frame (while the mouse turns the view) leaves those out as well
-// and draws the others as they are, in their order: the picture differs
-// from the full one only at a few pixels on the edges of such solids, where
-// a hidden face drawn first kept a pixel that the face in front reached at
-// the same depth. A lighter frame also leaves out the filled faces that
-// cover less than `LighterFramePixelArea` pixels on the screen (the end
-// faces of columns and beams of a whole tall building seen from afar): the
-// renderer pays for every face, and such a face shows at a pixel or none.
+// lighter frame (while the mouse drags the view or the wheel zooms it)
+// leaves those out as well and draws the others as they are, in their
+// order: the picture differs from the full one only at a few pixels on the
+// edges of such solids, where a hidden face drawn first kept a pixel that
+// the face in front reached at the same depth. A lighter frame also leaves
+// out the filled faces that cover less than `LighterFramePixelArea` pixels
+// on the screen (the end faces of columns and beams of a whole tall
+// building seen from afar): the renderer pays for every face, and such a
+// face shows at a pixel or none.
 //
 // A batch that holds a highlighted list, or a vertex drawn before any colour
 // was set in it, is drawn list by list (the highlighted one is drawn later
