@@ -150,7 +150,8 @@ LargestBuildingView& View(bool boxes = true) {
 // the view turns (range 0 = 2: many members out of view); range 1: 1 real builders, 0 box stand-ins; range
 // 2: 1 lists through their batches, 0 one by one; range 3: 1 the mouse drags
 // the view (the lighter frames of a drag: left button turning, right button
-// zooming and panning), 0 the view is set directly (still frames).
+// zooming and panning), 2 the wheel zooms in and out (lighter frames too),
+// 0 the view is set directly (still frames).
 void BM_TurningTheLargestBuilding(benchmark::State& state) {
     LargestBuildingView& v = View(state.range(1) == 0);
     if (!v.ok) {
@@ -161,7 +162,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     d.SetBatchedLists(state.range(2) != 0);
     gl::HostView& host = *View3DWindow()->glxCtl1;
     host.HostImage();  // the first frame builds the batches
-    const bool drag = state.range(3) != 0, zoomPan = state.range(0) == 1;
+    const bool drag = state.range(3) == 1, wheel = state.range(3) == 2, zoomPan = state.range(0) == 1;
     const bool close = state.range(0) == 2;
     const float baseZoom = close ? 250 : -2, basePanY = close ? 150 : 0;
     d.SetView(baseZoom, 0, basePanY, 0, 10);
@@ -170,13 +171,16 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     if (drag) d.MouseDown(button, 0, x0, y0);
     float angle = 0;
     int step = 0;
-    std::int64_t leftOut = 0, outOfView = 0;
+    std::int64_t leftOut = 0, smallLeftOut = 0, outOfView = 0;
     const double cpuStart = ProcessCpuSeconds();
     const auto threadsStart = ThreadCpuNanoseconds();
     for (auto _ : state) {
         angle += 3;
         ++step;
-        if (drag) {
+        if (wheel) {
+            // Ten notches in, ten out, at the middle of the view.
+            View3DWindow()->Wheel(step % 20 < 10 ? 120 : -120, 0);
+        } else if (drag) {
             // 6 pixels turn the view by 3 degrees; right: zoom and pan there and back.
             const int phase = step % 40;
             if (zoomPan)
@@ -197,6 +201,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.constBits());
         if (state.range(2) != 0) {
             leftOut += SceneBatches().FacesLeftOutLastFrame();
+            smallLeftOut += SceneBatches().SmallFacesLeftOutLastFrame();
             outOfView += SceneBatches().ListsOutOfViewLastFrame();
         }
     }
@@ -207,12 +212,14 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     // column) a bound of the frame time on an idle machine.
     state.counters["raster_ms"] = BusiestOtherThreadNanoseconds(threadsStart) / 1e6 / static_cast<double>(state.iterations());
     if (drag) d.MouseUp(button, 0, x0, y0);
+    if (wheel) Pump(CXXX::WheelRestMs + 100);  // the wheel rests: the next frames are still ones
     d.SetBatchedLists(true);
     state.counters["lists"] = v.lists;
     state.counters["first_frame_ms"] = v.firstFrameMs;
     state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
     state.counters["draws"] = SceneBatches().DrawsLastFrame();
     state.counters["faces_left_out"] = static_cast<double>(leftOut) / static_cast<double>(state.iterations());
+    state.counters["small_faces_left_out"] = static_cast<double>(smallLeftOut) / static_cast<double>(state.iterations());
     state.counters["lists_out_of_view"] = static_cast<double>(outOfView) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -223,6 +230,7 @@ BENCHMARK(BM_TurningTheLargestBuilding)
     ->Args({0, 1, 1, 1})
     ->Args({1, 1, 1, 0})
     ->Args({1, 1, 1, 1})
+    ->Args({1, 1, 1, 2})
     ->Args({2, 1, 1, 0})
     ->Args({2, 1, 1, 1})
     ->Args({0, 0, 0, 0})

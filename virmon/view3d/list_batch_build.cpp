@@ -120,6 +120,24 @@ const std::vector<BatchStateCall>& FrameStartState() {
 
 }  // namespace
 
+void ListBatches::Face::Size(const float* xyz, int n, const double shift[3]) {
+    double centre[3] = {0, 0, 0}, area[3] = {0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const float* p = xyz + static_cast<std::ptrdiff_t>(i) * VertexFloats;
+        const float* q = xyz + static_cast<std::ptrdiff_t>((i + 1) % n) * VertexFloats;
+        for (int k = 0; k < 3; ++k) centre[k] += p[k];
+        // Newell's sum: the area times the unit normal.
+        area[0] += (static_cast<double>(p[1]) - q[1]) * (static_cast<double>(p[2]) + q[2]) / 2;
+        area[1] += (static_cast<double>(p[2]) - q[2]) * (static_cast<double>(p[0]) + q[0]) / 2;
+        area[2] += (static_cast<double>(p[0]) - q[0]) * (static_cast<double>(p[1]) + q[1]) / 2;
+    }
+    for (int k = 0; k < 3; ++k) {
+        Centre[k] = static_cast<float>(centre[k] / n + shift[k]);
+        Area[k] = static_cast<float>(area[k]);
+    }
+    Sized = true;
+}
+
 // True when the Begin at `j` opens a polygon of exactly four vertices,
 // before `last`.
 bool ListBatches::FourCornerPolygon(std::uint32_t j, std::uint32_t last) const {
@@ -141,7 +159,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     b.Faces.clear();
     b.Indices.clear();
     b.ListBounds.clear();
-    b.SolidFaces = 0;
+    b.SolidFaces = b.SizedFaces = 0;
     b.FrameBuilt = false;
     b.ListByList = false;
     std::vector<float> v;
@@ -254,6 +272,10 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
                 if (filled) {
                     face(start + p, static_cast<std::uint32_t>(per), static_cast<std::int64_t>(b.Faces.size()));
                     f.List = list;  // lines are always drawn: wide ones reach past their ends
+                    if (shiftKnown) {
+                        f.Size(v.data() + static_cast<std::size_t>(start + p) * VertexFloats, per, shift.data());
+                        ++b.SizedFaces;
+                    }
                 }
                 b.Faces.push_back(f);
                 ++last->FaceCount;
@@ -275,7 +297,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     };
     // At the end of a list: its bounds, and the faces of a closed solid get their planes.
     auto endList = [&] {
-        Bounds& bounds = b.ListBounds[list];
+        BoundingSphere& bounds = b.ListBounds[list];
         if (boxed && placed) {
             double r = 0, size = 0;
             for (std::size_t k = 0; k < 3; ++k) {
@@ -319,7 +341,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
         if (group) matrix(PopMatrix);
         group = false;
     };
-    b.ListBounds.assign(static_cast<std::size_t>(hi - lo + 1), Bounds{});
+    b.ListBounds.assign(static_cast<std::size_t>(hi - lo + 1), BoundingSphere{});
     for (std::int32_t i = lo; i <= hi && !b.ListByList; ++i) {
         list = static_cast<std::uint32_t>(i - lo);
         if (!Kept(i)) {
@@ -423,7 +445,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
         b.Steps.clear();
         b.Faces.clear();
         b.Indices.clear();
-        b.SolidFaces = 0;
+        b.SolidFaces = b.SizedFaces = 0;
         b.Vertices = 0;
         return;
     }

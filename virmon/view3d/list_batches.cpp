@@ -167,37 +167,38 @@ void ListBatches::Compact() {
     args_.swap(args);
 }
 
-bool ListBatches::FrameView::Sees(const Bounds& b) const {
-    if (b.R < 0) return true;
-    for (const auto& side : Sides)
-        if (side[0] * b.C[0] + side[1] * b.C[1] + side[2] * b.C[2] + side[3] < -b.R) return false;
-    return true;
-}
-
 void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView) {
-    std::vector<GLuint> frame;
-    frame.reserve(b.Indices.size());
-    b.LeftOut = 0;
-    const bool leaveOutHidden = leaveOutHidden_ && view.Known;
+    // Room for every index: the faces are copied in without a check.
+    std::vector<GLuint>& frame = frameIndices_;
+    if (frame.size() < b.Indices.size()) frame.resize(b.Indices.size());
+    GLuint* out = frame.data();
+    b.LeftOut = b.SmallLeftOut = 0;
+    const bool lighter = lighter_ && view.Known;
     for (Step& s : b.Steps) {
         if (s.Code != DrawIndexed) continue;
-        s.FrameFirst = static_cast<std::uint32_t>(frame.size());
+        s.FrameFirst = static_cast<std::uint32_t>(out - frame.data());
         for (std::uint32_t i = s.FirstFace; i < s.FirstFace + s.FaceCount; ++i) {
             const Face& f = b.Faces[i];
             if (f.List != NoList && !inView[f.List]) continue;
-            if (leaveOutHidden && f.Solid && f.Plane.FacesAway(view.Eye)) {
+            if (lighter && f.Solid && f.Plane.FacesAway(view.Eye)) {
                 ++b.LeftOut;
                 continue;
             }
-            frame.insert(frame.end(), b.Indices.begin() + f.At, b.Indices.begin() + f.At + f.Count);
+            if (lighter && f.Sized && view.ScreenArea(f.Centre, f.Area) < LighterFramePixelArea) {
+                ++b.LeftOut;
+                ++b.SmallLeftOut;
+                continue;
+            }
+            out = std::copy_n(b.Indices.data() + f.At, f.Count, out);
         }
-        s.FrameCount = static_cast<std::uint32_t>(frame.size()) - s.FrameFirst;
+        s.FrameCount = static_cast<std::uint32_t>(out - frame.data()) - s.FrameFirst;
     }
+    const auto used = static_cast<std::size_t>(out - frame.data());
     gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[2]);
-    gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.size() * sizeof(GLuint)),
-                      frame.empty() ? nullptr : frame.data(), GL_STREAM_DRAW);
-    std::copy(view.Eye, view.Eye + 3, b.FrameEye);
-    b.FrameLeftHidden = leaveOutHidden;
+    gl_->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(used * sizeof(GLuint)),
+                      used == 0 ? nullptr : frame.data(), GL_STREAM_DRAW);
+    b.FrameFor = view;
+    b.FrameLighter = lighter;
     b.FrameInView = inView;
     b.FrameBuilt = true;
 }
@@ -234,63 +235,31 @@ void ListBatches::DrawBatch(const Batch& b, bool selected) {
 
 namespace {
 
-// The 3 x 3 determinant of the rows a, b, c.
-double Det3(const double a[3], const double b[3], const double c[3]) {
-    return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
-}
-
-// The eye and the sides of the view from the current matrices (GL keeps
-// them by columns), when the projection is a perspective one.
-void TakeFrameView(double eye[3], double sides[6][4], bool& known) {
+// The view of the current matrices and viewport.
+FrameView CurrentFrameView() {
     double m[16], p[16];
+    GLint port[4] = {0, 0, 0, 0};
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     glGetDoublev(GL_PROJECTION_MATRIX, p);
-    known = false;
-    if (p[15] != 0 || p[11] != -1) return;
-    // The model-view takes x to R x + t; the eye is where that is 0 (Cramer's rule).
-    const double r0[3] = {m[0], m[4], m[8]}, r1[3] = {m[1], m[5], m[9]}, r2[3] = {m[2], m[6], m[10]};
-    const double det = Det3(r0, r1, r2);
-    if (!(std::fabs(det) > 1e-12)) return;
-    const double t[3] = {-m[12], -m[13], -m[14]};
-    for (int c = 0; c < 3; ++c) {
-        double a0[3] = {r0[0], r0[1], r0[2]}, a1[3] = {r1[0], r1[1], r1[2]}, a2[3] = {r2[0], r2[1], r2[2]};
-        a0[c] = t[0];
-        a1[c] = t[1];
-        a2[c] = t[2];
-        eye[c] = Det3(a0, a1, a2) / det;
-    }
-    // The clip matrix P M; its rows give the sides: w + x, w - x, w + y, ...
-    double clip[4][4];
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            double sum = 0;
-            for (int k = 0; k < 4; ++k) sum += p[k * 4 + row] * m[col * 4 + k];
-            clip[row][col] = sum;
-        }
-    for (int i = 0; i < 6; ++i) {
-        const int axis = i / 2;
-        const double sign = i % 2 == 0 ? 1 : -1;
-        double length = 0;
-        for (int col = 0; col < 4; ++col) {
-            sides[i][col] = clip[3][col] + sign * clip[axis][col];
-            if (col < 3) length += sides[i][col] * sides[i][col];
-        }
-        length = std::sqrt(length);
-        if (!(length > 0)) return;
-        for (int col = 0; col < 4; ++col) sides[i][col] /= length;
-    }
-    known = true;
+    glGetIntegerv(GL_VIEWPORT, port);
+    return FrameViewOf(m, p, port);
+}
+
+// The same eye, looking the same way with the same pixels: the faces
+// that look away or are small stay the same.
+bool SameEye(const FrameView& a, const FrameView& b) {
+    return std::equal(a.Eye, a.Eye + 3, b.Eye) && std::equal(a.Depth, a.Depth + 4, b.Depth) &&
+           a.PixelArea == b.PixelArea;
 }
 
 }  // namespace
 
 void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip) {
     batchesCalled_ = listsCalled_ = drawsLastFrame_ = 0;
-    facesLeftOut_ = listsOutOfView_ = 0;
+    facesLeftOut_ = smallLeftOut_ = listsOutOfView_ = 0;
     if (count < 1) return;
     gl_ = BufferFunctions();
-    FrameView view;
-    TakeFrameView(view.Eye, view.Sides, view.Known);
+    const FrameView view = CurrentFrameView();
     const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
     if (batches_.size() < n) batches_.resize(n);
     bool arrays = false;
@@ -323,13 +292,16 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
                     inView[i] = 0;
                     ++outOfView;
                 }
-        const bool leaveOutHidden = leaveOutHidden_ && view.Known && b.SolidFaces > 0;
-        const bool selected = outOfView > 0 || leaveOutHidden;
-        if (selected && !(b.FrameBuilt && b.FrameLeftHidden == leaveOutHidden && b.FrameInView == inView &&
-                          (!leaveOutHidden || std::equal(view.Eye, view.Eye + 3, b.FrameEye))))
+        const bool lighter = lighter_ && view.Known && (b.SolidFaces > 0 || b.SizedFaces > 0);
+        const bool selected = outOfView > 0 || lighter;
+        if (selected && !(b.FrameBuilt && b.FrameLighter == lighter && b.FrameInView == inView &&
+                          (!lighter || SameEye(view, b.FrameFor))))
             SelectFaces(b, view, inView);
         listsOutOfView_ += outOfView;
-        if (selected) facesLeftOut_ += b.LeftOut;
+        if (selected) {
+            facesLeftOut_ += b.LeftOut;
+            smallLeftOut_ += b.SmallLeftOut;
+        }
         if (!arrays) {
             glEnableClientState(GL_VERTEX_ARRAY);
             glEnableClientState(GL_COLOR_ARRAY);

@@ -33,11 +33,15 @@
 // Each frame the batches leave out the faces of members that lie wholly
 // outside the view. The faces of a member that is a closed convex solid,
 // drawn opaque, hide those of its faces that look away from the eye; a
-// lighter frame (while the mouse turns the view) leaves those out as well
-// and draws the others as they are, in their order: the picture differs
-// from the full one only at a few pixels on the edges of such solids, where
-// a hidden face drawn first kept a pixel that the face in front reached at
-// the same depth.
+// lighter frame (while the mouse drags the view or the wheel zooms it)
+// leaves those out as well and draws the others as they are, in their
+// order: the picture differs from the full one only at a few pixels on the
+// edges of such solids, where a hidden face drawn first kept a pixel that
+// the face in front reached at the same depth. A lighter frame also leaves
+// out the filled faces that cover less than `LighterFramePixelArea` pixels
+// on the screen (the end faces of columns and beams of a whole tall
+// building seen from afar): the renderer pays for every face, and such a
+// face shows at a pixel or none.
 //
 // A batch that holds a highlighted list, or a vertex drawn before any colour
 // was set in it, is drawn list by list (the highlighted one is drawn later
@@ -53,6 +57,7 @@
 #include <QMetaObject>
 
 #include "virmon/view3d/closed_solids.h"
+#include "virmon/view3d/frame_view.h"
 
 class QOpenGLFunctions_2_1;
 
@@ -95,9 +100,12 @@ public:
     // filled; the model-view matrix is the scene's, which the lists draw in,
     // under a perspective projection.
     void Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip);
-    // Frames leave out the faces that look away (the lighter frame) or not.
-    void SetHiddenFacesLeftOut(bool on) { leaveOutHidden_ = on; }
-    bool HiddenFacesLeftOut() const { return leaveOutHidden_; }
+    // Frames are lighter (leave out the faces that look away and those
+    // smaller than a pixel) or full.
+    void SetLighterFrames(bool on) { lighter_ = on; }
+    bool LighterFrames() const { return lighter_; }
+    // A lighter frame leaves out filled faces smaller than this on the screen (pixels).
+    static constexpr double LighterFramePixelArea = 1.0;
 
     // ---- For checks ----
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }
@@ -109,10 +117,12 @@ public:
     std::int64_t PolygonsJoined() const { return polygonsJoined_; }
     // Vertices held by the batches' buffers.
     std::int64_t BatchVertices() const;
-    // Faces of closed solids in the batches; faces that looked away and
-    // lists that lay outside the view in the last frame.
+    // Faces of closed solids in the batches; faces that looked away or were
+    // smaller than a pixel (of those, the small ones) and lists that lay
+    // outside the view in the last frame.
     std::int64_t SolidFaces() const;
     std::int64_t FacesLeftOutLastFrame() const { return facesLeftOut_; }
+    std::int64_t SmallFacesLeftOutLastFrame() const { return smallLeftOut_; }
     std::int64_t ListsOutOfViewLastFrame() const { return listsOutOfView_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
@@ -147,18 +157,21 @@ private:
     };
     static constexpr std::uint32_t NoList = 0xFFFFFFFFu;
     // One primitive of an indexed draw: its indices, the list it belongs to
-    // (its place in the batch; NoList: always drawn) and the plane that
-    // tells when it looks away from the eye (a face of a closed solid).
+    // (its place in the batch; NoList: always drawn), the plane that tells
+    // when it looks away from the eye (a face of a closed solid), and for a
+    // filled face in a known place its centre and its area times its unit
+    // normal, in the scene's co-ordinates (for its size on the screen).
     struct Face {
         std::uint32_t At = 0, Count = 0;
         std::uint32_t List = NoList;
         bool Solid = false;
+        bool Sized = false;
         OutwardPlane Plane;
-    };
-    // A sphere round the faces of one list, in the scene's co-ordinates.
-    struct Bounds {
-        double C[3] = {0, 0, 0};
-        double R = -1;              // below 0: no faces, or not known where
+        float Centre[3] = {0, 0, 0};
+        float Area[3] = {0, 0, 0};
+        // Sets the centre and area from its `n` corners at `xyz` (a batch's
+        // vertices) moved by `shift`.
+        void Size(const float* xyz, int n, const double shift[3]);
     };
     struct Batch {
         bool Built = false;
@@ -181,21 +194,13 @@ private:
         std::vector<BatchStateCall> EndState;
         std::vector<Face> Faces;
         std::vector<std::uint32_t> Indices;
-        std::vector<Bounds> ListBounds;
-        std::int64_t SolidFaces = 0;
+        std::vector<BoundingSphere> ListBounds;  // round the faces of each list
+        std::int64_t SolidFaces = 0, SizedFaces = 0;
         // What the indices of the last frame were selected for, and what they left out.
-        bool FrameBuilt = false, FrameLeftHidden = false;
-        double FrameEye[3] = {0, 0, 0};
+        bool FrameBuilt = false, FrameLighter = false;
+        FrameView FrameFor;
         std::vector<char> FrameInView;
-        std::int64_t LeftOut = 0, OutOfView = 0;
-    };
-    // The view of one frame: the eye and the planes of the view's sides,
-    // in the scene's co-ordinates.
-    struct FrameView {
-        bool Known = false;
-        double Eye[3] = {0, 0, 0};
-        double Sides[6][4] = {};
-        bool Sees(const Bounds& b) const;
+        std::int64_t LeftOut = 0, SmallLeftOut = 0, OutOfView = 0;
     };
     static constexpr std::uint8_t DrawIndexed = 100, MultiDraw = 101;
     // Floats of one vertex in a batch's buffer: position, then colour.
@@ -216,13 +221,14 @@ private:
     std::vector<Batch> batches_;
     std::vector<std::uint8_t> codes_;
     std::vector<float> args_;
+    std::vector<std::uint32_t> frameIndices_;  // the indices a frame selects for a batch
     std::size_t liveCodes_ = 0;
     std::uint32_t open_ = 0;
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
     std::int32_t batchesCalled_ = 0, listsCalled_ = 0, drawsLastFrame_ = 0, batchCompiles_ = 0;
     std::int64_t polygonsJoined_ = 0;
-    std::int64_t facesLeftOut_ = 0, listsOutOfView_ = 0;
-    bool leaveOutHidden_ = false;
+    std::int64_t facesLeftOut_ = 0, smallLeftOut_ = 0, listsOutOfView_ = 0;
+    bool lighter_ = false;
 };
 
 // The batches of the 3D view's scene.

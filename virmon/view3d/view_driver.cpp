@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
+#include "platform/gui/controls_basic.h"
 #include "platform/rt/clock.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/list_batches.h"
@@ -206,7 +207,7 @@ void CXXX::DrawSceneLists() {
     }
     ListBatches& batches = SceneBatches();
     // While the mouse turns, zooms or pans the view, frames are lighter.
-    batches.SetHiddenFacesLeftOut(dragState_ != 0);
+    batches.SetLighterFrames(dragState_ != 0 || wheeling_);
     if (batchedLists_ && &gl == &RealGl() && batches.Keeping()) {
         batches.Draw(listCount_, [this](std::int32_t i) { return ListHighlighted(i); });
     } else {

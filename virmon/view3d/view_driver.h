@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 
 namespace gl {
 class HostView;
+}
+namespace gui {
+class Timer;
 }
 
 namespace virmon {
@@ -68,6 +72,9 @@ public:
     // State for the window and for checks.
     std::int32_t ListCount() const { return listCount_; }
     std::int32_t DragState() const { return dragState_; }
+    // True from a wheel notch until the wheel has rested for `WheelRestMs`.
+    bool Wheeling() const { return wheeling_; }
+    static constexpr int WheelRestMs = 250;
     float RotationX() const { return rotationX_; }
     float RotationY() const { return rotationY_; }
     float Zoom() const { return zoom_; }
@@ -116,6 +123,9 @@ private:
     std::int32_t viewWidth_ = 0, viewHeight_ = 0;
     std::int32_t interactionMode_ = 0;
     std::int32_t dragState_ = 0;
+    // While the wheel zooms, frames are lighter; the still frame follows the rest.
+    bool wheeling_ = false;
+    std::unique_ptr<gui::Timer> wheelRest_;
     float rotationY_ = 0, rotationX_ = 0, zoom_ = -2, panX_ = 0, panY_ = 0;
     bool alphaTest_ = true, lineSmoothing_ = true, frontBuffer_ = false;
     bool batchedLists_ = true;

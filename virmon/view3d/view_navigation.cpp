@@ -10,6 +10,7 @@
 
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
+#include "platform/gui/controls_basic.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_driver.h"
 
@@ -70,6 +71,18 @@ void CXXX::MouseMove(std::int32_t button, std::int32_t, std::int32_t x, std::int
         if (a != 0) panY_ = static_cast<float>(panY_ - 0.1 * amount * cam[1] / a);
         panX_ = static_cast<float>(panX_ + 0.1 * amount * b);
         lastY_ = static_cast<std::int32_t>(std::nearbyint(lastY_ - amount));
+        // Frames are lighter until the wheel rests; then the still frame.
+        if (!wheelRest_) {
+            wheelRest_ = std::make_unique<gui::Timer>();
+            wheelRest_->SetInterval(WheelRestMs);
+            wheelRest_->OnTimer = [this] {
+                wheelRest_->SetEnabled(false);
+                wheeling_ = false;
+                RequestRedraw();
+            };
+        }
+        wheeling_ = true;
+        wheelRest_->SetEnabled(true);  // counts the rest from this notch
         RequestRedraw();
         View3D.WheelNotch = 0;
         return;

@@ -3,7 +3,8 @@
 // batches' vertex buffers or calls its display lists one by one: seen from
 // several sides, close to the building with members out of view, with a
 // member highlighted under the mouse, after that member was compiled again,
-// and with translucent floors and walls; a drag draws a lighter frame.
+// and with translucent floors and walls; a drag draws a lighter frame, which
+// from afar also leaves out the faces smaller than a pixel.
 //
 // The renderer plays a compiled list back through its own draw path, which
 // splits a face into triangles in another vertex order than an indexed draw
@@ -17,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "platform/gl/host_view.h"
 #include "tests/tools/startup/startup_fixture.h"
@@ -207,6 +210,63 @@ TEST_F(DemoView3DBatchesTest, ADragDrawsALighterFrameAndTheStillFrameFollowsTheR
     const QImage after = host->HostImage();
     EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
     EXPECT_EQ(Differing(still, after), 0);
+}
+
+// Seen from afar, a drag's frame leaves out the faces smaller than a pixel
+// as well (the end faces of columns and beams): they showed at a pixel or
+// none, so the picture hardly changes. The still frame after the release
+// draws them again.
+TEST_F(DemoView3DBatchesTest, AFarDragLeavesOutFacesSmallerThanAPixel) {
+    const QPoint corner(3, 3);
+    std::int64_t small[2] = {0, 0};
+    const struct {
+        float zoom, panY;
+    } views[] = {{-2, 0}, {-500, -150}};
+    for (int i = 0; i < 2; ++i) {
+        Driver()->SetView(views[i].zoom, 0, views[i].panY, 35, 20);
+        const QImage still = Frame(true);
+        EXPECT_EQ(SceneBatches().SmallFacesLeftOutLastFrame(), 0);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, corner);
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, corner);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, corner);
+        ASSERT_EQ(Driver()->DragState(), 1);
+        const QImage dragged = host->HostImage();
+        small[i] = SceneBatches().SmallFacesLeftOutLastFrame();
+        EXPECT_GT(SceneBatches().FacesLeftOutLastFrame(), small[i]);
+        EXPECT_LE(Differing(still, dragged), still.width() * still.height() / 2000) << views[i].zoom;
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, corner);
+        const QImage after = host->HostImage();
+        EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
+        EXPECT_EQ(Differing(still, after), 0);
+    }
+    // From afar many more faces are smaller than a pixel.
+    EXPECT_GT(small[1], small[0] + 50);
+}
+
+// While the wheel zooms, frames are lighter as in a drag; once the wheel
+// has rested the still frame is drawn again, the full one.
+TEST_F(DemoView3DBatchesTest, WheelFramesAreLighterUntilTheWheelRests) {
+    Driver()->SetView(-500, 0, -150, 35, 20);
+    const QPoint at(320, 240);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
+    QWheelEvent e(QPointF(at), host->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(host, &e);
+    ASSERT_TRUE(Driver()->Wheeling());
+    const QImage wheeling = host->HostImage();
+    EXPECT_GT(SceneBatches().SmallFacesLeftOutLastFrame(), 0);
+    EXPECT_GT(SceneBatches().FacesLeftOutLastFrame(), SceneBatches().SmallFacesLeftOutLastFrame());
+    // The rest ends the lighter frames and asks for a still one.
+    QElapsedTimer rest;
+    rest.start();
+    while (Driver()->Wheeling() && rest.elapsed() < 5000) Pump(20);
+    EXPECT_FALSE(Driver()->Wheeling());
+    EXPECT_GE(rest.elapsed(), CXXX::WheelRestMs - 50);
+    const QImage still = host->HostImage();
+    EXPECT_EQ(SceneBatches().FacesLeftOutLastFrame(), 0);
+    EXPECT_EQ(Differing(still, Frame(true)), 0);
+    ExpectSamePicture(Frame(false), still, -500);
+    EXPECT_LE(Differing(still, wheeling), still.width() * still.height() / 2000);
 }
 
 TEST_F(DemoView3DBatchesTest, TranslucentFloorsAndWallsDrawAsBefore) {
