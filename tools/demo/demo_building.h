@@ -151,6 +151,9 @@ struct BuildingSpec {
     // jacket linked to the column it surrounds, with their bars
     // (tools/demo/demo_column_variety.cpp).
     bool columnVariety = false;
+    // A sloped slab: the top storey's far corner slab with level offsets 0
+    // and -30 cm on its two sides (tools/demo/demo_sloped_slab.cpp).
+    bool slopedSlab = false;
 };
 
 // Limits of the project tables the generated project must fit.

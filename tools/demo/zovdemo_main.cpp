@@ -41,6 +41,8 @@
 // beam resting on the Y beams at mid-bay).
 // --column-variety a wall-like column, a hollow circular column and a
 // polygonal jacket linked to the column it surrounds, with their bars.
+// --sloped-slab slopes the top storey's far corner slab (level offsets 0
+// and -30 cm on its two sides).
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +62,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety]\n");
+                 "       [--slab-strips] [--column-variety] [--sloped-slab]\n");
     return 2;
 }
 
@@ -113,6 +115,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-strips") {
             spec.slabStrips = true;
+            continue;
+        }
+        if (a == "--sloped-slab") {
+            spec.slopedSlab = true;
             continue;
         }
         if (a == "--variety") {
