@@ -82,6 +82,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
 }
 
 TEST_F(RunCommandTest, BuildingDataCoversTheMainFrameEachTimeItIsPressed) {
+    Paths.ProjectBasePath = dir.File("DEMO");  // closing the tool views saves the member list
     w->Frame[0].Move(5, 80);
     w->Frame[7].Move(400, 300);
     w->Frame[7].SetVisible(false);
