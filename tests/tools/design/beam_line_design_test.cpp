@@ -32,11 +32,7 @@ std::string BeamLine(int i, const K& r) {
                    K::BentUpCount, K::BentUpDiameter, K::WebBarCount, K::WebBarDiameter, K::StirrupSets,
                    K::StirrupDiameter, K::StirrupSpacing, K::StirrupSpacing2})
         out << ' ' << r.Get(f);
-    out << " extras";
-    for (auto f : {K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
-                   K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter, K::EndExtraBottomCount,
-                   K::EndExtraBottomDiameter})
-        out << ' ' << r.Get(f);
+    out << BeamExtrasText(r);
     out << " areas " << Num(r.Get(K::StartTopExtraArea)) << ' ' << Num(r.Get(K::EndTopExtraArea)) << " shares "
         << int(r.Get(K::TopContinuation)) << ' ' << int(r.Get(K::BottomContinuation)) << " flags "
         << r.Get(K::DesignWarnings) << " line " << BeamDesign.ChainFirst[i] << '-' << BeamDesign.ChainLast[i] << '\n';

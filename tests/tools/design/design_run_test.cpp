@@ -74,11 +74,7 @@ std::string DumpBeams() {
         for (auto f : {K::StirrupSets, K::StirrupDiameter, K::StirrupSpacing, K::StirrupSpacing2, K::TopHangerCount,
                        K::TopHangerDiameter, K::WebBarCount, K::WebBarDiameter})
             out << ' ' << r.Get(f);
-        out << " extras";
-        for (auto f : {K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
-                       K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter,
-                       K::EndExtraBottomCount, K::EndExtraBottomDiameter})
-            out << ' ' << r.Get(f);
+        out << BeamExtrasText(r);
         out << " shares " << int(r.Get(K::TopContinuation)) << ' ' << int(r.Get(K::BottomContinuation));
         out << " line " << BeamDesign.ChainFirst[i] << '-' << BeamDesign.ChainLast[i] << ' '
             << Num(BeamDesign.DesignSpan[i]) << '\n';

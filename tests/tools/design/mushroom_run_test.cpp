@@ -35,11 +35,7 @@ std::string StripLine(int i, const K& r) {
                    K::BentUpCount, K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter, K::WebBarCount,
                    K::WebBarDiameter})
         out << ' ' << r.Get(f);
-    out << " extras";
-    for (auto f : {K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
-                   K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter, K::EndExtraBottomCount,
-                   K::EndExtraBottomDiameter})
-        out << ' ' << r.Get(f);
+    out << BeamExtrasText(r);
     out << " stirrups " << r.Get(K::StirrupSets) << ' ' << r.Get(K::StirrupDiameter) << ' '
         << r.Get(K::StirrupSpacing) << " Asw " << Num(r.Get(K::AswLeft)) << ' ' << Num(r.Get(K::AswRight))
         << " flags " << r.Get(K::DesignWarnings) << '\n';
