@@ -291,3 +291,38 @@ TEST_F(StartupFixture, PrecastPanelTopSlabAndChord) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+TEST_F(StartupFixture, LockedStartTopExtrasSurviveTheBeamRun) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SlabDesign = SlabDesignState{};
+    BeamDesign = BeamDesignState{};
+    // Beam 4 carries locked start top extras of the engineer's: 5 bars of
+    // 20 mm; its end top extras are not locked.
+    K r;
+    rt::Get(BeamRebarFileNo, 4, r);
+    r.Set(K::BarLockFlags, std::uint8_t{1});
+    r.Set(K::StartExtraTopCount, std::int16_t{5});
+    r.Set(K::StartExtraTopDiameter, std::int16_t{20});
+    r.Set(K::EndExtraTopCount, std::int16_t{5});
+    r.Set(K::EndExtraTopDiameter, std::int16_t{20});
+    rt::Put(BeamRebarFileNo, 4, r);
+    DesignRuns.RedesignMask = 3;
+    DesignBuilding(0);
+    rt::Get(BeamRebarFileNo, 4, r);
+    EXPECT_EQ(r.Get(K::StartExtraTopCount), 5);
+    EXPECT_EQ(r.Get(K::StartExtraTopDiameter), 20);
+    EXPECT_NE(r.Get(K::EndExtraTopDiameter), 20);
+    // A column run clears the locks: the extras are chosen anew.
+    DesignRuns.RedesignMask = 7;
+    DesignBuilding(0);
+    rt::Get(BeamRebarFileNo, 4, r);
+    EXPECT_EQ(r.Get(K::BarLockFlags), 0);
+    EXPECT_NE(r.Get(K::StartExtraTopDiameter), 20);
+}
+
+}  // namespace
+}  // namespace virmon::test
