@@ -326,3 +326,43 @@ TEST_F(StartupFixture, LockedStartTopExtrasSurviveTheBeamRun) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+using B = model::BeamRecord;
+
+TEST_F(StartupFixture, ShortBeamTakesItsEqualTopExtrasAsContinuousBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SlabDesign = SlabDesignState{};
+    BeamDesign = BeamDesignState{};
+    // Beam 5, the middle span of the line 4-6 between two columns: its
+    // supports reach 1.2 m into the span (a clear run of 2.6 m), and the
+    // spans beside it sit 20 cm lower, so no top bars are shared across
+    // its supports. It needs the same extras at both ends.
+    B b;
+    rt::Get(BeamFileNo, 5, b);
+    b.Set(B::StartSupportInner, 1.2f);
+    b.Set(B::EndSupportInner, 1.2f);
+    rt::Put(BeamFileNo, 5, b);
+    for (int k : {4, 6}) {
+        model::Model.BeamTable[k].StartLevel -= 20;
+        model::Model.BeamTable[k].EndLevel -= 20;
+    }
+    DesignRuns.RedesignMask = 3;
+    DesignBuilding(0);
+    K r;
+    rt::Get(BeamRebarFileNo, 5, r);
+    // The extras (2 of 12 mm at each end, as on the longer spans) joined the
+    // two continuous top bars of 12 mm.
+    EXPECT_EQ(r.Get(K::TopHangerDiameter), 12);
+    EXPECT_EQ(r.Get(K::TopHangerCount), 4);
+    for (auto f : {K::StartExtraTopCount, K::StartExtraTopDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter})
+        EXPECT_EQ(r.Get(f), 0);
+    EXPECT_EQ(r.Get(K::StartTopExtraArea), 0.0f);
+    EXPECT_EQ(r.Get(K::EndTopExtraArea), 0.0f);
+}
+
+}  // namespace
+}  // namespace virmon::test
