@@ -130,6 +130,38 @@ TEST_F(MushroomRunTest, NeighbourExtraIsHandedToTheLaterStrip) {
     for (auto f : {K::EndExtraTopCount, K::StartExtraBottomCount, K::EndExtraBottomCount}) EXPECT_EQ(r[1].Get(f), 0);
 }
 
+TEST_F(MushroomRunTest, ContinuousTopBarsCarryAThirdOfTheSpanSteelPerMetre) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SlabDesign = SlabDesignState{};
+    const int first = model::Model.BeamCount + 1;
+    const double h = model::Model.BeamTable[first].Depth;
+    model::Settings.PlakMonOps = 2;
+    model::Settings.PlakMonPurOps = 1;
+    model::Settings.PlakMonDmin = 10;
+    // 6 cm²/m in each span: top bars for 2 cm²/m (the areas are per metre
+    // of the strip's 2 m width already, not divided by it again).
+    for (int k = 0; k < 2; ++k) {
+        K r;
+        rt::Get(BeamRebarFileNo, first + k, r);
+        r.Set(K::AsSpan, 6.0f);
+        rt::Put(BeamRebarFileNo, first + k, r);
+    }
+    const StripBarPair want = ChooseStripExtraBars(2.0, h);
+    // Half that area (divided by the width once more) would give wider bars.
+    ASSERT_LT(want.Spacing, ChooseStripExtraBars(1.0, h).Spacing);
+    for (const char* largest : {"30", "2 x D"}) {
+        model::Settings.DOSMONMAXARA = largest;
+        DesignMushroomSlabs();
+        const double cap = std::string(largest) == "2 x D" ? 2 * h : 30;
+        for (int k = 0; k < 2; ++k) {
+            K r;
+            rt::Get(BeamRebarFileNo, first + k, r);
+            EXPECT_EQ(r.Get(K::TopHangerCount), std::min(want.Spacing, cap)) << largest;
+            EXPECT_EQ(r.Get(K::TopHangerDiameter), want.Diameter) << largest;
+        }
+    }
+}
+
 TEST_F(StartupFixture, ProjectWithoutStripsIsLeftAsItWas) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
