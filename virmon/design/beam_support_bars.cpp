@@ -70,7 +70,13 @@ struct Side {
     double runLength = 0;     // bar run beyond the support, cm
     bool column = false;
     double supportWidth = 0;  // m
+    bool haunched = false;    // the beam's end at this support is haunched
+    bool kHaunched = false;   // the neighbour's end at the joint is haunched
 };
+
+// The haunch marks of a beam-table entry at its start and at its end (a
+// haunch of the entry's haunch depth when at least 1).
+bool Haunched(const model::BeamEntry& e, bool start) { return (start ? e.V10 : e.V11) >= 1; }
 
 // The largest beam bar the support anchors, or every beam bar.
 void LimitBars(const Side& s, double offset, std::int32_t material) {
@@ -93,6 +99,7 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec) {
     s.column = beam.Get(s.start ? B::StartColumn : B::EndColumn) != 0;
     s.supportWidth = s.start ? beam.Get(B::StartSupportOuter) + beam.Get(B::StartSupportInner)
                              : beam.Get(B::EndSupportInner) + beam.Get(B::EndSupportOuter);
+    s.haunched = Haunched(e, s.start);
     const double c = engineering::SectionDesign.BeamCover;
     s.W = (e.Width - 2 * c) * 10 + 20 - RowWidth(rec, Bars_::Montage) - RowWidth(rec, Bars_::Bent) -
           RowWidth(rec, Bars_::SecondBent);
@@ -109,6 +116,7 @@ void ReadSide(Side& s, std::int32_t j, const B& beam, const K& rec) {
     s.facingTop = kStart ? Bars_::LeftTop : Bars_::RightTop;
     s.facingBottom = kStart ? Bars_::LeftBottom : Bars_::RightBottom;
     s.kMark = kStart ? 1 : 2;
+    s.kHaunched = Haunched(model::Model.BeamTable[s.k], kStart);
     s.ot = BeamDepthOf(j, s.k);
     s.ob = BeamPairJoint(j, s.k);
     const model::BeamEntry& ek = model::Model.BeamTable[s.k];
@@ -147,16 +155,16 @@ void ShortBeamTopBars(std::int32_t j, const B& beam, K& rec, const Side& s) {
 // The bars (n, d) of a face go to the beam when the neighbour had none
 // there or the beam falls shorter (Rj against Rn), and the neighbour's
 // facing extras X are then dropped when it was arranged before; otherwise
-// the neighbour takes them when they exceed its own.
+// the neighbour takes them when they exceed its own and it may receive.
 void TakeOrGive(std::int32_t j, K& rec, Side& s, G own, G facing, double X, double Rj, double Rn, std::int32_t n,
-                double d) {
+                double d, bool mayReceive) {
     if (X == 0 || Rj > Rn) {
         SetBars(rec, own, n, d);
         if (X > 0 && s.k < j) {
             SetBars(s.rec, facing, 0, 0);
             rt::Put(model::BeamRebarFileNo, s.k, s.rec);
         }
-    } else if (j <= model::Model.BeamCount && s.k > 0 && BarArea(n, d) > Area(s.rec, facing)) {
+    } else if (mayReceive && j <= model::Model.BeamCount && s.k > 0 && BarArea(n, d) > Area(s.rec, facing)) {
         SetBars(s.rec, facing, n, d);
         rt::Put(model::BeamRebarFileNo, s.k, s.rec);
     }
@@ -189,11 +197,14 @@ void TopFace(std::int32_t j, K& rec, Side& s, double q, double Ptop, std::int32_
     const double A = BarArea(n, d);
     s.topAdded = A;
     if (!(R >= 0 && A != 0 && (s.ot >= 5 || s.Xtop <= A))) return;
-    TakeOrGive(j, rec, s, s.ownTop, s.facingTop, s.Xtop, Rj, Rn, n, d);
+    TakeOrGive(j, rec, s, s.ownTop, s.facingTop, s.Xtop, Rj, Rn, n, d, true);
 }
 
 // Extra bottom bars of one support face, after its top face.
 void BottomFace(std::int32_t j, K& rec, Side& s, double Ptop, double Pbent, double Pbot, std::int32_t material) {
+    // Under a haunch the neighbour's bottom bars do not count and at least
+    // two bars are placed.
+    if (s.haunched) s.Pk = 0;
     double R = s.Rbottom;
     if (R > 0 && RedesignSettings.BottomSharingOption == 1 && s.k > 0 && s.ob < 5) {
         R -= s.Pk;
@@ -207,7 +218,7 @@ void BottomFace(std::int32_t j, K& rec, Side& s, double Ptop, double Pbent, doub
     LimitBars(s, s.ob, material);
     std::int32_t n = 0;
     double d = 0;
-    engineering::BeamBarFit(R, n, d, s.Wb, 0);
+    engineering::BeamBarFit(R, n, d, s.Wb, s.haunched ? 1 : 0);
     double Rj = 0, Rn = 0;
     SumEndValuesB(j, s.k, s.start ? 1 : 2, Rj, Rn);
     const double A = BarArea(n, d);
@@ -216,7 +227,7 @@ void BottomFace(std::int32_t j, K& rec, Side& s, double Ptop, double Pbent, doub
         Rn = 0;
     }
     if (!(R >= 0 && A != 0)) return;
-    TakeOrGive(j, rec, s, s.ownBottom, s.facingBottom, s.Xbot, Rj, Rn, n, d);
+    TakeOrGive(j, rec, s, s.ownBottom, s.facingBottom, s.Xbot, Rj, Rn, n, d, !s.kHaunched);
 }
 
 // Steel through one support for the deep-beam web bars: the beam's bars at
@@ -270,6 +281,10 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
         TopFace(j, rec, s, q, Ptop, e.MaterialNumber);
         BottomFace(j, rec, s, Ptop, Pbent, Pbot, e.MaterialNumber);
     }
+    // A haunched end carries at least as many bottom extras as bottom bars.
+    for (const Side& s : sides)
+        if (s.haunched && rec.Get(s.ownBottom.Count) < rec.Get(K::BottomStraightCount))
+            SetBars(rec, s.ownBottom, rec.Get(K::BottomStraightCount), rec.Get(K::BottomStraightDiameter));
     // Short beams: equal extras at both ends become continuous bars.
     const BeamRunLengthValues run = BeamRunLengths(j);
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
@@ -283,7 +298,7 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
         SetBars(rec, Bars_::LeftTop, 0, 0);
         SetBars(rec, Bars_::RightTop, 0, 0);
     }
-    if (l < 3 && sides[0].Xbot == 0 && sides[1].Xbot == 0 &&
+    if (l < 3 && e.V9 == 0 && sides[0].Xbot == 0 && sides[1].Xbot == 0 &&
         mergeable(Bars_::LeftBottom, Bars_::RightBottom, Bars_::Straight)) {
         rec.Set(K::BottomStraightCount,
                 static_cast<std::int16_t>(rec.Get(K::BottomStraightCount) + rec.Get(K::StartExtraBottomCount)));
