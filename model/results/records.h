@@ -421,6 +421,8 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I8 NegativeSpanFlag{191};    // 1: the line's span is designed for a hogging moment
     static constexpr R32 TopContinuousArea{192};  // cm², required area of the continuous top bars
     static constexpr I8 BarLockFlags{196};        // not 0: bars locked by the engineer
+    static constexpr R32 StartTopExtraArea{197};  // cm², area of the extra top bars at each support
+    static constexpr R32 EndTopExtraArea{201};
     // Diagonal bars of a coupling beam: marker above 0 when present (the
     // torsion check writes its value here for the other beams), count,
     // diameter (mm).

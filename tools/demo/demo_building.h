@@ -159,6 +159,9 @@ struct BuildingSpec {
     // The outside mat-foundation analysis file ".SO1" whose values the
     // reinforcement backup carries (tools/demo/demo_mat_foundation.cpp).
     bool matFoundation = false;
+    // A sloped slab: the top storey's far corner slab with level offsets 0
+    // and -30 cm on its two sides (tools/demo/demo_sloped_slab.cpp).
+    bool slopedSlab = false;
 };
 
 // Limits of the project tables the generated project must fit.

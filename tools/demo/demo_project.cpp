@@ -134,6 +134,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.inclinedColumns) AddInclinedColumns(b);
         if (spec.firstStage) AddFirstStageSystem(b);
         if (spec.slabStrips) AddSlabStrips(b);
+        if (spec.slopedSlab) AddSlopedSlab(b);
         if (spec.columnVariety) AddColumnVariety(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);

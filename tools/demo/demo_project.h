@@ -33,6 +33,8 @@ void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 // (after every other member), and its records into the written ".BEA" and
 // ".KMX" and its axis label into ".AKS".
 void AddSlabStrips(const DemoBuilding& b);
+// Slopes the slab of BuildingSpec::slopedSlab in the filled model.
+void AddSlopedSlab(const DemoBuilding& b);
 void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 // The bar table ".BAR" of BuildingSpec::rebarOptions, and the mesh library
 // and company lists it names in the program folder.

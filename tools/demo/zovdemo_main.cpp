@@ -44,6 +44,8 @@
 // --rebar-options writes the project's bar table with a mesh choice, and the
 // welded-mesh library and two mesh company lists in the program folder.
 // --mat-foundation writes the outside mat-foundation analysis file ".SO1".
+// --sloped-slab slopes the top storey's far corner slab (level offsets 0
+// and -30 cm on its two sides).
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +65,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation]\n");
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab]\n");
     return 2;
 }
 
@@ -124,6 +126,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--rebar-options") {
             spec.rebarOptions = true;
+            continue;
+        }
+        if (a == "--sloped-slab") {
+            spec.slopedSlab = true;
             continue;
         }
         if (a == "--variety") {

@@ -18,6 +18,7 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/design/building_data_step.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"

@@ -64,6 +64,7 @@ struct BeamDesignOptions {
     std::int32_t OrthogonalCombinationFlags = 0;
     double SeismicShearFactor = 1.5;
     std::int32_t CantileverOption = 0;
+    double ShareLengthLimit = 1200;        // cm: bar runs from this length share only by option
     std::int32_t ArrangeOptions = 0;       // value 2: the line carries the largest support bottom steel
     std::int32_t ShearGatedCode = 0;
     std::int32_t AnalysisMode = 0;
@@ -104,6 +105,21 @@ void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double nb, doub
 // diameter d, middle spacing u and the larger zone spacing `zone`.
 void DesignRecordStirrups(std::int32_t beam, model::BeamRebarRecord& rec, double A1, double A2, double x1, double x2,
                           std::int32_t fixity, double a, double& d, double& u, double& zone, std::int32_t& sets);
+
+// The share ks of the support top steel that the support bottom carries
+// at least (0 without an earthquake under the older codes).
+double SupportBottomRatio();
+
+// Side-face (web) bars of a beam b cm wide, hmax cm deep at its deepest,
+// cover c cm, with the span's tension steel spanAs and a required web area
+// Ar (0: only the least web area, and no bars below the web-bar depth):
+// count (pairs × 2) and diameter (mm).
+void ChooseBeamWebBars(double b, double hmax, double c, double spanAs, double Ar, double& webCount, double& webD);
+
+// The bar arrangement pass over every beam: the support extras, shared
+// with the flush neighbour beyond each support, short beams' equal extras
+// merged into the continuous bars, deep-beam web bars and the section state.
+void ArrangeBeamBars();
 
 // The beam run: the flexural pass over every beam, then the passes of the
 // beam details, line bars and shear report.

@@ -78,6 +78,150 @@ std::int32_t FirstLongitudinalRow() {
     return std::clamp(rt::CLng(model::BarLibraries.BarGroupFrom12[2]), 1, 13);
 }
 
+}  // namespace
+
+double SupportBottomRatio() {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    double ks = o.SupportBottomSteelRatio;
+    if (o.ShearGatedCode != 0 && o.BottomRatioReductionValue < 0.5) ks *= 0.6;
+    if (DesignSettings.GroundAccelerationCoefficient < 0.01 && common::Materials.SeismicCodeIndex < 6) ks = 0;
+    return ks;
+}
+
+void ChooseBeamWebBars(double b, double hmax, double c, double spanAs, double Ar, double& webCount, double& webD) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    double s0 = std::min(rt::Int((o.WebBarDepthLimit - 2 * c) / 2) + 1, 30.0);
+    if (hmax > o.WebBarDepthLimit) s0 = o.WebBarSpacing;
+    webCount = std::max(0.0, (rt::Int((hmax - 2 * c) / s0) - 1) * 2);
+    if (rt::Int((hmax - 2 * c) / (webCount / 2 + 1)) > s0 && hmax > o.WebBarDepthLimit) webCount += 2;
+    webD = 0;
+    for (std::int32_t r = 1; r <= BeamBarRows(); ++r)
+        if (BeamBar(r) >= o.MinWebBarDiameter) {
+            webD = BeamBar(r);
+            break;
+        }
+    if (Ar == 0 && (hmax < o.WebBarDepthLimit || webCount == 0)) {
+        webCount = 0;
+        return;
+    }
+    const double Ap = webCount * 0.00785 * webD * webD;
+    double Aq = engineering::SectionDesign.Ts500Rules != 0 ? 0.001 * b * (hmax - c) : 0.08 * spanAs;
+    Aq = std::max(Aq, Ar);
+    if (Ap >= Aq) return;
+    if (webCount == 0) webCount = 2;
+    double best = 1000;
+    double bestK = 0, bestD = 0;
+    for (std::int32_t r = 1; r <= BeamBarRows(); ++r) {
+        const double dd = BeamBar(r);
+        if (dd < o.MinWebBarDiameter) continue;
+        const double ap = 0.0157 * dd * dd;
+        double k = rt::Int((Aq - 0.01) / ap) + 1;
+        const double s = rt::RoundEven((hmax - 2 * c) / (k + 1));
+        if (s > s0) k = std::max(1.0, (rt::Int((hmax - 2 * c) / s0) - 1) * 2);
+        const double score = std::pow(k, 1.2) * ap;
+        if (s >= 10 && k * ap > Aq && score < best) {
+            best = score;
+            bestK = k;
+            bestD = dd;
+        }
+    }
+    if (bestD > 0) {
+        webCount = 2 * bestK;
+        webD = bestD;
+        return;
+    }
+    // No spacing of 10 cm or more serves: more pairs, the last usable
+    // diameter taking as many as it needs.
+    std::int32_t last = 0;
+    for (std::int32_t r = 1; r <= BeamBarRows(); ++r)
+        if (BeamBar(r) >= o.MinWebBarDiameter && BeamBar(r) > 0) last = r;
+    for (std::int32_t r = 1; r <= last; ++r) {
+        const double dd = BeamBar(r);
+        if (dd < o.MinWebBarDiameter || dd <= 0) continue;
+        const double ap = 0.0157 * dd * dd;
+        for (double k = rt::Int(webCount / 2);; ++k) {
+            if (r != last && hmax / (k + 1) < 10) break;
+            if (k * ap >= Aq) {
+                webCount = 2 * k;
+                webD = dd;
+                return;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The first beam bar from the first longitudinal row not below the least
+// top bar diameter; 0 when there is none.
+double FirstUsableTopDiameter() {
+    for (std::int32_t r = FirstLongitudinalRow(); r <= BeamBarRows(); ++r)
+        if (BeamBar(r) >= BeamDesign.Options.MinTopBarDiameter) return BeamBar(r);
+    return 0;
+}
+
+// Beam j of a line that starts before it: j takes the larger continuous
+// bars (top bars only of a usable diameter) and the stronger stirrups of
+// the spans before it; when any of their bar areas differed, every span
+// of the line up to j is given j's bars and stirrups. j's top bars are
+// (topN, topD), not yet in its record.
+void AgreeAlongLine(std::int32_t j, K& rec, double& topN, double& topD) {
+    rt::Put(model::BeamRebarFileNo, j, rec);
+    const double firstTop = FirstUsableTopDiameter();
+    auto area = [](const K& r, model::I16 n, model::I16 d) { return BarArea(r.Get(n), r.Get(d)); };
+    auto bent = [&](const K& r) {
+        return area(r, K::BentUpCount, K::BentUpDiameter) + area(r, K::SecondBentUpCount, K::SecondBentUpDiameter);
+    };
+    bool changed = false;
+    K k;
+    for (std::int32_t i = BeamLine.ChainFirst; i < j; ++i) {
+        rt::Get(model::BeamRebarFileNo, i, k);
+        const double kTop = area(k, K::TopHangerCount, K::TopHangerDiameter), jTop = BarArea(topN, topD);
+        if (kTop != jTop) {
+            changed = true;
+            if (k.Get(K::TopHangerDiameter) >= firstTop && kTop > jTop) {
+                topN = k.Get(K::TopHangerCount);
+                topD = k.Get(K::TopHangerDiameter);
+            }
+        }
+        for (const auto& [n, d] : {std::pair{K::BottomStraightCount, K::BottomStraightDiameter},
+                                   std::pair{K::WebBarCount, K::WebBarDiameter}}) {
+            const double a = area(k, n, d), b = area(rec, n, d);
+            if (a == b) continue;
+            changed = true;
+            if (a > b) {
+                rec.Set(n, k.Get(n));
+                rec.Set(d, k.Get(d));
+            }
+        }
+        if (bent(k) != bent(rec)) {
+            changed = true;
+            if (bent(k) > bent(rec))
+                for (auto f : {K::BentUpCount, K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter})
+                    rec.Set(f, k.Get(f));
+        }
+        for (auto f : {K::StirrupDiameter, K::StirrupSets})
+            rec.Set(f, std::max(rec.Get(f), k.Get(f)));
+        // A spacing of 0 is no spacing: the smaller of the ones given.
+        for (auto f : {K::StirrupSpacing, K::StirrupSpacing2}) {
+            const std::int16_t a = rec.Get(f), b = k.Get(f);
+            rec.Set(f, a <= 0 ? b : b <= 0 ? a : std::min(a, b));
+        }
+    }
+    if (!changed) return;
+    for (std::int32_t i = BeamLine.ChainFirst; i < j; ++i) {
+        rt::Get(model::BeamRebarFileNo, i, k);
+        k.Set(K::TopHangerCount, rt::CInt(topN));
+        k.Set(K::TopHangerDiameter, rt::CInt(topD));
+        for (auto f : {K::BottomStraightCount, K::BottomStraightDiameter, K::WebBarCount, K::WebBarDiameter,
+                       K::BentUpCount, K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter,
+                       K::StirrupDiameter, K::StirrupSets, K::StirrupSpacing, K::StirrupSpacing2})
+            k.Set(f, rec.Get(f));
+        k.Set(K::TopContinuousArea, rec.Get(K::TopContinuousArea));
+        rt::Put(model::BeamRebarFileNo, i, k);
+    }
+}
+
 // Stirrups, web bars and top bars of the beam after its sections.
 void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line, const ShearInputs& in) {
     const BeamDesignOptions& o = BeamDesign.Options;
@@ -177,44 +321,8 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
     rec.Set(K::StirrupSpacing, rt::CInt(middle));
     rec.Set(K::StirrupSpacing2, rt::CInt(zone));
     // 7-8: web bars of deep beams.
-    double s0 = std::min(rt::Int((o.WebBarDepthLimit - 2 * c) / 2) + 1, 30.0);
-    if (in.hmax > o.WebBarDepthLimit) s0 = o.WebBarSpacing;
-    double webCount = std::max(0.0, (rt::Int((in.hmax - 2 * c) / s0) - 1) * 2);
-    if (rt::Int((in.hmax - 2 * c) / (webCount / 2 + 1)) > s0 && in.hmax > o.WebBarDepthLimit) webCount += 2;
-    double webD = 0;
-    for (std::int32_t r = 1; r <= BeamBarRows(); ++r)
-        if (BeamBar(r) >= o.MinWebBarDiameter) {
-            webD = BeamBar(r);
-            break;
-        }
-    if (in.hmax < o.WebBarDepthLimit || webCount == 0) {
-        webCount = 0;
-    } else {
-        const double Ap = webCount * 0.00785 * webD * webD;
-        const double Aq = sd.Ts500Rules != 0 ? 0.001 * b * (in.hmax - c) : 0.08 * rec.Get(K::AsSpan);
-        if (Ap < Aq) {
-            double best = 1000;
-            double bestK = 0, bestD = 0;
-            for (std::int32_t r = 1; r <= BeamBarRows(); ++r) {
-                const double dd = BeamBar(r);
-                if (dd < o.MinWebBarDiameter) continue;
-                const double ap = 0.0157 * dd * dd;
-                double k = rt::Int((Aq - 0.01) / ap) + 1;
-                const double s = rt::RoundEven((in.hmax - 2 * c) / (k + 1));
-                if (s > s0) k = std::max(1.0, (rt::Int((in.hmax - 2 * c) / s0) - 1) * 2);
-                const double score = std::pow(k, 1.2) * ap;
-                if (s >= 10 && k * ap > Aq && score < best) {
-                    best = score;
-                    bestK = k;
-                    bestD = dd;
-                }
-            }
-            if (bestD > 0) {
-                webCount = 2 * bestK;
-                webD = bestD;
-            }
-        }
-    }
+    double webCount = 0, webD = 0;
+    ChooseBeamWebBars(b, in.hmax, c, rec.Get(K::AsSpan), 0, webCount, webD);
     rec.Set(K::WebBarCount, rt::CInt(webCount));
     rec.Set(K::WebBarDiameter, rt::CInt(webD));
     // 10: top bars for At.
@@ -259,10 +367,19 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
             topN = rt::RoundEven(At / (0.007854 * topD * topD));
         }
     }
-    // 12: stored top bars. The support extras and the share marks stay as
-    // they are until the bar arrangement pass that chooses them anew runs.
+    // 11: the spans of one line agree on their continuous bars and stirrups.
+    if (j != BeamLine.ChainFirst && BeamLine.ChainFirst >= 1 && BeamLine.ChainFirst < j)
+        AgreeAlongLine(j, rec, topN, topD);
+    // 12: stored top bars; the support extras and the share marks are
+    // chosen anew by the bar arrangement pass.
     rec.Set(K::TopHangerCount, rt::CInt(topN));
     rec.Set(K::TopHangerDiameter, rt::CInt(topD));
+    for (auto f : {K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
+                   K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter, K::EndExtraBottomCount,
+                   K::EndExtraBottomDiameter})
+        rec.Set(f, std::int16_t{0});
+    rec.Set(K::BottomContinuation, std::uint8_t{0});
+    rec.Set(K::TopContinuation, std::uint8_t{0});
     if (mat.CurrentSteelClass > 5) {
         for (auto f : {K::WebBarCount, K::WebBarDiameter, K::StirrupSets, K::StirrupDiameter, K::StirrupSpacing,
                        K::StirrupSpacing2, K::BottomStraightCount, K::BottomStraightDiameter, K::BentUpCount,
@@ -333,12 +450,8 @@ void FlexuralBeam(std::int32_t j) {
     double rhoMin = std::max(0.8 * r, o.BeamMinSteelFactor * r);
     if (mat.DesignCodeIndex == 3) rhoMin = std::max(0.8 * std::sqrt(fck) / fyk, 14 / fyk);
     const double ag = DesignSettings.GroundAccelerationCoefficient;
-    double ks = o.SupportBottomSteelRatio;
-    if (o.ShearGatedCode != 0 && o.BottomRatioReductionValue < 0.5) ks *= 0.6;
-    if (ag < 0.01 && mat.SeismicCodeIndex < 6) {
-        rhoMin = 0.8 * r;
-        ks = 0;
-    }
+    const double ks = SupportBottomRatio();
+    if (ag < 0.01 && mat.SeismicCodeIndex < 6) rhoMin = 0.8 * r;
     // Flags.
     std::int16_t flags = rec.Get(K::DesignWarnings);
     if (flags < 0) flags = 0;
@@ -521,55 +634,6 @@ void FlexuralPass() {
     }
 }
 
-// The bar arrangement over every beam: locks cleared on a column run, wall
-// panel beams without bars, plain members without top bars, strip areas per
-// metre of width, and the insufficient-section state. The sharing of
-// support extras with the neighbours is not built yet: the extras stay as
-// they are.
-void ArrangementPass() {
-    B beam;
-    K rec;
-    const auto& mat = common::Materials;
-    for (std::int32_t j = 1; j <= BeamTableSize; ++j) {
-        const model::BeamEntry& e = model::Model.BeamTable[j];
-        if (e.Number == 0) break;
-        common::StatusText("K", j);
-        rt::Get(model::BeamFileNo, j, beam);
-        rt::Get(model::BeamRebarFileNo, j, rec);
-        if (DesignRuns.RedesignMask & 4) rec.Set(K::BarLockFlags, std::uint8_t{0});
-        const bool skip = BeamDesign.RepeatCycle != 0 && rec.Get(K::DeflectionIncrement) == 0;
-        if (beam.Get(B::PanelRecord) > 0) {
-            for (auto f : {K::TopHangerCount, K::TopHangerDiameter, K::BottomStraightCount, K::BottomStraightDiameter,
-                           K::BentUpCount, K::BentUpDiameter, K::SecondBentUpCount, K::SecondBentUpDiameter,
-                           K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
-                           K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter,
-                           K::EndExtraBottomCount, K::EndExtraBottomDiameter})
-                rec.Set(f, std::int16_t{0});
-        } else if (!skip) {
-            common::SetElementMaterial(e.MaterialNumber);
-            if (mat.CurrentSteelClass >= 6) {
-                rec.Set(K::TopHangerCount, std::int16_t{0});
-                rec.Set(K::TopHangerDiameter, std::int16_t{0});
-            } else if (j > model::Model.BeamCount && e.Width > 0) {
-                for (int k = 1; k <= 5; ++k)
-                    rec.Set(Sections[k].steel, static_cast<float>(rec.Get(Sections[k].steel) / (e.Width / 100.0)));
-            }
-        }
-        // Section state.
-        common::SetElementMaterial(e.MaterialNumber);
-        std::int16_t flags = static_cast<std::int16_t>(rec.Get(K::DesignWarnings) & ~(2 | 4));
-        const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-        bool insufficient = false;
-        for (int k = 1; k <= 5; ++k)
-            if (rec.Get(Sections[k].strength) > fc - 1) insufficient = true;
-        flags = static_cast<std::int16_t>(insufficient ? (flags | 8) : (flags & ~8));
-        rec.Set(K::DesignWarnings, flags);
-        BeamDesign.SectionState[j] = flags;
-        rec.Set(K::ArrangementValue, std::int16_t{0});
-        rt::Put(model::BeamRebarFileNo, j, rec);
-    }
-}
-
 // Walks the beams 1..BeamCount, skipping ahead over the line each call leaves in ChainLast.
 template <typename F>
 void LineWalk(F call) {
@@ -614,7 +678,7 @@ void DesignBeams() {
     for (;;) {
         FlexuralPass();
         BeamDesignPass();
-        ArrangementPass();
+        ArrangeBeamBars();
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;
         DeflectionCheck.Count = 0;

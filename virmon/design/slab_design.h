@@ -34,6 +34,7 @@ struct SlabDesignOptions {
     double MinBentSpan = 1;            // m
     std::int32_t SlabBarOptions = 0;
     double MinExtraDiameter = 8;
+    double MinStripExtraDiameter = 8;  // mushroom-slab strip top and support bars
     double MaxExtraSpacing = 25;       // cm
     double OneWaySupportRatio = 0.6;
     double TwoWaySupportRatio = 0;

@@ -74,6 +74,8 @@ std::string DumpBeams() {
         for (auto f : {K::StirrupSets, K::StirrupDiameter, K::StirrupSpacing, K::StirrupSpacing2, K::TopHangerCount,
                        K::TopHangerDiameter, K::WebBarCount, K::WebBarDiameter})
             out << ' ' << r.Get(f);
+        out << BeamExtrasText(r);
+        out << " shares " << int(r.Get(K::TopContinuation)) << ' ' << int(r.Get(K::BottomContinuation));
         out << " line " << BeamDesign.ChainFirst[i] << '-' << BeamDesign.ChainLast[i] << ' '
             << Num(BeamDesign.DesignSpan[i]) << '\n';
     }
@@ -285,6 +287,81 @@ TEST_F(StartupFixture, PrecastPanelTopSlabAndChord) {
     EXPECT_EQ(r.Get(D::XMeshIndex), 2);
     // The chord check asks for a top bar in the main (Y) direction.
     EXPECT_GT(r.Get(D::YMountDiameter), 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+TEST_F(StartupFixture, LockedStartTopExtrasSurviveTheBeamRun) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SlabDesign = SlabDesignState{};
+    BeamDesign = BeamDesignState{};
+    // Beam 4 carries locked start top extras of the engineer's: 5 bars of
+    // 20 mm; its end top extras are not locked.
+    K r;
+    rt::Get(BeamRebarFileNo, 4, r);
+    r.Set(K::BarLockFlags, std::uint8_t{1});
+    r.Set(K::StartExtraTopCount, std::int16_t{5});
+    r.Set(K::StartExtraTopDiameter, std::int16_t{20});
+    r.Set(K::EndExtraTopCount, std::int16_t{5});
+    r.Set(K::EndExtraTopDiameter, std::int16_t{20});
+    rt::Put(BeamRebarFileNo, 4, r);
+    DesignRuns.RedesignMask = 3;
+    DesignBuilding(0);
+    rt::Get(BeamRebarFileNo, 4, r);
+    EXPECT_EQ(r.Get(K::StartExtraTopCount), 5);
+    EXPECT_EQ(r.Get(K::StartExtraTopDiameter), 20);
+    EXPECT_NE(r.Get(K::EndExtraTopDiameter), 20);
+    // A column run clears the locks: the extras are chosen anew.
+    DesignRuns.RedesignMask = 7;
+    DesignBuilding(0);
+    rt::Get(BeamRebarFileNo, 4, r);
+    EXPECT_EQ(r.Get(K::BarLockFlags), 0);
+    EXPECT_NE(r.Get(K::StartExtraTopDiameter), 20);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+using B = model::BeamRecord;
+
+TEST_F(StartupFixture, ShortBeamTakesItsEqualTopExtrasAsContinuousBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SlabDesign = SlabDesignState{};
+    BeamDesign = BeamDesignState{};
+    // Beam 5, the middle span of the line 4-6 between two columns: its
+    // supports reach 1.2 m into the span (a clear run of 2.6 m), and the
+    // spans beside it sit 20 cm lower, so no top bars are shared across
+    // its supports. It needs the same extras at both ends.
+    B b;
+    rt::Get(BeamFileNo, 5, b);
+    b.Set(B::StartSupportInner, 1.2f);
+    b.Set(B::EndSupportInner, 1.2f);
+    rt::Put(BeamFileNo, 5, b);
+    for (int k : {4, 6}) {
+        model::Model.BeamTable[k].StartLevel -= 20;
+        model::Model.BeamTable[k].EndLevel -= 20;
+    }
+    DesignRuns.RedesignMask = 3;
+    DesignBuilding(0);
+    K r;
+    rt::Get(BeamRebarFileNo, 5, r);
+    // The extras (2 of 12 mm at each end, as on the longer spans) joined the
+    // two continuous top bars of 12 mm.
+    EXPECT_EQ(r.Get(K::TopHangerDiameter), 12);
+    EXPECT_EQ(r.Get(K::TopHangerCount), 4);
+    for (auto f : {K::StartExtraTopCount, K::StartExtraTopDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter})
+        EXPECT_EQ(r.Get(f), 0);
+    EXPECT_EQ(r.Get(K::StartTopExtraArea), 0.0f);
+    EXPECT_EQ(r.Get(K::EndTopExtraArea), 0.0f);
 }
 
 }  // namespace

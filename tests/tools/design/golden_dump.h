@@ -49,6 +49,19 @@ inline std::string ColumnRecordLine(int i, const model::VerticalRebarRecord& r) 
     return out.str();
 }
 
+// The four support extra groups of a ".KMX" record: " extras" and their
+// counts (spacings for a strip) and diameters, start top first.
+inline std::string BeamExtrasText(const model::BeamRebarRecord& r) {
+    using K = model::BeamRebarRecord;
+    std::ostringstream out;
+    out << " extras";
+    for (auto f : {K::StartExtraTopCount, K::StartExtraTopDiameter, K::StartExtraBottomCount,
+                   K::StartExtraBottomDiameter, K::EndExtraTopCount, K::EndExtraTopDiameter, K::EndExtraBottomCount,
+                   K::EndExtraBottomDiameter})
+        out << ' ' << r.Get(f);
+    return out.str();
+}
+
 inline void Compare(const std::string& name, const std::string& text) {
     const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/" + name;
     const char* update = std::getenv("ZOV_UPDATE_GOLDEN");

@@ -64,7 +64,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         int index;
         const char* routine;
     } rows[] = {
-        {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
+        {3, "ReportBuildingData"},   {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},
         {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
@@ -94,6 +94,22 @@ TEST_F(RunCommandTest, CommandOneOpensTheRebarSelectionDialog) {
     CloseRebarOptionsDialog();
     EXPECT_TRUE(w->Enabled());
     EXPECT_FALSE(w->ButtonPressed(1));
+}
+
+TEST_F(RunCommandTest, BuildingDataCoversTheMainFrameEachTimeItIsPressed) {
+    Paths.ProjectBasePath = dir.File("DEMO");  // closing the tool views saves the member list
+    w->Frame[0].Move(5, 80);
+    w->Frame[7].Move(400, 300);
+    w->Frame[7].SetVisible(false);
+    for (int press = 1; press <= 2; ++press) {
+        StandInCalls.clear();
+        w->Command[3].SetEnabled(true);
+        w->Command[3].RaiseClick();
+        EXPECT_EQ(w->Frame[7].Left(), 5) << press;
+        EXPECT_EQ(w->Frame[7].Top(), 80) << press;
+        EXPECT_TRUE(w->Frame[7].Visible()) << press;
+        EXPECT_TRUE(StandInCalled("ReportBuildingData")) << press;
+    }
 }
 
 TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
