@@ -18,6 +18,7 @@
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/bar_colours.h"
+#include "virmon/columns/cross_ties.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
@@ -123,6 +124,10 @@ void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t exi
         else
             p->Line(px(minX - o), py(minY - o), px(maxX + o), py(maxY + o), gui::RGB(255, 255, 0), gui::BoxMode::Box);
     }
+    // Inner hoops and cross-ties of a rectangular section.
+    if (ColumnShapeKindOf(column) <= 1 && r.Get(VR::TieDiameter) > 0)
+        DrawColumnTies(0, column, CrossTieFrame{p, f.X0, f.Y0, scale, s.EndZoneBarLength}, r, gui::RGB(255, 255, 0),
+                       gui::RGB(255, 255, 0));
 
     // Bars by diameter, and the legend of the diameters drawn.
     std::map<double, int> counts;
