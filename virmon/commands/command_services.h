@@ -22,7 +22,7 @@ extern std::vector<StandInCall> StandInCalls;
 bool StandInCalled(const std::string& name);
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(ShowFaqHelp) X(ShowRebarOptionsWindow) X(ShowBuildingData)                  \
+    X(ShowFaqHelp) X(ShowBuildingData)                  \
     X(ShowStoreyRebarWindow) X(ShowQuantityWindow) X(ShowFrameDrawing)         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \

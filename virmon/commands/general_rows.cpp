@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebar_options/rebar_selection_window.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/toolwindow_services.h"

@@ -15,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/rebar_options/rebar_selection_window.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
@@ -57,13 +58,21 @@ protected:
     std::unique_ptr<ZovMain> w;
 };
 
+TEST_F(RunCommandTest, CommandOneShowsTheRebarSelection) {
+    w->Command[1].SetEnabled(true);
+    w->Command[1].RaiseClick();
+    ASSERT_NE(CurrentRebarSelectionWindow(), nullptr);
+    EXPECT_TRUE(CurrentRebarSelectionWindow()->Visible());
+    CloseRebarSelectionWindow();
+}
+
 TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
     // A row of each group, by its button: the routine it calls.
     const struct {
         int index;
         const char* routine;
     } rows[] = {
-        {1, "ShowRebarOptionsWindow"}, {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
+        {3, "ShowBuildingData"},   {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},
         {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
