@@ -12,6 +12,9 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/toolwindows/tool2c_window.h"
+#include "platform/gui/picture.h"
 
 namespace virmon {
 namespace {
@@ -106,6 +109,43 @@ TEST_F(BiaxialTest, SteelMembersAreNotChecked) {
         EXPECT_EQ(bits, 0);
         EXPECT_EQ(BiaxialCheck.LeastRatio, 1000);
     }
+}
+
+TEST_F(BiaxialTest, ModeOneWritesTheLeastRatioOnTheColumnToolWindow) {
+    // The section of the last mode-0 check, Mr = 9.145 t·m about either axis.
+    rebar.Set(VR::CaseAxialForceX(1), 0.0f);
+    rebar.Set(VR::CaseMajorMomentX(1), 9.145f / 0.85f);
+    Check();
+    MemberBars.Rebar = rebar;
+    gui::Picture form(800, 400);
+    form.SetScaleMode(gui::vbPixels);
+    form.SetBackColor(gui::QBColor(8));
+    Tool2C& w = Tool2CWindow();
+    w.Show(gui::vbModeless);
+    ColumnEditorSurfaces.Form = &form;
+    const auto count = [&form](gui::Color c) {
+        int n = 0;
+        for (int x = 248; x <= 400; ++x)
+            for (int y = 163; y <= 175; ++y) n += form.Point(x, y) == c;
+        return n;
+    };
+    std::int32_t bits = 0;
+    ColumnBiaxialCheck(1, bits, 1);
+    EXPECT_EQ(bits, 2);
+    EXPECT_NEAR(BiaxialCheck.LeastRatio, 0.85, 0.005);
+    EXPECT_GT(count(gui::QBColor(12)), 10);  // light red: the section falls short
+    EXPECT_EQ(count(gui::QBColor(14)), 0);
+    MemberBars.Rebar.Set(VR::CaseMajorMomentX(1), 9.145f / 1.2f);
+    ColumnBiaxialCheck(1, bits, 1);
+    EXPECT_GT(count(gui::QBColor(14)), 10);  // yellow
+    EXPECT_EQ(count(gui::QBColor(12)), 0);
+    // No tool window shown: nothing is written.
+    w.Hide();
+    form.Cls();
+    ColumnBiaxialCheck(1, bits, 1);
+    EXPECT_EQ(count(gui::QBColor(14)), 0);
+    ColumnEditorSurfaces = ColumnEditorSurfaceSet{};
+    w.Unload();
 }
 
 }  // namespace
