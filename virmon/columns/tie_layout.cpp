@@ -34,6 +34,32 @@ int SectionType(long position) { return position >= 1 && position <= 10001 ? Mod
 
 }  // namespace
 
+WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double b, double h) {
+    const ColumnTieOptionValues o = ColumnTieOptions();
+    WallEndZone zone;
+    double& lu = zone.Length;
+    lu = o.EndZoneLength;
+    if (o.FactorB * b > lu) lu = o.FactorB * b;
+    if (o.FactorD * h > lu) lu = o.FactorD * h;
+    if (model::ResultFiles.HcrPresent == 0 || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) || position < 1) return zone;
+    model::WallCriticalHeightRecord hcr;
+    try {
+        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+    } catch (const rt::VbError&) {
+        hcr = model::WallCriticalHeightRecord{};
+    }
+    zone.HeightKnown = true;
+    double z = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
+    if (storey > 0 && storey <= 99) z = Model.StoreyTable[storey].Level;
+    z -= MemberDirectionFactor(column);
+    if (static_cast<float>(z) < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
+        zone.Inside = true;
+        if (o.CriticalB * b > lu) lu = o.CriticalB * b;
+        if (o.CriticalD * h > lu) lu = o.CriticalD * h;
+    }
+    return zone;
+}
+
 void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& out, const VM& member, VR& rebar) {
     if (column < 1 || column > 15001) return;
     const ColumnTieOptionValues o = ColumnTieOptions();
@@ -117,26 +143,9 @@ void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& out,
             L2 = (B2 - o.Cover) * c2;
         } else {
             if (b < out.EndZoneSpacing) out.EndZoneSpacing = b;
-            double lu = o.EndZoneLength;
-            if (o.FactorB * b > lu) lu = o.FactorB * b;
-            if (o.FactorD * h > lu) lu = o.FactorD * h;
-            if (model::ResultFiles.HcrPresent != 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) && position >= 1) {
-                model::WallCriticalHeightRecord hcr;
-                try {
-                    rt::Get(model::WallCriticalHeightFileNo, position, hcr);
-                } catch (const rt::VbError&) {
-                    hcr = model::WallCriticalHeightRecord{};
-                }
-                const int storey = member.Get(VM::BottomStorey);
-                double z = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
-                if (storey > 0 && storey <= 99) z = Model.StoreyTable[storey].Level;
-                z -= MemberDirectionFactor(column);
-                if (static_cast<float>(z) < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
-                    if (o.CriticalB * b > lu) lu = o.CriticalB * b;
-                    if (o.CriticalD * h > lu) lu = o.CriticalD * h;
-                    out.EndZoneSpacing = std::min(10.0, b / 2);
-                }
-            }
+            const WallEndZone zone = WallEndZoneOf(column, position, member.Get(VM::BottomStorey), b, h);
+            const double lu = zone.Length;
+            if (zone.Inside) out.EndZoneSpacing = std::min(10.0, b / 2);
             if (B1 > B2) {
                 out.SecondBars = static_cast<std::int32_t>(std::floor(B1 / 20)) + 2;
                 L1 = 2 * B1;

@@ -28,6 +28,16 @@ struct TieLayout {
 void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& layout, const model::VerticalMemberRecord& member,
                      model::VerticalRebarRecord& rebar);
 
+// The end-zone length (cm) of a wall b thick and h long at `position`
+// standing on `storey`: the least length, raised to the options' shares of
+// b and h, and further inside the critical height of ".HCR".
+struct WallEndZone {
+    double Length = 0;
+    bool HeightKnown = false;  // ".HCR" gave the wall's critical height
+    bool Inside = false;       // the storey lies inside it
+};
+WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double b, double h);
+
 // After column `column`'s size changed: the columns of its line below grow
 // to at least its size, those above shrink to at most its size, and each
 // changed one is redesigned. A polygon line is left alone.
