@@ -19,10 +19,12 @@
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/size_grid.h"
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon {
@@ -34,7 +36,6 @@ namespace {
 using VR = model::VerticalRebarRecord;
 using VM = model::VerticalMemberRecord;
 
-constexpr int Cell = 31;
 
 VR StoredRecord(std::int32_t column) {
     VR r;
@@ -74,20 +75,27 @@ void RestoreSavedSize() {
 }
 
 ColumnSizeWindow::ColumnSizeWindow() : Grid(*this), Command0(*this), Command1(*this) {
-    SetUpSmallWindow(*this, "tool3", 300, 400);
-    Grid.Move(0, 0, 300, 290);
+    SetUpSmallWindow(*this, "tool3", 420, 400);
+    Grid.Move(0, 0, 420, 290);
     Grid.SetScaleMode(gui::vbPixels);
-    Command0.Move(220, 300, 70, 30);
+    Command0.Move(340, 300, 70, 30);
     Command0.SetCaption(common::LangText("UYGULA", "APPLY"));
     Command0.OnClick = [] { ApplyColumnSize(); };
-    Command1.Move(220, 340, 70, 30);
+    Command1.Move(340, 340, 70, 30);
     Command1.SetCaption(common::LangText("IPTAL", "CANCEL"));
     Command1.OnClick = [] { CancelColumnSize(); };
-    Grid.OnMouseDown = [this](int& button, int&, float& x, float& y) {
+    Grid.OnMouseDown = [](int& button, int&, float& x, float& y) {
         if (button != 1) return;
-        const int i = static_cast<int>((x - 40) / Cell) + 1, j = static_cast<int>((y - 30) / Cell) + 1;
+        // The grid's cells, first sizes across, second sizes down.
+        const ColumnSizeToolState& t = ColumnSizeTool;
         const int rows = SizeOptimisation.LayoutCode == 1 ? 1 : 7;
-        if (x >= 40 && y >= 30 && i >= 1 && i <= 7 && j >= 1 && j <= rows) ChooseTrialSize(i, j);
+        for (int k = 1; k <= t.CellCount; ++k) {
+            const auto& c = t.Cells[static_cast<std::size_t>(k)];
+            if (x >= c.Left && x <= c.Right && y >= c.Top && y <= c.Bottom) {
+                ChooseTrialSize((k - 1) / rows + 1, (k - 1) % rows + 1);
+                return;
+            }
+        }
     };
 }
 
@@ -103,50 +111,14 @@ void ColumnSizeWindow::DrawGrid() {
     p.SetBackColor(gui::RGB(212, 208, 200));
     p.Cls();
     const SizeOptimisationState& s = SizeOptimisation;
-    const int rows = s.LayoutCode == 1 ? 1 : 7;
-    double low = 0, high = 0;
-    for (int j = 1; j <= rows; ++j)
-        for (int i = 1; i <= 7; ++i) {
-            const double v = std::fabs(s.SizeCostGrid[i][j]);
-            if (v > 0 && (low == 0 || v < low)) low = v;
-            high = std::max(high, v);
-        }
-    const model::ColumnEntry& e = model::Model.ColumnTable[s.Column];
-    for (int j = 1; j <= rows; ++j) {
-        const double y = 30 + (j - 1) * Cell;
-        for (int i = 1; i <= 7; ++i) {
-            const double x = 40 + (i - 1) * Cell;
-            const double v = s.SizeCostGrid[i][j];
-            p.Line(x, y, x + Cell - 2, y + Cell - 2, gui::RGB(255, 255, 255), gui::BoxMode::Filled);
-            p.Line(x, y, x + Cell - 2, y + Cell - 2, gui::QBColor(0), gui::BoxMode::Box);
-            if (v == 0) {
-                p.Line(x + 4, y + 4, x + Cell - 6, y + Cell - 6, gui::QBColor(8), gui::BoxMode::Filled);
-                continue;
-            }
-            if (v < 0) p.Line(x + 2, y + 2, x + 8, y + 8, gui::RGB(0, 206, 16), gui::BoxMode::Filled);
-            const double share = high > low ? (std::fabs(v) - low) / (high - low) : 1;
-            const double top = y + Cell - 4 - (Cell - 10) * (0.2 + 0.8 * share);
-            p.Line(x + 12, top, x + 20, y + Cell - 4, gui::QBColor(12), gui::BoxMode::Filled);
-        }
-    }
-    // Labels of the trial sizes; the current size in a white box.
-    p.SetForeColor(gui::QBColor(0));
-    for (int i = 1; i <= 7; ++i) {
-        const int size = s.FirstWidth + 5 * (i - 1);
-        const double x = 40 + (i - 1) * Cell;
-        if (size == e.SizeX) p.Line(x, 12, x + Cell - 2, 28, gui::RGB(255, 255, 255), gui::BoxMode::Filled);
-        p.SetCurrentX(x + 6);
-        p.SetCurrentY(13);
-        p.PrintInline(std::to_string(size));
-    }
-    for (int j = 1; j <= rows && s.LayoutCode != 1; ++j) {
-        const int size = s.FirstDepth + 5 * (j - 1);
-        const double y = 30 + (j - 1) * Cell;
-        if (size == e.SizeY) p.Line(8, y, 36, y + Cell - 2, gui::RGB(255, 255, 255), gui::BoxMode::Filled);
-        p.SetCurrentX(12);
-        p.SetCurrentY(y + 9);
-        p.PrintInline(std::to_string(size));
-    }
+    // The column routines' size grid, on this window's picture.
+    ColumnSizeToolState& t = ColumnSizeTool;
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 1; j <= 7; ++j) t.Cost[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = s.SizeCostGrid[i][j];
+    gui::Picture* kept = SheetHost.Tool3Surface;
+    SheetHost.Tool3Surface = &p;
+    ColumnSizeGrid(s.LayoutCode, s.FirstWidth, s.FirstDepth, s.Column, model::WorkBuffers.Vertical[0]);
+    SheetHost.Tool3Surface = kept;
 }
 
 }  // namespace
