@@ -135,6 +135,9 @@ struct BuildingSpec {
     // 17 of the columns (hinged: none) and of the walls
     // (tools/demo/demo_first_stage.cpp).
     bool firstStage = false;
+    // Column ties: web bars on all four faces, inner hoops or a diamond tie,
+    // cross-tie counts and confinement demands (tools/demo/demo_column_ties.cpp).
+    bool columnTies = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -75,10 +75,9 @@ void ApplySeismicCodeSettings(const BuildingSpec& spec) {
     }
 }
 
-void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath) {
-    const int code = spec.seismicCode;
+bool ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values) {
     std::error_code ec;
-    if (code < 0 || code >= CodeCount || !std::filesystem::is_regular_file(optionsPath, ec)) return;
+    if (!std::filesystem::is_regular_file(optionsPath, ec)) return false;
     const std::string text = ReadBytes(optionsPath);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
@@ -87,16 +86,21 @@ void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& option
         lines.push_back(text.substr(start, end - start));
         start = end;
     }
-    if (lines.size() < 22) return;
-    // Line 22: the design code, then the seismic code.
-    ReplaceValue(lines[21], 3, std::to_string(code));
-    // Line 7: the code variant (the code's own rules: its index) and the
-    // spectrum of the code.
-    ReplaceValue(lines[6], 1, std::to_string(code));
-    ReplaceValue(lines[6], 2, std::to_string(SpectrumKinds[code]));
+    for (const OptionValue& v : values)
+        if (v.line < 1 || v.line > static_cast<int>(lines.size())) return false;
+    for (const OptionValue& v : values) ReplaceValue(lines[static_cast<std::size_t>(v.line - 1)], v.k, v.value);
     std::string out;
     for (const std::string& l : lines) out += l;
     WriteBytes(optionsPath, out);
+    return true;
+}
+
+void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath) {
+    const int code = spec.seismicCode;
+    if (code < 0 || code >= CodeCount) return;
+    // Line 22: the design code, then the seismic code. Line 7: the code
+    // variant (the code's own rules: its index) and the spectrum of the code.
+    ReplaceOptionValues(optionsPath, {{22, 3, std::to_string(code)}, {7, 1, std::to_string(code)}, {7, 2, std::to_string(SpectrumKinds[code])}});
 }
 
 }  // namespace demo

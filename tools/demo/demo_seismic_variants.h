@@ -4,6 +4,7 @@
 // projects have.
 
 #include <string>
+#include <vector>
 
 #include "tools/demo/demo_building.h"
 
@@ -18,6 +19,15 @@ int SeismicCodeByName(const std::string& name);
 // written: the ground motion of the 2018 family (DD2 on soil ZC, Ss 1.44,
 // S1 0.525), the Ca of UBC97. Nothing when spec.seismicCode is -1.
 void ApplySeismicCodeSettings(const BuildingSpec& spec);
+
+// Value k of line `line` (both 1-based, line 1 the version) of an options
+// file replaced by the text `value`; a line with fewer values keeps its own.
+struct OptionValue {
+    int line = 0, k = 0;
+    std::string value;
+};
+// False, writing nothing, when the file is missing or shorter than a line named.
+bool ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values);
 
 // Options 22.3 (the code) and 7.1, 7.2 (the code variant and spectrum) of
 // the project's options file `optionsPath` written for spec.seismicCode;

@@ -34,6 +34,8 @@
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
+// --column-ties gives the columns web bars, inner hoops or diamond ties,
+// cross-tie counts and confinement demands.
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +53,8 @@ int Usage() {
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
-                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n");
+                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
+                 "       [--column-ties]\n");
     return 2;
 }
 
@@ -92,6 +95,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--inclined-columns") {
             spec.inclinedColumns = true;
+            continue;
+        }
+        if (a == "--column-ties") {
+            spec.columnTies = true;
             continue;
         }
         if (a == "--first-stage") {
