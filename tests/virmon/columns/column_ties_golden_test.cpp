@@ -98,11 +98,6 @@ TEST_F(ColumnTiesGolden, InnerTiesAndCrossTies) {
                       Model.ColumnTable[c].SizeX, Model.ColumnTable[c].SizeY, ColumnBars.BarCount(), r.Get(VR::TiePattern),
                       r.Get(VR::TieLegCode), r.Get(VR::ExtraLegsX), r.Get(VR::ExtraLegsY), l.NeededFirst, l.NeededSecond);
         text += line;
-        if (std::getenv("ZOV_DEBUG_TIES")) {
-            const SectionDrawingLists dl = RectangularTieLists(ColumnPositionOf(c), c, WorkBuffers.Vertical[0], r);
-            for (const auto& pt : dl.Points) std::printf("P %g %g\n", pt.X, pt.Y);
-            for (int i = 1; i <= ColumnBars.BarCount(); ++i) std::printf("B%d %g %g %d hold %d cd %g\n", i, ColumnBars.Bars[i].X, ColumnBars.Bars[i].Y, ColumnBars.Bars[i].SideCode, CrossTies.Hold[i], CrossTies.CornerDistance[i]);
-        }
         for (const CrossTieMark& t : l.Ties) {
             std::snprintf(line, sizeof line, "  %d-%d (%.1f %.1f)-(%.1f %.1f) %g\n", t.From, t.To, t.X1, t.Y1, t.X2, t.Y2, t.Diameter);
             text += line;
