@@ -88,69 +88,78 @@ std::int32_t LeastEndZoneBarDiameter(double spacing) {
 }
 
 Kol2etrFrm::Kol2etrFrm()
-    : ZovForm1(*this), Frame1(*this), Frame2(*this), Check1(*this), Check2(*this), Check3(*this), Check4(*this),
-      Text1(this, "Text1"), Command1(*this), Label1(this, "Label1"), minCom(this, "minCom"), Label2(*this), Label3(*this),
-      Label4(*this), Label5(*this), Label6(*this), Image1(*this), Image2(*this) {
+    : ZovForm1(*this), Frame1(*this), Frame2(*this), Check1(Frame1), Check2(Frame2), Check3(Frame2), Check4(Frame2),
+      Text1(this, "Text1"), Command1(Frame1), Label1(this, "Label1"), minCom(this, "minCom"), Label2(Frame2), Label3(Frame2),
+      Label4(Frame2), Label5(Frame2), Label6(Frame2), Image1(Frame1), Image2(Frame2) {
     SetUpSmallWindow(*this, "Kol2etrFrm", 560, 430);
     SetUpCaptionBar(ZovForm1, "KOLON  ETRIYE OPSIYONU", "COLUMN TIE OPTIONS", [this] { OkClick(); });
+    constexpr int F1x = 6, F1y = 34, F2x = 6, F2y = 144;
+    // Controls inside a frame, placed by the dialog's pixels.
+    const auto place = [](gui::Control& c, int fx, int fy, int x, int y, int w, int h) {
+        c.Move(gui::PixelsToTwips(x - fx), gui::PixelsToTwips(y - fy), gui::PixelsToTwips(w), gui::PixelsToTwips(h));
+    };
+    const auto in1 = [&](gui::Control& c, int x, int y, int w, int h) { place(c, F1x, F1y, x, y, w, h); };
+    const auto in2 = [&](gui::Control& c, int x, int y, int w, int h) { place(c, F2x, F2y, x, y, w, h); };
 
-    Frame1.Move(6, 34, 548, 104);
+    Frame1.Move(F1x, F1y, 548, 104);
     Frame1.SetCaption("KOLON IC ETRIYE OPSIYONU");
     Frame1.SetTag("COLUMN INSIDE STIRRUP OPTION");
-    Check1.Move(16, 54, 300, 20);
+    in1(Check1, 16, 54, 300, 20);
     Check1.SetCaption("Kolonlarda, 2. iç etriye uygulansın.");
     Check1.SetTag("Colums perform 2.inside stirrup.");
     for (int i = 0; i <= 1; ++i) {
-        gui::TextBox& t = Text1[i];
-        t.Move(16 + 70 * i, 82, 60, 22);
+        gui::TextBox& t = Text1.At(i, Frame1);
+        in1(t, 16 + 70 * i, 82, 60, 22);
         t.SetText(i == 0 ? "2" : "1.25");
     }
-    Command1.Move(160, 82, 80, 22);
+    in1(Command1, 160, 82, 80, 22);
     Command1.SetCaption("Default");
     Command1.SetTag("Default");
     Command1.OnClick = [this] { DefaultClick(); };
-    Image1.Move(420, 50, 120, 80);
+    in1(Image1, 420, 50, 120, 80);
+    Image1.SetScaleMode(gui::vbPixels);
 
-    Frame2.Move(6, 144, 548, 280);
+    Frame2.Move(F2x, F2y, 548, 280);
     Frame2.SetCaption("KOLON SARILMA BOLGESI ETRIYE ARALIK OPSIYONU");
     Frame2.SetTag("COLUMN CONFINED ZONE TIE SPACE OPTION");
-    Check3.Move(16, 164, 520, 20);
+    in2(Check3, 16, 164, 520, 20);
     Check3.SetCaption("Kolon etriye aralığında, boyuna donatılarının ortadan bindirmesini dikkate al");
     Check3.SetTag("Consider overlapping longitudinal rebars in the column stirrup space");
-    Label3.Move(36, 190, 200, 18);
+    in2(Label3, 36, 192, 200, 18);
     Label3.SetCaption("Minimum Orta sarilma bolgesi   ");
     // The English tag the old form gave this label repeated another label's.
     Label3.SetTag("Minimum middle confined zone   ");
-    Text1[3].Move(240, 188, 50, 22);
-    Label4.Move(296, 190, 30, 18);
+    in2(Text1.At(3, Frame2), 240, 188, 50, 22);
+    in2(Label4, 296, 192, 30, 18);
     Label4.SetCaption("cm");
-    Label1[0].Move(16, 220, 200, 18);
+    in2(Label1.At(0, Frame2), 16, 222, 200, 18);
     Label1[0].SetCaption("KOLON SARILMA BOLGESI");
     Label1[0].SetTag("COLUMN CONFINED ZONE");
-    Label1[3].Move(16, 244, 100, 18);
+    in2(Label1.At(3, Frame2), 16, 246, 100, 18);
     Label1[3].SetCaption("Min. aralik=e");
     Label1[3].SetTag("Min. space=e ");
     for (int i = 0; i <= 1; ++i) {
-        gui::Label& sign = Label1[2 - i];
-        sign.Move(120 + 110 * i, 244, 40, 18);
+        gui::Label& sign = Label1.At(2 - i, Frame2);
+        in2(sign, 120 + 110 * i, 246, 40, 18);
         sign.SetFontName("Courier Zov");
         sign.SetCaption(std::string(1, static_cast<char>(248)) + (i == 0 ? "8" : "10"));
-        gui::ComboBox& list = minCom[i];
+        gui::ComboBox& list = minCom.At(i, Frame2);
         list.SetStyle(2);
-        list.Move(160 + 110 * i, 242, 60, 22);
+        in2(list, 160 + 110 * i, 242, 60, 22);
     }
-    Label2.Move(350, 244, 190, 18);
-    Check2.Move(16, 280, 520, 20);
+    in2(Label2, 350, 246, 190, 18);
+    in2(Check2, 16, 280, 430, 20);
     Check2.SetCaption("Perde kritik bölgesi,  uç bölge etriyesi koşulu TBDY 7.6.5.2");
     Check2.SetTag("Structural wall critical zone, end zone stirrup condition ");
-    Label6.Move(36, 308, 220, 18);
-    Text1[2].Move(90, 306, 50, 22);
+    in2(Label6, 36, 310, 220, 18);
+    in2(Text1.At(2, Frame2), 90, 306, 50, 22);
     Text1[2].OnChange = [this] { EndZoneSpacingChange(); };
-    Label5.Move(270, 308, 260, 18);
-    Check4.Move(16, 340, 400, 20);
+    in2(Label5, 36, 336, 260, 18);
+    in2(Check4, 16, 380, 400, 20);
     Check4.SetCaption("Poligon perdelerde hasır çelik kullanımı");
     Check4.SetTag("Use of welded wire in polygonal shearwall");
-    Image2.Move(460, 270, 90, 140);
+    in2(Image2, 450, 270, 90, 140);
+    Image2.SetScaleMode(gui::vbPixels);
 }
 
 Kol2etrFrm::~Kol2etrFrm() { Window.Forget(this); }
