@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -175,13 +177,14 @@ void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& out,
     rebar.Set(VR::ExtraLegsY, static_cast<std::int16_t>(std::max(crossSecond, 0)));
 }
 
-void RedesignColumnLine(std::int32_t column) {
-    if (column < 1 || column > 15001) return;
+std::vector<std::int32_t> RedesignColumnLine(std::int32_t column, const std::function<void(std::int32_t)>& redesign) {
+    std::vector<std::int32_t> changedColumns;
+    if (column < 1 || column > 15001) return changedColumns;
     const model::ColumnEntry edited = Model.ColumnTable[column];
     const long div = Divisor();
     const long s0 = edited.Number / div, p = edited.Number - s0 * div;
     const int type = SectionType(p);
-    if (type == 3) return;
+    if (type >= 3) return changedColumns;
     for (long i = 1; i <= 15000; ++i) {
         model::ColumnEntry& e = Model.ColumnTable[i];
         if (e.Number == 0) break;
@@ -198,10 +201,13 @@ void RedesignColumnLine(std::int32_t column) {
         if (type != 2) follow(e.SizeY, edited.SizeY);
         if (!changed) continue;
         common::SetElementMaterial(e.MaterialNumber);
-        RedesignColumn(static_cast<std::int32_t>(i), 2);
+        if (redesign) redesign(static_cast<std::int32_t>(i));
+        else RedesignColumn(static_cast<std::int32_t>(i), 2);
+        changedColumns.push_back(static_cast<std::int32_t>(i));
         model::SaveState.ProjectModified = 1;
         MainEvents.CapacityChanged = 1;
     }
+    return changedColumns;
 }
 
 std::int16_t ReadJoinedMember(std::int32_t record) {
