@@ -493,7 +493,11 @@ CrossTieLayout DrawColumnTies(std::int32_t target, std::int32_t column, const Cr
     VR work = rebar;
     SectionDrawingLists lists = RectangularTieLists(position, column, member, work);
     DrawInnerTies(lists, frame, CrossTieWidth(1, frame.Scale), rim, core);
+    // The second buffer starts from the counts in work: a layout that
+    // stores none (a square section without its governing side) leaves them.
     VR& second = model::WorkBuffers.Rebar[1];
+    second.Set(VR::ExtraLegsX, work.Get(VR::ExtraLegsX));
+    second.Set(VR::ExtraLegsY, work.Get(VR::ExtraLegsY));
     const CrossTieLayout layout = LayoutColumnCrossTies(target, column, lists, frame, work, second, member);
     if (target != 0) {
         VR& current = model::WorkBuffers.Rebar[0];

@@ -31,6 +31,7 @@ protected:
         CrossTies = CrossTieState{};
         ColumnBars = ColumnBarState{};
         SheetMouse = SheetMouseState{};
+        model::WorkBuffers = model::RecordWorkBuffers{};
         model::Model.ColumnDivisor = 100;
         rebar.Set(VR::TieDiameter, std::int16_t{8});
         rebar.Set(VR::MainBarDiameter, std::int16_t{16});
@@ -242,6 +243,47 @@ TEST_F(CrossTiesTest, WallEndZoneTiesAndEndBars) {
     EXPECT_FLOAT_EQ(lists.Points[20].X, -67.f);
     EXPECT_FLOAT_EQ(lists.Points[21].Y, 9.5f);
     EXPECT_EQ(lists.Lines.back().From, 23);
+}
+
+TEST_F(CrossTiesTest, WallEndBarOptionTiesTheAxisBarsTogether) {
+    // The axis bars of a wall's two end zones (codes 9 and 10), tied across
+    // each end zone when the wall end-bar option is on.
+    Column(200, 25, 2, 0);
+    member.Set(VM::WallDirection, std::int16_t{1});
+    rebar.Set(VR::MainBarCount, std::int16_t{1});
+    ColumnBars = ColumnBarState{};
+    const auto add = [](double x, double y, int code) {
+        ColumnBar bar;
+        bar.X = static_cast<float>(x), bar.Y = static_cast<float>(y), bar.Diameter = 16, bar.SideCode = code;
+        ColumnBars.Bars.push_back(bar);
+    };
+    add(-97, 0, 9);
+    add(97, 0, 10);
+    add(-67, 0.5, 9);
+    add(67, 0, 10);
+    EXPECT_TRUE(Layout(2).Ties.empty());  // the option off
+    model::Options.Value[32][4] = 1;
+    const CrossTieLayout l = Layout(2);
+    ASSERT_EQ(l.Ties.size(), 2u);
+    // From the first code-9 bar to the last one, level with the first.
+    EXPECT_EQ(l.Ties[0].From, 1);
+    EXPECT_EQ(l.Ties[0].To, 3);
+    EXPECT_DOUBLE_EQ(l.Ties[0].Y2, 0);
+    // From the last code-10 bar to the first.
+    EXPECT_EQ(l.Ties[1].From, 4);
+    EXPECT_EQ(l.Ties[1].To, 2);
+}
+
+TEST_F(CrossTiesTest, SquareWithoutGoverningSideKeepsTheEditorsCounts) {
+    // A square section with no governing side stores no counts: the second
+    // buffer, which the editor reads back, keeps the counts it was given.
+    Column(40, 40, 3, 1);
+    model::WorkBuffers.Rebar[1].Set(VR::ExtraLegsX, std::int16_t{7});  // left by another member
+    rebar.Set(VR::ExtraLegsX, std::int16_t{2});
+    rebar.Set(VR::ExtraLegsY, std::int16_t{1});
+    DrawColumnTies(1, 1, frame, rebar, gui::QBColor(1), gui::QBColor(9));
+    EXPECT_EQ(model::WorkBuffers.Rebar[1].Get(VR::ExtraLegsX), 2);
+    EXPECT_EQ(model::WorkBuffers.Rebar[1].Get(VR::ExtraLegsY), 1);
 }
 
 TEST_F(CrossTiesTest, BendRadiusAndWidth) {
