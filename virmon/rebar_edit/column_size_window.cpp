@@ -447,6 +447,8 @@ void ColumnRebarTable(std::int32_t column) {
     MainEvents.ColumnEditReturn = 0;
     ColumnSizeWindow& w = Window.Make();
     w.Load();
+    // On a screen much wider than the window its strip does not slide it away.
+    if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     const std::int32_t type = ColumnSectionType(column);
     w.Command1.SetEnabled(type < 3);
     w.Frame2.SetVisible(type < 3);
