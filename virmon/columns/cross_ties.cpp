@@ -293,13 +293,9 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
             }
         }
         // 2. Free bars of the face and its clear length.
-        std::int32_t onFace = 0, free = 0;
-        for (std::int32_t i = 1; i <= count; ++i) {
-            if (code(i) != f && code(i) != -f) continue;
-            ++onFace;
-            if (st.CornerDistance[static_cast<std::size_t>(i)] >= 0.01) ++free;
-        }
-        (void)onFace;
+        std::int32_t free = 0;
+        for (std::int32_t i = 1; i <= count; ++i)
+            if ((code(i) == f || code(i) == -f) && st.CornerDistance[static_cast<std::size_t>(i)] >= 0.01) ++free;
         const double Lc = pass == 1 ? (wall ? (D - 2 * E) : (D - 2 * c + 2)) / 100 : (wall ? (E - c) : (d - 2 * c + 2)) / 100;
         // 3. The tie distance.
         double delta = a + 0.01;
