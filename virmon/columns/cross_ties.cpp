@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
@@ -155,8 +156,15 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
     N1 = std::max(N1, 1);
     N3 = std::max(N3, 2);
 
-    // 3. The ties across a wall's end zones at their inner ends.
-    if (wall && n >= 2 && 2 * n - 3 >= 1 && 2 * n <= count) {
+    // 3. The ties across a wall's end zones at their inner ends: bars 2n - 3
+    // to 2n, the inner row of each end zone as the editor lays a wall out
+    // (first zone, second zone, first zone's other face, second's); bars in
+    // another order (the sheets' layout) add none.
+    const auto innerRows = [&](std::int32_t a) {
+        const auto is = [&](std::int32_t i, int f1, int f2) { return std::abs(code(i)) == f1 || std::abs(code(i)) == f2; };
+        return is(a, 3, 4) && is(a + 1, 5, 6) && is(a + 2, 3, 4) && is(a + 3, 5, 6);
+    };
+    if (wall && n >= 2 && 2 * n <= count && innerRows(2 * n - 3)) {
         const std::int32_t a = 2 * n - 3;
         for (std::int32_t i = a; i <= a + 3; ++i) st.Hold[static_cast<std::size_t>(i)] = 0;
         if (lists.Points.size() < 24) lists.Points.resize(24);

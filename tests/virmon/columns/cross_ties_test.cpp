@@ -243,6 +243,17 @@ TEST_F(CrossTiesTest, WallEndZoneTiesAndEndBars) {
     EXPECT_FLOAT_EQ(lists.Points[20].X, -67.f);
     EXPECT_FLOAT_EQ(lists.Points[21].Y, 9.5f);
     EXPECT_EQ(lists.Lines.back().From, 23);
+    // The same bars zone by zone, as the sheets lay a wall out: no end lines.
+    ColumnBars = ColumnBarState{};
+    for (int zone = 0; zone < 2; ++zone)
+        for (int row = 0; row < 2; ++row) {
+            const double x = (zone == 0 ? -1 : 1) * (97 - 30 * row);
+            add(x, -9.5, (row == 0 ? -1 : 1) * (zone == 0 ? 3 : 5));
+            add(x, 9.5, (row == 0 ? -1 : 1) * (zone == 0 ? 4 : 6));
+        }
+    Layout(2);
+    EXPECT_EQ(lists.Points.size(), 4u);
+    EXPECT_EQ(CrossTies.Hold[6], 0);  // a corner bar, held by the outer tie's corner
 }
 
 TEST_F(CrossTiesTest, WallEndBarOptionTiesTheAxisBarsTogether) {
