@@ -15,6 +15,7 @@
 #include "platform/gui/snapshot.h"
 #include "platform/rt/settings.h"
 #include "support/temp_folder.h"
+#include "virmon/design/design_services.h"
 #include "virmon/rebar_options/rebar_selection_window.h"
 
 namespace virmon {
@@ -163,6 +164,19 @@ TEST_F(TieOptionsDialogTest, RebarSelectionButtonOpensTheDialog) {
     if (const char* file = std::getenv("ZOV_TIE_OPTIONS_SNAPSHOT")) {
         EXPECT_TRUE(gui::WriteSnapshot(CurrentColumnTieOptions(), file));
     }
+}
+
+TEST_F(TieOptionsDialogTest, RebarSelectionOkWithTheSwitchArrangesTheColumnsAgain) {
+    DesignRuns = DesignRunState{};
+    ShowRebarOptionsWindow();
+    CurrentRebarSelectionWindow()->OkClick();
+    EXPECT_EQ(DesignRuns.BuildingRuns, 0);  // the switch off: nothing re-designed
+    ShowRebarOptionsWindow();
+    CurrentRebarSelectionWindow()->DonDuzChk[2].SetValue(gui::vbChecked);
+    CurrentRebarSelectionWindow()->OkClick();
+    EXPECT_EQ(DesignRuns.BuildingRuns, 1);
+    EXPECT_EQ(DesignRuns.LastBuildingMask, 4);  // columns and walls
+    EXPECT_FALSE(CurrentRebarSelectionWindow()->Visible());
 }
 
 }  // namespace
