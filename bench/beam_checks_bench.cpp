@@ -1,7 +1,9 @@
 // The beam routines of the design run over every beam of the largest
 // generated building (99 storeys, 10 x 12 bays, about 26,000 beams): the
 // stirrup check and coupling-beam diagonals of each beam, and the bar
-// lengths over its supports.
+// lengths over its supports; the load pattern sheet of one axis, which walks
+// every beam and every column, and the finite-beam name check over every
+// beam.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,9 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_run_lengths.h"
 #include "virmon/beam/beam_stirrup_check.h"
+#include "virmon/beam/load_patterns.h"
+#include "virmon/building/finite_beam_names.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace {
 
@@ -58,6 +63,29 @@ void BM_SupportBarLengthsEveryBeam(benchmark::State& state) {
     state.counters["beams"] = model::Model.BeamCount;
 }
 BENCHMARK(BM_SupportBarLengthsEveryBeam)->Unit(benchmark::kMillisecond);
+
+void BM_LoadPatternSheetOfAnAxis(benchmark::State& state) {
+    if (!Viewer().ok) {
+        state.SkipWithError("the viewer did not start on the largest building");
+        return;
+    }
+    virmon::SheetHost.ResultPictureIndex = 2;
+    const std::int32_t beam = 1;
+    for (auto _ : state) virmon::DrawAxisLoadPatterns(beam, model::Model.BeamTable[beam].LineAxis);
+    state.counters["beams"] = model::Model.BeamCount;
+    state.counters["columns"] = model::Model.ColumnTotal;
+}
+BENCHMARK(BM_LoadPatternSheetOfAnAxis)->Unit(benchmark::kMillisecond);
+
+void BM_FiniteBeamNameRenamings(benchmark::State& state) {
+    if (!Viewer().ok) {
+        state.SkipWithError("the viewer did not start on the largest building");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(virmon::PanelNamedBeamRenamings());
+    state.counters["beams"] = model::Model.BeamTotal;
+}
+BENCHMARK(BM_FiniteBeamNameRenamings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -266,8 +266,12 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
         const double t = b.floors.size() > 1 ? b.floors[1].thickness / 100.0 : 0.15;
         e.lineLoadG += e.width / 100.0 * (e.depth / 100.0 - t) * ConcreteWeight;
         const double L = e.length;
-        e.leftMoment.g = e.rightMoment.g = -e.lineLoadG * L * L / 12;
-        e.leftMoment.q = e.rightMoment.q = -e.lineLoadQ * L * L / 12;
+        // End moments in the analysis sign: hogging is positive at the left
+        // end and negative at the right end.
+        e.leftMoment.g = e.lineLoadG * L * L / 12;
+        e.rightMoment.g = -e.lineLoadG * L * L / 12;
+        e.leftMoment.q = e.lineLoadQ * L * L / 12;
+        e.rightMoment.q = -e.lineLoadQ * L * L / 12;
         e.leftShear.g = e.lineLoadG * L / 2;
         e.rightShear.g = -e.lineLoadG * L / 2;
         e.leftShear.q = e.lineLoadQ * L / 2;
@@ -404,7 +408,8 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
         const double mR = jointMoment(e.storey, e.endNode, e.alongX) / beamsAt(e.endNode, e.alongX);
         const double v = -(mL + mR) / e.length;
         double Base::*field = e.alongX ? &Base::ex : &Base::ey;
-        e.leftMoment.*field = mL;
+        // Sway turns both ends the same way: one sign at both ends.
+        e.leftMoment.*field = -mL;
         e.rightMoment.*field = -mR;
         e.leftShear.*field = v;
         e.rightShear.*field = v;

@@ -135,6 +135,18 @@ struct BuildingSpec {
     // 17 of the columns (hinged: none) and of the walls
     // (tools/demo/demo_first_stage.cpp).
     bool firstStage = false;
+    // The British Code as the concrete design code of the project's options
+    // (tools/demo/demo_british_code.cpp).
+    bool britishCode = false;
+    // Two beams in one place: a landing beam on the top storey between the
+    // same axes as an inner X beam (tools/demo/demo_matching_beams.cpp).
+    bool matchingBeams = false;
+    // A finite-element beam naming fault: a cantilever bearing the number of
+    // the shear-wall panel after it (tools/demo/demo_beam_name_fault.cpp).
+    bool beamNameFault = false;
+    // A slab strip: a slab beam of two spans on the top storey at mid-bay,
+    // resting on the Y beams (tools/demo/demo_slab_strips.cpp).
+    bool slabStrips = false;
     // Column ties: web bars on all four faces, inner hoops or a diamond tie,
     // cross-tie counts and confinement demands (tools/demo/demo_column_ties.cpp).
     bool columnTies = false;
@@ -197,6 +209,9 @@ struct Beam {
     double length = 0;           // m
     int width = 30, depth = 60;  // cm
     double lineLoadG = 0, lineLoadQ = 0;    // t/m
+    // End moments in the analysis sign (positive at the left end and negative
+    // at the right end stress the top face); the left shear less the right one
+    // is the load on the span.
     Base leftMoment, rightMoment, leftShear, rightShear;
 };
 

@@ -96,6 +96,18 @@ void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
 void AddClosedProjection(const DemoBuilding& b);
 void WriteClosedProjectionFiles(const DemoBuilding& b, const std::string& basePath);
 
+// The British Code of BuildingSpec::britishCode: option 22.2 of the
+// project's options file.
+void WriteBritishCodeOptions(const BuildingSpec& spec, const std::string& optionsPath);
+// The landing beam of BuildingSpec::matchingBeams in the project model, its
+// ".BEA" and ".KMX" records after the written files (after the closed projection's).
+void AddMatchingBeam(const DemoBuilding& b);
+void WriteMatchingBeamFiles(const DemoBuilding& b, const std::string& basePath);
+// The misnamed cantilever of BuildingSpec::beamNameFault in the project
+// model, its ".BEA" record and axis label (after the landing beam's).
+void AddBeamNameFault(const DemoBuilding& b);
+void WriteBeamNameFaultFiles(const DemoBuilding& b, const std::string& basePath);
+
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
 void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);
 

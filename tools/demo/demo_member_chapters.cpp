@@ -139,9 +139,9 @@ void WriteBeamResults(const DemoBuilding& b, const std::string& base) {
         const double width = e.width / 100.0, d = e.depth / 100.0 - 0.05;
         double top[2] = {0, 0}, bottom[2] = {0, 0}, shear[2] = {0, 0};
         for (int c = 13; c <= 21; ++c) {
-            top[0] = std::max(top[0], -e.leftMoment.Case(c));
+            top[0] = std::max(top[0], e.leftMoment.Case(c));
             top[1] = std::max(top[1], -e.rightMoment.Case(c));
-            bottom[0] = std::max(bottom[0], e.leftMoment.Case(c));
+            bottom[0] = std::max(bottom[0], -e.leftMoment.Case(c));
             bottom[1] = std::max(bottom[1], e.rightMoment.Case(c));
             shear[0] = std::max(shear[0], std::fabs(e.leftShear.Case(c)));
             shear[1] = std::max(shear[1], std::fabs(e.rightShear.Case(c)));

@@ -125,18 +125,22 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
         if (spec.closedProjections) AddClosedProjection(b);
+        if (spec.matchingBeams) AddMatchingBeam(b);
+        if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.inclinedColumns) AddInclinedColumns(b);
         if (spec.firstStage) AddFirstStageSystem(b);
+        if (spec.slabStrips) AddSlabStrips(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
+        WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
@@ -162,6 +166,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationChapters) WriteFoundationChapterResults(b, r.basePath);
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
         if (spec.closedProjections) WriteClosedProjectionFiles(b, r.basePath);
+        if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);
+        if (spec.beamNameFault) WriteBeamNameFaultFiles(b, r.basePath);
         if (spec.slabVariety) {
             WriteSlabVarietyResults(b, r.basePath);
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
@@ -169,6 +175,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
+        if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

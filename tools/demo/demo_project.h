@@ -29,6 +29,11 @@ void AddBeamDetailMembers(const DemoBuilding& b);
 void AddShellSlabs(const DemoBuilding& b);
 void WriteFoundationDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
+// Puts the slab strip of BuildingSpec::slabStrips into the filled model
+// (after every other member), and its records into the written ".BEA" and
+// ".KMX" and its axis label into ".AKS".
+void AddSlabStrips(const DemoBuilding& b);
+void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 // The slab, wall and column kinds of BuildingSpec::slabVariety: the model's
 // slabs, strips, walls, openings and materials; the catalogues of the joist
 // and precast slabs in the program folder; their results and designs.

@@ -61,9 +61,9 @@ void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
         auto area = [&](double moment) { return moment / (0.9 * d * SteelDesignStrength); };
         double topStart = 0, topEnd = 0, bottomStart = 0, bottomEnd = 0;
         for (int c = 13; c <= 21; ++c) {
-            topStart = std::max(topStart, -e.leftMoment.Case(c));
+            topStart = std::max(topStart, e.leftMoment.Case(c));
             topEnd = std::max(topEnd, -e.rightMoment.Case(c));
-            bottomStart = std::max(bottomStart, e.leftMoment.Case(c));
+            bottomStart = std::max(bottomStart, -e.leftMoment.Case(c));
             bottomEnd = std::max(bottomEnd, e.rightMoment.Case(c));
         }
         const double span = (1.4 * e.lineLoadG + 1.6 * e.lineLoadQ) * e.length * e.length / 24;

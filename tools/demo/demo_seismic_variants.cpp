@@ -75,9 +75,9 @@ void ApplySeismicCodeSettings(const BuildingSpec& spec) {
     }
 }
 
-bool ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values) {
+void ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(optionsPath, ec)) return false;
+    if (!std::filesystem::is_regular_file(optionsPath, ec)) return;
     const std::string text = ReadBytes(optionsPath);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
@@ -87,12 +87,11 @@ bool ReplaceOptionValues(const std::string& optionsPath, const std::vector<Optio
         start = end;
     }
     for (const OptionValue& v : values)
-        if (v.line < 1 || v.line > static_cast<int>(lines.size())) return false;
-    for (const OptionValue& v : values) ReplaceValue(lines[static_cast<std::size_t>(v.line - 1)], v.k, v.value);
+        if (v.line < 1 || lines.size() < static_cast<std::size_t>(v.line)) return;
+    for (const OptionValue& v : values) ReplaceValue(lines[static_cast<std::size_t>(v.line) - 1], v.item, v.value);
     std::string out;
     for (const std::string& l : lines) out += l;
     WriteBytes(optionsPath, out);
-    return true;
 }
 
 void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath) {
@@ -100,7 +99,9 @@ void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& option
     if (code < 0 || code >= CodeCount) return;
     // Line 22: the design code, then the seismic code. Line 7: the code
     // variant (the code's own rules: its index) and the spectrum of the code.
-    ReplaceOptionValues(optionsPath, {{22, 3, std::to_string(code)}, {7, 1, std::to_string(code)}, {7, 2, std::to_string(SpectrumKinds[code])}});
+    ReplaceOptionValues(optionsPath, {{22, 3, std::to_string(code)},
+                                      {7, 1, std::to_string(code)},
+                                      {7, 2, std::to_string(SpectrumKinds[code])}});
 }
 
 }  // namespace demo

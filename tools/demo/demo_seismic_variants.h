@@ -20,20 +20,20 @@ int SeismicCodeByName(const std::string& name);
 // S1 0.525), the Ca of UBC97. Nothing when spec.seismicCode is -1.
 void ApplySeismicCodeSettings(const BuildingSpec& spec);
 
-// Value k of line `line` (both 1-based, line 1 the version) of an options
-// file replaced by the text `value`; a line with fewer values keeps its own.
-struct OptionValue {
-    int line = 0, k = 0;
-    std::string value;
-};
-// False, writing nothing, when the file is missing or shorter than a line named.
-bool ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values);
-
 // Options 22.3 (the code) and 7.1, 7.2 (the code variant and spectrum) of
 // the project's options file `optionsPath` written for spec.seismicCode;
 // the other lines and values stay as they are. Nothing when the code is -1
 // or the file is missing.
 void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath);
+
+// Values of the options file `optionsPath` replaced in place: value
+// `item` (1-based) of line `line` (1-based) becomes `value`. Nothing
+// is written when the file is missing or shorter than a line named.
+struct OptionValue {
+    int line = 0, item = 0;
+    std::string value;
+};
+void ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values);
 
 // The analysis method, the nonlinear run, the time-history records and
 // cases, the seismic column loads and the finite-element option put into

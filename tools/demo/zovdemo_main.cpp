@@ -34,6 +34,11 @@
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
+// --british-code makes BS 8110 the concrete design code; --matching-beams
+// puts a landing beam beside an inner top-storey beam (two beams in one
+// place); --beam-name-fault a cantilever named after the wall panel after it.
+// --slab-strips adds a slab strip of two spans on the top storey (a slab
+// beam resting on the Y beams at mid-bay).
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
 // cross-tie counts and confinement demands.
 
@@ -54,7 +59,8 @@ int Usage() {
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
-                 "       [--column-ties]\n");
+                 "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
+                 "       [--slab-strips] [--column-ties]\n");
     return 2;
 }
 
@@ -105,6 +111,10 @@ int main(int argc, char** argv) {
             spec.firstStage = true;
             continue;
         }
+        if (a == "--slab-strips") {
+            spec.slabStrips = true;
+            continue;
+        }
         if (a == "--variety") {
             spec.slabVariety = true;
             continue;
@@ -151,6 +161,18 @@ int main(int argc, char** argv) {
         }
         if (a == "--footing-cantilevers") {
             spec.footingCantilevers = true;
+            continue;
+        }
+        if (a == "--british-code") {
+            spec.britishCode = true;
+            continue;
+        }
+        if (a == "--matching-beams") {
+            spec.matchingBeams = true;
+            continue;
+        }
+        if (a == "--beam-name-fault") {
+            spec.beamNameFault = true;
             continue;
         }
         if (a == "--high-ductility") {

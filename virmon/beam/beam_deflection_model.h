@@ -12,6 +12,7 @@
 
 #include "model/results/records.h"
 #include "virmon/beam/beam_section_properties.h"
+#include "virmon/fea/fea_member_tables.h"
 
 namespace virmon {
 
@@ -76,6 +77,9 @@ struct BeamLineModel {
     double L = 0;                       // between the end support centres, m
     double LoadFactor = 1;              // member-load factor of a slab strip
     bool Fea = false;                   // finite-element results in force
+    // Their member and node tables; with none (or empty ones) the line's
+    // own deflection stands.
+    const FeaModelTables* FeaTables = nullptr;
     std::int16_t EndCondition = 0;      // of the line, 0..5
     std::int32_t Mode = 0;
     std::int32_t RebarIncreasePercent = 0;
@@ -137,8 +141,14 @@ void SolveLineStatics(BeamLineModel& m);
 // left, mid and right sections and their average Iefo.
 void EvaluateEffectiveInertia(BeamLineModel& m, std::size_t k);
 
-// The two deflection passes, the long-time factor, the limit and the check.
+// The two deflection passes, the long-time factor, the limit and the check;
+// under finite-element results the deflection of the element nodes.
 void ComputeLineDeflection(BeamLineModel& m);
+
+// The deflection of the line from the finite-element displacements of its
+// element nodes (the results, the drawn station and value); false, and
+// nothing changed, when the tables hold no element of the line.
+bool FeaLineDeflection(BeamLineModel& m, const FeaModelTables& t, double creep);
 
 // Crack width (mm) of the line's tension face; below 0 when there is no
 // tension steel. `record` is the given beam's reinforcement; for a

@@ -288,6 +288,7 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     m.Mode = mode;
     m.BeamCount = Model.BeamCount;
     m.Fea = ResultFiles.FeaResultsFlag == 1;
+    m.FeaTables = &FeaTables;
     m.Opt = DeflectionCheck.Options;
     if (engineering::SectionDesign.BeamCover > 0) m.Opt.ConcreteCover = engineering::SectionDesign.BeamCover;
     m.RebarIncreasePercent = DeflectionCheck.RebarIncreasePercent;

@@ -221,11 +221,50 @@ void ComputeLineDeflection(BeamLineModel& m) {
     const double lambda = 2 / (1 + 50 * rho);
     const double creep = m.SumG > 0 ? 1 + lambda * m.SumG / (m.SumG + m.SumQ) : 1.0;
     m.Results[3] = m.Results[2] * creep;
+    if (m.Fea && m.FeaTables) FeaLineDeflection(m, *m.FeaTables, m.SumG > 0 ? creep : 0.0);
     m.Divisor = g.V18 <= 10000 ? m.Opt.DeflectionLimit1 : m.Opt.DeflectionLimit2;
     const double Lf = m.L - m.cL - m.cR;
     if (m.Divisor > 0) m.Allowed = Lf < 0.5 ? 500 / m.Divisor : Lf * 1000 / m.Divisor;
     else m.Allowed = 0;
     m.Passes = m.Allowed >= m.Results[2] * 1000;
+}
+
+bool FeaLineDeflection(BeamLineModel& m, const FeaModelTables& t, double creep) {
+    if (m.Spans.empty()) return false;
+    const std::int16_t kind = m.Given > m.BeamCount ? 7 : 1;
+    const std::int32_t first = m.Spans.front().Beam;
+    const auto number = [](std::int32_t beam) {
+        return model::Model.BeamTable.InRange(beam) ? Entry(beam).Number : -1;
+    };
+    const std::int32_t key = number(m.Given);
+    double dA = 0, dB = 0, dmax = 0;
+    bool found = false, endMark = false;
+    const std::size_t n = t.Members.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const FeaMemberElement& e = t.Members[j];
+        if (e.Kind != kind || number(e.BeamIndex) != key) continue;
+        found = true;
+        const double u1 = t.NodeDeflection(e.Node1), u2 = t.NodeDeflection(e.Node2);
+        if (e.BeamIndex == first && (e.Flags & 1) != 0) dA = u1;
+        else dmax = std::max(dmax, u1);
+        // The line ends where the next element of the kind belongs to another beam.
+        if (j + 1 < n && t.Members[j + 1].Kind == kind && number(t.Members[j + 1].BeamIndex) != key) endMark = true;
+        if ((e.Flags & 2) != 0 || endMark) dB = u2;
+        else dmax = std::max(dmax, u2);
+    }
+    if (!found) return false;
+    const double stored = m.Spans.back().Record.Get(BeamRecord::SpanMomentPosition);
+    double f, position;
+    switch (m.EndCondition) {
+        case 3: f = std::abs(dA - dB), position = 0; break;
+        case 4: f = std::abs(dB - dA), position = stored == 0 ? m.L : stored; break;
+        default: f = std::abs(dmax) - std::abs(dA + dB) / 2, position = stored == 0 ? m.L / 2 : stored; break;
+    }
+    m.Results[1] = m.Results[2] = f;
+    if (creep > 0) m.Results[3] = f * creep;
+    m.MaxStation = m.dx > 0 ? std::clamp(static_cast<int>(std::nearbyint(position / m.dx)), 0, LineStations) : 0;
+    m.Drawn = dmax;
+    return true;
 }
 
 void CheckLineDeflection(BeamLineModel& m) {

@@ -10,8 +10,10 @@
 #include "model/results/result_files.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_combination_notes.h"
 #include "virmon/beam/beam_companion_windows.h"
 #include "virmon/beam/beam_existing_lines.h"
+#include "virmon/beam/beam_moment_sketch.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -231,6 +233,9 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
         if (!IsSlabStrip(member)) DrawPanelBox(*p, e + 2, 21, 1050, 465);
     }
     DrawBeamDemandTable(member);
+    BeamSupportCombinationNotes(member);
+    // Finite-element slab strips show no moment corrections, so no notes.
+    if (FeaModel() && IsSlabStrip(member)) MainState.NoteCount = 0;
 
     // Section state, state flags and steel ratio.
     const float fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
@@ -244,6 +249,8 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     if (s.SteelRatio >= 0.03) s.SectionState = 2;
 
     DrawBeamElevation(member);
+    if (!IsSlabStrip(member))
+        DrawSheetMomentSketch(member, static_cast<int>(s.AxisX[0]), static_cast<int>(s.AxisX[1]));
     DrawBeamRebarLines(member);
     OpenBeamToolWindow(member, mode);
     // The reinforcement window docks under the main window at once unless

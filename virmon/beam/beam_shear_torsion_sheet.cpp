@@ -1,17 +1,22 @@
 #include "virmon/beam/beam_shear_torsion_sheet.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <string>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "common/picture/bitmap_colours.h"
 #include "common/ui/display_helpers.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_records.h"
@@ -21,6 +26,7 @@
 #include "virmon/design/beam_line.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon {
@@ -60,6 +66,18 @@ void NoteWhyNotChecked(ShearSheetCase c) {
         if (p.PendingLineText[i].find(text) != std::string::npos) return;
     common::AddListEntry(text, ColourNote);
     common::AddListEntry("", ColourNote);
+}
+
+// The diagonal bar illustration on the list's background colour.
+QImage DiagonalBarPicture() {
+    const QImage& art = DetailPicture("Picture1", 35);
+    gui::Picture p(art.width(), art.height());
+    p.SetScaleMode(gui::vbPixels);
+    p.SetPicture(art);
+    p.Cls();
+    std::int32_t failed = 1;
+    common::RecolourBitmap(common::ReportBackColour, p, failed);
+    return p.Image().copy();
 }
 
 void CouplingBeamNotes(std::int32_t beam, ReportLines& list) {
@@ -105,7 +123,7 @@ ShearSheetCase FillShearTorsionSheet(std::int32_t beam, ReportLines& list) {
         K R;
         rt::Get(model::BeamRebarFileNo, beam, R);
         list.AddItem(LangText("BAG KIRIS KESME HESABI", "TIE BEAM SHEAR DESING"), ColourHeading);
-        list.AddItem("", 0);  // the diagonal bar illustration
+        list.AddPicture(DiagonalBarPicture(), 300, false);
         cols.n = 22;
         cols.Left[1] = "ln<2 h " + LangText("ve", "and") + " Vd> 1.5 bw d fctd " + LangText("kosulu", "condition");
         cols.Left[3] = "Vd=" + common::FormatNum(model::Options.ForceUnitFactor * R.Get(K::DiagonalShear), "####.00") +
@@ -117,17 +135,22 @@ ShearSheetCase FillShearTorsionSheet(std::int32_t beam, ReportLines& list) {
         NoteWhyNotChecked(c);
     } else {
         list.AddItem(LangText("KESME GUVENLIK KONTROLU", "SHEAR SAFETY CHECK"), ColourHeading);
-        list.AddItem("", 0);  // the capacity design illustration
+        list.AddPicture(DetailPicture("Picture3", 0), 380, false);
         const std::int16_t startColumn = BeamRecordOf(BeamLine.ChainFirst).Get(B::StartColumn);
         if (!(startColumn >= 1 && startColumn == BeamRecordOf(BeamLine.ChainLast).Get(B::EndColumn))) {
             const SupportSteel steel = SupportSteelTables(beam, cols);
             BeamShearSafetyCheck(beam, line, steel, cols);
         }
     }
+    // The two columns side by side, the left one padded or cut to 90
+    // characters; a longer left text with nothing beside it stays whole, so
+    // that the values at the end of the BS 8110 rows are not lost.
     auto rows = [&] {
-        for (std::int32_t i = 1; i <= cols.n; ++i)
-            list.AddItem(common::PadRight(cols.Left[static_cast<std::size_t>(i)], 90) +
-                         cols.Right[static_cast<std::size_t>(i)]);
+        for (std::int32_t i = 1; i <= cols.n; ++i) {
+            const std::string& left = cols.Left[static_cast<std::size_t>(i)];
+            const std::string& right = cols.Right[static_cast<std::size_t>(i)];
+            list.AddItem(left.size() > 90 && right.empty() ? left : common::PadRight(left, 90) + right);
+        }
     };
     if (common::Materials.DesignCodeIndex == 5) {
         Bs8110ShearCheck(beam, line, cols);
@@ -145,6 +168,11 @@ ShearSheetCase FillShearTorsionSheet(std::int32_t beam, ReportLines& list) {
 
 void BeamShearTorsionCheck(std::int32_t beam) {
     if (beam <= 0 || !model::Model.BeamTable.InRange(beam)) return;
+    // Result pictures are black: the detail's bars are drawn in white and yellow.
+    if (gui::Picture* pic = CurrentResultPicture()) {
+        pic->SetBackColor(gui::QBColor(0));
+        pic->Cls();
+    }
     DrawBeamRebarDetail(beam, 1);
     ZovMain* w = MainWindow();
     if (w == nullptr) {

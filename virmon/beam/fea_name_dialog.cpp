@@ -1,6 +1,10 @@
 #include "virmon/beam/fea_name_dialog.h"
 #include "virmon/beam/beam_records.h"
 
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+
 #include <chrono>
 #include <cmath>
 
@@ -12,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/picture_region.h"
 #include "platform/rt/filetable.h"
@@ -53,6 +58,22 @@ bool InTable(std::int32_t beam) { return beam >= 1 && beam <= model::Model.BeamT
 gui::PointApi Pixel(double x, double y) {
     return {static_cast<std::int32_t>(std::nearbyint((SheetHost.PlanOriginX + x) * SheetHost.PlanScale)),
             static_cast<std::int32_t>(std::nearbyint((SheetHost.PlanOriginY + y) * SheetHost.PlanScale))};
+}
+
+// The zoom icon beside the row under the mouse: a magnifying glass.
+QImage ZoomIcon() {
+    gui::Picture p(24, 24);
+    p.SetScaleMode(gui::vbPixels);
+    p.SetBackColor(gui::RGB(0xC0, 0xE0, 0xFF));
+    p.Cls();
+    p.SetDrawWidth(2);
+    p.Circle(10, 10, 6, gui::QBColor(1));
+    p.SetDrawWidth(3);
+    p.Line(15, 15, 21, 21, gui::QBColor(0));
+    p.SetDrawWidth(1);
+    p.Line(7, 10, 13, 10, gui::QBColor(1));
+    p.Line(10, 7, 10, 13, gui::QBColor(1));
+    return p.Image().copy();
 }
 
 }  // namespace
@@ -124,6 +145,9 @@ KirFeaFrm::KirFeaFrm()
     Label2.SetTag("ENTER FOR FINITE BEAMS ERROR AND ANALYSIS.");
     Image1.Move(0, 975 / 15.0, 360 / 15.0, 360 / 15.0);
     Image1.SetToolTipText("Auto Zoom");
+    Image1.SetPicture(ZoomIcon());
+    Image1.SetMouseIcon(gui::HandCursor().pixmap().toImage());
+    Image1.SetMousePointer(gui::vbCustom);
     List1.SetStyle(1);
     List1.Move(375 / 15.0, 1020 / 15.0, 6120 / 15.0, 1980 / 15.0);
     List1.SetBackColor(gui::RGB(0xC0, 0xE0, 0xFF));
@@ -235,6 +259,9 @@ void ShowFeaNameDialog(const std::string& countText) {
     for (const FeaRenameRow& row : FeaNameDialog.Rows) dialog.List1.AddItem(row.Text);
     dialog.Label1.SetCaption(countText + common::LangText(" ADET SONLU KIRIS ISIM HATASI BULUNMUSTUR.",
                                                           " NUMBER FOUND FINITE BEAMS NAME ERROR."));
+    // The viewer's dialog position: 30 twips inside the plan surface's top left corner.
+    if (ZovMain* w = MainWindow())
+        dialog.Move(w->Left() + w->SCR.Left() * gui::TwipsPerPixelX() + 30, w->Top() + w->SCR.Top() * gui::TwipsPerPixelY() + 30);
     dialog.Activate();
     dialog.Show(gui::vbModal, MainWindow());
 }

@@ -9,6 +9,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -19,6 +20,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/sheets/column_axis_points.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -60,21 +62,32 @@ struct Panel {
 };
 constexpr Panel Panels[6] = {{1, "1,2"}, {3, " 3"}, {4, " 4"}, {5, " 5"}, {6, " 6"}, {7, " 7"}};
 
-// The width (m) of column k along the axis: a section of the node's kind.
-double ColumnWidthAlong(std::int32_t k, std::int32_t node, const Axis& a) {
+// Where axis `a` crosses the section of column k on node `node`: the two
+// crossing points of its outline (P1 nearer the axis's start), or false when
+// the axis misses it. A polygon section is crossed by a work line 1 cm beside
+// the axis, so that an axis along one of its edges still finds both faces.
+bool AxisCutsColumn(std::int32_t k, std::int32_t node, const Axis& a, AxisFacePoints& r) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t kind = model::sheetfields::NodeKind(node);
-    if (k > m.ColumnCount) {
+    const std::int32_t n1 = model::sheetfields::NodeAxis1(node), n2 = model::sheetfields::NodeAxis2(node);
+    std::int32_t found = 0;
+    if (kind < 2) {
+        model::BuildColumnOutline(node, k, 0, 37);
+        NodeAxisGeometry(node, a.id, 0, n1, n2, found, r);
+    } else if (kind == 2) {
+        CircleAxisCrossings(m.ColumnTable[k].SizeX / 200.0, node, a.id, 0, n1, n2, found, r);
+    } else {
         const std::int32_t p = k - m.ColumnCount;
-        if (!m.PolygonColumnTable.InRange(p)) return 0;
+        if (!m.PolygonColumnTable.InRange(p)) return false;
         common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
         common::PolygonExtents();
         const auto& w = common::WorkPolygon;
-        return (a.family == 2 ? w.PolygonMaxX - w.PolygonMinX : w.PolygonMaxY - w.PolygonMinY) / 100.0;
+        const double lo = a.family == 2 ? w.PolygonMinY : w.PolygonMinX, hi = a.family == 2 ? w.PolygonMaxY : w.PolygonMaxX;
+        AxisLine line = AxisLineOf(a.id);
+        line.Offset += std::abs(lo) < hi ? 0.01 : -0.01;
+        NodeAxisLineGeometry(node, line, n1, n2, found, r);
     }
-    const model::ColumnEntry& c = m.ColumnTable[k];
-    if (kind == 2) return c.SizeX / 100.0;
-    return (a.family == 2 ? c.SizeX : c.SizeY) / 100.0;
+    return found != 0;
 }
 
 }  // namespace
@@ -100,6 +113,9 @@ void DrawAxisLoadPatterns(std::int32_t beam, std::int32_t axisId) {
     const double columnDivisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
     const std::int32_t top = m.StoreyCount;
     const double W = SheetHost.DrawAreaWidth, H = SheetHost.DrawAreaHeight;
+    // Result pictures are black: the beams and columns are drawn in white.
+    pic->SetBackColor(gui::QBColor(0));
+    pic->Cls();
     DrawSmallText(common::ElementLetter("K") + " " + common::StrDot(m.BeamTable[beam].Number) + " KIRISI" +
                       " GENEL YUK KOMBINASYONU",
                   140, 10, 14);
@@ -128,10 +144,12 @@ void DrawAxisLoadPatterns(std::int32_t beam, std::int32_t axisId) {
     const double w = (W - 120) / 3;
     const std::int32_t bits = static_cast<std::int32_t>(rt::RoundEven(BeamChecks.LoadOptionBits));
 
-    // The columns the axis runs through: their node lies on it.
+    // The columns the axis cuts, from the top of their storey to their foot:
+    // a section 1.3 m or longer along the axis as a wall between the two
+    // crossings, a smaller one as a line at its node.
     struct Cut {
-        double u, width, yTop, yFoot;
-        bool base;
+        double x1, x2, yTop, yFoot;  // x along the axis (scale 1, from x0), y from the top storey (m)
+        bool wall, base;
     };
     std::vector<Cut> cuts;
     for (std::int32_t k = 1; k <= m.ColumnTotal && m.ColumnTable.InRange(k); ++k) {
@@ -139,17 +157,31 @@ void DrawAxisLoadPatterns(std::int32_t beam, std::int32_t axisId) {
         const std::int32_t s = static_cast<std::int32_t>(number / columnDivisor);
         const std::int32_t node = number - static_cast<std::int32_t>(s * columnDivisor);
         if (!m.NodeTable.InRange(node)) continue;
+        AxisFacePoints r{};
+        if (!AxisCutsColumn(k, node, a, r)) continue;
         const std::int32_t n1 = model::sheetfields::NodeAxis1(node), n2 = model::sheetfields::NodeAxis2(node);
-        if ((a.family == 2 ? n2 : n1) != axisId) continue;
         model::VerticalMemberRecord v;
         rt::Get(model::ColumnFileNo, k, v);
         const std::int16_t foot = v.Get(model::VerticalMemberRecord::BottomStorey);
         double footLevel = Level(foot);
         const float nodeFoot = model::sheetfields::NodeBaseLevel(node);
         if (nodeFoot > 0 && (foot == 0 || nodeFoot > Level(foot))) footLevel = nodeFoot;
-        const double px = common::AxisCrossX(n1, n2), py = common::AxisCrossY(n1, n2);
-        cuts.push_back({a.Along(px, py) / a.c, ColumnWidthAlong(k, node, a), topLevel - Level(s), topLevel - footLevel,
-                        foot == 0});
+        Cut c{0, 0, topLevel - Level(s), topLevel - footLevel, false, foot == 0};
+        const double along = a.family == 2 ? std::abs(r[0] - r[2]) : std::abs(r[1] - r[3]);
+        if (along >= 1.3) {
+            // From the crossing with the node's other axis to the two faces, to the millimetre.
+            const std::int32_t other = a.family == 2 ? n1 : n2;
+            const double px = common::AxisCrossX(a.id, other), py = common::AxisCrossY(a.id, other);
+            const double d1 = rt::RoundEven(std::hypot(r[0] - px, r[1] - py) * 1000) / 1000;
+            const double d2 = rt::RoundEven(std::hypot(r[2] - px, r[3] - py) * 1000) / 1000;
+            const double p0 = a.Along(px, py) / a.c;
+            c.wall = true;
+            c.x1 = p0 - d1;
+            c.x2 = p0 + d2;
+        } else {
+            c.x1 = a.Along(common::AxisCrossX(n1, n2), common::AxisCrossY(n1, n2)) / a.c;
+        }
+        cuts.push_back(c);
     }
 
     for (int i = 0; i < 6; ++i) {
@@ -182,13 +214,13 @@ void DrawAxisLoadPatterns(std::int32_t beam, std::int32_t axisId) {
         }
         for (const Cut& c : cuts) {
             const double yt = c.yTop * scale + y0, yb = c.yFoot * scale + y0;
-            if (c.width >= 1.3) {
-                const double x1 = (c.u - c.width / 2) * scale + x0, x2 = (c.u + c.width / 2) * scale + x0;
+            if (c.wall) {
+                const double x1 = c.x1 * scale + x0, x2 = c.x2 * scale + x0;
                 pic->Line(x1, yt, x2, yb, gui::QBColor(1), gui::BoxMode::Filled);
                 pic->Line(x1, yt, x2, yb, gui::QBColor(9), gui::BoxMode::Box);
                 if (c.base) pic->Line(x1 - 5, yb, x2 + 5, yb, gui::QBColor(15));
             } else {
-                const double x = std::floor(scale * c.u) + x0;
+                const double x = std::floor(scale * c.x1) + x0;
                 pic->Line(x, yt, x, yb, gui::QBColor(15));
                 if (c.base) pic->Line(x - 5, yb, x + 5, yb, gui::QBColor(15));
             }

@@ -17,6 +17,7 @@
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_records.h"
 #include "virmon/beam/beam_section_properties.h"
+#include "virmon/columns/member_static_pictures.h"
 #include "virmon/columns/member_static_results.h"
 
 namespace virmon {
@@ -163,6 +164,10 @@ void BeamMemberResults(std::int32_t beam) {
     MemberResultsShown.Shown = true;
     const MemberResultsTable& t = MemberResultsShown.Table;
     MemberStaticWindow& w = FillMemberStaticWindow({t.Caption, t.Headings, t.Widths, t.Rows});
+    // A beam curved in plan shows the curved beam's picture, another the
+    // picture the window is loaded with.
+    w.Image1.SetPicture(MemberStaticPictureOf(model::Model.BeamTable[beam].V16 != 0 ? MemberStaticPicture::CurvedBeam
+                                                                                    : MemberStaticPicture::StraightBeam));
     // The angle box turns column moments only.
     w.Label1.SetVisible(false);
     w.Text1.SetVisible(false);

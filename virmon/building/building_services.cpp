@@ -6,8 +6,6 @@ BuildingCheckState BuildingChecks;
 
 void CheckAllMemberSections(int16_t) { ++BuildingChecks.MemberSectionRuns; }
 
-void CheckFiniteBeamNames() { ++BuildingChecks.FiniteBeamNameRuns; }
-
 void UpdateBeamWallRecords() { ++BuildingChecks.BeamWallUpdateRuns; }
 
 }  // namespace virmon

@@ -24,6 +24,7 @@ extern BuildingCheckState BuildingChecks;
 // OpenInsufficientMembersWindow (insufficient_list.h). Until the checks are
 // built it only counts its runs and opens nothing.
 void CheckAllMemberSections(int16_t mode);
+// The finite-beam name check (finite_beam_names.h).
 void CheckFiniteBeamNames();
 void UpdateBeamWallRecords();
 

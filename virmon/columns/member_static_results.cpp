@@ -1,4 +1,5 @@
 #include "virmon/columns/member_static_results.h"
+#include "virmon/columns/member_static_pictures.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -141,9 +142,12 @@ MemberSection PanelSection(std::int32_t beam) {
     return s;
 }
 
-MemberStaticWindow::MemberStaticWindow() : ZovForm1(*this), Label1(*this), Text1(*this), ListView1(*this) {
+MemberStaticWindow::MemberStaticWindow()
+    : ZovForm1(*this), Image1(*this), Label1(*this), Text1(*this), ListView1(*this) {
     SetUpSmallWindow(*this, "Force", 570, 525);
     ZovForm1.InitProperties();
+    Image1.Move(67, 31, 431, 100);
+    Image1.SetPicture(MemberStaticPictureOf(MemberStaticPicture::StraightBeam));
     Label1.Move(417, 55, 142, 49);
     Label1.SetCaption(" ACI");
     Label1.SetTag(" ANGLE");
@@ -221,6 +225,7 @@ void ColumnMemberResults(std::int32_t member) {
                      LangText("Mx (alt)", "Mx (down)"), LangText("My (ust)", "My (up) "), LangText("My (alt)", "My (down)")};
     // The angle box: made first, as its text turns the moments.
     MemberStaticWindow& shown = Window.Make();
+    shown.Image1.SetPicture(MemberStaticPictureOf(MemberStaticPicture::Column));
     list.Rows = StaticResultRows(r, AngleOfText(shown.Text1.Text()));
     list.Rows.push_back({});
     MemberStaticWindow& w = FillMemberStaticWindow(list);

@@ -45,6 +45,7 @@ public:
     ~MemberStaticWindow() override;
 
     common::ZovForm ZovForm1;
+    gui::Image Image1;  // the picture above the table (member_static_pictures.h)
     gui::Label Label1;
     gui::TextBox Text1;
     gui::ListView ListView1;

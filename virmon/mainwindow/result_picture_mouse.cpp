@@ -146,6 +146,25 @@ bool InSheetArea(double x, double y, double left, double right, double top, doub
     return left < x && x < right && top < y && y < bottom;
 }
 
+void SetHoverNote(int i, const std::string& caption, const std::string& text, int x1, int x2, int y1, int y2) {
+    if (i < 1 || i > 10) return;
+    SheetMouseState& s = SheetMouse;
+    s.NoteCaptions[i] = caption;
+    s.NoteTexts[i] = text;
+    s.NoteAreasX[11 + i] = x1;
+    s.NoteAreasX[22 + i] = x2;
+    s.NoteAreasY[11 + i] = y1;
+    s.NoteAreasY[22 + i] = y2;
+}
+
+void ArmHoverNotes(int sheet, int count, int32_t memberKind, int32_t memberNumber) {
+    SheetMouse.NoteSheet = sheet;
+    SheetMouse.NoteMemberKind = memberKind;
+    SheetMouse.NoteMemberNumber = memberNumber;
+    MainState.NoteShown = 0;
+    MainState.NoteCount = count;
+}
+
 void ResultPictureMouseDown(ZovMain&, int index, int button, int, float x, float y) {
     (void)index;
     SheetMouseState& s = SheetMouse;
@@ -211,7 +230,9 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
         }
         if (button == 0) s.DragState = 0;
     }
-    if (s.NoteSheet == MainState.CurrentSheet && MainState.NoteCount >= 1) {
+    const bool noteOwner = s.NoteMemberKind == 0 || (s.NoteMemberKind == MainState.CurrentMemberKind &&
+                                                      s.NoteMemberNumber == MainState.CurrentMemberNumber);
+    if (s.NoteSheet == MainState.CurrentSheet && MainState.NoteCount >= 1 && noteOwner) {
         int found = 0;
         for (int i = 1; i <= MainState.NoteCount && i <= 10; ++i) {
             if (InSheetArea(x, y, s.NoteAreasX[11 + i], s.NoteAreasX[22 + i], s.NoteAreasY[11 + i],
@@ -223,7 +244,11 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
         if (found > 0) {
             w.ZOVref.Move(w.EKR[MainState.CurrentSheet].Left() + x + 60, w.EKR[MainState.CurrentSheet].Top() + y + 60);
             if (MainState.NoteShown != found) {
-                w.ZOVref.SetCaption(s.NoteCaptions[found] + "\n" + s.NoteTexts[found]);
+                std::string text = s.NoteTexts[found];
+                for (char& c : text)
+                    if (c == '\r') c = '\n';
+                w.ZOVref.SetAutoSize(true);
+                w.ZOVref.SetCaption(s.NoteCaptions[found] + "\n" + text);
                 w.ZOVref.SetVisible(true);
                 w.ZOVref.ZOrder(0);
                 s.NoteShownTime = MainClock();

@@ -41,12 +41,21 @@ struct SheetMouseState {
     rt::Table<int32_t, 0, 32> NoteAreasX, NoteAreasY;
     rt::Table<std::string, 0, 10> NoteTexts, NoteCaptions;
     double NoteShownTime = 0;
+    // The member whose sheet armed the notes (kind 0: any sheet on NoteSheet).
+    int32_t NoteMemberKind = 0, NoteMemberNumber = 0;
     int32_t WheelSign = 1;
 };
 
 extern SheetMouseState SheetMouse;
 
 bool InSheetArea(double x, double y, double left, double right, double top, double bottom);
+
+// Hover note i (1..10): its caption, its text (a carriage return starts a
+// second line) and its box in pixels; a box with negative x bounds is never hit.
+void SetHoverNote(int i, const std::string& caption, const std::string& text, int x1, int x2, int y1, int y2);
+// Makes notes 1..count live on result picture `sheet` while the sheet of the
+// member (kind, number) is shown; the notes beyond count stay inert.
+void ArmHoverNotes(int sheet, int count, int32_t memberKind, int32_t memberNumber);
 
 void ResultPictureMouseDown(ZovMain& w, int index, int button, int shift, float x, float y);
 void ResultPictureMouseMove(ZovMain& w, int index, int button, int shift, float x, float y);

@@ -42,6 +42,7 @@ const Size Sizes[] = {
     {"Picture1", 3, 377, 364}, {"Picture1", 9, 277, 436}, {"Picture1", 10, 277, 436}, {"ANkusat", 6, 334, 214},
     {"BMP", 0, 302, 121},      {"BMP", 2, 485, 69},       {"BMP", 3, 117, 175},      {"BMP", 4, 260, 36},
     {"Picture1", 36, 577, 171}, {"PicPUSH", 0, 70, 76},   {"Picture1", 14, 41, 187}, {"Picture1", 34, 200, 230},
+    {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190},
 };
 
 enum Writer { P, C, D };
@@ -117,6 +118,21 @@ const Text Texts[] = {
     {"BMP", 3, P, 40, 81, 1, 0, 7, "As1 : alt kolon", "As1 : down column"},
     {"BMP", 3, P, 40, 60, 0, 1, 7, "As1 => As2", "As1 => As2"},
     {"BMP", 4, P, 10, 1, 1, 0, 8, "Hasır donatı, plak ve perdelerde donatı", "H<3d condition"},
+    {"Picture1", 35, P, 8, 4, 4, 1, 8, "Bağ kirişi çapraz donatısı", "Tie beam cross bars"},
+    {"Picture1", 35, P, 140, 166, 0, 1, 8, "ln", "ln"},
+    {"Picture1", 35, P, 262, 88, 0, 1, 8, "h", "h"},
+    {"Picture1", 35, P, 150, 60, 4, 1, 8, "Asd", "Asd"},
+    {"Picture1", 35, C, 102, 128, 4, 1, 8, "\xCD", "\xCD"},
+    {"Picture1", 35, C, 8, 182, 0, 0, 7, "Vd = 2 Asd fyd sin\xCD", "Vd = 2 Asd fyd sin\xCD"},
+    {"Picture3", 0, P, 8, 4, 4, 1, 8, "Kapasite tasarımı kesme kuvveti", "Capacity design shear force"},
+    {"Picture3", 0, P, 40, 40, 4, 1, 8, "Mpi", "Mpi"},
+    {"Picture3", 0, P, 266, 40, 4, 1, 8, "Mpj", "Mpj"},
+    {"Picture3", 0, P, 158, 136, 0, 1, 8, "ln", "ln"},
+    {"Picture3", 0, P, 150, 52, 1, 1, 8, "g + q", "g + q"},
+    {"Picture3", 0, P, 34, 112, 2, 1, 8, "Ve", "Ve"},
+    {"Picture3", 0, P, 282, 112, 2, 1, 8, "Ve", "Ve"},
+    {"Picture3", 0, P, 8, 160, 0, 0, 7, "Ve = Vdy \xB1 (Mpi + Mpj) / ln", "Ve = Vdy \xB1 (Mpi + Mpj) / ln"},
+    {"Picture3", 0, C, 8, 174, 0, 0, 7, "Ve \xCB Vr", "Ve \xCB Vr"},
 };
 
 bool Turkish() { return common::Language.EnglishFlag == 0; }
@@ -151,9 +167,82 @@ void PicYaziDik(gui::Picture& p, double x, double y, int colour, std::string_vie
 
 // The store's own artwork: a panel in the colour its texts stand on, with a
 // frame; the pushover sketch and the level legend are drawn out.
+// The coupling beam between two wall piers with its two crossing bundles of
+// diagonal bars, the clear span ln, the depth h and the bars' angle.
+void DrawDiagonalBars(gui::Picture& p) {
+    const gui::Color pier = gui::RGB(150, 150, 150), edge = gui::QBColor(0), bars = gui::QBColor(4);
+    p.Line(10, 24, 70, 176, pier, gui::BoxMode::Filled);
+    p.Line(230, 24, 290, 176, pier, gui::BoxMode::Filled);
+    p.Line(70, 60, 230, 150, edge, gui::BoxMode::Box);
+    // The stirrups that hold each bundle.
+    for (int k = 0; k < 2; ++k)
+        for (int t = 1; t <= 4; ++t) {
+            const double x = 70 + 32.0 * t, y = k == 0 ? 60 + 18.0 * t : 150 - 18.0 * t;
+            p.Line(x - 6, y - 6, x + 6, y + 6, gui::RGB(0, 0, 160), gui::BoxMode::Box);
+        }
+    p.SetDrawWidth(2);
+    for (int d = -3; d <= 3; d += 6) {
+        p.Line(40, 50 + d, 260, 160 + d, bars);
+        p.Line(40, 160 + d, 260, 50 + d, bars);
+    }
+    p.SetDrawWidth(1);
+    // ln below the beam, h beside it, the angle at the left pier's face.
+    p.Line(70, 162, 230, 162, edge);
+    p.Line(70, 158, 70, 166, edge);
+    p.Line(230, 158, 230, 166, edge);
+    p.Line(240, 60, 240, 150, edge);
+    p.Line(236, 60, 244, 60, edge);
+    p.Line(236, 150, 244, 150, edge);
+    p.Line(70, 145, 104, 145, edge);
+    p.Circle(70, 145, 28, edge, 0.0, 0.46);
+}
+
+// The span between two columns under its gravity load, with the plastic
+// moments at both faces and the capacity shears they bring.
+void DrawCapacityShear(gui::Picture& p) {
+    const gui::Color column = gui::RGB(150, 150, 150), edge = gui::QBColor(0);
+    const gui::Color moment = gui::QBColor(4), load = gui::QBColor(1), shear = gui::QBColor(2);
+    p.Line(20, 30, 50, 150, column, gui::BoxMode::Filled);
+    p.Line(280, 30, 310, 150, column, gui::BoxMode::Filled);
+    p.Line(50, 76, 280, 104, edge, gui::BoxMode::Box);
+    for (int x = 70; x <= 260; x += 19) {
+        p.Line(x, 64, x, 75, load);
+        p.Line(x, 75, x - 3, 70, load);
+        p.Line(x, 75, x + 3, 70, load);
+    }
+    p.Line(60, 64, 270, 64, load);
+    p.SetDrawWidth(2);
+    p.Circle(64, 90, 16, moment, 1.2, 5.1);
+    p.Circle(266, 90, 16, moment, 4.3, 1.9);
+    // The shears at the two faces.
+    p.Line(40, 128, 40, 106, shear);
+    p.Line(290, 106, 290, 128, shear);
+    p.SetDrawWidth(1);
+    p.Line(40, 106, 36, 112, shear);
+    p.Line(40, 106, 44, 112, shear);
+    p.Line(290, 128, 286, 122, shear);
+    p.Line(290, 128, 294, 122, shear);
+    p.Line(50, 132, 280, 132, edge);
+    p.Line(50, 128, 50, 136, edge);
+    p.Line(280, 128, 280, 136, edge);
+}
+
 void DrawArtwork(gui::Picture& p, const Size& s) {
     const std::string name = s.name;
     const bool light = name == "BMP" || name == "PicPUSH" || (name == "Picture1" && (s.index <= 2 || s.index == 14));
+    if (name == "Picture1" && s.index == 35) {
+        // Its white background takes the list's colour where it is shown: no frame.
+        p.SetBackColor(gui::RGB(255, 255, 255));
+        p.Cls();
+        DrawDiagonalBars(p);
+        return;
+    }
+    if (name == "Picture3") {
+        p.SetBackColor(gui::RGB(216, 233, 240));
+        p.Cls();
+        DrawCapacityShear(p);
+        return;
+    }
     p.SetBackColor(light ? gui::RGB(255, 255, 255) : gui::RGB(0, 27, 53));
     p.Cls();
     p.SetDrawWidth(1);

@@ -15,12 +15,14 @@ std::string ReportLineList::Text() const {
     return t;
 }
 
-void ReportLineList::AddPicture(const QImage& picture) {
+void ReportLineList::AddPicture(const QImage& picture, int, bool) {
     lines.emplace_back(std::string(), 0);
     pictures.emplace_back(picture.width(), picture.height());
 }
 
-void ZovListLines::AddPicture(const QImage& picture) { list_.AddItem("", 0, picture, 10, 1); }
+void ZovListLines::AddPicture(const QImage& picture, int left, bool ownRows) {
+    list_.AddItem("", 0, picture, left, ownRows ? 1 : 0);
+}
 
 void ZovListLines::AddItem(std::string_view text, int colour) {
     list_.AddItem(text, static_cast<std::uint8_t>(colour));

@@ -28,8 +28,10 @@ public:
     virtual void RemoveFrom(int first) = 0;
     virtual void SetCaption(std::string_view) {}
     virtual void Finish() {}  // after the last line: one refresh
-    // A picture line (text "", colour 0, the picture 10 pixels in).
-    virtual void AddPicture(const QImage& picture) = 0;
+    // A picture line (text "", colour 0), the picture `left` pixels in; with
+    // `ownRows` the lines it spans are kept free for it, else the lines that
+    // follow stand beside it.
+    virtual void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) = 0;
 };
 
 // Lines kept in memory.
@@ -43,7 +45,7 @@ public:
     }
     void SetCaption(std::string_view c) override { caption = c; }
     // A picture line is an empty line here; its size is kept in `pictures`.
-    void AddPicture(const QImage& picture) override;
+    void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) override;
     // The lines joined with CR LF, the colour as "[c] " before a coloured line.
     std::string Text() const;
     std::vector<std::pair<std::string, int>> lines;
@@ -61,7 +63,7 @@ public:
     void RemoveFrom(int first) override;
     void SetCaption(std::string_view caption) override;
     void Finish() override;
-    void AddPicture(const QImage& picture) override;
+    void AddPicture(const QImage& picture, int left = 10, bool ownRows = true) override;
 
 private:
     common::ZovList& list_;

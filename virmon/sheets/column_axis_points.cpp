@@ -20,15 +20,15 @@ struct P2 {
 
 double Dist(P2 a, P2 b) { return common::Hypot(a.x - b.x, a.y - b.y); }
 
-// Searches one axis against the outline; false when it does not cross it.
-bool SearchAxis(std::int32_t k, P2 p0, P2& start, P2& end) {
+// Searches one axis line against the outline; false when it does not cross
+// it. A line of the second family is y = a x + b, of the first x = a y + b.
+bool SearchLine(const AxisLine& line, P2 p0, P2& start, P2& end) {
     P2 S, E;
-    if (k > 2000) {
-        const double a = common::Axes.YAxisTable[k - 2000].Coefficient1, b = common::Axes.YAxisTable[k - 2000].Coefficient2;
+    const double a = line.Slope, b = line.Offset;
+    if (line.SecondFamily) {
         S = {-5000, -5000 * a + b};
         E = {5000, 5000 * a + b};
     } else {
-        const double a = common::Axes.XAxisTable[k - 1000].Coefficient1, b = common::Axes.XAxisTable[k - 1000].Coefficient2;
         S = {-5000 * a + b, -5000};
         E = {5000 * a + b, 5000};
     }
@@ -84,6 +84,8 @@ bool SearchAxis(std::int32_t k, P2 p0, P2& start, P2& end) {
     return found;
 }
 
+bool SearchAxis(std::int32_t k, P2 p0, P2& start, P2& end) { return SearchLine(AxisLineOf(k), p0, start, end); }
+
 void Write(AxisFacePoints& r, int base, P2 a, P2 b) {
     r[base] = a.x;
     r[base + 1] = a.y;
@@ -124,15 +126,38 @@ bool CircleSearch(std::int32_t k, P2 c, double radius, P2& first, P2& second) {
     return true;
 }
 
-}  // namespace
-
-void NodeAxisGeometry(std::int32_t node, std::int32_t axis1, std::int32_t axis2, std::int32_t nodeAxisA,
-                      std::int32_t nodeAxisB, std::int32_t& found, AxisFacePoints& r) {
+P2 OutlineOrigin(std::int32_t node, std::int32_t nodeAxisA, std::int32_t nodeAxisB) {
     P2 p0 = NodePoint(nodeAxisA, nodeAxisB);
     if (NodeKind(node) == 3) {
         p0.x += NodeOffsetX(node) / 1000.0;
         p0.y += NodeOffsetY(node) / 1000.0;
     }
+    return p0;
+}
+
+}  // namespace
+
+AxisLine AxisLineOf(std::int32_t axis) {
+    AxisLine l;
+    l.SecondFamily = axis > 2000;
+    const auto& row = l.SecondFamily ? common::Axes.YAxisTable[axis - 2000] : common::Axes.XAxisTable[axis - 1000];
+    l.Slope = row.Coefficient1;
+    l.Offset = row.Coefficient2;
+    return l;
+}
+
+void NodeAxisLineGeometry(std::int32_t node, const AxisLine& line, std::int32_t nodeAxisA, std::int32_t nodeAxisB,
+                          std::int32_t& found, AxisFacePoints& r) {
+    const P2 p0 = OutlineOrigin(node, nodeAxisA, nodeAxisB);
+    r.fill(0);
+    P2 s, e;
+    found = SearchLine(line, p0, s, e) ? 1 : 0;
+    if (found) Write(r, 0, s, e);
+}
+
+void NodeAxisGeometry(std::int32_t node, std::int32_t axis1, std::int32_t axis2, std::int32_t nodeAxisA,
+                      std::int32_t nodeAxisB, std::int32_t& found, AxisFacePoints& r) {
+    const P2 p0 = OutlineOrigin(node, nodeAxisA, nodeAxisB);
     r.fill(0);
     P2 s, e;
     if (axis1 > 0 && axis2 == 0) {

@@ -21,6 +21,19 @@ using AxisFacePoints = std::array<double, 8>;
 void NodeAxisGeometry(std::int32_t node, std::int32_t axis1, std::int32_t axis2, std::int32_t nodeAxisA,
                       std::int32_t nodeAxisB, std::int32_t& found, AxisFacePoints& r);
 
+// An axis line in plan metres: y = Slope x + Offset for the second family,
+// x = Slope y + Offset for the first.
+struct AxisLine {
+    bool SecondFamily = false;
+    double Slope = 0, Offset = 0;
+};
+// The line of axis id `axis` (1001.. first family, 2001.. second).
+AxisLine AxisLineOf(std::int32_t axis);
+// NodeAxisGeometry for one line that need not be an axis of the tables (a
+// work line beside an axis): the crossings go to r[0]..r[3].
+void NodeAxisLineGeometry(std::int32_t node, const AxisLine& line, std::int32_t nodeAxisA, std::int32_t nodeAxisB,
+                          std::int32_t& found, AxisFacePoints& r);
+
 // Crossings of the axis line(s) with the circle of `radius` (m) about the
 // node point moved by the offset codes. Ids of 1000 or less are skipped;
 // after an axis without crossing the second is not tried.

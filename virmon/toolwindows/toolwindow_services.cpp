@@ -2,6 +2,7 @@
 
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
+#include "virmon/view3d/member_tool_window.h"
 
 namespace virmon {
 
@@ -38,6 +39,7 @@ void ShowToolWindow(ToolWindowId window) {
 void HideToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 1;
     if (BeamToolWindow* w = window == ToolWindowId::ToolKir ? OpenBeamToolWindowIfLoaded() : nullptr) w->Hide();
+    if (window == ToolWindowId::Tool1) HideMemberToolWindow();
 }
 
 void UnloadToolWindow(ToolWindowId window) {

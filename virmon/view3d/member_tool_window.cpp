@@ -79,6 +79,10 @@ tool1& MemberToolWindow() {
     return *Window;
 }
 
+void HideMemberToolWindow() {
+    if (Window) Window->Hide();
+}
+
 tool1::tool1()
     : LeftForm1(*this), MaxButton(*this), LightBut(*this), Button1(*this), SCR(*this), Combo1(SCR), Combo2(SCR),
       Command1(SCR) {

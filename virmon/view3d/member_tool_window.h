@@ -87,5 +87,7 @@ private:
 
 // The member tool window (made when first asked for).
 tool1& MemberToolWindow();
+// Hides the member tool window when it has been made.
+void HideMemberToolWindow();
 
 }  // namespace virmon

@@ -265,6 +265,9 @@ TEST_F(DemoProjectTest, ForcesAreInEquilibrium) {
     EXPECT_NEAR(b.storeys[1].shearX, b.baseShearX, 1e-6);
     EXPECT_EQ(b.storeys[1].forceX, 0);  // the basement takes no seismic force
     // At every joint the X-beam end moments balance the column end moments.
+    // In the analysis sign both ends of a beam turn the same way when
+    // positive (positive stresses the top face at the left end, the bottom
+    // face at the right end), so the beam ends at a joint add with one sign.
     for (int n = 1; n <= b.nodesPerStorey; ++n) {
         const int k = b.ColumnIndex(1, n);
         const VerticalMemberRecord& below = cols[static_cast<std::size_t>(k - 1)];
@@ -273,7 +276,7 @@ TEST_F(DemoProjectTest, ForcesAreInEquilibrium) {
         double beamsSum = 0;
         for (const BeamRecord& e : beams) {
             if (b.beams[static_cast<std::size_t>(&e - beams.data() + 1)].alongX == false) continue;
-            if (e.Get(BeamRecord::StartColumn) == k) beamsSum += e.Get(BeamRecord::LeftMoment, 9);
+            if (e.Get(BeamRecord::StartColumn) == k) beamsSum -= e.Get(BeamRecord::LeftMoment, 9);
             if (e.Get(BeamRecord::EndColumn) == k) beamsSum -= e.Get(BeamRecord::RightMoment, 9);
         }
         EXPECT_NEAR(beamsSum, columns, 1e-3) << n;
@@ -444,7 +447,8 @@ TEST_F(DemoProjectTest, BeamBarsCoverTheDesignMoments) {
         const double bottomEnd = area(x.Get(BeamRebarRecord::BottomStraightCount), x.Get(BeamRebarRecord::BottomStraightDiameter)) +
                                  area(x.Get(BeamRebarRecord::EndExtraBottomCount), x.Get(BeamRebarRecord::EndExtraBottomDiameter));
         for (int c = 13; c <= 21; ++c) {
-            EXPECT_GE(topStart * lever, -beams[k].Get(BeamRecord::LeftMoment, c) - 1e-4) << k << " case " << c;
+            // A positive moment at the left end stresses the top face.
+            EXPECT_GE(topStart * lever, beams[k].Get(BeamRecord::LeftMoment, c) - 1e-4) << k << " case " << c;
             EXPECT_GE(bottomEnd * lever, beams[k].Get(BeamRecord::RightMoment, c) - 1e-4) << k << " case " << c;
         }
         EXPECT_GE(x.Get(BeamRebarRecord::BottomStraightCount), 2);

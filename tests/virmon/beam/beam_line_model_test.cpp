@@ -294,6 +294,60 @@ TEST_F(BeamLineModelTest, LongTimeFactorFollowsTheCompressionSteelAndTheLimitThe
     EXPECT_TRUE(s.Passes);
 }
 
+TEST_F(BeamLineModelTest, FiniteElementDisplacementsOfTheLineNodesGiveTheDeflection) {
+    // Two spans of member 7, a neighbour of member 8 after them; node deflections |dead + live| in m.
+    Model.BeamTable[1].Number = Model.BeamTable[2].Number = 7;
+    Model.BeamTable[3].Number = 8;
+    virmon::FeaModelTables t;
+    t.Nodes = {{0.0005f, 0.0005f}, {0.006f, 0.004f}, {-0.010f, -0.002f}, {0.001f, 0.001f}, {0.5f, 0}, {0.5f, 0}};
+    t.Members = {{1, 1, 1, 2, 1}, {1, 1, 2, 3, 0}, {1, 2, 3, 4, 2}, {1, 3, 5, 6, 0}, {7, 1, 5, 6, 0}};
+    struct Row {
+        std::int16_t C;
+        float stored;  // the last span's stored position of the largest deflection, m
+        double f;
+        int station;
+    };
+    // dA = 0.001 (start node of the first element), dB = 0.002 (end node of the last), dmax = 0.012.
+    for (const Row& r : {Row{0, 0, 0.012 - 0.0015, 100}, Row{0, 2.5f, 0.012 - 0.0015, 50}, Row{3, 4, 0.001, 0},
+                         Row{4, 0, 0.001, 200}}) {
+        BeamLineModel m = Line(2, 5, 2, r.C);
+        virmon::CheckLineDeflection(m);
+        const double longTime = m.Results[3] / m.Results[2];
+        m.EndCondition = r.C;
+        m.Spans.back().Record.Set(BeamRecord::SpanMomentPosition, r.stored);
+        ASSERT_TRUE(virmon::FeaLineDeflection(m, t, longTime));
+        EXPECT_NEAR(m.Results[1], r.f, 1e-9) << r.C;
+        EXPECT_EQ(m.Results[2], m.Results[1]);  // the same elastic and instantaneous value
+        EXPECT_NEAR(m.Results[3], r.f * longTime, 1e-9);
+        EXPECT_EQ(m.MaxStation, r.station) << r.C << " " << r.stored;
+        EXPECT_NEAR(m.Drawn, 0.012, 1e-9);
+    }
+    // Without dead load the long-time value of the line stays; a slab strip seeks the slab-beam
+    // elements (kind 7) of its own member, and tables without them change nothing.
+    BeamLineModel m = Line(2, 5, 2, 0);
+    virmon::CheckLineDeflection(m);
+    const double keep = m.Results[3];
+    ASSERT_TRUE(virmon::FeaLineDeflection(m, t, 0));
+    EXPECT_EQ(m.Results[3], keep);
+    BeamLineModel strip = Line(1, 5, 2, 0);
+    strip.Given = strip.Spans[0].Beam = 11;
+    virmon::CheckLineDeflection(strip);
+    const double own = strip.Results[1];
+    EXPECT_FALSE(virmon::FeaLineDeflection(strip, t, 1));
+    EXPECT_EQ(strip.Results[1], own);
+    // Wired into the check: finite-element results with empty tables keep the line's own values.
+    BeamLineModel fea = Line(2, 5, 2, 0);
+    fea.Fea = true;
+    const virmon::FeaModelTables empty;
+    fea.FeaTables = &empty;
+    virmon::CheckLineDeflection(fea);
+    EXPECT_GT(fea.Results[1], 0);
+    fea.FeaTables = &t;
+    virmon::CheckLineDeflection(fea);
+    EXPECT_NEAR(fea.Results[2], 0.0105, 1e-9);
+    EXPECT_EQ(fea.Passes, fea.Allowed >= 10.5);
+}
+
 TEST_F(BeamLineModelTest, CrackWidthByBothMethods) {
     BeamLineModel m = Line(1, 6, 2, 5);
     m.Opt.ConcreteCover = 4;

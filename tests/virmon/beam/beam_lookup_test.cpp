@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "beam_check_fixture.h"
+#include "common/helpers/polygon_section_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "virmon/beam/load_patterns.h"
 #include "virmon/beam/matching_beam.h"
 #include "virmon/beam/member_results.h"
+#include "virmon/columns/member_static_pictures.h"
 #include "virmon/columns/member_static_results.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
+#include "virmon/sheets/sheet_host.h"
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include "virmon/commands/command_state.h"
 
 namespace {
@@ -56,6 +62,120 @@ TEST(LoadPatternTest, EveryBeamIsLoadedOnceInPatterns3And4AndTwiceIn5To7) {
     // Neighbouring spans alternate in patterns 3 and 4.
     EXPECT_TRUE(virmon::PatternLoadsBeam(3, 2, 1, 5, 0));
     EXPECT_FALSE(virmon::PatternLoadsBeam(3, 2, 2, 5, 0));
+}
+
+// A two-storey frame on axis 2001 (y = 0): beams from x = 0 to 6 and 6 to
+// 12 on both storeys, columns at x = 0 and 12 on their nodes, and at x = 6
+// a wall 150 cm along the axis whose node lies 0.5 m beside it (on axis
+// 2003), so that the axis runs through the wall's section off its node.
+class PatternSheetTest : public BeamCheckFixture {
+protected:
+    void SetUp() override {
+        BeamCheckFixture::SetUp();
+        common::PolygonSections = common::PolygonSectionState{};
+        picture.SetScaleMode(gui::vbPixels);
+        picture.AttachRecorder(&rec);
+        virmon::SheetHost.ResultPictures[0] = &picture;
+        virmon::SheetHost.ResultPictureIndex = 0;
+        virmon::SheetHost.DrawAreaWidth = 1000;
+        virmon::SheetHost.DrawAreaHeight = 600;
+        common::Axes.YAxisTable[3].Coefficient2 = 0.5f;
+        auto& m = model::Model;
+        m.StoreyCount = 2;
+        m.StoreyTable[1].Level = 3;
+        m.StoreyTable[2].Level = 6;
+        AddBeam(1, 101, 30, 60, 1, 2);
+        AddBeam(2, 102, 30, 60, 2, 3);
+        AddBeam(3, 201, 30, 60, 1, 2);
+        AddBeam(4, 202, 30, 60, 2, 3);
+        const struct {
+            int node, xAxis, yAxis;
+            std::int16_t sizeX, sizeY;
+        } nodes[] = {{1, 1001, 2001, 40, 40}, {2, 1002, 2003, 150, 120}, {3, 1003, 2001, 40, 40}};
+        int k = 0;
+        rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+        for (const auto& n : nodes) {
+            m.NodeTable[n.node].XAxisId = n.xAxis;
+            m.NodeTable[n.node].YAxisId = n.yAxis;
+            for (int storey = 1; storey <= 2; ++storey) {
+                model::ColumnEntry& c = m.ColumnTable[++k];
+                c.Number = storey * 100 + n.node;
+                c.SizeX = n.sizeX;
+                c.SizeY = n.sizeY;
+                model::VerticalMemberRecord v;
+                v.Set(model::VerticalMemberRecord::BottomStorey, static_cast<std::int16_t>(storey - 1));
+                rt::Put(model::ColumnFileNo, k, v);
+            }
+        }
+        m.ColumnCount = m.ColumnTotal = k;
+        m.ColumnDivisor = 100;
+    }
+    void TearDown() override {
+        picture.AttachRecorder(nullptr);
+        rt::Close(model::ColumnFileNo);
+        BeamCheckFixture::TearDown();
+    }
+    gui::Picture picture{1000, 600};
+    gui::DrawRecorder rec;
+};
+
+TEST_F(PatternSheetTest, TheAxisCutsAWallBesideItsNodeBetweenItsTwoFaces) {
+    virmon::DrawAxisLoadPatterns(1, 2001);
+    // Scale: (1000 - 120) / (12 + 5) / 3 = 17.25 px/m against (600 - 70) / 6 / 2 = 44.2.
+    const double scale = 880.0 / 17 / 3;
+    std::vector<gui::DrawRecord> walls, lines;
+    for (const auto& r : rec.Records()) {
+        if (r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1)) walls.push_back(r);
+        if (r.kind == gui::DrawKind::Line && r.colour == gui::QBColor(15) && r.coords[0] == r.coords[2]) lines.push_back(r);
+    }
+    // The wall on both storeys in each of the six panels, from x = 5.25 to
+    // 6.75 m (drawn to the pixel); its first storey from storey 1's level
+    // down to the base.
+    ASSERT_EQ(walls.size(), 12u);
+    EXPECT_NEAR(walls[0].coords[0], 20 + 5.25 * scale, 0.5);
+    EXPECT_NEAR(walls[0].coords[2], 20 + 6.75 * scale, 0.5);
+    EXPECT_NEAR(walls[0].coords[1], 30 + 3 * scale, 0.5);
+    EXPECT_NEAR(walls[0].coords[3], 30 + 6 * scale, 0.5);
+    // The two columns on their nodes as lines, two storeys each in six panels.
+    int columns = 0;
+    for (const auto& l : lines)
+        if (l.coords[1] != l.coords[3]) ++columns;
+    EXPECT_EQ(columns, 2 * 2 * 6);
+    // An axis that misses the wall draws none: y = 2 m.
+    rec.Clear();
+    common::Axes.YAxisTable[2].Coefficient2 = 2;
+    for (int j = 1; j <= 4; ++j) model::Model.BeamTable[j].LineAxis = 2002;
+    virmon::DrawAxisLoadPatterns(1, 2002);
+    for (const auto& r : rec.Records()) EXPECT_FALSE(r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1));
+}
+
+TEST_F(PatternSheetTest, APolygonWallIsCutByAWorkLineAndTheAxisTablesStayAsTheyWere) {
+    // The wall at x = 6 as a polygon column (after the plain columns): a
+    // 150 x 120 cm outline about its node, crossed by a line 1 cm beside the
+    // axis. A real axis in entry 910 of the table keeps its place.
+    auto& m = model::Model;
+    std::swap(m.ColumnTable[3], m.ColumnTable[5]);
+    std::swap(m.ColumnTable[4], m.ColumnTable[6]);
+    m.ColumnCount = 4;
+    m.PolygonColumnTable[1].OutlineTag = m.PolygonColumnTable[2].OutlineTag = 100;
+    m.NodeTable[2].Kind = 3;
+    const float corners[][2] = {{-75, -60}, {75, -60}, {75, 60}, {-75, 60}};
+    for (int i = 0; i < 4; ++i) common::PolygonSections.PolygonPointList[i + 1] = {corners[i][0], corners[i][1], 100};
+    common::Axes.YAxisTable[910] = {0.25f, 3.5f, "Z"};
+    virmon::DrawAxisLoadPatterns(1, 2001);
+    const double scale = 880.0 / 17 / 3;
+    const auto walls = std::count_if(rec.Records().begin(), rec.Records().end(), [](const gui::DrawRecord& r) {
+        return r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1);
+    });
+    EXPECT_EQ(walls, 12);
+    const auto& wall = *std::find_if(rec.Records().begin(), rec.Records().end(), [](const gui::DrawRecord& r) {
+        return r.kind == gui::DrawKind::FilledBox && r.colour == gui::QBColor(1);
+    });
+    EXPECT_NEAR(wall.coords[0], 20 + 5.25 * scale, 0.5);
+    EXPECT_NEAR(wall.coords[2], 20 + 6.75 * scale, 0.5);
+    EXPECT_EQ(common::Axes.YAxisTable[910].Coefficient1, 0.25f);
+    EXPECT_EQ(common::Axes.YAxisTable[910].Coefficient2, 3.5f);
+    EXPECT_EQ(common::Axes.YAxisTable[910].AxisLabel, "Z");
 }
 
 class MemberResultsTest : public BeamCheckFixture {
@@ -160,6 +280,23 @@ TEST_F(MemberResultsTest, CommandShowsTheListAndTheSection) {
     // The web 25 x 50 in blue: s = 90 / 50 = 1.8, no flanges: x 30 .. 75, y 400 .. 490.
     EXPECT_EQ(w->Surface().Point(50, 450), gui::QBColor(1));
     if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) w->Surface().Image().save(QString::fromStdString(keep));
+    virmon::CloseMemberStaticWindow();
+    // The picture above the table: the straight beam, the curved one for a
+    // beam curved in plan; the column list shows the column's.
+    const auto picture = [](virmon::MemberStaticPicture p) { return virmon::MemberStaticPictureOf(p); };
+    EXPECT_EQ(w->Image1.Picture(), picture(virmon::MemberStaticPicture::StraightBeam));
+    model::Model.BeamTable[1].V16 = 1500;
+    virmon::BeamMemberResults(1);
+    w = virmon::CurrentMemberStaticWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Image1.Picture(), picture(virmon::MemberStaticPicture::CurvedBeam));
+    EXPECT_NE(picture(virmon::MemberStaticPicture::CurvedBeam), picture(virmon::MemberStaticPicture::StraightBeam));
+    virmon::ColumnMemberResults(0);
+    EXPECT_EQ(w->Image1.Picture(), picture(virmon::MemberStaticPicture::Column));
+    if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) {
+        picture(virmon::MemberStaticPicture::CurvedBeam).save(QString::fromStdString(std::string(keep) + ".curved.png"));
+        picture(virmon::MemberStaticPicture::Column).save(QString::fromStdString(std::string(keep) + ".column.png"));
+    }
     virmon::CloseMemberStaticWindow();
     // A wall panel entry is not listed here.
     model::Model.BeamTable[1].V15 = 1;

@@ -279,3 +279,25 @@ TEST_F(ShearSheetTest, GoldenLists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShearSheetTest, ALongBs8110RowKeepsItsValue) {
+    // With the stress unit written after each stress the rows pass 90
+    // characters: the stirrup demand at their end stays on the line.
+    common::Materials.DesignCodeIndex = 5;
+    model::Options.StressUnitText = "(kg/cm\xB2)";
+    model::Options.StressUnitFactor = 1;
+    virmon::ReportLineList list;
+    virmon::FillShearTorsionSheet(1, list);
+    int rows = 0;
+    for (const auto& [text, colour] : list.lines) {
+        if (text.rfind("VL=", 0) != 0 && text.rfind("VR=", 0) != 0) continue;
+        ++rows;
+        EXPECT_GT(text.size(), 90u) << text;
+        EXPECT_EQ(text.substr(text.size() - 6), "cm\xB2/cm") << text;
+    }
+    EXPECT_EQ(rows, 2);
+}
+
+}  // namespace

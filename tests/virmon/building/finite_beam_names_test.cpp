@@ -1,0 +1,107 @@
+// The finite-beam name check's renamings of beams named after the wall panel
+// that follows them: the row text, the first free number of the storey, the
+// segments the joint judgement takes up left alone, and the check that
+// lists nothing when no beam is misnamed.
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "virmon/beam/beam_check_fixture.h"
+#include "virmon/building/building_services.h"
+#include "virmon/building/finite_beam_names.h"
+
+namespace {
+
+using beam_test::BeamCheckFixture;
+using B = model::BeamRecord;
+
+class FiniteBeamNamesTest : public BeamCheckFixture {
+protected:
+    void SetUp() override {
+        BeamCheckFixture::SetUp();
+        virmon::FeaNameDialog = virmon::FeaNameDialogState{};
+        virmon::BuildingChecks = virmon::BuildingCheckState{};
+        // Storey 3: beams 301, 302 and 304 in use, a panel P305 on axis 1..2,
+        // and beam 4 before the panel.
+        AddBeam(1, 301, 30, 60, 2, 3);
+        AddBeam(2, 302, 30, 60, 3, 4);
+        AddBeam(3, 304, 30, 60, 3, 4);
+        AddBeam(5, 305, 25, 300, 1, 2);
+        model::Model.BeamTable[5].V15 = 1;
+        AddBeam(4, 305, 25, 50, 1, 1);
+        B r;
+        r.Set(B::NextSpan, std::int16_t{5});
+        Put(4, r);
+    }
+};
+
+TEST_F(FiniteBeamNamesTest, ABeamNamedAfterThePanelAfterItTakesTheFirstFreeNumber) {
+    const auto rows = virmon::PanelNamedBeamRenamings();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text, "K305-P305 >> K303-P305");
+    EXPECT_EQ(rows[0].Beam, 4);
+    EXPECT_TRUE(rows[0].Proposed);
+    // In English the member letters change, the panel's second letter stays.
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(virmon::PanelNamedBeamRenamings()[0].Text, "B305-P305 >> B303-P305");
+}
+
+TEST_F(FiniteBeamNamesTest, ASegmentWithASpanBeforeItIsLeftToTheJointJudgement) {
+    B r = Beam(4);
+    r.Set(B::PreviousSpan, std::int16_t{1});
+    Put(4, r);
+    EXPECT_TRUE(virmon::PanelNamedBeamRenamings().empty());
+    // Unless it belongs to a wall or is kept out of the joint check.
+    model::Model.BeamTable[4].FaceOffset = 50;
+    EXPECT_EQ(virmon::PanelNamedBeamRenamings().size(), 1u);
+    model::Model.BeamTable[4].FaceOffset = 0;
+    r.Set(B::PanelRecord, std::int16_t{2});
+    Put(4, r);
+    EXPECT_EQ(virmon::PanelNamedBeamRenamings().size(), 1u);
+}
+
+TEST_F(FiniteBeamNamesTest, OtherNumbersAndNeighboursAreNoFault) {
+    // A panel of another number after the beam, a beam after it, or no
+    // neighbour at all.
+    const struct {
+        std::int32_t number;
+        std::int16_t next;
+    } cases[] = {{306, 5}, {305, 1}, {305, 0}, {305, 31}};
+    for (const auto& c : cases) {
+        model::Model.BeamTable[4].Number = c.number;
+        B r = Beam(4);
+        r.Set(B::NextSpan, c.next);
+        Put(4, r);
+        EXPECT_TRUE(virmon::PanelNamedBeamRenamings().empty()) << c.number << " " << c.next;
+    }
+}
+
+TEST_F(FiniteBeamNamesTest, NewNumbersStayInTheStoreysRange) {
+    // Storey divisor 100: numbers 301..399 are storey 3's; with 301..398
+    // held the beam takes 399, with 399 held too it keeps its name.
+    std::int32_t row = 6;
+    for (std::int32_t n = 301; n <= 398; ++n)
+        if (n != 301 && n != 302 && n != 304 && n != 305) AddBeam(row++, n, 30, 60, 1, 2);
+    auto rows = virmon::PanelNamedBeamRenamings();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text, "K305-P305 >> K399-P305");
+    AddBeam(row, 399, 30, 60, 1, 2);
+    EXPECT_TRUE(virmon::PanelNamedBeamRenamings().empty());
+    // Storey divisor 1000 (members 3001..3999): at most number 1000 of a storey.
+    model::Model.BeamDivisor = 1000;
+    for (std::int32_t j = 1; j <= row; ++j) model::Model.BeamTable[j].Number += 2700;
+    rows = virmon::PanelNamedBeamRenamings();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text, "K3005-P3005 >> K3100-P3005");
+}
+
+TEST_F(FiniteBeamNamesTest, TheCheckWithoutAFaultShowsNothing) {
+    model::Model.BeamTable[4].Number = 303;
+    virmon::FeaNameDialog.RenameConfirmed = 7;
+    virmon::CheckFiniteBeamNames();
+    EXPECT_EQ(virmon::BuildingChecks.FiniteBeamNameRuns, 1);
+    EXPECT_TRUE(virmon::FeaNameDialog.Rows.empty());
+    EXPECT_EQ(virmon::FeaNameDialog.RenameConfirmed, 0);
+}
+
+}  // namespace
