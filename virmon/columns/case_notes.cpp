@@ -54,10 +54,10 @@ void MinEccentricityText() {
         ex = std::max(0.1 * e.SizeX / 100, 0.025);
         ey = std::max(0.1 * e.SizeY / 100, 0.025);
     }
-    // 3. The notes.
-    SheetMouseState& s = SheetMouse;
+    // 3-4. The notes and their boxes.
     const GoverningQuakePairs quake = GoverningQuakePairsOf(member);
     const std::string CR = "\r";
+    const int left[6] = {110, 195, 290, 380, 560, 650}, right[6] = {195, 290, 380, 470, 650, 740};
     for (int i = 1; i <= 6; ++i) {
         const DesignCaseForces f = ColumnDesignCaseForces(i, member, rebar, quake, e.V24);
         const RigidZoneTextState& t = RigidZoneTexts;
@@ -66,19 +66,9 @@ void MinEccentricityText() {
         note += CR + t.MdyFormulaText + "=" + common::FormatScaled3(f.My);
         if (f.N > 0 && (i == 3 || i == 4)) note += CR + "Mymin=" + formula + common::FormatScaled3(f.N * ey);
         if (!t.FlatSlabNoteText.empty()) note += CR + t.FlatSlabNoteText;
-        s.NoteCaptions[i] = DesignCaseCaption(i);
-        s.NoteTexts[i] = note;
+        SetHoverNote(i, DesignCaseCaption(i), note, left[i - 1], right[i - 1], 350, 410);
     }
-    // 4. The boxes.
-    const double left[6] = {110, 195, 290, 380, 560, 650}, right[6] = {195, 290, 380, 470, 650, 740};
-    for (int i = 1; i <= 6; ++i) {
-        s.NoteAreasX[11 + i] = left[i - 1];
-        s.NoteAreasX[22 + i] = right[i - 1];
-        s.NoteAreasY[11 + i] = 350;
-        s.NoteAreasY[22 + i] = 410;
-    }
-    MainState.NoteCount = 6;
-    s.NoteSheet = 0;
+    ArmHoverNotes(0, 6, 3, column);
 }
 
 }  // namespace virmon

@@ -85,9 +85,17 @@ TEST_F(CaseNotesTest, TensionHasNoLeastEccentricityMoment) {
 }
 
 TEST_F(CaseNotesTest, BoxesAndCaptions) {
+    // Notes a beam sheet armed before are replaced, and they belong to this
+    // column's sheet only.
+    SheetMouse.NoteMemberKind = 2;
+    SheetMouse.NoteMemberNumber = 7;
+    MainState.NoteShown = 1;
     MinEccentricityText();
     EXPECT_EQ(MainState.NoteCount, 6);
+    EXPECT_EQ(MainState.NoteShown, 0);
     EXPECT_EQ(SheetMouse.NoteSheet, 0);
+    EXPECT_EQ(SheetMouse.NoteMemberKind, 3);
+    EXPECT_EQ(SheetMouse.NoteMemberNumber, 1);
     const double left[6] = {110, 195, 290, 380, 560, 650}, right[6] = {195, 290, 380, 470, 650, 740};
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(SheetMouse.NoteAreasX[11 + i], left[i - 1]);
