@@ -20,7 +20,7 @@
 #include "virmon/columns/circle_section.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/rigid_zone_moments.h"
-#include "virmon/columns/column_results_stand_ins.h"
+#include "virmon/columns/capacity_section.h"
 #include "virmon/columns/section_clip.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_services.h"
@@ -184,18 +184,18 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
     double baseAngle = 0;
     if (mode == 0) {
         if (type <= 1) {
-            ColumnSectionCapacity(column, rebar);
+            Saved.meshBoundary = ColumnSectionCapacity(column, 0, member, rebar);
         } else if (type == 2) {
             CircleSectionPoints(column, rebar);
+            Saved.meshBoundary = engineering::MemberSection.SectionBarCount + 1;
         } else {
             const long k = column - model::Model.ColumnCount;
             common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[k].OutlineTag : 0);
-            {
             std::string summary;
-            LoadColumnBars(column, summary);
+            LoadColumnBars(column, summary, member.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+            SectionBarsFromColumnBars();
+            Saved.meshBoundary = engineering::MemberSection.SectionBarCount + 1;
         }
-        }
-        Saved.meshBoundary = engineering::MemberSection.SectionBarCount + 1;
         Save();
     } else {
         Restore();
@@ -281,17 +281,7 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
 }
 
 void KeepBiaxialSection(std::int32_t meshBoundary, bool columnBars) {
-    auto& bars = engineering::MemberSection;
-    const ColumnBarState& s = ColumnBars;
-    if (columnBars) {
-        bars.SectionBarCount = std::min(s.BarCount(), engineering::MaxSectionBars);
-        for (std::int32_t i = 1; i <= bars.SectionBarCount; ++i) {
-            const ColumnBar& b = s.Bars[static_cast<std::size_t>(i)];
-            bars.SectionBars[i].X = b.X;
-            bars.SectionBars[i].Y = b.Y;
-            bars.SectionBars[i].Diameter = static_cast<float>(b.Diameter);
-        }
-    }
+    if (columnBars) SectionBarsFromColumnBars();
     Saved.meshBoundary = meshBoundary;
     Save();
 }

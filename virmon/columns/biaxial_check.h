@@ -32,8 +32,8 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
 
 // The section a mode-1 check takes: the work polygon and the column bars in
 // work, as the column editor drew them, or (`columnBars` false) the bars of
-// the section in work; a welded-mesh web's wires after the first
-// `meshBoundary - 1` bars.
+// the section in work; the bars numbered above `meshBoundary` are a
+// welded-mesh web's wires (ColumnMeshBoundary).
 void KeepBiaxialSection(std::int32_t meshBoundary, bool columnBars = true);
 
 // The forces of design case i (1..6) of the column whose records are

@@ -8,6 +8,7 @@
 #include "model/results/records.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/biaxial_check.h"
+#include "virmon/columns/capacity_section.h"
 #include "virmon/columns/circle_section.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/rebar_edit/bar_drawing.h"
@@ -53,7 +54,7 @@ void RedrawColumnEditor(std::int32_t member) {
             CircleSectionPoints(m, r);
             KeepBiaxialSection(engineering::MemberSection.SectionBarCount + 1, false);
         } else {
-            KeepBiaxialSection(e.EditWebDia > 10000 ? ColumnBars.MainBarTotal + 1 : ColumnBars.BarCount() + 1);
+            KeepBiaxialSection(ColumnMeshBoundary(e.EditWebDia));
         }
         std::int32_t failures = 0;
         ColumnBiaxialCheck(m, failures, 1);

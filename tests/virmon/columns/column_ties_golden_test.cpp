@@ -48,6 +48,7 @@ protected:
         common::Language = common::LanguageState{};
         common::Language.EnglishFlag = 1;
         CrossTies = CrossTieState{};
+        MemberBars = MemberBarsState{};
         SheetMouse = SheetMouseState{};
         MainState = MainWindowState{};
         ToolWindows = ToolWindowState{};
