@@ -1,8 +1,10 @@
-// The column routines over the largest building: the tie layout of 15,000
-// columns, and one interaction surface of a 100-point polygon section.
+// The column routines over the largest building: the tie layout, the
+// biaxial check and the cross-ties of 15,000 columns, and one interaction
+// surface of a 100-point polygon section.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
@@ -10,7 +12,9 @@
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "common/helpers/materials.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/columns/biaxial_check.h"
+#include "virmon/columns/cross_ties.h"
 #include "virmon/columns/interaction_surface.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/design/member_bars.h"
@@ -120,6 +124,60 @@ void BM_SurfaceOf100PointPolygon(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SurfaceOf100PointPolygon)->Unit(benchmark::kMillisecond);
+
+void BM_CrossTiesOfAllColumns(benchmark::State& state) {
+    SetUpColumns();
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    VM member;
+    member.Set(VM::TieAreaDemand, 0.004f);
+    VR rebar, second;
+    rebar.Set(VR::MainBarCount, std::int16_t{5});
+    rebar.Set(VR::WebBarCount, std::int16_t{3});
+    rebar.Set(VR::MainBarDiameter, std::int16_t{16});
+    rebar.Set(VR::TieDiameter, std::int16_t{8});
+    rebar.Set(VR::TiePattern, std::int16_t{2});
+    rebar.Set(VR::TieLegCode, std::int16_t{11});
+    rebar.Set(VR::LayoutSide, std::uint8_t{1});
+    for (auto _ : state) {
+        std::int32_t ties = 0;
+        for (int c = 1; c <= Columns; ++c) {
+            // Each column's own section: 5 bars on the faces along x, 3 web
+            // bars on the others, 3 cm inside its outline.
+            const model::ColumnEntry& e = model::Model.ColumnTable[c];
+            const double b = e.SizeX, h = std::min<double>(e.SizeY, 100);
+            auto& w = common::WorkPolygon;
+            const float xs[5] = {float(-b / 2), float(-b / 2), float(b / 2), float(b / 2), float(-b / 2)};
+            const float ys[5] = {float(-h / 2), float(h / 2), float(h / 2), float(-h / 2), float(-h / 2)};
+            for (int k = 0; k < 5; ++k) w.WorkPolygonX[k + 1] = xs[k], w.WorkPolygonY[k + 1] = ys[k];
+            w.WorkPolygonCount = 5;
+            common::PolygonExtents();
+            virmon::ColumnBarState& bars = virmon::ColumnBars;
+            bars.Bars.assign(1, virmon::ColumnBar{});
+            const double x0 = b / 2 - 3, y0 = h / 2 - 3;
+            const auto add = [&bars](double x, double y, int code) {
+                virmon::ColumnBar bar;
+                bar.X = static_cast<float>(x), bar.Y = static_cast<float>(y), bar.Diameter = 16, bar.SideCode = code;
+                bars.Bars.push_back(bar);
+            };
+            for (int k = 0; k < 5; ++k) {
+                const int code = k == 0 || k == 4 ? -3 : 3;
+                add(-x0 + 2 * x0 * k / 4, -y0, code);
+                add(-x0 + 2 * x0 * k / 4, y0, code == 3 ? 4 : -4);
+            }
+            for (int k = 1; k <= 3; ++k) {
+                add(-x0, -y0 + 2 * y0 * k / 4, 1);
+                add(x0, -y0 + 2 * y0 * k / 4, 2);
+            }
+            virmon::SectionDrawingLists lists = virmon::RectangularTieLists(c % 150 + 1, c, member, rebar);
+            VR r = rebar;
+            ties += static_cast<std::int32_t>(
+                virmon::LayoutColumnCrossTies(2, c, lists, virmon::CrossTieFrame{}, r, second, member).Ties.size());
+        }
+        benchmark::DoNotOptimize(ties);
+    }
+}
+BENCHMARK(BM_CrossTiesOfAllColumns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

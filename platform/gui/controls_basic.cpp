@@ -113,7 +113,11 @@ void Label::Show() {
     auto* l = static_cast<QLabel*>(Widget());
     if (!l) return;
     const std::string shown = useMnemonic_ ? WithoutMnemonics(caption_) : caption_;
-    l->setText(DisplayText(shown, Font().name));
+    // A carriage return, alone or before a line feed, ends a line of a label.
+    QString text = DisplayText(shown, Font().name);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    l->setText(text);
     if (autoSize_) {
         if (wordWrap_) {
             l->resize(l->width(), std::max(l->heightForWidth(l->width()), 1));

@@ -162,6 +162,9 @@ struct BuildingSpec {
     // A sloped slab: the top storey's far corner slab with level offsets 0
     // and -30 cm on its two sides (tools/demo/demo_sloped_slab.cpp).
     bool slopedSlab = false;
+    // Column ties: web bars on all four faces, inner hoops or a diamond tie,
+    // cross-tie counts and confinement demands (tools/demo/demo_column_ties.cpp).
+    bool columnTies = false;
 };
 
 // Limits of the project tables the generated project must fit.

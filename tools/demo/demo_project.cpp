@@ -149,6 +149,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         WriteColumnDesigns(b, r.basePath);
+        if (spec.columnTies) WriteColumnTies(b, r.basePath);
         if (spec.combinedMembers) WriteFoundationDesigns(b, r.basePath);
         WriteBeamCheckResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);

@@ -46,6 +46,8 @@
 // --mat-foundation writes the outside mat-foundation analysis file ".SO1".
 // --sloped-slab slopes the top storey's far corner slab (level offsets 0
 // and -30 cm on its two sides).
+// --column-ties gives the columns web bars, inner hoops or diamond ties,
+// cross-tie counts and confinement demands.
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,7 +67,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab]\n");
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n");
     return 2;
 }
 
@@ -110,6 +112,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--column-variety") {
             spec.columnVariety = true;
+            continue;
+        }
+        if (a == "--column-ties") {
+            spec.columnTies = true;
             continue;
         }
         if (a == "--first-stage") {

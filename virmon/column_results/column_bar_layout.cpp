@@ -282,10 +282,12 @@ web:
 }
 
 BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode) {
+    return BarLayoutInputOf(column, mode, model::WorkBuffers.Vertical[0], model::WorkBuffers.Rebar[0]);
+}
+
+BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode, const VM& col, const VR& bars) {
     BarLayoutInput in;
     const model::ColumnEntry& entry = model::Model.ColumnTable[column];
-    const VM& col = model::WorkBuffers.Vertical[0];
-    const VR& bars = model::WorkBuffers.Rebar[0];
     in.B = entry.SizeX;
     in.H = entry.SizeY;
     in.RecordWallMark = col.Get(VM::WallDirection);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace virmon {
 
 // Everything the layout reads, so that it can be run on given values.
@@ -62,5 +64,8 @@ void CircleColumnSection(std::int32_t column);
 
 // The layout input of column `column` from the shared record buffers.
 BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode);
+// The same from the records `member` (".COL") and `rebar` (".SMX").
+BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode, const model::VerticalMemberRecord& member,
+                                const model::VerticalRebarRecord& rebar);
 
 }  // namespace virmon

@@ -16,6 +16,7 @@
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/capacity_section.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon {
@@ -106,7 +107,7 @@ std::int32_t PrepareTurnedSection(std::int32_t column, std::int32_t direction, d
     std::int32_t mainBarTotal = 0;
     if (kind == 1 || kind == 0) {
         ColumnDesignBarLayout(ColumnPositionOf(column), column, 0);
-        mainBarTotal = r.Get(VR::WebBarCode) < 10000 ? ColumnBars.BarCount() + 1 : ColumnBars.MainBarTotal;
+        mainBarTotal = ColumnMeshBoundary(r.Get(VR::WebBarCode));
     } else if (kind == 2) {
         CircleColumnSection(column);
         mainBarTotal = ColumnBars.BarCount() + 1;

@@ -28,6 +28,7 @@
 #include "virmon/column_results/section_brushes.h"
 #include "virmon/columns/bar_colours.h"
 #include "virmon/columns/inner_ties.h"
+#include "virmon/columns/cross_ties.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/section_geometry.h"
@@ -426,6 +427,13 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
                 const auto a = tiePoint(T.ExtraLines[static_cast<std::size_t>(j)]), b = tiePoint(T.ExtraLines[static_cast<std::size_t>(j + 5)]);
                 p.Line(X(a.X), Y(a.Y), X(b.X), Y(b.Y), last);
             }
+    }
+    // The cross-ties of a rectangular section, laid out over the ties just
+    // drawn; the sheet only draws them (the counts stay in the records).
+    if (kind <= 1 && r.Get(VR::TieDiameter) > 0) {
+        VR work = r, second = model::WorkBuffers.Rebar[1];
+        LayoutColumnCrossTies(0, selected, T, CrossTieFrame{&p, x0, y0, scale, ColumnBars.EndZoneBarLength}, work, second,
+                              model::WorkBuffers.Vertical[0]);
     }
 
     // Hook ties of a rectangular column at the last pair of main bars.

@@ -25,6 +25,7 @@
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/column_sheet_lines.h"
 #include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/columns/case_notes.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -347,6 +348,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     }
 
     DrawDesignTable(column, col, bars);
+    if (ConcreteKind(common::Materials.CurrentSteelClass)) MinEccentricityText();
 
     // Reinforcement lines and the check state.
     const ColumnLineInput in = LineInputOf(column, col, bars);

@@ -26,6 +26,7 @@
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon {
@@ -37,7 +38,6 @@ namespace {
 using VR = model::VerticalRebarRecord;
 using VM = model::VerticalMemberRecord;
 
-constexpr int Cell = 31;
 
 VR StoredRecord(std::int32_t column) {
     VR r;

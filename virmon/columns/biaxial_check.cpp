@@ -7,6 +7,7 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
@@ -14,15 +15,20 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/errors.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/circle_section.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/rigid_zone_moments.h"
-#include "virmon/columns/column_results_stand_ins.h"
+#include "virmon/columns/capacity_section.h"
 #include "virmon/columns/section_clip.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/toolwindows/tool2c_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
 
@@ -109,6 +115,27 @@ double Capacity(double target, const Strengths& st, double yBar, double maxY, do
     }
 }
 
+// The least ratio of a mode-1 check on the tool window the column editor
+// shows: yellow when the section suffices, light red when it does not.
+void ShowRatioOnToolWindow(double ratio) {
+    gui::Picture* p = nullptr;
+    if (ToolWindows.Tool2 == 2) {
+        if (RebarEditWindow* w = EditWindowIfLoaded()) p = w->Screen().Surface;
+    } else if (Tool2CLoaded() && Tool2CWindow().Visible()) {
+        p = ColumnEditorSurfaces.Form;
+    }
+    if (!p) return;
+    const gui::Color ground = p->Point(248, 170);
+    p->Line(248, 163, 400, 175, ground, gui::BoxMode::Filled);
+    p->SetForeColor(gui::QBColor(ratio >= 1 ? 14 : 12));
+    const bool transparent = p->FontTransparent();
+    p->SetFontTransparent(false);
+    p->SetCurrentX(250);
+    p->SetCurrentY(162);
+    p->Print("Mr/Md=" + common::FormatNum(ratio, "###0.0##"));
+    p->SetFontTransparent(transparent);
+}
+
 }  // namespace
 
 void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_t mode) {
@@ -157,18 +184,18 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
     double baseAngle = 0;
     if (mode == 0) {
         if (type <= 1) {
-            ColumnSectionCapacity(column, rebar);
+            Saved.meshBoundary = ColumnSectionCapacity(column, 0, member, rebar);
         } else if (type == 2) {
             CircleSectionPoints(column, rebar);
+            Saved.meshBoundary = engineering::MemberSection.SectionBarCount + 1;
         } else {
             const long k = column - model::Model.ColumnCount;
             common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[k].OutlineTag : 0);
-            {
             std::string summary;
-            LoadColumnBars(column, summary);
+            LoadColumnBars(column, summary, member.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+            SectionBarsFromColumnBars();
+            Saved.meshBoundary = engineering::MemberSection.SectionBarCount + 1;
         }
-        }
-        Saved.meshBoundary = engineering::MemberSection.SectionBarCount + 1;
         Save();
     } else {
         Restore();
@@ -189,23 +216,12 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
     BiaxialCheck.Fcd = st.fcd;
     BiaxialCheck.Fyd = st.fyd;
 
-    std::int32_t s1 = 0, s2 = 0;
-    double n5 = 0, m5 = 0, n6 = 0, m6 = 0;
-    SectionCapacityXY(s1, s2, n5, m5, n6, m6);
+    const GoverningQuakePairs quake = GoverningQuakePairsOf(member);
     double lastMr = 0, lastMd = 0;
     for (int i = 1; i <= 6; ++i) {
-        double other = 0;
-        std::string text;
-        RigidZoneMoments(member, rebar, i, other, text, e.V24, 0);
-        double N = 0, Mx = 0, My = 0;
-        switch (i) {
-            case 1: N = rebar.Get(VR::CaseAxialForceX(1)); Mx = rebar.Get(VR::CaseMajorMomentX(1)); My = other; break;
-            case 2: N = rebar.Get(VR::CaseAxialForceX(2)); Mx = rebar.Get(VR::CaseMajorMomentX(2)); My = other; break;
-            case 3: N = rebar.Get(VR::CaseAxialForceX(1)); Mx = other; My = rebar.Get(VR::CaseMajorMomentY(1)); break;
-            case 4: N = rebar.Get(VR::CaseAxialForceY(2)); Mx = other; My = rebar.Get(VR::CaseMajorMomentY(2)); break;
-            case 5: N = n5; Mx = m5; My = other; break;
-            default: N = n6; Mx = other; My = m6; break;
-        }
+        const DesignCaseForces forces = ColumnDesignCaseForces(i, member, rebar, quake, e.V24);
+        const double N = forces.N;
+        double Mx = forces.Mx, My = forces.My;
         if ((i == 5 || i == 6) && N < 0) fx = fy = 1;
         Mx *= fx;
         My *= fy;
@@ -259,8 +275,42 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
             if (static_cast<float>(Md) > mr) failures |= 1 << i;
         }
     }
+    if (mode == 1 && shown < 1000) ShowRatioOnToolWindow(shown);
     if (lastMd > 0) shown = std::min(shown, lastMr / lastMd);
     BiaxialCheck.ShownRatio = shown;
+}
+
+void KeepBiaxialSection(std::int32_t meshBoundary, bool columnBars) {
+    if (columnBars) SectionBarsFromColumnBars();
+    Saved.meshBoundary = meshBoundary;
+    Save();
+}
+
+GoverningQuakePairs GoverningQuakePairsOf(const VM& member) {
+    // The pair search reads the design run's record in work.
+    const VM kept = MemberBars.Column;
+    MemberBars.Column = member;
+    std::int32_t s1 = 0, s2 = 0;
+    GoverningQuakePairs q;
+    SectionCapacityXY(s1, s2, q.NX, q.MX, q.NY, q.MY);
+    MemberBars.Column = kept;
+    return q;
+}
+
+DesignCaseForces ColumnDesignCaseForces(int i, const VM& member, const VR& rebar, const GoverningQuakePairs& quake, float rigidZone) {
+    double other = 0;
+    std::string text;
+    VM work = member;
+    RigidZoneMoments(work, rebar, i, other, text, rigidZone, 0);
+    switch (i) {
+        case 1: return {rebar.Get(VR::CaseAxialForceX(1)), rebar.Get(VR::CaseMajorMomentX(1)), other};
+        case 2: return {rebar.Get(VR::CaseAxialForceX(2)), rebar.Get(VR::CaseMajorMomentX(2)), other};
+        // The G + Q axial force is the one kept with the X cases.
+        case 3: return {rebar.Get(VR::CaseAxialForceX(1)), other, rebar.Get(VR::CaseMajorMomentY(1))};
+        case 4: return {rebar.Get(VR::CaseAxialForceY(2)), other, rebar.Get(VR::CaseMajorMomentY(2))};
+        case 5: return {quake.NX, quake.MX, other};
+        default: return {quake.NY, other, quake.MY};
+    }
 }
 
 }  // namespace virmon

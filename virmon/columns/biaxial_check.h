@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace virmon {
 
 struct BiaxialCheckState {
@@ -24,6 +26,30 @@ extern BiaxialCheckState BiaxialCheck;
 // the column's records into the design run's buffers (MemberBars) and builds
 // the section; mode 1 takes the records in those buffers and the section
 // left by the last mode-0 call.
+// Mode 1 also writes the least ratio ("Mr/Md=") on the reinforcement edit
+// window or, when that is not shown, on the column tool window.
 void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_t mode);
+
+// The section a mode-1 check takes: the work polygon and the column bars in
+// work, as the column editor drew them, or (`columnBars` false) the bars of
+// the section in work; the bars numbered above `meshBoundary` are a
+// welded-mesh web's wires (ColumnMeshBoundary).
+void KeepBiaxialSection(std::int32_t meshBoundary, bool columnBars = true);
+
+// The forces of design case i (1..6) of the column whose records are
+// `member` and `rebar` (t, t·m; no magnification): N and the two moments,
+// the other direction's moment from the rigid-zone design moments, the
+// G-E cases from the governing earthquake pair of each direction
+// (SectionCapacityXY on `member`). The rigid-zone texts are left as the
+// case set them.
+struct DesignCaseForces {
+    double N = 0, Mx = 0, My = 0;
+};
+struct GoverningQuakePairs {
+    double NX = 0, MX = 0, NY = 0, MY = 0;
+};
+GoverningQuakePairs GoverningQuakePairsOf(const model::VerticalMemberRecord& member);
+DesignCaseForces ColumnDesignCaseForces(int i, const model::VerticalMemberRecord& member, const model::VerticalRebarRecord& rebar,
+                                        const GoverningQuakePairs& quake, float rigidZone);
 
 }  // namespace virmon

@@ -6,13 +6,23 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "virmon/columns/tie_layout.h"
+#include "virmon/columns/tie_requirement.h"
 
 namespace virmon {
 
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
 
 long Divisor() { return model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100; }
 
@@ -50,21 +60,54 @@ ColumnLineView ColumnLineWindowRows(int a, int n) {
     return v;
 }
 
-ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const model::VerticalRebarRecord& rebar) {
-    using VR = model::VerticalRebarRecord;
+ColumnLineWall ColumnLineWallOf(std::int32_t column, const VM& member, const VR& rebar) {
+    ColumnLineWall w;
+    if (column < 1 || column > 15001) return w;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const int code = WallDirectionCode(member);
+    if (code <= 0) {
+        w.WebLength = std::max(e.SizeX, e.SizeY) - 2 * ColumnTieOptions().Cover;
+        return w;
+    }
+    const double B = code == 1 ? e.SizeY : e.SizeX, D = code == 1 ? e.SizeX : e.SizeY;
+    int storey = member.Get(VM::BottomStorey);
+    const std::int32_t source = rebar.Get(VR::CopySource), mark = rebar.Get(VR::CopyMark);
+    if (source >= 1 && mark >= 1 && rt::Files.IsOpen(model::ColumnFileNo)) {
+        VM other;
+        try {
+            rt::Get(model::ColumnFileNo, source, other);
+            storey = other.Get(VM::BottomStorey);
+        } catch (const rt::VbError&) {
+        }
+    }
+    const WallEndZone zone = WallEndZoneOf(column, e.Number % Divisor(), storey, B, D);
+    if (zone.HeightKnown) w.Suffix = zone.Inside ? " #" : " -";
+    w.WebLength = D - 2 * zone.Length;
+    return w;
+}
+
+ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const VR& rebar, const VM& member) {
     ColumnLineTexts t;
     if (column < 1 || column > 15001) return t;
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     const long position = e.Number % Divisor();
     const bool circular = position >= 1 && position <= 10001 && model::Model.NodeTable[position].Kind == 2;
+    const ColumnLineWall wall = ColumnLineWallOf(column, member, rebar);
     const int mainCount = rebar.Get(VR::MainBarCount), mainDiameter = rebar.Get(VR::MainBarDiameter);
     const int webField = rebar.Get(VR::WebBarCode);
     int webDiameter = webField, webCount = rebar.Get(VR::WebBarCount);
     if (webField > 10000) {
-        // A welded-mesh web is not counted in bars here (its wires need the
-        // wall editor's web length).
+        // A welded-mesh web: its wires over the web length.
         webDiameter = 0;
         webCount = 0;
+        const int row = webField - 10000;
+        if (row <= 1000) {
+            const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[row];
+            webDiameter = static_cast<int>(rt::RoundEven(mesh.MeshDiameter1));
+            if (mesh.MeshSpacing1 > 0)
+                webCount = static_cast<int>(std::floor(wall.WebLength / (mesh.MeshSpacing1 / 10))) * mesh.BarsPerPlace1;
+            webCount = std::max(webCount, 0);
+        }
     }
     const std::string main = std::to_string(mainCount) + "\xF8" + std::to_string(mainDiameter);
     t.Bars = main;
@@ -80,7 +123,7 @@ ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const model::VerticalReb
         const double ac = static_cast<double>(e.SizeX) * e.SizeY;
         ratio = ac > 0 ? 2 * as / ac : 0;
     }
-    t.Ratio = "=" + common::FormatNum(ratio, "#0.0000");
+    t.Ratio = "=" + common::FormatNum(ratio, "#0.0000") + wall.Suffix;
     return t;
 }
 

@@ -24,14 +24,29 @@ struct ColumnLineView {
 };
 ColumnLineView ColumnLineWindowRows(int a, int n);
 
-// The reinforcement text and the As/Ac text ("=" + ratio in "#0.0000") of a
-// rectangular or circular column from its reinforcement record (a welded-mesh
-// web is left out).
+// The mark behind a wall's row: " #" inside the critical height of ".HCR",
+// " -" above it, nothing without the file or for a column; and the wall's
+// web length (its length less the two end zones). The wall's storey is that
+// of `member`, or of the member whose bars it carries (the reinforcement
+// record's copy source and mark). A column's web length is its longer side
+// less the two covers.
+struct ColumnLineWall {
+    std::string Suffix;
+    double WebLength = 0;  // cm
+};
+ColumnLineWall ColumnLineWallOf(std::int32_t column, const model::VerticalMemberRecord& member,
+                                const model::VerticalRebarRecord& rebar);
+
+// The reinforcement text and the As/Ac text ("=" + ratio in "#0.0000", and
+// the wall mark) of a rectangular or circular column from its ".COL" and
+// reinforcement records; a welded-mesh web counts its wires over the web
+// length.
 struct ColumnLineTexts {
     std::string Bars;
     std::string Ratio;
 };
-ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const model::VerticalRebarRecord& rebar);
+ColumnLineTexts ColumnLineRowTexts(std::int32_t column, const model::VerticalRebarRecord& rebar,
+                                   const model::VerticalMemberRecord& member = {});
 
 // A typed size: the whole number of the text when it is one from 1 to 32767,
 // else `stored` (other text keeps the stored size).

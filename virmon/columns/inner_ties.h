@@ -27,6 +27,9 @@ struct SectionDrawingLists {
     std::vector<Point> Points;
     std::vector<Line> Lines;
     std::array<std::int16_t, 10> ExtraLines{};
+    // The outline is held in the points as a polygon (not as four corners):
+    // only points flagged 1 hold a bar near them.
+    bool OutlineAsPolygon = false;
 };
 
 // Appends the inner hoops (tie arrangement 2) or the diamond tie (3) of

@@ -19,7 +19,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
-#include "virmon/columns/column_results_stand_ins.h"
+#include "virmon/columns/capacity_section.h"
 #include "virmon/columns/section_clip.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_tool_window.h"
@@ -199,14 +199,15 @@ void Line(const P3& a, const P3& b) {
 
 // The section of the column in the work polygon and the bar table, by its
 // position's section type; false when it has none.
-bool BuildSection(std::int32_t column, int type, const model::VerticalRebarRecord& rebar, bool steel) {
+bool BuildSection(std::int32_t column, int type, const model::VerticalMemberRecord& member,
+                  const model::VerticalRebarRecord& rebar, bool steel) {
     using VR = model::VerticalRebarRecord;
     auto& w = common::WorkPolygon;
     auto& bars = engineering::MemberSection;
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     bars.SectionBarCount = 0;
     if (type == 0 || type == 1) {
-        ColumnSectionCapacity(column, rebar);
+        ColumnSectionCapacity(column, 1, member, rebar);
     } else if (type == 2) {
         const double D = e.SizeX;
         for (int i = 1; i <= 37; ++i) {
@@ -230,7 +231,8 @@ bool BuildSection(std::int32_t column, int type, const model::VerticalRebarRecor
         common::LoadElementPolygon(k >= 1 && k <= 4001 ? model::Model.PolygonColumnTable[k].OutlineTag : 0);
         if (!steel) {
             std::string summary;
-            LoadColumnBars(column, summary);
+            LoadColumnBars(column, summary, member.Get(model::VerticalMemberRecord::WallDirection), rebar.Get(VR::WebBarCode));
+            SectionBarsFromColumnBars();
         }
         const long div = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
         const long position = e.Number % div;
@@ -311,7 +313,7 @@ void ColumnInteraction3D(std::int32_t column) {
     mat.SteelFactor = materials.CurrentSteelFactor != 0 ? materials.CurrentSteelFactor : 1;
     mat.Fyd = mat.Ultimate ? fyk / mat.SteelFactor : fyk;
     mat.SteelMember = materials.CurrentSteelClass == 7;
-    if (!BuildSection(column, type, r, mat.SteelMember)) return;
+    if (!BuildSection(column, type, c, r, mat.SteelMember)) return;
     InteractionSurface s = ComputeInteractionSurface(mat, type == 2);
     if (type == 0) {
         for (auto& row : s.M) row.fill(0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -33,6 +35,32 @@ long Divisor() { return Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100; }
 int SectionType(long position) { return position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1; }
 
 }  // namespace
+
+WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double b, double h) {
+    const ColumnTieOptionValues o = ColumnTieOptions();
+    WallEndZone zone;
+    double& lu = zone.Length;
+    lu = o.EndZoneLength;
+    if (o.FactorB * b > lu) lu = o.FactorB * b;
+    if (o.FactorD * h > lu) lu = o.FactorD * h;
+    if (model::ResultFiles.HcrPresent == 0 || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) || position < 1) return zone;
+    model::WallCriticalHeightRecord hcr;
+    try {
+        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+    } catch (const rt::VbError&) {
+        hcr = model::WallCriticalHeightRecord{};
+    }
+    zone.HeightKnown = true;
+    double z = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
+    if (storey > 0 && storey <= 99) z = Model.StoreyTable[storey].Level;
+    z -= MemberDirectionFactor(column);
+    if (static_cast<float>(z) < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
+        zone.Inside = true;
+        if (o.CriticalB * b > lu) lu = o.CriticalB * b;
+        if (o.CriticalD * h > lu) lu = o.CriticalD * h;
+    }
+    return zone;
+}
 
 void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& out, const VM& member, VR& rebar) {
     if (column < 1 || column > 15001) return;
@@ -117,26 +145,9 @@ void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& out,
             L2 = (B2 - o.Cover) * c2;
         } else {
             if (b < out.EndZoneSpacing) out.EndZoneSpacing = b;
-            double lu = o.EndZoneLength;
-            if (o.FactorB * b > lu) lu = o.FactorB * b;
-            if (o.FactorD * h > lu) lu = o.FactorD * h;
-            if (model::ResultFiles.HcrPresent != 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) && position >= 1) {
-                model::WallCriticalHeightRecord hcr;
-                try {
-                    rt::Get(model::WallCriticalHeightFileNo, position, hcr);
-                } catch (const rt::VbError&) {
-                    hcr = model::WallCriticalHeightRecord{};
-                }
-                const int storey = member.Get(VM::BottomStorey);
-                double z = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
-                if (storey > 0 && storey <= 99) z = Model.StoreyTable[storey].Level;
-                z -= MemberDirectionFactor(column);
-                if (static_cast<float>(z) < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
-                    if (o.CriticalB * b > lu) lu = o.CriticalB * b;
-                    if (o.CriticalD * h > lu) lu = o.CriticalD * h;
-                    out.EndZoneSpacing = std::min(10.0, b / 2);
-                }
-            }
+            const WallEndZone zone = WallEndZoneOf(column, position, member.Get(VM::BottomStorey), b, h);
+            const double lu = zone.Length;
+            if (zone.Inside) out.EndZoneSpacing = std::min(10.0, b / 2);
             if (B1 > B2) {
                 out.SecondBars = static_cast<std::int32_t>(std::floor(B1 / 20)) + 2;
                 L1 = 2 * B1;
@@ -166,13 +177,14 @@ void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& out,
     rebar.Set(VR::ExtraLegsY, static_cast<std::int16_t>(std::max(crossSecond, 0)));
 }
 
-void RedesignColumnLine(std::int32_t column) {
-    if (column < 1 || column > 15001) return;
+std::vector<std::int32_t> RedesignColumnLine(std::int32_t column, const std::function<void(std::int32_t)>& redesign) {
+    std::vector<std::int32_t> changedColumns;
+    if (column < 1 || column > 15001) return changedColumns;
     const model::ColumnEntry edited = Model.ColumnTable[column];
     const long div = Divisor();
     const long s0 = edited.Number / div, p = edited.Number - s0 * div;
     const int type = SectionType(p);
-    if (type == 3) return;
+    if (type >= 3) return changedColumns;
     for (long i = 1; i <= 15000; ++i) {
         model::ColumnEntry& e = Model.ColumnTable[i];
         if (e.Number == 0) break;
@@ -189,10 +201,13 @@ void RedesignColumnLine(std::int32_t column) {
         if (type != 2) follow(e.SizeY, edited.SizeY);
         if (!changed) continue;
         common::SetElementMaterial(e.MaterialNumber);
-        RedesignColumn(static_cast<std::int32_t>(i), 2);
+        if (redesign) redesign(static_cast<std::int32_t>(i));
+        else RedesignColumn(static_cast<std::int32_t>(i), 2);
+        changedColumns.push_back(static_cast<std::int32_t>(i));
         model::SaveState.ProjectModified = 1;
         MainEvents.CapacityChanged = 1;
     }
+    return changedColumns;
 }
 
 std::int16_t ReadJoinedMember(std::int32_t record) {

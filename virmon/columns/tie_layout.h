@@ -6,6 +6,8 @@
 // ".COL" record.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "model/results/records.h"
 
@@ -28,10 +30,22 @@ struct TieLayout {
 void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& layout, const model::VerticalMemberRecord& member,
                      model::VerticalRebarRecord& rebar);
 
+// The end-zone length (cm) of a wall b thick and h long at `position`
+// standing on `storey`: the least length, raised to the options' shares of
+// b and h, and further inside the critical height of ".HCR".
+struct WallEndZone {
+    double Length = 0;
+    bool HeightKnown = false;  // ".HCR" gave the wall's critical height
+    bool Inside = false;       // the storey lies inside it
+};
+WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double b, double h);
+
 // After column `column`'s size changed: the columns of its line below grow
-// to at least its size, those above shrink to at most its size, and each
-// changed one is redesigned. A polygon line is left alone.
-void RedesignColumnLine(std::int32_t column);
+// to at least its size, those above shrink to at most its size (a circular
+// line its diameter only), and each changed one is redesigned (`redesign`;
+// the column redesign when none is given). A polygon line is left alone.
+// Returns the changed columns.
+std::vector<std::int32_t> RedesignColumnLine(std::int32_t column, const std::function<void(std::int32_t)>& redesign = {});
 
 // The vertical member that ".COL" record `record` names as joined to it; 0
 // for record 0 or none.

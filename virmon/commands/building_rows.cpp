@@ -11,6 +11,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
+#include "virmon/columns/case_notes.h"
 #include "virmon/columns/column_loads_list.h"
 #include "virmon/columns/isolator_report.h"
 #include "virmon/commands/command_services.h"
@@ -92,6 +93,7 @@ void CloseResultSheet(ZovMain& w) {
             if (MainState.Tool1HiddenBySheet == 1) ShowToolWindow(ToolWindowId::Tool1);
             if (MainState.KoldHiddenBySheet == 1) ShowToolWindow(ToolWindowId::Kold);
             if (MainState.OglViewMode > 0) w.OglScr.SetVisible(true);
+            MinEccentricityText();
             break;
         default: break;
     }

@@ -7,6 +7,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
+#include "virmon/columns/case_notes.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -108,6 +109,7 @@ void GoBack(ZovMain& w) {
             w.Frame[3].SetVisible(true);
             w.Frame[6].SetVisible(true);
             w.Frame[11].SetVisible(false);
+            MinEccentricityText();
         } else if (MainState.FrameDrawingOn == 0) {
             CloseToolViews(1);
             CloseReportLists(w);

@@ -9,11 +9,14 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/bar_colours.h"
+#include "virmon/columns/cross_ties.h"
+#include "virmon/rebar_edit/column_apply.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
@@ -197,6 +200,23 @@ void DrawColumnBars() {
             p.Line(v.X(hoop[k - 1].first), v.Y(hoop[k - 1].second), v.X(hoop[k].first), v.Y(hoop[k].second), c);
     }
     p.SetDrawWidth(1);
+    // The inner hoops and the cross-ties of a rectangular section; the
+    // counts the layout keeps become the editor's tie-bar counts.
+    if (e.SectionKindNow == 1 && model::Model.ColumnTable.InRange(e.CurrentMemberNumber)) {
+        using VR = model::VerticalRebarRecord;
+        VR r = model::WorkBuffers.Rebar[0];
+        SetEditorTieArrangement(r, e, model::Model.ColumnTable[e.CurrentMemberNumber]);
+        r.Set(VR::MainBarCount, EditorField(e.EditMainCount));
+        r.Set(VR::MainBarDiameter, EditorField(e.EditMainDia));
+        r.Set(VR::WebBarCount, EditorField(e.EditWebCount));
+        r.Set(VR::TieDiameter, EditorField(e.EditTieDia));
+        r.Set(VR::ExtraLegsX, static_cast<std::int16_t>(e.EditTieBarsX));
+        r.Set(VR::ExtraLegsY, static_cast<std::int16_t>(e.EditTieBarsY));
+        const CrossTieFrame frame{&p, v.ox, v.oy, v.scale, e.SectionView[20]};
+        DrawColumnTies(1, e.CurrentMemberNumber, frame, r, gui::QBColor(1), gui::RGB(0, 141, 202));
+        e.EditTieBarsX = model::WorkBuffers.Rebar[1].Get(VR::ExtraLegsX);
+        e.EditTieBarsY = model::WorkBuffers.Rebar[1].Get(VR::ExtraLegsY);
+    }
     // Tie-bar count line on the window.
     if (e.SectionKindNow == 1 && ColumnEditorSurfaces.Form) {
         gui::Picture& form = *ColumnEditorSurfaces.Form;

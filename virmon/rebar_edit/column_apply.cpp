@@ -205,6 +205,20 @@ ApplyOutcome ColumnApplyChecks(ColumnEditorState& e, bool ownMaterial, std::int3
     return out;
 }
 
+void SetEditorTieArrangement(VR& r, const ColumnEditorState& e, const model::ColumnEntry& entry) {
+    r.Set(VR::TiePattern, static_cast<std::int16_t>(e.EditTieType));
+    if (e.EditTieType == 2) {
+        const std::int32_t h1 = e.EditHoops1, h2 = e.EditHoops2;
+        if (entry.SizeX < entry.SizeY || e.EditDirection == 2) {
+            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h1 + h2));
+        } else if (entry.SizeY < entry.SizeX || e.EditDirection == 1) {
+            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h2 + h1));
+        }
+    } else if (e.EditTieType == 3) {
+        r.Set(VR::TieLegCode, std::int16_t{1});
+    }
+}
+
 ApplyOutcome ApplyColumnEditChecked() {
     ColumnEditorState& e = ColumnEditor;
     ApplyOutcome out;
@@ -311,17 +325,7 @@ ApplyOutcome ApplyColumnEditChecked() {
         r.Set(VR::TieSpacingConfined, EditorField(e.EditTieDenseSpacing));
     };
     setStirrups();
-    r.Set(VR::TiePattern, static_cast<std::int16_t>(e.EditTieType));
-    if (e.EditTieType == 2) {
-        const std::int32_t h1 = e.EditHoops1, h2 = e.EditHoops2;
-        if (entry.SizeX < entry.SizeY || e.EditDirection == 2) {
-            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h1 + h2));
-        } else if (entry.SizeY < entry.SizeX || e.EditDirection == 1) {
-            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h2 + h1));
-        }
-    } else if (e.EditTieType == 3) {
-        r.Set(VR::TieLegCode, std::int16_t{1});
-    }
+    SetEditorTieArrangement(r, e, entry);
     ColumnTieCheck(member, col, r, 0);
     // The tie check fills an unset dense spacing by its own rule: the
     // engineer's stirrups stand.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 
 namespace virmon {
@@ -44,6 +46,10 @@ ApplyOutcome ColumnApplyChecks(ColumnEditorState& e, bool ownMaterial, std::int3
 // column or wall, 2 a panel). A refused column apply writes nothing and
 // leaves the refusal note in ColumnEditor.ApplyNote.
 ApplyOutcome ApplyColumnEditChecked();
+
+// The tie arrangement and hoop code of the edited rectangular column into
+// `r` (the hoop digits follow the longer side or the edge direction).
+void SetEditorTieArrangement(model::VerticalRebarRecord& r, const ColumnEditorState& e, const model::ColumnEntry& entry);
 
 // The red note of a refused apply.
 std::string RefusedApplyNote(std::int16_t result);

@@ -16,6 +16,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "virmon/columns/cross_ties.h"
 #include "model/results/result_files.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/numtext.h"
@@ -575,6 +576,7 @@ void ModifyPanel(std::int32_t member) {
 }
 
 void OpenColumnEditor(std::int32_t member) {
+    CrossTies.LayoutOwnsCounts = 0;
     ShowEditorWindow();
     Tool2C& w = Tool2CWindow();
     const model::ColumnEntry* c = model::Model.ColumnTable.InRange(member) ? &model::Model.ColumnTable[member] : nullptr;

@@ -7,6 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/gui/picture.h"
+#include "virmon/columns/cross_ties.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/rebar_edit/bar_drawing.h"
 #include "virmon/rebar_edit/column_apply.h"
@@ -89,9 +90,13 @@ void EditorHoopsChanged() {
 
 void EditorTieBarsChanged(int which, int count) {
     ColumnEditorState& e = ColumnEditor;
-    if (count < 0) return;
+    // While the cross-tie layout sets the lists their clicks wait.
+    if (count < 0 || CrossTies.ChoiceState == 2) return;
     if (which == 1) e.EditTieBarsX = count; else e.EditTieBarsY = count;
+    (which == 1 ? CrossTies.ChosenX : CrossTies.ChosenY) = count;
+    CrossTies.ChoiceState = 1;
     DrawColumnBars();
+    CrossTies.ChoiceState = 0;
     DrawWallBars();
 }
 

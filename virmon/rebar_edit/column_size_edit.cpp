@@ -4,6 +4,7 @@
 #include "model/project/project_save.h"
 #include "virmon/column_results/column_redesign.h"
 #include "virmon/columns/column_line.h"
+#include "virmon/columns/tie_layout.h"
 #include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon {
@@ -30,8 +31,7 @@ bool TakeTypedColumnSize(std::int32_t column, int box, const std::string& text) 
 
 std::vector<std::int32_t> PropagateColumnSize(const std::vector<std::int32_t>& stack, std::size_t index,
                                               const std::function<void(std::int32_t)>& redesign) {
-    std::vector<std::int32_t> changed;
-    if (index >= stack.size()) return changed;
+    if (index >= stack.size()) return {};
     const auto again = [&](std::int32_t k) {
         if (redesign) redesign(k);
         else RedesignColumn(k, 2);
@@ -40,32 +40,8 @@ std::vector<std::int32_t> PropagateColumnSize(const std::vector<std::int32_t>& s
     again(c);
     model::SaveState.ProjectModified = 1;
     MainState.PlanRedrawFlag = 1;
-    const std::int32_t type = ColumnSectionType(c);
-    if (type >= 3) return changed;
-    const model::ColumnEntry edited = model::Model.ColumnTable[c];
-    for (std::size_t i = 0; i < stack.size(); ++i) {
-        if (i == index) continue;
-        const std::int32_t k = stack[i];
-        const std::int32_t t = ColumnSectionType(k);
-        if (t >= 3) continue;
-        model::ColumnEntry& e = model::Model.ColumnTable[k];
-        const bool above = i < index;
-        bool change = false;
-        // Storeys above take no larger sizes, storeys below no smaller ones.
-        if (above ? e.SizeX > edited.SizeX : e.SizeX < edited.SizeX) {
-            e.SizeX = edited.SizeX;
-            change = true;
-        }
-        if (t == 1 && type == 1 && (above ? e.SizeY > edited.SizeY : e.SizeY < edited.SizeY)) {
-            e.SizeY = edited.SizeY;
-            change = true;
-        }
-        if (change) {
-            again(k);
-            changed.push_back(k);
-        }
-    }
-    return changed;
+    // The rest of the stack follows the column's new size.
+    return RedesignColumnLine(c, again);
 }
 
 }  // namespace virmon

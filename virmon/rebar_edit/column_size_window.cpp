@@ -56,7 +56,12 @@ long Divisor() { return model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivi
 SizeRowTexts ColumnSizeRowTexts(std::int32_t column) {
     SizeRowTexts t;
     if (column < 1 || column > 15001) return t;
+    model::VerticalRebarRecord r;
+    model::VerticalMemberRecord m;
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, column, r);
+    if (rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, column, m);
     if (ColumnSectionType(column) >= 3) {
+        const std::string suffix = ColumnLineWallOf(column, m, r).Suffix;
         // Polygon sections: the bars of its lines by diameter, and their area
         // over the outline's.
         std::map<int, std::int32_t> bars;
@@ -72,12 +77,11 @@ SizeRowTexts ColumnSizeRowTexts(std::int32_t column) {
             common::LoadElementPolygon(model::Model.PolygonColumnTable[p].OutlineTag);
             outline = model::WorkPolygonAreaCentre().Area;
         }
-        if (outline > 0) t.Ratio = "=" + common::FormatNum(area / outline, "#0.0000");
+        t.Bars += suffix;
+        t.Ratio = "=" + common::FormatNum(outline > 0 ? area / outline : 0, "#0.0000") + suffix;
         return t;
     }
-    model::VerticalRebarRecord r;
-    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, column, r);
-    const ColumnLineTexts c = ColumnLineRowTexts(column, r);
+    const ColumnLineTexts c = ColumnLineRowTexts(column, r, m);
     t.Bars = c.Bars;
     t.Ratio = c.Ratio;
     return t;
@@ -443,6 +447,8 @@ void ColumnRebarTable(std::int32_t column) {
     MainEvents.ColumnEditReturn = 0;
     ColumnSizeWindow& w = Window.Make();
     w.Load();
+    // On a screen much wider than the window its strip does not slide it away.
+    if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     const std::int32_t type = ColumnSectionType(column);
     w.Command1.SetEnabled(type < 3);
     w.Frame2.SetVisible(type < 3);

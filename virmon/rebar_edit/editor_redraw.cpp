@@ -4,8 +4,13 @@
 #include <cstdlib>
 
 #include "model/project/project_model.h"
+#include "engineering/design/member_section_state.h"
 #include "model/results/records.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/columns/biaxial_check.h"
+#include "virmon/columns/capacity_section.h"
+#include "virmon/columns/circle_section.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/rebar_edit/bar_drawing.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/section_data.h"
@@ -37,6 +42,22 @@ void RedrawColumnEditor(std::int32_t member) {
             break;
         }
         default: DrawColumnBars(); break;
+    }
+    // The section as drawn, against the member's design cases.
+    if (e.CurrentMemberKind == 3 && model::Model.ColumnTable.InRange(m)) {
+        using VR = model::VerticalRebarRecord;
+        MemberBars.Rebar = model::WorkBuffers.Rebar[0];
+        if (e.SectionKindNow == 2) {
+            VR r = model::WorkBuffers.Rebar[0];
+            r.Set(VR::MainBarCount, EditorField(e.EditMainCount));
+            r.Set(VR::MainBarDiameter, EditorField(e.EditMainDia));
+            CircleSectionPoints(m, r);
+            KeepBiaxialSection(engineering::MemberSection.SectionBarCount + 1, false);
+        } else {
+            KeepBiaxialSection(ColumnMeshBoundary(e.EditWebDia));
+        }
+        std::int32_t failures = 0;
+        ColumnBiaxialCheck(m, failures, 1);
     }
     if (member < 0) {
         e.EditMainCount = keptCount;

@@ -40,6 +40,7 @@
 #include "virmon/rebar_options/bar_choice.h"
 #include "virmon/rebar_options/foundation_minimum_dialog.h"
 #include "virmon/rebar_options/mesh_selection.h"
+#include "virmon/columns/tie_options_dialog.h"
 #include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/rebar_table_text.h"

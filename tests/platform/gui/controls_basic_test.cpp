@@ -40,6 +40,16 @@ TEST(LabelControl, AutoSizeFollowsTheText) {
     EXPECT_THROW(l.SetAlignment(3), rt::VbError);
 }
 
+TEST(LabelControl, CarriageReturnEndsALine) {
+    Form f;
+    Label l(f);
+    for (const char* text : {"Mdx=1.0\rMdy=2.0", "Mdx=1.0\r\nMdy=2.0"}) {
+        l.SetCaption(text);
+        EXPECT_EQ(l.Caption(), text);
+        EXPECT_EQ(static_cast<QLabel*>(l.Widget())->text(), QStringView(u"Mdx=1.0\nMdy=2.0").toString());
+    }
+}
+
 TEST(TextBoxControl, TextRoundTripsCodePageLettersAndRaisesChange) {
     Form f;
     TextBox t(f);

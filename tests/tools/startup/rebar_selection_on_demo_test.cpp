@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
+#include "virmon/columns/tie_options_dialog.h"
 #include "platform/rt/settings.h"
 #include "startup_fixture.h"
 #include "support/golden_file.h"
@@ -213,10 +214,13 @@ TEST_F(RebarSelectionOnDemo, TheOptionDialogsHoldTheDialogAndSwitchTheirFamilyOn
     EXPECT_TRUE(d.Enabled());
     EXPECT_TRUE(d.DonDuzChk[3].Value());
     EXPECT_EQ(RedesignMask(), 1 | 2 | 8);
-    // The column tie options belong to the column design's dialog.
-    StandInCalls.clear();
+    // The column tie options: their dialog holds this one too.
     d.Button1.RaiseClick();
-    EXPECT_TRUE(StandInCalled("ShowColumnTieOptions"));
+    ASSERT_NE(CurrentColumnTieOptions(), nullptr);
+    EXPECT_TRUE(CurrentColumnTieOptions()->Visible());
+    EXPECT_FALSE(d.Enabled());
+    CloseColumnTieOptions();
+    EXPECT_TRUE(d.Enabled());
 }
 
 TEST_F(RebarSelectionOnDemo, TheMeshLibraryIsReadAgainAfterItsEditor) {

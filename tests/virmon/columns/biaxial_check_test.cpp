@@ -10,8 +10,15 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "virmon/column_results/column_bar_layout.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/toolwindows/tool2c_window.h"
+#include "platform/gui/picture.h"
 
 namespace virmon {
 namespace {
@@ -33,6 +40,7 @@ protected:
         common::Materials.CurrentConcreteFactor = 1;
         common::Materials.CurrentSteelFactor = 1;
         MemberBars = MemberBarsState{};
+        MemberBars.Options.BarCover = 4;
         model::Model.ColumnCount = 1;
         model::Model.ColumnDivisor = 100;
         model::Model.ColumnTable[1].Number = 101;
@@ -46,7 +54,10 @@ protected:
         rebar.Set(VR::MainBarCount, std::int16_t{2});
         rebar.Set(VR::MainBarDiameter, std::int16_t{20});
     }
-    void TearDown() override { rt::Files.CloseAll(); }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        MemberBars = MemberBarsState{};
+    }
     std::int32_t Check() {
         rt::Put(model::VerticalRebarFileNo, 1, rebar);
         std::int32_t bits = -1;
@@ -106,6 +117,103 @@ TEST_F(BiaxialTest, SteelMembersAreNotChecked) {
         EXPECT_EQ(bits, 0);
         EXPECT_EQ(BiaxialCheck.LeastRatio, 1000);
     }
+}
+
+TEST_F(BiaxialTest, ModeOneWritesTheLeastRatioOnTheColumnToolWindow) {
+    // The section of the last mode-0 check, Mr = 9.145 t·m about either axis.
+    rebar.Set(VR::CaseAxialForceX(1), 0.0f);
+    rebar.Set(VR::CaseMajorMomentX(1), 9.145f / 0.85f);
+    Check();
+    MemberBars.Rebar = rebar;
+    gui::Picture form(800, 400);
+    form.SetScaleMode(gui::vbPixels);
+    form.SetBackColor(gui::QBColor(8));
+    Tool2C& w = Tool2CWindow();
+    w.Show(gui::vbModeless);
+    ColumnEditorSurfaces.Form = &form;
+    const auto count = [&form](gui::Color c) {
+        int n = 0;
+        for (int x = 248; x <= 400; ++x)
+            for (int y = 163; y <= 175; ++y) n += form.Point(x, y) == c;
+        return n;
+    };
+    std::int32_t bits = 0;
+    ColumnBiaxialCheck(1, bits, 1);
+    EXPECT_EQ(bits, 2);
+    EXPECT_NEAR(BiaxialCheck.LeastRatio, 0.85, 0.005);
+    EXPECT_GT(count(gui::QBColor(12)), 10);  // light red: the section falls short
+    EXPECT_EQ(count(gui::QBColor(14)), 0);
+    MemberBars.Rebar.Set(VR::CaseMajorMomentX(1), 9.145f / 1.2f);
+    ColumnBiaxialCheck(1, bits, 1);
+    EXPECT_GT(count(gui::QBColor(14)), 10);  // yellow
+    EXPECT_EQ(count(gui::QBColor(12)), 0);
+    // No tool window shown: nothing is written.
+    w.Hide();
+    form.Cls();
+    ColumnBiaxialCheck(1, bits, 1);
+    EXPECT_EQ(count(gui::QBColor(14)), 0);
+    ColumnEditorSurfaces = ColumnEditorSurfaceSet{};
+    w.Unload();
+}
+
+// On the demo's columns the check takes the section the column sheet
+// draws: a rectangle's bars as the design layout places them (web bars
+// included), a polygon column's bars from ".PMX".
+class BiaxialDemoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "3", "--column-ties", "--polygon-columns"}));
+        model::ResultFiles = model::ResultFileState{};
+        ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
+        model::OpenDesignFiles(model::Paths.ProjectBasePath);
+        MemberBars = MemberBarsState{};
+        engineering::MemberSection = engineering::MemberSectionState{};
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+    // The bars of the section the last mode-0 check kept.
+    static void ExpectSectionIsColumnBars(std::int32_t column) {
+        const auto& s = engineering::MemberSection;
+        ASSERT_GT(ColumnBars.BarCount(), 0) << column;
+        ASSERT_EQ(s.SectionBarCount, ColumnBars.BarCount()) << column;
+        for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {
+            const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+            EXPECT_FLOAT_EQ(s.SectionBars[i].X, b.X) << column << " bar " << i;
+            EXPECT_FLOAT_EQ(s.SectionBars[i].Y, b.Y) << column << " bar " << i;
+            EXPECT_FLOAT_EQ(s.SectionBars[i].Diameter, static_cast<float>(b.Diameter)) << column << " bar " << i;
+        }
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(BiaxialDemoTest, RectangleWithWebBarsHasTheSheetsLayout) {
+    using VRec = model::VerticalRebarRecord;
+    std::int32_t checked = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && checked == 0; ++c) {
+        ReadColumnRecords(c);
+        if (model::WorkBuffers.Rebar[0].Get(VRec::WebBarCount) <= 0 || ColumnShapeKindOf(c) > 1) continue;
+        std::int32_t bits = 0;
+        ColumnBiaxialCheck(c, bits, 0);
+        // The check leaves the unturned section: the sheet's layout of the same records.
+        ColumnDesignBarLayout(ColumnPositionOf(c), c, 0);
+        ASSERT_GT(ColumnBars.BarCount(), ColumnBars.MainBarTotal);  // web bars after the main bars
+        ExpectSectionIsColumnBars(c);
+        EXPECT_LT(BiaxialCheck.LeastRatio, 1000);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 1);
+}
+
+TEST_F(BiaxialDemoTest, PolygonColumnCarriesItsBarLines) {
+    const std::int32_t c = model::Model.ColumnCount + 1;
+    ASSERT_TRUE(model::Model.ColumnTable.InRange(c));
+    std::int32_t bits = 0;
+    ColumnBiaxialCheck(c, bits, 0);
+    ExpectSectionIsColumnBars(c);
+    // A section without its bars carries next to no moment at the small
+    // axial forces of the top storey: every case with a moment would fail.
+    EXPECT_GT(BiaxialCheck.LeastRatio, 0.05);
+    EXPECT_LT(BiaxialCheck.LeastRatio, 1000);
 }
 
 }  // namespace

@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 
 namespace virmon {
 namespace {
 
 using VR = model::VerticalRebarRecord;
+using VM = model::VerticalMemberRecord;
 
 TEST(ColumnLine, HoldsAllNinetyNineStoreys) {
     model::ResetProjectModel();
@@ -66,6 +72,75 @@ TEST(ColumnLine, RowTexts) {
     model::Model.ColumnTable[1].SizeX = 0;
     EXPECT_EQ(ColumnLineRowTexts(1, r).Ratio, "=0.0000");
     common::Language = common::LanguageState{};
+}
+
+TEST(ColumnLine, WallRowsMarkTheCriticalHeight) {
+    // A 300 x 25 wall along X at position 1; the critical height 5.0 of
+    // ".HCR" against its storey's level.
+    testing_support::TempFolder dir;
+    rt::Files.CloseAll();
+    model::ResetProjectModel();
+    model::Options = model::OptionsState{};
+    model::Options.Value[12][1] = 3;
+    model::Options.Value[13][7] = 50;  // least end zone
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnTable[1].Number = 101;
+    model::Model.ColumnTable[1].SizeX = 300;
+    model::Model.ColumnTable[1].SizeY = 25;
+    model::Model.NodeTable[1].Kind = 1;
+    model::Model.StoreyTable[1].Level = 3.0f;
+    model::Model.StoreyTable[2].Level = 6.0f;
+    VM member;
+    member.Set(VM::WallDirection, std::int16_t{1});
+    member.Set(VM::BottomStorey, std::int16_t{1});
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{4});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    // Without ".HCR": no mark; the web is 300 - 2 x 50.
+    ColumnLineWall w = ColumnLineWallOf(1, member, r);
+    EXPECT_EQ(w.Suffix, "");
+    EXPECT_DOUBLE_EQ(w.WebLength, 200);
+    model::WallCriticalHeightRecord hcr;
+    hcr.Set(model::WallCriticalHeightRecord::CriticalHeight, 5.0f);
+    rt::Open(model::WallCriticalHeightFileNo, dir.File("P.HCR"), rt::OpenMode::Random, 16);
+    rt::Put(model::WallCriticalHeightFileNo, 1, hcr);
+    model::ResultFiles.HcrPresent = 1;
+    EXPECT_EQ(ColumnLineRowTexts(1, r, member).Ratio.substr(7), " #");
+    member.Set(VM::BottomStorey, std::int16_t{2});
+    EXPECT_EQ(ColumnLineWallOf(1, member, r).Suffix, " -");
+    // Carrying the bars of a member of storey 1, the wall counts as that storey's.
+    rt::Open(model::ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+    VM source;
+    source.Set(VM::BottomStorey, std::int16_t{1});
+    rt::Put(model::ColumnFileNo, 7, source);
+    r.Set(VR::CopySource, std::int16_t{7});
+    r.Set(VR::CopyMark, std::int16_t{1});
+    EXPECT_EQ(ColumnLineWallOf(1, member, r).Suffix, " #");
+    rt::Files.CloseAll();
+    model::ResultFiles = model::ResultFileState{};
+}
+
+TEST(ColumnLine, MeshWebCountsItsWiresOverTheWebLength) {
+    model::ResetProjectModel();
+    model::Options = model::OptionsState{};
+    model::Options.Value[12][1] = 3;
+    model::BarLibraries = model::BarLibraryState{};
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[4];
+    mesh.MeshDiameter1 = 7.8f;
+    mesh.MeshSpacing1 = 150;  // mm
+    mesh.BarsPerPlace1 = 2;
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnTable[1].Number = 101;
+    model::Model.ColumnTable[1].SizeX = 40;
+    model::Model.ColumnTable[1].SizeY = 100;
+    model::Model.NodeTable[1].Kind = 1;
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{4});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    r.Set(VR::WebBarCode, std::int16_t{10004});
+    // A column: its web is the longer side less two covers, 94 cm: Int(94 / 15) x 2 = 12 wires of 8 mm.
+    EXPECT_EQ(ColumnLineRowTexts(1, r).Bars, "2\xD7" "4\xF8" "16+2x12\xF8" "8 (gov.)");
+    model::BarLibraries = model::BarLibraryState{};
 }
 
 TEST(ColumnLine, TypedSizes) {

@@ -15,6 +15,11 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bar_layout.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_tool_window.h"
 
@@ -117,6 +122,40 @@ TEST(SurfaceView, SectionWithoutCapacityDrawsFiniteLines) {
     EXPECT_EQ(MemberTool.ToolViewKind, 2);
     EXPECT_EQ(MemberToolWindow().OglTool1->m_OGLListSA, 3);
     MemberToolWindow().ReleaseViewport();
+}
+
+TEST(SurfaceView, DemoSectionsKeepTheirBars) {
+    // The surface of the demo's polygon column takes its ".PMX" bars, that of
+    // a rectangle with web bars the bars its sheet lays out.
+    testing_support::TempFolder dir;
+    rt::Files.CloseAll();
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "3", "--column-ties", "--polygon-columns"}));
+    model::ResultFiles = model::ResultFileState{};
+    ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
+    model::OpenDesignFiles(model::Paths.ProjectBasePath);
+    std::int32_t rectangle = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && rectangle == 0; ++c) {
+        ReadColumnRecords(c);
+        if (model::WorkBuffers.Rebar[0].Get(model::VerticalRebarRecord::WebBarCount) > 0 && ColumnShapeKindOf(c) <= 1)
+            rectangle = c;
+    }
+    ASSERT_GT(rectangle, 0);
+    ScopedGlRecorder gl;
+    for (const std::int32_t c : {model::Model.ColumnCount + 1, rectangle}) {
+        engineering::MemberSection = engineering::MemberSectionState{};
+        ColumnInteraction3D(c);
+        const std::int32_t drawn = ColumnBars.BarCount();
+        if (c == rectangle) {
+            ReadColumnRecords(c);
+            ColumnDesignBarLayout(ColumnPositionOf(c), c, 1);
+            ASSERT_GT(ColumnBars.BarCount(), ColumnBars.MainBarTotal);
+        }
+        ASSERT_GT(drawn, 0) << c;
+        EXPECT_EQ(engineering::MemberSection.SectionBarCount, drawn) << c;
+        EXPECT_EQ(ColumnBars.BarCount(), drawn) << c;
+    }
+    MemberToolWindow().ReleaseViewport();
+    rt::Files.CloseAll();
 }
 
 }  // namespace

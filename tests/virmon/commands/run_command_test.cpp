@@ -15,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/commands/command_state.h"
@@ -57,6 +58,23 @@ protected:
     testing_support::TempFolder dir;
     std::unique_ptr<ZovMain> w;
 };
+
+TEST_F(RunCommandTest, BackFromTheCombinationSheetRegistersTheCaseNotes) {
+    // Command 63 from a column's second sheet back to its design sheet: the
+    // six case boxes get their hover notes again.
+    Model.ColumnDivisor = 100;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[1].SizeX = Model.ColumnTable[1].SizeY = 40;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    MainState.CurrentSheet = 1;
+    MainState.NoteCount = 0;
+    w->Command[63].SetEnabled(true);
+    w->Command[63].RaiseClick();
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_EQ(MainState.NoteCount, 6);
+    EXPECT_EQ(SheetMouse.NoteAreasX[12], 110);
+}
 
 TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
     // A row of each group, by its button: the routine it calls.

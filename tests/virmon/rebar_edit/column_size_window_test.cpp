@@ -41,6 +41,18 @@ protected:
     void TearDown() override { CloseColumnSizeWindow(); }
 };
 
+TEST_F(ColumnSizeWindowTest, StripStaysOnAScreenMuchWiderThanTheWindow) {
+    // 625 pixels wide: the strip slides the window away on a 1280 screen,
+    // not on a 1920 one (625 + 1024 < 1920).
+    MainState.ScreenWidthPx = 1280;
+    ColumnRebarTable(5);
+    EXPECT_TRUE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+    CloseColumnSizeWindow();
+    MainState.ScreenWidthPx = 1920;
+    ColumnRebarTable(5);
+    EXPECT_FALSE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+}
+
 TEST_F(ColumnSizeWindowTest, OpensOnTheStackWithTheCurrentColumnInTheMiddle) {
     MainState.CurrentMemberKind = 3;
     MainState.CurrentMemberNumber = 5;

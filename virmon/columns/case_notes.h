@@ -1,0 +1,19 @@
+#pragma once
+// The hover notes of the six design-case boxes of the column design results
+// sheet: for each case its caption, the rigid-zone reduction of the
+// moments, the two design moments and, for the G + Q and G + Q + E cases of
+// a compressed column, the moment of the axial force at the least
+// eccentricity with its formula.
+
+#include <string>
+
+namespace virmon {
+
+// The caption of design case i (1..6).
+std::string DesignCaseCaption(int i);
+
+// Fills the sheet's notes (EKR(0), boxes 350 to 410 pixels high) for the
+// current column from its records in the shared work buffers.
+void MinEccentricityText();
+
+}  // namespace virmon
