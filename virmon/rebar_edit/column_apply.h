@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 
 namespace virmon {
@@ -47,5 +49,14 @@ ApplyOutcome ApplyColumnEditChecked();
 
 // The red note of a refused apply.
 std::string RefusedApplyNote(std::int16_t result);
+
+// The tie arrangement of the editor into a reinforcement record: the tie
+// kind and the hoop code (the hoops across the long faces in the units
+// digit), or 1 for a diamond tie.
+void SetEditorTieFields(const ColumnEditorState& e, const model::ColumnEntry& entry, model::VerticalRebarRecord& r);
+
+// The member's reinforcement record in work with the editor's bars and ties,
+// as the section drawing lays its inner ties out from it.
+model::VerticalRebarRecord EditorTieRecord(const ColumnEditorState& e);
 
 }  // namespace virmon
