@@ -121,6 +121,9 @@ struct BuildingSpec {
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).
     bool polygonColumns = false;
+    // With polygonColumns: the L-shaped polygon column is an L-shaped shear
+    // wall of 300 by 200 cm with end-zone bar lines.
+    bool polygonWall = false;
     // The continuous footing as the foundation design reads it: a 40 x 80 cm
     // web on a 120 cm base slab 25 cm thick, with a 1.5 m cantilever span
     // beyond each end (span types 3 and 4) carrying the footing's line load
@@ -144,6 +147,10 @@ struct BuildingSpec {
     // A finite-element beam naming fault: a cantilever bearing the number of
     // the shear-wall panel after it (tools/demo/demo_beam_name_fault.cpp).
     bool beamNameFault = false;
+    // The welded-mesh library "HASIR.LIB" and the ZUR library "ZUR.LIB" in
+    // the program folder, and a project bar table that offers every mesh
+    // (tools/demo/demo_rebar_libraries.cpp).
+    bool rebarLibraries = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -171,6 +171,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.rebarLibraries && !optionsFile.empty())
+            WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
         if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");

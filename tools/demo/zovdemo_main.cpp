@@ -37,6 +37,11 @@
 // --british-code makes BS 8110 the concrete design code; --matching-beams
 // puts a landing beam beside an inner top-storey beam (two beams in one
 // place); --beam-name-fault a cantilever named after the wall panel after it.
+// --polygon-wall makes the L-shaped polygon column of --polygon-columns an
+// L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
+// --rebar-libraries writes the welded-mesh library "HASIR.LIB" and the ZUR
+// library "ZUR.LIB" into the program folder and a project bar table that
+// offers every mesh.
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,7 +60,8 @@ int Usage() {
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
-                 "       [--british-code] [--matching-beams] [--beam-name-fault]\n");
+                 "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
+                 "       [--polygon-wall] [--rebar-libraries]\n");
     return 2;
 }
 
@@ -160,6 +166,15 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-name-fault") {
             spec.beamNameFault = true;
+            continue;
+        }
+        if (a == "--polygon-wall") {
+            spec.polygonColumns = true;
+            spec.polygonWall = true;
+            continue;
+        }
+        if (a == "--rebar-libraries") {
+            spec.rebarLibraries = true;
             continue;
         }
         if (a == "--high-ductility") {
