@@ -122,8 +122,10 @@ void ColumnBarLayout(const TieSegmentInput& in, SectionDrawingLists& out, std::v
     for (int k = 1; k <= n; ++k) P[static_cast<std::size_t>(k)] = {w.WorkPolygonX[k], w.WorkPolygonY[k]};
     const auto at = [&](int k) -> Pt& { return P[static_cast<std::size_t>(k)]; };
 
-    // 1. Tie offset.
-    double t = in.Cover - 1.5;
+    // 1. Tie offset. A cover thinner than 2 cm would put the tie line on or
+    // outside the concrete's face (and no hoop edge would meet its
+    // neighbours): the tie keeps 0.5 cm inside.
+    double t = std::max(in.Cover - 1.5, 0.5);
     if (in.MinSide < 25 && in.Cover > 4) t = 2.5;
     if (in.JacketLinked && n > 5) t = 1.5;
 

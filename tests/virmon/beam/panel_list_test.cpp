@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "beam_check_fixture.h"
 #include "common/helpers/number_text.h"
+#include "platform/gui/snapshot.h"
 #include "virmon/beam/panel_list.h"
 #include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -191,6 +195,9 @@ TEST_F(PanelListTest, ColumnSizeWindowInPanelMode) {
     }
     EXPECT_EQ(w->Lab[0].Caption(), "P301");
     EXPECT_FALSE(w->Lab[3].Visible());
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(w, std::string(folder) + "/panel_list.png"));
+    }
     // Copy mode: the current panel's row (storey 2, row 1) turns orange; a
     // row with more end-zone area is red under the pointer.
     R r;

@@ -118,6 +118,7 @@ TEST_F(TieSegmentsTest, TieOffsetByCoverSectionSizeAndJacket) {
         {false, 5, 20, false, 2.5f},  // a narrow section with a thick cover
         {false, 5, 25, false, 3.5f},
         {false, 3, 20, false, 1.5f},  // a thin cover keeps cover - 1.5
+        {false, 1, 40, false, 0.5f},  // a cover of 1 cm: the tie stays inside the face
         {false, 5, 20, true, 2.5f},   // four corners: the jacket rule needs more
         {true, 5, 25, true, 1.5f},    // a jacket-paired outline of six corners
     };
@@ -252,6 +253,26 @@ TEST_F(TieSegmentsTest, TieLineOfNoBarsOrOneBar) {
     const auto lines = virmon::TieOutlineAroundBarRows(10, 10, 2, 5, 6);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], (std::array<int, 4>{14, 10, 14, 10}));  // D = 3.6 towards +x, rounded
+}
+
+}  // namespace
+
+namespace {
+
+// The same L turned half round about a corner off the origin: the legs do
+// not depend on where the outline lies.
+TEST_F(TieSegmentsTest, TurnedHalfRoundAndMovedTheLShapeGivesTheSameLegs) {
+    Outline({{12.5f, 12.5f}, {12.5f, -187.5f}, {-12.5f, -187.5f}, {-12.5f, -12.5f}, {-287.5f, -12.5f}, {-287.5f, 12.5f}});
+    TieSegmentInput in;
+    in.Cover = 3;
+    in.MinSide = 200;
+    in.ShapeKind = 3;
+    virmon::ColumnBarLayout(in, ties, hoop);
+    ASSERT_EQ(ties.Lines.size(), 6u);
+    ExpectPoint(ties.Lines[2].From, -11, -186);
+    ExpectPoint(ties.Lines[2].To, -11, 11);
+    ExpectPoint(ties.Lines[3].From, 11, -11);
+    ExpectPoint(ties.Lines[3].To, -286, -11);
 }
 
 }  // namespace
