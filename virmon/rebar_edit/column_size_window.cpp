@@ -499,6 +499,26 @@ void ColumnSizeWindow::ScrollChange() {
     FillRows();
 }
 
+namespace {
+
+// The scroll bar over the list, the rows filled, and the window shown with
+// its right edge `shift` pixels right of the plan's.
+void ShowSizeWindow(ColumnSizeWindow& w, int shift) {
+    w.VScroll1.SetMin(0);
+    w.VScroll1.SetMax(Count());
+    w.VScroll1.SetVisible(Count() > Rows);
+    if (Count() > Rows) w.VScroll1.SetValue(SizeWindow.Top);
+    w.FillRows();
+    if (ZovMain* main = MainWindow()) {
+        w.Show(gui::vbModeless, main);
+        w.Move(main->Left() + gui::PixelsToTwips(main->SCR.Left() + main->SCR.Width() + shift) - w.Width(),
+               main->Top() + gui::PixelsToTwips(main->SCR.Top()));
+    }
+    ToolWindows.Kold = 2;
+}
+
+}  // namespace
+
 void ColumnRebarTable(std::int32_t column) {
     SizeWindow.PanelMode = false;
     SizeWindow.RequestedMember = column;
@@ -527,17 +547,7 @@ void ColumnRebarTable(std::int32_t column) {
     w.LABEL[0].SetVisible(type < 3);
     w.LABEL[0].SetCaption(type == 2 ? "    R     cm" : "    Bx    cm");
     w.LABEL[2].SetVisible(type == 1);
-    w.VScroll1.SetMin(0);
-    w.VScroll1.SetMax(Count());
-    w.VScroll1.SetVisible(Count() > Rows);
-    if (Count() > Rows) w.VScroll1.SetValue(SizeWindow.Top);
-    w.FillRows();
-    if (ZovMain* main = MainWindow()) {
-        w.Show(gui::vbModeless, main);
-        w.Move(main->Left() + gui::PixelsToTwips(main->SCR.Left() + main->SCR.Width()) - w.Width(),
-               main->Top() + gui::PixelsToTwips(main->SCR.Top()));
-    }
-    ToolWindows.Kold = 2;
+    ShowSizeWindow(w, 0);
     if (type < 3 && w.Visible() && w.tex1[SizeWindow.Row].Visible()) w.tex1[SizeWindow.Row].SetFocus();
 }
 
@@ -564,17 +574,7 @@ void PanelRebarTable() {
     w.LABEL[2].SetVisible(false);
     // Only the part left of the size boxes.
     w.SetWidth(gui::PixelsToTwips(BoxLeft));
-    w.VScroll1.SetMin(0);
-    w.VScroll1.SetMax(Count());
-    w.VScroll1.SetVisible(Count() > Rows);
-    if (Count() > Rows) w.VScroll1.SetValue(SizeWindow.Top);
-    w.FillRows();
-    if (ZovMain* main = MainWindow()) {
-        w.Show(gui::vbModeless, main);
-        w.Move(main->Left() + gui::PixelsToTwips(main->SCR.Left() + main->SCR.Width() + 3) - w.Width(),
-               main->Top() + gui::PixelsToTwips(main->SCR.Top()));
-    }
-    ToolWindows.Kold = 2;
+    ShowSizeWindow(w, 3);
 }
 
 ColumnSizeWindow* CurrentColumnSizeWindow() { return Window.window; }
