@@ -151,6 +151,10 @@ struct BuildingSpec {
     // the program folder, and a project bar table that offers every mesh
     // (tools/demo/demo_rebar_libraries.cpp).
     bool rebarLibraries = false;
+    // Slab beams of a flat slab: a 100 cm strip along a new axis in the
+    // middle of the first X bay of the first storey, one piece per Y bay,
+    // with their bars (tools/demo/demo_slab_beams.cpp).
+    bool slabBeams = false;
 };
 
 // Limits of the project tables the generated project must fit.

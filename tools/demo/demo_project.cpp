@@ -133,6 +133,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.inclinedColumns) AddInclinedColumns(b);
         if (spec.firstStage) AddFirstStageSystem(b);
+        if (spec.slabBeams) AddSlabBeams(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -171,6 +172,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
         if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);

@@ -39,6 +39,9 @@
 // place); --beam-name-fault a cantilever named after the wall panel after it.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
+// --slab-beams adds slab beams of a flat slab: a column strip along a new
+// axis in the middle of the first X bay of the first storey, one piece per
+// Y bay, with their bars.
 // --rebar-libraries writes the welded-mesh library "HASIR.LIB" and the ZUR
 // library "ZUR.LIB" into the program folder and a project bar table that
 // offers every mesh.
@@ -61,7 +64,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--polygon-wall] [--rebar-libraries]\n");
+                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams]\n");
     return 2;
 }
 
@@ -171,6 +174,10 @@ int main(int argc, char** argv) {
         if (a == "--polygon-wall") {
             spec.polygonColumns = true;
             spec.polygonWall = true;
+            continue;
+        }
+        if (a == "--slab-beams") {
+            spec.slabBeams = true;
             continue;
         }
         if (a == "--rebar-libraries") {
