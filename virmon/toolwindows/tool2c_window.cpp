@@ -2,6 +2,8 @@
 
 #include "virmon/toolwindows/tool2c_window.h"
 
+#include <utility>
+
 #include "common/helpers/lang_text.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor_events.h"
@@ -20,7 +22,7 @@ bool Ready() { return ColumnEditor.ToolEventsReady == 2; }
 }  // namespace
 
 Tool2C::Tool2C()
-    : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), Label1(*this), EditorNote(*this),
+    : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), PopMenu1(*this), Label1(*this), EditorNote(*this),
       Frame1(*this), LISTCAP(Frame1), LISTARA1(Frame1), LISTARA2(Frame1), Label2a(Frame1), Label2b(Frame1),
       LABETR0(Frame1), LABETR1(Frame1), Frame2(*this), Combo3(Frame2), Combo4(Frame2), Frame3(*this), Combo1(Frame3),
       Combo2(Frame3), Combo5(Frame3), Combo6(Frame3), KenYon(Frame3), KolEtrTipChk(Frame3) {
@@ -49,8 +51,15 @@ Tool2C::Tool2C()
     SCR.SetScaleMode(gui::vbPixels);
     SCR.SetAutoRedraw(true);
     SCR.SetBackColor(gui::RGB(0, 0, 64));
-    SCR.OnMouseDown = [](int& button, int&, float& x, float& y) {
+    SCR.OnMouseDown = [this](int& button, int&, float& x, float& y) {
         if (button == 4) PanX = x, PanY = y;
+        if (button == 2 && Ready() && EditorSectionMenuOffered()) {
+            PopMenu1.Move(SCR.Left() + x, SCR.Top() + y, 220, 16 * PopMenu1.ListCount() + 4);
+            PopMenu1.SetVisible(true);
+            PopMenu1.ZOrder(0);
+        } else if (PopMenu1.Visible()) {
+            PopMenu1.SetVisible(false);
+        }
     };
     SCR.OnMouseUp = [](int& button, int&, float& x, float& y) {
         if (button == 4) EditorPan(x - PanX, y - PanY);
@@ -60,6 +69,20 @@ Tool2C::Tool2C()
     List1.SetFontName("Courier ZOV");
     List1.OnClick = [this] {
         if (Ready()) EditorMeshListClicked(List1.ListIndex());
+    };
+    for (const auto& [tr, en] : {std::pair{"DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"},
+                                 std::pair{"DONATI SAYISINI AZALT", "REDUCE THE NUMBER OF REBAR"},
+                                 std::pair{"DONATI ÇAPINI BÜYÜT", "INCREASE THE REBAR DIAMETER"},
+                                 std::pair{"DONATI ÇAPINI KÜÇÜLT", "REDUCE THE REBAR DIAMETER"}})
+        PopMenu1.AddItem(common::LangText(tr, en));
+    PopMenu1.SetFontName("Tahoma");
+    PopMenu1.SetVisible(false);
+    PopMenu1.OnClick = [this] {
+        const int entry = PopMenu1.ListIndex() + 1;
+        if (entry < 1) return;
+        PopMenu1.SetVisible(false);
+        PopMenu1.SetListIndex(-1);
+        if (Ready()) EditorSectionMenuChosen(entry);
     };
     Label1.SetVisible(false);
     EditorNote.SetVisible(false);
