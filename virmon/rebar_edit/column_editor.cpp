@@ -470,11 +470,15 @@ void ModifyColumn(std::int32_t& member) {
         LoadColumnBars(member, summary);
         LinkBarLinesToSides();
         const bool noZones = SectionGeometry.SectionSides[0].ZoneGroup == 0;
-        w.Command[2].Move(10, 150, 40, 24);
-        w.Command[3].Move(122, 150, 40, 24);
-        w.Command[2].SetVisible(true);
-        w.Command[3].SetVisible(true);
-        w.Command[2].SetEnabled(noZones && wallDirection > 0);
+        // New end zone, start and end of an edge line, zoom all. The bar-line
+        // tools stay disabled while the window carries no action for them.
+        const int toolLeft[] = {10, 122, 55, 87};
+        for (int i = 2; i <= 5; ++i) {
+            w.Command[i].Move(toolLeft[i - 2], 150, i == 4 || i == 5 ? 30 : 40, 24);
+            w.Command[i].SetVisible(true);
+            if (i != 3) w.Command[i].SetEnabled(static_cast<bool>(w.Command[i].OnClick));
+        }
+        if (w.Command[2].OnClick) w.Command[2].SetEnabled(noZones && wallDirection > 0);
         float smallest = 50;
         for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i)
             smallest = std::min(smallest, static_cast<float>(ColumnBars.Bars[static_cast<std::size_t>(i)].Diameter));

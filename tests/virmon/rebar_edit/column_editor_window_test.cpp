@@ -269,6 +269,11 @@ TEST_F(PolygonWallEditorTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
         EXPECT_EQ(S[side].LineOfSide, i);
     }
     EXPECT_EQ(RebarScreen.PanelItemCount, 0);  // a polygon section has no group boxes
+    // The tool row of a polygon section: zoom all works, the bar-line tools
+    // that have no action in this window stay disabled.
+    for (int i = 2; i <= 5; ++i) EXPECT_TRUE(Tool2CWindow().Command[i].Visible()) << i;
+    EXPECT_TRUE(Tool2CWindow().Command[3].Enabled());
+    for (int i : {2, 4, 5}) EXPECT_FALSE(Tool2CWindow().Command[i].Enabled()) << i;
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon.png");
     // One more bar on the selected line 1 (the menu's "more bars" cell), then apply.
     ColumnEditor.SelectedLine = 1;
@@ -297,6 +302,13 @@ TEST_F(PolygonWallEditorTest, SectionMenuChangesTheSelectedLine) {
     EXPECT_EQ(w.PopMenu1.List(0), common::LangText("DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"));
     ColumnEditor.SelectedLine = 1;
     AssignColumnBars();
+    // The right button on the section opens the menu where it was pressed.
+    int button = 2, shift = 0;
+    float x = 120, y = 80;
+    w.SCR.OnMouseDown(button, shift, x, y);
+    ASSERT_TRUE(w.PopMenu1.Visible());
+    EXPECT_DOUBLE_EQ(w.PopMenu1.Left(), w.SCR.Left() + 120);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-polygon-menu.png");
     const auto line = [] { return ColumnBars.BarLines[1]; };
     ASSERT_EQ(line().Bars, 10);
     w.PopMenu1.SetListIndex(0);  // a click on the first entry
