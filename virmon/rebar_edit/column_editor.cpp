@@ -457,7 +457,8 @@ void ModifyColumn(std::int32_t& member) {
     if (kind == 3) {
         SelectIfItem(w.Combo5, e.EditTieBarsX);
         SelectIfItem(w.Combo6, e.EditTieBarsY);
-        w.Frame3.Move(700, 0);
+        // Raised so that only its tie-bar row shows, above the choice grid.
+        w.Frame3.Move(700, -56);
         w.Frame3.SetVisible(wallDirection == 0);
         // 19a-19f. Stirrup lists, tool buttons, outline, geometry and bar lines.
         w.Label2a.SetCaption(wallDirection > 0 ? Lang("Genel aralik", "stir. spacing") : Lang("Orta aralik", "Mid spacing"));

@@ -1,0 +1,120 @@
+// The column editor on the default demo: every column of the first storey
+// opens on Tool2C with its three groups; an apply of the bars as read either
+// writes (the member's own record only) or is refused and leaves ".SMX"
+// byte-identical.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_apply.h"
+#include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/toolwindows/tool2c_window.h"
+
+namespace virmon {
+namespace {
+
+// Offsets (record:offset) of the changed bytes of records of `size` bytes.
+std::set<std::pair<long, int>> Changed(const std::string& before, const std::string& after, std::size_t size) {
+    std::set<std::pair<long, int>> out;
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i]) out.insert({static_cast<long>(i / size + 1), static_cast<int>(i % size)});
+    return out;
+}
+
+class DemoColumnEditors : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    std::string base;
+
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+        base = model::Paths.ProjectBasePath;
+        ASSERT_TRUE(OpenFiles());
+        model::RefreshHelperCopies();
+        MainState = MainWindowState{};
+        MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 1024;
+        model::LoadBarTables();
+        model::RefreshHelperCopies();
+        RebarScreen = RebarScreenState{};
+        ColumnEditor = ColumnEditorState{};
+    }
+    void TearDown() override {
+        CloseTool2C();
+        rt::Files.CloseAll();
+        common::Materials = common::MaterialState{};
+        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
+        ColumnBars = ColumnBarState{};
+    }
+    bool OpenFiles() {
+        model::ResultFiles = model::ResultFileState{};
+        model::OpenSlabAndLoadFiles(base);
+        const bool ok = model::OpenBeamAndColumnFiles(base) == model::ResultLengthStatus::Ok;
+        model::OpenDesignFiles(base);
+        model::InvalidatePmxIndex();
+        return ok;
+    }
+    std::string Read(const std::string& ext) {
+        rt::Files.CloseAll();
+        const std::string bytes = testing_support::ReadFile(base + ext);
+        EXPECT_TRUE(OpenFiles());
+        return bytes;
+    }
+};
+
+TEST_F(DemoColumnEditors, ColumnsOpenWithTheirGroupsAndApplyAsReadTouchesNoOtherRecord) {
+    const model::ProjectModel& m = model::Model;
+    int opened = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount; ++k) {
+        if (m.ColumnTable[k].Number / m.ColumnDivisor != 1) continue;
+        const std::string before = Read(".SMX");
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+        ASSERT_TRUE(Tool2CLoaded()) << k;
+        EXPECT_EQ(ColumnEditor.ToolEventsReady, 2) << k;
+        EXPECT_EQ(RebarScreen.PanelItemCount, 3) << k;
+        const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+        if (opened == 0 && folder) {
+            EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/demo_column.png"));
+        }
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        const std::string after = Read(".SMX");
+        ASSERT_EQ(after.size(), before.size());
+        if (o.Refused) {
+            EXPECT_EQ(after, before) << k;
+        }
+        // Bars as read write the values read: at most the member's own
+        // record takes the apply's strengths and checks.
+        for (const auto& [record, offset] : Changed(before, after, model::VerticalRebarRecord::Size))
+            EXPECT_EQ(record, k) << "column " << k << " offset " << offset;
+        EXPECT_NE(o.Written, o.Refused) << k;
+        ++opened;
+    }
+    EXPECT_GT(opened, 3);
+}
+
+}  // namespace
+}  // namespace virmon
