@@ -549,6 +549,8 @@ void ModifyPanel(std::int32_t member) {
     model::BeamRecord beam;
     const bool beamRead = ReadEditorRecord(model::BeamFileNo, member, beam);
     e.PanelRecordNumber = beamRead ? beam.Get(model::BeamRecord::PanelRecord) : 0;
+    // The screen frame tells a panel's menus by the current beam record.
+    if (beamRead) model::WorkBuffers.Beam[0] = beam;
     VR& rebar = model::WorkBuffers.Rebar[0];
     const bool read = e.PanelRecordNumber > 0 && ReadEditorRecord(model::PanelRebarFileNo, e.PanelRecordNumber, rebar);
     if (!read) rebar = VR{};
@@ -588,11 +590,6 @@ void OpenColumnEditor(std::int32_t member) {
     w.List1.SetVisible(false);
     std::int32_t m = member;
     ModifyColumn(m);
-}
-
-void OpenPanelEditor(std::int32_t member) {
-    ShowEditorWindow();
-    ModifyPanel(member);
 }
 
 }  // namespace virmon

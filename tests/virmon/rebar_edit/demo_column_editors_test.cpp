@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "virmon/rebar_edit/column_apply.h"
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/open_editors.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -73,6 +75,7 @@ protected:
         model::OpenSlabAndLoadFiles(base);
         const bool ok = model::OpenBeamAndColumnFiles(base) == model::ResultLengthStatus::Ok;
         model::OpenDesignFiles(base);
+        model::OpenPanelFiles(base);
         model::InvalidatePmxIndex();
         return ok;
     }
@@ -114,6 +117,54 @@ TEST_F(DemoColumnEditors, ColumnsOpenWithTheirGroupsAndApplyAsReadTouchesNoOther
         ++opened;
     }
     EXPECT_GT(opened, 3);
+}
+
+// The demo's wall panels: each opens in the panel editor on its web menu
+// with the choice grid beside the menu,
+// and an apply of its bars as read leaves ".SWX" as it was; a changed
+// horizontal bar spacing reaches that field of the panel's own record only.
+TEST_F(DemoColumnEditors, WallPanelsOpenAndApplyTheirOwnRecord) {
+    using VR = model::VerticalRebarRecord;
+    const model::ProjectModel& m = model::Model;
+    int opened = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && opened < 3; ++k) {
+        if (m.BeamTable[k].V15 == 0) continue;
+        const std::string before = Read(".SWX");
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = k;
+        OpenBeamRebarEditor(k);  // command 25
+        const std::int32_t record = ColumnEditor.PanelRecordNumber;
+        if (record <= 0) continue;
+        ASSERT_TRUE(Tool2CLoaded()) << k;
+        EXPECT_EQ(ColumnEditor.CurrentMemberKind, 2) << k;
+        EXPECT_EQ(RebarScreen.SelectedGroupItem, 3) << k;
+        EXPECT_EQ(RebarScreen.ChoiceGridBox.Top, 50) << k;
+        const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+        if (opened == 0 && folder) {
+            EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/demo_panel.png"));
+        }
+        ApplyColumnEdit();
+        EXPECT_EQ(Read(".SWX"), before) << "panel " << k;
+        MainState.CurrentMemberKind = 2;
+        OpenBeamRebarEditor(k);
+        const float spacing = ColumnEditor.EditTieSpacing + 5;
+        ColumnEditor.EditTieSpacing = spacing;
+        ApplyColumnEdit();
+        const std::string after = Read(".SWX");
+        ASSERT_EQ(after.size(), before.size());
+        const std::size_t at = static_cast<std::size_t>(record - 1) * VR::Size + VR::TieSpacing.offset;
+        for (const auto& [r, offset] : Changed(before, after, VR::Size)) {
+            EXPECT_EQ(r, record) << "panel " << k;
+            EXPECT_TRUE(offset == static_cast<int>(VR::TieSpacing.offset) ||
+                        offset == static_cast<int>(VR::TieSpacing.offset) + 1)
+                << "panel " << k << " offset " << offset;
+        }
+        VR written;
+        std::memcpy(written.data(), after.data() + at - VR::TieSpacing.offset, VR::Size);
+        EXPECT_EQ(written.Get(VR::TieSpacing), static_cast<std::int16_t>(spacing)) << k;
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
 }
 
 }  // namespace
