@@ -155,6 +155,9 @@ struct BuildingSpec {
     // middle of the first X bay of the first storey, one piece per Y bay,
     // with their bars (tools/demo/demo_slab_beams.cpp).
     bool slabBeams = false;
+    // The column and wall rules of a current seismic code in the project's
+    // options, in place of the program card's 1s (tools/demo/demo_column_rules.cpp).
+    bool columnRules = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -141,6 +141,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
+        WriteColumnRuleOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
@@ -173,6 +174,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         }
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);
+        WriteColumnRuleBars(spec, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
         if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);

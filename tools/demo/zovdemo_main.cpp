@@ -42,6 +42,9 @@
 // --slab-beams adds slab beams of a flat slab: a column strip along a new
 // axis in the middle of the first X bay of the first storey, one piece per
 // Y bay, with their bars.
+// --column-rules puts the column and wall rules of a current seismic code
+// (cover, least and largest ratios, end zones) into the project's options
+// and writes the columns' bars and requirements face by face.
 // --rebar-libraries writes the welded-mesh library "HASIR.LIB" and the ZUR
 // library "ZUR.LIB" into the program folder and a project bar table that
 // offers every mesh.
@@ -64,7 +67,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams]\n");
+                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n");
     return 2;
 }
 
@@ -178,6 +181,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-beams") {
             spec.slabBeams = true;
+            continue;
+        }
+        if (a == "--column-rules") {
+            spec.columnRules = true;
             continue;
         }
         if (a == "--rebar-libraries") {

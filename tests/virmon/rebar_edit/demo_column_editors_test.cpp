@@ -9,8 +9,10 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "model/libraries/libraries.h"
@@ -50,7 +52,7 @@ protected:
 
     void SetUp() override {
         rt::Files.CloseAll();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, Flags()));
         base = model::Paths.ProjectBasePath;
         ASSERT_TRUE(OpenFiles());
         model::RefreshHelperCopies();
@@ -70,6 +72,7 @@ protected:
         model::BarLibraries = model::BarLibraryState{};
         ColumnBars = ColumnBarState{};
     }
+    virtual std::vector<std::string> Flags() const { return {}; }
     bool OpenFiles() {
         model::ResultFiles = model::ResultFileState{};
         model::OpenSlabAndLoadFiles(base);
@@ -165,6 +168,51 @@ TEST_F(DemoColumnEditors, WallPanelsOpenAndApplyTheirOwnRecord) {
         ++opened;
     }
     EXPECT_GT(opened, 0);
+}
+
+// With the column rules of a current code and the bars face by face
+// (--column-rules) the demo's columns pass: an apply of the bars as read
+// writes them back unchanged and sets the six concrete values to fd.
+class DemoColumnEditorsWithRules : public DemoColumnEditors {
+protected:
+    std::vector<std::string> Flags() const override { return {"--column-rules"}; }
+};
+
+TEST_F(DemoColumnEditorsWithRules, AcceptedAppliesWriteTheCheckedStrengthsOnly) {
+    using VR = model::VerticalRebarRecord;
+    const model::ProjectModel& m = model::Model;
+    int written = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount; ++k) {
+        if (m.ColumnTable[k].Number / m.ColumnDivisor != 1) continue;
+        const std::string before = Read(".SMX");
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        const std::string after = Read(".SMX");
+        ASSERT_EQ(after.size(), before.size());
+        // The bars as read go back as they were; what changes are the six
+        // concrete values the checks leave (+72..+83 and +132..+143).
+        for (const auto& [record, offset] : Changed(before, after, VR::Size)) {
+            EXPECT_EQ(record, k) << "column " << k << " offset " << offset;
+            EXPECT_TRUE((offset >= 72 && offset < 84) || (offset >= 132 && offset < 144))
+                << "column " << k << " offset " << offset;
+        }
+        if (!o.Written) {
+            EXPECT_EQ(after, before) << k;
+            continue;
+        }
+        ++written;
+        EXPECT_EQ(o.Result, 0) << k;
+        VR r;
+        std::memcpy(r.data(), after.data() + static_cast<std::size_t>(k - 1) * VR::Size, VR::Size);
+        const float fd = common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3);
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_FLOAT_EQ(r.Get(VR::CaseConcreteValueX(c)), fd) << k;
+            EXPECT_FLOAT_EQ(r.Get(VR::CaseConcreteValueY(c)), fd) << k;
+        }
+    }
+    EXPECT_GT(written, 5);
 }
 
 }  // namespace
