@@ -82,6 +82,19 @@ protected:
         model::InvalidatePmxIndex();
         return ok;
     }
+    static std::vector<std::int32_t> FirstStoreyColumns() {
+        const model::ProjectModel& m = model::Model;
+        std::vector<std::int32_t> out;
+        for (std::int32_t k = 1; k <= m.ColumnCount; ++k)
+            if (m.ColumnTable[k].Number / m.ColumnDivisor == 1) out.push_back(k);
+        return out;
+    }
+    // As command 34 opens it.
+    static void OpenColumn(std::int32_t k) {
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+    }
     std::string Read(const std::string& ext) {
         rt::Files.CloseAll();
         const std::string bytes = testing_support::ReadFile(base + ext);
@@ -91,14 +104,10 @@ protected:
 };
 
 TEST_F(DemoColumnEditors, ColumnsOpenWithTheirGroupsAndApplyAsReadTouchesNoOtherRecord) {
-    const model::ProjectModel& m = model::Model;
     int opened = 0;
-    for (std::int32_t k = 1; k <= m.ColumnCount; ++k) {
-        if (m.ColumnTable[k].Number / m.ColumnDivisor != 1) continue;
+    for (const std::int32_t k : FirstStoreyColumns()) {
         const std::string before = Read(".SMX");
-        MainState.CurrentMemberKind = 3;
-        MainState.CurrentMemberNumber = k;
-        OpenColumnEditor(k);
+        OpenColumn(k);
         ASSERT_TRUE(Tool2CLoaded()) << k;
         EXPECT_EQ(ColumnEditor.ToolEventsReady, 2) << k;
         EXPECT_EQ(RebarScreen.PanelItemCount, 3) << k;
@@ -180,14 +189,10 @@ protected:
 
 TEST_F(DemoColumnEditorsWithRules, AcceptedAppliesWriteTheCheckedStrengthsOnly) {
     using VR = model::VerticalRebarRecord;
-    const model::ProjectModel& m = model::Model;
     int written = 0;
-    for (std::int32_t k = 1; k <= m.ColumnCount; ++k) {
-        if (m.ColumnTable[k].Number / m.ColumnDivisor != 1) continue;
+    for (const std::int32_t k : FirstStoreyColumns()) {
         const std::string before = Read(".SMX");
-        MainState.CurrentMemberKind = 3;
-        MainState.CurrentMemberNumber = k;
-        OpenColumnEditor(k);
+        OpenColumn(k);
         const ApplyOutcome o = ApplyColumnEditChecked();
         const std::string after = Read(".SMX");
         ASSERT_EQ(after.size(), before.size());
