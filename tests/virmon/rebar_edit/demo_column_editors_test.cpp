@@ -193,6 +193,10 @@ TEST_F(DemoColumnEditorsWithRules, AcceptedAppliesWriteTheCheckedStrengthsOnly) 
     for (const std::int32_t k : FirstStoreyColumns()) {
         const std::string before = Read(".SMX");
         OpenColumn(k);
+        const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+        if (written == 0 && folder) {
+            EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/demo_column_rules.png"));
+        }
         const ApplyOutcome o = ApplyColumnEditChecked();
         const std::string after = Read(".SMX");
         ASSERT_EQ(after.size(), before.size());
