@@ -5,6 +5,7 @@
 #include "common/helpers/member_labels_state.h"
 #include "common/helpers/number_text_state.h"
 #include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
@@ -52,6 +53,26 @@ void RefreshHelperCopies() {
     rr.SpectralAcceleration1 = m.SpectralAcceleration1;
     rr.Setting11_4 = m.Setting11_4;
     rr.SpectrumPeriodB = m.SpectrumPeriodB;
+    // The bar table and the welded meshes of the project, as the start-up
+    // read them.
+    const BarLibraryState& bars = BarLibraries;
+    for (long g = 1; g <= 4; ++g) {
+        for (long k = 1; k <= 13; ++k) rr.BarTable[g][k] = bars.BarTable[g][k];
+        rr.BarGroupCount[g] = bars.BarGroupCount[g];
+        rr.BarGroupFrom12[g] = bars.BarGroupFrom12[g];
+    }
+    rr.MeshCount = bars.MeshCount;
+    for (long k = 1; k <= 1000; ++k) {
+        const MeshEntry& from = bars.MeshLibrary[k];
+        common::MeshEntry& to = rr.MeshLibrary[k];
+        to.MeshName = from.MeshName;
+        to.V1 = from.V1, to.V2 = from.V2;
+        to.MeshSpacing1 = from.MeshSpacing1, to.MeshSpacing2 = from.MeshSpacing2;
+        to.BarsPerPlace1 = from.BarsPerPlace1, to.MeshDiameter1 = from.MeshDiameter1;
+        to.BarsPerPlace2 = from.BarsPerPlace2, to.MeshDiameter2 = from.MeshDiameter2;
+        to.V9 = from.V9, to.V10 = from.V10, to.MeshValue11 = from.MeshValue11;
+        to.MeshUsable = from.MeshUsable;
+    }
 
     for (long s = 0; s <= 99; ++s) common::MemberLabels.StoreyName[s] = m.StoreyTable[s].Name;
 }

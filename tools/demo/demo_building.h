@@ -121,6 +121,9 @@ struct BuildingSpec {
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).
     bool polygonColumns = false;
+    // With polygonColumns: the L-shaped polygon column is an L-shaped shear
+    // wall of 300 by 200 cm with end-zone bar lines.
+    bool polygonWall = false;
     // The continuous footing as the foundation design reads it: a 40 x 80 cm
     // web on a 120 cm base slab 25 cm thick, with a 1.5 m cantilever span
     // beyond each end (span types 3 and 4) carrying the footing's line load
@@ -165,6 +168,17 @@ struct BuildingSpec {
     // Column ties: web bars on all four faces, inner hoops or a diamond tie,
     // cross-tie counts and confinement demands (tools/demo/demo_column_ties.cpp).
     bool columnTies = false;
+    // The welded-mesh library "HASIR.LIB" and the ZUR library "ZUR.LIB" in
+    // the program folder, and a project bar table that offers every mesh
+    // (tools/demo/demo_rebar_libraries.cpp).
+    bool rebarLibraries = false;
+    // Slab beams of a flat slab: a 100 cm strip along a new axis in the
+    // middle of the first X bay of the first storey, one piece per Y bay,
+    // with their bars (tools/demo/demo_slab_beams.cpp).
+    bool slabBeams = false;
+    // The column and wall rules of a current seismic code in the project's
+    // options, in place of the program card's 1s (tools/demo/demo_column_rules.cpp).
+    bool columnRules = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -99,6 +99,10 @@ void WriteClosedProjectionFiles(const DemoBuilding& b, const std::string& basePa
 // The British Code of BuildingSpec::britishCode: option 22.2 of the
 // project's options file.
 void WriteBritishCodeOptions(const BuildingSpec& spec, const std::string& optionsPath);
+// The column and wall rules of BuildingSpec::columnRules in the project's
+// options, and the columns' bars face by face (tools/demo/demo_column_rules.cpp).
+void WriteColumnRuleOptions(const BuildingSpec& spec, const std::string& optionsPath);
+void WriteColumnRuleBars(const BuildingSpec& spec, const std::string& basePath);
 // The landing beam of BuildingSpec::matchingBeams in the project model, its
 // ".BEA" and ".KMX" records after the written files (after the closed projection's).
 void AddMatchingBeam(const DemoBuilding& b);

@@ -15,6 +15,12 @@
 //    edge of the L, 4 cm inside, each line from its start corner up to the
 //    bar before the next corner (no bar twice).
 // The columns below them stay rectangular on their own nodes.
+//
+// With BuildingSpec::polygonWall the L is a shear wall instead: legs of
+// 300 and 200 cm along the two edge beams, 25 cm thick, its ".COL" record
+// a wall along X within the critical height, and its bar lines those of a
+// wall with end zones: a line along each long face and the two end-zone
+// lines of the short leg (codes 102 and 204), 14 mm bars.
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +54,21 @@ constexpr Corner LOutline[PolygonColumnCorners] = {{15, 15}, {-45, 15}, {-45, -1
 // The bar corners, 4 cm inside, and the bars on each edge from its corner.
 constexpr double BarCover = 4;
 constexpr int EdgeBars[PolygonColumnCorners] = {4, 2, 2, 2, 2, 4};
+
+// The wall: an L of 300 by 200 cm, 25 thick, its outer corner on the plan
+// node's corner and its legs running into the building (the outline runs
+// the same way round as the section's own: clockwise with y up).
+constexpr Corner WallOutline[PolygonColumnCorners] = {{12.5, 12.5},   {12.5, -187.5}, {-12.5, -187.5},
+                                                      {-12.5, -12.5}, {-287.5, -12.5}, {-287.5, 12.5}};
+// Its bar lines: code, bars, first bar and last bar (cm about the node).
+struct WallLine {
+    int code, bars;
+    double x1, y1, x2, y2;
+};
+constexpr WallLine WallLines[] = {{1, 10, -49.5, 9.5, -225.5, 9.5},     {2, 6, 9.5, -134.5, 9.5, 9.5},
+                                  {4, 5, -9.5, -9.5, -9.5, -134.5},     {5, 9, -225.5, -9.5, -49.5, -9.5},
+                                  {102, 4, 9.5, -184.5, 9.5, -134.5},   {204, 4, -9.5, -134.5, -9.5, -184.5}};
+constexpr int WallBarDiameter = 14;
 
 // Area of n bars of diameter d mm, cm².
 double BarArea(int n, int d) { return n * d * d / 127.3; }
@@ -91,7 +112,7 @@ void AddPolygonColumns(const DemoBuilding& b) {
 
     // The polygon column.
     std::vector<std::array<double, 2>> outline;
-    for (const Corner& k : LOutline) outline.push_back({k.x, k.y});
+    for (const Corner& k : b.spec.polygonWall ? WallOutline : LOutline) outline.push_back({k.x, k.y});
     MakeLastColumnPolygon(b, NewColumnNode(b, PolygonColumn(b), 3), 60, outline);
 }
 
@@ -120,6 +141,7 @@ void MakeLastColumnPolygon(const DemoBuilding& b, int node, int size, const std:
     model::ColumnEntry& copy = m.ColumnTable[poly];
     copy.Number = number;
     copy.SizeX = copy.SizeY = static_cast<std::int16_t>(size);
+    if (b.spec.polygonWall) copy.SizeX = 300, copy.SizeY = 200;
     m.ColumnCount = b.ColumnCount() - 1;
     m.ColumnTotal = b.ColumnCount();
 
@@ -161,9 +183,15 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
         rc.Set(VR::WebBarCode, std::int16_t{0});
         int total = 0;
         for (int n : EdgeBars) total += n;
+        int wallTotal = 0;
+        for (const WallLine& l : WallLines) wallTotal += l.bars;
         VR& rp = smx[static_cast<std::size_t>(poly)];
-        rp.Set(VR::MainBarCount, static_cast<std::int16_t>(total));
-        rp.Set(VR::MainBarDiameter, static_cast<std::int16_t>(Diameter));
+        rp.Set(VR::MainBarCount, static_cast<std::int16_t>(b.spec.polygonWall ? wallTotal : total));
+        rp.Set(VR::MainBarDiameter, static_cast<std::int16_t>(b.spec.polygonWall ? WallBarDiameter : Diameter));
+        if (b.spec.polygonWall) {
+            rp.Set(VR::TieDiameter, std::int16_t{8});
+            rp.Set(VR::TieSpacing, std::int16_t{20});
+        }
         rp.Set(VR::WebBarCount, std::int16_t{0});
         rp.Set(VR::WebBarCode, std::int16_t{0});
         // The steel areas of the design cases: the bars provided (a polygon
@@ -175,8 +203,20 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
             }
         };
         areas(rc, BarArea(RingBars, Diameter));
-        areas(rp, BarArea(total, Diameter));
+        areas(rp, b.spec.polygonWall ? BarArea(wallTotal, WallBarDiameter) : BarArea(total, Diameter));
         smx.Write();
+    }
+    if (b.spec.polygonWall) {
+        // The wall's ".COL" record: a wall along X standing within the
+        // critical wall height.
+        using VM = model::VerticalMemberRecord;
+        RecordPatch<VM> col(base + ".COL");
+        if (static_cast<std::size_t>(poly) <= col.Count()) {
+            VM& r = col[static_cast<std::size_t>(poly)];
+            r.Set(VM::WallDirection, std::int16_t{1});
+            r.Set(VM::ReachesWallHeight, std::int16_t{1});
+            col.Write();
+        }
     }
 
     // ".PMX": the two columns' lines replaced.
@@ -195,6 +235,13 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
         const double a = 2 * Pi * k / RingBars;
         const double x = radius * std::cos(a), y = radius * std::sin(a);
         append(PmxBarLine(circle, k + 1, Diameter, 1, x, y, x, y));
+    }
+    if (b.spec.polygonWall) {
+        // A line's bars run from its first bar (the B end) to its last (A).
+        for (const WallLine& l : WallLines)
+            append(PmxBarLine(poly, l.code, WallBarDiameter, l.bars, l.x2, l.y2, l.x1, l.y1));
+        WriteBytes(base + ".PMX", kept);
+        return;
     }
     for (int k = 0; k < PolygonColumnCorners; ++k) {
         const Corner from = PolygonBarCorner(k), to = PolygonBarCorner((k + 1) % PolygonColumnCorners);

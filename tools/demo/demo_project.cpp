@@ -136,6 +136,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabStrips) AddSlabStrips(b);
         if (spec.slopedSlab) AddSlopedSlab(b);
         if (spec.columnVariety) AddColumnVariety(b);
+        if (spec.slabBeams) AddSlabBeams(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -143,6 +144,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
+        WriteColumnRuleOptions(spec, r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
@@ -175,6 +177,10 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);
+        WriteColumnRuleBars(spec, r.basePath);
+        if (spec.rebarLibraries && !optionsFile.empty())
+            WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
         if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);

@@ -47,6 +47,13 @@ void WriteMatFoundationFile(const DemoBuilding& b, const std::string& basePath);
 void AddSlabVariety(const DemoBuilding& b);
 void WriteSlabCatalogues(const std::string& programFolder);
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
+// The bar libraries of BuildingSpec::rebarLibraries: "HASIR.LIB" and
+// "ZUR.LIB" in the program folder, the project's ".BAR" offering every mesh.
+void WriteRebarLibraries(const std::string& programFolder, const std::string& optionsFile, const std::string& basePath);
+// The slab beams of BuildingSpec::slabBeams: their strip axis and entries in
+// the filled model, and their ".BEA" and ".KMX" records after the beams'.
+void AddSlabBeams(const DemoBuilding& b);
+void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath);
 // The infill walls of BuildingSpec::infillWalls in the filled model.
 void AddInfillWalls(const DemoBuilding& b);
 

@@ -48,6 +48,17 @@
 // and -30 cm on its two sides).
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
 // cross-tie counts and confinement demands.
+// --polygon-wall makes the L-shaped polygon column of --polygon-columns an
+// L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
+// --slab-beams adds slab beams of a flat slab: a column strip along a new
+// axis in the middle of the first X bay of the first storey, one piece per
+// Y bay, with their bars.
+// --column-rules puts the column and wall rules of a current seismic code
+// (cover, least and largest ratios, end zones) into the project's options
+// and writes the columns' bars and requirements face by face.
+// --rebar-libraries writes the welded-mesh library "HASIR.LIB" and the ZUR
+// library "ZUR.LIB" into the program folder and a project bar table that
+// offers every mesh.
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +78,8 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n");
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
+                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n");
     return 2;
 }
 
@@ -196,6 +208,23 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-name-fault") {
             spec.beamNameFault = true;
+            continue;
+        }
+        if (a == "--polygon-wall") {
+            spec.polygonColumns = true;
+            spec.polygonWall = true;
+            continue;
+        }
+        if (a == "--slab-beams") {
+            spec.slabBeams = true;
+            continue;
+        }
+        if (a == "--column-rules") {
+            spec.columnRules = true;
+            continue;
+        }
+        if (a == "--rebar-libraries") {
+            spec.rebarLibraries = true;
             continue;
         }
         if (a == "--high-ductility") {

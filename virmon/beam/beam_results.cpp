@@ -15,13 +15,12 @@
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_moment_sketch.h"
 #include "virmon/beam/beam_sheet_state.h"
-#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/open_editors.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
-#include "virmon/toolwindows/beam_tool_window.h"
 
 using namespace model;
 
@@ -253,9 +252,7 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
         DrawSheetMomentSketch(member, static_cast<int>(s.AxisX[0]), static_cast<int>(s.AxisX[1]));
     DrawBeamRebarLines(member);
     OpenBeamToolWindow(member, mode);
-    // The reinforcement window docks under the main window at once unless
-    // a browse command asked for it later.
-    if (!IsSlabStrip(member) && MainEvents.BeamToolRequestTime <= 0) ShowBeamTool(member);
+    OpenBeamSheetEditor(member);
     DrawBeamLowerPicture(member);
     DrawExistingRebarLines(member);
 }

@@ -11,8 +11,8 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_records.h"
-#include "virmon/beam/panel_list_window.h"
 #include "virmon/design/rebar_edit_services.h"
+#include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
 
@@ -85,7 +85,7 @@ void ShowPanelRebarEditor(std::int32_t panel) {
     s.CurrentPanel = panel;
     s.Shown = true;
     FillPanelRebarRows();
-    ShowPanelListWindow();
+    PanelRebarTable();
 }
 
 void FillPanelRebarRows() {

@@ -35,8 +35,9 @@ struct PanelListState {
 
 extern PanelListState PanelList;
 
-// Builds the list for the panel entry `panel` (beam-table index) and fills
-// the visible rows; nothing when the wall has fewer than two panels.
+// Builds the list for the panel entry `panel` (beam-table index), fills the
+// visible rows and opens the column size window in panel mode on them;
+// nothing when the wall has fewer than two panels.
 void ShowPanelRebarEditor(std::int32_t panel);
 
 // Refills the ten visible rows from PanelTopRow.

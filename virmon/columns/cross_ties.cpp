@@ -488,15 +488,11 @@ void DrawInnerTies(const SectionDrawingLists& lists, const CrossTieFrame& frame,
     p->SetDrawWidth(1);
 }
 
-CrossTieLayout DrawColumnTies(std::int32_t target, std::int32_t column, const CrossTieFrame& frame, const VR& rebar,
-                              gui::Color rim, gui::Color core) {
+CrossTieLayout CrossTiesOverTies(std::int32_t target, std::int32_t column, SectionDrawingLists& lists,
+                                 const CrossTieFrame& frame, const VR& rebar) {
     if (!model::Model.ColumnTable.InRange(column)) return {};
     const VM& member = model::WorkBuffers.Vertical[0];
-    const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
-    const std::int32_t position = model::Model.ColumnTable[column].Number % divisor;
     VR work = rebar;
-    SectionDrawingLists lists = RectangularTieLists(position, column, member, work);
-    DrawInnerTies(lists, frame, CrossTieWidth(1, frame.Scale), rim, core);
     // The second buffer starts from the counts in work: a layout that
     // stores none (a square section without its governing side) leaves them.
     VR& second = model::WorkBuffers.Rebar[1];
@@ -509,6 +505,17 @@ CrossTieLayout DrawColumnTies(std::int32_t target, std::int32_t column, const Cr
         current.Set(VR::ExtraLegsY, work.Get(VR::ExtraLegsY));
     }
     return layout;
+}
+
+CrossTieLayout DrawColumnTies(std::int32_t target, std::int32_t column, const CrossTieFrame& frame, const VR& rebar,
+                              gui::Color rim, gui::Color core) {
+    if (!model::Model.ColumnTable.InRange(column)) return {};
+    const VM& member = model::WorkBuffers.Vertical[0];
+    const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
+    const std::int32_t position = model::Model.ColumnTable[column].Number % divisor;
+    SectionDrawingLists lists = RectangularTieLists(position, column, member, rebar);
+    DrawInnerTies(lists, frame, CrossTieWidth(1, frame.Scale), rim, core);
+    return CrossTiesOverTies(target, column, lists, frame, rebar);
 }
 
 }  // namespace virmon

@@ -104,4 +104,10 @@ void DrawInnerTies(const SectionDrawingLists& lists, const CrossTieFrame& frame,
 CrossTieLayout DrawColumnTies(std::int32_t target, std::int32_t column, const CrossTieFrame& frame,
                               const model::VerticalRebarRecord& rebar, gui::Color rim, gui::Color core);
 
+// The cross-ties of rectangular column `column` over the ties of `lists`
+// (section cm, drawn already by the caller), as DrawColumnTies lays them
+// out after its inner ties.
+CrossTieLayout CrossTiesOverTies(std::int32_t target, std::int32_t column, SectionDrawingLists& lists,
+                                 const CrossTieFrame& frame, const model::VerticalRebarRecord& rebar);
+
 }  // namespace virmon

@@ -17,10 +17,6 @@ void SlabDesignValues(std::int32_t, double& stirrupNeed, double& flangeNeed, dou
     flangeNeed = 0;
 }
 
-void SlabClearSpans(std::int32_t, double& xLeft, double& xRight, double& yLeft, double& yRight) {
-    xLeft = xRight = yLeft = yRight = 0;
-}
-
 void ChooseBarsForArea(double As, double& d, double& s, double, std::int32_t) {
     const auto& bars = model::BarLibraries;
     const std::int32_t n = std::clamp(bars.BarGroupCount[1], 0, 13);

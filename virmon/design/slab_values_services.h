@@ -21,9 +21,4 @@ void ChooseBarsForArea(double As, double& d, double& s, double h, std::int32_t m
 // built: no requirements, the spacing as given.
 void SlabDesignValues(std::int32_t slab, double& stirrupNeed, double& flangeNeed, double& largestSpacing);
 
-// Lengths (m) of the additional bars over the X-left, X-right, Y-left and
-// Y-right supports of a slab. Until the clear spans are built: 0, none
-// worked out.
-void SlabClearSpans(std::int32_t slab, double& xLeft, double& xRight, double& yLeft, double& yRight);
-
 }  // namespace virmon

@@ -30,7 +30,7 @@ struct MainEventState {
     // ---- Requests the general timer serves ----
     double DesignRunRefreshTime = 0; // above 0 during a design run
     double BeamToolRequestTime = 0;  // the previous/next commands ask for the beam tool
-    int32_t DockBeamTool = 0;
+    int32_t DockBeamTool = 1;        // the beam sheet docks the beam tool (no setting changes it)
     int32_t PendingMemberOpen = 0;
     uint8_t OpenedFromTool = 0;
     int32_t RefLabelSource = 0;

@@ -1,9 +1,11 @@
 #include "virmon/rebar_edit/bar_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "common/geometry/line_foot.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -14,8 +16,12 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_ties.h"
+#include "virmon/column_results/tie_segments.h"
 #include "virmon/columns/bar_colours.h"
 #include "virmon/columns/cross_ties.h"
+#include "virmon/columns/inner_ties.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/rebar_edit/column_apply.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_services.h"
@@ -158,6 +164,127 @@ std::string TieBarCountLine(std::int32_t x, std::int32_t y) {
     return common::LangText("Ciroz:", "Tie Bar:") + " X=" + std::to_string(x) + ", Y=" + std::to_string(y);
 }
 
+namespace {
+
+// The picture point of a section point.
+std::array<double, 2> PicturePoint(const View& v, double x, double y) { return {v.X(x), v.Y(y)}; }
+
+// The tie tables drawn layer by layer, each tie twice (a dark rim, a lighter
+// core) when the pen is wide enough; the start points of the ties drawn,
+// for the tie bars of a rectangular section.
+void DrawTies(gui::Picture& p, const View& v, const SectionDrawingLists& ties, std::size_t laidOut, bool recordPoints) {
+    ColumnEditorState& e = ColumnEditor;
+    int top = 0;
+    for (const auto& l : ties.Lines) top = std::max(top, l.Group);
+    const int w = Round(v.scale / 2) + 1, w2 = std::max(w - 2, 1);
+    const auto point = [&](float number) -> std::array<double, 2> {
+        const std::size_t k = static_cast<std::size_t>(std::lround(number));
+        if (k < 1 || k > ties.Points.size()) return {v.ox, v.oy};
+        return PicturePoint(v, ties.Points[k - 1].X, ties.Points[k - 1].Y);
+    };
+    for (int layer = 0; layer <= top; ++layer) {
+        p.SetDrawWidth(w);
+        for (std::size_t i = 0; i < ties.Lines.size(); ++i) {
+            const auto& l = ties.Lines[i];
+            if (l.Group != layer) continue;
+            const gui::Color c = i >= laidOut ? gui::RGB(48, 48, 96) : gui::QBColor(l.Kind == 0 ? 1 : 4);
+            const auto a = point(l.From), b = point(l.To);
+            p.Line(a[0], a[1], b[0], b[1], c);
+            if (recordPoints && e.TiePoints.size() < 100) e.TiePoints.push_back({Round(a[0]), Round(a[1])});
+        }
+        if (w <= 2) continue;
+        p.SetDrawWidth(w2);
+        gui::Color last = gui::RGB(0, 141, 202);
+        for (std::size_t i = 0; i < ties.Lines.size(); ++i) {
+            const auto& l = ties.Lines[i];
+            if (l.Group != layer) continue;
+            last = l.Kind == 0 ? gui::RGB(0, 141, 202) : gui::RGB(221, 4, 4);
+            if (i >= laidOut && layer == 1) last = gui::RGB(86, 186, 153);
+            if (i >= laidOut && layer == 2) last = gui::RGB(183, 160, 113);
+            const auto a = point(l.From), b = point(l.To);
+            p.Line(a[0], a[1], b[0], b[1], last);
+        }
+        // The four closing segments of a diamond tie.
+        const auto& x = ties.ExtraLines;
+        if (x[0] == layer && x[0] != 0)
+            for (int k = 1; k <= 4; ++k) {
+                if (x[static_cast<std::size_t>(k)] < 1 || x[static_cast<std::size_t>(k + 5)] < 1) continue;
+                const auto a = point(x[static_cast<std::size_t>(k)]), b = point(x[static_cast<std::size_t>(k + 5)]);
+                p.Line(a[0], a[1], b[0], b[1], last);
+            }
+    }
+    p.SetDrawWidth(1);
+}
+
+// The two tie bars of a wall: from the anchor bar and the bar two before
+// it, hooked 1.5 cm beyond them, to the hoop's corners (or around the bar
+// rows of a shaped section).
+void DrawTieBars(gui::Picture& p, const View& v, bool shaped) {
+    ColumnEditorState& e = ColumnEditor;
+    e.TieBarSegments.clear();
+    const auto& tp = e.TiePoints;
+    const int w = Round(v.scale / 2) + 1, w2 = std::max(w - 2, 1);
+    struct Bar {
+        std::int32_t anchor;
+        double a1, a2;   // the hook directions at the anchor bar and at the other
+        int rowA, rowB;  // the rows a shaped section's tie bar goes round
+    };
+    const Bar bars[2] = {{ColumnBars.TieBarFirst, 2.355, 0.785, 3, 4}, {ColumnBars.TieBarSecond, 3.93, 5.5, 5, 6}};
+    for (int k = 0; k < 2; ++k) {
+        std::vector<std::array<int, 4>> segments;
+        if (shaped) {
+            for (const PixelLine& l : TieOutlineAroundBarRows(v.ox, v.oy, v.scale, bars[k].rowA, bars[k].rowB))
+                segments.push_back({l.X1, l.Y1, l.X2, l.Y2});
+        } else {
+            const std::int32_t a = bars[k].anchor;
+            if (a < 3 || a > ColumnBars.BarCount() || tp.size() < 4) continue;
+            const ColumnBar& b1 = ColumnBars.Bars[static_cast<std::size_t>(a)];
+            const ColumnBar& b2 = ColumnBars.Bars[static_cast<std::size_t>(a - 2)];
+            double p1x = v.X(b1.X), p1y = v.Y(b1.Y), p2x = v.X(b2.X), p2y = v.Y(b2.Y);
+            const double th = common::VectorAngle(p1x, p2x, -p1y, -p2y);
+            p1x += 1.5 * v.scale * std::cos(bars[k].a1 - th), p1y += 1.5 * v.scale * std::sin(bars[k].a1 - th);
+            p2x += 1.5 * v.scale * std::cos(bars[k].a2 - th), p2y += 1.5 * v.scale * std::sin(bars[k].a2 - th);
+            common::ProjectPointOnLine(tp[0][0], tp[0][1], tp[3][0], tp[3][1], p2x, p2y);
+            common::ProjectPointOnLine(tp[1][0], tp[1][1], tp[2][0], tp[2][1], p1x, p1y);
+            const int P1x = Round(p1x), P1y = Round(p1y), P2x = Round(p2x), P2y = Round(p2y);
+            if (k == 0)
+                segments = {{P1x, P1y, P2x, P2y}, {P2x, P2y, tp[0][0], tp[0][1]}, {tp[0][0], tp[0][1], tp[1][0], tp[1][1]},
+                            {tp[1][0], tp[1][1], P1x, P1y}};
+            else
+                segments = {{P1x, P1y, P2x, P2y}, {P1x, P1y, tp[2][0], tp[2][1]}, {tp[2][0], tp[2][1], tp[3][0], tp[3][1]},
+                            {tp[3][0], tp[3][1], P2x, P2y}};
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            p.SetDrawWidth(pass == 0 ? w : w2);
+            for (const auto& q : segments) p.Line(q[0], q[1], q[2], q[3], pass == 0 ? gui::RGB(48, 48, 96) : gui::RGB(221, 171, 1));
+        }
+        for (const auto& q : segments)
+            if (e.TieBarSegments.size() < 1000) e.TieBarSegments.push_back(q);
+    }
+    p.SetDrawWidth(1);
+}
+
+// Which line ends carry an end zone: flag (line, 1) and (line, 2) for the
+// ends of a bar line's code and for both ends of a short side.
+void SetEdgeEndFlags(std::int32_t n) {
+    ColumnEditorState& e = ColumnEditor;
+    for (std::int32_t j = 1; j <= std::min(n, 200); ++j) e.EdgeEndFlags[j][1] = e.EdgeEndFlags[j][2] = 0;
+    const std::int32_t corners = SectionGeometry.SideCount;
+    for (std::int32_t j = 1; j <= std::min(ColumnBars.BarLineCount(), 200); ++j) {
+        const std::int32_t code = ColumnBars.BarLines[static_cast<std::size_t>(j)].Code;
+        const std::int32_t t = code - 1000 * static_cast<std::int32_t>(std::floor(code / 1000.0));
+        const std::int32_t h = t / 100, edge = t - 100 * h;
+        if (h >= 1 && h <= 4 && edge >= 0 && edge <= 200) e.EdgeEndFlags[edge][h] = 1;
+        if (corners < 1 || j > corners) continue;
+        const std::int32_t before = j == 1 ? corners : j - 1;
+        const double len = std::hypot(SectionGeometry.CoverPolygonX[j] - SectionGeometry.CoverPolygonX[before],
+                                      SectionGeometry.CoverPolygonY[j] - SectionGeometry.CoverPolygonY[before]);
+        if (len < 50) e.EdgeEndFlags[j][1] = e.EdgeEndFlags[j][2] = 1;
+    }
+}
+
+}  // namespace
+
 void DrawColumnBars() {
     gui::Picture* pic = ColumnEditorSurfaces.Section;
     if (!pic) return;
@@ -166,6 +293,10 @@ void DrawColumnBars() {
     const View v = FitView(p);
     const common::WorkPolygonState& w = common::WorkPolygon;
     const std::int32_t n = w.WorkPolygonCount;
+    // The ties of the section as it now stands.
+    SectionDrawingLists ties;
+    std::vector<std::array<double, 2>> hoop;
+    ColumnBarLayout(TieSegmentInputOf(e.CurrentMemberNumber, e.Options.ColumnCover), ties, hoop);
     // Concrete: hatched, with a white outline.
     std::vector<gui::PointApi> pts;
     for (std::int32_t k = 1; k <= n; ++k) pts.push_back({Round(v.X(w.WorkPolygonX[k])), Round(v.Y(w.WorkPolygonY[k]))});
@@ -177,43 +308,37 @@ void DrawColumnBars() {
         p.SelectBrush(oldBrush);
         p.SelectPen(oldPen);
     }
-    // The hoop along the outermost bars: the cover polygon of a polygon
-    // section, the bar rectangle of a rectangular one; a dark rim and a
-    // lighter core.
-    std::vector<std::pair<double, double>> hoop;
-    if (e.SectionKindNow == 3) {
-        for (std::int32_t k = 1; k <= SectionGeometry.SideCount + 1; ++k)
-            hoop.emplace_back(SectionGeometry.CoverPolygonX[k], SectionGeometry.CoverPolygonY[k]);
-    } else if (ColumnBars.BarCount() > 0) {
-        float x0 = 0, y0 = 0;
-        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
-            x0 = std::max(x0, std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].X));
-            y0 = std::max(y0, std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].Y));
-        }
-        hoop = {{-x0, -y0}, {-x0, y0}, {x0, y0}, {x0, -y0}, {-x0, -y0}};
+    // An outline of an outer and an inner loop joined at one seam: the seam
+    // in the concrete's grey.
+    const std::int32_t corners = n - 1;
+    if (e.SectionKindNow == 3 && corners > 9 && corners % 2 == 0) {
+        const std::int32_t k = corners / 2;
+        if (std::hypot(w.WorkPolygonX[1] - w.WorkPolygonX[k], w.WorkPolygonY[1] - w.WorkPolygonY[k]) < 0.001 &&
+            std::hypot(w.WorkPolygonX[k + 1] - w.WorkPolygonX[corners], w.WorkPolygonY[k + 1] - w.WorkPolygonY[corners]) < 0.001)
+            p.Line(pts[0].x, pts[0].y, pts[static_cast<std::size_t>(k)].x, pts[static_cast<std::size_t>(k)].y, gui::RGB(174, 174, 172));
     }
-    const int tw = Round(v.scale / 2) + 1;
-    for (int pass = 0; pass < (tw > 2 ? 2 : 1); ++pass) {
-        p.SetDrawWidth(pass == 0 ? tw : std::max(tw - 2, 1));
-        const gui::Color c = pass == 0 ? gui::QBColor(1) : gui::RGB(0, 141, 202);
-        for (std::size_t k = 1; k < hoop.size(); ++k)
-            p.Line(v.X(hoop[k - 1].first), v.Y(hoop[k - 1].second), v.X(hoop[k].first), v.Y(hoop[k].second), c);
+    // The inner hoops or the diamond tie of a rectangular column.
+    const std::size_t laidOut = ties.Lines.size();
+    if (e.SectionKindNow == 1 && model::Model.ColumnTable.InRange(e.CurrentMemberNumber))
+        AddInnerTieLines(e.CurrentPlanPosition, e.CurrentMemberNumber, model::WorkBuffers.Vertical[0], EditorTieRecord(e), ties);
+    e.TiePoints.clear();
+    DrawTies(p, v, ties, laidOut, e.SectionKindNow == 1);
+    if (e.SectionKindNow == 1 && WallDirectionCode(model::WorkBuffers.Vertical[0]) > 0) {
+        const std::int32_t position = e.CurrentPlanPosition;
+        const bool shaped = position >= 1 && position <= 10001 && model::Model.NodeTable[position].V11 != 0;
+        DrawTieBars(p, v, shaped);
     }
     p.SetDrawWidth(1);
-    // The inner hoops and the cross-ties of a rectangular section; the
-    // counts the layout keeps become the editor's tie-bar counts.
+    // The cross-ties over those ties; the counts the layout keeps become the
+    // editor's tie-bar counts.
     if (e.SectionKindNow == 1 && model::Model.ColumnTable.InRange(e.CurrentMemberNumber)) {
         using VR = model::VerticalRebarRecord;
-        VR r = model::WorkBuffers.Rebar[0];
-        SetEditorTieArrangement(r, e, model::Model.ColumnTable[e.CurrentMemberNumber]);
-        r.Set(VR::MainBarCount, EditorField(e.EditMainCount));
-        r.Set(VR::MainBarDiameter, EditorField(e.EditMainDia));
-        r.Set(VR::WebBarCount, EditorField(e.EditWebCount));
+        VR r = EditorTieRecord(e);
         r.Set(VR::TieDiameter, EditorField(e.EditTieDia));
         r.Set(VR::ExtraLegsX, static_cast<std::int16_t>(e.EditTieBarsX));
         r.Set(VR::ExtraLegsY, static_cast<std::int16_t>(e.EditTieBarsY));
         const CrossTieFrame frame{&p, v.ox, v.oy, v.scale, e.SectionView[20]};
-        DrawColumnTies(1, e.CurrentMemberNumber, frame, r, gui::QBColor(1), gui::RGB(0, 141, 202));
+        CrossTiesOverTies(1, e.CurrentMemberNumber, ties, frame, r);
         e.EditTieBarsX = model::WorkBuffers.Rebar[1].Get(VR::ExtraLegsX);
         e.EditTieBarsY = model::WorkBuffers.Rebar[1].Get(VR::ExtraLegsY);
     }
@@ -247,8 +372,10 @@ void DrawColumnBars() {
         if (e.SectionKindNow == 3 && b.Edge != 0) DrawArrow(p, v, b);
         DrawBar(p, v, b);
     }
-    if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, ColumnEditorSurfaces.ScreenWidth - 5 - 30 * 13 - 10);
+    const int groupCount = std::clamp(common::RebarRules.BarGroupCount[3], 0, 13);
+    if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, ColumnEditorSurfaces.ScreenWidth - 5 - 30 * groupCount - 10);
     p.SetFillStyle(1);
+    SetEdgeEndFlags(n);
     // The selected bar line of a polygon section.
     if (e.SectionKindNow == 3 && e.SelectedLine >= 1 && e.SelectedLine <= ColumnBars.BarLineCount()) {
         const ColumnBarLine& l = ColumnBars.BarLines[static_cast<std::size_t>(e.SelectedLine)];

@@ -205,20 +205,6 @@ ApplyOutcome ColumnApplyChecks(ColumnEditorState& e, bool ownMaterial, std::int3
     return out;
 }
 
-void SetEditorTieArrangement(VR& r, const ColumnEditorState& e, const model::ColumnEntry& entry) {
-    r.Set(VR::TiePattern, static_cast<std::int16_t>(e.EditTieType));
-    if (e.EditTieType == 2) {
-        const std::int32_t h1 = e.EditHoops1, h2 = e.EditHoops2;
-        if (entry.SizeX < entry.SizeY || e.EditDirection == 2) {
-            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h1 + h2));
-        } else if (entry.SizeY < entry.SizeX || e.EditDirection == 1) {
-            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h2 + h1));
-        }
-    } else if (e.EditTieType == 3) {
-        r.Set(VR::TieLegCode, std::int16_t{1});
-    }
-}
-
 ApplyOutcome ApplyColumnEditChecked() {
     ColumnEditorState& e = ColumnEditor;
     ApplyOutcome out;
@@ -325,7 +311,7 @@ ApplyOutcome ApplyColumnEditChecked() {
         r.Set(VR::TieSpacingConfined, EditorField(e.EditTieDenseSpacing));
     };
     setStirrups();
-    SetEditorTieArrangement(r, e, entry);
+    SetEditorTieFields(e, entry, r);
     ColumnTieCheck(member, col, r, 0);
     // The tie check fills an unset dense spacing by its own rule: the
     // engineer's stirrups stand.
@@ -337,6 +323,31 @@ ApplyOutcome ApplyColumnEditChecked() {
     out.Written = WriteEditorRecord(model::VerticalRebarFileNo, member, r);
     RefreshMemberChecks();
     return out;
+}
+
+void SetEditorTieFields(const ColumnEditorState& e, const model::ColumnEntry& entry, model::VerticalRebarRecord& r) {
+    r.Set(VR::TiePattern, static_cast<std::int16_t>(e.EditTieType));
+    if (e.EditTieType == 2) {
+        const std::int32_t h1 = e.EditHoops1, h2 = e.EditHoops2;
+        if (entry.SizeX < entry.SizeY || e.EditDirection == 2) {
+            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h1 + h2));
+        } else if (entry.SizeY < entry.SizeX || e.EditDirection == 1) {
+            r.Set(VR::TieLegCode, static_cast<std::int16_t>(10 * h2 + h1));
+        }
+    } else if (e.EditTieType == 3) {
+        r.Set(VR::TieLegCode, std::int16_t{1});
+    }
+}
+
+model::VerticalRebarRecord EditorTieRecord(const ColumnEditorState& e) {
+    VR r = model::WorkBuffers.Rebar[0];
+    r.Set(VR::MainBarCount, EditorField(e.EditMainCount));
+    r.Set(VR::MainBarDiameter, EditorField(e.EditMainDia));
+    r.Set(VR::WebBarCount, EditorField(e.EditWebCount));
+    if (model::Model.ColumnTable.InRange(e.CurrentMemberNumber))
+        SetEditorTieFields(e, model::Model.ColumnTable[e.CurrentMemberNumber], r);
+    r.Set(VR::LayoutSide, static_cast<std::uint8_t>(e.EditDirection));
+    return r;
 }
 
 }  // namespace virmon

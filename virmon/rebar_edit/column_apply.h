@@ -47,11 +47,16 @@ ApplyOutcome ColumnApplyChecks(ColumnEditorState& e, bool ownMaterial, std::int3
 // leaves the refusal note in ColumnEditor.ApplyNote.
 ApplyOutcome ApplyColumnEditChecked();
 
-// The tie arrangement and hoop code of the edited rectangular column into
-// `r` (the hoop digits follow the longer side or the edge direction).
-void SetEditorTieArrangement(model::VerticalRebarRecord& r, const ColumnEditorState& e, const model::ColumnEntry& entry);
-
 // The red note of a refused apply.
 std::string RefusedApplyNote(std::int16_t result);
+
+// The tie arrangement of the editor into a reinforcement record: the tie
+// kind and the hoop code (the hoops across the long faces in the units
+// digit), or 1 for a diamond tie.
+void SetEditorTieFields(const ColumnEditorState& e, const model::ColumnEntry& entry, model::VerticalRebarRecord& r);
+
+// The member's reinforcement record in work with the editor's bars and ties,
+// as the section drawing lays its inner ties out from it.
+model::VerticalRebarRecord EditorTieRecord(const ColumnEditorState& e);
 
 }  // namespace virmon

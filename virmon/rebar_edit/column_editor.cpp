@@ -458,7 +458,8 @@ void ModifyColumn(std::int32_t& member) {
     if (kind == 3) {
         SelectIfItem(w.Combo5, e.EditTieBarsX);
         SelectIfItem(w.Combo6, e.EditTieBarsY);
-        w.Frame3.Move(700, 0);
+        // Raised so that only its tie-bar row shows, above the choice grid.
+        w.Frame3.Move(700, -56);
         w.Frame3.SetVisible(wallDirection == 0);
         // 19a-19f. Stirrup lists, tool buttons, outline, geometry and bar lines.
         w.Label2a.SetCaption(wallDirection > 0 ? Lang("Genel aralik", "stir. spacing") : Lang("Orta aralik", "Mid spacing"));
@@ -471,11 +472,15 @@ void ModifyColumn(std::int32_t& member) {
         LoadColumnBars(member, summary);
         LinkBarLinesToSides();
         const bool noZones = SectionGeometry.SectionSides[0].ZoneGroup == 0;
-        w.Command[2].Move(10, 150, 40, 24);
-        w.Command[3].Move(122, 150, 40, 24);
-        w.Command[2].SetVisible(true);
-        w.Command[3].SetVisible(true);
-        w.Command[2].SetEnabled(noZones && wallDirection > 0);
+        // New end zone, start and end of an edge line, zoom all. The bar-line
+        // tools stay disabled while the window carries no action for them.
+        const int toolLeft[] = {10, 122, 55, 87};
+        for (int i = 2; i <= 5; ++i) {
+            w.Command[i].Move(toolLeft[i - 2], 150, i == 4 || i == 5 ? 30 : 40, 24);
+            w.Command[i].SetVisible(true);
+            if (i != 3) w.Command[i].SetEnabled(static_cast<bool>(w.Command[i].OnClick));
+        }
+        if (w.Command[2].OnClick) w.Command[2].SetEnabled(noZones && wallDirection > 0);
         float smallest = 50;
         for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i)
             smallest = std::min(smallest, static_cast<float>(ColumnBars.Bars[static_cast<std::size_t>(i)].Diameter));
@@ -545,6 +550,8 @@ void ModifyPanel(std::int32_t member) {
     model::BeamRecord beam;
     const bool beamRead = ReadEditorRecord(model::BeamFileNo, member, beam);
     e.PanelRecordNumber = beamRead ? beam.Get(model::BeamRecord::PanelRecord) : 0;
+    // The screen frame tells a panel's menus by the current beam record.
+    if (beamRead) model::WorkBuffers.Beam[0] = beam;
     VR& rebar = model::WorkBuffers.Rebar[0];
     const bool read = e.PanelRecordNumber > 0 && ReadEditorRecord(model::PanelRebarFileNo, e.PanelRecordNumber, rebar);
     if (!read) rebar = VR{};
@@ -585,11 +592,6 @@ void OpenColumnEditor(std::int32_t member) {
     w.List1.SetVisible(false);
     std::int32_t m = member;
     ModifyColumn(m);
-}
-
-void OpenPanelEditor(std::int32_t member) {
-    ShowEditorWindow();
-    ModifyPanel(member);
 }
 
 }  // namespace virmon

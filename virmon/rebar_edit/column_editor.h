@@ -11,10 +11,10 @@ namespace virmon {
 // Command 34: shows Tool2C for column `member` (column table row) and opens
 // the editor on it.
 void OpenColumnEditor(std::int32_t member);
-// Command 25 on a wall panel: shows Tool2C and opens the panel editor.
-void OpenPanelEditor(std::int32_t member);
 
 void ModifyColumn(std::int32_t& member);
+// Command 25 on a wall panel (OpenBeamRebarEditor): shows Tool2C when it
+// is hidden and opens the panel editor.
 void ModifyPanel(std::int32_t member);
 void MeshListClick(std::int32_t row);
 void AssignColumnBars();

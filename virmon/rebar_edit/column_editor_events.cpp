@@ -153,6 +153,23 @@ void EditorMouseDown(int button, float x, float y) {
     Busy = false;
 }
 
+bool EditorSectionMenuOffered() {
+    const ColumnEditorState& e = ColumnEditor;
+    return e.CurrentMemberKind == 3 && e.SectionKindNow == 3 && e.ToolEventsReady == 2;
+}
+
+void EditorSectionMenuChosen(int entry) {
+    // The menu's cells in the order of the section menu: more bars, fewer
+    // bars, larger diameter, smaller diameter.
+    static constexpr std::int32_t Cells[5] = {0, 3, 1, 4, 2};
+    if (entry < 1 || entry > 4 || Busy || !EditorSectionMenuOffered()) return;
+    Busy = true;
+    RebarScreen.HotCell = 0;
+    RebarScreen.HotItem = RebarScreen.PanelItemCount + Cells[entry];
+    ColumnEditorClick();
+    Busy = false;
+}
+
 void EditorPan(float dx, float dy) {
     ColumnEditorState& e = ColumnEditor;
     e.SectionView[1] += dx;

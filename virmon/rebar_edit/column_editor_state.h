@@ -7,8 +7,10 @@
 // the side records are those of the section geometry.
 // Tests reset the state with `ColumnEditor = ColumnEditorState{}`.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/rt/table.h"
 
@@ -89,6 +91,14 @@ struct ColumnEditorState {
     // scale (pixels per cm), [11..13] the fitted ones, [20] the end-zone
     // hoop length of a wall.
     rt::Table<float, 0, 20> SectionView;
+
+    // What the last section drawing left: the picture start points of the
+    // ties drawn (at most 100), the tie bars' picture segments x1, y1, x2,
+    // y2 (at most 1000) and, per bar line or side (0..200), which of its
+    // ends (1..4) carry an end zone.
+    std::vector<std::array<int, 2>> TiePoints;
+    std::vector<std::array<int, 4>> TieBarSegments;
+    std::array<std::array<std::uint8_t, 5>, 201> EdgeEndFlags{};
 
     // A set-up step that failed (a record that could not be read, a mesh
     // row outside the table): the values it would set are left out.

@@ -17,12 +17,14 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "virmon/beam/panel_list.h"
 #include "virmon/columns/column_line.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_size_edit.h"
+#include "virmon/rebar_edit/panel_stack_copy.h"
 #include "virmon/rebar_edit/stack_copy.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
@@ -37,15 +39,47 @@ SingleWindow<ColumnSizeWindow> Window;
 constexpr int RowHeight = 22, RowsTop = 34, Rows = 10;
 constexpr int LabLeft = 34, DonLeft = 100, RatioLeft = 300, BoxLeft = 382;
 constexpr gui::Color Normal = gui::RGB(0, 0, 192), Source = gui::RGB(255, 128, 0), Allowed = gui::RGB(16, 192, 16);
+constexpr gui::Color Refused = gui::RGB(255, 16, 16);
 constexpr gui::Color BoxColour = gui::RGB(234, 240, 255);
 
-std::int32_t Count() { return static_cast<std::int32_t>(SizeWindow.List.size()); }
+std::int32_t Count() {
+    return SizeWindow.PanelMode ? PanelList.PanelRowCount : static_cast<std::int32_t>(SizeWindow.List.size());
+}
 
-// The column of row r, 0 when the row holds none.
+// The column of row r, 0 when the row holds none (and in panel mode).
 std::int32_t ColumnOfRow(int r) {
     const std::int32_t k = SizeWindow.Top + r;
+    if (SizeWindow.PanelMode) return 0;
     return k >= 0 && k < Count() ? SizeWindow.List[static_cast<std::size_t>(k)] : 0;
 }
+
+// Panel mode: the ".SWL" record of row r and the beam of its panel (0 none).
+std::int32_t PanelOfRow(int r) {
+    const std::int32_t i = SizeWindow.Top + r + 1;
+    return r >= 0 && r < Rows && i <= PanelList.PanelRowCount && PanelList.PanelRows.InRange(i) ? PanelList.PanelRows[i] : 0;
+}
+std::int32_t PanelBeamOfRow(int r) {
+    const std::int32_t panel = PanelOfRow(r);
+    if (panel < 1 || !rt::Files.IsOpen(model::PanelFileNo)) return 0;
+    model::VerticalMemberRecord v;
+    try {
+        rt::Get(model::PanelFileNo, panel, v);
+    } catch (const rt::VbError&) {
+        return 0;
+    }
+    return v.Get(model::VerticalMemberRecord::PanelLink);
+}
+
+// Whether row r shows the current member (column, or the beam of a panel).
+bool IsCurrentRow(int r) {
+    if (!SizeWindow.PanelMode) return ColumnOfRow(r) > 0 && ColumnOfRow(r) == MainState.CurrentMemberNumber;
+    const std::int32_t i = SizeWindow.Top + r + 1;
+    return PanelOfRow(r) > 0 && PanelList.PanelStoreyList.InRange(i) &&
+           PanelList.PanelStoreyList[i] == MainState.CurrentMemberNumber;
+}
+
+// Whether row r holds a member at all.
+bool RowShown(int r) { return SizeWindow.PanelMode ? PanelOfRow(r) > 0 : ColumnOfRow(r) > 0; }
 
 std::int32_t SectionType() { return ColumnSectionType(MainState.CurrentMemberNumber); }
 
@@ -144,9 +178,9 @@ ColumnSizeWindow::ColumnSizeWindow()
             if (SizeWindow.HoverRebar >= 0 && SizeWindow.HoverRebar != SizeWindow.SourceRow)
                 w->DON[SizeWindow.HoverRebar].SetForeColor(Normal);
             SizeWindow.HoverRebar = -1;
-            if (ColumnOfRow(r) == MainState.CurrentMemberNumber) return;
+            if (!RowShown(r) || IsCurrentRow(r)) return;
             SizeWindow.HoverRebar = r;
-            w->DON[r].SetForeColor(Allowed);
+            w->DON[r].SetForeColor(!SizeWindow.PanelMode || PanelRowAcceptsCopy(r) ? Allowed : Refused);
         };
         gui::Label& q = DON.At(r + 10, *this);
         q.Move(RatioLeft, y + 2, 60, RowHeight - 4);
@@ -223,6 +257,23 @@ void ColumnSizeWindow::RightButton() {
 }
 
 void ColumnSizeWindow::FillRows() {
+    if (SizeWindow.PanelMode) {
+        PanelList.PanelTopRow = SizeWindow.Top;
+        FillPanelRebarRows();
+        for (int r = 0; r < Rows; ++r) {
+            const PanelRowView& v = PanelList.Visible[static_cast<std::size_t>(r)];
+            Lab[r].SetVisible(v.Visible);
+            DON[r].SetVisible(v.Visible);
+            DON[r + 10].SetVisible(v.Visible);
+            tex1[r].SetVisible(false);
+            tex2[r].SetVisible(false);
+            Lab[r].SetCaption(v.Button);
+            DON[r].SetCaption(v.Bars);
+            DON[r + 10].SetCaption(v.Ratio);
+            DON[r].SetForeColor(Check1.Value() != 0 && IsCurrentRow(r) ? Source : Normal);
+        }
+        return;
+    }
     const std::int32_t type = SectionType();
     for (int r = 0; r < Rows; ++r) {
         const std::int32_t c = ColumnOfRow(r);
@@ -246,6 +297,7 @@ void ColumnSizeWindow::FillRows() {
 }
 
 void ColumnSizeWindow::ReadRows() {
+    if (SizeWindow.PanelMode) return;
     for (int r = 0; r < Rows; ++r) {
         const std::int32_t c = ColumnOfRow(r);
         if (c <= 0) continue;
@@ -255,7 +307,7 @@ void ColumnSizeWindow::ReadRows() {
 }
 
 void ColumnSizeWindow::SizeBoxGotFocus(int box, int row) {
-    if (SectionType() == 3) return;
+    if (SizeWindow.PanelMode || SectionType() == 3) return;
     (box == 1 ? tex1 : tex2)[row].SetBackColor(gui::RGB(255, 255, 255));
     SizeWindow.Row = row;
     SizeWindow.Box = box;
@@ -381,6 +433,17 @@ bool ColumnSizeWindow::SizeBoxKeyDown(int box, int row, int keyCode) {
 
 void ColumnSizeWindow::RowButtonClick(int row) {
     SizeWindow.Row = row;
+    if (SizeWindow.PanelMode) {
+        // The panel's beam becomes current through the main window's timer,
+        // which shows its sheet; the window closes meanwhile.
+        const std::int32_t beam = PanelBeamOfRow(row);
+        if (beam < 1 || beam == MainState.CurrentMemberNumber) return;
+        Lab[row].SetBackColor(gui::vbButtonFace);
+        MainEvents.PendingMemberOpen = beam;
+        Unload();
+        MainEvents.ColumnEditReturn = 1;
+        return;
+    }
     const std::int32_t c = ColumnOfRow(row);
     if (c <= 0 || c == MainState.CurrentMemberNumber) return;
     Lab[row].SetBackColor(gui::vbButtonFace);
@@ -392,7 +455,7 @@ void ColumnSizeWindow::CopyModeClick() {
     SizeWindow.HoverRebar = -1;
     SizeWindow.SourceRow = -1;
     for (int r = 0; r < Rows; ++r)
-        if (ColumnOfRow(r) > 0 && ColumnOfRow(r) == MainState.CurrentMemberNumber) {
+        if (IsCurrentRow(r)) {
             SizeWindow.SourceRow = r;
             break;
         }
@@ -401,6 +464,10 @@ void ColumnSizeWindow::CopyModeClick() {
 
 void ColumnSizeWindow::RebarTextMouseDown(int row) {
     if (Check1.Value() == 0) return;
+    if (SizeWindow.PanelMode) {
+        if (CopyPanelRowRebar(row)) FillRows();
+        return;
+    }
     const std::int32_t current = MainState.CurrentMemberNumber, target = ColumnOfRow(row);
     if (target < 1 || target == current) return;
     std::int32_t currentIndex = -1;
@@ -419,7 +486,12 @@ void ColumnSizeWindow::RebarTextMouseDown(int row) {
 }
 
 void ColumnSizeWindow::ArrangeClick() {
-    ArrangeColumnBarsVertically(SizeWindow.List);
+    if (SizeWindow.PanelMode) {
+        PanelList.PanelTopRow = SizeWindow.Top;
+        ArrangePanelListVertically();
+    } else {
+        ArrangeColumnBarsVertically(SizeWindow.List);
+    }
     FillRows();
 }
 
@@ -431,7 +503,28 @@ void ColumnSizeWindow::ScrollChange() {
     FillRows();
 }
 
+namespace {
+
+// The scroll bar over the list, the rows filled, and the window shown with
+// its right edge `shift` pixels right of the plan's.
+void ShowSizeWindow(ColumnSizeWindow& w, int shift) {
+    w.VScroll1.SetMin(0);
+    w.VScroll1.SetMax(Count());
+    w.VScroll1.SetVisible(Count() > Rows);
+    if (Count() > Rows) w.VScroll1.SetValue(SizeWindow.Top);
+    w.FillRows();
+    if (ZovMain* main = MainWindow()) {
+        w.Show(gui::vbModeless, main);
+        w.Move(main->Left() + gui::PixelsToTwips(main->SCR.Left() + main->SCR.Width() + shift) - w.Width(),
+               main->Top() + gui::PixelsToTwips(main->SCR.Top()));
+    }
+    ToolWindows.Kold = 2;
+}
+
+}  // namespace
+
 void ColumnRebarTable(std::int32_t column) {
+    SizeWindow.PanelMode = false;
     SizeWindow.RequestedMember = column;
     if (column < 1 || column > 15001) return;
     SizeWindow.List = ColumnLineList(column);
@@ -450,24 +543,44 @@ void ColumnRebarTable(std::int32_t column) {
     // On a screen much wider than the window its strip does not slide it away.
     if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     const std::int32_t type = ColumnSectionType(column);
+    // Polygon sections have no size boxes: the part left of them.
+    w.SetWidth(gui::PixelsToTwips(type >= 3 ? BoxLeft : 625));
+    w.LeftForm1.SetCaption(common::LangText("Kolon boyutlari duzenleme", "Increase column size     "));
+    w.LABEL[6].SetCaption(common::LangText("KOLON", "COLUMN"));
     w.Command1.SetEnabled(type < 3);
     w.Frame2.SetVisible(type < 3);
     w.Frame1.SetVisible(type < 3);
     w.LABEL[0].SetVisible(type < 3);
     w.LABEL[0].SetCaption(type == 2 ? "    R     cm" : "    Bx    cm");
     w.LABEL[2].SetVisible(type == 1);
-    w.VScroll1.SetMin(0);
-    w.VScroll1.SetMax(Count());
-    w.VScroll1.SetVisible(Count() > Rows);
-    if (Count() > Rows) w.VScroll1.SetValue(SizeWindow.Top);
-    w.FillRows();
-    if (ZovMain* main = MainWindow()) {
-        w.Show(gui::vbModeless, main);
-        w.Move(main->Left() + gui::PixelsToTwips(main->SCR.Left() + main->SCR.Width()) - w.Width(),
-               main->Top() + gui::PixelsToTwips(main->SCR.Top()));
-    }
-    ToolWindows.Kold = 2;
+    ShowSizeWindow(w, 0);
     if (type < 3 && w.Visible() && w.tex1[SizeWindow.Row].Visible()) w.tex1[SizeWindow.Row].SetFocus();
+}
+
+void PanelRebarTable() {
+    const PanelListState& p = PanelList;
+    if (p.PanelRowCount < 2) return;
+    SizeWindow.PanelMode = true;
+    SizeWindow.List.clear();
+    SizeWindow.RequestedMember = p.CurrentPanel;
+    SizeWindow.Top = p.PanelTopRow;
+    SizeWindow.Row = p.PanelCursorRow;
+    SizeWindow.Box = 1;
+    SizeWindow.HoverRebar = SizeWindow.SourceRow = -1;
+    MainEvents.ColumnEditReturn = 0;
+    ColumnSizeWindow& w = Window.Make();
+    w.Load();
+    w.LeftForm1.SetCaption(common::LangText("Panel donati duzenleme", "edit panel rebars"));
+    w.LABEL[6].SetCaption("PANEL");
+    w.LABEL[6].SetTag("PANEL");
+    w.Command1.SetEnabled(true);
+    w.Frame1.SetVisible(false);
+    w.Frame2.SetVisible(false);
+    w.LABEL[0].SetVisible(false);
+    w.LABEL[2].SetVisible(false);
+    // Only the part left of the size boxes.
+    w.SetWidth(gui::PixelsToTwips(BoxLeft));
+    ShowSizeWindow(w, 3);
 }
 
 ColumnSizeWindow* CurrentColumnSizeWindow() { return Window.window; }

@@ -6,6 +6,9 @@
 // through the stack; with the copy box ticked a click on a row's text copies
 // the current column's reinforcement to that row; "vertical bar
 // arrangement" makes every lower column carry at least the bars above it.
+// In panel mode (command 86, a shear-wall panel beam) the rows are the
+// panels of the wall over the storeys (PanelList) with their end-zone bars,
+// without size boxes; copy and arrangement work on the panels' bars.
 // Tests reset the state with `SizeWindow = ColumnSizeWindowState{}`.
 
 #include <cstdint>
@@ -29,6 +32,7 @@ struct ColumnSizeWindowState {
     std::int32_t HoverRebar = -1;     // the DON label marked in copy mode
     std::int32_t SourceRow = -1;      // the current column's row when the copy mode was switched
     std::int32_t RequestedMember = 0; // the column the window was last opened for
+    bool PanelMode = false;           // the rows are wall panels (PanelList)
     std::string LastMessage;          // the last message box text
 };
 
@@ -86,6 +90,9 @@ public:
 
 // Opens KOLD for the column `column` (the stack of its plan position).
 void ColumnRebarTable(std::int32_t column = 0);
+// Opens KOLD in panel mode on the panel list that ShowPanelRebarEditor
+// gathered (PanelList).
+void PanelRebarTable();
 ColumnSizeWindow* CurrentColumnSizeWindow();
 void CloseColumnSizeWindow();
 

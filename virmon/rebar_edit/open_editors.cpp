@@ -1,5 +1,7 @@
 #include "virmon/rebar_edit/open_editors.h"
 
+#include <chrono>
+
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -8,12 +10,14 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/continuous_footing_edit.h"
 #include "virmon/rebar_edit/raft_edit.h"
+#include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
 #include "virmon/rebar_edit/slab_edit.h"
@@ -102,6 +106,23 @@ void OpenBeamRebarEditor(std::int32_t member) {
     if (model::WorkBuffers.Beam[0].Get(model::BeamRecord::PanelRecord) <= 0) return;
     Commands.Tool2CEditMode = 2;
     ModifyPanel(member);
+}
+
+void OpenBeamSheetEditor(std::int32_t member) {
+    const model::ProjectModel& m = model::Model;
+    if (member < 1 || !m.BeamTable.InRange(member)) return;
+    const bool plain = member <= m.BeamCount && m.BeamTable[member].V15 == 0;
+    if (plain && MainEvents.DockBeamTool == 1 && MainState.ScreenHeightPx >= 861) {
+        // A browse command asks for the tool later, from the main window's timer.
+        if (MainEvents.BeamToolRequestTime <= 0) ShowBeamTool(member);
+        return;
+    }
+    RebarScreenState& s = RebarScreen;
+    if (s.RebarToolMode == 0 || MainEvents.BeamToolRequestTime > 0) return;
+    const auto start = std::chrono::steady_clock::now();
+    if (member > m.BeamCount) ModifySlabBeam(member);
+    else ModifyBeam(member);
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > 1.5) s.RebarToolMode = 0;
 }
 
 }  // namespace virmon

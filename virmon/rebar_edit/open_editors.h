@@ -2,7 +2,8 @@
 // The main window's reinforcement edit commands: command 19 shows tool2
 // with the edit screen of the current slab, continuous footing, single
 // footing, tie beam or raft; command 25 opens the beam tool, the slab-beam
-// screen on tool2 or the wall panel editor for the current beam.
+// screen on tool2 or the wall panel editor for the current beam; the beam
+// result sheet opens the beam tool or the beam screen.
 
 #include <cstdint>
 
@@ -14,5 +15,13 @@ double SlabEditorTopPx(std::int32_t kind);
 
 void OpenSlabRebarEditor(std::int32_t member);
 void OpenBeamRebarEditor(std::int32_t member);
+
+// The editor the beam result sheet opens for the beam it shows: the docked
+// beam tool for a plain beam of the beam table on a screen at least 861
+// pixels high (while the docking setting is on); otherwise, while the
+// reinforcement tool is on and no browse request is pending, tool2 with the
+// beam screen (the slab-beam screen for a slab beam). An opening that took
+// more than 1.5 s switches the tool off for the next sheets.
+void OpenBeamSheetEditor(std::int32_t member);
 
 }  // namespace virmon

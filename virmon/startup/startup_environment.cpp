@@ -10,6 +10,7 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -94,6 +95,8 @@ void ReadProject(ZovMain& w) {
     w.Command[38].SetEnabled(Model.HighDuctility == 1.0f);
     ComputeBuildingExtents();
     LoadBarTables();
+    // Welded meshes in slabs, as the project's bar table allows them.
+    SlabDesign.Options.MeshInUse = BarLibraries.MeshUseFloors != 0 ? 1 : 0;
     ReadLoadUse();
     PickDefaultBars();
     common::MarkRatioOnHelpPicture(Model.Setting8_8);

@@ -2,7 +2,10 @@
 
 #include "virmon/toolwindows/tool2c_window.h"
 
+#include <utility>
+
 #include "common/helpers/lang_text.h"
+#include "platform/gui/application.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
@@ -17,10 +20,16 @@ float PanX = 0, PanY = 0;
 
 bool Ready() { return ColumnEditor.ToolEventsReady == 2; }
 
+// A control inside one of the frames: a frame places its controls in
+// twips, the window in pixels.
+void InFrame(gui::Control& c, double left, double top, double width, double height) {
+    c.Move(gui::PixelsToTwips(left), gui::PixelsToTwips(top), gui::PixelsToTwips(width), gui::PixelsToTwips(height));
+}
+
 }  // namespace
 
 Tool2C::Tool2C()
-    : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), Label1(*this), EditorNote(*this),
+    : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), PopMenu1(*this), Label1(*this), EditorNote(*this),
       Frame1(*this), LISTCAP(Frame1), LISTARA1(Frame1), LISTARA2(Frame1), Label2a(Frame1), Label2b(Frame1),
       LABETR0(Frame1), LABETR1(Frame1), Frame2(*this), Combo3(Frame2), Combo4(Frame2), Frame3(*this), Combo1(Frame3),
       Combo2(Frame3), Combo5(Frame3), Combo6(Frame3), KenYon(Frame3), KolEtrTipChk(Frame3) {
@@ -49,8 +58,15 @@ Tool2C::Tool2C()
     SCR.SetScaleMode(gui::vbPixels);
     SCR.SetAutoRedraw(true);
     SCR.SetBackColor(gui::RGB(0, 0, 64));
-    SCR.OnMouseDown = [](int& button, int&, float& x, float& y) {
+    SCR.OnMouseDown = [this](int& button, int&, float& x, float& y) {
         if (button == 4) PanX = x, PanY = y;
+        if (button == 2 && Ready() && EditorSectionMenuOffered()) {
+            PopMenu1.Move(SCR.Left() + x, SCR.Top() + y, 220, 16 * PopMenu1.ListCount() + 4);
+            PopMenu1.SetVisible(true);
+            PopMenu1.ZOrder(0);
+        } else if (PopMenu1.Visible()) {
+            PopMenu1.SetVisible(false);
+        }
     };
     SCR.OnMouseUp = [](int& button, int&, float& x, float& y) {
         if (button == 4) EditorPan(x - PanX, y - PanY);
@@ -61,6 +77,20 @@ Tool2C::Tool2C()
     List1.OnClick = [this] {
         if (Ready()) EditorMeshListClicked(List1.ListIndex());
     };
+    for (const auto& [tr, en] : {std::pair{"DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"},
+                                 std::pair{"DONATI SAYISINI AZALT", "REDUCE THE NUMBER OF REBAR"},
+                                 std::pair{"DONATI ÇAPINI BÜYÜT", "INCREASE THE REBAR DIAMETER"},
+                                 std::pair{"DONATI ÇAPINI KÜÇÜLT", "REDUCE THE REBAR DIAMETER"}})
+        PopMenu1.AddItem(common::LangText(tr, en));
+    PopMenu1.SetFontName("Tahoma");
+    PopMenu1.SetVisible(false);
+    PopMenu1.OnClick = [this] {
+        const int entry = PopMenu1.ListIndex() + 1;
+        if (entry < 1) return;
+        PopMenu1.SetVisible(false);
+        PopMenu1.SetListIndex(-1);
+        if (Ready()) EditorSectionMenuChosen(entry);
+    };
     Label1.SetVisible(false);
     EditorNote.SetVisible(false);
     EditorNote.SetForeColor(gui::QBColor(12));
@@ -68,13 +98,13 @@ Tool2C::Tool2C()
     EditorNote.Move(250, 34, 300, 14);
     Frame1.SetVisible(false);
     Frame1.Move(240, 48, 330, 90);
-    LISTCAP.Move(8, 30, 70, 20);
-    LISTARA1.Move(90, 30, 60, 20);
-    LISTARA2.Move(160, 30, 60, 20);
-    Label2a.Move(90, 12, 70, 16);
-    Label2b.Move(160, 12, 70, 16);
-    LABETR0.Move(8, 56, 300, 14);
-    LABETR1.Move(8, 72, 300, 14);
+    InFrame(LISTCAP, 8, 30, 70, 20);
+    InFrame(LISTARA1, 90, 30, 60, 20);
+    InFrame(LISTARA2, 160, 30, 60, 20);
+    InFrame(Label2a, 90, 12, 70, 16);
+    InFrame(Label2b, 160, 12, 70, 16);
+    InFrame(LABETR0, 8, 56, 300, 14);
+    InFrame(LABETR1, 8, 72, 300, 14);
     for (gui::ComboBox* c : {&LISTCAP, &LISTARA1, &LISTARA2})
         c->OnClick = [] {
             if (Ready()) EditorPolygonStirrupsChanged();
@@ -82,22 +112,24 @@ Tool2C::Tool2C()
     Frame2.SetCaption(common::LangText("ZUR ILE GUCLENDIRME", "ZUR STRENGTHENING"));
     Frame2.SetVisible(false);
     Frame2.Move(600, 50, 230, 70);
-    Combo4.Move(8, 18, 150, 20);
-    Combo3.Move(165, 18, 55, 20);
+    InFrame(Combo4, 8, 18, 150, 20);
+    InFrame(Combo3, 165, 18, 55, 20);
     for (gui::ComboBox* c : {&Combo3, &Combo4})
         c->OnClick = [this] {
             if (Ready()) EditorZurChanged(Combo3.ListIndex(), Combo4.ListIndex());
         };
     Frame3.SetVisible(false);
-    Frame3.Move(550, 50, 260, 110);
-    Combo1.Move(8, 20, 50, 20);
-    Combo2.Move(68, 20, 50, 20);
-    Combo5.Move(8, 60, 50, 20);
-    Combo6.Move(68, 60, 50, 20);
+    // Inner hoops over the edge-side button, tie bars over the stirrup-type
+    // button: narrow enough to end left of the choice grid.
+    Frame3.Move(550, 50, 135, 105);
+    InFrame(Combo1, 6, 12, 58, 20);
+    InFrame(Combo2, 70, 12, 58, 20);
     KenYon.SetCaption(common::LangText("Kenar yonu", "Edge side"));
-    KenYon.Move(130, 20, 120, 18);
+    InFrame(KenYon, 6, 34, 125, 18);
+    InFrame(Combo5, 6, 58, 58, 20);
+    InFrame(Combo6, 70, 58, 58, 20);
     KolEtrTipChk.SetCaption(common::LangText("Etriye tipi", "Stirrup type"));
-    KolEtrTipChk.Move(130, 60, 120, 18);
+    InFrame(KolEtrTipChk, 6, 82, 125, 18);
     Combo1.OnClick = Combo2.OnClick = KolEtrTipChk.OnClick = [] {
         if (Ready()) EditorHoopsChanged();
     };

@@ -21,6 +21,7 @@ public:
     gui::CheckBox LockMove;
     gui::PictureBox SCR;
     gui::ListBox List1;       // welded meshes
+    gui::ListBox PopMenu1;    // the bar-line menu of a polygon section, on SCR's right button
     gui::Label Label1;
     gui::Label EditorNote;    // the red note of a refused apply
     gui::Frame Frame1;        // polygon stirrups

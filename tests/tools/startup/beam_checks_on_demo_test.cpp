@@ -26,7 +26,7 @@
 #include "virmon/beam/fea_name_dialog.h"
 #include "virmon/beam/member_results.h"
 #include "virmon/beam/panel_list.h"
-#include "virmon/beam/panel_list_window.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/columns/member_static_results.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/headless_commands.h"
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override {
         CloseMemberStaticWindow();
-        ClosePanelListWindow();
+        CloseColumnSizeWindow();
         StartupFixture::TearDown();
     }
     // The sheet with its windows, without the start-up's report window over it.

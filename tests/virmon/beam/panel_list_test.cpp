@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "beam_check_fixture.h"
 #include "common/helpers/number_text.h"
+#include "platform/gui/snapshot.h"
 #include "virmon/beam/panel_list.h"
-#include "virmon/beam/panel_list_window.h"
+#include "virmon/rebar_edit/column_size_window.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/panel_stack_copy.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace {
 
@@ -25,7 +32,7 @@ protected:
         rt::Open(model::PanelRebarFileNo, dir.File("P.SWX"), rt::OpenMode::Random, 300);
     }
     void TearDown() override {
-        virmon::ClosePanelListWindow();
+        virmon::CloseColumnSizeWindow();
         rt::Close(model::PanelFileNo);
         rt::Close(model::PanelRebarFileNo);
         BeamCheckFixture::TearDown();
@@ -68,8 +75,8 @@ TEST_F(PanelListTest, ScrollPositionOfTheCurrentPanel) {
     EXPECT_EQ(virmon::PanelList.PanelTopRow, 10);
     EXPECT_EQ(virmon::PanelList.PanelCursorRow, 7);
     EXPECT_EQ(virmon::PanelList.Visible[7].Button, "P301");
-    ASSERT_NE(virmon::CurrentPanelListWindow(), nullptr);
-    EXPECT_TRUE(virmon::CurrentPanelListWindow()->VScroll1.Visible());
+    ASSERT_NE(virmon::CurrentColumnSizeWindow(), nullptr);
+    EXPECT_TRUE(virmon::CurrentColumnSizeWindow()->VScroll1.Visible());
 }
 
 TEST_F(PanelListTest, BarTextsRatiosAndBlankRows) {
@@ -86,7 +93,7 @@ TEST_F(PanelListTest, BarTextsRatiosAndBlankRows) {
     EXPECT_EQ(s.Visible[0].Ratio, "=" + common::FormatNum(2 * A / 15000, "#0.0000"));
     EXPECT_FALSE(s.Visible[3].Visible);
     EXPECT_EQ(s.Visible[3].Bars, "");
-    EXPECT_FALSE(virmon::CurrentPanelListWindow()->VScroll1.Visible());
+    EXPECT_FALSE(virmon::CurrentColumnSizeWindow()->VScroll1.Visible());
     // End zones without bars start with the web bars; no web bars end with "+".
     R r;
     rt::Get(model::PanelRebarFileNo, 3, r);
@@ -104,7 +111,7 @@ TEST_F(PanelListTest, WallWithOnePanelOpensNothing) {
     Wall(1);
     virmon::ShowPanelRebarEditor(1);
     EXPECT_FALSE(virmon::PanelList.Shown);
-    EXPECT_EQ(virmon::CurrentPanelListWindow(), nullptr);
+    EXPECT_EQ(virmon::CurrentColumnSizeWindow(), nullptr);
 }
 
 TEST_F(PanelListTest, PanelOfZeroLengthCountsAsHalfAMetre) {
@@ -162,6 +169,72 @@ TEST_F(PanelListTest, PanelShorterThanItsSupportsShowsNoNegativeRatio) {
     }
     virmon::ShowPanelRebarEditor(1);
     EXPECT_EQ(virmon::PanelList.Visible[0].Ratio, "=0.0000");
+}
+
+// The panel list is the column size window in panel mode: panel rows
+// without size boxes, a row button that hands its beam to the main window,
+// copy marks by end-zone area, and the right button that first leaves the
+// copy mode.
+TEST_F(PanelListTest, ColumnSizeWindowInPanelMode) {
+    Wall(3);
+    virmon::MainState.CurrentMemberKind = 2;
+    virmon::MainState.CurrentMemberNumber = 2;
+    virmon::MainEvents = virmon::MainEventState{};
+    virmon::ShowPanelRebarEditor(2);
+    virmon::ColumnSizeWindow* w = virmon::CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(virmon::SizeWindow.PanelMode);
+    EXPECT_EQ(virmon::ToolWindows.Kold, 2);
+    EXPECT_EQ(w->LABEL[6].Caption(), "PANEL");
+    EXPECT_FALSE(w->Frame1.Visible());
+    EXPECT_FALSE(w->Frame2.Visible());
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_TRUE(w->Lab[r].Visible()) << r;
+        EXPECT_FALSE(w->tex1[r].Visible()) << r;
+        EXPECT_EQ(w->DON[r].Caption(), virmon::PanelList.Visible[static_cast<std::size_t>(r)].Bars) << r;
+    }
+    EXPECT_EQ(w->Lab[0].Caption(), "P301");
+    EXPECT_FALSE(w->Lab[3].Visible());
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(w, std::string(folder) + "/panel_list.png"));
+    }
+    // Copy mode: the current panel's row (storey 2, row 1) turns orange; a
+    // row with more end-zone area is red under the pointer.
+    R r;
+    rt::Get(model::PanelRebarFileNo, 3, r);
+    r.Set(R::MainBarCount, std::int16_t{8});
+    rt::Put(model::PanelRebarFileNo, 3, r);
+    rt::Get(model::PanelRebarFileNo, 1, r);
+    r.Set(R::MainBarCount, std::int16_t{2});
+    rt::Put(model::PanelRebarFileNo, 1, r);
+    w->FillRows();
+    w->Check1.SetValue(1);
+    w->CopyModeClick();
+    EXPECT_EQ(virmon::SizeWindow.SourceRow, 1);
+    EXPECT_EQ(w->DON[1].ForeColor(), gui::RGB(255, 128, 0));
+    int button = 0, shift = 0;
+    float x = 0, y = 0;
+    w->DON[0].OnMouseMove(button, shift, x, y);
+    EXPECT_EQ(w->DON[0].ForeColor(), gui::RGB(255, 16, 16));
+    w->DON[2].OnMouseMove(button, shift, x, y);
+    EXPECT_EQ(w->DON[2].ForeColor(), gui::RGB(16, 192, 16));
+    EXPECT_EQ(w->DON[0].ForeColor(), gui::RGB(0, 0, 192));
+    // A copy onto the bottom panel.
+    w->RebarTextMouseDown(2);
+    rt::Get(model::PanelRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(R::MainBarCount), 4);
+    EXPECT_EQ(w->DON[2].Caption(), w->DON[1].Caption());
+    // The right button leaves the copy mode, the row button of another
+    // panel hands its beam to the main window and closes the window.
+    w->RightButton();
+    EXPECT_EQ(w->Check1.Value(), 0);
+    ASSERT_NE(virmon::CurrentColumnSizeWindow(), nullptr);
+    w->RowButtonClick(1);  // the current panel: nothing
+    EXPECT_EQ(virmon::MainEvents.PendingMemberOpen, 0);
+    w->RowButtonClick(0);
+    EXPECT_EQ(virmon::MainEvents.PendingMemberOpen, 3);
+    EXPECT_EQ(virmon::SizeWindow.State, 0);
+    EXPECT_EQ(virmon::ToolWindows.Kold, 0);
 }
 
 }  // namespace

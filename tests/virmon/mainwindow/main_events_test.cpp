@@ -26,6 +26,7 @@
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/startup/viewer_startup.h"
+#include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -347,9 +348,25 @@ TEST_F(MainEventsTest, ABeamToolRequestIsServedOnceAfterHalfASecondEvenWhenItOpe
     // A beam on a large screen opens the editor.
     MainState.CurrentMemberNumber = 1;
     MainEvents.BeamToolRequestTime = now;
+    MainEvents.DockBeamTool = 0;  // docking off: the beam screen on tool2
     GeneralTimerTick(*w, now + 0.6, {});
     EXPECT_EQ(BeamEdit.Beam, 1);  // the beam edit screen opened
     EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
+}
+
+TEST_F(MainEventsTest, ABeamToolRequestDocksTheBeamToolWhileTheDockingSettingIsOn) {
+    Model.BeamTotal = Model.BeamCount = 1;
+    MainState.ScreenHeightPx = 1080;
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    EXPECT_EQ(MainEvents.DockBeamTool, 1);  // on from the start
+    MainEvents.BeamToolRequestTime = now;
+    GeneralTimerTick(*w, now + 0.6, {});
+    EXPECT_EQ(ToolWindows.ToolKir, 2);
+    EXPECT_NE(OpenBeamToolWindowIfLoaded(), nullptr);
+    EXPECT_EQ(BeamEdit.Beam, 0);
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
+    UnloadBeamTool();
 }
 
 TEST_F(MainEventsTest, TheWaitsRunOnTheMonotonicClockAcrossMidnight) {
@@ -365,6 +382,7 @@ TEST_F(MainEventsTest, TheWaitsRunOnTheMonotonicClockAcrossMidnight) {
     MainState.CurrentMemberKind = 2;
     MainState.CurrentMemberNumber = 1;
     MainEvents.BeamToolRequestTime = 86399.9;
+    MainEvents.DockBeamTool = 0;  // the beam screen on tool2 shows that the request was served
     GeneralTimerTick(*w, 86400.5, {});
     EXPECT_EQ(BeamEdit.Beam, 1);  // the beam edit screen opened
 }

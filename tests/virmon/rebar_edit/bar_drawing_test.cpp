@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "platform/gui/colors.h"
@@ -13,6 +16,9 @@
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/rebar_edit/section_data.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/settings/options_file.h"
 
 namespace virmon {
 namespace {
@@ -31,7 +37,22 @@ protected:
         ColumnEditorSurfaces.Form = &form;
         ColumnEditorSurfaces.ScreenWidth = 1000;
     }
-    void TearDown() override { ColumnEditorSurfaces = ColumnEditorSurfaceSet{}; }
+    void TearDown() override {
+        ColumnEditorSurfaces = ColumnEditorSurfaceSet{};
+        model::WorkBuffers.Vertical[0] = model::VerticalMemberRecord{};
+        model::Model.ColumnTable[1] = model::ColumnEntry{};
+        model::Model.NodeTable[1] = model::NodeEntry{};
+        model::Options = model::OptionsState{};
+    }
+    // Pixels of `colour` on the picture line from (x1, y1) to (x2, y2).
+    int OnLine(double x1, double y1, double x2, double y2, gui::Color colour) {
+        int n = 0;
+        for (int k = 1; k < 20; ++k) {
+            const double t = k / 20.0;
+            n += section.Point(std::lround(x1 + t * (x2 - x1)), std::lround(y1 + t * (y2 - y1))) == colour;
+        }
+        return n;
+    }
     gui::Picture section{600, 400};
     gui::Picture form{1000, 260};
 };
@@ -56,6 +77,111 @@ TEST_F(BarDrawingTest, FirstDrawingFitsTheViewAndDrawsEachBarInItsColour) {
     // Bars below 10 mm take colour code 7.
     EXPECT_EQ(SectionBarColour(8), RebarColour(7));
     EXPECT_NE(at(ColumnBars.Bars[7]), gui::RGB(0, 0, 64));
+}
+
+TEST_F(BarDrawingTest, HoopIsATubeOnTheTieLineAndItsCornersAreKept) {
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 1;
+    e.Options.ColumnCover = 2.5;
+    e.EditMainCount = 3, e.EditMainDia = 16, e.EditWebCount = 2, e.EditWebDia = 8;
+    LayOutSectionData({40, 60}, e);
+    DrawColumnBars();
+    // The tie line 1 cm inside the outline (cover - 1.5), at 6 pixels per
+    // cm: the core of the tube in the lighter blue, its rim dark blue.
+    const double ox = e.SectionView[1], oy = e.SectionView[2];
+    EXPECT_EQ(section.Point(std::lround(ox - 19 * 6), std::lround(oy + 10)), gui::RGB(0, 141, 202));
+    EXPECT_EQ(section.Point(std::lround(ox - 19 * 6) - 1, std::lround(oy + 10)), gui::QBColor(1));
+    EXPECT_EQ(section.Point(std::lround(ox - 19 * 6) + 2, std::lround(oy + 10)), gui::QBColor(1));
+    // The start points of the four legs, from the top left corner down the
+    // left side first.
+    ASSERT_EQ(e.TiePoints.size(), 4u);
+    EXPECT_EQ(e.TiePoints[0], (std::array<int, 2>{static_cast<int>(std::lround(ox - 114)), static_cast<int>(std::lround(oy - 174))}));
+    EXPECT_EQ(e.TiePoints[1], (std::array<int, 2>{static_cast<int>(std::lround(ox - 114)), static_cast<int>(std::lround(oy + 174))}));
+    EXPECT_TRUE(e.TieBarSegments.empty());  // a column has no tie bars
+}
+
+TEST_F(BarDrawingTest, InnerHoopOfTheFirstLayerTakesItsOwnColour) {
+    ColumnEditorState& e = ColumnEditor;
+    model::Model.ColumnTable[1].SizeX = 40, model::Model.ColumnTable[1].SizeY = 60;
+    model::Model.NodeTable[1].Kind = 1;
+    model::Options.Value[12][1] = 2.5;
+    e.CurrentMemberNumber = 1, e.CurrentPlanPosition = 1;
+    e.SectionKindNow = 1;
+    e.Options.ColumnCover = 2.5;
+    e.EditMainCount = 3, e.EditMainDia = 16, e.EditWebCount = 2, e.EditWebDia = 8;
+    e.EditTieType = 2, e.EditHoops1 = 1, e.EditHoops2 = 0;
+    LayOutSectionData({40, 60}, e);
+    DrawColumnBars();
+    // One hoop over the three bars of the short faces: its long legs at
+    // x = -18.5 cm, just inside the outer hoop at -19.
+    const double ox = e.SectionView[1], oy = e.SectionView[2];
+    EXPECT_GT(OnLine(ox - 111, oy - 60, ox - 111, oy + 60, gui::RGB(86, 186, 153)), 10);
+    EXPECT_EQ(section.Point(std::lround(ox - 114), std::lround(oy + 10)), gui::RGB(0, 141, 202));
+    EXPECT_EQ(e.TiePoints.size(), 8u);
+}
+
+TEST_F(BarDrawingTest, WallShowsItsTwoTieBarsHookedOnTheHoopCorners) {
+    ColumnEditorState& e = ColumnEditor;
+    model::WorkBuffers.Vertical[0].Set(model::VerticalMemberRecord::WallDirection, std::int16_t{2});
+    e.SectionKindNow = 1;
+    e.Options.ColumnCover = 2.5;
+    e.EditMainCount = 6, e.EditMainDia = 16, e.EditWebCount = 8, e.EditWebDia = 10;
+    SectionDataInput in{25, 300};
+    in.StoredWallDirection = 2;
+    LayOutSectionData(in, e);
+    ASSERT_GE(ColumnBars.TieBarFirst, 3);
+    DrawColumnBars();
+    ASSERT_EQ(e.TieBarSegments.size(), 8u);
+    const auto& s0 = e.TieBarSegments[0];
+    EXPECT_GT(OnLine(s0[0], s0[1], s0[2], s0[3], gui::RGB(221, 171, 1)), 5);
+    // The second segment of each runs to a hoop corner.
+    EXPECT_EQ(e.TieBarSegments[1][2], e.TiePoints[0][0]);
+    EXPECT_EQ(e.TieBarSegments[1][3], e.TiePoints[0][1]);
+}
+
+TEST_F(BarDrawingTest, OutlineOfTwoLoopsShowsItsSeamInTheConcretesGrey) {
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 3;
+    auto& w = common::WorkPolygon;
+    const auto load = [&](const std::vector<std::pair<float, float>>& pts) {
+        int k = 0;
+        for (const auto& [x, y] : pts) ++k, w.WorkPolygonX[k] = x, w.WorkPolygonY[k] = y;
+        w.WorkPolygonCount = k;
+        w.PolygonMinX = w.PolygonMinY = -50;
+        w.PolygonMaxX = w.PolygonMaxY = 50;
+    };
+    // An outer loop of five corners (the first repeated), the inner one the
+    // same, and the closing point: 13 points.
+    load({{-50, -50}, {-50, 50}, {50, 50}, {50, -50}, {0, -50}, {-50, -50},
+          {-20, -20}, {20, -20}, {20, 20}, {-20, 20}, {-20, 0}, {-20, -20}, {-50, -50}});
+    DrawColumnBars();
+    const double ox = e.SectionView[1], oy = e.SectionView[2], sc = e.SectionView[3];
+    const gui::Color grey = gui::RGB(174, 174, 172);
+    EXPECT_GT(OnLine(ox - 50 * sc, oy - 50 * sc, ox - 20 * sc, oy - 20 * sc, grey), 10);
+    // Ten points never make a seam.
+    SetUp();
+    e.SectionKindNow = 3;
+    load({{-50, -50}, {-50, 50}, {50, 50}, {50, -50}, {-50, -50}, {-20, -20}, {20, -20}, {20, 20}, {-20, -20}, {-50, -50}});
+    DrawColumnBars();
+    EXPECT_EQ(OnLine(ox - 50 * sc, oy - 50 * sc, ox - 20 * sc, oy - 20 * sc, grey), 0);
+}
+
+TEST_F(BarDrawingTest, BarLineCodesMarkTheirEndZoneEnds) {
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 3;
+    auto& w = common::WorkPolygon;
+    const float xs[] = {0, 0, 60, 60, 0}, ys[] = {0, 60, 60, 0, 0};
+    for (int k = 1; k <= 5; ++k) w.WorkPolygonX[k] = xs[k - 1], w.WorkPolygonY[k] = ys[k - 1];
+    w.WorkPolygonCount = 5;
+    w.PolygonMaxX = w.PolygonMaxY = 60;
+    ColumnBarLine l;
+    l.Code = 1203;  // end code 2 of side 3 (the thousands are another mark)
+    l.Bars = 2;
+    ColumnBars.BarLines.push_back(l);
+    e.EdgeEndFlags[3][1] = 1;
+    DrawColumnBars();
+    EXPECT_EQ(e.EdgeEndFlags[3][2], 1);
+    EXPECT_EQ(e.EdgeEndFlags[3][1], 0);  // cleared before the lines set theirs
 }
 
 TEST_F(BarDrawingTest, BarRadiusStaysBetweenLimits) {

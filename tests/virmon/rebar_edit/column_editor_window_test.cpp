@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "common/helpers/lang_text.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -197,51 +198,65 @@ TEST_F(ColumnEditorWindowTest, PanelEditorWritesItsOwnRecordAfterAColumn) {
 // An L-shaped polygon wall (column table row 3, beyond the two rectangular
 // columns) with its bar lines in ".PMX": the editor builds its sides and end
 // zones, links the stored lines to them and writes a changed line back.
-TEST_F(ColumnEditorWindowTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
-    model::Model.ColumnTotal = 3;
-    model::Model.ColumnTable[3] = model::ColumnEntry{};
-    model::Model.ColumnTable[3].Number = 2003;
-    model::Model.PolygonColumnTable[1] = model::PolygonColumnEntry{};
-    model::Model.PolygonColumnTable[1].Number = 2003;
-    model::Model.PolygonColumnTable[1].OutlineTag = 101;
-    auto& points = common::PolygonSections.PolygonPointList;
-    const float xs[] = {0, 0, 25, 25, 300, 300}, ys[] = {0, 200, 200, 25, 25, 0};
-    for (int i = 0; i < 6; ++i) points[i + 1] = common::PolygonPoint{xs[i], ys[i], 101};
-    points[7] = common::PolygonPoint{};
-    points[8] = common::PolygonPoint{};
-    // Records 3 of ".COL" (a wall) and ".SMX".
-    VM m;
-    m.Set(VM::Height, 3.0f);
-    m.Set(VM::WallDirection, std::int16_t{1});
-    m.Set(VM::ReachesWallHeight, std::int16_t{1});
-    VR r;
-    r.Set(VR::TieDiameter, std::int16_t{8});
-    r.Set(VR::TieSpacing, std::int16_t{20});
-    rt::Put(model::ColumnFileNo, 3, m);
-    rt::Put(model::VerticalRebarFileNo, 3, r);
-    // Bar lines on sides 1, 2, 4, 5 and the two end-zone lines of the y leg.
-    struct Stored {
-        int code, bars;
-        float x1, y1, x2, y2;  // first and last bar
-    };
-    std::string pmx;
-    for (const Stored st : {Stored{1, 10, 62, 3, 238, 3}, Stored{2, 6, 3, 147, 3, 3}, Stored{4, 5, 22, 22, 22, 147},
-                            Stored{5, 9, 238, 22, 62, 22}, Stored{102, 4, 3, 197, 3, 147}, Stored{204, 4, 22, 147, 22, 197}}) {
-        model::PmxRecord p;
-        p.Set(model::PmxRecord::Member, std::int16_t{3});
-        p.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(st.code));
-        p.Set(model::PmxRecord::Diameter, std::int16_t{14});
-        p.Set(model::PmxRecord::BarCount, static_cast<std::int16_t>(st.bars));
-        p.Set(model::PmxRecord::BX, st.x1), p.Set(model::PmxRecord::BY, st.y1);
-        p.Set(model::PmxRecord::AX, st.x2), p.Set(model::PmxRecord::AY, st.y2);
-        pmx.append(reinterpret_cast<const char*>(p.data()), model::PmxRecord::Size);
+class PolygonWallEditorTest : public ColumnEditorWindowTest {
+protected:
+    void TearDown() override {
+        rt::Close(model::PmxFileNo);
+        model::Model.ColumnTotal = 2;
+        common::PolygonSections.PolygonPointList.Erase();
+        ColumnEditorWindowTest::TearDown();
     }
-    const std::string pmxPath = dir.Write("P.PMX", pmx);
-    rt::Open(model::PmxFileNo, pmxPath, rt::OpenMode::Random, model::PmxRecord::Size);
-    model::InvalidatePmxIndex();
-    ColumnEditor.Options = ColumnEditorOptions{};
-    MainState.CurrentMemberNumber = 3;
-    OpenColumnEditor(3);
+    // Opens the editor on the wall; its ".PMX" bytes stay in pmx.
+    void OpenWall() {
+        model::Model.ColumnTotal = 3;
+        model::Model.ColumnTable[3] = model::ColumnEntry{};
+        model::Model.ColumnTable[3].Number = 2003;
+        model::Model.PolygonColumnTable[1] = model::PolygonColumnEntry{};
+        model::Model.PolygonColumnTable[1].Number = 2003;
+        model::Model.PolygonColumnTable[1].OutlineTag = 101;
+        auto& points = common::PolygonSections.PolygonPointList;
+        const float xs[] = {0, 0, 25, 25, 300, 300}, ys[] = {0, 200, 200, 25, 25, 0};
+        for (int i = 0; i < 6; ++i) points[i + 1] = common::PolygonPoint{xs[i], ys[i], 101};
+        points[7] = common::PolygonPoint{};
+        points[8] = common::PolygonPoint{};
+        // Records 3 of ".COL" (a wall) and ".SMX".
+        VM m;
+        m.Set(VM::Height, 3.0f);
+        m.Set(VM::WallDirection, std::int16_t{1});
+        m.Set(VM::ReachesWallHeight, std::int16_t{1});
+        VR r;
+        r.Set(VR::TieDiameter, std::int16_t{8});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        rt::Put(model::ColumnFileNo, 3, m);
+        rt::Put(model::VerticalRebarFileNo, 3, r);
+        // Bar lines on sides 1, 2, 4, 5 and the two end-zone lines of the y leg.
+        struct Stored {
+            int code, bars;
+            float x1, y1, x2, y2;  // first and last bar
+        };
+        for (const Stored st : {Stored{1, 10, 62, 3, 238, 3}, Stored{2, 6, 3, 147, 3, 3}, Stored{4, 5, 22, 22, 22, 147},
+                                Stored{5, 9, 238, 22, 62, 22}, Stored{102, 4, 3, 197, 3, 147}, Stored{204, 4, 22, 147, 22, 197}}) {
+            model::PmxRecord p;
+            p.Set(model::PmxRecord::Member, std::int16_t{3});
+            p.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(st.code));
+            p.Set(model::PmxRecord::Diameter, std::int16_t{14});
+            p.Set(model::PmxRecord::BarCount, static_cast<std::int16_t>(st.bars));
+            p.Set(model::PmxRecord::BX, st.x1), p.Set(model::PmxRecord::BY, st.y1);
+            p.Set(model::PmxRecord::AX, st.x2), p.Set(model::PmxRecord::AY, st.y2);
+            pmx.append(reinterpret_cast<const char*>(p.data()), model::PmxRecord::Size);
+        }
+        pmxPath = dir.Write("P.PMX", pmx);
+        rt::Open(model::PmxFileNo, pmxPath, rt::OpenMode::Random, model::PmxRecord::Size);
+        model::InvalidatePmxIndex();
+        ColumnEditor.Options = ColumnEditorOptions{};
+        MainState.CurrentMemberNumber = 3;
+        OpenColumnEditor(3);
+    }
+    std::string pmx, pmxPath;
+};
+
+TEST_F(PolygonWallEditorTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
+    OpenWall();
     EXPECT_EQ(ColumnEditor.SectionKindNow, 3);
     EXPECT_EQ(ColumnEditor.EditIsWall, 1);
     EXPECT_EQ(SectionGeometry.SectionSides[0].ZoneGroup, 3);
@@ -254,6 +269,11 @@ TEST_F(ColumnEditorWindowTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
         EXPECT_EQ(S[side].LineOfSide, i);
     }
     EXPECT_EQ(RebarScreen.PanelItemCount, 0);  // a polygon section has no group boxes
+    // The tool row of a polygon section: zoom all works, the bar-line tools
+    // that have no action in this window stay disabled.
+    for (int i = 2; i <= 5; ++i) EXPECT_TRUE(Tool2CWindow().Command[i].Visible()) << i;
+    EXPECT_TRUE(Tool2CWindow().Command[3].Enabled());
+    for (int i : {2, 4, 5}) EXPECT_FALSE(Tool2CWindow().Command[i].Enabled()) << i;
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon.png");
     // One more bar on the selected line 1 (the menu's "more bars" cell), then apply.
     ColumnEditor.SelectedLine = 1;
@@ -270,8 +290,43 @@ TEST_F(ColumnEditorWindowTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
     std::memcpy(first.data(), after.data(), model::PmxRecord::Size);
     EXPECT_EQ(first.Get(model::PmxRecord::BarCount), 11);
     EXPECT_EQ(first.Get(model::PmxRecord::LineCode), 1);
-    model::Model.ColumnTotal = 2;
-    common::PolygonSections.PolygonPointList.Erase();
+}
+
+// The section's right-button menu changes the selected line: one bar more
+// or less, a diameter larger or smaller; a rectangular column offers no menu.
+TEST_F(PolygonWallEditorTest, SectionMenuChangesTheSelectedLine) {
+    OpenWall();
+    ASSERT_TRUE(EditorSectionMenuOffered());
+    Tool2C& w = Tool2CWindow();
+    ASSERT_EQ(w.PopMenu1.ListCount(), 4);
+    EXPECT_EQ(w.PopMenu1.List(0), common::LangText("DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"));
+    ColumnEditor.SelectedLine = 1;
+    AssignColumnBars();
+    // The right button on the section opens the menu where it was pressed.
+    int button = 2, shift = 0;
+    float x = 120, y = 80;
+    w.SCR.OnMouseDown(button, shift, x, y);
+    ASSERT_TRUE(w.PopMenu1.Visible());
+    EXPECT_DOUBLE_EQ(w.PopMenu1.Left(), w.SCR.Left() + 120);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-polygon-menu.png");
+    const auto line = [] { return ColumnBars.BarLines[1]; };
+    ASSERT_EQ(line().Bars, 10);
+    w.PopMenu1.SetListIndex(0);  // a click on the first entry
+    EXPECT_EQ(line().Bars, 11);
+    EXPECT_FALSE(w.PopMenu1.Visible());
+    EditorSectionMenuChosen(2);
+    EXPECT_EQ(line().Bars, 10);
+    const double dia = line().Diameter;
+    EditorSectionMenuChosen(3);
+    EXPECT_GT(line().Diameter, dia);
+    EXPECT_EQ(line().Bars, 10);
+    EditorSectionMenuChosen(4);
+    EXPECT_EQ(line().Diameter, dia);
+    EditorSectionMenuChosen(5);  // no such entry
+    EXPECT_EQ(line().Bars, 10);
+    EXPECT_EQ(line().Diameter, dia);
+    OpenColumnEditor(1);
+    EXPECT_FALSE(EditorSectionMenuOffered());
 }
 
 // A mesh picked in the list goes onto the web; with the main-bar or stirrup

@@ -5,10 +5,12 @@
 // exactly its named fields.
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +59,7 @@ protected:
 
     void SetUp() override {
         rt::Files.CloseAll();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--slab-edits"}));
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, Flags()));
         base = model::Paths.ProjectBasePath;
         model::RefreshHelperCopies();  // the material classes as the start-up leaves them
         model::ResultFiles = model::ResultFileState{};
@@ -82,6 +84,7 @@ protected:
         model::BarLibraries = model::BarLibraryState{};
         SlabEdit = SlabEditState{};
     }
+    virtual std::vector<std::string> Flags() const { return {"--slab-edits"}; }
     static bool Ribbed(int k) { return model::Model.FloorTable[k].V7 > 0 && model::Model.FloorTable[k].V8 > 0; }
 };
 
@@ -177,6 +180,65 @@ TEST_F(DemoSlabScreen, CommandOpensTheEdgeCodedSlabWithItsRightBarsOnBothSupport
     RebarScreen.SelectedGroupItem = 1;
     AssignSlabBars();
     EXPECT_EQ(RebarScreen.ChoiceTitle, "X-ASSIGN RHT ADD.");
+}
+
+// The dome of the combined demo (--combined): the command opens it with its
+// horizontal and vertical span rows only; its apply weighs the straight bars
+// alone and writes those and its two checks.
+class DemoDomeScreen : public DemoSlabScreen {
+protected:
+    std::vector<std::string> Flags() const override { return {"--combined"}; }
+};
+
+TEST_F(DemoDomeScreen, DomeOpensWithItsTwoSpanRowsAndChecksItsStraightBarsOnly) {
+    int k = 1;
+    while (k <= model::Model.FloorCount && model::Model.FloorTable[k].V5 != 3) ++k;
+    ASSERT_LE(k, model::Model.FloorCount);
+    const std::string before = Bytes(base + ".DMX");
+    MainState.CurrentMemberNumber = k;
+    OpenSlabRebarEditor(k);
+    ASSERT_NE(EditWindowIfLoaded(), nullptr);
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&EditWindow(), std::string(folder) + "/slab_dome.png"));
+    }
+    // Only rows 4 and 13 stay on the window.
+    const double width = MainState.ScreenWidthPx;
+    for (std::int32_t i = 1; i <= RebarScreen.PanelItemCount; ++i) {
+        const bool shown = RebarScreen.RebarItemList[i].Left < width;
+        EXPECT_EQ(shown, i == 4 || i == 13) << "row " << i;
+    }
+    // As read, the straight bars alone (ø8/30, 1.68 cm²) fall short of the
+    // span need: refused, nothing written.
+    std::int32_t result = 0;
+    SaveSlabBars(result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Bytes(base + ".DMX"), before);
+    // ø10/25 (3.14 cm²) both ways: the straight bars and the two dome checks.
+    SlabEdit.XStraight.Diameter = SlabEdit.YStraight.Diameter = 10;
+    SlabEdit.XStraight.Spacing = SlabEdit.YStraight.Spacing = 25;
+    SaveSlabBars(result);
+    EXPECT_EQ(result, 0);
+    const std::string after = Bytes(base + ".DMX");
+    ASSERT_EQ(after.size(), before.size());
+    std::set<int> offsets;
+    for (const std::string& c : Changed(before, after)) {
+        EXPECT_EQ(std::stoi(c.substr(0, c.find(':'))), k) << c;
+        offsets.insert(std::stoi(c.substr(c.find(':') + 1)));
+    }
+    const auto recordOf = [&](const std::string& bytes) {
+        D r;
+        std::memcpy(r.data(), bytes.data() + static_cast<std::size_t>(k - 1) * D::Size, D::Size);
+        return r;
+    };
+    const D r = recordOf(after), was = recordOf(before);
+    EXPECT_EQ(r.Get(D::XStraightSpacing), 25);
+    EXPECT_EQ(r.Get(D::YStraightSpacing), 25);
+    EXPECT_NE(r.Get(D::SectionCheck(1)), 0.0f);
+    for (int i : {2, 3, 5, 6}) EXPECT_EQ(r.Get(D::SectionCheck(i)), was.Get(D::SectionCheck(i))) << i;
+    for (const int o : offsets) {
+        const bool named = (o >= 72 && o < 96) || (o >= 96 && o < 100) || (o >= 114 && o < 118);
+        EXPECT_TRUE(named) << "offset " << o;
+    }
 }
 
 }  // namespace

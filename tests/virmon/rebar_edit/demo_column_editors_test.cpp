@@ -1,0 +1,228 @@
+// The column editor on the default demo: every column of the first storey
+// opens on Tool2C with its three groups; an apply of the bars as read either
+// writes (the member's own record only) or is refused and leaves ".SMX"
+// byte-identical.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_apply.h"
+#include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/open_editors.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/toolwindows/tool2c_window.h"
+
+namespace virmon {
+namespace {
+
+// Offsets (record:offset) of the changed bytes of records of `size` bytes.
+std::set<std::pair<long, int>> Changed(const std::string& before, const std::string& after, std::size_t size) {
+    std::set<std::pair<long, int>> out;
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+        if (before[i] != after[i]) out.insert({static_cast<long>(i / size + 1), static_cast<int>(i % size)});
+    return out;
+}
+
+class DemoColumnEditors : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    std::string base;
+
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, Flags()));
+        base = model::Paths.ProjectBasePath;
+        ASSERT_TRUE(OpenFiles());
+        model::RefreshHelperCopies();
+        MainState = MainWindowState{};
+        MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 1024;
+        model::LoadBarTables();
+        model::RefreshHelperCopies();
+        RebarScreen = RebarScreenState{};
+        ColumnEditor = ColumnEditorState{};
+    }
+    void TearDown() override {
+        CloseTool2C();
+        rt::Files.CloseAll();
+        common::Materials = common::MaterialState{};
+        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
+        ColumnBars = ColumnBarState{};
+    }
+    virtual std::vector<std::string> Flags() const { return {}; }
+    bool OpenFiles() {
+        model::ResultFiles = model::ResultFileState{};
+        model::OpenSlabAndLoadFiles(base);
+        const bool ok = model::OpenBeamAndColumnFiles(base) == model::ResultLengthStatus::Ok;
+        model::OpenDesignFiles(base);
+        model::OpenPanelFiles(base);
+        model::InvalidatePmxIndex();
+        return ok;
+    }
+    static std::vector<std::int32_t> FirstStoreyColumns() {
+        const model::ProjectModel& m = model::Model;
+        std::vector<std::int32_t> out;
+        for (std::int32_t k = 1; k <= m.ColumnCount; ++k)
+            if (m.ColumnTable[k].Number / m.ColumnDivisor == 1) out.push_back(k);
+        return out;
+    }
+    // As command 34 opens it.
+    static void OpenColumn(std::int32_t k) {
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+    }
+    std::string Read(const std::string& ext) {
+        rt::Files.CloseAll();
+        const std::string bytes = testing_support::ReadFile(base + ext);
+        EXPECT_TRUE(OpenFiles());
+        return bytes;
+    }
+};
+
+TEST_F(DemoColumnEditors, ColumnsOpenWithTheirGroupsAndApplyAsReadTouchesNoOtherRecord) {
+    int opened = 0;
+    for (const std::int32_t k : FirstStoreyColumns()) {
+        const std::string before = Read(".SMX");
+        OpenColumn(k);
+        ASSERT_TRUE(Tool2CLoaded()) << k;
+        EXPECT_EQ(ColumnEditor.ToolEventsReady, 2) << k;
+        EXPECT_EQ(RebarScreen.PanelItemCount, 3) << k;
+        const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+        if (opened == 0 && folder) {
+            EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/demo_column.png"));
+        }
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        const std::string after = Read(".SMX");
+        ASSERT_EQ(after.size(), before.size());
+        if (o.Refused) {
+            EXPECT_EQ(after, before) << k;
+        }
+        // Bars as read write the values read: at most the member's own
+        // record takes the apply's strengths and checks.
+        for (const auto& [record, offset] : Changed(before, after, model::VerticalRebarRecord::Size))
+            EXPECT_EQ(record, k) << "column " << k << " offset " << offset;
+        EXPECT_NE(o.Written, o.Refused) << k;
+        ++opened;
+    }
+    EXPECT_GT(opened, 3);
+}
+
+// The demo's wall panels: each opens in the panel editor on its web menu
+// with the choice grid beside the menu,
+// and an apply of its bars as read leaves ".SWX" as it was; a changed
+// horizontal bar spacing reaches that field of the panel's own record only.
+TEST_F(DemoColumnEditors, WallPanelsOpenAndApplyTheirOwnRecord) {
+    using VR = model::VerticalRebarRecord;
+    const model::ProjectModel& m = model::Model;
+    int opened = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && opened < 3; ++k) {
+        if (m.BeamTable[k].V15 == 0) continue;
+        const std::string before = Read(".SWX");
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = k;
+        OpenBeamRebarEditor(k);  // command 25
+        const std::int32_t record = ColumnEditor.PanelRecordNumber;
+        if (record <= 0) continue;
+        ASSERT_TRUE(Tool2CLoaded()) << k;
+        EXPECT_EQ(ColumnEditor.CurrentMemberKind, 2) << k;
+        EXPECT_EQ(RebarScreen.SelectedGroupItem, 3) << k;
+        EXPECT_EQ(RebarScreen.ChoiceGridBox.Top, 50) << k;
+        const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+        if (opened == 0 && folder) {
+            EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/demo_panel.png"));
+        }
+        ApplyColumnEdit();
+        EXPECT_EQ(Read(".SWX"), before) << "panel " << k;
+        MainState.CurrentMemberKind = 2;
+        OpenBeamRebarEditor(k);
+        const float spacing = ColumnEditor.EditTieSpacing + 5;
+        ColumnEditor.EditTieSpacing = spacing;
+        ApplyColumnEdit();
+        const std::string after = Read(".SWX");
+        ASSERT_EQ(after.size(), before.size());
+        const std::size_t at = static_cast<std::size_t>(record - 1) * VR::Size + VR::TieSpacing.offset;
+        for (const auto& [r, offset] : Changed(before, after, VR::Size)) {
+            EXPECT_EQ(r, record) << "panel " << k;
+            EXPECT_TRUE(offset == static_cast<int>(VR::TieSpacing.offset) ||
+                        offset == static_cast<int>(VR::TieSpacing.offset) + 1)
+                << "panel " << k << " offset " << offset;
+        }
+        VR written;
+        std::memcpy(written.data(), after.data() + at - VR::TieSpacing.offset, VR::Size);
+        EXPECT_EQ(written.Get(VR::TieSpacing), static_cast<std::int16_t>(spacing)) << k;
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
+}
+
+// With the column rules of a current code and the bars face by face
+// (--column-rules) the demo's columns pass: an apply of the bars as read
+// writes them back unchanged and sets the six concrete values to fd.
+class DemoColumnEditorsWithRules : public DemoColumnEditors {
+protected:
+    std::vector<std::string> Flags() const override { return {"--column-rules"}; }
+};
+
+TEST_F(DemoColumnEditorsWithRules, AcceptedAppliesWriteTheCheckedStrengthsOnly) {
+    using VR = model::VerticalRebarRecord;
+    int written = 0;
+    for (const std::int32_t k : FirstStoreyColumns()) {
+        const std::string before = Read(".SMX");
+        OpenColumn(k);
+        const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS");
+        if (written == 0 && folder) {
+            EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/demo_column_rules.png"));
+        }
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        const std::string after = Read(".SMX");
+        ASSERT_EQ(after.size(), before.size());
+        // The bars as read go back as they were; what changes are the six
+        // concrete values the checks leave (+72..+83 and +132..+143).
+        for (const auto& [record, offset] : Changed(before, after, VR::Size)) {
+            EXPECT_EQ(record, k) << "column " << k << " offset " << offset;
+            EXPECT_TRUE((offset >= 72 && offset < 84) || (offset >= 132 && offset < 144))
+                << "column " << k << " offset " << offset;
+        }
+        if (!o.Written) {
+            EXPECT_EQ(after, before) << k;
+            continue;
+        }
+        ++written;
+        EXPECT_EQ(o.Result, 0) << k;
+        VR r;
+        std::memcpy(r.data(), after.data() + static_cast<std::size_t>(k - 1) * VR::Size, VR::Size);
+        const float fd = common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3);
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_FLOAT_EQ(r.Get(VR::CaseConcreteValueX(c)), fd) << k;
+            EXPECT_FLOAT_EQ(r.Get(VR::CaseConcreteValueY(c)), fd) << k;
+        }
+    }
+    EXPECT_GT(written, 5);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,161 @@
+// The bar libraries of the demo (--rebar-libraries): "HASIR.LIB" and
+// "ZUR.LIB" in the program folder and a bar table offering every mesh are
+// read as the start-up reads them; a plain slab's screen shows the mesh list
+// and the length of a support mesh; the L-shaped shear wall of
+// --polygon-wall opens in the column editor with its end zones and lines.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/open_editors.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_edit/section_geometry.h"
+#include "virmon/rebar_edit/slab_edit.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/toolwindows/tool2c_window.h"
+
+namespace virmon::test {
+namespace {
+
+using F = model::SlabResultRecord;
+
+class DemoRebarLibraries : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--slab-edits", "--polygon-wall", "--rebar-libraries"}));
+        const std::string base = model::Paths.ProjectBasePath;
+        model::RefreshHelperCopies();
+        model::ResultFiles = model::ResultFileState{};
+        model::OpenSlabAndLoadFiles(base);
+        ASSERT_EQ(model::OpenBeamAndColumnFiles(base), model::ResultLengthStatus::Ok);
+        model::OpenDesignFiles(base);
+        model::InvalidatePmxIndex();
+        common::Language = common::LanguageState{};
+        common::Language.EnglishFlag = 1;
+        MainState = MainWindowState{};
+        MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 1024;
+        model::LoadBarTables();
+        model::RefreshHelperCopies();
+        // As the start-up takes it from the bar table.
+        SlabDesign = SlabDesignState{};
+        SlabDesign.Options.MeshInUse = model::BarLibraries.MeshUseFloors != 0 ? 1 : 0;
+        RebarScreen = RebarScreenState{};
+        ColumnEditor = ColumnEditorState{};
+    }
+    void TearDown() override {
+        CloseEditWindow();
+        CloseTool2C();
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        common::Materials = common::MaterialState{};
+        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
+        SlabEdit = SlabEditState{};
+        SlabDesign = SlabDesignState{};
+        ColumnBars = ColumnBarState{};
+    }
+};
+
+TEST_F(DemoRebarLibraries, LibrariesAreWrittenAndOfferedAsTheStartUpReadsThem) {
+    EXPECT_TRUE(rt::FileExists(dir.File("program/HASIR.LIB")));
+    EXPECT_TRUE(rt::FileExists(dir.File("program/ZUR.LIB")));
+    const model::BarLibraryState& b = model::BarLibraries;
+    ASSERT_EQ(b.MeshCount, 10);
+    EXPECT_EQ(b.MeshLibrary[1].MeshName, "Q131/131");
+    EXPECT_FLOAT_EQ(b.MeshLibrary[1].MeshSpacing1, 150);
+    EXPECT_FLOAT_EQ(b.MeshLibrary[1].MeshDiameter1, 5);
+    EXPECT_EQ(b.MeshLibrary[8].BarsPerPlace1, 2);   // the double-wire mesh
+    EXPECT_EQ(b.MeshLibrary[9].MeshName, "TR131/257");
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(b.MeshLibrary[k].MeshUsable, 1) << k;
+    EXPECT_EQ(b.MeshLibrary[11].MeshUsable, 0);
+    EXPECT_EQ(b.MeshAllowed, 1);
+    EXPECT_FLOAT_EQ(b.MeshUseFloors, 1);
+    EXPECT_EQ(b.ZurCount, 11);
+    EXPECT_EQ(b.BarGroupCount[3], 13);
+    EXPECT_FLOAT_EQ(b.BarTable[3][1], 8);
+    EXPECT_FLOAT_EQ(b.BarTable[3][13], 32);
+}
+
+TEST_F(DemoRebarLibraries, PlainSlabShowsTheMeshListAndTheSupportMeshLength) {
+    // A plain slab with a slab across its X-right support whose bars there
+    // are its own.
+    MainState.CurrentMemberKind = 1;
+    int k = 0;
+    for (int i = 1; i <= model::Model.FloorCount && k == 0; ++i) {
+        F f;
+        rt::Get(model::SlabResultFileNo, i, f);
+        const auto& e = model::Model.FloorTable[i];
+        if (f.Get(F::EdgeNeighbourSlab(2)) <= 0 || (e.V7 > 0 && e.V8 > 0) || f.Get(F::SupportCodeX) != 0) continue;
+        MainState.CurrentMemberNumber = i;
+        OpenSlabRebarEditor(i);
+        if (SlabEdit.XRightAddShared == 0) k = i;
+    }
+    ASSERT_GT(k, 0);
+    ASSERT_NE(EditWindowIfLoaded(), nullptr);
+    EXPECT_EQ(EditWindow().List1.ListCount(), 10);
+    EXPECT_TRUE(EditWindow().List1.Visible());
+    EXPECT_EQ(EditWindow().List1.List(0).substr(0, 8), "Q131/131");
+    // Over a support with a slab across: a quarter of both clear spans and
+    // the support's width, more than over a free edge's quarter.
+    EXPECT_GT(SlabEdit.XRightAddLength, 1.0f);
+    // A strip mesh on the X-right additional bars: its menu names the length.
+    RebarScreen.SelectedGroupItem = 7;
+    ApplyMeshChoice(8);
+    EXPECT_EQ(SlabEdit.XRightAdd.Diameter, 7);  // a "TR" mesh lies turned: its second direction
+    RebarScreen.SelectedGroupItem = 7;
+    AssignSlabBars();
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&EditWindow(), std::string(folder) + "/slab_mesh.png"));
+    }
+    EXPECT_NE(RebarScreen.ChoiceNote.find(" L="), std::string::npos) << RebarScreen.ChoiceNote;
+}
+
+TEST_F(DemoRebarLibraries, LShapedWallOpensWithItsEndZonesAndLinkedLines) {
+    const std::int32_t wall = model::Model.ColumnTotal;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = wall;
+    OpenColumnEditor(wall);
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/l_wall.png"));
+    }
+    EXPECT_EQ(ColumnEditor.SectionKindNow, 3);
+    EXPECT_EQ(ColumnEditor.EditIsWall, 1);
+    EXPECT_GE(SectionGeometry.SectionSides[0].ZoneGroup, 1);
+    ASSERT_EQ(ColumnBars.BarLineCount(), 6);
+    auto& S = SectionGeometry.SectionSides;
+    for (int i = 1; i <= 6; ++i) {
+        const std::int32_t side = S[i].SideOfLine;
+        ASSERT_GE(side, 1) << "line " << i;
+        EXPECT_EQ(S[side].SideNumber, ColumnBars.BarLines[static_cast<std::size_t>(i)].Code) << "line " << i;
+    }
+    // The ZUR products of the library in the product list, after "none".
+    EXPECT_EQ(Tool2CWindow().Combo4.ListCount(), 12);
+}
+
+}  // namespace
+}  // namespace virmon::test
