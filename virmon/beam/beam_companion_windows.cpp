@@ -3,7 +3,17 @@
 #include "virmon/beam/beam_companion_windows.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
+
+#include "common/helpers/materials_state.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/toolwindows/beam_tool_window.h"
 
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -100,6 +110,96 @@ void DrawBeamLowerPicture(std::int32_t member) {
     SheetHost.ResultPictureIndex = 1;
     DrawBeamRebarDetail(member, 0);
     SheetHost.ResultPictureIndex = 0;
+}
+
+bool DocksReinforcementTools(std::int16_t mode, std::int16_t profile, std::int32_t steelClass, double screenHeight,
+                             double levelDifference) {
+    return mode == 0 && profile == 0 && steelClass != 7 && screenHeight > 860 && levelDifference < 30;
+}
+
+namespace {
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// tool2 docked along the bottom of the screen, `fromBottom` pixels high.
+void DockModifyWindow(double fromBottom) {
+    ZovMain* w = MainWindow();
+    const double top = (w ? w->Top() : 0) + gui::PixelsToTwips(std::max(MainState.ScreenHeightPx - fromBottom, 0.0));
+    ShowEditWindow(top);
+}
+
+// Over the sheet, for a slab strip of a finite-element model: the animated
+// deformed shape in the main window's finite-element picture.
+void AnimateSlabStrip(std::int32_t member, double upperHeight) {
+    if (model::ResultFiles.FeaResultsFlag != 1.0f || member <= model::Model.BeamCount) return;
+    ZovMain* w = MainWindow();
+    if (w && FeaViews.FeaViewState == 0) {
+        const gui::PictureBox& sheet = w->EKR[0];
+        w->OglScr.Move(sheet.Left() + 600, sheet.Top(), std::max(sheet.Width() - 600, 0.0), upperHeight);
+        w->FeaSlabMovie.SetVisible(true);
+        w->OglScr.SetVisible(true);
+        gui::DoEvents();
+    }
+    AnimateFeaDeformedShape();
+}
+
+}  // namespace
+
+void OpenReinforcementTools(std::int32_t member, std::int16_t mode) {
+    if (!model::Model.BeamTable.InRange(member)) return;
+    const model::BeamEntry& e = model::Model.BeamTable[member];
+    const bool strip = member > model::Model.BeamCount;
+    ZovMain* w = MainWindow();
+    double upper = w ? w->EKR[0].Height() : 0;
+    if (w && w->EKR[1].Visible()) upper = w->EKR[1].Top() - w->EKR[0].Top();
+    if (w) w->EKR[0].Refresh();
+    const double levels = std::fabs(e.StartLevel - e.EndLevel);
+    if (DocksReinforcementTools(mode, e.ProfileNumber, common::Materials.CurrentSteelClass, MainState.ScreenHeightPx,
+                                levels)) {
+        if (Commands.BeamToolMode < 0) return;  // the docked window is busy
+        if (!strip && e.V15 == 0 && Commands.BeamToolMode == 1) {
+            // While the engineer browses the beams the general timer docks
+            // the window once the browsing stops.
+            if (MainEvents.BeamToolRequestTime > 0) {
+                gui::DoEvents();
+                return;
+            }
+            ShowBeamTool(member);
+            gui::DoEvents();
+            return;
+        }
+        if (Commands.ModifyToolRequest == 0) return;
+        double shownAt = 0;
+        if (!strip) {
+            if (Commands.Tool2EditMode == 0) shownAt = Now();
+            DockModifyWindow(358);
+            if (MainEvents.BeamToolRequestTime > 0) {
+                gui::DoEvents();
+                return;
+            }
+            ModifyBeam(member);
+        } else {
+            DockModifyWindow(320);
+            ModifySlabBeam(member);
+        }
+        gui::DoEvents();
+        // A modify screen that took long to come up no longer follows the sheets.
+        if (shownAt > 0 && Now() - shownAt > 1.5) Commands.ModifyToolRequest = 0;
+    } else if (!strip) {
+        if (ToolWindows.ToolKir == 2 && Commands.BeamToolMode == 1) {
+            if (BeamToolWindow* t = OpenBeamToolWindowIfLoaded()) t->Activate();
+        } else if (Commands.Tool2EditMode == 2) {
+            ModifyBeam(member);
+            EditWindow().Refresh();
+        }
+    } else if (Commands.Tool2EditMode == 2) {
+        ModifySlabBeam(member);
+        EditWindow().Refresh();
+    }
+    AnimateSlabStrip(member, upper);
+    gui::DoEvents();
 }
 
 }  // namespace virmon

@@ -20,6 +20,7 @@
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/wall/wall_services.h"
 
 using namespace model;
 
@@ -196,7 +197,6 @@ double SlabReductionOf(const BeamRecord& b) {
 namespace beam {
 
 void BeamResults(std::int32_t member, std::int16_t mode) {
-    (void)mode;
     if (member == 0) return;
     BeamSheetState& s = BeamSheet;
     MainState.CurrentMemberKind = 2;
@@ -218,8 +218,9 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     s.LastSegment = chain.Last;
     s.LeftNeighbour = chain.Left;
     s.RightNeighbour = chain.Right;
-    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) {  // the wall-panel sheet is not drawn here
+    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) {  // a member inside a shear wall: the panel sheet
         PreparePanelButtons();
+        DrawPanelDesignResults(member, mode);
         return;
     }
 
@@ -246,11 +247,9 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     DrawBeamElevation(member);
     DrawBeamRebarLines(member);
     OpenBeamToolWindow(member, mode);
-    // The reinforcement window docks under the main window at once unless
-    // a browse command asked for it later.
-    if (!IsSlabStrip(member) && MainEvents.BeamToolRequestTime <= 0) ShowBeamTool(member);
     DrawBeamLowerPicture(member);
     DrawExistingRebarLines(member);
+    OpenReinforcementTools(member, mode);
 }
 
 }  // namespace beam

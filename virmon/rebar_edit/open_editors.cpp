@@ -96,6 +96,7 @@ void OpenBeamRebarEditor(std::int32_t member) {
         }
         ShowEditWindow(top);
         ModifySlabBeam(member);
+        Commands.ModifyToolRequest = 2;
         return;
     }
     if (ToolWindows.Force > 0) HideToolWindow(ToolWindowId::Force);
