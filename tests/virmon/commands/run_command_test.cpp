@@ -70,7 +70,6 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {73, "DrawBeamPlasticHingeCheck"},
         {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},
-        {90, "DiaphragmIrregularityCheck"},
     };
     for (const auto& row : rows) {
         StandInCalls.clear();
@@ -79,6 +78,19 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         EXPECT_EQ(Commands.LastCommand, row.index);
         EXPECT_TRUE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
     }
+}
+
+// Command 90 appends the diaphragm stress report to the graphic report file.
+TEST_F(RunCommandTest, DiaphragmStressReportWritesTheGraphicReportFile) {
+    Paths.ProjectBasePath = dir.File("P");
+    w->Command[90].SetEnabled(true);
+    w->Command[90].RaiseClick();
+    EXPECT_EQ(Commands.LastCommand, 90);
+    std::ifstream f(dir.File("P_A23.GPR"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("-N\r\n"), std::string::npos);
+    EXPECT_NE(text.find("//GifPicture//#"), std::string::npos);
+    EXPECT_TRUE(w->Enabled());
 }
 
 TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
