@@ -135,6 +135,11 @@ struct BuildingSpec {
     // 17 of the columns (hinged: none) and of the walls
     // (tools/demo/demo_first_stage.cpp).
     bool firstStage = false;
+    // Every beam's dead load in the project's beam table: the weight of its
+    // whole section (on top of a wall weight it already carries), which the
+    // beam loads sheet draws less the slab over the beam's width
+    // (tools/demo/demo_beam_dead_loads.cpp).
+    bool beamDeadLoads = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -121,4 +121,8 @@ void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePa
 void AddFirstStageSystem(const DemoBuilding& b);
 void WriteFirstStageResults(const DemoBuilding& b, const std::string& basePath);
 
+// The beams' section weights of BuildingSpec::beamDeadLoads, in the beam
+// table before the project text is written.
+void AddBeamDeadLoads(const DemoBuilding& b);
+
 }  // namespace demo

@@ -131,6 +131,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.inclinedColumns) AddInclinedColumns(b);
         if (spec.firstStage) AddFirstStageSystem(b);
+        if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

@@ -34,6 +34,7 @@
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
+// --beam-dead-loads writes every beam's section weight as its dead load.
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +52,8 @@ int Usage() {
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
-                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n");
+                 "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
+                 "       [--beam-dead-loads]\n");
     return 2;
 }
 
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--first-stage") {
             spec.firstStage = true;
+            continue;
+        }
+        if (a == "--beam-dead-loads") {
+            spec.beamDeadLoads = true;
             continue;
         }
         if (a == "--variety") {
