@@ -140,6 +140,10 @@ struct BuildingSpec {
     // beam loads sheet draws less the slab over the beam's width
     // (tools/demo/demo_beam_dead_loads.cpp).
     bool beamDeadLoads = false;
+    // Slab strips of a flat slab along the top storey's back X line, one per
+    // bay, after the beams in the beam table, with their supports, forces
+    // and design per metre (tools/demo/demo_slab_strips.cpp).
+    bool slabStrips = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -8,6 +8,7 @@
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_companion_windows.h"
@@ -90,8 +91,9 @@ void PreparePanelButtons() {
     w->Command[28].SetEnabled(false);
     if (common::Materials.CurrentSteelClass >= 6) w->Command[76].SetEnabled(false);
     for (int k : {33, 88, 77}) w->Command[k].SetVisible(true);
-    w->Command[88].SetTop(298);
-    w->Command[77].SetTop(328);
+    // Their frame places its buttons in twips.
+    w->Command[88].SetTop(298 * gui::TwipsPerPixelY());
+    w->Command[77].SetTop(328 * gui::TwipsPerPixelY());
     w->Frame[5].SetHeight(360);
     const double below = w->Frame[5].Top() + w->Frame[5].Height() + 1;
     if (w->Frame[3].Top() < below) w->Frame[3].SetTop(below);

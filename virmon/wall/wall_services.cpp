@@ -1,6 +1,12 @@
 #include "virmon/wall/wall_services.h"
 
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "model/project/project_model.h"
 #include "virmon/beam/beam_companion_windows.h"
+#include "virmon/sheets/sheet_text.h"
 
 namespace virmon {
 
@@ -9,6 +15,14 @@ WallSheetState WallSheets;
 void DrawPanelDesignResults(std::int32_t member, std::int16_t mode) {
     ++WallSheets.PanelSheetRuns;
     WallSheets.LastPanel = member;
+    if (!model::Model.BeamTable.InRange(member)) return;
+    // The title of the sheet; the design table is the panel sheet's own.
+    const std::int32_t key = model::Model.BeamTable[member].Number;
+    const std::string title = common::Materials.CurrentSteelClass >= 6
+                                  ? common::LangText(" PANELI STATIK SONUCLARI", " PANEL DESIGN RESULTS")
+                                  : common::LangText(" PANELI BETONARME SONUCLARI", " PANEL DESIGN RESULTS");
+    PrintOnPicture("P" + common::StrDot(key) + title + "  ->  " + common::ElementLetter("P") +
+                   common::ElementName(key, model::Model.BeamDivisor));
     OpenBeamToolWindow(member, mode);
 }
 
