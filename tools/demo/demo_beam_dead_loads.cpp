@@ -1,8 +1,9 @@
 // The beams' dead loads of BuildingSpec::beamDeadLoads: every beam of the
 // beam table carries the weight of its whole section, b x h x 2.5 t/m3, in
 // hundredths of t/m, on top of a wall weight it may carry already. The beam
-// loads sheet draws it less the slab over the beam's width. Wall panels kept
-// among the beams are left alone.
+// loads sheet draws it less the slab over the beam's width (the project's
+// options ask for the deduction: tools/demo/demo_project.cpp). Wall panels
+// kept among the beams are left alone.
 
 #include <cmath>
 

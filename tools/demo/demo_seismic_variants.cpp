@@ -29,21 +29,6 @@ const int SpectrumKinds[] = {2, 2, 4, 3, 7, 2, 9, 10, 9, 9};
 
 bool NewCodeFamily(int code) { return code == 6 || code == 8 || code == 9; }
 
-// Value k (1-based) of a comma-separated line replaced by `value`; a line
-// with fewer values is left as it is.
-bool ReplaceValue(std::string& line, int k, const std::string& value) {
-    std::size_t start = 0;
-    for (int n = 1; n < k; ++n) {
-        start = line.find(',', start);
-        if (start == std::string::npos) return false;
-        ++start;
-    }
-    std::size_t end = line.find_first_of(",\r", start);
-    if (end == std::string::npos) end = line.size();
-    line.replace(start, end - start, value);
-    return true;
-}
-
 }  // namespace
 
 int SeismicCodeByName(const std::string& name) {
@@ -75,10 +60,24 @@ void ApplySeismicCodeSettings(const BuildingSpec& spec) {
     }
 }
 
-void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath) {
-    const int code = spec.seismicCode;
+// Value k (1-based) of a comma-separated line replaced by `value`; a line
+// with fewer values is left as it is.
+static bool ReplaceValue(std::string& line, int k, const std::string& value) {
+    std::size_t start = 0;
+    for (int n = 1; n < k; ++n) {
+        start = line.find(',', start);
+        if (start == std::string::npos) return false;
+        ++start;
+    }
+    std::size_t end = line.find_first_of(",\r", start);
+    if (end == std::string::npos) end = line.size();
+    line.replace(start, end - start, value);
+    return true;
+}
+
+bool PatchOptionValues(const std::string& optionsPath, const std::vector<OptionValuePatch>& patches) {
     std::error_code ec;
-    if (code < 0 || code >= CodeCount || !std::filesystem::is_regular_file(optionsPath, ec)) return;
+    if (!std::filesystem::is_regular_file(optionsPath, ec)) return false;
     const std::string text = ReadBytes(optionsPath);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
@@ -87,16 +86,24 @@ void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& option
         lines.push_back(text.substr(start, end - start));
         start = end;
     }
-    if (lines.size() < 22) return;
-    // Line 22: the design code, then the seismic code.
-    ReplaceValue(lines[21], 3, std::to_string(code));
-    // Line 7: the code variant (the code's own rules: its index) and the
-    // spectrum of the code.
-    ReplaceValue(lines[6], 1, std::to_string(code));
-    ReplaceValue(lines[6], 2, std::to_string(SpectrumKinds[code]));
+    for (const OptionValuePatch& p : patches)
+        if (p.Line < 1 || static_cast<std::size_t>(p.Line) > lines.size()) return false;
+    for (const OptionValuePatch& p : patches) ReplaceValue(lines[static_cast<std::size_t>(p.Line - 1)], p.Value, p.Text);
     std::string out;
     for (const std::string& l : lines) out += l;
     WriteBytes(optionsPath, out);
+    return true;
+}
+
+void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath) {
+    const int code = spec.seismicCode;
+    if (code < 0 || code >= CodeCount) return;
+    // Line 22: the design code, then the seismic code. Line 7: the code
+    // variant (the code's own rules: its index) and the spectrum of the code.
+    // Nothing changes in a file of fewer than 22 lines.
+    PatchOptionValues(optionsPath, {{22, 3, std::to_string(code)},
+                                    {7, 1, std::to_string(code)},
+                                    {7, 2, std::to_string(SpectrumKinds[code])}});
 }
 
 }  // namespace demo

@@ -4,6 +4,7 @@
 // projects have.
 
 #include <string>
+#include <vector>
 
 #include "tools/demo/demo_building.h"
 
@@ -24,6 +25,16 @@ void ApplySeismicCodeSettings(const BuildingSpec& spec);
 // the other lines and values stay as they are. Nothing when the code is -1
 // or the file is missing.
 void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath);
+
+// A value of the options file: value `Value` (1-based) of line `Line`
+// (1-based, the version line first) becomes `Text`.
+struct OptionValuePatch {
+    int Line = 0, Value = 0;
+    std::string Text;
+};
+// Rewrites the options file with the values changed; false (nothing
+// written) when the file is missing or shorter than a patched line.
+bool PatchOptionValues(const std::string& optionsPath, const std::vector<OptionValuePatch>& patches);
 
 // The analysis method, the nonlinear run, the time-history records and
 // cases, the seismic column loads and the finite-element option put into

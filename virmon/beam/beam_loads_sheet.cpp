@@ -269,7 +269,9 @@ void BeamAnalysisResults(std::int32_t member) {
     dead.Gs = dead.Ge = D;
     dead.Row = ++rows;
     dead.Start = startOffset;
-    dead.Length = rt::Int((L - startOffset - endOffset) * 100) / 100;
+    // Cut down to a hundredth; the support reaches are 32-bit reals, whose
+    // last digit must not take a whole centimetre off (4.70 is not 4.69).
+    dead.Length = rt::Int((L - startOffset - endOffset) * 100 + 1e-4) / 100;
     if (model::Options.Value[2][1] == 1 && LoadSheet.ClearSpanOption == 1) {
         dead.Start = 0;
         dead.Length = L;
