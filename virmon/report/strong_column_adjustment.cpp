@@ -1,5 +1,6 @@
 #include "virmon/report/strong_column_adjustment.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/passes/basement_levels.h"
@@ -18,13 +19,13 @@ namespace {
 
 double Share(double vs, double vk) { return vk != 0 ? vs / vk : 0.0; }
 
-// Exchange sort over all pairs of positions: the later entry goes first when
-// its key is larger, as the adjustment has always ordered its columns.
+// Largest key first; columns of equal key keep their column order. (An
+// exchange over all pairs would order the ties by its swaps, at a cost that
+// grows with the square of the column count.)
 void SortByKey(std::vector<std::int32_t>& order, const std::vector<double>& key) {
-    for (std::size_t i = 0; i < order.size(); ++i)
-        for (std::size_t j = i + 1; j < order.size(); ++j)
-            if (key[static_cast<std::size_t>(order[j])] > key[static_cast<std::size_t>(order[i])])
-                std::swap(order[i], order[j]);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+        return key[static_cast<std::size_t>(a)] > key[static_cast<std::size_t>(b)];
+    });
 }
 
 }  // namespace
