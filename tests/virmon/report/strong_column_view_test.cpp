@@ -19,6 +19,11 @@
 #include "virmon/design/design_services.h"
 #include "virmon/report/report_window.h"
 #include "virmon/report/strong_column_adjustment.h"
+#include "engineering/design/section_design_state.h"
+#include "model/settings/options_file.h"
+#include "virmon/infill/infill_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/performance/performance_services.h"
 
 namespace {
 
@@ -183,6 +188,79 @@ TEST_F(StrongColumnRecords, PopMenuActionRedesignsAndReportsAgain) {
     w->PopMenuAction(3);
     EXPECT_EQ(DesignX(1), 0);
     EXPECT_FALSE(virmon::CheckRuns.StrongColumnFailure);
+}
+
+TEST(ReportWindowButtons, OutsidePerformanceResultsAndFireCovers) {
+    struct Case {
+        int run;
+        bool two, dd1, dd2, dd3, folder;
+        bool ready;
+        int runAfter;
+    };
+    for (const Case c : {Case{3, false, false, true, false, true, true, 3},    // DD-2 there: shown
+                         Case{3, false, false, false, false, true, false, 2},  // missing: run again
+                         Case{2, false, false, true, false, true, false, 2},   // the viewer's own value
+                         Case{3, true, true, false, true, true, true, 3},
+                         Case{3, true, true, false, false, true, false, 3},    // one of two: not ready
+                         Case{3, true, false, false, false, true, false, 2},
+                         Case{5, false, false, true, false, false, false, 5}}) {  // no working folder
+        int run = c.run;
+        EXPECT_EQ(virmon::PerformanceResultsReady(run, c.two, c.dd1, c.dd2, c.dd3, c.folder), c.ready) << c.run;
+        EXPECT_EQ(run, c.runAfter);
+    }
+    double column = 4, slab = 2.5;
+    virmon::ConfirmFireCodeCovers(column, slab);
+    EXPECT_EQ(column, 5);
+    EXPECT_EQ(slab, 3);
+    column = 6;
+    slab = 3.5;
+    virmon::ConfirmFireCodeCovers(column, slab);  // larger covers stay
+    EXPECT_EQ(column, 6);
+    EXPECT_EQ(slab, 3.5);
+}
+
+TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNothing) {
+    auto open = [] {
+        virmon::ShowReportWindow({"SUMMARY"});
+        virmon::MainState.CurrentMemberKind = 2;
+        virmon::MainState.CurrentMemberNumber = 7;
+        return virmon::OpenReportWindow();
+    };
+    // The wall-effect report leaves the window.
+    virmon::ReportWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    const int wall = virmon::InfillReports.WallEffectRuns;
+    w->CommandClick(7);
+    EXPECT_EQ(virmon::InfillReports.WallEffectRuns, wall + 1);
+    EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
+    EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 0);
+    // Without a pushover the outside program's button only prepares its run:
+    // the window stays and so does the member in work.
+    w = open();
+    const int prepared = virmon::PerformanceReports.ExternalPrepared;
+    w->CommandClick(8);
+    EXPECT_EQ(virmon::PerformanceReports.ExternalPrepared, prepared + 1);
+    EXPECT_NE(virmon::OpenReportWindow(), nullptr);
+    EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 7);
+    // The performance report without seismic values does nothing.
+    w->CommandClick(4);
+    EXPECT_NE(virmon::OpenReportWindow(), nullptr);
+    EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 7);
+    // The tall-building check.
+    const int ratios = virmon::PerformanceReports.RatioRuns;
+    w->CommandClick(9);
+    EXPECT_EQ(virmon::PerformanceReports.RatioRuns, ratios + 1);
+    EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
+    // The fire-code covers.
+    w = open();
+    model::Options.Value[12][1] = 4;
+    engineering::SectionDesign.SlabCover = 2;
+    w->CommandClick(10);
+    EXPECT_EQ(model::Options.Value[12][1], 5);
+    EXPECT_EQ(engineering::SectionDesign.SlabCover, 3);
+    EXPECT_FALSE(w->Command[10].Visible());
+    engineering::SectionDesign = engineering::SectionDesignState{};
+    model::Options = model::OptionsState{};
 }
 
 }  // namespace
