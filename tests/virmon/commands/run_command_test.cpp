@@ -12,6 +12,8 @@
 
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
@@ -363,6 +365,31 @@ TEST_F(RunCommandTest, AHandOverEndsTheViewerOnlyAfterTheProgramStarted) {
     EXPECT_EQ(HandOver("DRALIP.EXE", {"1"}, 0), HandOverResult::Started);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(busyAtEnd);
+}
+
+TEST_F(RunCommandTest, AHandOverThatCannotStartReopensTheResultFiles) {
+    // A program that is there but cannot be run: its interpreter is missing.
+    const std::string program = Paths.ProgramFolder + "/GOSKAR";
+    {
+        std::ofstream out(program);
+        out << "#!/nonexistent/interpreter\n";
+    }
+    chmod(program.c_str(), 0755);
+    Paths.ProjectBasePath = dir.File("P");
+    for (const char* ext : {".BEA", ".COL"}) std::ofstream(dir.File(std::string("P") + ext)) << std::string(900, '\0');
+    ResultFileContext context;
+    context.BasePath = Paths.ProjectBasePath;
+    OpenResultFileSet(context);
+    ASSERT_TRUE(rt::Files.IsOpen(BeamFileNo));
+    int ended = 0;
+    HandOvers.EndViewer = [&] { ++ended; };
+    gui::DialogResponder answers;
+    for (int i = 0; i < 4; ++i) answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(HandOver("GOSKAR.EXE", {"2"}, 0), HandOverResult::StartFailed);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(rt::Files.IsOpen(BeamFileNo));  // the viewer goes on with its files
+    EXPECT_TRUE(rt::Files.IsOpen(ColumnFileNo));
+    EXPECT_FALSE(Commands.Busy);
 }
 
 }  // namespace
