@@ -22,6 +22,7 @@
 #include "platform/gui/application.h"
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/beam/beam_steel_profile.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -79,6 +80,11 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode) {
                           (f.ExistingRebarFlag == 1.0 && f.PerformanceMode >= 1);
     const bool lock = (model::Settings.LftFrmLock & 4) != 0;
     const DockedToolPlace p = DockedToolPlaceOf(S, H, fea, existing, lock);
+    BeamSheet.SheetToolWindowFlag = 1;
+    // The finite-element pictures of tool1 and of the results window show
+    // component 9 for a beam sheet.
+    MemberTool.FeaComponent = 9;
+    FeaViewCalls.Component = 9;
     tool1& t = MemberToolWindow();
     MemberTool.SelectedKind = 2;
     MemberTool.SelectedRow = member;
@@ -90,6 +96,7 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode) {
     ShowToolWindow(ToolWindowId::Tool1);
     t.Show(gui::vbModeless, w);
     BeamAnalysisResults(member);
+    BeamSheet.AnalysisWindowFlag = 1;
 }
 
 void DrawBeamLowerPicture(std::int32_t member) {

@@ -203,6 +203,7 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     BeamSheetState& s = BeamSheet;
     MainState.CurrentMemberKind = 2;
     MainState.CurrentMemberNumber = member;
+    s.SheetToolWindowFlag = 0;
     BeamRecord preview;
     ReadRecord(BeamFileNo, member, preview);
     common::SetElementMaterial(Model.BeamTable[member].MaterialNumber);
