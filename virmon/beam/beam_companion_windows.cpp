@@ -194,16 +194,17 @@ void OpenReinforcementTools(std::int32_t member, std::int16_t mode) {
         gui::DoEvents();
         // A modify screen that took long to come up no longer follows the sheets.
         if (shownAt > 0 && Now() - shownAt > 1.5) Commands.ModifyToolRequest = 0;
-    } else if (!strip) {
-        if (ToolWindows.ToolKir == 2 && Commands.BeamToolMode == 1) {
+    } else {
+        // The modify screen follows the sheet while it is open; one that its
+        // apply closed stays closed.
+        RebarEditWindow* modify = Commands.Tool2EditMode == 2 ? EditWindowIfLoaded() : nullptr;
+        if (!strip && ToolWindows.ToolKir == 2 && Commands.BeamToolMode == 1) {
             if (BeamToolWindow* t = OpenBeamToolWindowIfLoaded()) t->Activate();
-        } else if (Commands.Tool2EditMode == 2) {
-            ModifyBeam(member);
-            EditWindow().Refresh();
+        } else if (modify) {
+            if (strip) ModifySlabBeam(member);
+            else ModifyBeam(member);
+            modify->Refresh();
         }
-    } else if (Commands.Tool2EditMode == 2) {
-        ModifySlabBeam(member);
-        EditWindow().Refresh();
     }
     AnimateSlabStrip(member, upper);
     gui::DoEvents();

@@ -157,7 +157,7 @@ TEST_F(MemberSheetsOnDemo, LoadsSheetDrawsTheBeamDeadLoadLessTheSlab) {
     gui::Picture& t = MemberToolWindow().SCR.Surface();
     gui::DrawRecorder rec;
     t.AttachRecorder(&rec);
-    BeamAnalysisResults(beam);
+    beam::BeamAnalysisResults(beam);
     t.AttachRecorder(nullptr);
     bool dead = false;
     for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))

@@ -12,6 +12,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/checks/checks_services.h"
@@ -151,6 +152,7 @@ TEST_F(StrongColumnRecords, ViewShowsTheTableVerdictAndAdjustments) {
     EXPECT_TRUE(w->PopMenu1.Visible());
     EXPECT_EQ(w->PopMenuActions, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(w->PopMenu1.Item(2), "Vc/Vs> 0.70 case              ");
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(w, std::string(d) + "/strong_column_view.png");
     // The condition holds and nothing was adjusted: the cancel item only, hidden.
     virmon::CheckRuns.Sums = Sums({{8, 10, 10, 10}});
     virmon::StrongColumnReport();
