@@ -595,10 +595,7 @@ void ReportWindow::ShowStrongColumnView(const StrongColumnReportTable& t) {
     Refresh();
 }
 
-void ReportWindow::PopMenuAction(int action) {
-    if (action < 1 || action > 3) return;
-    ApplyStrongColumnAction(action, CheckRuns.Sums);
-    // The common tail: redesign the marked columns, check and report again.
+void ReportWindow::RedesignMarkedColumns() {
     PrgBar1.Move(420, 450);
     PrgBar1.SetVisible(true);
     PopMenu1.SetVisible(false);
@@ -606,6 +603,21 @@ void ReportWindow::PopMenuAction(int action) {
     DesignRuns.RedesignMask = 4;
     DesignBuilding(0);
     DesignRuns.ReportRedesignMarker = 0;
+}
+
+void ReportWindow::RefreshAfterRedesign() {
+    CountRedistribution();
+    CheckAllMemberSections(0);
+    std::int32_t storey = model::Model.CurrentStorey;
+    DrawStoreyPlan(storey);
+    RedrawView3DAfterRedesign();
+}
+
+void ReportWindow::PopMenuAction(int action) {
+    if (action < 1 || action > 3) return;
+    ApplyStrongColumnAction(action, CheckRuns.Sums);
+    // The common tail: redesign the marked columns, check and report again.
+    RedesignMarkedColumns();
     RunStrongColumnCheck();
     StrongColumnReport();
     PrgBar1.SetVisible(false);
@@ -614,11 +626,7 @@ void ReportWindow::PopMenuAction(int action) {
     ZovMain* w = MainWindow();
     if (w && w->StatusBar1.PanelCount() >= 3 && w->ImageList1.Count() >= 2)
         w->StatusBar1.Panels(3).SetPicture(w->ImageList1.Picture(2));
-    CountRedistribution();
-    CheckAllMemberSections(0);
-    std::int32_t storey = model::Model.CurrentStorey;
-    DrawStoreyPlan(storey);
-    RedrawView3DAfterRedesign();
+    RefreshAfterRedesign();
 }
 
 void ReportWindow::StrongColumnCheckWithRedesign() {
@@ -627,10 +635,7 @@ void ReportWindow::StrongColumnCheckWithRedesign() {
     PrgBar1.SetVisible(true);
     PopMenu1.SetVisible(false);
     StrongColumnStoreyRatios();
-    DesignRuns.ReportRedesignMarker = 1;
-    DesignRuns.RedesignMask = 4;
-    DesignBuilding(0);
-    DesignRuns.ReportRedesignMarker = 0;
+    RedesignMarkedColumns();
     ZovMain* w = MainWindow();
     if (w && w->StatusBar1.PanelCount() >= 3 && w->ImageList1.Count() >= 1)
         w->StatusBar1.Panels(3).SetPicture(w->ImageList1.Picture(1));
@@ -642,11 +647,7 @@ void ReportWindow::StrongColumnCheckWithRedesign() {
     PrgBar1.SetVisible(false);
     if (StrongColumnAdjustmentMarker() != 0) PopMenu1.SetVisible(true);
     SetEnabled(true);
-    CountRedistribution();
-    CheckAllMemberSections(0);
-    std::int32_t storey = model::Model.CurrentStorey;
-    DrawStoreyPlan(storey);
-    RedrawView3DAfterRedesign();
+    RefreshAfterRedesign();
     common::DuctilityCheck(1);
 }
 

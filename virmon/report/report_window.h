@@ -98,8 +98,13 @@ private:
     void OutsidePerformanceProgram();
     void TallBuildingCheck();
     void ConfirmFireCodeCover();
-    // Redraws an open 3D view after a redesign (unless its alternate mode is on).
+    // Redraws an open 3D view after a redesign.
     void RedrawView3DAfterRedesign();
+    // The design run of the columns marked for it, with the progress bar shown.
+    void RedesignMarkedColumns();
+    // After that redesign: the redistribution counts, the insufficient
+    // members, the storey plan and the 3D view.
+    void RefreshAfterRedesign();
     void PrintAt(double x, double y, const std::string& text);
     double s_ = 1;  // screen scale factor
 };

@@ -190,6 +190,18 @@ TEST_F(StrongColumnRecords, PopMenuActionRedesignsAndReportsAgain) {
     w->PopMenuAction(3);
     EXPECT_EQ(DesignX(1), 0);
     EXPECT_FALSE(virmon::CheckRuns.StrongColumnFailure);
+    // The building check with redesign: one more design run of the marked
+    // columns; the check cannot be run twice; the cancel is offered while an
+    // adjustment is in force.
+    virmon::ShowReportWindow({"SUMMARY"});
+    virmon::SetStrongColumnAdjustmentMarker(1);
+    const int before = virmon::DesignRuns.BuildingRuns;
+    w->CommandClick(1);
+    EXPECT_EQ(virmon::DesignRuns.BuildingRuns, before + 1);
+    EXPECT_EQ(virmon::DesignRuns.ReportRedesignMarker, 0);
+    EXPECT_FALSE(w->Command[1].Enabled());
+    EXPECT_TRUE(w->PopMenu1.Visible());
+    EXPECT_TRUE(w->Enabled());
 }
 
 TEST(ReportWindowButtons, OutsidePerformanceResultsAndFireCovers) {
