@@ -25,9 +25,11 @@
 #include "virmon/checks/strong_column_report.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/viewer_helper_services.h"
+#include "virmon/fea/fea_services.h"
 #include "virmon/infill/infill_services.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/report/strong_column_adjustment.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_window.h"
 #include "engineering/design/section_design_state.h"
 #include "virmon/commands/hand_over.h"
@@ -514,7 +516,16 @@ void ReportWindow::GetPaintClick() {
 void ReportWindow::LeaveWindow(bool unloadFea) {
     Unload();
     if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) v->SetVisible(false);
-    (void)unloadFea;  // the finite-element view is not kept by this viewer yet
+    // The finite-element view: unloaded for the reports that need its viewport gone, else hidden.
+    if (unloadFea) {
+        if (ToolWindows.Fea3DShown != 0) {
+            UnloadToolWindow(ToolWindowId::Fea3D);
+            ToolWindows.Fea3DShown = 0;
+        }
+        if (FeaViews.FeaViewState > 0) ReleaseFeaViewport();
+    } else if (ToolWindows.Fea3DShown != 0) {
+        HideToolWindow(ToolWindowId::Fea3D);
+    }
 }
 
 void ReportWindow::PrintAt(double x, double y, const std::string& text) {

@@ -22,9 +22,11 @@
 #include "virmon/report/strong_column_adjustment.h"
 #include "engineering/design/section_design_state.h"
 #include "model/settings/options_file.h"
+#include "virmon/fea/fea_services.h"
 #include "virmon/infill/infill_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/performance/performance_services.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace {
 
@@ -240,14 +242,20 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
         virmon::MainState.CurrentMemberNumber = 7;
         return virmon::OpenReportWindow();
     };
-    // The wall-effect report leaves the window.
+    // The wall-effect report leaves the window and unloads the finite-element view.
     virmon::ReportWindow* w = open();
     ASSERT_NE(w, nullptr);
     const int wall = virmon::InfillReports.WallEffectRuns;
+    virmon::ToolWindows.Fea3DShown = 1;
+    virmon::FeaViews.FeaViewState = 100;
+    const int released = virmon::FeaViews.ReleaseRuns;
     w->CommandClick(7);
     EXPECT_EQ(virmon::InfillReports.WallEffectRuns, wall + 1);
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
     EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 0);
+    EXPECT_EQ(virmon::ToolWindows.Fea3DShown, 0);
+    EXPECT_EQ(virmon::FeaViews.ReleaseRuns, released + 1);
+    EXPECT_EQ(virmon::FeaViews.FeaViewState, 0);
     // Without a pushover the outside program's button only prepares its run:
     // the window stays and so does the member in work.
     w = open();
@@ -260,11 +268,17 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     w->CommandClick(4);
     EXPECT_NE(virmon::OpenReportWindow(), nullptr);
     EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 7);
-    // The tall-building check.
+    // The tall-building check only hides the finite-element view: it stays open.
     const int ratios = virmon::PerformanceReports.RatioRuns;
+    virmon::ToolWindows.Fea3DShown = 1;
+    virmon::FeaViews.FeaViewState = 100;
     w->CommandClick(9);
     EXPECT_EQ(virmon::PerformanceReports.RatioRuns, ratios + 1);
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
+    EXPECT_EQ(virmon::ToolWindows.Fea3DShown, 1);
+    EXPECT_EQ(virmon::FeaViews.FeaViewState, 100);
+    virmon::ToolWindows = virmon::ToolWindowState{};
+    virmon::FeaViews = virmon::FeaViewStateValues{};
     // The fire-code covers.
     w = open();
     model::Options.Value[12][1] = 4;
