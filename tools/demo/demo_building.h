@@ -142,8 +142,8 @@ struct BuildingSpec {
     bool beamDeadLoads = false;
     // Slab strips of a flat slab along the top storey's back X line, one per
     // bay, after the beams in the beam table, with their supports, forces
-    // and design per metre (tools/demo/demo_slab_strips.cpp).
-    bool slabStrips = false;
+    // and design per metre (tools/demo/demo_flat_slab_strips.cpp).
+    bool flatSlabStrips = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -125,10 +125,10 @@ void WriteFirstStageResults(const DemoBuilding& b, const std::string& basePath);
 // table before the project text is written.
 void AddBeamDeadLoads(const DemoBuilding& b);
 
-// The slab strips of BuildingSpec::slabStrips: the "/Slabs Data/" entries
+// The slab strips of BuildingSpec::flatSlabStrips: the "/Slabs Data/" entries
 // before the project text is written, their ".BEA" and ".KMX" records after
 // every other writer of those files.
-void AddSlabStrips(const DemoBuilding& b);
-void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
+void AddFlatSlabStrips(const DemoBuilding& b);
+void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 
 }  // namespace demo

@@ -132,7 +132,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.inclinedColumns) AddInclinedColumns(b);
         if (spec.firstStage) AddFirstStageSystem(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
-        if (spec.slabStrips) AddSlabStrips(b);
+        if (spec.flatSlabStrips) AddFlatSlabStrips(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -172,7 +172,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
-        if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
+        if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

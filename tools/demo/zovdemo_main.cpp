@@ -35,7 +35,7 @@
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
 // --beam-dead-loads writes every beam's section weight as its dead load;
-// --slab-strips adds flat-slab strips along the top storey's back X line.
+// --flat-slab-strips adds flat-slab strips along the top storey's back X line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +54,7 @@ int Usage() {
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
-                 "       [--beam-dead-loads] [--slab-strips]\n");
+                 "       [--beam-dead-loads] [--flat-slab-strips]\n");
     return 2;
 }
 
@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
             spec.beamDeadLoads = true;
             continue;
         }
-        if (a == "--slab-strips") {
-            spec.slabStrips = true;
+        if (a == "--flat-slab-strips") {
+            spec.flatSlabStrips = true;
             continue;
         }
         if (a == "--variety") {

@@ -95,7 +95,7 @@ class MemberSheetsOnDemo : public ResultSheetsOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
-        s.slabStrips = true;
+        s.flatSlabStrips = true;
         s.beamDeadLoads = true;
         s.highDuctility = true;
         s.specialMembers = true;  // the steel beam

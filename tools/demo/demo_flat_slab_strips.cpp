@@ -1,4 +1,4 @@
-// Slab strips of BuildingSpec::slabStrips: the top storey's back X line
+// Slab strips of BuildingSpec::flatSlabStrips: the top storey's back X line
 // carries, beside its beams, a strip of a flat slab over every bay (100 cm
 // wide, as deep as the slabs), the members after the beams in the beam
 // table (letter "M"). Each strip takes the supports, forces and moments of
@@ -37,7 +37,7 @@ constexpr std::int16_t StripWidth = 100;  // cm
 
 }  // namespace
 
-void AddSlabStrips(const DemoBuilding& b) {
+void AddFlatSlabStrips(const DemoBuilding& b) {
     model::ProjectModel& m = model::Model;
     const std::vector<int> beams = StripBeams(b);
     const std::int16_t depth = static_cast<std::int16_t>(b.floors[1].thickness);
@@ -56,7 +56,7 @@ void AddSlabStrips(const DemoBuilding& b) {
     m.SlabBeamCount = n;
 }
 
-void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath) {
+void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePath) {
     const std::vector<int> beams = StripBeams(b);
     if (beams.empty()) return;
     RecordPatch<BeamRecord> bea(basePath + ".BEA");
