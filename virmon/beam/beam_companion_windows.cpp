@@ -102,11 +102,13 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode) {
 void DrawBeamLowerPicture(std::int32_t member) {
     if (!(MainState.ScreenWidthPx > 980 && MainState.ScreenHeightPx > 720)) return;
     if (!model::Model.BeamTable.InRange(member)) return;
+    ZovMain* w = MainWindow();
     if (model::Model.BeamTable[member].ProfileNumber != 0) {
+        // The section goes on the sheet itself: the last member's detail picture would cover it.
+        if (w && w->EKR[1].Visible()) w->EKR[1].SetVisible(false);
         DrawSteelBeamProfile(member);
         return;
     }
-    ZovMain* w = MainWindow();
     if (!w) return;
     gui::PictureBox& upper = w->EKR[0];
     gui::PictureBox& lower = w->EKR[1];

@@ -6,6 +6,7 @@
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_companion_windows.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_text.h"
 
 namespace virmon {
@@ -23,6 +24,8 @@ void DrawPanelDesignResults(std::int32_t member, std::int16_t mode) {
                                   : common::LangText(" PANELI BETONARME SONUCLARI", " PANEL DESIGN RESULTS");
     PrintOnPicture("P" + common::StrDot(key) + title + "  ->  " + common::ElementLetter("P") +
                    common::ElementName(key, model::Model.BeamDivisor));
+    // No detail of the panel below the sheet yet: the last member's detail goes.
+    if (ZovMain* w = MainWindow(); w && w->EKR[1].Visible()) w->EKR[1].SetVisible(false);
     OpenBeamToolWindow(member, mode);
 }
 

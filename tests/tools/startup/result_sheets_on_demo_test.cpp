@@ -10,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/gui/snapshot.h"
 #include "startup_fixture.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
@@ -107,7 +108,11 @@ protected:
 TEST_F(MemberSheetsOnDemo, SlabStripPanelCouplingAndSteelBeamSheetsDraw) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_GT(Model.SlabBeamCount, 0);
+    CloseReportWindow();  // the start-up's summary, closed before a member is picked
     const gui::Picture& p = window->EKR[0].Surface();
+    const auto save = [&](const char* name) {
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteAllWindowsSnapshot(std::string(d) + "/" + name + ".png");
+    };
     // A slab strip: its title, and the strip between its supports in the elevation.
     const std::int32_t strip = Model.BeamCount + 2;
     beam::BeamResults(strip, 0);
@@ -116,6 +121,7 @@ TEST_F(MemberSheetsOnDemo, SlabStripPanelCouplingAndSteelBeamSheetsDraw) {
     const int body = static_cast<int>((BeamSheet.AxisX[0] + BeamSheet.AxisX[1]) / 2);
     EXPECT_EQ(p.GetPixel(body, 105), gui::QBColor(7));
     EXPECT_EQ(BeamSheetTitle(strip).rfind("M3", 0), 0u);
+    save("sheet_strip");
     // A member inside a shear wall: the panel sheet's title and its loads.
     std::int32_t panel = 0;
     for (std::int32_t b = 1; b <= Model.BeamCount && panel == 0; ++b)
@@ -126,6 +132,8 @@ TEST_F(MemberSheetsOnDemo, SlabStripPanelCouplingAndSteelBeamSheetsDraw) {
     EXPECT_EQ(WallSheets.PanelSheetRuns, runs + 1);
     EXPECT_GT(CountIn(p, gui::RGB(240, 66, 74), 0, 0, 600, 20), 50);  // the red title
     EXPECT_EQ(MemberToolWindow().LeftForm1.Caption().rfind("P", 0), 0u);
+    EXPECT_FALSE(window->EKR[1].Visible());  // not the strip's detail from before
+    save("sheet_panel");
     // The coupling beam of the coupled walls: its own title.
     std::int32_t coupling = 0;
     for (std::int32_t b = 1; b <= Model.BeamCount && coupling == 0; ++b)
@@ -134,14 +142,17 @@ TEST_F(MemberSheetsOnDemo, SlabStripPanelCouplingAndSteelBeamSheetsDraw) {
     beam::BeamResults(coupling, 0);
     EXPECT_NE(BeamSheetTitle(coupling).find("BOSLUKLU PERDE BAG KIRISI"), std::string::npos);
     EXPECT_EQ(p.GetPixel(10, 460), gui::RGB(0, 27, 53));
+    save("sheet_coupling");
     // The steel beam: its section below the sheet.
     std::int32_t steel = 0;
     for (std::int32_t b = 1; b <= Model.BeamCount && steel == 0; ++b)
         if (Model.BeamTable[b].ProfileNumber != 0) steel = b;
     ASSERT_GT(steel, 0);
     beam::BeamResults(steel, 0);
-    EXPECT_GT(CountIn(window->EKR[1].Surface(), gui::RGB(192, 192, 192), 0, 0, 1920, 400), 500);
-    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) window->EKR[1].Surface().SavePicture(std::string(d) + "/steel.png");
+    // The profile in its box at (50, 560) of the sheet, not covered by the coupling beam's detail.
+    EXPECT_FALSE(window->EKR[1].Visible());
+    EXPECT_GT(CountIn(p, gui::QBColor(7), 50, 560, 50 + static_cast<int>(MainState.PlanWidth / 2), 1080), 500);
+    save("sheet_steel");
 }
 
 TEST_F(MemberSheetsOnDemo, LoadsSheetDrawsTheBeamDeadLoadLessTheSlab) {
