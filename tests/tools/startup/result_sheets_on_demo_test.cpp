@@ -79,6 +79,12 @@ TEST_F(ResultSheetsOnDemo, ReportWindowDrawsTheSpectrumAndThePushover) {
     EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(128, 0, 0)), 50);
     EXPECT_TRUE(w->Excell.Visible());
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) w->pushscr.Surface().SavePicture(std::string(d) + "/demo_push_large.png");
+    // The strong-column report turns the window into its strong-column view.
+    w->CommandClick(0);
+    EXPECT_TRUE(w->ZovList1.Visible());
+    EXPECT_GT(w->ZovList1.ListCount(), 2);
+    EXPECT_FALSE(w->SCR.Visible());
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(w, std::string(d) + "/demo_strong_column.png");
 }
 
 // Pixels of one colour in a rectangle of a picture.
