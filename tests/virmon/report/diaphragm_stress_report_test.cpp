@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -153,6 +154,35 @@ TEST(DiaphragmStress, TwoReportsAppendToTheGraphicReportFile) {
     const std::string golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/report/diaphragm_stress_A23.GPR";
     if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
     EXPECT_EQ(actual, testing_support::ReadFile(golden));
+    common::Materials = common::MaterialState{};
+}
+
+TEST(DiaphragmStress, FileThatCannotBeWrittenEndsTheReportWithAMessage) {
+    testing_support::TempFolder dir;
+    common::Language = common::LanguageState{};
+    common::Materials = common::MaterialState{};
+    common::Materials.ConcreteClassStrength[3] = 250;
+    common::Materials.SteelClassStrength[3] = 4200;
+    common::Materials.BeamColumnConcreteClass = 3;
+    common::Materials.BeamColumnSteelClass = 3;
+    model::ResetProjectModel();
+    model::Model.CurrentStorey = 2;
+    model::Paths = model::ProjectPaths{};
+    model::Paths.ProjectName = "DEMO.ZO4";
+    model::Paths.ProjectBasePath = dir.File("missing/DEMO");  // a folder that is not there
+    virmon::GraphicReport = virmon::GraphicReportState{};
+    virmon::FeaViewCalls = virmon::FeaViewCallState{};
+    virmon::FeaViewCalls.Gmin = -30;
+    virmon::FeaViewCalls.Gmax = 12;
+    virmon::FeaViewCalls.Component = 5;
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    virmon::DiaphragmStressReport();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_NE(answers.Asked()[0].prompt.find("_A23.GPR"), std::string::npos);
+    EXPECT_EQ(virmon::GraphicReport.ReportFlag, 0);
+    EXPECT_EQ(virmon::FeaViewCalls.Component, 5);
+    EXPECT_FALSE(fs::exists(dir.File("missing")));
     common::Materials = common::MaterialState{};
 }
 
