@@ -298,6 +298,9 @@ inline constexpr int ContinuousFootingWidth = 100;  // base width of the continu
 // none; the ground-storey columns are wrapped) and the member performance
 // code of a member (the damage codes 1..4 in turn, with the nonlinear digit).
 int ZurWrapCode(const DemoBuilding& b, int column);
+// The ZUR wrap of beam k in the beam table (one layer of product 1 on the
+// ground storey's beams, none on wall panels).
+int ZurBeamWrapCode(const DemoBuilding& b, int beam);
 int MemberPerformanceCode(int index);
 
 enum class FoundationUnder { ContinuousFooting, Raft, SingleFooting };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -181,6 +182,47 @@ TEST_F(MemberSheetsOnDemo, LoadsSheetDrawsTheBeamDeadLoadLessTheSlab) {
         if (r.text == "KIRIS ZATI YUKU  4.7") dead = true;  // between the column faces
     EXPECT_TRUE(dead);
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) t.SavePicture(std::string(d) + "/loads.png");
+}
+
+// The existing-building variant: the beam sheet of a wrapped ground-storey
+// beam shows the existing bars, the damage state and the ZUR wrap.
+class ExistingSheetsOnDemo : public ResultSheetsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        return s;
+    }
+};
+
+TEST_F(ExistingSheetsOnDemo, BeamSheetShowsTheExistingBarsDamageStateAndWrap) {
+    // The product library that the library editor writes beside the programs.
+    testing_support::WriteFile(program + "/ZUR.LIB",
+                               "ZUR LIBRARY VER 1.1\r\n1,3\r\n\"CFRP SHEET\",0.165,2300000,0.015,1,35000\r\n");
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t beam = d.XBeam(1, 1, 1);
+    const std::int32_t upper = d.XBeam(2, 1, 1);
+    ASSERT_EQ(Model.BeamTable[beam].PerformanceCode, 101);  // one layer of product 1
+    ASSERT_EQ(Model.BeamTable[upper].PerformanceCode, 0);
+    gui::Picture& p = window->EKR[0].Surface();
+    const auto texts = [&](std::int32_t member) {
+        gui::DrawRecorder rec;
+        p.AttachRecorder(&rec);
+        beam::BeamResults(member, 0);
+        p.AttachRecorder(nullptr);
+        return rec.Texts();
+    };
+    const auto has = [](const std::vector<std::string>& t, const std::string& part) {
+        return std::any_of(t.begin(), t.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    };
+    const std::vector<std::string> wrapped = texts(beam);
+    EXPECT_TRUE(has(wrapped, "Mevcut Hasar durumu : "));
+    EXPECT_TRUE(has(wrapped, " 1 kat sargi CFRP SHEET"));
+    EXPECT_FALSE(has(wrapped, "MEVCUT DONATI GIRILMEMIS"));  // the bars of ".MED"
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES")) gui::WriteAllWindowsSnapshot(std::string(dir) + "/sheet_existing.png");
+    EXPECT_FALSE(has(texts(upper), " kat sargi "));
 }
 
 }  // namespace
