@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 #include "../sheets/sheet_fixture.h"
@@ -363,6 +365,45 @@ TEST_F(BeamSheetTest, ExistingBuildingShowsDamageStateAndWrap) {
     EXPECT_EQ(at("Mevcut Hasar durumu : ", 646, 364), gui::Color{-1});
     model::BarLibraries = kept;
     virmon::PlanMembers = virmon::PlanMemberValueState{};
+}
+
+// The redistribution asked for at a beam end stands beside the end in row
+// 13; the cracked-section and hinge codes mark nothing there.
+TEST_F(BeamSheetTest, RedistributedEndsAreMarkedInTheirRow) {
+    struct Case {
+        std::int16_t start, end;
+        std::vector<std::string> marks;
+    };
+    for (const Case& c : {Case{-1090, -2, {"90M@:%"}}, Case{-1, -1085, {"85M@:%"}}, Case{-2, -1, {}},
+                          Case{-1090, -1085, {"90M@:%", "85M@:%"}}}) {
+        Model.BeamCount = 1;
+        Model.BeamTotal = 1;
+        model::BeamEntry& e = Model.BeamTable[1];
+        e.Number = 101;
+        e.Width = 30;
+        e.Depth = 60;
+        e.V10 = c.start;
+        e.V11 = c.end;
+        rt::Files.CloseAll();
+        rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+        rt::Open(model::BeamRebarFileNo, dir.File("P.KMX"), rt::OpenMode::Random, 300);
+        rt::Put(model::BeamFileNo, 1, BeamRecord{});
+        rt::Put(model::BeamRebarFileNo, 1, BeamRebarRecord{});
+        resultRec.Clear();
+        virmon::beam::BeamResults(1, 0);
+        std::vector<std::string> marks;
+        double startX = -1;
+        for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text))
+            if (t.text.find("M@:%") != std::string::npos) {
+                marks.push_back(t.text);
+                EXPECT_EQ(t.coords[1], 16 * 13 - 20) << t.text;  // row 13
+                if (marks.size() == 2) {
+                    EXPECT_GT(t.coords[0], startX);  // the end's beside the end
+                }
+                startX = t.coords[0];
+            }
+        EXPECT_EQ(marks, c.marks) << c.start << " " << c.end;
+    }
 }
 
 }  // namespace
