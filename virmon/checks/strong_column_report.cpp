@@ -44,6 +44,7 @@ StrongColumnReportTable StrongColumnTable(const StrongColumnSums& sums,
                                 common::FieldNum(sums.Vky[i], 9, 2) + "¡" + StrongColumnRatioCell(ay) + "¡";
         const bool fails = !(ax > 0.70 && ay > 0.70);
         if (fails) t.Satisfied = false;
+        ++t.Rows;
         add(row, fails ? 12 : 0);
     }
     add("ÀÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ", 0);

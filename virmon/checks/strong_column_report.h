@@ -14,10 +14,11 @@
 namespace virmon {
 
 // The report's table: its lines with their colour codes (12 a row that fails),
-// and whether every row holds the condition.
+// the number of diaphragm rows, and whether every row holds the condition.
 struct StrongColumnReportTable {
     std::vector<std::string> Lines;
     std::vector<std::uint8_t> Colours;
+    std::int32_t Rows = 0;
     bool Satisfied = true;
 };
 

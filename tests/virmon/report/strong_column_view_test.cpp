@@ -12,6 +12,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -165,6 +166,19 @@ TEST_F(StrongColumnRecords, ViewShowsTheTableVerdictAndAdjustments) {
     virmon::SetStrongColumnAdjustmentMarker(1);
     virmon::StrongColumnReport();
     EXPECT_TRUE(w->PopMenu1.Visible());
+    // No diaphragm row was checked: no verdict either way, the cancel only.
+    virmon::CheckRuns.Sums = Sums({});
+    gui::DrawRecorder rec;
+    w->Surface().AttachRecorder(&rec);
+    virmon::StrongColumnReport();
+    w->Surface().AttachRecorder(nullptr);
+    for (const std::string& text : rec.Texts()) EXPECT_EQ(text.find("Vs/Vk"), std::string::npos) << text;
+    EXPECT_EQ(w->PopMenuActions, (std::vector<int>{3}));
+    EXPECT_TRUE(w->PopMenu1.Visible());
+    virmon::SetStrongColumnAdjustmentMarker(0);
+    virmon::StrongColumnReport();
+    EXPECT_FALSE(w->PopMenu1.Visible());
+    EXPECT_TRUE(w->Command[1].Visible());
     // Back to the summary: the report list and the menu go.
     virmon::ShowReportWindow({"SUMMARY"});
     EXPECT_FALSE(w->ZovList1.Visible());
