@@ -140,7 +140,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteBytes(r.basePath + ".OPS", ReadBytes(optionsFile));
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
-        if (spec.beamDeadLoads) PatchOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
+        if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         WriteResultFiles(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);

@@ -29,6 +29,21 @@ const int SpectrumKinds[] = {2, 2, 4, 3, 7, 2, 9, 10, 9, 9};
 
 bool NewCodeFamily(int code) { return code == 6 || code == 8 || code == 9; }
 
+// Value k (1-based) of a comma-separated line replaced by `value`; a line
+// with fewer values is left as it is.
+bool ReplaceValue(std::string& line, int k, const std::string& value) {
+    std::size_t start = 0;
+    for (int n = 1; n < k; ++n) {
+        start = line.find(',', start);
+        if (start == std::string::npos) return false;
+        ++start;
+    }
+    std::size_t end = line.find_first_of(",\r", start);
+    if (end == std::string::npos) end = line.size();
+    line.replace(start, end - start, value);
+    return true;
+}
+
 }  // namespace
 
 int SeismicCodeByName(const std::string& name) {
@@ -60,24 +75,9 @@ void ApplySeismicCodeSettings(const BuildingSpec& spec) {
     }
 }
 
-// Value k (1-based) of a comma-separated line replaced by `value`; a line
-// with fewer values is left as it is.
-static bool ReplaceValue(std::string& line, int k, const std::string& value) {
-    std::size_t start = 0;
-    for (int n = 1; n < k; ++n) {
-        start = line.find(',', start);
-        if (start == std::string::npos) return false;
-        ++start;
-    }
-    std::size_t end = line.find_first_of(",\r", start);
-    if (end == std::string::npos) end = line.size();
-    line.replace(start, end - start, value);
-    return true;
-}
-
-bool PatchOptionValues(const std::string& optionsPath, const std::vector<OptionValuePatch>& patches) {
+void ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(optionsPath, ec)) return false;
+    if (!std::filesystem::is_regular_file(optionsPath, ec)) return;
     const std::string text = ReadBytes(optionsPath);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
@@ -86,13 +86,12 @@ bool PatchOptionValues(const std::string& optionsPath, const std::vector<OptionV
         lines.push_back(text.substr(start, end - start));
         start = end;
     }
-    for (const OptionValuePatch& p : patches)
-        if (p.Line < 1 || static_cast<std::size_t>(p.Line) > lines.size()) return false;
-    for (const OptionValuePatch& p : patches) ReplaceValue(lines[static_cast<std::size_t>(p.Line - 1)], p.Value, p.Text);
+    for (const OptionValue& v : values)
+        if (v.line < 1 || lines.size() < static_cast<std::size_t>(v.line)) return;
+    for (const OptionValue& v : values) ReplaceValue(lines[static_cast<std::size_t>(v.line) - 1], v.item, v.value);
     std::string out;
     for (const std::string& l : lines) out += l;
     WriteBytes(optionsPath, out);
-    return true;
 }
 
 void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath) {
@@ -100,10 +99,9 @@ void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& option
     if (code < 0 || code >= CodeCount) return;
     // Line 22: the design code, then the seismic code. Line 7: the code
     // variant (the code's own rules: its index) and the spectrum of the code.
-    // Nothing changes in a file of fewer than 22 lines.
-    PatchOptionValues(optionsPath, {{22, 3, std::to_string(code)},
-                                    {7, 1, std::to_string(code)},
-                                    {7, 2, std::to_string(SpectrumKinds[code])}});
+    ReplaceOptionValues(optionsPath, {{22, 3, std::to_string(code)},
+                                      {7, 1, std::to_string(code)},
+                                      {7, 2, std::to_string(SpectrumKinds[code])}});
 }
 
 }  // namespace demo

@@ -26,15 +26,14 @@ void ApplySeismicCodeSettings(const BuildingSpec& spec);
 // or the file is missing.
 void WriteSeismicCodeOptions(const BuildingSpec& spec, const std::string& optionsPath);
 
-// A value of the options file: value `Value` (1-based) of line `Line`
-// (1-based, the version line first) becomes `Text`.
-struct OptionValuePatch {
-    int Line = 0, Value = 0;
-    std::string Text;
+// Values of the options file `optionsPath` replaced in place: value
+// `item` (1-based) of line `line` (1-based) becomes `value`. Nothing
+// is written when the file is missing or shorter than a line named.
+struct OptionValue {
+    int line = 0, item = 0;
+    std::string value;
 };
-// Rewrites the options file with the values changed; false (nothing
-// written) when the file is missing or shorter than a patched line.
-bool PatchOptionValues(const std::string& optionsPath, const std::vector<OptionValuePatch>& patches);
+void ReplaceOptionValues(const std::string& optionsPath, const std::vector<OptionValue>& values);
 
 // The analysis method, the nonlinear run, the time-history records and
 // cases, the seismic column loads and the finite-element option put into
