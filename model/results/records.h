@@ -139,6 +139,10 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 EndHinge(int k) { return I16{689 + 2 * static_cast<std::size_t>(k - 1)}; }
     static constexpr I8 BlockNumber{716};
     static constexpr R32 TieAreaDemand{717};   // tie area the confinement asks for, cm² per cm of core
+    // Moment capacities a column failing the strong-column check would need
+    // about X and Y (written by the check; 0 none).
+    static constexpr R32 RequiredStrongColumnMomentX{721};
+    static constexpr R32 RequiredStrongColumnMomentY{725};
     static constexpr I16 FeaPieceCount{751};
     // Finite-element piece k (1..10) of the member: its element number.
     static constexpr I16 FeaPiece(int k) { return I16{751 + 2 * static_cast<std::size_t>(k)}; }

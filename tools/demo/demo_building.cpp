@@ -36,6 +36,12 @@ int ZurWrapCode(const DemoBuilding& b, int column) {
     return 2 * 100 + 1;  // two layers of the library's first product
 }
 
+int ZurBeamWrapCode(const DemoBuilding& b, int beam) {
+    const Beam& e = b.beams[static_cast<std::size_t>(beam)];
+    if (!b.spec.existing || e.storey != 1 || e.panel != 0) return 0;
+    return 1 * 100 + 1;  // one layer of the library's first product
+}
+
 int MemberPerformanceCode(int index) { return 10 + (index - 1) % 4 + 1; }
 
 FoundationUnder FoundationAt(const DemoBuilding& b, int node) {

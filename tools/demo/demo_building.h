@@ -179,6 +179,15 @@ struct BuildingSpec {
     // The column and wall rules of a current seismic code in the project's
     // options, in place of the program card's 1s (tools/demo/demo_column_rules.cpp).
     bool columnRules = false;
+    // Every beam's dead load in the project's beam table: the weight of its
+    // whole section (on top of a wall weight it already carries), which the
+    // beam loads sheet draws less the slab over the beam's width
+    // (tools/demo/demo_beam_dead_loads.cpp).
+    bool beamDeadLoads = false;
+    // Slab strips of a flat slab along the top storey's back X line, one per
+    // bay, after the beams in the beam table, with their supports, forces
+    // and design per metre (tools/demo/demo_flat_slab_strips.cpp).
+    bool flatSlabStrips = false;
 };
 
 // Limits of the project tables the generated project must fit.
@@ -336,6 +345,9 @@ inline constexpr int ContinuousFootingWidth = 100;  // base width of the continu
 // none; the ground-storey columns are wrapped) and the member performance
 // code of a member (the damage codes 1..4 in turn, with the nonlinear digit).
 int ZurWrapCode(const DemoBuilding& b, int column);
+// The ZUR wrap of beam k in the beam table (one layer of product 1 on the
+// ground storey's beams, none on wall panels).
+int ZurBeamWrapCode(const DemoBuilding& b, int beam);
 int MemberPerformanceCode(int index);
 
 enum class FoundationUnder { ContinuousFooting, Raft, SingleFooting };

@@ -143,5 +143,14 @@ void WriteFirstStageResults(const DemoBuilding& b, const std::string& basePath);
 // ".PMX" after the column designs.
 void AddColumnVariety(const DemoBuilding& b);
 void WriteColumnVarietyResults(const DemoBuilding& b, const std::string& basePath);
+// The beams' section weights of BuildingSpec::beamDeadLoads, in the beam
+// table before the project text is written.
+void AddBeamDeadLoads(const DemoBuilding& b);
+
+// The slab strips of BuildingSpec::flatSlabStrips: the "/Slabs Data/" entries
+// before the project text is written, their ".BEA" and ".KMX" records after
+// every other writer of those files.
+void AddFlatSlabStrips(const DemoBuilding& b);
+void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 
 }  // namespace demo

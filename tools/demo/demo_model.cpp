@@ -141,6 +141,7 @@ void FillProjectModel(const DemoBuilding& b) {
         m.DiaphragmCopy = 1;
         if (e.panel) m.V15 = 1;  // the line of a wall panel
         if (spec.existing) m.MaterialNumber = 1;
+        if (spec.existing) m.PerformanceCode = static_cast<float>(ZurBeamWrapCode(b, k));
     }
     Model.BeamCount = Model.BeamTotal = b.BeamCount();
     Model.SlabBeamCount = 0;

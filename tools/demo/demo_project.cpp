@@ -137,6 +137,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slopedSlab) AddSlopedSlab(b);
         if (spec.columnVariety) AddColumnVariety(b);
         if (spec.slabBeams) AddSlabBeams(b);
+        if (spec.beamDeadLoads) AddBeamDeadLoads(b);
+        if (spec.flatSlabStrips) AddFlatSlabStrips(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -145,6 +147,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
+        // The beams' dead loads are shown less the slab over their width.
+        if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         WriteResultFiles(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
@@ -188,6 +192,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.rebarOptions && !optionsFile.empty())
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
+        if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -59,6 +59,8 @@
 // --rebar-libraries writes the welded-mesh library "HASIR.LIB" and the ZUR
 // library "ZUR.LIB" into the program folder and a project bar table that
 // offers every mesh.
+// --beam-dead-loads writes every beam's section weight as its dead load;
+// --flat-slab-strips adds flat-slab strips along the top storey's back X line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,7 +81,8 @@ int Usage() {
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
-                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n");
+                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
+                 "       [--beam-dead-loads] [--flat-slab-strips]\n");
     return 2;
 }
 
@@ -148,6 +151,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--sloped-slab") {
             spec.slopedSlab = true;
+            continue;
+        }
+        if (a == "--beam-dead-loads") {
+            spec.beamDeadLoads = true;
+            continue;
+        }
+        if (a == "--flat-slab-strips") {
+            spec.flatSlabStrips = true;
             continue;
         }
         if (a == "--variety") {

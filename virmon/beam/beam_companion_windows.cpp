@@ -3,7 +3,17 @@
 #include "virmon/beam/beam_companion_windows.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
+
+#include "common/helpers/materials_state.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/toolwindows/beam_tool_window.h"
 
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -12,6 +22,7 @@
 #include "platform/gui/application.h"
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/beam/beam_steel_profile.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -69,6 +80,11 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode) {
                           (f.ExistingRebarFlag == 1.0 && f.PerformanceMode >= 1);
     const bool lock = (model::Settings.LftFrmLock & 4) != 0;
     const DockedToolPlace p = DockedToolPlaceOf(S, H, fea, existing, lock);
+    BeamSheet.SheetToolWindowFlag = 1;
+    // The finite-element pictures of tool1 and of the results window show
+    // component 9 for a beam sheet.
+    MemberTool.FeaComponent = 9;
+    FeaViewCalls.Component = 9;
     tool1& t = MemberToolWindow();
     MemberTool.SelectedKind = 2;
     MemberTool.SelectedRow = member;
@@ -80,16 +96,19 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode) {
     ShowToolWindow(ToolWindowId::Tool1);
     t.Show(gui::vbModeless, w);
     BeamAnalysisResults(member);
+    BeamSheet.AnalysisWindowFlag = 1;
 }
 
 void DrawBeamLowerPicture(std::int32_t member) {
     if (!(MainState.ScreenWidthPx > 980 && MainState.ScreenHeightPx > 720)) return;
     if (!model::Model.BeamTable.InRange(member)) return;
+    ZovMain* w = MainWindow();
     if (model::Model.BeamTable[member].ProfileNumber != 0) {
+        // The section goes on the sheet itself: the last member's detail picture would cover it.
+        if (w && w->EKR[1].Visible()) w->EKR[1].SetVisible(false);
         DrawSteelBeamProfile(member);
         return;
     }
-    ZovMain* w = MainWindow();
     if (!w) return;
     gui::PictureBox& upper = w->EKR[0];
     gui::PictureBox& lower = w->EKR[1];
@@ -100,6 +119,97 @@ void DrawBeamLowerPicture(std::int32_t member) {
     SheetHost.ResultPictureIndex = 1;
     DrawBeamRebarDetail(member, 0);
     SheetHost.ResultPictureIndex = 0;
+}
+
+bool DocksReinforcementTools(std::int16_t mode, std::int16_t profile, std::int32_t steelClass, double screenHeight,
+                             double levelDifference) {
+    return mode == 0 && profile == 0 && steelClass != 7 && screenHeight > 860 && levelDifference < 30;
+}
+
+namespace {
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// tool2 docked along the bottom of the screen, `fromBottom` pixels high.
+void DockModifyWindow(double fromBottom) {
+    ZovMain* w = MainWindow();
+    const double top = (w ? w->Top() : 0) + gui::PixelsToTwips(std::max(MainState.ScreenHeightPx - fromBottom, 0.0));
+    ShowEditWindow(top);
+}
+
+// Over the sheet, for a slab strip of a finite-element model: the animated
+// deformed shape in the main window's finite-element picture.
+void AnimateSlabStrip(std::int32_t member, double upperHeight) {
+    if (model::ResultFiles.FeaResultsFlag != 1.0f || member <= model::Model.BeamCount) return;
+    ZovMain* w = MainWindow();
+    if (w && FeaViews.FeaViewState == 0) {
+        const gui::PictureBox& sheet = w->EKR[0];
+        w->OglScr.Move(sheet.Left() + 600, sheet.Top(), std::max(sheet.Width() - 600, 0.0), upperHeight);
+        w->FeaSlabMovie.SetVisible(true);
+        w->OglScr.SetVisible(true);
+        gui::DoEvents();
+    }
+    AnimateFeaDeformedShape();
+}
+
+}  // namespace
+
+void OpenReinforcementTools(std::int32_t member, std::int16_t mode) {
+    if (!model::Model.BeamTable.InRange(member)) return;
+    const model::BeamEntry& e = model::Model.BeamTable[member];
+    const bool strip = member > model::Model.BeamCount;
+    ZovMain* w = MainWindow();
+    double upper = w ? w->EKR[0].Height() : 0;
+    if (w && w->EKR[1].Visible()) upper = w->EKR[1].Top() - w->EKR[0].Top();
+    if (w) w->EKR[0].Refresh();
+    const double levels = std::fabs(e.StartLevel - e.EndLevel);
+    if (DocksReinforcementTools(mode, e.ProfileNumber, common::Materials.CurrentSteelClass, MainState.ScreenHeightPx,
+                                levels)) {
+        if (Commands.BeamToolMode < 0) return;  // the docked window is busy
+        if (!strip && e.V15 == 0 && Commands.BeamToolMode == 1) {
+            // While the engineer browses the beams the general timer docks
+            // the window once the browsing stops.
+            if (MainEvents.BeamToolRequestTime > 0) {
+                gui::DoEvents();
+                return;
+            }
+            ShowBeamTool(member);
+            gui::DoEvents();
+            return;
+        }
+        if (Commands.ModifyToolRequest == 0) return;
+        double shownAt = 0;
+        if (!strip) {
+            if (Commands.Tool2EditMode == 0) shownAt = Now();
+            DockModifyWindow(358);
+            if (MainEvents.BeamToolRequestTime > 0) {
+                gui::DoEvents();
+                return;
+            }
+            ModifyBeam(member);
+        } else {
+            DockModifyWindow(320);
+            ModifySlabBeam(member);
+        }
+        gui::DoEvents();
+        // A modify screen that took long to come up no longer follows the sheets.
+        if (shownAt > 0 && Now() - shownAt > 1.5) Commands.ModifyToolRequest = 0;
+    } else {
+        // The modify screen follows the sheet while it is open; one that its
+        // apply closed stays closed.
+        RebarEditWindow* modify = Commands.Tool2EditMode == 2 ? EditWindowIfLoaded() : nullptr;
+        if (!strip && ToolWindows.ToolKir == 2 && Commands.BeamToolMode == 1) {
+            if (BeamToolWindow* t = OpenBeamToolWindowIfLoaded()) t->Activate();
+        } else if (modify) {
+            if (strip) ModifySlabBeam(member);
+            else ModifyBeam(member);
+            modify->Refresh();
+        }
+    }
+    AnimateSlabStrip(member, upper);
+    gui::DoEvents();
 }
 
 }  // namespace virmon

@@ -27,4 +27,16 @@ void OpenBeamToolWindow(std::int32_t member, std::int16_t mode);
 // picture, which takes the lower part of the sheet's area.
 void DrawBeamLowerPicture(std::int32_t member);
 
+// Whether the reinforcement tool windows dock below the sheet of a member:
+// a first drawing (mode 0) of a member without a steel profile, not of steel
+// kind 7, whose end levels differ by less than 30 cm, on a screen higher
+// than 860 pixels.
+bool DocksReinforcementTools(std::int16_t mode, std::int16_t profile, std::int32_t steelClass, double screenHeight,
+                             double levelDifference);
+
+// After the existing-building lines: the docked beam reinforcement window,
+// or the modify screen in tool2, and for a slab strip of a finite-element
+// model the deformed-shape animation over the sheet.
+void OpenReinforcementTools(std::int32_t member, std::int16_t mode);
+
 }  // namespace virmon

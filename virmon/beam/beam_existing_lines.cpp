@@ -9,19 +9,24 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
 #include "virmon/beam/beam_rebar_lines.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
 namespace virmon {
 
 using common::LangText;
+
+ZurWrap CurrentBeamWrap;
 
 ExistingSheetFlags ExistingSheetFlagsOfProject() {
     ExistingSheetFlags f;
@@ -30,6 +35,8 @@ ExistingSheetFlags ExistingSheetFlagsOfProject() {
     f.PerformanceMode = model::Model.Nonlinear;
     f.CapacityFilesFlag =
         rt::Files.IsOpen(model::CapacityColumnFileNo) && rt::Files.IsOpen(model::CapacityBeamFileNo) ? 1 : 0;
+    f.MasonryBuildingFlag = model::Model.OptionBit2;
+    f.ExistingBuildingFlag = model::Model.OptionBit1;
     return f;
 }
 
@@ -54,12 +61,40 @@ PerformanceLevel PerformanceLevelOf(double code) {
     return l;
 }
 
-void DrawExistingRebarLines(std::int32_t member) {
+PerformanceLevel DamageStateOf(std::int32_t state) {
+    switch (state) {
+        case 0: return {LangText("Hasarsız", "Undamaged"), 10};
+        case 1: return {LangText("Hafif Hasarlı", "Light Damage"), 11};
+        case 2: return {LangText("Orta Hasarlı", "Medium Damage"), 13};
+        case 3: return {LangText("Ağır Hasarlı", "Heavy Damage"), 12};
+        default: return {};
+    }
+}
+
+ZurWrap ZurWrapOf(float code) {
+    ZurWrap w;
+    if (!(code >= 100 && code < 25600)) return w;  // no layers, or more than a byte holds
+    w.Layers = static_cast<std::uint8_t>(std::trunc(code / 100));
+    const double product = std::trunc(code - 100.0 * w.Layers);
+    w.Product = product >= 0 && product <= 255 ? static_cast<std::uint8_t>(product) : 0;
+    return w;
+}
+
+std::string ZurWrapText(const ZurWrap& w) {
+    // A product beyond the library names nothing.
+    if (w.Product == 0 || w.Product > model::BarLibraries.ZurCount ||
+        !model::BarLibraries.ZurTable.InRange(w.Product))
+        return "";
+    return rt::Str(static_cast<int>(w.Layers)) + LangText(" kat sargi ", " layer wrapp") +
+           model::BarLibraries.ZurTable[w.Product].Name.substr(0, 20);
+}
+
+namespace {
+
+// Steps 2 to 6: the existing bars with their corrosion, and the performance level.
+void DrawExistingRebarBlock(std::int32_t member, const ExistingSheetFlags& f) {
     gui::Picture* p = SheetHost.ResultPictures[0];
-    if (!p || !model::Model.BeamTable.InRange(member)) return;
     const model::BeamEntry& e = model::Model.BeamTable[member];
-    const ExistingSheetFlags f = ExistingSheetFlagsOfProject();
-    if (!ShowsExistingRebar(f, e.MaterialNumber, common::Materials.CurrentSteelClass)) return;
     int kind = 0;
     model::UseExistingRebar(kind, member, 1);
     const bool strip = member > model::Model.BeamCount;
@@ -82,13 +117,37 @@ void DrawExistingRebarLines(std::int32_t member) {
         p->SetForeColor(gui::QBColor(14));
         TextOutFont(LangText("MEVCUT DONATI GIRILMEMIS", "EXISTING REBARS NOT ENTERED"), 82, 28, 0);
     }
-    if (f.CapacityFilesFlag == 1 && f.MasonryBuildingFlag == 0 && e.PerformanceCode != 0) {
-        const PerformanceLevel l = PerformanceLevelOf(e.PerformanceCode);
+    if (f.CapacityFilesFlag == 1 && f.MasonryBuildingFlag == 0 && e.PerformanceMark != 0) {
+        const PerformanceLevel l = PerformanceLevelOf(e.PerformanceMark);
         p->SetForeColor(gui::QBColor(15));
         TextOutFont(LangText("Performans seviyesi : ", "Performance Level : "), 82, 25, 0);
         p->SetForeColor(gui::QBColor(l.Colour));
         TextOutFont(l.Text, 98, 25, 0);
     }
 }
+
+}  // namespace
+
+void DrawExistingRebarLines(std::int32_t member) {
+    gui::Picture* p = SheetHost.ResultPictures[0];
+    if (!p || !model::Model.BeamTable.InRange(member)) return;
+    const model::BeamEntry& e = model::Model.BeamTable[member];
+    const ExistingSheetFlags f = ExistingSheetFlagsOfProject();
+    if (ShowsExistingRebar(f, e.MaterialNumber, common::Materials.CurrentSteelClass)) DrawExistingRebarBlock(member, f);
+    if (f.ExistingBuildingFlag >= 1) {
+        const PerformanceLevel d = DamageStateOf(PlanMembers.Beams[member].DamageLevel);
+        p->SetForeColor(gui::QBColor(15));
+        TextOutFont(LangText("Mevcut Hasar durumu : ", "Damage case : "), 82, 24, 0);
+        p->SetForeColor(gui::QBColor(d.Colour));
+        TextOutFont(d.Text, 98, 24, 0);
+    }
+    CurrentBeamWrap = ZurWrapOf(e.PerformanceCode);
+    const std::string wrap = ZurWrapText(CurrentBeamWrap);
+    if (!wrap.empty()) {
+        p->SetForeColor(common::ColorCode(14));
+        TextOutFont(wrap, 62, 29, 0);
+    }
+}
+
 
 }  // namespace virmon

@@ -14,6 +14,7 @@ struct ExistingSheetFlags {
     std::int32_t PerformanceMode = 0;    // 1 or more: a performance analysis
     std::int32_t CapacityFilesFlag = 0;  // 1: the member capacity files are open
     std::int32_t MasonryBuildingFlag = 0;
+    std::int32_t ExistingBuildingFlag = 0;  // 1: an existing-building assessment
 };
 
 ExistingSheetFlags ExistingSheetFlagsOfProject();
@@ -29,6 +30,23 @@ struct PerformanceLevel {
     int Colour = 0;
 };
 PerformanceLevel PerformanceLevelOf(double code);
+
+// The text and palette colour of a member's damage state (0 undamaged to 3
+// heavy); an unknown state has no text.
+PerformanceLevel DamageStateOf(std::int32_t state);
+
+// A ZUR wrap code (layers x 100 + product) split into its layers and
+// product; the product is 0 without layers.
+struct ZurWrap {
+    std::uint8_t Layers = 0, Product = 0;
+};
+ZurWrap ZurWrapOf(float code);
+
+// The wrap line of the sheet ("" when there is no product to name).
+std::string ZurWrapText(const ZurWrap& w);
+
+// The wrap of the member last shown on a beam sheet.
+extern ZurWrap CurrentBeamWrap;
 
 // Draws the stage on the sheet's result picture for beam-table member `member`.
 void DrawExistingRebarLines(std::int32_t member);

@@ -20,6 +20,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/beam/beam_slab_deduction.h"
+#include "virmon/beam/member_fea_view.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/view3d/member_tool_window.h"
@@ -219,8 +220,11 @@ void BeamAnalysisResults(std::int32_t member) {
     B& b = model::WorkBuffers.Beam[0];
     if (rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, member, b);
     if (rt::Files.IsOpen(model::BeamRebarFileNo)) rt::Get(model::BeamRebarFileNo, member, model::WorkBuffers.BeamRebar[0]);
-    // The finite-element view of the member is drawn by the 3D view of the window.
-    if (model::ResultFiles.FeaResultsFlag == 1) return;
+    // A finite-element analysis: the member's storey with its stress picture.
+    if (model::ResultFiles.FeaResultsFlag == 1) {
+        DrawMemberFeaView(member);
+        return;
+    }
 
     const double L = AxisLength(e);
     const double D = MemberDeadLoad(member, L);
@@ -265,7 +269,9 @@ void BeamAnalysisResults(std::int32_t member) {
     dead.Gs = dead.Ge = D;
     dead.Row = ++rows;
     dead.Start = startOffset;
-    dead.Length = rt::Int((L - startOffset - endOffset) * 100) / 100;
+    // Cut down to a hundredth; the support reaches are 32-bit reals, whose
+    // last digit must not take a whole centimetre off (4.70 is not 4.69).
+    dead.Length = rt::Int((L - startOffset - endOffset) * 100 + 1e-4) / 100;
     if (model::Options.Value[2][1] == 1 && LoadSheet.ClearSpanOption == 1) {
         dead.Start = 0;
         dead.Length = L;

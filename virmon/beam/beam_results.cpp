@@ -8,6 +8,7 @@
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_combination_notes.h"
@@ -17,10 +18,11 @@
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
-#include "virmon/rebar_edit/open_editors.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/toolwindows/beam_tool_window.h"
+#include "virmon/wall/wall_services.h"
 
 using namespace model;
 
@@ -90,8 +92,9 @@ void PreparePanelButtons() {
     w->Command[28].SetEnabled(false);
     if (common::Materials.CurrentSteelClass >= 6) w->Command[76].SetEnabled(false);
     for (int k : {33, 88, 77}) w->Command[k].SetVisible(true);
-    w->Command[88].SetTop(298);
-    w->Command[77].SetTop(328);
+    // Their frame places its buttons in twips.
+    w->Command[88].SetTop(298 * gui::TwipsPerPixelY());
+    w->Command[77].SetTop(328 * gui::TwipsPerPixelY());
     w->Frame[5].SetHeight(360);
     const double below = w->Frame[5].Top() + w->Frame[5].Height() + 1;
     if (w->Frame[3].Top() < below) w->Frame[3].SetTop(below);
@@ -197,11 +200,11 @@ double SlabReductionOf(const BeamRecord& b) {
 namespace beam {
 
 void BeamResults(std::int32_t member, std::int16_t mode) {
-    (void)mode;
     if (member == 0) return;
     BeamSheetState& s = BeamSheet;
     MainState.CurrentMemberKind = 2;
     MainState.CurrentMemberNumber = member;
+    s.SheetToolWindowFlag = 0;
     BeamRecord preview;
     ReadRecord(BeamFileNo, member, preview);
     common::SetElementMaterial(Model.BeamTable[member].MaterialNumber);
@@ -219,8 +222,9 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     s.LastSegment = chain.Last;
     s.LeftNeighbour = chain.Left;
     s.RightNeighbour = chain.Right;
-    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) {  // the wall-panel sheet is not drawn here
+    if (s.Beam.Get(BeamRecord::PanelRecord) >= 1) {  // a member inside a shear wall: the panel sheet
         PreparePanelButtons();
+        DrawPanelDesignResults(member, mode);
         return;
     }
 
@@ -252,9 +256,9 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
         DrawSheetMomentSketch(member, static_cast<int>(s.AxisX[0]), static_cast<int>(s.AxisX[1]));
     DrawBeamRebarLines(member);
     OpenBeamToolWindow(member, mode);
-    OpenBeamSheetEditor(member);
     DrawBeamLowerPicture(member);
     DrawExistingRebarLines(member);
+    OpenReinforcementTools(member, mode);
 }
 
 }  // namespace beam

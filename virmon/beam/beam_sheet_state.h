@@ -38,7 +38,8 @@ struct BeamSheetState {
     std::int32_t RightAxisColumn = 0;
     double AxisX[2] = {0, 0};         // pixel x of the two axes
     double ColumnOverBeamFactor = 1;  // kept from sheet to sheet
-    std::int32_t AnalysisWindowFlag = 0;
+    std::int32_t AnalysisWindowFlag = 0;  // 1 while tool1 shows this sheet's member
+    std::int32_t SheetToolWindowFlag = 0;  // 1 when a sheet opened tool1; 0 at the start of each sheet
 
     // ---- Beam-table state flags, by member number (grown on demand) ----
     std::vector<std::int16_t> StateFlags;

@@ -1,15 +1,32 @@
 #pragma once
 // The strong-column check the start-up runs, with its storey ratios. Until
-// the check is built it passes and nothing is checked.
+// the check is built it passes and nothing is checked: it leaves no
+// diaphragm sums.
 // Tests reset the state with `CheckRuns = CheckRunState{}`.
 
 #include <cstdint>
+#include <vector>
 
 namespace virmon {
+
+// Per diaphragm row d (1..DiaphragmCount, index 0 unused): the earthquake
+// shear of the row's columns and walls (Vk) and the part of it carried by the
+// walls and by the columns that pass the check (Vs), in X and in Y.
+struct StrongColumnSums {
+    std::int32_t DiaphragmCount = 0;
+    std::vector<double> Vsx, Vkx, Vsy, Vky;
+
+    // Sized for `count` rows, all sums 0.
+    void Reset(std::int32_t count);
+};
 
 struct CheckRunState {
     int32_t StrongColumnResult = 0;  // 0 passed, 1 failures found, 2 error
     int32_t StrongColumnRuns = 0;
+    StrongColumnSums Sums;
+    // Set by the storey ratios after a failed check, cleared by the cancel of
+    // the report window's adjustments.
+    bool StrongColumnFailure = false;
 };
 
 extern CheckRunState CheckRuns;

@@ -33,7 +33,7 @@ bool StandInCalled(const std::string& name);
     X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign)                    \
     X(ShowWallWindow) X(ReportStoreyBuckling)          \
     X(ReportDiaphragmTransferCheck)                   \
-    X(DiaphragmIrregularityCheck) X(DrawPanelSizeOptimization)               \
+    X(DrawPanelSizeOptimization)               \
     X(DrawPanelShearCapacityCheck)                \
     X(JointShearCheck) X(ShearDesignCheck)                     \
     X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)        \

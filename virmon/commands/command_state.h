@@ -17,6 +17,9 @@ struct CommandStateValues {
     int32_t ReportListHold = 0;     // 1 keeps the report lists through the next command
     MemberRef PreviousMember;       // member in work before the last step of 16 or 17
     uint8_t Tool2EditMode = 0;      // 2 while tool2 was opened by a rebar-edit command
+    // 2 once the rebar-edit command ran its modify screen: the screen then
+    // follows the members the sheets show; 0 again when it came up slowly.
+    int32_t ModifyToolRequest = 0;
     uint8_t Tool2CEditMode = 0;
     int32_t Tool1Maximised = 0;
     int32_t SheetBackMode = 0;      // 0 black result pictures, 1 white

@@ -1,7 +1,9 @@
 #include "virmon/commands/hand_over.h"
 
 #include "common/ui/run_program.h"
+#include "common/helpers/number_text_state.h"
 #include "model/project/working_folder.h"
+#include "model/results/result_files.h"
 #include "platform/gui/application.h"
 #include "platform/rt/process.h"
 #include "virmon/commands/command_state.h"
@@ -23,6 +25,11 @@ HandOverResult HandOver(const std::string& program, const std::vector<std::strin
     SaveProjectAndTell();
     const bool started = rt::StartProgram(path, args, rt::WindowStyle::Hidden).Started();
     if (!started) {
+        // The save closed the result files: the viewer goes on with them open again.
+        model::ResultFileContext context;
+        context.BasePath = model::Paths.ProjectBasePath;
+        context.SeismicStoreyCount = common::NumberText.SeismicStoreyCount;
+        model::OpenResultFileSet(context);
         Commands.Busy = false;
         common::ShowProgramNotAvailable(shown);
         return HandOverResult::StartFailed;

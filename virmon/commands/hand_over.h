@@ -3,7 +3,8 @@
 // closes the result files), the program is started from the program folder
 // and the viewer ends. A program that is not there is named to the user and
 // the viewer stays with everything open; when the start fails after the
-// save, the user is told and the viewer stays.
+// save, the result files are opened again, the user is told and the viewer
+// stays.
 
 #include <functional>
 #include <string>

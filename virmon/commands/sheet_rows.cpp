@@ -20,6 +20,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/report/diaphragm_stress_report.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -159,7 +160,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             if (rt::FileExists(report)) rt::Kill(report);
             break;
         }
-        case 90: DiaphragmIrregularityCheck(); break;
+        case 90: DiaphragmStressReport(); break;
         case 91: {
             const std::string report = Paths.ProjectBasePath + "_A23.GPR";
             if (!rt::FileExists(report)) break;

@@ -15,4 +15,6 @@ void ReleaseFeaViewport() {
     FeaViews.FeaViewState = 0;
 }
 
+void AnimateFeaDeformedShape() { ++FeaViews.AnimationRuns; }
+
 }  // namespace virmon

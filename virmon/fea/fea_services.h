@@ -14,6 +14,7 @@ struct FeaViewStateValues {
     int32_t FeaViewStep = 0;   // the view's step counter
     int32_t ReleaseRuns = 0;
     int32_t WindowRuns = 0;
+    int32_t AnimationRuns = 0;
 };
 
 extern FeaViewStateValues FeaViews;
@@ -27,5 +28,8 @@ void WriteStairMesh();
 void ShowFeaWindow();
 // Unloads the finite-element view's OpenGL object; FeaViewState becomes 0.
 void ReleaseFeaViewport();
+// The animated deformed shape of the finite-element model in the main
+// window's finite-element picture.
+void AnimateFeaDeformedShape();
 
 }  // namespace virmon

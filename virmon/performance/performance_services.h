@@ -1,6 +1,7 @@
 #pragma once
-// Plastic-hinge performance reports the start-up runs. Until they are built
-// they only count their runs.
+// Plastic-hinge performance reports the start-up runs, and the linear
+// performance reports the report window runs. Until they are built they only
+// count their runs.
 // Tests reset the state with `PerformanceReports = PerformanceReportState{}`.
 
 #include <cstdint>
@@ -10,11 +11,20 @@ namespace virmon {
 struct PerformanceReportState {
     int32_t LinearRuns = 0;
     int32_t NonlinearRuns = 0;
+    int32_t ExternalRuns = 0;      // reports of the outside performance program
+    int32_t ExternalPrepared = 0;  // preparations of its run
+    int32_t RatioRuns = 0;         // impact/capacity ratio reports
 };
 
 extern PerformanceReportState PerformanceReports;
 
 void ReportLinearPlasticPerformance(int32_t mode);
 void ReportNonlinearPlasticPerformance(int32_t mode);
+// The report of the outside performance program's results.
+void ReportExternalPerformance();
+// Prepares the outside performance program's run.
+void PrepareExternalPerformanceRun();
+// The linear impact/capacity ratio report (1: the tall buildings' second stage).
+void ReportLinearPerformanceRatios(int32_t mode);
 
 }  // namespace virmon

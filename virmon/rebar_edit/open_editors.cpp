@@ -100,29 +100,13 @@ void OpenBeamRebarEditor(std::int32_t member) {
         }
         ShowEditWindow(top);
         ModifySlabBeam(member);
+        Commands.ModifyToolRequest = 2;
         return;
     }
     if (ToolWindows.Force > 0) HideToolWindow(ToolWindowId::Force);
     if (model::WorkBuffers.Beam[0].Get(model::BeamRecord::PanelRecord) <= 0) return;
     Commands.Tool2CEditMode = 2;
     ModifyPanel(member);
-}
-
-void OpenBeamSheetEditor(std::int32_t member) {
-    const model::ProjectModel& m = model::Model;
-    if (member < 1 || !m.BeamTable.InRange(member)) return;
-    const bool plain = member <= m.BeamCount && m.BeamTable[member].V15 == 0;
-    if (plain && MainEvents.DockBeamTool == 1 && MainState.ScreenHeightPx >= 861) {
-        // A browse command asks for the tool later, from the main window's timer.
-        if (MainEvents.BeamToolRequestTime <= 0) ShowBeamTool(member);
-        return;
-    }
-    RebarScreenState& s = RebarScreen;
-    if (s.RebarToolMode == 0 || MainEvents.BeamToolRequestTime > 0) return;
-    const auto start = std::chrono::steady_clock::now();
-    if (member > m.BeamCount) ModifySlabBeam(member);
-    else ModifyBeam(member);
-    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > 1.5) s.RebarToolMode = 0;
 }
 
 }  // namespace virmon

@@ -16,12 +16,5 @@ double SlabEditorTopPx(std::int32_t kind);
 void OpenSlabRebarEditor(std::int32_t member);
 void OpenBeamRebarEditor(std::int32_t member);
 
-// The editor the beam result sheet opens for the beam it shows: the docked
-// beam tool for a plain beam of the beam table on a screen at least 861
-// pixels high (while the docking setting is on); otherwise, while the
-// reinforcement tool is on and no browse request is pending, tool2 with the
-// beam screen (the slab-beam screen for a slab beam). An opening that took
-// more than 1.5 s switches the tool off for the next sheets.
-void OpenBeamSheetEditor(std::int32_t member);
 
 }  // namespace virmon

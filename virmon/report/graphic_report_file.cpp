@@ -11,6 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "common/picture/picture_text.h"
 #include "platform/gui/colors.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -128,8 +129,12 @@ void GprFlushPage() {
                "//EndOffGifPicture//#" + n + "\r\n";
     }
     g.PicturesWritten = g.PictureCount;
+    // A page that cannot be written is an error of the report, never a silent loss.
     std::ofstream f(g.FilePath, std::ios::binary | std::ios::app);
+    if (!f) throw rt::VbError(rt::ErrPathFileAccess, rt::ErrorDescription(rt::ErrPathFileAccess) + ": " + g.FilePath);
     f << out;
+    f.flush();
+    if (!f) throw rt::VbError(rt::ErrDeviceIO, rt::ErrorDescription(rt::ErrDeviceIO) + ": " + g.FilePath);
 }
 
 void GprScanExisting() {

@@ -58,6 +58,7 @@ gui::Picture& GprPicture(std::int32_t k);
 void GprAddText(const std::string& text, double x, double y, double size, int bold);
 void GprAddLine(double x1, double y1, double x2, double y2, int colour, int shape, double width, int extra);
 void GprNewPage(int unused = 0);
+// Writes the page to the file; rt::VbError when the file cannot be written.
 void GprFlushPage();
 // Scans the existing file (at least 1000 bytes) so that page and picture numbers continue.
 void GprScanExisting();

@@ -10,6 +10,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/numtext.h"
@@ -18,8 +19,19 @@
 #include "platform/rt/settings.h"
 #include "model/results/result_files.h"
 #include "virmon/building/building_services.h"
+#include "platform/office/open_document.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_report.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/viewer_helper_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/infill/infill_services.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/report/strong_column_adjustment.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/view3d_window.h"
+#include "engineering/design/section_design_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -155,7 +167,8 @@ std::string GroundMotionHandOver(double sds, double importance, const double sds
 
 ReportWindow::ReportWindow()
     : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), SPC(*this),
-      pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZOVfrm1(*this), Label1(ZOVfrm1),
+      pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZovList1(*this), PopMenu1(*this),
+      PrgBar1(*this), ZOVfrm1(*this), Label1(ZOVfrm1),
       Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Text2(ZOVfrm1), CommandYD(ZOVfrm1),
       CommandYD1(ZOVfrm1) {
     SetName("RAPOR");
@@ -220,6 +233,28 @@ ReportWindow::ReportWindow()
     Excell.SetCaption("XLS");
     Excell.SetVisible(false);
     Excell.OnClick = [this] { ExcellClick(); };
+    GetPaint.SetCaption("BMP");
+    GetPaint.OnClick = [this] { GetPaintClick(); };
+    Place(ZovList1, 60, 645, 4170, 1215);
+    ZovList1.InitProperties();
+    ZovList1.SetVisible(false);
+    ZovList1.OnMouseUp = [this](int& button, int&, float&, float&) {
+        if (button == 2) {
+            gui::DoEvents();
+            Unload();
+        }
+    };
+    Place(PopMenu1, 4170, 2220, 3480, 945);
+    PopMenu1.InitProperties();
+    PopMenu1.SetFontSize(8);
+    PopMenu1.SetLineHeight(18);
+    PopMenu1.SetVisible(false);
+    PopMenu1.OnItemClick = [this](std::int16_t& position) {
+        const std::size_t i = static_cast<std::size_t>(position - 1);
+        if (position >= 1 && i < PopMenuActions.size()) PopMenuAction(PopMenuActions[i]);
+    };
+    Place(PrgBar1, 5115, 4200, 2625, 210);
+    PrgBar1.SetVisible(false);
     MakePanel();
 }
 
@@ -358,6 +393,10 @@ void ReportWindow::Form_Load() {
         Command[3].SetCaption(LangText("NONLINEER ANALIZ, KIRIS-KOLON DONATI DUZENLEME",
                                        "NONLINEAR ANALYSIS, BEAM-COLUMN R/C ARRANGEMENT"));
     Command[3].SetVisible(true);
+    // The wall-effect report needs infill walls and a linear analysis.
+    Command[7].SetVisible(model::Model.Setting8_10 > 0 && !nonlinear && model::ResultFiles.WallMemberRecordCount > 0);
+    if (ZovMain* w = MainWindow()) static_cast<common::MainWindowPort&>(*w).SetButtonPressed(14, true);
+    if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) v->SetEnabled(false);
 
     PanelExpanded = 0;
     ZOVfrm1.Move(Px(4530), Px(60), 240, 20);
@@ -386,7 +425,12 @@ void ReportWindow::Form_Load() {
 void ReportWindow::Form_Unload(int&) {
     if (StirrupsEdited[0]) rt::SaveSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", std::to_string(Stirrups.Diameter));
     if (StirrupsEdited[1]) rt::SaveSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxAra", std::to_string(Stirrups.Spacing));
-    if (ZovMain* w = MainWindow()) w->SetEnabled(true);
+    if (ZovMain* w = MainWindow()) {
+        static_cast<common::MainWindowPort&>(*w).SetButtonPressed(14, false);
+        w->SetEnabled(true);
+    }
+    DesignRuns.ReportRedesignMarker = 0;
+    if (VIEW3D* v = View3DWindow(); v && v->Loaded()) v->SetEnabled(true);
 }
 
 void ReportWindow::DrawSpectrum() {
@@ -453,24 +497,285 @@ void ReportWindow::Button1Click() {
 
 void ReportWindow::ExcellClick() { ExportSaSd(model::Paths.ProjectBasePath); }
 
-void ReportWindow::LeaveWindow() { Unload(); }
+void ReportWindow::GetPaintClick() {
+    // The picture goes to the desktop's image program; without one nothing happens.
+    if (office::DesktopOpener().empty()) return;
+    GetPaint.SetVisible(false);
+    const std::string path = model::Paths.DataFolder + "/ZOV4TMP.BMP";
+    const bool saved = pushscr.Surface().SavePicture(path);
+    GetPaint.SetVisible(true);
+    if (saved) office::OpenDocument(path);
+}
+
+void ReportWindow::LeaveWindow(bool unloadFea) {
+    Unload();
+    if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) v->SetVisible(false);
+    // The finite-element view: unloaded for the reports that need its viewport gone, else hidden.
+    if (unloadFea) {
+        if (ToolWindows.Fea3DShown != 0) {
+            UnloadToolWindow(ToolWindowId::Fea3D);
+            ToolWindows.Fea3DShown = 0;
+        }
+        if (FeaViews.FeaViewState > 0) ReleaseFeaViewport();
+    } else if (ToolWindows.Fea3DShown != 0) {
+        HideToolWindow(ToolWindowId::Fea3D);
+    }
+}
+
+void ReportWindow::PrintAt(double x, double y, const std::string& text) {
+    gui::Picture& p = Surface();
+    p.SetCurrentX(x);
+    p.SetCurrentY(y);
+    p.Print(text);
+}
+
+void ReportWindow::RedrawView3DAfterRedesign() {
+    if (VIEW3D* v = View3DWindow(); v && v->Loaded() && v->Visible()) RestartView3D();
+}
+
+void ReportWindow::ShowSummaryView() {
+    ZovList1.SetVisible(false);
+    PopMenu1.SetVisible(false);
+    PrgBar1.SetVisible(false);
+    for (int i : {0, 2, 3, 4, 5, 6}) Command[i].SetVisible(true);
+    Command[1].SetEnabled(true);
+    ZOVfrm1.SetVisible(true);
+    SCR.SetVisible(true);
+    SPC.SetVisible(SeismicReportInputsOfProject().A != 0);
+}
+
+void ReportWindow::ShowStrongColumnView(const StrongColumnReportTable& t) {
+    ZovMain* w = MainWindow();
+    if (w) w->SetEnabled(false);
+    if (!Visible()) Show(gui::vbModeless, w);
+    Command[1].SetVisible(true);
+    for (int i : {0, 2, 3, 4, 5, 6}) Command[i].SetVisible(false);
+    ZOVfrm1.SetVisible(false);
+    SCR.SetVisible(false);
+    pushscr.SetVisible(false);
+    SPC.SetVisible(false);
+    SetCaption(LangText("DEPREM GUCLU KOLON RAPORU", "SEISMIC STRONG COLUMN REPORT"));
+    gui::Picture& p = Surface();
+    p.Cls();
+    ZovList1.Clear();
+    ZovList1.SetCaption(LangText("GÜÇLÜ KOLONLARIN, KAT KESME GÜVENLİĞİ", "STORY SHEAR CHECK FOR STRONG COLUMNS "));
+    ZovList1.SetFontSize(9);
+    ZovList1.SetHeadColor(13);
+    ZovList1.Move(0, 30, ScaleWidth(), 402);
+    for (std::size_t k = 0; k < t.Lines.size(); ++k) ZovList1.AddItem(t.Lines[k], t.Colours[k]);
+    ZovList1.SetVisible(true);
+    ZovList1.Refresh();
+    p.SetForeColor(gui::QBColor(4));
+    PopMenu1.Clear();
+    PopMenuActions.clear();
+    auto item = [&](const char* tr, const char* en, int action) {
+        PopMenu1.AddItem(LangText(tr, en));
+        PopMenuActions.push_back(action);
+    };
+    const double W = ScaleWidth(), H = ScaleHeight();
+    if (t.Rows == 0) {
+        // Nothing was checked: no verdict; only an adjustment in force can be cancelled.
+        item("Optimizasyonu iptal et", "Cancel Optimization   ", 3);
+        PopMenu1.Move(W - 235, H - 65, Px(3480), 18 * 1 + 4);
+        PopMenu1.SetVisible(StrongColumnAdjustmentMarker() != 0);
+    } else if (t.Satisfied) {
+        PrintAt(20, 445, LangText("Vs/Vk> .70 KOSULU SAGLANMAKTADIR.", "Vs/Vk> .70 CONDITION SATISFIED   "));
+        PrintAt(240, 470, LangText("GUCLU KOLONLARDA, TASARIM MOMENTLERINI (1/cx) ile",
+                                   "IN STRONG COLUMN, MULTIPLY COLUMN DESIGN MOMENTS (1/cx)"));
+        PrintAt(240, 480, LangText("CARPILARAK YAPI GENELINDE GUCLU KOLON KONTROLU", "(1/cx) FOR STRONG COLUMN CHECK.               "));
+        PrintAt(240, 490, LangText("YAPILIR.", "        "));
+        item("Optimizasyonu iptal et", "Cancel Optimization   ", 3);
+        PopMenu1.Move(W - 235, H - 65, Px(3480), 18 * 1 + 4);
+        PopMenu1.SetVisible(StrongColumnAdjustmentMarker() != 0);
+    } else {
+        Command[1].SetVisible(false);
+        PrintAt(20, 445, LangText("Vs/Vk< .70 KOSULU SAGLANMAMAKTADIR.", "Vs/Vk< .70 CONDITION NOT SATISFIED"));
+        PrintAt(20, 460, LangText("ONERILER :", "PROVISIONS:"));
+        PrintAt(20, 470, LangText("1- KOLON BOYUTLARINI, BU KOSUL SAGLANACAK SEKILDE ARTIRIN.",
+                                  "1- INCREASE COLUMN SIZE TO SATISFY THE ABOVE CONDITIONS.  "));
+        PrintAt(20, 480, LangText("2- SUNEKLILIGI NORMAL YAPI OLARAK COZUN.", "2- SOLVE AS MEDIUM DUCTILITY CLASS"));
+        PrintAt(20, 490, LangText("3- YAPIDA, PERDE ORANINI ARTIRIN.", "3- INCREASE SHEAR WALL RATIO IN BUILDING"));
+        item("Kolonlarin tumunun, Mcr>1.2 Mbr olmasi", "All column, Mcr>1.2 Mbr               ", 1);
+        item("Kolonlarda, %70 kosulunu sagla", "Vc/Vs> 0.70 case              ", 2);
+        item("Optimizasyonu iptal et", "Cancel Optimization   ", 3);
+        PopMenu1.Move(W - 235, H - 60, Px(3480), 18 * 3 + 4);
+        PopMenu1.SetVisible(true);
+    }
+    PopMenu1.Refresh();
+    Refresh();
+}
+
+void ReportWindow::RedesignMarkedColumns() {
+    PrgBar1.Move(420, 450);
+    PrgBar1.SetVisible(true);
+    PopMenu1.SetVisible(false);
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    DesignRuns.ReportRedesignMarker = 0;
+}
+
+void ReportWindow::RefreshAfterRedesign() {
+    CountRedistribution();
+    CheckAllMemberSections(0);
+    std::int32_t storey = model::Model.CurrentStorey;
+    DrawStoreyPlan(storey);
+    RedrawView3DAfterRedesign();
+}
+
+void ReportWindow::PopMenuAction(int action) {
+    if (action < 1 || action > 3) return;
+    ApplyStrongColumnAction(action, CheckRuns.Sums);
+    // The common tail: redesign the marked columns, check and report again.
+    RedesignMarkedColumns();
+    RunStrongColumnCheck();
+    StrongColumnReport();
+    PrgBar1.SetVisible(false);
+    if (action != 3) return;
+    CheckRuns.StrongColumnFailure = false;
+    ZovMain* w = MainWindow();
+    if (w && w->StatusBar1.PanelCount() >= 3 && w->ImageList1.Count() >= 2)
+        w->StatusBar1.Panels(3).SetPicture(w->ImageList1.Picture(2));
+    RefreshAfterRedesign();
+}
+
+void ReportWindow::StrongColumnCheckWithRedesign() {
+    SetEnabled(false);
+    PrgBar1.Move(420, 450);
+    PrgBar1.SetVisible(true);
+    PopMenu1.SetVisible(false);
+    StrongColumnStoreyRatios();
+    RedesignMarkedColumns();
+    ZovMain* w = MainWindow();
+    if (w && w->StatusBar1.PanelCount() >= 3 && w->ImageList1.Count() >= 1)
+        w->StatusBar1.Panels(3).SetPicture(w->ImageList1.Picture(1));
+    gui::Picture& p = Surface();
+    p.Line(20, 444, 310, 460, BackColor(), gui::BoxMode::Filled);
+    p.SetForeColor(gui::QBColor(12));
+    PrintAt(20, 445, LangText("YAPI GUCLU KOLON KONTROLU YAPILMISTIR.", "STRONG COLUMN CONDITION CHECKED."));
+    Command[1].SetEnabled(false);
+    PrgBar1.SetVisible(false);
+    if (StrongColumnAdjustmentMarker() != 0) PopMenu1.SetVisible(true);
+    SetEnabled(true);
+    RefreshAfterRedesign();
+    common::DuctilityCheck(1);
+}
+
+void ReportWindow::NonlinearPerformanceReport() {
+    const bool nonlinear = model::Model.Nonlinear > 0;
+    const bool outside = model::Model.OptionFlag2B == 1;
+    if (nonlinear && !outside) {
+        ZovMain* w = MainWindow();
+        pushscr.Move(pushscr.Left(), pushscr.Top(), 800, 300);
+        PushoverDisplayMode = 2;
+        for (int d : {1, 2}) {
+            PushoverDirection = static_cast<std::uint8_t>(d);
+            DrawPushover();
+            if (w) w->EKR[d == 1 ? 3 : 4].SetPicture(pushscr.Image());
+        }
+    }
+    LeaveWindow(true);
+    if (!nonlinear) {
+        ReportRiskyBuilding();
+    } else if (outside) {
+        rt::SaveSetting(SettingsApp, "Perform", "RunVirmon", "10");
+        if (HandOver(model::Paths.ProgramFolder + "/WorkShop/Perform/Quindral.exe", {model::Paths.ProjectPath}, 0) == HandOverResult::Started) return;
+    } else {
+        ReportNonlinearPlasticPerformance(0);
+    }
+}
+
+bool PerformanceResultsReady(int& run, bool twoLevels, bool dd1, bool dd2, bool dd3, bool folder) {
+    const bool files = twoLevels ? dd1 && dd3 : dd2;
+    const bool none = twoLevels ? !dd1 && !dd3 : !dd2;
+    if (none && folder && run == 3) run = 2;
+    return files && folder && run > 2;
+}
+
+void ReportWindow::OutsidePerformanceProgram() {
+    if (model::Model.Nonlinear == 0 || model::Model.OptionFlag2B == 0) {
+        PrepareExternalPerformanceRun();
+        return;
+    }
+    const SeismicReportInputs in = SeismicReportInputsOfProject();
+    int run = static_cast<int>(rt::Val(rt::GetSetting(SettingsApp, "Perform", "RunVirmon", "0")));
+    const std::string base = model::Paths.ProjectBasePath;
+    const bool dd1 = rt::FileExists(base + "_DD1.PERF"), dd2 = rt::FileExists(base + "_DD2.PERF"),
+               dd3 = rt::FileExists(base + "_DD3.PERF");
+    const bool folder = rt::FolderExists(base + "_OSData");
+    const double sds = in.Level >= 1 && in.Level <= 4 ? in.Sds[in.Level] : 0;
+    const bool twoLevels = !(sds < 0.75 || in.I <= 1.4);
+    if (PerformanceResultsReady(run, twoLevels, dd1, dd2, dd3, folder)) {
+        LeaveWindow(true);
+        ReportExternalPerformance();
+        return;
+    }
+    double sdsOf[5] = {}, sd1Of[5] = {};
+    for (int k = 1; k <= 4; ++k) {
+        sdsOf[k] = in.Sds[k];
+        sd1Of[k] = in.Sd1[k];
+    }
+    rt::SaveSetting(SettingsApp, "Perform", "DD", GroundMotionHandOver(sds, in.I, sdsOf, sd1Of));
+    rt::SaveSetting(SettingsApp, "Perform", "RunVirmon", "1");
+    gui::WaitMs(3000);
+    if (HandOver(model::Paths.ProgramFolder + "/WorkShop/Perform/Quindral.exe", {model::Paths.ProjectPath}, 0) == HandOverResult::Started) {
+        model::SaveState.ProjectModified = 0;
+        return;
+    }
+}
+
+void ReportWindow::TallBuildingCheck() {
+    LeaveWindow();
+    ZovMain* w = MainWindow();
+    if (w) {
+        w->ZovList1.SetCaption(LangText("YÜKSEK YAPILARDA 2. AŞAMA ETKİ/KAPASİTE ORANI KONTROLU",
+                                        "2. STAGE IMPACT/CAPACITY RATIO CONTROL IN TALL BUILDING") +
+                               "   (BYS=1)");
+        w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), w->SCR.Width(), w->SCR.Height() - 2);
+        w->ZovList1.SetFontSize(w->SCR.Width() < 1000 ? 8 : 11);
+        w->ZovList1.Clear();
+        w->ZovList1.SetVisible(true);
+        w->Command[5].SetEnabled(true);
+    }
+    ReportLinearPerformanceRatios(1);
+    if (w) w->ZovList1.Refresh();
+}
+
+void ConfirmFireCodeCovers(double& columnCover, double& slabCover) {
+    if (columnCover < 5) columnCover = 5;
+    if (slabCover < 3) slabCover = 3;
+}
+
+void ReportWindow::ConfirmFireCodeCover() {
+    double column = model::Options.Value[12][1];
+    double slab = engineering::SectionDesign.SlabCover;
+    ConfirmFireCodeCovers(column, slab);
+    model::Options.Value[12][1] = column;
+    // The column design takes its cover from the design options.
+    MemberBars.Options.BarCover = std::max(MemberBars.Options.BarCover, column);
+    engineering::SectionDesign.SlabCover = slab;
+    ResultFileStamp();
+    Command[10].SetVisible(false);
+}
 
 void ReportWindow::CommandClick(int index) {
-    const int32_t kind = MainState.CurrentMemberKind, number = MainState.CurrentMemberNumber;
+    // Index 4 without seismic values and index 8 when it only prepares the
+    // run keep the member in work.
+    bool keepMember = false;
     switch (index) {
         case 0:
             SetEnabled(false);
+            PrgBar1.SetVisible(true);
+            Combo1.SetVisible(false);
+            Command[7].SetVisible(false);
+            DesignRuns.ReportRedesignMarker = 10;
             RunStrongColumnCheck();
+            DesignRuns.ReportRedesignMarker = 0;
+            StrongColumnReport();
+            PrgBar1.SetVisible(false);
             SetEnabled(true);
             break;
-        case 1:
-            SetEnabled(false);
-            StrongColumnStoreyRatios();
-            Command[1].SetEnabled(false);
-            SetEnabled(true);
-            CheckAllMemberSections(0);
-            common::DuctilityCheck(1);
-            break;
+        case 1: StrongColumnCheckWithRedesign(); break;
         case 2:
             LeaveWindow();
             SeismicReport();
@@ -484,32 +789,36 @@ void ReportWindow::CommandClick(int index) {
         }
         case 4: {
             const SeismicReportInputs in = SeismicReportInputsOfProject();
-            if (in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A == 0) return;
-            LeaveWindow();
+            const auto& x = model::SeismicResults.Directions[0];
+            const auto& y = model::SeismicResults.Directions[1];
+            const double first = (x.Count >= 1 ? x.Periods[1] : 0.0) * (y.Count >= 1 ? y.Periods[1] : 0.0);
+            if (in.Sds[in.Level >= 1 && in.Level <= 4 ? in.Level : 2] + in.A == 0 || first == 0) {
+                keepMember = true;
+                break;
+            }
+            LeaveWindow(true);
             if (in.SeismicCode == 6 || in.SeismicCode == 8) ReportLinearPlasticPerformance(0);
             else ShowCapacityReport(CapacityBasis);
             break;
         }
-        case 5:
-            LeaveWindow();
-            if (model::Model.Nonlinear > 0) ReportNonlinearPlasticPerformance(0);
-            else ReportRiskyBuilding();
-            break;
+        case 5: NonlinearPerformanceReport(); break;
         case 6:
-            LeaveWindow();
+            Unload();
             common::DuctilityCheck(0);
             break;
-        case 10:
-            // The fire code's concrete covers: 5 cm for columns, 3 cm for slabs.
-            MemberBars.Options.BarCover = std::max(MemberBars.Options.BarCover, 5.0);
-            engineering::SectionDesign.SlabCover = std::max(engineering::SectionDesign.SlabCover, 3.0);
-            ResultFileStamp();
-            Command.Unload(10);
+        case 7:
+            LeaveWindow(true);
+            ReportWallEffectSeismic();
             break;
+        case 8:
+            keepMember = model::Model.Nonlinear == 0 || model::Model.OptionFlag2B == 0;
+            OutsidePerformanceProgram();
+            break;
+        case 9: TallBuildingCheck(); break;
+        case 10: ConfirmFireCodeCover(); break;
         default: break;
     }
-    (void)kind;
-    (void)number;
+    if (keepMember) return;
     MainState.CurrentMemberKind = 0;
     MainState.CurrentMemberNumber = 0;
 }
@@ -527,6 +836,7 @@ void ShowReportWindow(const std::vector<std::string>& summary) {
         Window->Move(w->Left() + 1500, w->Top() + 900);
         w->SetEnabled(false);
     }
+    Window->ShowSummaryView();
     ShowReportSummary(*Window, summary);
     Window->Show(gui::vbModeless, w);
 }

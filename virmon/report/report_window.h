@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "common/controls/pop_menu.h"
+#include "common/controls/prog_bar.h"
+#include "common/controls/zov_list.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/picture_box.h"
 #include "virmon/report/moment_redistribution.h"
 
 namespace virmon {
+
+struct StrongColumnReportTable;
 
 class ReportWindow : public gui::Form {
 public:
@@ -31,6 +36,10 @@ public:
     gui::CommandButton Button1;     // X / Y
     gui::CommandButton GetPaint;
     gui::CommandButton Excell;
+    common::ZovList ZovList1;       // the list of the strong-column view
+    common::PopMenu PopMenu1;       // the strong-column adjustments
+    common::ProgBar PrgBar1;        // the strong-column check and the redesigns
+    std::vector<int> PopMenuActions;  // action code of each menu item (1..3)
 
     // ---- Moment redistribution panel ----
     gui::Frame ZOVfrm1;
@@ -57,6 +66,14 @@ public:
     void PushscrClick();
     void Button1Click();
     void ExcellClick();
+    void GetPaintClick();
+    // The strong-column view: the report's table in ZovList1, the verdict on
+    // the form and the adjustments in PopMenu1.
+    void ShowStrongColumnView(const StrongColumnReportTable& table);
+    // Back to the summary view: the controls the strong-column view hides.
+    void ShowSummaryView();
+    // The adjustment of a pop-up action code (1 all columns, 2 the 70 % rule, 3 cancel).
+    void PopMenuAction(int action);
     void DrawSpectrum();
     void DrawPushover();
     void CountRedistribution();
@@ -71,7 +88,22 @@ protected:
 
 private:
     void MakePanel();
-    void LeaveWindow();
+    // Unloads the window and hides the 3D view; `unloadFea` unloads the
+    // finite-element view, else it is hidden.
+    void LeaveWindow(bool unloadFea = false);
+    void StrongColumnCheckWithRedesign();
+    void NonlinearPerformanceReport();
+    void OutsidePerformanceProgram();
+    void TallBuildingCheck();
+    void ConfirmFireCodeCover();
+    // Redraws an open 3D view after a redesign.
+    void RedrawView3DAfterRedesign();
+    // The design run of the columns marked for it, with the progress bar shown.
+    void RedesignMarkedColumns();
+    // After that redesign: the redistribution counts, the insufficient
+    // members, the storey plan and the 3D view.
+    void RefreshAfterRedesign();
+    void PrintAt(double x, double y, const std::string& text);
     double s_ = 1;  // screen scale factor
 };
 
@@ -98,6 +130,15 @@ CapacityBasisChoice CapacityBasisOf(bool existingBars, bool nonlinearExisting, b
 
 // The caption of the performance report button by seismic code.
 std::string PerformanceButtonCaption(std::int32_t seismicCode);
+
+// The covers the fire-code button confirms: a column cover below 5 cm becomes
+// 5, a slab cover below 3 cm becomes 3.
+void ConfirmFireCodeCovers(double& columnCover, double& slabCover);
+
+// The outside performance program's results are there to show: `run` the
+// "RunVirmon" value, `twoLevels` DD-1 and DD-3 assessed (else DD-2); when the
+// files are missing, the folder exists and run is 3, `run` becomes 2.
+bool PerformanceResultsReady(int& run, bool twoLevels, bool dd1, bool dd2, bool dd3, bool folder);
 
 // The "DD" hand-over value: DD-2 alone when SDS is below 0.75 or I at most
 // 1.4, else DD-1 and DD-3, each with its SDS and SD1.

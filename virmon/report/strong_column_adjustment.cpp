@@ -1,6 +1,17 @@
 #include "virmon/report/strong_column_adjustment.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "model/passes/basement_levels.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "virmon/checks/checks_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/joint_checks_services.h"
 
 namespace virmon {
 
@@ -8,13 +19,13 @@ namespace {
 
 double Share(double vs, double vk) { return vk != 0 ? vs / vk : 0.0; }
 
-// Exchange sort over all pairs of positions: the later entry goes first when
-// its key is larger, as the adjustment has always ordered its columns.
+// Largest key first; columns of equal key keep their column order. (An
+// exchange over all pairs would order the ties by its swaps, at a cost that
+// grows with the square of the column count.)
 void SortByKey(std::vector<std::int32_t>& order, const std::vector<double>& key) {
-    for (std::size_t i = 0; i < order.size(); ++i)
-        for (std::size_t j = i + 1; j < order.size(); ++j)
-            if (key[static_cast<std::size_t>(order[j])] > key[static_cast<std::size_t>(order[i])])
-                std::swap(order[i], order[j]);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+        return key[static_cast<std::size_t>(a)] > key[static_cast<std::size_t>(b)];
+    });
 }
 
 }  // namespace
@@ -113,6 +124,119 @@ void CancelStrongColumnAdjustment(std::vector<StrongColumnColumn>& columns) {
         c.RedesignMark = (c.DesignX > 0 || c.DesignY > 0) ? 1 : 0;
         c.DesignX = c.DesignY = 0;
     }
+}
+
+namespace {
+
+using model::VerticalMemberRecord;
+using model::VerticalRebarRecord;
+
+// Columns with both records on their files.
+std::int32_t RecordColumnCount() {
+    if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return 0;
+    const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;
+    return static_cast<std::int32_t>(std::min<long long>(std::min(model::Model.ColumnCount, 15000), records));
+}
+
+}  // namespace
+
+std::vector<StrongColumnStorey> StrongColumnStoreysOf(const StrongColumnSums& sums) {
+    std::vector<StrongColumnStorey> storeys(static_cast<std::size_t>(std::max(sums.DiaphragmCount, 0)) + 1);
+    const float basement = model::UpperBasementLevel();
+    for (std::size_t d = 1; d < storeys.size(); ++d) {
+        StrongColumnStorey& s = storeys[d];
+        if (d < sums.Vsx.size()) s.Vsx = sums.Vsx[d];
+        if (d < sums.Vkx.size()) s.Vkx = sums.Vkx[d];
+        if (d < sums.Vsy.size()) s.Vsy = sums.Vsy[d];
+        if (d < sums.Vky.size()) s.Vky = sums.Vky[d];
+        const int row = static_cast<int>(d);
+        s.Basement = model::SeismicResults.DiaphragmLevel.InRange(row) &&
+                     static_cast<float>(model::SeismicResults.DiaphragmLevel[row]) <= basement;
+    }
+    return storeys;
+}
+
+std::vector<StrongColumnColumn> ReadStrongColumnColumns() {
+    const std::int32_t n = RecordColumnCount();
+    std::vector<StrongColumnColumn> columns(static_cast<std::size_t>(n));
+    VerticalMemberRecord col;
+    VerticalRebarRecord rebar;
+    const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    for (std::int32_t c = 1; c <= n; ++c) {
+        rt::Get(model::ColumnFileNo, c, col);
+        rt::Get(model::VerticalRebarFileNo, c, rebar);
+        StrongColumnColumn& k = columns[static_cast<std::size_t>(c - 1)];
+        k.Storey = col.Get(VerticalMemberRecord::DiaphragmRow);
+        k.RequiredX = col.Get(VerticalMemberRecord::RequiredStrongColumnMomentX);
+        k.RequiredY = col.Get(VerticalMemberRecord::RequiredStrongColumnMomentY);
+        k.DesignX = rebar.Get(VerticalRebarRecord::StrongColumnMomentX);
+        k.DesignY = rebar.Get(VerticalRebarRecord::StrongColumnMomentY);
+        // The earthquake shears along the two local axes: X and Y earthquake.
+        k.V1 = col.Get(VerticalMemberRecord::ShearX, 9);
+        k.V2 = col.Get(VerticalMemberRecord::ShearX, 11);
+        k.V3 = col.Get(VerticalMemberRecord::ShearY, 9);
+        k.V4 = col.Get(VerticalMemberRecord::ShearY, 11);
+        const std::int32_t number = model::Model.ColumnTable[c].Number;
+        const std::int32_t node = number - number / divisor * divisor;
+        if (model::Model.NodeTable.InRange(node) && model::Model.NodeTable[node].Angle != 0) {
+            k.Rotated = true;
+            k.AngleDeg = model::Model.NodeTable[node].Angle;
+        }
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0, rx = 0, ry = 0;
+        JointColumnCapacities(c, x1, x2, y1, y2, rx, ry, 0);
+        k.CapacityX = std::max(x1, x2);
+        k.CapacityY = std::max(y1, y2);
+        k.RedesignMark = DesignRuns.ColumnRedesignMark.InRange(c) ? DesignRuns.ColumnRedesignMark[c] : 0;
+    }
+    return columns;
+}
+
+void WriteStrongColumnColumns(const std::vector<StrongColumnColumn>& columns) {
+    const std::int32_t n = std::min(RecordColumnCount(), static_cast<std::int32_t>(columns.size()));
+    VerticalRebarRecord rebar;
+    for (std::int32_t c = 1; c <= n; ++c) {
+        const StrongColumnColumn& k = columns[static_cast<std::size_t>(c - 1)];
+        rt::Get(model::VerticalRebarFileNo, c, rebar);
+        rebar.Set(VerticalRebarRecord::StrongColumnMomentX, k.DesignX);
+        rebar.Set(VerticalRebarRecord::StrongColumnMomentY, k.DesignY);
+        rt::Put(model::VerticalRebarFileNo, c, rebar);
+        if (DesignRuns.ColumnRedesignMark.InRange(c)) DesignRuns.ColumnRedesignMark[c] = k.RedesignMark;
+    }
+}
+
+std::int32_t StrongColumnAdjustmentMarker() {
+    const std::int32_t n = RecordColumnCount();
+    if (n < 1) return 0;
+    VerticalRebarRecord r;
+    rt::Get(model::VerticalRebarFileNo, n, r);
+    return r.Get(VerticalRebarRecord::BuildingValue);
+}
+
+void SetStrongColumnAdjustmentMarker(std::int32_t marker) {
+    const std::int32_t n = RecordColumnCount();
+    if (n < 1) return;
+    VerticalRebarRecord r;
+    rt::Get(model::VerticalRebarFileNo, n, r);
+    r.Set(VerticalRebarRecord::BuildingValue, marker);
+    rt::Put(model::VerticalRebarFileNo, n, r);
+}
+
+std::int32_t ApplyStrongColumnAction(int action, const StrongColumnSums& sums) {
+    if (RecordColumnCount() < 1 || action < 1 || action > 3) return 0;
+    std::vector<StrongColumnColumn> columns = ReadStrongColumnColumns();
+    const std::vector<StrongColumnStorey> storeys = StrongColumnStoreysOf(sums);
+    std::int32_t changed = 0;
+    if (action == 3) {
+        SetStrongColumnAdjustmentMarker(0);
+        CancelStrongColumnAdjustment(columns);
+        for (const StrongColumnColumn& c : columns) changed += c.RedesignMark;
+    } else {
+        changed = action == 1 ? ApplyStrongColumnToAllColumns(columns, storeys)
+                              : ApplyStrongColumnShareRule(columns, storeys);
+    }
+    WriteStrongColumnColumns(columns);
+    if (action != 3) SetStrongColumnAdjustmentMarker(1);
+    return changed;
 }
 
 }  // namespace virmon

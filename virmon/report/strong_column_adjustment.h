@@ -10,6 +10,8 @@
 
 namespace virmon {
 
+struct StrongColumnSums;
+
 // A storey's shears of the strong-column check: carried by columns that
 // satisfy the condition (Vs) and by all columns (Vk), per direction.
 struct StrongColumnStorey {
@@ -47,5 +49,29 @@ std::int32_t ApplyStrongColumnShareRule(std::vector<StrongColumnColumn>& columns
 
 // Marks the adjusted columns for a redesign and clears their design moments.
 void CancelStrongColumnAdjustment(std::vector<StrongColumnColumn>& columns);
+
+// ---- On the project's records ----
+
+// The storeys of the check's diaphragm sums (index = diaphragm row), a row at
+// or below the basement level marked so.
+std::vector<StrongColumnStorey> StrongColumnStoreysOf(const StrongColumnSums& sums);
+
+// Every column's values from its ".COL" and ".SMX" records (element c - 1 for
+// column c): its diaphragm row, required and design moments, earthquake
+// shears, rotation and moment capacities.
+std::vector<StrongColumnColumn> ReadStrongColumnColumns();
+
+// Writes the design moments of every column back into its ".SMX" record and
+// its redesign mark into the design run's column marks.
+void WriteStrongColumnColumns(const std::vector<StrongColumnColumn>& columns);
+
+// The adjustment marker of the last column's ".SMX" record (1 in force).
+std::int32_t StrongColumnAdjustmentMarker();
+void SetStrongColumnAdjustmentMarker(std::int32_t marker);
+
+// The pop-up action on the records: 1 every column of a failing storey, 2 the
+// 70 % rule, 3 cancel. Returns the number of columns changed (for 3 the
+// number marked for a redesign); nothing is done without column records.
+std::int32_t ApplyStrongColumnAction(int action, const StrongColumnSums& sums);
 
 }  // namespace virmon

@@ -34,6 +34,7 @@ void BringOutToolWindow(std::int32_t kind, std::int32_t row) {
 
 void DrawFeaStressContours(std::int32_t&) { ++FeaViewCalls.ContourCalls; }
 void DrawFeaUnitsAndLegend(gui::PictureBox&, common::Ogl&) { ++FeaViewCalls.LegendCalls; }
+std::int16_t FeaElementSlab(std::int32_t) { return 0; }
 void BeamAnalysisResults(std::int32_t row) {
     FeaViewCalls.LastSheet = "beam analysis";
     FeaViewCalls.LastRow = row;

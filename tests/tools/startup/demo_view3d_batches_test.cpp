@@ -31,6 +31,7 @@
 #include "tests/tools/startup/startup_fixture.h"
 #include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_state.h"
+#include "virmon/report/report_window.h"
 #include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_driver.h"
 
@@ -48,6 +49,9 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         ASSERT_EQ(Start(), StartOutcome::Started);
+        // The engineer closes the report window first: the views stay
+        // disabled while it is open.
+        CloseReportWindow();
         View3D.SizeWidth = 640 * 15;
         View3D.SizeHeight = 480 * 15;
         if (View3D.ViewState != 0) Command8Press();

@@ -23,6 +23,7 @@
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_state.h"
+#include "virmon/report/report_window.h"
 #include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_driver.h"
 
@@ -40,6 +41,9 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         ASSERT_EQ(Start(), StartOutcome::Started);
+        // The engineer closes the report window first: the views stay
+        // disabled while it is open.
+        CloseReportWindow();
     }
     void TearDown() override {
         CloseView3D();

@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/snapshot.h"
 #include "startup_fixture.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/report/report_window.h"
+#include "virmon/beam/beam_loads_sheet.h"
+#include "virmon/view3d/member_tool_window.h"
+#include "virmon/view3d/fea_view_services.h"
+#include "virmon/wall/wall_services.h"
 
 namespace virmon::test {
 namespace {
@@ -73,6 +80,149 @@ TEST_F(ResultSheetsOnDemo, ReportWindowDrawsTheSpectrumAndThePushover) {
     EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(128, 0, 0)), 50);
     EXPECT_TRUE(w->Excell.Visible());
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) w->pushscr.Surface().SavePicture(std::string(d) + "/demo_push_large.png");
+    // The strong-column report turns the window into its strong-column view.
+    w->CommandClick(0);
+    EXPECT_TRUE(w->ZovList1.Visible());
+    EXPECT_GT(w->ZovList1.ListCount(), 2);
+    EXPECT_FALSE(w->SCR.Visible());
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(w, std::string(d) + "/demo_strong_column.png");
+}
+
+// Pixels of one colour in a rectangle of a picture.
+int CountIn(const gui::Picture& p, gui::Color c, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < p.PixelHeight(); ++y)
+        for (int x = x0; x < x1 && x < p.PixelWidth(); ++x)
+            if (p.GetPixel(x, y) == c) ++n;
+    return n;
+}
+
+// The demo with flat-slab strips, the beams' dead loads and the coupling
+// beam of the high-ductility building.
+class MemberSheetsOnDemo : public ResultSheetsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.flatSlabStrips = true;
+        s.beamDeadLoads = true;
+        s.highDuctility = true;
+        s.specialMembers = true;  // the steel beam
+        s.beamDetails = true;
+        return s;
+    }
+};
+
+TEST_F(MemberSheetsOnDemo, SlabStripPanelCouplingAndSteelBeamSheetsDraw) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GT(Model.SlabBeamCount, 0);
+    CloseReportWindow();  // the start-up's summary, closed before a member is picked
+    const gui::Picture& p = window->EKR[0].Surface();
+    const auto save = [&](const char* name) {
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteAllWindowsSnapshot(std::string(d) + "/" + name + ".png");
+    };
+    // A slab strip: its title, and the strip between its supports in the elevation.
+    const std::int32_t strip = Model.BeamCount + 2;
+    beam::BeamResults(strip, 0);
+    EXPECT_EQ(MainState.CurrentMemberNumber, strip);
+    EXPECT_EQ(p.GetPixel(10, 460), gui::RGB(0, 27, 53));  // the table panel
+    const int body = static_cast<int>((BeamSheet.AxisX[0] + BeamSheet.AxisX[1]) / 2);
+    EXPECT_EQ(p.GetPixel(body, 105), gui::QBColor(7));
+    EXPECT_EQ(BeamSheetTitle(strip).rfind("M3", 0), 0u);
+    save("sheet_strip");
+    // A member inside a shear wall: the panel sheet's title and its loads.
+    std::int32_t panel = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount && panel == 0; ++b)
+        if (Model.BeamTable[b].V15 != 0) panel = b;
+    ASSERT_GT(panel, 0);
+    const std::int32_t runs = WallSheets.PanelSheetRuns;
+    beam::BeamResults(panel, 0);
+    EXPECT_EQ(WallSheets.PanelSheetRuns, runs + 1);
+    EXPECT_GT(CountIn(p, gui::RGB(240, 66, 74), 0, 0, 600, 20), 50);  // the red title
+    EXPECT_EQ(MemberToolWindow().LeftForm1.Caption().rfind("P", 0), 0u);
+    EXPECT_FALSE(window->EKR[1].Visible());  // not the strip's detail from before
+    save("sheet_panel");
+    // The coupling beam of the coupled walls: its own title.
+    std::int32_t coupling = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount && coupling == 0; ++b)
+        if ((Model.BeamTable[b].V25 & 2) != 0) coupling = b;
+    ASSERT_GT(coupling, 0);
+    beam::BeamResults(coupling, 0);
+    EXPECT_NE(BeamSheetTitle(coupling).find("BOSLUKLU PERDE BAG KIRISI"), std::string::npos);
+    EXPECT_EQ(p.GetPixel(10, 460), gui::RGB(0, 27, 53));
+    save("sheet_coupling");
+    // The steel beam: its section below the sheet.
+    std::int32_t steel = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount && steel == 0; ++b)
+        if (Model.BeamTable[b].ProfileNumber != 0) steel = b;
+    ASSERT_GT(steel, 0);
+    beam::BeamResults(steel, 0);
+    // The profile in its box at (50, 560) of the sheet, not covered by the coupling beam's detail.
+    EXPECT_FALSE(window->EKR[1].Visible());
+    EXPECT_GT(CountIn(p, gui::QBColor(7), 50, 560, 50 + static_cast<int>(MainState.PlanWidth / 2), 1080), 500);
+    save("sheet_steel");
+}
+
+TEST_F(MemberSheetsOnDemo, LoadsSheetDrawsTheBeamDeadLoadLessTheSlab) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // An inner beam of the ground storey between two slabs that load it:
+    // 30 x 50 cm at 2.5 t/m3 is 0.38 t/m in the beam table; each slab
+    // (area value 0.15 t/m2, under 2.5 x 0.15) takes 0.15 m x 0.15 t/m2 off.
+    const std::int32_t beam = 5;
+    ASSERT_EQ(Model.BeamTable[beam].V4, 38);
+    ASSERT_EQ(Model.BeamTable[beam].Width, 30);
+    EXPECT_EQ(Options.Value[2][1], 0);  // the variant's options ask for the deduction
+    EXPECT_NEAR(MemberDeadLoad(beam, 5.0), 0.38 - 2 * 0.15 * 0.15, 1e-6);
+    gui::Picture& t = MemberToolWindow().SCR.Surface();
+    gui::DrawRecorder rec;
+    t.AttachRecorder(&rec);
+    beam::BeamAnalysisResults(beam);
+    t.AttachRecorder(nullptr);
+    bool dead = false;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+        if (r.text == "KIRIS ZATI YUKU  4.7") dead = true;  // between the column faces
+    EXPECT_TRUE(dead);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) t.SavePicture(std::string(d) + "/loads.png");
+}
+
+// The existing-building variant: the beam sheet of a wrapped ground-storey
+// beam shows the existing bars, the damage state and the ZUR wrap.
+class ExistingSheetsOnDemo : public ResultSheetsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        return s;
+    }
+};
+
+TEST_F(ExistingSheetsOnDemo, BeamSheetShowsTheExistingBarsDamageStateAndWrap) {
+    // The product library that the library editor writes beside the programs.
+    testing_support::WriteFile(program + "/ZUR.LIB",
+                               "ZUR LIBRARY VER 1.1\r\n1,3\r\n\"CFRP SHEET\",0.165,2300000,0.015,1,35000\r\n");
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t beam = d.XBeam(1, 1, 1);
+    const std::int32_t upper = d.XBeam(2, 1, 1);
+    ASSERT_EQ(Model.BeamTable[beam].PerformanceCode, 101);  // one layer of product 1
+    ASSERT_EQ(Model.BeamTable[upper].PerformanceCode, 0);
+    gui::Picture& p = window->EKR[0].Surface();
+    const auto texts = [&](std::int32_t member) {
+        gui::DrawRecorder rec;
+        p.AttachRecorder(&rec);
+        beam::BeamResults(member, 0);
+        p.AttachRecorder(nullptr);
+        return rec.Texts();
+    };
+    const auto has = [](const std::vector<std::string>& t, const std::string& part) {
+        return std::any_of(t.begin(), t.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    };
+    const std::vector<std::string> wrapped = texts(beam);
+    EXPECT_TRUE(has(wrapped, "Mevcut Hasar durumu : "));
+    EXPECT_TRUE(has(wrapped, " 1 kat sargi CFRP SHEET"));
+    EXPECT_FALSE(has(wrapped, "MEVCUT DONATI GIRILMEMIS"));  // the bars of ".MED"
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES")) gui::WriteAllWindowsSnapshot(std::string(dir) + "/sheet_existing.png");
+    EXPECT_FALSE(has(texts(upper), " kat sargi "));
 }
 
 }  // namespace

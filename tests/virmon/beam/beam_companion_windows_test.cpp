@@ -33,4 +33,22 @@ TEST(DockedToolWindow, SizeAndPlaceByScreen) {
     }
 }
 
+// The reinforcement windows dock below a first drawing of a reinforced
+// member whose ends are level within 30 cm, on a screen over 860 pixels high.
+TEST(DockedToolWindow, ReinforcementToolsDockOnlyWhereTheyFit) {
+    struct Case {
+        int mode, profile, steel;
+        double H, levels;
+        bool docks;
+    };
+    for (const Case c : {Case{0, 0, 3, 1080, 0, true}, Case{1, 0, 3, 1080, 0, false}, Case{0, 12, 3, 1080, 0, false},
+                         Case{0, 0, 7, 1080, 0, false}, Case{0, 0, 6, 1080, 0, true}, Case{0, 0, 3, 860, 0, false},
+                         Case{0, 0, 3, 1080, 29.9, true}, Case{0, 0, 3, 1080, 30, false}}) {
+        EXPECT_EQ(virmon::DocksReinforcementTools(static_cast<std::int16_t>(c.mode), static_cast<std::int16_t>(c.profile),
+                                                  c.steel, c.H, c.levels),
+                  c.docks)
+            << c.mode << " " << c.profile << " " << c.steel << " " << c.H << " " << c.levels;
+    }
+}
+
 }  // namespace

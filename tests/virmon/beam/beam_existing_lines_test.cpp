@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "model/libraries/libraries.h"
 #include "model/results/records.h"
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_rebar_lines.h"
@@ -99,6 +100,43 @@ TEST_F(ExistingLinesTest, PerformanceLevelsByUnitsAndBrittleTens) {
     }
     common::Language.EnglishFlag = 0;
     EXPECT_EQ(virmon::PerformanceLevelOf(3).Text, "İleri Hasar");
+}
+
+TEST_F(ExistingLinesTest, DamageStatesByCodeAndNoneBeyondHeavy) {
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        int state;
+        const char* text;
+        int colour;
+    };
+    for (const Case c : {Case{0, "Undamaged", 10}, Case{1, "Light Damage", 11}, Case{2, "Medium Damage", 13},
+                         Case{3, "Heavy Damage", 12}, Case{4, "", 0}, Case{-1, "", 0}}) {
+        const virmon::PerformanceLevel d = virmon::DamageStateOf(c.state);
+        EXPECT_EQ(d.Text, c.text) << c.state;
+        EXPECT_EQ(d.Colour, c.colour) << c.state;
+    }
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(virmon::DamageStateOf(3).Text, "Ağır Hasarlı");
+}
+
+TEST_F(ExistingLinesTest, WrapCodeNamesLayersAndProduct) {
+    const model::BarLibraryState kept = model::BarLibraries;
+    model::BarLibraries.ZurCount = 3;
+    model::BarLibraries.ZurTable[3].Name = "CARBON SHEET 300 GSM TYPE B";
+    common::Language.EnglishFlag = 1;
+    const virmon::ZurWrap w = virmon::ZurWrapOf(203);
+    EXPECT_EQ(w.Layers, 2);
+    EXPECT_EQ(w.Product, 3);
+    EXPECT_EQ(virmon::ZurWrapText(w), " 2 layer wrappCARBON SHEET 300 GSM");  // the first 20 characters
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(virmon::ZurWrapText(w), " 2 kat sargi CARBON SHEET 300 GSM");
+    // Below 100 there are no layers, so no product either; a product the
+    // library does not hold names nothing.
+    EXPECT_EQ(virmon::ZurWrapOf(99).Product, 0);
+    EXPECT_EQ(virmon::ZurWrapText(virmon::ZurWrapOf(99)), "");
+    EXPECT_EQ(virmon::ZurWrapText(virmon::ZurWrapOf(104)), "");
+    EXPECT_EQ(virmon::ZurWrapOf(0).Layers, 0);
+    model::BarLibraries = kept;
 }
 
 }  // namespace

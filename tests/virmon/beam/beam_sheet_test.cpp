@@ -4,21 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels_state.h"
+#include "common/ui/result_surface.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_elevation.h"
+#include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_rebar_lines.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/plan/plan_member_values.h"
+#include "model/libraries/libraries.h"
 
 using model::BeamRebarRecord;
 using model::BeamRecord;
@@ -317,6 +323,87 @@ TEST_F(BeamSheetTest, DrawsPanelsTitleTableAndElevation) {
     }
     EXPECT_TRUE(title);
     EXPECT_TRUE(warning);
+}
+
+// An existing building: the damage state the beam carries and its ZUR wrap
+// are written whether or not existing bars are shown; the performance level
+// comes from the member's performance code, not from its wrap code.
+TEST_F(BeamSheetTest, ExistingBuildingShowsDamageStateAndWrap) {
+    Model.BeamCount = 1;
+    Model.BeamTotal = 1;
+    Model.OptionBit1 = 1;
+    model::BeamEntry& e = Model.BeamTable[1];
+    e.Number = 101;
+    e.Width = 30;
+    e.Depth = 60;
+    e.PerformanceCode = 203;  // two layers of product 3
+    virmon::PlanMembers = virmon::PlanMemberValueState{};
+    virmon::PlanMembers.Beams[1].DamageLevel = 2;
+    const model::BarLibraryState kept = model::BarLibraries;
+    model::BarLibraries.ZurCount = 3;
+    model::BarLibraries.ZurTable[3].Name = "KARBON LIF";
+    rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+    rt::Open(model::BeamRebarFileNo, dir.File("P.KMX"), rt::OpenMode::Random, 300);
+    rt::Put(model::BeamFileNo, 1, BeamRecord{});
+    rt::Put(model::BeamRebarFileNo, 1, BeamRebarRecord{});
+    virmon::beam::BeamResults(1, 0);
+    auto at = [&](const std::string& text, double x, double y) {
+        for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text))
+            if (t.text == text && t.coords.size() >= 2 && t.coords[0] == x && t.coords[1] == y) return t.colour;
+        return gui::Color{-1};
+    };
+    // Column k at 8k - 10, row j at 16j - 20.
+    EXPECT_EQ(at("Mevcut Hasar durumu : ", 646, 364), gui::QBColor(15));
+    EXPECT_EQ(at("Orta Hasarlı", 774, 364), gui::QBColor(13));
+    EXPECT_EQ(at(" 2 kat sargi KARBON LIF", 486, 444), common::ColorCode(14));
+    EXPECT_EQ(virmon::CurrentBeamWrap.Layers, 2);
+    EXPECT_EQ(virmon::CurrentBeamWrap.Product, 3);
+    // A new building shows no damage state.
+    Model.OptionBit1 = 0;
+    resultRec.Clear();
+    virmon::beam::BeamResults(1, 0);
+    EXPECT_EQ(at("Mevcut Hasar durumu : ", 646, 364), gui::Color{-1});
+    model::BarLibraries = kept;
+    virmon::PlanMembers = virmon::PlanMemberValueState{};
+}
+
+// The redistribution asked for at a beam end stands beside the end in row
+// 13; the cracked-section and hinge codes mark nothing there.
+TEST_F(BeamSheetTest, RedistributedEndsAreMarkedInTheirRow) {
+    struct Case {
+        std::int16_t start, end;
+        std::vector<std::string> marks;
+    };
+    for (const Case& c : {Case{-1090, -2, {"90M@:%"}}, Case{-1, -1085, {"85M@:%"}}, Case{-2, -1, {}},
+                          Case{-1090, -1085, {"90M@:%", "85M@:%"}}}) {
+        Model.BeamCount = 1;
+        Model.BeamTotal = 1;
+        model::BeamEntry& e = Model.BeamTable[1];
+        e.Number = 101;
+        e.Width = 30;
+        e.Depth = 60;
+        e.V10 = c.start;
+        e.V11 = c.end;
+        rt::Files.CloseAll();
+        rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+        rt::Open(model::BeamRebarFileNo, dir.File("P.KMX"), rt::OpenMode::Random, 300);
+        rt::Put(model::BeamFileNo, 1, BeamRecord{});
+        rt::Put(model::BeamRebarFileNo, 1, BeamRebarRecord{});
+        resultRec.Clear();
+        virmon::beam::BeamResults(1, 0);
+        std::vector<std::string> marks;
+        double startX = -1;
+        for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text))
+            if (t.text.find("M@:%") != std::string::npos) {
+                marks.push_back(t.text);
+                EXPECT_EQ(t.coords[1], 16 * 13 - 20) << t.text;  // row 13
+                if (marks.size() == 2) {
+                    EXPECT_GT(t.coords[0], startX);  // the end's beside the end
+                }
+                startX = t.coords[0];
+            }
+        EXPECT_EQ(marks, c.marks) << c.start << " " << c.end;
+    }
 }
 
 }  // namespace

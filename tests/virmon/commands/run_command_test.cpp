@@ -12,6 +12,8 @@
 
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
@@ -89,7 +91,6 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {73, "DrawBeamPlasticHingeCheck"},
         {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},
-        {90, "DiaphragmIrregularityCheck"},
     };
     for (const auto& row : rows) {
         StandInCalls.clear();
@@ -128,6 +129,19 @@ TEST_F(RunCommandTest, BuildingDataCoversTheMainFrameEachTimeItIsPressed) {
         EXPECT_TRUE(w->Frame[7].Visible()) << press;
         EXPECT_TRUE(StandInCalled("ReportBuildingData")) << press;
     }
+}
+
+// Command 90 appends the diaphragm stress report to the graphic report file.
+TEST_F(RunCommandTest, DiaphragmStressReportWritesTheGraphicReportFile) {
+    Paths.ProjectBasePath = dir.File("P");
+    w->Command[90].SetEnabled(true);
+    w->Command[90].RaiseClick();
+    EXPECT_EQ(Commands.LastCommand, 90);
+    std::ifstream f(dir.File("P_A23.GPR"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("-N\r\n"), std::string::npos);
+    EXPECT_NE(text.find("//GifPicture//#"), std::string::npos);
+    EXPECT_TRUE(w->Enabled());
 }
 
 TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
@@ -400,6 +414,31 @@ TEST_F(RunCommandTest, AHandOverEndsTheViewerOnlyAfterTheProgramStarted) {
     EXPECT_EQ(HandOver("DRALIP.EXE", {"1"}, 0), HandOverResult::Started);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(busyAtEnd);
+}
+
+TEST_F(RunCommandTest, AHandOverThatCannotStartReopensTheResultFiles) {
+    // A program that is there but cannot be run: its interpreter is missing.
+    const std::string program = Paths.ProgramFolder + "/GOSKAR";
+    {
+        std::ofstream out(program);
+        out << "#!/nonexistent/interpreter\n";
+    }
+    chmod(program.c_str(), 0755);
+    Paths.ProjectBasePath = dir.File("P");
+    for (const char* ext : {".BEA", ".COL"}) std::ofstream(dir.File(std::string("P") + ext)) << std::string(900, '\0');
+    ResultFileContext context;
+    context.BasePath = Paths.ProjectBasePath;
+    OpenResultFileSet(context);
+    ASSERT_TRUE(rt::Files.IsOpen(BeamFileNo));
+    int ended = 0;
+    HandOvers.EndViewer = [&] { ++ended; };
+    gui::DialogResponder answers;
+    for (int i = 0; i < 4; ++i) answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_EQ(HandOver("GOSKAR.EXE", {"2"}, 0), HandOverResult::StartFailed);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(rt::Files.IsOpen(BeamFileNo));  // the viewer goes on with its files
+    EXPECT_TRUE(rt::Files.IsOpen(ColumnFileNo));
+    EXPECT_FALSE(Commands.Busy);
 }
 
 }  // namespace

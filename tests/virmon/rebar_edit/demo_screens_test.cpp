@@ -72,32 +72,5 @@ TEST_F(DemoScreensTest, ABeamBetweenNeighboursOpensWithItsBarsAndNeeds) {
     EXPECT_GT(RebarScreen.ChoiceGridCellCount, 0);
 }
 
-// The beam result sheet's editor: the beam screen on tool2 where the docked
-// beam tool is not used (a screen lower than 861 pixels, a slab beam), and
-// nothing while the reinforcement tool is off or a browse request waits.
-TEST_F(DemoScreensTest, BeamSheetOpensTheBeamScreenWhereTheDockedToolIsNotUsed) {
-    const std::int32_t beam = MiddleBeam();
-    ASSERT_GT(beam, 0);
-    MainState.CurrentMemberNumber = beam;
-    MainState.ScreenHeightPx = 800;
-    RebarScreen.RebarToolMode = 0;
-    OpenBeamSheetEditor(beam);
-    EXPECT_EQ(BeamEdit.Beam, 0);
-    RebarScreen.RebarToolMode = 2;
-    OpenBeamSheetEditor(beam);
-    EXPECT_EQ(BeamEdit.Beam, beam);
-    ASSERT_NE(EditWindowIfLoaded(), nullptr);
-    EXPECT_EQ(RebarScreen.PanelItemCount, 17);
-    if (model::Model.BeamTotal > model::Model.BeamCount) {
-        const std::int32_t strip = model::Model.BeamCount + 1;
-        MainState.CurrentMemberNumber = strip;
-        MainState.ScreenHeightPx = 1024;
-        BeamEdit = BeamEditState{};
-        OpenBeamSheetEditor(strip);
-        EXPECT_EQ(BeamEdit.Beam, 0);  // a slab beam has its own screen
-        EXPECT_GT(RebarScreen.PanelItemCount, 0);
-    }
-}
-
 }  // namespace
 }  // namespace virmon
