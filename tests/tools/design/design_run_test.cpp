@@ -12,6 +12,8 @@
 #include "model/project/project_model.h"
 #include "engineering/design/section_design_state.h"
 #include "common/helpers/member_labels_state.h"
+#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "golden_dump.h"
@@ -350,6 +352,13 @@ TEST_F(StartupFixture, ShortBeamTakesItsEqualTopExtrasAsContinuousBars) {
         model::Model.BeamTable[k].StartLevel -= 20;
         model::Model.BeamTable[k].EndLevel -= 20;
     }
+    // Beam bars up to 12 mm, so that the extras are of the continuous bars'
+    // diameter (the supports would anchor larger ones).
+    for (std::int32_t k = 1; k <= 13; ++k)
+        if (model::BarLibraries.BarTable[2][k] == 12) {
+            model::BarLibraries.BarGroupCount[2] = k;
+            common::RebarRules.BarGroupCount[2] = k;
+        }
     DesignRuns.RedesignMask = 3;
     DesignBuilding(0);
     K r;
