@@ -73,9 +73,9 @@ void ComputeSizeTrials(std::int32_t column) {
     const std::int16_t b0 = e.SizeX, h0 = e.SizeY;
 
     ReadColumnRecords(column);
-    const VM col = model::WorkBuffers.Vertical[0];
     common::SetElementMaterial(e.MaterialNumber);
-    const double L = std::max(1.0, static_cast<double>(col.Get(VM::Height)));
+    const MemberTableValues levels = MemberTableValuesOf(column);
+    const double L = std::max(1.0, levels.TopLevel - levels.BottomLevel);
     const auto& prices = model::CodeTables.UnitPrices;
     const double steelPrice = common::SteelStrength(common::Materials.CurrentSteelClass) > 3500 ? prices[10] : prices[9];
     const double c = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
@@ -97,7 +97,8 @@ void ComputeSizeTrials(std::int32_t column) {
             e.SizeY = static_cast<std::int16_t>(s.LayoutCode == 1 ? 0 : h);
             RedesignColumn(column, 0);
             std::int32_t joint = 0;
-            if (model::Model.HighDuctility == 1.0f) {
+            if (model::Model.HighDuctility == 1.0f && model::Model.ZoneCoefficient > 0.01f &&
+                MemberChecks.JointCheckOption > 0) {
                 joint = 1;
                 JointShearCheck(column, joint);
                 if (joint != 1) joint = 0;
