@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -97,6 +98,36 @@ TEST_F(ColumnSizeOnDemo, EveryTrialOfAColumnIsPricedAndDrawn) {
         p.SavePicture(std::string(d) + "/demo_column_size_grid.png");
         w->grab().save(QString::fromStdString(std::string(d) + "/demo_column_size_window.png"));
     }
+}
+
+class CircularColumnSizeOnDemo : public ColumnSizeOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+TEST_F(CircularColumnSizeOnDemo, ACircularColumnGetsOneRowOfPricedDiameters) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 2;  // the variety's circular column
+    OpenMember(3, c);
+    const std::int16_t d0 = Model.ColumnTable[c].SizeX;
+    RunCommand(37);
+    SizeToolWindow* w = OpenSizeToolWindow();
+    ASSERT_NE(w, nullptr);
+    const SizeOptimisationState& s = SizeOptimisation;
+    EXPECT_EQ(s.LayoutCode, 1);
+    EXPECT_EQ(s.FirstWidth, std::max(d0 - 15, 20));
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_GT(s.SizeCostGrid[i][1], 0) << "diameter " << s.FirstWidth + 5 * (i - 1);
+        for (int j = 2; j <= 7; ++j) EXPECT_EQ(s.SizeCostGrid[i][j], 0);
+    }
+    for (int i = 2; i <= 7; ++i) EXPECT_GT(s.SizeCostGrid[i][1], s.SizeCostGrid[i - 1][1]) << i;
+    EXPECT_EQ(Model.ColumnTable[c].SizeX, d0);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
+        w->grab().save(QString::fromStdString(std::string(d) + "/demo_circular_size_window.png"));
 }
 
 }  // namespace
