@@ -231,7 +231,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         flags = static_cast<std::int16_t>(insufficient ? flags | 0x10 : flags & ~0x10);
         r.Set(VR::CheckFlags, flags);
         PutRecord(column, r);
-        if (model::Model.HighDuctility == 1.0f) {
+        if (model::Model.HighDuctility == 1.0f && model::Model.ZoneCoefficient > 0.01f) {
             std::int32_t joint = 1;
             JointShearCheck(column, joint);
             if (col.Get(VM::PanelLink) > 0) joint = 0;

@@ -14,6 +14,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
@@ -27,6 +28,8 @@
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_marks.h"
+#include "virmon/sheets/sheet_text.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon {
@@ -60,6 +63,31 @@ void RestoreSavedSize() {
     s.Saved = false;
 }
 
+// The four legend rows under the grid: cost bar, over the steel ratio,
+// joint shear failing, axial load over the ductile limit.
+void DrawSizeLegend(int H) {
+    struct Row {
+        gui::Color colour;
+        const char* turkish;
+        const char* english;
+    };
+    const Row rows[4] = {
+        {gui::QBColor(12), "KOLON MALIYETI", "COLUMN B.Q.F. "},
+        {gui::QBColor(8), "YETERSIZ KESIT", "INCREASE SIZE."},
+        {gui::RGB(0, 206, 16), "YETERSIZ KIRIS-KOLON BIRLESIM KESME", "COLUM-BEAM CONNECTION SHEAR INSUFFICIENT."},
+        {gui::RGB(0, 141, 202), "YETERSIZ SUNEKLILIK ALANI", "DUCTILITY AREA INSUFFICIENT."},
+    };
+    gui::Picture* p = SheetHost.Tool3Surface;
+    for (int k = 0; k < 4; ++k) {
+        const int top = H - 100 + 20 * k;
+        if (p) {
+            p->Line(5, top, 25, top + 10, rows[k].colour, gui::BoxMode::Filled);
+            p->Line(5, top, 25, top + 10, gui::QBColor(0), gui::BoxMode::Box);
+        }
+        Tool3Text(common::LangText(rows[k].turkish, rows[k].english), 30, top + 7, 1);
+    }
+}
+
 }  // namespace
 
 void ComputeSizeTrials(std::int32_t column) {
@@ -73,9 +101,9 @@ void ComputeSizeTrials(std::int32_t column) {
     const std::int16_t b0 = e.SizeX, h0 = e.SizeY;
 
     ReadColumnRecords(column);
-    const VM col = model::WorkBuffers.Vertical[0];
     common::SetElementMaterial(e.MaterialNumber);
-    const double L = std::max(1.0, static_cast<double>(col.Get(VM::Height)));
+    const MemberTableValues levels = MemberTableValuesOf(column);
+    const double L = std::max(1.0, levels.TopLevel - levels.BottomLevel);
     const auto& prices = model::CodeTables.UnitPrices;
     const double steelPrice = common::SteelStrength(common::Materials.CurrentSteelClass) > 3500 ? prices[10] : prices[9];
     const double c = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
@@ -97,7 +125,8 @@ void ComputeSizeTrials(std::int32_t column) {
             e.SizeY = static_cast<std::int16_t>(s.LayoutCode == 1 ? 0 : h);
             RedesignColumn(column, 0);
             std::int32_t joint = 0;
-            if (model::Model.HighDuctility == 1.0f) {
+            if (model::Model.HighDuctility == 1.0f && model::Model.ZoneCoefficient > 0.01f &&
+                MemberChecks.JointCheckOption > 0) {
                 joint = 1;
                 JointShearCheck(column, joint);
                 if (joint != 1) joint = 0;
@@ -154,10 +183,13 @@ void ColumnSizeOptimisation(std::int32_t column) {
     for (int i = 1; i <= 7; ++i)
         for (int j = 1; j <= 7; ++j)
             ColumnSizeTool.Cost[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = s.SizeCostGrid[i][j];
+    const int H = s.LayoutCode == 1 ? 200 : 380;
     ShowSizeToolWindow(3,
                        common::ElementLetter("S") + std::to_string(model::Model.ColumnTable[column].Number) +
                            common::LangText("  KOLONU BOYUT OPTIMIZASYONU", "  COLUMN SIZE OPTIMIZATION  "),
-                       300, 400);
+                       300, H + 20);
+    DrawSunkenBox(5, 5, 290, H - 110);
+    DrawSizeLegend(H);
     ColumnSizeGrid(s.LayoutCode, s.FirstWidth, s.FirstDepth, column, model::WorkBuffers.Vertical[0]);
 }
 

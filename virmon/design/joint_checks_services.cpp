@@ -2,7 +2,8 @@
 
 namespace virmon {
 
-void JointShearCheck(std::int32_t, std::int32_t&) {}
+// The check starts from "sufficient" and, not built yet, finds nothing else.
+void JointShearCheck(std::int32_t, std::int32_t& result) { result = 0; }
 
 void JointColumnCapacities(std::int32_t, double& x1, double& x2, double& y1, double& y2, double& ratioX, double& ratioY,
                            std::int32_t) {

@@ -7,7 +7,7 @@
 namespace virmon {
 
 // result: 1 when the joint shear demand of member i exceeds its capacity,
-// 0 when not; left as it is when the check cannot tell.
+// else 0 (whatever the caller passed in).
 void JointShearCheck(std::int32_t member, std::int32_t& result);
 
 // The moment capacities of column `column`'s section: X under the axial

@@ -1,0 +1,134 @@
+// Command 37 on a column sheet of the demo project: the size optimisation
+// redesigns the column for a 7 x 7 grid of trial sizes around its own, prices
+// every trial and draws the grid of cost bars on the size window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/filetable.h"
+#include "startup_fixture.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_redesign.h"
+#include "virmon/column_results/column_size_optimisation.h"
+#include "virmon/commands/headless_commands.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/rebar_options/size_window.h"
+
+namespace virmon::test {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+class ColumnSizeOnDemo : public StartupFixture {
+protected:
+    void TearDown() override {
+        CloseSizeToolWindow();
+        StartupFixture::TearDown();
+    }
+    static int Count(const gui::Picture& p, gui::Color c, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += p.GetPixel(x, y) == c;
+        return n;
+    }
+};
+
+TEST_F(ColumnSizeOnDemo, EveryTrialOfAColumnIsPricedAndDrawn) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 1;
+    ASSERT_EQ(Model.HighDuctility, 1.0f);  // the joint check is asked for on every trial
+    OpenMember(3, c);
+    const std::int16_t b0 = Model.ColumnTable[c].SizeX, h0 = Model.ColumnTable[c].SizeY;
+    ASSERT_EQ(b0, 30);
+    ASSERT_EQ(h0, 30);
+    VR before;
+    rt::Get(VerticalRebarFileNo, c, before);
+    RunCommand(37);
+    SizeToolWindow* w = OpenSizeToolWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_NE(w->Caption().find("BOYUT OPTIMIZASYONU"), std::string::npos);
+    const SizeOptimisationState& s = SizeOptimisation;
+    EXPECT_EQ(s.FirstWidth, 20);
+    EXPECT_EQ(s.FirstDepth, 20);
+    // No trial is over the steel ratio (0) and no joint is found failing
+    // (negative): every cell is priced.
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 1; j <= 7; ++j) EXPECT_GT(s.SizeCostGrid[i][j], 0) << "trial " << i << ", " << j;
+    // A larger section along the diagonal costs more.
+    for (int k = 2; k <= 7; ++k) EXPECT_GT(s.SizeCostGrid[k][k], s.SizeCostGrid[k - 1][k - 1]) << k;
+    // The column's own size (30 x 30, trial 3, 3) priced by hand: its
+    // redesign gives 3 end bars and 1 web bar of 14 mm per face; the demo's
+    // unit prices are 28 per m² of formwork, 320 per m³ of C25 concrete and
+    // 23500 per t of S420 steel; the storey is 3 m high.
+    //   formwork 3 x 28 x (2 x 30 + 2 x 30) / 100              = 100.80
+    //   concrete 3 x 320 x 30 x 30 / 10000                     =  86.40
+    //   steel (196 x 3 + 196 x 1) / 127.3 x 2 x 3 x 0.000785 x 23500 = 681.67
+    // total 868.87, rounded 869: 0.869 x 10000.
+    EXPECT_EQ(s.SizeCostGrid[3][3], 8690);
+    // The window keeps the column's size and its record on file.
+    EXPECT_EQ(Model.ColumnTable[c].SizeX, b0);
+    EXPECT_EQ(Model.ColumnTable[c].SizeY, h0);
+    VR after;
+    rt::Get(VerticalRebarFileNo, c, after);
+    EXPECT_TRUE(after == before);
+    // The bars priced above: the redesign at the column's own size.
+    RedesignColumn(c, 0);
+    const VR& r = WorkBuffers.Rebar[0];
+    EXPECT_EQ(r.Get(VR::MainBarCount), 3);
+    EXPECT_EQ(r.Get(VR::MainBarDiameter), 14);
+    EXPECT_EQ(r.Get(VR::WebBarCount), 1);
+    EXPECT_EQ(r.Get(VR::WebBarCode), 14);
+
+    // The drawing: a cost bar in every cell, no grey (over the ratio) and
+    // no green (joint failing) box in the grid.
+    const gui::Picture& p = w->Surface();
+    const int gridRight = 45 + 31 * 7, gridBottom = 13 + 31 * 7;
+    EXPECT_EQ(Count(p, gui::QBColor(8), 45, 13, gridRight, gridBottom), 0);
+    EXPECT_EQ(Count(p, gui::RGB(0x00, 0xCE, 0x10), 45, 13, gridRight, gridBottom), 0);
+    EXPECT_GE(Count(p, gui::QBColor(12), 45, 13, gridRight, gridBottom), 49 * 10);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
+        p.SavePicture(std::string(d) + "/demo_column_size_grid.png");
+        w->grab().save(QString::fromStdString(std::string(d) + "/demo_column_size_window.png"));
+    }
+}
+
+class CircularColumnSizeOnDemo : public ColumnSizeOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+TEST_F(CircularColumnSizeOnDemo, ACircularColumnGetsOneRowOfPricedDiameters) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t c = 2;  // the variety's circular column
+    OpenMember(3, c);
+    const std::int16_t d0 = Model.ColumnTable[c].SizeX;
+    RunCommand(37);
+    SizeToolWindow* w = OpenSizeToolWindow();
+    ASSERT_NE(w, nullptr);
+    const SizeOptimisationState& s = SizeOptimisation;
+    EXPECT_EQ(s.LayoutCode, 1);
+    EXPECT_EQ(s.FirstWidth, std::max(d0 - 15, 20));
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_GT(s.SizeCostGrid[i][1], 0) << "diameter " << s.FirstWidth + 5 * (i - 1);
+        for (int j = 2; j <= 7; ++j) EXPECT_EQ(s.SizeCostGrid[i][j], 0);
+    }
+    for (int i = 2; i <= 7; ++i) EXPECT_GT(s.SizeCostGrid[i][1], s.SizeCostGrid[i - 1][1]) << i;
+    EXPECT_EQ(Model.ColumnTable[c].SizeX, d0);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
+        w->grab().save(QString::fromStdString(std::string(d) + "/demo_circular_size_window.png"));
+}
+
+}  // namespace
+}  // namespace virmon::test
