@@ -268,13 +268,13 @@ void DrawTieBars(gui::Picture& p, const View& v, bool shaped) {
 // ends of a bar line's code and for both ends of a short side.
 void SetEdgeEndFlags(std::int32_t n) {
     ColumnEditorState& e = ColumnEditor;
-    for (std::int32_t j = 1; j <= std::min(n, 200); ++j) e.EdgeEndFlags[j][1] = e.EdgeEndFlags[j][2] = 0;
+    for (std::int32_t j = 1; j <= std::min(n, 500); ++j) e.EdgeEndFlags[j][1] = e.EdgeEndFlags[j][2] = 0;
     const std::int32_t corners = SectionGeometry.SideCount;
-    for (std::int32_t j = 1; j <= std::min(ColumnBars.BarLineCount(), 200); ++j) {
+    for (std::int32_t j = 1; j <= std::min(ColumnBars.BarLineCount(), 500); ++j) {
         const std::int32_t code = ColumnBars.BarLines[static_cast<std::size_t>(j)].Code;
         const std::int32_t t = code - 1000 * static_cast<std::int32_t>(std::floor(code / 1000.0));
         const std::int32_t h = t / 100, edge = t - 100 * h;
-        if (h >= 1 && h <= 4 && edge >= 0 && edge <= 200) e.EdgeEndFlags[edge][h] = 1;
+        if (h >= 1 && h <= 4 && edge >= 0 && edge <= 500) e.EdgeEndFlags[edge][h] = 1;
         if (corners < 1 || j > corners) continue;
         const std::int32_t before = j == 1 ? corners : j - 1;
         const double len = std::hypot(SectionGeometry.CoverPolygonX[j] - SectionGeometry.CoverPolygonX[before],

@@ -18,6 +18,7 @@
 #include "virmon/rebar_edit/rebar_texts.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/section_data.h"
+#include "virmon/toolwindows/polygon_rebar_groups.h"
 #include "virmon/toolwindows/tool2c_window.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -36,11 +37,7 @@ void EditorApplyClicked() {
     const ApplyOutcome o = ApplyColumnEditChecked();
     if (o.Refused) {
         // Nothing was written: the window stays open with the reason.
-        if (Tool2CLoaded()) {
-            Tool2C& w = Tool2CWindow();
-            w.EditorNote.SetCaption(e.ApplyNote);
-            w.EditorNote.SetVisible(true);
-        }
+        ShowTool2CNote(e.ApplyNote);
         return;
     }
     const std::int32_t member = Member();
@@ -62,6 +59,24 @@ void EditorZoomAll() {
     ColumnEditorState& e = ColumnEditor;
     for (int i = 1; i <= 3; ++i) e.SectionView[i] = e.SectionView[10 + i];
     RedrawColumnEditor(Member());
+}
+
+void EditorFormEndZones() {
+    if (Busy || ColumnEditor.SectionKindNow != 3) return;
+    Busy = true;
+    // The choice menu shows the selected group as formed.
+    if (FormEndZones()) AssignColumnBars();
+    Busy = false;
+}
+
+void EditorEdgeLineEnd(int end) {
+    const ColumnEditorState& e = ColumnEditor;
+    const std::int32_t s = e.SelectedLine;
+    if (Busy || e.SectionKindNow != 3 || s < 1 || s > 500 || e.EdgeEndFlags[static_cast<std::size_t>(s)][static_cast<std::size_t>(end)] != 0)
+        return;
+    Busy = true;
+    AddEndGroup(end);
+    Busy = false;
 }
 
 void EditorEdgeDirection(bool down) {

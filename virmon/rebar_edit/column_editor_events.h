@@ -7,7 +7,12 @@ namespace virmon {
 
 void EditorApplyClicked();                 // Command(0)
 void EditorCloseClicked();                 // Command(1)
+void EditorFormEndZones();                 // Command(2)
 void EditorZoomAll();                      // Command(3)
+// Command(4) (end 2, the start vertex) and Command(5) (end 1, the end
+// vertex): an end group at that end of the selected edge, unless one is
+// there or the edge is too short.
+void EditorEdgeLineEnd(int end);
 void EditorEdgeDirection(bool down);       // KenYon
 void EditorHoopsChanged();                 // KolEtrTipChk, Combo1, Combo2
 void EditorTieBarsChanged(int which, int count);  // Combo5 (1), Combo6 (2)

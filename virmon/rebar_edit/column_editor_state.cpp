@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 
 namespace virmon {
 
@@ -33,6 +34,7 @@ void LoadColumnEditorOptions(ColumnEditorOptions& o) {
     o.EndZoneLengthFactor = OptionOr(13, 9, o.EndZoneLengthFactor);
     o.EndZoneThicknessFactorAbove = OptionOr(13, 10, o.EndZoneThicknessFactorAbove);
     o.EndZoneLengthFactorAbove = OptionOr(13, 11, o.EndZoneLengthFactorAbove);
+    o.WallEndZoneOption = model::Settings.PolyBasOps;
     const float clear = model::Options.MinClearSpacing();
     if (clear > 0) o.MinClearSpacing = clear / 10;  // mm in the options file
 }

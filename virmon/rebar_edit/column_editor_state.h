@@ -35,10 +35,11 @@ struct ColumnEditorOptions {
     float WallSpacingMax = 25;
     float TieRuleMinDimension = 30;
     float WallMeshOption = 0;          // 1: walls may take welded meshes
-    std::int32_t WallEndZoneOption = 1;  // bit 0: end zones of polygon walls; 3: on both legs of a corner
+    std::int32_t WallEndZoneOption = 1;  // "PolyBasOps": bit 0 end zones of polygon walls; 3 on both legs of a corner
     std::int32_t FixedCoverFlag = 0;
     float SteelRatio = 1;              // member steel / mesh steel
     float HighDuctility = 1;
+    float MinEndZoneDiameter = 14;     // mm, the least end-zone bar
 };
 
 // One bar line's links to the side records of the section geometry.
@@ -94,11 +95,11 @@ struct ColumnEditorState {
 
     // What the last section drawing left: the picture start points of the
     // ties drawn (at most 100), the tie bars' picture segments x1, y1, x2,
-    // y2 (at most 1000) and, per bar line or side (0..200), which of its
-    // ends (1..4) carry an end zone.
+    // y2 (at most 1000) and, per edge (0..500, one for every outline point),
+    // which of its ends (1..4) carry an end group.
     std::vector<std::array<int, 2>> TiePoints;
     std::vector<std::array<int, 4>> TieBarSegments;
-    std::array<std::array<std::uint8_t, 5>, 201> EdgeEndFlags{};
+    std::array<std::array<std::uint8_t, 5>, 501> EdgeEndFlags{};
 
     // A set-up step that failed (a record that could not be read, a mesh
     // row outside the table): the values it would set are left out.

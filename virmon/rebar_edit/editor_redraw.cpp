@@ -82,6 +82,43 @@ void LinkBarLinesToSides() {
     }
 }
 
+namespace {
+
+// The bars of line i: from its end point (X2, Y2), one step apart.
+void AppendLineBars(ColumnBarState& s, std::int32_t i, double dx, double dy) {
+    const ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(i)];
+    for (std::int32_t j = 1; j <= l.Bars; ++j) {
+        ColumnBar bar;
+        bar.X = static_cast<float>(l.X2 + (j - 1) * dx);
+        bar.Y = static_cast<float>(l.Y2 + (j - 1) * dy);
+        bar.Diameter = l.Diameter;
+        bar.LineOfBar = i;
+        bar.Group = i;
+        bar.Edge = (j == 1 || j == l.Bars) ? l.Code % 100 : 0;
+        bar.EndMark = j == 1 ? 1 : (j == l.Bars && l.Bars >= 2 ? 2 : 0);
+        s.Bars.push_back(bar);
+    }
+}
+
+// Line i spread evenly between its own end and start points.
+void AppendOwnLineBars(ColumnBarState& s, std::int32_t i) {
+    const ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(i)];
+    double dx = 1, dy = 1;
+    if (l.Bars >= 2) dx = (l.X1 - l.X2) / (l.Bars - 1), dy = (l.Y1 - l.Y2) / (l.Bars - 1);
+    AppendLineBars(s, i, dx, dy);
+}
+
+std::int32_t BarsOfLines(const ColumnBarState& s, bool skipWithoutDiameter) {
+    std::int32_t n = 0;
+    for (std::int32_t i = 1; i <= s.BarLineCount(); ++i) {
+        const ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(i)];
+        if (l.Bars > 0 && !(skipWithoutDiameter && l.Diameter <= 0)) n += l.Bars;
+    }
+    return n;
+}
+
+}  // namespace
+
 void ExpandBarLines() {
     ColumnBarState& s = ColumnBars;
     auto& S = SectionGeometry.SectionSides;
@@ -89,7 +126,13 @@ void ExpandBarLines() {
     for (std::int32_t i = 1; i <= s.BarLineCount(); ++i) {
         ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(i)];
         const std::int32_t b = i <= 100 ? S[i].SideOfLine : 0;
-        if (l.Diameter == 0 || b <= 0) continue;
+        if (l.Diameter == 0) continue;
+        // An end group at an edge corner lies on no side record: it keeps
+        // its own points. Other lines need their record.
+        if (b <= 0) {
+            if (l.Code >= 100) AppendOwnLineBars(s, i);
+            continue;
+        }
         const SectionSideRecord& r = S[b];
         const double k = l.Bars + r.SkipFirstBar + r.SkipSecondBar - 1;
         double dx = 1, dy = 1;
@@ -99,18 +142,19 @@ void ExpandBarLines() {
         l.Y2 = r.FirstY + (r.SkipFirstBar == 1 ? dy : 0);
         l.X1 = r.SecondX - (r.SkipSecondBar == 1 ? dx : 0);
         l.Y1 = r.SecondY - (r.SkipSecondBar == 1 ? dy : 0);
-        for (std::int32_t j = 1; j <= l.Bars; ++j) {
-            ColumnBar bar;
-            bar.X = static_cast<float>(l.X2 + (j - 1) * dx);
-            bar.Y = static_cast<float>(l.Y2 + (j - 1) * dy);
-            bar.Diameter = l.Diameter;
-            bar.LineOfBar = i;
-            bar.Group = i;
-            bar.Edge = (j == 1 || j == l.Bars) ? l.Code % 100 : 0;
-            bar.EndMark = j == 1 ? 1 : (j == l.Bars && l.Bars >= 2 ? 2 : 0);
-            s.Bars.push_back(bar);
-        }
+        AppendLineBars(s, i, dx, dy);
     }
+}
+
+bool RebuildLineBars(bool skipWithoutDiameter) {
+    ColumnBarState& s = ColumnBars;
+    if (BarsOfLines(s, skipWithoutDiameter) > MaxEditorBars) return false;
+    s.Bars.assign(1, ColumnBar{});
+    for (std::int32_t i = 1; i <= s.BarLineCount(); ++i) {
+        const ColumnBarLine& l = s.BarLines[static_cast<std::size_t>(i)];
+        if (l.Bars > 0 && !(skipWithoutDiameter && l.Diameter <= 0)) AppendOwnLineBars(s, i);
+    }
+    return true;
 }
 
 }  // namespace virmon

@@ -16,6 +16,16 @@ void RedrawColumnEditor(std::int32_t member);
 // side records they are linked to.
 void ExpandBarLines();
 
+// The most bars and bar lines a polygon section holds in the editor.
+inline constexpr std::int32_t MaxEditorBars = 10005;
+inline constexpr std::int32_t MaxEditorBarLines = 100;
+
+// Rebuilds the single bars from each bar line's own end and start points
+// (every line with bars; with `skipWithoutDiameter` not those without a
+// diameter). False, with the bars unchanged, when they would pass
+// MaxEditorBars.
+bool RebuildLineBars(bool skipWithoutDiameter);
+
 // Links each bar line to the side record whose side number it carries.
 void LinkBarLinesToSides();
 

@@ -50,7 +50,10 @@ Tool2C::Tool2C()
     }
     Command[0].OnClick = [] { EditorApplyClicked(); };
     Command[1].OnClick = [] { EditorCloseClicked(); };
+    Command[2].OnClick = [] { EditorFormEndZones(); };
     Command[3].OnClick = [] { EditorZoomAll(); };
+    Command[4].OnClick = [] { EditorEdgeLineEnd(2); };
+    Command[5].OnClick = [] { EditorEdgeLineEnd(1); };
     for (int i = 2; i <= 5; ++i) Command[i].SetVisible(false);
     LockMove.SetCaption(common::LangText("Kay", "Slide"));
     LockMove.Move(0, 175, 30, 18);
@@ -190,6 +193,12 @@ void ShowTool2C() {
     w.Show(gui::vbModeless, MainWindow());
     ColumnEditorSurfaces.Form = &w.Surface();
     ColumnEditorSurfaces.Section = &w.SCR.Surface();
+}
+
+void ShowTool2CNote(const std::string& text) {
+    if (!Tool2CLoaded()) return;
+    Window->EditorNote.SetCaption(text);
+    Window->EditorNote.SetVisible(true);
 }
 
 void CloseTool2C() {

@@ -4,6 +4,7 @@
 // wall and panel editors set and read; its events call the editors.
 
 #include <memory>
+#include <string>
 
 #include "common/controls/sliders.h"
 #include "platform/gui/controls.h"
@@ -48,6 +49,9 @@ bool Tool2CLoaded();
 // left and shows it without modality, with the section picture and the
 // window's surface as the editor's drawing surfaces.
 void ShowTool2C();
+
+// Shows `text` as the window's red note (a refused apply or group edit).
+void ShowTool2CNote(const std::string& text);
 
 // Hides the window (the editor is closed).
 void CloseTool2C();

@@ -16,6 +16,7 @@
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/rebar_edit/section_data.h"
+#include "virmon/rebar_edit/section_geometry.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/settings/options_file.h"
@@ -182,6 +183,41 @@ TEST_F(BarDrawingTest, BarLineCodesMarkTheirEndZoneEnds) {
     DrawColumnBars();
     EXPECT_EQ(e.EdgeEndFlags[3][2], 1);
     EXPECT_EQ(e.EdgeEndFlags[3][1], 0);  // cleared before the lines set theirs
+}
+
+// An outline of 300 corners: the end-group marks of every corner are
+// cleared and set, also those beyond the 200th.
+TEST_F(BarDrawingTest, EndGroupMarksCoverEveryOutlinePoint) {
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 3;
+    SectionGeometry = SectionGeometryState{};
+    auto& w = common::WorkPolygon;
+    const int corners = 300;
+    for (int k = 1; k <= corners + 1; ++k) {
+        const double a = -2 * 3.14159265358979 * (k - 1) / corners;
+        w.WorkPolygonX[k] = static_cast<float>(100 * std::cos(a));
+        w.WorkPolygonY[k] = static_cast<float>(100 * std::sin(a));
+        SectionGeometry.CoverPolygonX[k] = static_cast<float>(95 * std::cos(a));
+        SectionGeometry.CoverPolygonY[k] = static_cast<float>(95 * std::sin(a));
+    }
+    w.WorkPolygonCount = corners + 1;
+    w.PolygonMinX = w.PolygonMinY = -100;
+    w.PolygonMaxX = w.PolygonMaxY = 100;
+    SectionGeometry.SideCount = corners;
+    e.EdgeEndFlags[250][1] = e.EdgeEndFlags[250][2] = 1;
+    DrawColumnBars();
+    EXPECT_EQ(e.EdgeEndFlags[250][1], 0);
+    EXPECT_EQ(e.EdgeEndFlags[250][2], 0);
+    // With a line on every edge, the short edges (2 cm) are marked at both ends.
+    for (int j = 1; j <= corners; ++j) {
+        ColumnBarLine l;
+        l.Code = j % 100;
+        ColumnBars.BarLines.push_back(l);
+    }
+    DrawColumnBars();
+    EXPECT_EQ(e.EdgeEndFlags[250][1], 1);
+    EXPECT_EQ(e.EdgeEndFlags[300][2], 1);
+    SectionGeometry = SectionGeometryState{};
 }
 
 TEST_F(BarDrawingTest, BarRadiusStaysBetweenLimits) {

@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
 #include "common/helpers/lang_text.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
@@ -24,6 +25,7 @@
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/editor_redraw.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/toolwindows/tool2c_window.h"
@@ -269,11 +271,11 @@ TEST_F(PolygonWallEditorTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
         EXPECT_EQ(S[side].LineOfSide, i);
     }
     EXPECT_EQ(RebarScreen.PanelItemCount, 0);  // a polygon section has no group boxes
-    // The tool row of a polygon section: zoom all works, the bar-line tools
-    // that have no action in this window stay disabled.
+    // The tool row of a polygon section: zoom all and the edge-line ends
+    // work; a wall that has its end zones cannot form them anew.
     for (int i = 2; i <= 5; ++i) EXPECT_TRUE(Tool2CWindow().Command[i].Visible()) << i;
-    EXPECT_TRUE(Tool2CWindow().Command[3].Enabled());
-    for (int i : {2, 4, 5}) EXPECT_FALSE(Tool2CWindow().Command[i].Enabled()) << i;
+    for (int i : {3, 4, 5}) EXPECT_TRUE(Tool2CWindow().Command[i].Enabled()) << i;
+    EXPECT_FALSE(Tool2CWindow().Command[2].Enabled());
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon.png");
     // One more bar on the selected line 1 (the menu's "more bars" cell), then apply.
     ColumnEditor.SelectedLine = 1;
@@ -290,6 +292,54 @@ TEST_F(PolygonWallEditorTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
     std::memcpy(first.data(), after.data(), model::PmxRecord::Size);
     EXPECT_EQ(first.Get(model::PmxRecord::BarCount), 11);
     EXPECT_EQ(first.Get(model::PmxRecord::LineCode), 1);
+}
+
+// A wall opened without its end zones forms them with "new end zone"; the
+// edge-line end buttons add an end group at a free corner of the selected
+// edge and leave a marked corner alone.
+TEST_F(PolygonWallEditorTest, NewEndZoneAndEdgeLineEndButtonsFormTheGroups) {
+    model::Settings.PolyBasOps = 0;  // end zones of polygon walls off
+    OpenWall();
+    model::Settings.PolyBasOps = 1;
+    Tool2C& w = Tool2CWindow();
+    EXPECT_EQ(SectionGeometry.SectionSides[0].ZoneGroup, 0);
+    ASSERT_TRUE(w.Command[2].Enabled());
+    w.Command[2].OnClick();
+    auto& S = SectionGeometry.SectionSides;
+    EXPECT_EQ(S[0].ZoneGroup, 3);
+    EXPECT_EQ(ColumnEditor.Options.WallEndZoneOption, 0);  // the setting in work as it was
+    const int sides = SectionGeometry.SideCount, zones = S[0].OppositeSide;
+    ASSERT_EQ(sides, 6);
+    ASSERT_GE(zones, 1);
+    ASSERT_EQ(ColumnBars.BarLineCount(), sides + zones);
+    for (int i = 1; i <= sides; ++i) EXPECT_EQ(ColumnBars.BarLines[static_cast<std::size_t>(i)].Code, i);
+    for (int c = 1; c <= zones; ++c) {
+        const ColumnBarLine& l = ColumnBars.BarLines[static_cast<std::size_t>(sides + c)];
+        EXPECT_EQ(l.Code, S[sides + c].SideNumber);
+        EXPECT_GE(l.Code, 101);
+        EXPECT_GE(l.Bars, 3) << l.Code;      // an end-zone line carries at least 3 bars
+        EXPECT_EQ(l.Diameter, 14) << l.Code; // of the end-zone diameter
+    }
+    std::int32_t bars = 0;
+    for (int i = 1; i <= ColumnBars.BarLineCount(); ++i) bars += ColumnBars.BarLines[static_cast<std::size_t>(i)].Bars;
+    EXPECT_EQ(ColumnBars.BarCount(), bars);
+    // An edge whose end vertex carries no end group or zone line: an end
+    // group there, then none again at the same, now marked, corner.
+    RedrawColumnEditor(3);
+    int edge = 0;
+    for (int i = 1; i <= sides && edge == 0; ++i)
+        if (ColumnEditor.EdgeEndFlags[static_cast<std::size_t>(i)][1] == 0) edge = i;
+    ASSERT_GE(edge, 1);
+    ColumnEditor.SelectedLine = edge;
+    const int lines = ColumnBars.BarLineCount();
+    w.Command[5].OnClick();
+    ASSERT_EQ(ColumnBars.BarLineCount(), lines + 1);
+    EXPECT_EQ(ColumnBars.BarLines.back().Code, edge + 100);
+    EXPECT_EQ(ColumnBars.BarLines.back().Bars, 2);
+    EXPECT_EQ(ColumnEditor.EdgeEndFlags[static_cast<std::size_t>(edge)][1], 1);
+    w.Command[5].OnClick();
+    EXPECT_EQ(ColumnBars.BarLineCount(), lines + 1);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-end-groups.png");
 }
 
 // The section's right-button menu changes the selected line: one bar more

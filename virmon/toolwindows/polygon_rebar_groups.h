@@ -1,0 +1,33 @@
+#pragma once
+// The bar lines of a polygon column or wall section as rebar groups: all
+// groups formed anew from the section's side and end-zone records, and
+// two-bar end groups added at or taken from a corner of an edge. The groups
+// are the column bar lines in work (line e is the group of edge e after
+// FormEndZones); the bars drawn and hit-tested are rebuilt from them.
+
+#include <cstdint>
+
+namespace virmon {
+
+// The last group with `code` that holds bars; 0 when there is none.
+std::int32_t FindGroupByCode(std::int32_t code);
+
+// Forms every group anew from the section geometry of the member in work
+// (the new end zone button). False, with the groups kept, when the section
+// would need more groups or bars than the editor holds; the reason is the
+// editor message.
+bool FormEndZones();
+
+// Adds a two-bar end group at end 1 (the end vertex) or end 2 (the start
+// vertex) of the selected edge and moves the edge group's end clear of it.
+// Nothing happens on an edge shorter than 50 cm or when the selected line is
+// no edge group. False when a 101st group or a 10,006th bar would be needed
+// (refused with the editor message).
+bool AddEndGroup(int end);
+
+// Empties the end group at end 1 or 2 of the selected edge (or the group of
+// bar `barUnderMouse` when the edge has none) and hands its corner back to
+// the edge group.
+void RemoveEndGroup(int end, std::int32_t barUnderMouse);
+
+}  // namespace virmon
