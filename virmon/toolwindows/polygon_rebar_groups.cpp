@@ -182,7 +182,10 @@ bool AddEndGroup(int end) {
     auto& S = SectionGeometry.SectionSides;
     const std::int32_t o = S[s].SideOfLine >= 1 ? S[s].SideOfLine : edge;
     SectionSideRecord& zone = S[o];
-    const double r = std::max(zone.LegGap + 2.0 * e.Options.ColumnCover, 30.0);
+    // The zone's thickness between its bar lines; an edge outside the end
+    // zones has none, and the group takes the least 30 cm.
+    const double thickness = zone.ZoneGroup != 0 ? zone.LegGap : 0.0;
+    const double r = std::max(thickness + 2.0 * e.Options.ColumnCover, 30.0);
     ColumnBarLine g;
     g.Bars = 2;
     g.Diameter = ColumnBarDiameter(MainBarRow());

@@ -155,6 +155,22 @@ TEST_F(DemoRebarLibraries, LShapedWallOpensWithItsEndZonesAndLinkedLines) {
     }
     // The ZUR products of the library in the product list, after "none".
     EXPECT_EQ(Tool2CWindow().Combo4.ListCount(), 12);
+    // The end-vertex button puts a two-bar end group at the first corner
+    // without one; on the corner zone's line of the same code it takes that
+    // line's points.
+    int edge = 0;
+    for (int i = 1; i <= 6 && edge == 0; ++i)
+        if (ColumnEditor.EdgeEndFlags[static_cast<std::size_t>(i)][1] == 0) edge = i;
+    ASSERT_GE(edge, 1);
+    ColumnEditor.SelectedLine = edge;
+    ASSERT_TRUE(Tool2CWindow().Command[5].Enabled());
+    Tool2CWindow().Command[5].OnClick();
+    ASSERT_EQ(ColumnBars.BarLineCount(), 7);
+    EXPECT_EQ(ColumnBars.BarLines[7].Code, edge + 100);
+    EXPECT_EQ(ColumnBars.BarLines[7].Bars, 2);
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/l_wall_end_group.png"));
+    }
 }
 
 }  // namespace
