@@ -430,11 +430,8 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
     }
     // The cross-ties of a rectangular section, laid out over the ties just
     // drawn; the sheet only draws them (the counts stay in the records).
-    if (kind <= 1 && r.Get(VR::TieDiameter) > 0) {
-        VR work = r, second = model::WorkBuffers.Rebar[1];
-        LayoutColumnCrossTies(0, selected, T, CrossTieFrame{&p, x0, y0, scale, ColumnBars.EndZoneBarLength}, work, second,
-                              model::WorkBuffers.Vertical[0]);
-    }
+    if (kind <= 1 && r.Get(VR::TieDiameter) > 0)
+        CrossTiesOverTies(0, selected, T, CrossTieFrame{&p, x0, y0, scale, ColumnBars.EndZoneBarLength}, r);
 
     // Hook ties of a rectangular column at the last pair of main bars.
     bool swapLabels = false;

@@ -495,7 +495,9 @@ CrossTieLayout CrossTiesOverTies(std::int32_t target, std::int32_t column, Secti
     VR work = rebar;
     // The second buffer starts from the counts in work: a layout that
     // stores none (a square section without its governing side) leaves them.
-    VR& second = model::WorkBuffers.Rebar[1];
+    // A result sheet (target 0) only draws: it works on a copy.
+    VR sheetCopy;
+    VR& second = target == 0 ? (sheetCopy = model::WorkBuffers.Rebar[1]) : model::WorkBuffers.Rebar[1];
     second.Set(VR::ExtraLegsX, work.Get(VR::ExtraLegsX));
     second.Set(VR::ExtraLegsY, work.Get(VR::ExtraLegsY));
     const CrossTieLayout layout = LayoutColumnCrossTies(target, column, lists, frame, work, second, member);

@@ -106,7 +106,7 @@ CrossTieLayout DrawColumnTies(std::int32_t target, std::int32_t column, const Cr
 
 // The cross-ties of rectangular column `column` over the ties of `lists`
 // (section cm, drawn already by the caller), as DrawColumnTies lays them
-// out after its inner ties.
+// out after its inner ties. Target 0 leaves the record buffers as they are.
 CrossTieLayout CrossTiesOverTies(std::int32_t target, std::int32_t column, SectionDrawingLists& lists,
                                  const CrossTieFrame& frame, const model::VerticalRebarRecord& rebar);
 
