@@ -581,10 +581,7 @@ void donsec::HelpClick() {
 
 void donsec::BackupClick(int index) {
     if (ZovMain* w = MainWindow()) w->SetEnabled(true);
-    RebarOptions.BackupKindMask = 0;
-    for (int j = 0; j < 6; ++j) RebarOptions.BackupKindMask += Checked(Check3[j]) << j;
-    Settings.PolyBasOps = Checked(Check2[0]) + 2 * Checked(Check2[1]);
-    Settings.PanBasOps = static_cast<std::uint8_t>(Checked(Check4));
+    TakeBackupBoxes();
     Settings.GetLowAs = Checked(Check6);
     SaveSetting("GetLowAs", Settings.GetLowAs);
     RebarOptions.BackupMaterialChoice = Checked(Check7[0]) + 2 * Checked(Check7[1]);
@@ -593,11 +590,15 @@ void donsec::BackupClick(int index) {
     Window.Close();
 }
 
-void donsec::Confirm() {
+void donsec::TakeBackupBoxes() {
     RebarOptions.BackupKindMask = 0;
     for (int j = 0; j < 6; ++j) RebarOptions.BackupKindMask += Checked(Check3[j]) << j;
     Settings.PolyBasOps = Checked(Check2[0]) + 2 * Checked(Check2[1]);
     Settings.PanBasOps = static_cast<std::uint8_t>(Checked(Check4));
+}
+
+void donsec::Confirm() {
+    TakeBackupBoxes();
     Settings.UstKolAltAs = static_cast<std::uint8_t>(Checked(Check5));
     SaveSetting("PolyBasOps", Settings.PolyBasOps);
     SaveSetting("PanBasOps", Settings.PanBasOps);

@@ -92,6 +92,9 @@ private:
     void HoverTick();
     void ListMouseMove();
     void EnableOwners(bool on);
+    // The backup frame's kind boxes into BackupKindMask, and the polygon and
+    // panel end-zone boxes into their settings.
+    void TakeBackupBoxes();
     std::unique_ptr<common::CTooltip> tip_;
 };
 
