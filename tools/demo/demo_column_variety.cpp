@@ -70,7 +70,7 @@ void AddColumnVariety(const DemoBuilding& b) {
     // The jacket: clockwise round the column it surrounds, at that column's place.
     if (!JacketFits(b)) return;
     const double h = JacketHalf(b);
-    MakeLastColumnPolygon(b, NewColumnNode(b, JacketedColumn(b), 3), static_cast<int>(2 * h),
+    MakeLastColumnPolygon(b, NewColumnNode(b, JacketedColumn(b), 3), static_cast<int>(2 * h), static_cast<int>(2 * h),
                           {{-h, -h}, {-h, h}, {h, h}, {h, -h}});
 }
 

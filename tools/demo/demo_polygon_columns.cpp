@@ -113,7 +113,8 @@ void AddPolygonColumns(const DemoBuilding& b) {
     // The polygon column.
     std::vector<std::array<double, 2>> outline;
     for (const Corner& k : b.spec.polygonWall ? WallOutline : LOutline) outline.push_back({k.x, k.y});
-    MakeLastColumnPolygon(b, NewColumnNode(b, PolygonColumn(b), 3), 60, outline);
+    const bool wall = b.spec.polygonWall;
+    MakeLastColumnPolygon(b, NewColumnNode(b, PolygonColumn(b), 3), wall ? 300 : 60, wall ? 200 : 60, outline);
 }
 
 int NewColumnNode(const DemoBuilding& b, int column, int kind) {
@@ -124,7 +125,8 @@ int NewColumnNode(const DemoBuilding& b, int column, int kind) {
     return node;
 }
 
-void MakeLastColumnPolygon(const DemoBuilding& b, int node, int size, const std::vector<std::array<double, 2>>& outline) {
+void MakeLastColumnPolygon(const DemoBuilding& b, int node, int sizeX, int sizeY,
+                           const std::vector<std::array<double, 2>>& outline) {
     model::ProjectModel& m = Model;
     const int top = b.spec.storeys;
     const int poly = b.ColumnCount();
@@ -140,8 +142,8 @@ void MakeLastColumnPolygon(const DemoBuilding& b, int node, int size, const std:
     m.PolygonColumnCount = 1;
     model::ColumnEntry& copy = m.ColumnTable[poly];
     copy.Number = number;
-    copy.SizeX = copy.SizeY = static_cast<std::int16_t>(size);
-    if (b.spec.polygonWall) copy.SizeX = 300, copy.SizeY = 200;
+    copy.SizeX = static_cast<std::int16_t>(sizeX);
+    copy.SizeY = static_cast<std::int16_t>(sizeY);
     m.ColumnCount = b.ColumnCount() - 1;
     m.ColumnTotal = b.ColumnCount();
 

@@ -29,9 +29,11 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& basePat
 // shape kind `kind`; its number.
 int NewColumnNode(const DemoBuilding& b, int column, int kind);
 // The building's last column (top storey) made the reader's copy of polygon
-// column entry 1 on plan node `node`, `size` cm in the table, with the
-// outline's corners (cm about the node) after the points already listed.
-void MakeLastColumnPolygon(const DemoBuilding& b, int node, int size, const std::vector<std::array<double, 2>>& outline);
+// column entry 1 on plan node `node`, `sizeX` by `sizeY` cm in the table,
+// with the outline's corners (cm about the node) after the points already
+// listed.
+void MakeLastColumnPolygon(const DemoBuilding& b, int node, int sizeX, int sizeY,
+                           const std::vector<std::array<double, 2>>& outline);
 // A ".PMX" line of `bars` bars of `diameter` mm from (ax, ay) to (bx, by).
 model::PmxRecord PmxBarLine(int column, int code, int diameter, int bars, double ax, double ay, double bx, double by);
 
