@@ -35,6 +35,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/codepage.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 
@@ -45,7 +46,7 @@ std::string RunningProgramName() { return QCoreApplication::applicationFilePath(
 int HeadlessPrint(const char* file) {
     const std::string path = rt::FromOsName(QFileInfo(QString::fromLocal8Bit(file)).absoluteFilePath().toLocal8Bit().toStdString());
     const char* tabText = std::getenv("ZOV_PRINT_TAB");
-    const int tab = tabText ? static_cast<int>(rt::Val(tabText)) : 0;
+    const int tab = tabText ? rt::SaturatedLng(rt::Val(tabText)) : 0;
     const dralip::StartResult r = dralip::StartPrinter(rt::ExeFolder());
     if (r.Outcome == dralip::StartOutcome::Failed) {
         std::cerr << dralip::ProcessingErrorText(r.ErrorNumber, r.ErrorDescription) << '\n';

@@ -2,6 +2,7 @@
 
 #include "dralip/engine/graphic_pages.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/helpers/csv_line.h"
@@ -10,6 +11,7 @@
 #include "common/picture/picture_bits.h"
 #include "common/picture/picture_text.h"
 #include "dralip/engine/print_state.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -134,9 +136,9 @@ void ReadGraphicPictures(const std::string& path) {
         while (!rt::Eof(ScratchReadFileNumber)) {
             const std::string line = common::ReadCsvLine(ScratchReadFileNumber);
             if (rt::Left(line, 14) != "//GifPicture//") {
-                const std::int32_t p = static_cast<std::int32_t>(rt::Val(fields[1]));
-                const long l = static_cast<long>(rt::Val(fields[2]));
-                const long t = static_cast<long>(rt::Val(fields[3]));
+                const std::int32_t p = rt::SaturatedLng(rt::Val(fields[1]));
+                const long l = rt::SaturatedLng(rt::Val(fields[2]));
+                const long t = rt::SaturatedLng(rt::Val(fields[3]));
                 if (l + t > 0 && p > highest) highest = p;
                 for (long k = 0; k < l + 2 * t && !rt::Eof(ScratchReadFileNumber); ++k)
                     rt::LineInput(ScratchReadFileNumber);
@@ -144,7 +146,7 @@ void ReadGraphicPictures(const std::string& path) {
             }
             const long hash = rt::InStr(line, "#");
             if (hash > 0) {
-                std::int32_t n = static_cast<std::int32_t>(rt::Val(rt::Mid(line, hash + 1))) - 1;
+                std::int32_t n = std::max(rt::SaturatedLng(rt::Val(rt::Mid(line, hash + 1))), 1) - 1;
                 if (n < 0) n = 0;
                 if (n > Pages.PicturesLoaded) {
                     Pages.PicturesLoaded = n;

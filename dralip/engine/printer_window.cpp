@@ -6,6 +6,7 @@
 #include "dralip/engine/printer_status.h"
 #include "platform/gui/dialogs.h"
 #include "platform/print/printer.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 
 namespace dralip {
@@ -22,7 +23,7 @@ bool AskForPrinter() {
     for (std::size_t i = 0; i < printers.size(); ++i) list += std::to_string(i + 1) + " " + printers[i] + "\n";
     const std::string answer = gui::InputBox(list, common::LangText("Prınter Seçimi", "Select  Printer"),
                                              std::to_string(printers.size()));
-    const long k = static_cast<long>(rt::Val(answer));
+    const long k = rt::SaturatedLng(rt::Val(answer));
     if (k < 1 || k > static_cast<long>(printers.size())) return false;
     return ChoosePrinter(printers[static_cast<std::size_t>(k - 1)]);
 }

@@ -3,6 +3,7 @@
 #include "dralip/engine/selection_dialog.h"
 
 #include <algorithm>
+#include <limits>
 #include <QDate>
 
 #include "common/helpers/lang_text.h"
@@ -327,7 +328,7 @@ void PRNSEC::MakeControls() {
     Label8.Move(6400, 5520, 1200, 270);
     SetCaptionPair(Label8, {"SAYFA NO:", "PAGE  NO:"});
     Text2.Move(7600, 5480, 900, 330);
-    Text2.OnChange = [this] { Engine.PageCounter = static_cast<std::int32_t>(rt::Val(Text2.Text())) - 1; };
+    Text2.OnChange = [this] { Engine.PageCounter = std::max(rt::SaturatedLng(rt::Val(Text2.Text())), std::numeric_limits<std::int32_t>::min() + 1) - 1; };
     Label10.Move(8700, 5520, 2400, 270);
     SetCaptionPair(Label10, {"SAYFA ALT BOŞLUK (mm)", "PAGE BOTTOM SPACE(mm)"});
     PageBottom.Move(11200, 5480, 900, 330);
@@ -663,7 +664,7 @@ void ShowPrintSelection() {
         d.Option3[1].SetValue(true);
     }
     const int n = StoreyCount();
-    const int base = static_cast<int>(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "SuBasman", "-1")));
+    const int base = rt::SaturatedLng(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "SuBasman", "-1")));
     d.List1.Clear();
     d.List1.AddItem(common::LangText("Su basman", "Base floor"));
     d.List1.SetSelected(0, base != 0);

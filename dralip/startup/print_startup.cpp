@@ -116,7 +116,7 @@ void SetPrintEngineStartValues() {
     ChapterIndexList = decltype(ChapterIndexList){};
     ResetPictureSlots();
     Engine.PageBottomSpace = rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "PageBotSpc", "0"));
-    Engine.RiskFormFormat = static_cast<int>(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "0")));
+    Engine.RiskFormFormat = rt::SaturatedLng(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "0")));
     Engine.PageCounter = 0;
     Engine.PrinterHandle = 0;
     Engine.IndexReloadPending = 0;

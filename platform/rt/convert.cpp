@@ -38,6 +38,13 @@ std::int16_t CInt(double v) { return static_cast<std::int16_t>(RoundChecked(v, -
 
 std::int32_t CLng(double v) { return LongOperand(v); }
 
+std::int32_t SaturatedLng(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
 float CSng(double v) {
     if (std::isnan(v)) Raise(ErrOverflow);
     const float f = static_cast<float>(v);

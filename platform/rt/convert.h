@@ -19,6 +19,11 @@ std::uint8_t CByte(double v);
 std::int16_t CInt(double v);
 std::int32_t CLng(double v);
 
+// Truncated toward zero and held to the 32-bit range; not-a-number gives 0.
+// For counts and numbers read from outside files, where a damaged value must
+// not become an error or an undefined conversion.
+std::int32_t SaturatedLng(double v);
+
 // 64-bit real to 32-bit real; error 6 when the magnitude exceeds the 32-bit
 // range (values below the smallest 32-bit real become 0).
 float CSng(double v);

@@ -693,7 +693,7 @@ void DesignBeams() {
             common::LangText("SEHIMI YETERSIZ KIRISLER ICIN DONATI ARTIM ORANINI GIRIN VE ONAYLAYIN",
                              "ENTER REBAR INCREMENT RATIO FOR INSUFFICIENT DEFLECTION OFF BEAM"),
             caption, std::to_string(proposed));
-        const int ratio = std::clamp(static_cast<int>(rt::Val(answer)), 0, 100);
+        const int ratio = std::clamp(rt::SaturatedLng(rt::Val(answer)), 0, 100);
         if (ratio == 0) break;
         proposed = ratio;
         DeflectionCheck.RebarIncreasePercent = ratio;

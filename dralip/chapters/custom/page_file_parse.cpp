@@ -63,7 +63,7 @@ PageFileContent ParsePageFile(std::string_view file) {
             if (rt::Left(line, 14) == "//GifPicture//") {
                 PageFilePicture p;
                 const long hash = rt::InStr(line, "#");
-                if (hash > 0) p.Label = static_cast<long>(rt::Val(rt::Mid(line, hash + 1)));
+                if (hash > 0) p.Label = rt::SaturatedLng(rt::Val(rt::Mid(line, hash + 1)));
                 bool ended = false;
                 while (!in.AtEnd()) {
                     const std::string inner = in.Next();

@@ -61,6 +61,18 @@ TEST(Convert, CLngAndCByteRanges) {
     EXPECT_EQ(ErrorOf([] { rt::CByte(-0.6); }), 6);
 }
 
+TEST(Convert, SaturatedLngHoldsDamagedNumbersToTheRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double v; std::int32_t want; } cases[] = {
+        {1e300, 2147483647},  {-1e300, -2147483647 - 1}, {inf, 2147483647},   {-inf, -2147483647 - 1},
+        {std::nan(""), 0},    {2147483647.9, 2147483647}, {-2.9, -2},           {12.7, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(rt::SaturatedLng(c.v), c.want);
+    }
+}
+
 TEST(Convert, CSngOverflowRaises6) {
     EXPECT_EQ(rt::CSng(1.5), 1.5f);
     EXPECT_EQ(rt::CSng(1e-60), 0.0f);
