@@ -50,14 +50,7 @@ ConstructionStagesWindow::ConstructionStagesWindow()
       Picture1(SSTab1.Page(0)),
       Picture2(SSTab1.Page(1)),
       Picture3(SSTab1.Page(2)) {
-    SetName("Tool5");
-    SetBorderStyle(gui::vbFixedDialog);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetScaleMode(gui::vbPixels);
-    SetFont(gui::TurkishFont("Tahoma", 8.25));
+    SetUpToolWindow(*this, "Tool5");
     Move(0, 0, 8460, 8820);
     // The strip keeps its Turkish caption in both languages (no tag).
     LeftForm1.InitProperties();
