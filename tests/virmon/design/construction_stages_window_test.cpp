@@ -9,6 +9,9 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/snapshot.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/main_layout.h"
+#include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -155,6 +158,28 @@ TEST_F(StagesWindowTest, TheSlabSheetShowsItForADeckAndHidesItForOtherSlabs) {
     MainState.ScreenWidthPx = 790;
     ShowSlabResults(1, 0);
     EXPECT_EQ(OpenStagesWindow(), nullptr);
+}
+
+TEST_F(StagesWindowTest, BackToThePlanUnloadsASlidingWindowAndHidesAFixedOne) {
+    struct Case {
+        int screen;
+        bool unloaded;
+    };
+    const Case cases[] = {{1024, true}, {1280, false}};
+    for (const Case& c : cases) {
+        MainState.ScreenWidthPx = static_cast<std::int16_t>(c.screen);
+        MainState.ScreenHeightPx = 1024;
+        ZovMain main;
+        LayoutMainWindow(main);
+        ShowLgpSlabStages(1);
+        CloseToolViews(1);
+        EXPECT_EQ(ToolWindows.Tool5, c.unloaded ? 0 : 1) << c.screen;
+        EXPECT_EQ(OpenStagesWindow() == nullptr, c.unloaded) << c.screen;
+        if (!c.unloaded) {
+            EXPECT_FALSE(OpenStagesWindow()->Visible());
+        }
+        CloseStagesWindow();
+    }
 }
 
 }  // namespace
