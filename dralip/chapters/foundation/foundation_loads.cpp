@@ -11,6 +11,7 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/foundation/inclined_columns.h"
+#include "dralip/chapters/foundation/pile_loads.h"
 #include "dralip/chapters/foundation/sliding_check.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
@@ -216,6 +217,7 @@ void PrintFoundationLoads() {
         PrintFoundationSlidingCheck(totals.VbsX, totals.VbsY);
         PrintDuctileFoundationMoments();
     }
+    PrintPileLoads(layout);
     PrintSoilPressureCheck();
 }
 

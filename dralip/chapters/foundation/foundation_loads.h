@@ -2,8 +2,8 @@
 // The chapter "COLUMN LOADS ON FOUNDATIONS": per column position the axial
 // force and the two bottom moments of its lowest column under every load
 // case, turned to the plan directions, the same for every wall standing on
-// the foundation (half at each end), the building totals, and then the
-// soil pressure check.
+// the foundation (half at each end), the building totals, the loads on the
+// piles, and then the soil pressure check.
 
 #include <array>
 #include <cstdint>
