@@ -188,6 +188,9 @@ struct BuildingSpec {
     // bay, after the beams in the beam table, with their supports, forces
     // and design per metre (tools/demo/demo_flat_slab_strips.cpp).
     bool flatSlabStrips = false;
+    // A masonry building: every wall panel of masonry and the building's
+    // masonry class 2 in ".SWX" (tools/demo/demo_masonry.cpp).
+    bool masonry = false;
 };
 
 // Limits of the project tables the generated project must fit.
