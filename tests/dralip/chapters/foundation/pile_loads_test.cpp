@@ -3,6 +3,8 @@
 // room in every check, one whose long-time load equals its capacity), and
 // the golden files of the chapter with its piles.
 
+#include <limits>
+
 #include "../golden_files.h"
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/lang_text.h"
@@ -124,6 +126,30 @@ TEST_F(PileLoadsTest, TwoPilesWithTheirChecks) {
     // The totals: the dead and live loads of both piles.
     const double ng = one.Get(PileRecord::AxialForce(1)) + two.Get(PileRecord::AxialForce(1));
     EXPECT_NE(lines.back().find("äNg=" + FieldNum(ng, 10, 2)), std::string::npos) << lines.back();
+}
+
+// A damaged pile record (not-a-number, infinite and huge values) and a pile
+// type outside the materials table: every line keeps its width, the type's
+// modulus and ratio print "-".
+TEST_F(PileLoadsTest, DamagedRecordKeepsTheTableWidths) {
+    PileRecord r;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (int k = 1; k <= 22; ++k) r.Set(PileRecord::AxialForce(k), k % 3 == 0 ? nan : k % 3 == 1 ? 3e38f : -inf);
+    r.Set(PileRecord::Length, 3e38f);
+    r.Set(PileRecord::LongTermLoad, nan);
+    r.Set(PileRecord::ShortTermLoad, -3e38f);
+    std::string bytes(reinterpret_cast<const char*>(r.data()), PileRecord::Size);
+    rt::Close(model::PileFileNo);
+    testing_support::WriteFile(base + ".PILE", bytes + "short");
+    rt::Open(model::PileFileNo, base + ".PILE", rt::OpenMode::Random, PileRecord::Size);
+    model::ResultFiles.PileRecordCount = 1;
+    model::Model.PileTable[1].V9 = 7;
+    model::Model.PileTable[1].PileValue = 3e38f;
+    const std::vector<std::string> lines = PileLines(PrintText([] { fd::PrintFoundationLoads(); }));
+    ASSERT_EQ(lines.size(), 1u + 1 + 8 + 1 + 1);
+    for (std::size_t k = 2; k < 10; ++k) EXPECT_EQ(lines[k].size(), 104u) << lines[k];
+    EXPECT_EQ(lines[5].substr(0, 12), "¡E=-       ¡");
+    EXPECT_EQ(lines[6].substr(0, 11), "¡Qp/Qu=-   ");
 }
 
 // The soil pressure check still follows the pile table.
