@@ -40,18 +40,20 @@ constexpr double FigureWidthMm = 2100.0 / 1440 * 25.4, FigureHeightMm = 2715.0 /
 
 }  // namespace
 
-double PilePullingLoad(const PileRecord& r, double overstrength) {
+std::optional<double> PilePullingLoad(const PileRecord& r, double overstrength) {
     const double stored = r.Get(PileRecord::PullingLoad);
     if (stored != 0) return stored;
+    if (!(overstrength > 0)) return std::nullopt;
     double e = 0;
     for (int k = 9; k <= 14; ++k) e = std::max(e, std::fabs(static_cast<double>(r.Get(PileRecord::AxialForce(k)))));
-    return r.Get(PileRecord::LongTermLoad) - (overstrength > 0 ? e / overstrength : e);
+    return r.Get(PileRecord::LongTermLoad) - e / overstrength;
 }
 
-std::string PileCheckText(const std::string& lead, double load, bool pass, bool pulling, const std::string& capacityText, double capacity,
-                          double unit) {
+std::string PileCheckText(const std::string& lead, std::optional<double> load, bool pass, bool pulling, const std::string& capacityText,
+                          double capacity, double unit) {
+    if (!load) return lead + "         -   " + capacityText + FieldNum(capacity * unit, 10, 3);
     const char* comparison = pulling == pass ? " > " : " < ";
-    return lead + FieldNum(load * unit, 10, 3) + comparison + capacityText + FieldNum(capacity * unit, 10, 3) + (pass ? " ò" : " ñ");
+    return lead + FieldNum(*load * unit, 10, 3) + comparison + capacityText + FieldNum(capacity * unit, 10, 3) + (pass ? " ò" : " ñ");
 }
 
 QImage MakePileFigure() {
@@ -135,7 +137,7 @@ void PrintPileLoads(const FoundationCaseLayout& layout) {
         }
         PileRecord r;
         rt::Get(model::PileFileNo, j, r);
-        const double pulling = PilePullingLoad(r, model::Options.EffectiveD);
+        const std::optional<double> pulling = PilePullingLoad(r, model::Options.EffectiveD);
         const model::PileEntry& pile = Model.PileTable[j];
         const int row = PileType(pile) + 1;
         const bool known = row >= 1 && row <= 5;
@@ -156,7 +158,7 @@ void PrintPileLoads(const FoundationCaseLayout& layout) {
                                   shortLoad, shortLoad < shortCapacity, false, " Nr(G+Q+E)=", shortCapacity, fu),
                     103));
         line(Closed(PileCheckText(common::LangText("¡          ¡ N(G+Q-E) Kazık çekme kontrolu   =", "¡          ¡ N(G+Q-E) Pile pulling control   ="),
-                                  pulling, pulling > -longCapacity / 2, true, "-Nr(G+Q)/2=", -longCapacity / 2, fu),
+                                  pulling, pulling && *pulling > -longCapacity / 2, true, "-Nr(G+Q)/2=", -longCapacity / 2, fu),
                     103));
         ng += r.Get(PileRecord::AxialForce(1));
         nq += r.Get(PileRecord::AxialForce(2));

@@ -65,6 +65,45 @@ TEST_F(MasonryBuildingTest, NoSlidingCheckUnderTbdy) {
     EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "Temellerin kayma kontrolu  TBDY2018"), 1);
 }
 
+// Continuous-footing spans without a column at their start have rows in
+// the soil pressure check of a masonry building only.
+class MasonryFootingTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.masonry = true;
+        s.foundationChapters = true;
+        s.baysX = 4;
+        return s;
+    }
+};
+
+TEST_F(MasonryFootingTest, SpansWithoutAColumnCountInAMasonryBuilding) {
+    ASSERT_EQ(fd::FoundationSettings.MasonryBuildingClass, 2);
+    // The first span of the continuous footing loses its column at the start.
+    using FR = model::FoundationRecord;
+    bool found = false;
+    for (long long q = 1; q <= rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength && !found; ++q) {
+        FR r;
+        rt::Get(model::FoundationFileNo, q, r);
+        if (r.Get(FR::FoundationKind) != model::ContinuousFootingKind) continue;
+        r.Set(FR::ColumnA, std::int16_t{0});
+        rt::Put(model::FoundationFileNo, q, r);
+        found = true;
+    }
+    ASSERT_TRUE(found);
+    const auto rows = [&] {
+        int n = 0;
+        for (const std::string& l : Lines(PrintText(fd::PrintSoilPressureCheck)))
+            if (l.rfind("¡", 0) == 0 && l.find("¡", 1) == 11) ++n;
+        return n;
+    };
+    const int masonry = rows();
+    fd::FoundationSettings.MasonryBuildingClass = 0;
+    const int concrete = rows();
+    EXPECT_GT(masonry, concrete);
+}
+
 // Panels of masonry only: the panel design has no table, the panel analysis
 // still lists the walls.
 TEST_F(MasonryBuildingTest, PanelDesignLeavesTheMasonryWallsOut) {

@@ -41,10 +41,16 @@ TEST(PilePullingLoadTest, StoredOrWorkedOutFromTheSeismicCases) {
     } cases[] = {
         {0, 3, 50 - 24 / 3.0},  // worked out: 42
         {0, 2.5, 50 - 24 / 2.5},
-        {0, 0, 50 - 24},        // no factor: the seismic force undivided
         {-7.5f, 3, -7.5},       // a stored value is kept
+        {-7.5f, 0, -7.5},       // also without a factor
     };
-    for (const Case& c : cases) EXPECT_NEAR(fd::PilePullingLoad(Record(c.stored), c.overstrength), c.expected, 1e-6) << c.stored;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(fd::PilePullingLoad(Record(c.stored), c.overstrength)) << c.stored;
+        EXPECT_NEAR(*fd::PilePullingLoad(Record(c.stored), c.overstrength), c.expected, 1e-6) << c.stored;
+    }
+    // Without a factor above 0 there is nothing to divide by.
+    EXPECT_FALSE(fd::PilePullingLoad(Record(0), 0));
+    EXPECT_FALSE(fd::PilePullingLoad(Record(0), -1));
 }
 
 TEST(PileCheckTextTest, ComparisonAndMarkFollowTheCheck) {
@@ -54,6 +60,8 @@ TEST(PileCheckTextTest, ComparisonAndMarkFollowTheCheck) {
     // The pulling check reads the other way round.
     EXPECT_EQ(fd::PileCheckText(lead, -10, true, true, " Nr=", -60, 1), lead + "   -10.000 >  Nr=   -60.000 ò");
     EXPECT_EQ(fd::PileCheckText(lead, -60, false, true, " Nr=", -60, 1), lead + "   -60.000 <  Nr=   -60.000 ñ");
+    // A load not known prints "-" without comparison and mark.
+    EXPECT_EQ(fd::PileCheckText(lead, std::nullopt, false, true, " Nr=", -60, 1), lead + "         -    Nr=   -60.000");
     // kN: both values times the factor.
     EXPECT_EQ(fd::PileCheckText(lead, 42, true, false, " Nr=", 120, 10), lead + "   420.000 <  Nr=  1200.000 ò");
 }
@@ -116,7 +124,14 @@ TEST_F(PileLoadsTest, TwoPilesWithTheirChecks) {
     EXPECT_EQ(at(1, 6).substr(56, 3), " < ");
     EXPECT_EQ(at(1, 6).substr(80, 2), " ò");
     // Its pulling load is worked out from the seismic cases.
-    EXPECT_EQ(at(1, 8).substr(46, 10), FieldNum(fd::PilePullingLoad(one, model::Options.EffectiveD), 10, 3));
+    EXPECT_EQ(at(1, 8).substr(46, 10), FieldNum(fd::PilePullingLoad(one, model::Options.EffectiveD).value_or(0), 10, 3));
+    // No overstrength factor: the worked-out pulling load prints "-".
+    const double d = model::Options.EffectiveD;
+    model::Options.EffectiveD = 0;
+    const std::vector<std::string> undivided = PileLines(PrintText([] { fd::PrintFoundationLoads(); }));
+    model::Options.EffectiveD = d;
+    EXPECT_EQ(undivided[2 + 7].substr(46, 13), "         -   ");
+    EXPECT_EQ(undivided[2 + 7].size(), 104u);
     EXPECT_EQ(at(1, 8).substr(70, 10), FieldNum(-60, 10, 3));
     // Pile 2: its long-time load equal to its capacity fails; its stored
     // pulling load is printed as stored.
