@@ -186,6 +186,39 @@ TEST_F(PileLoadsTest, PileFigureOnlyInTheGraphicPages) {
     EXPECT_NE(figure.pixel(70, 100), figure.pixel(5, 100));  // the shaft is drawn
 }
 
+// The pile figure in the printed PDF: drawn at (80, 15) mm of the page
+// (5 mm margin), 37 x 48 mm; the footing's top edge at 3.7 mm, the grey
+// shaft about 98.5 mm across, white paper left of the figure.
+TEST_F(PileLoadsTest, PileFigureInThePdf) {
+    const std::string pdf = dir.File("piles.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 1, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 40 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
+                .find("KAZIKLARA GELEN") != std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string png = dir.File("piles");
+    CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf + "' '" +
+                  png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(image.isNull());
+    const auto darkest = [&](double x, double y) {
+        int best = 255;
+        const int cx = static_cast<int>((5 + x) * 10), cy = static_cast<int>((5 + y) * 10);
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy) best = std::min(best, qGray(image.pixel(cx + dx, cy + dy)));
+        return best;
+    };
+    const double mm = 2100.0 / 1440 * 25.4 / 140;  // one figure pixel
+    EXPECT_LT(darkest(80 + 40 * mm, 15 + 14 * mm), 160) << "the footing's top edge";
+    const int shaft = darkest(80 + 70 * mm, 15 + 100 * mm);
+    EXPECT_GT(shaft, 160) << "the shaft is grey";
+    EXPECT_LT(shaft, 240) << "the shaft is grey";
+    EXPECT_GT(darkest(75, 15 + 100 * mm), 240) << "left of the figure";
+}
+
 TEST_F(PileLoadsTest, TurkishTextFile) { ExpectGoldenFile(PrintMemberTab(dir, "PILES.PRN"), "foundation", "piles_tr.PRN"); }
 
 TEST_F(PileLoadsTest, EnglishTextFileInKilonewtons) {
