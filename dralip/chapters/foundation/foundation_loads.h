@@ -51,6 +51,10 @@ MemberFoundationLoads TurnedBottomLoads(const model::VerticalMemberRecord& recor
 // one. One pass over the columns.
 std::vector<std::int32_t> LowestColumnRecords(std::int32_t positions);
 
+// A line of the load tables: blanks appended and the text cut to `width`,
+// then the closing rule.
+std::string ClosedLoadLine(const std::string& text, std::size_t width);
+
 // The building totals of the listed members, handed to the sliding check.
 struct FoundationLoadTotals {
     double Ng = 0, Nq = 0, Nqf = 0;  // dead, live and reduced live load, t

@@ -13,6 +13,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
+#include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -28,13 +29,6 @@ using model::PileRecord;
 namespace {
 
 const std::initializer_list<int> Widths = {10, 92};
-
-// Blanks appended and the text cut to `width`, then the closing rule.
-std::string Closed(const std::string& text, std::size_t width) {
-    std::string s = text + std::string(50, ' ');
-    s.resize(width);
-    return s + slab_beam::BoxVertical;
-}
 
 constexpr double FigureWidthMm = 2100.0 / 1440 * 25.4, FigureHeightMm = 2715.0 / 1440 * 25.4;
 
@@ -84,13 +78,7 @@ QImage MakePileFigure() {
     // The load on the head, the skin friction Qs along the shaft and the tip
     // resistance Qp.
     p.setBrush(Qt::black);
-    const auto arrow = [&](QPointF from, QPointF to) {
-        p.drawLine(from, to);
-        const QPointF d = to - from;
-        const double len = std::hypot(d.x(), d.y());
-        const QPointF u = d / len, n(-u.y(), u.x());
-        p.drawPolygon(QPolygonF({to, to - 6 * u + 3 * n, to - 6 * u - 3 * n}));
-    };
+    const auto arrow = [&](QPointF from, QPointF to) { PictureArrow(p, from, to, 6, 3); };
     arrow(QPointF(70, 0), QPointF(70, 13));
     p.drawText(QPointF(74, 10), "N");
     for (double y = 70; y <= 130; y += 30) arrow(QPointF(50, y + 12), QPointF(50, y));
@@ -144,20 +132,20 @@ void PrintPileLoads(const FoundationCaseLayout& layout) {
         const double longLoad = r.Get(PileRecord::LongTermLoad), shortLoad = r.Get(PileRecord::ShortTermLoad);
         const double longCapacity = PileCapacityLongTerm(pile), shortCapacity = PileCapacityShortTerm(pile);
         line(slab_beam::PadText("¡PILE " + std::to_string(j), 10) + layout.HeaderLine1);
-        line(Closed(slab_beam::PadText("¡d=" + common::FormatNum(PileDiameter(pile), "###0") + " cm", 11) + "¡" + forces(r, 1, 8), 103));
+        line(ClosedLoadLine(slab_beam::PadText("¡d=" + common::FormatNum(PileDiameter(pile), "###0") + " cm", 11) + "¡" + forces(r, 1, 8), 103));
         line(slab_beam::PadText("¡H=" + common::FormatNum(r.Get(PileRecord::Length), "###0.##") + " m", 10) + header2);
-        line(Closed(slab_beam::PadText("¡E=" + (known ? common::FormatNum(PileTypeModulus(row), "#########0") : std::string("-")), 11) + "¡" +
+        line(ClosedLoadLine(slab_beam::PadText("¡E=" + (known ? common::FormatNum(PileTypeModulus(row), "#########0") : std::string("-")), 11) + "¡" +
                         forces(r, 9, 17),
                     103));
         line(slab_beam::PadText("¡Qp/Qu=" + (known ? common::FormatNum(PileTypeTipRatio(row), "0.0#") : std::string("-")), 11) + "Ã" +
              std::string(91, '\xC4') + "´");
-        line(Closed(PileCheckText(common::LangText("¡          ¡ N(G+Q)   Uzun süreli yük        =", "¡          ¡ N(G+Q)   Long time load         ="),
+        line(ClosedLoadLine(PileCheckText(common::LangText("¡          ¡ N(G+Q)   Uzun süreli yük        =", "¡          ¡ N(G+Q)   Long time load         ="),
                                   longLoad, longLoad < longCapacity, false, " Nr (G+Q) =", longCapacity, fu),
                     103));
-        line(Closed(PileCheckText(common::LangText("¡          ¡ N(G+Q+E) Kısa süreli yük        =", "¡          ¡ N(G+Q+E) Short time load        ="),
+        line(ClosedLoadLine(PileCheckText(common::LangText("¡          ¡ N(G+Q+E) Kısa süreli yük        =", "¡          ¡ N(G+Q+E) Short time load        ="),
                                   shortLoad, shortLoad < shortCapacity, false, " Nr(G+Q+E)=", shortCapacity, fu),
                     103));
-        line(Closed(PileCheckText(common::LangText("¡          ¡ N(G+Q-E) Kazık çekme kontrolu   =", "¡          ¡ N(G+Q-E) Pile pulling control   ="),
+        line(ClosedLoadLine(PileCheckText(common::LangText("¡          ¡ N(G+Q-E) Kazık çekme kontrolu   =", "¡          ¡ N(G+Q-E) Pile pulling control   ="),
                                   pulling, pulling && *pulling > -longCapacity / 2, true, "-Nr(G+Q)/2=", -longCapacity / 2, fu),
                     103));
         ng += r.Get(PileRecord::AxialForce(1));
