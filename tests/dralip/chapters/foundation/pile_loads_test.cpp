@@ -12,6 +12,7 @@
 #include "dralip/chapters/foundation/foundation_loads.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/foundation/pile_loads.h"
+#include "dralip/chapters/slab_beam/beam_analysis.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/number_fields.h"
 #include "model/project/project_model.h"
@@ -165,6 +166,20 @@ TEST_F(PileLoadsTest, DamagedRecordKeepsTheTableWidths) {
     for (std::size_t k = 2; k < 10; ++k) EXPECT_EQ(lines[k].size(), 104u) << lines[k];
     EXPECT_EQ(lines[5].substr(0, 12), "¡E=-       ¡");
     EXPECT_EQ(lines[6].substr(0, 11), "¡Qp/Qu=-   ");
+}
+
+// Pages of 110 mm: the first pile ends at 87 mm, past the room for a
+// separator (110 - 27) and for the next pile (110 - 25); the second pile
+// goes to a new page under the heading again. The text file never breaks.
+TEST_F(PileLoadsTest, PageBreakBetweenPiles) {
+    const fd::FoundationCaseLayout layout = fd::BuildFoundationCaseColumns(slab_beam::ProjectLoadCaseFlags());
+    Engine.UsablePageHeight = 110;
+    const std::string graphic = PrintGraphic([&] { fd::PrintPileLoads(layout); });
+    EXPECT_EQ(Count(graphic, "KAZIKLARA GELEN"), 2);
+    EXPECT_EQ(Count(graphic, "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5"), 0);  // no separator
+    const std::string text = PrintText([&] { fd::PrintPileLoads(layout); });
+    EXPECT_EQ(Count(text, "KAZIKLARA GELEN"), 1);
+    EXPECT_EQ(Count(text, "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5"), 1);
 }
 
 // The soil pressure check still follows the pile table.
