@@ -4,6 +4,10 @@
 // the members and footings, not with their square. The foundation analysis
 // and design chapters on one storey of that plan (1,000 footings) and of a
 // plan of a quarter of its footings: their time grows with the footings.
+// The pile table of the foundation loads on a quarter of the pile table's
+// room and on all of it (5,002 piles): its time grows with the piles.
+
+#include <filesystem>
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +16,11 @@
 #include "dralip/chapters/foundation/foundation_analysis.h"
 #include "dralip/chapters/foundation/foundation_design.h"
 #include "dralip/chapters/foundation/foundation_loads.h"
+#include "dralip/chapters/foundation/pile_loads.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
+#include "dralip/chapters/slab_beam/beam_analysis.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -82,11 +89,45 @@ void BM_SoilPressureCheck(benchmark::State& state) { RunChapter(state, [] { dral
 void BM_FoundationAnalysis(benchmark::State& state) { RunFoundationChapter(state, [] { dralip::foundation::PrintFoundationAnalysis(); }); }
 void BM_FoundationDesign(benchmark::State& state) { RunFoundationChapter(state, [] { dralip::foundation::PrintFoundationDesign(); }); }
 
+// Argument: the number of piles, each with its record.
+void BM_PileLoads(benchmark::State& state) {
+    const int piles = static_cast<int>(state.range(0));
+    bench::ChapterProject& project = bench::ChapterProjectOf("foundation-chapters", WidePlan, 6);
+    project.Use(Files);
+    const std::string path = project.OutputFile() + ".PILE";
+    std::filesystem::remove(path);
+    rt::Close(model::PileFileNo);
+    rt::Open(model::PileFileNo, path, rt::OpenMode::Random, model::PileRecord::Size);
+    for (int k = 1; k <= piles; ++k) {
+        model::PileEntry& e = model::Model.PileTable[k];
+        e.PileValue = 60, e.V6 = 120, e.V7 = 160, e.V9 = static_cast<std::uint8_t>(k % 5);
+        model::PileRecord r;
+        for (int c = 1; c <= 22; ++c) r.Set(model::PileRecord::AxialForce(c), static_cast<float>(k % 97 + c));
+        r.Set(model::PileRecord::Length, 12.0f);
+        r.Set(model::PileRecord::LongTermLoad, 80.0f);
+        r.Set(model::PileRecord::ShortTermLoad, 110.0f);
+        rt::Put(model::PileFileNo, k, r);
+    }
+    model::ResultFiles.PileRecordCount = piles;
+    model::Options.EffectiveD = 3;
+    const dralip::foundation::FoundationCaseLayout layout =
+        dralip::foundation::BuildFoundationCaseColumns(dralip::slab_beam::ProjectLoadCaseFlags());
+    const std::string out = project.OutputFile();
+    for (auto _ : state) {
+        dralip::BeginNewOutputFile(out);
+        dralip::foundation::PrintPileLoads(layout);
+        rt::Close(dralip::OutputFileNumber);
+    }
+    model::ResultFiles.PileRecordCount = 0;
+    state.counters["piles"] = piles;
+}
+
 BENCHMARK(BM_ColumnAnalysis)->Arg(6)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FoundationLoads)->Arg(6)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SoilPressureCheck)->Arg(6)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_FoundationAnalysis)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FoundationDesign)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PileLoads)->Arg(1250)->Arg(5002)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

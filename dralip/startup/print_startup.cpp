@@ -4,6 +4,7 @@
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
+#include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/startup/print_startup.h"
 
@@ -142,6 +143,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::ReadLoadUse();
         OpenResultFiles();
         SetStartFlags();
+        foundation::ReadFoundationSettings();
         Engine.OutputBasePath = model::Paths.ProjectBasePath;
         Engine.ProjectTitle = model::Model.ProjectTitle;
         Engine.ProjectName = model::Paths.ProjectName;

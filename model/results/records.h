@@ -578,6 +578,10 @@ struct InsufficientMemberRecord : rt::Record<4> {
 struct PileRecord : rt::Record<130> {
     // Axial force of load case i, i = 0..22, at byte 4 + 4i.
     static constexpr R32 AxialForce(int loadCase) { return R32{4 + 4 * static_cast<std::size_t>(loadCase)}; }
+    static constexpr R32 Length{96};          // pile length H, m
+    static constexpr R32 LongTermLoad{108};   // design force of G+Q, t
+    static constexpr R32 ShortTermLoad{112};  // design force of G+Q+E, t
+    static constexpr R32 PullingLoad{116};    // design force of G+Q-E, t; 0 when the analysis gave none
 };
 
 // Capacity values come in fours: X-, X+, Y-, Y+ (direction 1..4).

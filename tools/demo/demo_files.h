@@ -57,6 +57,11 @@ void WriteBeamCheckResults(const DemoBuilding& b, const std::string& basePath);
 // The column (index) that carries the outside column loads.
 int OutsideLoadColumn(const DemoBuilding& b);
 
+// A masonry building (BuildingSpec::masonry): the wall panels of masonry
+// in the project model, and the building's masonry class in ".SWX".
+void AddMasonryWalls(const DemoBuilding& b);
+void WriteMasonryClass(const DemoBuilding& b, const std::string& basePath);
+
 // A masonry wall and a timber material beside the project's concrete (not
 // for an existing building), put into the project model before its text is written.
 void AddReportMaterials(const DemoBuilding& b);

@@ -3,8 +3,10 @@
 // beam on the continuous footing, a floor load on the mat, and the raft
 // program's files with the mat soil-stress page it leaves; the wall and
 // pile materials of the materials section and two piles under a single
-// footing with their pile results.
+// footing with their pile results, lengths, design loads and capacities.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/project/project_model.h"
@@ -23,6 +25,25 @@ int PiledNode(const DemoBuilding& b) {
 }
 
 constexpr double PileSpacing = 1.2;  // m, the two piles either side of the column in X
+
+// The record of pile k (1 or 2) under the column: half the column's axial
+// force per case, its length and its design loads; the first pile leaves
+// its pulling load to the printing program, the second gives it.
+model::PileRecord PileResult(const DemoBuilding& b, int node, int k) {
+    const Column& c = b.columns[static_cast<std::size_t>(b.ColumnIndex(1, node))];
+    model::PileRecord r;
+    double seismic = 0;
+    for (int n = 1; n <= CaseCount; ++n) {
+        r.Set(model::PileRecord::AxialForce(n), static_cast<float>(c.axial.Case(n) / 2));
+        if (n >= 9 && n <= 14) seismic = std::max(seismic, std::fabs(c.axial.Case(n) / 2));
+    }
+    const double longLoad = (c.axial.Case(1) + c.axial.Case(2)) / 2;
+    r.Set(model::PileRecord::Length, k == 1 ? 12.0f : 15.5f);
+    r.Set(model::PileRecord::LongTermLoad, static_cast<float>(longLoad));
+    r.Set(model::PileRecord::ShortTermLoad, static_cast<float>(longLoad + seismic));
+    r.Set(model::PileRecord::PullingLoad, k == 1 ? 0.0f : static_cast<float>(longLoad - seismic));
+    return r;
+}
 
 }  // namespace
 
@@ -46,18 +67,20 @@ void AddGeotechnicalData(const DemoBuilding& b) {
     m.MasonryTable[3][1] = 12000, m.MasonryTable[3][2] = 0.90f, m.MasonryTable[3][3] = 0.10f;
     m.FactorTable2[1][1] = 285000, m.FactorTable2[1][2] = 0.40f;
     m.FactorTable2[2][1] = 300000, m.FactorTable2[2][2] = 0.55f;
-    // Two 65 cm piles of classes P1 and P2 under the first single footing,
-    // their tops at the footing's bottom.
+    // Two piles of classes P1 and P2 under the first single footing: the
+    // first of 65 cm with room in every check, the second of 55 cm whose
+    // long-time capacity equals its long-time load (which fails the check).
     const int node = PiledNode(b);
     if (node != 0) {
         const Node& p = b.nodes[static_cast<std::size_t>(node)];
         for (int k = 1; k <= 2; ++k) {
             model::PileEntry& e = m.PileTable[k];
-            e.PileValue = 65;
+            e.PileValue = k == 1 ? 65.0f : 55.0f;
             e.V4 = static_cast<float>(p.x + (k == 1 ? -PileSpacing / 2 : PileSpacing / 2));
             e.V5 = static_cast<float>(p.y);
-            e.V6 = -1.0f;
-            e.V7 = 120, e.V8 = 160;  // long- and short-time capacities, t
+            // Long- and short-time capacities, t.
+            e.V6 = k == 1 ? 120.0f : PileResult(b, node, k).Get(model::PileRecord::LongTermLoad);
+            e.V7 = 160;
             e.V9 = static_cast<std::uint8_t>(k - 1);
         }
         m.PileEntryCount = 2;
@@ -67,11 +90,11 @@ void AddGeotechnicalData(const DemoBuilding& b) {
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath) {
     // The pile results: each pile takes half the column's axial force.
     if (const int node = PiledNode(b)) {
-        const Column& c = b.columns[static_cast<std::size_t>(b.ColumnIndex(1, node))];
-        model::PileRecord r;
-        for (int k = 1; k <= CaseCount; ++k) r.Set(model::PileRecord::AxialForce(k), static_cast<float>(c.axial.Case(k) / 2));
         std::string bytes;
-        for (int n = 0; n < 2; ++n) bytes.append(reinterpret_cast<const char*>(r.data()), model::PileRecord::Size);
+        for (int k = 1; k <= 2; ++k) {
+            const model::PileRecord r = PileResult(b, node, k);
+            bytes.append(reinterpret_cast<const char*>(r.data()), model::PileRecord::Size);
+        }
         WriteBytes(basePath + ".PILE", bytes);
     }
     // Only their being there counts for the printing program.

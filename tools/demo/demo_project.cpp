@@ -141,6 +141,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
         if (spec.slabGroups) AddSlabGroups(b);
         if (spec.lgpDeck) AddLgpDeck(b);
+        if (spec.masonry) AddMasonryWalls(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -196,6 +197,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
         if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
+        if (spec.masonry) WriteMasonryClass(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -64,6 +64,7 @@
 // --slab-groups makes slabs of kinds 1 and 3 on storey 1 meet across edges
 // without a support (slab groups), with a lowered ordinary slab joined to them;
 // --lgp-deck makes the top storey's first slab a deck of light-gauge profiles.
+// --masonry makes every wall panel a masonry wall of a masonry building.
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,7 +87,7 @@ int Usage() {
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
-                 "       [--slab-groups] [--lgp-deck]\n");
+                 "       [--slab-groups] [--lgp-deck] [--masonry]\n");
     return 2;
 }
 
@@ -171,6 +172,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-groups") {
             spec.slabGroups = true;
+            continue;
+        }
+        if (a == "--masonry") {
+            spec.masonry = true;
             continue;
         }
         if (a == "--variety") {

@@ -60,4 +60,13 @@ inline float MatBottomLevel(const model::SlabFoundationEntry& e) { return e.V6; 
 inline std::int16_t MatAreaLoad(const model::SlabFoundationEntry& e) { return e.V7; }     // hundredths of t/m²
 inline std::uint8_t MatMaterial(const model::SlabFoundationEntry& e) { return e.V16; }    // 0-based
 
+// ---- Piles ----
+inline float PileDiameter(const model::PileEntry& e) { return e.PileValue; }           // cm; 0 ends the table
+inline float PileCapacityLongTerm(const model::PileEntry& e) { return e.V6; }          // t, Nr of G+Q
+inline float PileCapacityShortTerm(const model::PileEntry& e) { return e.V7; }         // t, Nr of G+Q+E
+inline std::uint8_t PileType(const model::PileEntry& e) { return e.V9; }               // 0-based row of the pile materials
+// The pile materials: row type + 1 of the materials section's third table.
+inline float PileTypeModulus(int row) { return model::Model.FactorTable2[row][1]; }    // E
+inline float PileTypeTipRatio(int row) { return model::Model.FactorTable2[row][2]; }   // Qp/Qu
+
 }  // namespace dralip::foundation

@@ -11,6 +11,7 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/foundation/inclined_columns.h"
+#include "dralip/chapters/foundation/pile_loads.h"
 #include "dralip/chapters/foundation/sliding_check.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
@@ -35,15 +36,13 @@ namespace {
 
 const std::initializer_list<int> Widths = {10, 92};
 
+}  // namespace
 
-// Blanks appended and the text cut to `width`, then the closing rule.
-std::string Closed(const std::string& text, std::size_t width) {
+std::string ClosedLoadLine(const std::string& text, std::size_t width) {
     std::string s = text + std::string(50, ' ');
     s.resize(width);
     return s + slab_beam::BoxVertical;
 }
-
-}  // namespace
 
 FoundationCaseLayout BuildFoundationCaseColumns(const slab_beam::LoadCaseFlags& p) {
     FoundationCaseLayout l;
@@ -69,8 +68,8 @@ FoundationCaseLayout BuildFoundationCaseColumns(const slab_beam::LoadCaseFlags& 
         l.Columns[15] = 15;
         two += common::LangText("    ISI         ", "THERM           ");
     }
-    l.HeaderLine1 = Closed(one, 93);
-    l.HeaderLine2 = Closed(two, 103);
+    l.HeaderLine1 = ClosedLoadLine(one, 93);
+    l.HeaderLine2 = ClosedLoadLine(two, 103);
     return l;
 }
 
@@ -150,17 +149,17 @@ void PrintFoundationLoads() {
         };
         line(label + layout.HeaderLine1);
         const int eighth = layout.Columns[8];
-        line(Closed("¡      N   ¡" + FieldNum(l.N[1] * fu, 10, 2) + FieldNum(l.N[2] * r * fu, 10, 2) +
+        line(ClosedLoadLine("¡      N   ¡" + FieldNum(l.N[1] * fu, 10, 2) + FieldNum(l.N[2] * r * fu, 10, 2) +
                         common::LangText(" (azaltma   Nq=", " (reduction Nq=") + FieldNum(l.N[2] * fu, 10, 2) + "×" + FieldNum(r, 5, 3) + " =" +
                         FieldNum(l.N[2] * r * fu, 8, 2) + ")        " + FieldNum(l.N[static_cast<std::size_t>(eighth)] * fu, 10, 2),
                     103));
         const std::string mx = common::LangText("¡    Alt Mx¡", "¡    Bot Mx¡"), my = common::LangText("¡    Alt My¡", "¡    Bot My¡");
-        line(Closed(mx + values(l.MX, mu, 1, 8), 103));
-        line(Closed(my + values(l.MY, mu, 1, 8), 103));
+        line(ClosedLoadLine(mx + values(l.MX, mu, 1, 8), 103));
+        line(ClosedLoadLine(my + values(l.MY, mu, 1, 8), 103));
         line(layout.HeaderLine2);
-        line(Closed("¡      N   ¡" + values(l.N, fu, 9, 17), 103));
-        line(Closed(mx + values(l.MX, mu, 9, 17), 103));
-        line(Closed(my + values(l.MY, mu, 9, 17), 103));
+        line(ClosedLoadLine("¡      N   ¡" + values(l.N, fu, 9, 17), 103));
+        line(ClosedLoadLine(mx + values(l.MX, mu, 9, 17), 103));
+        line(ClosedLoadLine(my + values(l.MY, mu, 9, 17), 103));
     };
     const std::int32_t positions = Model.NodeCount;
     const std::int32_t walls = model::ResultFiles.PanelRecordCount;
@@ -216,6 +215,7 @@ void PrintFoundationLoads() {
         PrintFoundationSlidingCheck(totals.VbsX, totals.VbsY);
         PrintDuctileFoundationMoments();
     }
+    PrintPileLoads(layout);
     PrintSoilPressureCheck();
 }
 

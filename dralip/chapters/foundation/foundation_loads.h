@@ -2,8 +2,8 @@
 // The chapter "COLUMN LOADS ON FOUNDATIONS": per column position the axial
 // force and the two bottom moments of its lowest column under every load
 // case, turned to the plan directions, the same for every wall standing on
-// the foundation (half at each end), the building totals, and then the
-// soil pressure check.
+// the foundation (half at each end), the building totals, the loads on the
+// piles, and then the soil pressure check.
 
 #include <array>
 #include <cstdint>
@@ -50,6 +50,10 @@ MemberFoundationLoads TurnedBottomLoads(const model::VerticalMemberRecord& recor
 // position 1..positions, the first such record; 0 for a position without
 // one. One pass over the columns.
 std::vector<std::int32_t> LowestColumnRecords(std::int32_t positions);
+
+// A line of the load tables: blanks appended and the text cut to `width`,
+// then the closing rule.
+std::string ClosedLoadLine(const std::string& text, std::size_t width);
 
 // The building totals of the listed members, handed to the sliding check.
 struct FoundationLoadTotals {

@@ -14,4 +14,9 @@ struct FoundationSettingValues {
 
 extern FoundationSettingValues FoundationSettings;
 
+// The settings the project's result files give: the masonry class of the
+// building that the viewer's preparation of the wall panels stores in the
+// first wall reinforcement record (0 without wall panels).
+void ReadFoundationSettings();
+
 }  // namespace dralip::foundation

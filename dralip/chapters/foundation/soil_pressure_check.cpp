@@ -31,8 +31,6 @@ using model::FoundationRecord;
 using model::Model;
 using model::SoilRecord;
 
-FoundationSettingValues FoundationSettings;
-
 namespace {
 
 const std::initializer_list<int> Widths = {10, 5, 6, 6, 6, 6, 6, 14, 14, 14, 11};

@@ -5,23 +5,11 @@
 
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_primitives.h"
+#include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
 #include "platform/print/printer.h"
 
 namespace dralip::seismic {
-
-namespace {
-
-void Arrow(QPainter& p, QPointF from, QPointF to) {
-    p.drawLine(from, to);
-    const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
-    if (len == 0) return;
-    const QPointF u = d / len, n(-u.y(), u.x());
-    p.drawPolygon(QPolygonF({to, to - 8 * u + 4 * n, to - 8 * u - 4 * n}));
-}
-
-}  // namespace
 
 QImage MakeDriftPicture() {
     QImage image(573, 167, QImage::Format_RGB32);
@@ -37,7 +25,7 @@ QImage MakeDriftPicture() {
         p.drawLine(QPointF(40 + s0, base - h * i), QPointF(40 + s1, base - h * (i + 1)));
         p.drawLine(QPointF(140 + s0, base - h * i), QPointF(140 + s1, base - h * (i + 1)));
         p.drawLine(QPointF(40 + s1, base - h * (i + 1)), QPointF(140 + s1, base - h * (i + 1)));
-        Arrow(p, QPointF(5 + s1, base - h * (i + 1)), QPointF(36 + s1, base - h * (i + 1)));
+        PictureArrow(p, QPointF(5 + s1, base - h * (i + 1)), QPointF(36 + s1, base - h * (i + 1)));
     }
     p.drawLine(QPointF(25, base), QPointF(160, base));
     // One storey with its two displacements and the drift between them.
@@ -49,11 +37,11 @@ QImage MakeDriftPicture() {
     p.drawLine(QPointF(265, 40), QPointF(320, 40));
     p.setPen(QPen(Qt::black, 1));
     p.setFont(QFont("DejaVu Sans", 11));
-    Arrow(p, QPointF(240, 150), QPointF(255, 150));
+    PictureArrow(p, QPointF(240, 150), QPointF(255, 150));
     p.drawText(QPointF(258, 162), "d(i-1)");
-    Arrow(p, QPointF(240, 28), QPointF(285, 28));
+    PictureArrow(p, QPointF(240, 28), QPointF(285, 28));
     p.drawText(QPointF(290, 24), "d(i)");
-    Arrow(p, QPointF(255, 60), QPointF(285, 60));
+    PictureArrow(p, QPointF(255, 60), QPointF(285, 60));
     p.drawText(QPointF(325, 64), QString(QChar(0x0394)) + "i = d(i) - d(i-1)");
     p.drawText(QPointF(325, 100), "hi");
     // The plan with the two extreme drifts.
@@ -64,7 +52,7 @@ QImage MakeDriftPicture() {
     p.drawPolygon(QPolygonF({QPointF(466, 46), QPointF(562, 36), QPointF(566, 126), QPointF(462, 136)}));
     p.setBrush(Qt::black);
     p.setPen(QPen(Qt::black, 1));
-    Arrow(p, QPointF(440, 85), QPointF(455, 85));
+    PictureArrow(p, QPointF(440, 85), QPointF(455, 85));
     p.drawText(QPointF(405, 160), QString(QChar(0x03B7)) + "bi = " + QChar(0x0394) + "max / " + QChar(0x0394) + "ort");
     return image;
 }

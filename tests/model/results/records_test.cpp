@@ -90,6 +90,8 @@ TEST(RecordsTest, NamedFieldsLieAtTheirOffsets) {
         {"Foundation.WallPanel", 14, 2, 700, [](unsigned char* b) { FoundationRecord r; r.Set(FoundationRecord::WallPanel, -2); std::memcpy(b, r.data(), 700); }},
         {"Load.SourceCode", 28, 2, 32, [](unsigned char* b) { MemberLoadRecord r; r.Set(MemberLoadRecord::SourceCode, -2); std::memcpy(b, r.data(), 32); }},
         {"Pile.AxialForce lc22", 4 + 88, 4, 130, [](unsigned char* b) { PileRecord r; r.Set(PileRecord::AxialForce(22), AllBytes); std::memcpy(b, r.data(), 130); }},
+        {"Pile.Length", 96, 4, 130, [](unsigned char* b) { PileRecord r; r.Set(PileRecord::Length, AllBytes); std::memcpy(b, r.data(), 130); }},
+        {"Pile.PullingLoad", 116, 4, 130, [](unsigned char* b) { PileRecord r; r.Set(PileRecord::PullingLoad, AllBytes); std::memcpy(b, r.data(), 130); }},
         {"Ger.Index", 1, 2, 4, [](unsigned char* b) { InsufficientMemberRecord r; r.Set(InsufficientMemberRecord::Index, -2); std::memcpy(b, r.data(), 4); }},
         {"Slab.EdgeNeighbourSlab4", 82, 2, 200, [](unsigned char* b) { SlabResultRecord r; r.Set(SlabResultRecord::EdgeNeighbourSlab(4), -2); std::memcpy(b, r.data(), 200); }},
     };

@@ -140,5 +140,38 @@ TEST_F(FoundationAnalysisTest, FootingEdgesFromTheNodeRecords) {
     EXPECT_GE(checked, 2);
 }
 
+// A single footing whose joint has no soil records shows zeros at its
+// edges, never the stresses of the footing printed before it.
+TEST_F(FoundationAnalysisTest, FootingWithoutSoilRecordsShowsZeros) {
+    const long long count = rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength;
+    std::vector<std::int32_t> entries, joints;
+    FR scratch;
+    for (long long q = 1; q <= count && entries.size() < 2; ++q) {
+        rt::Get(model::FoundationFileNo, q, scratch);
+        if (scratch.Get(FR::FoundationKind) != model::SingleFootingKind) continue;
+        entries.push_back(scratch.Get(FR::FoundationNumber));
+        joints.push_back(scratch.Get(FR::StartJoint));
+    }
+    ASSERT_EQ(entries.size(), 2u);
+    // Only the first footing's joint keeps a settlement (case 1: 0.002).
+    model::SoilRecord s;
+    s.Set(model::SoilRecord::Joint, static_cast<std::int16_t>(joints[0]));
+    s.Set(model::SoilRecord::Direction, std::int16_t{3});
+    s.Set(model::SoilRecord::Values, 1, 0.002f);
+    rt::Close(model::SoilFileNo);
+    testing_support::WriteFile(base + ".ZEM", std::string(reinterpret_cast<const char*>(s.data()), model::SoilRecord::Size));
+    rt::Open(model::SoilFileNo, base + ".ZEM", rt::OpenMode::Random, 92);
+    const std::string text = Print();
+    const auto edges = [&](std::int32_t entry) {
+        const std::string title = " " + rt::RTrim(model::Model.SingleFootingTable[entry].Label) + " TEKIL TEMELI ";
+        const std::size_t at = text.find(title);
+        EXPECT_NE(at, std::string::npos) << title;
+        const std::size_t row = text.find("\xA1GGGGGG", at);
+        return std::pair{text.substr(row + 13 + 3 * 10, 9), text.substr(row + 13 + 4 * 10, 9)};
+    };
+    EXPECT_NE(edges(entries[0]).first, "     0.00");
+    EXPECT_EQ(edges(entries[1]), std::pair(std::string("     0.00"), std::string("     0.00")));
+}
+
 }  // namespace
 }  // namespace dralip::test

@@ -18,6 +18,7 @@
 #include "dralip/chapters/foundation/inclined_columns.h"
 #include "dralip/chapters/foundation/passive_resistance.h"
 #include "dralip/chapters/foundation/sliding_check.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 
@@ -181,6 +182,20 @@ TEST_F(FoundationLoadsTest, SlidingCheckKeepsItsUnitFactorToItself) {
     EXPECT_EQ(PrintText(column_wall::PrintColumnDesign), designAlone);
     model::Options.Value[3][2] = 0;
     model::Options.ForceUnitFactor = 1;
+}
+
+// A retrofit project and a masonry building count the passive resistance
+// whole; the line still shows the divisor's text.
+TEST_F(FoundationLoadsTest, RetrofitTakesThePassiveResistanceWhole) {
+    model::Options.Value[22][3] = 6;
+    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "RpX=   86.40/1.4=   61.71"), 1);
+    slab_beam::Services.RetrofitProject = 1;
+    const std::string retrofit = PrintText(fd::PrintFoundationLoads);
+    slab_beam::Services.RetrofitProject = 0;
+    model::Options.Value[22][3] = 0;
+    EXPECT_EQ(Count(retrofit, "RpX=   86.40/1.4=   86.40 ,   RpY=  162.00/1.4=  162.00"), 1);
+    // 0.5 Wgq + 0.3 RpX with the whole resistance: 0.5 x 539.44 + 0.3 x 86.40.
+    EXPECT_EQ(Count(retrofit, "539.44 · 0.5 + 0.3· 86.4 = 295.64"), 1);
 }
 
 }  // namespace

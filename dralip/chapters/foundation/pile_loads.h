@@ -1,0 +1,37 @@
+#pragma once
+// The piles' part of the foundation loads chapter: the pile figure, then
+// per pile its axial force under every load case with its diameter, length,
+// material modulus and tip ratio, and the checks of the long-time,
+// short-time and pulling loads against the pile's capacities; then the
+// totals of the dead and live loads on the piles.
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "dralip/chapters/foundation/foundation_loads.h"
+#include "model/results/records.h"
+
+namespace dralip::foundation {
+
+// Prints nothing when the project has no pile results.
+void PrintPileLoads(const FoundationCaseLayout& layout);
+
+// The pulling load of a pile: the stored one, or, when the record holds 0,
+// the long-time load less the largest seismic or wind axial force (cases 9
+// to 14) over the overstrength factor; none when it would be worked out
+// with a factor that is not above 0.
+std::optional<double> PilePullingLoad(const model::PileRecord& record, double overstrength);
+
+// One check line of the pile table (without its closing rule): the lead
+// text, the load, the comparison, the capacity text, the capacity and the
+// mark. `pass` chooses " < " / " ò" or " > " / " ñ"; `pulling` turns the
+// comparison round. The printed values are times `unit`; a load that is not
+// known prints "-" without comparison and mark.
+std::string PileCheckText(const std::string& lead, std::optional<double> load, bool pass, bool pulling, const std::string& capacityText,
+                          double capacity, double unit);
+
+// The figure above the pile table (140 x 181 pixels, 37 x 48 mm).
+QImage MakePileFigure();
+
+}  // namespace dralip::foundation

@@ -1,0 +1,13 @@
+#pragma once
+// An arrow of the report pictures: a line with a filled head at its end.
+
+#include <QPainter>
+#include <QPointF>
+
+namespace dralip {
+
+// The head `length` long and `halfWidth` to each side, filled with the
+// painter's brush; only the line when the two points coincide.
+void PictureArrow(QPainter& p, QPointF from, QPointF to, double length = 8, double halfWidth = 4);
+
+}  // namespace dralip
