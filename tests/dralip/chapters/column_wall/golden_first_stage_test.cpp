@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         SlabBeamFixture::SetUp();
         cw::ColumnWallSettings = cw::ColumnWallSettingValues{};
-        cw::ColumnWallSettings.FirstStageFlag = 1;
     }
     void TearDown() override {
         cw::ColumnWallSettings = cw::ColumnWallSettingValues{};
@@ -47,6 +46,7 @@ protected:
         SlabBeamFixture::TearDown();
     }
     void ExpectText(const std::string& name) {
+        // The start-up found the two-stage analysis of the wall system.
         ASSERT_TRUE(cw::FirstStageTableDue());
         PrintText(cw::PrintFirstStageSeismicTable);
         ExpectGoldenFile(dir.File("chapter.PRN"), "column_wall", name);
