@@ -53,6 +53,29 @@ TEST(RequiredSectionTest, HandWorkedCasesAndBounds) {
     EXPECT_NEAR(middle, 40 * std::sqrt(2.92e6 / (40 * 250 * 0.276)), 0.05);
 }
 
+// The three ranges of the axial load ratio on a 40 x 40 cm section, fc = 250,
+// fs = 4200 (k = 0.084), d = 40, worked out by hand:
+//  - N = 20 t, M = 3 t·m: ν = 0.05; P = 14800 / 840 = 17.62,
+//    Q = (286 · 0.3 + 2.92 · 2²) / 0.084 = 1160.5, x = √(310.4 + 1160.5) − 17.62
+//    = 20.73 cm, area 829.3 cm²;
+//  - the same with M = 1 t·m: x = 10.49 cm, x d = 419 below b h / 2: 800;
+//  - the same with M = 10 t·m: x = 44.46 cm, x d = 1778 above b h: 1600;
+//  - N = 160 t, M = 10 t·m: ν = 0.4; P = 20320 / 4040 = 5.03,
+//    Q = (292 + 0.62 · 16²) / 0.404 = 1115.6, x = √(25.3 + 1115.6) − 5.03
+//    = 28.75 cm, area 1149.9 cm²;
+//  - N = 121 t, M = 10 t·m: ν = 0.3025 just above 0.3, the upper range:
+//    x = 27.21 cm, area 1088.5 cm² (the middle range would give 1301).
+TEST(RequiredSectionTest, AxialLoadRatioRanges) {
+    const struct {
+        double moment, axial, area;
+    } cases[] = {{3, 20, 829.33}, {1, 20, 800}, {10, 20, 1600}, {10, 160, 1149.92}, {10, 121, 1088.45}};
+    for (const auto& c : cases) {
+        double area = 0;
+        ASSERT_TRUE(cw::SectionAreaForForces(area, 40, 40, {250, 4200}, c.moment, c.axial, 40, true));
+        EXPECT_NEAR(area, c.area, 0.05) << c.moment << " t·m, " << c.axial << " t";
+    }
+}
+
 // A zero size or strength does not divide: no area.
 TEST(RequiredSectionTest, ZeroSizeOrStrengthGivesNoArea) {
     double area = 7;
