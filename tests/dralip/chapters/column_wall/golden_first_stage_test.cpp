@@ -79,6 +79,29 @@ TEST_F(GoldenFirstStageTest, EnglishGraphicPageFile) {
     ExpectGraphic("first_stage_en.GPR");
 }
 
+// The second storey left out and printing by symmetry about the middle X
+// axis: the members beyond it are left out, a panel only when both its ends
+// lie beyond it.
+TEST_F(GoldenFirstStageTest, StoreySelectionAndSymmetry) {
+    common::Language.EnglishFlag = 1;
+    Engine.StoreyPrintFlags[2] = 0;
+    Engine.SymmetryOption = 1;
+    model::Model.Symmetry1 = 2;
+    ExpectText("first_stage_sym_en.PRN");
+}
+
+// The start-up found the two-stage analysis: a member chapters job prints the
+// table after the column analysis, once.
+TEST_F(GoldenFirstStageTest, TheMemberChaptersJobPrintsTheTable) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = testing_support::ReadFile(PrintMemberTab(dir, "JOB.PRN"));
+    const std::size_t analysis = text.find(" COLUMN ANALYSIS RESULTS"), table = text.find(" TBDY2018-4.3.4.4  1. STAGE SEISMIC ANALYSIS");
+    ASSERT_NE(analysis, std::string::npos);
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_LT(analysis, table);
+    EXPECT_EQ(Count(text, " 1. STAGE SEISMIC ANALYSIS"), 1);
+}
+
 // The rows by hand: only the column acting as a wall among the columns and
 // every panel; a panel's first-stage X values are its X earthquake forces
 // raised by a fifth, and an ordinary column's cases 16 and 17 hold nothing.
