@@ -64,6 +64,15 @@ TEST_F(GoldenColumnWallTest, EnglishGraphicPageFile) {
     ExpectGolden(Print("COLUMNS.GPR"), "columns_en.GPR");
 }
 
+TEST_F(GoldenColumnWallTest, KilonewtonGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 10;
+    common::NumberText.MomentUnitFactor = 10;
+    model::Options.MomentUnitText = "(kNm)";
+    ExpectGolden(Print("COLUMNS.GPR"), "columns_kn_en.GPR");
+    common::NumberText.MomentUnitFactor = 1;
+}
+
 // A storey left out and printing by symmetry about the middle X axis.
 TEST_F(GoldenColumnWallTest, StoreySelectionAndSymmetry) {
     common::Language.EnglishFlag = 1;
