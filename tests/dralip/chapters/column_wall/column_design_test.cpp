@@ -126,6 +126,37 @@ protected:
     }
 };
 
+// The four cases of a 40 x 40 cm section of the demo's concrete (fc = 250,
+// fs = 4200 kg/cm²), from one record: X (G+Q) 3 t·m with 20 t, X (G+Q+E)
+// 0.5 t·m with 160 t, Y (G+Q) none, Y (G+Q+E) 5 t·m with 121 t. By hand (the
+// cases of AxialLoadRatioRanges): 829.3, 651.4, 143 and 828.1 cm², so 829.3;
+// the X magnifier 2 raises the first case to 6 t·m, x = 32.30 cm: 1292.2;
+// the Y magnifier 2 the last to 10 t·m: 1088.5.
+TEST_F(ColumnDesignTest, RequiredAreaTakesTheLargestOfTheFourMagnifiedCases) {
+    model::Options.Value[12][13] = 1;
+    const cw::SectionMaterial m = cw::ColumnSectionMaterial(0);
+    ASSERT_NEAR(m.Fc, 250, 0.01);
+    ASSERT_NEAR(m.Fs, 4200, 0.01);
+    VerticalRebarRecord x;
+    x.Set(VerticalRebarRecord::CaseMajorMomentX(1), 3.0f);
+    x.Set(VerticalRebarRecord::CaseAxialForceX(1), 20.0f);
+    x.Set(VerticalRebarRecord::CaseMajorMomentX(2), 0.5f);
+    x.Set(VerticalRebarRecord::CaseAxialForceX(2), 160.0f);
+    x.Set(VerticalRebarRecord::CaseMajorMomentY(2), 5.0f);
+    x.Set(VerticalRebarRecord::CaseAxialForceY(2), 121.0f);
+    const struct {
+        double betaX, betaY, area;
+    } cases[] = {{1, 1, 829.33}, {2, 1, 1292.17}, {1, 2, 1088.45}};
+    for (const auto& c : cases) {
+        const auto area = cw::RequiredSectionArea(40, 40, 0, x, c.betaX, c.betaY);
+        ASSERT_TRUE(area.has_value());
+        EXPECT_NEAR(*area, c.area, 0.05) << c.betaX << " " << c.betaY;
+    }
+    // Without the option: the gross area whatever the forces.
+    model::Options.Value[12][13] = 0;
+    EXPECT_DOUBLE_EQ(cw::RequiredSectionArea(40, 40, 0, x, 2, 2).value_or(0), 1600);
+}
+
 // 4 bars of 16 per face and 2 web bars of 14: the web marker stays in a
 // short text; a long one loses it. Stresses at fc set the insufficient flag.
 TEST_F(ColumnDesignTest, BarTextWebMarkerAndSectionCheck) {
