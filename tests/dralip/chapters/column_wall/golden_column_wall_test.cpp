@@ -112,6 +112,9 @@ TEST_F(GoldenColumnWallTest, AnEarlierFoundationJobLeavesTheColumnNumbers) {
     model::Options.ForceUnitFactor = 9.81f;
     const std::string before = testing_support::ReadFile(Print("BEFORE.PRN"));
     const std::string after = testing_support::ReadFile(Print("AFTER.PRN"));
+    // The sliding check's own factor left in force would move the numbers.
+    model::Options.ForceUnitFactor = 10;
+    const std::string leaked = testing_support::ReadFile(Print("LEAKED.PRN"));
     model::Options.Value[22][3] = 0;
     model::Options.Value[3][2] = 0;
     model::Options.ForceUnitFactor = 1;
@@ -119,6 +122,7 @@ TEST_F(GoldenColumnWallTest, AnEarlierFoundationJobLeavesTheColumnNumbers) {
     const std::size_t columns = before.find("KOLON BETONARME HESAP SONUÇLARI");
     ASSERT_NE(columns, std::string::npos);
     EXPECT_EQ(after, before);
+    EXPECT_NE(leaked, before);
 }
 
 // The start-up registers the chapters under the names the dispatcher calls.
