@@ -7,7 +7,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_design_cells.h"
-#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
