@@ -14,6 +14,8 @@ int StoreyCount();
 struct StartFlagState {
     int HighDuctilityChecks = 0;        // the "( R>6 )" checks apply
     int WallShearFlags[3] = {0, 0, 0};  // 1 and 2
+    // 1: the seismic code is one of the design spectrum codes (6, 8, 9);
+    // 2: the seismic analysis ran in two stages.
     int TwoStageSeismicFlags[3] = {0, 0, 0};
 };
 extern StartFlagState StartFlags;

@@ -29,6 +29,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
+#include "model/project/structural_system_flags.h"
 #include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
@@ -102,6 +103,7 @@ void SetStartFlags() {
     const int code = SeismicCodeIndex();
     StartFlags.HighDuctilityChecks = Model.HighDuctility == 1.0f ? 1 : 0;
     StartFlags.TwoStageSeismicFlags[1] = code == 6 || code == 8 || code == 9 ? 1 : 0;
+    StartFlags.TwoStageSeismicFlags[2] = model::StructuralSystemFlags(Model).TwoStageSeismic;
 }
 
 }  // namespace

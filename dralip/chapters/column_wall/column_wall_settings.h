@@ -26,12 +26,6 @@ struct ColumnWallSettingValues {
     // 1: members with a concrete class of their own get the required
     // section area too.
     int OwnMaterialSectionFlag = 0;
-    // 1 when the building has a first-stage seismic analysis (walls carry
-    // all seismic effects, columns hinged at both ends).
-    int FirstStageFlag = 0;
-    // The structural system code of the project (2, 3: frame and wall
-    // systems; others: the two-way slab system).
-    int StructuralSystemCode = 2;
 };
 
 extern ColumnWallSettingValues ColumnWallSettings;

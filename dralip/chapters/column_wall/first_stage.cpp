@@ -7,7 +7,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_design_cells.h"
-#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
@@ -16,6 +15,7 @@
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
+#include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "model/project/project_model.h"
@@ -38,13 +38,13 @@ const std::initializer_list<int> Widths = {8, 14, 10, 10, 10, 10, 10, 10, 10};
 }  // namespace
 
 bool FirstStageTableDue() {
-    return ModernSeismicCode() && ColumnWallSettings.FirstStageFlag == 1;
+    return ModernSeismicCode() && TwoStageSeismicFlag(2) == 1;
 }
 
 void PrintFirstStageSeismicTable() {
     PrintPageHeader(1);
     const bool tbdy = model::Options.SeismicCodeIndex() == 6;
-    const int system = ColumnWallSettings.StructuralSystemCode;
+    const int system = Model.Setting10_7;
     double x = Engine.LineX;
     PrintLine(std::string(tbdy ? " TBDY2018-4.3.4.4 " : " ") +
                   (system == 2 || system == 3 ? common::LangText(" 1. AŞAMA DEPREM ANALİZİ", " 1. STAGE SEISMIC ANALYSIS")

@@ -17,6 +17,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
+#include "dralip/engine/print_paths.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
@@ -79,7 +80,7 @@ ColumnBlockOptions ProjectColumnBlockOptions() {
     o.TimeHistory = M.AnalysisMethod == 2;
     o.WallAnalysis = M.Setting8_10 != 0;
     o.PDelta = cw.PDeltaOption == 1 || CombinedSettings.SignedSeismicCases != 0;
-    o.FirstStage = cw.FirstStageFlag == 1;
+    o.FirstStage = TwoStageSeismicFlag(2) == 1;
     o.ThirdComboLive = cw.SeismicCombinationLiveFactor != 0;
     o.LiveLoadReductionOptions = cw.LiveLoadReductionOptions;
     o.ColumnOnBeamFactor = slab_beam::Services.ColumnOnBeamFactor;

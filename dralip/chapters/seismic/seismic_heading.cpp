@@ -18,6 +18,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
+#include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
@@ -140,7 +141,7 @@ void OptionLines(const ReportValues& v) {
     if (v.Code == 2)
         Text(LangText("    Deprem yükü düzeltme faktörü               è  :", "    Seismic force correction factor           è   :") +
              FieldNum(v.TopStoreyForHeight < 3 ? 0.85 : 1.0, 5, 2));
-    if (v.SpectrumCodeFlag == 1 && ReportInputs.TwoStageAnalysisFlag == 1) {
+    if (v.SpectrumCodeFlag == 1 && TwoStageSeismicFlag(2) == 1) {
         const int c = ChapterInputs.StructureSystemClass;
         std::string label = (c == 2 || c == 3 || c == 11)
                                 ? LangText("    İki aşamalı deprem analizi                    :", "    Two stage earthquake analysis                 :")

@@ -29,7 +29,6 @@ struct SeismicReportInputs {
     float TopForceHeightLimit = 25;    // m
     double CqcDampingRatio = 0.05;
     float DuctilityCoefficient = 0;
-    int TwoStageAnalysisFlag = 0;
     int StructureKindCode = 0;
     float RbEquivalent = 0, RbModal = 0;
     int RbModalMode = 0;

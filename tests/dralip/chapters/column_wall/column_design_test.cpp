@@ -53,6 +53,29 @@ TEST(RequiredSectionTest, HandWorkedCasesAndBounds) {
     EXPECT_NEAR(middle, 40 * std::sqrt(2.92e6 / (40 * 250 * 0.276)), 0.05);
 }
 
+// The three ranges of the axial load ratio on a 40 x 40 cm section, fc = 250,
+// fs = 4200 (k = 0.084), d = 40, worked out by hand:
+//  - N = 20 t, M = 3 t·m: ν = 0.05; P = 14800 / 840 = 17.62,
+//    Q = (286 · 0.3 + 2.92 · 2²) / 0.084 = 1160.5, x = √(310.4 + 1160.5) − 17.62
+//    = 20.73 cm, area 829.3 cm²;
+//  - the same with M = 1 t·m: x = 10.49 cm, x d = 419 below b h / 2: 800;
+//  - the same with M = 10 t·m: x = 44.46 cm, x d = 1778 above b h: 1600;
+//  - N = 160 t, M = 10 t·m: ν = 0.4; P = 20320 / 4040 = 5.03,
+//    Q = (292 + 0.62 · 16²) / 0.404 = 1115.6, x = √(25.3 + 1115.6) − 5.03
+//    = 28.75 cm, area 1149.9 cm²;
+//  - N = 121 t, M = 10 t·m: ν = 0.3025 just above 0.3, the upper range:
+//    x = 27.21 cm, area 1088.5 cm² (the middle range would give 1301).
+TEST(RequiredSectionTest, AxialLoadRatioRanges) {
+    const struct {
+        double moment, axial, area;
+    } cases[] = {{3, 20, 829.33}, {1, 20, 800}, {10, 20, 1600}, {10, 160, 1149.92}, {10, 121, 1088.45}};
+    for (const auto& c : cases) {
+        double area = 0;
+        ASSERT_TRUE(cw::SectionAreaForForces(area, 40, 40, {250, 4200}, c.moment, c.axial, 40, true));
+        EXPECT_NEAR(area, c.area, 0.05) << c.moment << " t·m, " << c.axial << " t";
+    }
+}
+
 // A zero size or strength does not divide: no area.
 TEST(RequiredSectionTest, ZeroSizeOrStrengthGivesNoArea) {
     double area = 7;
@@ -102,6 +125,37 @@ protected:
         cw::ColumnWallSettings = cw::ColumnWallSettingValues{};
     }
 };
+
+// The four cases of a 40 x 40 cm section of the demo's concrete (fc = 250,
+// fs = 4200 kg/cm²), from one record: X (G+Q) 3 t·m with 20 t, X (G+Q+E)
+// 0.5 t·m with 160 t, Y (G+Q) none, Y (G+Q+E) 5 t·m with 121 t. By hand (the
+// cases of AxialLoadRatioRanges): 829.3, 651.4, 143 and 828.1 cm², so 829.3;
+// the X magnifier 2 raises the first case to 6 t·m, x = 32.30 cm: 1292.2;
+// the Y magnifier 2 the last to 10 t·m: 1088.5.
+TEST_F(ColumnDesignTest, RequiredAreaTakesTheLargestOfTheFourMagnifiedCases) {
+    model::Options.Value[12][13] = 1;
+    const cw::SectionMaterial m = cw::ColumnSectionMaterial(0);
+    ASSERT_NEAR(m.Fc, 250, 0.01);
+    ASSERT_NEAR(m.Fs, 4200, 0.01);
+    VerticalRebarRecord x;
+    x.Set(VerticalRebarRecord::CaseMajorMomentX(1), 3.0f);
+    x.Set(VerticalRebarRecord::CaseAxialForceX(1), 20.0f);
+    x.Set(VerticalRebarRecord::CaseMajorMomentX(2), 0.5f);
+    x.Set(VerticalRebarRecord::CaseAxialForceX(2), 160.0f);
+    x.Set(VerticalRebarRecord::CaseMajorMomentY(2), 5.0f);
+    x.Set(VerticalRebarRecord::CaseAxialForceY(2), 121.0f);
+    const struct {
+        double betaX, betaY, area;
+    } cases[] = {{1, 1, 829.33}, {2, 1, 1292.17}, {1, 2, 1088.45}};
+    for (const auto& c : cases) {
+        const auto area = cw::RequiredSectionArea(40, 40, 0, x, c.betaX, c.betaY);
+        ASSERT_TRUE(area.has_value());
+        EXPECT_NEAR(*area, c.area, 0.05) << c.betaX << " " << c.betaY;
+    }
+    // Without the option: the gross area whatever the forces.
+    model::Options.Value[12][13] = 0;
+    EXPECT_DOUBLE_EQ(cw::RequiredSectionArea(40, 40, 0, x, 2, 2).value_or(0), 1600);
+}
 
 // 4 bars of 16 per face and 2 web bars of 14: the web marker stays in a
 // short text; a long one loses it. Stresses at fc set the insufficient flag.

@@ -9,6 +9,8 @@
 #include "../slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/engine/print_paths.h"
+#include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 
@@ -25,14 +27,16 @@ protected:
     }
     void TearDown() override {
         model::Options.Value[22][3] = 0;
+        StartFlags.TwoStageSeismicFlags[2] = 0;
         cw::ColumnWallSettings = cw::ColumnWallSettingValues{};
         SlabBeamFixture::TearDown();
     }
 };
 
 TEST_F(FirstStageTest, OnlyWithAFirstStageUnderTheModernCodes) {
+    EXPECT_EQ(TwoStageSeismicFlag(2), 0);  // the demo's frame system: one stage
     EXPECT_EQ(Count(PrintText([] { cw::PrintColumnAnalysis(0); }), "1. AŞAMA"), 0);
-    cw::ColumnWallSettings.FirstStageFlag = 1;
+    StartFlags.TwoStageSeismicFlags[2] = 1;
     EXPECT_EQ(Count(PrintText([] { cw::PrintColumnAnalysis(0); }), "1. AŞAMA"), 0);  // not a modern code
     model::Options.Value[22][3] = 6;
     const std::string text = PrintText([] { cw::PrintColumnAnalysis(0); });
@@ -46,8 +50,8 @@ TEST_F(FirstStageTest, OnlyWithAFirstStageUnderTheModernCodes) {
 
 TEST_F(FirstStageTest, TwoWaySlabSystemTitle) {
     model::Options.Value[22][3] = 8;
-    cw::ColumnWallSettings.FirstStageFlag = 1;
-    cw::ColumnWallSettings.StructuralSystemCode = 11;
+    StartFlags.TwoStageSeismicFlags[2] = 1;
+    model::Model.Setting10_7 = 11;
     const std::string text = PrintText(cw::PrintFirstStageSeismicTable);
     EXPECT_EQ(text.find(" 1. AŞAMA DEPREM ANALİZİ-MANTAR SISTEM") != std::string::npos, true);
     EXPECT_EQ(Count(text, "TBDY2018-4.3.4.4"), 0);

@@ -9,11 +9,16 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/foundation/foundation_chapters.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/headless_job.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -59,6 +64,15 @@ TEST_F(GoldenColumnWallTest, EnglishGraphicPageFile) {
     ExpectGolden(Print("COLUMNS.GPR"), "columns_en.GPR");
 }
 
+TEST_F(GoldenColumnWallTest, KilonewtonGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 10;
+    common::NumberText.MomentUnitFactor = 10;
+    model::Options.MomentUnitText = "(kNm)";
+    ExpectGolden(Print("COLUMNS.GPR"), "columns_kn_en.GPR");
+    common::NumberText.MomentUnitFactor = 1;
+}
+
 // A storey left out and printing by symmetry about the middle X axis.
 TEST_F(GoldenColumnWallTest, StoreySelectionAndSymmetry) {
     common::Language.EnglishFlag = 1;
@@ -71,6 +85,44 @@ TEST_F(GoldenColumnWallTest, StoreySelectionAndSymmetry) {
     PrintMemberChapters();
     rt::Close(OutputFileNumber);
     ExpectGolden(path, "columns_sym_en.PRN");
+}
+
+// A retrofit project: the note under each design chapter's title and only
+// the new members; the existing first column and first wall panel are left
+// out of the design tables, not of the analysis tables.
+TEST_F(GoldenColumnWallTest, RetrofitProject) {
+    common::Language.EnglishFlag = 1;
+    slab_beam::Services.RetrofitProject = 1;
+    model::Model.ColumnTable[1].MaterialNumber = 1;
+    model::VerticalMemberRecord panel;
+    rt::Get(model::PanelFileNo, 1, panel);
+    model::Model.BeamTable[panel.Get(model::VerticalMemberRecord::PanelLink)].MaterialNumber = 1;
+    const std::string path = Print("RETROFIT.PRN");
+    slab_beam::Services.RetrofitProject = 0;
+    ExpectGolden(path, "columns_retrofit_en.PRN");
+}
+
+// The sliding check of the foundation loads prints in kN with a unit factor
+// of its own: a later job prints the column chapters with the same numbers
+// as a job before it.
+TEST_F(GoldenColumnWallTest, AnEarlierFoundationJobLeavesTheColumnNumbers) {
+    foundation::RegisterFoundationChapters();
+    model::Options.Value[22][3] = 6;  // TBDY2018: the sliding check
+    model::Options.Value[3][2] = 1;   // forces in kN
+    model::Options.ForceUnitFactor = 9.81f;
+    const std::string before = testing_support::ReadFile(Print("BEFORE.PRN"));
+    const std::string after = testing_support::ReadFile(Print("AFTER.PRN"));
+    // The sliding check's own factor left in force would move the numbers.
+    model::Options.ForceUnitFactor = 10;
+    const std::string leaked = testing_support::ReadFile(Print("LEAKED.PRN"));
+    model::Options.Value[22][3] = 0;
+    model::Options.Value[3][2] = 0;
+    model::Options.ForceUnitFactor = 1;
+    ASSERT_NE(before.find("TBDY2018-16.8.4  (kN,m)"), std::string::npos);  // the sliding check printed
+    const std::size_t columns = before.find("KOLON BETONARME HESAP SONUÇLARI");
+    ASSERT_NE(columns, std::string::npos);
+    EXPECT_EQ(after, before);
+    EXPECT_NE(leaked, before);
 }
 
 // The start-up registers the chapters under the names the dispatcher calls.

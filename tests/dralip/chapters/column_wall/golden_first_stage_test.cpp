@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         SlabBeamFixture::SetUp();
         cw::ColumnWallSettings = cw::ColumnWallSettingValues{};
-        cw::ColumnWallSettings.FirstStageFlag = 1;
     }
     void TearDown() override {
         cw::ColumnWallSettings = cw::ColumnWallSettingValues{};
@@ -47,6 +46,7 @@ protected:
         SlabBeamFixture::TearDown();
     }
     void ExpectText(const std::string& name) {
+        // The start-up found the two-stage analysis of the wall system.
         ASSERT_TRUE(cw::FirstStageTableDue());
         PrintText(cw::PrintFirstStageSeismicTable);
         ExpectGoldenFile(dir.File("chapter.PRN"), "column_wall", name);
@@ -77,6 +77,29 @@ TEST_F(GoldenFirstStageTest, GraphicPageFile) { ExpectGraphic("first_stage_tr.GP
 TEST_F(GoldenFirstStageTest, EnglishGraphicPageFile) {
     common::Language.EnglishFlag = 1;
     ExpectGraphic("first_stage_en.GPR");
+}
+
+// The second storey left out and printing by symmetry about the middle X
+// axis: the members beyond it are left out, a panel only when both its ends
+// lie beyond it.
+TEST_F(GoldenFirstStageTest, StoreySelectionAndSymmetry) {
+    common::Language.EnglishFlag = 1;
+    Engine.StoreyPrintFlags[2] = 0;
+    Engine.SymmetryOption = 1;
+    model::Model.Symmetry1 = 2;
+    ExpectText("first_stage_sym_en.PRN");
+}
+
+// The start-up found the two-stage analysis: a member chapters job prints the
+// table after the column analysis, once.
+TEST_F(GoldenFirstStageTest, TheMemberChaptersJobPrintsTheTable) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = testing_support::ReadFile(PrintMemberTab(dir, "JOB.PRN"));
+    const std::size_t analysis = text.find(" COLUMN ANALYSIS RESULTS"), table = text.find(" TBDY2018-4.3.4.4  1. STAGE SEISMIC ANALYSIS");
+    ASSERT_NE(analysis, std::string::npos);
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_LT(analysis, table);
+    EXPECT_EQ(Count(text, " 1. STAGE SEISMIC ANALYSIS"), 1);
 }
 
 // The rows by hand: only the column acting as a wall among the columns and

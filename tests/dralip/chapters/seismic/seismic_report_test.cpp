@@ -7,9 +7,11 @@
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/mass_participation.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/engine/print_paths.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -469,6 +471,23 @@ TEST(FirstPeriodCheck, RulesByHand) {
         EXPECT_NEAR(l.Used, c.used, 1e-9) << c.text;
         EXPECT_EQ(l.Text, c.text);
     }
+}
+
+// The two-stage note of the heading follows the start-up's two-stage flag,
+// under the codes of the design spectrum only.
+TEST_F(SeismicReportTest, TwoStageNoteWithTheStartUpFlag) {
+    const std::string note = "    Two stage earthquake analysis                 : TBDY 4.3.4.4- The 1st stage seismic analysis";
+    const std::string second = std::string(52, ' ') + "was carried out by taking the two joints of the columns.";
+    SetCode(6, 5, 1);
+    EXPECT_EQ(Report().find("Two stage earthquake analysis"), std::string::npos);
+    StartFlags.TwoStageSeismicFlags[2] = 1;
+    seismic::ChapterInputs.StructureSystemClass = 2;
+    const std::string text = Report();
+    EXPECT_NE(text.find(note + "\r\n" + second), std::string::npos);
+    SetCode(3, 3, 1);
+    EXPECT_EQ(Report().find("Two stage earthquake analysis"), std::string::npos);
+    StartFlags.TwoStageSeismicFlags[2] = 0;
+    seismic::ChapterInputs.StructureSystemClass = 0;
 }
 
 }  // namespace
