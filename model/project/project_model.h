@@ -257,6 +257,9 @@ struct PileEntry {
     uint8_t V3 = 0;
     float V4 = 0, V5 = 0, V6 = 0, V7 = 0, V8 = 0;
     uint8_t V9 = 0;
+    // Levels of the foundation under the pile (m), worked out after the
+    // project text is read; the project text does not carry them.
+    float HeadLevel = 0, TopLevel = 0;
 };
 
 struct GroundPoint {

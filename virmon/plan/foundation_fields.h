@@ -77,8 +77,8 @@ inline float PileDiameter(std::int32_t i) { return Model.PileTable[i].PileValue;
 inline std::int16_t PileCheckFlag(std::int32_t i) { return Model.PileTable[i].V2; } // 1 failed the member check
 inline float PileX(std::int32_t i) { return Model.PileTable[i].V4; }                // m
 inline float PileY(std::int32_t i) { return Model.PileTable[i].V5; }                // m
-inline float& PileHeadLevel(std::int32_t i) { return Model.PileTable[i].V6; }       // m, set by the assignment
-inline float& PileTopLevel(std::int32_t i) { return Model.PileTable[i].V7; }        // m, set by the assignment
+inline float& PileHeadLevel(std::int32_t i) { return Model.PileTable[i].HeadLevel; } // m, set by the assignment
+inline float& PileTopLevel(std::int32_t i) { return Model.PileTable[i].TopLevel; }   // m, set by the assignment
 
 // Axis ids a member may name: 1..3000 (both families). A damaged entry that
 // names others is left out of the plan, the search and the pile assignment.

@@ -285,7 +285,7 @@ void FindNodeFoundations() {
     nf.PileTopLevel.assign(static_cast<std::size_t>(piles) + 1, 0);
     for (int k = 1; k <= piles; ++k) {
         const PileEntry& p = Model.PileTable[k];
-        nf.PileTopLevel[static_cast<std::size_t>(k)] = p.V6;
+        nf.PileTopLevel[static_cast<std::size_t>(k)] = p.HeadLevel;
         float level = 100;
         common::FoundationLevelAt(p.PileValue, p.V4, p.V5, level);
         if (level < 100) nf.PileTopLevel[static_cast<std::size_t>(k)] = level;

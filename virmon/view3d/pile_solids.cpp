@@ -23,7 +23,8 @@ constexpr double DrawnLength = 4;
 }  // namespace
 
 // The pile head is the view-only top level of the pile where the
-// foundation pass has set one, else the level in the table.
+// foundation pass has set one, else the head level the pile assignment
+// worked out.
 void BuildPileList(std::int32_t& counter, std::int32_t number) {
     const std::int32_t first = number > 0 ? number : 1;
     const std::int32_t last = number > 0 ? number : 5002;
@@ -32,7 +33,7 @@ void BuildPileList(std::int32_t& counter, std::int32_t number) {
         if (number == 0 && e.PileValue == 0) break;
         const double D = e.PileValue, X = e.V4, Y = e.V5;
         const auto& tops = NodeFoundations.PileTopLevel;
-        const double zt = static_cast<std::size_t>(i) < tops.size() ? tops[static_cast<std::size_t>(i)] : e.V6;
+        const double zt = static_cast<std::size_t>(i) < tops.size() ? tops[static_cast<std::size_t>(i)] : e.HeadLevel;
         const double zb = zt - DrawnLength;
         double rx[RingPoints + 1], ry[RingPoints + 1];
         for (int k = 1; k <= RingPoints; ++k) {

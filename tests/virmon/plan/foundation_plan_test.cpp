@@ -608,12 +608,19 @@ TEST_F(FoundationPlanTest, PilesTakeTheLowestLevelOfTheMembersOverThem) {
     Model.NodeTable[2].XAxisId = 1002;  // both nodes on one crossing: footing 2 over footing 1
     SetPile(1, 40, 6, 5);      // under both
     SetPile(2, 40, 30, 30);    // under none
+    // The pile's own values (its capacities among them) are project data:
+    // the levels go to fields of their own.
+    Model.PileTable[1].V6 = 120;
+    Model.PileTable[1].V7 = 80;
     AssignPilesToFoundations();
     EXPECT_EQ(PileCount, 2);
     EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(1), -2.0f);
     EXPECT_FLOAT_EQ(foundationfields::PileHeadLevel(1), -2.0f);
     EXPECT_FLOAT_EQ(foundationfields::PileTopLevel(2), 100.0f);
     EXPECT_FLOAT_EQ(foundationfields::PileHeadLevel(2), 100.0f);
+    EXPECT_FLOAT_EQ(Model.PileTable[1].V6, 120);
+    EXPECT_FLOAT_EQ(Model.PileTable[1].V7, 80);
+    EXPECT_FLOAT_EQ(Model.PileTable[2].V6, 0);
 }
 
 TEST_F(FoundationPlanTest, ZeroLengthStripsCatchNoPileOverhangsLengthenThem) {

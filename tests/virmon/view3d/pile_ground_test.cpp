@@ -55,7 +55,7 @@ TEST_F(PileGroundTest, APileHangsFourMetresBelowItsHead) {
     p.PileValue = 60;
     p.V4 = 3;
     p.V5 = 4;
-    p.V6 = -1.5f;
+    p.HeadLevel = -1.5f;
     ScopedGlRecorder rec;
     std::int32_t counter = 0;
     BuildPileList(counter, 0);
