@@ -61,6 +61,8 @@
 // offers every mesh.
 // --beam-dead-loads writes every beam's section weight as its dead load;
 // --flat-slab-strips adds flat-slab strips along the top storey's back X line.
+// --panel-slab makes storey 1's first slab a prestressed precast panel slab
+// of a PANELTON catalogue with real panel sections.
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,7 +84,8 @@ int Usage() {
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
-                 "       [--beam-dead-loads] [--flat-slab-strips]\n");
+                 "       [--beam-dead-loads] [--flat-slab-strips]\n"
+                 "       [--panel-slab]\n");
     return 2;
 }
 
@@ -207,6 +210,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--footing-cantilevers") {
             spec.footingCantilevers = true;
+            continue;
+        }
+        if (a == "--panel-slab") {
+            spec.panelSlab = true;
             continue;
         }
         if (a == "--british-code") {

@@ -4,6 +4,7 @@
 #include "virmon/beam/matching_beam.h"
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/design/panel_report.h"
 #include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon {
@@ -18,7 +19,12 @@ void Remember(const char* sheet, std::int32_t argument) {
 }
 }  // namespace
 
-void ShowSlabResults(std::int32_t slab, std::int32_t) { Remember("slab", slab); }
+// The slab sheet itself is not drawn yet; a prestressed panel slab shows
+// its panel design in the report list, as the sheet does.
+void ShowSlabResults(std::int32_t slab, std::int32_t) {
+    Remember("slab", slab);
+    if (IsPrestressedPanelSlab(slab)) ShowPanelReport(slab);
+}
 void BeamResults(std::int32_t beam, std::int32_t mode) {
     Remember("beam", beam);
     beam::BeamResults(beam, static_cast<std::int16_t>(mode));
