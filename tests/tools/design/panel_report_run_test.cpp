@@ -15,6 +15,8 @@
 #include "platform/rt/codepage.h"
 #include "tools/design/golden_dump.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/commands/run_command.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/panel_choice.h"
 #include "virmon/design/panel_report.h"
@@ -22,6 +24,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/seismic/report_lines.h"
+#include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon::test {
 namespace {
@@ -128,6 +131,34 @@ TEST_F(PanelSlabRun, ChoiceListDesignsEveryPanelAndAppliesTheChosenOne) {
     e.V2 = 32;
     SizeWindowRestore();
     EXPECT_EQ(e.V2, 25);
+}
+
+// How the engineer reaches them: a click on the panel slab (its result
+// sheet) opens the report, command 20 on it the choice list; another slab
+// takes the thickness optimisation instead.
+TEST_F(PanelSlabRun, SheetAndCommandTwentyReachTheReportAndTheList) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ShowSlabResults(2, 0);
+    EXPECT_FALSE(window->ZovList1.Visible());
+    ShowSlabResults(1, 0);
+    EXPECT_TRUE(window->ZovList1.Visible());
+    EXPECT_EQ(window->ZovList1.Caption(), "PANELTON ÖNGERİLME HESABI");
+    EXPECT_GT(window->ZovList1.ListCount(), 100);
+
+    MainState.CurrentMemberKind = 1;
+    MainState.CurrentMemberNumber = 2;
+    StandInCalls.clear();
+    RunMemberRow(*window, 20);
+    EXPECT_TRUE(StandInCalled("SlabSizeChange"));
+    EXPECT_EQ(OpenSizeToolWindow(), nullptr);
+    MainState.CurrentMemberNumber = 1;
+    StandInCalls.clear();
+    RunMemberRow(*window, 20);
+    EXPECT_FALSE(StandInCalled("SlabSizeChange"));
+    ASSERT_NE(OpenSizeToolWindow(), nullptr);
+    EXPECT_EQ(OpenSizeToolWindow()->List1.ListCount(), 4);
+    EXPECT_EQ(OpenSizeToolWindow()->Caption(), "D101  DOSEME BOYUT OPTIMIZASYONU");
 }
 
 }  // namespace
