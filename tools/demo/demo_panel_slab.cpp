@@ -4,7 +4,8 @@
 // topping, spanning in X. Its ".FLO" record gives the 5 m span a 25 cm
 // support at the free X1 edge and a 40 cm beam towards the next slab at X2,
 // 25 cm beams along the Y edges. The catalogue in the program folder holds
-// four panels from 15 to 32 cm with real section values.
+// four panels from 15 to 32 cm with real section values and a 10 cm one
+// that no strand size makes sufficient for the span.
 
 #include <string>
 
@@ -59,7 +60,8 @@ void WritePanelSlabFiles(const DemoBuilding& b, const std::string& base, const s
                "\"PT-15\",120,15,230,1150,30000,7.4\r\n"
                "\"PT-20\",120,20,280,1400,70000,9.9\r\n"
                "\"PT-25\",120,25,330,1700,130000,12.4\r\n"
-               "\"PT-32\",120,32,400,2100,260000,15.9\r\n");
+               "\"PT-32\",120,32,400,2100,260000,15.9\r\n"
+               "\"PT-10\",120,10,180,800,6000,4.9\r\n");
 }
 
 }  // namespace demo

@@ -104,12 +104,14 @@ TEST_F(PanelSlabRun, ChoiceListDesignsEveryPanelAndAppliesTheChosenOne) {
     SlabOptimisationCommand(1);
     // The thickness is kept for the restore button.
     EXPECT_EQ(PanelChoice.KeptThickness, 20);
-    ASSERT_EQ(PanelChoice.Lines.size(), 4u);
+    ASSERT_EQ(PanelChoice.Lines.size(), 5u);
+    // The 10 cm panel fails every strand size.
+    EXPECT_EQ(PanelChoice.Lines[4], "PT-10          !!!!   KESIT YETERSIZ   !!!!");
     EXPECT_EQ(PanelChoice.Selected, 1);
     EXPECT_EQ(e.V30, 302);
     SizeToolWindow* w = OpenSizeToolWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->List1.ListCount(), 4);
+    EXPECT_EQ(w->List1.ListCount(), 5);
     EXPECT_EQ(w->List1.ListIndex(), 1);
     EXPECT_TRUE(w->List1.Visible());
     for (const std::string& line : PanelChoice.Lines) EXPECT_EQ(line.size() > 15, true) << line;
@@ -157,7 +159,7 @@ TEST_F(PanelSlabRun, SheetAndCommandTwentyReachTheReportAndTheList) {
     RunMemberRow(*window, 20);
     EXPECT_FALSE(StandInCalled("SlabSizeChange"));
     ASSERT_NE(OpenSizeToolWindow(), nullptr);
-    EXPECT_EQ(OpenSizeToolWindow()->List1.ListCount(), 4);
+    EXPECT_EQ(OpenSizeToolWindow()->List1.ListCount(), 5);
     EXPECT_EQ(OpenSizeToolWindow()->Caption(), "D101  DOSEME BOYUT OPTIMIZASYONU");
 }
 
