@@ -11,7 +11,9 @@
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
+#include "virmon/design/panel_choice.h"
 #include "virmon/design/panel_report.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/rebar_options/option_values.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -240,6 +242,25 @@ TEST_F(PanelReportTest, StressCheckLinesFollowTheirOutcome) {
     EXPECT_EQ(line(98).rfind("¡      V¡", 0), 0u);
     EXPECT_EQ(line(97 + 60).rfind("À", 0), 0u);
     EXPECT_EQ(lines.lines.back().first, "");
+}
+
+// The choice list holds every entry of the catalogue and selects the slab's
+// own one only when its entry number names a line; the slab's code is its
+// own again afterwards.
+TEST_F(PanelReportTest, ChoiceListSelectsTheSlabsOwnEntry) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{301, 0}, {302, 1}, {300, -1}, {305, -1}};
+    for (const auto& [code, selected] : cases) {
+        SCOPED_TRACE(code);
+        model::Model.FloorTable[1].V30 = code;
+        PanelChoice = PanelChoiceState{};
+        SlabOptimisationReport(1);
+        ASSERT_EQ(PanelChoice.Lines.size(), 2u);
+        EXPECT_EQ(PanelChoice.Selected, selected);
+        EXPECT_EQ(model::Model.FloorTable[1].V30, code);
+        // The entry without a section can have no strands.
+        EXPECT_EQ(PanelChoice.Lines[1], "PT-0           !!!!   KESIT YETERSIZ   !!!!");
+        CloseSizeToolWindow();
+    }
 }
 
 }  // namespace
