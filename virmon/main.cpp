@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
     gui::Application app(argc, argv);
+    gui::Application::SetUnhandledErrorHandler(virmon::ShowProcessingError);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) commandLine += ' ';

@@ -38,18 +38,20 @@ void FillGroupFromOptions(int g) {
 // The whole file in the one-value-per-line form.
 void RewriteRebarTableFile() {
     BarLibraryState& b = BarLibraries;
-    rt::Open(Scratch, RebarTablePath(), rt::OpenMode::Output);
-    for (int g = 1; g <= 4; ++g) {
-        b.BarGroupCount[g] = 0;
-        for (int k = 1; k <= 13; ++k) {
-            rt::Print(Scratch, b.BarTable[g][k]);
-            if (b.BarTable[g][k] > 0) ++b.BarGroupCount[g];
+    // Written beside the old table and renamed over it.
+    rt::ReplaceFileWith(RebarTablePath(), Scratch, [&](const std::string& fresh) {
+        rt::Open(Scratch, fresh, rt::OpenMode::Output);
+        for (int g = 1; g <= 4; ++g) {
+            b.BarGroupCount[g] = 0;
+            for (int k = 1; k <= 13; ++k) {
+                rt::Print(Scratch, b.BarTable[g][k]);
+                if (b.BarTable[g][k] > 0) ++b.BarGroupCount[g];
+            }
         }
-    }
-    rt::Print(Scratch, b.MeshUseFloors, rt::Zone, b.MeshUseMembers, rt::Zone, b.BarFileValue3);
-    rt::Print(Scratch, b.BarFileText);
-    for (int k = 1; k <= 1000; ++k) rt::Print(Scratch, b.MeshLibrary[k].MeshUsable);
-    rt::Close(Scratch);
+        rt::Print(Scratch, b.MeshUseFloors, rt::Zone, b.MeshUseMembers, rt::Zone, b.BarFileValue3);
+        rt::Print(Scratch, b.BarFileText);
+        for (int k = 1; k <= 1000; ++k) rt::Print(Scratch, b.MeshLibrary[k].MeshUsable);
+    });
 }
 
 // A wait that gives up: thrown from the wait's pump after the time-out.
@@ -85,13 +87,14 @@ void ReadRebarTableFile() {
         }
         rt::Close(Scratch);
     } else {
-        rt::Open(Scratch, path, rt::OpenMode::Output);
-        for (int g = 1; g <= 4; ++g) {
-            FillGroupFromOptions(g);
-            for (int k = 1; k <= 13; ++k) rt::PrintPart(Scratch, b.BarTable[g][k]);
-            rt::Print(Scratch);
-        }
-        rt::Close(Scratch);
+        rt::ReplaceFileWith(path, Scratch, [&](const std::string& fresh) {
+            rt::Open(Scratch, fresh, rt::OpenMode::Output);
+            for (int g = 1; g <= 4; ++g) {
+                FillGroupFromOptions(g);
+                for (int k = 1; k <= 13; ++k) rt::PrintPart(Scratch, b.BarTable[g][k]);
+                rt::Print(Scratch);
+            }
+        });
     }
     bool refilled = false;
     for (int g = 1; g <= 4; ++g) {

@@ -88,10 +88,12 @@ bool WritePeriodFileMarker(const std::string& path, double value, int kind) {
     if (lines.size() <= at) lines.resize(at + 1);
     lines[at] = std::string(marker) +
                 (kind == 0 ? common::FormatNum(value, "##0.0##") : common::FormatNum(value + 1, "##0"));
+    // The outside program's file is replaced whole, never left half written.
     const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Output);
-    for (const std::string& l : lines) rt::Print(f, l);
-    rt::Close(f);
+    rt::ReplaceFileWith(path, f, [&](const std::string& fresh) {
+        rt::Open(f, fresh, rt::OpenMode::Output);
+        for (const std::string& l : lines) rt::Print(f, l);
+    });
     return true;
 }
 

@@ -81,8 +81,10 @@ void WriteOptionsFile() {
     for (long i = 2; i <= 15; ++i)
         if (o.BarDiameters[i] == 0) o.BarDiameters[i] = o.BarDiameters[i - 1] + 2;
 
-    rt::Open(OptionsFileNumber, path, rt::OpenMode::Output);
-    try {
+    // Written beside the old file and renamed over it: a failed write leaves
+    // the project's options as they were.
+    rt::ReplaceFileWith(path, OptionsFileNumber, [&](const std::string& fresh) {
+        rt::Open(OptionsFileNumber, fresh, rt::OpenMode::Output);
         rt::TextWriter& w = rt::Files.Writer(OptionsFileNumber);
         for (int line = 1; line <= 36; ++line) {
             if (line == 1 || line == 18 || line == 19) {
@@ -92,11 +94,7 @@ void WriteOptionsFile() {
             }
             WriteLine(w, line, behaviourMode);
         }
-    } catch (...) {
-        rt::Close(OptionsFileNumber);
-        throw;
-    }
-    rt::Close(OptionsFileNumber);
+    });
     OptionsWrite.OptionsChanged = 0;
 
     if (existed) rt::SetFileTimes(path, before);

@@ -1,8 +1,11 @@
 #include "platform/gui/application.h"
 
 #include "platform/gl/surface_format.h"
+#include "platform/gui/dialogs.h"
 #include "platform/rt/codepage.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/paths.h"
 
 #include <QApplication>
@@ -60,6 +63,22 @@ QScreen* Monitor(int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
+Application::ErrorHandler& UnhandledErrorHandler() {
+    static Application::ErrorHandler handler;
+    return handler;
+}
+
+// The program's Qt application: every event's delivery is guarded, so a
+// run-time error raised in an event handler reaches the error handler
+// instead of unwinding through Qt's event loop (which would end the program).
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        return Application::DeliverGuarded([&] { return QApplication::notify(receiver, event); });
+    }
+};
+
 }  // namespace
 
 int TwipsPerPixelX() { return TwipsPerPixel; }
@@ -73,7 +92,7 @@ int TwipsToPixels(double twips) {
 
 Application::Application(int& argc, char** argv) {
     PrepareQt();
-    app_ = std::make_unique<QApplication>(argc, argv);
+    app_ = std::make_unique<GuardedApplication>(argc, argv);
     Start();
 }
 
@@ -100,6 +119,21 @@ void Application::Start() {
         const QStringList files =
             fonts.entryList({"*.ttf", "*.TTF", "*.otf", "*.OTF", "*.pfb"}, QDir::Files, QDir::Name);
         for (const QString& f : files) QFontDatabase::addApplicationFont(fonts.filePath(f));
+    }
+}
+
+void Application::SetUnhandledErrorHandler(ErrorHandler handler) { UnhandledErrorHandler() = std::move(handler); }
+
+bool Application::DeliverGuarded(const std::function<bool()>& deliver) {
+    try {
+        return deliver();
+    } catch (const rt::VbError& e) {
+        if (UnhandledErrorHandler()) {
+            UnhandledErrorHandler()(e.number, e.description);
+        } else {
+            MsgBox(std::to_string(e.number) + ": " + rt::WithLastFileUsed(e.description), vbCritical | vbOKOnly);
+        }
+        return false;
     }
 }
 

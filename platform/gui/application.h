@@ -8,6 +8,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,16 @@ public:
 
     // Ends the event loop with the given status.
     static void Quit(int status = 0);
+
+    // What the program does with a run-time error that no event handler
+    // caught (a file that cannot be read or written in the middle of a
+    // command): by default a message box with the error's description. The
+    // event is then over and the program goes on, instead of ending.
+    using ErrorHandler = std::function<void(int number, const std::string& description)>;
+    static void SetUnhandledErrorHandler(ErrorHandler handler);
+    // Runs one event's work; a run-time error it raises goes to the handler
+    // and `deliver`'s result is false.
+    static bool DeliverGuarded(const std::function<bool()>& deliver);
 
     // App.Title: the default title of message boxes; empty gives the
     // executable's name.

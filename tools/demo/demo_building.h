@@ -192,6 +192,13 @@ struct BuildingSpec {
     // bay, after the beams in the beam table, with their supports, forces
     // and design per metre (tools/demo/demo_flat_slab_strips.cpp).
     bool flatSlabStrips = false;
+    // Slabs of kinds 1 and 3 on storey 1 that meet across edges without a
+    // support, with an ordinary slab below the storey joined to them, and a
+    // kind-3 slab supported all round (tools/demo/demo_slab_groups.cpp).
+    bool slabGroups = false;
+    // The top storey's first slab a deck of light-gauge profiles with an
+    // 8 cm concrete topping (tools/demo/demo_lgp_deck.cpp).
+    bool lgpDeck = false;
 };
 
 // Limits of the project tables the generated project must fit.

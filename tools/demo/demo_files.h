@@ -153,4 +153,13 @@ void AddBeamDeadLoads(const DemoBuilding& b);
 void AddFlatSlabStrips(const DemoBuilding& b);
 void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 
+// The slab groups of BuildingSpec::slabGroups: the slabs' kinds and level
+// in the model before the project text is written, their open edges in
+// ".FLO" after the results.
+void AddSlabGroups(const DemoBuilding& b);
+void WriteSlabGroupResults(const DemoBuilding& b, const std::string& basePath);
+// The deck of light-gauge profiles of BuildingSpec::lgpDeck, in the model
+// before the project text is written.
+void AddLgpDeck(const DemoBuilding& b);
+
 }  // namespace demo

@@ -140,6 +140,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
+        if (spec.slabGroups) AddSlabGroups(b);
+        if (spec.lgpDeck) AddLgpDeck(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -194,6 +196,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
         if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
+        if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
         if (spec.panelSlab)
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");

@@ -61,6 +61,9 @@
 // offers every mesh.
 // --beam-dead-loads writes every beam's section weight as its dead load;
 // --flat-slab-strips adds flat-slab strips along the top storey's back X line.
+// --slab-groups makes slabs of kinds 1 and 3 on storey 1 meet across edges
+// without a support (slab groups), with a lowered ordinary slab joined to them;
+// --lgp-deck makes the top storey's first slab a deck of light-gauge profiles.
 // --panel-slab makes storey 1's first slab a prestressed precast panel slab
 // of a PANELTON catalogue with real panel sections.
 
@@ -85,6 +88,7 @@ int Usage() {
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
+                 "       [--slab-groups] [--lgp-deck]\n"
                  "       [--panel-slab]\n");
     return 2;
 }
@@ -162,6 +166,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--flat-slab-strips") {
             spec.flatSlabStrips = true;
+            continue;
+        }
+        if (a == "--lgp-deck") {
+            spec.lgpDeck = true;
+            continue;
+        }
+        if (a == "--slab-groups") {
+            spec.slabGroups = true;
             continue;
         }
         if (a == "--variety") {

@@ -53,14 +53,7 @@ double FoldStepHeight(bool inside) {
 }
 
 PunchingWindow::PunchingWindow() : SCR(*this), List1(*this), LeftForm1(*this) {
-    SetName("Tool6");
-    SetBorderStyle(gui::vbFixedDialog);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetScaleMode(gui::vbPixels);
-    SetFont(gui::TurkishFont("Tahoma", 8.25));
+    SetUpToolWindow(*this, "Tool6");
     Move(45, 45, 9375, 9225);
     // Controls in pixels (the form's scale).
     SCR.Move(32, 1, 593, 368);

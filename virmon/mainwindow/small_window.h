@@ -9,6 +9,7 @@
 #include "common/controls/zov_form.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
+#include "platform/gui/turkish_font.h"
 
 namespace virmon {
 
@@ -39,6 +40,20 @@ inline void SetUpSmallWindow(gui::Form& form, std::string_view name, int widthPx
     form.SetScaleMode(gui::vbPixels);
     form.SetWidth(gui::PixelsToTwips(widthPx));
     form.SetHeight(gui::PixelsToTwips(heightPx));
+}
+
+// A tool window docked beside the main window: a fixed dialog without
+// control box, minimise and maximise buttons, not in the task bar, in
+// pixels, Tahoma 8.25.
+inline void SetUpToolWindow(gui::Form& form, std::string_view name) {
+    form.SetName(name);
+    form.SetBorderStyle(gui::vbFixedDialog);
+    form.SetControlBox(false);
+    form.SetMinButton(false);
+    form.SetMaxButton(false);
+    form.SetShowInTaskbar(false);
+    form.SetScaleMode(gui::vbPixels);
+    form.SetFont(gui::TurkishFont("Tahoma", 8.25));
 }
 
 // The caption bar with its Turkish caption, the English one in its tag and

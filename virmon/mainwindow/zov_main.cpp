@@ -16,6 +16,7 @@
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/design/construction_stages_window.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/colour_window.h"
 #include "virmon/mainwindow/edge_wall_window.h"
@@ -259,6 +260,7 @@ ZovMain::~ZovMain() {
     CloseNameBox();
     CloseReportWindow();
     CloseSizeToolWindow();
+    CloseStagesWindow();
     CloseStoreyPicker();
     CloseInsufficientWindow();
     SheetHost.PlanPicture = nullptr;

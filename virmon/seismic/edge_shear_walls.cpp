@@ -259,27 +259,30 @@ std::vector<OutlineSegment> BlockSegmentsOfProject(int row, int storey) {
 void WriteEdgeWallFile(const std::string& path) {
     const model::ProjectModel& m = Model;
     const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Output);
-    const auto number = [](long v) { return " " + std::to_string(v) + " "; };
-    VM rec;
-    if (rt::Files.IsOpen(model::ColumnFileNo))
-        for (long c = 1; c <= m.ColumnCount; ++c) {
-            rt::Get(model::ColumnFileNo, c, rec);
-            const int code = rec.Get(VM::EdgeWallByte);
-            if (code != 0) rt::Print(f, number(1) + number(c) + number(code));
+    // Written beside the old list and renamed over it: a record that cannot
+    // be read leaves the old list whole.
+    rt::ReplaceFileWith(path, f, [&](const std::string& fresh) {
+        rt::Open(f, fresh, rt::OpenMode::Output);
+        const auto number = [](long v) { return " " + std::to_string(v) + " "; };
+        VM rec;
+        if (rt::Files.IsOpen(model::ColumnFileNo))
+            for (long c = 1; c <= m.ColumnCount; ++c) {
+                rt::Get(model::ColumnFileNo, c, rec);
+                const int code = rec.Get(VM::EdgeWallByte);
+                if (code != 0) rt::Print(f, number(1) + number(c) + number(code));
+            }
+        if (rt::Files.IsOpen(model::BeamFileNo) && rt::Files.IsOpen(model::PanelFileNo)) {
+            BR beam;
+            for (long i = 1; i <= m.BeamTotal; ++i) {
+                rt::Get(model::BeamFileNo, i, beam);
+                const long w = beam.Get(BR::PanelRecord);
+                if (w <= 0) continue;
+                rt::Get(model::PanelFileNo, w, rec);
+                const int code = rec.Get(VM::EdgeWallByte);
+                if (code != 0) rt::Print(f, number(2) + number(i) + number(code));
+            }
         }
-    if (rt::Files.IsOpen(model::BeamFileNo) && rt::Files.IsOpen(model::PanelFileNo)) {
-        BR beam;
-        for (long i = 1; i <= m.BeamTotal; ++i) {
-            rt::Get(model::BeamFileNo, i, beam);
-            const long w = beam.Get(BR::PanelRecord);
-            if (w <= 0) continue;
-            rt::Get(model::PanelFileNo, w, rec);
-            const int code = rec.Get(VM::EdgeWallByte);
-            if (code != 0) rt::Print(f, number(2) + number(i) + number(code));
-        }
-    }
-    rt::Close(f);
+    });
 }
 
 void MarkEdgeShearWalls(int mode) {

@@ -13,29 +13,31 @@ namespace virmon {
 bool WriteReportSummaryFile(const SeismicReportInputs& in, ReportLines& out) {
     const std::string path = in.BasePath + ".DRP";
     if (rt::FileExists(path)) return false;
-    rt::Open(SummaryFileNumber, path, rt::OpenMode::Output);
+    // Written beside and renamed into place when whole: a failed write leaves
+    // no summary, so the next report writes it again.
     try {
-        if (in.IsolatorCount > 0)
-            rt::Print(SummaryFileNumber, common::LangText("DEPREM IZOLATORU KULLANILMISTIR.", "USED SEISMIC ISOLATION."));
-        const bool notRequired =
-            in.NewCodeFlag == 1 ? in.Sds[2] * in.Sd1[2] == 0 : (in.SeismicCode < 6 && in.A == 0);
-        if (notRequired) {
-            std::string line = common::LangText("Ao=0, DEPREM RAPORUNA GEREK YOKTUR", "Ao=0, SEISMIC REPORT NOT REQIRED");
-            if (in.NewCodeFlag == 1) line = rt::Replace(line, "Ao=0", "Sds=0");
-            rt::Print(SummaryFileNumber, line);
-        } else {
-            // The UBC97 spectrum family leaves six empty lines at the top.
-            if (in.SpectrumOption == 3)
-                for (int k = 0; k < 6; ++k) rt::Print(SummaryFileNumber, "");
-            WriteSeismicReport(out, in, 1);
-            ReportRun.SummaryMode = 0;
-        }
+        rt::ReplaceFileWith(path, SummaryFileNumber, [&](const std::string& fresh) {
+            rt::Open(SummaryFileNumber, fresh, rt::OpenMode::Output);
+            if (in.IsolatorCount > 0)
+                rt::Print(SummaryFileNumber, common::LangText("DEPREM IZOLATORU KULLANILMISTIR.", "USED SEISMIC ISOLATION."));
+            const bool notRequired =
+                in.NewCodeFlag == 1 ? in.Sds[2] * in.Sd1[2] == 0 : (in.SeismicCode < 6 && in.A == 0);
+            if (notRequired) {
+                std::string line = common::LangText("Ao=0, DEPREM RAPORUNA GEREK YOKTUR", "Ao=0, SEISMIC REPORT NOT REQIRED");
+                if (in.NewCodeFlag == 1) line = rt::Replace(line, "Ao=0", "Sds=0");
+                rt::Print(SummaryFileNumber, line);
+            } else {
+                // The UBC97 spectrum family leaves six empty lines at the top.
+                if (in.SpectrumOption == 3)
+                    for (int k = 0; k < 6; ++k) rt::Print(SummaryFileNumber, "");
+                WriteSeismicReport(out, in, 1);
+                ReportRun.SummaryMode = 0;
+            }
+        });
     } catch (...) {
-        if (rt::Files.IsOpen(SummaryFileNumber)) rt::Close(SummaryFileNumber);
         ReportRun.SummaryMode = 0;
         throw;
     }
-    if (rt::Files.IsOpen(SummaryFileNumber)) rt::Close(SummaryFileNumber);
     return true;
 }
 

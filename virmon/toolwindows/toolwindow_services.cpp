@@ -1,5 +1,6 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 
+#include "virmon/design/construction_stages_window.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
@@ -42,12 +43,14 @@ void HideToolWindow(ToolWindowId window) {
     if (BeamToolWindow* w = window == ToolWindowId::ToolKir ? OpenBeamToolWindowIfLoaded() : nullptr) w->Hide();
     if (window == ToolWindowId::Tool1) HideMemberToolWindow();
     if (SizeToolWindow* w = window == ToolWindowId::Tool3 ? OpenSizeToolWindow() : nullptr) w->Hide();
+    if (ConstructionStagesWindow* w = window == ToolWindowId::Tool5 ? OpenStagesWindow() : nullptr) w->Hide();
 }
 
 void UnloadToolWindow(ToolWindowId window) {
     if (uint8_t* b = StateByte(window)) *b = 0;
     if (window == ToolWindowId::ToolKir) UnloadBeamTool();
     if (window == ToolWindowId::Tool3) CloseSizeToolWindow();
+    if (window == ToolWindowId::Tool5) CloseStagesWindow();
     if (window == ToolWindowId::Tool6 && OpenCopyForm()) UnloadCopyForm();  // the copy dialog of the copy modes
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;

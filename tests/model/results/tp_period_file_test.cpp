@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rt/errors.h"
+#include "platform/rt/file_faults.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 
@@ -68,6 +70,21 @@ TEST_F(PeriodFileTest, MarkersAreWrittenOnce) {
     // The viewer never creates the file.
     EXPECT_FALSE(WritePeriodFileMarker(dir.File("Q.TP1"), 1, 0));
     EXPECT_FALSE(dir.Exists("Q.TP1"));
+}
+
+// The file is the analysis program's: a full disk while the marker is added
+// leaves it as it was.
+TEST_F(PeriodFileTest, AFailedMarkerWriteLeavesTheFileWhole) {
+    const std::string text = "0.6,0.5,0.7,0.7\r\n1,1,0.07,0.07,9\r\n";
+    const std::string path = dir.Write("P.TP1", text);
+    rt::FileFaultPlan plan;
+    plan.WriteBytesLeft = 10;
+    {
+        rt::ScopedFileFaults faults(plan);
+        EXPECT_THROW(WritePeriodFileMarker(path, 3, 1), rt::VbError);
+    }
+    EXPECT_EQ(dir.Read("P.TP1"), text);
+    EXPECT_FALSE(dir.Exists("P.TP1.new"));
 }
 
 TEST_F(PeriodFileTest, WallShareMarkerText) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/rt/file_faults.h"
 #include "platform/rt/filesys.h"
 #include "model/project_fixture.h"
 #include "model/settings/options_file.h"
@@ -165,6 +166,28 @@ TEST_F(OptionsWriteTest, AFailedWriteKeepsTheChangedFlag) {
     OptionsWrite.OptionsChanged = 1;
     EXPECT_THROW(WriteOptionsFile(), rt::VbError);
     EXPECT_EQ(OptionsWrite.OptionsChanged, 1);
+}
+
+// A disk that fills up, or a rename that fails, part way through the write
+// leaves the old options file byte for byte and no new file beside it.
+TEST_F(OptionsWriteTest, AFailedWriteLeavesTheOldFileWhole) {
+    WriteOps({{{3, 1}, "7"}});
+    const std::string before = test::ReadFile(OpsPath());
+    for (int fault = 0; fault < 2; ++fault) {
+        SCOPED_TRACE(fault);
+        rt::FileFaultPlan plan;
+        if (fault == 0) plan.WriteBytesLeft = 40;
+        else plan.RenameFails = true;
+        OptionsWrite.OptionsChanged = 1;
+        Options.Value[3][1] = 9;
+        {
+            rt::ScopedFileFaults faults(plan);
+            EXPECT_THROW(WriteOptionsFile(), rt::VbError);
+        }
+        EXPECT_EQ(test::ReadFile(OpsPath()), before);
+        EXPECT_FALSE(std::filesystem::exists(OpsPath() + ".new"));
+        EXPECT_EQ(OptionsWrite.OptionsChanged, 1);
+    }
 }
 
 TEST_F(OptionsWriteTest, EmptyOrCommaTextsOfLines18And19ReadBackTheSame) {

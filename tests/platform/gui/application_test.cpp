@@ -1,4 +1,6 @@
 #include "platform/gui/application.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -116,3 +118,26 @@ TEST(EventPump, WaitMsWaitsAndLetsTimersRun) {
 
 }  // namespace
 }  // namespace gui
+
+// A run-time error raised by an event's work reaches the program's error
+// handler, or by default a message naming the error; the event then counts as
+// not handled and nothing unwinds further.
+TEST(EventGuard, ARunTimeErrorOfAnEventGoesToTheHandler) {
+    int number = 0;
+    std::string description;
+    gui::Application::SetUnhandledErrorHandler([&](int n, const std::string& d) {
+        number = n;
+        description = d;
+    });
+    EXPECT_TRUE(gui::Application::DeliverGuarded([] { return true; }));
+    EXPECT_FALSE(gui::Application::DeliverGuarded([]() -> bool { throw rt::VbError(53, "File not found"); }));
+    EXPECT_EQ(number, 53);
+    EXPECT_EQ(description, "File not found");
+
+    gui::Application::SetUnhandledErrorHandler(nullptr);
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    EXPECT_FALSE(gui::Application::DeliverGuarded([]() -> bool { throw rt::VbError(75); }));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].prompt.rfind("75: ", 0), 0u) << answers.Asked()[0].prompt;
+}

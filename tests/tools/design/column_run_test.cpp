@@ -14,12 +14,12 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "golden_dump.h"
+#include "record_dumps.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon::test {
-namespace {
 
 using R = model::VerticalRebarRecord;
 
@@ -33,6 +33,8 @@ std::string DumpColumns() {
     }
     return out.str();
 }
+
+namespace {
 
 struct Variant {
     const char* name;

@@ -17,13 +17,13 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "golden_dump.h"
+#include "record_dumps.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/design/slab_design.h"
 
 namespace virmon::test {
-namespace {
 
 using D = model::SlabDesignRecord;
 using K = model::BeamRebarRecord;
@@ -83,6 +83,8 @@ std::string DumpBeams() {
     }
     return out.str();
 }
+
+namespace {
 
 struct Variant {
     const char* name;

@@ -8,12 +8,12 @@
 #include "model/libraries/libraries.h"
 #include "platform/gui/dialogs.h"
 #include "tools/design/golden_dump.h"
+#include "tools/design/record_dumps.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/foundation_design.h"
 
 namespace virmon::test {
-namespace {
 
 using FR = model::FoundationRecord;
 using TD = model::FoundationDesignRecord;
@@ -108,6 +108,8 @@ std::string DumpRafts() {
     }
     return out.str();
 }
+
+namespace {
 
 TEST_F(StartupFixture, FoundationRecordsMatchTheirGoldenDump) {
     gui::DialogResponder responder;

@@ -18,6 +18,7 @@
 #include "virmon/checks/checks_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/slab_links.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -85,6 +86,7 @@ protected:
         MemberBars = MemberBarsState{};
         MemberBars.Options.WebSteelRatio = 0.0015;
         ToolWindows = ToolWindowState{};
+        SlabLinks = SlabLinkState{};
         common::Language = common::LanguageState{};
         ClearStartupLog();
     }
