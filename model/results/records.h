@@ -526,6 +526,13 @@ struct SlabDesignRecord : rt::Record<250> {
     // Rib web bars, packed after the tie spacing.
     static constexpr I16 WebBarCount{169};
     static constexpr I16 WebBarDiameter{171};
+    // A prestressed precast panel slab: strand size 1..6 (7 none sufficed)
+    // and count in place of the X straight bars, the final deflection (mm)
+    // and the limit lnet / 360 in tenths of a millimetre (0: over 3 m).
+    static constexpr I16 StrandSize{96};
+    static constexpr I16 StrandCount{98};
+    static constexpr R32 PanelFinalDeflection{158};
+    static constexpr I16 PanelDeflectionLimit{162};
 };
 
 // ".RHE": raft records.

@@ -129,6 +129,10 @@ struct BuildingSpec {
     // beyond each end (span types 3 and 4) carrying the footing's line load
     // (tools/demo/demo_footing_cantilevers.cpp).
     bool footingCantilevers = false;
+    // The first slab of storey 1 a prestressed precast panel slab of the
+    // PANELTON catalogue, with the catalogue's real panel sections
+    // (tools/demo/demo_panel_slab.cpp).
+    bool panelSlab = false;
     // Two leaning column positions: the tops of their columns stand off in
     // plan from the bottoms (the nodes' top offsets), and every ".COL"
     // record holds its vertical length (tools/demo/demo_inclined_columns.cpp).

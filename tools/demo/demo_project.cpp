@@ -131,6 +131,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
+        if (spec.panelSlab) AddPanelSlab(b);
         if (spec.inclinedColumns) AddInclinedColumns(b);
         if (spec.firstStage) AddFirstStageSystem(b);
         if (spec.slabStrips) AddSlabStrips(b);
@@ -198,6 +199,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);
+        if (spec.panelSlab)
+            WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -46,6 +46,10 @@ void WriteMatFoundationFile(const DemoBuilding& b, const std::string& basePath);
 // and precast slabs in the program folder; their results and designs.
 void AddSlabVariety(const DemoBuilding& b);
 void WriteSlabCatalogues(const std::string& programFolder);
+// The prestressed panel slab (BuildingSpec::panelSlab) in the model, its
+// supports in ".FLO" and its panel catalogue in the program folder.
+void AddPanelSlab(const DemoBuilding& b);
+void WritePanelSlabFiles(const DemoBuilding& b, const std::string& basePath, const std::string& programFolder);
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
 // The bar libraries of BuildingSpec::rebarLibraries: "HASIR.LIB" and
 // "ZUR.LIB" in the program folder, the project's ".BAR" offering every mesh.

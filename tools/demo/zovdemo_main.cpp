@@ -65,6 +65,8 @@
 // without a support (slab groups), with a lowered ordinary slab joined to them;
 // --lgp-deck makes the top storey's first slab a deck of light-gauge profiles.
 // --masonry makes every wall panel a masonry wall of a masonry building.
+// --panel-slab makes storey 1's first slab a prestressed precast panel slab
+// of a PANELTON catalogue with real panel sections.
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +89,8 @@ int Usage() {
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
-                 "       [--slab-groups] [--lgp-deck] [--masonry]\n");
+                 "       [--slab-groups] [--lgp-deck] [--masonry]\n"
+                 "       [--panel-slab]\n");
     return 2;
 }
 
@@ -224,6 +227,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--footing-cantilevers") {
             spec.footingCantilevers = true;
+            continue;
+        }
+        if (a == "--panel-slab") {
+            spec.panelSlab = true;
             continue;
         }
         if (a == "--british-code") {

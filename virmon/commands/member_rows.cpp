@@ -13,6 +13,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/design/panel_choice.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor.h"
@@ -78,7 +79,12 @@ void RunMemberRow(ZovMain& w, int16_t index) {
     int32_t& m = Member();
     switch (index) {
         case 19: OpenSlabRebarEditor(m); break;
-        case 20: SlabSizeChange(m); break;
+        case 20:
+            if (MainState.CurrentMemberKind == 1)
+                SlabOptimisationCommand(m);
+            else
+                SlabSizeChange(m);
+            break;
         case 21:
             if (MainState.CurrentMemberKind != 1) break;
             OpenResultSheet(w, 1, 4, true);

@@ -29,6 +29,7 @@
 #include "virmon/design/slab_values_services.h"
 #include "engineering/design/shell_forces.h"
 #include "virmon/design/slab_crack_width.h"
+#include "virmon/design/panel_report.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/design/slab_groups.h"
 
@@ -361,6 +362,12 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     rt::Get(model::SlabDesignFileNo, i, w.Design);
     SlabMaterials(v);
     const std::int32_t group = v.CatalogueCode / 100;
+    // A prestressed precast panel is designed over its strands, not as a
+    // reinforced section; its record takes the strands and deflections only.
+    if (v.SlabKind == 2 && IsPrestressedPanelSlab(i)) {
+        PaneltonPrestressReport(i, 1);
+        return;
+    }
     w.CatalogueMark = v.SlabKind == 2 && group >= 4 ? 1 : 0;
     const D before = w.Design;
     D& d = w.Design;
@@ -588,7 +595,7 @@ void SupportExtras(std::int32_t i, const SlabTableValues& v) {
     SlabMaterials(v);
     w.EdgeCase = SlabEdgeCase(i);
     const std::int32_t ribbedFlag = IsRibbedSlab(i);
-    const bool skipped = v.SlabKind == 2 && v.CatalogueCode / 100 == 3;
+    const bool skipped = v.SlabKind == 2 && (v.CatalogueCode / 100 == 3 || IsPrestressedPanelSlab(i));
     if (skipped) return;
     if (v.SpanMode != 3) {
         double remainder[5] = {};

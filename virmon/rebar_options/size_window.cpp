@@ -10,6 +10,7 @@
 #include "platform/rt/clock.h"
 #include "virmon/beam/size_tool_window.h"
 #include "virmon/column_results/column_size_optimisation.h"
+#include "virmon/design/panel_choice.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -37,6 +38,7 @@ struct SizeRoutes {
 
 SizeRoutes RoutesOfKind(std::int32_t kind) {
     switch (kind) {
+        case 1: return {nullptr, &RestorePanelChoice, &ApplyPanelChoice, nullptr};
         case 2: return {[](std::int32_t c) { PickBeamSizeCell(c); }, &RestoreBeamSize, &ApplyBeamSizeFromWindow, nullptr};
         case 3: return {&PickColumnSizeCell, &CancelColumnSize, &ApplyColumnSize, &ColumnSizeWindowClosed};
         default: return {};
@@ -151,11 +153,34 @@ void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int width
     w.Command[0].Move(widthPx - 80, heightPx - 100, 74, 30);
     w.Command[1].Move(widthPx - 80, heightPx - 60, 74, 30);
     w.SetCaption(caption);
+    w.List1.SetVisible(false);
     w.Surface().Cls();
     ClearSizeCells();
     SheetHost.Tool3Surface = &w.Surface();
     ToolWindows.Tool3 = 2;
     w.Show(gui::vbModeless, main);
+}
+
+void ShowPanelChoiceWindow(const std::string& caption, const std::vector<std::string>& lines, int selected) {
+    SheetKind = 1;
+    SizeToolWindow& w = Window.Make();
+    if (!w.Loaded()) w.Load();
+    ZovMain* main = MainWindow();
+    if (main && !w.Visible()) w.Move(main->Left() + 3000, main->Top() + 1500);
+    w.SetWidth(gui::PixelsToTwips(400));
+    w.SetHeight(gui::PixelsToTwips(240));
+    w.Command[0].Move(20, 180, 74, 30);
+    w.Command[1].Move(400 - 90, 180, 74, 30);
+    w.SetCaption(caption);
+    w.Surface().Cls();
+    ClearSizeCells();
+    w.Show(gui::vbModeless, main);
+    ToolWindows.Tool3 = 2;
+    w.List1.Move(5, 5, 385, 180);
+    w.List1.Clear();
+    for (const std::string& line : lines) w.List1.AddItem(line);
+    if (selected >= 0 && selected < w.List1.ListCount()) w.List1.SetListIndex(selected);
+    w.List1.SetVisible(true);
 }
 
 SizeToolWindow* OpenSizeToolWindow() { return Window.window && Window.window->Loaded() ? Window.window : nullptr; }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -68,6 +69,10 @@ protected:
 // (2 beam, 3 column); `widthPx` x `heightPx` its size and the buttons at
 // its right edge.
 void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int widthPx = 300, int heightPx = 250);
+// Shows tool3 as the panel choice list of a precast panel slab: 400 x 240
+// pixels, the list over it with `lines`, line `selected` (0-based, -1 none)
+// chosen; the apply and restore buttons below the list.
+void ShowPanelChoiceWindow(const std::string& caption, const std::vector<std::string>& lines, int selected);
 SizeToolWindow* OpenSizeToolWindow();
 void CloseSizeToolWindow();
 // The surface while the window is loaded, nullptr otherwise.

@@ -6,6 +6,7 @@
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/construction_stages_window.h"
+#include "virmon/design/panel_report.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
@@ -21,8 +22,11 @@ void Remember(const char* sheet, std::int32_t argument) {
 }
 }  // namespace
 
+// The slab sheet itself is not drawn yet; a prestressed panel slab shows
+// its panel design in the report list, as the sheet does.
 void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
     Remember("slab", slab);
+    if (IsPrestressedPanelSlab(slab)) ShowPanelReport(slab);
     // The sheet's second picture: a deck of light-gauge profiles shows its
     // construction stages; any other slab hides a stages window left open.
     // Second system codes from 500 (but 900) end the picture there.
