@@ -19,6 +19,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/polygon_column_design.h"
 
 namespace virmon {
 
@@ -365,6 +366,8 @@ void DesignColumns(std::int32_t mode) {
             ColumnRunWork.Insufficient[i] = 0;
         }
     }
+
+    DesignPolygonColumns(mode, selection);
 
     // 20: bar-line records beyond those written in this run are freed.
     if (selection == 0 && rt::Files.IsOpen(model::PmxFileNo)) {
