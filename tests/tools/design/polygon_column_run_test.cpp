@@ -77,5 +77,47 @@ TEST_F(PolygonColumnRunTest, ThePolygonColumnIsDesignedFromItsOutline) {
     EXPECT_EQ(PmxLines(polygon), out.str().substr(0, PmxLines(polygon).size()));
 }
 
+class PolygonWallRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.polygonColumns = true;
+        spec.polygonWall = true;
+        return spec;
+    }
+};
+
+// The L as a shear wall: its legs along the cover polygon and the end-zone
+// lines of its ends, zone lines after the sides with their zone's thousands.
+TEST_F(PolygonWallRunTest, TheWallGetsSidesAndEndZoneLines) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t wall = Model.ColumnTotal;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    const std::vector<std::int32_t> lines = model::PmxRecordsOf(wall);
+    ASSERT_FALSE(lines.empty());
+    bool zone = false, side = false;
+    for (const std::int32_t k : lines) {
+        P p;
+        rt::Get(model::PmxFileNo, k, p);
+        const int code = p.Get(P::LineCode) % 1000;
+        if (code > 100) {
+            zone = true;
+            EXPECT_GE(p.Get(P::LineCode), 1000);
+        } else {
+            EXPECT_FALSE(zone) << "a side after a zone line";
+            side = true;
+        }
+    }
+    EXPECT_TRUE(side);
+    R r;
+    rt::Get(VerticalRebarFileNo, wall, r);
+    std::ostringstream out;
+    out << PmxLines(wall) << ColumnRecordLine(wall, r) << '\n';
+    Compare("polygon_wall.PMX.txt", out.str());
+}
+
 }  // namespace
 }  // namespace virmon::test
