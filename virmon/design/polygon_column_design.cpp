@@ -15,6 +15,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/bar_strengthening.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -113,6 +114,7 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
     };
     const double fcd = DesignFcd(), fyd = DesignFyd();
     std::int32_t f = 0;
+    std::size_t nb = 0;  // the bar count before the latest strengthening
     for (int k = 1; k <= 6; ++k) {
         const Combination& cb = combos[k - 1];
         // A least-axial case in tension is designed without the magnifiers,
@@ -126,16 +128,40 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
         const double Mres = std::hypot(Mx, My);
         double capacity = 0;  // t·m
         for (int pass = 1; pass <= 100; ++pass) {
-            engineering::PolygonSection s = Turned(own, t);
-            s.Fcd = fcd;
-            s.Fyd = fyd;
-            s.DesignMethod = common::Materials.DesignMethod;
+            const auto evaluate = [&] {
+                engineering::PolygonSection s = Turned(own, t);
+                s.Fcd = fcd;
+                s.Fyd = fyd;
+                s.DesignMethod = common::Materials.DesignMethod;
+                return s;
+            };
+            const engineering::PolygonSection s = evaluate();
             const double As = SteelArea(127.38);
             const double N0 = 0.85 * fcd * s.Area + fyd * As;
             if (!(Nd > 0 && N0 / Nd < 1.1)) {
-                capacity = engineering::PolygonMomentCapacity(s, Nd).Moment / 100000;
+                const engineering::SectionCapacity cap = engineering::PolygonMomentCapacity(s, Nd);
+                capacity = cap.Moment / 100000;
                 if (static_cast<float>(std::fabs(Mres)) < static_cast<float>(capacity)) break;
                 if (As / A > 0.03) break;
+                if (std::fabs(Nd) > 0.001 && N0 / std::fabs(Nd) >= 1.1) {
+                    // Stronger lines where the tension is largest.
+                    nb = PolygonBars.Bars.size();
+                    StrengthenInput si;
+                    si.CapacityMoment = cap.Moment;
+                    si.DesignMoment = 100000 * Mres;
+                    si.Stress1 = cap.Stress1;
+                    si.Stress2 = cap.Stress2;
+                    si.MinBarRow = minBarRow;
+                    si.MinBarClearDistance = layout.MinBarClearDistance;
+                    si.Fyd = fyd;
+                    si.FramedByBeams = WallDirectionCode(MemberBars.Column) == 0 &&
+                                       common::WorkPolygon.WorkPolygonCount < 10;
+                    si.SmallSection = s.MaxX - s.MinX < 70 && s.MaxY - s.MinY < 70;
+                    const bool grew = StrengthenSectionBars(si);
+                    capacity = engineering::PolygonMomentCapacity(evaluate(), Nd).Moment / 100000;
+                    if (As / A > 0.03 || static_cast<float>(std::fabs(Mres)) < static_cast<float>(capacity)) break;
+                    if (PolygonBars.Bars.size() > nb || grew) continue;
+                }
             }
             // Larger bars: the next diameter after the smallest of the
             // section, laid at the widest spacing that meets the target ratio.
@@ -144,7 +170,11 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
             std::int32_t j = 0;
             for (std::int32_t r = std::max(minBarRow, 1); r <= TableCount() && j == 0; ++r)
                 if (TableBar(r) == dmin) j = r;
-            if (j == 0 || j == TableCount()) break;
+            if (j == 0) break;
+            if (j == TableCount()) {
+                if (PolygonBars.Bars.size() > nb) continue;
+                break;
+            }
             const double d = TableBar(j + 1);
             for (int sp = 20; sp >= 10; --sp) {
                 PolygonBars.Bars.clear();
@@ -152,9 +182,7 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
                 if (SteelArea(127.38) / A > targetRatio) break;
             }
             if (SteelArea(127.38) / A > 0.03) {
-                engineering::PolygonSection g = Turned(own, t);
-                g.Fcd = fcd, g.Fyd = fyd, g.DesignMethod = s.DesignMethod;
-                capacity = engineering::PolygonMomentCapacity(g, Nd).Moment / 100000;
+                capacity = engineering::PolygonMomentCapacity(evaluate(), Nd).Moment / 100000;
                 break;
             }
         }
