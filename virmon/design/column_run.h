@@ -68,6 +68,11 @@ inline constexpr std::int32_t FlagBarLimit = 0x40;
 // Member numbers of columns are storey x divisor + plan position.
 std::int32_t ColumnStoreyDivisor();
 
+// The moment factor of a column's ductility (its ".COL" record): the full
+// factor for 2, half-way for 1, none otherwise or under the vertical
+// earthquake of the modern code.
+double ColumnMomentFactorOf(const model::VerticalMemberRecord& col);
+
 // The whole column run (mode 1: the re-run after the strong-column pass).
 void DesignColumns(std::int32_t mode);
 

@@ -305,12 +305,7 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         ColumnRunWork.ColumnInWork = i;
         common::SetElementMaterial(e.MaterialNumber);
         rt::Get(model::ColumnFileNo, i, col);
-        const std::int32_t ductility = col.Get(C::OverBeamSupport);
-        double factor = ductility == 2   ? ColumnRun.DuctilityMomentFactor
-                        : ductility == 1 ? (ColumnRun.DuctilityMomentFactor + 1) / 2
-                                         : 1.0;
-        if (ColumnRun.Ties.ModernSeismicCode == 1 && ColumnRun.VerticalSeismicOption >= 1) factor = 1.0;
-        ColumnRunWork.ColumnMomentFactor = factor;
+        ColumnRunWork.ColumnMomentFactor = ColumnMomentFactorOf(col);
         RecomputeColumnDesignForces(i);
         rt::Get(model::ColumnFileNo, i, col);
         rt::Get(model::VerticalRebarFileNo, i, rec);
