@@ -15,6 +15,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/bar_line_adjustment.h"
 #include "virmon/design/bar_strengthening.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
@@ -278,8 +279,15 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
         }
     }
 
+    const double lastRatio = SteelArea(127.38) / own.Area;
+
     // 13. The capacity of the six combinations.
     out.Failure = CheckPolygonCapacity(mx, my, target, minBarRow);
+
+    // 14. Tidy lines: a wall, a heavily reinforced or a large many-sided
+    // section has its lines rebuilt and aligned across its legs.
+    if (!(out.Wall == 0 && lastRatio < 0.0105 && (w.WorkPolygonCount < 10 || own.Area < 7000))) RebuildBarLines();
+    SeparateZoneBars();
     out.SteelArea = SteelArea(127.3);
     for (const LaidBar& b : PolygonBars.Bars) out.LargestBar = std::max(out.LargestBar, b.Diameter);
     return out;
