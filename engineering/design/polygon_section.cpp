@@ -63,12 +63,15 @@ double BarStress(const PolygonSection& s, double y, double dc, double c) {
     return (y + c - dc) * 15 * s.Fcd / c;
 }
 
+double Single(double v) { return static_cast<float>(v); }
+
 double Capped(double f, double fy) { return std::fabs(f) > fy ? std::copysign(fy, f) : f; }
 
 }  // namespace
 
-InteractionCurve InteractionCurvePoints(const PolygonSection& s, double N1, double N2, double N3, int mode) {
-    InteractionCurve out;
+PolygonCurve InteractionCurvePoints(const PolygonSection& s, double N1, double N2, double N3, int mode) {
+    PolygonCurve result;
+    InteractionCurve& out = result.Curve;
     mode = std::clamp(mode, 1, 4);
     const Face f = FaceOf(s, mode);
     const double dc = (f.s - f.r) * f.g;
@@ -76,7 +79,7 @@ InteractionCurve InteractionCurvePoints(const PolygonSection& s, double N1, doub
     if (!s.Unreinforced) {
         double sumA = 0;
         for (const PolygonBar& b : s.Bars) sumA += PolygonBarArea(b.Diameter);
-        out.N[1] = static_cast<float>(0.85 * s.Fcd * s.Area + s.Fyd * sumA);
+        out.N[1] = Single(0.85 * s.Fcd * s.Area + s.Fyd * sumA);
         out.M[1] = 0;
         const double k1 = s.DesignMethod != 0 ? 0.85 : 1.0;
         const double step = 1.2 * f.h / CurvePointCount;
@@ -96,8 +99,8 @@ InteractionCurve InteractionCurvePoints(const PolygonSection& s, double N1, doub
                     M += fi * a * y;
                 }
             }
-            out.N[static_cast<std::size_t>(j + 1)] = static_cast<float>(N);
-            out.M[static_cast<std::size_t>(j + 1)] = static_cast<float>(M);
+            out.N[static_cast<std::size_t>(j + 1)] = Single(N);
+            out.M[static_cast<std::size_t>(j + 1)] = Single(M);
         }
         Nt = -sumA * s.Fyd;
     } else {
@@ -109,48 +112,37 @@ InteractionCurve InteractionCurvePoints(const PolygonSection& s, double N1, doub
         const double N0 = s.Area * s.Fcd;
         for (int i = 1; i <= CurvePointCount; ++i) {
             const double N = N0 - (i - 1) * N0 / 20;
-            out.N[static_cast<std::size_t>(i)] = static_cast<float>(N);
-            out.M[static_cast<std::size_t>(i)] =
-                static_cast<float>(s.Area > 0 ? (N0 - std::fabs(N)) / s.Area * W : 0);
+            out.N[static_cast<std::size_t>(i)] = Single(N);
+            out.M[static_cast<std::size_t>(i)] = Single(s.Area > 0 ? (N0 - std::fabs(N)) / s.Area * W : 0);
         }
         Nt = -N0;
     }
     for (int i = 1; i <= CurvePointCount; ++i)
         if (out.N[static_cast<std::size_t>(i)] < Nt) out.M[static_cast<std::size_t>(i)] = 0;
-    out.N[41] = static_cast<float>(Nt);
+    Nt = Single(Nt);
+    out.N[41] = Nt;
     out.M[41] = 0;
 
-    // The capacity at a force: linear on the last segment that brackets it.
-    int firstSegment = 1;
-    const auto capacity = [&](double Nk, int& segment) {
-        int ik = out.N[1] >= Nk ? 1 : CurvePointCount;
-        for (int d = 1; d <= CurvePointCount; ++d)
-            if (out.N[static_cast<std::size_t>(d)] >= Nk && out.N[static_cast<std::size_t>(d + 1)] <= Nk) ik = d;
-        segment = ik;
-        const auto a = static_cast<std::size_t>(ik), b = a + 1;
-        double Mk = out.M[a];
-        if (static_cast<float>(out.N[b] - out.N[a]) != 0)
-            Mk = out.M[a] + (Nk - out.N[a]) * (double(out.M[b]) - out.M[a]) / (double(out.N[b]) - out.N[a]);
-        if (Nk < Nt || Nk > out.N[1]) Mk = 0;
-        return Mk;
-    };
-    int unused = 0;
-    const double M1 = capacity(N1, firstSegment);
-    out.Capacity1 = static_cast<float>(M1);
-    out.Capacity2 = capacity(N2, unused);
-    out.Capacity3 = capacity(N3, unused);
-    out.CapacityMax = out.Capacity1;
-    if (static_cast<float>(out.Capacity2) > out.CapacityMax) out.CapacityMax = static_cast<float>(out.Capacity2);
-    if (static_cast<float>(out.Capacity3) > out.CapacityMax) out.CapacityMax = static_cast<float>(out.Capacity3);
+    out.TensionLimit = Nt;
+
+    // The capacities at the three forces, linear on the bracketing segment.
+    result.Capacity1 = static_cast<float>(CurveMomentAt(out, N1));
+    result.Capacity2 = CurveMomentAt(out, N2);
+    result.Capacity3 = CurveMomentAt(out, N3);
+    result.CapacityMax = result.Capacity1;
+    if (static_cast<float>(result.Capacity2) > result.CapacityMax)
+        result.CapacityMax = static_cast<float>(result.Capacity2);
+    if (static_cast<float>(result.Capacity3) > result.CapacityMax)
+        result.CapacityMax = static_cast<float>(result.Capacity3);
 
     if (!s.Unreinforced) {
         const double step = 1.2 * f.h / CurvePointCount;
-        const double c = 1.2 * f.h - firstSegment * step + 0.5;
-        out.BarStress.reserve(s.Bars.size());
+        const double c = 1.2 * f.h - CurveSegmentAt(out, N1) * step + 0.5;
+        result.BarStress.reserve(s.Bars.size());
         for (const PolygonBar& b : s.Bars)
-            out.BarStress.push_back(BarStress(s, (BarCoordinate(b, mode) - f.r) * f.g, dc, c));
+            result.BarStress.push_back(BarStress(s, (BarCoordinate(b, mode) - f.r) * f.g, dc, c));
     }
-    return out;
+    return result;
 }
 
 SectionCapacity PolygonMomentCapacity(const PolygonSection& s, double Nd) {

@@ -6,9 +6,10 @@
 // positive), moments in kg·cm; bar diameters in mm, a bar of diameter d
 // having the area d·d/127.38 cm².
 
-#include <array>
 #include <cstddef>
 #include <vector>
+
+#include "engineering/design/rect_interaction_curve.h"
 
 namespace engineering {
 
@@ -37,11 +38,8 @@ inline double PolygonBarArea(double d) { return d * d / 127.38; }
 // centroid, 10^4 cm^4) from the outline.
 void MeasurePolygonSection(PolygonSection& s);
 
-inline constexpr int CurvePointCount = 40;
-
-struct InteractionCurve {
-    // Points 1..41: 1 pure compression, 41 pure tension.
-    std::array<float, 42> N{}, M{};
+struct PolygonCurve {
+    InteractionCurve Curve;  // points 1..41 held in single precision
     float Capacity1 = 0;
     double Capacity2 = 0, Capacity3 = 0;
     float CapacityMax = 0;
@@ -52,7 +50,7 @@ struct InteractionCurve {
 // mode 1 compressed face at the largest X, 2 the smallest X, 3 the largest
 // Y, 4 the smallest Y; N1..N3 the forces whose moment capacities are read
 // off the curve (0 outside it).
-InteractionCurve InteractionCurvePoints(const PolygonSection& s, double N1, double N2, double N3, int mode);
+PolygonCurve InteractionCurvePoints(const PolygonSection& s, double N1, double N2, double N3, int mode);
 
 struct SectionCapacity {
     double Moment = 0.1;            // kg·cm, the smaller of the two sides

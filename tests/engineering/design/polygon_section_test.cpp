@@ -31,27 +31,27 @@ TEST(PolygonSection, MeasuresTheSquare) {
 }
 
 TEST(PolygonInteractionCurve, EndsAndAHandWorkedPointOfTheReinforcedSquare) {
-    const InteractionCurve c = InteractionCurvePoints(Square(), 0, 0, 0, 3);
+    const PolygonCurve c = InteractionCurvePoints(Square(), 0, 0, 0, 3);
     // 272 000 kg of concrete and 12.5608 cm² x 3650 of steel.
-    EXPECT_NEAR(c.N[1], 317847, 1);
-    EXPECT_EQ(c.M[1], 0);
-    EXPECT_NEAR(c.N[41], -45847, 1);
-    EXPECT_EQ(c.M[41], 0);
+    EXPECT_NEAR(c.Curve.N[1], 317847, 1);
+    EXPECT_EQ(c.Curve.M[1], 0);
+    EXPECT_NEAR(c.Curve.N[41], -45847, 1);
+    EXPECT_EQ(c.Curve.M[41], 0);
     // Step 20: c = 24.5 cm, block 20.825 deep; the top bars yield, the
     // bottom ones take 6000 (1 - 35 / 24.5) = -2571.4 kg/cm².
-    EXPECT_NEAR(c.N[21], 148383.9, 1);
-    EXPECT_NEAR(c.M[21], 1943783.7, 5);
+    EXPECT_NEAR(c.Curve.N[21], 148383.9, 1);
+    EXPECT_NEAR(c.Curve.M[21], 1943783.7, 5);
 }
 
 TEST(PolygonInteractionCurve, UnreinforcedSquare) {
     PolygonSection s = Square();
     s.Unreinforced = true;
-    const InteractionCurve c = InteractionCurvePoints(s, 0, 160000, -400000, 1);
-    EXPECT_NEAR(c.N[1], 320000, 0.5);
-    EXPECT_EQ(c.M[1], 0);
-    EXPECT_NEAR(c.N[21], 0, 0.5);
-    EXPECT_NEAR(c.M[21], 2133333, 2);
-    EXPECT_NEAR(c.N[41], -320000, 0.5);
+    const PolygonCurve c = InteractionCurvePoints(s, 0, 160000, -400000, 1);
+    EXPECT_NEAR(c.Curve.N[1], 320000, 0.5);
+    EXPECT_EQ(c.Curve.M[1], 0);
+    EXPECT_NEAR(c.Curve.N[21], 0, 0.5);
+    EXPECT_NEAR(c.Curve.M[21], 2133333, 2);
+    EXPECT_NEAR(c.Curve.N[41], -320000, 0.5);
     EXPECT_NEAR(c.Capacity1, 2133333, 2);
     EXPECT_NEAR(c.Capacity2, 1066667, 2);
     EXPECT_EQ(c.Capacity3, 0);  // beyond pure tension
@@ -61,19 +61,19 @@ TEST(PolygonInteractionCurve, UnreinforcedSquare) {
 
 TEST(PolygonInteractionCurve, CapacitiesReadOffTheCurve) {
     const PolygonSection s = Square();
-    const InteractionCurve base = InteractionCurvePoints(s, 0, 0, 0, 3);
+    const PolygonCurve base = InteractionCurvePoints(s, 0, 0, 0, 3);
     struct Case {
         double N;
         double expected;
     };
     const Case cases[] = {
-        {base.N[21], base.M[21]},                        // on a point
+        {base.Curve.N[21], base.Curve.M[21]},                        // on a point
         {400000, 0},                                     // above pure compression
         {-50000, 0},                                     // below pure tension
-        {(base.N[21] + base.N[22]) / 2, (base.M[21] + base.M[22]) / 2.0},  // half-way
+        {(base.Curve.N[21] + base.Curve.N[22]) / 2, (base.Curve.M[21] + base.Curve.M[22]) / 2.0},  // half-way
     };
     for (const Case& k : cases) {
-        const InteractionCurve c = InteractionCurvePoints(s, k.N, 0, 0, 3);
+        const PolygonCurve c = InteractionCurvePoints(s, k.N, 0, 0, 3);
         EXPECT_NEAR(c.Capacity1, k.expected, 2) << k.N;
     }
 }
@@ -81,8 +81,8 @@ TEST(PolygonInteractionCurve, CapacitiesReadOffTheCurve) {
 TEST(PolygonInteractionCurve, MirroredFacesOfASymmetricSectionAgree) {
     const PolygonSection s = Square();
     for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 4}, std::pair{1, 3}}) {
-        const InteractionCurve p = InteractionCurvePoints(s, 100000, 20000, -10000, a);
-        const InteractionCurve q = InteractionCurvePoints(s, 100000, 20000, -10000, b);
+        const PolygonCurve p = InteractionCurvePoints(s, 100000, 20000, -10000, a);
+        const PolygonCurve q = InteractionCurvePoints(s, 100000, 20000, -10000, b);
         EXPECT_NEAR(p.Capacity1, q.Capacity1, 1);
         EXPECT_NEAR(p.Capacity2, q.Capacity2, 1);
         EXPECT_NEAR(p.Capacity3, q.Capacity3, 1);
@@ -92,20 +92,20 @@ TEST(PolygonInteractionCurve, MirroredFacesOfASymmetricSectionAgree) {
 TEST(PolygonInteractionCurve, AllowableStressUsesTheFullDepthAndModularRatio) {
     PolygonSection s = Square();
     s.DesignMethod = 0;
-    const InteractionCurve c = InteractionCurvePoints(s, 0, 0, 0, 3);
+    const PolygonCurve c = InteractionCurvePoints(s, 0, 0, 0, 3);
     // Step 20 again: block 24.5 deep (cut at -4.5), bars at (y + c - 20) 15 fcd / c.
     const double a = 400 / 127.38, Ab = 40 * 24.5, Fc = 0.85 * 200 * Ab;
     const double top = (15 + 24.5 - 20) * 15 * 200 / 24.5, bottom = (-15 + 24.5 - 20) * 15 * 200 / 24.5;
     const double N = Fc + 2 * a * top + 2 * a * bottom;
     const double M = Fc * (20 - 24.5 / 2) + 2 * a * top * 15 - 2 * a * bottom * 15;
-    EXPECT_NEAR(c.N[21], N, 1);
-    EXPECT_NEAR(c.M[21], M, 5);
+    EXPECT_NEAR(c.Curve.N[21], N, 1);
+    EXPECT_NEAR(c.Curve.M[21], M, 5);
 }
 
 TEST(PolygonInteractionCurve, LeavesTheUncappedStressesBelowTheFirstForce) {
     // 310 t lies between points 1 and 2: the state of step 1, c = 47.3 cm,
     // the top bars at 6000 (1 - 5 / 47.3) = 5365.8 kg/cm², above fyd.
-    const InteractionCurve d = InteractionCurvePoints(Square(), 310000, 0, 0, 3);
+    const PolygonCurve d = InteractionCurvePoints(Square(), 310000, 0, 0, 3);
     ASSERT_EQ(d.BarStress.size(), 4u);
     EXPECT_NEAR(d.BarStress[1], 6000 * (1 - 5 / 47.3), 0.01);
     EXPECT_NEAR(d.BarStress[0], 6000 * (1 - 35 / 47.3), 0.01);

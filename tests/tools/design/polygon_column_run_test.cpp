@@ -9,6 +9,7 @@
 
 #include "golden_dump.h"
 #include "model/project/project_model.h"
+#include "model/results/column_bar_lines.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
@@ -67,6 +68,8 @@ TEST_F(PolygonColumnRunTest, ThePolygonColumnIsDesignedFromItsOutline) {
     ASSERT_FALSE(lines.empty());
     for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], static_cast<std::int32_t>(k + 1));
     EXPECT_EQ(rt::LOF(model::PmxFileNo) / P::Size, static_cast<long long>(lines.size()));
+    // The sheets' reader finds the same lines.
+    EXPECT_EQ(model::ReadStoredBarLines(polygon).size(), lines.size());
     rt::Get(VerticalRebarFileNo, polygon, r);
     std::ostringstream out;
     out << PmxLines(polygon) << ColumnRecordLine(polygon, r) << '\n';
