@@ -80,6 +80,37 @@ TEST_F(PolygonColumnRunTest, ThePolygonColumnIsDesignedFromItsOutline) {
     EXPECT_EQ(PmxLines(polygon), out.str().substr(0, PmxLines(polygon).size()));
 }
 
+// A re-design of chosen members keeps every other member's lines: the
+// polygon column's old lines are freed and its new ones put after the
+// file's last record.
+TEST_F(PolygonColumnRunTest, ARedesignOfChosenMembersKeepsTheOthersLines) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t polygon = Model.ColumnTotal, circle = Model.ColumnCount;
+    const std::vector<std::int32_t> old = model::PmxRecordsOf(polygon);
+    const std::vector<std::int32_t> ring = model::PmxRecordsOf(circle);
+    ASSERT_FALSE(old.empty());
+    ASSERT_FALSE(ring.empty());
+    const long long before = rt::LOF(model::PmxFileNo) / P::Size;
+    const std::string ringText = PmxLines(circle);
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark[polygon] = 1;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    DesignRuns.ReportRedesignMarker = 0;
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    for (const std::int32_t r : old) {
+        P p;
+        rt::Get(model::PmxFileNo, r, p);
+        EXPECT_EQ(p.Get(P::Member), 0) << r;
+    }
+    const std::vector<std::int32_t> lines = model::PmxRecordsOf(polygon);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), before + 1);
+    EXPECT_EQ(model::PmxRecordsOf(circle), ring);
+    EXPECT_EQ(PmxLines(circle), ringText);
+}
+
 class PolygonWallRunTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
