@@ -114,6 +114,16 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
         {2, rec.Get(R::CaseAxialForceY(3)), rec.Get(R::CaseMinorMomentY(3)), rec.Get(R::CaseMajorMomentY(3))},
     };
     const double fcd = DesignFcd(), fyd = DesignFyd();
+    // The plan angle of the member's position turns its own frame into the
+    // frame of the design moments.
+    double a = 0;
+    const std::int32_t column = ColumnRunWork.ColumnInWork;
+    if (model::Model.ColumnTable.InRange(column)) {
+        const std::int32_t number = model::Model.ColumnTable[column].Number;
+        const std::int32_t divisor = std::max(ColumnStoreyDivisor(), 1);
+        const std::int32_t position = number - number / divisor * divisor;
+        if (position >= 1 && position <= 10001) a = model::Model.NodeTable[position].Angle / 57.2957795130823;
+    }
     std::int32_t f = 0;
     std::size_t nb = 0;  // the bar count before the latest strengthening
     for (int k = 1; k <= 6; ++k) {
@@ -130,7 +140,7 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
         double capacity = 0;  // t·m
         for (int pass = 1; pass <= 100; ++pass) {
             const auto evaluate = [&] {
-                engineering::PolygonSection s = Turned(own, t);
+                engineering::PolygonSection s = Turned(own, t + a);
                 s.Fcd = fcd;
                 s.Fyd = fyd;
                 s.DesignMethod = common::Materials.DesignMethod;
@@ -203,6 +213,7 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     common::WorkPolygonState& w = common::WorkPolygon;
 
     // 1. Outline and section.
+    ColumnRunWork.ColumnInWork = column;
     w.WorkPolygonCount = 0;
     const std::int32_t p = column - m.ColumnCount;
     if (p >= 1 && p <= m.PolygonColumnCount) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
