@@ -7,6 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/design/mesh_choice.h"
 #include "engineering/design/polygon_section.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -91,6 +92,47 @@ double DesignFcd() { return common::ConcreteStrength(common::Materials.CurrentCo
 double DesignFyd() {
     const double fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
     return common::Materials.DesignMethod == 1 ? fyk / common::Materials.SteelMaterialFactor : fyk;
+}
+
+// The mesh of a polygon wall's web for the smallest web steel of its
+// thickness: the mesh goes into the record (written at once) and the web
+// bars are laid at 15 cm with the mesh's wire.
+void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout) {
+    const VerticalDesignOptions& o = MemberBars.Options;
+    const auto& steel = common::Materials.SteelClassStrength;
+    const std::int32_t meshClass = std::clamp(o.MeshSteelClass, 0, 10);
+    const double k = meshClass > 0 && steel[meshClass] > 0
+                         ? steel[std::clamp(o.BarSteelClass, 0, 10)] / steel[meshClass]
+                         : 1.0;
+    if (k <= 0) return;
+    const auto& S = SectionGeometry.SectionSides;
+    double gap = 0;
+    for (std::int32_t j = 1; j <= std::clamp<std::int32_t>(S[0].SideNumber, 0, 100); ++j)
+        if (S[j].SideNumber < 100) gap = std::max<double>(gap, S[j].LegGap);
+    const double t = 2 * o.BarCover + gap;
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    double Lx = 0, Ly = 0;
+    for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {
+        Lx += std::fabs(w.WorkPolygonX[i + 1] - w.WorkPolygonX[i]) / 2;
+        Ly += std::fabs(w.WorkPolygonY[i + 1] - w.WorkPolygonY[i]) / 2;
+    }
+    const double a0 = o.WebSteelRatio * 50 * t / k;
+    std::int32_t cX = 0, cY = 0, row = 0;
+    double dX = 0, sX = 0, dY = 0, sY = 0;
+    engineering::ChooseMesh(a0, a0, cX, dX, sX, cY, dY, sY, row, 1, 1);
+    if (row < 1) return;
+    const model::MeshEntry& m = model::BarLibraries.MeshLibrary[row];
+    const double s = m.MeshSpacing2 / 10;
+    if (s <= 0) return;
+    R& rec = MemberBars.Rebar;
+    rec.Set(R::WebBarCode, static_cast<std::int16_t>(row + 10000));
+    rec.Set(R::WebBarCount,
+            static_cast<std::int16_t>((static_cast<std::int32_t>(std::min(Lx, Ly) / s) + 1) * m.BarsPerPlace1));
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, column, rec);
+    PolygonBars.Bars.clear();
+    LayOutSectionBars(layout, 15, 0);
+    for (LaidBar& b : PolygonBars.Bars)
+        if (S[std::clamp(b.Line, 0, 100)].SideNumber < 100) b.Diameter = m.MeshDiameter1;
 }
 
 }  // namespace
@@ -273,6 +315,9 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     ColumnSectionGeometry(g);
     const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
     LayOutSectionBars(layout, 20, 0);
+
+    // 10. A welded mesh for the web of a polygon wall.
+    if (out.Wall == 1 && ColumnRun.PolygonWallMeshOption >= 1 && o.WallMeshOption > 0) MeshWeb(column, layout);
 
     // 11-12. Spacing, then diameter, until the target ratio is passed.
     const double target = bo.ColumnMinRatioHalving == 1.0 ? minRatio / 2 : minRatio;

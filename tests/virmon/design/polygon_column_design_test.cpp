@@ -115,5 +115,29 @@ TEST_F(PolygonColumnDesignTest, ASectionWithoutBarsGetsNone) {
     EXPECT_TRUE(PolygonBars.Bars.empty());
 }
 
+TEST_F(PolygonColumnDesignTest, AWallWebTakesAWeldedMeshWhenAllowed) {
+    // A 300 x 25 wall: 0.0025 x 50 x 25 = 3.125 cm²/m a face; a mesh of
+    // 8 mm wires at 15 cm (3.35 cm²/m) carries it.
+    auto& list = common::PolygonSections.PolygonPointList;
+    list = {};
+    const float pts[4][2] = {{150, 12.5f}, {-150, 12.5f}, {-150, -12.5f}, {150, -12.5f}};
+    for (int i = 0; i < 4; ++i) list[i + 1] = {pts[i][0], pts[i][1], 1001};
+    MemberBars.Column.Set(model::VerticalMemberRecord::WallDirection, std::int16_t{1});
+    MemberBars.Options.WebSteelRatio = 0.0025;
+    MemberBars.Options.WallMeshOption = 1;
+    ColumnRun.PolygonWallMeshOption = 1;
+    auto& lib = model::BarLibraries;
+    lib.MeshLibrary[1] = {"Q335", 0, 0, 150, 150, 1, 8, 1, 8, 3.35f, 3.35f, 0, 1};
+    lib.MeshCount = 1;
+    Forces(50, 1);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    ColumnRun.PolygonWallMeshOption = 0;
+    EXPECT_EQ(d.Wall, 1);
+    const R& r = MemberBars.Rebar;
+    EXPECT_EQ(r.Get(R::WebBarCode), 10001);
+    // min(Lx, Ly) = 25 cm at 15: two places of one wire.
+    EXPECT_EQ(r.Get(R::WebBarCount), 2);
+}
+
 }  // namespace
 }  // namespace virmon
