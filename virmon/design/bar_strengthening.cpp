@@ -13,8 +13,6 @@ namespace virmon {
 namespace {
 
 double Nearest(double v) { return std::nearbyint(v); }
-std::int32_t TableCount() { return std::clamp(model::BarLibraries.BarGroupCount[3], 1, 13); }
-double TableBar(std::int32_t row) { return model::BarLibraries.BarTable[3][std::clamp(row, 1, 13)]; }
 
 double TotalArea() {
     double a = 0;
@@ -67,9 +65,9 @@ struct Work {
 
     double NextLarger(double d) {
         double next = d;
-        for (std::int32_t k = std::max(in.MinBarRow, 1); k <= TableCount(); ++k)
-            if (TableBar(k) > d) {
-                next = TableBar(k);
+        for (std::int32_t k = std::max(in.MinBarRow, 1); k <= DesignBarRows(); ++k)
+            if (DesignBarOfRow(k) > d) {
+                next = DesignBarOfRow(k);
                 break;
             }
         lastNext = next;
@@ -104,9 +102,9 @@ struct Work {
             if (!toDiameterRule) {
                 if (dk == tableMin && c1 > c) {
                     std::int32_t row = 0;
-                    for (std::int32_t j = 1; j <= TableCount(); ++j)
-                        if (TableBar(j) == tableMin) row = j;
-                    D = row >= 1 && row < TableCount() ? TableBar(row + 1) : tableMin;
+                    for (std::int32_t j = 1; j <= DesignBarRows(); ++j)
+                        if (DesignBarOfRow(j) == tableMin) row = j;
+                    D = row >= 1 && row < DesignBarRows() ? DesignBarOfRow(row + 1) : tableMin;
                     c1 = static_cast<std::int32_t>(Nearest(Lk / q));
                     toLayout = true;
                 } else {
@@ -156,21 +154,21 @@ struct Work {
             // (g) the diameter rule.
             D = std::min<double>(dk, S(kn).BarDiameter);
             std::int32_t e = 0;
-            for (std::int32_t j = std::max(in.MinBarRow, 1); j <= TableCount(); ++j) {
-                if (TableBar(j) == dsm) idx = j;
-                if (TableBar(j) == D) {
+            for (std::int32_t j = std::max(in.MinBarRow, 1); j <= DesignBarRows(); ++j) {
+                if (DesignBarOfRow(j) == dsm) idx = j;
+                if (DesignBarOfRow(j) == D) {
                     e = j;
                     break;
                 }
             }
             if (e == 0) return;           // not a diameter of the table
             if (idx + 1 <= e) return;
-            if (e == TableCount()) {      // cannot grow: the count rules, once
+            if (e == DesignBarRows()) {      // cannot grow: the count rules, once
                 diameterRuleAllowed = false;
                 continue;
             }
             ++raised;
-            const double grown = TableBar(e + 1);
+            const double grown = DesignBarOfRow(e + 1);
             r.BarDiameter = static_cast<float>(grown);
             if (in.SmallSection) {
                 for (LaidBar& b : PolygonBars.Bars) b.Diameter = grown;
@@ -223,8 +221,8 @@ bool StrengthenSectionBars(const StrengthenInput& in) {
     auto& bars = PolygonBars.Bars;
     w.lines = std::clamp(PolygonBars.BarLineCountSaved, 0, 100);
     w.span.assign(101, 0.0);
-    w.dmaxT = lib.BarTable[3][TableCount()];
-    w.tableMin = TableBar(in.MinBarRow);
+    w.dmaxT = lib.BarTable[3][DesignBarRows()];
+    w.tableMin = DesignBarOfRow(in.MinBarRow);
 
     // 2. The smallest bar and the area before.
     double dminBars = Nearest(w.dmaxT);

@@ -19,16 +19,14 @@ namespace virmon {
 
 PolygonBarsState PolygonBars;
 
+std::int32_t DesignBarRows() { return std::clamp(model::BarLibraries.BarGroupCount[3], 1, 13); }
+double DesignBarOfRow(std::int32_t row) { return model::BarLibraries.BarTable[3][std::clamp(row, 1, 13)]; }
+
 namespace {
 
 double Nearest(double v) { return std::nearbyint(v); }
 
-double TableBar(double row) {
-    const auto& lib = model::BarLibraries;
-    return lib.BarTable[3][std::clamp(static_cast<std::int32_t>(Nearest(row)), 1, 13)];
-}
-
-std::int32_t TableCount() { return std::clamp(model::BarLibraries.BarGroupCount[3], 1, 13); }
+double TableBar(double row) { return DesignBarOfRow(static_cast<std::int32_t>(Nearest(row))); }
 
 struct Ends {
     double x1, y1, x2, y2;
@@ -73,7 +71,7 @@ void LayOutSectionBars(const PolygonLayoutInput& in, double spacing, double diam
     if (!st.Bars.empty()) return;
     auto& S = SectionGeometry.SectionSides;
     const auto& lib = model::BarLibraries;
-    const std::int32_t count = TableCount();
+    const std::int32_t count = DesignBarRows();
     const double largest = lib.BarTable[3][count];
     spacing = std::max(spacing, 1.0);
 

@@ -45,6 +45,11 @@ struct PolygonBarsState {
 
 extern PolygonBarsState PolygonBars;
 
+// The column and wall group of the design bar table: its number of rows (1..13)
+// and the diameter (mm) of a row (clamped to the table).
+std::int32_t DesignBarRows();
+double DesignBarOfRow(std::int32_t row);
+
 // What the layout reads of the member in work and the options.
 struct PolygonLayoutInput {
     double MinEndZoneBarDiameter = 14, MinWebBarDiameter = 10;  // mm

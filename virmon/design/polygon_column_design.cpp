@@ -33,15 +33,13 @@ using R = model::VerticalRebarRecord;
 
 constexpr double HalfPi = 1.57079632679490;
 
-std::int32_t TableCount() { return std::clamp(model::BarLibraries.BarGroupCount[3], 1, 13); }
-double TableBar(std::int32_t row) { return model::BarLibraries.BarTable[3][std::clamp(row, 1, 13)]; }
 
 // The first row of the column bar group of at least d mm (the last row
 // when none is).
 std::int32_t RowFrom(double d) {
-    for (std::int32_t k = 1; k <= TableCount(); ++k)
-        if (TableBar(k) >= d) return k;
-    return TableCount();
+    for (std::int32_t k = 1; k <= DesignBarRows(); ++k)
+        if (DesignBarOfRow(k) >= d) return k;
+    return DesignBarRows();
 }
 
 double SteelArea(double divisor) {
@@ -218,17 +216,17 @@ std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std:
             }
             // Larger bars: the next diameter after the smallest of the
             // section, laid at the widest spacing that meets the target ratio.
-            double dmin = TableBar(TableCount());
+            double dmin = DesignBarOfRow(DesignBarRows());
             for (const LaidBar& b : PolygonBars.Bars) dmin = std::min(dmin, b.Diameter);
             std::int32_t j = 0;
-            for (std::int32_t r = std::max(minBarRow, 1); r <= TableCount() && j == 0; ++r)
-                if (TableBar(r) == dmin) j = r;
+            for (std::int32_t r = std::max(minBarRow, 1); r <= DesignBarRows() && j == 0; ++r)
+                if (DesignBarOfRow(r) == dmin) j = r;
             if (j == 0) break;
-            if (j == TableCount()) {
+            if (j == DesignBarRows()) {
                 if (PolygonBars.Bars.size() > nb) continue;
                 break;
             }
-            const double d = TableBar(j + 1);
+            const double d = DesignBarOfRow(j + 1);
             for (int sp = 20; sp >= 10; --sp) {
                 PolygonBars.Bars.clear();
                 LayOutSectionBars(layout, sp, d);
@@ -322,14 +320,14 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     // 11-12. Spacing, then diameter, until the target ratio is passed.
     const double target = bo.ColumnMinRatioHalving == 1.0 ? minRatio / 2 : minRatio;
     double smax = 5.0 * out.Wall + 10;
-    if (TableBar(minBarRow) < 12) smax = TableBar(minBarRow);
+    if (DesignBarOfRow(minBarRow) < 12) smax = DesignBarOfRow(minBarRow);
     if (SteelArea(127.38) / own.Area <= target) {
         bool met = false;
-        for (std::int32_t i = minBarRow; i <= TableCount() && !met; ++i) {
-            if (i == TableCount()) smax = 5.0 * out.Wall + 5;
+        for (std::int32_t i = minBarRow; i <= DesignBarRows() && !met; ++i) {
+            if (i == DesignBarRows()) smax = 5.0 * out.Wall + 5;
             for (int s = 20; s >= static_cast<int>(smax) && !met; --s) {
                 PolygonBars.Bars.clear();
-                LayOutSectionBars(layout, s, TableBar(i));
+                LayOutSectionBars(layout, s, DesignBarOfRow(i));
                 met = SteelArea(127.38) / own.Area > target;
             }
         }
