@@ -299,7 +299,26 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
         if (1.5 * fctd / fyd > r && bo.ConcreteTensionRuleOption == 1) r = 1.5 * fctd / fyd;
         minRatio = std::max(minRatio, r);
     }
-    if (steel > 5) return out;
+    if (steel > 5) {
+        // 17. Without bars: the extreme-fibre stresses of the six cases
+        // (x cases 1, 3, 5 and y cases 2, 4, 6), compression positive.
+        const double A = std::max(own.Area, 0.001);
+        const double cX = std::max(std::fabs(own.MaxX - own.CentroidX), std::fabs(own.CentroidX - own.MinX));
+        const double cY = std::max(std::fabs(own.MaxY - own.CentroidY), std::fabs(own.CentroidY - own.MinY));
+        const double Wy = cX > 0 ? own.InertiaX * 10000 / cX : 0, Wx = cY > 0 ? own.InertiaY * 10000 / cY : 0;
+        const auto bend = [](double M, double W) { return W > 0 ? std::fabs(M / W) : 0.0; };
+        const double N1 = 1000 * std::fabs(rec.Get(R::CaseAxialForceX(1)));
+        const double N2 = 1000 * std::fabs(rec.Get(R::CaseAxialForceX(2)));
+        const double N3 = 1000 * std::fabs(rec.Get(R::CaseAxialForceY(2)));
+        const double M = 100000;
+        out.PlainStress[1] = bend(mx * M * rec.Get(R::CaseMajorMomentX(1)), Wy) + N1 / A;
+        out.PlainStress[2] = bend(my * M * rec.Get(R::CaseMajorMomentY(1)), Wx) + N1 / A;
+        out.PlainStress[3] = bend(mx * M * rec.Get(R::CaseMajorMomentX(2)), Wy) + N2 / A;
+        out.PlainStress[4] = bend(my * M * rec.Get(R::CaseMajorMomentY(2)), Wx) + N3 / A;
+        out.PlainStress[5] = bend(mx * M * rec.Get(R::CaseMajorMomentX(3)), Wy) + std::fabs(Nx) / A;
+        out.PlainStress[6] = bend(my * M * rec.Get(R::CaseMajorMomentY(3)), Wx) + std::fabs(Ny) / A;
+        return out;
+    }
     out.Reinforced = true;
 
     // 9. First layout, along the cover polygon of the outline.
@@ -417,9 +436,15 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
                 rec.Set(R::CaseSteelAreaY(k), static_cast<float>(d.SteelArea));
             }
         } else {
+            // The stresses against the class strength (steel sections: the
+            // material factor 1.15).
+            const float limit = static_cast<float>(fck / (common::Materials.CurrentSteelClass == 6 ? 1.0 : 1.15));
             for (int k = 1; k <= 3; ++k) {
                 rec.Set(R::CaseSteelAreaX(k), 0.0f);
                 rec.Set(R::CaseSteelAreaY(k), 0.0f);
+                rec.Set(R::CaseConcreteValueX(k), static_cast<float>(d.PlainStress[static_cast<std::size_t>(2 * k - 1)]));
+                rec.Set(R::CaseConcreteValueY(k), static_cast<float>(d.PlainStress[static_cast<std::size_t>(2 * k)]));
+                failed = failed || limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k));
             }
             for (auto fld : {R::TieDiameter, R::TieSpacing, R::TieSpacingConfined}) rec.Set(fld, std::int16_t{0});
         }

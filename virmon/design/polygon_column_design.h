@@ -6,6 +6,7 @@
 // short. The bars are left in PolygonBars, on the side records of the
 // section geometry.
 
+#include <array>
 #include <cstdint>
 
 namespace virmon {
@@ -17,6 +18,9 @@ struct PolygonDesign {
     double SteelArea = 0;           // cm², d²/127.3 over the bars
     double LargestBar = 0;          // mm
     bool Reinforced = false;        // false: a section without bars
+    // A section without bars: extreme-fibre stresses (kg/cm²) of the gravity,
+    // seismic and least-axial cases, x and y in turn (1..6).
+    std::array<double, 7> PlainStress{};
 };
 
 // Column table entry `column` (a polygon column) whose records are in

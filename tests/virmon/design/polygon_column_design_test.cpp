@@ -113,6 +113,10 @@ TEST_F(PolygonColumnDesignTest, ASectionWithoutBarsGetsNone) {
     const PolygonDesign d = DesignPolygonColumn(1);
     EXPECT_FALSE(d.Reinforced);
     EXPECT_TRUE(PolygonBars.Bars.empty());
+    // 50 t on 1600 cm² and 1 t·m on W = 40³ / 6 = 10 667 cm³: 31.25 + 9.375.
+    EXPECT_NEAR(d.PlainStress[1], 31.25 + 9.375, 1e-3);
+    EXPECT_NEAR(d.PlainStress[2], 31.25, 1e-3);  // no moment about y
+    EXPECT_NEAR(d.PlainStress[5], 9.375, 1e-3);  // the least-axial force is 0 here
 }
 
 TEST_F(PolygonColumnDesignTest, AWallWebTakesAWeldedMeshWhenAllowed) {
