@@ -61,10 +61,15 @@ InteractionCurve RectangularInteractionCurve(double h, double b, const std::vect
     return c;
 }
 
-double CurveMomentAt(const InteractionCurve& c, double N) {
+int CurveSegmentAt(const InteractionCurve& c, double N) {
     int at = CurvePointCount;
     for (int d = 1; d <= 40; ++d)
         if (c.N[d] >= N && c.N[d + 1] <= N) at = d;
+    return at;
+}
+
+double CurveMomentAt(const InteractionCurve& c, double N) {
+    const int at = CurveSegmentAt(c, N);
     double M = c.M[at];
     const float dN = static_cast<float>(c.N[at + 1] - c.N[at]);
     if (dN != 0) M = c.M[at] + (N - c.N[at]) * (c.M[at + 1] - c.M[at]) / (c.N[at + 1] - c.N[at]);

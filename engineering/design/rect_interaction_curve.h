@@ -34,6 +34,10 @@ inline constexpr int CurvePointCount = 40;
 InteractionCurve RectangularInteractionCurve(double h, double b, const std::vector<CurveBar>& bars,
                                              const CurveMaterials& m);
 
+// The first point of the last curve segment that brackets axial force N
+// (40 when none does).
+int CurveSegmentAt(const InteractionCurve& c, double N);
+
 // The moment capacity at axial force N on the curve; 0 outside it.
 double CurveMomentAt(const InteractionCurve& c, double N);
 

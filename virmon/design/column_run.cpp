@@ -19,6 +19,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/polygon_column_design.h"
 
 namespace virmon {
 
@@ -351,12 +352,7 @@ void DesignColumns(std::int32_t mode) {
             col.Set(C::StrongColumnCheck1, 1.0f);
             col.Set(C::StrongColumnCheck2, 1.0f);
         }
-        const std::int32_t ductility = col.Get(C::OverBeamSupport);
-        double factor = ductility == 2   ? ColumnRun.DuctilityMomentFactor
-                        : ductility == 1 ? (ColumnRun.DuctilityMomentFactor + 1) / 2
-                                         : 1.0;
-        if (ColumnRun.Ties.ModernSeismicCode == 1 && ColumnRun.VerticalSeismicOption >= 1) factor = 1.0;
-        ColumnRunWork.ColumnMomentFactor = factor;
+        ColumnRunWork.ColumnMomentFactor = ColumnMomentFactorOf(col);
 
         // 9-19: a column is designed at most three times while it shares forces.
         for (int designs = 1;; ++designs) {
@@ -365,6 +361,8 @@ void DesignColumns(std::int32_t mode) {
             ColumnRunWork.Insufficient[i] = 0;
         }
     }
+
+    DesignPolygonColumns(mode, selection);
 
     // 20: bar-line records beyond those written in this run are freed.
     if (selection == 0 && rt::Files.IsOpen(model::PmxFileNo)) {

@@ -37,6 +37,7 @@ struct ColumnRunOptions {
     std::int32_t AxialLimitOption = 0;
     std::int32_t UpDownCheckOption = 1;
     std::int32_t ExistingRebarMode = 0;      // 1 or more: an existing building
+    std::int32_t PolygonWallMeshOption = 0;  // 1: welded mesh webs in polygon walls
     // Shear of members without bars: base strength factor of the concrete
     // class, friction factor of the axial stress, 1.0: seismic shears x R / 2.
     double ShearBaseFactor = 0.01, FrictionFactor = 0.5, WallShearFactorOption = 0;      // 0 switches the up-down bar check off
@@ -67,6 +68,11 @@ inline constexpr std::int32_t FlagBarLimit = 0x40;
 
 // Member numbers of columns are storey x divisor + plan position.
 std::int32_t ColumnStoreyDivisor();
+
+// The moment factor of a column's ductility (its ".COL" record): the full
+// factor for 2, half-way for 1, none otherwise or under the vertical
+// earthquake of the modern code.
+double ColumnMomentFactorOf(const model::VerticalMemberRecord& col);
 
 // The whole column run (mode 1: the re-run after the strong-column pass).
 void DesignColumns(std::int32_t mode);

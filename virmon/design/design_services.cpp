@@ -89,34 +89,14 @@ void StoreJointCapacityRatios() {
     rt::Put(model::VerticalRebarFileNo, 2, rec);
 }
 
-// The column design writes the bar-line file anew. The run designs the
-// plain columns only: the lines of the polygon columns (the column table's
-// entries after them) are handed back, to be put after the run's own lines.
-std::vector<model::PmxRecord> RenewPmxFile() {
-    std::vector<model::PmxRecord> polygonLines;
+// The column design writes the bar-line file anew: every column's lines,
+// plain and polygon, are written again by the run.
+void RenewPmxFile() {
     const std::string path = model::ResultPath(model::Paths.ProjectBasePath, ".PMX");
-    if (model::Paths.ProjectBasePath.empty() || !rt::FileExists(path)) return polygonLines;
-    if (rt::Files.IsOpen(model::PmxFileNo)) {
-        const std::int32_t first = model::Model.ColumnCount + 1, last = model::Model.ColumnTotal;
-        const long long n = rt::LOF(model::PmxFileNo) / model::PmxRecord::Size;
-        model::PmxRecord p;
-        for (long long r = 1; r <= n && first <= last; ++r) {
-            rt::Get(model::PmxFileNo, r, p);
-            const std::int32_t member = p.Get(model::PmxRecord::Member);
-            if (member >= first && member <= last) polygonLines.push_back(p);
-        }
-    }
+    if (model::Paths.ProjectBasePath.empty() || !rt::FileExists(path)) return;
     rt::Close(model::PmxFileNo);
     rt::Kill(path);
     rt::Open(model::PmxFileNo, path, rt::OpenMode::Random, 35);
-    return polygonLines;
-}
-
-// Puts the kept lines after the last record of the bar-line file.
-void AppendPmxLines(const std::vector<model::PmxRecord>& lines) {
-    if (lines.empty() || !rt::Files.IsOpen(model::PmxFileNo)) return;
-    long long r = rt::LOF(model::PmxFileNo) / model::PmxRecord::Size;
-    for (const model::PmxRecord& p : lines) rt::Put(model::PmxFileNo, ++r, p);
     model::InvalidatePmxIndex();
 }
 
@@ -183,10 +163,8 @@ void RunPasses(std::int32_t run) {
     ResetMaterialFactors();
     if (mask & SlabsBit) DesignSlabs();
     if (mask & BeamsBit) DesignBeams();
-    std::vector<model::PmxRecord> polygonLines;
-    if ((mask & ColumnsBit) && DesignRuns.ReportRedesignMarker == 0) polygonLines = RenewPmxFile();
+    if ((mask & ColumnsBit) && DesignRuns.ReportRedesignMarker == 0) RenewPmxFile();
     if (mask & ColumnsBit) DesignColumns(run);
-    AppendPmxLines(polygonLines);
     if (whole && (mask & ColumnsBit) && s.BmcFilePresent == 1) CheckColumnPunching();
     if (whole && (mask & ColumnsBit)) {
         DesignPanels();

@@ -1,16 +1,20 @@
 // The design run on the demo project with a circular and an L-shaped
-// polygon column: it runs through both without an error, the circular
-// column gets its bars, and the polygon column keeps its stored bar lines.
+// polygon column: the circular column gets its bars, and the polygon column
+// is designed from its outline: its bar lines in ".PMX" and its ".SMX"
+// record, dumped field by field, match the golden file
+// tests/fixtures/design/polygon.PMX.txt (ZOV_UPDATE_GOLDEN=1 rewrites it).
 
-#include <cstring>
+#include <sstream>
 #include <string>
 
+#include "golden_dump.h"
 #include "model/project/project_model.h"
 #include "model/results/column_bar_lines.h"
+#include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
-#include "tools/startup/startup_fixture.h"
 #include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
@@ -18,6 +22,7 @@ namespace virmon::test {
 namespace {
 
 using R = model::VerticalRebarRecord;
+using P = model::PmxRecord;
 using model::Model;
 using model::VerticalRebarFileNo;
 
@@ -30,13 +35,24 @@ protected:
     }
 };
 
-TEST_F(PolygonColumnRunTest, TheRunPassesBothColumns) {
+std::string PmxLines(std::int32_t member) {
+    std::ostringstream out;
+    for (const std::int32_t r : model::PmxRecordsOf(member)) {
+        P p;
+        rt::Get(model::PmxFileNo, r, p);
+        out << "pmx " << r << " member " << p.Get(P::Member) << " code " << p.Get(P::LineCode) << " bars "
+            << p.Get(P::BarCount) << "x" << p.Get(P::Diameter) << " first " << Num(p.Get(P::BX)) << ' '
+            << Num(p.Get(P::BY)) << " last " << Num(p.Get(P::AX)) << ' ' << Num(p.Get(P::AY)) << '\n';
+    }
+    return out.str();
+}
+
+TEST_F(PolygonColumnRunTest, ThePolygonColumnIsDesignedFromItsOutline) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     ASSERT_EQ(Model.PolygonColumnCount, 1);
     const std::int32_t polygon = Model.ColumnTotal, circle = Model.ColumnCount;
-    const std::size_t linesBefore = model::ReadStoredBarLines(polygon).size();
-    ASSERT_EQ(linesBefore, 6u);
+    ASSERT_EQ(model::PmxRecordsOf(polygon).size(), 6u);
     DesignRuns.RedesignMask = 4;
     DesignBuilding(0);
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
@@ -45,7 +61,96 @@ TEST_F(PolygonColumnRunTest, TheRunPassesBothColumns) {
     rt::Get(VerticalRebarFileNo, circle, r);
     EXPECT_GT(r.Get(R::MainBarCount), 0);
     EXPECT_GT(r.Get(R::MainBarDiameter), 0);
-    EXPECT_EQ(model::ReadStoredBarLines(polygon).size(), linesBefore);
+
+    // The polygon column's lines are the run's: consecutive from record 1
+    // (no plain column writes lines), and nothing else is left in the file.
+    const std::vector<std::int32_t> lines = model::PmxRecordsOf(polygon);
+    ASSERT_FALSE(lines.empty());
+    for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], static_cast<std::int32_t>(k + 1));
+    EXPECT_EQ(rt::LOF(model::PmxFileNo) / P::Size, static_cast<long long>(lines.size()));
+    // The sheets' reader finds the same lines.
+    EXPECT_EQ(model::ReadStoredBarLines(polygon).size(), lines.size());
+    rt::Get(VerticalRebarFileNo, polygon, r);
+    std::ostringstream out;
+    out << PmxLines(polygon) << ColumnRecordLine(polygon, r) << '\n';
+    Compare("polygon.PMX.txt", out.str());
+
+    // A second run writes the same lines again.
+    DesignBuilding(0);
+    EXPECT_EQ(PmxLines(polygon), out.str().substr(0, PmxLines(polygon).size()));
+}
+
+// A re-design of chosen members keeps every other member's lines: the
+// polygon column's old lines are freed and its new ones put after the
+// file's last record.
+TEST_F(PolygonColumnRunTest, ARedesignOfChosenMembersKeepsTheOthersLines) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t polygon = Model.ColumnTotal, circle = Model.ColumnCount;
+    const std::vector<std::int32_t> old = model::PmxRecordsOf(polygon);
+    const std::vector<std::int32_t> ring = model::PmxRecordsOf(circle);
+    ASSERT_FALSE(old.empty());
+    ASSERT_FALSE(ring.empty());
+    const long long before = rt::LOF(model::PmxFileNo) / P::Size;
+    const std::string ringText = PmxLines(circle);
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark[polygon] = 1;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    DesignRuns.ReportRedesignMarker = 0;
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    for (const std::int32_t r : old) {
+        P p;
+        rt::Get(model::PmxFileNo, r, p);
+        EXPECT_EQ(p.Get(P::Member), 0) << r;
+    }
+    const std::vector<std::int32_t> lines = model::PmxRecordsOf(polygon);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), before + 1);
+    EXPECT_EQ(model::PmxRecordsOf(circle), ring);
+    EXPECT_EQ(PmxLines(circle), ringText);
+}
+
+class PolygonWallRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.polygonColumns = true;
+        spec.polygonWall = true;
+        return spec;
+    }
+};
+
+// The L as a shear wall: its legs along the cover polygon and the end-zone
+// lines of its ends, zone lines after the sides with their zone's thousands.
+TEST_F(PolygonWallRunTest, TheWallGetsSidesAndEndZoneLines) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t wall = Model.ColumnTotal;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    const std::vector<std::int32_t> lines = model::PmxRecordsOf(wall);
+    ASSERT_FALSE(lines.empty());
+    bool zone = false, side = false;
+    for (const std::int32_t k : lines) {
+        P p;
+        rt::Get(model::PmxFileNo, k, p);
+        const int code = p.Get(P::LineCode) % 1000;
+        if (code > 100) {
+            zone = true;
+            EXPECT_GE(p.Get(P::LineCode), 1000);
+        } else {
+            EXPECT_FALSE(zone) << "a side after a zone line";
+            side = true;
+        }
+    }
+    EXPECT_TRUE(side);
+    R r;
+    rt::Get(VerticalRebarFileNo, wall, r);
+    std::ostringstream out;
+    out << PmxLines(wall) << ColumnRecordLine(wall, r) << '\n';
+    Compare("polygon_wall.PMX.txt", out.str());
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+// The bars of a section laid along its side records, and the ".PMX" bar
+// lines written from them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/libraries/libraries.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/design/polygon_bars.h"
+#include "virmon/rebar_edit/section_geometry.h"
+
+namespace virmon {
+namespace {
+
+using P = model::PmxRecord;
+
+class PolygonBarsTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void SetUp() override {
+        rt::Files.CloseAll();
+        SectionGeometry = SectionGeometryState{};
+        PolygonBars = PolygonBarsState{};
+        auto& lib = model::BarLibraries;
+        const float bars[] = {8, 10, 12, 14, 16, 18, 20, 22};
+        for (int i = 0; i < 8; ++i) lib.BarTable[3][i + 1] = bars[i];
+        lib.BarGroupCount[3] = 8;
+        lib.BarGroupFrom8[3] = 1;
+        lib.BarGroupFrom12[3] = 3;
+        lib.BarGroupFrom14[3] = 4;
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+
+    // A side (code below 100) or zone line (above 100) from (0, 0) along X.
+    SectionSideRecord& Side(int record, int code, double length, int skipFirst = 0, int skipSecond = 0) {
+        auto& S = SectionGeometry.SectionSides;
+        SectionSideRecord& r = S[record];
+        r.SideNumber = static_cast<std::int16_t>(code);
+        r.FirstX = 0, r.FirstY = 0;
+        r.SecondX = static_cast<float>(length), r.SecondY = 0;
+        r.SkipFirstBar = static_cast<std::uint8_t>(skipFirst);
+        r.SkipSecondBar = static_cast<std::uint8_t>(skipSecond);
+        S[0].SideNumber = std::max<std::int16_t>(S[0].SideNumber, static_cast<std::int16_t>(record));
+        return r;
+    }
+};
+
+TEST_F(PolygonBarsTest, SideAndZoneLineCounts) {
+    struct Case {
+        int code;
+        double length;
+        int skipFirst, skipSecond;
+        int bars;
+    };
+    const Case cases[] = {
+        {1, 15, 1, 1, 1},      // nearest(0.75) + 1 - 2 = 0, not above 15: one bar
+        {1, 16, 1, 1, 2},
+        {1, 4.9, 0, 0, 1},     // a stub carries one bar
+        {1, 250, 0, 1, 12},    // nearest(12.5) + 1 - 1, the half to the even 12
+        {1, 259, 0, 1, 13},
+        {105, 250, 0, 1, 12},  // zone lines count with floor
+        {105, 259, 0, 1, 12},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Side(1, c.code, c.length, c.skipFirst, c.skipSecond);
+        PolygonLayoutInput in;
+        in.TieDiameter = 8;
+        LayOutSectionBars(in, 20, 0);
+        EXPECT_EQ(PolygonBars.Lines[1].BarCount, c.bars) << c.code << ' ' << c.length;
+        EXPECT_EQ(static_cast<int>(PolygonBars.Bars.size()), c.bars);
+        EXPECT_EQ(SectionGeometry.SectionSides[1].BarCount, c.bars);
+    }
+}
+
+TEST_F(PolygonBarsTest, EndBarsAreLeftToTheNeighbours) {
+    // 100 cm, the second end's bar belongs to the next side: 6 bars, 20 cm
+    // apart, the last one 20 cm short of the end.
+    Side(1, 1, 100, 0, 1);
+    LayOutSectionBars(PolygonLayoutInput{}, 20, 0);
+    ASSERT_EQ(PolygonBars.Bars.size(), 5u);
+    EXPECT_DOUBLE_EQ(PolygonBars.Bars[0].X, 0);
+    EXPECT_DOUBLE_EQ(PolygonBars.Bars[4].X, 80);
+    EXPECT_DOUBLE_EQ(PolygonBars.Lines[1].EndX, 80);
+    EXPECT_EQ(PolygonBars.Bars[4].Line, 1);
+    EXPECT_EQ(PolygonBars.Bars[4].Diameter, 14);  // a column side: the first bar of 14 mm
+}
+
+TEST_F(PolygonBarsTest, EndZoneDiameters) {
+    struct Case {
+        double tieOption;
+        int critical;
+        double fixed;
+        double diameter;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 14},     // the smallest end-zone bar
+        {0, 0, 12, 14},    // a fixed 12 is raised to it
+        {109, 1, 0, 16},   // ties at 9 cm: 2 x RoundUp(7.5) = 16
+        {109, 0, 0, 14},   // only within the critical region
+        {125, 1, 0, 20},   // 42 is capped at 20
+        {0, 0, 18, 18},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Side(1, 102, 60);
+        PolygonLayoutInput in;
+        in.WallEndTieOption = c.tieOption;
+        in.CriticalRegionFlag = c.critical;
+        in.SeismicCodeIndex = 6;
+        LayOutSectionBars(in, 20, c.fixed);
+        EXPECT_EQ(PolygonBars.Lines[1].Diameter, c.diameter) << c.tieOption << ' ' << c.fixed;
+    }
+}
+
+TEST_F(PolygonBarsTest, ZoneAreaRaisesTheCount) {
+    // 0.5 of 0.01 x 2000 cm² = 10 cm² of 14 mm bars (1.5394 cm²): 7 bars.
+    SectionSideRecord& z = Side(1, 102, 40);
+    z.ZoneGroup = 1;
+    z.ZoneLine = 1;
+    z.ZoneArea = 2000;
+    z.BarShare = 0.5f;
+    LayOutSectionBars(PolygonLayoutInput{}, 20, 0);
+    EXPECT_EQ(PolygonBars.Lines[1].BarCount, 7);
+    EXPECT_EQ(PolygonBars.Lines[1].Zone, 1);
+}
+
+TEST_F(PolygonBarsTest, AZoneLineTakesOverTheSideItCovers) {
+    for (int k = 1; k <= 5; ++k) Side(k, k, 40);  // sides 1..5, 14 mm
+    SectionSideRecord& z = Side(6, 105, 60);
+    z.FirstX = -10, z.SecondX = 50;               // spans side 5 along X
+    PolygonLayoutInput in;
+    in.MinEndZoneBarDiameter = 16;
+    LayOutSectionBars(in, 20, 0);
+    EXPECT_EQ(PolygonBars.Lines[5].BarCount, 0);
+    EXPECT_EQ(PolygonBars.Lines[5].Diameter, 16);
+    EXPECT_EQ(SectionGeometry.SectionSides[5].BarCount, 1);
+    EXPECT_EQ(PolygonBars.Lines[4].BarCount, 3);  // another number keeps its bars
+    for (const LaidBar& b : PolygonBars.Bars) EXPECT_NE(b.Line, 5);
+}
+
+TEST_F(PolygonBarsTest, ALaidSectionIsNotLaidAgain) {
+    Side(1, 1, 100);
+    PolygonBars.Bars.push_back({1, 2, 20, 1});
+    LayOutSectionBars(PolygonLayoutInput{}, 20, 0);
+    ASSERT_EQ(PolygonBars.Bars.size(), 1u);
+    EXPECT_EQ(SectionGeometry.SectionSides[1].BarCount, 0);
+}
+
+class PmxWriterTest : public PolygonBarsTest {
+protected:
+    void SetUp() override {
+        PolygonBarsTest::SetUp();
+        rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, 35);
+    }
+    P Record(long r) {
+        P p;
+        rt::Get(model::PmxFileNo, r, p);
+        return p;
+    }
+};
+
+TEST_F(PmxWriterTest, SidesThenZoneLinesWithTheirCodes) {
+    Side(1, 1, 40).BarDiameter = 16;
+    Side(2, 2, 40).ZoneGroup = 2;           // a side in zone 2 keeps its number
+    Side(2, 2, 40).BarDiameter = 14;
+    SectionSideRecord& z = Side(3, 203, 30, 1, 0);
+    z.ZoneGroup = 2;
+    z.BarDiameter = 18;
+    // Bars as the design left them: two on side 1 (one of another
+    // diameter), three on the zone line, one taken off its line.
+    PolygonBars.Bars = {{0, 0, 16, 1}, {5, 0, 20, 1}, {1, 1, 18, 3}, {2, 1, 18, 3}, {3, 1, 18, 3}, {9, 9, 14, 0}};
+    std::int32_t counter = 4;
+    const PmxRange r = WriteSectionBarLines(counter, 36);
+    EXPECT_EQ(counter, 6);
+    EXPECT_EQ(r.First, 5);
+    EXPECT_EQ(r.Last, 6);
+    const P a = Record(5), b = Record(6);
+    EXPECT_EQ(a.Get(P::Member), 36);
+    EXPECT_EQ(a.Get(P::LineCode), 1);
+    EXPECT_EQ(a.Get(P::BarCount), 2);
+    EXPECT_EQ(a.Get(P::Diameter), 16);  // the side's diameter, not the largest bar's
+    EXPECT_FLOAT_EQ(a.Get(P::BX), 0);   // first bar
+    EXPECT_FLOAT_EQ(a.Get(P::AX), 40);  // last bar: evenly for the two bars
+    EXPECT_EQ(b.Get(P::LineCode), 2203);
+    EXPECT_EQ(b.Get(P::BarCount), 3);
+    EXPECT_EQ(b.Get(P::Diameter), 18);
+    EXPECT_FLOAT_EQ(b.Get(P::BX), 10);  // the first end's bar is the neighbour's
+    EXPECT_FLOAT_EQ(b.Get(P::AX), 30);
+}
+
+TEST_F(PmxWriterTest, TheRangeStartsAtTheFirstWrittenLine) {
+    // Side 1 carries no bars: the member's lines still start where its
+    // first line was written.
+    Side(1, 1, 40);
+    Side(2, 2, 40);
+    PolygonBars.Bars = {{0, 0, 14, 2}, {40, 0, 14, 2}};
+    std::int32_t counter = 0;
+    const PmxRange r = WriteSectionBarLines(counter, 7);
+    EXPECT_EQ(r.First, 1);
+    EXPECT_EQ(r.Last, 1);
+    EXPECT_EQ(Record(1).Get(P::LineCode), 2);
+    // The next member follows on.
+    const PmxRange n = WriteSectionBarLines(counter, 8);
+    EXPECT_EQ(n.First, 2);
+}
+
+TEST_F(PmxWriterTest, AMemberWithoutBarsHasAnEmptyRange) {
+    Side(1, 1, 40);
+    std::int32_t counter = 3;
+    const PmxRange r = WriteSectionBarLines(counter, 7);
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(r.First, 0);
+    EXPECT_EQ(r.Last, 0);
+    EXPECT_EQ(rt::LOF(model::PmxFileNo), 0);
+}
+
+}  // namespace
+}  // namespace virmon

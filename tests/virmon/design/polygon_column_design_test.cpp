@@ -1,0 +1,147 @@
+// The design of a polygon column from its outline: the bars grow until
+// the section carries its design moments, and a moment beyond any bars the
+// table allows is reported as a short direction.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/polygon_section_state.h"
+#include "engineering/design/polygon_section.h"
+#include "engineering/design/section_design_fixture.h"
+#include "model/results/records.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/polygon_bars.h"
+#include "virmon/design/polygon_column_design.h"
+#include "virmon/rebar_edit/section_geometry.h"
+
+namespace virmon {
+namespace {
+
+using R = model::VerticalRebarRecord;
+
+class PolygonColumnDesignTest : public SectionDesignTest {
+protected:
+    void SetUp() override {
+        SectionDesignTest::SetUp();
+        MemberBars = MemberBarsState{};
+        ColumnRunWork.ColumnMomentFactor = 1;
+        ColumnRunWork.SeismicMinAxialForceX = ColumnRunWork.SeismicMinAxialForceY = 0;
+        ColumnRunWork.StrongColumnRedesign = 0;
+        auto& lib = model::BarLibraries;
+        const float bars[] = {12, 14, 16, 18, 20, 22, 25, 28};
+        for (int i = 0; i < 8; ++i) lib.BarTable[3][i + 1] = bars[i];
+        lib.BarGroupCount[3] = 8;
+        lib.BarGroupFrom8[3] = 1;
+        lib.BarGroupFrom12[3] = 1;
+        lib.BarGroupFrom14[3] = 2;
+        auto& m = model::Model;
+        m.ColumnCount = 0;
+        m.PolygonColumnCount = 1;
+        m.ColumnTotal = 1;
+        m.ColumnTable[1].Number = 1001;
+        m.PolygonColumnTable[1].OutlineTag = 1001;
+        // A 40 x 40 square, stored counter-clockwise.
+        auto& list = common::PolygonSections.PolygonPointList;
+        list = {};
+        const float pts[4][2] = {{20, 20}, {-20, 20}, {-20, -20}, {20, -20}};
+        for (int i = 0; i < 4; ++i) list[i + 1] = {pts[i][0], pts[i][1], 1001};
+        R& r = MemberBars.Rebar;
+        r.Set(R::BetaX, 1.0f);
+        r.Set(R::BetaY, 1.0f);
+    }
+    // Gravity axial force and moment about x (t, t·m) of every case.
+    static void Forces(float N, float Mx) {
+        R& r = MemberBars.Rebar;
+        for (int k = 1; k <= 3; ++k) {
+            r.Set(R::CaseAxialForceX(k), N);
+            r.Set(R::CaseAxialForceY(k), N);
+            r.Set(R::CaseMajorMomentX(k), Mx);
+        }
+    }
+    // The laid section's capacity (t·m) at N (t) bending about x.
+    static double CapacityAboutX(double N) {
+        engineering::PolygonSection s = WorkPolygonSection();
+        // The capacity routine bends about the frame's x axis with Mx turned
+        // onto it: a quarter turn clockwise.
+        for (std::size_t i = 0; i < s.X.size(); ++i) std::swap(s.X[i], s.Y[i]), s.Y[i] = -s.Y[i];
+        for (auto& b : s.Bars) std::swap(b.X, b.Y), b.Y = -b.Y;
+        engineering::MeasurePolygonSection(s);
+        s.Fcd = 250 / 1.5;
+        s.Fyd = 4200 / 1.15;
+        return engineering::PolygonMomentCapacity(s, N * 1000).Moment / 100000;
+    }
+};
+
+TEST_F(PolygonColumnDesignTest, TheMinimumRatioIsLaidFirst) {
+    Forces(50, 1);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    ASSERT_TRUE(d.Reinforced);
+    EXPECT_EQ(d.Wall, 0);
+    EXPECT_DOUBLE_EQ(d.SectionArea, 1600);
+    EXPECT_EQ(d.Failure, 0);
+    // Above 1 % of 1600 cm², and every bar inside the outline.
+    EXPECT_GT(d.SteelArea, 16);
+    for (const LaidBar& b : PolygonBars.Bars) {
+        EXPECT_LT(std::fabs(b.X), 20);
+        EXPECT_LT(std::fabs(b.Y), 20);
+    }
+}
+
+TEST_F(PolygonColumnDesignTest, BarsGrowUntilTheMomentIsCarried) {
+    Forces(50, 1);
+    const double minimum = DesignPolygonColumn(1).SteelArea;
+    Forces(50, 20);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    EXPECT_EQ(d.Failure, 0);
+    EXPECT_GT(d.SteelArea, minimum);
+    EXPECT_GE(CapacityAboutX(50), 20);
+}
+
+TEST_F(PolygonColumnDesignTest, AMomentBeyondTheLargestBarsIsReported) {
+    Forces(50, 80);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    EXPECT_EQ(d.Failure & 1, 1);
+    EXPECT_LT(CapacityAboutX(50), 80);
+}
+
+TEST_F(PolygonColumnDesignTest, ASectionWithoutBarsGetsNone) {
+    common::Materials.CurrentSteelClass = 6;
+    Forces(50, 1);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    EXPECT_FALSE(d.Reinforced);
+    EXPECT_TRUE(PolygonBars.Bars.empty());
+    // 50 t on 1600 cm² and 1 t·m on W = 40³ / 6 = 10 667 cm³: 31.25 + 9.375.
+    EXPECT_NEAR(d.PlainStress[1], 31.25 + 9.375, 1e-3);
+    EXPECT_NEAR(d.PlainStress[2], 31.25, 1e-3);  // no moment about y
+    EXPECT_NEAR(d.PlainStress[5], 9.375, 1e-3);  // the least-axial force is 0 here
+}
+
+TEST_F(PolygonColumnDesignTest, AWallWebTakesAWeldedMeshWhenAllowed) {
+    // A 300 x 25 wall: 0.0025 x 50 x 25 = 3.125 cm²/m a face; a mesh of
+    // 8 mm wires at 15 cm (3.35 cm²/m) carries it.
+    auto& list = common::PolygonSections.PolygonPointList;
+    list = {};
+    const float pts[4][2] = {{150, 12.5f}, {-150, 12.5f}, {-150, -12.5f}, {150, -12.5f}};
+    for (int i = 0; i < 4; ++i) list[i + 1] = {pts[i][0], pts[i][1], 1001};
+    MemberBars.Column.Set(model::VerticalMemberRecord::WallDirection, std::int16_t{1});
+    MemberBars.Options.WebSteelRatio = 0.0025;
+    MemberBars.Options.WallMeshOption = 1;
+    ColumnRun.PolygonWallMeshOption = 1;
+    auto& lib = model::BarLibraries;
+    lib.MeshLibrary[1] = {"Q335", 0, 0, 150, 150, 1, 8, 1, 8, 3.35f, 3.35f, 0, 1};
+    lib.MeshCount = 1;
+    Forces(50, 1);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    ColumnRun.PolygonWallMeshOption = 0;
+    EXPECT_EQ(d.Wall, 1);
+    const R& r = MemberBars.Rebar;
+    EXPECT_EQ(r.Get(R::WebBarCode), 10001);
+    // min(Lx, Ly) = 25 cm at 15: two places of one wire.
+    EXPECT_EQ(r.Get(R::WebBarCount), 2);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,471 @@
+#include "virmon/design/polygon_column_design.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/work_polygon.h"
+#include "engineering/design/mesh_choice.h"
+#include "engineering/design/polygon_section.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/columns/tie_requirement.h"
+#include "virmon/design/bar_line_adjustment.h"
+#include "virmon/design/bar_strengthening.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/polygon_bars.h"
+#include "virmon/rebar_edit/section_geometry.h"
+
+namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+constexpr double HalfPi = 1.57079632679490;
+
+
+// The first row of the column bar group of at least d mm (the last row
+// when none is).
+std::int32_t RowFrom(double d) {
+    for (std::int32_t k = 1; k <= DesignBarRows(); ++k)
+        if (DesignBarOfRow(k) >= d) return k;
+    return DesignBarRows();
+}
+
+double SteelArea(double divisor) {
+    double a = 0;
+    for (const LaidBar& b : PolygonBars.Bars) a += b.Diameter * b.Diameter / divisor;
+    return a;
+}
+
+// The laid section turned by `angle` (radians, counter-clockwise).
+engineering::PolygonSection Turned(const engineering::PolygonSection& own, double angle) {
+    engineering::PolygonSection s = own;
+    const double c = std::cos(angle), n = std::sin(angle);
+    for (std::size_t i = 0; i < s.X.size(); ++i) {
+        const double x = own.X[i], y = own.Y[i];
+        s.X[i] = static_cast<float>(x * c - y * n);
+        s.Y[i] = static_cast<float>(x * n + y * c);
+    }
+    s.Bars.clear();
+    for (const LaidBar& b : PolygonBars.Bars) s.Bars.push_back({b.X * c - b.Y * n, b.X * n + b.Y * c, b.Diameter});
+    engineering::MeasurePolygonSection(s);
+    return s;
+}
+
+// The bar lines are laid inside the outline along the bisectors of a
+// clockwise outline (y up): an outline stored the other way round is
+// turned over.
+void ClockwiseWorkPolygon() {
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const std::int32_t n = w.WorkPolygonCount;
+    double twice = 0;
+    for (std::int32_t i = 1; i < n; ++i)
+        twice += double(w.WorkPolygonX[i]) * w.WorkPolygonY[i + 1] - double(w.WorkPolygonX[i + 1]) * w.WorkPolygonY[i];
+    if (twice <= 0) return;
+    for (std::int32_t a = 1, b = n; a < b; ++a, --b) {
+        std::swap(w.WorkPolygonX[a], w.WorkPolygonX[b]);
+        std::swap(w.WorkPolygonY[a], w.WorkPolygonY[b]);
+    }
+}
+
+void SetConcreteValues(R& rec, bool x, bool y, double v) {
+    for (int k = 1; k <= 3; ++k) {
+        if (x) rec.Set(R::CaseConcreteValueX(k), v);
+        if (y) rec.Set(R::CaseConcreteValueY(k), v);
+    }
+}
+
+double DesignFcd() { return common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3); }
+double DesignFyd() {
+    const double fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
+    return common::Materials.DesignMethod == 1 ? fyk / common::Materials.SteelMaterialFactor : fyk;
+}
+
+// The mesh of a polygon wall's web for the smallest web steel of its
+// thickness: the mesh goes into the record (written at once) and the web
+// bars are laid at 15 cm with the mesh's wire.
+void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout) {
+    const VerticalDesignOptions& o = MemberBars.Options;
+    const auto& steel = common::Materials.SteelClassStrength;
+    const std::int32_t meshClass = std::clamp(o.MeshSteelClass, 0, 10);
+    const double k = meshClass > 0 && steel[meshClass] > 0
+                         ? steel[std::clamp(o.BarSteelClass, 0, 10)] / steel[meshClass]
+                         : 1.0;
+    if (k <= 0) return;
+    const auto& S = SectionGeometry.SectionSides;
+    double gap = 0;
+    for (std::int32_t j = 1; j <= std::clamp<std::int32_t>(S[0].SideNumber, 0, 100); ++j)
+        if (S[j].SideNumber < 100) gap = std::max<double>(gap, S[j].LegGap);
+    const double t = 2 * o.BarCover + gap;
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    double Lx = 0, Ly = 0;
+    for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {
+        Lx += std::fabs(w.WorkPolygonX[i + 1] - w.WorkPolygonX[i]) / 2;
+        Ly += std::fabs(w.WorkPolygonY[i + 1] - w.WorkPolygonY[i]) / 2;
+    }
+    const double a0 = o.WebSteelRatio * 50 * t / k;
+    std::int32_t cX = 0, cY = 0, row = 0;
+    double dX = 0, sX = 0, dY = 0, sY = 0;
+    engineering::ChooseMesh(a0, a0, cX, dX, sX, cY, dY, sY, row, 1, 1);
+    if (row < 1) return;
+    const model::MeshEntry& m = model::BarLibraries.MeshLibrary[row];
+    const double s = m.MeshSpacing2 / 10;
+    if (s <= 0) return;
+    R& rec = MemberBars.Rebar;
+    rec.Set(R::WebBarCode, static_cast<std::int16_t>(row + 10000));
+    rec.Set(R::WebBarCount,
+            static_cast<std::int16_t>((static_cast<std::int32_t>(std::min(Lx, Ly) / s) + 1) * m.BarsPerPlace1));
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, column, rec);
+    PolygonBars.Bars.clear();
+    LayOutSectionBars(layout, 15, 0);
+    for (LaidBar& b : PolygonBars.Bars)
+        if (S[std::clamp(b.Line, 0, 100)].SideNumber < 100) b.Diameter = m.MeshDiameter1;
+}
+
+}  // namespace
+
+std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std::int32_t minBarRow) {
+    const R& rec = MemberBars.Rebar;
+    const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
+    if (common::WorkPolygon.WorkPolygonCount < 4) return 0;
+    const engineering::PolygonSection own = WorkPolygonSection();
+    const double A = std::max(own.Area, 0.001);
+    struct Combination {
+        int direction;
+        double N, Mx, My;
+    };
+    const Combination combos[6] = {
+        {1, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMajorMomentX(1)), rec.Get(R::CaseMinorMomentX(1))},
+        {1, rec.Get(R::CaseAxialForceX(2)), rec.Get(R::CaseMajorMomentX(2)), rec.Get(R::CaseMinorMomentX(2))},
+        {2, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMinorMomentY(1)), rec.Get(R::CaseMajorMomentY(1))},
+        {2, rec.Get(R::CaseAxialForceY(2)), rec.Get(R::CaseMinorMomentY(2)), rec.Get(R::CaseMajorMomentY(2))},
+        {1, rec.Get(R::CaseAxialForceX(3)), rec.Get(R::CaseMajorMomentX(3)), rec.Get(R::CaseMinorMomentX(3))},
+        {2, rec.Get(R::CaseAxialForceY(3)), rec.Get(R::CaseMinorMomentY(3)), rec.Get(R::CaseMajorMomentY(3))},
+    };
+    const double fcd = DesignFcd(), fyd = DesignFyd();
+    // The plan angle of the member's position turns its own frame into the
+    // frame of the design moments.
+    double a = 0;
+    const std::int32_t column = ColumnRunWork.ColumnInWork;
+    if (model::Model.ColumnTable.InRange(column)) {
+        const std::int32_t number = model::Model.ColumnTable[column].Number;
+        const std::int32_t divisor = std::max(ColumnStoreyDivisor(), 1);
+        const std::int32_t position = number - number / divisor * divisor;
+        if (position >= 1 && position <= 10001) a = model::Model.NodeTable[position].Angle / 57.2957795130823;
+    }
+    std::int32_t f = 0;
+    std::size_t nb = 0;  // the bar count before the latest strengthening
+    for (int k = 1; k <= 6; ++k) {
+        const Combination& cb = combos[k - 1];
+        // A least-axial case in tension is designed without the magnifiers,
+        // and so are the cases after it.
+        if (k >= 5 && cb.N < 0) mx = my = 1.0;
+        const double Mx = cb.Mx * mx, My = cb.My * my;
+        double t = 0;
+        if (std::fabs(My) < std::fabs(Mx)) t = (Mx != 0 ? std::atan(My / Mx) : 0) - HalfPi;
+        else t = My != 0 ? std::atan(-Mx / My) : 0;
+        const double Nd = 1000 * cb.N;
+        const double Mres = std::hypot(Mx, My);
+        double capacity = 0;  // t·m
+        for (int pass = 1; pass <= 100; ++pass) {
+            const auto evaluate = [&] {
+                engineering::PolygonSection s = Turned(own, t + a);
+                s.Fcd = fcd;
+                s.Fyd = fyd;
+                s.DesignMethod = common::Materials.DesignMethod;
+                return s;
+            };
+            const engineering::PolygonSection s = evaluate();
+            const double As = SteelArea(127.38);
+            const double N0 = 0.85 * fcd * s.Area + fyd * As;
+            if (!(Nd > 0 && N0 / Nd < 1.1)) {
+                const engineering::SectionCapacity cap = engineering::PolygonMomentCapacity(s, Nd);
+                capacity = cap.Moment / 100000;
+                if (static_cast<float>(std::fabs(Mres)) < static_cast<float>(capacity)) break;
+                if (As / A > 0.03) break;
+                if (std::fabs(Nd) > 0.001 && N0 / std::fabs(Nd) >= 1.1) {
+                    // Stronger lines where the tension is largest.
+                    nb = PolygonBars.Bars.size();
+                    StrengthenInput si;
+                    si.CapacityMoment = cap.Moment;
+                    si.DesignMoment = 100000 * Mres;
+                    si.Stress1 = cap.Stress1;
+                    si.Stress2 = cap.Stress2;
+                    si.MinBarRow = minBarRow;
+                    si.MinBarClearDistance = layout.MinBarClearDistance;
+                    si.Fyd = fyd;
+                    si.FramedByBeams = WallDirectionCode(MemberBars.Column) == 0 &&
+                                       common::WorkPolygon.WorkPolygonCount < 10;
+                    si.SmallSection = s.MaxX - s.MinX < 70 && s.MaxY - s.MinY < 70;
+                    const bool grew = StrengthenSectionBars(si);
+                    capacity = engineering::PolygonMomentCapacity(evaluate(), Nd).Moment / 100000;
+                    if (As / A > 0.03 || static_cast<float>(std::fabs(Mres)) < static_cast<float>(capacity)) break;
+                    if (PolygonBars.Bars.size() > nb || grew) continue;
+                }
+            }
+            // Larger bars: the next diameter after the smallest of the
+            // section, laid at the widest spacing that meets the target ratio.
+            double dmin = DesignBarOfRow(DesignBarRows());
+            for (const LaidBar& b : PolygonBars.Bars) dmin = std::min(dmin, b.Diameter);
+            std::int32_t j = 0;
+            for (std::int32_t r = std::max(minBarRow, 1); r <= DesignBarRows() && j == 0; ++r)
+                if (DesignBarOfRow(r) == dmin) j = r;
+            if (j == 0) break;
+            if (j == DesignBarRows()) {
+                if (PolygonBars.Bars.size() > nb) continue;
+                break;
+            }
+            const double d = DesignBarOfRow(j + 1);
+            for (int sp = 20; sp >= 10; --sp) {
+                PolygonBars.Bars.clear();
+                LayOutSectionBars(layout, sp, d);
+                if (SteelArea(127.38) / A > targetRatio) break;
+            }
+            if (SteelArea(127.38) / A > 0.03) {
+                capacity = engineering::PolygonMomentCapacity(evaluate(), Nd).Moment / 100000;
+                break;
+            }
+        }
+        const int bit = cb.direction == 1 ? 1 : 2;
+        if (std::fabs(Mres) > capacity && (f & bit) == 0) f |= bit;
+    }
+    return f;
+}
+
+PolygonDesign DesignPolygonColumn(std::int32_t column) {
+    PolygonDesign out;
+    const auto& m = model::Model;
+    const C& col = MemberBars.Column;
+    R& rec = MemberBars.Rebar;
+    const VerticalDesignOptions& o = MemberBars.Options;
+    const engineering::BarLayoutOptions& bo = ColumnRun.Bars;
+    common::WorkPolygonState& w = common::WorkPolygon;
+
+    // 1. Outline and section.
+    ColumnRunWork.ColumnInWork = column;
+    w.WorkPolygonCount = 0;
+    const std::int32_t p = column - m.ColumnCount;
+    if (p >= 1 && p <= m.PolygonColumnCount) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
+    common::PolygonExtents();
+    ClockwiseWorkPolygon();
+    PolygonBars = PolygonBarsState{};
+    engineering::PolygonSection own = WorkPolygonSection();
+    if (w.WorkPolygonCount < 3) own.Area = 0.001;
+    out.SectionArea = own.Area;
+
+    // 2. Column or wall.
+    const double width = w.PolygonMaxX - w.PolygonMinX, depth = w.PolygonMaxY - w.PolygonMinY;
+    const std::int32_t wallDirection = WallDirectionCode(col);
+    out.Wall = wallDirection >= 1 && (width > 140 || depth > 140) ? 1 : 0;
+    const double limit = o.WallAspectLimit;
+    if (w.WorkPolygonCount < 6 && ((depth < width && width < limit * depth) || (width < depth && depth < limit * width)))
+        out.Wall = 0;
+
+    // 3. Smallest ratio and bar.
+    double minRatio = out.Wall == 1 ? o.WebSteelRatio : o.TotalMinSteelRatio;
+    if (out.Wall == 0 && bo.OwnMaterialMinSteelRatio > 0 && common::Materials.CurrentConcreteClass >= 6)
+        minRatio = bo.OwnMaterialMinSteelRatio;
+    const std::int32_t minBarRow = RowFrom(out.Wall == 1 ? bo.MinWebBarDiameter : bo.ColumnMinBarDiameter);
+
+    // 4. Moment factors.
+    double mx = rec.Get(R::BetaX), my = rec.Get(R::BetaY);
+    if (ColumnRunWork.StrongColumnRedesign == 1) {
+        mx *= col.Get(C::StrongColumnCheck1);
+        my *= col.Get(C::StrongColumnCheck2);
+    }
+    mx *= ColumnRunWork.ColumnMomentFactor;
+    my *= ColumnRunWork.ColumnMomentFactor;
+
+    // 6-7. Strengths and the tension rule of the least-axial forces.
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    double fyd = common::SteelStrength(steel) / std::max(common::Materials.SteelMaterialFactor, 0.01f);
+    if (steel > 5) fyd = fck / common::MaterialFactor(3) / 2;
+    const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
+    const double Nx = 1000 * ColumnRunWork.SeismicMinAxialForceX, Ny = 1000 * ColumnRunWork.SeismicMinAxialForceY;
+    if ((Nx < 0 || Ny < 0) && fyd > 0) {
+        double r = std::fabs(std::min(Nx, Ny)) / fyd / own.Area;
+        if (1.5 * fctd / fyd > r && bo.ConcreteTensionRuleOption == 1) r = 1.5 * fctd / fyd;
+        minRatio = std::max(minRatio, r);
+    }
+    if (steel > 5) {
+        // 17. Without bars: the extreme-fibre stresses of the six cases
+        // (x cases 1, 3, 5 and y cases 2, 4, 6), compression positive.
+        const double A = std::max(own.Area, 0.001);
+        const double cX = std::max(std::fabs(own.MaxX - own.CentroidX), std::fabs(own.CentroidX - own.MinX));
+        const double cY = std::max(std::fabs(own.MaxY - own.CentroidY), std::fabs(own.CentroidY - own.MinY));
+        const double Wy = cX > 0 ? own.InertiaX * 10000 / cX : 0, Wx = cY > 0 ? own.InertiaY * 10000 / cY : 0;
+        const auto bend = [](double M, double W) { return W > 0 ? std::fabs(M / W) : 0.0; };
+        const double N1 = 1000 * std::fabs(rec.Get(R::CaseAxialForceX(1)));
+        const double N2 = 1000 * std::fabs(rec.Get(R::CaseAxialForceX(2)));
+        const double N3 = 1000 * std::fabs(rec.Get(R::CaseAxialForceY(2)));
+        const double M = 100000;
+        out.PlainStress[1] = bend(mx * M * rec.Get(R::CaseMajorMomentX(1)), Wy) + N1 / A;
+        out.PlainStress[2] = bend(my * M * rec.Get(R::CaseMajorMomentY(1)), Wx) + N1 / A;
+        out.PlainStress[3] = bend(mx * M * rec.Get(R::CaseMajorMomentX(2)), Wy) + N2 / A;
+        out.PlainStress[4] = bend(my * M * rec.Get(R::CaseMajorMomentY(2)), Wx) + N3 / A;
+        out.PlainStress[5] = bend(mx * M * rec.Get(R::CaseMajorMomentX(3)), Wy) + std::fabs(Nx) / A;
+        out.PlainStress[6] = bend(my * M * rec.Get(R::CaseMajorMomentY(3)), Wx) + std::fabs(Ny) / A;
+        return out;
+    }
+    out.Reinforced = true;
+
+    // 9. First layout, along the cover polygon of the outline.
+    SectionGeometryInput g;
+    g.WallDirection = out.Wall == 1 ? std::max(wallDirection, 1) : 0;
+    g.ColumnCover = static_cast<float>(o.BarCover);
+    g.Cover = col.Get(C::LinkedMember) != 0 ? 3.0f : static_cast<float>(o.BarCover);
+    g.ThicknessFactor = static_cast<float>(o.EndZoneThicknessFactor);
+    g.LengthFactor = static_cast<float>(o.EndZoneLengthFactor);
+    g.CriticalThicknessFactor = static_cast<float>(o.CriticalZoneThicknessFactor);
+    ColumnSectionGeometry(g);
+    const PolygonLayoutInput layout = PolygonLayoutInputOfMember();
+    LayOutSectionBars(layout, 20, 0);
+
+    // 10. A welded mesh for the web of a polygon wall.
+    if (out.Wall == 1 && ColumnRun.PolygonWallMeshOption >= 1 && o.WallMeshOption > 0) MeshWeb(column, layout);
+
+    // 11-12. Spacing, then diameter, until the target ratio is passed.
+    const double target = bo.ColumnMinRatioHalving == 1.0 ? minRatio / 2 : minRatio;
+    double smax = 5.0 * out.Wall + 10;
+    if (DesignBarOfRow(minBarRow) < 12) smax = DesignBarOfRow(minBarRow);
+    if (SteelArea(127.38) / own.Area <= target) {
+        bool met = false;
+        for (std::int32_t i = minBarRow; i <= DesignBarRows() && !met; ++i) {
+            if (i == DesignBarRows()) smax = 5.0 * out.Wall + 5;
+            for (int s = 20; s >= static_cast<int>(smax) && !met; --s) {
+                PolygonBars.Bars.clear();
+                LayOutSectionBars(layout, s, DesignBarOfRow(i));
+                met = SteelArea(127.38) / own.Area > target;
+            }
+        }
+    }
+
+    const double lastRatio = SteelArea(127.38) / own.Area;
+
+    // 13. The capacity of the six combinations.
+    out.Failure = CheckPolygonCapacity(mx, my, target, minBarRow);
+
+    // 14. Tidy lines: a wall, a heavily reinforced or a large many-sided
+    // section has its lines rebuilt and aligned across its legs.
+    if (!(out.Wall == 0 && lastRatio < 0.0105 && (w.WorkPolygonCount < 10 || own.Area < 7000))) RebuildBarLines();
+    SeparateZoneBars();
+    out.SteelArea = SteelArea(127.3);
+    for (const LaidBar& b : PolygonBars.Bars) out.LargestBar = std::max(out.LargestBar, b.Diameter);
+    return out;
+}
+
+void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
+    const auto& m = model::Model;
+    const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;
+    const long long members = rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength;
+    const bool pmx = rt::Files.IsOpen(model::PmxFileNo);
+    // A run over chosen members keeps the others' lines: the new lines go
+    // after the file's last record and the member's old ones are freed.
+    std::int32_t& counter = ColumnRunWork.PmxRecordCounter;
+    if (selection >= 1 && pmx)
+        counter = std::max<std::int32_t>(counter, static_cast<std::int32_t>(rt::LOF(model::PmxFileNo) / 35));
+    C& col = MemberBars.Column;
+    R& rec = MemberBars.Rebar;
+    for (std::int32_t i = m.ColumnCount + 1; i <= m.ColumnTotal && i <= records && i <= members && i <= 15000; ++i) {
+        if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
+        const model::ColumnEntry& e = m.ColumnTable[i];
+        if (e.Number == 0) continue;
+        common::StatusText("S", e.Number);
+        ColumnRunWork.ColumnInWork = i;
+        common::SetElementMaterial(e.MaterialNumber);
+        rt::Get(model::ColumnFileNo, i, col);
+        ColumnRunWork.ColumnMomentFactor = ColumnMomentFactorOf(col);
+        RecomputeColumnDesignForces(i);
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, rec);
+        const std::int32_t old = rec.Get(R::CheckFlags);
+        std::int32_t c1 = 0, c2 = 0;
+        double Nx = 0, Mx = 0, Ny = 0, My = 0;
+        SectionCapacityXY(c1, c2, Nx, Mx, Ny, My);
+        ColumnRunWork.SeismicMinAxialForceX = Nx;
+        ColumnRunWork.SeismicMinAxialForceY = Ny;
+        for (auto fld : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode})
+            rec.Set(fld, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+
+        const PolygonDesign d = DesignPolygonColumn(i);
+        if (!d.Reinforced) PolygonBars.Bars.clear();
+        if (selection >= 1 && pmx) {
+            for (const std::int32_t r : model::PmxRecordsOf(i)) {
+                model::PmxRecord old;
+                rt::Get(model::PmxFileNo, r, old);
+                old.Set(model::PmxRecord::Member, std::int16_t{0});
+                rt::Put(model::PmxFileNo, r, old);
+            }
+            model::InvalidatePmxIndex();
+        }
+        WriteSectionBarLines(counter, i);
+        ColumnRunWork.SectionArea = d.SectionArea;
+        ColumnRunWork.WorkBarDiameter = d.LargestBar;
+
+        // The steel ratio and the axial capacity; a short direction shows
+        // as the class strength in its concrete values.
+        const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        bool failed = false;
+        if (d.Reinforced) {
+            const double fcd = DesignFcd(), fyd = DesignFyd();
+            const double rho = d.SteelArea / std::max(d.SectionArea, 0.001);
+            const double Nmax = (0.85 * fcd * d.SectionArea + fyd * d.SteelArea) / 1000;
+            SetConcreteValues(rec, true, true, fcd);
+            if (rho > MemberBars.Options.ColumnMaxSteelRatio || 1.1 * rec.Get(R::CaseAxialForceX(1)) > Nmax) {
+                SetConcreteValues(rec, true, true, fck);
+                failed = true;
+            }
+            if (d.Failure & 1) SetConcreteValues(rec, true, false, fck);
+            if (d.Failure & 2) SetConcreteValues(rec, false, true, fck);
+            failed = failed || d.Failure != 0;
+            for (int k = 1; k <= 3; ++k) {
+                rec.Set(R::CaseSteelAreaX(k), static_cast<float>(d.SteelArea));
+                rec.Set(R::CaseSteelAreaY(k), static_cast<float>(d.SteelArea));
+            }
+        } else {
+            // The stresses against the class strength (steel sections: the
+            // material factor 1.15).
+            const float limit = static_cast<float>(fck / (common::Materials.CurrentSteelClass == 6 ? 1.0 : 1.15));
+            for (int k = 1; k <= 3; ++k) {
+                rec.Set(R::CaseSteelAreaX(k), 0.0f);
+                rec.Set(R::CaseSteelAreaY(k), 0.0f);
+                rec.Set(R::CaseConcreteValueX(k), static_cast<float>(d.PlainStress[static_cast<std::size_t>(2 * k - 1)]));
+                rec.Set(R::CaseConcreteValueY(k), static_cast<float>(d.PlainStress[static_cast<std::size_t>(2 * k)]));
+                failed = failed || limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k));
+            }
+            for (auto fld : {R::TieDiameter, R::TieSpacing, R::TieSpacingConfined}) rec.Set(fld, std::int16_t{0});
+        }
+        if (mode == 0) ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
+        else if (failed) ColumnRunWork.Insufficient[i] = 1;
+
+        std::int32_t flags = 0;
+        if (mode == 0) {
+            flags = selection > 0 ? (old & 0x01) : 0;
+            if (ColumnRunWork.Insufficient[i] == 1) flags = FlagInsufficient;
+        } else {
+            flags = old & 0x01;
+            if (failed) flags |= FlagInsufficient;
+            if (old & 0x02) flags |= 0x02;
+        }
+        if (m.HighDuctility == 1.0f && (old & 0x04)) flags |= 0x04;
+        rec.Set(R::CheckFlags, static_cast<std::int16_t>(flags));
+        rec.Set(R::CopyMark, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+        ++ColumnRunWork.DesignedColumns;
+    }
+}
+
+}  // namespace virmon

@@ -1,0 +1,39 @@
+#pragma once
+// Design of the longitudinal bars of a polygon column or wall: column or
+// wall by its extents, the smallest steel ratio and bar, the bars laid along
+// the outline and grown until the ratio is met, then the capacity check of
+// the six design combinations with the bars grown further while it is
+// short. The bars are left in PolygonBars, on the side records of the
+// section geometry.
+
+#include <array>
+#include <cstdint>
+
+namespace virmon {
+
+struct PolygonDesign {
+    std::int32_t Wall = 0;          // 1 the polygon acts as a wall
+    std::int32_t Failure = 0;       // bit 1 first direction short, bit 2 the second
+    double SectionArea = 0;         // cm²
+    double SteelArea = 0;           // cm², d²/127.3 over the bars
+    double LargestBar = 0;          // mm
+    bool Reinforced = false;        // false: a section without bars
+    // A section without bars: extreme-fibre stresses (kg/cm²) of the gravity,
+    // seismic and least-axial cases, x and y in turn (1..6).
+    std::array<double, 7> PlainStress{};
+};
+
+// Column table entry `column` (a polygon column) whose records are in
+// MemberBars and whose material is set.
+PolygonDesign DesignPolygonColumn(std::int32_t column);
+
+// The moment capacity check and bar growth of the laid section for the six
+// combinations of the record in MemberBars; returns the failure bits.
+std::int32_t CheckPolygonCapacity(double mx, double my, double targetRatio, std::int32_t minBarRow);
+
+// The polygon columns of the column run (the column table's entries after
+// the plain columns): design, ".PMX" lines after the run's counter, and the
+// ".SMX" record written back.
+void DesignPolygonColumns(std::int32_t mode, std::int32_t selection);
+
+}  // namespace virmon
