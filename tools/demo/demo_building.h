@@ -188,6 +188,10 @@ struct BuildingSpec {
     // bay, after the beams in the beam table, with their supports, forces
     // and design per metre (tools/demo/demo_flat_slab_strips.cpp).
     bool flatSlabStrips = false;
+    // The shear-wall panels' design forces and heights, a window in a panel
+    // and a retrofit panel of its own concrete between the frame's columns
+    // (tools/demo/demo_panel_walls.cpp).
+    bool panelWalls = false;
 };
 
 // Limits of the project tables the generated project must fit.

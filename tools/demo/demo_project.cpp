@@ -139,6 +139,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
+        if (spec.panelWalls) AddPanelWalls(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -193,6 +194,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
         if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
+        if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -61,6 +61,8 @@
 // offers every mesh.
 // --beam-dead-loads writes every beam's section weight as its dead load;
 // --flat-slab-strips adds flat-slab strips along the top storey's back X line.
+// --panel-walls gives the shear-wall panels their design forces and heights,
+// a window in a panel and a retrofit panel of its own concrete.
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,7 +84,7 @@ int Usage() {
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
-                 "       [--beam-dead-loads] [--flat-slab-strips]\n");
+                 "       [--beam-dead-loads] [--flat-slab-strips] [--panel-walls]\n");
     return 2;
 }
 
@@ -159,6 +161,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--flat-slab-strips") {
             spec.flatSlabStrips = true;
+            continue;
+        }
+        if (a == "--panel-walls") {
+            spec.panelWalls = true;
             continue;
         }
         if (a == "--variety") {

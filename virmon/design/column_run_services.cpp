@@ -9,8 +9,6 @@
 namespace virmon {
 
 void BeamDesignPass() {}
-void DesignPanels() {}
-void DesignPanelRods() {}
 void RunJointChecks() {}
 
 }  // namespace virmon

@@ -1,0 +1,174 @@
+// The shear-wall panel design run on the demo project with its panel walls
+// (a window in a panel, a retrofit panel of its own concrete): the ".SWX"
+// records that mask 4 writes and the retrofit connection in ".KMX", dumped
+// field by field and compared with a golden file
+// (tests/fixtures/design/panels.SWX.txt; ZOV_UPDATE_GOLDEN=1 rewrites it);
+// then the run's rules for panels without bars and the rod run's gate.
+
+#include <sstream>
+#include <string>
+
+#include "common/helpers/materials.h"
+#include "golden_dump.h"
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/panel_run.h"
+
+namespace virmon::test {
+namespace {
+
+using R = model::VerticalRebarRecord;
+using K = model::BeamRebarRecord;
+using C = model::VerticalMemberRecord;
+
+class PanelRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = true;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        PanelRunWork = PanelRunState{};
+        PanelRun = PanelRunOptions{};
+        DesignSettings = DesignRunSettings{};
+    }
+    void TearDown() override {
+        DesignSettings = DesignRunSettings{};
+        StartupFixture::TearDown();
+    }
+    std::int32_t PanelBeam(std::int32_t n) {
+        C swl;
+        rt::Get(PanelFileNo, n, swl);
+        return swl.Get(C::PanelLink);
+    }
+    // The panel whose beam stands in another material set than its columns.
+    std::int32_t RetrofitPanel() {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n)
+            if (Model.BeamTable[PanelBeam(n)].MaterialNumber != 0) return n;
+        return 0;
+    }
+};
+
+std::string RodText(const K& k) {
+    std::ostringstream out;
+    out << " rods column " << k.Get(K::ColumnRibCount) << ' ' << k.Get(K::ColumnRodCount) << ' '
+        << k.Get(K::ColumnRodDiameter) << ' ' << k.Get(K::ColumnRibLength) << ' ' << k.Get(K::ColumnRibGap)
+        << " beam " << k.Get(K::BeamRibCount) << ' ' << k.Get(K::BeamRodCount) << ' ' << k.Get(K::BeamRodDiameter)
+        << ' ' << k.Get(K::BeamRibLength) << ' ' << k.Get(K::BeamRibGap) << " bottom "
+        << k.Get(K::BottomStraightCount) << 'x' << k.Get(K::BottomStraightDiameter);
+    return out.str();
+}
+
+TEST_F(PanelRunTest, PanelRecordsMatchTheirGoldenDump) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(PanelRecords(), 0);
+    ASSERT_GT(RetrofitPanel(), 0);
+    DesignSettings.RetrofitProject = 1;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    EXPECT_EQ(PanelRunWork.DesignedPanels, PanelRecords());
+    EXPECT_EQ(PanelRunWork.RetrofitPanels, 1);
+    std::ostringstream out;
+    for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        const std::int32_t b = PanelBeam(n);
+        std::string line = ColumnRecordLine(n, r);
+        line.replace(0, 6, "panel");
+        out << line << " allow " << Num(r.Get(R::ShearAllowOrPunching)) << " mark "
+            << int(PanelRunWork.InsufficientMark[b]);
+        if (n == RetrofitPanel()) {
+            K k;
+            rt::Get(BeamRebarFileNo, b, k);
+            out << RodText(k);
+        }
+        out << '\n';
+    }
+    Compare("panels.SWX.txt", out.str());
+}
+
+TEST_F(PanelRunTest, OnlyRetrofitPanelsGetRodsAndOnlyInARetrofitProject) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t retrofit = RetrofitPanel();
+    ASSERT_GT(retrofit, 0);
+    const std::int32_t b = PanelBeam(retrofit);
+    const std::int32_t other = retrofit == 1 ? 2 : 1;
+    // Stale counts in an ordinary panel's record are cleared, its diameters kept.
+    K k;
+    rt::Get(BeamRebarFileNo, PanelBeam(other), k);
+    k.Set(K::ColumnRibCount, std::int16_t{7});
+    k.Set(K::ColumnRodDiameter, std::int16_t{16});
+    rt::Put(BeamRebarFileNo, PanelBeam(other), k);
+    rt::Get(BeamRebarFileNo, b, k);
+    k.Set(K::ColumnRibLength, std::int16_t{77});
+    rt::Put(BeamRebarFileNo, b, k);
+
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    rt::Get(BeamRebarFileNo, b, k);
+    EXPECT_EQ(k.Get(K::ColumnRibLength), 77) << "no rods outside a retrofit project";
+
+    DesignSettings.RetrofitProject = 1;
+    DesignBuilding(0);
+    rt::Get(BeamRebarFileNo, b, k);
+    // A 3 m storey: Int(250 / 50) = 5 ribs, at least Int(250 / 30) = 8 rods
+    // and one more than the ribs; 25 cm ribs and gaps.
+    EXPECT_EQ(k.Get(K::ColumnRibCount), 5);
+    EXPECT_GE(k.Get(K::ColumnRodCount), 8);
+    EXPECT_LE(k.Get(K::ColumnRodCount), 100);
+    EXPECT_EQ(k.Get(K::ColumnRibLength), 25);
+    EXPECT_EQ(k.Get(K::ColumnRodDiameter), 20);
+    EXPECT_GT(k.Get(K::BeamRodCount), k.Get(K::BeamRibCount));
+    EXPECT_GE(k.Get(K::BottomStraightCount), 2);
+    EXPECT_GE(k.Get(K::BottomStraightDiameter), 12);
+    rt::Get(BeamRebarFileNo, PanelBeam(other), k);
+    EXPECT_EQ(k.Get(K::ColumnRibCount), 0);
+    EXPECT_EQ(k.Get(K::ColumnRodDiameter), 16);
+}
+
+TEST_F(PanelRunTest, PanelWithoutBarsGetsTheStressChecks) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // The demo's masonry material on the first panel.
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= Model.MaterialCount; ++k)
+        if (static_cast<int>(Model.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    const std::int32_t b = PanelBeam(1);
+    Model.BeamTable[b].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    DesignPanelsLoop(1);
+    R r;
+    rt::Get(PanelRebarFileNo, 1, r);
+    for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter, R::TieSpacing})
+        EXPECT_EQ(r.Get(f), 0);
+    EXPECT_GT(r.Get(R::ShearAllowOrPunching), 0);
+    EXPECT_GT(r.Get(R::ShearSteelArea), 0);
+    const bool over = r.Get(R::ShearSteelArea) > r.Get(R::ShearAllowOrPunching);
+    EXPECT_EQ(PanelRunWork.InsufficientMark[b], over ? 1 : 0);
+    EXPECT_EQ(r.Get(R::CheckFlags), over ? 1 : 0);
+}
+
+TEST_F(PanelRunTest, NoPanelFilesChangeNothing) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    rt::Close(PanelFileNo);
+    DesignRuns.PassCaption = "before";
+    DesignPanels();
+    DesignPanelRods();
+    EXPECT_EQ(DesignRuns.PassCaption, "before");
+    EXPECT_EQ(PanelRunWork.DesignedPanels, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
