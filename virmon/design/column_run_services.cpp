@@ -8,7 +8,6 @@
 
 namespace virmon {
 
-void BeamDesignPass() {}
 void RunJointChecks() {}
 
 }  // namespace virmon
