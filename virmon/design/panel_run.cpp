@@ -347,24 +347,12 @@ void DesignPanelsLoop(std::int32_t n) {
     const std::vector<double> openings = Openings(b);
     const bool mesh = (v.WallMeshOption > 0 && steel == 9) || (steel <= 5 && v.WallMeshOption != 0 && openings.empty());
     if (mesh) {
-        const auto& strengths = common::Materials.SteelClassStrength;
-        const double meshStrength = strengths[std::clamp(v.MeshSteelClass, 0, 10)];
-        const double r = meshStrength > 0 ? strengths[std::clamp(v.BarSteelClass, 0, 10)] / meshStrength : 1.0;
+        const double r = MeshStrengthRatio();
         engineering::SectionDesign.SteelRatioFactor = r;
         const bool alongX = Gx > Gy;
         const double Lm = (alongX ? Cx : Cy) / 100, tm = alongX ? Cy : Cx;
         const double Av = alongX ? Y.A : X.A;
-        double Ahm = Ah / 2 / H / r, Avm = Lm > 0 ? Av / Lm : 0;
-        const double least = v.WebSteelRatio * 50 * tm;
-        if (r * Ahm < least) Ahm = least / r;
-        if (r * Avm < least) Avm = least / r;
-        std::int32_t c1 = 0, c2 = 0, row = 0;
-        double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
-        engineering::ChooseMesh(Avm, Ahm, c1, d1, s1, c2, d2, s2, row, 1, 1);
-        if (row >= 1 && s1 > 0) {
-            rec.Set(R::WebBarCode, Whole(10000 + row));
-            rec.Set(R::WebBarCount, Whole((rt::Int(Lm * 100 / s1) + 1) * c1));
-        }
+        ChooseWebMesh(rec, Ah / 2 / H / r, Lm > 0 ? Av / Lm : 0, r, v.WebSteelRatio * 50 * tm, Lm);
     }
 
     // 19: the results.
