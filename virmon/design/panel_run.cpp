@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
@@ -123,14 +124,22 @@ ZoneDesign EndZone(double width, double depth, double N, double M, std::int32_t 
     return z;
 }
 
-// Widths (m) of the panel's openings, at most 20.
-std::vector<double> Openings(std::int32_t b) {
-    std::vector<double> widths;
+// Widths (m) of the panel openings of the opening table by beam entry, at
+// most 20 a panel, read once for a whole run.
+using OpeningWidths = std::unordered_map<std::int32_t, std::vector<double>>;
+
+OpeningWidths PanelOpenings() {
+    OpeningWidths byBeam;
     const auto& t = model::Model.OpeningTable;
-    for (std::int32_t k = 1; k <= t.UBound() && t[k].V1 != 0 && widths.size() < 20; ++k)
-        if (t[k].V1 == b && t[k].V2 == 2) widths.push_back(t[k].V4 / 100.0);
-    return widths;
+    for (std::int32_t k = 1; k <= t.UBound() && t[k].V1 != 0; ++k) {
+        if (t[k].V2 != 2) continue;
+        std::vector<double>& widths = byBeam[t[k].V1];
+        if (widths.size() < 20) widths.push_back(t[k].V4 / 100.0);
+    }
+    return byBeam;
 }
+
+void DesignPanel(std::int32_t n, const OpeningWidths& openings);
 
 // Panels of masonry, steel, plain concrete, concrete with a middle mesh or
 // timber: the shear stress on the net section against the friction-type
@@ -194,10 +203,15 @@ void DesignPanels() {
     PanelRunWork.DesignedPanels = 0;
     if (count == 0) return;
     DesignRuns.PassCaption = common::LangText("PANELLERIN BETONARME TASARIMI", "PANELS REINFORCED CONCRETE DESIGN");
-    for (std::int32_t n = 1; n <= count; ++n) DesignPanelsLoop(n);
+    const OpeningWidths openings = PanelOpenings();
+    for (std::int32_t n = 1; n <= count; ++n) DesignPanel(n, openings);
 }
 
-void DesignPanelsLoop(std::int32_t n) {
+void DesignPanelsLoop(std::int32_t n) { DesignPanel(n, PanelOpenings()); }
+
+namespace {
+
+void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     if (n < 1 || n > PanelRecords()) return;
     C& swl = MemberBars.Column;
     R& rec = MemberBars.Rebar;
@@ -344,7 +358,9 @@ void DesignPanelsLoop(std::int32_t n) {
     }
 
     // 16, 17: a welded mesh in place of the web bars.
-    const std::vector<double> openings = Openings(b);
+    static const std::vector<double> none;
+    const auto found = openingTable.find(b);
+    const std::vector<double>& openings = found != openingTable.end() ? found->second : none;
     const bool mesh = (v.WallMeshOption > 0 && steel == 9) || (steel <= 5 && v.WallMeshOption != 0 && openings.empty());
     if (mesh) {
         const double r = MeshStrengthRatio();
@@ -405,5 +421,7 @@ void DesignPanelsLoop(std::int32_t n) {
     rt::Put(model::PanelRebarFileNo, n, rec);
     PanelRunWork.InsufficientMark[b] = flags != 0 ? 1 : 0;
 }
+
+}  // namespace
 
 }  // namespace virmon

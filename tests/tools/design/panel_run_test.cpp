@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/helpers/materials.h"
+#include "model/libraries/libraries.h"
 #include "golden_dump.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
@@ -157,6 +158,67 @@ TEST_F(PanelRunTest, PanelWithoutBarsGetsTheStressChecks) {
     const bool over = r.Get(R::ShearSteelArea) > r.Get(R::ShearAllowOrPunching);
     EXPECT_EQ(PanelRunWork.InsufficientMark[b], over ? 1 : 0);
     EXPECT_EQ(r.Get(R::CheckFlags), over ? 1 : 0);
+}
+
+TEST_F(PanelRunTest, WeldedMeshOnlyInPanelsWithoutOpenings) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // One mesh of 6.6 cm²/m both ways, 8 mm at 15 cm, single bars.
+    auto& lib = model::BarLibraries;
+    lib.MeshCount = 1;
+    lib.MeshLibrary[1] = model::MeshEntry{};
+    lib.MeshLibrary[1].MeshName = "Q663";
+    lib.MeshLibrary[1].MeshSpacing1 = lib.MeshLibrary[1].MeshSpacing2 = 150;
+    lib.MeshLibrary[1].BarsPerPlace1 = lib.MeshLibrary[1].BarsPerPlace2 = 1;
+    lib.MeshLibrary[1].MeshDiameter1 = lib.MeshLibrary[1].MeshDiameter2 = 8;
+    lib.MeshLibrary[1].V9 = lib.MeshLibrary[1].V10 = 6.63f;
+    lib.MeshLibrary[1].MeshUsable = 1;
+    MemberBars.Options.WallMeshOption = 1;
+    std::int32_t window = 0, plain = 0;
+    for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+        const std::int32_t b = PanelBeam(n);
+        bool opening = false;
+        for (std::int32_t k = 1; Model.OpeningTable[k].V1 != 0; ++k)
+            opening = opening || (Model.OpeningTable[k].V1 == b && Model.OpeningTable[k].V2 == 2);
+        (opening ? window : plain) = n;
+    }
+    ASSERT_GT(window, 0);
+    ASSERT_GT(plain, 0);
+    DesignPanels();
+    MemberBars.Options = MemberBarsState{}.Options;
+    R r;
+    rt::Get(PanelRebarFileNo, plain, r);
+    EXPECT_EQ(r.Get(R::WebBarCode), 10001);
+    // A 4.7 or 3.7 m web at 15 cm: (Int(470 / 15) + 1) bars, or (Int(370 / 15) + 1).
+    EXPECT_TRUE(r.Get(R::WebBarCount) == 32 || r.Get(R::WebBarCount) == 25) << r.Get(R::WebBarCount);
+    rt::Get(PanelRebarFileNo, window, r);
+    EXPECT_LT(r.Get(R::WebBarCode), 10000);
+    EXPECT_GT(r.Get(R::WebBarCount), 0);
+}
+
+TEST_F(PanelRunTest, ShortPanelWithAFreeEndGetsNoEndZoneBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // The retrofit-panel end-zone option with a free start end: mode 3.
+    const std::int32_t n = 1, b = PanelBeam(n);
+    model::BeamRecord beam;
+    rt::Get(BeamFileNo, b, beam);
+    beam.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+    rt::Put(BeamFileNo, b, beam);
+    ColumnRun.Bars.RetrofitPanelEndZoneOption = 1;
+    DesignPanelsLoop(n);
+    R r;
+    rt::Get(PanelRebarFileNo, n, r);
+    EXPECT_GT(r.Get(R::MainBarCount), 0) << "a 4.7 m panel with a free end has end zones";
+    EXPECT_GT(r.Get(R::MainBarDiameter), 0);
+    // The same panel 1.3 m long (clear) has none.
+    beam.Set(model::BeamRecord::EndSupportInner, 5.0f - 1.3f - 0.15f);
+    rt::Put(BeamFileNo, b, beam);
+    DesignPanelsLoop(n);
+    ColumnRun.Bars = ColumnRunOptions{}.Bars;
+    rt::Get(PanelRebarFileNo, n, r);
+    EXPECT_EQ(r.Get(R::MainBarCount), 0);
+    EXPECT_EQ(r.Get(R::MainBarDiameter), 0);
 }
 
 TEST_F(PanelRunTest, NoPanelFilesChangeNothing) {
