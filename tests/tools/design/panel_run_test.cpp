@@ -52,8 +52,12 @@ protected:
     }
     // The panel whose beam stands in another material set than its columns.
     std::int32_t RetrofitPanel() {
-        for (std::int32_t n = 1; n <= PanelRecords(); ++n)
-            if (Model.BeamTable[PanelBeam(n)].MaterialNumber != 0) return n;
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            const std::int32_t b = PanelBeam(n);
+            model::BeamRecord beam;
+            rt::Get(BeamFileNo, b, beam);
+            if (FrameColumn(Model.BeamTable[b], beam.Get(model::BeamRecord::StartColumn))) return n;
+        }
         return 0;
     }
 };
@@ -230,6 +234,36 @@ TEST_F(PanelRunTest, NoPanelFilesChangeNothing) {
     DesignPanelRods();
     EXPECT_EQ(DesignRuns.PassCaption, "before");
     EXPECT_EQ(PanelRunWork.DesignedPanels, 0);
+}
+
+class ExistingPanelRunTest : public PanelRunTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelRunTest::Spec();
+        s.existing = true;
+        return s;
+    }
+};
+
+TEST_F(ExistingPanelRunTest, ExistingBuildingDesignsTheRetrofitConnection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(ResultFiles.ExistingRebarMode, 1);
+    const std::int32_t n = RetrofitPanel();
+    ASSERT_GT(n, 0);
+    DesignPanelRods();
+    EXPECT_EQ(PanelRunWork.RetrofitPanels, 1);
+    K k;
+    rt::Get(BeamRebarFileNo, PanelBeam(n), k);
+    EXPECT_EQ(k.Get(K::ColumnRibCount), 5);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_EQ(PanelRunWork.RetrofitPanels, 1);
+    rt::Get(BeamRebarFileNo, PanelBeam(n), k);
+    EXPECT_EQ(k.Get(K::ColumnRibCount), 5);
+    EXPECT_EQ(k.Get(K::ColumnRibLength), 25);
+    EXPECT_EQ(k.Get(K::BeamRibLength), 25);
+    EXPECT_GT(k.Get(K::BeamRodCount), k.Get(K::BeamRibCount));
 }
 
 }  // namespace
