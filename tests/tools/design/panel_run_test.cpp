@@ -225,6 +225,23 @@ TEST_F(PanelRunTest, ShortPanelWithAFreeEndGetsNoEndZoneBars) {
     EXPECT_EQ(r.Get(R::MainBarDiameter), 0);
 }
 
+TEST_F(PanelRunTest, CurvedPanelCountsItsWebBarsOverTheArc) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    R r;
+    DesignPanelsLoop(1);
+    rt::Get(PanelRebarFileNo, 1, r);
+    const std::int32_t straight = r.Get(R::WebBarCount);
+    // 22 bars over 4.7 m are 20 cm apart; over the arc of a 5 m chord with a
+    // 1.5 m rise (above 6 m) they would be more than 25 cm apart.
+    Model.BeamTable[PanelBeam(1)].V16 = 1500;
+    DesignPanelsLoop(1);
+    rt::Get(PanelRebarFileNo, 1, r);
+    EXPECT_EQ(straight, 22);
+    EXPECT_GT(r.Get(R::WebBarCount), straight);
+    EXPECT_EQ(r.Get(R::WebBarCode), 10);
+}
+
 TEST_F(PanelRunTest, NoPanelFilesChangeNothing) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
