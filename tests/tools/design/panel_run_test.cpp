@@ -283,5 +283,30 @@ TEST_F(ExistingPanelRunTest, ExistingBuildingDesignsTheRetrofitConnection) {
     EXPECT_GT(k.Get(K::BeamRodCount), k.Get(K::BeamRibCount));
 }
 
+TEST_F(ExistingPanelRunTest, RodsCloserThanTwentyCentimetresGrowInstead) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = RetrofitPanel();
+    ASSERT_GT(n, 0);
+    C swl;
+    rt::Get(PanelFileNo, n, swl);
+    swl.Set(C::ShearX, 9, 500.0f);
+    rt::Put(PanelFileNo, n, swl);
+    DesignPanelRods();
+    K k;
+    rt::Get(BeamRebarFileNo, PanelBeam(n), k);
+    // 4.7 m clear at 20 cm: 23.5 less the single-precision support widths
+    // (0.15 m each) rounds to 23 rods. The rib gap of the
+    // tested 160 kg/cm² concrete against the panel's 300: 5 x round(25 x
+    // 160 / 300 / 5) = 15 cm, so Int(4.7 / 0.40) = 11 ribs; the rods grow
+    // beyond the 20 mm of the option.
+    EXPECT_EQ(k.Get(K::BeamRodCount), 23);
+    EXPECT_EQ(k.Get(K::BeamRibGap), 15);
+    EXPECT_EQ(k.Get(K::BeamRibCount), 11);
+    EXPECT_GT(k.Get(K::BeamRodDiameter), 20);
+    // The storey shear does not enter the column connection.
+    EXPECT_LE(k.Get(K::ColumnRodCount), 100);
+}
+
 }  // namespace
 }  // namespace virmon::test
