@@ -398,6 +398,18 @@ struct BeamRebarRecord : rt::Record<300> {
     static constexpr I16 EndExtraTopDiameter{138};
     static constexpr I16 EndExtraBottomCount{140};
     static constexpr I16 EndExtraBottomDiameter{142};
+    // A wall panel's record holds its connection to the frame in the same
+    // storage: ribs and anchor rods along the columns and along the beam.
+    static constexpr I16 ColumnRibCount{116};
+    static constexpr I16 ColumnRodCount{118};
+    static constexpr I16 BeamRibCount{120};
+    static constexpr I16 BeamRodCount{122};
+    static constexpr I16 BeamRodDiameter{124};     // mm
+    static constexpr I16 ColumnRodDiameter{126};   // mm
+    static constexpr I16 ColumnRibGap{132};        // cm
+    static constexpr I16 ColumnRibLength{134};
+    static constexpr I16 BeamRibGap{140};
+    static constexpr I16 BeamRibLength{142};
     static constexpr I16 StirrupSets{144};
     static constexpr I16 StirrupDiameter{146};
     static constexpr I16 StirrupSpacing{148};

@@ -202,6 +202,10 @@ struct BuildingSpec {
     // A masonry building: every wall panel of masonry and the building's
     // masonry class 2 in ".SWX" (tools/demo/demo_masonry.cpp).
     bool masonry = false;
+    // The shear-wall panels' design forces and heights, a window in a panel
+    // and a retrofit panel of its own concrete between the frame's columns
+    // (tools/demo/demo_panel_walls.cpp).
+    bool panelWalls = false;
 };
 
 // Limits of the project tables the generated project must fit.

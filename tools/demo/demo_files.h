@@ -157,6 +157,9 @@ void AddBeamDeadLoads(const DemoBuilding& b);
 // every other writer of those files.
 void AddFlatSlabStrips(const DemoBuilding& b);
 void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePath);
+// Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).
+void AddPanelWalls(const DemoBuilding& b);
+void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 
 // The slab groups of BuildingSpec::slabGroups: the slabs' kinds and level
 // in the model before the project text is written, their open edges in

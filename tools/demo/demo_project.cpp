@@ -143,6 +143,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabGroups) AddSlabGroups(b);
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
+        if (spec.panelWalls) AddPanelWalls(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -201,6 +202,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.masonry) WriteMasonryClass(b, r.basePath);
         if (spec.panelSlab)
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
+        if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

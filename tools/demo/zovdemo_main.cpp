@@ -67,6 +67,8 @@
 // --masonry makes every wall panel a masonry wall of a masonry building.
 // --panel-slab makes storey 1's first slab a prestressed precast panel slab
 // of a PANELTON catalogue with real panel sections.
+// --panel-walls gives the shear-wall panels their design forces and heights,
+// a window in a panel and a retrofit panel of its own concrete.
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +92,7 @@ int Usage() {
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
-                 "       [--panel-slab]\n");
+                 "       [--panel-slab] [--panel-walls]\n");
     return 2;
 }
 
@@ -179,6 +181,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--masonry") {
             spec.masonry = true;
+            continue;
+        }
+        if (a == "--panel-walls") {
+            spec.panelWalls = true;
             continue;
         }
         if (a == "--variety") {

@@ -17,7 +17,9 @@
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/design_passes.h"
+#include "virmon/design/panel_run.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -76,7 +78,12 @@ void ApplyBeamSize() {
     if (CurrentEntry().V15 != 0) {
         // A wall panel's beam: the panels of its wall are designed again.
         CurrentEntry().V4 = LoadFor(CurrentEntry(), b0, h0, b, h);
-        DesignPanelsLoop(beam);
+        model::BeamRecord rec;
+        rt::Get(model::BeamFileNo, beam, rec);
+        const std::int32_t panel = rec.Get(model::BeamRecord::PanelRecord);
+        const std::int32_t inWork = ColumnRunWork.ColumnInWork;
+        if (panel >= 1) DesignPanelsLoop(panel);
+        ColumnRunWork.ColumnInWork = inWork;
     } else {
         BeamLineValues line;
         BeamSpanDesign(line, beam, 0);

@@ -68,6 +68,12 @@ struct BeamDesignOptions {
     std::int32_t ArrangeOptions = 0;       // value 2: the line carries the largest support bottom steel
     std::int32_t ShearGatedCode = 0;
     std::int32_t AnalysisMode = 0;
+    // Montage bars of beam lines: the share of the uncovered support top
+    // steel they carry (0..1), their least diameter, spacing and the cover.
+    double MontageShare = 0;
+    double MinMontageDiameter = 12;     // mm
+    double MontageBarSpacing = 30;      // cm
+    double BeamCover = 3;               // cm
 };
 
 struct BeamDesignState {

@@ -8,9 +8,6 @@
 
 namespace virmon {
 
-void BeamDesignPass() {}
-void DesignPanels() {}
-void DesignPanelRods() {}
 void RunJointChecks() {}
 
 }  // namespace virmon

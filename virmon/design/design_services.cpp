@@ -168,7 +168,8 @@ void RunPasses(std::int32_t run) {
     if (whole && (mask & ColumnsBit) && s.BmcFilePresent == 1) CheckColumnPunching();
     if (whole && (mask & ColumnsBit)) {
         DesignPanels();
-        if (s.RetrofitProject == 1) DesignPanelRods();
+        // The existing-reinforcement mode: the bars found in the frame are on file.
+        if (s.RetrofitProject == 1 || model::ResultFiles.ExistingRebarMode == 1) DesignPanelRods();
     }
     if (mask & (SlabsBit | BeamsBit)) DesignMushroomSlabs();
     if (whole && (mask & ColumnsBit)) CheckColumnUpDownBars();

@@ -147,21 +147,10 @@ void LayoutMemberBars() {
     // 8: a welded-mesh web.
     double& ratioFactor = engineering::SectionDesign.SteelRatioFactor;
     if (o.WallMeshOption > 0 && W.kind >= 1 && W.rho < o.ColumnMaxSteelRatio) {
-        const auto& strengths = common::Materials.SteelClassStrength;
-        const double meshStrength = strengths[std::clamp(o.MeshSteelClass, 0, 10)];
-        ratioFactor = meshStrength > 0 ? strengths[std::clamp(o.BarSteelClass, 0, 10)] / meshStrength : 1;
-        double Ah = rec.Get(R::ShearSteelArea) / 2 / W.H;
-        double Av = (W.AsY - 2 * rt::Int(nE / 2.0) * dE * dE / 127.3) / W.Lw;
-        const double least = o.WebSteelRatio * 50 * bc;
-        if (ratioFactor * Ah < least) Ah = least / ratioFactor;
-        if (ratioFactor * Av < least) Av = least / ratioFactor;
-        std::int32_t c1 = 0, c2 = 0, row = 0;
-        double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
-        engineering::ChooseMesh(Av, Ah, c1, d1, s1, c2, d2, s2, row, 1, 1);
-        if (row >= 1 && s1 > 0) {
-            rec.Set(R::WebBarCode, static_cast<std::int16_t>(10000 + row));
-            rec.Set(R::WebBarCount, rt::CInt((rt::Int(100 * W.Lw / s1) + 1) * c1));
-        }
+        ratioFactor = MeshStrengthRatio();
+        const double Ah = rec.Get(R::ShearSteelArea) / 2 / W.H;
+        const double Av = (W.AsY - 2 * rt::Int(nE / 2.0) * dE * dE / 127.3) / W.Lw;
+        ChooseWebMesh(rec, Ah, Av, ratioFactor, o.WebSteelRatio * 50 * bc, W.Lw);
     }
     // 9: mesh wires placed as web bars of the equivalent diameter.
     if (rec.Get(R::WebBarCode) > 10000) {
@@ -209,3 +198,27 @@ void LayoutMemberBars() {
 }
 
 }  // namespace virmon::member_bars
+
+namespace virmon {
+
+double MeshStrengthRatio() {
+    const VerticalDesignOptions& o = MemberBars.Options;
+    const auto& strengths = common::Materials.SteelClassStrength;
+    const double meshStrength = strengths[std::clamp(o.MeshSteelClass, 0, 10)];
+    return meshStrength > 0 ? strengths[std::clamp(o.BarSteelClass, 0, 10)] / meshStrength : 1;
+}
+
+void ChooseWebMesh(model::VerticalRebarRecord& rec, double Ah, double Av, double ratio, double least, double length) {
+    using R = model::VerticalRebarRecord;
+    if (ratio * Ah < least) Ah = least / ratio;
+    if (ratio * Av < least) Av = least / ratio;
+    std::int32_t c1 = 0, c2 = 0, row = 0;
+    double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
+    engineering::ChooseMesh(Av, Ah, c1, d1, s1, c2, d2, s2, row, 1, 1);
+    if (row >= 1 && s1 > 0) {
+        rec.Set(R::WebBarCode, static_cast<std::int16_t>(10000 + row));
+        rec.Set(R::WebBarCount, rt::CInt((rt::Int(100 * length / s1) + 1) * c1));
+    }
+}
+
+}  // namespace virmon

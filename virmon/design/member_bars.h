@@ -74,6 +74,15 @@ extern MemberBarsState MemberBars;
 // The member's column table values (sizes, material, storey levels).
 MemberTableValues MemberTableValuesOf(std::int32_t member);
 
+// Strength of the bar steel over that of the welded-mesh steel (1 when the
+// mesh class has none).
+double MeshStrengthRatio();
+// A welded mesh in place of a wall's web bars for the horizontal and
+// vertical demands Ah, Av (cm²/m, raised to least / ratio) over a web of
+// `length` m: its row and bar count go to WebBarCode and WebBarCount; the
+// record keeps its web bars when no mesh fits.
+void ChooseWebMesh(model::VerticalRebarRecord& rec, double Ah, double Av, double ratio, double least, double length);
+
 // Designs member `member` (column table index); AsX and AsY receive the
 // governing steel area per face (cm²) of the X and Y bar groups.
 void DesignMemberBars(std::int32_t member, double& AsX, double& AsY);

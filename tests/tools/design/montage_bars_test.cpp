@@ -1,0 +1,132 @@
+// The montage pass of the beam design on a three-span beam line of the demo
+// project: the common montage of a run, the fixed montage of a hogging span
+// and the montage sized for a share of the uncovered support steel.
+
+#include <array>
+#include <string>
+
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/column_run_services.h"
+
+namespace virmon::test {
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+class MontageTest : public StartupFixture {
+protected:
+    void TearDown() override {
+        BeamDesign.Options = BeamDesignOptions{};
+        StartupFixture::TearDown();
+    }
+    // A line of three ordinary beams, its head first.
+    bool FindLine() {
+        for (std::int32_t h = 1; h <= Model.BeamCount; ++h) {
+            B r;
+            rt::Get(BeamFileNo, h, r);
+            if (r.Get(B::PreviousSpan) != 0 || Model.BeamTable[h].V15 != 0) continue;
+            std::array<std::int32_t, 3> l{h, 0, 0};
+            bool ok = true;
+            for (int i = 1; i < 3 && ok; ++i) {
+                rt::Get(BeamFileNo, l[i - 1], r);
+                l[i] = r.Get(B::NextSpan);
+                ok = l[i] >= 1 && Model.BeamTable[l[i]].V15 == 0;
+            }
+            rt::Get(BeamFileNo, l[2], r);
+            if (ok && r.Get(B::NextSpan) == 0) {
+                line = l;
+                return true;
+            }
+        }
+        return false;
+    }
+    // Plain records: montage n x d, top demands, nothing else at the supports.
+    void Prepare(std::int32_t j, std::int16_t n, std::int16_t d, float top, std::uint8_t fixed = 0) {
+        K k;
+        k.Set(K::TopHangerCount, n);
+        k.Set(K::TopHangerDiameter, d);
+        k.Set(K::AsTopLeft, top);
+        k.Set(K::AsTopRight, top);
+        k.Set(K::StirrupSets, std::int16_t{1});
+        k.Set(K::NegativeSpanFlag, fixed);
+        rt::Put(BeamRebarFileNo, j, k);
+        Model.BeamTable[j].Width = 25;
+        Model.BeamTable[j].StartLevel = 0;
+    }
+    std::string Montage(std::int32_t j) {
+        K k;
+        rt::Get(BeamRebarFileNo, j, k);
+        return std::to_string(k.Get(K::TopHangerCount)) + "x" + std::to_string(k.Get(K::TopHangerDiameter));
+    }
+    std::array<std::int32_t, 3> line{};
+};
+
+TEST_F(MontageTest, RunsShareTheirLargestMontage) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(FindLine());
+    struct Row {
+        const char* name;
+        std::uint8_t fixedMiddle;
+        float top;
+        const char* expected[3];
+    };
+    const Row rows[] = {
+        // 3 x 16 (6.03 cm²) is the run's; every beam whose support demand exceeds it takes it.
+        {"common montage", 0, 8, {"3x16", "3x16", "3x16"}},
+        // A fixed montage stays out of the common one (2 x 12 of the first
+        // span) and still receives it.
+        {"fixed middle span", 1, 8, {"2x12", "2x12", "2x12"}},
+        // Support demands below the common montage: each keeps its own.
+        {"demand below the montage", 0, 5, {"2x12", "3x16", "2x12"}},
+    };
+    for (const Row& r : rows) {
+        Prepare(line[0], 2, 12, r.top);
+        Prepare(line[1], 3, 16, r.top, r.fixedMiddle);
+        Prepare(line[2], 2, 12, r.top);
+        BeamDesignPass();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Montage(line[static_cast<std::size_t>(i)]), r.expected[i]) << r.name << " " << i;
+    }
+}
+
+TEST_F(MontageTest, ShareOfTheUncoveredSupportSteelSizesTheMontage) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(FindLine());
+    auto& lib = model::BarLibraries;
+    lib.BarGroupCount[2] = 4;
+    lib.BarTable[2][1] = 12;
+    lib.BarTable[2][2] = 14;
+    lib.BarTable[2][3] = 16;
+    lib.BarTable[2][4] = 20;
+    lib.BarGroupFrom12[2] = 1;
+    BeamDesign.Options.MontageShare = 1;
+    for (const std::int32_t j : line) Prepare(j, 2, 12, 8);
+    BeamDesignPass();
+    // Q = 8 cm² on 25 cm: 12, 14 and 16 mm need 7, 6 and 4 bars, less than
+    // 10 cm apart; 3 bars of 20 mm (9.42 cm²) are 12.5 cm apart.
+    for (const std::int32_t j : line) EXPECT_EQ(Montage(j), "3x20");
+    // With extra top bars of 4 x 16 (8.04 cm²) at every support nothing is
+    // uncovered: the montage stays.
+    for (const std::int32_t j : line) {
+        Prepare(j, 2, 12, 8);
+        K k;
+        rt::Get(BeamRebarFileNo, j, k);
+        for (auto [c, d] : {std::pair{K::StartExtraTopCount, K::StartExtraTopDiameter},
+                            std::pair{K::EndExtraTopCount, K::EndExtraTopDiameter}}) {
+            k.Set(c, std::int16_t{4});
+            k.Set(d, std::int16_t{16});
+        }
+        rt::Put(BeamRebarFileNo, j, k);
+    }
+    BeamDesignPass();
+    for (const std::int32_t j : line) EXPECT_EQ(Montage(j), "2x12");
+}
+
+}  // namespace
+}  // namespace virmon::test

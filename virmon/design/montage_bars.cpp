@@ -1,0 +1,217 @@
+// Montage bars (the top through bars) of beams that run on as one line:
+// the beams of a line are split into runs of equal width, each run takes a
+// common montage, sized to carry a share of the top steel that the support
+// bars leave uncovered; every ".KMX" record of a line is written back.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "common/helpers/member_labels.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/column_run_services.h"
+
+namespace virmon {
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+
+constexpr std::size_t MaxLines = 15000, MaxLineBeams = 498, MaxRuns = 500;
+
+double Area(const K& k, model::I16 count, model::I16 diameter) {
+    const double d = k.Get(diameter);
+    return k.Get(count) * 0.00785 * d * d;
+}
+
+double BentArea(const K& k) {
+    return Area(k, K::BentUpCount, K::BentUpDiameter) + Area(k, K::SecondBentUpCount, K::SecondBentUpDiameter);
+}
+
+float BarArea(double n, double d) { return static_cast<float>(n * d * d / 127.3); }
+
+struct Montage {
+    std::int16_t Count = 0, Diameter = 0;
+    double Area = 0, Demand = 0;
+};
+
+// Montage bars for the demand Q (cm²) of a beam b cm wide with t stirrup sets.
+Montage ChooseMontage(double Q, double b, double t, const BeamDesignOptions& o) {
+    const auto& lib = model::BarLibraries;
+    const std::int32_t last = std::clamp(lib.BarGroupCount[2], 0, 13);
+    const std::int32_t first = std::clamp(static_cast<std::int32_t>(rt::RoundEven(lib.BarGroupFrom12[2])), 1, 13);
+    double d = 0, a = 0;
+    for (std::int32_t i = first; i <= last; ++i) {
+        const double di = lib.BarTable[2][i];
+        if (di < o.MinMontageDiameter && i != last) continue;
+        d = di;
+        a = 0.00785 * d * d;
+        if (a <= 0) continue;
+        double n = o.MontageBarSpacing > 0 ? rt::Int(b / o.MontageBarSpacing) + 1 : 2;
+        if (n < 2 * t) n = 2 * t;
+        if (n * a > Q) return {rt::CInt(n), rt::CInt(d), n * a, 0};
+        double m = rt::Int(Q / a);
+        if (0.97 * Q / a > m) m += 1;
+        m = std::max(m, 2.0);
+        if (b / (m - 1) > 10) return {rt::CInt(m), rt::CInt(d), m * a, 0};
+    }
+    if (a <= 0) return {};
+    double n = rt::RoundEven(Q / a);
+    const double fit = rt::Int((b - o.BeamCover) / (d / 10 + 2));
+    if (fit < n) n = fit;
+    return {rt::CInt(std::clamp(n, 0.0, 32767.0)), rt::CInt(d), n * a, 0};
+}
+
+std::int32_t Beams() {
+    return std::clamp(model::Model.BeamCount, 0, static_cast<std::int32_t>(decltype(model::Model.BeamTable)::Upper));
+}
+
+// The beams of each line from its head, walking the span links.
+std::vector<std::vector<std::int32_t>> BeamLines() {
+    const std::int32_t count = Beams();
+    std::vector<std::vector<std::int32_t>> lines;
+    std::vector<std::uint8_t> onLine(static_cast<std::size_t>(count) + 1, 0);
+    const auto& T = model::Model.BeamTable;
+    B rec;
+    auto link = [&](std::int32_t b, model::I16 f) {
+        rt::Get(model::BeamFileNo, b, rec);
+        const std::int32_t v = rec.Get(f);
+        return v >= 1 && v <= count ? v : 0;
+    };
+    for (std::int32_t i = 1; i <= count && lines.size() < MaxLines; ++i) {
+        if (i > 1 && T[i].Number == T[i - 1].Number) continue;
+        if (onLine[static_cast<std::size_t>(i)]) continue;
+        std::int32_t head = i;
+        for (int step = 0; step < 499; ++step) {
+            const std::int32_t p = link(head, B::PreviousSpan);
+            if (p == i || p < 1) break;
+            head = p;
+        }
+        std::vector<std::int32_t> line;
+        std::int32_t cur = head, before = 0;
+        for (int step = 0; step < 500 && cur >= 1; ++step) {
+            rt::Get(model::BeamFileNo, cur, rec);
+            const std::int32_t next = rec.Get(B::NextSpan), previous = rec.Get(B::PreviousSpan);
+            if (before != 0 && next == before) break;
+            common::StatusText("K", T[cur].Number);
+            if (previous > 0 && previous == next) break;
+            if ((line.empty() || line.back() != cur) && line.size() < MaxLineBeams) {
+                line.push_back(cur);
+                onLine[static_cast<std::size_t>(cur)] = 1;
+            }
+            if (next < 1 || next > count) break;
+            before = cur;
+            cur = next;
+        }
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+void BeamDesignPass() {
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const double share = std::clamp(o.MontageShare, 0.0, 1.0);
+    const auto& T = model::Model.BeamTable;
+    const std::int32_t count = Beams();
+    K k, other;
+    B rec;
+    for (const std::vector<std::int32_t>& line : BeamLines()) {
+        // Runs of equal width and their demands.
+        std::vector<Montage> runs;
+        std::vector<std::size_t> runOf(line.size(), 0);
+        double R = 1000.0, w0 = 0;
+        std::int32_t neighbour = 0;
+        std::size_t used = 0;
+        for (std::size_t idx = 0; idx < line.size(); ++idx) {
+            const std::int32_t j = line[idx];
+            if (T[j].Number == 0) break;
+            used = idx + 1;
+            rt::Get(model::BeamRebarFileNo, j, k);
+            rt::Get(model::BeamFileNo, j, rec);
+            const double Am = Area(k, K::TopHangerCount, K::TopHangerDiameter);
+            double Ds = k.Get(K::AsTopLeft), De = k.Get(K::AsTopRight);
+            if (k.Get(K::AsTopLeft) < k.Get(K::AsCompBottomLeft)) Ds = k.Get(K::AsCompBottomLeft);
+            if (k.Get(K::AsTopRight) < k.Get(K::AsCompBottomRight)) De = k.Get(K::AsCompBottomRight);
+            double Bs = Area(k, K::StartExtraTopCount, K::StartExtraTopDiameter);
+            const std::int32_t p = rec.Get(B::PreviousSpan), q = rec.Get(B::NextSpan);
+            if (idx > 0 && p >= 1 && p <= count) {
+                rt::Get(model::BeamRebarFileNo, p, other);
+                Bs += BentArea(other);
+                if (Ds < other.Get(K::AsTopRight) && T[p].StartLevel == T[j].StartLevel) Ds = other.Get(K::AsTopRight);
+                neighbour = p;
+            }
+            double Be = Area(k, K::EndExtraTopCount, K::EndExtraTopDiameter);
+            if (idx + 1 < line.size() && q >= 1 && q <= count) {
+                rt::Get(model::BeamRebarFileNo, q, other);
+                Be += BentArea(other);
+                if (De < other.Get(K::AsTopLeft) && T[q].StartLevel == T[j].StartLevel) De = other.Get(K::AsTopLeft);
+                neighbour = q;
+            }
+            const double Bb = BentArea(k);
+            R = std::min({R, share * (Ds - (Bb + Bs)), share * (De - (Bb + Be))});
+            const double b = T[j].Width;
+            const Montage own{k.Get(K::TopHangerCount), k.Get(K::TopHangerDiameter), Am, R};
+            if (b != w0 || runs.empty()) {
+                if (runs.size() < MaxRuns) runs.push_back(own);
+            } else {
+                Montage& run = runs.back();
+                run.Demand = R;
+                if (k.Get(K::NegativeSpanFlag) == 0 && static_cast<float>(Am) > static_cast<float>(run.Area)) {
+                    run.Count = own.Count;
+                    run.Diameter = own.Diameter;
+                    run.Area = Am;
+                }
+            }
+            runOf[idx] = runs.size() - 1;
+            w0 = b;
+            if (neighbour >= 1 && (T[neighbour].Width != b || T[neighbour].StartLevel != T[j].StartLevel)) R = 1000.0;
+        }
+
+        // Each beam's montage.
+        for (std::size_t idx = 0; idx < used; ++idx) {
+            const std::int32_t j = line[idx];
+            const Montage& run = runs[runOf[idx]];
+            rt::Get(model::BeamRebarFileNo, j, k);
+            const double Am = Area(k, K::TopHangerCount, K::TopHangerDiameter);
+            const double Dmax = std::max(k.Get(K::AsTopLeft), k.Get(K::AsTopRight));
+            const float least = k.Get(K::TopContinuousArea);
+            if (static_cast<float>(Am) >= static_cast<float>(run.Demand)) {
+                const float A = BarArea(run.Count, run.Diameter);
+                if (A > least && Dmax > A) {
+                    k.Set(K::TopHangerCount, run.Count);
+                    k.Set(K::TopHangerDiameter, run.Diameter);
+                    // The beam's other segments take it too.
+                    std::int32_t first = j, last = j;
+                    while (first > 1 && T[first - 1].Number == T[j].Number) --first;
+                    while (last < count && T[last + 1].Number == T[j].Number) ++last;
+                    for (std::int32_t s = first; s <= last; ++s) {
+                        if (s == j) continue;
+                        rt::Get(model::BeamRebarFileNo, s, other);
+                        other.Set(K::TopHangerCount, run.Count);
+                        other.Set(K::TopHangerDiameter, run.Diameter);
+                        rt::Put(model::BeamRebarFileNo, s, other);
+                    }
+                }
+            } else {
+                const Montage m = ChooseMontage(run.Demand, T[j].Width, k.Get(K::StirrupSets), o);
+                if (BarArea(m.Count, m.Diameter) > least) {
+                    k.Set(K::TopHangerCount, m.Count);
+                    k.Set(K::TopHangerDiameter, m.Diameter);
+                }
+            }
+            rt::Put(model::BeamRebarFileNo, j, k);
+        }
+    }
+}
+
+}  // namespace virmon
