@@ -10,12 +10,15 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "engineering/design/column_shear.h"
+#include "engineering/design/mesh_choice.h"
+#include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -42,6 +45,33 @@ void SetConcreteValues(R& rec, double v) {
 }
 
 std::int16_t Whole(double v) { return static_cast<std::int16_t>(std::nearbyint(v)); }
+
+// The welded-mesh web of wall-like column i between its end zones: the
+// horizontal area from the shear demand, the vertical one from the first
+// direction's steel area, both at least the web minimum.
+void DesignWallMeshWeb(std::int32_t i, const model::ColumnEntry& e, double H) {
+    R& rec = MemberBars.Rebar;
+    const VerticalDesignOptions& o = MemberBars.Options;
+    const auto& strengths = common::Materials.SteelClassStrength;
+    const double meshStrength = strengths[std::clamp(o.MeshSteelClass, 0, 10)];
+    const double f = meshStrength > 0 ? strengths[std::clamp(o.BarSteelClass, 0, 10)] / meshStrength : 1.0;
+    const double t = std::min(e.SizeX, e.SizeY), L = std::max(e.SizeX, e.SizeY);
+    const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
+    const double zone = DesignWallEndZone(i, position, t, L, model::ResultFiles.HcrPresent >= 1).Length;
+    const double web = std::max((L - 2 * zone) / 100, 0.2);
+    ColumnRunWork.WallWebLength = web * 100;
+    const engineering::MeshWebAreas a = engineering::WallMeshWebAreas(
+        rec.Get(R::ShearSteelArea) * 0.5 / H,
+        (e.SizeX > e.SizeY ? rec.Get(R::CaseSteelAreaY(1)) : rec.Get(R::CaseSteelAreaX(1))) / web,
+        o.WebSteelRatio * 50 * t, f);
+    engineering::SectionDesign.SteelRatioFactor = f;
+    std::int32_t c1 = 0, c2 = 0, row = 0;
+    double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
+    engineering::ChooseMesh(a.Vertical, a.Horizontal, c1, d1, s1, c2, d2, s2, row, 1, 1);
+    if (row < 1 || s1 <= 0) return;
+    rec.Set(R::WebBarCode, static_cast<std::int16_t>(10000 + row));
+    rec.Set(R::WebBarCount, static_cast<std::int16_t>((static_cast<std::int32_t>(web * 100 / s1) + 1) * c1));
+}
 
 // Steps 12.1-12.9 of a rectangular column: bars, ties, cross ties and the
 // steel-ratio test. Returns false for a section without bars.
@@ -135,8 +165,16 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
     const double d1 = rec.Get(R::MainBarDiameter), d2 = rec.Get(R::WebBarCode);
     const double rho = (d1 * d1 * rec.Get(R::MainBarCount) + d2 * d2 * rec.Get(R::WebBarCount)) * 0.0157 /
                        (static_cast<double>(e.SizeX) * e.SizeY);
-    if (static_cast<float>(rho) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio))
+    if (static_cast<float>(rho) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio)) {
         SetConcreteValues(rec, fck);
+        return true;
+    }
+    // 12.9: a wall-like column keeps the end-zone spacing of its tie design
+    // and may take a welded-mesh web.
+    if (t.w >= 1) {
+        rec.Set(R::TieSpacingConfined, Whole(t.sw));
+        if (MemberBars.Options.WallMeshOption != 0) DesignWallMeshWeb(i, e, H);
+    }
     return true;
 }
 
@@ -236,7 +274,7 @@ bool ShareForces(std::int32_t i, double fck) {
     C& col = MemberBars.Column;
     const std::int32_t linked = col.Get(C::LinkedMember);
     using Columns = decltype(model::Model.ColumnTable);
-    if ((ColumnRun.ColumnPairOptions & 2) == 0 || e.MaterialNumber == 0 || ColumnRun.ExistingRebarMode < 1 ||
+    if ((ColumnRun.ColumnPairOptions & 2) == 0 || e.MaterialNumber == 0 || model::ResultFiles.ExistingRebarMode < 1 ||
         linked < 1 || linked == i || !Columns::InRange(linked) ||
         linked > rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength ||
         common::Materials.CurrentSteelClass >= 6)
@@ -341,6 +379,13 @@ void DesignColumns(std::int32_t mode) {
         rec.Set(R::ExtraLegsX, std::int16_t{0});
         rec.Set(R::ExtraLegsY, std::int16_t{0});
         rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
+        // 6: a wall-like member within its wall's critical height.
+        if (WallDirectionCode(col) >= 1 && model::ResultFiles.HcrPresent == 1) {
+            const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
+            const WallCriticalHeight hcr = WallCriticalHeightAt(i, position, col.Get(C::BottomStorey));
+            col.Set(C::CriticalHeightMark,
+                    static_cast<std::int8_t>(hcr.Known && hcr.Height - 0.01 > hcr.Level ? 1 : 0));
+        }
         rt::Put(model::ColumnFileNo, i, col);
         rt::Put(model::VerticalRebarFileNo, i, rec);
 

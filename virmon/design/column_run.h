@@ -36,7 +36,6 @@ struct ColumnRunOptions {
     double SpectralAccelerationSds = 0;
     std::int32_t AxialLimitOption = 0;
     std::int32_t UpDownCheckOption = 1;
-    std::int32_t ExistingRebarMode = 0;      // 1 or more: an existing building
     // Shear of members without bars: base strength factor of the concrete
     // class, friction factor of the axial stress, 1.0: seismic shears x R / 2.
     double ShearBaseFactor = 0.01, FrictionFactor = 0.5, WallShearFactorOption = 0;      // 0 switches the up-down bar check off

@@ -13,6 +13,7 @@
 
 #include "model/results/records.h"
 #include "platform/rt/table.h"
+#include "virmon/columns/tie_layout.h"
 
 namespace virmon {
 
@@ -73,6 +74,12 @@ extern MemberBarsState MemberBars;
 
 // The member's column table values (sizes, material, storey levels).
 MemberTableValues MemberTableValuesOf(std::int32_t member);
+
+// The end-zone length (cm) of wall-like member `member` t thick and L long
+// at plan position `position` whose ".COL" record is in MemberBars.Column;
+// with `critical`, longer within the critical height of the position's own
+// ".HCR" record.
+WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double t, double L, bool critical);
 
 // Designs member `member` (column table index); AsX and AsY receive the
 // governing steel area per face (cm²) of the X and Y bar groups.

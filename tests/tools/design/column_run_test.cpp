@@ -10,6 +10,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
@@ -137,7 +138,7 @@ TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
     rt::Put(ColumnFileNo, 1, a);
     rt::Put(ColumnFileNo, 2, b);
     ColumnRun.ColumnPairOptions = 2;
-    ColumnRun.ExistingRebarMode = 1;
+    model::ResultFiles.ExistingRebarMode = 1;
     DesignRuns.ReportRedesignMarker = 1;
     DesignRuns.ColumnRedesignMark = {};
     DesignRuns.ColumnRedesignMark[1] = 1;
@@ -158,7 +159,7 @@ TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
     EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 9), 6);
     EXPECT_EQ(ColumnRunWork.DesignedColumns, 1);
     ColumnRun.ColumnPairOptions = 0;
-    ColumnRun.ExistingRebarMode = 0;
+    model::ResultFiles.ExistingRebarMode = 0;
     DesignRuns.ReportRedesignMarker = 0;
 }
 
@@ -195,6 +196,112 @@ TEST_F(StartupFixture, ColumnWithoutBarsGetsTheShearStressCheck) {
 TEST(TopDownOrder, DescendingNumbersEqualOnesInEntryOrder) {
     EXPECT_EQ(TopDownOrder({1001, 3001, 2001, 3001, 5}), (std::vector<std::int32_t>{2, 4, 3, 1, 5}));
     EXPECT_TRUE(TopDownOrder({}).empty());
+}
+
+// The columns of plan position `position`, by storey from the lowest.
+std::vector<std::int32_t> ColumnsAt(std::int32_t position) {
+    std::vector<std::int32_t> out;
+    const std::int32_t divisor = ColumnStoreyDivisor();
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i)
+        if (Model.ColumnTable[i].Number % divisor == position) out.push_back(i);
+    return out;
+}
+
+TEST_F(StartupFixture, WallColumnsAreMarkedWithinTheirOwnCriticalHeightOnly) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
+    model::WallCriticalHeightRecord hcr;
+    rt::Get(WallCriticalHeightFileNo, 1, hcr);
+    const double height = hcr.Get(model::WallCriticalHeightRecord::CriticalHeight);
+    ASSERT_GT(height, 0);
+    const std::vector<std::int32_t> stack = ColumnsAt(1);
+    ASSERT_GE(stack.size(), 3u);
+    // Every member of the stack counts as a wall along its second side; a
+    // stale mark shows whether the run wrote one.
+    CM col;
+    for (std::int32_t i : stack) {
+        rt::Get(ColumnFileNo, i, col);
+        col.Set(CM::WallDirection, std::int16_t{2});
+        col.Set(CM::CriticalHeightMark, std::uint8_t{7});
+        rt::Put(ColumnFileNo, i, col);
+    }
+    // A wall column on a plan position past the last ".HCR" record.
+    const std::int32_t records = static_cast<std::int32_t>(rt::LOF(WallCriticalHeightFileNo) / 16);
+    const std::int32_t outside = ColumnsAt(2).front();
+    const std::int32_t savedNumber = Model.ColumnTable[outside].Number;
+    Model.ColumnTable[outside].Number =
+        savedNumber / ColumnStoreyDivisor() * ColumnStoreyDivisor() + records + 1;
+    rt::Get(ColumnFileNo, outside, col);
+    col.Set(CM::WallDirection, std::int16_t{1});
+    rt::Put(ColumnFileNo, outside, col);
+    DesignColumns(0);
+    Model.ColumnTable[outside].Number = savedNumber;
+    int inside = 0, above = 0;
+    for (std::int32_t i : stack) {
+        rt::Get(ColumnFileNo, i, col);
+        const std::int32_t storey = col.Get(CM::BottomStorey);
+        const double level = storey >= 1 ? Model.StoreyTable[storey].Level : Model.NodeTable[1].V6;
+        const int expected = height - 0.01 > level ? 1 : 0;
+        EXPECT_EQ(col.Get(CM::CriticalHeightMark), expected) << "column " << i << " at " << level;
+        (expected == 1 ? inside : above) += 1;
+    }
+    EXPECT_GE(inside, 1);
+    EXPECT_GE(above, 1);
+    // It read no record of its own, and takes no height from the member before it.
+    rt::Get(ColumnFileNo, outside, col);
+    EXPECT_EQ(col.Get(CM::CriticalHeightMark), 0);
+}
+
+TEST_F(StartupFixture, WallColumnsKeepTheirEndZoneSpacingAndTakeAMeshWeb) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    const std::int32_t wall = ColumnsAt(1).front();
+    model::ColumnEntry& e = Model.ColumnTable[wall];
+    const model::ColumnEntry saved = e;
+    e.SizeX = 25;
+    e.SizeY = 200;
+    CM col;
+    rt::Get(ColumnFileNo, wall, col);
+    col.Set(CM::WallDirection, std::int16_t{2});
+    rt::Put(ColumnFileNo, wall, col);
+    // One mesh of 7 mm wires at 15 cm both ways, 2.57 cm²/m.
+    model::BarLibraryState& lib = model::BarLibraries;
+    const auto savedCount = lib.MeshCount;
+    const model::MeshEntry savedMesh = lib.MeshLibrary[1];
+    model::MeshEntry& mesh = lib.MeshLibrary[1];
+    mesh = {};
+    mesh.MeshName = "Q257";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 7;
+    mesh.V9 = mesh.V10 = 2.57f;
+    mesh.MeshUsable = 1;
+    lib.MeshCount = 1;
+    const auto savedOption = MemberBars.Options.WallMeshOption;
+    DesignColumns(0);
+    R bars;
+    rt::Get(VerticalRebarFileNo, wall, bars);
+    MemberBars.Options.WallMeshOption = 1;
+    DesignColumns(0);
+    MemberBars.Options.WallMeshOption = savedOption;
+    R meshed;
+    rt::Get(VerticalRebarFileNo, wall, meshed);
+    lib.MeshLibrary[1] = savedMesh;
+    lib.MeshCount = savedCount;
+    e = saved;
+    // Inside the critical height the end zones take ties at 10 cm.
+    EXPECT_EQ(bars.Get(R::TieSpacingConfined), 10);
+    EXPECT_LT(bars.Get(R::WebBarCode), 10000);
+    ASSERT_EQ(meshed.Get(R::WebBarCode), 10001);
+    // The web between the two end zones, in wires of 15 cm plus one.
+    const double web = ColumnRunWork.WallWebLength;
+    ASSERT_GT(web, 20);
+    EXPECT_LT(web, 200);
+    EXPECT_EQ(meshed.Get(R::WebBarCount), static_cast<int>(web / 15) + 1);
+    EXPECT_EQ(meshed.Get(R::TieSpacingConfined), 10);
 }
 
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
