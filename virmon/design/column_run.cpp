@@ -204,10 +204,15 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
         ColumnTieLayout(i, position, check, MemberBars.Column, rec);
     }
 
-    // 11-12: rectangular sections (the plain column table).
-    DesignRectangularColumn(i, e, H, fck, check);
+    // 11-13: rectangular and circular sections (the plain column table).
+    const bool circular = IsCircularColumn(i);
+    if (circular) {
+        DesignCircularColumn(i, H, fck, Mx, My, check);
+    } else {
+        DesignRectangularColumn(i, e, H, fck, check);
+        ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
+    }
     ++ColumnRunWork.DesignedColumns;
-    ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
 
     // 17: insufficiency.
     bool failed = false;
@@ -255,8 +260,9 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
         flags = selection > 0 ? (old & 0x01) : 0;
         if (ColumnRunWork.Insufficient[i] == 1) flags = FlagInsufficient;
     } else {
-        flags = old;
+        flags = circular ? (old & 0x01) : old;
         if (failed) flags |= FlagInsufficient;
+        if (circular && (old & 0x02)) flags |= 0x02;
     }
     if (model::Model.HighDuctility == 1.0f && (old & 0x04)) flags |= 0x04;
     bool limit = false;

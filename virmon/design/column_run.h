@@ -12,6 +12,7 @@
 #include "engineering/design/section_bar_layout.h"
 #include "model/results/records.h"
 #include "platform/rt/table.h"
+#include "virmon/columns/tie_layout.h"
 
 namespace virmon {
 
@@ -115,6 +116,25 @@ void ColumnBarCheck(std::int32_t column);
 // axial force N (t) and moment M (t·m): the count and diameter (mm) start
 // from the values given and come back as the section needs them.
 void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter);
+
+// Whether column `column` stands on a circular plan position.
+bool IsCircularColumn(std::int32_t column);
+
+// The start of a circular column's bar design for outer diameter D and hole
+// diameter `hole` (cm): the radii (a hole within 10 cm of the outer
+// diameter counts as solid), the bar count and the starting bar (mm).
+struct CircularStart {
+    double R = 0, Ri = 0;
+    double Count = 6;
+    double Diameter = 0;
+};
+CircularStart CircularColumnStart(double D, double hole, double barFrom14);
+
+// The design of circular column i (steps of the run after its shear check):
+// its bars for the three design cases, its ties and its steel values, in
+// MemberBars.Rebar. H the height (m), fck the class strength, MxMin and
+// MyMin the moments of the least-axial seismic pairs; `check` the tie layout.
+void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, double MyMin, TieLayout& check);
 
 // Largest tie spacing (cm, at least 5) of the confined end zones of column
 // `column` with longitudinal bars of `barDiameter` mm.

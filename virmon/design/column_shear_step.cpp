@@ -43,7 +43,7 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t, std::int32
     const auto& mat = common::Materials;
     const MemberTableValues table = MemberTableValuesOf(member);
     engineering::ColumnShearInput in;
-    in.Shape = 1;
+    in.Shape = IsCircularColumn(member) ? 2 : 1;
     in.SideB = e.SizeX;
     in.SideH = e.SizeY;
     in.Height = table.TopLevel - table.BottomLevel;

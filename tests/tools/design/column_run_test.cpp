@@ -304,6 +304,71 @@ TEST_F(StartupFixture, WallColumnsKeepTheirEndZoneSpacingAndTakeAMeshWeb) {
     EXPECT_EQ(meshed.Get(R::TieSpacingConfined), 10);
 }
 
+TEST(CircularColumnStart, CountFromThePerimeterDoubledForALargeHole) {
+    struct Case {
+        double D, hole;
+        double Ri, count;
+    } cases[] = {
+        {60, 40, 20, 16},  // 40 + 10 < 60 and Ri 20 > 15: 2 x 4 bars, doubled
+        {60, 55, 0, 8},    // within 10 cm of the outer diameter: solid
+        {60, 30, 15, 8},   // Ri of exactly 15 is not doubled
+        {30, 0, 0, 6},     // 2 x 2 = 4 stays at the least six
+        {100, 0, 0, 14},   // 2 x integer part of 7.85
+    };
+    for (const Case& c : cases) {
+        const CircularStart s = CircularColumnStart(c.D, c.hole, 14);
+        EXPECT_DOUBLE_EQ(s.R, c.D / 2) << c.D;
+        EXPECT_DOUBLE_EQ(s.Ri, c.Ri) << c.D << "/" << c.hole;
+        EXPECT_DOUBLE_EQ(s.Count, c.count) << c.D << "/" << c.hole;
+        EXPECT_DOUBLE_EQ(s.Diameter, 14);
+    }
+}
+
+class ColumnVarietyRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+TEST_F(ColumnVarietyRunTest, HollowCircularColumnGetsOneCircleOfBarsAndCircularTies) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t hollow = 2;
+    ASSERT_TRUE(IsCircularColumn(hollow));
+    ASSERT_FALSE(IsCircularColumn(3));
+    DesignColumns(0);
+    R r;
+    rt::Get(VerticalRebarFileNo, hollow, r);
+    const double n = r.Get(R::MainBarCount), d = r.Get(R::MainBarDiameter);
+    EXPECT_GE(n, 8);
+    EXPECT_GE(d, 14);
+    EXPECT_EQ(r.Get(R::WebBarCount), 0);
+    EXPECT_EQ(r.Get(R::WebBarCode), 0);
+    EXPECT_EQ(r.Get(R::TieLegCode), 1);
+    EXPECT_EQ(r.Get(R::TiePattern), static_cast<int>(ColumnRun.Ties.CircularTieOption));
+    EXPECT_GE(r.Get(R::TieDiameter), ColumnRun.Ties.MinTieDiameter);
+    EXPECT_GT(r.Get(R::TieSpacing), 0);
+    const double As = d * d * n / 127.3;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaX(k)), As - 0.1, 1e-3) << k;
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaY(k)), As - 0.1, 1e-3) << k;
+    }
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, 0);
+    // Over the largest ratio: the class strength and the area of that ratio
+    // on the ring of 60/30 cm, (30² - 15²) x 3.14 = 2119.5 cm².
+    const double saved = MemberBars.Options.ColumnMaxSteelRatio;
+    MemberBars.Options.ColumnMaxSteelRatio = 0.001;
+    DesignColumns(0);
+    MemberBars.Options.ColumnMaxSteelRatio = saved;
+    rt::Get(VerticalRebarFileNo, hollow, r);
+    EXPECT_NEAR(r.Get(R::CaseSteelAreaX(1)), 2119.5 * 0.001 - 0.1, 1e-3);
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, FlagInsufficient);
+    EXPECT_EQ(ColumnRunWork.Insufficient[hollow], 1);
+}
+
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
