@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engineering/design/column_design_forces.h"
+#include "engineering/design/column_shear.h"
 #include "engineering/design/column_ties.h"
 #include "engineering/design/section_bar_layout.h"
 #include "model/results/records.h"
@@ -95,10 +96,20 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode);
 
-// Shear check of a column in design mode (mode 0): the tie demand value
-// (ShearSteelArea of MemberBars.Rebar) and the tie area demand of its
-// ".COL" record, which is read into MemberBars.Column and written back.
+// Shear check of a column whose ".COL" record is read into
+// MemberBars.Column. Design mode (mode 0): the tie demand value
+// (ShearSteelArea of MemberBars.Rebar) and the tie area demand of the
+// record, which is written back. Mode 1 draws the check with the ties of
+// MemberBars.Rebar on the current result picture and writes nothing.
 void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+
+// The shear strength reduction factor of the code table (0.75 when unset).
+double ShearStrengthFactor();
+// The formula line of the drawn shear check.
+std::string ColumnShearFormulaText(bool aci, double forceUnitFactor);
+// Mode 1 of ColumnShearText for column `member` at plan position `position`.
+void DrawColumnShearCheck(std::int32_t member, std::int32_t position, const engineering::ColumnShearInput& in,
+                          const engineering::ShearDemand& v);
 
 // The up-down bar check of columns and wall panels, the top storey first.
 void CheckColumnUpDownBars();

@@ -21,10 +21,9 @@ using R = model::VerticalRebarRecord;
 
 }  // namespace
 
-void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t, std::int32_t mode) {
+void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode) {
     using Columns = decltype(model::Model.ColumnTable);
-    // The drawn formula text (mode 1) belongs to the result sheets.
-    if (mode == 1 || !Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
+    if (!Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[member];
     if (e.SizeX <= 0 && e.SizeY <= 0) return;
     C& col = MemberBars.Column;
@@ -64,6 +63,11 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t, std::int32
     in.WallMinWebRatio = MemberBars.Options.WebSteelRatio;
     in.ConcreteTensionRuleOption = ColumnRun.ConcreteTensionRuleOption;
     in.ConfinementShapeMask = ColumnRun.Ties.ConfinementShapeMask;
+    in.Phi = ShearStrengthFactor();
+    if (mode == 1) {
+        DrawColumnShearCheck(member, number, in, v);
+        return;
+    }
     const engineering::ColumnShearResult r = engineering::ColumnShearDesign(in, v);
 
     ColumnRunWork.SectionArea = r.SectionArea;

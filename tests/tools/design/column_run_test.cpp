@@ -12,12 +12,16 @@
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/filesys.h"
 #include "golden_dump.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
 namespace {
@@ -367,6 +371,58 @@ TEST_F(ColumnVarietyRunTest, HollowCircularColumnGetsOneCircleOfBarsAndCircularT
     EXPECT_NEAR(r.Get(R::CaseSteelAreaX(1)), 2119.5 * 0.001 - 0.1, 1e-3);
     EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, FlagInsufficient);
     EXPECT_EQ(ColumnRunWork.Insufficient[hollow], 1);
+}
+
+TEST_F(StartupFixture, DrawnShearCheckShowsFourLinesAndWritesNothing) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignColumns(0);
+    const std::int32_t column = 1;
+    const std::int32_t number = Model.ColumnTable[column].Number;
+    const std::int32_t storey = number / ColumnStoreyDivisor();
+    const std::int32_t position = number - storey * ColumnStoreyDivisor();
+    rt::Get(VerticalRebarFileNo, column, MemberBars.Rebar);
+    const std::string colBefore = testing_support::ReadFile(data + "/DEMO.COL");
+    const std::string smxBefore = testing_support::ReadFile(data + "/DEMO.SMX");
+    gui::Picture picture{1100, 720};
+    gui::DrawRecorder recorder;
+    picture.AttachRecorder(&recorder);
+    gui::Picture* saved = SheetHost.ResultPictures[0];
+    const std::int32_t savedIndex = SheetHost.ResultPictureIndex;
+    SheetHost.ResultPictures[0] = &picture;
+    SheetHost.ResultPictureIndex = 0;
+    ColumnShearText(column, storey, position, 1);
+    SheetHost.ResultPictures[0] = saved;
+    SheetHost.ResultPictureIndex = savedIndex;
+    picture.AttachRecorder(nullptr);
+    EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.COL"), colBefore);
+    EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.SMX"), smxBefore);
+    const std::vector<gui::DrawRecord> texts = recorder.OfKind(gui::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 4u) << recorder.Dump();
+    const bool aci = common::Materials.DesignCodeIndex == 3;
+    EXPECT_EQ(texts[0].text, ColumnShearFormulaText(aci, model::Options.ForceUnitFactor) + model::Options.ForceUnitText);
+    EXPECT_EQ(texts[1].text.rfind(" fctd=", 0), 0u) << texts[1].text;
+    EXPECT_EQ(texts[2].text.rfind("Vdx=", 0), 0u) << texts[2].text;
+    EXPECT_EQ(texts[3].text.rfind("Vdy=", 0), 0u) << texts[3].text;
+    EXPECT_EQ(texts[0].colour, gui::QBColor(15));
+    for (int k : {2, 3}) {
+        const bool over = texts[static_cast<std::size_t>(k)].text.find(" > ") != std::string::npos;
+        EXPECT_EQ(texts[static_cast<std::size_t>(k)].colour, gui::QBColor(over ? 12 : 11)) << texts[static_cast<std::size_t>(k)].text;
+    }
+    // Rows 6 to 12 at character column 12 of the text grid.
+    for (const gui::DrawRecord& t : texts) {
+        ASSERT_GE(t.coords.size(), 2u);
+        EXPECT_DOUBLE_EQ(t.coords[0], 8 * 12 - 10) << t.text;
+    }
+    EXPECT_LT(texts[0].coords[1], texts[1].coords[1]);
+    EXPECT_LT(texts[2].coords[1], texts[3].coords[1]);
+}
+
+TEST(ColumnShearFormulaText, TheCodeAndTheForceUnitChooseTheText) {
+    EXPECT_NE(ColumnShearFormulaText(true, 1.0).find("Vc=0.53\xB7\xFB" "fc"), std::string::npos);
+    EXPECT_NE(ColumnShearFormulaText(true, 9.81).find("Vc=0.17\xB7\xFB" "fc"), std::string::npos);
+    EXPECT_NE(ColumnShearFormulaText(false, 1.0).find("Vc=0.65\xB7" "fctd\xB7" "Ac"), std::string::npos);
+    EXPECT_EQ(ColumnShearFormulaText(false, 9.81), ColumnShearFormulaText(false, 1.0));
 }
 
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
