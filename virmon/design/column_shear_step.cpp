@@ -9,6 +9,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
@@ -45,6 +46,7 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     in.Shape = IsCircularColumn(member) ? 2 : 1;
     in.SideB = e.SizeX;
     in.SideH = e.SizeY;
+    in.WallSection = WallDirectionCode(col);
     in.Height = table.TopLevel - table.BottomLevel;
     in.GravityAxialForce = rec.Get(R::CaseAxialForceX(1));
     in.SeismicAxialForceX = rec.Get(R::CaseAxialForceX(2));

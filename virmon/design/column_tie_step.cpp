@@ -9,6 +9,7 @@
 #include "engineering/design/column_shear.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "virmon/design/column_run.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/member_bars.h"
@@ -45,6 +46,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     c.SideB = e.SizeX;
     c.SideH = e.SizeY;
     c.LinkedWall = MemberBars.Column.Get(C::PanelLink);
+    c.WallSection = WallDirectionCode(MemberBars.Column);
     c.TieAreaDemand = MemberBars.Column.Get(C::TieAreaDemand);
     c.RigidZoneX = MemberBars.Column.Get(C::RigidZoneX);
     c.RigidZoneY = MemberBars.Column.Get(C::RigidZoneY);
@@ -55,6 +57,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     c.BarCount2 = MemberBars.Rebar.Get(R::WebBarCount);
     engineering::TieOptions o = ColumnRun.Ties;
     o.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    o.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     if (o.LapAnchorageOption == 1.0)
         c.AnchorageLength = common::AnchorageLength(c.WorkBarDiameter / 10, e.MaterialNumber, 1, 0);
     // Within the critical height: the lowest level is the base of the building.
