@@ -3,6 +3,7 @@
 // (tests/fixtures/design); ZOV_UPDATE_GOLDEN=1 rewrites them. Then the
 // run's selection, insufficiency and flag rules on the same project.
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -28,9 +29,9 @@ namespace {
 
 using R = model::VerticalRebarRecord;
 
-std::string DumpColumns() {
+std::string DumpColumns(long long last = 15000) {
     std::ostringstream out;
-    const long long n = std::min<long long>(rt::LOF(VerticalRebarFileNo) / 300, Model.ColumnCount);
+    const long long n = std::min({rt::LOF(VerticalRebarFileNo) / 300, static_cast<long long>(Model.ColumnCount), last});
     R r;
     for (int i = 1; i <= n; ++i) {
         rt::Get(VerticalRebarFileNo, i, r);
@@ -336,6 +337,17 @@ protected:
         return s;
     }
 };
+
+// The wall-like column within its critical height, the hollow circular
+// column and an ordinary one beside them, of the column variety after mask 4.
+TEST_F(ColumnVarietyRunTest, ColumnRecordsMatchTheirGoldenDump) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    Compare("variety.SMX.txt", DumpColumns(3));
+}
 
 TEST_F(ColumnVarietyRunTest, HollowCircularColumnGetsOneCircleOfBarsAndCircularTies) {
     gui::DialogResponder responder;
