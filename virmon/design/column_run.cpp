@@ -182,6 +182,21 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
 
 namespace {
 
+// Whether ".SWL" record `panel` (0 none) belongs to a panel whose beam's
+// material has steel class 6.
+bool LinkedToUnreinforcedWall(std::int32_t panel) {
+    if (panel < 1 || !rt::Files.IsOpen(model::PanelFileNo) ||
+        panel > rt::LOF(model::PanelFileNo) / static_cast<long long>(C::Size))
+        return false;
+    C wall;
+    rt::Get(model::PanelFileNo, panel, wall);
+    const std::int32_t beam = wall.Get(C::PanelLink);
+    using Beams = decltype(model::Model.BeamTable);
+    if (!Beams::InRange(beam)) return false;
+    const std::int32_t m = model::Model.BeamTable[beam].MaterialNumber;
+    return m >= 0 && m <= 10 && common::Materials.MaterialTable[m].SteelClass == 6.0f;
+}
+
 // Steps 9 to 18 for column i, whose records are in MemberBars.
 void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::int32_t old, double fck) {
     const model::ColumnEntry& e = model::Model.ColumnTable[i];
@@ -214,7 +229,12 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
     }
     ++ColumnRunWork.DesignedColumns;
 
-    // 17: insufficiency.
+    // 17: a column linked to a wall panel of a material without bars
+    // (steel class 6) takes plain ties at 15 cm.
+    if (LinkedToUnreinforcedWall(MemberBars.Column.Get(C::PanelLink))) {
+        rec.Set(R::TieSpacing, std::int16_t{15});
+        rec.Set(R::TieSpacingConfined, std::int16_t{0});
+    }
     bool failed = false;
     if (steel < 6) {
         if (mode == 0) ColumnRunWork.Insufficient[i] = 0;

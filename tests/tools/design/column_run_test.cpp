@@ -437,6 +437,42 @@ TEST(ColumnShearFormulaText, TheCodeAndTheForceUnitChooseTheText) {
     EXPECT_EQ(ColumnShearFormulaText(false, 9.81), ColumnShearFormulaText(false, 1.0));
 }
 
+TEST_F(StartupFixture, ColumnLinkedToAnUnreinforcedWallTakesPlainTies) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    ASSERT_GE(rt::LOF(PanelFileNo) / CM::Size, 1);
+    CM wall, col;
+    rt::Get(PanelFileNo, 1, wall);
+    const CM savedWall = wall;
+    const std::int32_t beam = 1;
+    wall.Set(CM::PanelLink, static_cast<std::int16_t>(beam));
+    rt::Put(PanelFileNo, 1, wall);
+    rt::Get(ColumnFileNo, 1, col);
+    col.Set(CM::PanelLink, std::int16_t{1});
+    rt::Put(ColumnFileNo, 1, col);
+    // A material of masonry-like steel class 6 for the panel's beam.
+    const std::uint8_t savedMaterial = Model.BeamTable[beam].MaterialNumber;
+    const common::MaterialEntry savedEntry = common::Materials.MaterialTable[10];
+    common::Materials.MaterialTable[10].SteelClass = 6;
+    Model.BeamTable[beam].MaterialNumber = 10;
+    DesignColumns(0);
+    R masonry;
+    rt::Get(VerticalRebarFileNo, 1, masonry);
+    // A reinforced-concrete wall leaves the designed ties.
+    common::Materials.MaterialTable[10].SteelClass = 4;
+    DesignColumns(0);
+    R concrete;
+    rt::Get(VerticalRebarFileNo, 1, concrete);
+    common::Materials.MaterialTable[10] = savedEntry;
+    Model.BeamTable[beam].MaterialNumber = savedMaterial;
+    rt::Put(PanelFileNo, 1, savedWall);
+    EXPECT_EQ(masonry.Get(R::TieSpacing), 15);
+    EXPECT_EQ(masonry.Get(R::TieSpacingConfined), 0);
+    EXPECT_GT(masonry.Get(R::TieDiameter), 0);
+    EXPECT_NE(concrete.Get(R::TieSpacing), 15);
+}
+
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
