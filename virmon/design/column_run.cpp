@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -197,8 +198,9 @@ bool LinkedToUnreinforcedWall(std::int32_t panel) {
     return m >= 0 && m <= 10 && common::Materials.MaterialTable[m].SteelClass == 6.0f;
 }
 
-// Steps 9 to 18 for column i, whose records are in MemberBars.
-void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::int32_t old, double fck) {
+// Steps 9 to 18 for column i, whose records are in MemberBars; returns the
+// wall flag of its tie design.
+std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::int32_t old, double fck) {
     const model::ColumnEntry& e = model::Model.ColumnTable[i];
     R& rec = MemberBars.Rebar;
     // 9: the least-axial seismic forces.
@@ -291,11 +293,12 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
     rec.Set(R::CheckFlags, static_cast<std::int16_t>(flags));
     rec.Set(R::CopyMark, std::int16_t{0});
     rt::Put(model::VerticalRebarFileNo, i, rec);
+    return check.Wall;
 }
 
-// Step 19: shares the forces of column i with its linked member. Returns
-// true when the column is to be designed again.
-bool ShareForces(std::int32_t i, double fck) {
+// Step 19: shares the forces of column i (wall flag `wall`) with its linked
+// member. Returns true when the column is to be designed again.
+bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
     const model::ColumnEntry& e = model::Model.ColumnTable[i];
     C& col = MemberBars.Column;
     const std::int32_t linked = col.Get(C::LinkedMember);
@@ -314,7 +317,7 @@ bool ShareForces(std::int32_t i, double fck) {
     double N2 = lateral + r * Q + G;
     if (ColumnRun.VerticalSeismicOption == 1) N2 += 0.3 * (2.0 / 3.0 * ColumnRun.SpectralAccelerationSds * G);
     if (ColumnRun.VerticalSeismicOption == 2) N2 += 0.3 * col.Get(C::AxialForce, 20);
-    const double lambda = ColumnRun.Ties.ModernSeismicCode == 1 ? 0.4 : 0.5;
+    const double lambda = ColumnRun.Ties.ModernSeismicCode == 1 ? (wall > 0 ? 0.35 : 0.4) : 0.5;
     double Nd = N1 / 0.6;
     if (ColumnRun.AxialLimitOption > 0 && N2 / lambda > Nd) Nd = N2 / lambda;
     // 19.2: the factors.
@@ -330,7 +333,11 @@ bool ShareForces(std::int32_t i, double fck) {
     C other;
     rt::Get(model::ColumnFileNo, linked, other);
     const model::ColumnEntry& le = model::Model.ColumnTable[linked];
-    const double linkedArea = static_cast<double>(le.SizeX) * le.SizeY;
+    double linkedArea = static_cast<double>(le.SizeX) * le.SizeY;
+    if (IsCircularColumn(linked)) {
+        const CircularStart ring = CircularColumnStart(le.SizeX, le.SizeY, 0);
+        linkedArea = (ring.R * ring.R - ring.Ri * ring.Ri) * std::numbers::pi;
+    }
     if (std::abs(col.Get(C::AxialForce, 9)) + std::abs(col.Get(C::AxialForce, 11)) > 0 && linkedWall >= 1 &&
         linkedArea > area)
         r3 = 0;
@@ -400,11 +407,13 @@ void DesignColumns(std::int32_t mode) {
         ColumnRunWork.ColumnInWork = i;
         const std::int32_t old = rec.Get(R::CheckFlags);
 
-        // 5: a clean tie state.
-        col.Set(C::TieAreaDemand, 0.0f);
-        rec.Set(R::ExtraLegsX, std::int16_t{0});
-        rec.Set(R::ExtraLegsY, std::int16_t{0});
-        rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
+        // 5: a clean tie state for a rectangular column that is not a wall.
+        if (!IsCircularColumn(i) && WallDirectionCode(col) == 0) {
+            col.Set(C::TieAreaDemand, 0.0f);
+            rec.Set(R::ExtraLegsX, std::int16_t{0});
+            rec.Set(R::ExtraLegsY, std::int16_t{0});
+            rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
+        }
         // 6: a wall-like member within its wall's critical height.
         if (WallDirectionCode(col) >= 1 && model::ResultFiles.HcrPresent == 1) {
             const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
@@ -431,8 +440,8 @@ void DesignColumns(std::int32_t mode) {
 
         // 9-19: a column is designed at most three times while it shares forces.
         for (int designs = 1;; ++designs) {
-            DesignPass(i, mode, selection, old, fck);
-            if (!ShareForces(i, fck) || designs >= 3) break;
+            const std::int32_t wall = DesignPass(i, mode, selection, old, fck);
+            if (!ShareForces(i, fck, wall) || designs >= 3) break;
             ColumnRunWork.Insufficient[i] = 0;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -471,6 +472,44 @@ TEST_F(StartupFixture, ColumnLinkedToAnUnreinforcedWallTakesPlainTies) {
     EXPECT_EQ(masonry.Get(R::TieSpacingConfined), 0);
     EXPECT_GT(masonry.Get(R::TieDiameter), 0);
     EXPECT_NE(concrete.Get(R::TieSpacing), 15);
+}
+
+TEST_F(ColumnVarietyRunTest, ALinkedCircularColumnSharesByItsRingArea) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    const std::int32_t column = 3, ring = 2;
+    ASSERT_TRUE(IsCircularColumn(ring));
+    for (std::uint8_t m = 1; m <= 20 && Model.ColumnTable[column].MaterialNumber == 0; ++m) {
+        common::SetElementMaterial(m);
+        if (common::Materials.CurrentSteelClass >= 1 && common::Materials.CurrentSteelClass < 6)
+            Model.ColumnTable[column].MaterialNumber = m;
+    }
+    ASSERT_NE(Model.ColumnTable[column].MaterialNumber, 0);
+    CM a, b;
+    rt::Get(ColumnFileNo, column, a);
+    rt::Get(ColumnFileNo, ring, b);
+    a.Set(CM::LinkedMember, static_cast<std::int16_t>(ring));
+    a.Set(CM::AxialForce, 9, 12.0f);
+    for (int k : {9, 10, 11, 12}) b.Set(CM::AxialForce, k, 0.0f);
+    rt::Put(ColumnFileNo, column, a);
+    rt::Put(ColumnFileNo, ring, b);
+    ColumnRun.ColumnPairOptions = 2;
+    model::ResultFiles.ExistingRebarMode = 1;
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[column] = 1;
+    DesignColumns(0);
+    ColumnRun.ColumnPairOptions = 0;
+    model::ResultFiles.ExistingRebarMode = 0;
+    DesignRuns.ReportRedesignMarker = 0;
+    rt::Get(ColumnFileNo, column, a);
+    rt::Get(ColumnFileNo, ring, b);
+    // The ring of 60/30 cm has (30² - 15²) x pi = 2120.6 cm².
+    const double A = static_cast<double>(Model.ColumnTable[column].SizeX) * Model.ColumnTable[column].SizeY;
+    const double alpha = A / (A + 675 * std::numbers::pi);
+    EXPECT_NEAR(a.Get(CM::AxialForce, 9), 12 * alpha, 1e-4);
+    EXPECT_NEAR(b.Get(CM::AxialForce, 9), 12 * (1 - alpha), 1e-4);
 }
 
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
