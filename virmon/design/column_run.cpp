@@ -16,6 +16,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
@@ -23,6 +24,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/report/report_window.h"
 
 namespace virmon {
 
@@ -398,6 +400,11 @@ void DesignColumns(std::int32_t mode) {
     C& col = MemberBars.Column;
     R& rec = MemberBars.Rebar;
     for (std::int32_t i = 1; i <= count && i <= records; ++i) {
+        // 3: the report window's progress bar, once per column.
+        if (ReportWindow* report = OpenReportWindow()) {
+            report->PrgBar1.SetValue(static_cast<double>(i) / count);
+            gui::DoEvents();
+        }
         if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
         const model::ColumnEntry& e = model::Model.ColumnTable[i];
         if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;

@@ -23,6 +23,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/report/report_window.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
@@ -510,6 +511,20 @@ TEST_F(ColumnVarietyRunTest, ALinkedCircularColumnSharesByItsRingArea) {
     const double alpha = A / (A + 675 * std::numbers::pi);
     EXPECT_NEAR(a.Get(CM::AxialForce, 9), 12 * alpha, 1e-4);
     EXPECT_NEAR(b.Get(CM::AxialForce, 9), 12 * (1 - alpha), 1e-4);
+}
+
+TEST_F(StartupFixture, RunMovesTheReportWindowsProgressBarToTheEnd) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ReportWindow& report = LoadedReportWindow();
+    report.PrgBar1.SetValue(0);
+    DesignColumns(0);
+    EXPECT_DOUBLE_EQ(report.PrgBar1.Value(), 1.0);
+    CloseReportWindow();
+    ASSERT_EQ(OpenReportWindow(), nullptr);
+    // Without the window the run goes on as before.
+    DesignColumns(0);
+    EXPECT_GT(ColumnRunWork.DesignedColumns, 0);
 }
 
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
