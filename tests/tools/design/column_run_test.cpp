@@ -527,6 +527,50 @@ TEST_F(StartupFixture, RunMovesTheReportWindowsProgressBarToTheEnd) {
     EXPECT_GT(ColumnRunWork.DesignedColumns, 0);
 }
 
+class ExistingBuildingRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        return s;
+    }
+};
+
+// The existing building's own mode lets a column of tested concrete share
+// its seismic axial forces with its linked member.
+TEST_F(ExistingBuildingRunTest, ProjectModeTurnsForceSharingOn) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    using CM = model::VerticalMemberRecord;
+    const std::uint8_t savedMaterial = Model.ColumnTable[1].MaterialNumber;
+    if (Model.ColumnTable[1].MaterialNumber == 0) Model.ColumnTable[1].MaterialNumber = 1;
+    common::SetElementMaterial(Model.ColumnTable[1].MaterialNumber);
+    ASSERT_LT(common::Materials.CurrentSteelClass, 6);
+    CM a, b;
+    rt::Get(ColumnFileNo, 1, a);
+    rt::Get(ColumnFileNo, 2, b);
+    a.Set(CM::LinkedMember, std::int16_t{2});
+    a.Set(CM::ForceShareState, std::int16_t{0});
+    b.Set(CM::ForceShareState, std::int16_t{0});
+    a.Set(CM::AxialForce, 9, 12.0f);
+    for (int k : {9, 10, 11, 12}) b.Set(CM::AxialForce, k, 0.0f);
+    rt::Put(ColumnFileNo, 1, a);
+    rt::Put(ColumnFileNo, 2, b);
+    ColumnRun.ColumnPairOptions = 2;
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[1] = 1;
+    DesignColumns(0);
+    ColumnRun.ColumnPairOptions = 0;
+    DesignRuns.ReportRedesignMarker = 0;
+    Model.ColumnTable[1].MaterialNumber = savedMaterial;
+    rt::Get(ColumnFileNo, 1, a);
+    EXPECT_EQ(a.Get(CM::ForceShareState), 1);
+    EXPECT_LT(a.Get(CM::AxialForce, 9), 12.0f);
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 2);
+}
+
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
