@@ -176,6 +176,42 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
     return r;
 }
 
+ColumnShearResistance ColumnShearResistanceOf(const ColumnShearResistanceInput& in) {
+    ColumnShearResistance r;
+    const double Ac = in.Ac;
+    if (in.Aci) {
+        r.Fcd = in.fck;
+        r.r = std::sqrt(std::max(in.ClassValue, 0.0));
+        r.Fyd = in.fyk;
+        const double Nu = in.DeadFactor * in.N1 + in.LiveFactor * in.N2;
+        r.Vc = Ac > 0 ? 0.5376 * r.r * Ac / 1000 * (1 + Nu / Ac / 0.14) : 0;
+        r.Vmax = Ac * 2.2 * r.r / 1000;
+    } else {
+        r.Fcd = in.ConcreteFactor > 0 ? in.fck / in.ConcreteFactor : in.fck;
+        r.r = in.TensionFactor > 0 ? 1.106 * std::sqrt(std::max(in.fck, 0.0)) / in.TensionFactor : 0;
+        r.Fyd = in.SteelFactor > 0 ? in.fyk / in.SteelFactor : in.fyk;
+        r.Vc = 0.65 * r.r * Ac / 1000;
+        r.Vmax = 0.22 * Ac * r.Fcd / 1000;
+    }
+    double s = in.TieSpacing > in.ConfinedSpacing && in.ConfinedSpacing > 0 ? in.ConfinedSpacing : in.TieSpacing;
+    if (s == 0) s = 25;
+    r.Spacing = s;
+    const double d = in.TieDiameter;
+    const double AswX = in.LegsX * 0.00785 * d * d, AswY = in.LegsY * 0.00785 * d * d;
+    const double VwX = AswX * in.DimX * r.Fyd / s / 1000, VwY = AswY * in.DimY * r.Fyd / s / 1000;
+    if (in.Aci) {
+        r.Vrx = in.Phi * (r.Vc + VwX);
+        r.Vry = in.Phi * (r.Vc + VwY);
+    } else {
+        const double k = in.Wall + in.PanelEndCount != 0 ? 1.0 : 0.8;
+        r.Vrx = k * r.Vc + VwX;
+        r.Vry = k * r.Vc + VwY;
+    }
+    r.Vrx = std::min(r.Vrx, r.Vmax);
+    r.Vry = std::min(r.Vry, r.Vmax);
+    return r;
+}
+
 NonRcShear NonRcShearStress(const CaseValues& shearX, const CaseValues& shearY, double N1, double N2, double A,
                             double fx, double fy, double tau0, double deadFactor, double liveFactor,
                             double frictionFactor) {

@@ -52,6 +52,34 @@ struct ColumnShearResult {
 // The design modes of the column shear check (no text).
 ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDemand& v);
 
+// The shear resistance of a column with its ties, as the drawn shear check
+// shows it (forces in t, sides in cm, strengths in kg/cm²).
+struct ColumnShearResistanceInput {
+    bool Aci = false;                 // ACI 318
+    double fck = 0;                   // class strength
+    double ClassValue = 0;            // the class table value (ACI: its root is shown)
+    double fyk = 0;                   // tie steel strength
+    double SteelFactor = 1.15, ConcreteFactor = 1.5, TensionFactor = 1.5;
+    double Phi = 0.75;
+    double DeadFactor = 1.4, LiveFactor = 1.6;
+    double N1 = 0, N2 = 0;            // axial forces of the dead and live cases, t
+    double Ac = 0;                    // cm²
+    double TieSpacing = 0, ConfinedSpacing = 0;  // cm
+    double TieDiameter = 0;           // mm
+    double LegsX = 2, LegsY = 2;
+    double DimX = 0, DimY = 0;        // cm
+    std::int32_t Wall = 0, PanelEndCount = 0;
+};
+
+struct ColumnShearResistance {
+    double r = 0;                     // ACI: root of the class value; else fctd
+    double Vc = 0, Vmax = 0;          // t
+    double Vrx = 0, Vry = 0;          // t, at most Vmax
+    double Fcd = 0, Fyd = 0;
+    double Spacing = 0;               // cm, the spacing the ties count with
+};
+ColumnShearResistance ColumnShearResistanceOf(const ColumnShearResistanceInput& in);
+
 // Shear of a member without bars (steel classes 6 to 10): gravity and
 // seismic shears of both directions, the governing one and the allowable
 // friction-type shear stress. A the horizontal section area (cm²).

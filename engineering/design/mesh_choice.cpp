@@ -57,4 +57,16 @@ void ChooseMesh(double AX, double AY, std::int32_t& countX, double& diameterX, d
     spacingY = s2;
 }
 
+MeshWebAreas WallMeshWebAreas(double horizontal, double vertical, double Amin, double f) {
+    if (f <= 0) f = 1;
+    MeshWebAreas a{horizontal, vertical};
+    if (f * a.Horizontal < Amin)
+        a.Horizontal = Amin / f;
+    else if (a.Horizontal > Amin)
+        a.Horizontal /= f;
+    if (f * a.Vertical < Amin) a.Vertical = Amin / f;
+    return a;
+}
+
 }  // namespace engineering
+

@@ -15,4 +15,12 @@ void ChooseMesh(double AX, double AY, std::int32_t& countX, double& diameterX, d
                 std::int32_t& countY, double& diameterY, double& spacingY, std::int32_t& row,
                 std::int32_t orientations, std::int32_t allowStrip);
 
+// Required mesh areas (cm²/m) of a wall web from the horizontal and vertical
+// demands, the web minimum Amin and the bar-to-mesh strength ratio f: a
+// demand whose mesh share stays below the minimum takes Amin / f.
+struct MeshWebAreas {
+    double Horizontal = 0, Vertical = 0;
+};
+MeshWebAreas WallMeshWebAreas(double horizontal, double vertical, double Amin, double f);
+
 }  // namespace engineering

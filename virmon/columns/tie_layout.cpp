@@ -36,6 +36,26 @@ int SectionType(long position) { return position >= 1 && position <= 10001 ? Mod
 
 }  // namespace
 
+WallCriticalHeight WallCriticalHeightAt(std::int32_t column, long position, int storey) {
+    WallCriticalHeight c;
+    if (model::ResultFiles.HcrPresent == 0 || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) || position < 1 ||
+        position * 16LL >
+            rt::LOF(model::WallCriticalHeightFileNo))
+        return c;
+    model::WallCriticalHeightRecord hcr;
+    try {
+        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+    } catch (const rt::VbError&) {
+        return c;
+    }
+    c.Known = true;
+    c.Height = hcr.Get(model::WallCriticalHeightRecord::CriticalHeight);
+    c.Level = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
+    if (storey > 0 && storey <= 99) c.Level = Model.StoreyTable[storey].Level;
+    c.Level -= MemberDirectionFactor(column);
+    return c;
+}
+
 WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double b, double h) {
     const ColumnTieOptionValues o = ColumnTieOptions();
     WallEndZone zone;
@@ -43,18 +63,10 @@ WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double
     lu = o.EndZoneLength;
     if (o.FactorB * b > lu) lu = o.FactorB * b;
     if (o.FactorD * h > lu) lu = o.FactorD * h;
-    if (model::ResultFiles.HcrPresent == 0 || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) || position < 1) return zone;
-    model::WallCriticalHeightRecord hcr;
-    try {
-        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
-    } catch (const rt::VbError&) {
-        hcr = model::WallCriticalHeightRecord{};
-    }
-    zone.HeightKnown = true;
-    double z = Model.NodeTable[std::clamp<long>(position, 1, 10001)].V6;
-    if (storey > 0 && storey <= 99) z = Model.StoreyTable[storey].Level;
-    z -= MemberDirectionFactor(column);
-    if (static_cast<float>(z) < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
+    const WallCriticalHeight hcr = WallCriticalHeightAt(column, position, storey);
+    zone.HeightKnown =
+        model::ResultFiles.HcrPresent != 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) && position >= 1;
+    if (hcr.Known && static_cast<float>(hcr.Level) < static_cast<float>(hcr.Height)) {
         zone.Inside = true;
         if (o.CriticalB * b > lu) lu = o.CriticalB * b;
         if (o.CriticalD * h > lu) lu = o.CriticalD * h;

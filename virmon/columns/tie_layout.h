@@ -30,12 +30,22 @@ struct TieLayout {
 void ColumnTieLayout(std::int32_t column, std::int32_t position, TieLayout& layout, const model::VerticalMemberRecord& member,
                      model::VerticalRebarRecord& rebar);
 
+// The wall critical height (m above the base) of plan position `position`
+// from its own ".HCR" record, and the level (m above the base) of the member
+// standing on `storey`. A position without a record of its own has none.
+struct WallCriticalHeight {
+    bool Known = false;
+    double Height = 0;
+    double Level = 0;
+};
+WallCriticalHeight WallCriticalHeightAt(std::int32_t column, long position, int storey);
+
 // The end-zone length (cm) of a wall b thick and h long at `position`
 // standing on `storey`: the least length, raised to the options' shares of
 // b and h, and further inside the critical height of ".HCR".
 struct WallEndZone {
     double Length = 0;
-    bool HeightKnown = false;  // ".HCR" gave the wall's critical height
+    bool HeightKnown = false;  // the project has ".HCR" critical heights
     bool Inside = false;       // the storey lies inside it
 };
 WallEndZone WallEndZoneOf(std::int32_t column, long position, int storey, double b, double h);

@@ -1,12 +1,19 @@
 // The longitudinal bars of a circular column with the project's materials,
-// bar table and bar design options.
+// bar table and bar design options, and the design of a circular column of
+// the column run: its bars for the gravity, seismic and least-axial seismic
+// cases, its ties and its steel ratio.
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/circular_column.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
@@ -38,4 +45,124 @@ void CircularColumnBars(double R, double Ri, double N, double M, double& count, 
     diameter = d.Diameter;
 }
 
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+}  // namespace
+
+bool IsCircularColumn(std::int32_t column) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(column)) return false;
+    const std::int32_t number = model::Model.ColumnTable[column].Number;
+    const std::int32_t position = number - number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
+    return position >= 1 && position <= 10001 && model::Model.NodeTable[position].Kind == 2;
+}
+
+CircularStart CircularColumnStart(double D, double hole, double barFrom14) {
+    CircularStart s;
+    s.R = D / 2;
+    s.Ri = hole + 10 < D && hole > 0 ? hole / 2 : 0;
+    s.Diameter = barFrom14;
+    s.Count = std::max(6.0, 2 * std::floor(D * std::numbers::pi / 40));
+    if (s.Ri > 15) s.Count *= 2;
+    return s;
+}
+
+void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, double MyMin, TieLayout& check) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[i];
+    R& rec = MemberBars.Rebar;
+    const C& col = MemberBars.Column;
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const auto& lib = model::BarLibraries;
+    const std::int32_t row14 = std::clamp(static_cast<std::int32_t>(std::nearbyint(lib.BarGroupFrom14[3])), 1, 13);
+    CircularStart s = CircularColumnStart(e.SizeX, e.SizeY, lib.BarTable[3][row14]);
+    // The moment factors of the two directions.
+    double mx = rec.Get(R::BetaX), my = rec.Get(R::BetaY);
+    if (ColumnRunWork.StrongColumnRedesign == 1) {
+        mx *= col.Get(C::StrongColumnCheck1);
+        my *= col.Get(C::StrongColumnCheck2);
+    }
+    mx *= ColumnRunWork.ColumnMomentFactor;
+    my *= ColumnRunWork.ColumnMomentFactor;
+    // The face moments of the six design cases, on a copy of the record.
+    double M[7] = {};
+    for (std::int32_t k = 1; k <= 6; ++k) {
+        C face = col;
+        std::string text;
+        RigidZoneMoments(face, rec, k, M[k], text, e.BehaviourFactor, 0);
+    }
+    // Gravity.
+    double Mx = std::hypot(M[1] * my, rec.Get(R::CaseMajorMomentX(1)) * mx);
+    double My = std::hypot(M[3] * mx, rec.Get(R::CaseMajorMomentY(1)) * my);
+    CircularColumnBars(s.R, s.Ri, rec.Get(R::CaseAxialForceX(1)), std::max(Mx, My), s.Count, s.Diameter);
+    // Seismic, each moment at least the strong-column moment of its direction.
+    Mx = std::max(std::hypot(M[2] * my, rec.Get(R::CaseMajorMomentX(2)) * mx),
+                  std::abs(static_cast<double>(rec.Get(R::StrongColumnMomentX))));
+    My = std::max(std::hypot(M[4] * mx, rec.Get(R::CaseMajorMomentY(2)) * my),
+                  std::abs(static_cast<double>(rec.Get(R::StrongColumnMomentY))));
+    if (Mx > My)
+        CircularColumnBars(s.R, s.Ri, rec.Get(R::CaseAxialForceX(2)), Mx, s.Count, s.Diameter);
+    else
+        CircularColumnBars(s.R, s.Ri, rec.Get(R::CaseAxialForceY(2)), My, s.Count, s.Diameter);
+    // Least-axial seismic, for a column without a linked wall.
+    if (col.Get(C::PanelLink) == 0) {
+        const double Nx = ColumnRunWork.SeismicMinAxialForceX, Ny = ColumnRunWork.SeismicMinAxialForceY;
+        const double fx = Nx >= 0 ? mx : 1, fy = Nx >= 0 ? my : 1;
+        Mx = std::hypot(M[5] * fy, MxMin * fx);
+        My = std::hypot(M[6] * fx, MyMin * fy);
+        if (std::abs(Ny) > std::abs(Nx))
+            CircularColumnBars(s.R, s.Ri, Nx, Mx, s.Count, s.Diameter);
+        else
+            CircularColumnBars(s.R, s.Ri, Ny, My, s.Count, s.Diameter);
+    }
+    ColumnRunWork.WorkBarDiameter = s.Diameter;
+    ColumnRunWork.SectionArea = (s.R * s.R - s.Ri * s.Ri) * 3.14;
+
+    auto whole = [](double v) { return static_cast<std::int16_t>(std::nearbyint(v)); };
+    if (steel >= 6) {
+        for (auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode, R::TieDiameter,
+                       R::TieSpacing, R::TieSpacingConfined})
+            rec.Set(f, std::int16_t{0});
+        return;
+    }
+    engineering::TieDesign t;
+    t.Vd = rec.Get(R::ShearSteelArea);
+    t.H = H;
+    t.dL = s.Diameter;
+    t.w = 0;
+    t.bmin = 0;
+    t.mode = 1;
+    t.g = check.MainLegLength;
+    t.h = check.EndZoneLegLength;
+    t.sw = check.EndZoneSpacing;
+    t.m = check.LongSide;
+    ColumnDesignStep(i, t);
+    const double area = ColumnRunWork.SectionArea;
+    double As = s.Diameter * s.Diameter * s.Count / 127.3;
+    const double maxRatio = MemberBars.Options.ColumnMaxSteelRatio;
+    double concrete = fck / common::MaterialFactor(3);
+    if (As / area > maxRatio || s.Count >= 1000) {
+        concrete = fck;
+        As = area * maxRatio;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        rec.Set(R::CaseConcreteValueX(k), concrete);
+        rec.Set(R::CaseConcreteValueY(k), concrete);
+        rec.Set(R::CaseSteelAreaX(k), As - 0.1);
+        rec.Set(R::CaseSteelAreaY(k), As - 0.1);
+    }
+    rec.Set(R::MainBarCount, whole(std::min(s.Count, 32767.0)));
+    rec.Set(R::MainBarDiameter, whole(s.Diameter));
+    rec.Set(R::WebBarCount, std::int16_t{0});
+    rec.Set(R::WebBarCode, std::int16_t{0});
+    rec.Set(R::TieLegCode, std::int16_t{1});
+    rec.Set(R::TiePattern, static_cast<std::int16_t>(ColumnRun.Ties.CircularTieOption));
+    rec.Set(R::TieDiameter, whole(t.TieDiameter));
+    rec.Set(R::TieSpacing, whole(t.MiddleSpacing));
+    rec.Set(R::TieSpacingConfined, whole(t.ConfinedSpacing));
+}
+
 }  // namespace virmon
+

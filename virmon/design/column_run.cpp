@@ -5,21 +5,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "engineering/design/column_shear.h"
+#include "engineering/design/mesh_choice.h"
+#include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/polygon_column_design.h"
+#include "virmon/report/report_window.h"
 
 namespace virmon {
 
@@ -43,6 +49,33 @@ void SetConcreteValues(R& rec, double v) {
 }
 
 std::int16_t Whole(double v) { return static_cast<std::int16_t>(std::nearbyint(v)); }
+
+// The welded-mesh web of wall-like column i between its end zones: the
+// horizontal area from the shear demand, the vertical one from the first
+// direction's steel area, both at least the web minimum.
+void DesignWallMeshWeb(std::int32_t i, const model::ColumnEntry& e, double H) {
+    R& rec = MemberBars.Rebar;
+    const VerticalDesignOptions& o = MemberBars.Options;
+    const auto& strengths = common::Materials.SteelClassStrength;
+    const double meshStrength = strengths[std::clamp(o.MeshSteelClass, 0, 10)];
+    const double f = meshStrength > 0 ? strengths[std::clamp(o.BarSteelClass, 0, 10)] / meshStrength : 1.0;
+    const double t = std::min(e.SizeX, e.SizeY), L = std::max(e.SizeX, e.SizeY);
+    const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
+    const double zone = DesignWallEndZone(i, position, t, L, model::ResultFiles.HcrPresent >= 1).Length;
+    const double web = std::max((L - 2 * zone) / 100, 0.2);
+    ColumnRunWork.WallWebLength = web * 100;
+    const engineering::MeshWebAreas a = engineering::WallMeshWebAreas(
+        rec.Get(R::ShearSteelArea) * 0.5 / H,
+        (e.SizeX > e.SizeY ? rec.Get(R::CaseSteelAreaY(1)) : rec.Get(R::CaseSteelAreaX(1))) / web,
+        o.WebSteelRatio * 50 * t, f);
+    engineering::SectionDesign.SteelRatioFactor = f;
+    std::int32_t c1 = 0, c2 = 0, row = 0;
+    double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
+    engineering::ChooseMesh(a.Vertical, a.Horizontal, c1, d1, s1, c2, d2, s2, row, 1, 1);
+    if (row < 1 || s1 <= 0) return;
+    rec.Set(R::WebBarCode, static_cast<std::int16_t>(10000 + row));
+    rec.Set(R::WebBarCount, static_cast<std::int16_t>((static_cast<std::int32_t>(web * 100 / s1) + 1) * c1));
+}
 
 // Steps 12.1-12.9 of a rectangular column: bars, ties, cross ties and the
 // steel-ratio test. Returns false for a section without bars.
@@ -136,8 +169,16 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
     const double d1 = rec.Get(R::MainBarDiameter), d2 = rec.Get(R::WebBarCode);
     const double rho = (d1 * d1 * rec.Get(R::MainBarCount) + d2 * d2 * rec.Get(R::WebBarCount)) * 0.0157 /
                        (static_cast<double>(e.SizeX) * e.SizeY);
-    if (static_cast<float>(rho) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio))
+    if (static_cast<float>(rho) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio)) {
         SetConcreteValues(rec, fck);
+        return true;
+    }
+    // 12.9: a wall-like column keeps the end-zone spacing of its tie design
+    // and may take a welded-mesh web.
+    if (t.w >= 1) {
+        rec.Set(R::TieSpacingConfined, Whole(t.sw));
+        if (MemberBars.Options.WallMeshOption != 0) DesignWallMeshWeb(i, e, H);
+    }
     return true;
 }
 
@@ -145,8 +186,24 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
 
 namespace {
 
-// Steps 9 to 18 for column i, whose records are in MemberBars.
-void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::int32_t old, double fck) {
+// Whether ".SWL" record `panel` (0 none) belongs to a panel whose beam's
+// material has steel class 6.
+bool LinkedToUnreinforcedWall(std::int32_t panel) {
+    if (panel < 1 || !rt::Files.IsOpen(model::PanelFileNo) ||
+        panel > rt::LOF(model::PanelFileNo) / static_cast<long long>(C::Size))
+        return false;
+    C wall;
+    rt::Get(model::PanelFileNo, panel, wall);
+    const std::int32_t beam = wall.Get(C::PanelLink);
+    using Beams = decltype(model::Model.BeamTable);
+    if (!Beams::InRange(beam)) return false;
+    const std::int32_t m = model::Model.BeamTable[beam].MaterialNumber;
+    return m >= 0 && m <= 10 && common::Materials.MaterialTable[m].SteelClass == 6.0f;
+}
+
+// Steps 9 to 18 for column i, whose records are in MemberBars; returns the
+// wall flag of its tie design.
+std::int32_t DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::int32_t old, double fck) {
     const model::ColumnEntry& e = model::Model.ColumnTable[i];
     R& rec = MemberBars.Rebar;
     // 9: the least-axial seismic forces.
@@ -167,12 +224,22 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
         ColumnTieLayout(i, position, check, MemberBars.Column, rec);
     }
 
-    // 11-12: rectangular sections (the plain column table).
-    DesignRectangularColumn(i, e, H, fck, check);
+    // 11-13: rectangular and circular sections (the plain column table).
+    const bool circular = IsCircularColumn(i);
+    if (circular) {
+        DesignCircularColumn(i, H, fck, Mx, My, check);
+    } else {
+        DesignRectangularColumn(i, e, H, fck, check);
+        ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
+    }
     ++ColumnRunWork.DesignedColumns;
-    ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
 
-    // 17: insufficiency.
+    // 17: a column linked to a wall panel of a material without bars
+    // (steel class 6) takes plain ties at 15 cm.
+    if (LinkedToUnreinforcedWall(MemberBars.Column.Get(C::PanelLink))) {
+        rec.Set(R::TieSpacing, std::int16_t{15});
+        rec.Set(R::TieSpacingConfined, std::int16_t{0});
+    }
     bool failed = false;
     if (steel < 6) {
         if (mode == 0) ColumnRunWork.Insufficient[i] = 0;
@@ -218,8 +285,9 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
         flags = selection > 0 ? (old & 0x01) : 0;
         if (ColumnRunWork.Insufficient[i] == 1) flags = FlagInsufficient;
     } else {
-        flags = old;
+        flags = circular ? (old & 0x01) : old;
         if (failed) flags |= FlagInsufficient;
+        if (circular && (old & 0x02)) flags |= 0x02;
     }
     if (model::Model.HighDuctility == 1.0f && (old & 0x04)) flags |= 0x04;
     bool limit = false;
@@ -228,16 +296,17 @@ void DesignPass(std::int32_t i, std::int32_t mode, std::int32_t selection, std::
     rec.Set(R::CheckFlags, static_cast<std::int16_t>(flags));
     rec.Set(R::CopyMark, std::int16_t{0});
     rt::Put(model::VerticalRebarFileNo, i, rec);
+    return check.Wall;
 }
 
-// Step 19: shares the forces of column i with its linked member. Returns
-// true when the column is to be designed again.
-bool ShareForces(std::int32_t i, double fck) {
+// Step 19: shares the forces of column i (wall flag `wall`) with its linked
+// member. Returns true when the column is to be designed again.
+bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
     const model::ColumnEntry& e = model::Model.ColumnTable[i];
     C& col = MemberBars.Column;
     const std::int32_t linked = col.Get(C::LinkedMember);
     using Columns = decltype(model::Model.ColumnTable);
-    if ((ColumnRun.ColumnPairOptions & 2) == 0 || e.MaterialNumber == 0 || ColumnRun.ExistingRebarMode < 1 ||
+    if ((ColumnRun.ColumnPairOptions & 2) == 0 || e.MaterialNumber == 0 || model::ResultFiles.ExistingRebarMode < 1 ||
         linked < 1 || linked == i || !Columns::InRange(linked) ||
         linked > rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength ||
         common::Materials.CurrentSteelClass >= 6)
@@ -251,7 +320,7 @@ bool ShareForces(std::int32_t i, double fck) {
     double N2 = lateral + r * Q + G;
     if (ColumnRun.VerticalSeismicOption == 1) N2 += 0.3 * (2.0 / 3.0 * ColumnRun.SpectralAccelerationSds * G);
     if (ColumnRun.VerticalSeismicOption == 2) N2 += 0.3 * col.Get(C::AxialForce, 20);
-    const double lambda = ColumnRun.Ties.ModernSeismicCode == 1 ? 0.4 : 0.5;
+    const double lambda = ColumnRun.Ties.ModernSeismicCode == 1 ? (wall > 0 ? 0.35 : 0.4) : 0.5;
     double Nd = N1 / 0.6;
     if (ColumnRun.AxialLimitOption > 0 && N2 / lambda > Nd) Nd = N2 / lambda;
     // 19.2: the factors.
@@ -267,7 +336,11 @@ bool ShareForces(std::int32_t i, double fck) {
     C other;
     rt::Get(model::ColumnFileNo, linked, other);
     const model::ColumnEntry& le = model::Model.ColumnTable[linked];
-    const double linkedArea = static_cast<double>(le.SizeX) * le.SizeY;
+    double linkedArea = static_cast<double>(le.SizeX) * le.SizeY;
+    if (IsCircularColumn(linked)) {
+        const CircularStart ring = CircularColumnStart(le.SizeX, le.SizeY, 0);
+        linkedArea = (ring.R * ring.R - ring.Ri * ring.Ri) * std::numbers::pi;
+    }
     if (std::abs(col.Get(C::AxialForce, 9)) + std::abs(col.Get(C::AxialForce, 11)) > 0 && linkedWall >= 1 &&
         linkedArea > area)
         r3 = 0;
@@ -328,6 +401,11 @@ void DesignColumns(std::int32_t mode) {
     C& col = MemberBars.Column;
     R& rec = MemberBars.Rebar;
     for (std::int32_t i = 1; i <= count && i <= records; ++i) {
+        // 3: the report window's progress bar, once per column.
+        if (ReportWindow* report = OpenReportWindow()) {
+            report->PrgBar1.SetValue(static_cast<double>(i) / count);
+            gui::DoEvents();
+        }
         if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
         const model::ColumnEntry& e = model::Model.ColumnTable[i];
         if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;
@@ -337,11 +415,20 @@ void DesignColumns(std::int32_t mode) {
         ColumnRunWork.ColumnInWork = i;
         const std::int32_t old = rec.Get(R::CheckFlags);
 
-        // 5: a clean tie state.
-        col.Set(C::TieAreaDemand, 0.0f);
-        rec.Set(R::ExtraLegsX, std::int16_t{0});
-        rec.Set(R::ExtraLegsY, std::int16_t{0});
-        rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
+        // 5: a clean tie state for a rectangular column that is not a wall.
+        if (!IsCircularColumn(i) && WallDirectionCode(col) == 0) {
+            col.Set(C::TieAreaDemand, 0.0f);
+            rec.Set(R::ExtraLegsX, std::int16_t{0});
+            rec.Set(R::ExtraLegsY, std::int16_t{0});
+            rec.Set(R::TieDiameter, Whole(ColumnRun.Ties.MinTieDiameter));
+        }
+        // 6: a wall-like member within its wall's critical height.
+        if (WallDirectionCode(col) >= 1 && model::ResultFiles.HcrPresent == 1) {
+            const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
+            const WallCriticalHeight hcr = WallCriticalHeightAt(i, position, col.Get(C::BottomStorey));
+            col.Set(C::CriticalHeightMark,
+                    static_cast<std::int8_t>(hcr.Known && hcr.Height - 0.01 > hcr.Level ? 1 : 0));
+        }
         rt::Put(model::ColumnFileNo, i, col);
         rt::Put(model::VerticalRebarFileNo, i, rec);
 
@@ -356,8 +443,8 @@ void DesignColumns(std::int32_t mode) {
 
         // 9-19: a column is designed at most three times while it shares forces.
         for (int designs = 1;; ++designs) {
-            DesignPass(i, mode, selection, old, fck);
-            if (!ShareForces(i, fck) || designs >= 3) break;
+            const std::int32_t wall = DesignPass(i, mode, selection, old, fck);
+            if (!ShareForces(i, fck, wall) || designs >= 3) break;
             ColumnRunWork.Insufficient[i] = 0;
         }
     }

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engineering/design/column_design_forces.h"
+#include "engineering/design/column_shear.h"
 #include "engineering/design/column_ties.h"
 #include "engineering/design/section_bar_layout.h"
 #include "model/results/records.h"
 #include "platform/rt/table.h"
+#include "virmon/columns/tie_layout.h"
 
 namespace virmon {
 
@@ -36,7 +38,6 @@ struct ColumnRunOptions {
     double SpectralAccelerationSds = 0;
     std::int32_t AxialLimitOption = 0;
     std::int32_t UpDownCheckOption = 1;
-    std::int32_t ExistingRebarMode = 0;      // 1 or more: an existing building
     std::int32_t PolygonWallMeshOption = 0;  // 1: welded mesh webs in polygon walls
     // Shear of members without bars: base strength factor of the concrete
     // class, friction factor of the axial stress, 1.0: seismic shears x R / 2.
@@ -101,10 +102,20 @@ void PanelWebDesign(std::string& text, double b, double h, double AsX, double As
 engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double AsY, double maxSpacing,
                                         std::int32_t wall, std::int32_t uniform, std::int32_t mode);
 
-// Shear check of a column in design mode (mode 0): the tie demand value
-// (ShearSteelArea of MemberBars.Rebar) and the tie area demand of its
-// ".COL" record, which is read into MemberBars.Column and written back.
+// Shear check of a column whose ".COL" record is read into
+// MemberBars.Column. Design mode (mode 0): the tie demand value
+// (ShearSteelArea of MemberBars.Rebar) and the tie area demand of the
+// record, which is written back. Mode 1 draws the check with the ties of
+// MemberBars.Rebar on the current result picture and writes nothing.
 void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+
+// The shear strength reduction factor of the code table (0.75 when unset).
+double ShearStrengthFactor();
+// The formula line of the drawn shear check.
+std::string ColumnShearFormulaText(bool aci, double forceUnitFactor);
+// Mode 1 of ColumnShearText for column `member` at plan position `position`.
+void DrawColumnShearCheck(std::int32_t member, std::int32_t position, const engineering::ColumnShearInput& in,
+                          const engineering::ShearDemand& v);
 
 // The up-down bar check of columns and wall panels, the top storey first.
 void CheckColumnUpDownBars();
@@ -122,6 +133,25 @@ void ColumnBarCheck(std::int32_t column);
 // axial force N (t) and moment M (t·m): the count and diameter (mm) start
 // from the values given and come back as the section needs them.
 void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter);
+
+// Whether column `column` stands on a circular plan position.
+bool IsCircularColumn(std::int32_t column);
+
+// The start of a circular column's bar design for outer diameter D and hole
+// diameter `hole` (cm): the radii (a hole within 10 cm of the outer
+// diameter counts as solid), the bar count and the starting bar (mm).
+struct CircularStart {
+    double R = 0, Ri = 0;
+    double Count = 6;
+    double Diameter = 0;
+};
+CircularStart CircularColumnStart(double D, double hole, double barFrom14);
+
+// The design of circular column i (steps of the run after its shear check):
+// its bars for the three design cases, its ties and its steel values, in
+// MemberBars.Rebar. H the height (m), fck the class strength, MxMin and
+// MyMin the moments of the least-axial seismic pairs; `check` the tie layout.
+void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, double MyMin, TieLayout& check);
 
 // Largest tie spacing (cm, at least 5) of the confined end zones of column
 // `column` with longitudinal bars of `barDiameter` mm.

@@ -9,6 +9,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
@@ -21,10 +22,9 @@ using R = model::VerticalRebarRecord;
 
 }  // namespace
 
-void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t, std::int32_t mode) {
+void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode) {
     using Columns = decltype(model::Model.ColumnTable);
-    // The drawn formula text (mode 1) belongs to the result sheets.
-    if (mode == 1 || !Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
+    if (!Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[member];
     if (e.SizeX <= 0 && e.SizeY <= 0) return;
     C& col = MemberBars.Column;
@@ -43,9 +43,10 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t, std::int32
     const auto& mat = common::Materials;
     const MemberTableValues table = MemberTableValuesOf(member);
     engineering::ColumnShearInput in;
-    in.Shape = 1;
+    in.Shape = IsCircularColumn(member) ? 2 : 1;
     in.SideB = e.SizeX;
     in.SideH = e.SizeY;
+    in.WallSection = WallDirectionCode(col);
     in.Height = table.TopLevel - table.BottomLevel;
     in.GravityAxialForce = rec.Get(R::CaseAxialForceX(1));
     in.SeismicAxialForceX = rec.Get(R::CaseAxialForceX(2));
@@ -64,6 +65,11 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t, std::int32
     in.WallMinWebRatio = MemberBars.Options.WebSteelRatio;
     in.ConcreteTensionRuleOption = ColumnRun.ConcreteTensionRuleOption;
     in.ConfinementShapeMask = ColumnRun.Ties.ConfinementShapeMask;
+    in.Phi = ShearStrengthFactor();
+    if (mode == 1) {
+        DrawColumnShearCheck(member, number, in, v);
+        return;
+    }
     const engineering::ColumnShearResult r = engineering::ColumnShearDesign(in, v);
 
     ColumnRunWork.SectionArea = r.SectionArea;

@@ -9,6 +9,7 @@
 #include "engineering/design/column_shear.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "virmon/design/column_run.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/member_bars.h"
@@ -41,10 +42,11 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     const MemberTableValues table = MemberTableValuesOf(column);
     engineering::TieColumn c;
-    c.Shape = 1;
+    c.Shape = IsCircularColumn(column) ? 2 : 1;
     c.SideB = e.SizeX;
     c.SideH = e.SizeY;
     c.LinkedWall = MemberBars.Column.Get(C::PanelLink);
+    c.WallSection = WallDirectionCode(MemberBars.Column);
     c.TieAreaDemand = MemberBars.Column.Get(C::TieAreaDemand);
     c.RigidZoneX = MemberBars.Column.Get(C::RigidZoneX);
     c.RigidZoneY = MemberBars.Column.Get(C::RigidZoneY);
@@ -55,6 +57,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     c.BarCount2 = MemberBars.Rebar.Get(R::WebBarCount);
     engineering::TieOptions o = ColumnRun.Ties;
     o.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    o.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     if (o.LapAnchorageOption == 1.0)
         c.AnchorageLength = common::AnchorageLength(c.WorkBarDiameter / 10, e.MaterialNumber, 1, 0);
     // Within the critical height: the lowest level is the base of the building.
@@ -70,7 +73,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     // column: its cross-ties start from none.
     const std::int32_t W = c.LinkedWall >= 1 ? 1 : t.w;
     const std::int32_t code = o.SeismicCodeIndex;
-    if (e.SizeX != 0 && e.SizeY != 0 && c.WallSection == 0 &&
+    if (c.Shape == 1 && e.SizeX != 0 && e.SizeY != 0 && c.WallSection == 0 &&
         (W == 0 || (code != 5 && code != 6 && code != 8) || c.LinkedWall != 0)) {
         MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{0});
         MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
@@ -78,18 +81,18 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     }
     engineering::DesignColumnTies(t, c, ColumnBars(), o);
     if (!t.Written) return;
-    // The short-middle-zone rule on the storey height.
+    // The short-middle-zone rule on the storey height, of a rectangular column.
     double mid = t.MiddleSpacing, conf = t.ConfinedSpacing;
     const double anchorage =
         o.MiddleZoneOption != 0
             ? common::AnchorageLength(MemberBars.Rebar.Get(R::MainBarDiameter) / 10.0, e.MaterialNumber, 0, 1)
             : 0;
-    engineering::CheckShortMiddleZone(mid, conf, (table.TopLevel - table.BottomLevel) * 100, anchorage, c, o);
+    if (c.Shape == 1) engineering::CheckShortMiddleZone(mid, conf, (table.TopLevel - table.BottomLevel) * 100, anchorage, c, o);
     t.MiddleSpacing = mid;
     t.ConfinedSpacing = conf;
     // The cross-ties of the legs the column needs for its confinement.
     const double demand = c.WallSection != 0 || c.LinkedWall != 0 ? 0 : c.TieAreaDemand;
-    if (t.w == 0 && demand > 0) ColumnTieCheck(column, MemberBars.Column, MemberBars.Rebar, 0);
+    if (c.Shape == 1 && t.w == 0 && demand > 0) ColumnTieCheck(column, MemberBars.Column, MemberBars.Rebar, 0);
 }
 
 double ColumnTieSpacing(std::int32_t column, double barDiameter) {
@@ -97,9 +100,7 @@ double ColumnTieSpacing(std::int32_t column, double barDiameter) {
     if (!Columns::InRange(column)) return 5;
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     const engineering::TieOptions& o = ColumnRun.Ties;
-    const std::int32_t divisor = ColumnStoreyDivisor();
-    const std::int32_t position = e.Number - e.Number / divisor * divisor;
-    const bool circular = position >= 1 && position <= 10001 && model::Model.NodeTable[position].Kind == 2;
+    const bool circular = IsCircularColumn(column);
     // Its caller, the tie requirement, runs only for members that are not walls.
     return engineering::ColumnTieSpacing(e.SizeX, e.SizeY, circular, 0, barDiameter, o.Cover, o.CircularTieOption,
                                          o.ConfinedSpacingSideDivisor, o.HighDuctility, o.ModernSeismicCode);

@@ -99,20 +99,10 @@ void MinimumAreas(std::int32_t number, double Areq) {
     double rhoE = o.ColumnEdgeRatio;
     if (o.TotalMinSteelRatio > 0 && common::Materials.CurrentConcreteClass > 5) rhoE = o.TotalMinSteelRatio / 4;
     if (W.kind != 0) {
-        double Lez = std::max({o.EndZoneMinLength, o.EndZoneThicknessFactor * W.t, o.EndZoneLengthFactor * W.L});
+        const WallEndZone zone = DesignWallEndZone(W.member, number, W.t, W.L, o.UseCriticalHeight == 1);
+        const double Lez = zone.Length;
         double Aend = W.L * W.t * o.EndZoneSteelRatio;
-        if (o.UseCriticalHeight == 1 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) && number >= 1) {
-            model::WallCriticalHeightRecord hcr;
-            rt::Get(model::WallCriticalHeightFileNo, number, hcr);
-            const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
-            double level = 0;
-            if (storey > 0 && storey <= 99) level = model::Model.StoreyTable[storey].Level;
-            level -= MemberDirectionFactor(W.member);
-            if (level < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
-                Lez = std::max({Lez, o.CriticalZoneThicknessFactor * W.t, o.CriticalZoneLengthFactor * W.L});
-                Aend = std::max(Aend, W.L * W.t * o.CriticalZoneSteelRatio);
-            }
-        }
+        if (zone.Inside) Aend = std::max(Aend, W.L * W.t * o.CriticalZoneSteelRatio);
         W.Lez = Lez;
         // End zones that leave no web still leave a web of 10 cm to divide by.
         W.Lw = std::max((W.L - 2 * Lez) / 100, 0.1);
@@ -138,6 +128,27 @@ void MinimumAreas(std::int32_t number, double Areq) {
 }
 
 }  // namespace
+
+WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double t, double L, bool critical) {
+    const VerticalDesignOptions& o = MemberBars.Options;
+    WallEndZone zone;
+    zone.Length = std::max({o.EndZoneMinLength, o.EndZoneThicknessFactor * t, o.EndZoneLengthFactor * L});
+    if (!critical || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) || position < 1 ||
+        position * 16LL > rt::LOF(model::WallCriticalHeightFileNo))
+        return zone;
+    zone.HeightKnown = true;
+    model::WallCriticalHeightRecord hcr;
+    rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+    const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
+    double level = 0;
+    if (storey > 0 && storey <= 99) level = model::Model.StoreyTable[storey].Level;
+    level -= MemberDirectionFactor(member);
+    if (level < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
+        zone.Inside = true;
+        zone.Length = std::max({zone.Length, o.CriticalZoneThicknessFactor * t, o.CriticalZoneLengthFactor * L});
+    }
+    return zone;
+}
 
 MemberTableValues MemberTableValuesOf(std::int32_t member) {
     MemberTableValues v;

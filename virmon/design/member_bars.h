@@ -13,6 +13,7 @@
 
 #include "model/results/records.h"
 #include "platform/rt/table.h"
+#include "virmon/columns/tie_layout.h"
 
 namespace virmon {
 
@@ -82,6 +83,11 @@ double MeshStrengthRatio();
 // `length` m: its row and bar count go to WebBarCode and WebBarCount; the
 // record keeps its web bars when no mesh fits.
 void ChooseWebMesh(model::VerticalRebarRecord& rec, double Ah, double Av, double ratio, double least, double length);
+// The end-zone length (cm) of wall-like member `member` t thick and L long
+// at plan position `position` whose ".COL" record is in MemberBars.Column;
+// with `critical`, longer within the critical height of the position's own
+// ".HCR" record.
+WallEndZone DesignWallEndZone(std::int32_t member, std::int32_t position, double t, double L, bool critical);
 
 // Designs member `member` (column table index); AsX and AsY receive the
 // governing steel area per face (cm²) of the X and Y bar groups.

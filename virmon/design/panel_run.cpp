@@ -391,7 +391,7 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     if (!bars) return;
 
     // 22: the reinforcement check and the final flags.
-    std::int32_t F = ComputePanelReinforcement(n, ColumnRun.ExistingRebarMode != 0 ? -2 : -1);
+    std::int32_t F = ComputePanelReinforcement(n, model::ResultFiles.ExistingRebarMode != 0 ? -2 : -1);
     rt::Get(model::PanelRebarFileNo, n, rec);
     common::SetElementMaterial(e.MaterialNumber);
     const float T = static_cast<float>(ConcreteClassValue());

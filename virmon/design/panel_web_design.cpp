@@ -73,6 +73,7 @@ engineering::BarLayoutOptions LayoutOptions() {
     o.ColumnMinBarDiameter = ColumnRun.Ties.MinBarDiameter;
     o.TieLegSpacingFactor = ColumnRun.Ties.TieLegSpacingFactor;
     o.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    o.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     return o;
 }
 

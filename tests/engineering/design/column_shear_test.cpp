@@ -137,4 +137,53 @@ TEST(ColumnTieSpacing, Table) {
             << r.name;
 }
 
+// A 40 x 40 column of class strength 250 and tie steel 4200 kg/cm² with
+// two legs of 8 mm each way; numbers worked by hand.
+TEST(ColumnShearResistance, ConcreteAndTieSharesOfBothCodes) {
+    engineering::ColumnShearResistanceInput base;
+    base.fck = base.ClassValue = 250;
+    base.fyk = 4200;
+    base.Ac = 1600;
+    base.TieDiameter = 8;
+    base.DimX = base.DimY = 40;
+    base.TieSpacing = 10;
+    struct Row {
+        const char* name;
+        bool aci;
+        double spacing, confined, legsX, panelEnds;
+        double r, Vc, Vmax, Vrx, Vry, s;
+    } rows[] = {
+        // fctd = 1.106 x 15.811 / 1.5; Vw = 2 x 0.502 x 40 x 3652.2 / 10 / 1000.
+        {"design code", false, 10, 0, 2, 0, 11.658264, 12.124594, 58.666667, 24.378493, 24.378493, 10},
+        {"panel ends take the whole concrete share", false, 10, 0, 2, 1, 11.658264, 12.124594, 58.666667,
+         26.803412, 26.803412, 10},
+        {"the confined spacing when it is the smaller", false, 20, 10, 2, 0, 11.658264, 12.124594, 58.666667,
+         24.378493, 24.378493, 10},
+        {"no spacing counts as 25 cm", false, 0, 0, 2, 0, 11.658264, 12.124594, 58.666667,
+         0.8 * 12.124594 + 14.678817 * 10 / 25, 0.8 * 12.124594 + 14.678817 * 10 / 25, 25},
+        {"twenty legs reach the crushing limit", false, 10, 0, 20, 0, 11.658264, 12.124594, 58.666667, 58.666667,
+         24.378493, 10},
+        // Nu = 1.4 x 50 + 1.6 x 20 = 102 t; Vc = 0.5376 x 15.811 x 1.6 x (1 + 102 / 1600 / 0.14).
+        {"ACI", true, 15, 0, 2, 0, 15.811388, 19.793328, 55.656087, 23.285316, 23.285316, 15},
+    };
+    for (const Row& row : rows) {
+        engineering::ColumnShearResistanceInput in = base;
+        in.Aci = row.aci;
+        in.N1 = 50;
+        in.N2 = 20;
+        in.TieSpacing = row.spacing;
+        in.ConfinedSpacing = row.confined;
+        in.LegsX = row.legsX;
+        in.PanelEndCount = static_cast<std::int32_t>(row.panelEnds);
+        const engineering::ColumnShearResistance r = engineering::ColumnShearResistanceOf(in);
+        EXPECT_NEAR(r.r, row.r, 1e-5) << row.name;
+        EXPECT_NEAR(r.Vc, row.Vc, 1e-5) << row.name;
+        EXPECT_NEAR(r.Vmax, row.Vmax, 1e-5) << row.name;
+        EXPECT_NEAR(r.Vrx, row.Vrx, 1e-5) << row.name;
+        EXPECT_NEAR(r.Vry, row.Vry, 1e-5) << row.name;
+        EXPECT_DOUBLE_EQ(r.Spacing, row.s) << row.name;
+    }
+}
+
 }  // namespace
+

@@ -138,6 +138,51 @@ TEST(ColumnTies, ShortMiddleZoneTakesTheConfinedSpacing) {
     EXPECT_EQ(middle, 10);
 }
 
+// A wall-like section 25 x 200 of 3 m (w = 1, wall section 1, no end-zone
+// legs): legs over the long side g = 100 counted against m = 25, minimum
+// tie area 25 x 100 x 0.002 x 2 / 2 = 5, candidates from 20 down to 10 by 1.
+TEST(ColumnTies, WallLikeSectionTable) {
+    struct Row {
+        const char* name;
+        double Vd, sw, wallMinTie;
+        Ties expected;
+        double swOut;
+    } rows[] = {
+        // 8 mm at 20: C = 100 / 20 x 0.503 x 12 = 30.2; the end-zone limit 10 is kept.
+        {"small demand: 8 mm at 20", 10, 10, 8, {8, 20, 10}, 10},
+        // C = 100 / 15 x 0.503 x 12 = 40.2 is the first to reach 40.
+        {"demand 40: 8 mm at 15", 40, 10, 8, {8, 15, 10}, 10},
+        {"least wall tie 10 mm", 10, 10, 10, {10, 20, 10}, 10},
+        // No pair: the largest tie of the loop with the last candidate.
+        {"no diameter carries it", 1000, 10, 8, {14, 10, 10}, 10},
+        // An end-zone limit above the spacing taken comes back as that spacing.
+        {"end-zone limit 25 comes back as 20", 10, 25, 8, {8, 20, 10}, 20},
+    };
+    for (const Row& r : rows) {
+        TieColumn c;
+        c.SideB = 25;
+        c.SideH = 200;
+        c.WallSection = 1;
+        TieDesign t;
+        t.Vd = r.Vd;
+        t.H = 3;
+        t.dL = 16;
+        t.w = 1;
+        t.bmin = 25;
+        t.g = 100;
+        t.h = 0;
+        t.sw = r.sw;
+        t.m = 25;
+        TieOptions o;
+        o.WallMinTieDiameter = r.wallMinTie;
+        engineering::DesignColumnTies(t, c, Bars(), o);
+        EXPECT_DOUBLE_EQ(t.TieDiameter, r.expected.d) << r.name;
+        EXPECT_DOUBLE_EQ(t.MiddleSpacing, r.expected.middle) << r.name;
+        EXPECT_DOUBLE_EQ(t.ConfinedSpacing, r.expected.confined) << r.name;
+        EXPECT_DOUBLE_EQ(t.sw, r.swOut) << r.name;
+    }
+}
+
 TEST(CrossTieRule, Table) {
     struct Row {
         const char* name;

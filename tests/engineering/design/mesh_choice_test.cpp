@@ -80,4 +80,24 @@ TEST_F(MeshChoiceTest, SteelRatioFactorScalesTheNeed) {
     EXPECT_EQ(Choose(1, 1, 3, 0).row, 1);
 }
 
+TEST(WallMeshWebAreas, DemandsBelowTheMinimumTakeItOverTheStrengthRatio) {
+    struct Case {
+        double h, v, Amin, f;
+        double H, V;
+    } cases[] = {
+        {1.0, 1.0, 3.0, 1.0, 3.0, 3.0},      // both below: the minimum
+        {5.0, 5.0, 3.0, 1.0, 5.0, 5.0},      // both above, ratio 1
+        {5.0, 5.0, 3.0, 1.25, 4.0, 5.0},     // the horizontal demand is divided, the vertical one kept
+        {2.0, 2.0, 3.0, 1.25, 2.4, 2.4},     // f x 2 = 2.5 < 3: 3 / 1.25
+        {2.6, 2.6, 3.0, 1.25, 2.6, 2.6},     // f x 2.6 = 3.25: carried, and not above the minimum
+        {3.0, 1.0, 3.0, 1.0, 3.0, 3.0},      // equal to the minimum: kept
+        {4.0, 4.0, 3.0, 0.0, 4.0, 4.0},      // no mesh strength: ratio 1
+    };
+    for (const Case& c : cases) {
+        const engineering::MeshWebAreas a = engineering::WallMeshWebAreas(c.h, c.v, c.Amin, c.f);
+        EXPECT_DOUBLE_EQ(a.Horizontal, c.H) << c.h << " " << c.f;
+        EXPECT_DOUBLE_EQ(a.Vertical, c.V) << c.v << " " << c.f;
+    }
+}
+
 }  // namespace

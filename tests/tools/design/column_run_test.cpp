@@ -3,29 +3,37 @@
 // (tests/fixtures/design); ZOV_UPDATE_GOLDEN=1 rewrites them. Then the
 // run's selection, insufficiency and flag rules on the same project.
 
+#include <algorithm>
 #include <cstdio>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/filesys.h"
 #include "golden_dump.h"
 #include "record_dumps.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/report/report_window.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
 
 using R = model::VerticalRebarRecord;
 
-std::string DumpColumns() {
+std::string DumpColumns(long long last) {
     std::ostringstream out;
-    const long long n = std::min<long long>(rt::LOF(VerticalRebarFileNo) / 300, Model.ColumnCount);
+    const long long n = std::min({rt::LOF(VerticalRebarFileNo) / 300, static_cast<long long>(Model.ColumnCount), last});
     R r;
     for (int i = 1; i <= n; ++i) {
         rt::Get(VerticalRebarFileNo, i, r);
@@ -139,7 +147,7 @@ TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
     rt::Put(ColumnFileNo, 1, a);
     rt::Put(ColumnFileNo, 2, b);
     ColumnRun.ColumnPairOptions = 2;
-    ColumnRun.ExistingRebarMode = 1;
+    model::ResultFiles.ExistingRebarMode = 1;
     DesignRuns.ReportRedesignMarker = 1;
     DesignRuns.ColumnRedesignMark = {};
     DesignRuns.ColumnRedesignMark[1] = 1;
@@ -160,7 +168,7 @@ TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
     EXPECT_FLOAT_EQ(a.Get(CM::AxialForce, 9), 6);
     EXPECT_EQ(ColumnRunWork.DesignedColumns, 1);
     ColumnRun.ColumnPairOptions = 0;
-    ColumnRun.ExistingRebarMode = 0;
+    model::ResultFiles.ExistingRebarMode = 0;
     DesignRuns.ReportRedesignMarker = 0;
 }
 
@@ -197,6 +205,372 @@ TEST_F(StartupFixture, ColumnWithoutBarsGetsTheShearStressCheck) {
 TEST(TopDownOrder, DescendingNumbersEqualOnesInEntryOrder) {
     EXPECT_EQ(TopDownOrder({1001, 3001, 2001, 3001, 5}), (std::vector<std::int32_t>{2, 4, 3, 1, 5}));
     EXPECT_TRUE(TopDownOrder({}).empty());
+}
+
+// The columns of plan position `position`, by storey from the lowest.
+std::vector<std::int32_t> ColumnsAt(std::int32_t position) {
+    std::vector<std::int32_t> out;
+    const std::int32_t divisor = ColumnStoreyDivisor();
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i)
+        if (Model.ColumnTable[i].Number % divisor == position) out.push_back(i);
+    return out;
+}
+
+TEST_F(StartupFixture, WallColumnsAreMarkedWithinTheirOwnCriticalHeightOnly) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
+    model::WallCriticalHeightRecord hcr;
+    rt::Get(WallCriticalHeightFileNo, 1, hcr);
+    const double height = hcr.Get(model::WallCriticalHeightRecord::CriticalHeight);
+    ASSERT_GT(height, 0);
+    const std::vector<std::int32_t> stack = ColumnsAt(1);
+    ASSERT_GE(stack.size(), 3u);
+    // Every member of the stack counts as a wall along its second side; a
+    // stale mark shows whether the run wrote one.
+    CM col;
+    for (std::int32_t i : stack) {
+        rt::Get(ColumnFileNo, i, col);
+        col.Set(CM::WallDirection, std::int16_t{2});
+        col.Set(CM::CriticalHeightMark, std::uint8_t{7});
+        rt::Put(ColumnFileNo, i, col);
+    }
+    // A wall column on a plan position past the last ".HCR" record.
+    const std::int32_t records = static_cast<std::int32_t>(rt::LOF(WallCriticalHeightFileNo) / 16);
+    const std::int32_t outside = ColumnsAt(2).front();
+    const std::int32_t savedNumber = Model.ColumnTable[outside].Number;
+    Model.ColumnTable[outside].Number =
+        savedNumber / ColumnStoreyDivisor() * ColumnStoreyDivisor() + records + 1;
+    rt::Get(ColumnFileNo, outside, col);
+    col.Set(CM::WallDirection, std::int16_t{1});
+    rt::Put(ColumnFileNo, outside, col);
+    DesignColumns(0);
+    Model.ColumnTable[outside].Number = savedNumber;
+    int inside = 0, above = 0;
+    for (std::int32_t i : stack) {
+        rt::Get(ColumnFileNo, i, col);
+        const std::int32_t storey = col.Get(CM::BottomStorey);
+        const double level = storey >= 1 ? Model.StoreyTable[storey].Level : Model.NodeTable[1].V6;
+        const int expected = height - 0.01 > level ? 1 : 0;
+        EXPECT_EQ(col.Get(CM::CriticalHeightMark), expected) << "column " << i << " at " << level;
+        (expected == 1 ? inside : above) += 1;
+    }
+    EXPECT_GE(inside, 1);
+    EXPECT_GE(above, 1);
+    // It read no record of its own, and takes no height from the member before it.
+    rt::Get(ColumnFileNo, outside, col);
+    EXPECT_EQ(col.Get(CM::CriticalHeightMark), 0);
+}
+
+TEST_F(StartupFixture, WallColumnsKeepTheirEndZoneSpacingAndTakeAMeshWeb) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    const std::int32_t wall = ColumnsAt(1).front();
+    model::ColumnEntry& e = Model.ColumnTable[wall];
+    const model::ColumnEntry saved = e;
+    e.SizeX = 25;
+    e.SizeY = 200;
+    CM col;
+    rt::Get(ColumnFileNo, wall, col);
+    col.Set(CM::WallDirection, std::int16_t{2});
+    rt::Put(ColumnFileNo, wall, col);
+    // One mesh of 7 mm wires at 15 cm both ways, 2.57 cm²/m.
+    model::BarLibraryState& lib = model::BarLibraries;
+    const auto savedCount = lib.MeshCount;
+    const model::MeshEntry savedMesh = lib.MeshLibrary[1];
+    model::MeshEntry& mesh = lib.MeshLibrary[1];
+    mesh = {};
+    mesh.MeshName = "Q257";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 7;
+    mesh.V9 = mesh.V10 = 2.57f;
+    mesh.MeshUsable = 1;
+    lib.MeshCount = 1;
+    const auto savedOption = MemberBars.Options.WallMeshOption;
+    DesignColumns(0);
+    R bars;
+    rt::Get(VerticalRebarFileNo, wall, bars);
+    MemberBars.Options.WallMeshOption = 1;
+    DesignColumns(0);
+    MemberBars.Options.WallMeshOption = savedOption;
+    R meshed;
+    rt::Get(VerticalRebarFileNo, wall, meshed);
+    lib.MeshLibrary[1] = savedMesh;
+    lib.MeshCount = savedCount;
+    e = saved;
+    // Inside the critical height the end zones take ties at 10 cm.
+    EXPECT_EQ(bars.Get(R::TieSpacingConfined), 10);
+    EXPECT_LT(bars.Get(R::WebBarCode), 10000);
+    ASSERT_EQ(meshed.Get(R::WebBarCode), 10001);
+    // The web between the two end zones, in wires of 15 cm plus one.
+    const double web = ColumnRunWork.WallWebLength;
+    ASSERT_GT(web, 20);
+    EXPECT_LT(web, 200);
+    EXPECT_EQ(meshed.Get(R::WebBarCount), static_cast<int>(web / 15) + 1);
+    EXPECT_EQ(meshed.Get(R::TieSpacingConfined), 10);
+}
+
+TEST(CircularColumnStart, CountFromThePerimeterDoubledForALargeHole) {
+    struct Case {
+        double D, hole;
+        double Ri, count;
+    } cases[] = {
+        {60, 40, 20, 16},  // 40 + 10 < 60 and Ri 20 > 15: 2 x 4 bars, doubled
+        {60, 55, 0, 8},    // within 10 cm of the outer diameter: solid
+        {60, 30, 15, 8},   // Ri of exactly 15 is not doubled
+        {30, 0, 0, 6},     // 2 x 2 = 4 stays at the least six
+        {100, 0, 0, 14},   // 2 x integer part of 7.85
+    };
+    for (const Case& c : cases) {
+        const CircularStart s = CircularColumnStart(c.D, c.hole, 14);
+        EXPECT_DOUBLE_EQ(s.R, c.D / 2) << c.D;
+        EXPECT_DOUBLE_EQ(s.Ri, c.Ri) << c.D << "/" << c.hole;
+        EXPECT_DOUBLE_EQ(s.Count, c.count) << c.D << "/" << c.hole;
+        EXPECT_DOUBLE_EQ(s.Diameter, 14);
+    }
+}
+
+class ColumnVarietyRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        return s;
+    }
+};
+
+// The wall-like column within its critical height, the hollow circular
+// column and an ordinary one beside them, of the column variety after mask 4.
+TEST_F(ColumnVarietyRunTest, ColumnRecordsMatchTheirGoldenDump) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    Compare("variety.SMX.txt", DumpColumns(3));
+}
+
+TEST_F(ColumnVarietyRunTest, HollowCircularColumnGetsOneCircleOfBarsAndCircularTies) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t hollow = 2;
+    ASSERT_TRUE(IsCircularColumn(hollow));
+    ASSERT_FALSE(IsCircularColumn(3));
+    DesignColumns(0);
+    R r;
+    rt::Get(VerticalRebarFileNo, hollow, r);
+    const double n = r.Get(R::MainBarCount), d = r.Get(R::MainBarDiameter);
+    EXPECT_GE(n, 8);
+    EXPECT_GE(d, 14);
+    EXPECT_EQ(r.Get(R::WebBarCount), 0);
+    EXPECT_EQ(r.Get(R::WebBarCode), 0);
+    EXPECT_EQ(r.Get(R::TieLegCode), 1);
+    EXPECT_EQ(r.Get(R::TiePattern), static_cast<int>(ColumnRun.Ties.CircularTieOption));
+    EXPECT_GE(r.Get(R::TieDiameter), ColumnRun.Ties.MinTieDiameter);
+    EXPECT_GT(r.Get(R::TieSpacing), 0);
+    const double As = d * d * n / 127.3;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaX(k)), As - 0.1, 1e-3) << k;
+        EXPECT_NEAR(r.Get(R::CaseSteelAreaY(k)), As - 0.1, 1e-3) << k;
+    }
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, 0);
+    // Over the largest ratio: the class strength and the area of that ratio
+    // on the ring of 60/30 cm, (30² - 15²) x 3.14 = 2119.5 cm².
+    const double saved = MemberBars.Options.ColumnMaxSteelRatio;
+    MemberBars.Options.ColumnMaxSteelRatio = 0.001;
+    DesignColumns(0);
+    MemberBars.Options.ColumnMaxSteelRatio = saved;
+    rt::Get(VerticalRebarFileNo, hollow, r);
+    EXPECT_NEAR(r.Get(R::CaseSteelAreaX(1)), 2119.5 * 0.001 - 0.1, 1e-3);
+    EXPECT_EQ(r.Get(R::CheckFlags) & FlagInsufficient, FlagInsufficient);
+    EXPECT_EQ(ColumnRunWork.Insufficient[hollow], 1);
+}
+
+TEST_F(StartupFixture, DrawnShearCheckShowsFourLinesAndWritesNothing) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignColumns(0);
+    const std::int32_t column = 1;
+    const std::int32_t number = Model.ColumnTable[column].Number;
+    const std::int32_t storey = number / ColumnStoreyDivisor();
+    const std::int32_t position = number - storey * ColumnStoreyDivisor();
+    rt::Get(VerticalRebarFileNo, column, MemberBars.Rebar);
+    const std::string colBefore = testing_support::ReadFile(data + "/DEMO.COL");
+    const std::string smxBefore = testing_support::ReadFile(data + "/DEMO.SMX");
+    gui::Picture picture{1100, 720};
+    gui::DrawRecorder recorder;
+    picture.AttachRecorder(&recorder);
+    gui::Picture* saved = SheetHost.ResultPictures[0];
+    const std::int32_t savedIndex = SheetHost.ResultPictureIndex;
+    SheetHost.ResultPictures[0] = &picture;
+    SheetHost.ResultPictureIndex = 0;
+    ColumnShearText(column, storey, position, 1);
+    SheetHost.ResultPictures[0] = saved;
+    SheetHost.ResultPictureIndex = savedIndex;
+    picture.AttachRecorder(nullptr);
+    EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.COL"), colBefore);
+    EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.SMX"), smxBefore);
+    const std::vector<gui::DrawRecord> texts = recorder.OfKind(gui::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 4u) << recorder.Dump();
+    const bool aci = common::Materials.DesignCodeIndex == 3;
+    EXPECT_EQ(texts[0].text, ColumnShearFormulaText(aci, model::Options.ForceUnitFactor) + model::Options.ForceUnitText);
+    EXPECT_EQ(texts[1].text.rfind(" fctd=", 0), 0u) << texts[1].text;
+    EXPECT_EQ(texts[2].text.rfind("Vdx=", 0), 0u) << texts[2].text;
+    EXPECT_EQ(texts[3].text.rfind("Vdy=", 0), 0u) << texts[3].text;
+    EXPECT_EQ(texts[0].colour, gui::QBColor(15));
+    for (int k : {2, 3}) {
+        const bool over = texts[static_cast<std::size_t>(k)].text.find(" > ") != std::string::npos;
+        EXPECT_EQ(texts[static_cast<std::size_t>(k)].colour, gui::QBColor(over ? 12 : 11)) << texts[static_cast<std::size_t>(k)].text;
+    }
+    // Rows 6 to 12 at character column 12 of the text grid.
+    for (const gui::DrawRecord& t : texts) {
+        ASSERT_GE(t.coords.size(), 2u);
+        EXPECT_DOUBLE_EQ(t.coords[0], 8 * 12 - 10) << t.text;
+    }
+    EXPECT_LT(texts[0].coords[1], texts[1].coords[1]);
+    EXPECT_LT(texts[2].coords[1], texts[3].coords[1]);
+}
+
+TEST(ColumnShearFormulaText, TheCodeAndTheForceUnitChooseTheText) {
+    EXPECT_NE(ColumnShearFormulaText(true, 1.0).find("Vc=0.53\xB7\xFB" "fc"), std::string::npos);
+    EXPECT_NE(ColumnShearFormulaText(true, 9.81).find("Vc=0.17\xB7\xFB" "fc"), std::string::npos);
+    EXPECT_NE(ColumnShearFormulaText(false, 1.0).find("Vc=0.65\xB7" "fctd\xB7" "Ac"), std::string::npos);
+    EXPECT_EQ(ColumnShearFormulaText(false, 9.81), ColumnShearFormulaText(false, 1.0));
+}
+
+TEST_F(StartupFixture, ColumnLinkedToAnUnreinforcedWallTakesPlainTies) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    ASSERT_GE(rt::LOF(PanelFileNo) / CM::Size, 1);
+    CM wall, col;
+    rt::Get(PanelFileNo, 1, wall);
+    const CM savedWall = wall;
+    const std::int32_t beam = 1;
+    wall.Set(CM::PanelLink, static_cast<std::int16_t>(beam));
+    rt::Put(PanelFileNo, 1, wall);
+    rt::Get(ColumnFileNo, 1, col);
+    col.Set(CM::PanelLink, std::int16_t{1});
+    rt::Put(ColumnFileNo, 1, col);
+    // A material of masonry-like steel class 6 for the panel's beam.
+    const std::uint8_t savedMaterial = Model.BeamTable[beam].MaterialNumber;
+    const common::MaterialEntry savedEntry = common::Materials.MaterialTable[10];
+    common::Materials.MaterialTable[10].SteelClass = 6;
+    Model.BeamTable[beam].MaterialNumber = 10;
+    DesignColumns(0);
+    R masonry;
+    rt::Get(VerticalRebarFileNo, 1, masonry);
+    // A reinforced-concrete wall leaves the designed ties.
+    common::Materials.MaterialTable[10].SteelClass = 4;
+    DesignColumns(0);
+    R concrete;
+    rt::Get(VerticalRebarFileNo, 1, concrete);
+    common::Materials.MaterialTable[10] = savedEntry;
+    Model.BeamTable[beam].MaterialNumber = savedMaterial;
+    rt::Put(PanelFileNo, 1, savedWall);
+    EXPECT_EQ(masonry.Get(R::TieSpacing), 15);
+    EXPECT_EQ(masonry.Get(R::TieSpacingConfined), 0);
+    EXPECT_GT(masonry.Get(R::TieDiameter), 0);
+    EXPECT_NE(concrete.Get(R::TieSpacing), 15);
+}
+
+TEST_F(ColumnVarietyRunTest, ALinkedCircularColumnSharesByItsRingArea) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    const std::int32_t column = 3, ring = 2;
+    ASSERT_TRUE(IsCircularColumn(ring));
+    for (std::uint8_t m = 1; m <= 20 && Model.ColumnTable[column].MaterialNumber == 0; ++m) {
+        common::SetElementMaterial(m);
+        if (common::Materials.CurrentSteelClass >= 1 && common::Materials.CurrentSteelClass < 6)
+            Model.ColumnTable[column].MaterialNumber = m;
+    }
+    ASSERT_NE(Model.ColumnTable[column].MaterialNumber, 0);
+    CM a, b;
+    rt::Get(ColumnFileNo, column, a);
+    rt::Get(ColumnFileNo, ring, b);
+    a.Set(CM::LinkedMember, static_cast<std::int16_t>(ring));
+    a.Set(CM::AxialForce, 9, 12.0f);
+    for (int k : {9, 10, 11, 12}) b.Set(CM::AxialForce, k, 0.0f);
+    rt::Put(ColumnFileNo, column, a);
+    rt::Put(ColumnFileNo, ring, b);
+    ColumnRun.ColumnPairOptions = 2;
+    model::ResultFiles.ExistingRebarMode = 1;
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[column] = 1;
+    DesignColumns(0);
+    ColumnRun.ColumnPairOptions = 0;
+    model::ResultFiles.ExistingRebarMode = 0;
+    DesignRuns.ReportRedesignMarker = 0;
+    rt::Get(ColumnFileNo, column, a);
+    rt::Get(ColumnFileNo, ring, b);
+    // The ring of 60/30 cm has (30² - 15²) x pi = 2120.6 cm².
+    const double A = static_cast<double>(Model.ColumnTable[column].SizeX) * Model.ColumnTable[column].SizeY;
+    const double alpha = A / (A + 675 * std::numbers::pi);
+    EXPECT_NEAR(a.Get(CM::AxialForce, 9), 12 * alpha, 1e-4);
+    EXPECT_NEAR(b.Get(CM::AxialForce, 9), 12 * (1 - alpha), 1e-4);
+}
+
+TEST_F(StartupFixture, RunMovesTheReportWindowsProgressBarToTheEnd) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ReportWindow& report = LoadedReportWindow();
+    report.PrgBar1.SetValue(0);
+    DesignColumns(0);
+    EXPECT_DOUBLE_EQ(report.PrgBar1.Value(), 1.0);
+    CloseReportWindow();
+    ASSERT_EQ(OpenReportWindow(), nullptr);
+    // Without the window the run goes on as before.
+    DesignColumns(0);
+    EXPECT_GT(ColumnRunWork.DesignedColumns, 0);
+}
+
+class ExistingBuildingRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        return s;
+    }
+};
+
+// The existing building's own mode lets a column of tested concrete share
+// its seismic axial forces with its linked member.
+TEST_F(ExistingBuildingRunTest, ProjectModeTurnsForceSharingOn) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    using CM = model::VerticalMemberRecord;
+    const std::uint8_t savedMaterial = Model.ColumnTable[1].MaterialNumber;
+    if (Model.ColumnTable[1].MaterialNumber == 0) Model.ColumnTable[1].MaterialNumber = 1;
+    common::SetElementMaterial(Model.ColumnTable[1].MaterialNumber);
+    ASSERT_LT(common::Materials.CurrentSteelClass, 6);
+    CM a, b;
+    rt::Get(ColumnFileNo, 1, a);
+    rt::Get(ColumnFileNo, 2, b);
+    a.Set(CM::LinkedMember, std::int16_t{2});
+    a.Set(CM::ForceShareState, std::int16_t{0});
+    b.Set(CM::ForceShareState, std::int16_t{0});
+    a.Set(CM::AxialForce, 9, 12.0f);
+    for (int k : {9, 10, 11, 12}) b.Set(CM::AxialForce, k, 0.0f);
+    rt::Put(ColumnFileNo, 1, a);
+    rt::Put(ColumnFileNo, 2, b);
+    ColumnRun.ColumnPairOptions = 2;
+    DesignRuns.ReportRedesignMarker = 1;
+    DesignRuns.ColumnRedesignMark = {};
+    DesignRuns.ColumnRedesignMark[1] = 1;
+    DesignColumns(0);
+    ColumnRun.ColumnPairOptions = 0;
+    DesignRuns.ReportRedesignMarker = 0;
+    Model.ColumnTable[1].MaterialNumber = savedMaterial;
+    rt::Get(ColumnFileNo, 1, a);
+    EXPECT_EQ(a.Get(CM::ForceShareState), 1);
+    EXPECT_LT(a.Get(CM::AxialForce, 9), 12.0f);
+    EXPECT_EQ(ColumnRunWork.DesignedColumns, 2);
 }
 
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {

@@ -11,7 +11,8 @@ namespace virmon::test {
 
 std::string DumpSlabs();
 std::string DumpBeams();
-std::string DumpColumns();
+// Columns 1 up to `last` (and the records and columns there are).
+std::string DumpColumns(long long last = 15000);
 std::string DumpFoundations();
 std::string DumpRafts();
 
