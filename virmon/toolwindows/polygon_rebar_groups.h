@@ -30,4 +30,10 @@ bool AddEndGroup(int end);
 // the edge group.
 void RemoveEndGroup(int end, std::int32_t barUnderMouse);
 
+// Lines group g of an edge up with the bars of the parallel edge's group
+// across the section, when the parallel edge is at least as long: the
+// parallel bar positions projected onto g's side give its bars and ends.
+// Nothing happens when no parallel bar falls on g's side.
+void AlignGroupToParallel(std::int32_t g);
+
 }  // namespace virmon
