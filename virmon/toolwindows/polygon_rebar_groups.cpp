@@ -247,6 +247,24 @@ void RemoveEndGroup(int end, std::int32_t barUnderMouse) {
     Redraw();
 }
 
+std::int32_t SideRecordOfGroup(std::int32_t g) {
+    if (g < 1 || g > 100 || g > ColumnBars.BarLineCount()) return 0;
+    const std::int32_t r = SectionGeometry.SectionSides[g].SideOfLine;
+    return r >= 1 && r <= 100 ? r : 0;
+}
+
+void KeepGroupInSideRecord(std::int32_t g) {
+    const std::int32_t r = SideRecordOfGroup(g);
+    if (r == 0) return;
+    SectionSideRecord& rec = SectionGeometry.SectionSides[r];
+    const ColumnBarLine& l = Line(g);
+    // One bar step along the group, from its end point to its start point.
+    const double dx = l.Bars >= 2 ? (l.X1 - l.X2) / (l.Bars - 1) : 0, dy = l.Bars >= 2 ? (l.Y1 - l.Y2) / (l.Bars - 1) : 0;
+    rec.FirstX = static_cast<float>(l.X2 - rec.SkipFirstBar * dx), rec.FirstY = static_cast<float>(l.Y2 - rec.SkipFirstBar * dy);
+    rec.SecondX = static_cast<float>(l.X1 + rec.SkipSecondBar * dx), rec.SecondY = static_cast<float>(l.Y1 + rec.SkipSecondBar * dy);
+    rec.BarCount = static_cast<std::int16_t>(l.Bars);
+}
+
 void AlignGroupToParallel(std::int32_t g) {
     if (g < 1 || g > ColumnBars.BarLineCount() || g > 100) return;
     auto& S = SectionGeometry.SectionSides;
@@ -280,6 +298,9 @@ void AlignGroupToParallel(std::int32_t g) {
         common::ProjectPointOnLine(ax, ay, bx, by, qx, qy);
         const double along = ((qx - ax) * (bx - ax) + (qy - ay) * (by - ay)) / L2;
         if (along < -1e-6 || along > 1 + 1e-6) continue;
+        // A corner position the neighbouring edge holds stays its.
+        if ((own.SkipFirstBar == 1 && std::hypot(qx - ax, qy - ay) < 1) || (own.SkipSecondBar == 1 && std::hypot(qx - bx, qy - by) < 1))
+            continue;
         ++count;
         if (along < tFirst) tFirst = along, first = {qx, qy};
         if (along > tLast) tLast = along, last = {qx, qy};
@@ -289,6 +310,7 @@ void AlignGroupToParallel(std::int32_t g) {
     l.Bars = count;
     l.X2 = first.x, l.Y2 = first.y;
     l.X1 = last.x, l.Y1 = last.y;
+    KeepGroupInSideRecord(g);
     Redraw();
 }
 

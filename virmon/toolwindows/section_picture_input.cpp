@@ -50,19 +50,11 @@ ColumnBarLine& Group(std::int32_t g) { return ColumnBars.BarLines[static_cast<st
 Pt StartOf(const ColumnBarLine& l) { return {l.X1, l.Y1}; }
 Pt EndOf(const ColumnBarLine& l) { return {l.X2, l.Y2}; }
 
-// The side record of group g: the one the editor linked it to, else the
-// record of the same number.
-SectionSideRecord* RecordOfGroup(std::int32_t g) {
-    if (g < 1 || g > 100) return nullptr;
-    auto& S = SectionGeometry.SectionSides;
-    const std::int32_t r = S[g].SideOfLine >= 1 && S[g].SideOfLine <= 100 ? S[g].SideOfLine : g;
-    return &S[r];
-}
-
 // A group of the web's mesh: an edge line longer than 1 m when the web is
-// a welded mesh. Such a group takes the mesh, not single bars.
+// a welded mesh of the library. Such a group takes the mesh, not single bars.
 bool MeshGroup(std::int32_t g) {
     if (!Polygon() || ColumnEditor.CurrentMemberKind != 3 || ColumnEditor.EditWebDia <= 10000 || !IsGroup(g)) return false;
+    if (WebMeshName(ColumnEditor).empty()) return false;
     const ColumnBarLine& l = Group(g);
     return l.Code < 100 && Dist(StartOf(l), EndOf(l)) > 100;
 }
@@ -86,10 +78,12 @@ std::int32_t FirstGroupWithCode(std::int32_t code) {
 
 // The end group facing the selected one across a wall end zone follows its
 // inner end to the projection of the dragged point.
-void FollowParallel(std::int32_t sel, std::int32_t kind, std::int32_t edge, Pt model) {
+void FollowParallel(std::int32_t sel, std::int32_t edge, Pt model) {
     auto& S = SectionGeometry.SectionSides;
-    const SectionSideRecord* h = RecordOfGroup(sel);
-    if (!h || h->EndMark < 1 || edge < 1 || edge > 100) return;
+    const std::int32_t hr = SideRecordOfGroup(sel);
+    if (hr == 0 || edge < 1 || edge > 100) return;
+    const SectionSideRecord* h = &S[hr];
+    if (h->EndMark < 1) return;
     const std::int32_t parallel = S[edge].OppositeSide;
     const std::int32_t records = std::min<std::int32_t>(S[0].SideNumber > 0 ? S[0].SideNumber : SectionGeometry.SideCount + S[0].OppositeSide, 100);
     for (std::int32_t r = 1; r <= records; ++r) {
@@ -103,20 +97,11 @@ void FollowParallel(std::int32_t sel, std::int32_t kind, std::int32_t edge, Pt m
         common::ProjectPointOnLine(c.FirstX, c.FirstY, c.SecondX, c.SecondY, qx, qy);
         ColumnBarLine& P = Group(p);
         const std::int32_t pk = P.Code / 100;
-        SectionSideRecord* pr = RecordOfGroup(p);
         const Pt q{qx, qy};
-        if (pk == 1 || pk == 3) {
-            if (Dist(q, StartOf(P)) <= Dist(q, EndOf(P))) {
-                P.X1 = qx, P.Y1 = qy;
-                if (pr) pr->SecondX = static_cast<float>(qx), pr->SecondY = static_cast<float>(qy);
-            }
-        } else if (pk == 2 || pk == 4) {
-            if (Dist(q, EndOf(P)) <= Dist(q, StartOf(P))) {
-                P.X2 = qx, P.Y2 = qy;
-                if (pr) pr->FirstX = static_cast<float>(qx), pr->FirstY = static_cast<float>(qy);
-            }
-        }
-        (void)kind;
+        if ((pk == 1 || pk == 3) && Dist(q, StartOf(P)) <= Dist(q, EndOf(P))) P.X1 = qx, P.Y1 = qy;
+        else if ((pk == 2 || pk == 4) && Dist(q, EndOf(P)) <= Dist(q, StartOf(P))) P.X2 = qx, P.Y2 = qy;
+        else return;
+        KeepGroupInSideRecord(p);
         return;
     }
 }
@@ -211,7 +196,7 @@ void SnapToGroupLine(double x, double y, double& sx, double& sy) {
     else if (Dist(p, a) > L) sx = b.x, sy = b.y;
     // Only the inner end of an end group takes the facing group along.
     const bool inner = ((k == 1 || k == 3) && SectionPicture.GrabbedEnd == 1) || ((k == 2 || k == 4) && SectionPicture.GrabbedEnd == 2);
-    if (k >= 1 && inner) FollowParallel(sel, k, e, ToModel({sx, sy}));
+    if (k >= 1 && inner) FollowParallel(sel, e, ToModel({sx, sy}));
 }
 
 void DropGroupEnd(double x, double y, int end) {
@@ -219,14 +204,9 @@ void DropGroupEnd(double x, double y, int end) {
     if ((end != 1 && end != 2) || !IsGroup(sel)) return;
     const Pt m = ToModel({x, y});
     ColumnBarLine& g = Group(sel);
-    SectionSideRecord* r = RecordOfGroup(sel);
-    if (end == 1) {
-        g.X1 = m.x, g.Y1 = m.y;
-        if (r) r->SecondX = static_cast<float>(m.x), r->SecondY = static_cast<float>(m.y);
-    } else {
-        g.X2 = m.x, g.Y2 = m.y;
-        if (r) r->FirstX = static_cast<float>(m.x), r->FirstY = static_cast<float>(m.y);
-    }
+    if (end == 1) g.X1 = m.x, g.Y1 = m.y;
+    else g.X2 = m.x, g.Y2 = m.y;
+    KeepGroupInSideRecord(sel);
     RebuildLineBars(true);
     DrawColumnBars();
     SectionPictureState& s = SectionPicture;

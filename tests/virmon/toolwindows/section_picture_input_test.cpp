@@ -9,10 +9,12 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/rebar_rules_state.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/rebar_edit/column_bar_table_fixture.h"
 #include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/editor_redraw.h"
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/toolwindows/polygon_rebar_groups.h"
 #include "virmon/toolwindows/section_picture_input.h"
@@ -235,6 +237,14 @@ TEST_F(SectionPictureInputTest, DraggedGroupEndStaysOnItsAllowedLine) {
     SectionMouseDown(1, Px(33), Py(3), 300);
     Move(Px(0), Py(3), 1);
     EXPECT_NEAR(SectionPicture.MarkerX, Px(Line(g).X1 + 5), 1e-3);
+    // Dropped, the edge group's end goes into its side record: the bars
+    // laid out again from the record keep it.
+    Move(400, 400);
+    EXPECT_NEAR(Line(1).X2, Line(g).X1 + 5, 1e-3);
+    const double start = Line(1).X1;
+    ExpandBarLines();
+    EXPECT_NEAR(Line(1).X2, Line(g).X1 + 5, 1e-3);
+    EXPECT_NEAR(Line(1).X1, start, 1e-3);
     // A drop with no grabbed end changes no group.
     const ColumnBarLine before = Line(1);
     DropGroupEnd(Px(50), Py(3), 3);
@@ -275,6 +285,41 @@ TEST_F(SectionPictureInputTest, MiddleButtonPansAndTheWheelZoomsAboutThePointer)
     delta = -120;
     EXPECT_FALSE(SectionWheel(delta));
     EXPECT_FLOAT_EQ(ColumnEditor.SectionView[3], 3);
+}
+
+// A web of welded mesh: an edge line longer than 1 m takes the mesh. The
+// hover names the mesh, a click selects the line and clears the bar
+// choices, and the right button opens no menu; a mesh code the library
+// does not hold leaves single bars.
+TEST_F(SectionPictureInputTest, LongLinesOfAMeshWebTakeTheMesh) {
+    common::WorkPolygonState& p = common::WorkPolygon;
+    p.WorkPolygonX[3] = p.WorkPolygonX[4] = 205;  // a 205 x 31 wall: edge 1 is 199 cm
+    ASSERT_TRUE(FormEndZones());
+    common::RebarRules.MeshLibrary[3].MeshName = "Q221/221ABC";
+    common::RebarRules.MeshLibrary[3].MeshSpacing1 = 150;
+    const ColumnBar* middle = nullptr;
+    for (int i = 1; i <= ColumnBars.BarCount() && !middle; ++i)
+        if (Bar(i).Group == 1 && Bar(i).EndMark == 0) middle = &Bar(i);
+    ASSERT_NE(middle, nullptr);
+    const double x = Px(middle->X), y = Py(middle->Y);
+    struct Case {
+        float web;
+        bool mesh;
+    };
+    for (const Case c : {Case{10003, true}, Case{10004, false}, Case{16, false}}) {
+        ColumnEditor.EditWebDia = c.web;
+        ColumnEditor.SelectedLine = 2;
+        SectionPicture = SectionPictureState{};
+        Move(x, y);
+        EXPECT_EQ(SectionPicture.LabelText, c.mesh ? std::string("#Q221/221AB") : std::string(" ø12 ")) << c.web;
+        EXPECT_EQ(SectionPicture.HotGroup, 1);
+        SectionMouseDown(1, x, y, 300);
+        EXPECT_EQ(ColumnEditor.SelectedLine, 1);
+        EXPECT_EQ(SectionPicture.ChoicePanelCleared, c.mesh);
+        Move(x, y);
+        SectionMouseDown(2, x, y, 300);
+        EXPECT_EQ(SectionPicture.MenuShown, !c.mesh) << c.web;
+    }
 }
 
 }  // namespace
