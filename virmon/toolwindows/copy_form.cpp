@@ -263,6 +263,10 @@ CopyFormLayout CopyFormLayoutOf(std::int32_t kind, std::int32_t index) {
         src.Number = M.FloorTable[index].Number;
         src.Thickness = M.FloorTable[index].V2;
         src.Ribbed = IsRibbedSlab(index) != 0;
+        // The span mode: 0 two-way, 1 one-way in X, 2 in Y; the ribs of a
+        // ribbed slab run the way it spans.
+        const std::int16_t span = M.FloorTable[index].V5;
+        src.RibDirection = span == 1 || span == 2 ? span : 0;
         for (int edge = 1; edge <= 4; ++edge) {
             const std::int32_t nb = slab.Get(model::SlabResultRecord::EdgeNeighbourSlab(edge));
             if (nb <= 0 || !M.FloorTable.InRange(nb)) continue;
