@@ -14,6 +14,7 @@
 #include "virmon/mainwindow/member_finder.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebarcopy/rebar_copy.h"
 #include "virmon/rebarcopy/rebar_copy_preview.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
@@ -188,7 +189,7 @@ void PlanMouseDown(ZovMain& w, int button, int shift, float x, float y) {
         PlanView.PlanPickMode = 1;
         w.SCR.SetEnabled(false);
     } else if (CopyMode(mode)) {
-        DrawRebarRatioNotes(MainEvents.CopySourceKind * 100000 + MainEvents.CopySourceNumber);
+        CopyRebarToMember();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "virmon/mainwindow/plan_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/rebarcopy/rebar_copy_preview.h"
 
 namespace virmon {
 
@@ -188,6 +189,7 @@ CopyForm::CopyForm()
 
 void CopyForm::LayOut(std::int32_t kind, std::int32_t index) {
     layout_ = CopyFormLayoutOf(kind, index);
+    RebarCopy = RebarCopyState{};  // nothing copied yet from this source
     MainEvents.CopyMirrorLR = MainEvents.CopySwapX = MainEvents.CopySwapY = 0;
     SetHeight(layout_.FormHeightTwips);
     LeftForm1.Move(0, 0, 30, ScaleHeight());

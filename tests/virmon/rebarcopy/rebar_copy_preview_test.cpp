@@ -6,35 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/language_state.h"
-#include "model/results/result_files.h"
-#include "virmon/rebarcopy/rebar_copy_preview.h"
-#include "virmon/toolwindows/copy_form.h"
-#include "virmon/toolwindows/toolwindow_test_support.h"
+#include "virmon/rebarcopy/rebar_copy_fixture.h"
 
 namespace toolwindow_test {
 namespace {
 
 using namespace virmon;
-using D = model::SlabDesignRecord;
 
-class RebarCopyPreviewTest : public BeamToolFixture {
+class RebarCopyPreviewTest : public RebarCopyFixture {
 protected:
-    void SetUp() override {
-        BeamToolFixture::SetUp();
-        RebarCopy = RebarCopyState{};
-        boxes.Part.fill(true);
-        boxes.Direction.fill(true);
-        rt::Open(model::SlabResultFileNo, dir.File("P.FLO"), rt::OpenMode::Random, model::SlabResultRecord::Size);
-        rt::Open(model::SlabDesignFileNo, dir.File("P.DMX"), rt::OpenMode::Random, D::Size);
-    }
-    void TearDown() override {
-        rt::Close(model::SlabResultFileNo);
-        rt::Close(model::SlabDesignFileNo);
-        CopySourceSlabDesign = D{};
-        RebarCopy = RebarCopyState{};
-        BeamToolFixture::TearDown();
-    }
     CopyPreviewResult Preview(std::int32_t mode, std::int32_t source, std::int32_t& kind, std::int32_t number) {
         return PreviewRebarCopyTexts(mode, source, kind, number, boxes, texts);
     }
@@ -43,15 +23,6 @@ protected:
             if (t.X == x && t.Y == y) return t.Text;
         return "<none>";
     }
-    static void Pair(D& r, std::size_t at, int a, int b) {
-        r.Set(model::I16{at}, static_cast<std::int16_t>(a));
-        r.Set(model::I16{at + 2}, static_cast<std::int16_t>(b));
-    }
-    static void Slab(std::int32_t i, std::int32_t number) {
-        model::Model.FloorTable[i].Number = number;
-        model::Model.FloorTable[i].V2 = 14;
-    }
-    CopyBoxes boxes;
     std::vector<CopyPreviewText> texts;
 };
 
@@ -155,7 +126,6 @@ TEST_F(RebarCopyPreviewTest, ColumnsOfTheSourcesShapeAndSizeAreAccepted) {
 
 // Plain slabs 1 (source), 2 and 3 (across X1 of 2), 4 ribbed.
 TEST_F(RebarCopyPreviewTest, SlabsShowTheSourcesPairsAgainstTheirOwn) {
-    for (int i = 1; i <= 4; ++i) Slab(i, 1100 + i);
     model::Model.FloorTable[4].V7 = 12, model::Model.FloorTable[4].V8 = 50, model::Model.FloorTable[4].V13 = 125;
     D& src = CopySourceSlabDesign;
     Pair(src, 96, 2080, 15);   // X straight 2Ø8/15
