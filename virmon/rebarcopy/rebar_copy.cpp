@@ -3,15 +3,18 @@
 #include "virmon/rebarcopy/rebar_copy.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/biaxial_check.h"
 #include "virmon/design/design_passes.h"
 #include "virmon/design/design_services.h"
@@ -299,6 +302,42 @@ void CopyFields(const VR& from, VR& to, const std::vector<model::I16>& fields) {
     for (const model::I16 f : fields) to.Set(f, from.Get(f));
 }
 
+// Overwrites the bar lines of `column` in ".PMX" with those of `source`, in
+// file order: lines beyond the source's count are emptied (member 0), lines
+// the column lacks are added at the end of the file. Gives every record
+// written with its old contents (an added record as an empty line).
+std::vector<std::pair<std::int32_t, model::PmxRecord>> CopyBarLines(std::int32_t source, std::int32_t column) {
+    using P = model::PmxRecord;
+    std::vector<std::pair<std::int32_t, P>> old;
+    if (!rt::Files.IsOpen(model::PmxFileNo)) return old;
+    const std::vector<std::int32_t> from = model::PmxRecordsOf(source), to = model::PmxRecordsOf(column);
+    std::vector<P> lines;
+    for (const std::int32_t n : from) {
+        P p;
+        if (ReadWholeRecord(model::PmxFileNo, n, p)) lines.push_back(p);
+    }
+    auto records = static_cast<std::int32_t>(rt::Files.LOF(model::PmxFileNo) / P::Size);
+    for (std::size_t k = 0; k < std::max(lines.size(), to.size()); ++k) {
+        std::int32_t n = 0;
+        P before;
+        if (k < to.size()) {
+            n = to[k];
+            ReadWholeRecord(model::PmxFileNo, n, before);
+        } else {
+            n = ++records;
+        }
+        P line;  // an empty line beyond the source's count
+        if (k < lines.size()) {
+            line = lines[k];
+            line.Set(P::Member, static_cast<std::int16_t>(column));
+        }
+        old.emplace_back(n, before);
+        WriteWholeRecord(model::PmxFileNo, n, line);
+    }
+    model::InvalidatePmxIndex();
+    return old;
+}
+
 CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes& boxes) {
     CopyOutcome out;
     const model::ProjectModel& M = model::Model;
@@ -311,13 +350,29 @@ CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes
     if (boxes.Part[2]) CopyFields(src, target, WebFields);
     if (boxes.Part[0]) CopyFields(src, target, TieFields);
     WriteWholeRecord(model::VerticalRebarFileNo, column, target);
+    std::vector<std::pair<std::int32_t, model::PmxRecord>> keptLines;
+    if (ColumnShapeKindOf(column) == 3) {
+        // A polygon column takes the source's bar lines, when its outline
+        // is the source's or one close to it.
+        const std::int32_t a = source - M.ColumnCount, b = column - M.ColumnCount;
+        if (!M.PolygonColumnTable.InRange(a) || !M.PolygonColumnTable.InRange(b)) return out;
+        const std::int32_t ka = M.PolygonColumnTable[a].OutlineTag, kb = M.PolygonColumnTable[b].OutlineTag;
+        if (ka != kb && std::abs(ka - kb) > 10) return out;
+        keptLines = CopyBarLines(source, column);
+    }
     std::int32_t failures = 0;
     ColumnBiaxialCheck(column, failures, 0);
     out.Done = true;
     out.Ratio = BiaxialCheck.LeastRatio;
     out.Insufficient = failures != 0;
-    if (out.Insufficient) WriteWholeRecord(model::VerticalRebarFileNo, column, kept);
-    else RefreshMemberChecks(column);
+    if (out.Insufficient) {
+        // The column keeps its own bars, its bar lines too.
+        WriteWholeRecord(model::VerticalRebarFileNo, column, kept);
+        for (const auto& [n, line] : keptLines) WriteWholeRecord(model::PmxFileNo, n, line);
+        model::InvalidatePmxIndex();
+    } else {
+        RefreshMemberChecks(column);
+    }
     out.Line = common::ElementLetter("S") + common::StrDot(M.ColumnTable[column].Number) + " Mr/Md=" + Ratio(out.Ratio) +
                Mark(!out.Insufficient);
     out.ClearListFirst = true;

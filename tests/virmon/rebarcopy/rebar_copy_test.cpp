@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/helpers/number_text.h"
+#include "model/results/pmx_index.h"
 #include "virmon/rebarcopy/rebar_copy.h"
 #include "virmon/rebarcopy/rebar_copy_fixture.h"
 
@@ -230,6 +231,71 @@ TEST_F(RebarCopyTest, WallPanelCopiesTheWholeWall) {
     EXPECT_EQ(now.Get(VR::MainBarCount), 6);
     EXPECT_EQ(now.Get(VR::WebBarCode), 10003);
     EXPECT_EQ(now.Get(VR::ExtraLegsY), 2);
+}
+
+// Polygon columns 1 (the source, five bar lines) and 2 of the same outline:
+// with three lines of its own, two are added at the end of ".PMX"; with
+// seven, two are emptied.
+TEST_F(RebarCopyTest, PolygonColumnTakesTheSourcesBarLines) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = 0;
+    M.ColumnTotal = 2;
+    for (int i = 1; i <= 2; ++i) {
+        M.ColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].OutlineTag = 101;
+    }
+    rt::Put(model::VerticalRebarFileNo, 1, VR{});
+    rt::Put(model::VerticalRebarFileNo, 2, VR{});
+    using P = model::PmxRecord;
+    struct Case {
+        int own;
+        std::size_t records;  // in the file after the copy
+        int emptied;
+    };
+    for (const Case c : {Case{3, 10, 0}, Case{7, 12, 2}}) {
+        rt::Open(model::PmxFileNo, dir.File("P" + std::to_string(c.own) + ".PMX"), rt::OpenMode::Random, P::Size);
+        model::InvalidatePmxIndex();
+        int n = 0;
+        for (int k = 1; k <= 5; ++k) {
+            P p;
+            p.Set(P::Member, std::int16_t{1});
+            p.Set(P::LineCode, static_cast<std::int16_t>(k));
+            p.Set(P::BarCount, static_cast<std::int16_t>(k + 1));
+            rt::Put(model::PmxFileNo, ++n, p);
+        }
+        for (int k = 1; k <= c.own; ++k) {
+            P p;
+            p.Set(P::Member, std::int16_t{2});
+            p.Set(P::LineCode, static_cast<std::int16_t>(50 + k));
+            rt::Put(model::PmxFileNo, ++n, p);
+        }
+        const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
+        ASSERT_TRUE(o.Done);
+        const std::vector<std::int32_t>& lines = model::PmxRecordsOf(2);
+        if (!o.Insufficient) {
+            ASSERT_EQ(lines.size(), 5u) << c.own;
+            for (std::size_t k = 0; k < 5; ++k) {
+                P p;
+                rt::Get(model::PmxFileNo, lines[k], p);
+                EXPECT_EQ(p.Get(P::LineCode), static_cast<int>(k) + 1);
+                EXPECT_EQ(p.Get(P::BarCount), static_cast<int>(k) + 2);
+            }
+        }
+        EXPECT_EQ(static_cast<std::size_t>(rt::LOF(model::PmxFileNo) / P::Size), c.records) << c.own;
+        int empty = 0;
+        for (std::size_t r = 1; r <= c.records; ++r) {
+            P p;
+            rt::Get(model::PmxFileNo, static_cast<long long>(r), p);
+            empty += p.Get(P::Member) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(empty, c.emptied) << c.own;
+        EXPECT_EQ(model::PmxRecordsOf(1).size(), 5u);
+        rt::Close(model::PmxFileNo);
+        model::InvalidatePmxIndex();
+        RebarCopy = RebarCopyState{};
+        EXPECT_FALSE(o.Insufficient) << o.Line;
+    }
 }
 
 }  // namespace
