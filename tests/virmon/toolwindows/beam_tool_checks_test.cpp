@@ -5,6 +5,7 @@
 #include "toolwindow_test_support.h"
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
@@ -289,6 +290,13 @@ TEST_F(BeamToolChecksTest, CapacitiesByBeamKind) {
 // take a 70 cm section, the right ones 50 cm; an extra depth below 1 cm
 // counts nowhere.
 TEST_F(BeamToolChecksTest, ExtraDepthDeepensTheMarkedEndsCapacities) {
+    common::MaterialState& m = common::Materials;
+    m = common::MaterialState{};
+    m.ConcreteClassStrength[1] = 300;
+    m.SteelClassStrength[1] = 4200;
+    m.CurrentConcreteClass = m.CurrentSteelClass = 1;
+    m.ConcreteMaterialFactor = m.CurrentConcreteFactor = 1.5f;
+    m.SteelMaterialFactor = m.CurrentSteelFactor = 1.15f;
     const BeamToolPicture p = BeamToolPictureOf(1000, 308, s);
     s.Width = 30;
     s.Depth = 50;
@@ -315,6 +323,7 @@ TEST_F(BeamToolChecksTest, ExtraDepthDeepensTheMarkedEndsCapacities) {
         EXPECT_EQ(caps[2].Text, text(c.rightDepth)) << c.extra << " " << c.right;
         EXPECT_EQ(caps[3].Text, text(c.rightDepth));
     }
+    m = common::MaterialState{};
 }
 
 TEST_F(BeamToolChecksTest, TransferNoteNamesTheLockedEnds) {
