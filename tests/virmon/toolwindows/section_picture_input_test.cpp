@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
@@ -319,6 +320,55 @@ TEST_F(SectionPictureInputTest, LongLinesOfAMeshWebTakeTheMesh) {
         Move(x, y);
         SectionMouseDown(2, x, y, 300);
         EXPECT_EQ(SectionPicture.MenuShown, !c.mesh) << c.web;
+    }
+}
+
+// Two end groups facing each other across a wall end (records 5 and 6 of
+// one zone, edges 1 and 3 parallel): dragging the inner end of the one at
+// (3..18, 3) to x = 12 takes the facing group's inner end (18, 28) to its
+// projection (12, 28); dragging its vertex end takes nothing along.
+TEST_F(SectionPictureInputTest, InnerEndOfAWallEndGroupTakesTheFacingGroupAlong) {
+    auto& S = SectionGeometry.SectionSides;
+    S[1].OppositeSide = 3;
+    S[3].OppositeSide = 1;
+    ColumnEditor.SelectedLine = 1;
+    ASSERT_TRUE(AddEndGroup(1));
+    ColumnEditor.SelectedLine = 3;
+    ASSERT_TRUE(AddEndGroup(2));
+    const std::int32_t g = FindGroupByCode(101), p = FindGroupByCode(203);
+    ASSERT_GT(g, 0);
+    ASSERT_GT(p, 0);
+    ASSERT_NEAR(Line(p).X2, 18, 1e-4);
+    ASSERT_NEAR(Line(p).Y2, 28, 1e-4);
+    // The zone lines of the wall end.
+    S[0].SideNumber = 6;
+    for (const auto& [r, code, group] : {std::tuple{5, 101, g}, std::tuple{6, 203, p}}) {
+        const ColumnBarLine& l = Line(group);
+        S[r].SideNumber = static_cast<std::int16_t>(code);
+        S[r].EndMark = 1;
+        S[r].ZoneGroup = 1;
+        S[r].FirstX = static_cast<float>(l.X2), S[r].FirstY = static_cast<float>(l.Y2);
+        S[r].SecondX = static_cast<float>(l.X1), S[r].SecondY = static_cast<float>(l.Y1);
+        S[group].SideOfLine = static_cast<std::int16_t>(r);
+        S[r].LineOfSide = static_cast<std::int16_t>(group);
+    }
+    struct Case {
+        double grabX;
+        int end;
+        double facingEnd;  // x of the facing group's end point after the drag
+    };
+    for (const Case c : {Case{18, 1, 12}, Case{3, 2, 12}}) {
+        ColumnEditor.SelectedLine = g;
+        SectionPicture = SectionPictureState{};
+        Move(Px(c.grabX), Py(3));
+        ASSERT_EQ(SectionPicture.GrabbedEnd, c.end) << c.grabX;
+        SectionMouseDown(1, Px(c.grabX), Py(3), 300);
+        Move(Px(c.end == 1 ? 12 : 8), Py(3), 1);
+        Move(400, 400);
+        EXPECT_NEAR(Line(p).X2, c.facingEnd, 1e-3) << c.end;
+        EXPECT_NEAR(Line(p).Y2, 28, 1e-3);
+        EXPECT_NEAR(Line(p).X1, 3, 1e-3);  // its vertex end stays
+        EXPECT_NEAR(S[6].FirstX, c.facingEnd, 1e-3);  // and its zone record follows
     }
 }
 
