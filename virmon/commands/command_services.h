@@ -40,7 +40,7 @@ bool StandInCalled(const std::string& name);
     X(SlabSizeChange)         \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)        \
                                                      \
-    X(CheckBuildingSymmetry) X(DrawRebarRatioNotes) X(DrawOppositeBeamRebarNotes)                    \
+    X(CheckBuildingSymmetry)                    \
     X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)    \
     X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations) \
     X(ShowElementInfoMenu) X(ResultFileStamp)                                                       \

@@ -14,6 +14,8 @@
 #include "virmon/mainwindow/member_finder.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebarcopy/rebar_copy.h"
+#include "virmon/rebarcopy/rebar_copy_preview.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -119,7 +121,7 @@ void PlanMouseMove(ZovMain& w, int button, int shift, float x, float y) {
             return;
         }
         if (edgeMode == 2) return;
-        if (CopyMode(mode)) DrawOppositeBeamRebarNotes(kind * 100000 + number);
+        if (CopyMode(mode)) PreviewRebarCopy(kind, number);
         if (kind < 1) {
             w.Label1.SetVisible(false);
             MainState.CurrentMemberKind = 0;
@@ -187,7 +189,7 @@ void PlanMouseDown(ZovMain& w, int button, int shift, float x, float y) {
         PlanView.PlanPickMode = 1;
         w.SCR.SetEnabled(false);
     } else if (CopyMode(mode)) {
-        DrawRebarRatioNotes(MainEvents.CopySourceKind * 100000 + MainEvents.CopySourceNumber);
+        CopyRebarToMember();
     }
 }
 

@@ -168,40 +168,4 @@ void EditorMouseDown(int button, float x, float y) {
     Busy = false;
 }
 
-bool EditorSectionMenuOffered() {
-    const ColumnEditorState& e = ColumnEditor;
-    return e.CurrentMemberKind == 3 && e.SectionKindNow == 3 && e.ToolEventsReady == 2;
-}
-
-void EditorSectionMenuChosen(int entry) {
-    // The menu's cells in the order of the section menu: more bars, fewer
-    // bars, larger diameter, smaller diameter.
-    static constexpr std::int32_t Cells[5] = {0, 3, 1, 4, 2};
-    if (entry < 1 || entry > 4 || Busy || !EditorSectionMenuOffered()) return;
-    Busy = true;
-    RebarScreen.HotCell = 0;
-    RebarScreen.HotItem = RebarScreen.PanelItemCount + Cells[entry];
-    ColumnEditorClick();
-    Busy = false;
-}
-
-void EditorPan(float dx, float dy) {
-    ColumnEditorState& e = ColumnEditor;
-    e.SectionView[1] += dx;
-    e.SectionView[2] += dy;
-    RedrawColumnEditor(Member());
-}
-
-void EditorWheel(int delta, float x, float y) {
-    ColumnEditorState& e = ColumnEditor;
-    if (e.SectionKindNow != 3) return;
-    const float f = delta > 0 ? 1.5f : 1 / 1.5f;
-    const float scale = std::clamp(e.SectionView[3] * f, 0.1f, 50.0f);
-    const float k = e.SectionView[3] != 0 ? scale / e.SectionView[3] : 1;
-    e.SectionView[1] = x - (x - e.SectionView[1]) * k;
-    e.SectionView[2] = y - (y - e.SectionView[2]) * k;
-    e.SectionView[3] = scale;
-    RedrawColumnEditor(Member());
-}
-
 }  // namespace virmon

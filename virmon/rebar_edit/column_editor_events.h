@@ -22,12 +22,6 @@ void EditorSliderMoved(int which, int value);     // Xspace1 (1), Xspace2 (2)
 void EditorPolygonStirrupsChanged();       // LISTCAP, LISTARA1, LISTARA2
 void EditorMouseMove(float x, float y);    // over the window's surface
 void EditorMouseDown(int button, float x, float y);
-// The bar-line menu of SCR's right button: offered on a polygon column's
-// section (which has no group boxes); entries 1 to 4 add a bar, take one
-// away, enlarge or reduce the diameter of the selected line.
-bool EditorSectionMenuOffered();
-void EditorSectionMenuChosen(int entry);
-void EditorPan(float dx, float dy);        // middle button drag on the section
-void EditorWheel(int delta, float x, float y);
+// The mouse on the section picture SCR: virmon/toolwindows/section_picture_input.h.
 
 }  // namespace virmon

@@ -33,14 +33,7 @@ std::int32_t FirstRowFrom(float mm, float fallback) {
     return 1;
 }
 
-// The web's mesh row name, trailing blanks removed; empty for bars.
-std::string MeshNameOf(ColumnEditorState& e) {
-    if (e.EditWebDia <= 10000 || !TakeMeshRow(e)) return {};
-    const long row = static_cast<long>(Rnd(e.EditWebDia - 10000));
-    std::string name = common::RebarRules.MeshLibrary[row].MeshName;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
-}
+
 
 void StirrupRules(ColumnEditorState& e, AssignmentMenu& menu, const MenuInput& in, bool panel) {
     const ColumnEditorOptions& o = e.Options;
@@ -168,6 +161,14 @@ void StirrupRules(ColumnEditorState& e, AssignmentMenu& menu, const MenuInput& i
 
 }  // namespace
 
+std::string WebMeshName(ColumnEditorState& e) {
+    if (e.EditWebDia <= 10000 || !TakeMeshRow(e)) return {};
+    const long row = static_cast<long>(Rnd(e.EditWebDia - 10000));
+    std::string name = common::RebarRules.MeshLibrary[row].MeshName;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
 std::int32_t ColumnBarRows() { return std::clamp(common::RebarRules.BarGroupCount[3], 0, 13); }
 float ColumnBarDiameter(std::int32_t row) {
     return row >= 1 && row <= 13 ? common::RebarRules.BarTable[3][row] : 0.0f;
@@ -255,7 +256,7 @@ AssignmentMenu BuildAssignmentMenu(ColumnEditorState& e, std::int32_t group, con
             menu.Diameters[2] = static_cast<float>(l.Diameter);
             menu.Counts[2] = static_cast<float>(l.Bars);
             e.ColumnEditorMessage = std::to_string(s) + "- As=" + common::FieldNum(e.ShownProvidedArea, 6, 2) + ">> Ok";
-            menu.MeshName = MeshNameOf(e);
+            menu.MeshName = WebMeshName(e);
             if (!menu.MeshName.empty() && l.Code < 100) e.ColumnEditorMessage = std::to_string(s) + " - #" + menu.MeshName;
         }
         menu.MeshListEnabled = o.WallMeshOption == 1;
@@ -291,7 +292,7 @@ AssignmentMenu BuildAssignmentMenu(ColumnEditorState& e, std::int32_t group, con
             menu.PrevCellMin = 2;
             menu.GroupMinDiameter = ColumnBarDiameter(MinBarRow());
         }
-        menu.MeshName = MeshNameOf(e);
+        menu.MeshName = WebMeshName(e);
         if (!menu.MeshName.empty()) {
             menu.Diameters[2] = menu.GroupMinDiameter;
             menu.Counts[2] = static_cast<float>(std::floor(e.WebLength / 20));

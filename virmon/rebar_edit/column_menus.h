@@ -69,4 +69,8 @@ void FillMenuCells(const ColumnEditorState& e, AssignmentMenu& menu);
 // The tied-bar spacing text of an outline section; empty when not shown.
 std::string TiedBarSpacingText(const ColumnEditorState& e, int& colour);
 
+// The web's mesh row name, trailing blanks removed; empty for bars or a
+// mesh code outside the mesh library.
+std::string WebMeshName(ColumnEditorState& e);
+
 }  // namespace virmon

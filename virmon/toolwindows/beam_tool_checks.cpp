@@ -261,7 +261,8 @@ BeamToolNotes BeamToolNotesOf(const BeamToolState& s, const BeamToolOptions& o, 
         RectMomentCapacity(s.Width, depth, area, m, s.StrengthBasis);
         n.Texts.push_back({x, yy, "Mr=" + common::FormatNum(o.ForceUnitFactor * m, "###0.##") + unit, capColour});
     };
-    const double dL = s.Depth, dR = s.Depth;
+    const double e = s.ExtraDepth;
+    const double dL = s.Depth + (e >= 1 && s.ExtraDepthLeft >= 1 ? e : 0), dR = s.Depth + (e >= 1 && s.ExtraDepthRight >= 1 ? e : 0);
     const std::int32_t k = s.BeamKind;
     if (k == 0 || k == 2 || k == 4) {
         capacity(dL, s.ProvidedArea(BeamSection::UL), xL + c + 30, 95);

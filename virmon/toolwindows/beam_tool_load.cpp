@@ -171,7 +171,10 @@ void LoadEnd(BeamToolState& s, bool left, const B& beam, const K& bars, std::int
                       : 0;
     side.Neighbour = neighbour;
     const std::int32_t element = left ? s.FirstRunBeam : s.LastRunBeam;
-    side.SectionArea = s.Width * (model::Model.BeamTable[element].Depth - BeamToolOpts.Cover);
+    // The end element's extra depth deepens the section where its mark is set.
+    const model::BeamEntry& end = model::Model.BeamTable[element];
+    const double extra = end.V9 >= 1 && (left ? end.V10 : end.V11) >= 1 ? end.V9 : 0.0;
+    side.SectionArea = s.Width * (end.Depth - BeamToolOpts.Cover + extra);
     s.TopSteelLimit = std::max(s.TopSteelLimit, top);
     const int bit = left ? 1 : 2;
     s.OwnTopBits |= bars.Get(K::TopContinuation) & bit;
@@ -228,6 +231,9 @@ void LoadBeamToolState(std::int32_t beam) {
     const double b = e.Width, h = e.Depth;
     s.Width = b;
     s.Depth = h;
+    s.ExtraDepth = e.V9;
+    s.ExtraDepthLeft = e.V10;
+    s.ExtraDepthRight = e.V11;
     s.SectionArea = (h - o.Cover) * b;
     const float largest = LargestBeamBar();
     for (BeamToolSide* side : {&s.Left, &s.Right}) side->TopMaxDiameter = side->BottomMaxDiameter = largest;
@@ -237,7 +243,9 @@ void LoadBeamToolState(std::int32_t beam) {
     ReadRecord(model::BeamFileNo, beam, cur);
     ReadRecord(model::BeamRebarFileNo, beam, bars);
     s.BeamKind = cur.Get(B::EndCondition);
-    s.TransferMark = 0;
+    // The bar lock byte: the panel design locks the top extras it made
+    // shear-wall transfer bars (1 left, 2 right, 3 both).
+    s.TransferMark = bars.Get(K::BarLockFlags);
     s.DeflectionFailedAtLoad = (bars.Get(K::DesignWarnings) & 2) != 0 ? 1 : 0;
     s.LoadedDeflectionIncrement = static_cast<std::uint8_t>(bars.Get(K::DeflectionIncrement));
     s.Group(BoxMontage) = GroupOf(bars, Bars::Montage);

@@ -99,8 +99,10 @@ struct BeamToolState {
 
     // Beam.
     double Width = 0, Depth = 0, ExtraDepth = 0;
+    // The extra depth counts at an end whose beam-table mark is at least 1.
+    std::int32_t ExtraDepthLeft = 0, ExtraDepthRight = 0;
     std::int32_t BeamKind = 0;          // end fixity: 3, 4 cantilevers
-    std::int32_t TransferMark = 0;
+    std::int32_t TransferMark = 0;      // 1 left, 2 right, 3 both top extras are shear-wall transfer bars
     double SectionArea = 0;
     double SpanRequired = 0, TopSteelLimit = 0, LoadedDeflectionArea = 0, FurtherAreaSum = 0;
     double RequiredLeftTop = 0, RequiredLeftBottom = 0, RequiredRightTop = 0, RequiredRightBottom = 0;

@@ -18,6 +18,7 @@
 #include "virmon/mainwindow/plan_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/rebarcopy/rebar_copy_preview.h"
 
 namespace virmon {
 
@@ -188,6 +189,7 @@ CopyForm::CopyForm()
 
 void CopyForm::LayOut(std::int32_t kind, std::int32_t index) {
     layout_ = CopyFormLayoutOf(kind, index);
+    RebarCopy = RebarCopyState{};  // nothing copied yet from this source
     MainEvents.CopyMirrorLR = MainEvents.CopySwapX = MainEvents.CopySwapY = 0;
     SetHeight(layout_.FormHeightTwips);
     LeftForm1.Move(0, 0, 30, ScaleHeight());
@@ -263,6 +265,10 @@ CopyFormLayout CopyFormLayoutOf(std::int32_t kind, std::int32_t index) {
         src.Number = M.FloorTable[index].Number;
         src.Thickness = M.FloorTable[index].V2;
         src.Ribbed = IsRibbedSlab(index) != 0;
+        // The span mode: 0 two-way, 1 one-way in X, 2 in Y; the ribs of a
+        // ribbed slab run the way it spans.
+        const std::int16_t span = M.FloorTable[index].V5;
+        src.RibDirection = span == 1 || span == 2 ? span : 0;
         for (int edge = 1; edge <= 4; ++edge) {
             const std::int32_t nb = slab.Get(model::SlabResultRecord::EdgeNeighbourSlab(edge));
             if (nb <= 0 || !M.FloorTable.InRange(nb)) continue;

@@ -10,6 +10,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
+#include "common/geometry/line_foot.h"
 #include "model/results/records.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/rebar_edit/column_editor_state.h"
@@ -243,6 +244,73 @@ void RemoveEndGroup(int end, std::int32_t barUnderMouse) {
     }
     // The emptied group keeps its number.
     Line(E).Bars = 0;
+    Redraw();
+}
+
+std::int32_t SideRecordOfGroup(std::int32_t g) {
+    if (g < 1 || g > 100 || g > ColumnBars.BarLineCount()) return 0;
+    const std::int32_t r = SectionGeometry.SectionSides[g].SideOfLine;
+    return r >= 1 && r <= 100 ? r : 0;
+}
+
+void KeepGroupInSideRecord(std::int32_t g) {
+    const std::int32_t r = SideRecordOfGroup(g);
+    if (r == 0) return;
+    SectionSideRecord& rec = SectionGeometry.SectionSides[r];
+    const ColumnBarLine& l = Line(g);
+    // One bar step along the group, from its end point to its start point.
+    const double dx = l.Bars >= 2 ? (l.X1 - l.X2) / (l.Bars - 1) : 0, dy = l.Bars >= 2 ? (l.Y1 - l.Y2) / (l.Bars - 1) : 0;
+    rec.FirstX = static_cast<float>(l.X2 - rec.SkipFirstBar * dx), rec.FirstY = static_cast<float>(l.Y2 - rec.SkipFirstBar * dy);
+    rec.SecondX = static_cast<float>(l.X1 + rec.SkipSecondBar * dx), rec.SecondY = static_cast<float>(l.Y1 + rec.SkipSecondBar * dy);
+    rec.BarCount = static_cast<std::int16_t>(l.Bars);
+}
+
+void AlignGroupToParallel(std::int32_t g) {
+    if (g < 1 || g > ColumnBars.BarLineCount() || g > 100) return;
+    auto& S = SectionGeometry.SectionSides;
+    const std::int32_t corners = SectionGeometry.SideCount;
+    const std::int32_t edge = Line(g).Code % 100;
+    if (edge < 1 || edge > std::min(corners, 100)) return;
+    const std::int32_t p = S[edge].OppositeSide;
+    if (p < 1 || p > std::min(corners, 100)) return;
+    const auto edgeLength = [&](std::int32_t j) {
+        const Point a = Vertex(j), b = Vertex(j == 1 ? corners : j - 1);
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
+    if (edgeLength(p) < edgeLength(edge) - 1e-4) return;  // as long, to within rounding
+    const std::int32_t pg = FindGroupByCode(p);
+    if (pg == 0) return;
+    // The parallel bars on their side, from its end point, one position in
+    // at a shared end.
+    const SectionSideRecord& P = S[p];
+    const std::int32_t n = Line(pg).Bars, f1 = P.SkipFirstBar, f2 = P.SkipSecondBar;
+    const std::int32_t positions = n + f1 + f2;
+    const SectionSideRecord& own = S[S[g].SideOfLine >= 1 ? S[g].SideOfLine : g];
+    const double ax = own.FirstX, ay = own.FirstY, bx = own.SecondX, by = own.SecondY;
+    const double L2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    if (L2 <= 0 || positions < 2) return;
+    double tFirst = 2, tLast = -1;
+    Point first, last;
+    std::int32_t count = 0;
+    for (std::int32_t k = f1; k < f1 + n; ++k) {
+        const double t = static_cast<double>(k) / (positions - 1);
+        double qx = P.FirstX + (P.SecondX - P.FirstX) * t, qy = P.FirstY + (P.SecondY - P.FirstY) * t;
+        common::ProjectPointOnLine(ax, ay, bx, by, qx, qy);
+        const double along = ((qx - ax) * (bx - ax) + (qy - ay) * (by - ay)) / L2;
+        if (along < -1e-6 || along > 1 + 1e-6) continue;
+        // A corner position the neighbouring edge holds stays its.
+        if ((own.SkipFirstBar == 1 && std::hypot(qx - ax, qy - ay) < 1) || (own.SkipSecondBar == 1 && std::hypot(qx - bx, qy - by) < 1))
+            continue;
+        ++count;
+        if (along < tFirst) tFirst = along, first = {qx, qy};
+        if (along > tLast) tLast = along, last = {qx, qy};
+    }
+    if (count == 0) return;
+    ColumnBarLine& l = Line(g);
+    l.Bars = count;
+    l.X2 = first.x, l.Y2 = first.y;
+    l.X1 = last.x, l.Y1 = last.y;
+    KeepGroupInSideRecord(g);
     Redraw();
 }
 

@@ -30,4 +30,18 @@ bool AddEndGroup(int end);
 // the edge group.
 void RemoveEndGroup(int end, std::int32_t barUnderMouse);
 
+// The side record that carries group g, 0 when none does (an end group at
+// an edge corner keeps its own points).
+std::int32_t SideRecordOfGroup(std::int32_t g);
+
+// Puts group g's ends into its side record, so that the bars laid out from
+// the record (one step in at a shared corner) are the group's bars.
+void KeepGroupInSideRecord(std::int32_t g);
+
+// Lines group g of an edge up with the bars of the parallel edge's group
+// across the section, when the parallel edge is at least as long: the
+// parallel bar positions projected onto g's side give its bars and ends.
+// Nothing happens when no parallel bar falls on g's side.
+void AlignGroupToParallel(std::int32_t g);
+
 }  // namespace virmon

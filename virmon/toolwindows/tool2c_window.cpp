@@ -10,13 +10,13 @@
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/toolwindows/section_picture_input.h"
 
 namespace virmon {
 
 namespace {
 
 Tool2C* Window = nullptr;
-float PanX = 0, PanY = 0;
 
 bool Ready() { return ColumnEditor.ToolEventsReady == 2; }
 
@@ -29,7 +29,7 @@ void InFrame(gui::Control& c, double left, double top, double width, double heig
 }  // namespace
 
 Tool2C::Tool2C()
-    : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), PopMenu1(*this), Label1(*this), EditorNote(*this),
+    : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), PopMenu1(SCR), Label1(SCR), Shape1(SCR), LineMOVE1(SCR), EditorNote(*this),
       Frame1(*this), LISTCAP(Frame1), LISTARA1(Frame1), LISTARA2(Frame1), Label2a(Frame1), Label2b(Frame1),
       LABETR0(Frame1), LABETR1(Frame1), Frame2(*this), Combo3(Frame2), Combo4(Frame2), Frame3(*this), Combo1(Frame3),
       Combo2(Frame3), Combo5(Frame3), Combo6(Frame3), KenYon(Frame3), KolEtrTipChk(Frame3) {
@@ -62,39 +62,65 @@ Tool2C::Tool2C()
     SCR.SetAutoRedraw(true);
     SCR.SetBackColor(gui::RGB(0, 0, 64));
     SCR.OnMouseDown = [this](int& button, int&, float& x, float& y) {
-        if (button == 4) PanX = x, PanY = y;
-        if (button == 2 && Ready() && EditorSectionMenuOffered()) {
-            PopMenu1.Move(SCR.Left() + x, SCR.Top() + y, 220, 16 * PopMenu1.ListCount() + 4);
-            PopMenu1.SetVisible(true);
-            PopMenu1.ZOrder(0);
-        } else if (PopMenu1.Visible()) {
-            PopMenu1.SetVisible(false);
+        if (!Ready()) return;
+        SectionMouseDown(button, x, y, SCR.ScaleHeight());
+        if (SectionPicture.ChoicePanelCleared && button == 1) {
+            // A mesh web line takes no single bars: the choice panel goes.
+            Surface().Line(3, 50, 213, 145, gui::RGB(0, 0, 128), gui::BoxMode::Filled);
+            SectionPicture.ChoicePanelCleared = false;
         }
+        ShowSectionPictureState();
     };
-    SCR.OnMouseUp = [](int& button, int&, float& x, float& y) {
-        if (button == 4) EditorPan(x - PanX, y - PanY);
+    SCR.OnMouseMove = [](int& button, int&, float& x, float& y) {
+        if (!Ready()) return;
+        SectionMouseMove(button, x, y);
+        ShowSectionPictureState();
     };
-    SCR.OnMouseWheel = [](int& delta, int&, float& x, float& y) { EditorWheel(delta, x, y); };
+    SCR.OnMouseUp = [this](int& button, int&, float& x, float& y) {
+        if (!Ready() || SectionPicture.PanState == 0) return;
+        SectionMouseUp(button, x, y);
+        ShowSectionPictureState();
+        Refresh();
+    };
+    SCR.OnMouseWheel = [this](int& delta, int&, float&, float&) {
+        if (!Ready() || !SectionWheel(delta)) return;
+        ShowSectionPictureState();
+        Refresh();
+        SetFocus();
+    };
     List1.SetVisible(false);
     List1.SetFontName("Courier ZOV");
     List1.OnClick = [this] {
         if (Ready()) EditorMeshListClicked(List1.ListIndex());
     };
-    for (const auto& [tr, en] : {std::pair{"DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"},
-                                 std::pair{"DONATI SAYISINI AZALT", "REDUCE THE NUMBER OF REBAR"},
-                                 std::pair{"DONATI ÇAPINI BÜYÜT", "INCREASE THE REBAR DIAMETER"},
-                                 std::pair{"DONATI ÇAPINI KÜÇÜLT", "REDUCE THE REBAR DIAMETER"}})
-        PopMenu1.AddItem(common::LangText(tr, en));
     PopMenu1.SetFontName("Tahoma");
+    PopMenu1.SetFontSize(8);
     PopMenu1.SetVisible(false);
     PopMenu1.OnClick = [this] {
         const int entry = PopMenu1.ListIndex() + 1;
         if (entry < 1) return;
         PopMenu1.SetVisible(false);
         PopMenu1.SetListIndex(-1);
-        if (Ready()) EditorSectionMenuChosen(entry);
+        if (Ready()) SectionMenuChosen(entry);
+        ShowSectionPictureState();
     };
     Label1.SetVisible(false);
+    Label1.SetBackColor(gui::RGB(255, 255, 192));
+    Label1.SetBorderStyle(1);
+    Label1.SetAutoSize(true);
+    Label1.SetFontName("Arial");
+    Label1.SetFontSize(8.25);
+    Shape1.SetVisible(false);
+    Shape1.SetShape(gui::vbShapeCircle);
+    Shape1.SetBorderColor(gui::RGB(255, 0, 0));
+    Shape1.SetFillStyle(0);
+    Shape1.SetFillColor(gui::RGB(255, 255, 255));
+    Shape1.SetBackStyle(1);
+    Shape1.SetBackColor(gui::RGB(255, 255, 255));
+    LineMOVE1.SetVisible(false);
+    LineMOVE1.SetBorderColor(gui::RGB(255, 255, 255));
+    LineMOVE1.SetDrawMode(7);
+    LineMOVE1.SetBorderWidth(3);
     EditorNote.SetVisible(false);
     EditorNote.SetForeColor(gui::QBColor(12));
     EditorNote.SetBackColor(gui::RGB(0, 0, 64));
@@ -193,6 +219,41 @@ void ShowTool2C() {
     w.Show(gui::vbModeless, MainWindow());
     ColumnEditorSurfaces.Form = &w.Surface();
     ColumnEditorSurfaces.Section = &w.SCR.Surface();
+}
+
+void ShowSectionPictureState() {
+    if (!Tool2CLoaded()) return;
+    Tool2C& w = *Window;
+    const SectionPictureState& s = SectionPicture;
+    if (s.MarkerShown) {
+        const double side = s.MarkerSide;
+        w.Shape1.Move(s.MarkerX - side / 2, s.MarkerY - side / 2, side, side);
+        w.Shape1.SetBorderWidth(s.MarkerBorder);
+    }
+    w.Shape1.SetVisible(s.MarkerShown);
+    if (s.LabelShown) {
+        w.Label1.SetCaption(s.LabelText);
+        w.Label1.Move(s.LabelX, s.LabelY);
+        w.Label1.ZOrder(0);
+    }
+    w.Label1.SetVisible(s.LabelShown);
+    if (s.PanLineShown) w.LineMOVE1.SetPoints(s.PressX, s.PressY, s.PanX2, s.PanY2);
+    w.LineMOVE1.SetVisible(s.PanLineShown);
+    w.SetMousePointer(s.PanPointer ? gui::vbSizeAll : gui::vbDefault);
+    if (s.DropLineShown) {
+        w.SCR.Surface().Line(s.DropX1, s.DropY1, s.DropX2, s.DropY2, gui::QBColor(15));
+        SectionPicture.DropLineShown = false;
+    }
+    if (s.MenuShown && !w.PopMenu1.Visible()) {
+        w.PopMenu1.Clear();
+        for (const std::string& text : s.MenuTexts) w.PopMenu1.AddItem(text);
+        w.PopMenu1.Move(s.MenuLeft, s.MenuTop, 260, 20 * static_cast<double>(s.MenuTexts.size()));
+        w.PopMenu1.Refresh();
+        w.PopMenu1.SetVisible(true);
+        w.PopMenu1.ZOrder(0);
+    } else if (!s.MenuShown) {
+        w.PopMenu1.SetVisible(false);
+    }
 }
 
 void ShowTool2CNote(const std::string& text) {

@@ -22,8 +22,10 @@ public:
     gui::CheckBox LockMove;
     gui::PictureBox SCR;
     gui::ListBox List1;       // welded meshes
-    gui::ListBox PopMenu1;    // the bar-line menu of a polygon section, on SCR's right button
-    gui::Label Label1;
+    gui::ListBox PopMenu1;    // the group menu of a polygon section, on SCR's right button
+    gui::Label Label1;        // the bar or edge under the pointer
+    gui::Shape Shape1;        // the marker on a group end
+    gui::Line LineMOVE1;      // the pan line
     gui::Label EditorNote;    // the red note of a refused apply
     gui::Frame Frame1;        // polygon stirrups
     gui::ComboBox LISTCAP, LISTARA1, LISTARA2;
@@ -52,6 +54,10 @@ void ShowTool2C();
 
 // Shows `text` as the window's red note (a refused apply or group edit).
 void ShowTool2CNote(const std::string& text);
+
+// Shows the section picture's marker, label, pan line and menu as the
+// mouse on the picture left them.
+void ShowSectionPictureState();
 
 // Hides the window (the editor is closed).
 void CloseTool2C();

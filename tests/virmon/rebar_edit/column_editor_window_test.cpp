@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -28,6 +30,8 @@
 #include "virmon/rebar_edit/editor_redraw.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/section_geometry.h"
+#include "virmon/toolwindows/polygon_rebar_groups.h"
+#include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
 namespace virmon {
@@ -342,41 +346,78 @@ TEST_F(PolygonWallEditorTest, NewEndZoneAndEdgeLineEndButtonsFormTheGroups) {
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-end-groups.png");
 }
 
-// The section's right-button menu changes the selected line: one bar more
-// or less, a diameter larger or smaller; a rectangular column offers no menu.
+// The section picture under the mouse: a hover names the bar, the right
+// button on it opens the group menu 20 pixels up and left of the pointer,
+// whose first four items add a bar, take one away, enlarge or reduce the
+// diameter of the selected line; item 5 on a line's end bar adds an end
+// group there and takes it away again. A rectangular column takes no menu.
 TEST_F(PolygonWallEditorTest, SectionMenuChangesTheSelectedLine) {
     OpenWall();
-    ASSERT_TRUE(EditorSectionMenuOffered());
     Tool2C& w = Tool2CWindow();
-    ASSERT_EQ(w.PopMenu1.ListCount(), 4);
-    EXPECT_EQ(w.PopMenu1.List(0), common::LangText("DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"));
     ColumnEditor.SelectedLine = 1;
     AssignColumnBars();
-    // The right button on the section opens the menu where it was pressed.
-    int button = 2, shift = 0;
-    float x = 120, y = 80;
+    const auto pixel = [](int mark) {
+        for (int i = 1; i <= ColumnBars.BarCount(); ++i) {
+            const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+            if (b.Group == 1 && b.EndMark == mark)
+                return std::pair<float, float>{ColumnEditor.SectionView[1] + b.X * ColumnEditor.SectionView[3],
+                                               ColumnEditor.SectionView[2] + b.Y * ColumnEditor.SectionView[3]};
+        }
+        return std::pair<float, float>{-1000, -1000};
+    };
+    int button = 0, shift = 0;
+    auto [x, y] = pixel(0);
+    w.SCR.OnMouseMove(button, shift, x, y);
+    ASSERT_TRUE(w.Label1.Visible());
+    EXPECT_EQ(w.Label1.Caption(), " ø14 ");
+    button = 2;
     w.SCR.OnMouseDown(button, shift, x, y);
     ASSERT_TRUE(w.PopMenu1.Visible());
-    EXPECT_DOUBLE_EQ(w.PopMenu1.Left(), w.SCR.Left() + 120);
+    ASSERT_GE(w.PopMenu1.ListCount(), 4);
+    EXPECT_EQ(w.PopMenu1.List(0), common::LangText("DONATI SAYISINI ARTIR", "INCREASE THE NUMBER OF REBAR"));
+    EXPECT_NEAR(w.PopMenu1.Left(), x - 20, 0.5);  // on whole pixels
+    EXPECT_FALSE(w.Label1.Visible());
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-polygon-menu.png");
     const auto line = [] { return ColumnBars.BarLines[1]; };
     ASSERT_EQ(line().Bars, 10);
-    w.PopMenu1.SetListIndex(0);  // a click on the first entry
+    w.PopMenu1.SetListIndex(0);  // a click on the first item
     EXPECT_EQ(line().Bars, 11);
     EXPECT_FALSE(w.PopMenu1.Visible());
-    EditorSectionMenuChosen(2);
+    SectionMenuChosen(2);
     EXPECT_EQ(line().Bars, 10);
     const double dia = line().Diameter;
-    EditorSectionMenuChosen(3);
+    SectionMenuChosen(3);
     EXPECT_GT(line().Diameter, dia);
     EXPECT_EQ(line().Bars, 10);
-    EditorSectionMenuChosen(4);
+    SectionMenuChosen(4);
     EXPECT_EQ(line().Diameter, dia);
-    EditorSectionMenuChosen(5);  // no such entry
+    SectionMenuChosen(7);  // no such item
     EXPECT_EQ(line().Bars, 10);
     EXPECT_EQ(line().Diameter, dia);
+    // The line's end bar offers an end group, then its removal.
+    const int lines = ColumnBars.BarLineCount();
+    std::tie(x, y) = pixel(1);
+    for (const bool added : {false, true}) {
+        button = 0;
+        w.SCR.OnMouseMove(button, shift, x, y);
+        ASSERT_TRUE(w.Shape1.Visible()) << added;
+        if (const char* shot = std::getenv("ZOV_EDITOR_SHOT"); shot && !added)
+            gui::WriteSnapshot(&w, std::string(shot) + "-polygon-hover.png");
+        button = 2;
+        w.SCR.OnMouseDown(button, shift, x, y);
+        ASSERT_GE(w.PopMenu1.ListCount(), 5);
+        EXPECT_EQ(w.PopMenu1.List(4), added ? common::LangText("UÇ DONATI GRUBUNU SİL", "REMOVE TO END REBAR GROUP")
+                                            : common::LangText("YENİ DONATI GRUBU EKLE", "ADD TO NEW REBAR GROUP"));
+        w.PopMenu1.SetListIndex(4);
+        EXPECT_EQ(FindGroupByCode(101) != 0, !added);
+        EXPECT_EQ(ColumnBars.BarLineCount(), lines + 1);
+        std::tie(x, y) = pixel(1);
+    }
     OpenColumnEditor(1);
-    EXPECT_FALSE(EditorSectionMenuOffered());
+    SectionPicture = SectionPictureState{};
+    button = 2;
+    w.SCR.OnMouseDown(button, shift, x, y);
+    EXPECT_FALSE(w.PopMenu1.Visible());
 }
 
 // A mesh picked in the list goes onto the web; with the main-bar or stirrup

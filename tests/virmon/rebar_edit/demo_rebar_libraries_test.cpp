@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <string>
 
 #include "common/helpers/language_state.h"
@@ -33,6 +36,7 @@
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_options/edit_window.h"
+#include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
 namespace virmon::test {
@@ -171,6 +175,57 @@ TEST_F(DemoRebarLibraries, LShapedWallOpensWithItsEndZonesAndLinkedLines) {
     if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
         EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/l_wall_end_group.png"));
     }
+}
+
+// On the demo wall's section picture: the end bar of line 1 is grabbed,
+// dragged half way towards the line's start and dropped on the next move;
+// the line keeps its direction and gets shorter. A wheel notch then zooms
+// about the pointer.
+TEST_F(DemoRebarLibraries, LShapedWallLineEndIsDraggedAndTheSectionZoomed) {
+    const std::int32_t wall = model::Model.ColumnTotal;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = wall;
+    OpenColumnEditor(wall);
+    Tool2C& w = Tool2CWindow();
+    ColumnEditor.SelectedLine = 1;
+    SectionPicture = SectionPictureState{};
+    const ColumnBarLine before = ColumnBars.BarLines[1];
+    const auto px = [](double x, double y) {
+        return std::pair<float, float>{static_cast<float>(ColumnEditor.SectionView[1] + x * ColumnEditor.SectionView[3]),
+                                       static_cast<float>(ColumnEditor.SectionView[2] + y * ColumnEditor.SectionView[3])};
+    };
+    auto [x, y] = px(before.X2, before.Y2);
+    int button = 0, shift = 0;
+    w.SCR.OnMouseMove(button, shift, x, y);
+    ASSERT_EQ(SectionPicture.DragState, 1);
+    ASSERT_EQ(SectionPicture.GrabbedEnd, 2);
+    EXPECT_TRUE(w.Shape1.Visible());
+    button = 1;
+    w.SCR.OnMouseDown(button, shift, x, y);
+    EXPECT_EQ(SectionPicture.DragState, 2);
+    auto [mx, my] = px((before.X1 + before.X2) / 2, (before.Y1 + before.Y2) / 2);
+    w.SCR.OnMouseMove(button, shift, mx, my);
+    button = 0;
+    float fx = 5, fy = 5;
+    w.SCR.OnMouseMove(button, shift, fx, fy);
+    const ColumnBarLine& after = ColumnBars.BarLines[1];
+    EXPECT_NEAR(after.X1, before.X1, 1e-3);
+    EXPECT_NEAR(after.Y1, before.Y1, 1e-3);
+    const double full = std::hypot(before.X2 - before.X1, before.Y2 - before.Y1);
+    EXPECT_NEAR(std::hypot(after.X2 - after.X1, after.Y2 - after.Y1), full / 2, 0.5);
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&w, std::string(folder) + "/l_wall_dragged.png"));
+    }
+    const float scale = ColumnEditor.SectionView[3];
+    w.SCR.OnMouseMove(button, shift, mx, my);
+    // The model point under the pointer stays there.
+    const double ux = (mx - ColumnEditor.SectionView[1]) / scale, uy = (my - ColumnEditor.SectionView[2]) / scale;
+    int delta = -120;
+    w.SCR.OnMouseWheel(delta, shift, mx, my);
+    EXPECT_FLOAT_EQ(ColumnEditor.SectionView[3], std::min(scale * 1.5f, 50.0f));
+    const auto [zx, zy] = px(ux, uy);
+    EXPECT_NEAR(zx, mx, 1);
+    EXPECT_NEAR(zy, my, 1);
 }
 
 }  // namespace

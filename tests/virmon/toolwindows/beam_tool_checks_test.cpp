@@ -5,8 +5,11 @@
 #include "toolwindow_test_support.h"
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
+#include "virmon/seismic/section_capacity.h"
 #include "virmon/toolwindows/beam_tool_checks.h"
 
 namespace virmon {
@@ -281,6 +284,67 @@ TEST_F(BeamToolChecksTest, CapacitiesByBeamKind) {
     const auto caps = Starting(BeamToolNotesOf(s, o, p, 308), "Mr=");
     ASSERT_FALSE(caps.empty());
     EXPECT_EQ(caps[0].Text.substr(caps[0].Text.size() - 3), "kNm");
+}
+
+// A 20 cm extra depth marked at the left end only: the left capacities
+// take a 70 cm section, the right ones 50 cm; an extra depth below 1 cm
+// counts nowhere.
+TEST_F(BeamToolChecksTest, ExtraDepthDeepensTheMarkedEndsCapacities) {
+    common::MaterialState& m = common::Materials;
+    m = common::MaterialState{};
+    m.ConcreteClassStrength[1] = 300;
+    m.SteelClassStrength[1] = 4200;
+    m.CurrentConcreteClass = m.CurrentSteelClass = 1;
+    m.ConcreteMaterialFactor = m.CurrentConcreteFactor = 1.5f;
+    m.SteelMaterialFactor = m.CurrentSteelFactor = 1.15f;
+    const BeamToolPicture p = BeamToolPictureOf(1000, 308, s);
+    s.Width = 30;
+    s.Depth = 50;
+    for (BeamSection k : {BeamSection::UL, BeamSection::AL, BeamSection::UR, BeamSection::AR}) s.ProvidedArea(k) = 10;
+    const auto text = [](double depth) {
+        double m = 0;
+        RectMomentCapacity(30, depth, 10, m, 0);
+        return "Mr=" + common::FormatNum(m, "###0.##") + "tm";
+    };
+    ASSERT_NE(text(70), text(50));
+    struct Case {
+        double extra;
+        std::int32_t left, right;
+        double leftDepth, rightDepth;
+    };
+    for (const Case c : {Case{20, 1, 0, 70, 50}, Case{20, 0, 2, 50, 70}, Case{0.5, 1, 1, 50, 50}, Case{20, 0, 0, 50, 50}}) {
+        s.ExtraDepth = c.extra;
+        s.ExtraDepthLeft = c.left;
+        s.ExtraDepthRight = c.right;
+        const auto caps = Starting(BeamToolNotesOf(s, o, p, 308), "Mr=");
+        ASSERT_EQ(caps.size(), 4u);
+        EXPECT_EQ(caps[0].Text, text(c.leftDepth)) << c.extra << " " << c.left;
+        EXPECT_EQ(caps[1].Text, text(c.leftDepth));
+        EXPECT_EQ(caps[2].Text, text(c.rightDepth)) << c.extra << " " << c.right;
+        EXPECT_EQ(caps[3].Text, text(c.rightDepth));
+    }
+    m = common::MaterialState{};
+}
+
+TEST_F(BeamToolChecksTest, TransferNoteNamesTheLockedEnds) {
+    const BeamToolPicture p = BeamToolPictureOf(1000, 308, s);
+    struct Case {
+        std::int32_t mark;
+        const char* text;
+    };
+    for (const Case c : {Case{1, "Sol ust donati perde aktarma donatisidir."}, Case{2, "Sag ust donati perde aktarma donatisidir."},
+                         Case{3, "Sol ve sag üst donati perde aktarma donatisidir."}, Case{0, nullptr}, Case{4, nullptr}}) {
+        s.TransferMark = c.mark;
+        std::size_t found = 0;
+        for (const ToolText& t : BeamToolNotesOf(s, o, p, 308).Texts)
+            if (t.Text.find("perde aktarma") != std::string::npos) {
+                ++found;
+                if (c.text) {
+                    EXPECT_EQ(t.Text, c.text);
+                }
+            }
+        EXPECT_EQ(found, c.text ? 1u : 0u) << c.mark;
+    }
 }
 
 }  // namespace

@@ -133,5 +133,34 @@ TEST_F(BeamToolLoadTest, CantileverAndZoneSpacing) {
     for (const Case& k : cases) EXPECT_EQ(LargestConfinementSpacing(k.h, k.limit), k.largest) << k.h;
 }
 
+// The beam table's extra depth (20 cm) with its end marks: the end section
+// of a marked end is 20 cm deeper; the bar lock byte of the ".KMX" record
+// gives the transfer note's ends.
+TEST_F(BeamToolLoadTest, ExtraDepthAndTransferMark) {
+    ThreeBeams();
+    model::BeamEntry& e = model::Model.BeamTable[2];
+    e.V9 = 20;
+    e.V10 = 1;
+    e.V11 = 0;
+    BeamRebarRecord r = Bars3050();
+    r.Set(BeamRebarRecord::BarLockFlags, std::uint8_t{2});
+    Put(2, r);
+    LoadBeamToolState(2);
+    const BeamToolState& s = BeamTool;
+    const double c = BeamToolOpts.Cover;
+    EXPECT_EQ(s.ExtraDepth, 20);
+    EXPECT_EQ(s.ExtraDepthLeft, 1);
+    EXPECT_EQ(s.ExtraDepthRight, 0);
+    EXPECT_NEAR(s.Left.SectionArea, 30 * (50 - c + 20), 1e-9);
+    EXPECT_NEAR(s.Right.SectionArea, 30 * (50 - c), 1e-9);
+    EXPECT_NEAR(s.SectionArea, 30 * (50 - c), 1e-9);
+    EXPECT_EQ(s.TransferMark, 2);
+    e.V11 = 1;
+    e.V9 = 0;  // no extra depth: the marks count for nothing
+    LoadBeamToolState(2);
+    EXPECT_NEAR(BeamTool.Left.SectionArea, 30 * (50 - c), 1e-9);
+    EXPECT_NEAR(BeamTool.Right.SectionArea, 30 * (50 - c), 1e-9);
+}
+
 }  // namespace
 }  // namespace toolwindow_test

@@ -56,5 +56,32 @@ TEST_F(CopyFormTest, UntickingTheYDirectionUnticksItsSixBoxes) {
     EXPECT_EQ(f->CheckYON[1].Value(), gui::vbUnchecked);
 }
 
+// A ribbed slab's ribs run the way it spans: one-way in X shows the X
+// boxes only, in Y the Y boxes only, two-way both.
+TEST_F(CopyFormTest, ARibbedSlabShowsTheBoxesOfItsSpanDirection) {
+    model::FloorEntry& e = model::Model.FloorTable[1];
+    e.Number = 1101;
+    e.V2 = 32;
+    e.V7 = 12;     // rib width
+    e.V8 = 50;     // rib spacing
+    e.V13 = 125;   // ribbed type
+    struct Case {
+        std::int16_t span;
+        bool x, y;
+    };
+    for (const Case c : {Case{1, true, false}, Case{2, false, true}, Case{0, true, true}}) {
+        e.V5 = c.span;
+        ShowCopyForm(1 * 100000 + 1);
+        CopyForm* f = OpenCopyForm();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Check1[5].Visible(), c.x) << c.span;   // the rib stirrups of X
+        EXPECT_EQ(f->Check1[11].Visible(), c.y) << c.span;
+        EXPECT_EQ(f->Check1[1].Visible(), c.x);
+        EXPECT_EQ(f->Check1[7].Visible(), c.y);
+        UnloadCopyForm();
+    }
+    model::Model.FloorTable[1] = model::FloorEntry{};
+}
+
 }  // namespace
 }  // namespace toolwindow_test

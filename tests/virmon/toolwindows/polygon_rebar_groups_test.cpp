@@ -179,5 +179,32 @@ TEST_F(PolygonRebarGroupsTest, GroupAndBarLimitsAreRefused) {
     EXPECT_EQ(ColumnEditor.ColumnEditorMessage, common::LangText("EN FAZLA 10005 DONATI", "AT MOST 10005 BARS"));
 }
 
+// Edge 1 of the 101 x 31 column lined up with edge 3 across it: edge 3's
+// bars at x = 98, 74.25, 50.5 and 26.75 cm, less the corner (98, 3) that
+// edge 4 holds, give edge 1 three bars from 26.75 to 74.25 cm. A shorter
+// parallel edge, or none, changes nothing.
+TEST_F(PolygonRebarGroupsTest, GroupLinedUpWithTheParallelGroup) {
+    Rectangle(101, 31);
+    ASSERT_TRUE(FormEndZones());
+    auto& S = SectionGeometry.SectionSides;
+    const ColumnBarLine before = Line(1);
+    AlignGroupToParallel(1);  // no parallel record
+    EXPECT_EQ(Line(1).Bars, before.Bars);
+    S[1].OppositeSide = 2;    // a 25 cm edge is shorter
+    AlignGroupToParallel(1);
+    EXPECT_EQ(Line(1).Bars, before.Bars);
+    EXPECT_EQ(Line(1).X2, before.X2);
+    S[1].OppositeSide = 3;
+    AlignGroupToParallel(1);
+    EXPECT_EQ(Line(1).Bars, 3);
+    EXPECT_NEAR(Line(1).X2, 26.75, 1e-4);
+    EXPECT_NEAR(Line(1).X1, 74.25, 1e-4);
+    EXPECT_NEAR(Line(1).Y1, 3, 1e-4);
+    std::vector<float> xs;
+    for (const ColumnBar& b : BarsOf(1)) xs.push_back(b.X);
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_NEAR(xs[1], 50.5, 1e-4);
+}
+
 }  // namespace
 }  // namespace virmon

@@ -1,0 +1,302 @@
+// The rebar copy on a click: slabs direction by direction against their
+// requirement, beams span by span with their end extras, columns box by box,
+// wall panels whole; the list line of each.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/number_text.h"
+#include "model/results/pmx_index.h"
+#include "virmon/rebarcopy/rebar_copy.h"
+#include "virmon/rebarcopy/rebar_copy_fixture.h"
+
+namespace toolwindow_test {
+namespace {
+
+using namespace virmon;
+
+class RebarCopyTest : public RebarCopyFixture {
+protected:
+    static D Slab(std::int32_t i) {
+        D r;
+        rt::Get(model::SlabDesignFileNo, i, r);
+        return r;
+    }
+    static int Value(const D& r, std::size_t at) { return r.Get(model::I16{at}); }
+    CopySwaps swaps;
+};
+
+// Source Ø10/20 straight bars both ways (3.93 cm²/m) and X1 extras Ø8/25;
+// the clicked slab 2 needs X and Y span steel for a ratio given per case.
+TEST_F(RebarCopyTest, SlabDirectionsAreCopiedWhereTheyCarry) {
+    D& src = CopySourceSlabDesign;
+    Pair(src, 96, 10, 20);
+    Pair(src, 114, 10, 20);
+    Pair(src, 106, 8, 25);
+    Pair(src, 110, 12, 30);
+    const double a = 100 * (100 / 127.3) / 20;
+    struct Case {
+        double rx, ry;     // 0: no requirement
+        const char* line;
+        bool x, y, listed;
+    };
+    for (const Case c : {Case{0.85, 1.2, "D1102  X(As/Asg)=0.85 ñ  Y(As/Asg)=1.2 ò", false, true, false},
+                         Case{0, 0, "D1102  X(As/Asg)=1.0 ò  Y(As/Asg)=1.0 ò", true, true, true},
+                         Case{2, 0.5, "D1102  X(As/Asg)=2.0 ò  Y(As/Asg)=0.5 ñ", true, false, false}}) {
+        D target;
+        Pair(target, 96, 8, 30);
+        Pair(target, 114, 8, 30);
+        if (c.rx > 0) target.Set(D::AsxSpan, static_cast<float>(a / c.rx));
+        if (c.ry > 0) target.Set(D::AsySpan, static_cast<float>(a / c.ry));
+        rt::Put(model::SlabDesignFileNo, 2, target);
+        RebarCopy = RebarCopyState{};
+        const CopyOutcome o = CopyRebar(7, 1, 2, boxes, swaps);
+        ASSERT_TRUE(o.Done);
+        EXPECT_EQ(o.Line, c.line);
+        EXPECT_EQ(o.Listed, c.listed);
+        const D now = Slab(2);
+        EXPECT_EQ(Value(now, 96), c.x ? 10 : 8) << c.line;
+        EXPECT_EQ(Value(now, 106), c.x ? 8 : 0);
+        EXPECT_EQ(Value(now, 114), c.y ? 10 : 8);
+    }
+    // A slab already copied to is left alone.
+    RebarCopy.CopiedMembers = {2};
+    EXPECT_FALSE(CopyRebar(7, 1, 2, boxes, swaps).Done);
+    // A ribbed slab is no target of a plain source.
+    model::Model.FloorTable[3].V7 = 12, model::Model.FloorTable[3].V8 = 50, model::Model.FloorTable[3].V13 = 125;
+    EXPECT_FALSE(CopyRebar(7, 1, 3, boxes, swaps).Done);
+}
+
+// Slab 2 has no X1 extras of its own; its neighbour 3 across X1 holds them
+// in its X2 pair: the source's X1 extras (X2 when swapped) go there.
+TEST_F(RebarCopyTest, SlabEdgeBarsHeldByTheNeighbourAreWrittenThere) {
+    D& src = CopySourceSlabDesign;
+    Pair(src, 106, 8, 25);
+    Pair(src, 110, 12, 30);
+    for (const bool swapped : {false, true}) {
+        rt::Put(model::SlabDesignFileNo, 2, D{});
+        D neighbour;
+        Pair(neighbour, 110, 10, 20);
+        rt::Put(model::SlabDesignFileNo, 3, neighbour);
+        model::SlabResultRecord result;
+        result.Set(model::SlabResultRecord::EdgeNeighbourSlab(1), std::int16_t{3});
+        rt::Put(model::SlabResultFileNo, 2, result);
+        swaps.X = swapped;
+        ASSERT_TRUE(CopyRebar(7, 1, 2, boxes, swaps).Done);
+        EXPECT_EQ(Value(Slab(3), 110), swapped ? 12 : 8);
+        EXPECT_EQ(Value(Slab(3), 112), swapped ? 30 : 25);
+        EXPECT_EQ(Value(Slab(2), 106), 0);  // not into the clicked slab
+        EXPECT_EQ(Value(Slab(2), 110), swapped ? 8 : 12);  // its own X2 extras
+    }
+}
+
+// Source beam 101 of three spans (1..3), clicked beam 102 of two (4, 5).
+class BeamCopyTest : public RebarCopyTest {
+protected:
+    void SetUp() override {
+        RebarCopyTest::SetUp();
+        for (int j = 1; j <= 3; ++j) AddBeam(j, 101, 30, 50, j, j + 1);
+        AddBeam(4, 102, 30, 50, 1, 2);
+        AddBeam(5, 102, 30, 50, 2, 3);
+        Records();
+    }
+    // The bars of both beams as they start.
+    void Records() {
+        for (int j = 1; j <= 5; ++j) Put(j, BeamRecord{});
+        for (int j = 1; j <= 3; ++j) {
+            BeamRebarRecord r = Bars3050();
+            if (j == 1) SetGroup(r, Bars::LeftTop, 2, 16), r.Set(BeamRebarRecord::TopContinuation, std::uint8_t{1});
+            if (j == 3) SetGroup(r, Bars::RightTop, 3, 18), SetGroup(r, Bars::RightBottom, 2, 12);
+            Put(j, r);
+        }
+        for (int j = 4; j <= 5; ++j) {
+            BeamRebarRecord r;
+            SetGroup(r, Bars::Montage, 2, 10);
+            SetGroup(r, Bars::LeftTop, 4, 20);
+            SetGroup(r, Bars::RightTop, 4, 20);
+            Put(j, r);
+        }
+    }
+    std::pair<int, int> Group(int j, model::BeamBarGroup g) { return {Rebar(j).Get(g.Count), Rebar(j).Get(g.Diameter)}; }
+};
+
+TEST_F(BeamCopyTest, EndExtrasGoToTheEndSpansAndInnerEndsAreCleared) {
+    struct Case {
+        bool swap;
+        std::pair<int, int> firstLeftTop, lastRightTop;
+        int firstTopBits, lastTopBits;
+    };
+    for (const Case& c : {Case{false, {2, 16}, {3, 18}, 1, 0}, Case{true, {3, 18}, {2, 16}, 0, 2}}) {
+        Records();
+        swaps.LeftRight = c.swap;
+        const CopyOutcome o = CopyRebar(5, 2, 5, boxes, swaps);
+        ASSERT_TRUE(o.Done);
+        EXPECT_EQ(o.Line, "K102 As/Asg=1000.0 ò");  // no span needs any steel
+        EXPECT_TRUE(o.Listed);
+        EXPECT_EQ(Group(4, Bars::LeftTop), c.firstLeftTop);
+        EXPECT_EQ(Group(4, Bars::RightTop), (std::pair<int, int>{0, 0}));  // an inner end
+        EXPECT_EQ(Group(5, Bars::LeftTop), (std::pair<int, int>{0, 0}));
+        EXPECT_EQ(Group(5, Bars::RightTop), c.lastRightTop);
+        for (int j : {4, 5}) {
+            EXPECT_EQ(Group(j, Bars::Montage), (std::pair<int, int>{2, 12})) << j;
+            EXPECT_EQ(Group(j, Bars::Straight), (std::pair<int, int>{3, 14}));
+            EXPECT_EQ(Rebar(j).Get(BeamRebarRecord::StirrupSpacing2), 10);
+        }
+        EXPECT_EQ(Rebar(4).Get(BeamRebarRecord::TopContinuation), c.firstTopBits);
+        EXPECT_EQ(Rebar(5).Get(BeamRebarRecord::TopContinuation), c.lastTopBits);
+    }
+}
+
+// The beam beyond the clicked beam's start already carries its right top
+// extras there: box 3 leaves the first span's left top bars.
+TEST_F(BeamCopyTest, ExtrasHeldByTheOppositeBeamStay) {
+    RebarCopy.OppositeFlags = {1, 0, 0, 0};
+    ASSERT_TRUE(CopyRebar(5, 2, 4, boxes, swaps).Done);
+    EXPECT_EQ(Group(4, Bars::LeftTop), (std::pair<int, int>{4, 20}));
+    EXPECT_EQ(Group(5, Bars::RightTop), (std::pair<int, int>{3, 18}));
+}
+
+// Span 5 needs 20 cm² at its right top, where 2Ø12 + 2Ø14 + 3Ø18 give
+// 12.98 cm²: every span gets its bars back.
+TEST_F(BeamCopyTest, AnInsufficientCopyRestoresEverySpan) {
+    const BeamRebarRecord before4 = Rebar(4);
+    BeamRebarRecord r5 = Rebar(5);
+    r5.Set(BeamRebarRecord::AsTopRight, 20.0f);
+    Put(5, r5);
+    const BeamRebarRecord before5 = Rebar(5);
+    const CopyOutcome o = CopyRebar(5, 2, 4, boxes, swaps);
+    ASSERT_TRUE(o.Done);
+    EXPECT_TRUE(o.Insufficient);
+    EXPECT_FALSE(o.Listed);
+    const double provided = (2 * 144 + 2 * 196 + 3 * 324) / 127.3;
+    EXPECT_EQ(o.Line, "K102 As/Asg=" + common::FormatNum(provided / 20, "##0.0##") + " ñ");
+    EXPECT_EQ(Rebar(4), before4);
+    EXPECT_EQ(Rebar(5), before5);
+}
+
+// Columns 1 and 2; only box 1 ticked: the main bars alone are copied.
+TEST_F(RebarCopyTest, ColumnCopiesTheTickedGroupsOnly) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = M.ColumnTotal = 2;
+    for (int i = 1; i <= 2; ++i) M.ColumnTable[i].Number = 100 + i, M.ColumnTable[i].SizeX = 40, M.ColumnTable[i].SizeY = 40;
+    VR src, target;
+    src.Set(VR::MainBarCount, std::int16_t{4});
+    src.Set(VR::MainBarDiameter, std::int16_t{20});
+    src.Set(VR::TieDiameter, std::int16_t{10});
+    src.Set(VR::WebBarCount, std::int16_t{2});
+    target.Set(VR::MainBarCount, std::int16_t{3});
+    target.Set(VR::MainBarDiameter, std::int16_t{16});
+    target.Set(VR::TieDiameter, std::int16_t{8});
+    rt::Put(model::VerticalRebarFileNo, 1, src);
+    rt::Put(model::VerticalRebarFileNo, 2, target);
+    boxes.Part.fill(false);
+    boxes.Part[1] = true;
+    const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
+    ASSERT_TRUE(o.Done);
+    EXPECT_TRUE(o.Listed);
+    EXPECT_EQ(o.Line.substr(0, 11), "S102 Mr/Md=");
+    EXPECT_FALSE(o.Insufficient) << o.Line;  // no design case to fail
+    VR now;
+    rt::Get(model::VerticalRebarFileNo, 2, now);
+    EXPECT_EQ(now.Get(VR::MainBarCount), 4);
+    EXPECT_EQ(now.Get(VR::MainBarDiameter), 20);
+    EXPECT_EQ(now.Get(VR::TieDiameter), 8);
+    EXPECT_EQ(now.Get(VR::WebBarCount), 0);
+}
+
+// Wall panels copy every field of their walls whatever the boxes say.
+TEST_F(RebarCopyTest, WallPanelCopiesTheWholeWall) {
+    AddBeam(1, 201, 25, 300, 1, 2);
+    AddBeam(2, 202, 25, 300, 2, 3);
+    for (int j = 1; j <= 2; ++j) {
+        model::Model.BeamTable[j].V15 = 1;
+        BeamRecord r;
+        r.Set(BeamRecord::PanelRecord, static_cast<std::int16_t>(j));
+        Put(j, r);
+    }
+    VR src;
+    src.Set(VR::MainBarCount, std::int16_t{6});
+    src.Set(VR::WebBarCode, std::int16_t{10003});
+    src.Set(VR::ExtraLegsY, std::int16_t{2});
+    rt::Put(model::PanelRebarFileNo, 1, src);
+    rt::Put(model::PanelRebarFileNo, 2, VR{});
+    boxes.Part.fill(false);
+    const CopyOutcome o = CopyRebar(5, 1, 2, boxes, swaps);
+    ASSERT_TRUE(o.Done);
+    EXPECT_EQ(o.Line, "P202 ò");
+    EXPECT_FALSE(o.ClearListFirst);
+    VR now;
+    rt::Get(model::PanelRebarFileNo, 2, now);
+    EXPECT_EQ(now.Get(VR::MainBarCount), 6);
+    EXPECT_EQ(now.Get(VR::WebBarCode), 10003);
+    EXPECT_EQ(now.Get(VR::ExtraLegsY), 2);
+}
+
+// Polygon columns 1 (the source, five bar lines) and 2 of the same outline:
+// with three lines of its own, two are added at the end of ".PMX"; with
+// seven, two are emptied.
+TEST_F(RebarCopyTest, PolygonColumnTakesTheSourcesBarLines) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = 0;
+    M.ColumnTotal = 2;
+    for (int i = 1; i <= 2; ++i) {
+        M.ColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].OutlineTag = 101;
+    }
+    rt::Put(model::VerticalRebarFileNo, 1, VR{});
+    rt::Put(model::VerticalRebarFileNo, 2, VR{});
+    using P = model::PmxRecord;
+    struct Case {
+        int own;
+        std::size_t records;  // in the file after the copy
+        int emptied;
+    };
+    for (const Case c : {Case{3, 10, 0}, Case{7, 12, 2}}) {
+        rt::Open(model::PmxFileNo, dir.File("P" + std::to_string(c.own) + ".PMX"), rt::OpenMode::Random, P::Size);
+        model::InvalidatePmxIndex();
+        int n = 0;
+        for (int k = 1; k <= 5; ++k) {
+            P p;
+            p.Set(P::Member, std::int16_t{1});
+            p.Set(P::LineCode, static_cast<std::int16_t>(k));
+            p.Set(P::BarCount, static_cast<std::int16_t>(k + 1));
+            rt::Put(model::PmxFileNo, ++n, p);
+        }
+        for (int k = 1; k <= c.own; ++k) {
+            P p;
+            p.Set(P::Member, std::int16_t{2});
+            p.Set(P::LineCode, static_cast<std::int16_t>(50 + k));
+            rt::Put(model::PmxFileNo, ++n, p);
+        }
+        const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
+        ASSERT_TRUE(o.Done);
+        const std::vector<std::int32_t>& lines = model::PmxRecordsOf(2);
+        if (!o.Insufficient) {
+            ASSERT_EQ(lines.size(), 5u) << c.own;
+            for (std::size_t k = 0; k < 5; ++k) {
+                P p;
+                rt::Get(model::PmxFileNo, lines[k], p);
+                EXPECT_EQ(p.Get(P::LineCode), static_cast<int>(k) + 1);
+                EXPECT_EQ(p.Get(P::BarCount), static_cast<int>(k) + 2);
+            }
+        }
+        EXPECT_EQ(static_cast<std::size_t>(rt::LOF(model::PmxFileNo) / P::Size), c.records) << c.own;
+        int empty = 0;
+        for (std::size_t r = 1; r <= c.records; ++r) {
+            P p;
+            rt::Get(model::PmxFileNo, static_cast<long long>(r), p);
+            empty += p.Get(P::Member) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(empty, c.emptied) << c.own;
+        EXPECT_EQ(model::PmxRecordsOf(1).size(), 5u);
+        rt::Close(model::PmxFileNo);
+        model::InvalidatePmxIndex();
+        RebarCopy = RebarCopyState{};
+        EXPECT_FALSE(o.Insufficient) << o.Line;
+    }
+}
+
+}  // namespace
+}  // namespace toolwindow_test
