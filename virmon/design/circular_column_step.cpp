@@ -79,13 +79,8 @@ void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, do
     const std::int32_t row14 = std::clamp(static_cast<std::int32_t>(std::nearbyint(lib.BarGroupFrom14[3])), 1, 13);
     CircularStart s = CircularColumnStart(e.SizeX, e.SizeY, lib.BarTable[3][row14]);
     // The moment factors of the two directions.
-    double mx = rec.Get(R::BetaX), my = rec.Get(R::BetaY);
-    if (ColumnRunWork.StrongColumnRedesign == 1) {
-        mx *= col.Get(C::StrongColumnCheck1);
-        my *= col.Get(C::StrongColumnCheck2);
-    }
-    mx *= ColumnRunWork.ColumnMomentFactor;
-    my *= ColumnRunWork.ColumnMomentFactor;
+    double mx = 0, my = 0;
+    RunMomentMagnifiers(rec, col, mx, my);
     // The face moments of the six design cases, on a copy of the record.
     double M[7] = {};
     for (std::int32_t k = 1; k <= 6; ++k) {

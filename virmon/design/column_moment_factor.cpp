@@ -10,4 +10,18 @@ double ColumnMomentFactorOf(const model::VerticalMemberRecord& col) {
                             : 1.0;
 }
 
+void RunMomentMagnifiers(const model::VerticalRebarRecord& rec, const model::VerticalMemberRecord& col, double& mx,
+                         double& my) {
+    using R = model::VerticalRebarRecord;
+    using C = model::VerticalMemberRecord;
+    mx = rec.Get(R::BetaX);
+    my = rec.Get(R::BetaY);
+    if (ColumnRunWork.StrongColumnRedesign == 1) {
+        mx *= col.Get(C::StrongColumnCheck1);
+        my *= col.Get(C::StrongColumnCheck2);
+    }
+    mx *= ColumnRunWork.ColumnMomentFactor;
+    my *= ColumnRunWork.ColumnMomentFactor;
+}
+
 }  // namespace virmon

@@ -75,6 +75,12 @@ std::int32_t ColumnStoreyDivisor();
 // earthquake of the modern code.
 double ColumnMomentFactorOf(const model::VerticalMemberRecord& col);
 
+// The design moment magnifiers of the two directions: the record's, times the
+// strong-column factors in a strong-column redesign, times the run's moment
+// factor of the column in work.
+void RunMomentMagnifiers(const model::VerticalRebarRecord& rec, const model::VerticalMemberRecord& col, double& mx,
+                         double& my);
+
 // The whole column run (mode 1: the re-run after the strong-column pass).
 void DesignColumns(std::int32_t mode);
 

@@ -279,13 +279,8 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     const std::int32_t minBarRow = RowFrom(out.Wall == 1 ? bo.MinWebBarDiameter : bo.ColumnMinBarDiameter);
 
     // 4. Moment factors.
-    double mx = rec.Get(R::BetaX), my = rec.Get(R::BetaY);
-    if (ColumnRunWork.StrongColumnRedesign == 1) {
-        mx *= col.Get(C::StrongColumnCheck1);
-        my *= col.Get(C::StrongColumnCheck2);
-    }
-    mx *= ColumnRunWork.ColumnMomentFactor;
-    my *= ColumnRunWork.ColumnMomentFactor;
+    double mx = 0, my = 0;
+    RunMomentMagnifiers(rec, col, mx, my);
 
     // 6-7. Strengths and the tension rule of the least-axial forces.
     const std::int32_t steel = common::Materials.CurrentSteelClass;
