@@ -280,6 +280,9 @@ CopyOutcome CopyBeam(std::int32_t source, std::int32_t beam, const CopyBoxes& bo
             ReadWholeRecord(model::BeamFileNo, tLast, l);
             for (const std::int32_t column : {static_cast<std::int32_t>(f.Get(B::StartColumn)), static_cast<std::int32_t>(l.Get(B::EndColumn))})
                 if (column > 0) RefreshMemberChecks(column);
+            // The plan shows the check marks of the beam and of its end
+            // columns again once the tool windows close.
+            MainState.PlanRedrawFlag = 1;
         }
     }
     const model::BeamEntry& e = M.BeamTable[beam];
@@ -353,11 +356,13 @@ CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes
     std::vector<std::pair<std::int32_t, model::PmxRecord>> keptLines;
     if (ColumnShapeKindOf(column) == 3) {
         // A polygon column takes the source's bar lines, when its outline
-        // is the source's or one close to it.
+        // is the source's or one of nearly the same shape key. The check
+        // below builds the section from the column's own outline and the
+        // lines now written.
         const std::int32_t a = source - M.ColumnCount, b = column - M.ColumnCount;
         if (!M.PolygonColumnTable.InRange(a) || !M.PolygonColumnTable.InRange(b)) return out;
-        const std::int32_t ka = M.PolygonColumnTable[a].OutlineTag, kb = M.PolygonColumnTable[b].OutlineTag;
-        if (ka != kb && std::abs(ka - kb) > 10) return out;
+        const model::PolygonColumnEntry &pa = M.PolygonColumnTable[a], &pb = M.PolygonColumnTable[b];
+        if (pa.OutlineTag != pb.OutlineTag && std::abs(pa.OutlineSignature - pb.OutlineSignature) > 10) return out;
         keptLines = CopyBarLines(source, column);
     }
     std::int32_t failures = 0;

@@ -174,7 +174,7 @@ bool ColumnAccepted(std::int32_t source, std::int32_t column) {
     if (shape == 3) {
         const std::int32_t a = source - M.ColumnCount, b = column - M.ColumnCount;
         if (M.PolygonColumnTable.InRange(a) && M.PolygonColumnTable.InRange(b))
-            return std::abs(M.PolygonColumnTable[a].OutlineTag - M.PolygonColumnTable[b].OutlineTag) <= 10;
+            return std::abs(M.PolygonColumnTable[a].OutlineSignature - M.PolygonColumnTable[b].OutlineSignature) <= 10;
     }
     const model::ColumnEntry &s = M.ColumnTable[source], &c = M.ColumnTable[column];
     return (s.SizeX == c.SizeX && s.SizeY == c.SizeY) || (s.SizeX == c.SizeY && s.SizeY == c.SizeX);

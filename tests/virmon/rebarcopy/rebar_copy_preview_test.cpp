@@ -124,6 +124,25 @@ TEST_F(RebarCopyPreviewTest, ColumnsOfTheSourcesShapeAndSizeAreAccepted) {
     }
 }
 
+// Polygon columns 1 (the source), 2 and 3, each of its own outline: the
+// shape keys decide, within 10 of the source's.
+TEST_F(RebarCopyPreviewTest, PolygonColumnsOfANearShapeKeyAreAccepted) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = 0;
+    M.ColumnTotal = 3;
+    const int keys[4] = {0, 500, 510, 511};
+    for (int i = 1; i <= 3; ++i) {
+        M.ColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].OutlineTag = 100 + i;
+        M.PolygonColumnTable[i].OutlineSignature = keys[i];
+    }
+    for (const auto& [number, accepted] : {std::pair{2, true}, std::pair{3, false}}) {
+        std::int32_t kind = 3;
+        EXPECT_EQ(Preview(6, 1, kind, number) == CopyPreviewResult::Accepted, accepted) << number;
+    }
+}
+
 // Plain slabs 1 (source), 2 and 3 (across X1 of 2), 4 ribbed.
 TEST_F(RebarCopyPreviewTest, SlabsShowTheSourcesPairsAgainstTheirOwn) {
     model::Model.FloorTable[4].V7 = 12, model::Model.FloorTable[4].V8 = 50, model::Model.FloorTable[4].V13 = 125;

@@ -7,7 +7,13 @@
 #include <string>
 
 #include "common/helpers/number_text.h"
+#include "common/helpers/polygon_section_state.h"
+#include "common/helpers/work_polygon.h"
+#include "engineering/design/member_section_state.h"
 #include "model/results/pmx_index.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/design/design_services.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebarcopy/rebar_copy.h"
 #include "virmon/rebarcopy/rebar_copy_fixture.h"
 
@@ -175,6 +181,30 @@ TEST_F(BeamCopyTest, AnInsufficientCopyRestoresEverySpan) {
     EXPECT_EQ(Rebar(5), before5);
 }
 
+// A kept copy in an earthquake-designed building asks for the plan to be
+// drawn again when the tool windows close; without earthquake design, or
+// when the copy falls short, the plan stays as it is.
+TEST_F(BeamCopyTest, AKeptCopyUnderEarthquakeAsksForAPlanRedraw) {
+    struct Case {
+        float groundAcceleration;
+        float requiredTopRight;  // of span 5, cm²
+        int flag;
+    };
+    for (const Case c : {Case{0.4f, 0, 1}, Case{0, 0, 0}, Case{0.4f, 20, 0}}) {
+        Records();
+        BeamRebarRecord r5 = Rebar(5);
+        r5.Set(BeamRebarRecord::AsTopRight, c.requiredTopRight);
+        Put(5, r5);
+        RebarCopy = RebarCopyState{};
+        MainState.PlanRedrawFlag = 0;
+        DesignSettings.GroundAccelerationCoefficient = c.groundAcceleration;
+        ASSERT_TRUE(CopyRebar(5, 2, 4, boxes, swaps).Done);
+        EXPECT_EQ(MainState.PlanRedrawFlag, c.flag) << c.groundAcceleration << " " << c.requiredTopRight;
+    }
+    DesignSettings.GroundAccelerationCoefficient = 0;
+    MainState.PlanRedrawFlag = 0;
+}
+
 // Columns 1 and 2; only box 1 ticked: the main bars alone are copied.
 TEST_F(RebarCopyTest, ColumnCopiesTheTickedGroupsOnly) {
     model::ProjectModel& M = model::Model;
@@ -296,6 +326,83 @@ TEST_F(RebarCopyTest, PolygonColumnTakesTheSourcesBarLines) {
         RebarCopy = RebarCopyState{};
         EXPECT_FALSE(o.Insufficient) << o.Line;
     }
+}
+
+// Polygon columns 1 (50/50 square, two lines of 3Ø16) and 2 (40/40 square,
+// one line of 2Ø12), other outlines of one shape key: the check of the copy
+// takes the clicked column's outline with the source's bars. Shape keys 11
+// apart end the copy before any bar line is written.
+TEST_F(RebarCopyTest, PolygonCopyChecksTheClickedOutlineWithTheSourcesBars) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = 0;
+    M.ColumnTotal = 2;
+    M.ColumnDivisor = 100;
+    auto& list = common::PolygonSections.PolygonPointList;
+    long at = 1;
+    for (int i = 1; i <= 2; ++i) {
+        M.ColumnTable[i].Number = 100 + i;
+        M.NodeTable[i].Kind = 3;
+        M.PolygonColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].OutlineTag = 100 + i;
+        const float h = i == 1 ? 25 : 20;
+        for (const auto& [x, y] : {std::pair{-h, -h}, std::pair{h, -h}, std::pair{h, h}, std::pair{-h, h}})
+            list[at++] = {x, y, 100 + i};
+    }
+    list[at] = list[at + 1] = {};
+    using P = model::PmxRecord;
+    const auto line = [](int member, int code, int diameter, int bars, float ax, float ay, float bx, float by) {
+        P p;
+        p.Set(P::Member, static_cast<std::int16_t>(member));
+        p.Set(P::LineCode, static_cast<std::int16_t>(code));
+        p.Set(P::Diameter, static_cast<std::int16_t>(diameter));
+        p.Set(P::BarCount, static_cast<std::int16_t>(bars));
+        p.Set(P::AX, ax), p.Set(P::AY, ay), p.Set(P::BX, bx), p.Set(P::BY, by);
+        return p;
+    };
+    for (const int key : {18, 7}) {
+        M.PolygonColumnTable[1].OutlineSignature = 7;
+        M.PolygonColumnTable[2].OutlineSignature = key;
+        rt::Put(model::VerticalRebarFileNo, 1, VR{});
+        rt::Put(model::VerticalRebarFileNo, 2, VR{});
+        rt::Open(model::PmxFileNo, dir.File("K" + std::to_string(key) + ".PMX"), rt::OpenMode::Random, P::Size);
+        model::InvalidatePmxIndex();
+        rt::Put(model::PmxFileNo, 1, line(1, 1, 16, 3, -15, -15, 15, -15));
+        rt::Put(model::PmxFileNo, 2, line(1, 2, 16, 3, -15, 15, 15, 15));
+        rt::Put(model::PmxFileNo, 3, line(2, 1, 12, 2, -10, 0, 10, 0));
+        engineering::MemberSection = engineering::MemberSectionState{};
+        RebarCopy = RebarCopyState{};
+        const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
+        if (key == 18) {
+            EXPECT_FALSE(o.Done);
+            EXPECT_EQ(model::PmxRecordsOf(2).size(), 1u);
+            EXPECT_EQ(engineering::MemberSection.SectionBarCount, 0);
+        } else {
+            ASSERT_TRUE(o.Done);
+            // The section the check left, unturned: the clicked outline ...
+            const common::WorkPolygonState& w = common::WorkPolygon;
+            ASSERT_EQ(w.WorkPolygonCount, 5);
+            for (int k = 1; k <= 4; ++k) {
+                EXPECT_FLOAT_EQ(std::abs(w.WorkPolygonX[k]), 20) << k;
+                EXPECT_FLOAT_EQ(std::abs(w.WorkPolygonY[k]), 20) << k;
+            }
+            // ... and the source's six bars.
+            const engineering::MemberSectionState checked = engineering::MemberSection;
+            std::string summary;
+            LoadColumnBars(1, summary);
+            ASSERT_EQ(ColumnBars.BarCount(), 6);
+            ASSERT_EQ(checked.SectionBarCount, 6);
+            for (std::int32_t i = 1; i <= 6; ++i) {
+                const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+                EXPECT_FLOAT_EQ(checked.SectionBars[i].X, b.X) << i;
+                EXPECT_FLOAT_EQ(checked.SectionBars[i].Y, b.Y) << i;
+                EXPECT_FLOAT_EQ(checked.SectionBars[i].Diameter, 16) << i;
+            }
+        }
+        rt::Close(model::PmxFileNo);
+        model::InvalidatePmxIndex();
+    }
+    for (long i = 1; i <= at + 1; ++i) list[i] = {};
+    RebarCopy = RebarCopyState{};
 }
 
 }  // namespace
