@@ -8,6 +8,7 @@
 #include "common/geometry/line_foot.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
+#include "model/results/records.h"
 #include "platform/rt/numtext.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
@@ -60,11 +61,15 @@ bool MeshGroup(std::int32_t g) {
 }
 
 // The vertices of edge e of the bar polygon: end vertex e, start vertex
-// the one before (the last corner before vertex 1).
+// the one before (the last corner before vertex 1). A jacket outline of 11
+// points around its inner column (named by the member's record) runs two
+// loops, the first of four edges: there vertex 4 comes before vertex 1.
 bool EdgeVertices(std::int32_t e, Pt& endVertex, Pt& startVertex) {
     const std::int32_t corners = SectionGeometry.SideCount;
     if (e < 1 || e > corners) return false;
-    const std::int32_t before = e == 1 ? corners : e - 1;
+    const bool twoLoops = common::WorkPolygon.WorkPolygonCount == 11 &&
+                          model::WorkBuffers.Vertical[0].Get(model::VerticalMemberRecord::LinkedMember) != 0;
+    const std::int32_t before = e == 1 ? (twoLoops ? 4 : corners) : e - 1;
     endVertex = {SectionGeometry.CoverPolygonX[e], SectionGeometry.CoverPolygonY[e]};
     startVertex = {SectionGeometry.CoverPolygonX[before], SectionGeometry.CoverPolygonY[before]};
     return true;

@@ -11,6 +11,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/rebar_rules_state.h"
+#include "model/results/records.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/rebar_edit/column_bar_table_fixture.h"
@@ -251,6 +252,34 @@ TEST_F(SectionPictureInputTest, DraggedGroupEndStaysOnItsAllowedLine) {
     DropGroupEnd(Px(50), Py(3), 3);
     EXPECT_EQ(Line(1).X1, before.X1);
     EXPECT_EQ(Line(1).X2, before.X2);
+}
+
+// A jacket outline of 11 points around the inner column its record names:
+// the outer loop 1-4 closes at point 5, the inner loop runs 6-10. Edge 1
+// then starts at vertex 4, not at vertex 10; without the inner column, or
+// with another point count, it starts at the last corner.
+TEST_F(SectionPictureInputTest, EdgeOneOfATwoLoopJacketOutlineStartsAtVertexFour) {
+    const float xs[] = {10, 10, 90, 90, 10, 40, 40, 60, 60, 40}, ys[] = {10, 90, 90, 10, 10, 40, 60, 60, 40, 40};
+    SectionGeometry.SideCount = 10;
+    for (int i = 0; i < 10; ++i) SectionGeometry.CoverPolygonX[i + 1] = xs[i], SectionGeometry.CoverPolygonY[i + 1] = ys[i];
+    ColumnBars.BarLines.assign(2, ColumnBarLine{});
+    ColumnBars.BarLines[1].Code = 1;  // the edge group of edge 1
+    ColumnEditor.SelectedLine = 1;
+    View(0, 0, 1);
+    struct Case {
+        std::int16_t innerColumn;
+        std::int32_t points;
+        double sx, sy;
+    };
+    for (const Case c : {Case{7, 11, 30, 10}, Case{0, 11, 25, 25}, Case{7, 12, 25, 25}}) {
+        model::WorkBuffers.Vertical[0].Set(model::VerticalMemberRecord::LinkedMember, c.innerColumn);
+        common::WorkPolygon.WorkPolygonCount = c.points;
+        double sx = 0, sy = 0;
+        SnapToGroupLine(30, 20, sx, sy);
+        EXPECT_NEAR(sx, c.sx, 1e-9) << c.innerColumn << " " << c.points;
+        EXPECT_NEAR(sy, c.sy, 1e-9) << c.innerColumn << " " << c.points;
+    }
+    model::WorkBuffers.Vertical[0] = model::VerticalMemberRecord{};
 }
 
 TEST_F(SectionPictureInputTest, MiddleButtonPansAndTheWheelZoomsAboutThePointer) {
