@@ -468,16 +468,39 @@ struct Reminder {
     bool shown;
 };
 
-class SlabRebarReminderTest : public StartupFixture, public ::testing::WithParamInterface<Reminder> {};
+// A one-storey building of one row of bays (three slabs) with a flat-slab
+// strip beside each bay's beam (three strips), its seismic loads carried by
+// structural walls: as many strips as slabs keep the slab reinforcement
+// reminder of the beamless wall system.
+class SlabRebarReminderTest : public StartupFixture, public ::testing::WithParamInterface<Reminder> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.storeys = 1;
+        spec.baysY = 1;
+        spec.flatSlabStrips = true;
+        return spec;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        const std::string project = data + "/DEMO.ZO4";
+        ResetProjectModel();
+        ReadProjectTextFile(project);
+        Model.Setting10_7 = 2;  // high-ductility walls with openings
+        WriteProjectText(project);
+        ResetProjectModel();
+    }
+};
 
 TEST_P(SlabRebarReminderTest, TheSlabRebarOptionsAreOfferedThreeTimesADay) {
     const Reminder& r = GetParam();
-    StructuralSystem.FlatSlabFlag = 1.0;
     const int today = rt::Now().day;
     rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", r.shownCount);
     rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", std::to_string(r.today ? today : today % 28 + 1));
     gui::DialogResponder responder;
     ASSERT_EQ(Start(r.argument), StartOutcome::Started);
+    ASSERT_EQ(StructuralSystem.FlatSlabFlag, 1.0);
+    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 1.0);
     EXPECT_EQ(RebarOptions.Plak2DonShown, r.shown ? 1 : 0);
     if (r.shown) {
         EXPECT_EQ(RebarOptions.Plak2DonLeft, 660);
@@ -492,6 +515,17 @@ INSTANTIATE_TEST_SUITE_P(Days, SlabRebarReminderTest,
                                            Reminder{"", "3", true, false},    // shown three times today
                                            Reminder{"", "3", false, true},    // a new day starts the count again
                                            Reminder{"15", "3", true, true})); // the automatic run starts it again
+
+// The demo's frame system over beams and slabs: one seismic stage and no
+// slab reinforcement reminder.
+TEST_F(ViewerStartupTest, AFrameSystemIsOfferedNoSlabRebarOptions) {
+    rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", "0");
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(StructuralSystem.FlatSlabFlag, 0.0);
+    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 0.0);
+    EXPECT_EQ(RebarOptions.Plak2DonShown, 0);
+}
 
 }  // namespace
 }  // namespace virmon::test
