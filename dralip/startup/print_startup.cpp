@@ -6,6 +6,7 @@
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/startup/print_startup.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
@@ -29,6 +30,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
+#include "model/project/retrofit_project.h"
 #include "model/project/structural_system_flags.h"
 #include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
@@ -104,6 +106,8 @@ void SetStartFlags() {
     StartFlags.HighDuctilityChecks = Model.HighDuctility == 1.0f ? 1 : 0;
     StartFlags.TwoStageSeismicFlags[1] = code == 6 || code == 8 || code == 9 ? 1 : 0;
     StartFlags.TwoStageSeismicFlags[2] = model::StructuralSystemFlags(Model).TwoStageSeismic;
+    // The member chapters of a retrofit project report only its new members.
+    slab_beam::Services.RetrofitProject = model::RetrofitProject(Model);
 }
 
 }  // namespace

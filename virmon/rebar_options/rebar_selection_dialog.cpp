@@ -11,6 +11,7 @@
 #include "common/ui/viewer_port.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
 #include "model/project/working_folder.h"
 #include "model/results/rebar_backup_file.h"
 #include "model/results/result_files.h"
@@ -91,7 +92,7 @@ void PlaceInFrame(gui::Control& c, double x, double y, double w, double h) {
     c.Move(gui::PixelsToTwips(x), gui::PixelsToTwips(y), gui::PixelsToTwips(w), gui::PixelsToTwips(h));
 }
 
-bool RetrofitProject() { return model::Model.OptionBit1 != 0; }
+bool RetrofitProject() { return model::RetrofitProject(model::Model) != 0; }
 bool PerformanceAssessment() { return model::Model.Nonlinear != 0; }
 std::string BackupFile() { return model::Paths.ProjectBasePath + ".OLD"; }
 std::string ProgramFolder() { return model::Paths.ProgramFolder; }

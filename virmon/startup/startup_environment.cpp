@@ -10,6 +10,8 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -25,6 +27,7 @@
 #include "model/project/project_lock.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
+#include "model/project/retrofit_project.h"
 #include "model/project/project_text.h"
 #include "model/project/start_argument.h"
 #include "model/project/startup_log.h"
@@ -86,6 +89,10 @@ void ReadProject(ZovMain& w) {
     SaveState.ProjectModified = 0;
     FormProjectPaths();
     ReadProjectText(Paths.ProjectPath);
+    // The design runs treat a retrofit project's members of their own
+    // materials as existing ones.
+    DesignSettings.RetrofitProject = RetrofitProject(Model);
+    MemberBars.Options.RetrofitProject = DesignSettings.RetrofitProject;
     InstallFoundationPlan();
     PileCount = 0;
     if (ProjectHasPiles()) AssignPilesToFoundations();

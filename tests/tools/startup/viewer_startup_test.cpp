@@ -23,6 +23,9 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "common/helpers/load_case_names.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "model/settings/viewer_settings.h"
 #include "model/settings/options_write.h"
 
@@ -468,16 +471,39 @@ struct Reminder {
     bool shown;
 };
 
-class SlabRebarReminderTest : public StartupFixture, public ::testing::WithParamInterface<Reminder> {};
+// A one-storey building of one row of bays (three slabs) with a flat-slab
+// strip beside each bay's beam (three strips), its seismic loads carried by
+// structural walls: as many strips as slabs keep the slab reinforcement
+// reminder of the beamless wall system.
+class SlabRebarReminderTest : public StartupFixture, public ::testing::WithParamInterface<Reminder> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.storeys = 1;
+        spec.baysY = 1;
+        spec.flatSlabStrips = true;
+        return spec;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        const std::string project = data + "/DEMO.ZO4";
+        ResetProjectModel();
+        ReadProjectTextFile(project);
+        Model.Setting10_7 = 2;  // high-ductility walls with openings
+        WriteProjectText(project);
+        ResetProjectModel();
+    }
+};
 
 TEST_P(SlabRebarReminderTest, TheSlabRebarOptionsAreOfferedThreeTimesADay) {
     const Reminder& r = GetParam();
-    StructuralSystem.FlatSlabFlag = 1.0;
     const int today = rt::Now().day;
     rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", r.shownCount);
     rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", std::to_string(r.today ? today : today % 28 + 1));
     gui::DialogResponder responder;
     ASSERT_EQ(Start(r.argument), StartOutcome::Started);
+    ASSERT_EQ(StructuralSystem.FlatSlabFlag, 1.0);
+    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 1.0);
     EXPECT_EQ(RebarOptions.Plak2DonShown, r.shown ? 1 : 0);
     if (r.shown) {
         EXPECT_EQ(RebarOptions.Plak2DonLeft, 660);
@@ -492,6 +518,51 @@ INSTANTIATE_TEST_SUITE_P(Days, SlabRebarReminderTest,
                                            Reminder{"", "3", true, false},    // shown three times today
                                            Reminder{"", "3", false, true},    // a new day starts the count again
                                            Reminder{"15", "3", true, true})); // the automatic run starts it again
+
+// The demo's wall system under TBDY2018 with its first-stage results: the
+// seismic analysis ran in two stages, so a wall's load cases list the first
+// stage; its beams keep the slab reinforcement reminder away.
+class FirstStageStartupTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.structuralWalls = true;
+        spec.firstStage = true;
+        spec.seismicCode = demo::SeismicCodeByName("TBDY2018");
+        return spec;
+    }
+};
+
+TEST_F(FirstStageStartupTest, TheWallsListTheFirstStageSeismicCases) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 1.0);
+    EXPECT_EQ(StructuralSystem.FlatSlabFlag, 0.0);
+    int wall = 0;
+    for (int c = 1; c <= Model.ColumnTotal && wall == 0; ++c) {
+        rt::Get(ColumnFileNo, c, WorkBuffers.Vertical[0]);
+        if (WorkBuffers.Vertical[0].Get(VerticalMemberRecord::WallDirection) != 0) wall = c;
+    }
+    ASSERT_GT(wall, 0);
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = wall;
+    common::LoadCaseNames();
+    int firstStage = 0;
+    for (int r = 1; r <= common::LoadCaseTable.RowCount; ++r)
+        if (common::LoadCaseTable.CaseIndex[r] == 16 || common::LoadCaseTable.CaseIndex[r] == 17) ++firstStage;
+    EXPECT_EQ(firstStage, 2);
+}
+
+// The demo's frame system over beams and slabs: one seismic stage and no
+// slab reinforcement reminder.
+TEST_F(ViewerStartupTest, AFrameSystemIsOfferedNoSlabRebarOptions) {
+    rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", "0");
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(StructuralSystem.FlatSlabFlag, 0.0);
+    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 0.0);
+    EXPECT_EQ(RebarOptions.Plak2DonShown, 0);
+}
 
 }  // namespace
 }  // namespace virmon::test

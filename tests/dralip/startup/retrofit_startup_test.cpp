@@ -1,0 +1,76 @@
+// The printing program's start-up takes the retrofit flag of the member
+// chapters from the project: the existing-building demo prints only its new
+// members, with the retrofit note under the design chapters' titles.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "dralip/chapters/column_wall/column_design.h"
+#include "dralip/chapters/slab_beam/beam_design.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+// The beam and column design chapters as a text file.
+class DesignChapterFixture : public SlabBeamFixture {
+protected:
+    std::string Designs() {
+        return PrintText([] {
+            slab_beam::PrintBeamDesign();
+            column_wall::PrintColumnDesign();
+        });
+    }
+};
+
+class NewBuildingStartupTest : public DesignChapterFixture {};
+
+class RetrofitPrintStartupTest : public DesignChapterFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        return spec;
+    }
+};
+
+const std::string RetrofitNote = "GUCLENDIRME YAPISINDA, SADECE YENI (E1) ELEMANLARIN BETONARME SONUCLARI VERILMEKTEDIR";
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(NewBuildingStartupTest, ANewBuildingPrintsEveryMember) {
+    EXPECT_EQ(slab_beam::Services.RetrofitProject, 0);
+    const std::string text = Designs();
+    EXPECT_EQ(Occurrences(text, RetrofitNote), 0);
+    for (const char* member : {"\xA1K104 ", "\xA1K105 ", "\xA1S301 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(text, member), 1) << member;
+}
+
+// The demo's existing building: every member is of the tested concrete
+// (material 1), so the design tables stay empty until members are new.
+TEST_F(RetrofitPrintStartupTest, ARetrofitProjectPrintsOnlyItsNewMembers) {
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    EXPECT_EQ(slab_beam::Services.RetrofitProject, 1);
+    const std::string existing = Designs();
+    EXPECT_EQ(Occurrences(existing, RetrofitNote), 2);  // beams and columns
+    for (const char* member : {"\xA1K104 ", "\xA1K105 ", "\xA1S301 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(existing, member), 0) << member;
+
+    model::ProjectModel& m = model::Model;
+    for (int b = 1; b <= m.BeamTotal; ++b)
+        if (m.BeamTable[b].Number == 104) m.BeamTable[b].MaterialNumber = 0;
+    for (int c = 1; c <= m.ColumnTotal; ++c)
+        if (m.ColumnTable[c].Number == 301) m.ColumnTable[c].MaterialNumber = 0;
+    const std::string added = Designs();
+    EXPECT_EQ(Occurrences(added, RetrofitNote), 2);
+    for (const char* member : {"\xA1K104 ", "\xA1S301 "}) EXPECT_EQ(Occurrences(added, member), 1) << member;
+    for (const char* member : {"\xA1K105 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(added, member), 0) << member;
+}
+
+}  // namespace
+}  // namespace dralip::test
