@@ -5,6 +5,7 @@
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
+#include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/startup/print_startup.h"
@@ -108,6 +109,11 @@ void SetStartFlags() {
     StartFlags.TwoStageSeismicFlags[2] = model::StructuralSystemFlags(Model).TwoStageSeismic;
     // The member chapters of a retrofit project report only its new members.
     slab_beam::Services.RetrofitProject = model::RetrofitProject(Model);
+    // The building status of the general and seismic chapters: bit 0 of the
+    // project's option bits marks an existing building, bit 1 its retrofit
+    // (assessment) state.
+    AnalysisInputs.ExistingBuilding = Model.OptionBit1 != 0 ? 1 : 0;
+    AnalysisInputs.Retrofit = Model.OptionBit2 != 0 ? 1 : 0;
 }
 
 }  // namespace

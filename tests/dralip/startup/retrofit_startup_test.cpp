@@ -8,6 +8,7 @@
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/column_wall/column_design.h"
+#include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
@@ -47,6 +48,8 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 TEST_F(NewBuildingStartupTest, ANewBuildingPrintsEveryMember) {
     EXPECT_EQ(slab_beam::Services.RetrofitProject, 0);
+    EXPECT_EQ(AnalysisInputs.ExistingBuilding, 0);
+    EXPECT_EQ(AnalysisInputs.Retrofit, 0);
     const std::string text = Designs();
     EXPECT_EQ(Occurrences(text, RetrofitNote), 0);
     for (const char* member : {"\xA1K104 ", "\xA1K105 ", "\xA1S301 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(text, member), 1) << member;
@@ -57,6 +60,10 @@ TEST_F(NewBuildingStartupTest, ANewBuildingPrintsEveryMember) {
 TEST_F(RetrofitPrintStartupTest, ARetrofitProjectPrintsOnlyItsNewMembers) {
     ASSERT_EQ(model::Model.OptionBit1, 1);
     EXPECT_EQ(slab_beam::Services.RetrofitProject, 1);
+    // The general and seismic chapters' building status: bit 0 existing,
+    // bit 1 its retrofit state.
+    EXPECT_EQ(AnalysisInputs.ExistingBuilding, 1);
+    EXPECT_EQ(AnalysisInputs.Retrofit, model::Model.OptionBit2);
     const std::string existing = Designs();
     EXPECT_EQ(Occurrences(existing, RetrofitNote), 2);  // beams and columns
     for (const char* member : {"\xA1K104 ", "\xA1K105 ", "\xA1S301 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(existing, member), 0) << member;
