@@ -1,7 +1,8 @@
 // The slab and beam design run (mask 3), the column run (mask 4) and the
 // foundation run (mask 8) on the largest generated building (99 storeys,
 // 10 x 12 bays: 11,880 slabs, about 26,000 beams and 14,000 columns), in the
-// viewer started on it.
+// viewer started on it; the foundation run also on the widest one-storey
+// plan, whose footings fill the footing tables.
 
 #include <benchmark/benchmark.h>
 
@@ -82,11 +83,37 @@ void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state)
 }
 BENCHMARK(BM_DesignFoundationsWithCantileversLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The largest foundation set the footing tables hold: one storey of 41 x 25
+// bays with its 1,092 nodes, about 2,000 foundation records, the continuous
+// footing with its cantilever spans among them.
+const demo::BuildingSpec WideFoundationPlan{1, 41, 25, 5.0, 4.0, 3.0};
+std::unique_ptr<bench::StartedViewer> TheWideViewer;
+
+void BM_DesignFoundationsWidestFoundationPlan(benchmark::State& state) {
+    TheFootingViewer.reset();
+    if (!TheWideViewer) {
+        demo::BuildingSpec spec = WideFoundationPlan;
+        spec.footingCantilevers = true;
+        TheWideViewer = std::make_unique<bench::StartedViewer>("design-wide-footings", spec);
+    }
+    if (!TheWideViewer->ok) {
+        state.SkipWithError("the viewer did not start on the wide foundation plan");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = 8;
+        virmon::DesignBuilding(0);
+    }
+    state.counters["foundation records"] = model::ResultFiles.FoundationRecordCount;
+}
+BENCHMARK(BM_DesignFoundationsWidestFoundationPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::RunViewerBenchmarks(argc, argv, [] {
         TheViewer.reset();
         TheFootingViewer.reset();
+        TheWideViewer.reset();
     });
 }
