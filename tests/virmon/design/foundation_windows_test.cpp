@@ -102,6 +102,8 @@ TEST(FoundationWindows, BothWindowsKeepTheirStatesAndShowTheirLayout) {
 
     FoundationWindows.CheckWindowFold = 1;
     FoundationCheckWindow& c = TheFoundationCheckWindow();
+    // Sized as the general foundation check opens it: 500 pixels wide.
+    c.SetWidth(500 * gui::TwipsPerPixel);
     c.ZovForm1.SetCaption("FOUNDATIONS CHECK");
     c.Button1.Move(9, 157, 475, c.Button1.Height());
     c.Button1.SetCaption("MAT FOUNDATION FEA ANALYSIS");
