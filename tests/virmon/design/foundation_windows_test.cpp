@@ -117,6 +117,18 @@ TEST(FoundationWindows, BothWindowsKeepTheirStatesAndShowTheirLayout) {
     EXPECT_EQ(FoundationWindows.CheckWindowFullHeight, 3375);
     CloseFoundationCheckWindow();
     EXPECT_EQ(FoundationWindows.CheckWindowState, 0);
+
+    // Loaded again and opened taller, the window keeps the full height of
+    // its first activation and unfolds back to it.
+    FoundationCheckWindow& again = TheFoundationCheckWindow();
+    again.SetHeight(5000);
+    again.Show(gui::vbModeless);
+    again.StartFolding();
+    EXPECT_EQ(FoundationWindows.CheckWindowFullHeight, 3375);
+    FoundationWindows.CheckWindowFold = 3;
+    FoundationWindows.FoldCounter = 1;
+    EXPECT_DOUBLE_EQ(FoldStepHeight(false), 3375);
+    CloseFoundationCheckWindow();
 }
 
 }  // namespace
