@@ -13,6 +13,8 @@
 #include "virmon/design/design_services.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -59,20 +61,23 @@ void BM_DesignFoundationsLargestBuilding(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignFoundationsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same with the continuous footing's real sizes and cantilever spans:
-// every span designed with its stirrups, support bars, soil pressure and
-// base slab.
+// The viewer started on the plan with the continuous footing's real sizes
+// and cantilever spans, the viewers of the other benchmarks ended first:
+// the foundation run, every span designed with its stirrups, support bars,
+// soil pressure and base slab.
 std::unique_ptr<bench::StartedViewer> TheFootingViewer;
+std::string TheFootingProject;
 
-void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state) {
+void DesignFootingsOf(benchmark::State& state, std::string_view name, demo::BuildingSpec spec) {
     TheViewer.reset();
-    if (!TheFootingViewer) {
-        demo::BuildingSpec spec = bench::LargestBuilding;
+    if (!TheFootingViewer || TheFootingProject != name) {
+        TheFootingViewer.reset();
         spec.footingCantilevers = true;
-        TheFootingViewer = std::make_unique<bench::StartedViewer>("design-footings", spec);
+        TheFootingViewer = std::make_unique<bench::StartedViewer>(name, spec);
+        TheFootingProject = name;
     }
     if (!TheFootingViewer->ok) {
-        state.SkipWithError("the viewer did not start on the largest building");
+        state.SkipWithError("the viewer did not start on the generated project");
         return;
     }
     for (auto _ : state) {
@@ -81,30 +86,16 @@ void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state)
     }
     state.counters["foundation records"] = model::ResultFiles.FoundationRecordCount;
 }
+
+void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state) {
+    DesignFootingsOf(state, "design-footings", bench::LargestBuilding);
+}
 BENCHMARK(BM_DesignFoundationsWithCantileversLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The largest foundation set the footing tables hold: one storey of 41 x 25
-// bays with its 1,092 nodes, about 2,000 foundation records, the continuous
-// footing with its cantilever spans among them.
-const demo::BuildingSpec WideFoundationPlan{1, 41, 25, 5.0, 4.0, 3.0};
-std::unique_ptr<bench::StartedViewer> TheWideViewer;
-
+// bays with its 1,092 nodes, about 2,000 foundation records.
 void BM_DesignFoundationsWidestFoundationPlan(benchmark::State& state) {
-    TheFootingViewer.reset();
-    if (!TheWideViewer) {
-        demo::BuildingSpec spec = WideFoundationPlan;
-        spec.footingCantilevers = true;
-        TheWideViewer = std::make_unique<bench::StartedViewer>("design-wide-footings", spec);
-    }
-    if (!TheWideViewer->ok) {
-        state.SkipWithError("the viewer did not start on the wide foundation plan");
-        return;
-    }
-    for (auto _ : state) {
-        virmon::DesignRuns.RedesignMask = 8;
-        virmon::DesignBuilding(0);
-    }
-    state.counters["foundation records"] = model::ResultFiles.FoundationRecordCount;
+    DesignFootingsOf(state, "design-wide-footings", demo::BuildingSpec{1, 41, 25, 5.0, 4.0, 3.0});
 }
 BENCHMARK(BM_DesignFoundationsWidestFoundationPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -114,6 +105,5 @@ int main(int argc, char** argv) {
     return bench::RunViewerBenchmarks(argc, argv, [] {
         TheViewer.reset();
         TheFootingViewer.reset();
-        TheWideViewer.reset();
     });
 }
