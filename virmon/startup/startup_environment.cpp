@@ -10,6 +10,7 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
+#include "virmon/design/foundation_windows.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -141,6 +142,9 @@ void StartEnvironment(StartContext& c) {
     Startup.StartMode = a.StartMode;
     Startup.SkipSummaryFlag = a.SkipSummaryFlag;
     c.FoundationStartFlag = a.FoundationStartFlag;
+    // Started on the foundations: the foundation check window folds away
+    // from the plan when the pointer leaves it.
+    FoundationWindows.CheckWindowFold = a.FoundationStartFlag != 0 ? 1 : 0;
 
     ReadViewerSettings(c.w);
     ReadWorkingDir();
