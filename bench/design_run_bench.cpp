@@ -1,7 +1,8 @@
 // The slab and beam design run (mask 3), the column run (mask 4) and the
 // foundation run (mask 8) on the largest generated building (99 storeys,
 // 10 x 12 bays: 11,880 slabs, about 26,000 beams and 14,000 columns), in the
-// viewer started on it.
+// viewer started on it; the foundation run also on the widest one-storey
+// plan, whose footings fill the footing tables.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,8 @@
 #include "virmon/design/design_services.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -58,20 +61,23 @@ void BM_DesignFoundationsLargestBuilding(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignFoundationsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same with the continuous footing's real sizes and cantilever spans:
-// every span designed with its stirrups, support bars, soil pressure and
-// base slab.
+// The viewer started on the plan with the continuous footing's real sizes
+// and cantilever spans, the viewers of the other benchmarks ended first:
+// the foundation run, every span designed with its stirrups, support bars,
+// soil pressure and base slab.
 std::unique_ptr<bench::StartedViewer> TheFootingViewer;
+std::string TheFootingProject;
 
-void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state) {
+void DesignFootingsOf(benchmark::State& state, std::string_view name, demo::BuildingSpec spec) {
     TheViewer.reset();
-    if (!TheFootingViewer) {
-        demo::BuildingSpec spec = bench::LargestBuilding;
+    if (!TheFootingViewer || TheFootingProject != name) {
+        TheFootingViewer.reset();
         spec.footingCantilevers = true;
-        TheFootingViewer = std::make_unique<bench::StartedViewer>("design-footings", spec);
+        TheFootingViewer = std::make_unique<bench::StartedViewer>(name, spec);
+        TheFootingProject = name;
     }
     if (!TheFootingViewer->ok) {
-        state.SkipWithError("the viewer did not start on the largest building");
+        state.SkipWithError("the viewer did not start on the generated project");
         return;
     }
     for (auto _ : state) {
@@ -80,7 +86,18 @@ void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state)
     }
     state.counters["foundation records"] = model::ResultFiles.FoundationRecordCount;
 }
+
+void BM_DesignFoundationsWithCantileversLargestBuilding(benchmark::State& state) {
+    DesignFootingsOf(state, "design-footings", bench::LargestBuilding);
+}
 BENCHMARK(BM_DesignFoundationsWithCantileversLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The largest foundation set the footing tables hold: one storey of 41 x 25
+// bays with its 1,092 nodes, about 2,000 foundation records.
+void BM_DesignFoundationsWidestFoundationPlan(benchmark::State& state) {
+    DesignFootingsOf(state, "design-wide-footings", demo::BuildingSpec{1, 41, 25, 5.0, 4.0, 3.0});
+}
+BENCHMARK(BM_DesignFoundationsWidestFoundationPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

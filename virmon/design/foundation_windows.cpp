@@ -9,6 +9,7 @@
 #include "platform/rt/convert.h"
 #include "virmon/design/raft_programs.h"
 #include "virmon/mainwindow/small_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
 
@@ -72,17 +73,17 @@ PunchingWindow::~PunchingWindow() { Punching.Forget(this); }
 
 void PunchingWindow::Form_Load() {
     LeftForm1.Move(0, 0, LeftForm1.Width(), ScaleHeight());
-    FoundationWindows.PunchingWindowState = 2;
+    ToolWindows.Tool6 = 2;
     common::TranslateFormCaptions(*this);
 }
 
-void PunchingWindow::Form_Activate() { FoundationWindows.PunchingWindowState = 2; }
+void PunchingWindow::Form_Activate() { ToolWindows.Tool6 = 2; }
 
 void PunchingWindow::Form_Resize() {
     LeftForm1.SetHeight(ScaleHeight());
 }
 
-void PunchingWindow::Form_Unload(int&) { FoundationWindows.PunchingWindowState = 0; }
+void PunchingWindow::Form_Unload(int&) { ToolWindows.Tool6 = 0; }
 
 FoundationCheckWindow::FoundationCheckWindow() : Timer1(*this), ZovForm1(*this), Button1(*this) {
     SetName("TemRpr");
@@ -127,7 +128,7 @@ FoundationCheckWindow::~FoundationCheckWindow() { Check.Forget(this); }
 
 void FoundationCheckWindow::Form_Load() {
     ZovForm1.Move(0, 0, ScaleWidth(), ZovForm1.Height());
-    FoundationWindows.CheckWindowState = 1;
+    ToolWindows.TemRprFlag = 1;
     FoundationWindows.FoldCounter = 0;
 }
 
@@ -142,7 +143,7 @@ void FoundationCheckWindow::StartFolding() {
     Timer1.SetEnabled(true);
 }
 
-void FoundationCheckWindow::Form_Unload(int&) { FoundationWindows.CheckWindowState = 0; }
+void FoundationCheckWindow::Form_Unload(int&) { ToolWindows.TemRprFlag = 0; }
 
 void FoundationCheckWindow::FoldTick() {
     const QPoint p = gui::CursorPosPx();
@@ -152,6 +153,8 @@ void FoundationCheckWindow::FoldTick() {
 
 PunchingWindow& ThePunchingWindow() { return Punching.Make(); }
 FoundationCheckWindow& TheFoundationCheckWindow() { return Check.Make(); }
+PunchingWindow* OpenPunchingWindow() { return Punching.window; }
+FoundationCheckWindow* OpenFoundationCheckWindow() { return Check.window; }
 void ClosePunchingWindow() { Punching.Close(); }
 void CloseFoundationCheckWindow() { Check.Close(); }
 

@@ -16,11 +16,10 @@
 
 namespace virmon {
 
+// The windows' load states are the tool-window states of the main window
+// (`ToolWindows.Tool6`: 0 not loaded, 2 loaded; `ToolWindows.TemRprFlag`:
+// 0 not loaded, 1 shown, 2 hidden), which show, hide and unload them.
 struct FoundationWindowState {
-    // 0 the punching window is not loaded, 2 loaded.
-    std::uint8_t PunchingWindowState = 0;
-    // 0 the check window is not loaded, 1 loaded, 2 loaded but hidden.
-    std::uint8_t CheckWindowState = 0;
     // 1 unfolded and watching the pointer, 2 folded, 3 unfolding, 0 no folding.
     std::uint8_t CheckWindowFold = 0;
     // The check window's full height (twips; 0 until its first activation)
@@ -84,6 +83,9 @@ protected:
 // The one instance of each, made on first use.
 PunchingWindow& ThePunchingWindow();
 FoundationCheckWindow& TheFoundationCheckWindow();
+// The loaded window, or null.
+PunchingWindow* OpenPunchingWindow();
+FoundationCheckWindow* OpenFoundationCheckWindow();
 void ClosePunchingWindow();
 void CloseFoundationCheckWindow();
 

@@ -11,6 +11,7 @@
 #include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/foundation_windows.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/foundation/foundation_services.h"
@@ -148,6 +149,9 @@ void StartEnvironment(StartContext& c) {
     Startup.StartMode = a.StartMode;
     Startup.SkipSummaryFlag = a.SkipSummaryFlag;
     c.FoundationStartFlag = a.FoundationStartFlag;
+    // Started on the foundations: the foundation check window folds away
+    // from the plan when the pointer leaves it.
+    FoundationWindows.CheckWindowFold = a.FoundationStartFlag != 0 ? 1 : 0;
 
     ReadViewerSettings(c.w);
     ReadWorkingDir();

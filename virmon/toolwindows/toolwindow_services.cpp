@@ -1,6 +1,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 
 #include "virmon/design/construction_stages_window.h"
+#include "virmon/design/foundation_windows.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
@@ -36,6 +37,8 @@ void ShowToolWindow(ToolWindowId window) {
         w->SetVisible(true);
         w->Activate();
     }
+    if (FoundationCheckWindow* w = window == ToolWindowId::TemRpr ? OpenFoundationCheckWindow() : nullptr)
+        w->SetVisible(true);
 }
 
 void HideToolWindow(ToolWindowId window) {
@@ -44,6 +47,7 @@ void HideToolWindow(ToolWindowId window) {
     if (window == ToolWindowId::Tool1) HideMemberToolWindow();
     if (SizeToolWindow* w = window == ToolWindowId::Tool3 ? OpenSizeToolWindow() : nullptr) w->Hide();
     if (ConstructionStagesWindow* w = window == ToolWindowId::Tool5 ? OpenStagesWindow() : nullptr) w->Hide();
+    if (FoundationCheckWindow* w = window == ToolWindowId::TemRpr ? OpenFoundationCheckWindow() : nullptr) w->Hide();
 }
 
 void UnloadToolWindow(ToolWindowId window) {
@@ -52,11 +56,14 @@ void UnloadToolWindow(ToolWindowId window) {
     if (window == ToolWindowId::Tool3) CloseSizeToolWindow();
     if (window == ToolWindowId::Tool5) CloseStagesWindow();
     if (window == ToolWindowId::Tool6 && OpenCopyForm()) UnloadCopyForm();  // the copy dialog of the copy modes
+    if (window == ToolWindowId::Tool6) ClosePunchingWindow();
+    if (window == ToolWindowId::TemRpr) CloseFoundationCheckWindow();
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;
         case ToolWindowId::Wallfrm: ToolWindows.Wallfrm = 0; break;
         case ToolWindowId::Kombine: ToolWindows.KombineShown = 0; break;
         case ToolWindowId::THform: ToolWindows.THformShown = 0; break;
+        case ToolWindowId::TemRpr: ToolWindows.TemRprFlag = 0; break;
         default: break;
     }
 }

@@ -85,6 +85,20 @@ TEST_F(FoundationSectionTest, LargestRatioRuleOneRefusesTheTeeButPlainGetsCompre
     EXPECT_NEAR(plain.concrete, 200 / 1.5, 1e-4);
 }
 
+TEST_F(FoundationSectionTest, CompressionSteelFromTheBalancedRatioOfC30) {
+    // C30: k1 = 0.85 - 0.0006 x 50 = 0.82. Under rule 3 (0.85 of the
+    // balanced ratio) a 30 x 60 section takes compression bars from
+    // M1 = b d^2 / Kmax on; with k1 0.85 the limit would be 3 % higher.
+    common::Materials.ConcreteClassStrength[3] = 300;
+    engineering::SectionDesign.MaxRatioRule = 3;
+    const double fcd = 300 / 1.5, fyd = 4200 / 1.15, k1 = 0.82;
+    const double rhoMax = 0.85 * 0.85 * k1 * 6000 / (6000 + fyd) * fcd / fyd;
+    const double Kmax = 1 / ((1 - 0.59 * rhoMax * fyd / fcd) * rhoMax * fyd);
+    const double M1 = 30 * 55.0 * 55.0 / Kmax / 1e5;  // t.m
+    EXPECT_EQ(Design(0, 30, 60, 0, 0, 0, 0, 0.99 * M1).AsComp, 0);
+    EXPECT_GT(Design(0, 30, 60, 0, 0, 0, 0, 1.01 * M1).AsComp, 0);
+}
+
 TEST_F(FoundationSectionTest, FourPercentCapSetsTheConcreteFigureToFc) {
     const Out o = Design(0, 30, 60, 0, 0, 0, 0, 130);
     EXPECT_NEAR(o.As, 0.04 * 30 * 55, 1e-9);

@@ -18,6 +18,7 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/settings.h"
 #include "startup_fixture.h"
+#include "virmon/design/foundation_windows.h"
 #include "model/results/ductility.h"
 #include "model/project/project_lock.h"
 #include "model/project/project_model.h"
@@ -226,6 +227,20 @@ TEST_F(ViewerStartupTest, TheNameAnEndedViewerLeftInTheSettingsRefusesNothing) {
     rt::SaveSetting(SettingsApp, "VIRMON", "ZOV4NAME", "DEMO.ZO4");
     gui::DialogResponder responder;
     EXPECT_EQ(Start(), StartOutcome::Started);
+}
+
+TEST_F(ViewerStartupTest, StartedOnTheFoundationsTheCheckWindowFolds) {
+    gui::DialogResponder responder;
+    for (const auto& [argument, fold] : {std::pair{"32", 1}, std::pair{"0", 0}}) {
+        SCOPED_TRACE(argument);
+        window.reset();
+        CloseViewerRun();
+        ResetStates();
+        Startup.ExeFolder = program;
+        virmon::FoundationWindows.CheckWindowFold = 7;
+        ASSERT_EQ(Start(argument), StartOutcome::Started);
+        EXPECT_EQ(virmon::FoundationWindows.CheckWindowFold, fold);
+    }
 }
 
 TEST_F(ViewerStartupTest, AMissingFoundationProgramIsReportedAndTheViewerGoesOn) {

@@ -117,6 +117,21 @@ TEST_F(ContinuousFootingTest, ZeroLengthSpanGetsNoSectionDesign) {
     EXPECT_EQ(r2.Get(TD::MontageCount), Read(1).Get(TD::MontageCount));
 }
 
+TEST_F(ContinuousFootingTest, VeryShortSpanIsDesignedButGetsNoSupportBars) {
+    // 0.35 m between 15 cm faces: a clear span of 0.05 m, designed as 0.1 m;
+    // the same moments on a 6 m span give support bars.
+    for (const double length : {0.35, 6.0}) {
+        SCOPED_TRACE(length);
+        Write({Span(0, 0, length, 1, 2, 40)}, {Moments(30, 60, 30, 80)});
+        DesignContinuousFooting(1, 1, 0);
+        const TD r = Read(1);
+        EXPECT_GT(r.Get(TD::TensionArea(5)), 0.0f);
+        EXPECT_GT(r.Get(TD::StirrupSpacing), 0);
+        EXPECT_EQ(r.Get(TD::LeftTopExtraCount) > 0, length > 1);
+        EXPECT_EQ(r.Get(TD::RightTopExtraCount) > 0, length > 1);
+    }
+}
+
 TEST_F(ContinuousFootingTest, OpenSpansMergeUpToTheNextSupportedJoint) {
     struct Case {
         const char* what;

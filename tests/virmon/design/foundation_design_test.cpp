@@ -47,6 +47,18 @@ TEST_F(FoundationDesignTest, CountedBarsForAnArea) {
         EXPECT_EQ(n, c.n) << c.area;
         EXPECT_EQ(d, c.d) << c.area;
     }
+    // Equal waste keeps the earlier diameter: 8 bars of 25 mm and 2 of
+    // 50 mm both give the area of two 50 mm bars exactly.
+    auto& bars = model::BarLibraries;
+    bars.BarTable[4][1] = 25;
+    bars.BarTable[4][2] = 50;
+    bars.BarGroupCount[4] = 2;
+    FoundationDesign.Options.MinAdditionalBarDiameter = 12;
+    std::int32_t n = -1;
+    double d = -1;
+    FoundationBarsForArea(2 * 50.0 * 50.0 / 127.3, n, d, 2);
+    EXPECT_EQ(n, 8);
+    EXPECT_EQ(d, 25);
 }
 
 TEST_F(FoundationDesignTest, SpreadBarsForAnArea) {
@@ -209,6 +221,28 @@ TEST_F(SingleFootingTest, UpliftUsesThePlanAreaBxByLessTheWidenedColumn) {
     DesignSingleFooting(1);
     const double full = 2 - 0.55;
     EXPECT_FLOAT_EQ(Read(1).Get(TD::CompressionArea(1)), static_cast<float>(Area(full * full * q / 2, 300)));
+}
+
+TEST_F(SingleFootingTest, LeastSteelOfTheFullOrTheSlopedSection) {
+    // 200 x 300 x 60 under a column widened to 55 cm, least ratio 0.005:
+    // far more than the moments need.
+    struct Case {
+        double t0, x, y;
+    };
+    const Case cases[] = {
+        {0, 0.005 * 300 * 60, 0.005 * 200 * 60},  // constant height: the whole rectangle b x h
+        {20, 0.005 * ((55 + 300) / 2.0 * 40 + 20 * 300), 0.005 * ((55 + 200) / 2.0 * 40 + 20 * 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t0);
+        Footing(0, -40);
+        engineering::SectionDesign.FoundationMinRatio = 0.005;
+        FoundationDesign.Options.SlopedEdgeThickness = c.t0;
+        DesignSingleFooting(1);
+        const TD r = Read(1);
+        EXPECT_NEAR(r.Get(TD::TensionArea(1)), c.x, 1e-4);
+        EXPECT_NEAR(r.Get(TD::TensionArea(3)), c.y, 1e-4);
+    }
 }
 
 TEST_F(FoundationDesignTest, TieBeamEndsBarsWebBarsAndStirrups) {

@@ -9,6 +9,7 @@
 #include "platform/rt/filesys.h"
 #include "support/temp_folder.h"
 #include "virmon/design/raft_programs.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon::test {
 namespace {
@@ -92,29 +93,68 @@ TEST(RaftPrograms, MissingProgramIsNamedAndNothingStarts) {
 
 TEST(FoundationWindows, BothWindowsKeepTheirStatesAndShowTheirLayout) {
     FoundationWindows = FoundationWindowState{};
+    ToolWindows = ToolWindowState{};
     PunchingWindow& p = ThePunchingWindow();
     p.Show(gui::vbModeless);
-    EXPECT_EQ(FoundationWindows.PunchingWindowState, 2);
+    EXPECT_EQ(ToolWindows.Tool6, 2);
     p.List1.AddItem("Vpd = 123.4 t  <  Vpr = 150.0 t");
     ASSERT_TRUE(gui::WriteSnapshot(&p, std::string(ZOV_BINARY_DIR) + "/tool6.png"));
     ClosePunchingWindow();
-    EXPECT_EQ(FoundationWindows.PunchingWindowState, 0);
+    EXPECT_EQ(ToolWindows.Tool6, 0);
 
     FoundationWindows.CheckWindowFold = 1;
     FoundationCheckWindow& c = TheFoundationCheckWindow();
+    // Sized as the general foundation check opens it: 500 pixels wide.
+    c.SetWidth(500 * gui::TwipsPerPixel);
     c.ZovForm1.SetCaption("FOUNDATIONS CHECK");
     c.Button1.Move(9, 157, 475, c.Button1.Height());
     c.Button1.SetCaption("MAT FOUNDATION FEA ANALYSIS");
     c.Button1.SetVisible(true);
     c.Show(gui::vbModeless);
-    EXPECT_EQ(FoundationWindows.CheckWindowState, 1);
+    EXPECT_EQ(ToolWindows.TemRprFlag, 1);
     ASSERT_TRUE(gui::WriteSnapshot(&c, std::string(ZOV_BINARY_DIR) + "/temrpr.png"));
     // The first activation keeps the full height for the folding.
     c.StartFolding();
     EXPECT_TRUE(c.Timer1.Enabled());
     EXPECT_EQ(FoundationWindows.CheckWindowFullHeight, 3375);
     CloseFoundationCheckWindow();
-    EXPECT_EQ(FoundationWindows.CheckWindowState, 0);
+    EXPECT_EQ(ToolWindows.TemRprFlag, 0);
+
+    // Loaded again and opened taller, the window keeps the full height of
+    // its first activation and unfolds back to it.
+    FoundationCheckWindow& again = TheFoundationCheckWindow();
+    again.SetHeight(5000);
+    again.Show(gui::vbModeless);
+    again.StartFolding();
+    EXPECT_EQ(FoundationWindows.CheckWindowFullHeight, 3375);
+    FoundationWindows.CheckWindowFold = 3;
+    FoundationWindows.FoldCounter = 1;
+    EXPECT_DOUBLE_EQ(FoldStepHeight(false), 3375);
+    CloseFoundationCheckWindow();
+}
+
+// The main window shows, hides and unloads both windows through its tool
+// windows: the check window around a member view, the punching window with
+// the other tool windows of a sheet.
+TEST(FoundationWindows, TheMainWindowsToolWindowsDriveBothWindows) {
+    FoundationWindows = FoundationWindowState{};
+    ToolWindows = ToolWindowState{};
+    FoundationCheckWindow& c = TheFoundationCheckWindow();
+    c.Show(gui::vbModeless);
+    ASSERT_EQ(ToolWindows.TemRprFlag, 1);
+    HideToolWindow(ToolWindowId::TemRpr);
+    EXPECT_FALSE(c.Visible());
+    ShowToolWindow(ToolWindowId::TemRpr);
+    EXPECT_TRUE(c.Visible());
+    UnloadToolWindow(ToolWindowId::TemRpr);
+    EXPECT_EQ(OpenFoundationCheckWindow(), nullptr);
+    EXPECT_EQ(ToolWindows.TemRprFlag, 0);
+
+    ThePunchingWindow().Show(gui::vbModeless);
+    ASSERT_EQ(ToolWindows.Tool6, 2);
+    UnloadToolWindow(ToolWindowId::Tool6);
+    EXPECT_EQ(OpenPunchingWindow(), nullptr);
+    EXPECT_EQ(ToolWindows.Tool6, 0);
 }
 
 }  // namespace

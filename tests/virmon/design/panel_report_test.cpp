@@ -261,6 +261,20 @@ TEST_F(PanelReportTest, ChoiceListSelectsTheSlabsOwnEntry) {
         EXPECT_EQ(PanelChoice.Lines[1], "PT-0           !!!!   KESIT YETERSIZ   !!!!");
         CloseSizeToolWindow();
     }
+    // A full catalogue of 20 panels: one line each, in catalogue order, the
+    // slab's own entry (the last) selected and its system code kept.
+    model::SlabSystemLibrary& lib = model::LoadUse.SlabSystemLibraries[3];
+    lib.ItemCount = 20;
+    for (int k = 3; k <= 20; ++k) lib.Items[k] = lib.Items[1];
+    model::Model.FloorTable[1].V30 = 320;
+    PanelChoice = PanelChoiceState{};
+    SlabOptimisationReport(1);
+    ASSERT_EQ(PanelChoice.Lines.size(), 20u);
+    EXPECT_EQ(PanelChoice.Selected, 19);
+    EXPECT_EQ(model::Model.FloorTable[1].V30, 320);
+    for (std::size_t k = 0; k < 20; ++k)
+        EXPECT_EQ(PanelChoice.Lines[k].substr(0, 15), k == 1 ? "PT-0           " : "PT-20          ") << k;
+    CloseSizeToolWindow();
 }
 
 }  // namespace

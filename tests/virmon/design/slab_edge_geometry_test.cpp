@@ -144,6 +144,7 @@ TEST_F(SlabEdgeGeometryTest, ConnectedAreaByTotalAndByCount) {
         {1, 300, 0, 0},    // threshold 30
         {4, 1000, 0, 0},   // 80 m2 of 100, four slabs
         {5, 1000, 0, 1},   // five slabs expanded
+        {5, 1100, 0, 1},   // 100 m2 of 110: five slabs reach it by their count alone
         {3, 500, 0, 1},    // 60 m2 above 50
         {1, 0, 2, 0},      // a start slab of kind 2 is never taken in
     };
