@@ -394,6 +394,56 @@ TEST_F(PanelRunTest, NoPanelFilesChangeNothing) {
     EXPECT_EQ(PanelRunWork.DesignedPanels, 0);
 }
 
+// The demo's masonry panel with shotcrete layers of 10 and 4 cm through
+// the design run: the masonry keeps its stiffness share, the allowable
+// shear starts from its wall material's base shear strength and the thicker
+// layer takes the first square mesh of the library over the panel.
+class ShotcreteWallRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.shotcreteWalls = s.panelWalls = s.rebarLibraries = true;
+        return s;
+    }
+};
+
+TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsShotcreteShareAndMesh) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t panel = 0, beam = 0;
+    for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+        C swl;
+        rt::Get(PanelFileNo, n, swl);
+        const std::int32_t b = swl.Get(C::PanelLink);
+        if (b >= 1 && b <= Model.BeamTable.UBound() && Model.BeamTable[b].V25 == 1004) panel = n, beam = b;
+    }
+    ASSERT_GT(panel, 0);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    R r;
+    rt::Get(PanelRebarFileNo, panel, r);
+    // 30 cm of masonry (E 20000) beside 14 cm of the project's concrete
+    // (E 302500): Ct = 600000 / (600000 + 4235000).
+    EXPECT_EQ(Model.BeamTable[beam].Width, 30);
+    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(3)), 0.124095, 1e-6);
+    // Friction on a base shear strength of 1.5 kg/cm².
+    EXPECT_GT(r.Get(R::ShearAllowOrPunching), 1.5f);
+    // 0.1 x 10 cm = 1.0 cm²/m is raised to 1.05: Q131/131 (1.31 cm²/m),
+    // every 15 cm with single wires; the panel above, of reinforced
+    // concrete, hands down none of its bars.
+    EXPECT_EQ(model::BarLibraries.MeshLibrary[1].MeshName, "Q131/131");
+    EXPECT_EQ(r.Get(R::WebBarCode), 10001);
+    model::BeamRecord b;
+    rt::Get(BeamFileNo, beam, b);
+    using BR = model::BeamRecord;
+    const double clear = PanelPlanLength(Model.BeamTable[beam]) - b.Get(BR::StartSupportInner) -
+                         b.Get(BR::EndSupportInner);
+    EXPECT_EQ(r.Get(R::WebBarCount), static_cast<int>(rt::Int(clear * 100 / 15)) + 1);
+    EXPECT_EQ(r.Get(R::MainBarCount), 0);
+    EXPECT_EQ(r.Get(R::TieDiameter), 0);
+}
+
 class ExistingPanelRunTest : public PanelRunTest {
 protected:
     demo::BuildingSpec Spec() const override {
