@@ -1,5 +1,7 @@
 #include "common/helpers/materials.h"
 
+#include <utility>
+
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 
@@ -104,6 +106,13 @@ float MemberBehaviourFactorX(double value) {
 float MemberBehaviourFactorY(double value) {
     if (Materials.MemberBehaviourMode != 0 && value != 0) return static_cast<float>(value);
     return Materials.BehaviourFactorY;
+}
+
+void ShotcreteLayers(std::int32_t code, int& a, int& c) {
+    const std::int64_t m = code < 0 ? -static_cast<std::int64_t>(code) : code;
+    a = static_cast<int>(m / 100);
+    c = static_cast<int>(m - 100 * (m / 100));
+    if (code < 0) std::swap(a, c);
 }
 
 }  // namespace common

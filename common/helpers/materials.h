@@ -4,6 +4,7 @@
 // name and the member's behaviour factors. Class and material numbers are
 // rounded to whole numbers (a half to the even neighbour) before use.
 
+#include <cstdint>
 #include <string>
 
 #include "common/helpers/materials_state.h"
@@ -32,5 +33,9 @@ std::string SteelClassName(double steelClass);
 // value is not 0; otherwise the project's factor of that direction.
 float MemberBehaviourFactorX(double value);
 float MemberBehaviourFactorY(double value);
+
+// The shotcrete layers (cm) of the two faces of a masonry panel from its
+// code |a × 100 + c|; a negative code has the faces exchanged.
+void ShotcreteLayers(std::int32_t code, int& a, int& c);
 
 }  // namespace common

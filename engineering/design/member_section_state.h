@@ -38,6 +38,9 @@ struct MemberSectionState {
     std::int32_t DesignFailed = 0;      // a case could not be satisfied
     double WebLength = 0;               // cm, wall length less the end zones
     std::int32_t CriticalHeightRecordNo = 0;
+    // cm², the concrete area the end forces of the member in work need
+    // (the minimum steel may be taken on it); 0 takes the whole section.
+    double RequiredSectionArea = 0;
 };
 
 extern MemberSectionState MemberSection;

@@ -206,6 +206,9 @@ struct BuildingSpec {
     // and a retrofit panel of its own concrete between the frame's columns
     // (tools/demo/demo_panel_walls.cpp).
     bool panelWalls = false;
+    // The first wall panel a masonry wall with shotcrete layers, with the
+    // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
+    bool shotcreteWalls = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -159,6 +159,7 @@ void AddFlatSlabStrips(const DemoBuilding& b);
 void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 // Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).
 void AddPanelWalls(const DemoBuilding& b);
+void AddShotcreteWalls(const DemoBuilding& b);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 
 // The slab groups of BuildingSpec::slabGroups: the slabs' kinds and level

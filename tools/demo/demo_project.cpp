@@ -144,6 +144,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.panelWalls) AddPanelWalls(b);
+        if (spec.shotcreteWalls) AddShotcreteWalls(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

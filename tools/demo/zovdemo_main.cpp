@@ -69,6 +69,8 @@
 // of a PANELTON catalogue with real panel sections.
 // --panel-walls gives the shear-wall panels their design forces and heights,
 // a window in a panel and a retrofit panel of its own concrete.
+// --shotcrete-walls makes the first of those panels a masonry wall with
+// shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 
 #include <cstdio>
 #include <cstdlib>
@@ -92,7 +94,7 @@ int Usage() {
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls]\n");
+                 "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n");
     return 2;
 }
 
@@ -185,6 +187,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--panel-walls") {
             spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--shotcrete-walls") {
+            spec.shotcreteWalls = spec.panelWalls = spec.rebarLibraries = true;
             continue;
         }
         if (a == "--variety") {

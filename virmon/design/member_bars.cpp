@@ -220,6 +220,7 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
     ColumnTieLayout(member, number, ties, MemberBars.Column, rec);
     double Areq = 0;
     engineering::EndSectionValues(Areq, W.betaX, W.betaY, W.b, W.h, rec);
+    engineering::MemberSection.RequiredSectionArea = Areq;
     engineering::MemberSection.CriticalHeightRecordNo = o.UseCriticalHeight == 1 ? number : 0;
 
     // 6-7: design strengths.

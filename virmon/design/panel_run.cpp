@@ -17,6 +17,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/plan_outlines.h"
 #include "engineering/design/column_shear.h"
+#include "engineering/design/end_section_area.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/panel_horizontal_bars.h"
@@ -144,12 +145,76 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openings);
 // Panels of masonry, steel, plain concrete, concrete with a middle mesh or
 // timber: the shear stress on the net section against the friction-type
 // allowable stress, and the normal stresses against the class limit.
-void StressChecks(std::int32_t b, bool firstFamily, double Gx, double Gy, const std::vector<double>& openings) {
+// The shotcrete layers (cm) of a masonry panel, and the share of the
+// seismic stress the masonry of thickness t (cm) keeps beside them.
+struct Shotcrete {
+    int A = 0, C = 0;
+    double Thickness() const { return A + C; }
+    bool Any() const { return A + C > 0; }
+};
+
+Shotcrete PanelShotcrete(const model::BeamEntry& e) {
+    Shotcrete s;
+    const auto& table = common::Materials.MaterialTable;
+    const std::int32_t m = e.MaterialNumber;
+    if (e.V15 != 0 && m <= table.UBound() && table[m].SteelClass == 6.0f) common::ShotcreteLayers(e.V25, s.A, s.C);
+    return s;
+}
+
+double MasonryShare(const model::BeamEntry& e, const Shotcrete& s) {
+    const auto& table = common::Materials.MaterialTable;
+    const std::int32_t m = std::min<std::int32_t>(e.MaterialNumber, table.UBound());
+    const double masonry = e.Width * static_cast<double>(table[m].ElasticModulus);
+    const double all = masonry + s.Thickness() * static_cast<double>(table[0].ElasticModulus);
+    return s.Any() && all > 0 ? masonry / all : 1.0;
+}
+
+// The base shear strength of a panel material: the third value of its wall
+// material row (materials above the five rows take the second row); the
+// project's materials take the concrete's share.
+double BaseShearStrength(const model::BeamEntry& e, double fck) {
+    const std::int32_t m = e.MaterialNumber > 5 ? 2 : e.MaterialNumber;
+    if (m < 1) return fck * ColumnRun.ShearBaseFactor;
+    return model::Model.MasonryTable[m][3];
+}
+
+// The welded mesh of the shotcrete layers over the wall length Lm (m): the
+// thicker layer asks for 0.1 cm²/m per cm, at least 1.05 cm²/m.
+void ShotcreteMesh(R& rec, const Shotcrete& s, double Lm) {
+    engineering::SectionDesign.SteelRatioFactor = 1.0;
+    double q = 0.1 * std::max(s.A, s.C);
+    if (q < 1.05) q = 1.05;
+    const auto& lib = model::BarLibraries;
+    std::int32_t k = 0, nb = 0;
+    double sm = 0;
+    if (MemberBars.Options.WallMeshOption != 0) {
+        std::int32_t c2 = 0;
+        double d1 = 0, d2 = 0, s2 = 0;
+        engineering::ChooseMesh(q, q, nb, d1, sm, c2, d2, s2, k, 1, 0);
+    } else {
+        for (std::int32_t i = 1; i <= std::min(lib.MeshCount, 1000); ++i) {
+            const model::MeshEntry& m = lib.MeshLibrary[i];
+            if (m.V9 > q && m.V10 > q && m.MeshName.find('Q') != std::string::npos) {
+                k = i;
+                nb = m.BarsPerPlace1;
+                sm = m.MeshSpacing1 / 10.0;
+                break;
+            }
+        }
+    }
+    if (k < 1 || sm <= 0) return;
+    rec.Set(R::WebBarCode, Whole(10000 + k));
+    rec.Set(R::WebBarCount, Whole((rt::Int(Lm * 100 / sm) + 1) * nb));
+}
+
+void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, double Gx, double Gy, double Lm,
+                  const std::vector<double>& openings) {
     R& rec = MemberBars.Rebar;
     const C& swl = MemberBars.Column;
     const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const Shotcrete layers = PanelShotcrete(e);
     double length = firstFamily ? Gy : Gx;
-    const double thickness = firstFamily ? Gx : Gy;
+    const double thickness = layers.Thickness() + (firstFamily ? Gx : Gy);
     for (const double w : openings) length -= w * 100;
     double A = thickness * length;
     if (A < 10) A = 10;
@@ -158,16 +223,19 @@ void StressChecks(std::int32_t b, bool firstFamily, double Gx, double Gy, const 
         fx = common::Materials.BehaviourFactorX / 2;
         fy = common::Materials.BehaviourFactorY / 2;
     }
+    const double Ct = MasonryShare(e, layers);
+    fx *= Ct;
+    fy *= Ct;
     const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const engineering::NonRcShear v = engineering::NonRcShearStress(
         Cases(swl, C::ShearX), Cases(swl, C::ShearY), swl.Get(C::AxialForce, 1), swl.Get(C::AxialForce, 2), A, fx,
-        fy, fck * ColumnRun.ShearBaseFactor, ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor,
+        fy, BaseShearStrength(e, fck), ColumnRun.DesignDeadLoadFactor, ColumnRun.DesignLiveLoadFactor,
         ColumnRun.FrictionFactor);
     rec.Set(R::CaseSteelAreaX(1), v.GravityStressX);
     rec.Set(R::CaseSteelAreaY(1), v.GravityStressY);
     rec.Set(R::CaseSteelAreaX(2), v.SeismicStressX);
     rec.Set(R::CaseSteelAreaY(2), v.SeismicStressY);
-    if (steel == 6) rec.Set(R::CaseConcreteValueX(3), 1.0f);
+    if (steel == 6) rec.Set(R::CaseConcreteValueX(3), Ct);
     rec.Set(R::ShearAllowOrPunching, v.Allowable);
     rec.Set(R::ShearSteelArea, v.V * 1000 / A);
     PanelRunWork.InsufficientMark[b] = rec.Get(R::ShearSteelArea) > rec.Get(R::ShearAllowOrPunching) ? 1 : 0;
@@ -176,6 +244,7 @@ void StressChecks(std::int32_t b, bool firstFamily, double Gx, double Gy, const 
                          R::CaseConcreteValueY(2)})
         if (limit < rec.Get(f)) PanelRunWork.OverstressMark[b] = 1;
     rec.Set(R::CheckFlags, static_cast<std::int16_t>(PanelRunWork.InsufficientMark[b]));
+    if (layers.Any()) ShotcreteMesh(rec, layers, Lm);
 }
 
 }  // namespace
@@ -254,11 +323,15 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     const double t = e.Width;
     const bool firstFamily = e.LineAxis <= 2000;
     const double Gx = firstFamily ? t : Lg, Gy = firstFamily ? Lg : t;
-    const double Cx = firstFamily ? t : Lc, Cy = firstFamily ? Lc : t;
+    double Cx = firstFamily ? t : Lc, Cy = firstFamily ? Lc : t;
 
-    // 6, 8: bending across the panel and the wall's seismic design.
+    // 6, 7: bending across the panel; the shotcrete layers of a masonry
+    // panel thicken its clear section.
     double m = 0;
     PanelBarLayout(b, m, Lc);
+    (firstFamily ? Cx : Cy) = t + PanelShotcrete(e).Thickness();
+
+    // 8: the wall's seismic design.
     double f1 = 0, f2 = 0;
     PanelRunWork.WallShear = 0;
     ColumnRunWork.SeismicTensionFlag = 0;
@@ -274,14 +347,18 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     if (steel < 6) PanelShearDemand(e, Gx, Gy, H, f1, f2);
     const double Ah = rec.Get(R::ShearSteelArea);
 
-    // 11, 12: the four end-zone designs, without an orthogonal seismic effect.
+    // 11, 12: the concrete area the end forces need over the clear section,
+    // then the four end-zone designs, without an orthogonal seismic effect.
+    double required = 0;
+    engineering::EndSectionValues(required, 1.0, 1.0, Cx, Cy, rec);
+    engineering::MemberSection.RequiredSectionArea = required;
     ColumnRunWork.ColumnInWork = 0;
     const float memberR = e.BehaviourFactor;
     const ZoneDesign x1 = EndZone(Cy, Cx, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMajorMomentX(1)), 1, memberR);
     const ZoneDesign x2 = EndZone(Cy, Cx, rec.Get(R::CaseAxialForceX(2)), rec.Get(R::CaseMajorMomentX(2)), 2, memberR);
     const ZoneDesign y1 = EndZone(Cx, Cy, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMajorMomentY(1)), 3, memberR);
     const ZoneDesign y2 = EndZone(Cx, Cy, rec.Get(R::CaseAxialForceY(2)), rec.Get(R::CaseMajorMomentY(2)), 4, memberR);
-    double Dx1 = x1.D, Dy1 = y1.D;
+    double Dx1 = x1.D, Dy1 = y1.D, Dx2 = x2.D, Dy2 = y2.D;
     ZoneDesign X = x2.A > x1.A ? x2 : x1, Y = y2.A > y1.A ? y2 : y1;
     X.A = std::min(X.A, 0.05 * Cx * Cy);
     Y.A = std::min(Y.A, 0.05 * Cx * Cy);
@@ -371,11 +448,18 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
         ChooseWebMesh(rec, Ah / 2 / H / r, Lm > 0 ? Av / Lm : 0, r, v.WebSteelRatio * 50 * tm, Lm);
     }
 
+    // 18: a panel whose option bits hold bit 0 shows its concrete at the
+    // design strength.
+    if ((e.V26 & 1) != 0) {
+        const double fcd = common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3);
+        Dx1 = Dx2 = Dy1 = Dy2 = fcd;
+    }
+
     // 19: the results.
     rec.Set(R::CaseConcreteValueX(1), Dx1);
-    rec.Set(R::CaseConcreteValueX(2), x2.D);
+    rec.Set(R::CaseConcreteValueX(2), Dx2);
     rec.Set(R::CaseConcreteValueY(1), Dy1);
-    rec.Set(R::CaseConcreteValueY(2), y2.D);
+    rec.Set(R::CaseConcreteValueY(2), Dy2);
     rec.Set(R::CaseSteelAreaX(1), X.A);
     rec.Set(R::CaseSteelAreaX(2), x2.A);
     rec.Set(R::CaseSteelAreaY(1), Y.A);
@@ -385,7 +469,7 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     rec.Set(R::TieSpacingConfined, std::int16_t{0});
 
     // 20, 21: panels without bars are checked by stresses.
-    if (!bars) StressChecks(b, firstFamily, Gx, Gy, openings);
+    if (!bars) StressChecks(e, b, firstFamily, Gx, Gy, (Gx > Gy ? Cx : Cy) / 100, openings);
     rt::Put(model::PanelRebarFileNo, n, rec);
     ++PanelRunWork.DesignedPanels;
     if (!bars) return;

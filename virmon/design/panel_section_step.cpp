@@ -27,7 +27,8 @@ void PanelSectionDesign(std::int32_t kind, double width, double thickness, doubl
     m.Ultimate = mat.DesignMethod == 1;
     m.Aci = mat.DesignCodeIndex == 3;
     m.FlexurePhi = mat.PhiFactors[3] > 0 ? mat.PhiFactors[3] : 0.9;
-    m.RequiredSectionArea = width * thickness;
+    const double required = engineering::MemberSection.RequiredSectionArea;
+    m.RequiredSectionArea = required > 0 ? required : width * thickness;
     const VerticalDesignOptions& v = MemberBars.Options;
     engineering::PanelSectionOptions o;
     o.Cover = v.BarCover;

@@ -31,7 +31,8 @@ engineering::BarLayoutMember LayoutMember(double b, double h) {
     const auto& mat = common::Materials;
     m.ConcreteClass = mat.CurrentConcreteClass;
     m.SteelClass = mat.CurrentSteelClass;
-    m.RequiredSectionArea = b * h;
+    const double required = engineering::MemberSection.RequiredSectionArea;
+    m.RequiredSectionArea = required > 0 ? required : b * h;
     m.SeismicTensionFlag = ColumnRunWork.SeismicTensionFlag;
     m.MinAxialForceX = ColumnRunWork.SeismicMinAxialForceX;
     m.MinAxialForceY = ColumnRunWork.SeismicMinAxialForceY;

@@ -63,7 +63,34 @@ PolygonLayoutInput PolygonLayoutInputOfMember() {
     in.WallFlag = WallDirectionCode(MemberBars.Column) != 0 ? 1 : 0;
     in.TieDiameter = MemberBars.Rebar.Get(model::VerticalRebarRecord::TieDiameter);
     in.OutlinePoints = common::WorkPolygon.WorkPolygonCount;
+    in.LinkedMember = MemberBars.Column.Get(model::VerticalMemberRecord::LinkedMember);
     return in;
+}
+
+bool CutLinkedSeam() {
+    common::WorkPolygonState& w = common::WorkPolygon;
+    auto& S = SectionGeometry.SectionSides;
+    const std::int32_t N = std::min<std::int32_t>(w.WorkPolygonCount, w.WorkPolygonX.UBound());
+    std::int32_t k = 0;
+    for (std::int32_t i = N - 2; i >= 1 && k == 0; --i)
+        for (std::int32_t j = i + 1; j <= N - 1; ++j)
+            if (std::hypot(w.WorkPolygonX[i] - w.WorkPolygonX[j], w.WorkPolygonY[i] - w.WorkPolygonY[j]) < 2) {
+                k = i;
+                break;
+            }
+    if (k < 5 || S[0].SideNumber < 4) return false;
+    if (std::hypot(w.WorkPolygonX[k + 1] - w.WorkPolygonX[k], w.WorkPolygonY[k + 1] - w.WorkPolygonY[k]) >= 11)
+        return false;
+    w.WorkPolygonCount = k;
+    w.WorkPolygonX[k] = w.WorkPolygonX[1];
+    w.WorkPolygonY[k] = w.WorkPolygonY[1];
+    S[0].SideNumber = 4;
+    SectionSideRecord& last = S[4];
+    const SectionSideRecord& first = S[1];
+    last.SecondX = first.FirstX;
+    last.SecondY = first.FirstY;
+    last.SkipSecondBar = first.SkipFirstBar == 0 ? 1 : 0;
+    return true;
 }
 
 void LayOutSectionBars(const PolygonLayoutInput& in, double spacing, double diameter) {
@@ -93,6 +120,9 @@ void LayOutSectionBars(const PolygonLayoutInput& in, double spacing, double diam
             break;
         }
     }
+
+    std::int32_t outline = in.OutlinePoints;
+    if (in.LinkedMember > 0 && CutLinkedSeam()) outline = common::WorkPolygon.WorkPolygonCount;
 
     const std::int32_t records = std::clamp<std::int32_t>(S[0].SideNumber, 0, 100);
     st.Lines.assign(static_cast<std::size_t>(records) + 1, PolygonBarLine{});
@@ -136,7 +166,7 @@ void LayOutSectionBars(const PolygonLayoutInput& in, double spacing, double diam
     // the clear distance lets in.
     const double tie = in.TieDiameter > 0 ? in.TieDiameter : Nearest(TableBar(lib.BarGroupFrom8[3]));
     const double Smax = in.TieLegSpacingFactor * tie / 10;
-    for (std::int32_t s = std::max(in.OutlinePoints, 1); s <= records; ++s) {
+    for (std::int32_t s = std::max(outline, 1); s <= records; ++s) {
         SectionSideRecord& r = S[s];
         if (r.SideNumber <= 100) continue;
         const double L = std::hypot(r.FirstX - r.SecondX, r.FirstY - r.SecondY);

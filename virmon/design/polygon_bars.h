@@ -61,6 +61,7 @@ struct PolygonLayoutInput {
     std::int32_t WallFlag = 0;
     double TieDiameter = 0;            // mm, 0: the table's first bar of 8 mm or more
     std::int32_t OutlinePoints = 0;    // work polygon points with the closing one
+    std::int32_t LinkedMember = 0;     // the member's linked member, 0 none
 };
 
 // The layout's input from the options and the records in MemberBars.
@@ -68,8 +69,19 @@ PolygonLayoutInput PolygonLayoutInputOfMember();
 
 // Lays bars along the side records for the largest spacing (cm) and, when
 // `diameter` is above 0, that diameter (mm) for all lines. Does nothing
-// while PolygonBars.Bars is not empty.
+// while PolygonBars.Bars is not empty. The outline of a member with a
+// linked member is first cut at its seam (CutLinkedSeam).
 void LayOutSectionBars(const PolygonLayoutInput& in, double spacing, double diameter);
+
+// The seam of an outline drawn around a member and its linked member: the
+// last point that another, later point nearly meets (under 2 cm), when its
+// next edge is shorter than 11 cm. The outline is cut there and closed on
+// its first point, and the section keeps its first four sides, the fourth
+// re-aimed at the first side's start so that the two meet where the cut
+// outline closes; exactly one of them keeps the bar at that corner.
+// Outlines with fewer than four sides before the seam are left whole.
+// Returns whether the outline was cut.
+bool CutLinkedSeam();
 
 // The section of the work polygon (closed) with the laid bars.
 engineering::PolygonSection WorkPolygonSection();

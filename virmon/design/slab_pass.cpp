@@ -13,6 +13,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/design/flexural_section.h"
+#include "engineering/design/member_section_state.h"
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
@@ -250,6 +251,8 @@ void ShellDesign(std::int32_t i, const SlabTableValues& v, const std::pair<doubl
     engineering::SectionDesign.DesignSteelStrength = static_cast<float>(fyd);
     const double rhoMin = 0.8 * fctd / fyd;
     double strength = 0, work = 0, As1 = 0;
+    // A slab strip takes its minimum steel on the whole strip.
+    engineering::MemberSection.RequiredSectionArea = 0;
     PanelSectionDesign(2, 100, h, f.N1, M, 0, strength, work, As1, 0, 0);
     if (As1 / 100 / h < rhoMin) As1 = rhoMin * 100 * h;
     double dy = 0, sy = 0;

@@ -201,6 +201,10 @@ void CheckPanels() {
         common::StatusText("P", numbers[static_cast<std::size_t>(p - 1)]);
         const std::int32_t u = swl.Get(C::MemberAbove);
         if (u < 1 || u > n) continue;
+        // A panel that is not reinforced concrete takes no bars from above.
+        const std::int32_t b = beam[static_cast<std::size_t>(p - 1)];
+        common::SetElementMaterial(Beams::InRange(b) ? model::Model.BeamTable[b].MaterialNumber : 0);
+        if (common::Materials.CurrentSteelClass > 5) continue;
         const Steel sp = SteelOf(rec);
         rt::Get(model::PanelRebarFileNo, u, upper);
         const Steel su = SteelOf(upper);

@@ -10,6 +10,7 @@
 
 #include "common/geometry/arc_points.h"
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -56,14 +57,6 @@ bool MasonryClass(int material) {
 
 bool IsMasonry(int material) { return material >= 1 && MasonryClass(material); }
 
-// A jacket code |a * 100 + c| (cm), negative with the faces exchanged.
-void JacketThicknesses(std::int32_t code, int& a, int& c) {
-    const std::int64_t m = code < 0 ? -static_cast<std::int64_t>(code) : code;
-    a = static_cast<int>(m / 100);
-    c = static_cast<int>(m - 100 * (m / 100));
-    if (code < 0) std::swap(a, c);
-}
-
 }  // namespace
 
 BeamSolidGeometry BeamGeometry(std::int32_t row) {
@@ -74,7 +67,7 @@ BeamSolidGeometry BeamGeometry(std::int32_t row) {
     const bool panel = e.V15 > 0;
     if (panel && MasonryClass(e.MaterialNumber)) {
         int a = 0, c = 0;
-        JacketThicknesses(e.V25, a, c);
+        common::ShotcreteLayers(e.V25, a, c);
         g.HalfA += a / 100.0;
         g.HalfB += c / 100.0;
         if (family == 1) std::swap(a, c);

@@ -9,6 +9,10 @@
 #include <string>
 
 #include "common/helpers/materials.h"
+#include "engineering/design/end_section_area.h"
+#include "engineering/design/member_section_state.h"
+#include "engineering/design/section_design_state.h"
+#include "platform/rt/convert.h"
 #include "model/libraries/libraries.h"
 #include "golden_dump.h"
 #include "model/project/project_model.h"
@@ -164,6 +168,143 @@ TEST_F(PanelRunTest, PanelWithoutBarsGetsTheStressChecks) {
     EXPECT_EQ(r.Get(R::CheckFlags), over ? 1 : 0);
 }
 
+// A masonry panel with shotcrete layers: the layers thicken the sheared
+// section, the masonry keeps its stiffness share of the seismic shear, the
+// base shear strength is its wall material's, and the layers take a mesh
+// over the whole panel length.
+TEST_F(PanelRunTest, MasonryPanelWithShotcreteLayers) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= 5 && k <= Model.MaterialCount; ++k)
+        if (static_cast<int>(Model.MaterialTable[k].SteelClass) == 6) masonry = k;
+    ASSERT_GT(masonry, 0);
+    auto& materials = common::Materials.MaterialTable;
+    materials[masonry].ElasticModulus = 50000;
+    materials[0].ElasticModulus = 250000;
+    const std::int32_t n = 1, b = PanelBeam(n);
+    BeamEntry& e = Model.BeamTable[b];
+    e.MaterialNumber = static_cast<std::uint8_t>(masonry);
+    e.Width = 20;
+    Model.MasonryTable[masonry][3] = 2.0f;
+    // Meshes by name and areas (cm²/m), 150 mm apart with single bars.
+    auto& lib = model::BarLibraries;
+    lib.MeshCount = 3;
+    const char* names[] = {"R335", "Q131", "Q188"};
+    const float areas[] = {3.35f, 1.31f, 1.88f};
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        model::MeshEntry& m = lib.MeshLibrary[k];
+        m = model::MeshEntry{};
+        m.MeshName = names[k - 1];
+        m.V9 = m.V10 = areas[k - 1];
+        m.MeshSpacing1 = m.MeshSpacing2 = 150;
+        m.BarsPerPlace1 = m.BarsPerPlace2 = 1;
+        m.MeshUsable = 1;
+    }
+    MemberBars.Options.WallMeshOption = 0;
+    model::BeamRecord beam;
+    rt::Get(BeamFileNo, b, beam);
+    using BR = model::BeamRecord;
+    const double clear = PanelPlanLength(e) - beam.Get(BR::StartSupportInner) - beam.Get(BR::EndSupportInner);
+    const std::int32_t count = static_cast<std::int32_t>(rt::Int(clear * 100 / 15)) + 1;
+
+    struct Case {
+        std::int32_t code;   // shotcrete layers a × 100 + c (cm)
+        float tau0;          // kg/cm²
+        double share;        // 20 × 50000 / (20 × 50000 + (a + c) × 250000)
+        std::int32_t mesh;   // 0: none
+    };
+    const Case cases[] = {
+        {0, 2.0f, 1.0, 0},
+        {1004, 2.0f, 1.0 / 4.5, 10002},  // 1.0 cm²/m is raised to 1.05: Q131
+        {-410, 2.0f, 1.0 / 4.5, 10002},  // the faces exchanged, the same layers
+        {1500, 3.0f, 1.0 / 4.75, 10003}, // 1.5 cm²/m: Q188
+        {3000, 2.0f, 1.0 / 8.5, 0},      // 3.0 cm²/m: only the R mesh carries it
+    };
+    double gravityForce = 0, allowAt2 = 0;
+    for (const Case& c : cases) {
+        e.V25 = c.code;
+        Model.MasonryTable[masonry][3] = c.tau0;
+        DesignPanelsLoop(n);
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        SCOPED_TRACE(c.code);
+        EXPECT_NEAR(r.Get(R::CaseConcreteValueX(3)), c.share, 1e-6);
+        int a = 0, cc = 0;
+        common::ShotcreteLayers(c.code, a, cc);
+        // The gravity shear stress over the section (20 + a + c) cm thick.
+        const double force = r.Get(R::CaseSteelAreaX(1)) * (20 + a + cc);
+        if (c.code == 0) gravityForce = force;
+        EXPECT_NEAR(force, gravityForce, 1e-3 * gravityForce);
+        if (c.code == 0) allowAt2 = r.Get(R::ShearAllowOrPunching);
+        // The friction share shrinks with the thicker section.
+        const double friction = (allowAt2 - 2.0) * 20 / (20 + a + cc);
+        EXPECT_NEAR(r.Get(R::ShearAllowOrPunching), c.tau0 + friction, 1e-4);
+        EXPECT_EQ(r.Get(R::WebBarCode), c.mesh);
+        EXPECT_EQ(r.Get(R::WebBarCount), c.mesh != 0 ? count : 0);
+        EXPECT_EQ(r.Get(R::MainBarCount), 0);
+    }
+    EXPECT_GT(allowAt2, 2.0);
+    MemberBars.Options = MemberBarsState{}.Options;
+}
+
+// Bit 0 of the panel's option bits shows its concrete at the design strength;
+// the reinforcement check still sets the seismic values.
+TEST_F(PanelRunTest, OptionBitShowsTheConcreteAtItsDesignStrength) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // Under allowable stresses the demand is the panel's own stress.
+    common::Materials.DesignMethod = 0;
+    const std::int32_t n = 1, b = PanelBeam(n);
+    DesignPanelsLoop(n);
+    R plain;
+    rt::Get(PanelRebarFileNo, n, plain);
+    Model.BeamTable[b].V26 = 1;
+    DesignPanelsLoop(n);
+    R marked;
+    rt::Get(PanelRebarFileNo, n, marked);
+    common::SetElementMaterial(Model.BeamTable[b].MaterialNumber);
+    const float fcd = static_cast<float>(common::ConcreteStrength(common::Materials.CurrentConcreteClass) /
+                                         common::MaterialFactor(3));
+    EXPECT_LT(plain.Get(R::CaseConcreteValueX(1)), fcd);
+    EXPECT_FLOAT_EQ(marked.Get(R::CaseConcreteValueX(1)), fcd);
+    EXPECT_FLOAT_EQ(marked.Get(R::CaseConcreteValueY(1)), fcd);
+    // The seismic values are the reinforcement check's, as without the bit.
+    EXPECT_EQ(marked.Get(R::CaseConcreteValueX(2)), plain.Get(R::CaseConcreteValueX(2)));
+    EXPECT_EQ(marked.Get(R::CaseConcreteValueY(2)), plain.Get(R::CaseConcreteValueY(2)));
+    EXPECT_EQ(marked.Get(R::WebBarCount), plain.Get(R::WebBarCount));
+}
+
+// The minimum steel of the panel's bar layout is taken on the concrete its
+// end forces need over the clear section, not on the whole section.
+TEST_F(PanelRunTest, RequiredAreaComesFromTheEndForcesOverTheClearSection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const engineering::SectionDesignState saved = engineering::SectionDesign;
+    engineering::SectionDesign.ReducedAreaOption = 1;
+    const std::int32_t n = 1, b = PanelBeam(n);
+    const BeamEntry& e = Model.BeamTable[b];
+    model::BeamRecord beam;
+    rt::Get(BeamFileNo, b, beam);
+    using BR = model::BeamRecord;
+    const double Lc =
+        (PanelPlanLength(e) - beam.Get(BR::StartSupportInner) - beam.Get(BR::EndSupportInner)) * 100;
+    const bool first = e.LineAxis <= 2000;
+    const double Cx = first ? e.Width : Lc, Cy = first ? Lc : e.Width;
+    engineering::MemberSection.RequiredSectionArea = 0;
+    DesignPanelsLoop(n);
+    const double required = engineering::MemberSection.RequiredSectionArea;
+    R r;
+    rt::Get(PanelRebarFileNo, n, r);
+    common::SetElementMaterial(e.MaterialNumber);
+    double expected = 0;
+    engineering::EndSectionValues(expected, 1.0, 1.0, Cx, Cy, r);
+    engineering::SectionDesign = saved;
+    EXPECT_DOUBLE_EQ(required, expected);
+    EXPECT_GE(required, Cx * Cy / 2);
+    EXPECT_LT(required, Cx * Cy) << "the end forces of a demo panel need less than its clear section";
+}
+
 TEST_F(PanelRunTest, WeldedMeshOnlyInPanelsWithoutOpenings) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -251,6 +392,56 @@ TEST_F(PanelRunTest, NoPanelFilesChangeNothing) {
     DesignPanelRods();
     EXPECT_EQ(DesignRuns.PassCaption, "before");
     EXPECT_EQ(PanelRunWork.DesignedPanels, 0);
+}
+
+// The demo's masonry panel with shotcrete layers of 10 and 4 cm through
+// the design run: the masonry keeps its stiffness share, the allowable
+// shear starts from its wall material's base shear strength and the thicker
+// layer takes the first square mesh of the library over the panel.
+class ShotcreteWallRunTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.shotcreteWalls = s.panelWalls = s.rebarLibraries = true;
+        return s;
+    }
+};
+
+TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsShotcreteShareAndMesh) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t panel = 0, beam = 0;
+    for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+        C swl;
+        rt::Get(PanelFileNo, n, swl);
+        const std::int32_t b = swl.Get(C::PanelLink);
+        if (b >= 1 && b <= Model.BeamTable.UBound() && Model.BeamTable[b].V25 == 1004) panel = n, beam = b;
+    }
+    ASSERT_GT(panel, 0);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    R r;
+    rt::Get(PanelRebarFileNo, panel, r);
+    // 30 cm of masonry (E 20000) beside 14 cm of the project's concrete
+    // (E 302500): Ct = 600000 / (600000 + 4235000).
+    EXPECT_EQ(Model.BeamTable[beam].Width, 30);
+    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(3)), 0.124095, 1e-6);
+    // Friction on a base shear strength of 1.5 kg/cm².
+    EXPECT_GT(r.Get(R::ShearAllowOrPunching), 1.5f);
+    // 0.1 x 10 cm = 1.0 cm²/m is raised to 1.05: Q131/131 (1.31 cm²/m),
+    // every 15 cm with single wires; the panel above, of reinforced
+    // concrete, hands down none of its bars.
+    EXPECT_EQ(model::BarLibraries.MeshLibrary[1].MeshName, "Q131/131");
+    EXPECT_EQ(r.Get(R::WebBarCode), 10001);
+    model::BeamRecord b;
+    rt::Get(BeamFileNo, beam, b);
+    using BR = model::BeamRecord;
+    const double clear = PanelPlanLength(Model.BeamTable[beam]) - b.Get(BR::StartSupportInner) -
+                         b.Get(BR::EndSupportInner);
+    EXPECT_EQ(r.Get(R::WebBarCount), static_cast<int>(rt::Int(clear * 100 / 15)) + 1);
+    EXPECT_EQ(r.Get(R::MainBarCount), 0);
+    EXPECT_EQ(r.Get(R::TieDiameter), 0);
 }
 
 class ExistingPanelRunTest : public PanelRunTest {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/geometry/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -150,6 +151,63 @@ TEST_F(PolygonBarsTest, ALaidSectionIsNotLaidAgain) {
     LayOutSectionBars(PolygonLayoutInput{}, 20, 0);
     ASSERT_EQ(PolygonBars.Bars.size(), 1u);
     EXPECT_EQ(SectionGeometry.SectionSides[1].BarCount, 0);
+}
+
+// A 40 x 40 column drawn with its linked member: the outline leaves the
+// column's bottom side at (30, 0), runs 8 cm down a seam around the linked
+// part and comes back within 2 cm of the seam point. Only the column's own
+// outline and four sides are kept, the fourth closing on the first.
+TEST_F(PolygonBarsTest, ALinkedMemberIsCutAtItsSeam) {
+    struct Case {
+        std::int32_t linked;
+        double seam;  // cm, the edge after the seam point
+        bool cut;
+    };
+    const Case cases[] = {{1, 8, true}, {0, 8, false}, {1, 12, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.seam);
+        auto& w = common::WorkPolygon;
+        const float px[] = {0, 0, 40, 40, 30, 30, 100, 100, 30.5f, 0};
+        const float py[] = {0, 40, 40, 0, 0, static_cast<float>(-c.seam), -20, 0, 0.5f, 0};
+        for (int i = 0; i < 10; ++i) w.WorkPolygonX[i + 1] = px[i], w.WorkPolygonY[i + 1] = py[i];
+        w.WorkPolygonCount = 10;
+        // The cover sides 3 cm inside; each side leaves its end bar to the next.
+        const float sx[] = {3, 3, 37, 37, 30, 70, 97, 60}, sy[] = {3, 37, 37, 3, -5, -17, -3, 3};
+        const float ex[] = {3, 37, 37, 30, 70, 97, 60, 3}, ey[] = {37, 37, 3, 3, -17, -3, 3, 3};
+        for (int k = 1; k <= 8; ++k) {
+            SectionSideRecord& r = Side(k, k, 0, 0, 1);
+            r.FirstX = sx[k - 1], r.FirstY = sy[k - 1], r.SecondX = ex[k - 1], r.SecondY = ey[k - 1];
+        }
+        PolygonLayoutInput in;
+        in.LinkedMember = c.linked;
+        in.OutlinePoints = 10;
+        LayOutSectionBars(in, 20, 0);
+        const auto& S = SectionGeometry.SectionSides;
+        EXPECT_EQ(w.WorkPolygonCount, c.cut ? 5 : 10);
+        EXPECT_EQ(S[0].SideNumber, c.cut ? 4 : 8);
+        if (!c.cut) continue;
+        EXPECT_EQ(w.WorkPolygonX[5], 0);
+        EXPECT_EQ(w.WorkPolygonY[5], 0);
+        EXPECT_EQ(S[4].SecondX, 3);
+        EXPECT_EQ(S[4].SecondY, 3);
+        // One bar at each corner and none twice; every bar on the four sides,
+        // inside the column.
+        int corner = 0;
+        for (std::size_t i = 0; i < PolygonBars.Bars.size(); ++i) {
+            const LaidBar& b = PolygonBars.Bars[i];
+            EXPECT_GE(b.Line, 1);
+            EXPECT_LE(b.Line, 4);
+            EXPECT_GE(b.X, 3 - 1e-9);
+            EXPECT_LE(b.X, 37 + 1e-9);
+            EXPECT_GE(b.Y, 3 - 1e-9);
+            EXPECT_LE(b.Y, 37 + 1e-9);
+            if (std::hypot(b.X - 3, b.Y - 3) < 1e-6) ++corner;
+            for (std::size_t j = i + 1; j < PolygonBars.Bars.size(); ++j)
+                EXPECT_GT(std::hypot(b.X - PolygonBars.Bars[j].X, b.Y - PolygonBars.Bars[j].Y), 1.0);
+        }
+        EXPECT_EQ(corner, 1);
+    }
 }
 
 class PmxWriterTest : public PolygonBarsTest {
