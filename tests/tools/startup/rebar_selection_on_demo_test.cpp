@@ -10,12 +10,15 @@
 #include <string>
 
 #include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 #include "virmon/columns/tie_options_dialog.h"
 #include "platform/rt/settings.h"
 #include "startup_fixture.h"
@@ -290,13 +293,28 @@ TEST_P(RebarSelectionOnExistingBuilding, TheExistingRebarButtonNamesTheMembersIt
     EXPECT_TRUE(d->E2Bar.Visible());
     EXPECT_EQ(d->E2Bar.Caption(), assessment ? "E1-E9 Mevcut donatilari" : "E2-E9 Mevcut donatilari");
     EXPECT_EQ(model::ResultFiles.ThirdBuildingValue, assessment ? 1 : 0);
-    // The button applies the existing bars and closes the dialog; nothing is written.
+    // The button puts the surveyed bars (12 mm, ties at 20 cm) into the
+    // columns' records and closes the dialog; the bar table is not written.
     const std::string bar = testing_support::ReadFile(data + "/DEMO.BAR");
-    StandInCalls.clear();
+    model::VerticalRebarRecord before;
+    rt::Get(model::VerticalRebarFileNo, 11, before);
+    ASSERT_NE(before.Get(model::VerticalRebarRecord::CheckFlags) & 2, 0);
     d->E2Bar.RaiseClick();
-    EXPECT_TRUE(StandInCalled("ApplyExistingRebars"));
     EXPECT_EQ(CurrentRebarOptionsDialog(), nullptr);
     EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
+    model::VerticalRebarRecord r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::MainBarDiameter), 12);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::TieSpacing), 20);
+    EXPECT_EQ(model::ResultFiles.ThirdBuildingValue, 1);
+    if (!assessment) {
+        rt::Get(model::VerticalRebarFileNo, 3, r);
+        EXPECT_EQ(r.Get(model::VerticalRebarRecord::BuildingValue), 1);
+    }
+    // The project has no joint check: the joint flags go.
+    ASSERT_EQ(model::Model.OptionBit16, 0);
+    rt::Get(model::VerticalRebarFileNo, 11, r);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::CheckFlags) & 2, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assessment, RebarSelectionOnExistingBuilding, testing::Bool());
