@@ -11,6 +11,7 @@
 
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_write.h"
@@ -318,6 +319,49 @@ TEST_P(RebarSelectionOnExistingBuilding, TheExistingRebarButtonNamesTheMembersIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Assessment, RebarSelectionOnExistingBuilding, testing::Bool());
+
+// The existing building with the L-shaped polygon column: the button puts
+// the column's surveyed bar lines (12 mm where the design has 16) into its
+// own ".PMX" records.
+class RebarSelectionOnExistingPolygonColumn : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.polygonColumns = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseRebarOptionsDialog();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(RebarSelectionOnExistingPolygonColumn, TheSurveyedLinesReplaceTheDesignedOnes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t poly = model::Model.ColumnTotal;
+    ASSERT_GT(poly, model::Model.ColumnCount);
+    const std::vector<std::int32_t> before = model::PmxRecordsOf(poly);
+    ASSERT_EQ(before.size(), 6u);
+    const long long records = rt::LOF(model::PmxFileNo) / model::PmxRecord::Size;
+    RunCommand(1);
+    donsec* d = CurrentRebarOptionsDialog();
+    ASSERT_NE(d, nullptr);
+    d->E2Bar.RaiseClick();
+    EXPECT_EQ(model::PmxRecordsOf(poly), before);
+    EXPECT_EQ(rt::LOF(model::PmxFileNo) / model::PmxRecord::Size, records);
+    model::PmxRecord first;
+    rt::Get(model::PmxFileNo, before[0], first);
+    EXPECT_EQ(first.Get(model::PmxRecord::Diameter), 12);
+    EXPECT_EQ(first.Get(model::PmxRecord::BarCount), 4);
+    EXPECT_EQ(first.Get(model::PmxRecord::LineCode), 1);
+    // The first edge's bars from the corner (11, 11) towards (-41, 11): the
+    // fourth of four bars at 11 - 3/4 x 52 = -28.
+    EXPECT_FLOAT_EQ(first.Get(model::PmxRecord::BX), 11);
+    EXPECT_FLOAT_EQ(first.Get(model::PmxRecord::AX), -28);
+    EXPECT_FLOAT_EQ(first.Get(model::PmxRecord::AY), 11);
+}
 
 // The demo without a mesh library.
 class RebarSelectionOnPlainDemo : public StartupFixture {
