@@ -94,21 +94,40 @@ bool PolygonColumn(int c) {
     return position >= 1 && position <= 10001 && m.NodeTable[position].Kind == 3;
 }
 
+// The ".PMX" lines of the polygon columns as the run found them, and the
+// file's end, which the appended lines move on: one pass over the file for
+// the whole run.
+struct PmxLines {
+    std::vector<std::vector<std::int32_t>> Of;  // by column, at most MaxColumnLines each
+    long long End = 0;
+};
+
+PmxLines PolygonColumnLines() {
+    PmxLines lines;
+    if (!Open(model::PmxFileNo)) return lines;
+    lines.Of.resize(static_cast<std::size_t>(std::max(model::Model.ColumnTotal, 0)) + 1);
+    for (int c = 1; c <= model::Model.ColumnTotal; ++c) {
+        if (!PolygonColumn(c)) continue;
+        const std::vector<std::int32_t>& own = model::PmxRecordsOf(c);
+        lines.Of[static_cast<std::size_t>(c)].assign(
+            own.begin(), own.begin() + static_cast<std::ptrdiff_t>(std::min(own.size(), MaxColumnLines)));
+    }
+    lines.End = rt::LOF(model::PmxFileNo) / model::PmxRecord::Size;
+    return lines;
+}
+
 // The existing bar groups of polygon column c as its ".PMX" lines: its own
 // records in file order first, then new ones after the end of the file;
 // its records beyond the groups are freed.
-void WriteExistingBarLines(int c) {
-    if (!Open(model::PmxFileNo)) return;
+void WriteExistingBarLines(int c, PmxLines& lines) {
+    if (!Open(model::PmxFileNo) || static_cast<std::size_t>(c) >= lines.Of.size()) return;
     const model::ExistingRebarState& x = model::ExistingRebar;
-    const int lines = std::clamp(x.WallGroupCount, 0, model::MaxWallBarGroups);
-    const std::vector<std::int32_t>& own = model::PmxRecordsOf(c);
-    const std::vector<std::int32_t> list(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(
-                                                                        std::min(own.size(), MaxColumnLines)));
-    long long next = rt::LOF(model::PmxFileNo) / model::PmxRecord::Size;
-    for (int k = 1; k <= lines; ++k) {
+    const int count = std::clamp(x.WallGroupCount, 0, model::MaxWallBarGroups);
+    const std::vector<std::int32_t>& list = lines.Of[static_cast<std::size_t>(c)];
+    for (int k = 1; k <= count; ++k) {
         const model::WallBarGroup& g = x.WallGroups[k];
         const long long record =
-            static_cast<std::size_t>(k) <= list.size() ? list[static_cast<std::size_t>(k - 1)] : ++next;
+            static_cast<std::size_t>(k) <= list.size() ? list[static_cast<std::size_t>(k - 1)] : ++lines.End;
         model::PmxRecord p;
         rt::Get(model::PmxFileNo, record, p);
         p.Set(model::PmxRecord::Member, static_cast<std::int16_t>(c));
@@ -121,19 +140,19 @@ void WriteExistingBarLines(int c) {
         p.Set(model::PmxRecord::BY, static_cast<float>(g.StartY));
         rt::Put(model::PmxFileNo, record, p);
     }
-    for (std::size_t k = static_cast<std::size_t>(lines); k < list.size(); ++k) {
+    for (std::size_t k = static_cast<std::size_t>(count); k < list.size(); ++k) {
         model::PmxRecord p;
         rt::Get(model::PmxFileNo, list[k], p);
         p.Set(model::PmxRecord::Member, std::int16_t{0});
         rt::Put(model::PmxFileNo, list[k], p);
     }
-    model::InvalidatePmxIndex();
 }
 
 void ApplyToColumns() {
     if (!Open(model::VerticalRebarFileNo)) return;
     const auto& links = model::ExistingRebar.VerticalLink;
     R& smx = model::WorkBuffers.Rebar[0];
+    PmxLines lines = PolygonColumnLines();
     for (int c = 1; c <= model::Model.ColumnTotal; ++c) {
         if (LinkOf(links, c) <= 0 ||
             (model::Model.ColumnTable[c].MaterialNumber == 0 && !EveryMemberExisting()))
@@ -149,9 +168,10 @@ void ApplyToColumns() {
             continue;
         }
         // A polygon column whose existing data hold no bar groups keeps its lines.
-        if (kind == 2 && model::ExistingRebar.WallGroupCount > 0) WriteExistingBarLines(c);
+        if (kind == 2 && model::ExistingRebar.WallGroupCount > 0) WriteExistingBarLines(c, lines);
         rt::Put(model::VerticalRebarFileNo, c, smx);
     }
+    model::InvalidatePmxIndex();
 }
 
 }  // namespace
