@@ -1,6 +1,7 @@
 // The existing-bar records of ".MED" over the largest generated building
 // (99 storeys of 10 x 12 bays, every member with its records): linking at
-// opening, reading every member's bars, and the start-up report.
+// opening, reading every member's bars, the start-up report, and putting
+// every member's bars into its reinforcement records.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
+#include "virmon/design/existing_rebars.h"
 #include "virmon/rebar_options/existing_rebar_report.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -67,6 +69,17 @@ void BM_ExistingRebarReport(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExistingRebarReport)->Unit(benchmark::kMillisecond);
+
+// The existing bars of every member put into the reinforcement records
+// (a retrofit: every member of the generated building has its own
+// materials and its records).
+void BM_ApplyExistingRebars(benchmark::State& state) {
+    OpenProject project;
+    LinkExistingRebarFile();
+    for (auto _ : state) virmon::ApplyExistingRebars();
+    state.counters["members"] = Model.BeamTotal + Model.ColumnTotal;
+}
+BENCHMARK(BM_ApplyExistingRebars)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,16 +27,19 @@ int FloorDiv(int a, int b) {
 int FloorMod(int a, int b) { return a - b * FloorDiv(a, b); }
 
 int BeamTableCount() { return std::max(Model.BeamTotal, Model.BeamCount); }
-int ColumnEntryCount() { return Model.ColumnTotal; }
+// The plain columns: the polygon columns after them carry their bars in
+// groups as walls do, so the records of vertical entries above this count
+// are wall records.
+int ColumnEntryCount() { return Model.ColumnCount; }
 int VerticalEntryCount() { return Model.ColumnTotal + std::max(ResultFiles.PanelRecordCount, 0); }
 
 bool BeamIsExisting(int i) {
     return ExistingRebar.EveryMemberExisting || Model.BeamTable[i].MaterialNumber > 0;
 }
-// The wall panels after the columns carry no material choice of their own.
+// The wall panels after the column table carry no material choice of their own.
 bool VerticalIsExisting(int v) {
     if (ExistingRebar.EveryMemberExisting) return true;
-    return v >= 1 && v <= ColumnEntryCount() && Model.ColumnTable[v].MaterialNumber > 0;
+    return v >= 1 && v <= Model.ColumnTotal && Model.ColumnTable[v].MaterialNumber > 0;
 }
 bool PanelBeam(int i) { return Model.BeamTable[i].V15 != 0; }
 

@@ -8,8 +8,11 @@
 // target on BeamRebar[1] and Rebar[1].
 //
 // Member tables: beams are the beam-table entries 1..BeamTotal; the vertical
-// members are the columns 1..ColumnTotal followed by the wall panels
-// (ResultFiles.PanelRecordCount); a wall's own index counts after the columns.
+// members are the column table 1..ColumnTotal followed by the wall panels
+// (ResultFiles.PanelRecordCount). The walls are the vertical entries after
+// the plain columns (1..ColumnCount): the polygon columns first, then the
+// panels; a wall's own index counts after the plain columns, and its bars
+// come in groups (bar lines).
 
 #include <cstdint>
 #include <vector>

@@ -169,6 +169,29 @@ model::PmxRecord PmxBarLine(int column, int code, int diameter, int bars, double
     return r;
 }
 
+std::vector<SurveyRecord> PolygonColumnSurvey(const DemoBuilding& b) {
+    std::vector<SurveyRecord> records;
+    if (!PolygonColumnsFit(b)) return records;
+    constexpr int Surveyed = 12;
+    records.push_back({0, {8, 20, 10, 0, 0, 0, 0}});
+    // A group runs from its end point (values 4, 5) back to its start (6, 7), mm x 10.
+    const auto line = [&](int code, int bars, double ax, double ay, double bx, double by) {
+        const auto mm = [](double cm) { return static_cast<int>(std::lround(cm * 10)); };
+        records.push_back({static_cast<int>(records.size()), {code, Surveyed, bars, mm(ax), mm(ay), mm(bx), mm(by)}});
+    };
+    if (b.spec.polygonWall) {
+        for (const WallLine& l : WallLines) line(l.code, l.bars, l.x2, l.y2, l.x1, l.y1);
+        return records;
+    }
+    for (int k = 0; k < PolygonColumnCorners; ++k) {
+        const Corner from = PolygonBarCorner(k), to = PolygonBarCorner((k + 1) % PolygonColumnCorners);
+        const int n = EdgeBars[k];
+        const double t = static_cast<double>(n - 1) / n;
+        line(k + 1, n, from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), from.x, from.y);
+    }
+    return records;
+}
+
 void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
     if (!PolygonColumnsFit(b)) return;
     using VR = model::VerticalRebarRecord;

@@ -34,6 +34,17 @@ int NewColumnNode(const DemoBuilding& b, int column, int kind);
 // listed.
 void MakeLastColumnPolygon(const DemoBuilding& b, int node, int sizeX, int sizeY,
                            const std::vector<std::array<double, 2>>& outline);
+// The survey of the polygon column in an existing building: the ".MED"
+// records of wall 1 (the polygon columns count as walls there), a header
+// with 8 mm ties at 20 cm (10 cm at the ends) and the column's bar lines
+// with 12 mm bars where the design has 16 (the wall: 14) mm. Part numbers
+// and values 1..7 of each record; none when the columns do not fit.
+struct SurveyRecord {
+    int part = 0;
+    std::array<int, 7> data{};
+};
+std::vector<SurveyRecord> PolygonColumnSurvey(const DemoBuilding& b);
+
 // A ".PMX" line of `bars` bars of `diameter` mm from (ax, ay) to (bx, by).
 model::PmxRecord PmxBarLine(int column, int code, int diameter, int bars, double ax, double ay, double bx, double by);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_polygon_columns.h"
 #include "model/results/records.h"
 
 using namespace model;
@@ -444,6 +445,8 @@ void WriteExistingBars(const DemoBuilding& b, const std::string& base) {
         add(1, k, 20, {12, perFace, 0, 0, 0, 8, 10 * 100 + 20});  // second tie spacing 20; 10 % corrosion, ties at 20
     }
     LeaveBarsMissingAndFaulty(records, b.BeamCount());
+    if (b.spec.polygonColumns)
+        for (const SurveyRecord& r : PolygonColumnSurvey(b)) add(2, 1, r.part, r.data);
     RecordFile<MedRecord> f(records.size());
     for (std::size_t n = 1; n <= records.size(); ++n) f[n] = records[n - 1];
     f.Write(base + ".MED");

@@ -30,7 +30,8 @@
 // --infill-walls puts brick walls on the outer beams and a garden wall on
 // the ground.
 // --polygon-columns turns two top-storey columns into a circular and an
-// L-shaped polygon column with their bars.
+// L-shaped polygon column with their bars (with --existing also the bar
+// lines found in the polygon column).
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).

@@ -22,7 +22,7 @@ extern std::vector<StandInCall> StandInCalls;
 bool StandInCalled(const std::string& name);
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(ShowFaqHelp) X(ApplyExistingRebars)                                                             \
+    X(ShowFaqHelp)                                                                                    \
     X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \

@@ -13,10 +13,9 @@ namespace virmon {
 
 // Common continuous top bars of the members of each beam line.
 void BeamDesignPass();
-// The wall panels, the retrofit panel rods and the retrofit joint checks.
+// The wall panels and the retrofit panel rods.
 void DesignPanels();
 void DesignPanelRods();
-void RunJointChecks();
 
 // Section design of a wall strip (kind 2: the slab strip of a shell) under
 // an axial force (t) and a moment (t·m), M2 the second moment: the

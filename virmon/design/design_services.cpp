@@ -12,6 +12,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -27,6 +28,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/columns/wall_base_capacities.h"
 #include "virmon/design/design_passes.h"
+#include "virmon/design/existing_rebars.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/design/wall_checks_services.h"
@@ -179,9 +181,11 @@ void RunPasses(std::int32_t run) {
         StoreJointCapacityRatios();
     }
     SeismicChecks(mask, whole);
-    if (s.RetrofitProject == 1 && (s.ProjectFlags2 & 2) == 0 && s.ExistingRebarCount > 0 &&
-        (s.AssessmentMode == 1 || (s.ProjectFlags & 2) != 0))
-        RunJointChecks();
+    // An existing building whose outside performance results are not used:
+    // the bars found in the members replace the designed ones.
+    if (model::ResultFiles.ExistingRebarMode == 1 && model::Model.OptionFlag2B == 0 &&
+        model::ExistingRebar.RecordCount > 0 && (model::ExistingRebar.EveryMemberExisting || model::Model.OptionBit2 == 1))
+        ApplyExistingRebars();
     if (mask & FoundationBits) {
         if (HasFoundationMembers()) DesignFoundationsEntry();
         if (s.RaftCount > 0 || RaftsInUse() > 0) DesignRafts(0);

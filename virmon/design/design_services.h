@@ -41,9 +41,6 @@ struct DesignRunSettings {
     std::int32_t ShearCheckOption = 1;
     std::int32_t JointCapacityFlags = 0;
     std::int32_t RetrofitProject = 0;
-    std::int32_t ProjectFlags = 0;        // project type flags (value 2 tested)
-    std::int32_t ProjectFlags2 = 0;       // second flags value (value 2 tested)
-    std::int32_t ExistingRebarCount = 0;
     std::int32_t AssessmentMode = 0;
     std::int32_t BmcFilePresent = 0;
     std::int32_t ShearGatedCode = 0;

@@ -308,8 +308,12 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
         const double M = 100000;
         out.PlainStress[1] = bend(mx * M * rec.Get(R::CaseMajorMomentX(1)), Wy) + N1 / A;
         out.PlainStress[2] = bend(my * M * rec.Get(R::CaseMajorMomentY(1)), Wx) + N1 / A;
-        out.PlainStress[3] = bend(mx * M * rec.Get(R::CaseMajorMomentX(2)), Wy) + N2 / A;
-        out.PlainStress[4] = bend(my * M * rec.Get(R::CaseMajorMomentY(2)), Wx) + N3 / A;
+        // The seismic moments are at least the member's least moments.
+        const auto leastOf = [M](double m, double least) { return std::fabs(m) < least * M ? least * M : m; };
+        const double Mx2 = leastOf(mx * M * rec.Get(R::CaseMajorMomentX(2)), rec.Get(R::StrongColumnMomentX));
+        const double My2 = leastOf(my * M * rec.Get(R::CaseMajorMomentY(2)), rec.Get(R::StrongColumnMomentY));
+        out.PlainStress[3] = bend(Mx2, Wy) + N2 / A;
+        out.PlainStress[4] = bend(My2, Wx) + N3 / A;
         out.PlainStress[5] = bend(mx * M * rec.Get(R::CaseMajorMomentX(3)), Wy) + std::fabs(Nx) / A;
         out.PlainStress[6] = bend(my * M * rec.Get(R::CaseMajorMomentY(3)), Wx) + std::fabs(Ny) / A;
         return out;

@@ -32,6 +32,7 @@
 #include "platform/rt/strings.h"
 #include "virmon/building/building_services.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/design/existing_rebars.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"

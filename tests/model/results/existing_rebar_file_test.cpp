@@ -223,6 +223,38 @@ TEST_F(ExistingRebarTest, WallGroupsBecomeSectionBars) {
     EXPECT_TRUE(ExistingRebar.SectionBars.empty());
 }
 
+// Two plain columns and a polygon column after them: the polygon column's
+// bars are the bar groups of wall 1, its material choice its own.
+TEST_F(ExistingRebarTest, APolygonColumnReadsItsBarGroupsAsTheFirstWall) {
+    Model.ColumnCount = 2;
+    Model.ColumnTable[3].MaterialNumber = 1;
+    Open({
+        {10001, 0, 16, 2, 0, 0, 0, 8, 20},
+        {20001, 0, 8, 15, 10, 0, 0, 0, 0},
+        {20001, 1, 1, 16, 4, 300, 0, 0, 0},
+        {20001, 2, 2, 12, 2, 300, 250, 300, 50},
+    });
+    EXPECT_EQ(ExistingRebar.VerticalLink[3], 2);
+    int kind = 1;
+    UseExistingRebar(kind, 3, 0);
+    EXPECT_EQ(kind, 2);
+    ASSERT_EQ(ExistingRebar.WallGroupCount, 2);
+    EXPECT_DOUBLE_EQ(ExistingRebar.WallGroups[2].EndY, 25);
+    EXPECT_DOUBLE_EQ(ExistingRebar.WallGroups[2].StartY, 5);
+    EXPECT_EQ(ExistingRebar.SectionBars.size(), 6u);
+    EXPECT_EQ(Vertical().Get(VerticalRebarRecord::TieSpacing), 15);
+    // Without records it is an existing member shown without groups.
+    ExistingRebar.VerticalLink[3] = 0;
+    ExistingRebar.WallGroupCount = 2;
+    ClearMissingExistingRebar(kind, 1, 0);
+    EXPECT_EQ(ExistingRebar.WallGroupCount, 0);
+    // The plain column keeps its single record.
+    kind = 1;
+    UseExistingRebar(kind, 1, 0);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(Vertical().Get(VerticalRebarRecord::MainBarDiameter), 16);
+}
+
 TEST_F(ExistingRebarTest, AWallWrittenWithFewerGroupsLeavesNoStaleGroups) {
     Open({
         {20001, 0, 8, 20, 10, 0, 0, 0, 0},

@@ -14,6 +14,7 @@
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
@@ -23,6 +24,7 @@
 #include "record_dumps.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/report/report_window.h"
 #include "virmon/sheets/sheet_host.h"
@@ -571,6 +573,31 @@ TEST_F(ExistingBuildingRunTest, ProjectModeTurnsForceSharingOn) {
     EXPECT_EQ(a.Get(CM::ForceShareState), 1);
     EXPECT_LT(a.Get(CM::AxialForce, 9), 12.0f);
     EXPECT_EQ(ColumnRunWork.DesignedColumns, 2);
+}
+
+// The design run of an existing building ends with the surveyed bars (12 mm
+// bars, ties at 20 cm) in the columns when the project takes the existing
+// bars (the risky-building rule here); otherwise the designed bars stay.
+TEST_F(ExistingBuildingRunTest, TheDesignRunEndsWithTheSurveyedBars) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    ASSERT_FALSE(model::ExistingRebar.EveryMemberExisting);
+    for (const std::int32_t rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        Model.OptionBit2 = rule;
+        DesignRuns.RedesignMask = 4;
+        DesignBuilding(0);
+        R r;
+        rt::Get(VerticalRebarFileNo, 1, r);
+        if (rule == 1) {
+            EXPECT_EQ(r.Get(R::MainBarDiameter), 12);
+            EXPECT_EQ(r.Get(R::TieSpacing), 20);
+        } else {
+            EXPECT_TRUE(r.Get(R::MainBarDiameter) != 12 || r.Get(R::TieSpacing) != 20);
+        }
+    }
+    Model.OptionBit2 = 0;
 }
 
 TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {

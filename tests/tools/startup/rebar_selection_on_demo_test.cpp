@@ -10,12 +10,16 @@
 #include <string>
 
 #include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 #include "virmon/columns/tie_options_dialog.h"
 #include "platform/rt/settings.h"
 #include "startup_fixture.h"
@@ -290,16 +294,74 @@ TEST_P(RebarSelectionOnExistingBuilding, TheExistingRebarButtonNamesTheMembersIt
     EXPECT_TRUE(d->E2Bar.Visible());
     EXPECT_EQ(d->E2Bar.Caption(), assessment ? "E1-E9 Mevcut donatilari" : "E2-E9 Mevcut donatilari");
     EXPECT_EQ(model::ResultFiles.ThirdBuildingValue, assessment ? 1 : 0);
-    // The button applies the existing bars and closes the dialog; nothing is written.
+    // The button puts the surveyed bars (12 mm, ties at 20 cm) into the
+    // columns' records and closes the dialog; the bar table is not written.
     const std::string bar = testing_support::ReadFile(data + "/DEMO.BAR");
-    StandInCalls.clear();
+    model::VerticalRebarRecord before;
+    rt::Get(model::VerticalRebarFileNo, 11, before);
+    ASSERT_NE(before.Get(model::VerticalRebarRecord::CheckFlags) & 2, 0);
     d->E2Bar.RaiseClick();
-    EXPECT_TRUE(StandInCalled("ApplyExistingRebars"));
     EXPECT_EQ(CurrentRebarOptionsDialog(), nullptr);
     EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
+    model::VerticalRebarRecord r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::MainBarDiameter), 12);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::TieSpacing), 20);
+    EXPECT_EQ(model::ResultFiles.ThirdBuildingValue, 1);
+    if (!assessment) {
+        rt::Get(model::VerticalRebarFileNo, 3, r);
+        EXPECT_EQ(r.Get(model::VerticalRebarRecord::BuildingValue), 1);
+    }
+    // The project has no joint check: the joint flags go.
+    ASSERT_EQ(model::Model.OptionBit16, 0);
+    rt::Get(model::VerticalRebarFileNo, 11, r);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::CheckFlags) & 2, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Assessment, RebarSelectionOnExistingBuilding, testing::Bool());
+
+// The existing building with the L-shaped polygon column: the button puts
+// the column's surveyed bar lines (12 mm where the design has 16) into its
+// own ".PMX" records.
+class RebarSelectionOnExistingPolygonColumn : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.polygonColumns = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseRebarOptionsDialog();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(RebarSelectionOnExistingPolygonColumn, TheSurveyedLinesReplaceTheDesignedOnes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t poly = model::Model.ColumnTotal;
+    ASSERT_GT(poly, model::Model.ColumnCount);
+    const std::vector<std::int32_t> before = model::PmxRecordsOf(poly);
+    ASSERT_EQ(before.size(), 6u);
+    const long long records = rt::LOF(model::PmxFileNo) / model::PmxRecord::Size;
+    RunCommand(1);
+    donsec* d = CurrentRebarOptionsDialog();
+    ASSERT_NE(d, nullptr);
+    d->E2Bar.RaiseClick();
+    EXPECT_EQ(model::PmxRecordsOf(poly), before);
+    EXPECT_EQ(rt::LOF(model::PmxFileNo) / model::PmxRecord::Size, records);
+    model::PmxRecord first;
+    rt::Get(model::PmxFileNo, before[0], first);
+    EXPECT_EQ(first.Get(model::PmxRecord::Diameter), 12);
+    EXPECT_EQ(first.Get(model::PmxRecord::BarCount), 4);
+    EXPECT_EQ(first.Get(model::PmxRecord::LineCode), 1);
+    // The first edge's bars from the corner (11, 11) towards (-41, 11): the
+    // fourth of four bars at 11 - 3/4 x 52 = -28.
+    EXPECT_FLOAT_EQ(first.Get(model::PmxRecord::BX), 11);
+    EXPECT_FLOAT_EQ(first.Get(model::PmxRecord::AX), -28);
+    EXPECT_FLOAT_EQ(first.Get(model::PmxRecord::AY), 11);
+}
 
 // The demo without a mesh library.
 class RebarSelectionOnPlainDemo : public StartupFixture {

@@ -119,6 +119,32 @@ TEST_F(PolygonColumnDesignTest, ASectionWithoutBarsGetsNone) {
     EXPECT_NEAR(d.PlainStress[5], 9.375, 1e-3);  // the least-axial force is 0 here
 }
 
+// The seismic cases take at least the member's least moments: 1 t·m on
+// W = 10 667 cm³ is 9.375 kg/cm², on top of 50 t / 1600 cm² = 31.25.
+TEST_F(PolygonColumnDesignTest, TheSeismicStressesOfASectionWithoutBarsUseTheLeastMoments) {
+    struct Case {
+        float leastX, leastY;
+        double stress3, stress4;
+    };
+    const Case cases[] = {
+        {0, 0, 31.25 + 9.375, 31.25},
+        {2, 0, 31.25 + 18.75, 31.25},     // 2 t·m above the 1 t·m of the case
+        {0.5f, 0, 31.25 + 9.375, 31.25},  // below it: the case's own
+        {0, 1, 31.25 + 9.375, 31.25 + 9.375},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leastX << ' ' << c.leastY);
+        common::Materials.CurrentSteelClass = 6;
+        Forces(50, 1);
+        MemberBars.Rebar.Set(R::StrongColumnMomentX, c.leastX);
+        MemberBars.Rebar.Set(R::StrongColumnMomentY, c.leastY);
+        const PolygonDesign d = DesignPolygonColumn(1);
+        EXPECT_NEAR(d.PlainStress[3], c.stress3, 1e-3);
+        EXPECT_NEAR(d.PlainStress[4], c.stress4, 1e-3);
+        EXPECT_NEAR(d.PlainStress[1], 31.25 + 9.375, 1e-3);  // the gravity case keeps its own
+    }
+}
+
 TEST_F(PolygonColumnDesignTest, AWallWebTakesAWeldedMeshWhenAllowed) {
     // A 300 x 25 wall: 0.0025 x 50 x 25 = 3.125 cm²/m a face; a mesh of
     // 8 mm wires at 15 cm (3.35 cm²/m) carries it.
