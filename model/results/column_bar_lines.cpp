@@ -47,6 +47,7 @@ OutlineArea WorkPolygonAreaCentre() {
     }
     OutlineArea o;
     o.Area = std::fabs(a);
+    o.SignedArea = a;
     if (a != 0) {
         o.CentreX = sx / a;
         o.CentreY = sy / a;

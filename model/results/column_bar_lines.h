@@ -25,6 +25,7 @@ std::vector<StoredBarLine> ReadStoredBarLines(std::int32_t member);
 struct OutlineArea {
     double Area = 0;             // absolute
     double CentreX = 0, CentreY = 0;  // 0 for an outline without area
+    double SignedArea = 0;       // above 0 counter-clockwise (y up)
 };
 
 // Shoelace area and centroid of the closed work polygon (its last point

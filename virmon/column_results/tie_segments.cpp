@@ -8,6 +8,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
+#include "model/results/column_bar_lines.h"
 #include "model/results/records.h"
 #include "virmon/column_results/column_bars.h"
 
@@ -128,6 +129,12 @@ void ColumnBarLayout(const TieSegmentInput& in, SectionDrawingLists& out, std::v
     double t = std::max(in.Cover - 1.5, 0.5);
     if (in.MinSide < 25 && in.Cover > 4) t = 2.5;
     if (in.JacketLinked && n > 5) t = 1.5;
+    // The hoop points move along each vertex's bisector measured from the
+    // previous vertex round to the next, which points inwards on a
+    // clockwise outline: a counter-clockwise one moves them back along it,
+    // or the hoop would lie outside the concrete and the legs find no
+    // crossings (their ends left at the section origin).
+    if (model::WorkPolygonAreaCentre().SignedArea > 0) t = -t;
 
     // 3. A slit (an edge lying along another over its length) is closed onto
     // that edge.

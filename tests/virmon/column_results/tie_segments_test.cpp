@@ -278,3 +278,26 @@ TEST_F(TieSegmentsTest, TurnedHalfRoundAndMovedTheLShapeGivesTheSameLegs) {
 }
 
 }  // namespace
+
+TEST_F(TieSegmentsTest, CounterClockwiseLOutlineKeepsTheHoopInsideAndNoLegAtTheOrigin) {
+    // An L of 60 by 60 cm with 30 cm legs, listed counter-clockwise.
+    Outline({{15, 15}, {-45, 15}, {-45, -15}, {-15, -15}, {-15, -45}, {15, -45}});
+    TieSegmentInput in;
+    in.Cover = 3;
+    in.MinSide = 60;
+    in.ShapeKind = 3;
+    virmon::ColumnBarLayout(in, ties, hoop);
+    ASSERT_EQ(hoop.size(), 8u);
+    EXPECT_NEAR(hoop[4][0], -13.5, 1e-4);  // the re-entrant vertex, inside the L
+    EXPECT_NEAR(hoop[4][1], -13.5, 1e-4);
+    ASSERT_EQ(ties.Lines.size(), 6u);
+    ASSERT_EQ(ties.Points.size(), 7u);
+    for (const auto& p : ties.Points) EXPECT_FALSE(p.X == 0 && p.Y == 0);
+    // The legs that meet at the re-entrant corner run on to the far hoop lines.
+    const auto& l3 = ties.Lines[2];
+    ExpectPoint(l3.From, -43.5f, -13.5f);
+    ExpectPoint(l3.To, 13.5f, -13.5f);
+    const auto& l4 = ties.Lines[3];
+    ExpectPoint(l4.From, -13.5f, 13.5f);
+    ExpectPoint(l4.To, -13.5f, -43.5f);
+}
