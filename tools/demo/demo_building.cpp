@@ -32,13 +32,13 @@ double FootingSide(const DemoBuilding& b, int node) {
 }
 
 int ZurWrapCode(const DemoBuilding& b, int column) {
-    if (!b.spec.existing || b.columns[static_cast<std::size_t>(column)].storey != 1) return 0;
+    if (!ExistingColumn(b, column) || b.columns[static_cast<std::size_t>(column)].storey != 1) return 0;
     return 2 * 100 + 1;  // two layers of the library's first product
 }
 
 int ZurBeamWrapCode(const DemoBuilding& b, int beam) {
     const Beam& e = b.beams[static_cast<std::size_t>(beam)];
-    if (!b.spec.existing || e.storey != 1 || e.panel != 0) return 0;
+    if (!ExistingBeam(b, beam) || e.storey != 1 || e.panel != 0) return 0;
     return 1 * 100 + 1;  // one layer of the library's first product
 }
 

@@ -209,6 +209,10 @@ struct BuildingSpec {
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;
+    // With the existing building: a beam line, two columns and a wall panel
+    // of the first storey above the basement are new members of the
+    // project's concrete (tools/demo/demo_new_members.cpp).
+    bool newMembers = false;
 };
 
 // Limits of the project tables the generated project must fit.
@@ -370,6 +374,13 @@ int ZurWrapCode(const DemoBuilding& b, int column);
 // ground storey's beams, none on wall panels).
 int ZurBeamWrapCode(const DemoBuilding& b, int beam);
 int MemberPerformanceCode(int index);
+// Members of BuildingSpec::newMembers (material 0 in a retrofit project),
+// and the members of the existing building: every other member when the
+// building is an existing one.
+bool NewBeam(const DemoBuilding& b, int beam);
+bool NewColumn(const DemoBuilding& b, int column);
+bool ExistingBeam(const DemoBuilding& b, int beam);
+bool ExistingColumn(const DemoBuilding& b, int column);
 
 enum class FoundationUnder { ContinuousFooting, Raft, SingleFooting };
 FoundationUnder FoundationAt(const DemoBuilding& b, int node);

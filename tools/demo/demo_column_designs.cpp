@@ -36,9 +36,9 @@ void WriteColumnDesigns(const DemoBuilding& b, const std::string& base) {
     for (int k = 1; k <= count; ++k) {
         VR r;
         std::memcpy(r.data(), smx.data() + (k - 1) * VR::Size, VR::Size);
-        if (b.spec.existing)
+        if (ExistingColumn(b, k))
             for (int c = 1; c <= 6; ++c) r.Set(VR::DesignCombinationCode(c), CaseCodes[c]);
-        if (b.spec.existing && k % 11 == 0) r.Set(VR::CheckFlags, static_cast<std::int16_t>(k % 22 == 0 ? 8 : 2 | 64));
+        if (ExistingColumn(b, k) && k % 11 == 0) r.Set(VR::CheckFlags, static_cast<std::int16_t>(k % 22 == 0 ? 8 : 2 | 64));
         std::memcpy(smx.data() + (k - 1) * VR::Size, r.data(), VR::Size);
 
         const double h = b.columns[static_cast<std::size_t>(k)].size / 2.0 - 3;  // bar lines 3 cm inside

@@ -140,8 +140,8 @@ void FillProjectModel(const DemoBuilding& b) {
         m.DiaphragmNumber = 1;
         m.DiaphragmCopy = 1;
         if (e.panel) m.V15 = 1;  // the line of a wall panel
-        if (spec.existing) m.MaterialNumber = 1;
-        if (spec.existing) m.PerformanceCode = static_cast<float>(ZurBeamWrapCode(b, k));
+        if (ExistingBeam(b, k)) m.MaterialNumber = 1;
+        if (ExistingBeam(b, k)) m.PerformanceCode = static_cast<float>(ZurBeamWrapCode(b, k));
     }
     Model.BeamCount = Model.BeamTotal = b.BeamCount();
     Model.SlabBeamCount = 0;
@@ -153,7 +153,7 @@ void FillProjectModel(const DemoBuilding& b) {
         m.SizeX = m.SizeY = static_cast<int16_t>(c.size);
         m.DiaphragmNumber = 1;
         m.DiaphragmCopy = 1;
-        if (spec.existing) {
+        if (ExistingColumn(b, k)) {
             m.MaterialNumber = 1;
             // The wrap of the column's ".SMX" record, layers x 100 + product.
             m.PerformanceCode = static_cast<float>(ZurWrapCode(b, k));

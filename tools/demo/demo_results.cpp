@@ -435,16 +435,21 @@ void WriteExistingBars(const DemoBuilding& b, const std::string& base) {
         for (int k = 1; k <= 7; ++k) r.Set(MedRecord::Data(k), I16(data[static_cast<std::size_t>(k - 1)]));
         records.push_back(r);
     };
+    // New members have no survey.
+    int surveyedBeams = 0;
     for (int k = 1; k <= b.BeamCount(); ++k) {
+        if (!ExistingBeam(b, k)) continue;
+        ++surveyedBeams;
         add(0, k, 0, {12, 2, 12, 3, 12, 1, 8});       // montage, straight, bent bars; one stirrup set of 8 mm
         add(0, k, 1, {0, 0, 12, 2, 0, 0, 20});        // start top extra bars; stirrups at 20 cm
         add(0, k, 2, {12, 2, 0, 0, 0, 0, 20});        // end top extra bars
     }
     for (int k = 1; k <= b.ColumnCount(); ++k) {
+        if (!ExistingColumn(b, k)) continue;
         const int perFace = b.columns[static_cast<std::size_t>(k)].size >= 40 ? 3 : 2;
         add(1, k, 20, {12, perFace, 0, 0, 0, 8, 10 * 100 + 20});  // second tie spacing 20; 10 % corrosion, ties at 20
     }
-    LeaveBarsMissingAndFaulty(records, b.BeamCount());
+    LeaveBarsMissingAndFaulty(records, surveyedBeams);
     if (b.spec.polygonColumns)
         for (const SurveyRecord& r : PolygonColumnSurvey(b)) add(2, 1, r.part, r.data);
     RecordFile<MedRecord> f(records.size());
@@ -520,7 +525,7 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             r.Set(BeamRecord::DiaphragmRowA, I16(e.storey));
             r.Set(BeamRecord::DiaphragmRowB, I16(e.storey));
             r.Set(BeamRecord::PanelRecord, I16(e.panel));
-            if (b.spec.existing) r.Set(BeamRecord::MemberPerformance, I16(MemberPerformanceCode(k)));
+            if (ExistingBeam(b, k)) r.Set(BeamRecord::MemberPerformance, I16(MemberPerformanceCode(k)));
         }
         f.Write(base + ".BEA");
     }
@@ -547,7 +552,7 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             r.Set(VerticalMemberRecord::LiveLoadPermille, I16(1000));
             r.Set(VerticalMemberRecord::DiaphragmRow, I16(c.storey));
             r.Set(VerticalMemberRecord::SecondDiaphragmRow, I16(c.storey - 1));
-            if (b.spec.existing) r.Set(VerticalMemberRecord::MemberPerformance, I16(MemberPerformanceCode(k)));
+            if (ExistingColumn(b, k)) r.Set(VerticalMemberRecord::MemberPerformance, I16(MemberPerformanceCode(k)));
             // The strong-column check passed: both check values below 1.
             r.Set(VerticalMemberRecord::StrongColumnCheck1, 0.5f);
             r.Set(VerticalMemberRecord::StrongColumnCheck2, 0.5f);

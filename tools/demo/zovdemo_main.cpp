@@ -72,6 +72,8 @@
 // a window in a panel and a retrofit panel of its own concrete.
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
+// --new-members (with --existing) makes a beam line, two columns and a wall
+// panel of the first storey above the basement new members (material 0).
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +97,8 @@ int Usage() {
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n");
+                 "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
+                 "       [--new-members]\n");
     return 2;
 }
 
@@ -192,6 +195,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--shotcrete-walls") {
             spec.shotcreteWalls = spec.panelWalls = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--new-members") {
+            spec.newMembers = true;
             continue;
         }
         if (a == "--variety") {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/column_wall/column_design.h"
+#include "dralip/chapters/column_wall/panel_design.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -77,6 +80,34 @@ TEST_F(RetrofitPrintStartupTest, ARetrofitProjectPrintsOnlyItsNewMembers) {
     EXPECT_EQ(Occurrences(added, RetrofitNote), 2);
     for (const char* member : {"\xA1K104 ", "\xA1S301 "}) EXPECT_EQ(Occurrences(added, member), 1) << member;
     for (const char* member : {"\xA1K105 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(added, member), 0) << member;
+}
+
+// The demo's retrofit project with new members: the back X beam line, the
+// two columns at its left end and the left Y wall panel of storey 2 are of
+// the project's concrete (material 0), every other member of the tested one.
+class RetrofitNewMembersTest : public DesignChapterFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.newMembers = true;
+        return spec;
+    }
+};
+
+TEST_F(RetrofitNewMembersTest, TheDesignChaptersListTheNewMembers) {
+    ASSERT_EQ(slab_beam::Services.RetrofitProject, 1);
+    const std::string text = PrintText([] {
+        slab_beam::PrintBeamDesign();
+        column_wall::PrintColumnDesign();
+        column_wall::PrintPanelDesign();
+    });
+    EXPECT_EQ(Occurrences(text, RetrofitNote), 3);  // beams, columns and panels
+    // Every member row of the three tables: the new members, once each.
+    std::vector<std::string> listed;
+    const std::regex row("\xA1([KSP][0-9]{3}) ");
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) listed.push_back((*it)[1]);
+    EXPECT_EQ(listed, (std::vector<std::string>{"K207", "K208", "K209", "S209", "S210", "P210"}));
 }
 
 }  // namespace
