@@ -83,11 +83,8 @@ void BM_ReadSeismicResults(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSeismicResults)->Unit(benchmark::kMillisecond);
 
-void BM_SeismicReport(benchmark::State& state) {
-    if (!LargeProject()) {
-        state.SkipWithError("demo project not written");
-        return;
-    }
+// Writes the report of the project's member records once per iteration.
+void TimeReport(benchmark::State& state) {
     OpenMemberRecords();
     const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
     std::size_t lines = 0;
@@ -97,6 +94,14 @@ void BM_SeismicReport(benchmark::State& state) {
         lines = out.lines.size();
     }
     state.counters["lines"] = static_cast<double>(lines);
+}
+
+void BM_SeismicReport(benchmark::State& state) {
+    if (!LargeProject()) {
+        state.SkipWithError("demo project not written");
+        return;
+    }
+    TimeReport(state);
     rt::Files.CloseAll();
 }
 BENCHMARK(BM_SeismicReport)->Unit(benchmark::kMillisecond);
@@ -109,15 +114,7 @@ void BM_SeismicReportTdy2007(benchmark::State& state) {
         return;
     }
     Options.Value[22][3] = 5;
-    OpenMemberRecords();
-    const virmon::SeismicReportInputs in = virmon::SeismicReportInputsOfProject();
-    std::size_t lines = 0;
-    for (auto _ : state) {
-        virmon::ReportLineList out;
-        virmon::WriteSeismicReport(out, in, 0);
-        lines = out.lines.size();
-    }
-    state.counters["lines"] = static_cast<double>(lines);
+    TimeReport(state);
     state.counters["basement storey"] = virmon::ReportRun.Basement.StoreyX;
     Options.Value[22][3] = 6;
     rt::Files.CloseAll();
