@@ -9,6 +9,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/startup/print_startup.h"
+#include "dralip/startup/project_values.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
 #include "dralip/plan/slab_span.h"
@@ -156,6 +157,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         OpenResultFiles();
         SetStartFlags();
         foundation::ReadFoundationSettings();
+        LoadProjectValues();
         Engine.OutputBasePath = model::Paths.ProjectBasePath;
         Engine.ProjectTitle = model::Model.ProjectTitle;
         Engine.ProjectName = model::Paths.ProjectName;

@@ -27,6 +27,7 @@
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/project_values.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -114,6 +115,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     Commands.Busy = false;
     w.SetEnabled(true);
     ReadOptions();
+    LoadProjectValues();
     w.SCR.SetFocus();
 }
 

@@ -21,6 +21,7 @@
 #include "model/results/result_files.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/startup_log.h"
+#include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_steps.h"
 #include "model/settings/viewer_settings.h"
 #include "model/project/working_folder.h"
@@ -148,6 +149,8 @@ void StartResultFiles(StartContext& c) {
     c.ViewHeight = MainState.PlanHeight * gui::TwipsPerPixelY();
     c.ViewWidth = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
     ReadRiskState();
+    // Every computation from here on reads the project's own values.
+    LoadProjectValues();
 }
 
 }  // namespace virmon

@@ -1,0 +1,12 @@
+#include "virmon/startup/project_values.h"
+
+namespace virmon {
+
+void LoadProjectValues() {
+    LoadBeamDesignValues();
+    LoadColumnDesignValues();
+    LoadSlabFoundationValues();
+    LoadSeismicValues();
+}
+
+}  // namespace virmon
