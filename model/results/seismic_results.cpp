@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/helpers/lang_text.h"
@@ -48,6 +49,15 @@ void WithInputFile(const std::string& path, F&& read) {
 
 int Limited(long count, int limit) { return static_cast<int>(std::clamp<long>(count, 0, limit)); }
 
+// Twice the analysis mode of the results plus option 30.3; a mode whose code
+// leaves the long range is a damaged file.
+int32_t SeismicOptionCodeOf(int32_t mode, const std::string& path) {
+    const double code = std::trunc(Options.Value[30][3]) + 2.0 * mode;
+    if (!(code >= std::numeric_limits<int32_t>::min() && code <= std::numeric_limits<int32_t>::max()))
+        rt::Raise(rt::ErrOverflow, "Analysis mode " + std::to_string(mode) + " out of range in " + path);
+    return static_cast<int32_t>(code);
+}
+
 void ReadEar(int f, const SeismicReadContext& c) {
     SeismicResultsState& s = SeismicResults;
     common::NumberTextState& nt = common::NumberText;
@@ -86,7 +96,7 @@ void ReadEar(int f, const SeismicReadContext& c) {
     }
     rt::Input(f, s.AnalysisProgramText, s.NonlinearResult, s.SeismicModeValue);
     Options.SeismicModeValue = s.SeismicModeValue;
-    Options.SeismicOptionCode = static_cast<int32_t>(Options.Value[30][3]) + 2 * s.SeismicModeValue;
+    Options.SeismicOptionCode = SeismicOptionCodeOf(s.SeismicModeValue, c.BasePath + ".EAR");
     rt::Input(f, s.EarValue1, s.MasonryFlag, s.EarValue3);
     if (c.RigidBaseX + c.RigidBaseY > 0.2 && c.NewCodeFlag != 0) {
         for (int k = 1; k <= 4; ++k) rt::Input(f, s.BasementValues[k]);

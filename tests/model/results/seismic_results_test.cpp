@@ -8,6 +8,8 @@
 #include "model/project/working_folder.h"
 #include "common/helpers/language_state.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/errors.h"
+#include "model/settings/options_file.h"
 
 #include <string>
 #include <vector>
@@ -162,6 +164,43 @@ TEST_F(SeismicResultsTest, StatusTextNamesTheAnalysis) {
         EXPECT_EQ(SeismicResults.AnalysisStatusText, k.expected);
     }
     common::Language = common::LanguageState{};
+}
+
+// The option code is twice the analysis mode plus option 30.3; a mode whose
+// code leaves the long range is a read error naming the value and the file.
+TEST_F(SeismicResultsTest, AnalysisModeGivesTheOptionCodeOrARangeError) {
+    const OptionsState kept = Options;
+    Options.Value[30][3] = 1;
+    struct Case {
+        std::string mode;
+        bool fails;
+        int32_t code;
+    } cases[] = {
+        {"3", false, 7},
+        {"-2", false, -3},
+        {"1073741823", false, 2147483647},
+        {"1810656823", true, 0},
+        {"-1810656823", true, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode);
+        dir.Write("P.EAR", std::string(TwoRows) + "\"Melvora 14.1\",0," + k.mode + "\r\n0,0,0\r\n");
+        if (k.fails) {
+            try {
+                ReadSeismicResults(Context(dir));
+                ADD_FAILURE() << "no read error";
+            } catch (const rt::VbError& e) {
+                EXPECT_EQ(e.number, rt::ErrOverflow);
+                EXPECT_NE(e.description.find(k.mode), std::string::npos) << e.description;
+                EXPECT_NE(e.description.find("P.EAR"), std::string::npos) << e.description;
+            }
+            EXPECT_EQ(rt::FreeFile(), 1) << "the file stays open";
+        } else {
+            ReadSeismicResults(Context(dir));
+            EXPECT_EQ(Options.SeismicOptionCode, k.code);
+        }
+    }
+    Options = kept;
 }
 
 // Three modes of two rows: mode 1 X with a negative mass sum and more
