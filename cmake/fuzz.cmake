@@ -36,15 +36,10 @@ add_library(tools_demo_core STATIC ${ZOV_FUZZ_DEMO_SRCS})
 target_link_libraries(tools_demo_core PUBLIC model)
 target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 
-# The printed chapters' readers of bar lines, member loads and page files have no window code.
-add_library(printed_plan_readers STATIC ${CMAKE_SOURCE_DIR}/dralip/plan/member_bar_lines.cpp
-                                        ${CMAKE_SOURCE_DIR}/dralip/plan/slab_weight.cpp
-                                        ${CMAKE_SOURCE_DIR}/dralip/chapters/slab_beam/member_load_file.cpp
-                                        ${CMAKE_SOURCE_DIR}/dralip/chapters/custom/page_file_parse.cpp)
-target_include_directories(printed_plan_readers PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(printed_plan_readers PUBLIC model)
-
-# The picture-as-text coder lives beside the window layer's picture.
+# The drawing part of common (the picture-as-text coder, the storey pictures),
+# the code routines and the printing program's library (the print engine's
+# graphic page and chapter index files, the report heading, the chapters'
+# readers), as the programs link them.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
 find_package(OpenGL REQUIRED)
 find_package(PkgConfig REQUIRED)
@@ -53,9 +48,12 @@ set(CMAKE_AUTOMOC ON)
 zov_library(platform_gui DIRS platform/gui platform/gl platform/print platform/office)
 target_link_libraries(platform_gui PUBLIC platform_rt Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets
                       Qt6::PrintSupport OpenGL::GL OpenGL::GLU PkgConfig::XLSXWRITER)
-add_library(picture_coder STATIC ${CMAKE_SOURCE_DIR}/common/picture/picture_text.cpp
-                                 ${CMAKE_SOURCE_DIR}/common/picture/picture_bits.cpp)
-target_link_libraries(picture_coder PUBLIC platform_gui)
+zov_library(engineering DIRS engineering)
+target_link_libraries(engineering PUBLIC model)
+zov_library(common DIRS common/ui common/picture common/controls common/ogl)
+target_link_libraries(common PUBLIC common_base platform_gui)
+zov_library(dralip_core DIRS dralip)
+target_link_libraries(dralip_core PUBLIC model engineering common)
 set(CMAKE_AUTOMOC OFF)
 
 # The viewer's readers of the construction-stage files and of the quantity
@@ -65,7 +63,7 @@ add_library(viewer_file_readers STATIC ${CMAKE_SOURCE_DIR}/virmon/pickers/constr
                                        ${CMAKE_SOURCE_DIR}/virmon/column_results/column_bars.cpp
                                        ${CMAKE_SOURCE_DIR}/virmon/seismic/fea_vector_file.cpp)
 target_include_directories(viewer_file_readers PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(viewer_file_readers PUBLIC model platform_gui)
+target_link_libraries(viewer_file_readers PUBLIC model common)
 
 # The ZUR library file's reader and writer have no window code.
 add_library(zur_library STATIC ${CMAKE_SOURCE_DIR}/zur/zur_library.cpp)
@@ -87,7 +85,7 @@ foreach(src ${ZOV_FUZZ_TARGETS})
   target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(fuzz_${name} PRIVATE ZOV_FUZZ_ENTRY)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE tools_demo_core printed_plan_readers model picture_coder zur_library
+  target_link_libraries(fuzz_${name} PRIVATE tools_demo_core dralip_core common model zur_library
                         viewer_file_readers)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endforeach()

@@ -131,6 +131,7 @@ void ReadGraphicPictures(const std::string& path) {
     rt::Close(ScratchReadFileNumber);
     rt::Open(ScratchReadFileNumber, path, rt::OpenMode::Input);
     std::int32_t highest = 0;
+    long blocks = 0;  // picture blocks met so far
     auto& fields = common::NumberText.CsvFields;
     try {
         while (!rt::Eof(ScratchReadFileNumber)) {
@@ -145,9 +146,15 @@ void ReadGraphicPictures(const std::string& path) {
                 continue;
             }
             const long hash = rt::InStr(line, "#");
+            ++blocks;
             if (hash > 0) {
                 std::int32_t n = std::max(rt::SaturatedLng(rt::Val(rt::Mid(line, hash + 1))), 1) - 1;
                 if (n < 0) n = 0;
+                // The pictures are numbered from 1 as they are written, each
+                // once: a number above the blocks met so far is a damaged file.
+                if (n >= blocks)
+                    rt::Raise(rt::ErrSubscript, "Picture number " + std::to_string(n + 1) + " of picture block " +
+                                                    std::to_string(blocks) + " out of range in " + path);
                 if (n > Pages.PicturesLoaded) {
                     Pages.PicturesLoaded = n;
                     LoadPictureSlot(n);

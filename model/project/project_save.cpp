@@ -172,7 +172,10 @@ SaveOutcome SaveProject() {
                                 ", THE REST KEPT AS IT WAS: " + Paths.ProjectPath);
             rt::CloseAll();
             const std::string& path = Paths.ProjectPath;
-            rt::FileCopy(path, BackupPath(path));
+            // The backup is copied beside the old one and renamed over it, so
+            // a failed copy leaves the old backup whole.
+            rt::ReplaceFileWith(BackupPath(path), ScratchFileNo,
+                                [&](const std::string& fresh) { rt::FileCopy(path, fresh); });
             rt::FileTimes times;
             const bool keepTimes = SaveState.ProjectModified == 2 && rt::GetFileTimes(path, times);
             WriteProjectText(path);

@@ -29,10 +29,7 @@ bool PassesFilter(const std::string& name, const struct stat& st, int attributes
     return S_ISREG(st.st_mode);
 }
 
-FileTime ToFileTime(const struct timespec& ts) {
-    return FileTime(std::chrono::duration_cast<FileClock::duration>(
-        std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec)));
-}
+FileTime ToFileTime(const struct timespec& ts) { return FileTimeOfSeconds(ts.tv_sec, ts.tv_nsec); }
 
 struct timespec ToTimespec(FileTime t) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
@@ -202,6 +199,18 @@ long long FileLen(std::string_view path) {
     struct stat st;
     if (::stat(OsResolved(path).c_str(), &st) != 0) RaiseErrno(errno);
     return static_cast<long long>(st.st_size);
+}
+
+FileTime FileTimeOfSeconds(std::int64_t seconds, long nanoseconds) {
+    using Ticks = FileClock::duration;
+    constexpr std::int64_t perSecond = Ticks::period::den / Ticks::period::num;
+    static_assert(Ticks::period::num == 1 && perSecond >= 1);
+    constexpr std::int64_t lastSecond = Ticks::max().count() / perSecond - 1;
+    constexpr std::int64_t firstSecond = Ticks::min().count() / perSecond + 1;
+    if (seconds > lastSecond) return FileTime::max();
+    if (seconds < firstSecond) return FileTime::min();
+    return FileTime(Ticks(seconds * perSecond) +
+                    std::chrono::duration_cast<Ticks>(std::chrono::nanoseconds(nanoseconds)));
 }
 
 FileTime FileDateTime(std::string_view path) {

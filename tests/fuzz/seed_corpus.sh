@@ -36,3 +36,16 @@ seed working_folder working "$p/WORKING.DIR" "$d/WORKING"
 seed stroke_font fon "$p/ROMANS.FON"
 seed member_loads loa "$d/P.LOA"
 seed soil_records zem "$d/P.ZEM"
+seed report_heading txt "$p/ZOV4.TXT"
+seed report_heading txt-en "$p/ZOV4\$.TXT"
+seed site_spectrum spc "$p/TDY97.SPC"
+# The print engine's files, as the printing program's golden jobs on the demo write them.
+f=$here/../fixtures/dralip
+seed graphic_page_pictures general "$f/general.GPR"
+seed graphic_page_pictures modes "$f/seismic/modes_tr.GPR"
+seed chapter_index general "$f/general.IDX"
+seed chapter_index columns "$f/column_wall/columns_tr.IDX"
+# A picture line of the general report (its first picture block) as a storey picture file.
+mkdir -p "$c/storey_picture"
+awk '/^\/\/GifPicture\/\//{getline; printf "%s\r\n", $0; exit}' "$f/general.GPR" | tr -d '\r' |
+  awk '{printf "%s\r\n", $0}' >"$c/storey_picture/demo-general-picture"

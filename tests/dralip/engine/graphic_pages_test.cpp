@@ -135,6 +135,21 @@ TEST_F(GraphicPagesTest, ReadBackReservesThePicturesAndFindsTheLastPage) {
     } catch (const rt::VbError& e) {
         EXPECT_EQ(e.number, rt::ErrInputPastEnd);
     }
+
+    // A picture number above the blocks of the file is a damaged file, not
+    // two thousand million picture slots.
+    ResetPictureSlots();
+    testing_support::WriteFile(dir.File("WIDE.GPR"), "1,0,0\r\n//GifPicture//#1\r\nxx\r\n//EndOffGifPicture//#1\r\n"
+                                                     "//GifPicture//#2000000000\r\nxx\r\n//EndOffGifPicture//#2000000000\r\n");
+    try {
+        ReadGraphicPictures(dir.File("WIDE.GPR"));
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrSubscript);
+        EXPECT_NE(e.description.find("2000000000"), std::string::npos) << e.description;
+        EXPECT_NE(e.description.find("WIDE.GPR"), std::string::npos) << e.description;
+    }
+    EXPECT_LE(Pages.GifPicture.size(), 2u);
 }
 
 TEST_F(GraphicPagesTest, PicturesSurviveTheirTextForm) {

@@ -23,7 +23,7 @@ rt::FileTime LocalTime(int year, int month, int day, int hour, int minute, int s
     t.tm_min = minute;
     t.tm_sec = second;
     t.tm_isdst = -1;
-    return rt::FileClock::from_time_t(std::mktime(&t));
+    return rt::FileTimeOfSeconds(std::mktime(&t));
 }
 
 void Touch(const std::string& path, rt::FileTime time) {

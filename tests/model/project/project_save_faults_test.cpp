@@ -62,7 +62,7 @@ protected:
         Model.FloorTable[1].Number = 101;
         Model.FloorCount = 1;
         Model.ProjectTextComplete = true;
-        for (const char* leftover : {"P.ZO4.new", "P.GER.new", "P.BAK"}) fs::remove(dir.File(leftover));
+        for (const char* leftover : {"P.ZO4.new", "P.GER.new", "P.BAK", "P.BAK.new"}) fs::remove(dir.File(leftover));
         WriteProjectText(Paths.ProjectPath);
         oldText = dir.Read("P.ZO4");
         dir.Write("P.GER", oldList);
@@ -139,6 +139,48 @@ TEST_P(ProjectSaveFaultTable, TheFilesStayWhollyOldOrWhollyNewAndTheFailureIsRai
     }
     EXPECT_FALSE(dir.Exists("P.ZO4.new"));
     EXPECT_FALSE(dir.Exists("P.GER.new"));
+}
+
+// The backup of an earlier save is replaced only by a whole copy: a disk
+// that fills up while the copy is written, or a rename that fails, leaves it
+// as it was, and the project text is not rewritten.
+TEST_F(ProjectSaveFaultTest, AFailedBackupCopyLeavesTheOldBackupWhole) {
+    Arrange();
+    ASSERT_EQ(SaveProject(), SaveOutcome::Written);
+    const std::string newList = dir.Read("P.GER");
+    const std::string oldBackup(oldText.size() + 100, 'b');
+    for (const bool diskFull : {true, false}) {
+        SCOPED_TRACE(diskFull ? "disk full" : "rename fails");
+        Arrange();
+        dir.Write("P.BAK", oldBackup);
+        rt::FileFaultPlan plan;
+        if (diskFull) plan.WriteBytesLeft = static_cast<long long>(newList.size() + oldText.size() / 2);
+        else {
+            // No list to rename before the backup: the old one is removed.
+            plan.RenameFails = true;
+            SaveState.InsufficientMemberCount = 0;
+        }
+        std::string failure;
+        {
+            rt::ScopedFileFaults faults(plan);
+            try {
+                SaveProject();
+            } catch (const rt::VbError& e) {
+                failure = rt::WithLastFileUsed(e.description);
+            }
+        }
+        rt::CloseAll();
+        EXPECT_NE(failure.find("P.BAK"), std::string::npos) << failure;
+        EXPECT_EQ(dir.Read("P.BAK"), oldBackup);
+        EXPECT_FALSE(dir.Exists("P.BAK.new"));
+        EXPECT_EQ(dir.Read("P.ZO4"), oldText);
+    }
+    // Without a fault the backup is the old text.
+    Arrange();
+    dir.Write("P.BAK", oldBackup);
+    ASSERT_EQ(SaveProject(), SaveOutcome::Written);
+    EXPECT_EQ(dir.Read("P.BAK"), oldText);
+    EXPECT_FALSE(dir.Exists("P.BAK.new"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ProjectSaveFaultTable,

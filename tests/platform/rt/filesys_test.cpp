@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +137,27 @@ TEST(FileSys, FileTimesAreKeptAcrossARewrite) {
     rt::FileTimes none;
     EXPECT_FALSE(rt::GetFileTimes(dir.File("missing"), none));
     EXPECT_FALSE(rt::SetFileTimes(dir.File("missing"), kept));
+}
+
+// A time past the clock's range (year 9999 on disk) reads as its last time.
+TEST(FileSys, FileTimesOutsideTheClocksRangeAreItsEnds) {
+    EXPECT_EQ(rt::FileTimeOfSeconds(1300000000, 250000000),
+              rt::FileTime(std::chrono::seconds(1300000000) + std::chrono::milliseconds(250)));
+    EXPECT_EQ(rt::FileTimeOfSeconds(253402300799), rt::FileTime::max());
+    EXPECT_EQ(rt::FileTimeOfSeconds(-253402300799), rt::FileTime::min());
+    EXPECT_LT(rt::FileTimeOfSeconds(9223372035, 999999999), rt::FileTime::max());
+
+    testing_support::TempFolder dir;
+    const std::string p = dir.Write("far.ZO4", "x");
+    const struct timespec times[2] = {{253402300799, 0}, {253402300799, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+    struct stat st {};
+    ASSERT_EQ(stat(p.c_str(), &st), 0);
+    if (st.st_mtim.tv_sec < 9223372037) GTEST_SKIP() << "the file system keeps no time past 2262";
+    EXPECT_EQ(rt::FileDateTime(p), rt::FileTime::max());
+    rt::FileTimes kept;
+    ASSERT_TRUE(rt::GetFileTimes(p, kept));
+    EXPECT_EQ(kept.lastWrite, rt::FileTime::max());
 }
 
 TEST(FileSys, CurDirAndChDir) {

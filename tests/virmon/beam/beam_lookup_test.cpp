@@ -280,11 +280,12 @@ TEST_F(MemberResultsTest, CommandShowsTheListAndTheSection) {
     // The web 25 x 50 in blue: s = 90 / 50 = 1.8, no flanges: x 30 .. 75, y 400 .. 490.
     EXPECT_EQ(w->Surface().Point(50, 450), gui::QBColor(1));
     if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) w->Surface().Image().save(QString::fromStdString(keep));
-    virmon::CloseMemberStaticWindow();
     // The picture above the table: the straight beam, the curved one for a
     // beam curved in plan; the column list shows the column's.
     const auto picture = [](virmon::MemberStaticPicture p) { return virmon::MemberStaticPictureOf(p); };
     EXPECT_EQ(w->Image1.Picture(), picture(virmon::MemberStaticPicture::StraightBeam));
+    virmon::CloseMemberStaticWindow();
+    EXPECT_EQ(virmon::CurrentMemberStaticWindow(), nullptr);
     model::Model.BeamTable[1].V16 = 1500;
     virmon::BeamMemberResults(1);
     w = virmon::CurrentMemberStaticWindow();

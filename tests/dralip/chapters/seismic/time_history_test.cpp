@@ -2,7 +2,7 @@
 // method lines, the strip graphs and the ".TH2d" file.
 
 #include <cstring>
-#include <regex>
+#include <cstdio>
 
 #include "dralip/chapters/seismic/time_history.h"
 #include "model/project/project_model.h"
@@ -92,10 +92,21 @@ TEST_F(TimeHistoryTest, MethodAndDampingLines) {
 // zero line at x = 122.
 TEST_F(TimeHistoryTest, AccelerationGraphRecords) {
     const std::string gpr = PrintGraphic(seismic::TimeHistoryChapter);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(gpr, m, std::regex("\r\n200,(\\d+),1900,(\\d+),7,-1,10,0,0\r\n"))) << gpr.substr(0, 400);
-    EXPECT_EQ(m[1], m[2]);
-    const int y0 = std::stoi(m[1]);
+    // The zero line: "200,y,1900,y,7,-1,10,0,0".
+    int y0 = -1, y1 = -1;
+    for (std::size_t at = 0; (at = gpr.find("\r\n200,", at)) != std::string::npos; ++at) {
+        const std::size_t end = gpr.find("\r\n", at + 2);
+        const std::string line = gpr.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2);
+        int a = 0, b = 0, consumed = 0;
+        if (std::sscanf(line.c_str(), "200,%d,1900,%d,7,-1,10,0,0%n", &a, &b, &consumed) == 2 &&
+            consumed == static_cast<int>(line.size())) {
+            y0 = a;
+            y1 = b;
+            break;
+        }
+    }
+    ASSERT_GE(y0, 0) << gpr.substr(0, 400);
+    EXPECT_EQ(y0, y1);
     EXPECT_NE(gpr.find("200," + std::to_string(y0) + ",540," + std::to_string(y0 + 50) + ",0,-1,10,0,0"), std::string::npos);
     EXPECT_NE(gpr.find("880," + std::to_string(y0 + 100) + ",1220," + std::to_string(y0) + ",0,-1,10,0,0"), std::string::npos);
 }

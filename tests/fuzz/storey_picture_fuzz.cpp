@@ -1,0 +1,28 @@
+// The picture files ".SGL": a storey's wall picture "<base>_Kat<n>.SGL" put
+// into the report list, and the 3D view's "<base>.SGL" the print dialog
+// shows (its first line decoded as a picture).
+
+#include <QImage>
+
+#include "common/picture/storey_picture.h"
+#include "dralip/engine/graphic_pages.h"
+#include "fuzz/fuzz_support.h"
+#include "model/project/working_folder.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+
+ZOV_FUZZ_TARGET(storey_picture) {
+    fuzz::ResetReaderStates();
+    const std::string& base = model::Paths.ProjectBasePath;
+    const std::string_view text = fuzz::Text(data, size);
+    fuzz::WriteFile(common::StoreyWallPicturePath(base, "1"), text);
+    try {
+        common::ReadStoryWallFile("1", base);
+    } catch (const rt::VbError&) {
+    }
+    rt::Files.CloseAll();
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    QImage picture;
+    if (line.size() >= 11) (void)dralip::TextToPicture(line, picture);
+}
