@@ -13,6 +13,9 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 set(ZOV_FUZZ_SANITIZERS address,undefined)
+# The tables keep how far the runs changed them, so that a target's reset
+# copies only that much of a blank state (platform/rt/table.h).
+add_compile_definitions(ZOV_TABLE_CHANGE_MARK)
 add_compile_options(-Wall -Wextra -g -O1 -fno-omit-frame-pointer
                     -fsanitize=fuzzer-no-link,${ZOV_FUZZ_SANITIZERS} -fno-sanitize-recover=undefined)
 add_link_options(-fsanitize=${ZOV_FUZZ_SANITIZERS})
@@ -70,8 +73,9 @@ add_library(zur_library STATIC ${CMAKE_SOURCE_DIR}/zur/zur_library.cpp)
 target_include_directories(zur_library PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(zur_library PUBLIC platform_rt)
 
-# The quick model reset copies some hundred megabytes a run: without coverage
-# instrumentation, which would make every copied value a comparison to record.
+# The quick model reset copies a blank model's tables as far as a run changed
+# them (up to some hundred megabytes): without coverage instrumentation, which
+# would make every copied value a comparison to record.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_model_reset.cpp PROPERTIES
                             COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
 

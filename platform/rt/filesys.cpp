@@ -1,4 +1,5 @@
 #include "platform/rt/filesys.h"
+#include "platform/rt/file_time.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -54,10 +54,6 @@ long long FileLen(std::string_view path);
 using FileClock = std::chrono::system_clock;
 using FileTime = FileClock::time_point;
 
-// The file time `seconds` (and `nanoseconds`) after 1 January 1970 UTC; a time
-// outside the clock's range (about the years 1678 to 2262) is its first or last time.
-FileTime FileTimeOfSeconds(std::int64_t seconds, long nanoseconds = 0);
-
 // The times of a file. Linux keeps no settable creation time: `creation` is
 // read as the birth time where the file system reports one (else the last
 // status change) and is never written back.

@@ -38,11 +38,22 @@ void ResetReaderStates();
 
 // As model::ResetProjectModel, without building a new model: a blank one is
 // copied over it, which keeps every table's storage (allocating and freeing
-// them took most of a run). Compiled without the fuzzer's coverage
+// them took most of a run), and in the fuzz build copies of each table only
+// the elements the runs since changed. Compiled without the fuzzer's coverage
 // instrumentation (fuzz_model_reset.cpp), which would count every copied value.
 void ResetProjectModelQuickly();
 // model::Model = `model`, the same way.
 void CopyIntoProjectModel(const model::ProjectModel& model);
+
+// `state` made blank by assignment from a blank copy kept for its type: in
+// the fuzz build the tables copy only what the runs since changed
+// (platform/rt/table.h), where building a new state would allocate and clear
+// every table of it.
+template <typename State>
+void ResetToBlank(State& state) {
+    static const State blank{};
+    state = blank;
+}
 
 // Splits the input at each `separator` byte into at most `parts` pieces (the
 // last one takes the rest); missing pieces are empty.

@@ -76,22 +76,22 @@ ZOV_FUZZ_TARGET(record_passes) {
     using namespace model;
     const Pristine& p = Project();
     fuzz::ResetReaderStates();
-    ResultFiles = ResultFileState{};
-    SeismicResults = SeismicResultsState{};
-    common::NumberText = common::NumberTextState{};
-    common::Materials = common::MaterialState{};
-    Options = OptionsState{};
+    fuzz::ResetToBlank(ResultFiles);
+    fuzz::ResetToBlank(SeismicResults);
+    fuzz::ResetToBlank(common::NumberText);
+    fuzz::ResetToBlank(common::Materials);
+    fuzz::ResetToBlank(Options);
     Options.Pi = 4 * std::atan(1.0);
     fuzz::CopyIntoProjectModel(p.model);
     Options.Value[24][4] = 1;
     RefreshHelperCopies();
-    common::WorkPolygon = common::WorkPolygonState{};
-    common::PolygonSections = common::PolygonSectionState{};
-    DiaphragmBlocks = DiaphragmBlockState{};
-    PreparedMembers = PreparedMemberState{};
-    BuildingClass = BuildingClassState{};
-    BeamTrim = BeamTrimState{};
-    WorkBuffers = RecordWorkBuffers{};
+    fuzz::ResetToBlank(common::WorkPolygon);
+    fuzz::ResetToBlank(common::PolygonSections);
+    fuzz::ResetToBlank(DiaphragmBlocks);
+    fuzz::ResetToBlank(PreparedMembers);
+    fuzz::ResetToBlank(BuildingClass);
+    fuzz::ResetToBlank(BeamTrim);
+    fuzz::ResetToBlank(WorkBuffers);
     Paths.ProjectBasePath = p.base;
 
     // The files as generated, then the patches.

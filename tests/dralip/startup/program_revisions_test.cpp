@@ -9,6 +9,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/startup/program_revisions.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/file_time.h"
 #include "support/temp_folder.h"
 
 namespace dralip::test {

@@ -12,6 +12,7 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/file_time.h"
 #include "support/temp_folder.h"
 
 namespace {
