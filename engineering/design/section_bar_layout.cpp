@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 
 namespace engineering {
@@ -185,8 +186,8 @@ BarLayout LayOutSectionBars(double b, double h, double A1, double A2, double max
         }
         {
             const double a = area(k1);
-            const std::int32_t n = n1 - 1;
-            if (n >= lo && step == 1 && n * a > 0.995 * a2 && a2 - n * a < 0.2 * a) n1 = n;
+            const std::int64_t n = std::int64_t{n1} - 1;
+            if (n >= lo && step == 1 && n * a > 0.995 * a2 && a2 - n * a < 0.2 * a) n1 = static_cast<std::int32_t>(n);
         }
         out.Text = BarText(n1, d(k1));
         out.n1 = n1;
@@ -268,14 +269,15 @@ BarLayout LayOutSectionBars(double b, double h, double A1, double A2, double max
                 }
                 if (!found) {
                     k2 = count;
-                    n2 = static_cast<std::int32_t>(Nearest(a1 / area(k2)));
+                    // No bar area (an empty library) gives no count, not an overflow.
+                    n2 = rt::SaturatedLng(Nearest(a1 / area(k2)));
                     saving = true;
                 }
             }
             if (saving) {
                 const double a = area(k2);
-                const std::int32_t n = n2 - 1;
-                if (n >= lo2 && n * a > 0.995 * a1 && a1 - n * a < 0.2 * a) n2 = n;
+                const std::int64_t n = std::int64_t{n2} - 1;
+                if (n >= lo2 && n * a > 0.995 * a1 && a1 - n * a < 0.2 * a) n2 = static_cast<std::int32_t>(n);
             }
             out.Text += "+" + BarText(n2, d(k2)) + " (web) ";
             out.n2 = n2;

@@ -220,10 +220,13 @@ TEST_F(DemoProjectTest, ForcesAreInEquilibrium) {
     const auto loads = ReadRecords<MemberLoadRecord>(r.basePath + ".LOA");
 
     // Slab loads plus the beam's own weight give its end shears.
+    // (A column's loads name it as 100000 + its number.)
     std::vector<double> slabLoad(beams.size() + 1, 0);
-    for (const MemberLoadRecord& l : loads)
-        slabLoad[static_cast<std::size_t>(l.Get(MemberLoadRecord::LoadRef))] +=
-            l.Get(MemberLoadRecord::DeadStart) * l.Get(MemberLoadRecord::Length);
+    for (const MemberLoadRecord& l : loads) {
+        const std::int32_t beam = l.Get(MemberLoadRecord::LoadRef);
+        if (beam < 1 || static_cast<std::size_t>(beam) > beams.size()) continue;
+        slabLoad[static_cast<std::size_t>(beam)] += l.Get(MemberLoadRecord::DeadStart) * l.Get(MemberLoadRecord::Length);
+    }
     for (std::size_t k = 1; k <= beams.size(); ++k) {
         const Beam& e = b.beams[k];
         const double own = e.width / 100.0 * (e.depth / 100.0 - 0.15) * 2.5 * e.length;
