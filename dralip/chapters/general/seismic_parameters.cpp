@@ -11,6 +11,7 @@
 #include "dralip/engine/print_paths.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
@@ -135,7 +136,9 @@ bool ReadSiteSpectrum(const std::string& path, SiteSpectrum& spectrum) {
             return true;
         }
         common::ReadCsvLine(SpectrumFileNumber);
-        const long count = static_cast<long>(common::ValDot(common::NumberText.CsvFields[2]));
+        // A count past the long range is one past the limit; a count that is
+        // not a number is none.
+        const long count = rt::SaturatedLng(common::ValDot(common::NumberText.CsvFields[2]));
         const long last = std::min<long>(count, SiteSpectrumPointLimit);
         for (long i = 1; i <= last && !rt::Eof(SpectrumFileNumber); ++i) {
             common::ReadCsvLine(SpectrumFileNumber);

@@ -105,6 +105,9 @@ TEST_F(SeismicParametersTest, AShortOrDamagedSpectrumFileStopsWithoutHarm) {
     ASSERT_TRUE(ReadSiteSpectrum(dir.Write("data/C.SPC", "garbage\r\n\x01\x02,,\r\n"), spectrum));
     EXPECT_EQ(spectrum.Count, 0);
     EXPECT_FALSE(ReadSiteSpectrum(dir.File("data/none.SPC"), spectrum));
+    // A point count past every range reads the points there are.
+    ASSERT_TRUE(ReadSiteSpectrum(dir.Write("data/D.SPC", "1," + std::string(80, '4') + "\r\n0.5,0.1\r\n0.7,0.2\r\n"), spectrum));
+    EXPECT_EQ(spectrum.Count, 2);
     // A project name that leads out of the folders is cut to its file name.
     model::Model.Setting11_6Units = 6;
     model::Model.SpectralAccelerationS = 1.0f;
