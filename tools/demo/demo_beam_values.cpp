@@ -5,11 +5,15 @@
 // and orthogonal earthquake bits in its options, its own first load
 // combination in a code table of its own, and a thermal load case.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/project/project_model.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
 
 namespace demo {
@@ -23,6 +27,35 @@ std::string Number(double v) {
 }
 
 }  // namespace
+
+bool ParseBeamValues(const std::string& list, BuildingSpec& spec) {
+    std::size_t at = 0;
+    while (at <= list.size()) {
+        const std::size_t end = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, end - at);
+        at = end + 1;
+        if (item.empty()) continue;
+        if (item == "working-stress") {
+            spec.workingStress = true;
+            continue;
+        }
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos) return false;
+        const std::string key = item.substr(0, eq);
+        char* stop = nullptr;
+        const double v = std::strtod(item.c_str() + eq + 1, &stop);
+        if (stop == item.c_str() + eq + 1 || *stop != '\0' || v < 0) return false;
+        if (key == "zone") spec.zoneCoefficient = v;
+        else if (key == "cover") spec.beamCover = v;
+        else if (key == "ts500") spec.ts500Rules = v != 0 ? 1 : 0;
+        else if (key == "clear") spec.minClearSpacing = v;
+        else if (key == "orthogonal") spec.orthogonalBits = static_cast<int>(v);
+        else if (key == "dead") spec.firstDeadFactor = v;
+        else if (key == "thermal") spec.thermalChange = v;
+        else return false;
+    }
+    return true;
+}
 
 void ApplyBeamValueModel(const BuildingSpec& spec) {
     model::ProjectModel& m = model::Model;
