@@ -213,6 +213,21 @@ struct BuildingSpec {
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).
     bool newMembers = false;
+    // The project's own beam design values (tools/demo/demo_beam_values.cpp),
+    // each left as the program's card and the demo give it when negative:
+    // the seismic zone's A0 (0 a building designed without earthquake), the
+    // options 10.1 (beam cover, cm), 20.2 (the TS500-2000 rules), 23.8 (least
+    // clear bar spacing, mm) and 25.7 (orthogonal earthquake bits), the dead
+    // load factor of the first load combination of the project's code table
+    // and the thermal case's temperature change (°C).
+    double zoneCoefficient = -1;
+    bool workingStress = false;  // working-stress design (design method 0)
+    double beamCover = -1;
+    int ts500Rules = -1;
+    double minClearSpacing = -1;
+    int orthogonalBits = -1;
+    double firstDeadFactor = -1;
+    double thermalChange = -1;
 };
 
 // Limits of the project tables the generated project must fit.

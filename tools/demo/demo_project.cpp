@@ -145,6 +145,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.panelWalls) AddPanelWalls(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
+        ApplyBeamValueModel(spec);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -153,6 +154,9 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
+        WriteBeamValueOptions(spec, r.basePath + ".OPS");
+        if (!optionsFile.empty())
+            WriteBeamValueCodeTable(spec, fs::path(optionsFile).parent_path().string(), r.basePath);
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         WriteResultFiles(b, r.basePath);

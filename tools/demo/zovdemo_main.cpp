@@ -74,6 +74,9 @@
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
+// --beam-values gives the project its own beam design values: the seismic
+// zone's A0, working-stress design, the options 10.1, 20.2, 23.8 and 25.7,
+// the first load combination's dead load factor and a thermal case.
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +101,7 @@ int Usage() {
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
-                 "       [--new-members]\n");
+                 "       [--new-members] [--beam-values zone=A0,working-stress,cover=cm,ts500=1,clear=mm,orthogonal=bits,dead=f,thermal=C]\n");
     return 2;
 }
 
@@ -195,6 +198,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--shotcrete-walls") {
             spec.shotcreteWalls = spec.panelWalls = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--beam-values" && i + 1 < argc) {
+            if (!demo::ParseBeamValues(argv[++i], spec)) return Usage();
             continue;
         }
         if (a == "--new-members") {

@@ -1,6 +1,6 @@
 #pragma once
-// Options of the beam checks that no other state keeps: named settings with
-// their defaults until their places in the options file are known. The
+// Options of the beam checks that no other state keeps, loaded with the beam
+// design values (named settings, the result files and the project). The
 // values the beam design run already keeps (load factors, orthogonal
 // earthquake bits, the Ve bound, the cantilever exemption, the stirrup
 // zone limits) are read from virmon::BeamDesign.Options.

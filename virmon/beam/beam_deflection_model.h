@@ -47,8 +47,8 @@ struct DeflectionSpan {
     std::vector<SpanWallOpening> Openings;
 };
 
-// Options of the deflection check; named settings with their defaults until
-// their places in the options file are known.
+// Options of the deflection check: the named settings and the beam cover
+// (option 10.1), loaded with the beam design values.
 struct DeflectionOptions {
     double DeflectionLimit1 = 240;  // L / D for beams without a wall above 10000 in code
     double DeflectionLimit2 = 480;  // for the others

@@ -18,7 +18,8 @@ struct SheetLoad {
     bool DeadLoad = false;
 };
 
-// Settings of the sheet without a place in the options file yet.
+// Settings of the sheet without a place in the options file: a named
+// setting, loaded with the beam design values.
 struct LoadSheetSettings {
     double ClearSpanOption = 0;     // 1 with the slab-overlap option: the dead load covers the whole axis
 };

@@ -9,8 +9,8 @@
 
 namespace virmon {
 
-// Bent-up bar settings; named settings with their defaults until their
-// places in the options file are known.
+// Bent-up bar settings, loaded from the named settings with the beam design
+// values.
 struct RebarDetailOptions {
     double BentBarSwitch = 1.0;        // 1.0: the seismic bent-bar rules apply
     double BentBarMiddleDivisor = 3;   // the middle part is at least the clear span / k

@@ -53,11 +53,13 @@ bool SameBars(const K& rec, model::BeamBarGroup a, model::BeamBarGroup b) {
     return rec.Get(a.Count) == rec.Get(b.Count) && rec.Get(a.Diameter) == rec.Get(b.Diameter);
 }
 
-// Minimum tension ratio of a support section; A0 below 0.01 also clears the
-// seismic bottom-to-top ratio.
-double MinimumRatio() {
+// Minimum tension ratio of a support section, and the seismic bottom-to-top
+// ratio `ks` of this beam: none when A0 is below 0.01. The options keep
+// theirs for the next beams and runs.
+double MinimumRatio(double& ks) {
     const auto& mat = common::Materials;
-    BeamDesignOptions& o = BeamDesign.Options;
+    const BeamDesignOptions& o = BeamDesign.Options;
+    ks = o.SupportBottomSteelRatio;
     const double fck = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
     const double fyk = mat.SteelClassStrength[mat.CurrentSteelClass];
     const double r = 1.106 * std::sqrt(fck) / common::MaterialFactor(5) / (fyk / mat.CurrentSteelFactor);
@@ -67,7 +69,7 @@ double MinimumRatio() {
         rho = std::max(a, b);
     }
     if (model::Model.ZoneCoefficient < static_cast<float>(0.01)) {
-        o.SupportBottomSteelRatio = 0;
+        ks = 0;
         rho = 0.8 * r;
     }
     return rho;
@@ -105,7 +107,8 @@ void RedesignBeam(std::int32_t& beamNumber) {
     sd.MemberWorkFactor =
         ColumnOverBeamFactor(beam.Get(B::ColumnOnBeam), std::fabs(model::Options.Value[2][5]), reset, 1.0);
     // 4: minimum ratio.
-    const double rhoMin = MinimumRatio();
+    double ks = 0;
+    const double rhoMin = MinimumRatio(ks);
     // 5: span data.
     BeamSpanDesign(w.Line, j, 0);
     w.First = BeamLine.ChainFirst;
@@ -193,7 +196,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
         const double M = design(m, r, f);
         Result s = Design(j, 0, w.b, hh, bf, hf, M);
         if (static_cast<float>(s.f) == fcClass) s = Design(j, 0, w.b, hh, 0, hf, M);
-        s.As = std::max(s.As, c * o.SupportBottomSteelRatio * rec.Get(Section(topK).steel));
+        s.As = std::max(s.As, c * ks * rec.Get(Section(topK).steel));
         Store(rec, k, s);
         cap(k, hh);
     };

@@ -22,7 +22,8 @@ struct RedesignBufferState {
 
 extern RedesignBufferState RedesignBuffers;
 
-// Options of the redesign without a place in the options file yet.
+// Options of the redesign without a place in the options file: named
+// settings, loaded with the beam design values.
 struct RedesignOptions {
     std::int32_t DeepSpanWebOption = 0;   // not 0: web bars of deep spans from the longitudinal bars
     std::int32_t WidthRatioOption = 0;    // at least 1: a much wider neighbour passes on only a share

@@ -13,6 +13,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_section_properties.h"
+#include "virmon/design/beam_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -141,7 +142,7 @@ void DrawBeamSections(std::int32_t first, std::int32_t last, double x0, double s
     const bool reinforced = common::Materials.CurrentSteelClass <= 5;
     BarSpacing spacing;
     spacing.Cover = engineering::SectionDesign.BeamCover > 0 ? engineering::SectionDesign.BeamCover : 4;
-    spacing.MinSpacing = std::max(2.0f, model::Options.MinClearSpacing());
+    spacing.MinSpacing = std::max(2.0, BeamDesign.Options.MinClearSpacing);
     BeamRebarRecord held;
     rt::Get(model::BeamRebarFileNo, first, held);
     for (int i = 1; i <= n; ++i) {

@@ -10,8 +10,9 @@
 
 namespace virmon {
 
-// Beam options; named settings with their defaults until their places in
-// the options file are known.
+// Beam options, loaded at start-up and after every options read by
+// LoadBeamDesignValues from the options file, the code table and the named
+// settings; the values below hold only until then.
 struct BeamDesignOptions {
     double BeamMinSteelFactor = 0.8;
     double SupportBottomSteelRatio = 0.3;
@@ -66,7 +67,6 @@ struct BeamDesignOptions {
     std::int32_t CantileverOption = 0;
     double ShareLengthLimit = 1200;        // cm: bar runs from this length share only by option
     std::int32_t ArrangeOptions = 0;       // value 2: the line carries the largest support bottom steel
-    std::int32_t ShearGatedCode = 0;
     std::int32_t AnalysisMode = 0;
     // Montage bars of beam lines: the share of the uncovered support top
     // steel they carry (0..1), their least diameter, spacing and the cover.

@@ -83,7 +83,7 @@ std::int32_t FirstLongitudinalRow() {
 double SupportBottomRatio() {
     const BeamDesignOptions& o = BeamDesign.Options;
     double ks = o.SupportBottomSteelRatio;
-    if (o.ShearGatedCode != 0 && o.BottomRatioReductionValue < 0.5) ks *= 0.6;
+    if (DesignSettings.ShearGatedCode != 0 && o.BottomRatioReductionValue < 0.5) ks *= 0.6;
     if (DesignSettings.GroundAccelerationCoefficient < 0.01 && common::Materials.SeismicCodeIndex < 6) ks = 0;
     return ks;
 }

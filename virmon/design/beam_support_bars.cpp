@@ -311,7 +311,7 @@ void SupportBars(std::int32_t j, const B& beam, K& rec, const K& before) {
     if (locks & 1) SetBars(rec, Bars_::LeftTop, before.Get(K::StartExtraTopCount), before.Get(K::StartExtraTopDiameter));
     if (locks & 2) SetBars(rec, Bars_::RightTop, before.Get(K::EndExtraTopCount), before.Get(K::EndExtraTopDiameter));
     // Continuity of the top bars.
-    if (o.ShearGatedCode != 0) {
+    if (DesignSettings.ShearGatedCode != 0) {
         const double top = std::max({static_cast<double>(rec.Get(K::AsTopLeft)), static_cast<double>(rec.Get(K::AsTopRight)),
                                      Ptop + Pbent + Area(rec, Bars_::LeftTop), Ptop + Pbent + Area(rec, Bars_::RightTop)});
         if (o.ContinuousTopFraction * top > Ptop)

@@ -76,7 +76,8 @@ struct BeamEditState {
 
 extern BeamEditState BeamEdit;
 
-// Beam detailing options of the screen, with their defaults.
+// Beam detailing options of the screen, loaded with the beam design values
+// (the cover from option 10.1, the rest from the named settings).
 struct BeamScreenOptions {
     float MaxEndStirrupSpacing = 10;  // cm
     float MontageAreaFactor = 0.3f;

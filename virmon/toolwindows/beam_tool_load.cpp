@@ -17,6 +17,7 @@
 #include "virmon/design/beam_line.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
+#include "model/settings/named_settings.h"
 #include "virmon/toolwindows/beam_tool_state.h"
 
 namespace virmon {
@@ -210,8 +211,17 @@ BeamToolOptions BeamToolOptionsOfProject() {
     o.LargestBarSpacing = d.MaxBarSpacing;
     o.TopSteelFactor = d.ContinuousTopFraction;
     o.ConfinementMinimum = std::max(50.0, d.ZoneMinLength) + std::clamp(d.ZoneDepthFactor, 0.0, 9.0) / 10;
+    o.BentBarFactor = model::NamedSettingValue("BeamToolBentBarFactor");
+    o.WidthReduction = static_cast<std::int32_t>(model::NamedSettingValue("BeamToolWidthReduction"));
+    o.WebBarRule = static_cast<std::int32_t>(model::NamedSettingValue("BeamToolWebBarRule"));
+    o.BendRule = static_cast<std::int32_t>(model::NamedSettingValue("BeamToolBendRule"));
+    o.SpanDivisor = model::NamedSettingValue("BeamToolSpanDivisor");
+    o.MinBendDistance = model::NamedSettingValue("BeamToolMinBendDistance");
+    o.DepthDivisor = model::NamedSettingValue("BeamToolDepthDivisor");
+    o.MiddleDivisor = model::NamedSettingValue("BeamToolMiddleDivisor");
+    o.ConfinementAddition = model::NamedSettingValue("BeamToolConfinementAddition");
     o.HighDuctility = model::Model.HighDuctility;
-    o.GroundAcceleration = DesignSettings.GroundAccelerationCoefficient;
+    o.GroundAcceleration = model::Model.ZoneCoefficient;
     o.ForceUnitFactor = model::Options.ForceUnitFactor;
     return o;
 }

@@ -37,7 +37,8 @@ enum class BeamSection : int {
 };
 using BeamToolAreas = std::array<double, 64>;
 
-// Option values the window reads; named settings with their defaults.
+// Option values the window reads, taken from the beam design values, the
+// named settings and the project when the window loads a beam.
 struct BeamToolOptions {
     double Cover = 3;                     // cm
     double ConfinementSpacingLimit = 10;  // cm

@@ -109,13 +109,14 @@ TEST_F(RedesignFixture, SeismicityChoosesTheLargestRatioAndTheBottomMinimum) {
     // Bottom of the left support: at least 0.3 of its top.
     EXPECT_GE(seismic.Get(K::AsBottomLeft) + 1e-4, 0.3 * seismic.Get(K::AsTopLeft));
     EXPECT_GT(seismic.Get(K::AsBottomLeft), 0);
-    // No earthquake: the ratio 0.04 and no seismic bottom minimum (the setting is cleared).
+    // No earthquake: the ratio 0.04 and no seismic bottom minimum for this
+    // beam; the option itself stays for the next beams and runs.
     model::Model.ZoneCoefficient = 0;
     rebar[1].Set(K::MaxMomentBottomLeft, 0.0f);
     Write();
     virmon::RedesignBeam(j);
     EXPECT_EQ(engineering::SectionDesign.WorkingMaxSteelRatio, 0.04);
-    EXPECT_EQ(virmon::BeamDesign.Options.SupportBottomSteelRatio, 0);
+    EXPECT_EQ(virmon::BeamDesign.Options.SupportBottomSteelRatio, 0.3);
     EXPECT_EQ(Stored(1).Get(K::AsBottomLeft), 0);
     // A seismic code index of 0 with A0 0.3 also gives 0.04.
     model::Model.ZoneCoefficient = 0.3f;

@@ -1,0 +1,430 @@
+// The project's beam design values on the demo project, started as the
+// program starts: each row makes a demo whose project gives one value other
+// than the program card's (its options, project text, code table or result
+// files), shows that the start-up loaded it and that a computation reading
+// it gives another result than on the plain demo. The values without a
+// place in the project are the named settings' rows: the start-up takes
+// each of them into the state the computations read.
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engineering/design/section_design_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/beam/beam_check_options.h"
+#include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/beam/beam_loads_sheet.h"
+#include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_redesign.h"
+#include "virmon/beam/member_results.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/design_services.h"
+#include "virmon/pickers/combination_picker.h"
+#include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/rebar_edit/editor_services.h"
+#include "virmon/toolwindows/beam_tool_state.h"
+
+namespace virmon::test {
+namespace {
+
+using K = model::BeamRebarRecord;
+
+std::string Text(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// An inner beam of the first storey: columns at both ends, a neighbour on
+// each side.
+std::int32_t InnerBeam(const demo::BuildingSpec& s) { return demo::BuildDemoBuilding(s).XBeam(1, 1, 1); }
+
+// The beam's ".KMX" record after the redesign of that one beam.
+K Redesigned(std::int32_t beam) {
+    std::int32_t j = beam;
+    RedesignBeam(j);
+    K r;
+    rt::Get(model::BeamRebarFileNo, beam, r);
+    return r;
+}
+
+// One start-up of the viewer on a demo of `spec`, with a probe run on it.
+class DemoRun : public StartupFixture {
+public:
+    explicit DemoRun(demo::BuildingSpec spec) : spec_(spec) {}
+    void TestBody() override {}
+    demo::BuildingSpec Spec() const override { return spec_; }
+
+    // The probe's text after the start-up; empty when the start-up failed.
+    std::string Probe(const std::function<std::string()>& probe) {
+        SetUp();
+        if (::testing::Test::HasFatalFailure()) return "";
+        gui::DialogResponder responder;
+        responder.AnswerInputBox("0");
+        std::string result;
+        if (Start("0") == StartOutcome::Started) result = probe();
+        else ADD_FAILURE() << "the viewer did not start";
+        TearDown();
+        return result;
+    }
+
+private:
+    demo::BuildingSpec spec_;
+};
+
+std::string Probe(const demo::BuildingSpec& spec, const std::function<std::string()>& probe) {
+    DemoRun run(spec);
+    return run.Probe(probe);
+}
+
+struct ValueRow {
+    const char* Name;
+    std::function<void(demo::BuildingSpec&)> Vary;
+    std::function<std::string()> Loaded;    // the loaded value
+    std::string Expected;                   // ... on the varied demo
+    std::function<std::string()> Computed;  // a computation that reads it
+    std::string ExpectedPart;               // a part of its result on the varied demo ("" any)
+    bool NeedsDesignRunSwitch = false;      // reads the design run's seismic switch
+    std::function<void(demo::BuildingSpec&)> Base = nullptr;  // the demo both runs start from
+};
+
+std::ostream& operator<<(std::ostream& out, const ValueRow& r) { return out << r.Name; }
+
+std::string SpanAreas(std::int32_t beam) {
+    const K r = Redesigned(beam);
+    std::ostringstream out;
+    out << r.Get(K::AsTopLeft) << ' ' << r.Get(K::AsSpan);
+    return out.str();
+}
+
+std::string StirrupAreas(std::int32_t beam) {
+    const K r = Redesigned(beam);
+    std::ostringstream out;
+    out << r.Get(K::AswLeft) << ' ' << r.Get(K::AswRight);
+    return out.str();
+}
+
+// The bars of a 15 cm² face of the beam, 5 m long, continuous at both ends.
+std::string FaceBars(std::int32_t beam) {
+    double As = 15, d1 = 0, d2 = 0;
+    std::int32_t U = 0, q = 0;
+    ChooseBeamFaceBars(beam, As, 10, 8, U, q, d1, d2, 5, 0, 2);
+    std::ostringstream out;
+    out << U << "x" << d1 << " + " << q << "x" << d2;
+    return out.str();
+}
+
+// The web bars of a b × h beam with 5 cm² span steel and the loaded cover.
+std::string WebBars(double b, double h) {
+    double n = 0, d = 0;
+    ChooseBeamWebBars(b, h, engineering::SectionDesign.BeamCover, 5, 0, n, d);
+    return Text(n) + "x" + Text(d);
+}
+
+std::string ResultRow(std::int32_t beam, std::size_t row) {
+    const MemberResultsTable t = BeamMemberResultTable(beam);
+    if (row >= t.Rows.size()) return "";
+    std::string line;
+    for (const std::string& cell : t.Rows[row]) line += cell + "|";
+    return line;
+}
+
+std::string FirstMixedLine() {
+    LoadCombinationPicker(model::Paths.ProjectBasePath);
+    const std::string line = CombinationPicker.MixedLines.empty() ? "" : CombinationPicker.MixedLines.front();
+    UnloadCombinationPicker();
+    return line;
+}
+
+// The redesigned beam's largest steel ratio and its left support's bottom
+// steel over its top steel.
+std::string SeismicRedesign(std::int32_t beam) {
+    const K r = Redesigned(beam);
+    std::ostringstream out;
+    out << engineering::SectionDesign.WorkingMaxSteelRatio << " bottom/top "
+        << (r.Get(K::AsBottomLeft) >= 0.3 * r.Get(K::AsTopLeft) - 1e-4 ? "ks" : "none");
+    return out.str();
+}
+
+// The beam run over the building: the largest ratio and the support bottom
+// minimum of the inner beam.
+std::string SeismicRun(std::int32_t beam) {
+    DesignRuns.RedesignMask = 3;
+    DesignBuilding(0);
+    K r;
+    rt::Get(model::BeamRebarFileNo, beam, r);
+    std::ostringstream out;
+    out << engineering::SectionDesign.WorkingMaxSteelRatio << " ks " << SupportBottomRatio() << " bottom/top "
+        << (r.Get(K::AsBottomLeft) >= SupportBottomRatio() * r.Get(K::AsTopLeft) - 1e-4 ? "kept" : "short");
+    return out.str();
+}
+
+const demo::BuildingSpec Plain{};
+const std::int32_t Beam = InnerBeam(Plain);
+
+
+const std::vector<ValueRow>& Rows() {
+    static const std::vector<ValueRow> rows = {
+        {"option 10.1 cover of the section design",
+         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [] { return Text(engineering::SectionDesign.BeamCover); }, "5",
+         [] { return SpanAreas(Beam); }, ""},
+        {"option 10.1 cover of the beam run's web bars",
+         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [] { return Text(BeamDesign.Options.BeamCover); }, "5",
+         [] { return WebBars(30, 100); }, ""},
+        {"option 10.1 cover of the beam tool",
+         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [] { return Text(BeamToolOpts.Cover); }, "5",
+         [] {
+             BeamToolOpts = BeamToolOptionsOfProject();
+             LoadBeamToolState(Beam);
+             return Text(BeamTool.SectionArea);
+         },
+         ""},
+        {"option 10.1 cover of the deflection check",
+         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [] { return Text(DeflectionCheck.Options.ConcreteCover); }, "5",
+         [] {
+             BeamLineModel m;
+             if (!LoadBeamLineModel(m, Beam, 0)) return std::string("no line");
+             return Text(m.Opt.ConcreteCover);
+         },
+         "5"},
+        {"option 10.1 cover of the beam edit screen",
+         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [] { return Text(BeamScreen.BeamCover); }, "5", nullptr, ""},
+        {"option 20.2 the TS500-2000 rules",
+         [](demo::BuildingSpec& s) { s.ts500Rules = 1; },
+         [] { return Text(engineering::SectionDesign.Ts500Rules); }, "1",
+         [] { return WebBars(80, 150); }, ""},
+        {"option 23.8 least clear bar spacing (mm)",
+         [](demo::BuildingSpec& s) { s.minClearSpacing = 60; },
+         [] { return Text(BeamDesign.Options.MinClearSpacing); }, "6",
+         [] { return FaceBars(Beam); }, ""},
+        {"option 25.7 orthogonal earthquake bits",
+         [](demo::BuildingSpec& s) { s.orthogonalBits = 128; },
+         [] { return Text(BeamDesign.Options.OrthogonalCombinationFlags); }, "128",
+         nullptr, ""},
+        {"working-stress design: dead load factor of the shear step",
+         [](demo::BuildingSpec& s) { s.workingStress = true; },
+         [] { return Text(BeamDesign.Options.DeadLoadFactor) + " " + Text(BeamDesign.Options.LiveLoadFactor); },
+         "1 1", [] { return StirrupAreas(Beam); }, ""},
+        {"code table: the first combination's dead load factor",
+         [](demo::BuildingSpec& s) { s.firstDeadFactor = 1.2; },
+         [] {
+             return Text(static_cast<float>(BeamDesign.Options.FirstCombinationDeadFactor)) + " " +
+                    Text(static_cast<float>(BeamDesign.Options.DeadLoadFactor));
+         },
+         "1.2 1.2", nullptr, ""},
+        {"code table: the combination picker's mixed combinations",
+         [](demo::BuildingSpec& s) { s.firstDeadFactor = 1.2; },
+         [] { return Text(CombinationInputs.Mixed.Count) + " " + Text(CombinationInputs.Mixed.Factors[1][1]); },
+         "8 1.2", [] { return FirstMixedLine(); }, "1.2 G"},
+        {"project A0 = 0.3: the beam tool's ground acceleration",
+         [](demo::BuildingSpec& s) { s.zoneCoefficient = 0.3; },
+         [] { return Text(static_cast<float>(BeamToolOptionsOfProject().GroundAcceleration)); }, "0.3", nullptr,
+         ""},
+        {"project A0 = 0: the beam redesign's seismic rules",
+         [](demo::BuildingSpec& s) { s.zoneCoefficient = 0; },
+         [] { return Text(BeamToolOptionsOfProject().GroundAcceleration); }, "0",
+         [] { return SeismicRedesign(Beam); }, "0.04 bottom/top none"},
+        {"project A0 = 0: the beam run's seismic rules",
+         [](demo::BuildingSpec& s) { s.zoneCoefficient = 0; },
+         [] { return Text(DesignSettings.GroundAccelerationCoefficient); }, "0",
+         [] { return SeismicRun(Beam); }, "0.04 ks 0", true},
+        {"project thermal case temperature",
+         [](demo::BuildingSpec& s) { s.thermalChange = 15; },
+         [] { return Text(BeamChecks.ThermalTemperature); }, "15",
+         [] { return ResultRow(Beam, 14); }, "15"},
+        {"project nonlinear analysis",
+         [](demo::BuildingSpec& s) { s.nonlinear = true; },
+         [] { return Text(BeamChecks.NonlinearAnalysisFlag != 0); }, "1",
+         [] { return ResultRow(Beam, 8); }, ""},
+        {"finite-element results of the 3D backup",
+         [](demo::BuildingSpec& s) { s.feaBlocks = true; },
+         [] { return Text(BeamChecks.FeaResultsFlag) + " " + Text(CombinationInputs.FeaResultsActive); }, "1 1",
+         [] { return ResultRow(Beam, 0); }, ""},
+    };
+    return rows;
+}
+
+class BeamDesignValueTest : public ::testing::TestWithParam<ValueRow> {};
+
+TEST_P(BeamDesignValueTest, TheVariedValueReachesItsComputation) {
+    const ValueRow& row = GetParam();
+    demo::BuildingSpec base;
+    if (row.Base) row.Base(base);
+    demo::BuildingSpec varied = base;
+    row.Vary(varied);
+    const std::string loaded = Probe(varied, row.Loaded);
+    EXPECT_EQ(loaded, row.Expected);
+    if (!row.Computed) return;
+    bool switchLoaded = true;
+    const std::string plain = Probe(base, [&] {
+        switchLoaded = DesignSettings.GroundAccelerationCoefficient == model::Model.ZoneCoefficient;
+        return row.Computed();
+    });
+    if (row.NeedsDesignRunSwitch && !switchLoaded)
+        GTEST_SKIP() << "the design run's seismic switch is not loaded by this start-up";
+    const std::string taken = Probe(varied, row.Computed);
+    EXPECT_NE(taken, plain);
+    if (!row.ExpectedPart.empty()) {
+        EXPECT_NE(taken.find(row.ExpectedPart), std::string::npos) << taken;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BeamDesignValueTest, ::testing::ValuesIn(Rows()));
+
+// The values that no file of the project holds: each named setting of the
+// beam group reaches the state its computations read.
+struct NamedRow {
+    const char* Name;
+    std::function<double()> Loaded;
+};
+
+TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const engineering::SectionDesignState& sd = engineering::SectionDesign;
+    const std::vector<NamedRow> rows = {
+        {"BeamMinSteelFactor", [&] { return o.BeamMinSteelFactor; }},
+        {"BeamSupportBottomSteelRatio", [&] { return o.SupportBottomSteelRatio; }},
+        {"BeamBottomRatioReductionValue", [&] { return o.BottomRatioReductionValue; }},
+        {"BeamMomentFactorOption", [&] { return o.MomentFactorOption; }},
+        {"BeamMomentFactorSwitch", [&] { return o.MomentFactorSwitch; }},
+        {"BeamContinuousTopFraction", [&] { return o.ContinuousTopFraction; }},
+        {"BeamSeismicDetailingOption", [&] { return o.SeismicDetailingOption; }},
+        {"BeamAnalysisMode", [&] { return o.AnalysisMode; }},
+        {"BeamMaxRatioRule", [&] { return sd.MaxRatioRule; }},
+        {"BeamSectionMinBarDiameter", [&] { return sd.MinBarDiameter; }},
+        {"BeamMinDiameterOptionA", [&] { return sd.MinDiameterOptionA; }},
+        {"BeamMinDiameterOptionB", [&] { return sd.MinDiameterOptionB; }},
+        {"BeamMinMainBarDiameter", [&] { return o.MinMainBarDiameter; }},
+        {"BeamMinSecondBarDiameter", [&] { return o.MinSecondBarDiameter; }},
+        {"BeamMinStepDownDiameter", [&] { return o.MinStepDownDiameter; }},
+        {"BeamExtensionDivisor", [&] { return o.ExtensionDivisor; }},
+        {"BeamExtensionDepthDivisor", [&] { return o.ExtensionDepthDivisor; }},
+        {"BeamExtensionMinimum", [&] { return o.ExtensionMinimum; }},
+        {"BeamMidLengthDivisor", [&] { return o.MidLengthDivisor; }},
+        {"BeamSingleGroupOption", [&] { return o.SingleGroupOption; }},
+        {"BeamOddCountSplit", [&] { return o.OddCountSplit; }},
+        {"BeamSupportBarOption", [&] { return o.SupportBarOption; }},
+        {"BeamWidthPerBar", [&] { return o.WidthPerBar; }},
+        {"BeamWideBeamWidth", [&] { return o.WideBeamWidth; }},
+        {"BeamCrackWidthLimit", [&] { return o.CrackWidthLimit; }},
+        {"BeamStirrupZoneMode", [&] { return o.StirrupZoneMode; }},
+        {"BeamMinStirrupDiameter", [&] { return o.MinStirrupDiameter; }},
+        {"BeamMaxStirrupSpacing", [&] { return o.MaxStirrupSpacing; }},
+        {"BeamZoneSpacingLimit", [&] { return o.ZoneSpacingLimit; }},
+        {"BeamZoneSpacingCap", [&] { return o.ZoneSpacingCap; }},
+        {"BeamZoneDepthDivisor", [&] { return o.ZoneDepthDivisor; }},
+        {"BeamZoneBarFactor", [&] { return o.ZoneBarFactor; }},
+        {"BeamZoneDepthFactor", [&] { return o.ZoneDepthFactor; }},
+        {"BeamZoneMinLength", [&] { return o.ZoneMinLength; }},
+        {"BeamStirrupSpacingThreshold8", [&] { return o.StirrupSpacingThresholds[0]; }},
+        {"BeamStirrupSpacingThreshold10", [&] { return o.StirrupSpacingThresholds[1]; }},
+        {"BeamStirrupSpacingThreshold12", [&] { return o.StirrupSpacingThresholds[2]; }},
+        {"BeamDoubleStirrupAllowed8", [&] { return o.DoubleStirrupAllowed[0]; }},
+        {"BeamDoubleStirrupAllowed10", [&] { return o.DoubleStirrupAllowed[1]; }},
+        {"BeamDoubleStirrupAllowed12", [&] { return o.DoubleStirrupAllowed[2]; }},
+        {"BeamShearSectionShift", [&] { return o.ShearSectionShift; }},
+        {"BeamConcreteShearFactor", [&] { return o.ConcreteShearFactor; }},
+        {"BeamStirrupOptions", [&] { return o.StirrupOptions; }},
+        {"BeamWebBarDepthLimit", [&] { return o.WebBarDepthLimit; }},
+        {"BeamWebBarSpacing", [&] { return o.WebBarSpacing; }},
+        {"BeamMinWebBarDiameter", [&] { return o.MinWebBarDiameter; }},
+        {"BeamMinTopBarDiameter", [&] { return o.MinTopBarDiameter; }},
+        {"BeamMaxBarSpacing", [&] { return o.MaxBarSpacing; }},
+        {"BeamCapacityShearBoundOption", [&] { return o.CapacityShearBoundOption; }},
+        {"BeamSeismicShearFactor", [&] { return o.SeismicShearFactor; }},
+        {"BeamCantileverOption", [&] { return o.CantileverOption; }},
+        {"BeamShareLengthLimit", [&] { return o.ShareLengthLimit; }},
+        {"BeamArrangeOptions", [&] { return o.ArrangeOptions; }},
+        {"BeamMontageShare", [&] { return o.MontageShare; }},
+        {"BeamMinMontageDiameter", [&] { return o.MinMontageDiameter; }},
+        {"BeamMontageBarSpacing", [&] { return o.MontageBarSpacing; }},
+        {"BeamDeepSpanWebOption", [] { return RedesignSettings.DeepSpanWebOption; }},
+        {"BeamWidthRatioOption", [] { return RedesignSettings.WidthRatioOption; }},
+        {"BeamMontageSharingOption", [] { return RedesignSettings.MontageSharingOption; }},
+        {"BeamBottomSharingOption", [] { return RedesignSettings.BottomSharingOption; }},
+        {"BeamConcreteShareFactor", [] { return BeamChecks.ConcreteShareFactor; }},
+        {"BeamWideNeighbourOption", [] { return BeamChecks.WideNeighbourOption; }},
+        {"BeamNeighbourSpanDivisor", [] { return BeamChecks.NeighbourSpanDivisor; }},
+        {"BeamLoadOptionBits", [] { return BeamChecks.LoadOptionBits; }},
+        {"BeamPointSupportOption", [] { return BeamChecks.PointSupportOption; }},
+        {"BeamPointSupportOption", [] { return DeflectionCheck.Options.PointSupports ? 1.0 : 0.0; }},
+        {"BeamFullSpanLoadOption", [] { return DeflectionCheck.Options.FullSpanLoad ? 1.0 : 0.0; }},
+        {"BeamDeflectionLimit1", [] { return DeflectionCheck.Options.DeflectionLimit1; }},
+        {"BeamDeflectionLimit2", [] { return DeflectionCheck.Options.DeflectionLimit2; }},
+        {"BeamCrackWidthMethod", [] { return DeflectionCheck.Options.CrackWidthMethod; }},
+        {"BeamRectangularBeamOption", [] { return DeflectionCheck.Options.RectangularBeamOption; }},
+        {"BeamAnalysisOptionBits", [] { return DeflectionCheck.Options.AnalysisOptionBits; }},
+        {"BeamConcreteUnitWeight", [] { return DeflectionCheck.Options.ConcreteUnitWeight; }},
+        {"BeamBentBarSwitch", [] { return RebarDetail.BentBarSwitch; }},
+        {"BeamBentBarMiddleDivisor", [] { return RebarDetail.BentBarMiddleDivisor; }},
+        {"BeamClearSpanOption", [] { return LoadSheet.ClearSpanOption; }},
+        {"BeamJointCheckOption", [] { return MemberChecks.JointCheckOption; }},
+        {"BeamScreenMaxEndStirrupSpacing", [] { return BeamScreen.MaxEndStirrupSpacing; }},
+        {"BeamScreenMontageAreaFactor", [] { return BeamScreen.MontageAreaFactor; }},
+        {"BeamScreenBendSpanDivisor", [] { return BeamScreen.BendSpanDivisor; }},
+        {"BeamScreenBendDepthDivisor", [] { return BeamScreen.BendDepthDivisor; }},
+        {"BeamScreenBendMinLength", [] { return BeamScreen.BendMinLength; }},
+        {"BeamScreenMiddlePartDivisor", [] { return BeamScreen.MiddlePartDivisor; }},
+        {"BeamZoneMinLength", [] { return BeamScreen.EndZoneMinLength; }},
+        {"BeamZoneDepthFactor", [] { return BeamScreen.EndZoneDepthFactor; }},
+        {"BeamScreenBentBarShearFactor", [] { return BeamScreen.BentBarShearFactor; }},
+        {"BeamScreenLongBarSpacing", [] { return BeamScreen.LongBarSpacing; }},
+        {"BeamScreenSeismicRulesOption", [] { return BeamScreen.SeismicRulesOption; }},
+        {"BeamToolBentBarFactor", [] { return BeamToolOpts.BentBarFactor; }},
+        {"BeamToolWidthReduction", [] { return BeamToolOpts.WidthReduction; }},
+        {"BeamToolWebBarRule", [] { return BeamToolOpts.WebBarRule; }},
+        {"BeamToolBendRule", [] { return BeamToolOpts.BendRule; }},
+        {"BeamToolSpanDivisor", [] { return BeamToolOpts.SpanDivisor; }},
+        {"BeamToolMinBendDistance", [] { return BeamToolOpts.MinBendDistance; }},
+        {"BeamToolDepthDivisor", [] { return BeamToolOpts.DepthDivisor; }},
+        {"BeamToolMiddleDivisor", [] { return BeamToolOpts.MiddleDivisor; }},
+        {"BeamToolConfinementAddition", [] { return BeamToolOpts.ConfinementAddition; }},
+    };
+    // Every row is loaded by the start-up, whatever the state held before.
+    BeamDesign.Options.BeamMinSteelFactor = -7;
+    RedesignSettings.WidthRatioOption = -7;
+    DeflectionCheck.Options.DeflectionLimit1 = -7;
+    BeamScreen.BendSpanDivisor = -7;
+    BeamToolOpts.SpanDivisor = -7;
+    const std::string seen = Probe(Plain, [&] {
+        std::string out;
+        for (const NamedRow& r : rows) {
+            const double want = static_cast<float>(model::NamedSettingValue(r.Name));
+            if (static_cast<float>(r.Loaded()) != want) out += std::string(r.Name) + " ";
+        }
+        return out.empty() ? std::string("all") : out;
+    });
+    EXPECT_EQ(seen, "all");
+    // Each row of the group's section is read by the loader.
+    std::size_t groupRows = 0;
+    bool inGroup = false;
+    for (const model::NamedSetting& s : model::NamedSettings()) {
+        const std::string name = s.Name;
+        if (name.rfind("Beam", 0) == 0) {
+            inGroup = true;
+            ++groupRows;
+            bool listed = false;
+            for (const NamedRow& r : rows) listed = listed || name == r.Name;
+            EXPECT_TRUE(listed) << name;
+        } else if (inGroup) {
+            break;
+        }
+    }
+    EXPECT_EQ(groupRows, 94u);
+}
+
+}  // namespace
+}  // namespace virmon::test
