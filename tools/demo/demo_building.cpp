@@ -108,6 +108,7 @@ double SpectrumValue(double T, double TA, double TB) {
 DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
     DemoBuilding b;
     b.spec = spec;
+    if (spec.zoneCoefficient >= 0) b.zoneCoefficient = spec.zoneCoefficient;
     const int N = spec.storeys, nx = spec.baysX, ny = spec.baysY;
     const double h = spec.storeyHeight;
     b.nodesPerStorey = (nx + 1) * (ny + 1);

@@ -213,6 +213,12 @@ struct BuildingSpec {
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).
     bool newMembers = false;
+    // The project's effective ground acceleration A0 (0: no earthquake
+    // design; below 0: the demo's 0.4), and option values put into the
+    // project's options file, "L.k=value" separated by blanks
+    // (tools/demo/demo_option_values.cpp).
+    double zoneCoefficient = -1;
+    std::string optionValues;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -108,6 +108,9 @@ void WriteBritishCodeOptions(const BuildingSpec& spec, const std::string& option
 // options, and the columns' bars face by face (tools/demo/demo_column_rules.cpp).
 void WriteColumnRuleOptions(const BuildingSpec& spec, const std::string& optionsPath);
 void WriteColumnRuleBars(const BuildingSpec& spec, const std::string& basePath);
+// The option values of BuildingSpec::optionValues in the project's options
+// (tools/demo/demo_option_values.cpp).
+void WriteSpecOptionValues(const BuildingSpec& spec, const std::string& optionsPath);
 // The landing beam of BuildingSpec::matchingBeams in the project model, its
 // ".BEA" and ".KMX" records after the written files (after the closed projection's).
 void AddMatchingBeam(const DemoBuilding& b);

@@ -153,6 +153,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
+        WriteSpecOptionValues(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         WriteResultFiles(b, r.basePath);
