@@ -218,7 +218,7 @@ struct BuildingSpec {
     // project's options file, "L.k=value" separated by blanks
     // (tools/demo/demo_option_values.cpp).
     double zoneCoefficient = -1;
-    std::string optionValues;
+    std::string optionValues = "";
 };
 
 // Limits of the project tables the generated project must fit.

@@ -23,7 +23,11 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/rebar_edit/column_apply.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/column_editor.h"
 #include "virmon/startup/project_values.h"
+#include "virmon/toolwindows/tool2c_window.h"
 
 namespace virmon::test {
 namespace {
@@ -46,7 +50,7 @@ std::string DumpPanels() {
 struct ValueRow {
     const char* name;
     double zone;               // the project's A0 (below 0: the demo's)
-    const char* options;       // option values of the project, "L.k=value ..."
+    const char* options;       // option values of the project, "L.k=value ..."; "high": the high ductility class
     const char* settings;      // a settings-store value "key=value" of section VIRMON, or ""
     std::function<double()> loaded;  // where the design reads the value
     double expected;           // what the start-up must have put there
@@ -82,7 +86,9 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.zoneCoefficient = GetParam().zone;
-        s.optionValues = GetParam().options;
+        const std::string o = GetParam().options;
+        if (o == "high") s.highDuctility = true;
+        else s.optionValues = o;
         return s;
     }
     // The records of the default demo, designed once in a folder of their own.
@@ -144,8 +150,49 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"OrthogonalEffects", -1, "25.7=130", "", [] { return ColumnRun.Seismic.OrthogonalEffectMask; }, 130,
                  false},
         // The settings store's tie options the tie options dialog saves.
-        ValueRow{"CrossTieRule", -1, "", "Kol2EtrOps=0", [] { return ColumnRun.CrossTies.Option; }, 0, true}),
+        ValueRow{"CrossTieRule", -1, "", "Kol2EtrOps=0", [] { return ColumnRun.CrossTies.Option; }, 0, true},
+        ValueRow{"ConfinedSpacing10", -1, "", "KolSarEtrAra10=6", [] { return ColumnRun.Ties.ConfinedSpacing10; }, 6,
+                 false},
+        ValueRow{"UpDownCheck", -1, "", "UstKolAltAs=0", [] { return double(ColumnRun.UpDownCheckOption); }, 0,
+                 false},
+        // The ductility class of the project.
+        ValueRow{"HighDuctility", -1, "high", "", [] { return ColumnRun.Ties.HighDuctility; }, 1, false},
+        // The design-code file's load combinations (the program folder's
+        // "ZOV4.COD": eight combinations, the least dead-load factor 0.9).
+        ValueRow{"EnvelopeCombinations", -1, "", "", [] { return double(ColumnRun.Envelope.Combinations.size()); }, 8,
+                 false},
+        ValueRow{"SeismicPairDeadFactor", -1, "", "", [] { return ColumnRun.Seismic.DeadFactor; }, 0.9, false},
+        ValueRow{"SheetCombinations", -1, "", "", [] { return double(ColumnFactors.UserCombinationCount); }, 8, false},
+        ValueRow{"ShearCheckOption", -1, "8.8=1", "", [] { return double(DesignSettings.ShearCheckOption); }, 1,
+                 false},
+        ValueRow{"ColumnOnBeamFactor", -1, "2.5=1.2", "", [] { return ColumnRun.DuctilityMomentFactor; }, 1.2,
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The default demo designed by the run with the program card's column rules:
+// the column editor weighs each column's bars by the same options, so the
+// designed main and web bars of every first-storey column pass its checks.
+TEST_F(StartupFixture, TheDesignedColumnsOfTheDefaultDemoPassTheEditorsBarChecks) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    ASSERT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    int checked = 0;
+    for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) {
+        if (Model.ColumnTable[k].Number / Model.ColumnDivisor != 1) continue;
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+        const ApplyOutcome o = ColumnApplyChecks(ColumnEditor, false, 0);
+        EXPECT_EQ(o.Result & 3, 0) << "column " << k << ": main " << ColumnEditor.EditMainRequired << " / "
+                                   << ColumnEditor.EditMainProvided << ", web " << ColumnEditor.EditWebRequired
+                                   << " / " << ColumnEditor.EditWebProvided;
+        ++checked;
+    }
+    CloseTool2C();
+    EXPECT_GT(checked, 3);
+}
 
 }  // namespace
 }  // namespace virmon::test
