@@ -55,7 +55,6 @@ constexpr NamedSetting Rows[] = {
     {"ColumnCriticalHeightRuleOption", 0, "column forces: above 0 the wall critical-height moment rule"},
     {"ColumnPairOptions", 0, "column run: bit value 2 shares forces with the linked member"},
     {"ColumnForceShareMode", 0, "column run: force-sharing mode"},
-    {"ColumnPolygonWallMeshOption", 0, "polygon column design: 1 welded-mesh webs in polygon walls"},
     {"ColumnShearBaseFactor", 0.01, "column and panel checks without bars: base shear strength over fck"},
     {"ColumnFrictionFactor", 0.5, "column and panel checks without bars: friction on the axial stress"},
     {"ColumnWallShearFactorOption", 0, "column and panel shear: exactly 1 the seismic design shear x R / 2"},
