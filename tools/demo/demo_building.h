@@ -228,6 +228,9 @@ struct BuildingSpec {
     int orthogonalBits = -1;
     double firstDeadFactor = -1;
     double thermalChange = -1;
+    // Option values put into the project's options file, "L.k=value"
+    // separated by blanks (tools/demo/demo_option_values.cpp).
+    std::string optionValues = "";
 };
 
 // Limits of the project tables the generated project must fit.

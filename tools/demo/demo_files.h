@@ -114,6 +114,9 @@ void ApplyBeamValueModel(const BuildingSpec& spec);
 void WriteBeamValueOptions(const BuildingSpec& spec, const std::string& optionsPath);
 void WriteBeamValueCodeTable(const BuildingSpec& spec, const std::string& programFolder, const std::string& basePath);
 void WriteColumnRuleBars(const BuildingSpec& spec, const std::string& basePath);
+// The option values of BuildingSpec::optionValues in the project's options
+// (tools/demo/demo_option_values.cpp).
+void WriteSpecOptionValues(const BuildingSpec& spec, const std::string& optionsPath);
 // The landing beam of BuildingSpec::matchingBeams in the project model, its
 // ".BEA" and ".KMX" records after the written files (after the closed projection's).
 void AddMatchingBeam(const DemoBuilding& b);

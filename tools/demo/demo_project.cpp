@@ -157,6 +157,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBeamValueOptions(spec, r.basePath + ".OPS");
         if (!optionsFile.empty())
             WriteBeamValueCodeTable(spec, fs::path(optionsFile).parent_path().string(), r.basePath);
+        WriteSpecOptionValues(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         WriteResultFiles(b, r.basePath);

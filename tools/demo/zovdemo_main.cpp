@@ -72,6 +72,10 @@
 // a window in a panel and a retrofit panel of its own concrete.
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
+// --zone A0 writes the project's effective ground acceleration A0 (0: no
+// earthquake design) and the seismic loads that go with it; --option
+// L.k=value (repeatable) puts value k of options line L into the project's
+// options.
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
 // --beam-values gives the project its own beam design values: the seismic
@@ -101,7 +105,8 @@ int Usage() {
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
-                 "       [--new-members] [--beam-values zone=A0,working-stress,cover=cm,ts500=1,clear=mm,orthogonal=bits,dead=f,thermal=C]\n");
+                 "       [--new-members] [--beam-values zone=A0,working-stress,cover=cm,ts500=1,clear=mm,orthogonal=bits,dead=f,thermal=C]\n"
+                 "       [--zone A0] [--option L.k=value]\n");
     return 2;
 }
 
@@ -287,6 +292,16 @@ int main(int argc, char** argv) {
         }
         if (a == "--rebar-libraries") {
             spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--zone" && i + 1 < argc) {
+            char* end = nullptr;
+            spec.zoneCoefficient = std::strtod(argv[++i], &end);
+            if (*end != '\0' || spec.zoneCoefficient < 0) return Usage();
+            continue;
+        }
+        if (a == "--option" && i + 1 < argc) {
+            spec.optionValues += std::string(spec.optionValues.empty() ? "" : " ") + argv[++i];
             continue;
         }
         if (a == "--high-ductility") {

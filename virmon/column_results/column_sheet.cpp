@@ -310,7 +310,6 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     SheetHost.ResultPictureIndex = 0;
     gui::Picture* p = SheetHost.ResultPictures[0];
     if (p) p->Cls();
-    ColumnFactorsFromProject();
 
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     const std::int32_t number = e.Number;

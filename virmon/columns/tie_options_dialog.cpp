@@ -16,6 +16,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 
@@ -237,6 +238,8 @@ void Kol2etrFrm::OkClick() {
     rt::SaveSetting(app, Section, "KolSarEtrAra10", NumberText(s.KolSarEtrAra10));
     rt::SaveSetting(app, Section, "PerUc6Q", NumberText(s.PerUc6Q));
     rt::SaveSetting(app, Section, "PolyWeldedWire", NumberText(s.PolyWeldedWire));
+    // The column run takes the options from here on.
+    LoadColumnDesignValues();
 
     // What changes the column bar arrangement asks for it again when the
     // rebar selection is applied; the wall end-zone condition and the middle

@@ -83,6 +83,7 @@ ColumnTieOptionValues ColumnTieOptions() {
     o.CriticalD = v[13][9];
     o.FactorB = v[13][10];
     o.FactorD = v[13][11];
+    o.BarClearSpacing = ColumnRun.Bars.MinBarClearDistance;
     return o;
 }
 

@@ -21,13 +21,7 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-engineering::SeismicCaseSettings SeismicSettings() {
-    engineering::SeismicCaseSettings s = ColumnRun.Seismic;
-    s.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
-    s.VerticalSeismicOption = ColumnRun.VerticalSeismicOption;
-    s.Sds = ColumnRun.SpectralAccelerationSds;
-    return s;
-}
+const engineering::SeismicCaseSettings& SeismicSettings() { return ColumnRun.Seismic; }
 
 }  // namespace
 

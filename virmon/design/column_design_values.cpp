@@ -1,8 +1,273 @@
-// The project's values of the column and wall design.
+// The project's values of the column and wall design: option lines 2, 8,
+// 12, 13 and 25, the project text's seismic values, the code table's load
+// combinations, the settings store's tie options and the named settings,
+// taken into the options the design run, the single-member redesigns, the
+// column sheets and the editor read.
 #include "virmon/startup/project_values.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "common/helpers/materials_state.h"
+#include "engineering/design/section_design_state.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/filetable.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/foundation_design.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/rebar_edit/editor_services.h"
 
 namespace virmon {
 
-void LoadColumnDesignValues() {}
+namespace {
+
+double Opt(int line, int k) { return model::Options.Value[line][k]; }
+double Named(const char* name) { return model::NamedSettingValue(name); }
+std::int32_t NamedInt(const char* name) { return static_cast<std::int32_t>(model::NamedSettingValue(name)); }
+
+// The newer seismic codes (TBDY2018, IBC2015, ASCE7).
+bool ModernSeismicCode(std::int32_t code) { return code == 6 || code == 8 || code == 9; }
+
+// Option 2.5, the moment factor of a column standing on a beam; a value
+// read 0 or negative is kept negated in the file and means no factor.
+double ColumnOnBeamFactor() { return Opt(2, 5) > 0 ? Opt(2, 5) : 1; }
+
+// The design-state flags of ".SMX" record 1 (0 while the file is closed).
+std::int32_t DesignStateFlagsOnFile() {
+    if (!rt::Files.IsOpen(model::VerticalRebarFileNo)) return 0;
+    if (rt::LOF(model::VerticalRebarFileNo) < model::VerticalRebarRecordLength) return 0;
+    model::VerticalRebarRecord rec;
+    rt::Get(model::VerticalRebarFileNo, 1, rec);
+    return rec.Get(model::VerticalRebarRecord::BuildingValue);
+}
+
+void LoadDesignRunSettings() {
+    const model::ProjectModel& m = model::Model;
+    DesignRunSettings& s = DesignSettings;
+    s.GroundAccelerationCoefficient = m.ZoneCoefficient;
+    s.ShearCheckOption = static_cast<std::int32_t>(Opt(8, 8));
+    s.RetrofitProject = model::RetrofitProject(m);
+    s.BmcFilePresent = model::ResultFiles.BmcPresent == 1 ? 1 : 0;
+    s.RaftCount = RaftsInUse();
+    s.DesignStateFlags = DesignStateFlagsOnFile();
+    s.JointCapacityFlags = NamedInt("DesignJointCapacityFlags");
+    s.ShearGatedCode = NamedInt("DesignShearGatedCode");
+    s.AssessmentMode = NamedInt("DesignAssessmentMode");
+    const double friction = Named("DesignConcreteFrictionFactor");
+    s.ConcreteFrictionFactor = friction == 0 ? 1.4 : friction;
+}
+
+void LoadVerticalDesignOptions() {
+    VerticalDesignOptions& o = MemberBars.Options;
+    o.BarCover = Opt(12, 1);
+    o.ColumnEdgeRatio = Opt(12, 2);
+    o.TotalMinSteelRatio = Opt(12, 3);
+    o.ColumnMaxSteelRatio = Opt(12, 4);
+    o.BarSpacingFactor = Opt(12, 8);
+    o.WallAspectLimit = model::Options.EffectiveD;
+    o.CriticalZoneSteelRatio = Opt(13, 4);
+    o.EndZoneSteelRatio = Opt(13, 5);
+    o.WebSteelRatio = Opt(13, 6);
+    o.EndZoneMinLength = Opt(13, 7);
+    o.CriticalZoneThicknessFactor = Opt(13, 8);
+    o.CriticalZoneLengthFactor = Opt(13, 9);
+    o.EndZoneThicknessFactor = Opt(13, 10);
+    o.EndZoneLengthFactor = Opt(13, 11);
+    o.KindMomentFactor = ColumnOnBeamFactor();
+    o.BarSteelClass = common::Materials.BeamColumnSteelClass;
+    o.RetrofitProject = model::RetrofitProject(model::Model);
+    o.AutoWallClassification = NamedInt("ColumnAutoWallClassification");
+    o.UseCriticalHeight = NamedInt("ColumnUseCriticalHeight");
+    o.UseHeightTransition = NamedInt("ColumnUseHeightTransition");
+    o.MinEndRowBars = NamedInt("ColumnMinEndRowBars");
+    o.WallMeshOption = NamedInt("ColumnWallMeshOption");
+    o.MeshSteelClass = NamedInt("ColumnMeshSteelClass");
+    o.EarlyStopOption = NamedInt("ColumnEarlyStopOption");
+    o.NoCompanionMoments = NamedInt("ColumnNoCompanionMoments");
+    o.ExtraMomentFactorMode = NamedInt("ColumnExtraMomentFactorMode");
+    o.SeismicDesignOption = NamedInt("ColumnSeismicDesignOption");
+    o.ConfinementCapClass = NamedInt("ColumnConfinementCapClass");
+    o.RetrofitSwitch = NamedInt("ColumnRetrofitSwitch");
+    engineering::SectionDesign.ReducedAreaOption = Named("ColumnReducedAreaOption");
+    engineering::SectionDesign.RetrofitFactor = Named("ColumnRetrofitFactor");
+}
+
+void LoadTieOptions(engineering::TieOptions& t) {
+    const model::ProjectModel& m = model::Model;
+    const model::ViewerSettings& st = model::Settings;
+    const std::int32_t code = common::Materials.SeismicCodeIndex;
+    t.Cover = Opt(12, 1);
+    t.MinTieSpacing = Opt(12, 5);
+    t.MaxTieSpacing = Opt(12, 6);
+    t.TieLegSpacingFactor = Opt(12, 8);
+    t.MinBarDiameter = Opt(12, 9);
+    t.MinTieDiameter = Opt(12, 10);
+    t.CriticalHeightDivisor = Opt(13, 3);
+    t.WallMinWebRatio = Opt(13, 6);
+    t.HighDuctility = m.HighDuctility;
+    t.ModernSeismicCode = ModernSeismicCode(code) ? 1 : 0;
+    t.SeismicCodeIndex = code;
+    t.SeismicZoneValue = m.ZoneCoefficient;
+    t.StructuralSystemMode = m.Setting10_7;
+    t.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
+    t.ConfinedSpacing8 = st.KolSarEtrAra8;
+    t.ConfinedSpacing10 = st.KolSarEtrAra10;
+    t.MiddleZoneOption = st.KolOrtaEtrOps;
+    t.StarterBarOption = st.FilizOps;
+    t.MinMiddleZoneLength = st.MinKolOrtaSarBoy;
+    t.TieSpacingBarFactor = Named("ColumnTieSpacingBarFactor");
+    t.WallMinTieDiameter = Named("ColumnWallMinTieDiameter");
+    t.WallTieSpacing = Named("ColumnWallTieSpacing");
+    t.TieSpacingSideDivisor = Named("ColumnTieSpacingSideDivisor");
+    t.ConfinedSpacingSideDivisor = Named("ColumnConfinedSpacingSideDivisor");
+    t.ConfinedSpacingOption = Named("ColumnConfinedSpacingOption");
+    t.ConfinementShapeMask = NamedInt("ColumnConfinementShapeMask");
+    t.CircularTieOption = Named("ColumnCircularTieOption");
+    t.LapAnchorageOption = Named("ColumnLapAnchorageOption");
+    t.ExistingDetailingOption = Named("ColumnExistingDetailingOption");
+}
+
+void LoadCrossTieOptions(engineering::CrossTieOptions& x) {
+    x.Option = model::Settings.Kol2EtrOps;
+    x.Ratio1 = model::Settings.Kol2EtrDB1;
+    x.Ratio2 = model::Settings.Kol2EtrDB2;
+    x.SideLimit = Named("ColumnCrossTieSideLimit");
+}
+
+void LoadBarLayoutOptions(engineering::BarLayoutOptions& b) {
+    b.Cover = Opt(12, 1);
+    b.ColumnMinTensionRatio = Opt(12, 2);
+    b.ColumnMinSteelRatio = Opt(12, 3);
+    b.TieLegSpacingFactor = Opt(12, 8);
+    b.ColumnMinBarDiameter = Opt(12, 9);
+    b.ColumnMinTieDiameter = Opt(12, 10);
+    b.WallAspectLimit = model::Options.EffectiveD;
+    b.MinEndZoneBarDiameter = Opt(12, 14);
+    b.MinWebBarDiameter = Opt(12, 15);
+    b.WallMinWebRatio = Opt(13, 6);
+    b.WallEndZoneMinLength = Opt(13, 7);
+    b.WallEndZoneCriticalFactorB = Opt(13, 8);
+    b.WallEndZoneCriticalFactorD = Opt(13, 9);
+    b.WallEndZoneFactorB = Opt(13, 10);
+    b.WallEndZoneFactorD = Opt(13, 11);
+    b.WallEndBarPairOption = Opt(32, 4);
+    b.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    b.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
+    b.RetrofitPanelEndZoneOption = model::Settings.PanBasOps;
+    b.WallEndTieOption = model::Settings.PerUc6Q;
+    b.ColumnMinRatioHalving = Named("ColumnMinRatioHalving");
+    // A least clear distance below 2 cm reads as 2.
+    const double clear = Named("ColumnMinBarClearDistance");
+    b.MinBarClearDistance = clear == 0 ? 4 : std::max(clear, 2.0);
+    b.WallMaxWebSpacing = Named("ColumnWallMaxWebSpacing");
+    b.IntermediateBarSideLimit = Named("ColumnIntermediateBarSideLimit");
+    b.ConcreteTensionRuleOption = Named("ColumnConcreteTensionRuleOption");
+    b.AxialLimitOption = Named("ColumnAxialLimitOption");
+    b.OwnMaterialMinSteelRatio = Named("ColumnOwnMaterialMinSteelRatio");
+    b.ExistingDetailingOption = Named("ColumnExistingDetailingOption");
+    b.ExistingClassFactor = Named("ColumnExistingClassFactor");
+}
+
+// The project's load combinations of the design-code file.
+std::vector<engineering::UserCombination> ProjectCombinations() {
+    const model::CodeTableState& c = model::CodeTables;
+    std::vector<engineering::UserCombination> out;
+    for (long i = 1; i <= c.CodeRowCount; ++i) {
+        const auto& r = c.LoadFactorTable[i];
+        out.push_back({r[1], r[2], r[3], r[4], r[5], r[6]});
+    }
+    return out;
+}
+
+void LoadSeismicCaseSettings(engineering::SeismicCaseSettings& s) {
+    const model::CodeTableState& c = model::CodeTables;
+    s.DeadFactor = c.MinDeadFactor;
+    s.LiveFactor = c.MinLiveFactor;
+    s.CombinationNumber = c.MinFactorRow;
+    s.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    s.VerticalSeismicOption = model::Model.Setting10_9;
+    s.Sds = model::GroundMotionSpectraOf(model::Model).Sds[2];
+    s.OrthogonalEffectMask = static_cast<std::int32_t>(Opt(25, 7));
+    s.LiveReduction = Named("ColumnSeismicLiveReduction");
+    s.TimeHistoryMode = NamedInt("ColumnTimeHistoryMode");
+    s.SeismicCaseScale = Named("ColumnSeismicCaseScale");
+}
+
+void LoadEnvelopeSettings(engineering::EnvelopeSettings& e) {
+    e.Combinations = ProjectCombinations();
+    e.LiveReduction.fill(Named("ColumnLivePatternReduction"));
+    e.TimeHistoryMode = NamedInt("ColumnTimeHistoryMode");
+    e.SeismicCaseScale = Named("ColumnSeismicCaseScale");
+    e.ProjectFlagWord = DesignStateFlagsOnFile();
+}
+
+void LoadColumnRunOptions() {
+    ColumnRunOptions& r = ColumnRun;
+    LoadTieOptions(r.Ties);
+    LoadCrossTieOptions(r.CrossTies);
+    LoadBarLayoutOptions(r.Bars);
+    LoadSeismicCaseSettings(r.Seismic);
+    LoadEnvelopeSettings(r.Envelope);
+    r.DuctilityMomentFactor = ColumnOnBeamFactor();
+    r.VerticalSeismicOption = model::Model.Setting10_9;
+    r.SpectralAccelerationSds = r.Seismic.Sds;
+    r.DesignDeadLoadFactor = model::CodeTables.DesignDeadFactor;
+    r.DesignLiveLoadFactor = model::CodeTables.DesignLiveFactor;
+    r.UpDownCheckOption = model::Settings.UstKolAltAs;
+    r.PolygonWallMeshOption = model::Settings.PolyWeldedWire;
+    r.ConcreteTensionRuleOption = Named("ColumnConcreteTensionRuleOption");
+    r.CriticalHeightRuleOption = NamedInt("ColumnCriticalHeightRuleOption");
+    r.ColumnPairOptions = NamedInt("ColumnPairOptions");
+    r.ForceShareMode = NamedInt("ColumnForceShareMode");
+    r.AxialLimitOption = NamedInt("ColumnAxialLimitOption");
+    r.ShearBaseFactor = Named("ColumnShearBaseFactor");
+    r.FrictionFactor = Named("ColumnFrictionFactor");
+    r.WallShearFactorOption = Named("ColumnWallShearFactorOption");
+}
+
+void LoadPanelRunOptions() {
+    PanelRun.WallShearOptionBits = NamedInt("PanelWallShearOptionBits");
+    PanelRun.FeaWallOption = Named("PanelFeaWallOption");
+    PanelRun.SlabClearCover = Named("ColumnSlabClearCover");
+}
+
+// The column sheet's design moments: the project's load factors and
+// combinations, the seismic switches and the column-on-beam factor.
+void LoadColumnDesignFactors() {
+    ColumnFactorsFromProject();
+    ColumnDesignFactors& f = ColumnFactors;
+    const model::CodeTableState& c = model::CodeTables;
+    f.DeadLoadFactor = c.DesignDeadFactor;
+    f.LiveLoadFactor = c.DesignLiveFactor;
+    f.ReducedDeadFactor = c.MinDeadFactor;
+    f.ReducedLiveFactor = c.MinLiveFactor;
+    f.UserCombinationCount = c.CodeRowCount;
+    for (long i = 0; i <= 30; ++i)
+        for (long k = 0; k <= 6; ++k) f.CombinationFactors[i][k] = c.LoadFactorTable[i][k];
+    f.VerticalQuakeOption = model::Model.Setting10_9;
+    f.WallEffectOption = model::Model.Setting8_10;
+    f.ColumnFactorsPresent = NamedInt("ColumnMemberFactorsPresent");
+}
+
+}  // namespace
+
+void LoadColumnDesignValues() {
+    LoadDesignRunSettings();
+    MemberChecks.JointCheckOption = NamedInt("MemberJointCheckOption");
+    LoadVerticalDesignOptions();
+    LoadColumnRunOptions();
+    LoadPanelRunOptions();
+    LoadColumnDesignFactors();
+}
 
 }  // namespace virmon

@@ -393,8 +393,6 @@ void DesignColumns(std::int32_t mode) {
     ColumnRunWork.DesignedColumns = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
-    // The face moments of the combinations take the project's factors.
-    ColumnFactorsFromProject();
     const std::int32_t selection = DesignRuns.ReportRedesignMarker;
     const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
     const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;

@@ -17,8 +17,10 @@
 
 namespace virmon {
 
-// Options of the column run that the option and project files do not
-// place; named settings with their defaults.
+// Options of the column run: option lines 2, 12, 13 and 25, the project's
+// seismic values and load combinations, the settings store's tie options and
+// the named settings, taken by the start-up (LoadColumnDesignValues); the
+// in-class values stand until then.
 struct ColumnRunOptions {
     engineering::TieOptions Ties;
     engineering::CrossTieOptions CrossTies;
@@ -26,8 +28,7 @@ struct ColumnRunOptions {
     // design options (MemberBars.Options).
     engineering::BarLayoutOptions Bars;
     engineering::SeismicCaseSettings Seismic;
-    engineering::EnvelopeSettings Envelope{
-        {{1.4, 1.6, 0, 0, 0, 0}, {1.0, 1.0, 0, 1.0, 0, 0}, {0.9, 0, 0, 1.0, 0, 0}}, {1, 1, 1, 1, 1, 1, 1, 1}};
+    engineering::EnvelopeSettings Envelope;  // the project's load combinations
     double DuctilityMomentFactor = 1.0;
     std::int32_t VerticalSeismicOption = 0;
     double ConcreteTensionRuleOption = 0;    // minimum eccentricity 15 mm + 0.03 h
@@ -37,11 +38,11 @@ struct ColumnRunOptions {
     double DesignDeadLoadFactor = 1.4, DesignLiveLoadFactor = 1.6;
     double SpectralAccelerationSds = 0;
     std::int32_t AxialLimitOption = 0;
-    std::int32_t UpDownCheckOption = 1;
+    std::int32_t UpDownCheckOption = 1;      // "UstKolAltAs": 0 switches the up-down bar check off
     std::int32_t PolygonWallMeshOption = 0;  // 1: welded mesh webs in polygon walls
     // Shear of members without bars: base strength factor of the concrete
     // class, friction factor of the axial stress, 1.0: seismic shears x R / 2.
-    double ShearBaseFactor = 0.01, FrictionFactor = 0.5, WallShearFactorOption = 0;      // 0 switches the up-down bar check off
+    double ShearBaseFactor = 0.01, FrictionFactor = 0.5, WallShearFactorOption = 0;
 };
 
 extern ColumnRunOptions ColumnRun;

@@ -32,6 +32,7 @@
 #include "virmon/design/foundation_design.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/design/wall_checks_services.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 
@@ -74,6 +75,8 @@ void EconomyQuestion() {
     if (gui::MsgBox(text, gui::vbYesNo, common::LangText("UYARI", "WARNING:")) == gui::vbYes) {
         ColumnEdgeRatio() = 0.002;
         ResultFileStamp();
+        // The column and wall design take the lowered ratio from here on.
+        LoadColumnDesignValues();
     }
 }
 

@@ -11,11 +11,12 @@
 
 namespace virmon {
 
-// Panel options that neither the option nor the project file place; named
-// settings with their defaults.
+// Panel options that neither the option nor the project file place: the
+// named settings, taken by the start-up (defaults until then).
 struct PanelRunOptions {
     std::int32_t WallShearOptionBits = 0;  // value 2: half the wall's seismic shear bounds the design shear
     double FeaWallOption = 0;              // exactly 1: walls analysed with a finite-element mesh
+    double SlabClearCover = 2;             // cm, slab strips of the section design
 };
 
 extern PanelRunOptions PanelRun;

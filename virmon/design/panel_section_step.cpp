@@ -8,7 +8,9 @@
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/panel_section.h"
 #include "virmon/design/column_run_services.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/panel_run.h"
 
 namespace virmon {
 
@@ -43,6 +45,11 @@ void PanelSectionDesign(std::int32_t kind, double width, double thickness, doubl
     o.WallEndZoneFactorD = v.EndZoneLengthFactor;
     o.WallEndZoneCriticalFactorB = v.CriticalZoneThicknessFactor;
     o.WallEndZoneCriticalFactorD = v.CriticalZoneLengthFactor;
+    const engineering::BarLayoutOptions& bars = ColumnRun.Bars;
+    o.ColumnMinRatioHalving = bars.ColumnMinRatioHalving;
+    o.ConcreteTensionRuleOption = bars.ConcreteTensionRuleOption;
+    o.OwnMaterialMinSteelRatio = bars.OwnMaterialMinSteelRatio;
+    o.SlabClearCover = PanelRun.SlabClearCover;
     strength = work = As = 0;
     if (width <= 0 || thickness <= 0) return;
     const engineering::PanelSectionResult r =

@@ -176,7 +176,9 @@ void MacroMenuChoice(ZovMain& w, int row) {
             break;
         case 12:
             // The ratio the row shows, for the design run.
-            MemberBars.Options.WebSteelRatio = WebRatioOfRow();
+            // Option 13.6, the least web ratio of the walls, saved with the options.
+            model::Options.Value[13][6] = WebRatioOfRow();
+            MemberBars.Options.WebSteelRatio = model::Options.Value[13][6];
             DesignRuns.RedesignMask = 4;
             DesignBuilding(0);
             MainEvents.WebRatioState = 2;

@@ -13,6 +13,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/startup/project_values.h"
 
 using namespace model;
 
@@ -63,6 +64,8 @@ void DuctilityPanelClick(ZovMain& w, int panel) {
                                            ? common::LangText("YUKSEK SUNEK YAPI", "HIGH DUCTILITY CLASS")
                                            : common::LangText("NORMAL SUNEK YAPI", "MEDIUM DUCTILITY CLASS"));
     const auto after = static_cast<int32_t>(rt::RoundEven(Model.HighDuctility));
+    // The column and wall design take the ductility class from here on.
+    if (after != before) LoadColumnDesignValues();
     if (after != before && Model.BeamCount > 0 && rt::Files.IsOpen(BeamRebarFileNo)) {
         BeamRebarRecord r;
         rt::Get(BeamRebarFileNo, 1, r);

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "virmon/design/member_bars.h"
 
 namespace virmon {
 
@@ -17,6 +20,8 @@ float OptionOr(int group, int item, float fallback) {
     return v != 0 ? static_cast<float>(v) : fallback;
 }
 
+float Named(const char* name) { return static_cast<float>(model::NamedSettingValue(name)); }
+
 }  // namespace
 
 void LoadColumnEditorOptions(ColumnEditorOptions& o) {
@@ -25,7 +30,6 @@ void LoadColumnEditorOptions(ColumnEditorOptions& o) {
     o.MinColumnRatio = OptionOr(12, 3, o.MinColumnRatio);
     o.MaxColumnRatio = OptionOr(12, 4, o.MaxColumnRatio);
     o.TieSpacingFactor = OptionOr(12, 8, o.TieSpacingFactor);
-    o.WallAspectLimit = OptionOr(12, 11, o.WallAspectLimit);
     o.EndZoneRatioCritical = OptionOr(13, 4, o.EndZoneRatioCritical);
     o.EndZoneRatio = OptionOr(13, 5, o.EndZoneRatio);
     o.MinWebRatio = OptionOr(13, 6, o.MinWebRatio);
@@ -35,6 +39,21 @@ void LoadColumnEditorOptions(ColumnEditorOptions& o) {
     o.EndZoneThicknessFactorAbove = OptionOr(13, 10, o.EndZoneThicknessFactorAbove);
     o.EndZoneLengthFactorAbove = OptionOr(13, 11, o.EndZoneLengthFactorAbove);
     o.WallEndZoneOption = model::Settings.PolyBasOps;
+    o.MinEndZoneDiameter = OptionOr(12, 14, o.MinEndZoneDiameter);
+    // The wall limit and the mesh option the design run takes.
+    o.WallAspectLimit = static_cast<float>(MemberBars.Options.WallAspectLimit);
+    o.WallMeshOption = static_cast<float>(MemberBars.Options.WallMeshOption);
+    o.HighDuctility = model::Model.HighDuctility;
+    o.SteelRatio = static_cast<float>(MeshStrengthRatio());
+    o.WallEdgeCountOption = static_cast<std::int32_t>(Named("EditorWallEdgeCountOption"));
+    o.DiameterFactor = Named("EditorDiameterFactor");
+    o.MidSpacingDefaultMax = Named("EditorMidSpacingDefaultMax");
+    o.DenseSpacingDefaultMax = Named("EditorDenseSpacingDefaultMax");
+    o.MidBminDivisor = Named("EditorMidBminDivisor");
+    o.DenseBminDivisor = Named("EditorDenseBminDivisor");
+    o.WallSpacingMax = Named("EditorWallSpacingMax");
+    o.TieRuleMinDimension = Named("EditorTieRuleMinDimension");
+    o.FixedCoverFlag = static_cast<std::int32_t>(Named("EditorFixedCoverFlag"));
     const float clear = model::Options.MinClearSpacing();
     if (clear > 0) o.MinClearSpacing = clear / 10;  // mm in the options file
 }

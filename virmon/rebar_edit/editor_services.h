@@ -44,7 +44,7 @@ void RefreshMemberChecks();
 // The value of the check flags that marks an insufficient joint.
 inline constexpr std::int16_t JointResultBit = 2;
 
-// Options of the rerun (joint check on, shear check on).
+// Options of the rerun: the named setting, taken by the start-up.
 struct MemberCheckOptions {
     std::int32_t JointCheckOption = 1;
 };

@@ -51,6 +51,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view3d_window.h"
+#include "virmon/startup/project_values.h"
 
 using common::LangText;
 
@@ -623,6 +624,9 @@ void donsec::Confirm() {
     } catch (const rt::VbError& e) {
         gui::MsgBox(e.description, gui::vbCritical, LangText("DONATI SECIMI", "REBAR SELECTION"));
     }
+    // The column run takes the saved choices and the bar table's least
+    // column bar (option 12.9) from here on.
+    LoadColumnDesignValues();
     Hide();
     if (mask > 0) {
         DesignRuns.RedesignMask = mask;

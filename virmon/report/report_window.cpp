@@ -29,6 +29,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/viewer_helper_services.h"
+#include "virmon/startup/project_values.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/infill/infill_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -750,8 +751,8 @@ void ReportWindow::ConfirmFireCodeCover() {
     double slab = engineering::SectionDesign.SlabCover;
     ConfirmFireCodeCovers(column, slab);
     model::Options.Value[12][1] = column;
-    // The column design takes its cover from the design options.
-    MemberBars.Options.BarCover = std::max(MemberBars.Options.BarCover, column);
+    // The column and wall design take the raised cover of option 12.1.
+    LoadColumnDesignValues();
     engineering::SectionDesign.SlabCover = slab;
     ResultFileStamp();
     Command[10].SetVisible(false);

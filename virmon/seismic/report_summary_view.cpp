@@ -384,6 +384,8 @@ void ShowReportSummary(ReportWindow& w, const std::vector<std::string>& lines) {
             }
         }
     }
+    // Option 13.6, the least web ratio of the walls, saved with the options.
+    model::Options.Value[13][6] = web.WallWebRatio;
     MemberBars.Options.WebSteelRatio = web.WallWebRatio;
     MainEvents.WebRatioState = static_cast<uint8_t>(web.State);
     if (web.WallWebRatio != before) ResultFileStamp();

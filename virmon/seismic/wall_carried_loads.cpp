@@ -163,6 +163,7 @@ void ReportWallCarriedLoads(ReportLines& out, const SeismicReportInputs& in) {
                                                LangText("Perde pursantaj kontrolu", "ShearWall persentage check"));
                 if (answer == gui::vbOK) {
                     inForce = ratio;
+                    model::Options.Value[13][6] = ratio;  // option 13.6, saved with the options
                     // The re-design with the reduced ratio runs after the report.
                     run.RedesignMask = 4;
                     MainEvents.WebRatioState = 2;

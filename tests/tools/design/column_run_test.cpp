@@ -28,6 +28,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/report/report_window.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon::test {
 
@@ -57,6 +58,8 @@ TEST_P(ColumnRunTest, ColumnRecordsMatchTheirGoldenDumps) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     common::Materials.SeismicCodeIndex = GetParam().seismicCode;
+    // The column design takes the code's rules as the start-up loads them.
+    LoadColumnDesignValues();
     DesignRuns.RedesignMask = 4;
     DesignBuilding(0);
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;

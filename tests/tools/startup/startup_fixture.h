@@ -13,6 +13,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "virmon/building/building_services.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/checks_services.h"
@@ -50,8 +51,15 @@ protected:
         data = dir.File("data");
         const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
         ASSERT_TRUE(p.ok) << p.message;
-        const demo::DemoResult r = demo::WriteDemoProject(data, Spec(), "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        const demo::BuildingSpec spec = Spec();
+        const demo::DemoResult r = demo::WriteDemoProject(data, spec, "DEMO.ZO4", program + "/ZOVCARD.OPS");
         ASSERT_TRUE(r.ok) << r.message;
+        // The demo's walls carry its seismic loads: with the full web ratio
+        // in force every first view would offer the reduced one. The
+        // start-ups here begin with it taken (option 13.6), so they ask
+        // nothing, unless the test sets the ratio itself.
+        if (spec.optionValues.find("13.6=") == std::string::npos)
+            demo::ReplaceOptionValues(r.basePath + ".OPS", {{13, 6, "0.0015"}});
         ResetStates();
         Startup.ExeFolder = program;
     }
@@ -80,11 +88,7 @@ protected:
         FeaViews = FeaViewStateValues{};
         RebarOptions = RebarOptionsState{};
         Capacity = CapacityState{};
-        // The demo's walls carry its seismic loads: with the full web ratio
-        // in force every first view would offer the reduced one. The
-        // start-ups here begin with it taken, so they ask nothing.
         MemberBars = MemberBarsState{};
-        MemberBars.Options.WebSteelRatio = 0.0015;
         ToolWindows = ToolWindowState{};
         SlabLinks = SlabLinkState{};
         common::Language = common::LanguageState{};

@@ -1,0 +1,198 @@
+// The project's values of the column and wall design, one row a value: each
+// row starts the viewer on a demo whose options or project set the value to
+// something else than the program card's (or the in-class default), shows
+// that the start-up loaded it where the column and wall design read it, and
+// that the design run then wrote other column or panel records than on the
+// default demo.
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "common/helpers/materials_state.h"
+#include "model/settings/code_table.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/settings.h"
+#include "golden_dump.h"
+#include "record_dumps.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/rebar_edit/column_apply.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/column_editor.h"
+#include "virmon/startup/project_values.h"
+#include "virmon/toolwindows/tool2c_window.h"
+
+namespace virmon::test {
+namespace {
+
+using R = model::VerticalRebarRecord;
+
+// The wall panels' records, field by field.
+std::string DumpPanels() {
+    std::ostringstream out;
+    if (!rt::Files.IsOpen(PanelRebarFileNo)) return out.str();
+    const long long n = rt::LOF(PanelRebarFileNo) / 300;
+    R r;
+    for (int i = 1; i <= n; ++i) {
+        rt::Get(PanelRebarFileNo, i, r);
+        out << ColumnRecordLine(i, r) << '\n';
+    }
+    return out.str();
+}
+
+struct ValueRow {
+    const char* name;
+    double zone;               // the project's A0 (below 0: the demo's)
+    const char* options;       // option values of the project, "L.k=value ..."; "high": the high ductility class
+    const char* settings;      // a settings-store value "key=value" of section VIRMON, or ""
+    std::function<double()> loaded;  // where the design reads the value
+    double expected;           // what the start-up must have put there
+    // The column or panel records differ from the default demo's (the demo's
+    // columns carry the least steel and its panels no end zones, so a cover,
+    // an end-zone value or an orthogonal share there leaves them as they are).
+    bool changesRecords;
+};
+
+void PrintTo(const ValueRow& row, std::ostream* os) { *os << row.name; }
+
+// The records the column run (with the panels) writes on the started project.
+std::string DesignedRecords() {
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    return DumpColumns() + DumpPanels();
+}
+
+class ColumnDesignValueTest : public StartupFixture, public ::testing::WithParamInterface<ValueRow> {
+protected:
+    void SetUp() override {
+        // A settings-store value is in place before the start-up reads the store.
+        const std::string s = GetParam().settings;
+        if (!s.empty()) {
+            const std::string d = dir.File("settings");
+            setenv("ZOV_SETTINGS_DIR", d.c_str(), 1);
+            const auto eq = s.find('=');
+            rt::SaveSetting(model::SettingsApp, "VIRMON", s.substr(0, eq), s.substr(eq + 1));
+        }
+        StartupFixture::SetUp();
+    }
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.zoneCoefficient = GetParam().zone;
+        const std::string o = GetParam().options;
+        if (o == "high") s.highDuctility = true;
+        else s.optionValues = o;
+        return s;
+    }
+    // The records of the default demo, designed once in a folder of their own.
+    std::string DefaultRecords() {
+        static std::string cached;
+        if (!cached.empty()) return cached;
+        window.reset();
+        CloseViewerRun();
+        const std::string p = dir.File("default_program"), d = dir.File("default_data");
+        const demo::DemoResult w = demo::WriteProgramFolder(p, d, demo::DefaultDataSource());
+        EXPECT_TRUE(w.ok) << w.message;
+        const demo::DemoResult r = demo::WriteDemoProject(d, demo::BuildingSpec{}, "DEMO.ZO4", p + "/ZOVCARD.OPS");
+        EXPECT_TRUE(r.ok) << r.message;
+        demo::ReplaceOptionValues(r.basePath + ".OPS", {{13, 6, "0.0015"}});  // as the fixture's
+        ResetStates();
+        Startup.ExeFolder = p;
+        EXPECT_EQ(Start("0"), StartOutcome::Started);
+        cached = DesignedRecords();
+        return cached;
+    }
+};
+
+TEST_P(ColumnDesignValueTest, TheStartUpLoadsItAndTheDesignRunTakesIt) {
+    const ValueRow& row = GetParam();
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    EXPECT_NEAR(row.loaded(), row.expected, 1e-6) << row.name;
+    const std::string records = DesignedRecords();
+    ASSERT_FALSE(records.empty());
+    if (row.changesRecords) {
+        EXPECT_TRUE(records != DefaultRecords()) << row.name << ": the run wrote the default demo's records";
+    }
+}
+
+const MemberBarsState& Bars() { return MemberBars; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ColumnDesignValueTest,
+    ::testing::Values(
+        // The project's A0: the run's seismic checks and the tie rules.
+        ValueRow{"ZoneA0", 0.3, "", "", [] { return DesignSettings.GroundAccelerationCoefficient; }, 0.3, true},
+        ValueRow{"NoEarthquake", 0, "", "", [] { return ColumnRun.Ties.SeismicZoneValue; }, 0, true},
+        // Option line 12.
+        ValueRow{"Cover", -1, "12.1=4", "", [] { return Bars().Options.BarCover; }, 4, false},
+        ValueRow{"TensionSideRatio", -1, "12.2=0.003", "", [] { return Bars().Options.ColumnEdgeRatio; }, 0.003, true},
+        ValueRow{"GrossRatio", -1, "12.3=0.015", "", [] { return Bars().Options.TotalMinSteelRatio; }, 0.015, true},
+        ValueRow{"MaxRatio", -1, "12.4=0.005", "", [] { return Bars().Options.ColumnMaxSteelRatio; }, 0.005, true},
+        ValueRow{"MiddleTieSpacing", -1, "12.6=12", "", [] { return ColumnRun.Ties.MaxTieSpacing; }, 12, true},
+        ValueRow{"LegSpacingFactor", -1, "12.8=12", "", [] { return ColumnRun.Ties.TieLegSpacingFactor; }, 12, true},
+        ValueRow{"MinBar", -1, "12.9=18", "", [] { return ColumnRun.Ties.MinBarDiameter; }, 18, true},
+        ValueRow{"MinTie", -1, "12.10=10", "", [] { return ColumnRun.Ties.MinTieDiameter; }, 10, true},
+        // Option line 13: the walls.
+        ValueRow{"WallEndRatioCritical", -1, "13.4=0.003", "", [] { return Bars().Options.CriticalZoneSteelRatio; },
+                 0.003, false},
+        ValueRow{"WallEndRatio", -1, "13.5=0.003", "", [] { return Bars().Options.EndZoneSteelRatio; }, 0.003, true},
+        ValueRow{"WallWebRatio", -1, "13.6=0.001", "", [] { return Bars().Options.WebSteelRatio; }, 0.001, true},
+        ValueRow{"WallEndZoneLength", -1, "13.7=60", "", [] { return Bars().Options.EndZoneMinLength; }, 60, false},
+        // Option 25.7: the 30 % orthogonal seismic effects.
+        ValueRow{"OrthogonalEffects", -1, "25.7=130", "", [] { return ColumnRun.Seismic.OrthogonalEffectMask; }, 130,
+                 false},
+        // The settings store's tie options the tie options dialog saves.
+        ValueRow{"CrossTieRule", -1, "", "Kol2EtrOps=0", [] { return ColumnRun.CrossTies.Option; }, 0, true},
+        ValueRow{"ConfinedSpacing10", -1, "", "KolSarEtrAra10=6", [] { return ColumnRun.Ties.ConfinedSpacing10; }, 6,
+                 false},
+        ValueRow{"UpDownCheck", -1, "", "UstKolAltAs=0", [] { return double(ColumnRun.UpDownCheckOption); }, 0,
+                 false},
+        // The ductility class of the project.
+        ValueRow{"HighDuctility", -1, "high", "", [] { return ColumnRun.Ties.HighDuctility; }, 1, false},
+        // The design-code file's load combinations (the program folder's
+        // "ZOV4.COD": eight combinations, the least dead-load factor 0.9).
+        ValueRow{"EnvelopeCombinations", -1, "", "", [] { return double(ColumnRun.Envelope.Combinations.size()); }, 8,
+                 false},
+        ValueRow{"SeismicPairDeadFactor", -1, "", "", [] { return ColumnRun.Seismic.DeadFactor; }, 0.9, false},
+        ValueRow{"SheetCombinations", -1, "", "", [] { return double(ColumnFactors.UserCombinationCount); }, 8, false},
+        ValueRow{"ShearCheckOption", -1, "8.8=1", "", [] { return double(DesignSettings.ShearCheckOption); }, 1,
+                 false},
+        ValueRow{"ColumnOnBeamFactor", -1, "2.5=1.2", "", [] { return ColumnRun.DuctilityMomentFactor; }, 1.2,
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The default demo designed by the run with the program card's column rules:
+// the column editor weighs each column's bars by the same options, so the
+// designed main and web bars of every first-storey column pass its checks.
+TEST_F(StartupFixture, TheDesignedColumnsOfTheDefaultDemoPassTheEditorsBarChecks) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    ASSERT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    int checked = 0;
+    for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) {
+        if (Model.ColumnTable[k].Number / Model.ColumnDivisor != 1) continue;
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+        const ApplyOutcome o = ColumnApplyChecks(ColumnEditor, false, 0);
+        EXPECT_EQ(o.Result & 3, 0) << "column " << k << ": main " << ColumnEditor.EditMainRequired << " / "
+                                   << ColumnEditor.EditMainProvided << ", web " << ColumnEditor.EditWebRequired
+                                   << " / " << ColumnEditor.EditWebProvided;
+        ++checked;
+    }
+    CloseTool2C();
+    EXPECT_GT(checked, 3);
+}
+
+}  // namespace
+}  // namespace virmon::test
