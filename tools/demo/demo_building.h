@@ -213,6 +213,11 @@ struct BuildingSpec {
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).
     bool newMembers = false;
+    // Project values of the printed chapters set away from their defaults:
+    // options, the project's own load combinations and code name, the
+    // vertical seismic and P-delta settings, the masonry materials
+    // (tools/demo/demo_print_values.cpp).
+    bool printValues = false;
 };
 
 // Limits of the project tables the generated project must fit.

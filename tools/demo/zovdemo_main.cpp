@@ -74,6 +74,8 @@
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
+// --print-values sets project values of the printed chapters away from
+// their defaults (options, the project's load combinations, masonry materials).
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +100,7 @@ int Usage() {
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
-                 "       [--new-members]\n");
+                 "       [--new-members] [--print-values]\n");
     return 2;
 }
 
@@ -199,6 +201,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--new-members") {
             spec.newMembers = true;
+            continue;
+        }
+        if (a == "--print-values") {
+            spec.printValues = true;
             continue;
         }
         if (a == "--variety") {
