@@ -54,8 +54,8 @@ void LoadGeneralChapterValues() {
     MaterialTableInputs& t = MaterialInputs;
     t.ShearModulusRatio = static_cast<float>(Option(7, 3));
     t.ConcreteDensity = static_cast<float>(ConcreteDensity());
-    t.PlateConcreteClass = Named("PlateConcreteClass");
-    t.PlateSteelClass = Named("PlateSteelClass");
+    t.PlateConcreteClass = Named("SlabPanelConcreteClass");
+    t.PlateSteelClass = Named("SlabPanelSteelClass");
     // The line of the project's bar table after its diameters.
     const model::BarLibraryState& bars = model::BarLibraries;
     t.SlabTwoSteel = static_cast<int>(std::lround(bars.MeshUseFloors));
@@ -156,7 +156,7 @@ void LoadSeismicChapterValues() {
     r.DriftLimitOption = WholeNamed("HigherDriftLimit");
     r.Tdy75StructureFactor = static_cast<float>(Named("Tdy75StructureFactor"));
     r.BlockROption = WholeNamed("BlockROption");
-    r.HeightSquaredFlag = static_cast<float>(Named("HeightSquaredForces"));
+    r.HeightSquaredFlag = static_cast<float>(Named("SquaredHeightForces"));
     r.TopForceHeightLimit = static_cast<float>(Named("TopForceHeightLimit"));
     r.CqcDampingRatio = Named("CqcDampingRatio");
     r.DuctilityCoefficient = static_cast<float>(Named("DuctilityCoefficient"));
@@ -174,8 +174,8 @@ void LoadSeismicChapterValues() {
     r.VerticalAnalysisSetting = m.Setting10_9;
     r.A4CorrectionOption = WholeOption(25, 7);
     r.A4CorrectionFound = bc.SkewFlag;
-    r.ExcludeBeamMomentsOption = WholeNamed("ExcludeBeamMomentsOption");
-    r.KeepBaseLevelOption = WholeNamed("KeepBaseLevelOption");
+    r.ExcludeBeamMomentsOption = WholeNamed("WallMomentBeamsOmitted");
+    r.KeepBaseLevelOption = WholeNamed("SingleBaseOption");
     r.WallSystemFlag = static_cast<float>(Named("WallSystemFlag"));
     r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
     r.FeaOption = m.Setting10_4 > 0 ? 1 : 0;
@@ -188,14 +188,14 @@ void LoadSeismicChapterValues() {
     c.IsolationStorey = m.FlaggedColumnCount > 0 ? m.FlaggedColumnStorey : 0;
     c.IsolatorColumnCount = m.FlaggedColumnCount;
     c.StructureSystemClass = m.Setting10_7;
-    c.ReinforcedMasonryFlag = WholeNamed("ReinforcedMasonryFlag");
+    c.ReinforcedMasonryFlag = WholeNamed("ConfinedMasonry");
     c.WallDirectionFlags = bc.WallDirections;
     c.TimeHistoryStep = Named("TimeHistoryStep");
     c.NewmarkGamma = Named("NewmarkGamma");
     c.NewmarkBeta = Named("NewmarkBeta");
     c.HhtAlpha = Named("HhtAlpha");
     c.JointGapFactor = static_cast<float>(Named("SeismicJointGapFactor"));
-    c.TransitionPeriodTL = Named("SpectrumCornerTL");
+    c.TransitionPeriodTL = Named("SpectrumLongPeriodTL");
     c.SpectrumDampingRatio = Named("EurocodeDampingRatio");
 
     seismic::PushoverChapterInputs& p = seismic::PushoverInputs;

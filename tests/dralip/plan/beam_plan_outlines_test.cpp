@@ -76,28 +76,34 @@ namespace {
 
 double Distance(const BeamDerived& d, int a, int b) { return std::hypot(d.OutlineX[a] - d.OutlineX[b], d.OutlineY[a] - d.OutlineY[b]); }
 
-// The record's own corners (the node centres, inside the columns) are trimmed
-// to the printed column outlines like the corners of the axis crossings.
+// The record's own corners (on the node lines, inside the columns; the
+// faces 15 and 14 cm from the axis) are trimmed to the printed column
+// outlines like the corners of the axis crossings.
 TEST_F(BeamPlanOutlinesTest, StoredCornersAreTrimmedToTheColumnsToo) {
-    BuildBeamOutlines();
-    const float crossingStart = PreparedMembers.Beams[1].OutlineX[2];
-    const float crossingEnd = PreparedMembers.Beams[1].OutlineX[3];
     BeamRecord r;
     rt::Get(BeamFileNo, 1, r);
     r.Set(BeamRecord::OutlineStoredX1, 0.0f), r.Set(BeamRecord::OutlineStoredY1, 0.15f);
-    r.Set(BeamRecord::OutlineStoredX2, 0.0f), r.Set(BeamRecord::OutlineStoredY2, -0.15f);
+    r.Set(BeamRecord::OutlineStoredX2, 0.0f), r.Set(BeamRecord::OutlineStoredY2, -0.14f);
     r.Set(BeamRecord::OutlineStoredX3, 5.0f), r.Set(BeamRecord::OutlineStoredY3, 0.15f);
-    r.Set(BeamRecord::OutlineStoredX4, 5.0f), r.Set(BeamRecord::OutlineStoredY4, -0.15f);
+    r.Set(BeamRecord::OutlineStoredX4, 5.0f), r.Set(BeamRecord::OutlineStoredY4, -0.14f);
+    ASSERT_TRUE(r.HasStoredOutline());
     Put(1, r);
     BuildBeamOutlines();
+    ASSERT_TRUE(PrepWork.UseStoredOutlines);
     const BeamDerived& d = PreparedMembers.Beams[1];
-    EXPECT_NEAR(d.OutlineX[2], crossingStart, 2e-3);
-    EXPECT_NEAR(d.OutlineX[7], crossingStart, 2e-3);
-    EXPECT_NEAR(d.OutlineX[3], crossingEnd, 2e-3);
-    EXPECT_NEAR(d.OutlineX[6], crossingEnd, 2e-3);
+    // The 40 cm circles end the faces about 13 cm from the nodes.
+    for (const int k : {2, 7}) {
+        EXPECT_GT(d.OutlineX[k], 0.12f) << k;
+        EXPECT_LT(d.OutlineX[k], 0.15f) << k;
+    }
+    for (const int k : {3, 6}) {
+        EXPECT_GT(d.OutlineX[k], 4.85f) << k;
+        EXPECT_LT(d.OutlineX[k], 4.88f) << k;
+    }
     // The viewer keeps the stored corners as they are.
     PrepareBeamOutlines();
     EXPECT_FLOAT_EQ(PreparedMembers.Beams[1].OutlineX[2], 0);
+    EXPECT_FLOAT_EQ(PreparedMembers.Beams[1].OutlineX[3], 5);
 }
 
 // A skewed start (30 degrees) and a square end: each corner takes the angle

@@ -19,8 +19,10 @@
 #include "dralip/chapters/combined/slab_crack_width.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/detailing_options.h"
+#include "dralip/chapters/general/general_building_data.h"
 #include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
+#include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/engine/headless_job.h"
@@ -62,12 +64,12 @@ const std::vector<LoadedValue>& LoadedValues() {
         {"seismic chapters: structure system class", [] { return ChapterInputs.StructureSystemClass; }, 5, 1},
         // Options 12 and 13 of the column section layout.
         {"column sections: wall ratio D", [] { return ColumnSectionSettings.WallAspectRatio; }, 4, 5},
-        {"column sections: least end-zone length", [] { return ColumnSectionSettings.EndZoneMinLength; }, 35, 1},
-        {"column sections: end-zone factor of B within Hcr", [] { return ColumnSectionSettings.EndZoneCritFactorT; }, 2.5, 1},
-        {"column sections: end-zone factor of D within Hcr", [] { return ColumnSectionSettings.EndZoneCritFactorL; }, 0.25, 1},
+        {"column sections: least end-zone length", [] { return ColumnSectionSettings.EndZoneMinLength; }, 35, 20},
+        {"column sections: end-zone factor of B within Hcr", [] { return ColumnSectionSettings.EndZoneCritFactorT; }, 2.5, 2},
+        {"column sections: end-zone factor of D within Hcr", [] { return ColumnSectionSettings.EndZoneCritFactorL; }, 0.25, 0.2},
         {"column sections: end-zone factor of B", [] { return ColumnSectionSettings.EndZoneFactorT; }, 1.5, 1},
-        {"column sections: end-zone factor of D", [] { return ColumnSectionSettings.EndZoneFactorL; }, 0.15, 1},
-        {"column sections: least gross ratio", [] { return ColumnSectionSettings.MinColumnRatio; }, 0.012, 1},
+        {"column sections: end-zone factor of D", [] { return ColumnSectionSettings.EndZoneFactorL; }, 0.15, 0.1},
+        {"column sections: least gross ratio", [] { return ColumnSectionSettings.MinColumnRatio; }, 0.012, 0.01},
         {"column sections: least bar", [] { return ColumnSectionSettings.MinColumnBarDiameter; }, 16, 14},
         {"column sections: custom steel strength", [] { return ColumnSectionSettings.CustomSteelStrength; }, 4500, 0},
         {"column sections: custom steel modulus", [] { return ColumnSectionSettings.CustomSteelModulus; }, 2100000, 0},
@@ -114,6 +116,45 @@ TEST_F(PrintValuesTest, EveryValueOfTheVariantReachesTheChapters) { EXPECT_EQ(Mi
 TEST_F(PlainValuesTest, TheDefaultDemoKeepsItsOwnValues) {
     EXPECT_EQ(Mismatches(false), "");
     for (const LoadedValue& v : LoadedValues()) EXPECT_NE(v.variant, v.plain) << v.name << ": the variant must set it away from the default";
+}
+
+// The general chapters as the headless print writes them, in English.
+std::string GeneralChapters(const testing_support::TempFolder& dir) {
+    RegisterGeneralChapters();
+    seismic::RegisterSeismicChapters();
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("GENERAL.PRN");
+    std::string message;
+    EXPECT_TRUE(RunHeadlessJob(path, 0, message)) << message;
+    return testing_support::ReadFile(path);
+}
+
+// Lines of the general chapters that show a loaded value: the variant's
+// text, and the default demo's.
+struct PrintedValue {
+    const char* what;
+    const char* variant;
+    const char* plain;
+};
+const PrintedValue PrintedValues[] = {
+    {"the project's combination code", "CODE:PROJECT CODE 2026", "CODE:TS500 / TDY2007"},
+    {"the project's first combination", "\xA1   1.35  \xA1   1.50  \xA1", "\xA1   1.40  \xA1   1.60  \xA1"},
+    {"the wall ratio of the detailing options", "D >= 4", "D >= 5"},
+    {"the basement Rb of the equivalent analysis", "Seismic analysis behavior factor          Rb  : 2.5", "Seismic analysis behavior factor          Rb  : 1.5"},
+    {"the basement Rb of the modal analysis", "Modal analysis behavior factor            Rb  : 3.0", "Modal analysis behavior factor            Rb  :"},
+};
+
+TEST_F(PrintValuesTest, TheGeneralChaptersPrintTheVariantsValues) {
+    const std::string text = GeneralChapters(dir);
+    for (const PrintedValue& v : PrintedValues) EXPECT_NE(text.find(v.variant), std::string::npos) << v.what;
+}
+
+TEST_F(PlainValuesTest, TheGeneralChaptersPrintTheDefaultDemosValues) {
+    const std::string text = GeneralChapters(dir);
+    for (const PrintedValue& v : PrintedValues) {
+        EXPECT_NE(text.find(v.plain), std::string::npos) << v.what;
+        EXPECT_EQ(text.find(v.variant), std::string::npos) << v.what;
+    }
 }
 
 }  // namespace
