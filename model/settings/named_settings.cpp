@@ -82,7 +82,7 @@ constexpr NamedSetting Rows[] = {
     {"SlabMinTensionTwoWay", 0.0015, "the detailing options chapter, slab group: least tension ratio of two-way slabs"},
     {"SlabMinTensionOneWay", 0.002, "the detailing options chapter, slab group: least tension ratio of one-way slabs"},
     {"RibStirrupSpacing", 20, "the detailing options chapter, slab group: rib stirrup spacing code (cm, first decimal the divisor of d); also the rib shear"},
-    {"TopBarExtension", 0, "the detailing options chapter, column and wall group: top bar extension code"},
+    {"TopBarExtension", 0, "the detailing options chapter, slab group: top bar extension code Lk (bar diameters and the divisor of Ln)"},
     {"FoundationMinTension", 0.002, "the detailing options chapter, foundation group: least tension ratio under TS500-1984"},
     {"SlabSpacingFactor", 1.5, "the detailing options chapter, slab group: factor of d of the largest bar spacing"},
     {"UnitMeshWidth", 0, "analysis options of the general building data: finite-element unit mesh width, m"},
