@@ -107,7 +107,8 @@ bool OpenDialogJobOutput(gui::Form& dialog, int modeAfter) {
         const int answer = Engine.FileChoiceAnswer;
         Engine.FileChoiceAnswer = modeAfter;
         if (answer == unanswered) return false;
-        if (answer == 1) ReplaceOutputFile();
+        // Replacing the file keeps the job's page count and chapter index.
+        if (answer == 1) BeginNewOutputFile(path);
         else AppendToOutputFile();
         return true;
     } catch (const PrintJobStop& stop) {

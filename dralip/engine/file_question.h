@@ -29,7 +29,8 @@ void AskFileChoice(gui::Form& dialog);
 
 // The output file of a job that a dialog of its own prints (text or graphic
 // page file): an existing, non-empty file is replaced or added to as the
-// question, owned by `dialog`, answers; a missing one is begun. The answer
+// question, owned by `dialog`, answers (a replaced file keeps the page
+// count and the chapter index of the job); a missing one is begun. The answer
 // mode becomes `modeAfter` once answered. False when the question was
 // closed without an answer or the file could not be opened (the message
 // has gone to JobMessage): no job then.

@@ -1,5 +1,7 @@
 #include "dralip/engine/headless_job.h"
 
+#include <string>
+
 #include "common/helpers/lang_text.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/graphic_pages.h"
@@ -8,10 +10,23 @@
 #include "dralip/engine/printer_status.h"
 #include "dralip/engine/selection_dialog.h"
 #include "platform/print/printer.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
 
 namespace dralip {
+
+namespace {
+
+// True when the job left no output: no file, an empty one, or a graphic page
+// file that holds only its end record.
+bool NothingWritten(const std::string& path, int mode) {
+    if (!rt::FileExists(path) || rt::FileLen(path) == 0) return true;
+    constexpr long EndRecordLength = 7;  // "0,0,0" CR LF
+    return mode == OutputGraphicFile && rt::FileLen(path) <= EndRecordLength;
+}
+
+}  // namespace
 
 bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
     const long dot = rt::InStrRev(path, ".");
@@ -29,7 +44,11 @@ bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
         message = text;
         failed = true;
     };
-    if (mode == OutputPrinter) print::ProgramPrinter().UsePdfFile(path);
+    if (mode == OutputPrinter) {
+        // A file left by an earlier run must not pass for this job's output.
+        if (rt::FileExists(path)) rt::Kill(path);
+        print::ProgramPrinter().UsePdfFile(path);
+    }
     ShowPrinterStatus();
     Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
     Engine.PrinterFontName = "Courier ZOV";
@@ -59,6 +78,10 @@ bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
         }
     }
     JobMessage = nullptr;
+    if (!failed && NothingWritten(path, mode)) {
+        message = "ZOV_PRINT: the chapters of tab " + std::to_string(tab) + " print nothing for this project; no file was written: " + path;
+        failed = true;
+    }
     return !failed;
 }
 

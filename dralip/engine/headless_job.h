@@ -8,8 +8,8 @@
 
 namespace dralip {
 
-// Runs the job; false with `message` set when it could not be run or
-// stopped on a failure of its output.
+// Runs the job; false with `message` set when it could not be run, stopped
+// on a failure of its output, or printed nothing (no file written).
 bool RunHeadlessJob(const std::string& path, int tab, std::string& message);
 
 }  // namespace dralip

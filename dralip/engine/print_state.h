@@ -20,6 +20,9 @@ enum OutputModeValue : int { OutputPrinter = 0, OutputTextFile = 1, OutputGraphi
 // graphic page file.
 inline constexpr int OutputFileNumber = 33;
 inline constexpr int IndexFileNumber = 45;
+// The wall capacity file ".GKW" of an existing-building assessment (the
+// viewer's number 33 is the output file here).
+inline constexpr int CapacityWallFileNumber = 43;
 inline constexpr int HeadingFileNumber = 29;
 inline constexpr int ScratchReadFileNumber = 91;
 

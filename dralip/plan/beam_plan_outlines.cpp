@@ -40,6 +40,8 @@ void BuildBeamOutlines() {
     const model::BeamOutlineRules viewer = model::BeamOutlineStyle;
     model::BeamOutlineStyle.ColumnOutline = PrintedColumnOutline;
     model::BeamOutlineStyle.InsetMarkedDirectionEnds = false;
+    model::BeamOutlineStyle.TrimStoredCorners = true;
+    model::BeamOutlineStyle.SkewedCornersByOwnEnd = true;
     try {
         model::PrepareBeamOutlines();
     } catch (...) {

@@ -86,6 +86,8 @@ void OpenResultFiles() {
     OpenPanelFiles(base);
     OpenWallCriticalHeightFile(base);
     OpenExistingRebarMedFile(base);
+    // An existing-building assessment keeps its member capacity files open.
+    if (Model.OptionBit1 == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
     OpenColumnCapacityFile(base);
     OpenBucklingFile(base);
     OpenPileFile(base);

@@ -1,14 +1,208 @@
 #include "dralip/startup/project_values.h"
 
+#include <cmath>
+
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/combined/column_section_settings.h"
+#include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/slab_crack_width.h"
+#include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/material_table.h"
+#include "dralip/chapters/seismic/pushover_chapter.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
+#include "dralip/chapters/seismic/seismic_report.h"
+#include "dralip/engine/print_paths.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
 namespace dralip {
+
+namespace {
+
+double Option(int line, int k) { return model::Options.Value[line][k]; }
+int WholeOption(int line, int k) { return static_cast<int>(std::lround(Option(line, k))); }
+double Named(const char* name) { return model::NamedSettingValue(name); }
+int WholeNamed(const char* name) { return static_cast<int>(std::lround(Named(name))); }
+
+// The building status of the project's option bits: an existing building and
+// its retrofit (assessment) state, as the start-up decoded them.
+struct BuildingStatus {
+    int Existing = 0;
+    int Retrofit = 0;
+};
+BuildingStatus ProjectBuildingStatus() { return {AnalysisInputs.ExistingBuilding, AnalysisInputs.Retrofit}; }
+
+// The general building data chapters.
+void LoadGeneralChapterValues() {
+    const model::ProjectModel& m = model::Model;
+    AnalysisOptionInputs& a = AnalysisInputs;
+    a.VerticalSeismicOption = m.Setting10_9;
+    a.UnitMeshWidth = static_cast<float>(Named("UnitMeshWidth"));
+    a.SeismicBearingIncrease = Named("SeismicBearingIncrease");
+    a.BeamRigidityFactor = static_cast<float>(Named("GivenBeamRigidity"));
+    a.ColumnRigidityFactor = static_cast<float>(Named("GivenColumnRigidity"));
+    a.ExistingConcreteFactor = static_cast<float>(Named("ExistingConcreteFactor"));
+    a.ExistingSteelFactor = static_cast<float>(Named("ExistingSteelFactor"));
+    a.CombinationCodeName = model::CodeTables.CombinationCodeName;
+
+    MaterialTableInputs& t = MaterialInputs;
+    t.ShearModulusRatio = static_cast<float>(Option(7, 3));
+    t.ConcreteDensity = static_cast<float>(ConcreteDensity());
+    t.PlateConcreteClass = Named("SlabPanelConcreteClass");
+    t.PlateSteelClass = Named("SlabPanelSteelClass");
+    // The line of the project's bar table after its diameters.
+    const model::BarLibraryState& bars = model::BarLibraries;
+    t.SlabTwoSteel = static_cast<int>(std::lround(bars.MeshUseFloors));
+    t.FrameTwoSteel = static_cast<int>(std::lround(bars.MeshUseMembers));
+    t.SecondSteelClass = bars.BarFileValue3;
+    t.CustomSteel1 = static_cast<float>(Option(35, 3));
+    t.CustomSteel2 = static_cast<float>(Option(35, 4));
+    // The masonry materials: fdc and the unit kind of the axis data lines.
+    for (long k = 1; k <= 5; ++k) {
+        t.MasonryStress[k] = m.MasonryTable[k][4];
+        t.MasonryKind[k] = static_cast<int>(std::lround(m.MasonryTable[k][5]));
+    }
+}
+
+// The member chapters: columns, walls, foundations and the combined chapters.
+void LoadMemberChapterValues() {
+    const model::ProjectModel& m = model::Model;
+    const model::OptionsState& o = model::Options;
+    const BuildingStatus status = ProjectBuildingStatus();
+
+    column_wall::ColumnWallSettingValues& cw = column_wall::ColumnWallSettings;
+    cw.WallDesignMomentOption = WholeNamed("WallDesignMoment");
+    cw.DeadLoadFactor = model::CodeTables.DesignDeadFactor;
+    cw.LiveLoadFactor = model::CodeTables.DesignLiveFactor;
+    cw.LiveLoadReductionOptions = WholeOption(25, 1);
+    cw.SeismicZone = m.ZoneCoefficient > 0 ? 1 : 0;
+    cw.SeismicCombinationLiveFactor = WholeNamed("SeismicCombinationLiveFactor");
+    cw.PDeltaOption = m.AnalysisVariant == 1 ? 1 : 0;
+    cw.RetrofitEncasingOption = WholeNamed("RetrofitEncasingOption");
+    cw.OwnMaterialSectionFlag = WholeNamed("OwnMaterialSectionFlag");
+
+    combined::CombinedSettingValues& c = combined::CombinedSettings;
+    // An assessment of an existing building takes the four seismic cases in
+    // their signed directions.
+    c.SignedSeismicCases = status.Existing;
+    c.RequiredAreaOption = WholeNamed("RequiredAreaOption");
+    c.LiveLoadReductionCz = m.LiveLoadReduction;
+    c.ExistingBuildingMode = status.Existing;
+    c.OffsetOption = WholeNamed("BeamOffsetOption");
+    c.AxisLengthFlag = WholeNamed("BeamAxisLengthFlag");
+
+    combined::SlabCrackSettings.SlabClearCover = Named("SlabCover");
+
+    combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
+    s.WallAspectRatio = o.EffectiveD;
+    s.EndZoneMinLength = Option(13, 7);
+    s.EndZoneFactorT = Option(13, 10);
+    s.EndZoneFactorL = Option(13, 11);
+    s.EndZoneCritFactorT = Option(13, 8);
+    s.EndZoneCritFactorL = Option(13, 9);
+    s.MinBarGap = Named("ColumnSectionMinBarGap");
+    s.ForcedWallDirection = static_cast<std::int16_t>(WholeNamed("ForcedWallDirection"));
+    s.KeepWallDirection = static_cast<std::int16_t>(WholeNamed("KeepWallDirection"));
+    s.EndZoneTransitionFlags = WholeNamed("EndZoneTransitionFlags");
+    s.ProjectSwitchA = WholeNamed("ColumnSectionSwitchA");
+    s.ProjectOptionBit0 = status.Existing;
+    s.MinColumnRatio = Option(12, 3);
+    s.HalfMinRatioSwitch = WholeNamed("HalfMinRatioSwitch");
+    s.MinColumnBarDiameter = Option(12, 9);
+    s.RebarReductionMode = WholeNamed("RebarReductionMode");
+    s.ReductionKind = WholeNamed("RebarReductionKind");
+    s.ColumnRebarReduction = Named("ColumnRebarMissingPercent");
+    s.WallRebarReduction = Named("WallRebarMissingPercent");
+    s.MemberRebarReduction = Named("MemberRebarMissingPercent");
+    s.CustomSteelStrength = Option(35, 3);
+    s.CustomSteelModulus = Option(35, 4);
+
+    StartFlags.WallShearFlags[1] = WholeNamed("WallShearCheckFlag1");
+    StartFlags.WallShearFlags[2] = WholeNamed("WallShearCheckFlag2");
+}
+
+}  // namespace
 
 void LoadProjectValues() {
     LoadDesignChapterValues();
     LoadSeismicChapterValues();
 }
 
-void LoadDesignChapterValues() {}
+void LoadDesignChapterValues() {
+    LoadGeneralChapterValues();
+    LoadMemberChapterValues();
+}
 
-void LoadSeismicChapterValues() {}
+void LoadSeismicChapterValues() {
+    const model::ProjectModel& m = model::Model;
+    const model::BuildingClassState& bc = model::BuildingClass;
+    const BuildingStatus status = ProjectBuildingStatus();
+
+    seismic::SeismicReportInputs& r = seismic::ReportInputs;
+    // The building's flag word: bit value 1 an existing building, 2 its retrofit.
+    r.RetrofitStateFlags = (status.Existing != 0 ? 1 : 0) | (status.Retrofit != 0 ? 2 : 0);
+    // The cracked-section rigidities: bit value 4 of option 29.5, and the
+    // project's cracked-section flag of a P-delta analysis.
+    r.CrackedSectionAnalysis = (WholeOption(29, 5) & 4) != 0 ? 1 : 0;
+    r.CrackedPDeltaFlag = m.Setting9_8 != 0 ? 1 : 0;
+    r.ExistingMemberDataLoaded = rt::Files.IsOpen(model::ExistingRebarFileNo) ? 1.0 : 0.0;
+    r.WallEffectIndicator = model::ResultFiles.DesignFlagsWord;
+    r.DriftLimitOption = WholeNamed("HigherDriftLimit");
+    r.Tdy75StructureFactor = static_cast<float>(Named("Tdy75StructureFactor"));
+    r.BlockROption = WholeNamed("BlockROption");
+    r.HeightSquaredFlag = static_cast<float>(Named("SquaredHeightForces"));
+    r.TopForceHeightLimit = static_cast<float>(Named("TopForceHeightLimit"));
+    r.CqcDampingRatio = Named("CqcDampingRatio");
+    r.DuctilityCoefficient = static_cast<float>(Named("DuctilityCoefficient"));
+    r.StructureKindCode = WholeNamed("StructureKindCode");
+    // The packed basement behaviour factors of options 29.9 and 29.10.
+    r.RbEquivalent = static_cast<float>(model::Options.Option29_9Rest);
+    r.RbModal = static_cast<float>(model::Options.Option29_10Rest);
+    r.RbModalMode = model::Options.Option29_10Thousands;
+    r.SnipDampingFactor = m.Setting8_1;
+    r.SnipSoilFactor = m.Setting8_2;
+    r.PeriodRuleOption = static_cast<float>(Named("EmpiricalPeriodRule"));
+    r.EmpiricalCt = static_cast<float>(Named("EmpiricalPeriodCt"));
+    r.EmpiricalExponent = static_cast<float>(Named("EmpiricalPeriodExponent"));
+    r.RequiredMassRatio = static_cast<float>(Named("RequiredModalMassRatio"));
+    r.VerticalAnalysisSetting = m.Setting10_9;
+    r.A4CorrectionOption = WholeOption(25, 7);
+    r.A4CorrectionFound = bc.SkewFlag;
+    r.ExcludeBeamMomentsOption = WholeNamed("WallMomentBeamsOmitted");
+    r.KeepBaseLevelOption = WholeNamed("SingleBaseOption");
+    r.WallSystemFlag = static_cast<float>(Named("WallSystemFlag"));
+    r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
+    r.FeaOption = m.Setting10_4 > 0 ? 1 : 0;
+    r.ProjectFlagsBit0 = WholeNamed("ProjectFlagsBit0");
+
+    seismic::SeismicChapterInputs& c = seismic::ChapterInputs;
+    c.PerStoreyFactorsOption = WholeNamed("StoreySeismicFactorsOption");
+    c.StructuralSystemKind = bc.MasonryClass;
+    c.LiveLoadReductionSwitch = WholeOption(25, 1) & 1;
+    c.IsolationStorey = m.FlaggedColumnCount > 0 ? m.FlaggedColumnStorey : 0;
+    c.IsolatorColumnCount = m.FlaggedColumnCount;
+    c.StructureSystemClass = m.Setting10_7;
+    c.ReinforcedMasonryFlag = WholeNamed("ConfinedMasonry");
+    c.WallDirectionFlags = bc.WallDirections;
+    c.TimeHistoryStep = Named("TimeHistoryStep");
+    c.NewmarkGamma = Named("NewmarkGamma");
+    c.NewmarkBeta = Named("NewmarkBeta");
+    c.HhtAlpha = Named("HhtAlpha");
+    c.JointGapFactor = static_cast<float>(Named("SeismicJointGapFactor"));
+    c.TransitionPeriodTL = Named("SpectrumLongPeriodTL");
+    c.SpectrumDampingRatio = Named("EurocodeDampingRatio");
+
+    seismic::PushoverChapterInputs& p = seismic::PushoverInputs;
+    p.PerformanceMethod = WholeNamed("PerformanceMethod");
+    p.PerformanceLevelCode = WholeNamed("PerformanceLevelCode");
+    p.NonlinearAnalysisFlag = m.Nonlinear;
+    p.AnalysisType = WholeNamed("PushoverAnalysisType");
+}
 
 }  // namespace dralip

@@ -63,7 +63,10 @@ void ZovMain::MakeControls() {
     SetClientSize(1280 * 15, 800 * 15);
     ZovTopBar1.Move(0, 0, 1280, 75);
     ZovTopBar1.TabPageChange = [this](int tab) { TabPageChange(tab); };
-    ZovTopBar1.CloseClick = [this] { Unload(); };
+    ZovTopBar1.ButtonClick = [this](int code) {
+        if (code == 0) Unload();
+        else if (code == 1) SetWindowState(gui::vbMinimized);
+    };
     SCR.Move(8, 120, 1264, 672);
     SCR.SetBorderStyle(1);
     SCR.SetAutoRedraw(true);

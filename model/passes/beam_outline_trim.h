@@ -47,6 +47,13 @@ extern BeamTrimState BeamTrim;
 struct BeamOutlineRules {
     void (*ColumnOutline)(int32_t node, int32_t column) = nullptr;
     bool InsetMarkedDirectionEnds = true;
+    // The printed plan: the record's stored corners are trimmed and aligned
+    // at the ends like the corners of the axis crossings.
+    bool TrimStoredCorners = false;
+    // The printed plan: each corner of a skewed end is scaled by the angle of
+    // its own end (the viewer scales face 1 by the start angle and face 2 by
+    // the end angle at both ends).
+    bool SkewedCornersByOwnEnd = false;
 };
 extern BeamOutlineRules BeamOutlineStyle;
 

@@ -77,13 +77,14 @@ void SteelCorners(const BeamEntry& e, BeamDerived& d, Pt s, Pt t, double f1, dou
     const double a2 = d.EndAngle2 < 1 ? QuarterTurn : d.EndAngle2 / 10.0 / DegPerRad;
     double w1 = f1, w2 = f2;
     if (static_cast<int32_t>(rt::Int(e.LineAxis / 1000.0)) == 1) common::SwapVar(w1, w2);
-    w1 = std::fabs(w1 / std::cos(a1 - QuarterTurn));
-    w2 = std::fabs(w2 / std::cos(a2 - QuarterTurn));
+    const double w1Start = std::fabs(w1 / std::cos(a1 - QuarterTurn)), w1End = std::fabs(w1 / std::cos(a2 - QuarterTurn));
+    const double w2Start = std::fabs(w2 / std::cos(a1 - QuarterTurn)), w2End = std::fabs(w2 / std::cos(a2 - QuarterTurn));
+    const bool own = BeamOutlineStyle.SkewedCornersByOwnEnd;
     const double th = d.AxisAngle, pi = Options.Pi;
-    SetPoint(d, 2, Offset(s, w1, th - a1));
-    SetPoint(d, 3, Offset(t, w1, th - a2));
-    SetPoint(d, 6, Offset(t, w2, th - a2 + pi));
-    SetPoint(d, 7, Offset(s, w2, th - a1 + pi));
+    SetPoint(d, 2, Offset(s, w1Start, th - a1));
+    SetPoint(d, 3, Offset(t, own ? w1End : w1Start, th - a2));
+    SetPoint(d, 6, Offset(t, w2End, th - a2 + pi));
+    SetPoint(d, 7, Offset(s, own ? w2Start : w2End, th - a1 + pi));
 }
 
 void PanelCorners(const BeamEntry& e, BeamDerived& d, Pt s, Pt t, double f1, double f2) {
@@ -122,7 +123,7 @@ void StoredCorners(const BeamRecord& r, BeamDerived& d) {
     d.OutlineY[6] = r.Get(BeamRecord::OutlineStoredY4);
 }
 
-void TrimmedCorners(int32_t g, const BeamEntry& e, BeamDerived& d, int32_t centre, int32_t face1, int32_t face2) {
+void CrossingCorners(const BeamEntry& e, BeamDerived& d, int32_t face1, int32_t face2) {
     const auto cross = [&](int i, int32_t a, int32_t b) {
         d.OutlineX[i] = common::AxisCrossX(a, b);
         d.OutlineY[i] = common::AxisCrossY(a, b);
@@ -131,6 +132,10 @@ void TrimmedCorners(int32_t g, const BeamEntry& e, BeamDerived& d, int32_t centr
     cross(3, face1, e.EndAxis);
     cross(7, face2, e.StartAxis);
     cross(6, face2, e.EndAxis);
+}
+
+// The ends of the outline trimmed to the columns and the crossing beams.
+void TrimmedCorners(int32_t g, BeamDerived& d, int32_t centre, int32_t face1, int32_t face2) {
     float* X = d.OutlineX;
     float* Y = d.OutlineY;
     TrimBeamOutlineEnd(g, 10, centre, X[1], Y[1], X[4], Y[4]);
@@ -177,10 +182,13 @@ void BeamOutline(int32_t g) {
         SteelCorners(e, d, s, t, f1, f2);
     else if (e.V15 != 0)
         PanelCorners(e, d, s, t, f1, f2);
-    else if (PrepWork.UseStoredOutlines)
+    else if (PrepWork.UseStoredOutlines) {
         StoredCorners(r, d);
-    else
-        TrimmedCorners(g, e, d, centre, face1, face2);
+        if (BeamOutlineStyle.TrimStoredCorners) TrimmedCorners(g, d, centre, face1, face2);
+    } else {
+        CrossingCorners(e, d, face1, face2);
+        TrimmedCorners(g, d, centre, face1, face2);
+    }
 }
 
 }  // namespace

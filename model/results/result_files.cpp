@@ -280,14 +280,14 @@ void ReadInsufficientMemberMark(const std::string& basePath, int startMode) {
     rt::Close(ScratchFileNo);
 }
 
-void ReopenCapacityFiles(const std::string& basePath) {
+void ReopenCapacityFiles(const std::string& basePath, int wallFileNumber) {
     if (!Exists(basePath, ".GKO") || rt::FileLen(ResultPath(basePath, ".GKO")) <= 0) return;
     rt::Close(CapacityColumnFileNo);
     OpenRandom(CapacityColumnFileNo, basePath, ".GKO", 87);
     rt::Close(CapacityBeamFileNo);
     OpenRandom(CapacityBeamFileNo, basePath, ".GKI", 97);
-    rt::Close(CapacityWallFileNo);
-    OpenRandom(CapacityWallFileNo, basePath, ".GKW", 58);
+    rt::Close(wallFileNumber);
+    OpenRandom(wallFileNumber, basePath, ".GKW", 58);
     ResultFiles.CapacityFilesReopened = true;
 }
 

@@ -144,7 +144,9 @@ void OpenPileFile(const std::string& basePath);                            // ".
 void OpenMc1File(const std::string& basePath);                             // ".1MC"
 void OpenWallMemberFiles(const std::string& basePath, int seismicStoreyCount);  // ".Wmem", ".Wdrc"
 void ReadInsufficientMemberMark(const std::string& basePath, int startMode);    // ".GER" -> SaveState
-void ReopenCapacityFiles(const std::string& basePath);                     // ".GKO", ".GKI", ".GKW"
+// ".GKO", ".GKI", ".GKW"; the printing program keeps ".GKW" on a number of
+// its own (its output file is number 33).
+void ReopenCapacityFiles(const std::string& basePath, int wallFileNumber = CapacityWallFileNo);
 void ReopenColumnCapacityFile(const std::string& basePath);                // ".CAP" again
 
 // All steps of the start-up in order (F1 to F20; the capacity files are opened

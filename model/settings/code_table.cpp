@@ -47,8 +47,7 @@ void ReadRows(rt::TextReader& r, int32_t announced) {
         if (z > c.MaxColumn3Factor) c.MaxColumn3Factor = z;
     }
     if (r.AtEnd()) return;
-    std::string ignored;
-    r.Input(ignored);
+    r.Input(c.CombinationCodeName);
     if (r.AtEnd()) return;
     for (long k = 1; k <= 8; ++k) r.Input(c.PhiFactors[k]);
 }
@@ -62,6 +61,7 @@ bool ReadCodeTable() {
     c.MaxColumn3Factor = 1.4f;
     c.MinDeadFactor = 1.0f;
     c.MinLiveFactor = 0;
+    c.CombinationCodeName.clear();
     c.LoadFactorTable[0][1] = 1.0f;
     c.LoadFactorTable[0][2] = 1.0f;
     c.LoadFactorTable[0][4] = 1.0f;

@@ -17,6 +17,8 @@ struct CodeTableState {
     // 3 "Z(", 6 "T("); row 0 is the service row; column 0 a per-row value.
     rt::Table<rt::Table<float, 0, 6>, 0, 30> LoadFactorTable;
     int32_t CodeRowCount = 0;
+    // The text line after the combinations: the code the combinations are of.
+    std::string CombinationCodeName;
     // The code table file the last read looked for, and whether it was
     // missing (the default load factors then stand in).
     std::string CodeTablePath;

@@ -231,6 +231,11 @@ struct BuildingSpec {
     // Option values put into the project's options file, "L.k=value"
     // separated by blanks (tools/demo/demo_option_values.cpp).
     std::string optionValues = "";
+    // Project values of the printed chapters set away from their defaults:
+    // options, the project's own load combinations and code name, the
+    // vertical seismic and P-delta settings, the masonry materials
+    // (tools/demo/demo_print_values.cpp).
+    bool printValues = false;
 };
 
 // Limits of the project tables the generated project must fit.

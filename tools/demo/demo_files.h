@@ -170,6 +170,11 @@ void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePat
 void AddPanelWalls(const DemoBuilding& b);
 void AddShotcreteWalls(const DemoBuilding& b);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
+// The printed chapters' project values of BuildingSpec::printValues
+// (tools/demo/demo_print_values.cpp): the model's before its text is
+// written, the options and the project's code table after.
+void ApplyPrintValues(const DemoBuilding& b);
+void WritePrintValueFiles(const std::string& basePath);
 
 // The slab groups of BuildingSpec::slabGroups: the slabs' kinds and level
 // in the model before the project text is written, their open edges in

@@ -146,6 +146,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelWalls) AddPanelWalls(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
         ApplyBeamValueModel(spec);
+        if (spec.printValues) ApplyPrintValues(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -160,6 +161,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSpecOptionValues(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
+        if (spec.printValues) WritePrintValueFiles(r.basePath);
         WriteResultFiles(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);

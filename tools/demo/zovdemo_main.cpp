@@ -81,6 +81,8 @@
 // --beam-values gives the project its own beam design values: the seismic
 // zone's A0, working-stress design, the options 10.1, 20.2, 23.8 and 25.7,
 // the first load combination's dead load factor and a thermal case.
+// --print-values sets project values of the printed chapters away from
+// their defaults (options, the project's load combinations, masonry materials).
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +108,7 @@ int Usage() {
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,cover=cm,ts500=1,clear=mm,orthogonal=bits,dead=f,thermal=C]\n"
-                 "       [--zone A0] [--option L.k=value]\n");
+                 "       [--zone A0] [--option L.k=value] [--print-values]\n");
     return 2;
 }
 
@@ -211,6 +213,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--new-members") {
             spec.newMembers = true;
+            continue;
+        }
+        if (a == "--print-values") {
+            spec.printValues = true;
             continue;
         }
         if (a == "--variety") {

@@ -8,11 +8,13 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/detailing_options.h"
 #include "dralip/chapters/slab_beam/beam_analysis.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/print_paths.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::combined {
@@ -34,12 +36,14 @@ void LoadProjectInputs() {
     in.RcCode = common::Materials.DesignCodeIndex;
     in.SeismicCode = o.SeismicCodeIndex();
     in.ProjectSeismicCode = in.SeismicCode;
+    in.Ts500Edition2000 = o.Value[20][2] != 0 ? 1 : 0;
     const slab_beam::LoadCaseFlags flags = slab_beam::ProjectLoadCaseFlags();
     in.SoilThrustCase = flags.SoilLoads ? 1 : 0;
     in.SignedSeismicCases = CombinedSettings.SignedSeismicCases;
     in.ThermalLoad = flags.ThermalDifference != 0 ? 1 : 0;
     in.SeismicAnalysisMethod = flags.SeismicMethod;
     in.VerticalSeismicMode = flags.VerticalSeismicMode;
+    in.CaseLayoutFlag = static_cast<int>(model::NamedSettingValue("PanelCaseLayoutFlag"));
     in.TwoStageAnalysis = TwoStageSeismicFlag(1) == 1 && TwoStageSeismicFlag(2) == 1 ? 1 : 0;
     in.ImportanceFactor = m.ImportanceFactor;
     in.SpectralSds = m.SpectralAccelerationS;
@@ -52,6 +56,9 @@ void LoadProjectInputs() {
         const auto& r = c.LoadFactorTable[i];
         in.Combinations.push_back({r[1], r[2], r[3], r[4], r[5]});
     }
+    // The orthogonal-effect bits of option 25.7.
+    in.DesignOptionFlags = static_cast<int>(o.Value[25][7]);
+    in.ReferenceStrengthOption = static_cast<int>(model::NamedSettingValue("ReferenceStrengthOption"));
     const slab_beam::SlabBeamServices& s = slab_beam::Services;
     in.LongitudinalCover = s.LongitudinalCover;
     in.DrawingCompatibleRebar = s.DrawingCompatibleOption;
@@ -64,6 +71,9 @@ void LoadProjectInputs() {
     in.SoilDesignStressMode = m.SoilStressKind;
     in.SeismicIncreaseRatio = AnalysisInputs.SeismicBearingIncrease;
     in.WindIncreaseRatio = o.Value[15][2];
+    in.BaseSlabEdgeHeight = DetailingValue("FootingEdgeHeight");
+    in.SoilSurcharge = model::NamedSettingValue("SoilSurcharge");
+    in.SoilPressureMode = static_cast<int>(model::NamedSettingValue("SoilPressureMode"));
     const bool ultimate = m.DesignMethod == 1;
     in.ConcreteStressSymbol = in.RcCode == 3 ? "fc'" : ultimate ? "fcd" : "Gb ";
     in.TopSteelSymbol = ultimate ? "As'" : "Feu";

@@ -75,23 +75,37 @@ double SpanLength(long beam) {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-// The first and the last span of the continuous beam of g and its length.
+// The first and the last span of the continuous beam of g and its length:
+// back through the previous spans while the span has no column at its start,
+// forward through the next spans while it has none at its end, at most 100
+// steps each way, never into a wall panel or across a break of the joints.
 void ContinuousBeam(const BeamIndex& beams, long g, long& first, long& last, double& length) {
-    const auto valid = [&](long k) { return k >= 1 && k <= beams.Count(); };
+    constexpr int MaxSteps = 100;
+    const model::ProjectModel& m = model::Model;
+    const auto joins = [&](long k) {
+        return k >= 1 && k <= beams.Count() && k <= decltype(m.BeamTable)::Upper && m.BeamTable[k].V15 == 0;
+    };
     first = last = g;
-    for (long guard = 0; guard < beams.Count(); ++guard) {
-        const long p = beams.Record(first).Get(BR::PreviousSpan);
-        if (!valid(p) || p == g) break;
+    for (int step = 0; step < MaxSteps; ++step) {
+        const BR& r = beams.Record(first);
+        const long p = r.Get(BR::PreviousSpan);
+        if (r.Get(BR::StartColumn) > 0 || !joins(p) || p == g) break;
+        if (beams.Record(p).Get(BR::EndNode) != r.Get(BR::StartNode)) break;
         first = p;
     }
-    length = SpanLength(first);
-    for (long k = first, guard = 0; guard < beams.Count(); ++guard) {
-        const long n = beams.Record(k).Get(BR::NextSpan);
-        if (!valid(n) || n == first) break;
-        k = last = n;
-        length += SpanLength(n);
+    for (int step = 0; step < MaxSteps; ++step) {
+        const BR& r = beams.Record(last);
+        const long n = r.Get(BR::NextSpan);
+        if (r.Get(BR::EndColumn) > 0 || !joins(n) || n == g || n == first) break;
+        if (beams.Record(n).Get(BR::StartNode) != r.Get(BR::EndNode)) break;
+        last = n;
     }
-    if (last == first && first != g) last = g;
+    length = 0;
+    for (long k = first, step = 0; step <= 2 * MaxSteps && k >= 1 && k <= beams.Count(); ++step) {
+        length += SpanLength(k);
+        if (k == last) break;
+        k = beams.Record(k).Get(BR::NextSpan);
+    }
 }
 
 }  // namespace

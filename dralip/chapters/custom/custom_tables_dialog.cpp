@@ -8,6 +8,7 @@
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/engine/file_question.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/line_writer.h"
@@ -265,6 +266,10 @@ void RegisterCustomTables() {
         OZEL& d = CustomTablesDialog();
         PrintGeotechnicalFoundationLoads(d.FactoredDeadLoad(), d.MatSoilStress());
     });
+    // The balanced reinforcement table belongs to the member design check
+    // chapters, which are not built yet.
+    RegisterStandInChapter("PrintBeamBalancedReinforcement", "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",
+                           "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS");
     RegisterChapter("PrintConfinedColumnConnectionCheck", [](double) { PrintConfinedColumnConnectionCheck(); });
     RegisterChapter("PrintApplicationPrinciples", [](double) {
         TakeApplicationClasses();

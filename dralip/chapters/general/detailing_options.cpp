@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/helpers/lang_text.h"
@@ -15,19 +17,22 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/errors.h"
 
 namespace dralip {
 
 namespace {
 
-// The detailing options the program keeps by name: most have no place in
-// the options file yet, so one table holds where each is read from and the
-// value used until then; a later place is one line to change.
-struct DetailingSetting {
-    int line;      // option line, 0: no place
-    int value;     // k-th value of the line
-    double fallback;
+// Where each detailing option is read from: option L.k of the options file,
+// the effective wall ratio D of option 12.11, or (no place in the options
+// file) the named setting of the option's own name.
+constexpr int NamedPlace = 0;
+constexpr int EffectiveWallRatio = -1;
+struct DetailingPlace {
+    int line;   // option line, NamedPlace or EffectiveWallRatio
+    int value;  // k-th value of the line
 };
 
 enum class Setting {
@@ -123,107 +128,101 @@ enum class Setting {
     SlabSpacingFactor,
     Count
 };
-// Option line and value (0: no place in the options file yet) and the value used without one.
-const DetailingSetting DefaultSettings[] = {
-    {0, 0, 0},
-    {0, 0, 1200},  // MaxBarLength
-    {0, 0, 50},  // LapLengthRatio
-    {0, 0, 5},  // BentPointDivisor
-    {0, 0, 4},  // LpaDivisor
-    {0, 0, 20},  // MinLpu
-    {0, 0, 2},  // LpuDivisor
-    {0, 0, 4},  // LkDivisor
-    {0, 0, 0.5},  // BentBarShearShare
-    {0, 0, 1},  // HookLength
-    {0, 0, 40},  // BeamAnchorageInColumn
-    {0, 0, 1},  // CondensedStirrups
-    {0, 0, 1},  // NoBentBars
-    {0, 0, 1},  // SingleBarChoice
-    {0, 0, 2.5},  // BeamBarClearDistance
-    {10, 1, 2.5},  // BeamCover
-    {0, 0, 240},  // DeflectionDivisor
-    {0, 0, 480},  // DeflectionDivisorWithWalls
-    {0, 0, 12},  // BeamMinBar
-    {0, 0, 12},  // BeamMinMontageBar
-    {0, 0, 10},  // BeamMinWebBar
-    {0, 0, 8},  // BeamMinStirrup
-    {0, 0, 45},  // BeamBentAngle
-    {0, 0, 60},  // BeamHeightWithoutWebBars
-    {0, 0, 2.5},  // BeamMinBarSpacing
-    {0, 0, 0.8},  // ConcreteShearShare
-    {0, 0, 100},  // ContinuousColumnWidth
-    {0, 0, 25},  // MinMontagePercent
-    {0, 0, 20},  // BeamMaxStirrupSpacing
-    {0, 0, 5},  // BeamMinStirrupSpacing
-    {0, 0, 15},  // ConfinedSpacing1
-    {0, 0, 4},  // ConfinedSpacing2
-    {0, 0, 8},  // ConfinedSpacing3
-    {0, 0, 60},  // SingleStirrupSide
-    {0, 0, 0.5},  // MinBottomTopRatio
-    {0, 0, 0.8},  // MinTopAsFactor
-    {0, 0, 12},  // MinLb
-    {0, 0, 0},  // BottomAddition
-    {0, 0, 0},  // TopAddition
-    {12, 1, 3},  // ColumnCover
-    {12, 2, 0.01},  // ColumnMinTension
-    {12, 3, 0.01},  // ColumnMinGross
-    {0, 0, 1},  // ColumnEccentricity
-    {12, 5, 5},  // ColumnMinTieSpacing
-    {12, 6, 20},  // ColumnMaxTieSpacing1
-    {12, 7, 6},  // ColumnMaxTieSpacing2
-    {12, 8, 25},  // CrossTieSpacing
-    {12, 9, 14},  // ColumnMinBar
-    {12, 10, 8},  // ColumnMinTie
-    {0, 0, 6},  // WallColumnRatio
-    {0, 0, 1},  // WallBentEnds
-    {0, 0, 0},  // HookAngle
-    {0, 0, 1},  // HcrLowerFactor
-    {0, 0, 2},  // HcrUpperFactor
-    {13, 3, 6},  // HcrDivisor
-    {13, 4, 0.002},  // EndZoneRatioHcr
-    {13, 5, 0.001},  // EndZoneRatio
-    {13, 6, 0.0025},  // WebRatio
-    {13, 7, 30},  // MinConfinedLength
-    {13, 8, 2},  // EndLengthBHcr
-    {13, 9, 0.2},  // EndLengthDHcr
-    {13, 10, 1},  // EndLengthB
-    {13, 11, 0.1},  // EndLengthD
-    {12, 14, 14},  // EndZoneMinBar
-    {12, 15, 10},  // WebMinBar
-    {0, 0, 1},  // WallDesignMoment
-    {0, 0, 4},  // ColumnBarClearDistance
-    {0, 0, 5},  // FoundationCover
-    {0, 0, 0.002},  // FoundationMinGross
-    {0, 0, 0.001},  // FoundationMinCompression
-    {0, 0, 45},  // FoundationBentAngle
-    {0, 0, 5},  // FoundationMinStirrupSpacing
-    {0, 0, 20},  // FoundationMaxStirrupSpacing
-    {0, 0, 100},  // FoundationMaxStirrupWidth
-    {0, 0, 2.5},  // FoundationMinBarSpacing
-    {0, 0, 60},  // ColumnDowelLength
-    {0, 0, 8},  // FootingMinStirrup
-    {0, 0, 14},  // FootingMinBar
-    {0, 0, 12},  // FootingMinMontageBar
-    {0, 0, 12},  // FootingMinWebBar
-    {0, 0, 12},  // FootingSlabMinBar
-    {0, 0, 0},  // FootingEdgeHeight
-    {0, 0, 2},  // SlabCover
-    {0, 0, 20},  // SlabMaxBarSpacing
-    {0, 0, 0.0015},  // SlabMinTensionTwoWay
-    {0, 0, 0.002},  // SlabMinTensionOneWay
-    {0, 0, 20},  // RibStirrupSpacing
-    {0, 0, 0},  // TopBarExtension
-    {0, 0, 0.002},  // FoundationMinTension
-    {0, 0, 1.5},  // SlabSpacingFactor
+const DetailingPlace Places[] = {
+    {NamedPlace, 0},
+    {NamedPlace, 0},  // MaxBarLength
+    {NamedPlace, 0},  // LapLengthRatio
+    {NamedPlace, 0},  // BentPointDivisor
+    {NamedPlace, 0},  // LpaDivisor
+    {NamedPlace, 0},  // MinLpu
+    {NamedPlace, 0},  // LpuDivisor
+    {NamedPlace, 0},  // LkDivisor
+    {NamedPlace, 0},  // BentBarShearShare
+    {NamedPlace, 0},  // HookLength
+    {NamedPlace, 0},  // BeamAnchorageInColumn
+    {NamedPlace, 0},  // CondensedStirrups
+    {NamedPlace, 0},  // NoBentBars
+    {NamedPlace, 0},  // SingleBarChoice
+    {NamedPlace, 0},  // BeamBarClearDistance
+    {10, 1},  // BeamCover
+    {10, 2},  // DeflectionDivisor
+    {10, 3},  // DeflectionDivisorWithWalls
+    {NamedPlace, 0},  // BeamMinBar
+    {NamedPlace, 0},  // BeamMinMontageBar
+    {NamedPlace, 0},  // BeamMinWebBar
+    {NamedPlace, 0},  // BeamMinStirrup
+    {NamedPlace, 0},  // BeamBentAngle
+    {NamedPlace, 0},  // BeamHeightWithoutWebBars
+    {NamedPlace, 0},  // BeamMinBarSpacing
+    {NamedPlace, 0},  // ConcreteShearShare
+    {NamedPlace, 0},  // ContinuousColumnWidth
+    {NamedPlace, 0},  // MinMontagePercent
+    {NamedPlace, 0},  // BeamMaxStirrupSpacing
+    {NamedPlace, 0},  // BeamMinStirrupSpacing
+    {NamedPlace, 0},  // ConfinedSpacing1
+    {NamedPlace, 0},  // ConfinedSpacing2
+    {NamedPlace, 0},  // ConfinedSpacing3
+    {NamedPlace, 0},  // SingleStirrupSide
+    {NamedPlace, 0},  // MinBottomTopRatio
+    {NamedPlace, 0},  // MinTopAsFactor
+    {NamedPlace, 0},  // MinLb
+    {NamedPlace, 0},  // BottomAddition
+    {NamedPlace, 0},  // TopAddition
+    {12, 1},  // ColumnCover
+    {12, 2},  // ColumnMinTension
+    {12, 3},  // ColumnMinGross
+    {NamedPlace, 0},  // ColumnEccentricity
+    {12, 5},  // ColumnMinTieSpacing
+    {12, 6},  // ColumnMaxTieSpacing1
+    {12, 7},  // ColumnMaxTieSpacing2
+    {12, 8},  // CrossTieSpacing
+    {12, 9},  // ColumnMinBar
+    {12, 10},  // ColumnMinTie
+    {EffectiveWallRatio, 0},  // WallColumnRatio
+    {NamedPlace, 0},  // WallBentEnds
+    {NamedPlace, 0},  // HookAngle
+    {NamedPlace, 0},  // HcrLowerFactor
+    {NamedPlace, 0},  // HcrUpperFactor
+    {13, 3},  // HcrDivisor
+    {13, 4},  // EndZoneRatioHcr
+    {13, 5},  // EndZoneRatio
+    {13, 6},  // WebRatio
+    {13, 7},  // MinConfinedLength
+    {13, 8},  // EndLengthBHcr
+    {13, 9},  // EndLengthDHcr
+    {13, 10},  // EndLengthB
+    {13, 11},  // EndLengthD
+    {12, 14},  // EndZoneMinBar
+    {12, 15},  // WebMinBar
+    {NamedPlace, 0},  // WallDesignMoment
+    {NamedPlace, 0},  // ColumnBarClearDistance
+    {NamedPlace, 0},  // FoundationCover
+    {NamedPlace, 0},  // FoundationMinGross
+    {NamedPlace, 0},  // FoundationMinCompression
+    {NamedPlace, 0},  // FoundationBentAngle
+    {NamedPlace, 0},  // FoundationMinStirrupSpacing
+    {NamedPlace, 0},  // FoundationMaxStirrupSpacing
+    {NamedPlace, 0},  // FoundationMaxStirrupWidth
+    {NamedPlace, 0},  // FoundationMinBarSpacing
+    {NamedPlace, 0},  // ColumnDowelLength
+    {NamedPlace, 0},  // FootingMinStirrup
+    {NamedPlace, 0},  // FootingMinBar
+    {NamedPlace, 0},  // FootingMinMontageBar
+    {NamedPlace, 0},  // FootingMinWebBar
+    {NamedPlace, 0},  // FootingSlabMinBar
+    {NamedPlace, 0},  // FootingEdgeHeight
+    {NamedPlace, 0},  // SlabCover
+    {NamedPlace, 0},  // SlabMaxBarSpacing
+    {NamedPlace, 0},  // SlabMinTensionTwoWay
+    {NamedPlace, 0},  // SlabMinTensionOneWay
+    {NamedPlace, 0},  // RibStirrupSpacing
+    {NamedPlace, 0},  // TopBarExtension
+    {NamedPlace, 0},  // FoundationMinTension
+    {NamedPlace, 0},  // SlabSpacingFactor
 };
-// The settings in force: the defaults until a value is set.
-DetailingSetting Settings[std::size(DefaultSettings)];
-bool SettingsTaken = false;
-
-DetailingSetting& SettingOf(int k) {
-    if (!SettingsTaken) ResetDetailingValues();
-    return Settings[k];
-}
+// Values set for the session where an option has no place in the options
+// file; empty: the named setting's value.
+std::optional<double> SessionValues[std::size(Places)];
 
 const char* const SettingNames[] = {"", "MaxBarLength", "LapLengthRatio", "BentPointDivisor", "LpaDivisor", "MinLpu", "LpuDivisor", "LkDivisor", "BentBarShearShare", "HookLength", "BeamAnchorageInColumn", "CondensedStirrups", "NoBentBars", "SingleBarChoice", "BeamBarClearDistance", "BeamCover", "DeflectionDivisor", "DeflectionDivisorWithWalls", "BeamMinBar", "BeamMinMontageBar", "BeamMinWebBar", "BeamMinStirrup", "BeamBentAngle", "BeamHeightWithoutWebBars", "BeamMinBarSpacing", "ConcreteShearShare", "ContinuousColumnWidth", "MinMontagePercent", "BeamMaxStirrupSpacing", "BeamMinStirrupSpacing", "ConfinedSpacing1", "ConfinedSpacing2", "ConfinedSpacing3", "SingleStirrupSide", "MinBottomTopRatio", "MinTopAsFactor", "MinLb", "BottomAddition", "TopAddition", "ColumnCover", "ColumnMinTension", "ColumnMinGross", "ColumnEccentricity", "ColumnMinTieSpacing", "ColumnMaxTieSpacing1", "ColumnMaxTieSpacing2", "CrossTieSpacing", "ColumnMinBar", "ColumnMinTie", "WallColumnRatio", "WallBentEnds", "HookAngle", "HcrLowerFactor", "HcrUpperFactor", "HcrDivisor", "EndZoneRatioHcr", "EndZoneRatio", "WebRatio", "MinConfinedLength", "EndLengthBHcr", "EndLengthDHcr", "EndLengthB", "EndLengthD", "EndZoneMinBar", "WebMinBar", "WallDesignMoment", "ColumnBarClearDistance", "FoundationCover", "FoundationMinGross", "FoundationMinCompression", "FoundationBentAngle", "FoundationMinStirrupSpacing", "FoundationMaxStirrupSpacing", "FoundationMaxStirrupWidth", "FoundationMinBarSpacing", "ColumnDowelLength", "FootingMinStirrup", "FootingMinBar", "FootingMinMontageBar", "FootingMinWebBar", "FootingSlabMinBar", "FootingEdgeHeight", "SlabCover", "SlabMaxBarSpacing", "SlabMinTensionTwoWay", "SlabMinTensionOneWay", "RibStirrupSpacing", "TopBarExtension", "FoundationMinTension", "SlabSpacingFactor"};
 
@@ -353,8 +352,12 @@ const OptionLine Lines[] = {
 };
 
 double Value(Setting s) {
-    const DetailingSetting& d = SettingOf(static_cast<int>(s));
-    return d.line > 0 ? model::Options.Value[d.line][d.value] : d.fallback;
+    const int k = static_cast<int>(s);
+    const DetailingPlace& p = Places[k];
+    if (p.line > 0) return model::Options.Value[p.line][p.value];
+    if (p.line == EffectiveWallRatio) return model::Options.EffectiveD;
+    if (SessionValues[k]) return *SessionValues[k];
+    return model::NamedSettingValue(SettingNames[k]);
 }
 
 std::string Short(double v) { return common::StrDot(static_cast<float>(v)); }
@@ -468,20 +471,20 @@ void ColumnPictureLabels() {
 double DetailingValue(std::string_view name) {
     for (int k = 1; k < static_cast<int>(Setting::Count); ++k)
         if (name == SettingNames[k]) return Value(static_cast<Setting>(k));
-    return 0;
+    throw rt::VbError{5, "detailing option " + std::string(name) + " is not in the table"};
 }
 
 void ResetDetailingValues() {
-    std::copy(std::begin(DefaultSettings), std::end(DefaultSettings), std::begin(Settings));
-    SettingsTaken = true;
+    for (std::optional<double>& v : SessionValues) v.reset();
 }
 
 void SetDetailingValue(std::string_view name, double value) {
     for (int k = 1; k < static_cast<int>(Setting::Count); ++k) {
         if (name != SettingNames[k]) continue;
-        DetailingSetting& d = SettingOf(k);
-        if (d.line > 0) model::Options.Value[d.line][d.value] = value;
-        else d.fallback = value;
+        const DetailingPlace& p = Places[k];
+        if (p.line > 0) model::Options.Value[p.line][p.value] = value;
+        else if (p.line == EffectiveWallRatio) model::Options.EffectiveD = value;
+        else SessionValues[k] = value;
     }
 }
 

@@ -18,12 +18,13 @@ inline constexpr int DetailingOptionsChapter = 4;
 int PrintDetailingOptions(int kind);
 
 // The value of a named detailing option: its options-file value where the
-// option has a place there, else the value the program uses without one.
+// option has a place there, else the named setting of its name (or the value
+// set for the session). An unknown name raises error 5.
 double DetailingValue(std::string_view name);
-// Sets the option's value where it is read from (the options file's value or
-// the program's own).
+// Sets the option's value where it is read from: the options file's value,
+// else a value for the session in place of the named setting.
 void SetDetailingValue(std::string_view name, double value);
-// The program's own values back to their defaults.
+// The session's values dropped: the named settings stand again.
 void ResetDetailingValues();
 
 // The minimum tension reinforcement ratio 0.8 fctd / fyd of concrete

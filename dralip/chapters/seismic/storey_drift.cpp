@@ -43,11 +43,31 @@ void MemberBottom(long member, long& row, double& level) { DriftMemberBottom(mem
 
 }  // namespace
 
+namespace {
+
+// The ".SWL" record of the wall panel of beam-table entry `beam` (its beam
+// record names it); 0 when it has none.
+long PanelWallRecord(long beam) {
+    if (beam < 1 || !rt::Files.IsOpen(model::BeamFileNo) ||
+        beam > rt::Files.LOF(model::BeamFileNo) / static_cast<long long>(model::BeamRecord::Size))
+        return 0;
+    model::BeamRecord b;
+    rt::Get(model::BeamFileNo, beam, b);
+    const long wall = b.Get(model::BeamRecord::PanelRecord);
+    return wall >= 1 && wall <= PanelRecords() ? wall : 0;
+}
+
+}  // namespace
+
 void DriftMemberBottom(long member, long& row, double& level) {
     model::VerticalMemberRecord r;
-    if (member >= 1 && member <= 10000 && member <= model::ColumnRecordCount()) rt::Get(model::ColumnFileNo, member, r);
-    else if (member > 10000 && member - 10000 <= PanelRecords()) rt::Get(model::PanelFileNo, member - 10000, r);
-    else return;
+    if (member >= 1 && member <= 10000 && member <= model::ColumnRecordCount()) {
+        rt::Get(model::ColumnFileNo, member, r);
+    } else if (const long wall = member > 10000 ? PanelWallRecord(member - 10000) : 0; wall > 0) {
+        rt::Get(model::PanelFileNo, wall, r);
+    } else {
+        return;
+    }
     row = std::clamp<long>(r.Get(model::VerticalMemberRecord::SecondDiaphragmRow), 0, RowCount());
     // A member standing on the base: its foot at the base level.
     level = row != 0 ? RowLevel(row) : 0.0;
@@ -280,12 +300,8 @@ void WorkedExample() {
 std::string DriftMemberLabel(long member) {
     std::string label;
     if (member > 10000) {
-        long beam = 0;
-        if (member - 10000 <= PanelRecords()) {
-            model::VerticalMemberRecord r;
-            rt::Get(model::PanelFileNo, member - 10000, r);
-            beam = r.Get(model::VerticalMemberRecord::PanelLink);
-        }
+        // A wall panel is named by its panel beam.
+        const long beam = member - 10000;
         const long code = beam >= 1 && beam <= 30001 ? Model.BeamTable[beam].Number : 0;
         label = "P" + MemberLabel(code, Model.BeamDivisor);
     } else {

@@ -240,11 +240,11 @@ void PanelLine(Run& r, const PanelVisit& p, int dirX, int dirY, double vx, doubl
 }
 
 // The panel among the row's plan extremes; a panel is named by 10000 + its
-// ".SWL" record, as the drift chapters read it.
+// panel beam number, as the drift chapters read it.
 void PanelExtremes(const PanelVisit& p) {
     const long d = p.Row;
     if (d < 0 || d > model::MaxDiaphragmRows) return;
-    const double xm = (p.Axis.X1 + p.Axis.X2) / 2, ym = (p.Axis.Y1 + p.Axis.Y2) / 2, id = 10000.0 + static_cast<double>(p.I);
+    const double xm = (p.Axis.X1 + p.Axis.X2) / 2, ym = (p.Axis.Y1 + p.Axis.Y2) / 2, id = 10000.0 + static_cast<double>(p.Beam);
     DriftPointTables& t = DriftPoints;
     auto& ex = t.X[static_cast<std::size_t>(d)];
     auto& ey = t.Y[static_cast<std::size_t>(d)];

@@ -70,3 +70,60 @@ TEST_F(BeamPlanOutlinesTest, ASteelColumnEndIsNotCutByTheOutlineBefore) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+double Distance(const BeamDerived& d, int a, int b) { return std::hypot(d.OutlineX[a] - d.OutlineX[b], d.OutlineY[a] - d.OutlineY[b]); }
+
+// The record's own corners (on the node lines, inside the columns; the
+// faces 15 and 14 cm from the axis) are trimmed to the printed column
+// outlines like the corners of the axis crossings.
+TEST_F(BeamPlanOutlinesTest, StoredCornersAreTrimmedToTheColumnsToo) {
+    BeamRecord r;
+    rt::Get(BeamFileNo, 1, r);
+    r.Set(BeamRecord::OutlineStoredX1, 0.0f), r.Set(BeamRecord::OutlineStoredY1, 0.15f);
+    r.Set(BeamRecord::OutlineStoredX2, 0.0f), r.Set(BeamRecord::OutlineStoredY2, -0.14f);
+    r.Set(BeamRecord::OutlineStoredX3, 5.0f), r.Set(BeamRecord::OutlineStoredY3, 0.15f);
+    r.Set(BeamRecord::OutlineStoredX4, 5.0f), r.Set(BeamRecord::OutlineStoredY4, -0.14f);
+    ASSERT_TRUE(r.HasStoredOutline());
+    Put(1, r);
+    BuildBeamOutlines();
+    ASSERT_TRUE(PrepWork.UseStoredOutlines);
+    const BeamDerived& d = PreparedMembers.Beams[1];
+    // The 40 cm circles end the faces about 13 cm from the nodes.
+    for (const int k : {2, 7}) {
+        EXPECT_GT(d.OutlineX[k], 0.12f) << k;
+        EXPECT_LT(d.OutlineX[k], 0.15f) << k;
+    }
+    for (const int k : {3, 6}) {
+        EXPECT_GT(d.OutlineX[k], 4.85f) << k;
+        EXPECT_LT(d.OutlineX[k], 4.88f) << k;
+    }
+    // The viewer keeps the stored corners as they are.
+    PrepareBeamOutlines();
+    EXPECT_FLOAT_EQ(PreparedMembers.Beams[1].OutlineX[2], 0);
+    EXPECT_FLOAT_EQ(PreparedMembers.Beams[1].OutlineX[3], 5);
+}
+
+// A skewed start (30 degrees) and a square end: each corner takes the angle
+// of its own end, so the start corners lie 0.15 / cos 30 from the start
+// point and the end corners 0.15 from the end point.
+TEST_F(BeamPlanOutlinesTest, SkewedEndCornersTakeTheAngleOfTheirOwnEnd) {
+    BeamEntry& e = Model.BeamTable[1];
+    e.ProfileNumber = 1;
+    e.V41 = static_cast<float>(std::sqrt(3.0) / 2), e.V42 = 0.5f, e.V43 = 0;
+    e.V44 = 1, e.V45 = 0, e.V46 = 0;
+    BuildBeamOutlines();
+    const BeamDerived& d = PreparedMembers.Beams[1];
+    ASSERT_EQ(d.EndAngle1, 1200);
+    ASSERT_EQ(d.EndAngle2, 900);
+    const double skewed = 0.15 / std::cos(30 / 57.2957795130823);
+    EXPECT_NEAR(Distance(d, 2, 0), skewed, 1e-3);
+    EXPECT_NEAR(Distance(d, 7, 0), skewed, 1e-3);
+    EXPECT_NEAR(Distance(d, 3, 4), 0.15, 1e-3);
+    EXPECT_NEAR(Distance(d, 6, 4), 0.15, 1e-3);
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -73,6 +73,27 @@ TEST_F(DriftTableTest, GoverningValuesAndRows) {
     EXPECT_NE(out.Text().find("Top story "), std::string::npos);
 }
 
+// Every table closes with a bottom border as wide as its top border, its
+// joints under the top border's joints (both layouts).
+TEST_F(DriftTableTest, BottomBordersMatchTheTopBorders) {
+    for (const int code : {5, 2}) {
+        in.SeismicCode = code;
+        ReportLineList out;
+        StoreyDriftReport(out, in, source, limits, 0);
+        std::string top;
+        int bottoms = 0;
+        for (const auto& [t, c] : out.lines) {
+            if (t.rfind("   Ú", 0) == 0) top = t;
+            if (t.rfind("   À", 0) != 0) continue;
+            ++bottoms;
+            ASSERT_EQ(t.size(), top.size()) << code << "\n" << top << "\n" << t;
+            const char bottomJoint = std::string("Á")[0], topJoint = std::string("Â")[0];
+            for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i] == bottomJoint, top[i] == topJoint) << code << " at " << i;
+        }
+        EXPECT_GE(bottoms, 2) << code;
+    }
+}
+
 TEST_F(DriftTableTest, ComputeOnlyWritesNothingAndGivesTheSameEta) {
     ReportLineList printed, quiet;
     StoreyDriftReport(printed, in, source, limits, 0);

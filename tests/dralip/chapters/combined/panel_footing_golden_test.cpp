@@ -115,13 +115,15 @@ TEST_F(PanelFootingGoldenTest, TextFiles) {
     ExpectGolden(Output("SOIL_EN.PRN", OutputTextFile, combined::PrintPanelSoilLoads), "panel_soil_en.PRN");
 }
 
-// The combined tab prints nothing to the text file.
+// The combined tab prints nothing to the text file, and a headless job that
+// writes nothing says so.
 TEST_F(PanelFootingGoldenTest, CombinedTabSkipsTheTextFile) {
     for (int box : {5, 11, 15, 21}) Choices.Check3[box] = 1;
     const std::string path = dir.File("out/COMBINED.PRN");
     fs::create_directories(dir.File("out"));
     std::string message;
-    ASSERT_TRUE(RunHeadlessJob(path, 2, message)) << message;
+    EXPECT_FALSE(RunHeadlessJob(path, 2, message));
+    EXPECT_NE(message.find("print nothing"), std::string::npos) << message;
     const std::string text = testing_support::ReadFile(path);
     EXPECT_EQ(text.find("FOUNDATION"), std::string::npos);
     EXPECT_EQ(text.find("PANEL"), std::string::npos);

@@ -54,12 +54,22 @@ TEST_F(CombinedPolygonColumnTest, EnglishGraphicPageFile) {
     ExpectGolden(Columns("COLUMNS.GPR"), "polygon_columns_en.GPR");
 }
 
+// kN units as the options' unit switches set them: every force heading
+// names kN, none "(t)".
 TEST_F(CombinedPolygonColumnTest, KilonewtonGraphicPageFile) {
     common::Language.EnglishFlag = 1;
     model::Options.ForceUnitFactor = model::Options.LineLoadUnitFactor = model::Options.PressureUnitFactor = 10;
     common::NumberText.MomentUnitFactor = 10;
     model::Options.MomentUnitText = "(kNm)";
-    ExpectGolden(Columns("COLUMNS.GPR"), "polygon_columns_kn.GPR");
+    model::Options.ForceUnitText = "(kN)";
+    model::Options.PressureUnitText = "(kN/m²)";
+    model::Options.LineLoadUnitText = "(kN/m)";
+    const std::string path = Columns("COLUMNS.GPR");
+    const std::string page = testing_support::ReadFile(path);
+    EXPECT_NE(page.find("COMBINATION      maxNd(kN) topMx"), std::string::npos);
+    EXPECT_NE(page.find("max. Nd(kN) :"), std::string::npos);
+    EXPECT_EQ(page.find("(t)"), std::string::npos);
+    ExpectGolden(path, "polygon_columns_kn.GPR");
     common::NumberText.MomentUnitFactor = 1;
 }
 

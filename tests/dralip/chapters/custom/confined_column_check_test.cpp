@@ -112,6 +112,51 @@ TEST_F(ConfinedColumnTest, CantileversCarryingWallsListTheirColumnsOnce) {
     EXPECT_TRUE(ConfinedCheckColumns(index).empty());
 }
 
+// A cantilever that is the first or the last span of a longer line is
+// carried by the column at its own supported end: the continuous beam ends at
+// the first column, never at the far end of the line.
+TEST_F(ConfinedColumnTest, ACantileverSpanOfALongerLineNamesItsOwnColumn) {
+    struct Case {
+        bool atStart;
+        long column;
+    };
+    for (const Case c : {Case{true, 5}, Case{false, 7}}) {
+        // Beams 1-2-3 in a line over columns 5, 6 and 7 (joints 11, 12, 13,
+        // 14); beam 4 a wall beam across the cantilever's free end.
+        std::vector<BR> r(6);
+        for (long k = 1; k <= 3; ++k) {
+            r[k].Set(BR::StartNode, static_cast<std::int16_t>(10 + k));
+            r[k].Set(BR::EndNode, static_cast<std::int16_t>(11 + k));
+            if (k > 1) r[k].Set(BR::PreviousSpan, static_cast<std::int16_t>(k - 1));
+            if (k < 3) r[k].Set(BR::NextSpan, static_cast<std::int16_t>(k + 1));
+        }
+        if (c.atStart) {
+            // Beam 1 free at its start, on column 5 at its end.
+            r[1].Set(BR::EndCondition, std::int16_t{3});
+            r[1].Set(BR::StartCrossBeam1, std::int16_t{4});
+            r[1].Set(BR::EndColumn, std::int16_t{5});
+            r[2].Set(BR::StartColumn, std::int16_t{5});
+            r[2].Set(BR::EndColumn, std::int16_t{6});
+            r[3].Set(BR::StartColumn, std::int16_t{6});
+            r[3].Set(BR::EndColumn, std::int16_t{9});
+        } else {
+            // Beam 3 free at its end, on column 7 at its start.
+            r[3].Set(BR::EndCondition, std::int16_t{4});
+            r[3].Set(BR::EndCrossBeam1, std::int16_t{4});
+            r[3].Set(BR::StartColumn, std::int16_t{7});
+            r[2].Set(BR::EndColumn, std::int16_t{7});
+            r[2].Set(BR::StartColumn, std::int16_t{6});
+            r[1].Set(BR::EndColumn, std::int16_t{6});
+            r[1].Set(BR::StartColumn, std::int16_t{9});
+        }
+        for (long k = 1; k <= 5; ++k) Model.BeamTable[k].V15 = 0;
+        Model.BeamTable[4].V18 = 10000 + 280;  // wall kind 1
+        BeamIndex index;
+        index.Take(r);
+        EXPECT_EQ(ConfinedCheckColumns(index), (std::vector<long>{c.column})) << (c.atStart ? "first span" : "last span");
+    }
+}
+
 // bw / bc against 0.75: 25 / 50 fails, 30 / 40 is exactly the limit and
 // passes; a missing side prints "-" and leaves the connection unconfined.
 TEST_F(ConfinedColumnTest, SideLinesAndTheVerdict) {

@@ -129,7 +129,8 @@ TEST_F(CustomTablesTest, TheTablesInTheirOrderAndTheCommentary) {
 }
 
 // An existing output file: closing the question prints nothing and keeps the
-// file; "delete" begins it anew with the pages from 1; "append" adds to it.
+// file; "delete" begins it anew, the job's pages numbered on from its page
+// count; "append" adds to it.
 TEST_F(CustomTablesTest, TheFileQuestionDecidesAndClosingItCancels) {
     testing_support::WriteFile(model::Paths.ProjectBasePath + ".YORUM", "COMMENT\r\n");
     const std::string path = model::Paths.ProjectBasePath + ".GPR";
@@ -152,7 +153,7 @@ TEST_F(CustomTablesTest, TheFileQuestionDecidesAndClosingItCancels) {
     EXPECT_FALSE(CustomTablesOpen());
     PageFileContent c = ParsePageFile(Output(".GPR"));
     ASSERT_EQ(c.Pages.size(), 1u);
-    EXPECT_EQ(Output(".GPR").substr(0, 2), "1,");
+    EXPECT_EQ(Output(".GPR").substr(0, 2), "8,");
 
     print(1);
     c = ParsePageFile(Output(".GPR"));

@@ -1,0 +1,161 @@
+// The printing program's start-up loads the project's values into the state
+// its chapters read: each value of a demo variant that sets it away from its
+// default reaches that state, the default demo keeps the default, and the
+// printed chapters show the loaded values.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../print_fixture.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/combined/column_section_settings.h"
+#include "dralip/chapters/combined/combined_settings.h"
+#include "dralip/chapters/combined/slab_crack_width.h"
+#include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/detailing_options.h"
+#include "dralip/chapters/general/general_building_data.h"
+#include "dralip/chapters/general/material_table.h"
+#include "dralip/chapters/seismic/pushover_chapter.h"
+#include "dralip/chapters/seismic/seismic_chapters.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
+#include "dralip/chapters/seismic/seismic_report.h"
+#include "dralip/engine/headless_job.h"
+#include "dralip/startup/project_values.h"
+#include "model/settings/named_settings.h"
+
+namespace dralip::test {
+namespace {
+
+// One loaded value: where the chapters read it, its value in the print-values
+// demo and in the default demo.
+struct LoadedValue {
+    const char* name;
+    std::function<double()> loaded;
+    double variant;
+    double plain;
+};
+
+const std::vector<LoadedValue>& LoadedValues() {
+    using namespace column_wall;
+    using namespace combined;
+    using namespace seismic;
+    static const std::vector<LoadedValue> rows = {
+        // The project's code table, not 1.4 and 1.6.
+        {"column and wall chapters: dead-load factor", [] { return ColumnWallSettings.DeadLoadFactor; }, 1.35, 1.4},
+        {"column and wall chapters: live-load factor", [] { return ColumnWallSettings.LiveLoadFactor; }, 1.5, 1.6},
+        // Option 25.1.
+        {"column and wall chapters: live-load reduction bits", [] { return ColumnWallSettings.LiveLoadReductionOptions; }, 2, 1},
+        {"buckling chapter: live-load reduction switch", [] { return ChapterInputs.LiveLoadReductionSwitch; }, 0, 1},
+        // Project text: P-delta analysis, vertical seismic effect, Cz.
+        {"column and wall chapters: P-delta analysis", [] { return ColumnWallSettings.PDeltaOption; }, 1, 0},
+        {"seismic report: cracked sections of the P-delta analysis", [] { return ReportInputs.CrackedPDeltaFlag; }, 1, 0},
+        {"seismic report: cracked-section rigidity multipliers", [] { return ReportInputs.CrackedSectionAnalysis; }, 1, 0},
+        {"analysis options: vertical seismic option", [] { return AnalysisInputs.VerticalSeismicOption; }, 2, 0},
+        {"seismic report: vertical analysis setting", [] { return ReportInputs.VerticalAnalysisSetting; }, 2, 0},
+        {"combined chapters: live-load reduction Cz", [] { return CombinedSettings.LiveLoadReductionCz; }, 0.3, 1},
+        {"seismic report: SNIP damping factor", [] { return ReportInputs.SnipDampingFactor; }, 1.3, 0},
+        {"seismic report: SNIP soil factor", [] { return ReportInputs.SnipSoilFactor; }, 1.1, 0},
+        {"seismic chapters: structure system class", [] { return ChapterInputs.StructureSystemClass; }, 5, 1},
+        // Options 12 and 13 of the column section layout.
+        {"column sections: wall ratio D", [] { return ColumnSectionSettings.WallAspectRatio; }, 4, 5},
+        {"column sections: least end-zone length", [] { return ColumnSectionSettings.EndZoneMinLength; }, 35, 20},
+        {"column sections: end-zone factor of B within Hcr", [] { return ColumnSectionSettings.EndZoneCritFactorT; }, 2.5, 2},
+        {"column sections: end-zone factor of D within Hcr", [] { return ColumnSectionSettings.EndZoneCritFactorL; }, 0.25, 0.2},
+        {"column sections: end-zone factor of B", [] { return ColumnSectionSettings.EndZoneFactorT; }, 1.5, 1},
+        {"column sections: end-zone factor of D", [] { return ColumnSectionSettings.EndZoneFactorL; }, 0.15, 0.1},
+        {"column sections: least gross ratio", [] { return ColumnSectionSettings.MinColumnRatio; }, 0.012, 0.01},
+        {"column sections: least bar", [] { return ColumnSectionSettings.MinColumnBarDiameter; }, 16, 14},
+        {"column sections: custom steel strength", [] { return ColumnSectionSettings.CustomSteelStrength; }, 4500, 0},
+        {"column sections: custom steel modulus", [] { return ColumnSectionSettings.CustomSteelModulus; }, 2100000, 0},
+        {"detailing options: wall ratio D", [] { return DetailingValue("WallColumnRatio"); }, 4, 5},
+        // Options of the material table.
+        {"material table: G / E", [] { return MaterialInputs.ShearModulusRatio; }, 0.35f, 0.4f},
+        {"material table: custom steel 1", [] { return MaterialInputs.CustomSteel1; }, 4500, 0},
+        {"material table: custom steel 2", [] { return MaterialInputs.CustomSteel2; }, 2100000, 0},
+        {"material table: masonry fdc of material 2", [] { return MaterialInputs.MasonryStress[2]; }, 12, 0},
+        {"material table: masonry kind of material 4", [] { return MaterialInputs.MasonryKind[4]; }, 4, 0},
+        // Options 25.7, 29.9 and 29.10 of the seismic report.
+        {"seismic report: A4 correction bits", [] { return ReportInputs.A4CorrectionOption; }, 130, 2},
+        {"seismic report: basement Rb of the equivalent analysis", [] { return ReportInputs.RbEquivalent; }, 2.5, 1.5},
+        {"seismic report: basement Rb of the modal analysis", [] { return ReportInputs.RbModal; }, 3.0, 1.5},
+        {"seismic report: basement Rb mode", [] { return ReportInputs.RbModalMode; }, 3, 25},
+    };
+    return rows;
+}
+
+class PrintValuesTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.printValues = true;
+        return spec;
+    }
+};
+
+class PlainValuesTest : public PrintFixture {};
+
+// The rows whose loaded value is not the expected one, one line each.
+std::string Mismatches(bool variant) {
+    std::string out;
+    for (const LoadedValue& v : LoadedValues()) {
+        const double want = variant ? v.variant : v.plain, got = v.loaded();
+        if (std::fabs(got - want) > 1e-6 * std::max(1.0, std::fabs(want)))
+            out += std::string(v.name) + ": " + std::to_string(got) + " instead of " + std::to_string(want) + "\n";
+    }
+    return out;
+}
+
+TEST_F(PrintValuesTest, EveryValueOfTheVariantReachesTheChapters) { EXPECT_EQ(Mismatches(true), ""); }
+
+TEST_F(PlainValuesTest, TheDefaultDemoKeepsItsOwnValues) {
+    EXPECT_EQ(Mismatches(false), "");
+    for (const LoadedValue& v : LoadedValues()) EXPECT_NE(v.variant, v.plain) << v.name << ": the variant must set it away from the default";
+}
+
+// The general chapters as the headless print writes them, in English.
+std::string GeneralChapters(const testing_support::TempFolder& dir) {
+    RegisterGeneralChapters();
+    seismic::RegisterSeismicChapters();
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("GENERAL.PRN");
+    std::string message;
+    EXPECT_TRUE(RunHeadlessJob(path, 0, message)) << message;
+    return testing_support::ReadFile(path);
+}
+
+// Lines of the general chapters that show a loaded value: the variant's
+// text, and the default demo's.
+struct PrintedValue {
+    const char* what;
+    const char* variant;
+    const char* plain;
+};
+const PrintedValue PrintedValues[] = {
+    {"the project's combination code", "CODE:PROJECT CODE 2026", "CODE:TS500 / TDY2007"},
+    {"the project's first combination", "\xA1   1.35  \xA1   1.50  \xA1", "\xA1   1.40  \xA1   1.60  \xA1"},
+    {"the wall ratio of the detailing options", "D >= 4", "D >= 5"},
+    {"the basement Rb of the equivalent analysis", "Seismic analysis behavior factor          Rb  : 2.5", "Seismic analysis behavior factor          Rb  : 1.5"},
+    {"the basement Rb of the modal analysis", "Modal analysis behavior factor            Rb  : 3.0", "Modal analysis behavior factor            Rb  :"},
+};
+
+TEST_F(PrintValuesTest, TheGeneralChaptersPrintTheVariantsValues) {
+    const std::string text = GeneralChapters(dir);
+    for (const PrintedValue& v : PrintedValues) EXPECT_NE(text.find(v.variant), std::string::npos) << v.what;
+}
+
+TEST_F(PlainValuesTest, TheGeneralChaptersPrintTheDefaultDemosValues) {
+    const std::string text = GeneralChapters(dir);
+    for (const PrintedValue& v : PrintedValues) {
+        EXPECT_NE(text.find(v.plain), std::string::npos) << v.what;
+        EXPECT_EQ(text.find(v.variant), std::string::npos) << v.what;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
