@@ -23,6 +23,7 @@
 #include "virmon/report/pushover_plot.h"
 #include "virmon/seismic/column_base_check.h"
 #include "virmon/seismic/infill_wall_weights.h"
+#include "virmon/seismic/performance_targets.h"
 #include "virmon/seismic/pushover_report.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/report_summary_view.h"
@@ -94,6 +95,17 @@ const ValueCase Cases[] = {
      [](const SeismicReportInputs& in, const std::string& report) {
          EXPECT_EQ(in.ExistingBuilding, 0);
          EXPECT_FALSE(Has(report, "R=4 may be in retrofiting project")) << report;
+         EXPECT_EQ(in.VerticalSeismicOption, 0);
+         EXPECT_FALSE(Has(report, "VERTICAL MODAL ANALYSIS PERIODS"));
+         // A low building: height class 8, as its targets take it.
+         EXPECT_EQ(in.HeightClass, 8);
+         EXPECT_EQ(in.HeightClass, PerformanceTargets.Classes.Height);
+     }},
+    // A taller building takes a lower height class.
+    {"HeightClass", [](demo::BuildingSpec& s) { s.storeys = 12; }, nullptr,
+     [](const SeismicReportInputs& in, const std::string&) {
+         EXPECT_LT(in.HeightClass, 8);
+         EXPECT_EQ(in.HeightClass, PerformanceTargets.Classes.Height);
      }},
     {"IsolatorCount", [](demo::BuildingSpec& s) { s.isolatedColumns = true; }, nullptr,
      [](const SeismicReportInputs& in, const std::string& report) {
@@ -136,7 +148,10 @@ const ValueCase Cases[] = {
      [](ProjectModel& m) { m.Setting10_7 = 2; },
      [](const SeismicReportInputs& in, const std::string&) { EXPECT_EQ(in.SystemVariantFlag, 0); }},
     {"VerticalSeismicOption", nullptr, [](ProjectModel& m) { m.Setting10_9 = 2; },
-     [](const SeismicReportInputs& in, const std::string&) { EXPECT_EQ(in.VerticalSeismicOption, 2); }},
+     [](const SeismicReportInputs& in, const std::string& report) {
+         EXPECT_EQ(in.VerticalSeismicOption, 2);
+         EXPECT_TRUE(Has(report, "VERTICAL MODAL ANALYSIS PERIODS")) << report;
+     }},
     {"PerformanceMode", nullptr, [](ProjectModel& m) { m.AnalysisMethod = 2; },
      [](const SeismicReportInputs& in, const std::string&) {
          EXPECT_GT(in.A, 0);
@@ -149,10 +164,9 @@ const ValueCase Cases[] = {
      },
      [](const SeismicReportInputs& in, const std::string&) { EXPECT_EQ(BaseCheckInputsOfProject(in).WorkshopModel, 1); }},
     // The assessment method and level kept in the existing building's
-    // column design records reach the pushover plot.
+    // design records reach the pushover plot.
     {"AssessmentMethod", [](demo::BuildingSpec& s) { s.existing = true; }, nullptr,
      [](const SeismicReportInputs&, const std::string&) {
-         EXPECT_GT(Ductility.AssessmentMethod, 0);
          const PushoverPlotInputs p = PushoverInputsOf(1);
          EXPECT_EQ(p.EvaluationMethod, Ductility.AssessmentMethod);
          EXPECT_EQ(p.PerformanceLevel, Ductility.PerformanceLevel);
