@@ -191,6 +191,9 @@ const ValueCase Cases[] = {
          for (int d = 1; d <= common::NumberText.SeismicStoreyCount; ++d)
              if (s.SeismicRowLevel[d] < s.SeismicRowLevel[bottom]) bottom = d;
          EXPECT_GT(sumX, 0);
+         // The wall height limits of the passes take them per group.
+         EXPECT_GE(s.DiaphragmGroupCount, 1);
+         EXPECT_EQ(s.SeismicRowGroup[bottom], 1);
          EXPECT_NEAR(s.SeismicRowShearX[bottom], sumX, 1e-9);
          EXPECT_NEAR(s.SeismicRowShearY[bottom], sumY, 1e-9);
          EXPECT_NEAR(s.SeismicRowShearX[top], s.DesignForceX[top], 1e-9);
