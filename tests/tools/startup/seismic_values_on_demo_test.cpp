@@ -77,6 +77,29 @@ TEST_P(SeismicValuesOnDemo, TheReportTakesTheProjectsValue) {
     GetParam().check(in, Report(in));
 }
 
+// Every seismic storey row's shears against the sum of the design storey
+// forces of the rows it carries: those at its level or above, of its group,
+// of the common rows (group 0), or all of them for a common row.
+void ExpectStoreyRowShears() {
+    ReadSeismicResults();
+    DiaphragmBlockPass();
+    const SeismicResultsState& s = SeismicResults;
+    const int n = common::NumberText.SeismicStoreyCount;
+    ASSERT_GT(n, 1);
+    for (int d = 1; d <= n; ++d) {
+        double x = 0, y = 0;
+        for (int k = 1; k <= n; ++k) {
+            if (s.SeismicRowLevel[k] < s.SeismicRowLevel[d]) continue;
+            const int g = s.SeismicRowGroup[d], h = s.SeismicRowGroup[k];
+            if (g != 0 && h != 0 && g != h) continue;
+            x += s.DesignForceX[k];
+            y += s.DesignForceY[k];
+        }
+        EXPECT_NEAR(s.SeismicRowShearX[d], x, 1e-9) << d;
+        EXPECT_NEAR(s.SeismicRowShearY[d], y, 1e-9) << d;
+    }
+}
+
 const ValueCase Cases[] = {
     {"ExistingBuilding", [](demo::BuildingSpec& s) { s.existing = true; }, nullptr,
      [](const SeismicReportInputs& in, const std::string& report) {
@@ -172,6 +195,12 @@ const ValueCase Cases[] = {
          EXPECT_EQ(p.PerformanceLevel, Ductility.PerformanceLevel);
      }},
     {"StoreyRowShears", nullptr, nullptr,
+     [](const SeismicReportInputs&, const std::string&) { ExpectStoreyRowShears(); }},
+    // Two blocks above the common storeys: a block's row carries its own
+    // block's rows above it and the common ones.
+    {"StoreyRowShearsOfTwoBlocks", [](demo::BuildingSpec& s) { s.twoBlocks = true; }, nullptr,
+     [](const SeismicReportInputs&, const std::string&) { ExpectStoreyRowShears(); }},
+    {"StoreyRowShearsOfOneBlock", nullptr, nullptr,
      [](const SeismicReportInputs&, const std::string&) {
          // The storey shear of the lowest row carries every design storey
          // force above it; the top row its own. (The report read the results
