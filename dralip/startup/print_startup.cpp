@@ -112,11 +112,12 @@ void SetStartFlags() {
     StartFlags.TwoStageSeismicFlags[2] = model::StructuralSystemFlags(Model).TwoStageSeismic;
     // The member chapters of a retrofit project report only its new members.
     slab_beam::Services.RetrofitProject = model::RetrofitProject(Model);
-    // The building status of the general and seismic chapters: bit 0 of the
-    // project's option bits marks an existing building, bit 1 its retrofit
-    // (assessment) state.
-    AnalysisInputs.ExistingBuilding = Model.OptionBit1 != 0 ? 1 : 0;
-    AnalysisInputs.Retrofit = Model.OptionBit2 != 0 ? 1 : 0;
+    // The building status of the general and seismic chapters: an existing
+    // building, and whether the project is its strengthening design (not its
+    // risky-building assessment).
+    AnalysisInputs.ExistingBuilding = model::RetrofitProject(Model);
+    AnalysisInputs.Retrofit = model::StrengtheningDesign(Model);
+    AnalysisInputs.VerticalSeismicOption = Model.Setting10_9;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
+#include "common/helpers/number_text.h"
 
 namespace model {
 
@@ -310,6 +311,47 @@ void WriteBeamBlocks() {
     }
 }
 
+// The storey shears of the seismic storey rows: at each row the design storey
+// forces of the rows at its level and above that it carries, those of its own
+// group and of the rows common to every group (group 0); a common row
+// carries every row above it.
+void StoreyRowShears(long rows) {
+    SeismicResultsState& sr = SeismicResults;
+    std::vector<long> order;
+    for (long d = 1; d <= rows; ++d) order.push_back(d);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](long a, long b) { return sr.SeismicRowLevel[a] > sr.SeismicRowLevel[b]; });
+    std::vector<double> groupX(MaxBlocks + 1, 0.0), groupY(MaxBlocks + 1, 0.0);
+    double commonX = 0, commonY = 0, allX = 0, allY = 0;
+    std::size_t k = 0;
+    while (k < order.size()) {
+        // Rows at one level take each other's forces.
+        std::size_t end = k;
+        while (end < order.size() && sr.SeismicRowLevel[order[end]] == sr.SeismicRowLevel[order[k]]) ++end;
+        for (std::size_t i = k; i < end; ++i) {
+            const long d = order[i];
+            const auto g = static_cast<std::size_t>(std::clamp(sr.SeismicRowGroup[d], 0, MaxBlocks));
+            const double fx = sr.DesignForceX[d], fy = sr.DesignForceY[d];
+            allX += fx;
+            allY += fy;
+            if (g == 0) {
+                commonX += fx;
+                commonY += fy;
+            } else {
+                groupX[g] += fx;
+                groupY[g] += fy;
+            }
+        }
+        for (std::size_t i = k; i < end; ++i) {
+            const long d = order[i];
+            const auto g = static_cast<std::size_t>(std::clamp(sr.SeismicRowGroup[d], 0, MaxBlocks));
+            sr.SeismicRowShearX[d] = g == 0 ? allX : commonX + groupX[g];
+            sr.SeismicRowShearY[d] = g == 0 ? allY : commonY + groupY[g];
+        }
+        k = end;
+    }
+}
+
 }  // namespace
 
 void DiaphragmBlockPass() {
@@ -317,6 +359,8 @@ void DiaphragmBlockPass() {
     // The diaphragm group of every seismic storey row is the block of its
     // row; none without blocks.
     SeismicResults.SeismicRowGroup.Erase();
+    SeismicResults.SeismicRowShearX.Erase();
+    SeismicResults.SeismicRowShearY.Erase();
     SeismicResults.DiaphragmGroupCount = 0;
     ThermalValues();
     BehaviourFactorCheck();
@@ -328,6 +372,7 @@ void DiaphragmBlockPass() {
     for (long d = 1; d <= std::min<long>(SeismicResults.DiaphragmCount, MaxRow); ++d)
         SeismicResults.SeismicRowGroup[d] = DiaphragmBlocks.BlockOf[d];
     SeismicResults.DiaphragmGroupCount = DiaphragmBlocks.BlockCount;
+    StoreyRowShears(std::min<long>(common::NumberText.SeismicStoreyCount, MaxRow));
     BaseFlags();
     WriteColumnBlocks();
     WriteWallBlocks();

@@ -8,6 +8,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/results/ductility.h"
 #include "platform/gui/colors.h"
 #include "virmon/seismic/seismic_report.h"
 
@@ -203,6 +204,9 @@ PushoverPlotInputs PushoverInputsOf(int direction) {
     in.Capacity = CapacitySpectrumOf(mass, phi);
     in.MarkedStep = in.List->TargetStep;
     in.BothDirectionsMarked = s.PushoverX.TargetStep != 0 && s.PushoverY.TargetStep != 0;
+    // The assessment's method and performance level kept in the column design records.
+    in.EvaluationMethod = model::Ductility.AssessmentMethod;
+    in.PerformanceLevel = model::Ductility.PerformanceLevel;
     const SeismicReportInputs r = SeismicReportInputsOfProject();
     auto model = std::make_shared<engineering::SpectrumModel>(DesignSpectrumModel(r));
     in.SpectrumBySds = r.NewCodeFlag == 1;

@@ -9,6 +9,7 @@
 #include "engineering/seismic/spectrum_table.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
+#include "model/project/retrofit_project.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -41,6 +42,7 @@
 #include "virmon/report/pushover_plot.h"
 #include "virmon/report/sasd_export.h"
 #include "virmon/report/strong_column_adjustment.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/risk/risk_services.h"
 #include "virmon/seismic/report_summary_view.h"
 #include "virmon/seismic/seismic_report.h"
@@ -166,7 +168,7 @@ std::string GroundMotionHandOver(double sds, double importance, const double sds
 }
 
 ReportWindow::ReportWindow()
-    : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), SPC(*this),
+    : Command(this, "Command"), Button2(*this), DepLock(*this), Combo1(*this), SCR(*this), TDY2007r(*this), SPC(*this),
       pushscr(*this), Button1(pushscr), GetPaint(pushscr), Excell(pushscr), ZovList1(*this), PopMenu1(*this),
       PrgBar1(*this), ZOVfrm1(*this), Label1(ZOVfrm1),
       Check1(&ZOVfrm1, "Check1"), Label3(ZOVfrm1), Text1(ZOVfrm1), Text2(ZOVfrm1), CommandYD(ZOVfrm1),
@@ -208,8 +210,17 @@ ReportWindow::ReportWindow()
     SCR.SetBackColor(gui::RGB(255, 255, 255));
     SCR.SetToolTipText("TDY2007  R");
     SCR.OnMouseUp = [this](int& button, int&, float&, float&) {
-        if (button == 2) Unload();
+        if (button == 2) {
+            Unload();
+            return;
+        }
+        ShowEnlargedChart();
     };
+    Place(TDY2007r, 9480, 2460, 8235, 3855);
+    TDY2007r.SetScaleMode(gui::vbPixels);
+    TDY2007r.SetBackColor(gui::RGB(255, 255, 255));
+    TDY2007r.SetVisible(false);
+    TDY2007r.OnClick = [this] { TDY2007r.SetVisible(false); };
     Place(SPC, 7785, 3180, 1695, 1185);
     SPC.SetScaleMode(gui::vbPixels);
     SPC.SetBackColor(0x00E0E0E0);
@@ -351,6 +362,16 @@ void ReportWindow::UndoRedistributionClick() {
     HandOver("VESKA1.EXE", {"1"}, 0);
 }
 
+// The behaviour-factor chart enlarged over the window's top left.
+void ReportWindow::ShowEnlargedChart() {
+    TDY2007r.Move(1 * gui::TwipsPerPixelX(), 31 * gui::TwipsPerPixelY(), TDY2007r.Width(), TDY2007r.Height());
+    gui::Picture& big = TDY2007r.Surface();
+    big.Cls();
+    big.PaintPicture(SCR.Surface().Image(), 0, 0, big.ScaleWidth(), big.ScaleHeight());
+    TDY2007r.SetVisible(true);
+    TDY2007r.ZOrder(0);
+}
+
 void ReportWindow::Form_MouseUp(int& Button, int&, float&, float&) {
     if (Button == 2) Unload();
 }
@@ -380,10 +401,14 @@ void ReportWindow::Form_Load() {
     Command[4].SetCaption(PerformanceButtonCaption(in.SeismicCode));
     if (model::Model.SpectralAccelerationS * model::Model.SpectralAcceleration1 + in.A == 0)
         Command[2].SetCaption(LangText("YATAY YUK RAPORU", "HORIZONTAL LOADS REPORT"));
-    const bool existingBuilding = model::Model.OptionBit1 == 1;
-    const bool existingBars = model::ResultFiles.ExistingRebarMode == 1 || model::Model.AnalysisVariantFlag != 0;
+    const bool existingBuilding = model::RetrofitProject(model::Model) == 1;
+    // Existing bars entered, and the nonlinear assessment with existing bars
+    // (the project's analysis variant 3): each opens the existing-bar bases.
+    const bool existingBars = model::ResultFiles.ExistingRebarMode == 1;
+    const bool nonlinearExisting = model::Model.AnalysisVariant == 3;
     const bool nonlinear = model::Model.Nonlinear > 0;
-    const CapacityBasisChoice basis = CapacityBasisOf(existingBars, false, nonlinear, existingBuilding, 0);
+    const CapacityBasisChoice basis =
+        CapacityBasisOf(existingBars, nonlinearExisting, nonlinear, existingBuilding, RebarOptions.AssessmentPurpose);
     Combo1.Clear();
     for (const std::string& e : basis.Entries) Combo1.AddItem(e);
     CapacityBasis = basis.Basis;
@@ -783,7 +808,7 @@ void ReportWindow::CommandClick(int index) {
         case 3: {
             // The existing-building program takes the project's kind; the
             // viewer ends only once it started.
-            const std::string kindArg = model::Model.OptionBit1 == 1 ? "1" : "2";
+            const std::string kindArg = model::RetrofitProject(model::Model) == 1 ? "1" : "2";
             if (HandOver("GOSKAR.EXE", {kindArg}, 0) == HandOverResult::Started) return;
             break;
         }

@@ -31,6 +31,7 @@ public:
     gui::CheckBox DepLock;          // the seismic report always first
     gui::ComboBox Combo1;           // capacity basis
     gui::PictureBox SCR;            // behaviour-factor chart
+    gui::PictureBox TDY2007r;       // the chart enlarged (a click on SCR; a click hides it)
     gui::PictureBox SPC;            // design spectrum
     gui::PictureBox pushscr;        // pushover plot
     gui::CommandButton Button1;     // X / Y
@@ -63,6 +64,7 @@ public:
 
     void CommandClick(int index);
     void SpcClick();
+    void ShowEnlargedChart();
     void PushscrClick();
     void Button1Click();
     void ExcellClick();

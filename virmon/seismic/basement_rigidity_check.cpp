@@ -73,7 +73,7 @@ void BasementRigidityLines(ReportLines& out, const SeismicReportInputs& in, cons
     if (b.StoreyX + b.StoreyY <= 0) {
         std::string first;
         if (b.StoreyX == -1 && b.StoreyY == -1) {
-            if (in.Rx > 4 && in.Retrofit == 0 && in.Ry > 4)
+            if (in.Rx > 4 && in.ExistingBuilding == 0 && in.Ry > 4)
                 first = LangText("Yapının tamamı rijit perdeli ve normal sünek olup, R=4 alınmalıdır.",
                                  "R=4 must be for all building low ductile.");
             out.AddItem("    " + first);

@@ -55,7 +55,7 @@ void AdviceLine(ReportLines& out, const std::string& line) {
 float ReducedR(double eta, double r) { return static_cast<float>(std::nearbyint(125 * eta * r) / 100); }
 
 void BehaviourFactorAdvice(ReportLines& out, const SeismicReportInputs& in, double eta) {
-    if (!(eta > 0.6 && eta < 0.8) || in.Retrofit != 0) return;
+    if (!(eta > 0.6 && eta < 0.8) || in.ExistingBuilding != 0) return;
     const float rx0 = static_cast<float>(in.BaseRx), ry0 = static_cast<float>(in.BaseRy);
     if (rx0 > in.Rx && ry0 > in.Ry) {
         // The analysis already ran with the reduced factors.
@@ -186,7 +186,7 @@ void ReportVerticalIrregularity(ReportLines& out, const SeismicReportInputs& in)
     const double eta = weak.Smallest;
     if (eta > 0.6 && eta < 0.8) {
         BehaviourFactorAdvice(out, in, eta);
-    } else if (eta < 0.6 && n >= 2 && in.Retrofit == 0 && ReportRun.SummaryMode == 1) {
+    } else if (eta < 0.6 && n >= 2 && in.ExistingBuilding == 0 && ReportRun.SummaryMode == 1) {
         SummaryLine("B1 düşey doğrultu düzensizliği = " + FormatNum(eta, "0.00#") + " < 0.6 " +
                     LangText("Düzensiz", "Irregular"));
     }

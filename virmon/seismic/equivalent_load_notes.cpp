@@ -29,7 +29,7 @@ namespace {
 
 void ShearShares(ReportLines& out, const SeismicReportInputs& in) {
     const float m = in.MasonryShare;
-    if (!(m > 0 && m < 1) || in.Retrofit != 1) return;
+    if (!(m > 0 && m < 1) || in.ExistingBuilding != 1) return;
     const std::string line =
         LangText("    Yapıda, Betonarme ve Yığma kesme kuvvet dağılımı: ",
                  "    In construction, Concrete and Masonry shear force distribution: ") +
@@ -62,7 +62,7 @@ void BasementChecks(ReportLines& out, const SeismicReportInputs& in) {
     const auto& b = model::SeismicResults.BasementValues;
     const BasementPeriods periods{b[1], b[2], b[3], b[4]};
     BasementPeriodControl(out, modes, periods);
-    const bool plain = in.Retrofit + in.Nonlinear <= 0;
+    const bool plain = in.ExistingBuilding + in.Nonlinear <= 0;
     if (!plain && b[1] + b[2] + b[3] + b[4] == 0.0f) return;
     if (ReportRun.SummaryMode == 1 && BasementPeriodFlags(periods) < 3) {
         const std::string line =

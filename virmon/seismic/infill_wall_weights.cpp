@@ -1,5 +1,7 @@
 #include "virmon/seismic/infill_wall_weights.h"
 
+#include "virmon/seismic/seismic_values.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -86,6 +88,7 @@ InfillWallInputs InfillWallInputsOfProject() {
     InfillWallInputs in;
     const double concrete = model::Options.Value[20][4];
     if (concrete != 0) in.ConcreteUnitWeight = concrete;
+    in.LibraryUnitWeight = SeismicValues.LibraryUnitWeight;
     const auto length = [](int axis, int a, int b) {
         return common::Hypot(common::AxisCrossX(axis, a) - common::AxisCrossX(axis, b),
                              common::AxisCrossY(axis, a) - common::AxisCrossY(axis, b));

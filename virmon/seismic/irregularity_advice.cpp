@@ -92,7 +92,7 @@ void IrregularityAdvice(const SeismicReportInputs& in, double etaBi, double etaK
     const int code = in.SeismicCode;
     const float hb = std::min(in.RigidBaseX, in.RigidBaseY);
     const float h = in.StoreyLevel[std::clamp(in.StoreyCount, 0, 100)] - hb;
-    if (in.Retrofit != 1) {
+    if (in.ExistingBuilding != 1) {
         const double c = code == 1 ? 1.5 : 2.0;
         if ((etaBi > 1.2 || etaKi > c) && in.AnalysisKind > 0) {
             if (code == 1 && in.ModalMinimumRatio < 1.0) {

@@ -1,5 +1,7 @@
 #include "virmon/seismic/pushover_report.h"
 
+#include "virmon/seismic/seismic_values.h"
+
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
@@ -96,6 +98,8 @@ PushoverReportInputs PushoverReportInputsOfProject() {
     in.SeismicCode = model::Options.SeismicCodeIndex();
     in.PerformanceMode = model::Model.AnalysisMethod > 1 ? 1 : 0;
     in.AnalysisKind = model::Model.AnalysisMethod;
+    in.PerformanceMethod = SeismicValues.PerformanceMethod;
+    in.VerticalPlasticResult = SeismicValues.VerticalPlasticResult;
     in.ForceUnit = model::Options.ForceUnitFactor;
     in.UnitSystemLabel = model::Options.MomentPairText;
     in.X = &s.PushoverX;

@@ -61,13 +61,13 @@ SummaryViewInputs SummaryViewInputsOfProject() {
     in.BaseBehaviourFactorX = r.BaseRx;
     in.BehaviourFactorX = r.Rx;
     in.BlockCount = model::DiaphragmBlocks.BlockCount;
-    in.ExistingBuilding = m.OptionBit1;
-    in.RiskyBuildingCheck = m.OptionBit2;
+    in.ExistingBuilding = r.ExistingBuilding;
+    in.RiskyBuildingCheck = r.RiskyBuildingCheck;
     in.ExternalPerformance = m.OptionFlag2B;
     in.ExistingColumnRebar = model::ResultFiles.ExistingRebarMode == 1 ? 1 : 0;
-    in.MasonryKind = model::BuildingClass.MasonryClass;
+    in.MasonryKind = r.MasonryKind;
     in.AssessmentMode = DesignSettings.AssessmentMode;
-    in.PerformanceMode = r.A > 0 && m.AnalysisMethod > 1 ? 1 : 0;
+    in.PerformanceMode = r.PerformanceMode;
     in.PushoverMarkX = model::SeismicResults.PushoverX.TargetStep;
     in.PushoverMarkY = model::SeismicResults.PushoverY.TargetStep;
     in.GroundMotionLevel = r.Level;

@@ -10,13 +10,18 @@
 #include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/torsional_radius_report.h"
 #include "virmon/seismic/storey_seismic_forces.h"
+#include "engineering/seismic/seismic_classes.h"
+#include "virmon/seismic/seismic_values.h"
+#include "virmon/foundation/foundation_services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
 #include "model/project/working_folder.h"
 #include "model/passes/member_preparation.h"
 #include "model/results/seismic_results.h"
@@ -40,6 +45,9 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
     in.AnalysisKind = Model.AnalysisMethod;
     in.Nonlinear = Model.Nonlinear;
+    in.VerticalSeismicOption = Model.Setting10_9;
+    in.ExistingBuilding = RetrofitProject(Model);
+    in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);
     in.A = Model.ZoneCoefficient;
     in.I = Model.ImportanceFactor;
     in.UseImportance = Model.ImportanceFactor;
@@ -90,11 +98,40 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.MasonryShare = BuildingClass.MasonryShare;
     in.BaseRy = ArrangementBase.Ry;
     in.A4Marker = BuildingClass.SkewFlag;
+    in.PerformanceMode = in.A > 0 && Model.AnalysisMethod > 1 ? 1 : 0;
+    // The building's classes of the member preparation pass and the start-up.
+    in.FloorSystemFlags = static_cast<int32_t>(BuildingClass.SystemBits);
+    in.SystemDirectionFlags = BuildingClass.WallDirections;
+    in.MasonryKind = BuildingClass.MasonryClass;
+    in.SystemVariantFlag = StructuralSystem.StructuralSystemFlag > 0.25 ? 1 : 0;
+    const SeismicValueState& v = SeismicValues;
+    in.IsolatorCount = v.IsolatorCount;
+    in.IsolatorStorey = v.IsolatorStorey;
+    in.JointFactor = v.JointFactor;
+    in.RequiredMassRatio = v.RequiredMassRatio;
+    in.TL = v.TL;
+    in.StandardEccentricity = v.StandardEccentricity;
+    in.PeriodRule = v.PeriodRule;
+    in.PeriodCt = v.PeriodCt;
+    in.PeriodExponent = v.PeriodExponent;
+    in.Hmax = v.Hmax;
+    in.SquaredHeight = v.SquaredHeight;
+    in.AlphaN = v.AlphaN;
+    in.HigherDriftLimit = v.HigherDriftLimit;
+    in.WallMomentBeamsOmitted = v.WallMomentBeamsOmitted;
+    in.SingleBaseOption = v.SingleBaseOption;
+    in.FiniteElementBlocks = v.FiniteElementBlocks;
+    in.ConfinedMasonry = v.ConfinedMasonry;
     in.OrthogonalOptions = static_cast<int32_t>(Options.Value[25][7]);
     in.ConcreteClass = Model.BeamColumnConcreteClass;
     in.BasePath = Paths.ProjectBasePath;
     in.ProgramFolder = Paths.ProgramFolder;
     in.DataFolder = Paths.DataFolder;
+    // The building height class (BYS) of the whole building, as its
+    // performance targets classify it.
+    const int top = in.TopStoreyLimit >= 1 && in.TopStoreyLimit < in.StoreyCount ? in.TopStoreyLimit : in.StoreyCount;
+    const double hn = in.StoreyLevel[std::clamp(top, 0, 100)] - in.RigidBaseX;
+    in.HeightClass = engineering::ClassifyBuilding(in.Sds[2], in.UseImportance, hn).Height;
     return in;
 }
 
@@ -207,12 +244,12 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         return;
     }
     const StoreyForceResults& forces = ReportRun.StoreyForces;
-    if ((in.Retrofit & 2) == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
+    if (in.RiskyBuildingCheck == 0 && forces.BaseShearX + forces.BaseShearY == 0) {
         out.Finish();
         return;
     }
     // The coupled-wall check and the infill wall weight rule.
-    if ((in.Retrofit & 2) == 0) {
+    if (in.RiskyBuildingCheck == 0) {
         CoupledWallBaseMomentCheck(out, in);
         InfillWallWeightRule(out, in);
     }
@@ -226,12 +263,12 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     const engineering::DriftLimits limits = ReportDriftLimits(out, in);
     StoreyDriftReport(out, in, driftSource, limits, 0);
     ReportSeismicJoints(out, in);
-    if (in.Retrofit != 1 && (in.SeismicCode == 2 || in.SeismicCode == 4)) {
+    if (in.ExistingBuilding != 1 && (in.SeismicCode == 2 || in.SeismicCode == 4)) {
         out.Finish();
         return;
     }
     // The verdicts need the governing values of the storey drift table.
-    if (ReportRun.DriftTableWritten && in.Retrofit != 1) {
+    if (ReportRun.DriftTableWritten && in.ExistingBuilding != 1) {
         ReportIrregularityVerdicts(out, in);
         ReportSecondOrder(out, in);
     }

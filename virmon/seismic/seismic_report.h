@@ -43,7 +43,6 @@ struct SeismicReportInputs {
     int32_t PerformanceMode = 0;  // 1: a performance assessment
     int32_t VerticalSeismicOption = 0;  // 2: the vertical modes are analysed and reported
     int32_t Nonlinear = 0;
-    int32_t Retrofit = 0;
     float A = 0;                  // zone coefficient
     float I = 0;                  // importance factor
     float UseImportance = 0;      // the factor the use class comes from
@@ -75,7 +74,11 @@ struct SeismicReportInputs {
     int32_t StructuralSystem = 0;  // structural system class 1..14, 20
     int32_t SystemDirectionFlags = 0;  // bit 0 X, bit 1 Y
     int32_t ConfinedMasonry = 0;
-    int32_t ExistingBuilding = 0;   // an existing building under assessment
+    // The project's option bits (model::RetrofitProject and
+    // model::RiskyBuildingAssessment): an existing building under assessment
+    // or strengthening, and its assessment by the risky-building rules.
+    int32_t ExistingBuilding = 0;
+    int32_t RiskyBuildingCheck = 0;
     int32_t MasonryKind = 0;        // 2: a masonry building
     // Bit 1 walls in X above the basement, 2 in Y, 4 joist floors, 8 slabs
     // without beams.

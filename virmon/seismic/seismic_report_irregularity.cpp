@@ -61,7 +61,7 @@ engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReport
         sub = LangText("    A1,B2  DÜZENSİZLİKLERİNİN KONTROLU", "    A1,B2  TYPE IRREGULARITIES");
     out.AddItem(sub, 1);
     out.AddItem("");
-    if (in.Retrofit != 1) SummaryLine(sub);
+    if (in.ExistingBuilding != 1) SummaryLine(sub);
 
     double lambdaX = 1, lambdaY = 1;
     std::string limitLine;

@@ -90,7 +90,7 @@ void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in) {
             if (s.BasementArrayA[7] > 0) ry = s.BasementArrayA[7];
             if (s.BasementArrayA[8] > 0) dy = s.BasementArrayA[8];
         }
-        if (in.Retrofit + in.Nonlinear >= 1) {
+        if (in.ExistingBuilding + in.Nonlinear >= 1) {
             rx = in.Rx;
             ry = in.Ry;
             dx = dy = in.D;

@@ -174,7 +174,7 @@ void ReductionLine(ReportLines& out, const SeismicReportInputs& in) {
         r.Rax = x.Ra;
         r.Ray = y.Ra;
         int flag = std::max(x.Flag, y.Flag);
-        if (in.Retrofit == 1) {
+        if (in.ExistingBuilding == 1) {
             r.Rax = in.Rx;
             r.Ray = in.Ry;
             ++flag;
@@ -192,7 +192,7 @@ void ReductionLine(ReportLines& out, const SeismicReportInputs& in) {
         r.Rax = x.Ra;
         r.Ray = y.Ra;
         std::string line = values();
-        if (in.Retrofit == 1) {
+        if (in.ExistingBuilding == 1) {
             r.Rax = in.Rx;
             r.Ray = in.Ry;
             line += retrofitText;

@@ -39,7 +39,7 @@ void BuildReportSummary() {
         if (w != nullptr && w->ZovList1.Visible()) w->ZovList1.SetVisible(false);
         ReportLineList lines;  // the summary run's list lines are not shown
         WriteReportSummaryFile(in, lines);
-    } else if (static_cast<float>(in.BaseRx) == in.Rx && in.NewCodeFlag == 1 && model::Model.OptionBit1 == 0 &&
+    } else if (static_cast<float>(in.BaseRx) == in.Rx && in.NewCodeFlag == 1 && in.ExistingBuilding == 0 &&
                model::DiaphragmBlocks.BlockCount == 1 && SummaryOffersArrangement(in.BasePath)) {
         // The earlier report proposed 4/5 R: the arrangement of block 1.
         BehaviourArrangementState& a = BehaviourArrangement;

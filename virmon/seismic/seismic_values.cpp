@@ -1,8 +1,64 @@
 // The project's values of the seismic report and model.
+#include "virmon/seismic/seismic_values.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/startup/project_values.h"
 
 namespace virmon {
 
-void LoadSeismicValues() {}
+SeismicValueState SeismicValues;
+
+IsolatorColumns IsolatorColumnsOfModel() {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
+    std::array<std::int32_t, 101> perStorey{};
+    IsolatorColumns c;
+    const std::int32_t count = std::min<std::int32_t>(m.ColumnCount, decltype(m.ColumnTable)::Upper);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const model::ColumnEntry& e = m.ColumnTable[k];
+        if (e.V20 <= 0) continue;
+        ++c.Count;
+        const std::int32_t s = e.Number / divisor;
+        if (s >= 0 && s <= 100) ++perStorey[static_cast<std::size_t>(s)];
+    }
+    for (std::size_t s = 1; s < perStorey.size(); ++s)
+        if (perStorey[s] > perStorey[static_cast<std::size_t>(c.Storey)]) c.Storey = static_cast<std::int32_t>(s);
+    return c;
+}
+
+void LoadSeismicValues() {
+    using model::NamedSettingValue;
+    SeismicValueState v;
+    const IsolatorColumns isolators = IsolatorColumnsOfModel();
+    v.IsolatorCount = isolators.Count;
+    v.IsolatorStorey = isolators.Storey;
+    v.JointFactor = static_cast<float>(NamedSettingValue("SeismicJointFactor"));
+    v.RequiredMassRatio = static_cast<float>(NamedSettingValue("RequiredModalMassRatio"));
+    v.TL = NamedSettingValue("SpectrumLongPeriodTL");
+    v.StandardEccentricity = static_cast<float>(NamedSettingValue("StandardEccentricityRatio"));
+    v.PeriodRule = static_cast<float>(NamedSettingValue("EmpiricalPeriodRule"));
+    v.PeriodCt = static_cast<float>(NamedSettingValue("EmpiricalPeriodCt"));
+    v.PeriodExponent = static_cast<float>(NamedSettingValue("EmpiricalPeriodExponent"));
+    v.Hmax = static_cast<float>(NamedSettingValue("TopForceHeightLimit"));
+    v.SquaredHeight = static_cast<std::int32_t>(NamedSettingValue("SquaredHeightForces"));
+    v.AlphaN = static_cast<float>(NamedSettingValue("TallBuildingAlphaN"));
+    v.HigherDriftLimit = static_cast<std::int32_t>(NamedSettingValue("HigherDriftLimit"));
+    v.WallMomentBeamsOmitted = static_cast<std::int32_t>(NamedSettingValue("WallMomentBeamsOmitted"));
+    v.SingleBaseOption = static_cast<std::int32_t>(NamedSettingValue("SingleBaseOption"));
+    v.FiniteElementBlocks = static_cast<std::int32_t>(NamedSettingValue("FiniteElementBlocks"));
+    v.ConfinedMasonry = static_cast<std::int32_t>(NamedSettingValue("ConfinedMasonry"));
+    v.LibraryUnitWeight = NamedSettingValue("LibraryUnitWeight");
+    v.PerformanceMethod = static_cast<std::int32_t>(NamedSettingValue("PushoverPerformanceMethod"));
+    v.VerticalPlasticResult = NamedSettingValue("VerticalPlasticResult");
+    SeismicValues = v;
+    // The purpose of an existing building's assessment (1 a storey addition).
+    RebarOptions.AssessmentPurpose = static_cast<std::int32_t>(NamedSettingValue("AssessmentPurpose"));
+}
 
 }  // namespace virmon

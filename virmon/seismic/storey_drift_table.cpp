@@ -133,7 +133,7 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
     r.ThetaX = r.ThetaY = 0;
     const int n = std::min(s.DiaphragmCount, MaxDiaphragmRows);
     const bool euro = in.SeismicCode == 2;
-    const bool plainCases = in.FiniteElementMode == 1 || in.Retrofit == 1;
+    const bool plainCases = in.FiniteElementMode == 1 || in.ExistingBuilding == 1;
     const bool fea = in.FiniteElementMode == 1;
     const float topLevel = in.StoreyLevel[std::clamp(in.TopStoreyLimit >= 1 ? in.TopStoreyLimit : in.StoreyCount, 0, 100)];
     std::vector<std::string> rows(static_cast<std::size_t>(n) + 1);

@@ -154,7 +154,7 @@ void ReportWallCarriedLoads(ReportLines& out, const SeismicReportInputs& in) {
             // A building already re-designed with the reduced ratio keeps it
             // (the flags word says so; the ratio itself is not kept between runs).
             if ((flags & ReducedWebRatioDesignFlag) != 0 && ratio < static_cast<float>(inForce)) inForce = ratio;
-            if (ratio < static_cast<float>(inForce) && run.SummaryMode == 1 && in.Retrofit < 2) {
+            if (ratio < static_cast<float>(inForce) && run.SummaryMode == 1 && in.RiskyBuildingCheck == 0) {
                 const std::size_t at = size.find("È");
                 if (at != std::string::npos) size.replace(at, std::string("È").size(), ">");
                 MainEvents.WebRatioState = 1;

@@ -15,8 +15,8 @@ struct AnalysisOptionInputs {
     double SeismicBearingIncrease = 0;  // bearing capacity increase ratio for seismic loads
     float BeamRigidityFactor = 0;       // given Igb
     float ColumnRigidityFactor = 0;     // given Igc
-    int ExistingBuilding = 0;           // bit 0 of the building status value
-    int Retrofit = 0;                   // bit 1 of the building status value
+    int ExistingBuilding = 0;           // model::RetrofitProject: an existing building
+    int Retrofit = 0;                   // model::StrengtheningDesign: its strengthening design
     float ExistingConcreteFactor = 1.25f;  // material factors of existing members
     float ExistingSteelFactor = 1.05f;
     std::string CombinationCodeName;    // the line after the combinations of the code file

@@ -12,6 +12,7 @@
 #include "dralip/chapters/column_wall/column_design.h"
 #include "dralip/chapters/column_wall/panel_design.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
@@ -63,10 +64,11 @@ TEST_F(NewBuildingStartupTest, ANewBuildingPrintsEveryMember) {
 TEST_F(RetrofitPrintStartupTest, ARetrofitProjectPrintsOnlyItsNewMembers) {
     ASSERT_EQ(model::Model.OptionBit1, 1);
     EXPECT_EQ(slab_beam::Services.RetrofitProject, 1);
-    // The general and seismic chapters' building status: bit 0 existing,
-    // bit 1 its retrofit state.
+    // The general and seismic chapters' building status: an existing
+    // building whose strengthening is designed (no risky-building assessment).
+    ASSERT_EQ(model::Model.OptionBit2, 0);
     EXPECT_EQ(AnalysisInputs.ExistingBuilding, 1);
-    EXPECT_EQ(AnalysisInputs.Retrofit, model::Model.OptionBit2);
+    EXPECT_EQ(AnalysisInputs.Retrofit, 1);
     const std::string existing = Designs();
     EXPECT_EQ(Occurrences(existing, RetrofitNote), 2);  // beams and columns
     for (const char* member : {"\xA1K104 ", "\xA1K105 ", "\xA1S301 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(existing, member), 0) << member;
@@ -80,6 +82,17 @@ TEST_F(RetrofitPrintStartupTest, ARetrofitProjectPrintsOnlyItsNewMembers) {
     EXPECT_EQ(Occurrences(added, RetrofitNote), 2);
     for (const char* member : {"\xA1K104 ", "\xA1S301 "}) EXPECT_EQ(Occurrences(added, member), 1) << member;
     for (const char* member : {"\xA1K105 ", "\xA1S201 "}) EXPECT_EQ(Occurrences(added, member), 0) << member;
+}
+
+// The general chapter's material factors of the demo's existing building:
+// its strengthening design keeps the existing members' own factors.
+TEST_F(RetrofitPrintStartupTest, TheFactorTableOfTheStrengtheningDesign) {
+    ASSERT_NE(model::Model.DesignMethod, 0);
+    ASSERT_EQ(model::Model.Nonlinear, 0);
+    const std::string text = PrintText([] { PrintFactorsAndCombinations(); });
+    EXPECT_EQ(Occurrences(text, "GUCLENDIRME PROJESI-MEVCUT ELEMANLAR") + Occurrences(text, "RESISTANCE PROJECT-EXISTING MEMBERS"), 1)
+        << text;
+    EXPECT_EQ(Occurrences(text, "PERFORMANS HESABI TUM ELEMANLAR") + Occurrences(text, "PERFORMANCE ANALYSIS ALL MEMBERS"), 0);
 }
 
 // The demo's retrofit project with new members: the back X beam line, the

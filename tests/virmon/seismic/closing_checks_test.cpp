@@ -101,7 +101,7 @@ TEST_F(ClosingChecks, MasonryShareOfARetrofitAndTheBlockList) {
     ReportLineList none;
     ReportLoadBlockNotes(none, in);  // not a retrofit project
     EXPECT_TRUE(none.lines.empty());
-    in.Retrofit = 1;
+    in.ExistingBuilding = 1;
     dir.Write("P.BLK", "BLOCK 1\r\nROWS 1-3\r\n");
     ReportLineList out;
     ReportLoadBlockNotes(out, in);
@@ -208,7 +208,7 @@ TEST_F(ClosingChecks, BehaviourFactorAdviceCases) {
         EXPECT_FALSE(HasPart(none, "nci < .8")) << a1;
     }
     ColumnAreas(0.75, 1, 1);
-    in.Retrofit = 1;
+    in.ExistingBuilding = 1;
     ReportLineList retrofit;
     ReportVerticalIrregularity(retrofit, in);
     EXPECT_FALSE(HasPart(retrofit, "nci < .8"));

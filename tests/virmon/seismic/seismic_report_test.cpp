@@ -567,7 +567,7 @@ TEST_F(AdviceTest, RearrangementAboveTwoExceptRetrofit) {
     EXPECT_EQ(Run(2.0), "");
     // The advice lines keep their leading blanks.
     EXPECT_EQ(Run(2.01), "Re-arrange building so that  ñ\r\n A1<2 is met.  ñ\r\n");
-    in.Retrofit = 1;
+    in.ExistingBuilding = 1;
     EXPECT_EQ(Run(2.01), "");
 }
 
