@@ -104,6 +104,9 @@ protected:
         EXPECT_TRUE(r.ok) << r.message;
         demo::ReplaceOptionValues(r.basePath + ".OPS", {{13, 6, "0.0015"}});  // as the fixture's
         ResetStates();
+        // A settings store of its own: the row's settings value stays out.
+        const std::string store = dir.File("default_settings");
+        setenv("ZOV_SETTINGS_DIR", store.c_str(), 1);
         Startup.ExeFolder = p;
         EXPECT_EQ(Start("0"), StartOutcome::Started);
         cached = DesignedRecords();
