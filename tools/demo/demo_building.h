@@ -213,6 +213,12 @@ struct BuildingSpec {
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).
     bool newMembers = false;
+    // Slab and foundation options of the project's options file in place of
+    // the program card's: "L.k=v" items separated by ";" (line L, value k),
+    // and the floor concrete and steel classes of the project text (0: the
+    // building's) (tools/demo/demo_slab_foundation_options.cpp).
+    std::string slabFoundationOptions;
+    int floorConcreteClass = 0, floorSteelClass = 0;
 };
 
 // Limits of the project tables the generated project must fit.

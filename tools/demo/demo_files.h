@@ -108,6 +108,11 @@ void WriteBritishCodeOptions(const BuildingSpec& spec, const std::string& option
 // options, and the columns' bars face by face (tools/demo/demo_column_rules.cpp).
 void WriteColumnRuleOptions(const BuildingSpec& spec, const std::string& optionsPath);
 void WriteColumnRuleBars(const BuildingSpec& spec, const std::string& basePath);
+// The slab and foundation options of BuildingSpec::slabFoundationOptions in
+// the project's options, and its floor classes in the project model before
+// the project text is written (tools/demo/demo_slab_foundation_options.cpp).
+void WriteSlabFoundationOptions(const BuildingSpec& spec, const std::string& optionsPath);
+void SetFloorClasses(const BuildingSpec& spec);
 // The landing beam of BuildingSpec::matchingBeams in the project model, its
 // ".BEA" and ".KMX" records after the written files (after the closed projection's).
 void AddMatchingBeam(const DemoBuilding& b);

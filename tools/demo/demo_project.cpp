@@ -145,6 +145,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.panelWalls) AddPanelWalls(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
+        SetFloorClasses(spec);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -153,6 +154,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
+        WriteSlabFoundationOptions(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         WriteResultFiles(b, r.basePath);

@@ -747,11 +747,13 @@ void ConfirmFireCodeCovers(double& columnCover, double& slabCover) {
 
 void ReportWindow::ConfirmFireCodeCover() {
     double column = model::Options.Value[12][1];
-    double slab = engineering::SectionDesign.SlabCover;
+    double slab = model::Options.Value[9][1];
     ConfirmFireCodeCovers(column, slab);
     model::Options.Value[12][1] = column;
     // The column design takes its cover from the design options.
     MemberBars.Options.BarCover = std::max(MemberBars.Options.BarCover, column);
+    // The slab cover is line 9 value 1 of the options.
+    model::Options.Value[9][1] = slab;
     engineering::SectionDesign.SlabCover = slab;
     ResultFileStamp();
     Command[10].SetVisible(false);

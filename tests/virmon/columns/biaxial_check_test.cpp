@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/libraries/libraries.h"
+#include "virmon/columns/capacity_section.h"
+
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
@@ -85,6 +88,26 @@ TEST_F(BiaxialTest, PlainCaseAgainstHandWorkedCapacity) {
     rebar.Set(VR::CaseMajorMomentY(1), 10.0f);
     EXPECT_EQ(Check(), 8);
     EXPECT_NEAR(BiaxialCheck.LeastRatio * 10, 9.145, 0.01);
+}
+
+// A welded-mesh web: the wires count with the strength of the mesh steel
+// class over that of the column's steel.
+TEST_F(BiaxialTest, MeshWiresCountWithTheMeshSteel) {
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[1];
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 8;
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 100;
+    rebar.Set(VR::WebBarCode, std::int16_t{10001});
+    rebar.Set(VR::CaseAxialForceX(1), 0.0f);
+    rebar.Set(VR::CaseMajorMomentX(1), 9.0f);
+    MemberBars.Options.MeshSteelClass = 1;
+    common::Materials.SteelClassStrength[1] = 4200;
+    Check();
+    ASSERT_LT(ColumnMeshBoundary(10001), ColumnBars.BarCount() + 1);
+    const double equal = BiaxialCheck.LeastRatio;
+    common::Materials.SteelClassStrength[1] = 2100;
+    Check();
+    EXPECT_LT(BiaxialCheck.LeastRatio, equal);
+    model::BarLibraries.MeshLibrary[1] = model::MeshEntry{};
 }
 
 TEST_F(BiaxialTest, CaseThreeAloneFailsWithBitEight) {
