@@ -217,7 +217,7 @@ struct BuildingSpec {
     // the program card's: "L.k=v" items separated by ";" (line L, value k),
     // and the floor concrete and steel classes of the project text (0: the
     // building's) (tools/demo/demo_slab_foundation_options.cpp).
-    std::string slabFoundationOptions;
+    std::string slabFoundationOptions = "";
     int floorConcreteClass = 0, floorSteelClass = 0;
 };
 

@@ -6,6 +6,9 @@
 
 #include "model/libraries/libraries.h"
 #include "virmon/columns/capacity_section.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "common/geometry/work_polygon.h"
+#include <vector>
 
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
@@ -108,6 +111,53 @@ TEST_F(BiaxialTest, MeshWiresCountWithTheMeshSteel) {
     Check();
     EXPECT_LT(BiaxialCheck.LeastRatio, equal);
     model::BarLibraries.MeshLibrary[1] = model::MeshEntry{};
+}
+
+// A polygon wall with a welded-mesh web in the column editor: the bars of
+// its short plain bar line (code below 100, at most 100 cm) are restored as
+// 8 mm after each turn of the section; a long line and a bar web keep theirs.
+TEST_F(BiaxialTest, MeshWebOfAPolygonWallRestoresShortLinesAt8) {
+    model::Model.NodeTable[1].Kind = 3;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    ColumnBars = ColumnBarState{};
+    ColumnBarLine shortLine, longLine;
+    shortLine.Code = 1;
+    shortLine.X2 = 60;
+    longLine.Code = 2;
+    longLine.Y2 = 150;
+    ColumnBars.BarLines = {ColumnBarLine{}, shortLine, longLine};
+    ColumnBars.Bars.assign(1, ColumnBar{});
+    for (int line = 1; line <= 2; ++line)
+        for (int k = 0; k < 2; ++k) {
+            ColumnBar b;
+            b.Diameter = 16;
+            b.Group = line;
+            b.X = line == 1 ? 30.0f * k : 0.0f;
+            b.Y = line == 2 ? 150.0f * k : 0.0f;
+            ColumnBars.Bars.push_back(b);
+        }
+    auto& w = common::WorkPolygon;
+    const float px[] = {-10, 70, 70, -10, -10}, py[] = {-10, -10, 160, 160, -10};
+    for (int i = 0; i < 5; ++i) w.WorkPolygonX[i + 1] = px[i], w.WorkPolygonY[i + 1] = py[i];
+    w.WorkPolygonCount = 5;
+    const auto diameters = [](std::int16_t web) {
+        MemberBars.Rebar = VR{};
+        MemberBars.Rebar.Set(VR::WebBarCode, web);
+        MemberBars.Rebar.Set(VR::CaseMajorMomentX(1), 1.0f);
+        SectionBarsFromColumnBars();
+        KeepBiaxialSection(5, true);
+        std::int32_t bits = 0;
+        ColumnBiaxialCheck(1, bits, 1);
+        std::vector<float> d;
+        for (int k = 1; k <= engineering::MemberSection.SectionBarCount; ++k)
+            d.push_back(engineering::MemberSection.SectionBars[k].Diameter);
+        return d;
+    };
+    EXPECT_EQ(diameters(10001), (std::vector<float>{8, 8, 16, 16}));
+    EXPECT_EQ(diameters(12), (std::vector<float>{16, 16, 16, 16}));
+    MainState = MainWindowState{};
+    ColumnBars = ColumnBarState{};
 }
 
 TEST_F(BiaxialTest, CaseThreeAloneFailsWithBitEight) {
