@@ -236,6 +236,12 @@ struct BuildingSpec {
     // vertical seismic and P-delta settings, the masonry materials
     // (tools/demo/demo_print_values.cpp).
     bool printValues = false;
+    // Slab and foundation options of the project's options file in place of
+    // the program card's: "L.k=v" items separated by ";" (line L, value k),
+    // and the floor concrete and steel classes of the project text (0: the
+    // building's) (tools/demo/demo_slab_foundation_options.cpp).
+    std::string slabFoundationOptions = "";
+    int floorConcreteClass = 0, floorSteelClass = 0;
 };
 
 // Limits of the project tables the generated project must fit.

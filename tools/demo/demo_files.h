@@ -117,6 +117,11 @@ void WriteColumnRuleBars(const BuildingSpec& spec, const std::string& basePath);
 // The option values of BuildingSpec::optionValues in the project's options
 // (tools/demo/demo_option_values.cpp).
 void WriteSpecOptionValues(const BuildingSpec& spec, const std::string& optionsPath);
+// The slab and foundation options of BuildingSpec::slabFoundationOptions in
+// the project's options, and its floor classes in the project model before
+// the project text is written (tools/demo/demo_slab_foundation_options.cpp).
+void WriteSlabFoundationOptions(const BuildingSpec& spec, const std::string& optionsPath);
+void SetFloorClasses(const BuildingSpec& spec);
 // The landing beam of BuildingSpec::matchingBeams in the project model, its
 // ".BEA" and ".KMX" records after the written files (after the closed projection's).
 void AddMatchingBeam(const DemoBuilding& b);

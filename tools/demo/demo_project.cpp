@@ -147,6 +147,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
         ApplyBeamValueModel(spec);
         if (spec.printValues) ApplyPrintValues(b);
+        SetFloorClasses(spec);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -159,6 +160,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (!optionsFile.empty())
             WriteBeamValueCodeTable(spec, fs::path(optionsFile).parent_path().string(), r.basePath);
         WriteSpecOptionValues(spec, r.basePath + ".OPS");
+        WriteSlabFoundationOptions(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         if (spec.printValues) WritePrintValueFiles(r.basePath);

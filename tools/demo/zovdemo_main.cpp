@@ -45,6 +45,9 @@
 // --rebar-options writes the project's bar table with a mesh choice, and the
 // welded-mesh library and two mesh company lists in the program folder.
 // --mat-foundation writes the outside mat-foundation analysis file ".SO1".
+// --slab-options=L.k=v;L.k=v puts slab and foundation options (line L,
+// value k) into the project's options; --floor-classes=C,S gives the floors
+// concrete class C and steel class S.
 // --sloped-slab slopes the top storey's far corner slab (level offsets 0
 // and -30 cm on its two sides).
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
@@ -102,7 +105,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--column-ties]\n"
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--slab-options=L.k=v;...] [--floor-classes=C,S] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
@@ -173,6 +176,17 @@ int main(int argc, char** argv) {
         }
         if (a == "--rebar-options") {
             spec.rebarOptions = true;
+            continue;
+        }
+        if (a.rfind("--slab-options=", 0) == 0) {
+            spec.slabFoundationOptions = a.substr(15);
+            continue;
+        }
+        if (a.rfind("--floor-classes=", 0) == 0) {
+            const std::string v = a.substr(16);
+            const std::size_t comma = v.find(',');
+            spec.floorConcreteClass = std::atoi(v.substr(0, comma).c_str());
+            if (comma != std::string::npos) spec.floorSteelClass = std::atoi(v.substr(comma + 1).c_str());
             continue;
         }
         if (a == "--sloped-slab") {

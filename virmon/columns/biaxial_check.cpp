@@ -1,6 +1,7 @@
 #include "virmon/columns/biaxial_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/toolwindows/tool2c_window.h"
@@ -41,7 +43,7 @@ using VR = model::VerticalRebarRecord;
 
 struct Backup {
     std::vector<std::array<double, 2>> points;
-    std::vector<std::array<double, 3>> bars;  // diameter, x, y
+    std::vector<std::array<double, 4>> bars;  // diameter, x, y, the bar line of a polygon section's bar (0 none)
     int meshBoundary = 0;
 };
 Backup Saved;
@@ -49,11 +51,37 @@ Backup Saved;
 void Save() {
     const auto& w = common::WorkPolygon;
     const auto& s = engineering::MemberSection;
+    // The section bars of a polygon section stand in the order of the
+    // column's bars, each on its bar line.
+    const bool lines = ColumnBars.BarCount() == s.SectionBarCount;
     Saved.points.clear();
     Saved.bars.clear();
     for (int i = 1; i <= w.WorkPolygonCount; ++i) Saved.points.push_back({w.WorkPolygonX[i], w.WorkPolygonY[i]});
     for (int i = 1; i <= s.SectionBarCount; ++i)
-        Saved.bars.push_back({s.SectionBars[i].Diameter, s.SectionBars[i].X, s.SectionBars[i].Y});
+        Saved.bars.push_back({s.SectionBars[i].Diameter, s.SectionBars[i].X, s.SectionBars[i].Y,
+                              lines ? double(ColumnBars.Bars[static_cast<std::size_t>(i)].Group) : 0.0});
+}
+
+// The welded-mesh web of a polygon wall in the editor: the bars of its
+// short plain bar lines (code below 100, at most 100 cm long) count as 8 mm.
+bool MeshWebOfPolygonWall() {
+    if (MainState.CurrentMemberKind != 3) return false;
+    const std::int32_t k = MainState.CurrentMemberNumber;
+    if (k < 1 || k > 15001) return false;
+    const long div = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    const long number = model::Model.ColumnTable[k].Number;
+    const long position = number - (number / div) * div;
+    if (position < 1 || position > 10001 || model::Model.NodeTable[position].Kind != 3) return false;
+    return MemberBars.Rebar.Get(model::VerticalRebarRecord::WebBarCode) >= 10001;
+}
+
+double RestoredDiameter(const std::array<double, 4>& bar, bool meshWeb) {
+    if (!meshWeb) return bar[0];
+    const long line = std::lround(bar[3]);
+    if (line < 1 || line > ColumnBars.BarLineCount()) return bar[0];
+    const ColumnBarLine& l = ColumnBars.BarLines[static_cast<std::size_t>(line)];
+    if (l.Code < 100 && std::hypot(l.X1 - l.X2, l.Y1 - l.Y2) <= 100) return 8;
+    return bar[0];
 }
 
 void Restore() {
@@ -65,9 +93,10 @@ void Restore() {
         w.WorkPolygonY[static_cast<long>(i) + 1] = static_cast<float>(Saved.points[i][1]);
     }
     s.SectionBarCount = static_cast<std::int32_t>(Saved.bars.size());
+    const bool meshWeb = MeshWebOfPolygonWall();
     for (std::size_t i = 0; i < Saved.bars.size(); ++i) {
         engineering::SectionBar& b = s.SectionBars[static_cast<long>(i) + 1];
-        b.Diameter = static_cast<float>(Saved.bars[i][0]);
+        b.Diameter = static_cast<float>(RestoredDiameter(Saved.bars[i], meshWeb));
         b.X = static_cast<float>(Saved.bars[i][1]);
         b.Y = static_cast<float>(Saved.bars[i][2]);
     }
@@ -213,6 +242,10 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
         st.fcd = fck;
         st.fyd = fyk;
     }
+    // Welded-mesh wires count with the strength of the mesh steel over the column's.
+    const double meshStrength = mat.SteelClassStrength[std::clamp(MemberBars.Options.MeshSteelClass, 0, 10)];
+    const double barStrength = mat.SteelClassStrength[std::clamp(mat.CurrentSteelClass, 0, 10)];
+    st.meshRatio = meshStrength > 0 && barStrength > 0 ? meshStrength / barStrength : 1;
     BiaxialCheck.Fcd = st.fcd;
     BiaxialCheck.Fyd = st.fyd;
 

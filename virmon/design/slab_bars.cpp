@@ -39,6 +39,11 @@ bool SpacingAccepted(double s) {
 
 }  // namespace
 
+double LargestMainSpacing(double thickness) {
+    const SlabDesignOptions& o = SlabDesign.Options;
+    return std::min(o.MaxSpacingFactor * thickness, o.MaxSlabBarSpacing);
+}
+
 void ChooseMainBars(double A, std::int32_t flag, std::int32_t direction, std::int32_t optionBits, double clearSpan,
                     double smax, std::int32_t edgeCase, double& d1, double& d2, double& s) {
     const SlabDesignOptions& o = SlabDesign.Options;

@@ -102,6 +102,10 @@ void RaiseSupportSteel(std::int32_t slab, std::int32_t direction);
 // Least support area (cm²/m) of the slab steel.
 double SupportMinimumArea();
 
+// The largest main bar spacing of a slab `thickness` (cm) thick: the
+// options' thickness factor times the thickness, at most the largest slab
+// bar spacing; the main-bar choice caps the pitch of its bars with it.
+double LargestMainSpacing(double thickness);
 // Main bars for the area A of a solid direction: straight d1, bent d2
 // (0 none), spacing s of each set.
 void ChooseMainBars(double A, std::int32_t flag, std::int32_t direction, std::int32_t optionBits, double clearSpan,

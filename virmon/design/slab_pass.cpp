@@ -32,6 +32,7 @@
 #include "virmon/design/slab_crack_width.h"
 #include "virmon/design/panel_report.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/design/slab_panel_moment.h"
 #include "virmon/design/slab_groups.h"
 
 namespace virmon {
@@ -138,7 +139,8 @@ void SolidDirection(std::int32_t i, const SlabTableValues& v, std::int32_t dir, 
     d.Set(dir == 1 ? D::XStraightCode : D::YStraightCode, Short(d1));
     d.Set(dir == 1 ? D::XStraightSpacing : D::YStraightSpacing, Short(s));
     d.Set(dir == 1 ? D::XBentDiameter : D::YBentDiameter, Short(d2));
-    d.Set(dir == 1 ? D::XBentSpacing : D::YBentSpacing, Short(d2 != 0 ? s : 0));
+    // Both sets keep the spacing s, also when the direction has no bent bars.
+    d.Set(dir == 1 ? D::XBentSpacing : D::YBentSpacing, Short(s));
     d.Set(dir == 1 ? D::XMeshIndex : D::YMeshIndex, std::int16_t(d2 != 0 ? 1 : 2));
     if (spanRatio > 2 && edge == 0) RaiseSupportSteelByCase(i, supportCase, dir); else RaiseSupportSteel(i, dir);
     // Top bars of thick slabs.
@@ -417,7 +419,14 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
             : type == 4            ? rt::RoundEven(v.Thickness - 3)
                                    : rt::RoundEven(v.Thickness - 1);
     }
-    const double MX = d.Get(D::MxSpan) / wf, MY = d.Get(D::MySpan) / wf;
+    double MX = d.Get(D::MxSpan) / wf, MY = d.Get(D::MySpan) / wf;
+    // A slab on precast panels takes its main direction's span moment with
+    // the moments locked in while it was cast on props.
+    if (v.TypeCode >= 501 && v.TypeCode <= 899) {
+        double M = 0;
+        PanelConstructionMoment(i, M);
+        (v.SpanMode != 1 ? MY : MX) = M / wf;
+    }
     DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxLeft) / wf, 1, D::AsxLeft);
     DesignSection(i, 0, b, h, 0, 0, d.Get(D::MxRight) / wf, 2, D::AsxRight);
     DesignSection(i, 0, b, h, 0, 0, d.Get(D::MyLeft) / wf, 4, D::AsyLeft);
@@ -455,7 +464,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
         raise(D::AsxSpan, D::AsxLeft, D::AsxRight, 1, 2);
         raise(D::AsySpan, D::AsyLeft, D::AsyRight, 3, 4);
     }
-    const double smax = std::min(o.MaxSpacingFactor * v.Thickness, o.MaxSlabBarSpacing);
+    const double smax = LargestMainSpacing(v.Thickness);
     for (auto f : {D::XStraightCode, D::XStraightSpacing, D::XMeshIndex, D::XBentDiameter, D::XBentSpacing,
                    D::YStraightCode, D::YStraightSpacing, D::YMeshIndex, D::YBentDiameter, D::YBentSpacing,
                    D::StirrupDiameterX, D::StirrupSpacingX, D::StirrupDiameterY, D::StirrupSpacingY,

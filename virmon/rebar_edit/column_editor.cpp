@@ -2,6 +2,8 @@
 // picks, mesh list and polygon stirrup lists.
 
 #include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/mesh_choice.h"
+#include "virmon/wall/panel_reinforcement_drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,34 +79,6 @@ std::string MeshListLine(const common::MeshEntry& m) {
            common::FieldNum(a1, 4, 1) + "\xA1" + common::FieldNum(a2, 4, 1);
 }
 
-// Fills the mesh list with the offered meshes; shows it with its heading
-// at (x, 80) when any is offered.
-void FillMeshList(int x) {
-    Tool2C& w = Tool2CWindow();
-    w.List1.Clear();
-    const common::RebarRuleState& r = common::RebarRules;
-    int added = 0;
-    for (long i = 1; i <= std::min(r.MeshCount, 1000); ++i) {
-        if (r.MeshLibrary[i].MeshUsable != 1) continue;
-        w.List1.AddItem(MeshListLine(r.MeshLibrary[i]));
-        ++added;
-    }
-    if (added == 0) {
-        w.List1.SetVisible(false);
-        return;
-    }
-    if (gui::Picture* form = ColumnEditorSurfaces.Form) {
-        form->SetFontName("Tahoma");
-        form->SetFontBold(true);
-        form->SetFontSize(8);
-        form->SetForeColor(gui::QBColor(15));
-        form->SetFontTransparent(true);
-        form->SetCurrentX(x), form->SetCurrentY(62);
-        form->Print(Lang("HASIR DONATI SECIMI", "SELECT GRID REINFORCEMENT"));
-    }
-    w.List1.Move(x, 80, ColumnEditorSurfaces.ScreenWidth < 1000 ? 240 : 280, 120);
-    w.List1.SetVisible(true);
-}
 
 MenuInput MenuInputOf(const ColumnEditorState& e) {
     MenuInput in;
@@ -176,6 +150,31 @@ void FillZurLists(Tool2C& w, const ColumnEditorState& e, const std::string& noPr
 
 }  // namespace
 
+void FillMeshList(int x) {
+    Tool2C& w = Tool2CWindow();
+    w.List1.Clear();
+    const common::RebarRuleState& r = common::RebarRules;
+    int added = 0;
+    for (long i = 1; i <= std::min(r.MeshCount, 1000); ++i) {
+        if (r.MeshLibrary[i].MeshUsable != 1) continue;
+        w.List1.AddItem(MeshListLine(r.MeshLibrary[i]));
+        ++added;
+    }
+    if (added == 0) {
+        w.List1.SetVisible(false);
+        return;
+    }
+    if (gui::Picture* form = ColumnEditorSurfaces.Form) {
+        // The caption band and the column heads over the list.
+        form->SetFontName("Tahoma");
+        form->SetFontBold(true);
+        form->SetFontSize(8);
+        MeshTable(*form, Lang("HASIR DONATI SECIMI", "SELECT GRID REINFORCEMENT"), x, 80);
+    }
+    w.List1.Move(x, 80, ColumnEditorSurfaces.ScreenWidth < 1000 ? 240 : 280, 120);
+    w.List1.SetVisible(true);
+}
+
 MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     MemberTextInput m;
     m.EditorGroup = RebarScreen.SelectedGroupItem;
@@ -202,6 +201,26 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     m.LegCountX = std::max(layout.FirstBars, 2);
     m.LegCountY = std::max(layout.SecondBars, 2);
     return m;
+}
+
+// The plan detail of the panel in the editor with the bars being edited:
+// a mesh web counts its wires over the web length.
+static void DrawPanelEditorDetail() {
+    ColumnEditorState& e = ColumnEditor;
+    if (gui::Picture* section = ColumnEditorSurfaces.Section) section->Cls();
+    double web = std::round(e.EditWebCount), dw = e.EditWebDia;
+    if (e.EditWebDia > 10000) {
+        const long row = std::lround(e.EditWebDia - 10000);
+        const common::RebarRuleState& r = common::RebarRules;
+        if (row >= 1 && row <= std::min(r.MeshCount, 1000)) {
+            const common::MeshEntry& m = r.MeshLibrary[row];
+            const double spacing = m.MeshSpacing1 / 10.0;
+            dw = m.MeshDiameter1;
+            web = spacing > 0 ? std::round(std::floor(e.WebLength / spacing) * m.BarsPerPlace1) : 0;
+        }
+    }
+    double edge = std::round(e.EditMainCount);
+    DrawPanelReinforcement(e.CurrentMemberNumber, 1, web, dw, edge, e.EditMainDia);
 }
 
 void DrawWallBars() {
@@ -286,6 +305,7 @@ void AssignColumnBars() {
         }
     }
     if (!panel) RedrawColumnEditor(-e.CurrentMemberNumber);
+    else DrawPanelEditorDetail();
 }
 
 void ColumnEditorClick() {

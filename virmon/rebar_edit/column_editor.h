@@ -17,6 +17,9 @@ void ModifyColumn(std::int32_t& member);
 // is hidden and opens the panel editor.
 void ModifyPanel(std::int32_t member);
 void MeshListClick(std::int32_t row);
+// Fills the mesh list of Tool2C with the offered meshes; shows it under its
+// caption band and column heads at (x, 80) when any is offered.
+void FillMeshList(int x);
 void AssignColumnBars();
 void ColumnEditorClick();
 void ShowPolygonStirrupArea();

@@ -38,6 +38,19 @@ double& FoundationMinimum(int i) {
     }
 }
 
+// The diameters no file keeps last for the session: a reload of the
+// project's values leaves them as the dialog set them.
+static void MarkFoundationMinimumEdited(int i) {
+    SessionEdits& e = RebarOptionValues.Edited;
+    switch (i) {
+        case 0:
+        case 1: e.PeripheralBeamMinimum = true; break;
+        case 2: e.TieBeamStirrupDiameter = true; break;
+        case 3: e.TieBeamBarDiameter = true; break;
+        default: e.SingleFootingMinimum = true; break;
+    }
+}
+
 double& StirrupLegSpacing() { return FoundationDesign.Options.MaxStirrupLegSpacing; }
 
 std::vector<std::string> FoundationDiameterItems() {
@@ -61,6 +74,7 @@ bool ConfirmFoundationMinimums(const std::array<int, FoundationMinimumCount>& in
         const double d = TableDiameter(k + 1);
         if (d > 5 && d != FoundationMinimum(i)) {
             FoundationMinimum(i) = d;
+            MarkFoundationMinimumEdited(i);
             changed = true;
         }
     }
@@ -68,7 +82,9 @@ bool ConfirmFoundationMinimums(const std::array<int, FoundationMinimumCount>& in
     if (!(s >= 20)) s = 20;
     if (s > 200) s = 200;
     if (s != StirrupLegSpacing()) {
+        // The options file keeps it (line 33 value 5).
         StirrupLegSpacing() = rt::CLng(s);
+        model::Options.Value[33][5] = StirrupLegSpacing();
         changed = true;
     }
     if (changed) {

@@ -38,6 +38,7 @@
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/startup/project_values.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/rebar_options/bar_choice.h"
 #include "virmon/rebar_options/foundation_minimum_dialog.h"
@@ -621,6 +622,8 @@ void donsec::Confirm() {
     try {
         model::LoadBarTables();
         model::PickDefaultBars();
+        // The bar table's switches reach the designs that read them.
+        LoadProjectValues();
     } catch (const rt::VbError& e) {
         gui::MsgBox(e.description, gui::vbCritical, LangText("DONATI SECIMI", "REBAR SELECTION"));
     }

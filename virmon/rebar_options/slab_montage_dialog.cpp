@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
+#include "model/settings/options_file.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/colors.h"
@@ -89,7 +90,9 @@ void ConfirmSlabMontage(const SlabMontageInput& in, bool reminder) {
     Settings.PlakMonDmin = std::max<std::int32_t>(10, rt::CLng(common::ValDot(in.ThicknessText)));
     const double span = std::max(1.0, common::ValDot(in.ClearSpanText));
     if (span != o.MinBentSpan) {
+        // The options file keeps it (line 9 value 10).
         o.MinBentSpan = span;
+        model::Options.Value[9][10] = span;
         model::OptionsWrite.OptionsChanged = 1;
     }
     Save("PlakMonOps", Shortest(Settings.PlakMonOps));
@@ -102,7 +105,10 @@ void ConfirmSlabMontage(const SlabMontageInput& in, bool reminder) {
     // Bit 0: no bent bars; the other bits of the value are kept.
     const std::int32_t bent = 1 - in.BentBars;
     o.SlabBarOptions = (o.SlabBarOptions & ~1) | bent;
-    if (bent != oldBent) model::OptionsWrite.OptionsChanged = 1;
+    if (bent != oldBent) {
+        RebarOptionValues.Edited.SlabBarOptions = true;
+        model::OptionsWrite.OptionsChanged = 1;
+    }
 
     const bool changed = Settings.PlakMonOps != oldOps || Settings.PlakMonPurOps != oldArea || bent != oldBent ||
                          Settings.PlakMonPur != oldRatio || Settings.PlakMonDmin != oldThickness;

@@ -83,6 +83,7 @@ bool ConfirmStirrupOptions(const StirrupOptionInput& in) {
     // be lives in the options: a width of 0 or less keeps the old one.
     if (newWidth > 0 && newWidth != RebarOptionValues.SecondStirrupMinWidth) {
         RebarOptionValues.SecondStirrupMinWidth = newWidth;
+        RebarOptionValues.Edited.SecondStirrupMinWidth = true;
         model::OptionsWrite.OptionsChanged = 1;
     }
     if (changed) SwitchOnRearrangement(1);

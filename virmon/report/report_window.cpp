@@ -773,11 +773,13 @@ void ConfirmFireCodeCovers(double& columnCover, double& slabCover) {
 
 void ReportWindow::ConfirmFireCodeCover() {
     double column = model::Options.Value[12][1];
-    double slab = engineering::SectionDesign.SlabCover;
+    double slab = model::Options.Value[9][1];
     ConfirmFireCodeCovers(column, slab);
     model::Options.Value[12][1] = column;
-    // The column and wall design take the raised cover of option 12.1.
-    LoadColumnDesignValues();
+    // The slab cover is line 9 value 1 of the options.
+    model::Options.Value[9][1] = slab;
+    // The design runs take the raised covers from the options.
+    LoadProjectValues();
     engineering::SectionDesign.SlabCover = slab;
     ResultFileStamp();
     Command[10].SetVisible(false);

@@ -103,8 +103,6 @@ void ReadProject(ZovMain& w) {
     w.Command[38].SetEnabled(Model.HighDuctility == 1.0f);
     ComputeBuildingExtents();
     LoadBarTables();
-    // Welded meshes in slabs, as the project's bar table allows them.
-    SlabDesign.Options.MeshInUse = BarLibraries.MeshUseFloors != 0 ? 1 : 0;
     ReadLoadUse();
     PickDefaultBars();
     common::MarkRatioOnHelpPicture(Model.Setting8_8);

@@ -22,6 +22,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon::test {
 
@@ -103,6 +104,7 @@ TEST_P(DesignRunTest, SlabAndBeamRecordsMatchTheirGoldenDumps) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     SlabDesign = SlabDesignState{};
+    LoadSlabFoundationValues();
     BeamDesign = BeamDesignState{};
     common::Materials.SeismicCodeIndex = v.seismicCode;
     common::Materials.DesignCodeIndex = v.concreteCode;

@@ -12,6 +12,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/foundation_design.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon::test {
 
@@ -115,6 +116,7 @@ TEST_F(StartupFixture, FoundationRecordsMatchTheirGoldenDump) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     FoundationDesign = FoundationDesignState{};
+    LoadSlabFoundationValues();
     DesignRuns.RedesignMask = 8;
     DesignBuilding(0);
     EXPECT_FALSE(DesignRuns.Active);
@@ -138,6 +140,7 @@ TEST_F(FootingCantileverRun, FoundationRecordsMatchTheirGoldenDump) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     FoundationDesign = FoundationDesignState{};
+    LoadSlabFoundationValues();
     DesignRuns.RedesignMask = 8;
     DesignBuilding(0);
     EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;

@@ -18,6 +18,7 @@
 #include "virmon/design/mushroom_strip_bars.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon::test {
 namespace {
@@ -55,6 +56,7 @@ protected:
 TEST_F(MushroomRunTest, StripBarsOfASlabAndBeamRunMatchTheirGoldenDump) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     SlabDesign = SlabDesignState{};
+    LoadSlabFoundationValues();
     BeamDesign = BeamDesignState{};
     const int first = model::Model.BeamCount + 1;
     ASSERT_EQ(model::Model.BeamTotal, first + 1);
@@ -92,6 +94,7 @@ TEST_F(MushroomRunTest, StripBarsOfASlabAndBeamRunMatchTheirGoldenDump) {
 TEST_F(MushroomRunTest, NeighbourExtraIsHandedToTheLaterStrip) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     SlabDesign = SlabDesignState{};
+    LoadSlabFoundationValues();
     const int first = model::Model.BeamCount + 1;
     // Areas per metre as the beam run leaves them: 9 cm²/m over the middle
     // support in the first strip, 10 in the second, whose compression steel
@@ -133,6 +136,7 @@ TEST_F(MushroomRunTest, NeighbourExtraIsHandedToTheLaterStrip) {
 TEST_F(MushroomRunTest, ContinuousTopBarsCarryAThirdOfTheSpanSteelPerMetre) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     SlabDesign = SlabDesignState{};
+    LoadSlabFoundationValues();
     const int first = model::Model.BeamCount + 1;
     const double h = model::Model.BeamTable[first].Depth;
     model::Settings.PlakMonOps = 2;

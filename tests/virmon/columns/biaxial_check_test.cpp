@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "model/libraries/libraries.h"
+#include "virmon/columns/capacity_section.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "common/geometry/work_polygon.h"
+#include <vector>
+
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
@@ -85,6 +91,73 @@ TEST_F(BiaxialTest, PlainCaseAgainstHandWorkedCapacity) {
     rebar.Set(VR::CaseMajorMomentY(1), 10.0f);
     EXPECT_EQ(Check(), 8);
     EXPECT_NEAR(BiaxialCheck.LeastRatio * 10, 9.145, 0.01);
+}
+
+// A welded-mesh web: the wires count with the strength of the mesh steel
+// class over that of the column's steel.
+TEST_F(BiaxialTest, MeshWiresCountWithTheMeshSteel) {
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[1];
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 8;
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 100;
+    rebar.Set(VR::WebBarCode, std::int16_t{10001});
+    rebar.Set(VR::CaseAxialForceX(1), 0.0f);
+    rebar.Set(VR::CaseMajorMomentX(1), 9.0f);
+    MemberBars.Options.MeshSteelClass = 1;
+    common::Materials.SteelClassStrength[1] = 4200;
+    Check();
+    ASSERT_LT(ColumnMeshBoundary(10001), ColumnBars.BarCount() + 1);
+    const double equal = BiaxialCheck.LeastRatio;
+    common::Materials.SteelClassStrength[1] = 2100;
+    Check();
+    EXPECT_LT(BiaxialCheck.LeastRatio, equal);
+    model::BarLibraries.MeshLibrary[1] = model::MeshEntry{};
+}
+
+// A polygon wall with a welded-mesh web in the column editor: the bars of
+// its short plain bar line (code below 100, at most 100 cm) are restored as
+// 8 mm after each turn of the section; a long line and a bar web keep theirs.
+TEST_F(BiaxialTest, MeshWebOfAPolygonWallRestoresShortLinesAt8) {
+    model::Model.NodeTable[1].Kind = 3;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    ColumnBars = ColumnBarState{};
+    ColumnBarLine shortLine, longLine;
+    shortLine.Code = 1;
+    shortLine.X2 = 60;
+    longLine.Code = 2;
+    longLine.Y2 = 150;
+    ColumnBars.BarLines = {ColumnBarLine{}, shortLine, longLine};
+    ColumnBars.Bars.assign(1, ColumnBar{});
+    for (int line = 1; line <= 2; ++line)
+        for (int k = 0; k < 2; ++k) {
+            ColumnBar b;
+            b.Diameter = 16;
+            b.Group = line;
+            b.X = line == 1 ? 30.0f * k : 0.0f;
+            b.Y = line == 2 ? 150.0f * k : 0.0f;
+            ColumnBars.Bars.push_back(b);
+        }
+    auto& w = common::WorkPolygon;
+    const float px[] = {-10, 70, 70, -10, -10}, py[] = {-10, -10, 160, 160, -10};
+    for (int i = 0; i < 5; ++i) w.WorkPolygonX[i + 1] = px[i], w.WorkPolygonY[i + 1] = py[i];
+    w.WorkPolygonCount = 5;
+    const auto diameters = [](std::int16_t web) {
+        MemberBars.Rebar = VR{};
+        MemberBars.Rebar.Set(VR::WebBarCode, web);
+        MemberBars.Rebar.Set(VR::CaseMajorMomentX(1), 1.0f);
+        SectionBarsFromColumnBars();
+        KeepBiaxialSection(5, true);
+        std::int32_t bits = 0;
+        ColumnBiaxialCheck(1, bits, 1);
+        std::vector<float> d;
+        for (int k = 1; k <= engineering::MemberSection.SectionBarCount; ++k)
+            d.push_back(engineering::MemberSection.SectionBars[k].Diameter);
+        return d;
+    };
+    EXPECT_EQ(diameters(10001), (std::vector<float>{8, 8, 16, 16}));
+    EXPECT_EQ(diameters(12), (std::vector<float>{16, 16, 16, 16}));
+    MainState = MainWindowState{};
+    ColumnBars = ColumnBarState{};
 }
 
 TEST_F(BiaxialTest, CaseThreeAloneFailsWithBitEight) {

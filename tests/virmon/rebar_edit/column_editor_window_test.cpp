@@ -28,11 +28,14 @@
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_redraw.h"
+#include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/toolwindows/polygon_rebar_groups.h"
 #include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/tool2c_window.h"
+#include "virmon/wall/panel_reinforcement_drawing.h"
+#include "common/helpers/axis_state.h"
 
 namespace virmon {
 namespace {
@@ -199,6 +202,65 @@ TEST_F(ColumnEditorWindowTest, PanelEditorWritesItsOwnRecordAfterAColumn) {
     EXPECT_EQ(r.Get(VR::WebBarCount), 12);
     EXPECT_EQ(r.Get(VR::MainBarCount), 8);
     model::Model.BeamCount = 0;
+}
+
+// A 4 m panel on a Y axis between two X axes: the editor draws its plan
+// detail on the section picture, the wall body with its end zones and its
+// web bars, and draws it again after a change of the web bars.
+TEST_F(ColumnEditorWindowTest, PanelEditorDrawsThePanelsPlanDetail) {
+    common::Axes = common::AxisState{};
+    common::Axes.XAxisTable[1].Coefficient2 = 0;
+    common::Axes.XAxisTable[2].Coefficient2 = 4;
+    common::Axes.YAxisTable[1].Coefficient2 = 0;
+    model::Model.BeamCount = 1;
+    model::BeamEntry& b = model::Model.BeamTable[1];
+    b = model::BeamEntry{};
+    b.Number = 1101;
+    b.Width = 25;
+    b.Depth = 300;
+    b.LineAxis = 2001;
+    b.StartAxis = 1001;
+    b.EndAxis = 1002;
+    model::BeamRecord beam;
+    beam.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+    const std::string beaPath = dir.Write("P.BEA", std::string(reinterpret_cast<const char*>(beam.data()), model::BeamRecord::Size));
+    VR r;
+    r.Set(VR::MainBarCount, std::int16_t{8});
+    r.Set(VR::MainBarDiameter, std::int16_t{16});
+    r.Set(VR::WebBarCount, std::int16_t{10});
+    r.Set(VR::WebBarCode, std::int16_t{10});
+    r.Set(VR::TieDiameter, std::int16_t{10});
+    r.Set(VR::TieSpacing, std::int16_t{20});
+    const std::string swxPath = dir.Write("P.SWX", std::string(reinterpret_cast<const char*>(r.data()), VR::Size));
+    rt::Open(model::BeamFileNo, beaPath, rt::OpenMode::Random, model::BeamRecord::Size);
+    rt::Open(model::PanelRebarFileNo, swxPath, rt::OpenMode::Random, VR::Size);
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    PanelDetail = PanelDetailState{};
+    ModifyPanel(1);
+    gui::Picture* scr = ColumnEditorSurfaces.Section;
+    ASSERT_NE(scr, nullptr);
+    const auto count = [scr](gui::Color c) {
+        int n = 0;
+        for (int x = 0; x < scr->ScaleWidth(); x += 2)
+            for (int y = 0; y < scr->ScaleHeight(); y += 2) n += scr->Point(x, y) == c;
+        return n;
+    };
+    EXPECT_GE(PanelDetail.Draws, 1);
+    // The wall body across the picture, 400 cm at the scale of the fit.
+    EXPECT_GT(PanelDetail.Scale, 0);
+    EXPECT_GT(count(gui::QBColor(6)), 100);
+    const int black = count(gui::RGB(0, 0, 0));
+    EXPECT_GT(black, 0);  // the bar outlines and the hoops
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-detail.png");
+    const int draws = PanelDetail.Draws;
+    ColumnEditor.EditWebCount = 20;
+    AssignColumnBars();
+    EXPECT_GT(PanelDetail.Draws, draws);
+    rt::Close(model::PanelRebarFileNo);
+    rt::Close(model::BeamFileNo);
+    model::Model.BeamCount = 0;
+    common::Axes = common::AxisState{};
 }
 
 // An L-shaped polygon wall (column table row 3, beyond the two rectangular
@@ -447,6 +509,29 @@ TEST_F(ColumnEditorWindowTest, MeshListPutsAMeshOnTheWebOnly) {
     EXPECT_FLOAT_EQ(ColumnEditor.EditWebCount, 16);
     MeshListClick(5);  // no such line
     EXPECT_FLOAT_EQ(ColumnEditor.EditWebDia, 10003);
+}
+
+// With welded meshes offered, the wall's mesh list (at x = 600) stands
+// under its caption band and its column heads.
+TEST_F(ColumnEditorWindowTest, MeshListHasItsColumnHeads) {
+    common::MeshEntry& mesh = common::RebarRules.MeshLibrary[1];
+    mesh.MeshName = "Q188";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 6;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;
+    mesh.MeshUsable = 1;
+    common::RebarRules.MeshCount = 1;
+    MainState.CurrentMemberNumber = 2;
+    OpenColumnEditor(2);
+    FillMeshList(600);
+    Tool2C& w = Tool2CWindow();
+    ASSERT_TRUE(w.List1.Visible());
+    gui::Picture* form = ColumnEditorSurfaces.Form;
+    ASSERT_NE(form, nullptr);
+    // The head band (y 64 to 80) and the caption band (50 to 65) at the
+    // list's left edge, in the band colour of a dark window.
+    EXPECT_EQ(form->Point(602, 78), gui::RGB(48, 96, 184));
+    EXPECT_EQ(form->Point(602, 52), gui::RGB(48, 96, 184));
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+// The project's slab and foundation values reach their designs: one row per
+// value the start-up loads from the project's options or text. Each row
+// starts the viewer on a demo variant that writes the value other than the
+// program card's (zovdemo --slab-options / --floor-classes), checks the loaded
+// state holds it, runs the design that reads it and compares the records it
+// writes with those of the same project whose value is put back to the
+// card's and loaded again.
+
+#include <functional>
+#include <string>
+
+#include "common/helpers/materials_state.h"
+#include "engineering/design/section_design_state.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/dialogs.h"
+#include "tools/design/record_dumps.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/design_services.h"
+#include "virmon/design/foundation_design.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/rebar_edit/foundation_edit_common.h"
+#include "virmon/startup/project_values.h"
+
+namespace virmon::test {
+namespace {
+
+enum class Pass { Slabs, Foundations };
+
+struct Row {
+    const char* name;
+    const char* options;   // the demo's --slab-options
+    int line, item;        // the option row (0: the floor classes)
+    double card;           // the program card's value, put back for the comparison
+    double written;        // the value the variant writes
+    std::function<double()> loaded;
+    Pass run;
+    bool cantilevers = false;  // on the demo's continuous footing with its real sizes (--footing-cantilevers)
+};
+
+const SlabDesignOptions& SO() { return SlabDesign.Options; }
+const FoundationDesignOptions& FO() { return FoundationDesign.Options; }
+const engineering::SectionDesignState& SD() { return engineering::SectionDesign; }
+
+const Row Rows[] = {
+    {"FloorConcreteClass", "", 0, 0, 3, 5, [] { return double(SO().SlabConcreteClass); }, Pass::Slabs},
+    {"FloorSteelClass", "", 0, 0, 2, 1, [] { return double(SO().SlabSteelClass); }, Pass::Slabs},
+    {"SlabCover", "9.1=4", 9, 1, 2, 4, [] { return SD().SlabCover; }, Pass::Slabs},
+    {"SlabMinRatio", "9.2=0.006", 9, 2, 0.002, 0.006, [] { return SD().SlabMinRatio; }, Pass::Slabs},
+    {"MinBarSpacing", "9.5=40", 9, 5, 7, 40, [] { return SO().MinBarSpacing; }, Pass::Slabs},
+    {"MaxSlabBarSpacing", "9.6=10", 9, 6, 20, 10, [] { return SO().MaxSlabBarSpacing; }, Pass::Slabs},
+    {"MaxSpacingFactor", "9.7=0.5", 9, 7, 1.5, 0.5, [] { return SO().MaxSpacingFactor; }, Pass::Slabs},
+    {"MinBentSpan", "9.10=20", 9, 10, 1, 20, [] { return SO().MinBentSpan; }, Pass::Slabs},
+    {"FoundationCover", "14.1=12", 14, 1, 5, 12, [] { return SD().FoundationCover; }, Pass::Foundations},
+    {"FoundationMinRatio", "14.2=0.01", 14, 2, 0.002, 0.01, [] { return SD().FoundationMinRatio; }, Pass::Foundations},
+    {"MaxStirrupSpacing", "14.6=12", 14, 6, 20, 12, [] { return FO().MaxStirrupSpacing; }, Pass::Foundations},
+    {"TopBottomBarSpacing", "14.7=8", 14, 7, 20, 8, [] { return FO().TopBottomBarSpacing; }, Pass::Foundations},
+    {"MinStirrupDiameter", "15.3=12", 15, 3, 8, 12, [] { return FO().MinStirrupDiameter; }, Pass::Foundations},
+    {"MinStraightDiameter", "15.4=20", 15, 4, 12, 20, [] { return FO().MinStraightDiameter; }, Pass::Foundations},
+    {"MaxStirrupWidth", "14.10=20", 14, 10, 60, 20, [] { return FO().MaxStirrupWidth; }, Pass::Foundations, true},
+    {"MaxSupportBarSpacing", "30.5=10", 30, 5, 30, 10, [] { return FO().MaxSupportBarSpacing; }, Pass::Foundations},
+    {"MaxStirrupLegSpacing", "33.5=20;14.10=10", 33, 5, 60, 20, [] { return FO().MaxStirrupLegSpacing; },
+     Pass::Foundations},
+    {"MinClearSpacing", "23.8=15", 23, 8, 2, 15, [] { return FO().MinClearSpacing; }, Pass::Foundations, true},
+};
+
+class SlabFoundationValuesTest : public StartupFixture, public ::testing::WithParamInterface<Row> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        const Row& r = GetParam();
+        s.slabFoundationOptions = r.options;
+        s.footingCantilevers = r.cantilevers;
+        if (r.line == 0 && std::string(r.name) == "FloorConcreteClass") s.floorConcreteClass = int(r.written);
+        if (r.line == 0 && std::string(r.name) == "FloorSteelClass") s.floorSteelClass = int(r.written);
+        return s;
+    }
+
+    static std::string Design(Pass run) {
+        SlabDesign = SlabDesignState{};
+        FoundationDesign = FoundationDesignState{};
+        LoadSlabFoundationValues();
+        DesignRuns.RedesignMask = run == Pass::Slabs ? 1 : 8;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        return run == Pass::Slabs ? DumpSlabs() : DumpFoundations() + DumpRafts();
+    }
+
+    gui::DialogResponder responder;
+};
+
+TEST_P(SlabFoundationValuesTest, TheProjectsValueReachesItsDesign) {
+    const Row& r = GetParam();
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    EXPECT_FLOAT_EQ(float(r.loaded()), float(r.written));
+    const std::string withValue = Design(r.run);
+    EXPECT_FLOAT_EQ(float(r.loaded()), float(r.written));
+    // The same project with the card's value.
+    if (r.line == 0) {
+        model::Model.FloorConcreteClass = model::Model.BeamColumnConcreteClass;
+        model::Model.FloorSteelClass = model::Model.BeamColumnSteelClass;
+    } else {
+        model::Options.Value[r.line][r.item] = r.card;
+    }
+    const std::string withCard = Design(r.run);
+    EXPECT_FLOAT_EQ(float(r.loaded()), float(r.card));
+    EXPECT_TRUE(withValue != withCard) << r.name << " changed nothing the design writes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SlabFoundationValuesTest, ::testing::ValuesIn(Rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The values the foundation reinforcement screens check with come from the
+// same options as the foundation design's, and the steel factor is the
+// project's (option 2.3). The foundation design's bent-bar, mill-length and
+// stirrup-spacing options, which no member of the demo reaches (its
+// footings have no bent bars, no raft strip is longer than a bar and its
+// stirrup spacings stay below the least), are loaded as the file gives them.
+class FoundationEditValuesTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabFoundationOptions = "2.3=1.25;14.4=30;14.5=12;14.6=25;15.3=10;15.4=16;17.1=600;17.3=5;17.4=60;17.5=3;17.9=3;17.11=0;17.12=1";
+        return s;
+    }
+    gui::DialogResponder responder;
+};
+
+TEST_F(FoundationEditValuesTest, TheScreensRulesAreTheProjectsOptions) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const FoundationEditOptions& e = FoundationEditRules;
+    EXPECT_FLOAT_EQ(float(e.SteelMaterialFactor), 1.25f);
+    EXPECT_DOUBLE_EQ(e.BentBarAngle, 30);
+    EXPECT_DOUBLE_EQ(e.StirrupMinSpacing, 12);
+    EXPECT_DOUBLE_EQ(e.StirrupMaxSpacing, 25);
+    EXPECT_DOUBLE_EQ(e.MinStirrupDiameter, 10);
+    EXPECT_DOUBLE_EQ(e.MinStraightDiameter, 16);
+    EXPECT_DOUBLE_EQ(e.MinBentDiameter, 16);
+    const FoundationDesignOptions& o = FoundationDesign.Options;
+    EXPECT_DOUBLE_EQ(o.BentAngle, 30);
+    EXPECT_DOUBLE_EQ(o.MinStirrupSpacing, 12);
+    EXPECT_DOUBLE_EQ(o.MillLength, 600);
+    EXPECT_DOUBLE_EQ(o.BentSpanRatio, 5);
+    EXPECT_DOUBLE_EQ(o.MinBendSetBack, 60);
+    EXPECT_DOUBLE_EQ(o.BendDepthRatio, 3);
+    EXPECT_EQ(o.BentBarOption, 3);
+    EXPECT_EQ(o.OddCountStraight, 0);
+    EXPECT_EQ(o.DenseStirrups, 1);
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,98 @@
+#include "virmon/design/slab_panel_moment.h"
+
+#include <algorithm>
+
+#include "model/project/project_model.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/convert.h"
+#include "virmon/design/slab_design.h"
+
+namespace virmon {
+
+PropSpanCoefficients PropSpanMoments(std::int32_t spans) {
+    PropSpanCoefficients c;
+    switch (std::clamp(spans, 1, 5)) {
+        case 1: c.F[1] = 0.125; break;
+        case 2:
+            c.F[1] = c.F[2] = 0.07;
+            c.S[1] = 0.125;
+            break;
+        case 3:
+            c.F[1] = c.F[3] = 0.08;
+            c.F[2] = 0.025;
+            c.S[1] = c.S[2] = 0.1;
+            break;
+        case 4:
+            c.F[1] = c.F[4] = 0.077;
+            c.F[2] = c.F[3] = 0.036;
+            c.S[1] = c.S[3] = 0.107;
+            c.S[2] = 0.071;
+            break;
+        default:
+            c.F[1] = c.F[5] = 0.078;
+            c.F[2] = c.F[4] = 0.034;
+            c.F[3] = 0.048;
+            c.S[1] = c.S[4] = 0.105;
+            c.S[2] = c.S[3] = 0.079;
+            break;
+    }
+    return c;
+}
+
+double PanelCastingLoad(std::int32_t slab) {
+    const SlabTableValues v = SlabValues(slab);
+    const double concrete = SlabDesign.Options.ConcreteUnitWeight;
+    const std::int32_t filler = v.TypeCode / 100;
+    double ribWidth = v.RibWidth / 100.0, ribSpacing = v.RibSpacing / 100.0;
+    // A slab without a rib spacing counts as a metre of filler without a rib.
+    if (ribSpacing <= 0) {
+        ribWidth = 0;
+        ribSpacing = 1;
+    }
+    const double ribHeight = v.Thickness / 100 - 0.05;
+    const double layer = filler == 6 || filler == 7 || filler == 8 ? 0.05 : 0;
+    const double fillerHeight = ribHeight - 0.05 - layer;
+    const double fillerWeight = filler == 5   ? concrete
+                                : filler == 6 ? model::NamedSettingValue("SlabLightConcreteUnitWeight")
+                                : filler == 8 ? model::NamedSettingValue("SlabClayBlockUnitWeight")
+                                              : 0;
+    const double w = (ribSpacing - ribWidth) * concrete * (layer + 0.05) + concrete * ribHeight * ribWidth +
+                     fillerHeight * fillerWeight * (ribSpacing - ribWidth);
+    return w / ribSpacing;
+}
+
+void PanelConstructionMoment(std::int32_t slab, double& moment) {
+    using F = model::SlabResultRecord;
+    const SlabTableValues v = SlabValues(slab);
+    const model::FloorEntry& e = model::Model.FloorTable[std::clamp(slab, 0, 15001)];
+    const F& r = SlabDesign.Work.Result;
+    const bool alongX = v.SpanMode == 1;
+    const double span = r.Get(alongX ? F::SpanX : F::SpanY);
+    const double analysis = r.Get(alongX ? F::SpanMomentX : F::SpanMomentY);
+    moment = analysis;
+    if (!(span > 0)) return;
+    // The span is a single-precision value: 5.2 m makes three prop spans.
+    std::int32_t n = static_cast<std::int32_t>(rt::Int(static_cast<float>(span) / 2.6f)) + 1;
+    const double a = span / n;
+    if (n > 4) n = 5;
+    const PropSpanCoefficients c = PropSpanMoments(n);
+    const double Q2 = PanelCastingLoad(slab) * a * a;
+    const double gd = model::CodeTables.DesignDeadFactor, gl = model::CodeTables.DesignLiveFactor;
+    const double q = gd * e.V3 + gl * e.V4;
+    double largest = 0;
+    for (int p = 1; p <= 3; ++p) {
+        double M[7] = {0, 0, 0, 0, 0, 0, 0};
+        M[0] = -r.Get(alongX ? F::LeftMomentX(p) : F::LeftMomentY(p));
+        const double end = -r.Get(alongX ? F::RightMomentX(p) : F::RightMomentY(p));
+        double V = q * span / 2 - (M[0] + end) / span;
+        for (int i = 1; i <= n; ++i) {
+            M[i] = M[i - 1] + (2 * V - a * q) * a / 2;
+            V -= a * q;
+        }
+        for (int i = 1; i <= n; ++i) largest = std::max(largest, a * a * q / 8 + (M[i - 1] + M[i]) / 2 + gd * c.F[i] * Q2);
+    }
+    if (largest > moment) moment = largest;
+}
+
+}  // namespace virmon

@@ -1,0 +1,29 @@
+#pragma once
+// The design span moment of a slab built on precast lattice-girder panels
+// (slab system codes 501 to 899): the slab's span moment from the analysis,
+// or more where the moments locked in while the topping was cast on props
+// add to the finished slab's moment line.
+
+#include <cstdint>
+
+namespace virmon {
+
+// The span moments (magnitudes, times q2·a²) of a continuous beam of n equal
+// prop spans (n = 1..5) under the wet concrete, and its support moments
+// S[1..n-1] (S[0] = S[n] = 0).
+struct PropSpanCoefficients {
+    double F[6] = {0, 0, 0, 0, 0, 0};
+    double S[6] = {0, 0, 0, 0, 0, 0};
+};
+PropSpanCoefficients PropSpanMoments(std::int32_t spans);
+
+// The wet-concrete load q2 (t/m²) of slab `slab` while it stands on props:
+// its ribs, topping and filler over the rib spacing.
+double PanelCastingLoad(std::int32_t slab);
+
+// The design span moment (t·m per m) of the main direction of slab `slab`
+// (the X span for direction kind 1, else Y); the slab's result record is
+// the one in SlabDesign.Work.Result.
+void PanelConstructionMoment(std::int32_t slab, double& moment);
+
+}  // namespace virmon

@@ -1,0 +1,33 @@
+#pragma once
+// The plan detail of a shear-wall panel: the wall cut horizontally with its
+// end columns, end-zone bars, web bars, hoops, bar texts and the colour
+// legend of the bar diameters, on the panel design sheet (mode 0), on the
+// section picture of the wall reinforcement editor (mode 1) or, smaller and
+// without clearing, on a check sheet (mode 2).
+
+#include <cstdint>
+
+namespace virmon {
+
+// The last detail's origin and scale (pixels per cm), and the picture x of
+// the end columns' reference points that a check sheet reads.
+struct PanelDetailState {
+    double X0 = 0, Y0 = 0, Scale = 1;
+    double StartReferenceX = 0, EndReferenceX = 0;
+    std::int32_t Draws = 0;
+};
+extern PanelDetailState PanelDetail;
+
+// Draws the detail of beam-table panel `panel` with `webCount` bars in one
+// face of the web of `webDiameter` mm and `edgeCount` bars in one end zone
+// (both faces) of `edgeDiameter` mm; a wood panel gets its two counts set
+// to 0. Panel 0 hides the second result picture and draws nothing.
+void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCount, double webDiameter,
+                            double& edgeCount, double edgeDiameter);
+
+// Turns the work outline and the section bars about their origin by the
+// angle stored for `node` less `angle` (degrees), keeps the outline closed
+// and refreshes its extents.
+void RotateOutlineByMemberAngle(std::int32_t node, double angle);
+
+}  // namespace virmon
