@@ -180,8 +180,8 @@ constexpr NamedSetting Rows[] = {
     {"DesignConcreteFrictionFactor", 0, "design run: construction-joint friction factor (0 reads as 1.4)"},
 
     // Slab and foundation design.
-    {"SlabPanelConcreteClass", 0, "slab pass: precast panels (0: the slab classes)"},
-    {"SlabPanelSteelClass", 0, "slab pass: precast panels and their top-chord check (0: the slab classes)"},
+    {"SlabPanelConcreteClass", 0, "slab pass: precast panels (0: the slab classes); material table of the general building data: concrete class of prefabricated floor plates (0: the slabs')"},
+    {"SlabPanelSteelClass", 0, "slab pass: precast panels and their top-chord check (0: the slab classes); material table of the general building data: steel class of prefabricated floor plates (0: the slabs')"},
     {"SlabMeshSteelClass", 4, "slab pass and rechecks: the steel class of welded meshes"},
     {"SlabDesignStartNumber", 100, "slab pass: slabs numbered below it are not designed"},
     {"SlabSpecialMemberLimit", 0, "slab pass: members above the beam count and below it are special supports"},
@@ -348,8 +348,6 @@ constexpr NamedSetting Rows[] = {
     {"GivenColumnRigidity", 0, "cracked-section line of the general building data: the given Igc of columns"},
     {"ExistingConcreteFactor", 1.25, "material factor table of the general building data: concrete factor of existing members"},
     {"ExistingSteelFactor", 1.05, "material factor table of the general building data: steel factor of existing members"},
-    {"SlabPanelConcreteClass", 0, "material table of the general building data: concrete class of prefabricated floor plates (0: the slabs')"},
-    {"SlabPanelSteelClass", 0, "material table of the general building data: steel class of prefabricated floor plates (0: the slabs')"},
     {"WallShearCheckFlag1", 0, "member chapters dispatcher: first wall shear flag (the shear-wall shear check prints when either is set)"},
     {"WallShearCheckFlag2", 0, "member chapters dispatcher: second wall shear flag"},
     {"SeismicCombinationLiveFactor", 1, "column, wall and combined column chapters: not 0 the third seismic combination is G+Q-E, 0 G-E"},
