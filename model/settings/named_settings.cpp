@@ -21,6 +21,9 @@ constexpr NamedSetting Rows[] = {
 
     // Printing program's chapters.
 
+    // Viewer drawing.
+    {"DefaultFootingHeight", 0, "the 3D single footings and the foundation plan: edge height (cm) of a footing without one"},
+
 
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},

@@ -213,6 +213,16 @@ struct BuildingSpec {
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).
     bool newMembers = false;
+    // Steel columns: a column line of steel on a position without concrete
+    // over a single footing (profile code 912) and an encased steel column
+    // on the top storey (tools/demo/demo_steel_columns.cpp).
+    bool steelColumns = false;
+    // Members with a behaviour factor of their own, allowed by the options
+    // (tools/demo/demo_member_factors.cpp).
+    bool memberFactors = false;
+    // A column standing on an inner X beam of the top storey, with a
+    // column-over-beam moment factor of 1.3 (tools/demo/demo_column_on_beam.cpp).
+    bool columnOnBeam = false;
 };
 
 // Limits of the project tables the generated project must fit.

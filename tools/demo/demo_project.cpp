@@ -145,6 +145,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.panelWalls) AddPanelWalls(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
+        if (spec.steelColumns) AddSteelColumns(b);
+        if (spec.memberFactors) AddMemberFactors(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -155,7 +157,9 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
+        if (spec.memberFactors) WriteMemberFactorOptions(r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
+        if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);

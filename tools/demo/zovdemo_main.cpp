@@ -74,6 +74,11 @@
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
+// --steel-columns makes a column line of steel on a position without concrete
+// over a single footing and encases a steel profile in a top-storey column;
+// --member-factors gives a beam and a column behaviour factors of their own
+// (and the option that allows them); --column-on-beam stands a column on an
+// inner X beam of the top storey with a moment factor of 1.3.
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +103,7 @@ int Usage() {
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
-                 "       [--new-members]\n");
+                 "       [--new-members] [--steel-columns] [--member-factors] [--column-on-beam]\n");
     return 2;
 }
 
@@ -284,6 +289,18 @@ int main(int argc, char** argv) {
         }
         if (a == "--high-ductility") {
             spec.highDuctility = true;
+            continue;
+        }
+        if (a == "--steel-columns") {
+            spec.steelColumns = true;
+            continue;
+        }
+        if (a == "--member-factors") {
+            spec.memberFactors = true;
+            continue;
+        }
+        if (a == "--column-on-beam") {
+            spec.columnOnBeam = true;
             continue;
         }
         if (a == "--plain") {
