@@ -32,9 +32,10 @@ void MarkDerivedChange() {
 
 // The performance codes of records 1..count of a vertical-rebar file, read
 // once; none when the file is damaged: shorter than the records it must
-// hold, or holding a code that cannot be one (a units part above 99, or a
-// wrap whose product the loaded ZUR library does not have). Such a file is
-// logged and nothing of it reaches the project text.
+// hold, or holding a code that cannot be a wrap (layers without a product,
+// a product without layers, a units part above 99, or a product the loaded
+// ZUR library does not have). Such a file is logged and nothing of it
+// reaches the project text.
 std::vector<float> WholeFileCodes(int fileNo, int32_t count, const char* what) {
     std::vector<float> codes;
     if (count <= 0) return codes;
@@ -44,7 +45,7 @@ std::vector<float> WholeFileCodes(int fileNo, int32_t count, const char* what) {
     for (int32_t i = 1; whole && i <= count; ++i) {
         rt::Get(fileNo, i, rebar);
         const int hundreds = rebar.Get(VerticalRebarRecord::ZurLayers), units = rebar.Get(VerticalRebarRecord::ZurProduct);
-        if (units > 99 || (hundreds >= 1 && products > 0 && (units < 1 || units > products))) whole = false;
+        if (units > 99 || (hundreds == 0) != (units == 0) || (products > 0 && units > products)) whole = false;
         codes.push_back(static_cast<float>(rebar.PerformanceCode()));
     }
     if (whole) return codes;

@@ -10,21 +10,44 @@
 #include <string>
 #include <vector>
 
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "tests/tools/startup/startup_fixture.h"
 
 namespace virmon::test {
 namespace {
 
+// The lines of `after` that differ from those of `before`, with their numbers.
+std::string ChangedLines(const std::string& before, const std::string& after) {
+    auto lines = [](const std::string& t) {
+        std::vector<std::string> v;
+        for (std::size_t at = 0; at < t.size();) {
+            const std::size_t end = std::min(t.find('\n', at), t.size());
+            v.push_back(t.substr(at, end - at));
+            at = end + 1;
+        }
+        return v;
+    };
+    const std::vector<std::string> a = lines(before), b = lines(after);
+    std::string out;
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+        const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+        if (x != y) out += std::to_string(k + 1) + ": " + x + " -> " + y + "\n";
+    }
+    return out;
+}
+
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
-enum class Spoilt { CutToAThird, CutToTwoThirds, FewBytesFlipped, ManyBytesFlipped };
+enum class Spoilt { Sound, CutToAThird, CutToTwoThirds, FewBytesFlipped, ManyBytesFlipped };
 
 std::string Spoil(std::string bytes, Spoilt how) {
     switch (how) {
+        case Spoilt::Sound: break;
         case Spoilt::CutToAThird: bytes.resize(bytes.size() / 3); break;
         case Spoilt::CutToTwoThirds: bytes.resize(bytes.size() * 2 / 3); break;
         case Spoilt::FewBytesFlipped:
@@ -75,25 +98,17 @@ protected:
     }
 };
 
-class DamagedExistingProjectSave : public DamagedProjectSave {
-protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.existing = true;  // the members' ZUR wraps stand in ".SMX"
-        return s;
-    }
-};
-
-TEST_F(DamagedExistingProjectSave, ADamagedSmxNeverReachesTheProjectText) {
+TEST_F(DamagedProjectSave, ADamagedSmxNeverReachesTheProjectText) {
     const std::string pristine = Pristine();
     const std::string projectPath = data + "/DEMO.ZO4";
-    for (const Spoilt how : AllSpoilt) {
+    for (const Spoilt how : {Spoilt::Sound, Spoilt::CutToAThird, Spoilt::CutToTwoThirds, Spoilt::FewBytesFlipped,
+                             Spoilt::ManyBytesFlipped}) {
         SCOPED_TRACE(static_cast<int>(how));
         Restore(pristine);
         const std::string project = testing_support::ReadFile(projectPath);
         StartOutcome outcome;
         StartAndClose("DEMO.SMX", how, outcome);
-        EXPECT_EQ(testing_support::ReadFile(projectPath), project);
+        EXPECT_EQ(ChangedLines(project, testing_support::ReadFile(projectPath)), "");
     }
 }
 
