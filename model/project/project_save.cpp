@@ -1,5 +1,8 @@
 #include "model/project/project_save.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -10,6 +13,7 @@
 #include "model/project/startup_log.h"
 #include "model/settings/options_write.h"
 #include "model/results/records.h"
+#include "model/libraries/libraries.h"
 #include "model/results/result_files.h"
 #include "model/project/working_folder.h"
 
@@ -26,11 +30,33 @@ void MarkDerivedChange() {
     if (SaveState.ProjectModified == 0) SaveState.ProjectModified = 2;
 }
 
-void TakePerformanceCodes() {
+// The performance codes of records 1..count of a vertical-rebar file, read
+// once; none when the file is damaged: shorter than the records it must
+// hold, or holding a code that cannot be a wrap (layers without a product,
+// a product without layers, a units part above 99, or a product the loaded
+// ZUR library does not have). Such a file is logged and nothing of it
+// reaches the project text.
+std::vector<float> WholeFileCodes(int fileNo, int32_t count, const char* what) {
+    std::vector<float> codes;
+    if (count <= 0) return codes;
+    bool whole = rt::LOF(fileNo) >= static_cast<long long>(count) * VerticalRebarRecordLength;
     VerticalRebarRecord rebar;
-    for (int32_t i = 1; i <= Model.ColumnTotal; ++i) {
-        rt::Get(VerticalRebarFileNo, i, rebar);
-        const auto code = static_cast<float>(rebar.PerformanceCode());
+    const int products = BarLibraries.ZurCount;
+    for (int32_t i = 1; whole && i <= count; ++i) {
+        rt::Get(fileNo, i, rebar);
+        const int hundreds = rebar.Get(VerticalRebarRecord::ZurLayers), units = rebar.Get(VerticalRebarRecord::ZurProduct);
+        if (units > 99 || (hundreds == 0) != (units == 0) || (products > 0 && units > products)) whole = false;
+        codes.push_back(static_cast<float>(rebar.PerformanceCode()));
+    }
+    if (whole) return codes;
+    LogProjectError(std::string("DAMAGED ") + what + ", ITS PERFORMANCE CODES ARE NOT SAVED: " + Paths.ProjectPath);
+    return {};
+}
+
+void TakePerformanceCodes() {
+    const std::vector<float> columnCodes = WholeFileCodes(VerticalRebarFileNo, Model.ColumnTotal, ".SMX");
+    for (int32_t i = 1; i <= static_cast<int32_t>(columnCodes.size()); ++i) {
+        const float code = columnCodes[static_cast<std::size_t>(i - 1)];
         if (code != Model.ColumnTable[i].PerformanceCode) {
             MarkDerivedChange();
             Model.ColumnTable[i].PerformanceCode = code;
@@ -40,12 +66,12 @@ void TakePerformanceCodes() {
     for (int32_t i = 1; i <= Model.BeamTotal; ++i)
         if (Model.BeamTable[i].PerformanceCode > 100 && Model.BeamTable[i].V15 == 0) MarkDerivedChange();
     VerticalMemberRecord panel;
-    for (int32_t i = 1; i <= ResultFiles.PanelRecordCount; ++i) {
+    const std::vector<float> panelCodes = WholeFileCodes(PanelRebarFileNo, ResultFiles.PanelRecordCount, ".SWX");
+    for (int32_t i = 1; i <= static_cast<int32_t>(panelCodes.size()); ++i) {
         rt::Get(PanelFileNo, i, panel);
-        rt::Get(PanelRebarFileNo, i, rebar);
         const int b = panel.Get(VerticalMemberRecord::PanelLink);
         if (b < 1 || b > Model.BeamTotal) continue;  // a panel without a beam of the model
-        const auto code = static_cast<float>(rebar.PerformanceCode());
+        const float code = panelCodes[static_cast<std::size_t>(i - 1)];
         if (code != Model.BeamTable[b].PerformanceCode) {
             MarkDerivedChange();
             Model.BeamTable[b].PerformanceCode = code;

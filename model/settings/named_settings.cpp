@@ -389,6 +389,9 @@ constexpr NamedSetting Rows[] = {
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
     {"ProjectFlagsBit0", 0, "printed structural system checks: bit 0 of the flags value beside the finite-element option"},
 
+    // Viewer drawing.
+    {"DefaultFootingHeight", 0, "the 3D single footings and the foundation plan: edge height (cm) of a footing without one"},
+
 
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},

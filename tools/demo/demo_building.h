@@ -242,6 +242,16 @@ struct BuildingSpec {
     // building's) (tools/demo/demo_slab_foundation_options.cpp).
     std::string slabFoundationOptions = "";
     int floorConcreteClass = 0, floorSteelClass = 0;
+    // Steel columns: a column line of steel on a position without concrete
+    // over a single footing (profile code 912) and an encased steel column
+    // on the top storey (tools/demo/demo_steel_columns.cpp).
+    bool steelColumns = false;
+    // Members with a behaviour factor of their own, allowed by the options
+    // (tools/demo/demo_member_factors.cpp).
+    bool memberFactors = false;
+    // A column standing on an inner X beam of the top storey, with a
+    // column-over-beam moment factor of 1.3 (tools/demo/demo_column_on_beam.cpp).
+    bool columnOnBeam = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -148,6 +148,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         ApplyBeamValueModel(spec);
         if (spec.printValues) ApplyPrintValues(b);
         SetFloorClasses(spec);
+        if (spec.steelColumns) AddSteelColumns(b);
+        if (spec.memberFactors) AddMemberFactors(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -164,7 +166,9 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         if (spec.printValues) WritePrintValueFiles(r.basePath);
+        if (spec.memberFactors) WriteMemberFactorOptions(r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
+        if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
         if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);

@@ -66,6 +66,17 @@ void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath);
 // The infill walls of BuildingSpec::infillWalls in the filled model.
 void AddInfillWalls(const DemoBuilding& b);
 
+// The steel columns of BuildingSpec::steelColumns in the filled model.
+void AddSteelColumns(const DemoBuilding& b);
+// The members' own behaviour factors of BuildingSpec::memberFactors, and the
+// option that lets members have them.
+void AddMemberFactors(const DemoBuilding& b);
+void WriteMemberFactorOptions(const std::string& optionsPath);
+// The column on a beam of BuildingSpec::columnOnBeam: its beam's record and
+// the moment factor of the options; the beam row it stands on.
+void WriteColumnOnBeam(const DemoBuilding& b, const std::string& basePath);
+int ColumnOnBeamRow(const DemoBuilding& b);
+
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.
 std::string DefaultDataSource();

@@ -86,6 +86,11 @@
 // the first load combination's dead load factor and a thermal case.
 // --print-values sets project values of the printed chapters away from
 // their defaults (options, the project's load combinations, masonry materials).
+// --steel-columns makes a column line of steel on a position without concrete
+// over a single footing and encases a steel profile in a top-storey column;
+// --member-factors gives a beam and a column behaviour factors of their own
+// (and the option that allows them); --column-on-beam stands a column on an
+// inner X beam of the top storey with a moment factor of 1.3.
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,7 +116,8 @@ int Usage() {
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,cover=cm,ts500=1,clear=mm,orthogonal=bits,dead=f,thermal=C]\n"
-                 "       [--zone A0] [--option L.k=value] [--print-values]\n");
+                 "       [--zone A0] [--option L.k=value] [--print-values]\n"
+                 "       [--steel-columns] [--member-factors] [--column-on-beam]\n");
     return 2;
 }
 
@@ -326,6 +332,18 @@ int main(int argc, char** argv) {
         }
         if (a == "--high-ductility") {
             spec.highDuctility = true;
+            continue;
+        }
+        if (a == "--steel-columns") {
+            spec.steelColumns = true;
+            continue;
+        }
+        if (a == "--member-factors") {
+            spec.memberFactors = true;
+            continue;
+        }
+        if (a == "--column-on-beam") {
+            spec.columnOnBeam = true;
             continue;
         }
         if (a == "--plain") {

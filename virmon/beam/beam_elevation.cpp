@@ -211,6 +211,9 @@ void DrawBeamElevation(std::int32_t member) {
         TextOutFont(DepthText(e.Depth, s.SlabReduction), c - 2, 4, 0);
         TextOutFont("I=" + rt::Str(b.Get(BeamRecord::StartNode)), c + 5, 6, 0);
         TextOutFont("J=" + rt::Str(b.Get(BeamRecord::EndNode)), r - 5, 6, 0);
+        // The member's own behaviour factor, where the project lets members have one.
+        if (common::Materials.MemberBehaviourMode > 0 && e.BehaviourFactor > 0)
+            TextOutFont("Req=" + common::FormatNum(e.BehaviourFactor, "#0.0##"), c + 37, 3, 0);
         TextOutFont("MATERIAL=" + MaterialText(member), c + 8, 5, 0);
         if (!strip) {
             TextOutFont("Tabla:", c + 10, 3, 0);

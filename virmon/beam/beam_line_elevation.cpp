@@ -5,6 +5,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -127,11 +128,17 @@ void DrawBeamLineElevation(std::int32_t beam, std::int32_t first, std::int32_t l
     s.TopEnd = L + s.Eo - 0.04;
     const double Zs = F.StartLevel / 100.0, Ze = E.EndLevel / 100.0;
     const double startExtra = Zs > Ze ? Zs - Ze : 0.0, endExtra = Zs > Ze ? 0.0 : Ze - Zs;
-    const double top = 2 / BeamDetail.Scale;  // columns stand from 2 pixels above the beam top
+    // A column that goes on above the beam stands 0.1 m above its top, any
+    // other from 2 pixels above it.
+    auto columnTop = [](std::int32_t column) {
+        const bool above = model::PreparedMembers.Columns.InRange(column) &&
+                           model::PreparedMembers.Columns[column].MemberAbove != 0;
+        return above ? 0.1 : 2 / BeamDetail.Scale;
+    };
     const std::int32_t X = StoreyOf(beam);
     const std::int32_t leftNb = fr.Get(BeamRecord::PreviousSpan), rightNb = lr.Get(BeamRecord::NextSpan);
     if (fr.Get(BeamRecord::StartColumn) >= 1) {
-        DrawElevationPolygon(-s.So, -top, s.Sf, s.Dsup + startExtra, 3);
+        DrawElevationPolygon(-s.So, -columnTop(fr.Get(BeamRecord::StartColumn)), s.Sf, s.Dsup + startExtra, 3);
         if (leftNb > 0 && Model.BeamTable.InRange(leftNb)) s.TopStart = -s.So - BeamAxisLength(leftNb) / 4;
     } else if (const std::int32_t c = std::max(fr.Get(BeamRecord::StartCrossBeam1), fr.Get(BeamRecord::StartCrossBeam2));
                c > 0 && Model.BeamTable.InRange(c)) {
@@ -140,7 +147,7 @@ void DrawBeamLineElevation(std::int32_t beam, std::int32_t first, std::int32_t l
         DrawElevationPolygon(-s.So, -f, s.Sf, -f + Entry(c).Depth / 100.0, 2);
     }
     if (lr.Get(BeamRecord::EndColumn) >= 1) {
-        DrawElevationPolygon(L - s.Ef, -top, L + s.Eo, s.Dsup + endExtra, 3);
+        DrawElevationPolygon(L - s.Ef, -columnTop(lr.Get(BeamRecord::EndColumn)), L + s.Eo, s.Dsup + endExtra, 3);
         if (rightNb > 0 && Model.BeamTable.InRange(rightNb)) s.TopEnd = L + s.Eo + BeamAxisLength(rightNb) / 4;
     } else if (const std::int32_t c = std::max(lr.Get(BeamRecord::EndCrossBeam1), lr.Get(BeamRecord::EndCrossBeam2));
                c > 0 && Model.BeamTable.InRange(c)) {

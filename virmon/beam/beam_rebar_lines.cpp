@@ -19,6 +19,8 @@
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/sheets/beam_steps.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
@@ -203,6 +205,11 @@ ExistingRebarLines ComposeExistingRebarLines(const K& r, bool slabStrip) {
     return {top.text_, bottom.text_};
 }
 
+bool ColumnOverBeamFactorSwitchedOff() {
+    const BeamDesignOptions& o = BeamDesign.Options;
+    return o.MomentFactorOption == 1 && o.MomentFactorSwitch >= 1;
+}
+
 double ColumnOverBeamFactor(std::int16_t code, double optionFactor, bool switchedOff, double previous) {
     double f = previous;
     if (code == 2) f = optionFactor;
@@ -291,6 +298,9 @@ void DrawBeamRebarLines(std::int32_t member) {
         if (b.Get(f) >= 1) in.Connected = true;
     const BeamRebarLines lines = ComposeBeamRebarLines(in);
 
+    // The member's new check state shows in an open 3D view.
+    if (s.FlagsChanged) RefreshBeamInView(member, s.Rebar.Get(K::DesignWarnings) != 0);
+
     p->SetForeColor(common::ColorCode(14));
     s.AnalysisWindowFlag = 0;
     TextOutFont(lines.Top, 12, 27, 0);
@@ -299,11 +309,11 @@ void DrawBeamRebarLines(std::int32_t member) {
 
     const std::int16_t code = b.Get(BeamRecord::ColumnOnBeam);
     if (code > 0) {
-        s.ColumnOverBeamFactor =
-            ColumnOverBeamFactor(code, std::fabs(Options.Value[2][5]), false, s.ColumnOverBeamFactor);
+        s.ColumnOverBeamFactor = ColumnOverBeamFactor(code, std::fabs(Options.Value[2][5]),
+                                                      ColumnOverBeamFactorSwitchedOff(), s.ColumnOverBeamFactor);
         if (s.ColumnOverBeamFactor > 1.0)
             TextOutFont(common::LangText("KIRIS USTU KOLON, TESIR CARPANI=", "COLUMN OVER BEAM MAGN. FACTOR =") +
-                            rt::Str(s.ColumnOverBeamFactor),
+                            rt::Str(static_cast<float>(s.ColumnOverBeamFactor)),  // a single, as the option
                         38, 20, 1);
     }
 }

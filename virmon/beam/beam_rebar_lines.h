@@ -49,5 +49,8 @@ ExistingRebarLines ComposeExistingRebarLines(const model::BeamRebarRecord& bars,
 // The column-over-beam factor of code 1 (the mean of the factor and 1) or 2
 // (the factor); other codes give `previous`. 1 when switched off.
 double ColumnOverBeamFactor(std::int16_t code, double optionFactor, bool switchedOff, double previous);
+// The project switches the column-over-beam factor off (the redesign and the
+// sheet alike).
+bool ColumnOverBeamFactorSwitchedOff();
 
 }  // namespace virmon

@@ -21,6 +21,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
+#include "virmon/view3d/member_tool_window.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 using namespace model;
@@ -68,8 +69,11 @@ void OpenColumnSheet(ZovMain& w) {
 // Rows 23 and 36: tool1 for a member view; only brought out when shown.
 bool OpenTool1(int lockBit) {
     if (ToolWindows.Tool1 == 2) return false;
+    tool1& t = MemberToolWindow();
+    t.LeftForm1.SetRightMoveOps(false);
     ShowToolWindow(ToolWindowId::Tool1);
-    (void)lockBit;
+    // The strip stays pinned as the engineer left it for this command.
+    if ((StripLockFlags() & lockBit) != 0) t.LeftForm1.SetMoveLockOps(true);
     return true;
 }
 

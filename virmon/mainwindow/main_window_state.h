@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -59,7 +60,6 @@ struct MainWindowState {
     int32_t PageMoved = 0;
     int32_t HelpTopic = 0;           // 0 help button hidden; 1 index, 2 FAQ page
     double Tool1HiddenBySheet = 0, KoldHiddenBySheet = 0, Tool2Shown = 0, WideTool1 = 0;
-    int32_t StripLockFlags = 0;      // locked caption strips: 2 KOMBINE, 4 tool1 (23), 8 tool1 (36)
 
     // ---- OpenGL surface and displacement views ----
     int32_t OglViewMode = 0;         // 1..99 an animation runs (commands are ignored), 100 a view stands there
@@ -83,5 +83,10 @@ struct MainWindowState {
 };
 
 extern MainWindowState MainState;
+
+// The locked caption strips of the tool windows (bit values 2 KOMBINE, 4
+// tool1 opened by command 23, 8 tool1 opened by command 36, 16 the
+// construction stages): one value, the one the settings keep as "LftFrmLock".
+inline int32_t& StripLockFlags() { return model::Settings.LftFrmLock; }
 
 }  // namespace virmon

@@ -4,6 +4,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/work_polygon.h"
 #include "model/geometry/column_outline.h"
+#include "model/geometry/strip_corners.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_geometry.h"
 #include "virmon/plan/plan_services.h"
@@ -61,22 +62,11 @@ void TakeColumns(Box& box) {
 }
 
 void TakeFoundations(Box& box) {
+    const common::WorkPolygonState& w = common::WorkPolygon;
     for (std::int32_t i = 1; i <= 1001; ++i) {
-        const model::ContinuousFootingEntry& f = Model.ContinuousFootingTable[i];
-        if (f.V5 == 0) break;
-        const double e = f.V10 < 0 ? f.V10 / 1000.0 + f.V3 / 200.0 : f.V10 > 0 ? f.V10 / 1000.0 - f.V3 / 200.0 : 0;
-        PlanPointD p1 = ShiftedAxisCross(f.V5, e, f.V6), p2 = ShiftedAxisCross(f.V5, e, f.V7);
-        const double len = std::hypot(p2.x - p1.x, p2.y - p1.y);
-        if (len > 0) {
-            const double ux = (p2.x - p1.x) / len, uy = (p2.y - p1.y) / len;
-            p1 = {p1.x - f.V8 / 100.0 * ux, p1.y - f.V8 / 100.0 * uy};
-            p2 = {p2.x + f.V9 / 100.0 * ux, p2.y + f.V9 / 100.0 * uy};
-            const double hw = f.V4 / 200.0;
-            for (const PlanPointD& p : {p1, p2}) {
-                box.Take(p.x - uy * hw, p.y + ux * hw);
-                box.Take(p.x + uy * hw, p.y - ux * hw);
-            }
-        }
+        if (Model.ContinuousFootingTable[i].V5 == 0) break;
+        model::ElementCornerCoordinates(i);
+        for (int k = 1; k <= 4; ++k) box.Take(w.WorkPolygonX[k], w.WorkPolygonY[k]);
     }
     for (std::int32_t i = 1; i <= 1001; ++i) {
         const model::SingleFootingEntry& f = Model.SingleFootingTable[i];

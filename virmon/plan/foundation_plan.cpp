@@ -11,6 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/work_polygon.h"
+#include "model/settings/named_settings.h"
 #include "model/geometry/column_outline.h"
 #include "platform/rt/convert.h"
 #include "virmon/plan/foundation_fields.h"
@@ -255,8 +256,7 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
         if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;
         const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
         const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
-        // No project default of the edge height reaches the viewer: 0.
-        const double h = FootingEdgeHeight(i) > 0 ? FootingEdgeHeight(i) : 0;
+        const double h = FootingEdgeHeight(i) > 0 ? FootingEdgeHeight(i) : model::NamedSettingValue("DefaultFootingHeight");
         const FootingOutline& o = FoundationFootingOutline(i);
         if (o.Column == 0) continue;
         const double a1 = o.ExtentNegX, b1 = o.ExtentPosX, a2 = o.ExtentNegY, b2 = o.ExtentPosY;

@@ -122,7 +122,8 @@ void GrowExtents(FootingOutline& r, double theta) {
 
 }  // namespace
 
-FootingOutline BuildFootingOutline(std::int32_t footing) {
+FootingOutline BuildFootingOutline(std::int32_t footing, FootingLevels levels) {
+    const bool record = levels == FootingLevels::Record;
     FootingOutline r;
     const std::int32_t code = SupportCode(footing);
     const std::int32_t n = NodeOfCode(code);
@@ -152,8 +153,8 @@ FootingOutline BuildFootingOutline(std::int32_t footing) {
     r.Node = n;
 
     // Levels of the carried node and column.
-    SetFootingTop(n, footing);
-    if (kind == 0 && SteelProfile(carried) > 0) {
+    if (record) SetFootingTop(n, footing);
+    if (record && kind == 0 && SteelProfile(carried) > 0) {
         if (NodeFootingTop(n) < -0.3) {
             NodeFootingTop(n) = 0;
             NodeFootingTopMm(n) = 0;
@@ -163,19 +164,21 @@ FootingOutline BuildFootingOutline(std::int32_t footing) {
             NodeFootingTopMm(n) = v;
         }
     }
-    if (kind == 3) {
-        PolygonBaseLevel(carried) = NodeFootingTop(n);
-    } else {
-        ColumnBaseLevel(carried) = NodeFootingTop(n);
+    if (record) {
+        if (kind == 3) {
+            PolygonBaseLevel(carried) = NodeFootingTop(n);
+        } else {
+            ColumnBaseLevel(carried) = NodeFootingTop(n);
+        }
+        NodeBaseLevel(n) = NodeFootingTopMm(n);
     }
-    NodeBaseLevel(n) = NodeFootingTopMm(n);
 
     // The footing's own rectangle; a polygon column may give a footing of size 0 its size.
     double fw = FootingWidth(footing), fd = FootingDepth(footing);
     const double fw0 = fw, fd0 = fd;
     FootingPlacement pl = AlignedFootingRectangle(footing, carried, n, AlignX(footing), AlignY(footing), fw, fd);
-    if (fw != fw0) FootingWidth(footing) = rt::CInt(fw);
-    if (fd != fd0) FootingDepth(footing) = rt::CInt(fd);
+    if (record && fw != fw0) FootingWidth(footing) = rt::CInt(fw);
+    if (record && fd != fd0) FootingDepth(footing) = rt::CInt(fd);
     r.RefX = pl.RefX;
     r.RefY = pl.RefY;
     r.C = pl.C;
@@ -183,7 +186,8 @@ FootingOutline BuildFootingOutline(std::int32_t footing) {
     PlanPoint outline[6];
     for (int i = 1; i <= 5; ++i)
         outline[i] = {common::WorkPolygon.WorkPolygonX[i], common::WorkPolygon.WorkPolygonY[i]};
-    const double radius = std::max(FootingWidth(footing), FootingDepth(footing)) / 100.0;
+    const double radius = std::max(record ? FootingWidth(footing) : rt::CInt(fw),
+                                   record ? FootingDepth(footing) : rt::CInt(fd)) / 100.0;
 
     // Further columns of storey 1 standing on the footing, in node order.
     std::vector<std::pair<std::int32_t, std::int32_t>> group;  // (column, node)
@@ -212,6 +216,7 @@ FootingOutline BuildFootingOutline(std::int32_t footing) {
         if (common::Hypot(pj.x - bare.x, pj.y - bare.y) > 3.0) continue;
         if (!InsideOutline(outline, pj.x, pj.y)) continue;
         group.emplace_back(candidate, j);
+        if (!record) continue;
         SetFootingTop(j, footing);
         if (NodeKind(j) == 3) {
             PolygonBaseLevel(candidate - ColumnCount()) = NodeFootingTop(j);

@@ -17,9 +17,15 @@ struct FootingOutline {
     double ExtentNegY = 0, ExtentPosY = 0;
 };
 
+// Whether the layout also records the footing's levels in the model (the
+// node and column level fields, and the size a polygon column gives a
+// footing of size 0), or only measures: a drawing that must leave the
+// model as it is (the 3D view) measures.
+enum class FootingLevels { Record, MeasureOnly };
+
 // For entry `footing` of the single footing table. A footing whose support
 // code matches no column gives Column = 0 and changes nothing. The work
 // polygon is scratch afterwards.
-FootingOutline BuildFootingOutline(std::int32_t footing);
+FootingOutline BuildFootingOutline(std::int32_t footing, FootingLevels levels = FootingLevels::Record);
 
 }  // namespace virmon

@@ -142,7 +142,18 @@ void StartResultFiles(StartContext& c) {
         Startup.ActiveLoadFactor1 = CodeTables.DesignDeadFactor;
         Startup.ActiveLoadFactor2 = CodeTables.DesignLiveFactor;
     }
-    PrepareElementRecords();
+    try {
+        PrepareElementRecords();
+    } catch (const rt::VbError& e) {
+        // A project text read only in part leaves out members that the
+        // result records name: the start ends on the project file's fault.
+        if (Model.ProjectTextComplete) throw;
+        rt::Raise(e.number, common::LangText("Proje dosyası yalnız bir bölüme kadar okunabildi, sonuç dosyalarının "
+                                             "elemanları projede yok: ",
+                                             "The project file could be read only up to one of its sections, the "
+                                             "members of the result files are not in the project: ") +
+                                Paths.ProjectPath);
+    }
 
     Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
     if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;

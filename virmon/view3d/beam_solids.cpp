@@ -24,6 +24,7 @@
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/steel_beam_solid.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view_colours.h"
 
 using namespace model;
@@ -497,6 +498,16 @@ void BuildBeamPanelList(std::int32_t& counter, std::int32_t number) {
         if (Model.BeamTable[r].Number == 0) break;
         BuildOneBeam(counter, 0, r, in);
     }
+}
+
+void RefreshBeamInView(std::int32_t member, bool flagged) {
+    if (View3D.View3DOpened == 0 || !View3D.InsufficientMode) return;
+    std::int32_t list = KeptListId(MemberListIds.Beam, member);
+    if (list < 1) return;
+    SelectView3DContext();
+    BuildBeamPanelList(list, member);
+    ListAt(list).Insufficient = flagged;
+    RequestView3DRedraw();
 }
 
 }  // namespace virmon

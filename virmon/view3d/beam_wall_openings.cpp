@@ -180,11 +180,17 @@ void DrawWallPieces(const WallFrame& w, const std::vector<WallPiece>& pieces, co
     }
 }
 
+void LeaveSeeThroughWall() {
+    Gl().Disable(glc::Blend);
+    Gl().Disable(glc::CullFace);
+}
+
 void DrawWallPanes(const WallFrame& w, const std::vector<WallPiece>& pieces, bool highlight) {
     const int opts = Scene.View3DOptions;
     if (pieces.empty() || !(opts & OptPaneDrawing) || (opts & OptTransparentBrick)) return;
     GlCalls& gl = Gl();
     gl.Enable(glc::CullFace);
+    gl.CullFace(glc::Front);
     gl.BlendFunc(glc::SrcAlpha, 0x0301);  // one minus the source colour
     gl.Enable(glc::Blend);
     const Rgb pane = highlight ? Rgb{1.0, 0.65, 1.0} : Rgb{0.5, 0.6, 1.0};

@@ -52,4 +52,7 @@ void DrawWallPieces(const WallFrame& w, const std::vector<WallPiece>& pieces, co
 // The glass panes of the cut openings (layer "GLASS"); `highlight` tints them.
 void DrawWallPanes(const WallFrame& w, const std::vector<WallPiece>& pieces, bool highlight);
 
+// Ends the blending and the front-face culling of a see-through wall.
+void LeaveSeeThroughWall();
+
 }  // namespace virmon

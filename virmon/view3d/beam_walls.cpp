@@ -115,6 +115,8 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
     GlCalls& gl = Gl();
     OpenMemberList(L);
     if (transparent) {
+        gl.Enable(glc::CullFace);
+        gl.CullFace(glc::Front);
         gl.BlendFunc(glc::SrcAlpha, 0x0301);  // one minus the source colour
         gl.Enable(glc::Blend);
         colour = t < 3 && !(Scene.View3DOptions & OptTransparentBrick) ? Rgb{0.6, 0.8, 1.0} : Rgb{0.5, 0.5, 0.3};
@@ -153,7 +155,7 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
         in.Layer = layer;
         if (DrawCurvedBeamWall(in, cut, closed)) {
             gl.End();
-            if (transparent) gl.Disable(glc::Blend);
+            if (transparent) LeaveSeeThroughWall();
             CloseMemberList();
             return;
         }
@@ -163,12 +165,13 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
         // The blocks are opaque even in a see-through wall.
         if (transparent) {
             gl.End();
-            gl.Disable(glc::Blend);
+            LeaveSeeThroughWall();
             gl.Begin(glc::Quads);
         }
         DrawClosedOpenings(w, closed, highlight ? 0.95 : 0.75);
         if (transparent) {
             gl.End();
+            gl.Enable(glc::CullFace);
             gl.Enable(glc::Blend);
             gl.Begin(glc::Quads);
         }
@@ -194,7 +197,7 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
         DrawWallPieces(w, pieces, colour, layer);
     }
     gl.End();
-    if (transparent) gl.Disable(glc::Blend);
+    if (transparent) LeaveSeeThroughWall();
     DrawWallPanes(w, pieces, highlight);
     CloseMemberList();
 }

@@ -13,6 +13,7 @@
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -70,6 +71,12 @@ IsolatorSplit SplitAroundIsolator(double top, double bottom, double storedBottom
 }
 
 namespace {
+
+// The check mark the column's sheet and checks keep for it (0 none).
+std::int16_t ColumnStateFlag(std::int32_t c) {
+    const std::vector<std::int16_t>& v = ColumnSheet.CheckState;
+    return c >= 0 && static_cast<std::size_t>(c) < v.size() ? v[static_cast<std::size_t>(c)] : std::int16_t{0};
+}
 
 float StoreyLevel(int s) { return s >= 0 && s <= 100 ? ViewMembers.StoreyLevels[s] : 0.0f; }
 
@@ -317,7 +324,8 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
         gl.BlendFunc(glc::SrcAlpha, 0x0300);  // source colour
         gl.Enable(glc::Blend);
         blended = true;
-        w.side = {0.8, 0.6, 0.4};
+        // A column whose checks left a mark is tinted apart.
+        w.side = ColumnStateFlag(c) != 0 ? Rgb{0.8, 0.4, 0.5} : Rgb{0.8, 0.6, 0.4};
         w.kept = w.side;
         w.zur = false;
     }

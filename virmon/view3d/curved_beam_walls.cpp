@@ -77,7 +77,7 @@ bool DrawCurvedBeamWall(const CurvedWallInput& in, std::vector<BeamWallOpening> 
     if (!closed.empty()) {
         if (in.Transparent) {
             gl.End();
-            gl.Disable(glc::Blend);
+            LeaveSeeThroughWall();
             gl.Begin(glc::Quads);
         }
         scale(closed);
@@ -104,6 +104,7 @@ bool DrawCurvedBeamWall(const CurvedWallInput& in, std::vector<BeamWallOpening> 
         });
         if (in.Transparent) {
             gl.End();
+            gl.Enable(glc::CullFace);
             gl.Enable(glc::Blend);
             gl.Begin(glc::Quads);
         }

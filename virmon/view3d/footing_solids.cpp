@@ -10,6 +10,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/vectors.h"
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
 #include "virmon/sheets/footing_outline.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -252,6 +253,20 @@ void Placement(const FootingOutline& o, double wx, double wy, std::int32_t place
     }
 }
 
+// A steel column's seat grows by the hundreds of its profile code: 8 adds
+// 10 cm to the longer side (the second when both are equal), 9 adds 20 cm to
+// the longer and 10 cm to the other (the second gets the 20 when equal).
+void SteelSeatWidening(std::int32_t profileCode, double& wx, double& wy) {
+    const std::int32_t n = static_cast<std::int32_t>(std::floor(profileCode / 100.0));
+    const bool xLonger = wx > wy;
+    if (n == 8) {
+        (xLonger ? wx : wy) += 10;
+    } else if (n == 9) {
+        (xLonger ? wx : wy) += 20;
+        (xLonger ? wy : wx) += 10;
+    }
+}
+
 void PlacedCorners(const FootingOutline& o, double a, double b, double g, double h, SolidPoint* k) {
     RotatedRectCorners(o.C, o.S, o.RefX, o.RefY, a, b, g, h);
     const auto& wp = common::WorkPolygon;
@@ -266,7 +281,9 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
     for (std::int32_t i = first; i <= last; ++i) {
         const SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (number == 0 && e.V1 == 0) break;
-        const FootingOutline o = BuildFootingOutline(i);
+        // Drawing never changes the model: the footing is measured, its levels
+        // are worked out here.
+        const FootingOutline o = BuildFootingOutline(i, FootingLevels::MeasureOnly);
         if (o.Column == 0) continue;
         const bool steel = o.Node >= 1 && o.Node <= 10001 && Model.NodeTable[o.Node].Kind == 0 && o.Column >= 1 && o.Column <= 15001 &&
                            Model.ColumnTable[o.Column].ProfileNumber > 0;
@@ -278,12 +295,13 @@ void BuildSingleFootingList(std::int32_t& counter, std::int32_t number) {
         if (steel) {
             wx += 20;
             wy += 20;
+            SteelSeatWidening(Model.ColumnTable[o.Column].V14, wx, wy);
         }
         Placement(o, wx, wy, e.V4, e.V5, a, b, g, h);
         PlacedCorners(o, a, b, g, h, seat);
 
         const double zb = e.V7, zt = zb + e.V6 / 100.0;
-        const double hv = e.V9 > 0 ? e.V9 : 0;  // no default edge height in the options
+        const double hv = e.V9 > 0 ? e.V9 : model::NamedSettingValue("DefaultFootingHeight");
         const bool sloped = hv > 0 && e.V6 > hv;
         const double ze = sloped ? zb + hv / 100 : zt;
         double zs = std::round(zt * 1000) / 1000;

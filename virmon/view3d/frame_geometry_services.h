@@ -31,6 +31,11 @@ struct StandInBuilderState {
 extern StandInBuilderState StandInBuilders;
 
 void BuildBeamPanelList(std::int32_t& counter, std::int32_t number);
+// After a result sheet found the check state of beam-table member `member`
+// changed: when the 3D view has been opened, marks failing members and the
+// member has a list, its list is compiled again, marked (`flagged`) or not,
+// and the view is asked to draw again.
+void RefreshBeamInView(std::int32_t member, bool flagged);
 void BuildColumnList(std::int32_t& counter, std::int32_t number);
 void BuildPolygonColumnList(std::int32_t& counter, std::int32_t number);
 void BuildBeamSecondList(std::int32_t& counter, std::int32_t number);

@@ -92,7 +92,8 @@ tool1::tool1()
     SetShowInTaskbar(false);
     SetScaleMode(3);
     SetClientSize(6915, 5670);
-    LeftForm1.SetBackColor(gui::Color(0x00804000));
+    LeftForm1.InitProperties();
+    LeftForm1.SetRightMoveOps(false);
     LeftForm1.Move(0, 0, 29, 378);
     MaxButton.SetCaption("[]");
     MaxButton.Move(2, 2, 25, 25);

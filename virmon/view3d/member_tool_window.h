@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/controls/left_form.h"
 #include "common/ogl/ogl.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/controls_lists.h"
@@ -46,7 +47,7 @@ public:
     tool1();
     ~tool1() override;
 
-    gui::Label LeftForm1;
+    common::LeftForm LeftForm1;  // the caption strip, locked as the opening command asks
     gui::CommandButton MaxButton;
     gui::CheckBox LightBut;
     gui::CheckBox Button1;

@@ -163,7 +163,10 @@ void DrawPanelPanes(const BeamSolidGeometry& g, const std::vector<PanelPiece>& p
     if (pieces.empty() || !(opts & OptPaneDrawing) || (opts & OptTransparentBrick)) return;
     const Offsets o = SideOffsets(g);
     GlCalls& gl = Gl();
+    // The two panes of an opening wind in opposite senses: culling the front
+    // faces leaves the one seen through the opening.
     gl.Enable(glc::CullFace);
+    gl.CullFace(glc::Front);
     gl.BlendFunc(glc::SrcAlpha, 0x0301);  // one minus the source colour
     gl.Enable(glc::Blend);
     gl.Begin(glc::Quads);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "common/geometry/arc_points.h"
@@ -15,6 +16,7 @@
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/slab_geometry.h"
 #include "virmon/view3d/solid_faces.h"
 #include "virmon/view3d/view3d_services.h"
@@ -493,6 +495,8 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
     const std::int32_t divisor = Model.SlabDivisor > 0 ? Model.SlabDivisor : 100;
     const std::int32_t first = number > 0 ? number : 1;
     const std::int32_t last = number > 0 ? number : 15001;
+    const std::unordered_set<std::int32_t> insufficient =
+        View3D.InsufficientMode ? InsufficientMemberNumbers({1}) : std::unordered_set<std::int32_t>{};
     for (std::int32_t i = first; i <= last; ++i) {
         const FloorEntry& e = Model.FloorTable[i];
         if (number == 0 && e.Number == 0) break;
@@ -516,7 +520,9 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         double brightness = DirectionBrightness(e.V15, w.top);
         const int stairMode = StairMode(e);
         if (stairMode > 0) brightness = 1.0;
-        GlColour colour = ItemColour(GlSlab);
+        // An insufficient slab is drawn in its own colour; a full build flags its list.
+        const bool failing = View3D.InsufficientMode && insufficient.count(e.Number) > 0;
+        GlColour colour = failing ? GlColour{0.8f, 0.5f, 0.8f} : ItemColour(GlSlab);
         const bool highlight = number > 0 && Scene.HighlightBuild >= 1;
         if (highlight) brightness = 1.5;
         const std::int32_t id = NextListId(counter, number);
@@ -531,6 +537,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         if (number == 0) {
             RecordList(id, PickKind::Slab, i, static_cast<float>(radius), static_cast<float>(cx), static_cast<float>(cy),
                        static_cast<float>(cz));
+            if (failing) ListAt(id).Insufficient = true;
         } else {
             ListRecord& l = ListAt(id);
             l.Radius = static_cast<float>(radius);
@@ -539,6 +546,8 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
             l.CentreY = static_cast<float>(cz);
         }
         OpenSolidList(id);
+        // A catalogue slab of the 300 systems is grey.
+        if (e.V25 == 2 && static_cast<std::int32_t>(std::floor(e.V30 / 100.0)) == 3) colour = GlColour{0.8f, 0.8f, 0.8f};
         if (e.V25 == 4 || storey == 0) {
             colour = GlColour{0.5f, 0.85f, 1.0f};
             brightness = highlight ? 1.5 : 0.8;

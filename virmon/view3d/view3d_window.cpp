@@ -10,6 +10,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
@@ -240,6 +241,7 @@ void VIEW3D::Form_Resize() {
 void VIEW3D::Form_Unload(int&) {
     View3D.ViewState = 0;
     View3D.Visible = false;
+    PlanView.ToolDockState = 0;
     Timer1.SetEnabled(false);
     const double sw = MainState.ScreenWidthPx > 0 ? MainState.ScreenWidthPx : gui::Application::ScreenWidthTwips() / 15;
     if (Width() / gui::TwipsPerPixelX() <= 0.8 * sw) {
@@ -387,6 +389,10 @@ void OpenView3D() {
     w.Move(std::max(0.0, left), std::max(0.0, top));
     w.Show(gui::vbModeless, main);
     View3D.Visible = true;
+    // The view now stands docked beside the plan, which refreshes it after
+    // each redraw.
+    PlanView.ToolDockState = 1;
+    PlanView.ToolDockWidth = static_cast<float>(w.Width());
     w.Restart();
     View3D.View3DOpened = 1;
 }
@@ -399,6 +405,7 @@ void CloseView3D() {
     if (Window && Window->Loaded()) Window->Unload();
     View3D.ViewState = 0;
     View3D.Visible = false;
+    PlanView.ToolDockState = 0;
 }
 
 void Command8Press() {

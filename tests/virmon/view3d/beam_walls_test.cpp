@@ -121,8 +121,14 @@ TEST_F(BeamWalls, ThinWallsAreGlassSheets) {
         const double shade = 0.5 + 0.3 * FaceShade(0, 5, 0, 0);
         const double red = c.red < 0 ? Scene.GlColourTable[GlBrickPanel].Red : c.red;
         EXPECT_NEAR(b[0].Colours[0][0], red * shade, 1e-6) << c.t;
-        EXPECT_EQ(calls.Named("Enable").size(), c.blended ? 1u : 0u) << c.t;
-        EXPECT_EQ(calls.Named("Disable").size(), c.blended ? 1u : 0u) << c.t;
+        // A see-through wall blends and culls its front faces.
+        EXPECT_EQ(calls.Named("Enable").size(), c.blended ? 2u : 0u) << c.t;
+        EXPECT_EQ(calls.Named("Disable").size(), c.blended ? 2u : 0u) << c.t;
+        const auto culls = calls.Named("CullFace");
+        ASSERT_EQ(culls.size(), c.blended ? 1u : 0u) << c.t;
+        if (c.blended) {
+            EXPECT_EQ(culls[0].Ints[0], glc::Front) << c.t;
+        }
         EXPECT_EQ(Faces(), c.faces) << c.t;
         // On an entity the layer name follows group code 8.
         EXPECT_EQ(folder.Read("T.DXF").find("  8\r\nGLASS") != std::string::npos, c.t < 3) << c.t;
@@ -251,10 +257,13 @@ TEST_F(BeamWallOpenings, TheBlockOfASeeThroughWallIsOpaque) {
     std::int32_t counter = 1;
     RecordingGlCalls calls;
     Build(counter, 0, &calls);
+    // The see-through wall culls and blends; around the block it does neither.
     std::vector<std::string> order;
     for (const GlCall& c : calls.Calls)
-        if (c.Name == "Enable" || c.Name == "Disable") order.push_back(c.Name);
-    EXPECT_EQ(order, (std::vector<std::string>{"Enable", "Disable", "Enable", "Disable"}));
+        if (c.Name == "Enable" || c.Name == "Disable")
+            order.push_back(c.Name + (c.Ints[0] == glc::Blend ? " blend" : c.Ints[0] == glc::CullFace ? " cull" : " other"));
+    EXPECT_EQ(order, (std::vector<std::string>{"Enable cull", "Enable blend", "Disable blend", "Disable cull",
+                                               "Enable cull", "Enable blend", "Disable blend", "Disable cull"}));
 }
 
 TEST_F(BeamWallOpenings, AWindowCutsTheWallIntoThreeSegmentsWithPanes) {

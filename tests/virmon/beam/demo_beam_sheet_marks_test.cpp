@@ -1,0 +1,179 @@
+// The beam design sheet and beam detail of the demo project: the member's
+// own behaviour factor ("Req="), the column-over-beam factor and the
+// project's switch that takes it off, the refresh of the member in an open
+// 3D view when its check state changed, and the columns that go on above a
+// beam standing 0.1 m over its top in the detail.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_profile.h"
+#include "virmon/beam/beam_results.h"
+#include "virmon/beam/beam_sheet_state.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+
+namespace {
+
+using model::BeamRecord;
+
+class DemoBeamSheetMarks : public sheettest::SheetTest {
+protected:
+    void Open(std::vector<std::string> variant) {
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, std::move(variant)));
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::PrepareElementRecords();
+        result.Resize(1100, 480);
+        sheettest::PreparePicture(result, 0);
+        virmon::BeamSheet = virmon::BeamSheetState{};
+        virmon::MainState = virmon::MainWindowState{};
+        virmon::BeamDesign = virmon::BeamDesignState{};
+        virmon::View3D = virmon::View3DState{};
+        virmon::Scene = virmon::Scene3DState{};
+        virmon::MemberListIds = virmon::MemberListIdTables{};
+    }
+    void TearDown() override {
+        sheettest::SheetTest::TearDown();
+        rt::CloseAll();
+    }
+    bool TextShown(const std::string& start) {
+        for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text))
+            if (t.text.find(start) != std::string::npos) return true;
+        return false;
+    }
+    // The first beam row (1..BeamCount) whose record the predicate picks.
+    template <typename P>
+    static int BeamWithRecord(P pick) {
+        BeamRecord b;
+        for (int k = 1; k <= model::Model.BeamCount; ++k) {
+            rt::Get(model::BeamFileNo, k, b);
+            if (pick(k, b)) return k;
+        }
+        return 0;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(DemoBeamSheetMarks, TheMembersOwnBehaviourFactorIsShown) {
+    Open({"--member-factors"});
+    ASSERT_GT(common::Materials.MemberBehaviourMode, 0);
+    const int row = BeamWithRecord([](int k, const BeamRecord&) { return model::Model.BeamTable[k].BehaviourFactor > 0; });
+    ASSERT_GT(row, 0);
+    virmon::beam::BeamResults(row, 0);
+    EXPECT_TRUE(TextShown("Req=4.0"));
+    // Another beam has none of its own: no text.
+    resultRec.Clear();
+    const int other = BeamWithRecord([row](int k, const BeamRecord& b) {
+        return k != row && b.Get(BeamRecord::PanelRecord) == 0 && model::Model.BeamTable[k].V15 == 0;
+    });
+    ASSERT_GT(other, 0);
+    virmon::beam::BeamResults(other, 0);
+    EXPECT_FALSE(TextShown("Req="));
+}
+
+TEST_F(DemoBeamSheetMarks, TheColumnOverBeamFactorAndTheSwitchThatTakesItOff) {
+    Open({"--column-on-beam"});
+    const int row = BeamWithRecord([](int, const BeamRecord& b) { return b.Get(BeamRecord::ColumnOnBeam) == 2; });
+    ASSERT_GT(row, 0);
+    virmon::beam::BeamResults(row, 0);
+    // The factor is a single, written as one.
+    EXPECT_TRUE(TextShown("KIRIS USTU KOLON, TESIR CARPANI= 1.3"));
+    // The project switches the factor off, as the redesign reads it.
+    virmon::BeamDesign.Options.MomentFactorOption = 1;
+    virmon::BeamDesign.Options.MomentFactorSwitch = 1;
+    resultRec.Clear();
+    virmon::beam::BeamResults(row, 0);
+    EXPECT_FALSE(TextShown("KIRIS USTU KOLON"));
+    EXPECT_EQ(virmon::BeamSheet.ColumnOverBeamFactor, 1.0);
+}
+
+TEST_F(DemoBeamSheetMarks, AChangedCheckStateRebuildsTheMemberInTheOpen3DView) {
+    Open({});
+    // A frame beam (not a wall panel's line, not of steel).
+    const int row = BeamWithRecord([](int k, const BeamRecord& b) {
+        return b.Get(BeamRecord::PanelRecord) == 0 && model::Model.BeamTable[k].V15 == 0 &&
+               model::Model.BeamTable[k].ProfileNumber == 0;
+    });
+    ASSERT_GT(row, 0);
+    virmon::View3D.View3DOpened = 1;
+    virmon::View3D.InsufficientMode = true;
+    virmon::MemberListIds.Beam.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 1, 0);
+    virmon::MemberListIds.Beam[static_cast<std::size_t>(row)] = 7;
+    virmon::ListAt(7).Kind = virmon::PickKind::Beam;
+    virmon::ListAt(7).Row = row;
+    // The sheet last found other flags for this beam.
+    virmon::BeamSheet.StateFlags.assign(30002, 0);
+    virmon::BeamSheet.StateFlags[static_cast<std::size_t>(row)] = 99;
+    virmon::ScopedGlRecorder rec;
+    const std::int32_t redraws = virmon::View3D.RedrawRequests;
+    virmon::beam::BeamResults(row, 0);
+    ASSERT_TRUE(virmon::BeamSheet.FlagsChanged);
+    const auto lists = rec.Recorder.Named("NewList");
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists[0].Ints[0], 7);
+    EXPECT_EQ(virmon::View3D.RedrawRequests, redraws + 1);
+    model::BeamRebarRecord k;
+    rt::Get(model::BeamRebarFileNo, row, k);
+    EXPECT_EQ(virmon::ListRecordOf(7).Insufficient, k.Get(model::BeamRebarRecord::DesignWarnings) != 0);
+    // Drawn again with the same flags: nothing is rebuilt.
+    rec.Recorder.Calls.clear();
+    virmon::beam::BeamResults(row, 0);
+    EXPECT_TRUE(rec.Recorder.Named("NewList").empty());
+}
+
+TEST_F(DemoBeamSheetMarks, AColumnGoingOnAboveTheBeamStandsATenthOfAMetreOverItsTop) {
+    Open({});
+    // A first-storey beam between columns that go on above, and a top-storey
+    // one whose columns end under it.
+    auto between = [](bool above) {
+        return [above](int, const BeamRecord& b) {
+            const int s = b.Get(BeamRecord::StartColumn), e = b.Get(BeamRecord::EndColumn);
+            if (s < 1 || e < 1) return false;
+            const auto& c = model::PreparedMembers.Columns;
+            return (c[s].MemberAbove != 0) == above && (c[e].MemberAbove != 0) == above;
+        };
+    };
+    const int lower = BeamWithRecord(between(true)), upper = BeamWithRecord(between(false));
+    ASSERT_GT(lower, 0);
+    ASSERT_GT(upper, 0);
+    // Pixels from the beam's top to the top of its columns.
+    auto rise = [this](int beam) {
+        resultRec.Clear();
+        virmon::MainState.CurrentMemberNumber = beam;
+        virmon::DrawBeamRebarDetail(beam, 0);
+        int concrete = 100000, column = 100000;
+        for (const auto& p : resultRec.OfKind(gui::DrawKind::Polygon)) {
+            const int top = static_cast<int>(std::min(p.coords[1], p.coords[3]));
+            if (p.colour == gui::QBColor(15)) concrete = std::min(concrete, top);
+            if (p.colour == gui::QBColor(12)) column = std::min(column, top);
+        }
+        return concrete - column;
+    };
+    const int high = rise(lower), low = rise(upper);
+    EXPECT_EQ(low, 2);
+    EXPECT_NEAR(high, virmon::BeamDetail.Scale * 0.1, 1.0);
+    EXPECT_GT(high, 2);
+}
+
+}  // namespace
