@@ -97,7 +97,7 @@ void LoadFoundationOptions() {
     o.BentBarOption = OptionWhole(17, 9);
     o.MillLength = Option(17, 1);
     o.MaxSupportBarSpacing = Option(30, 5);
-    o.MinClearSpacing = Option(23, 8);
+    o.MinClearSpacing = Option(23, 8) / 10;  // mm in the options file
     o.BentAngle = Option(14, 4);
     o.MinBendSetBack = Option(17, 4);
     o.BendDepthRatio = Option(17, 5);

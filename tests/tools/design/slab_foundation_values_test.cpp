@@ -61,7 +61,8 @@ const Row Rows[] = {
     {"MaxSupportBarSpacing", "30.5=10", 30, 5, 30, 10, [] { return FO().MaxSupportBarSpacing; }, Pass::Foundations},
     {"MaxStirrupLegSpacing", "33.5=20;14.10=10", 33, 5, 60, 20, [] { return FO().MaxStirrupLegSpacing; },
      Pass::Foundations},
-    {"MinClearSpacing", "23.8=15", 23, 8, 2, 15, [] { return FO().MinClearSpacing; }, Pass::Foundations, true},
+    // Option 23.8 is in mm; the design keeps cm.
+    {"MinClearSpacing", "23.8=150", 23, 8, 25, 150, [] { return FO().MinClearSpacing * 10; }, Pass::Foundations, true},
 };
 
 class SlabFoundationValuesTest : public StartupFixture, public ::testing::WithParamInterface<Row> {
