@@ -33,6 +33,7 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 
 using namespace model;
 
@@ -112,11 +113,14 @@ void RunRedesign(ZovMain& w) {
 
 void Open3DView(StartContext& c) {
     ZovMain& w = c.w;
+    // The view is placed and shown now; its scene is built once, when the
+    // start-up has ended, with the view's member tables, shell frames and
+    // extents (the view draws the ground alone until then).
+    HoldView3DScene(true);
     View3D.View3DOpened = 1;
     const double screenWidth = MainState.ScreenWidthPx * gui::TwipsPerPixelX();
     c.ViewHeight = std::min(c.ViewHeight, double(MainState.ScreenHeightPx) * gui::TwipsPerPixelY());
-    PrepareShellFrames();
-    RebuildSceneLists();
+    RestartView3D();
     View3D.View3DReady = 0;
     const double top = MainState.PlanScreenTop - 15;
     const double left = screenWidth - c.ViewWidth + w.Left();
