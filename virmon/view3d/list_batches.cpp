@@ -128,8 +128,13 @@ bool ListBatches::SameCalls(const ListCopy& old) const {
     return std::memcmp(args_.data() + old.ArgStart, args_.data() + openArgStart_, args * sizeof(float)) == 0;
 }
 
+void ListBatches::CompileSceneList(std::uint32_t list) {
+    if (!compiling_ && list > 0 && list < lists_.size() && lists_[list].Kept && !lists_[list].Compiled && Keeping())
+        Compile(list);
+}
+
 void ListBatches::CallSceneList(std::uint32_t list) {
-    if (!compiling_ && list > 0 && list < lists_.size() && lists_[list].Kept && !lists_[list].Compiled && Keeping()) Compile(list);
+    CompileSceneList(list);
     glCallList(list);
 }
 
@@ -276,7 +281,9 @@ void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector
                 ++b.SmallLeftOut;
                 continue;
             }
-            if (unreached && f.Filled && view.ReachesNoPixel(b.Corners.data() + f.CornerAt, static_cast<int>(f.Count))) {
+            // Only faces small on the screen are looked at corner by corner.
+            if (unreached && f.Filled && view.ScreenArea(f.Centre, f.Area) < UnreachedLookArea &&
+                view.ReachesNoPixel(b.Corners.data() + f.CornerAt, static_cast<int>(f.Count))) {
                 ++b.Unreached;
                 continue;
             }

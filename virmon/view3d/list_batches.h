@@ -114,6 +114,9 @@ public:
     // glCallList of `list`, compiling a kept list first when GL has not got
     // it as it stands.
     void CallSceneList(std::uint32_t list);
+    // Compiles a kept list into GL now when GL has not got it as it stands
+    // (before a selection pass, which must not compile).
+    void CompileSceneList(std::uint32_t list);
     bool ListOpen() const { return open_ != 0; }
     void Op(std::uint8_t code, std::uint32_t a = 0, std::uint32_t b = 0);
     void OpF(std::uint8_t code, float x, float y = 0, float z = 0, float w = 0, int count = 1);
@@ -134,6 +137,9 @@ public:
     // (on), or draws them (off: for comparison).
     void SetLeaveOutUnreached(bool on) { leaveOutUnreached_ = on; }
     bool LeaveOutUnreached() const { return leaveOutUnreached_; }
+    // Faces larger than this on the screen (pixels) are taken to reach a
+    // pixel centre without looking at their corners.
+    static constexpr double UnreachedLookArea = 4.0;
 
     // ---- For checks ----
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }

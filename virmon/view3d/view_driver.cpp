@@ -30,6 +30,9 @@ namespace {
 CXXX* Current = nullptr;
 // What the last frame drawn depended on (empty: none yet).
 std::vector<double> LastFrame;
+// The matrices and viewport it was drawn with.
+std::array<double, 16> LastModelView{}, LastProjection{};
+std::array<std::int32_t, 4> LastViewport{};
 // While the start-up holds the scene, the driver whose scene waits, and
 // whether its build prepares the view's member tables and extents first.
 bool Held = false, HeldPrepare = false;
@@ -252,10 +255,18 @@ std::vector<double> CXXX::FrameKey() const {
     return key;
 }
 
-bool CXXX::SameFrame() const {
+bool CXXX::SameFrame() {
     // A frame that picks, or one drawn through a recorder, is always drawn.
     if (pickPending_ || &Gl() != &RealGl() || LastFrame.empty()) return false;
-    return FrameKey() == LastFrame;
+    if (FrameKey() != LastFrame) return false;
+    // The matrices stay those of the frame shown (picking and the ray tests read them).
+    modelView_ = LastModelView;
+    projection_ = LastProjection;
+    viewport_ = LastViewport;
+    haveMatrices_ = true;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(modelView_.data());
+    return true;
 }
 
 void CXXX::Draw() {
@@ -270,6 +281,9 @@ void CXXX::Draw() {
     glGetDoublev(GL_PROJECTION_MATRIX, projection_.data());
     glGetIntegerv(GL_VIEWPORT, viewport_.data());
     haveMatrices_ = true;
+    LastModelView = modelView_;
+    LastProjection = projection_;
+    LastViewport = viewport_;
     if (pickPending_) {
         pickPending_ = false;
         if (interactionMode_ == 3) {

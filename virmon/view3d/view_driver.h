@@ -50,7 +50,7 @@ public:
     // True when a frame now would draw the picture of the last frame drawn
     // (by this driver or the one before it): the same camera, view size,
     // lists, highlights and drawing settings.
-    bool SameFrame() const;
+    bool SameFrame();
     // True while the scene waits for the start-up's end or is being built
     // in slices (the frames show the ground grid alone meanwhile).
     bool SceneWaiting() const { return waiting_ || building_; }

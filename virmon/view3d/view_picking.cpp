@@ -102,6 +102,9 @@ void CXXX::UndoPickFrustum() {
 }
 
 std::int32_t CXXX::SelectHits(bool noCull, std::vector<std::uint32_t>& buffer) {
+    // The candidates' lists are in GL before the selection pass begins.
+    for (std::int32_t i = 1; i <= listCount_; ++i)
+        if (ListRecordOf(i).RayDistance != 0) SceneBatches().CompileSceneList(static_cast<std::uint32_t>(i));
     buffer.assign(1024, 0);
     glSelectBuffer(1024, buffer.data());
     glRenderMode(GL_SELECT);
