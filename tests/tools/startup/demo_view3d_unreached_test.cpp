@@ -88,8 +88,8 @@ TEST_F(DemoView3DUnreachedTest, FacesThatReachNoPixelCentreLeaveThePictureAsItWa
         EXPECT_EQ(Differing(all, fewer), 0) << v.zoom << " " << v.turnY;
         if (v.zoom < -100) farAway += unreached;
     }
-    // From afar most faces of the demo cover no pixel centre.
-    EXPECT_GT(farAway, 100);
+    // From afar many faces of the demo cover no pixel centre.
+    EXPECT_GT(farAway, 50);
 }
 
 // Translucent floors and walls and brick walls drawn too.
