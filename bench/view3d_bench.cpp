@@ -151,7 +151,9 @@ LargestBuildingView& View(bool boxes = true) {
 // 2: 1 lists through their batches, 0 one by one; range 3: 1 the mouse drags
 // the view (the lighter frames of a drag: left button turning, right button
 // zooming and panning), 2 the wheel zooms in and out (lighter frames too),
-// 0 the view is set directly (still frames).
+// 0 the view is set directly (still frames); range 4: 1 frames leave out the
+// faces that reach no pixel centre, 0 they draw them (the earlier method,
+// for comparison in the same run).
 void BM_TurningTheLargestBuilding(benchmark::State& state) {
     LargestBuildingView& v = View(state.range(1) == 0);
     if (!v.ok) {
@@ -160,6 +162,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     }
     CXXX& d = *View3DWindow()->Driver();
     d.SetBatchedLists(state.range(2) != 0);
+    SceneBatches().SetLeaveOutUnreached(state.range(4) != 0);
     gl::HostView& host = *View3DWindow()->glxCtl1;
     host.HostImage();  // the first frame builds the batches
     const bool drag = state.range(3) == 1, wheel = state.range(3) == 2, zoomPan = state.range(0) == 1;
@@ -171,7 +174,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     if (drag) d.MouseDown(button, 0, x0, y0);
     float angle = 0;
     int step = 0;
-    std::int64_t leftOut = 0, smallLeftOut = 0, outOfView = 0;
+    std::int64_t leftOut = 0, smallLeftOut = 0, outOfView = 0, unreached = 0;
     const double cpuStart = ProcessCpuSeconds();
     const auto threadsStart = ThreadCpuNanoseconds();
     for (auto _ : state) {
@@ -203,6 +206,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
             leftOut += SceneBatches().FacesLeftOutLastFrame();
             smallLeftOut += SceneBatches().SmallFacesLeftOutLastFrame();
             outOfView += SceneBatches().ListsOutOfViewLastFrame();
+            unreached += SceneBatches().UnreachedFacesLastFrame();
         }
     }
     // CPU of all the renderer's threads per frame: steadier than the frame
@@ -214,7 +218,9 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     if (drag) d.MouseUp(button, 0, x0, y0);
     if (wheel) Pump(CXXX::WheelRestMs + 100);  // the wheel rests: the next frames are still ones
     d.SetBatchedLists(true);
+    SceneBatches().SetLeaveOutUnreached(true);
     state.counters["lists"] = v.lists;
+    state.counters["unreached_faces"] = static_cast<double>(unreached) / static_cast<double>(state.iterations());
     state.counters["first_frame_ms"] = v.firstFrameMs;
     state.counters["vertices"] = static_cast<double>(SceneBatches().BatchVertices());
     state.counters["draws"] = SceneBatches().DrawsLastFrame();
@@ -224,18 +230,22 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TurningTheLargestBuilding)
-    ->ArgNames({"zoompan", "real", "batched", "drag"})
-    ->Args({0, 1, 0, 0})
-    ->Args({0, 1, 1, 0})
-    ->Args({0, 1, 1, 1})
-    ->Args({1, 1, 1, 0})
-    ->Args({1, 1, 1, 1})
-    ->Args({1, 1, 1, 2})
-    ->Args({2, 1, 1, 0})
-    ->Args({2, 1, 1, 1})
-    ->Args({0, 0, 0, 0})
-    ->Args({0, 0, 1, 0})
-    ->Args({0, 0, 1, 1})
+    ->ArgNames({"zoompan", "real", "batched", "drag", "unreached"})
+    ->Args({0, 1, 0, 0, 1})
+    ->Args({0, 1, 1, 0, 0})
+    ->Args({0, 1, 1, 0, 1})
+    ->Args({0, 1, 1, 1, 1})
+    ->Args({1, 1, 1, 0, 0})
+    ->Args({1, 1, 1, 0, 1})
+    ->Args({1, 1, 1, 1, 1})
+    ->Args({1, 1, 1, 2, 1})
+    ->Args({2, 1, 1, 0, 0})
+    ->Args({2, 1, 1, 0, 1})
+    ->Args({2, 1, 1, 1, 1})
+    ->Args({0, 0, 0, 0, 1})
+    ->Args({0, 0, 1, 0, 0})
+    ->Args({0, 0, 1, 0, 1})
+    ->Args({0, 0, 1, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);

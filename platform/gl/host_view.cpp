@@ -83,6 +83,8 @@ HostView::HostView(QWidget* parent) : QOpenGLWidget(parent) {
     light_.view_ = this;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The framebuffer keeps its frame until the next one is drawn.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
 
 HostView::~HostView() = default;
@@ -127,7 +129,10 @@ void HostView::SetHostBackColor(unsigned rgb) {
     backColourPending_ = true;
 }
 
-QImage HostView::HostImage() { return grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+QImage HostView::HostImage() {
+    if (OnFrameWanted) OnFrameWanted();
+    return grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+}
 
 void HostView::Move(int left, int top, int width, int height) {
     setGeometry(left, top, std::max(0, width), std::max(0, height));
@@ -148,10 +153,12 @@ void HostView::initializeGL() {
                                rt::SystemCodePage());
     // A new context (the first, or one Qt made again) has none of the
     // owner's display lists: the owner builds them again.
+    framed_ = false;
     RaiseInitEvents();
 }
 
 void HostView::resizeGL(int width, int height) {
+    framed_ = false;  // a new framebuffer
     if (OnReshape) OnReshape(width, height);
 }
 
@@ -174,6 +181,7 @@ void HostView::paintGL() {
     if (initPending_) RaiseInitEvents();
     if (backColourPending_) {
         backColourPending_ = false;
+        framed_ = false;
         glClearColor(((backColour_ >> 16) & 0xFF) / 255.0f, ((backColour_ >> 8) & 0xFF) / 255.0f,
                      (backColour_ & 0xFF) / 255.0f, 0.0f);
     }
@@ -181,8 +189,10 @@ void HostView::paintGL() {
     light_.Apply();
     // Nearer faces hide farther ones, whatever order the owner draws them in.
     glEnable(GL_DEPTH_TEST);
+    if (framed_ && OnSameFrame && OnSameFrame()) return;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (OnDraw) OnDraw();
+    framed_ = true;
 }
 
 void HostView::mousePressEvent(QMouseEvent* e) {

@@ -102,7 +102,8 @@ public:
     // set, until the owner sets another.
     unsigned HostBackColor() const { return backColour_; }
     void SetHostBackColor(unsigned rgb);
-    // A fresh frame as an image (the pixels the view shows).
+    // A fresh frame as an image (the pixels the view shows); OnFrameWanted
+    // runs first.
     QImage HostImage();
 
     // Placement in pixels of the parent, and the keyboard focus.
@@ -114,6 +115,12 @@ public:
     std::function<void()> OnInit;
     std::function<void()> OnInitGL;
     std::function<void()> OnDraw;
+    // Asked before a frame, with the camera loaded, while the framebuffer
+    // still holds the last frame: true when the owner would draw the very
+    // same picture again, which then stays as it is (no OnDraw).
+    std::function<bool()> OnSameFrame;
+    // Before HostImage draws: the owner completes what the frame must show.
+    std::function<void()> OnFrameWanted;
     std::function<bool(int width, int height)> OnReshape;
     std::function<void(int& keyCode, int& shift)> OnKeyDown;
     std::function<void(int& keyAscii)> OnKeyPress;
@@ -155,6 +162,7 @@ private:
     bool backColourPending_ = false;
     bool initPending_ = false;
     bool shownBefore_ = false;
+    bool framed_ = false;   // the framebuffer holds a frame the owner drew
 };
 
 }  // namespace gl

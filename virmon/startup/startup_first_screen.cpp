@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/ui/result_surface.h"
 #include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
@@ -33,6 +34,7 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 
 using namespace model;
 
@@ -115,8 +117,18 @@ void Open3DView(StartContext& c) {
     View3D.View3DOpened = 1;
     const double screenWidth = MainState.ScreenWidthPx * gui::TwipsPerPixelX();
     c.ViewHeight = std::min(c.ViewHeight, double(MainState.ScreenHeightPx) * gui::TwipsPerPixelY());
-    PrepareShellFrames();
-    RebuildSceneLists();
+    // A snapshot shows the whole first screen at once; the storey picture
+    // of a project that has none yet draws the scene during the start-up.
+    if (gui::SnapshotRequested() || (!ProjectFileExists(".SGL") && Settings.ImageFoto == 1)) {
+        PrepareShellFrames();
+        RebuildSceneLists();
+    } else {
+        // The view is placed and shown now; its scene is built once, when
+        // the start-up has ended, with the view's member tables, shell
+        // frames and extents (the view draws the ground alone until then).
+        HoldView3DScene(true);
+        RestartView3D();
+    }
     View3D.View3DReady = 0;
     const double top = MainState.PlanScreenTop - 15;
     const double left = screenWidth - c.ViewWidth + w.Left();

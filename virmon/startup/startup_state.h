@@ -33,6 +33,11 @@ struct StartupState {
     int32_t RiskReportState = 0;   // 0: the risky-building report is due
 
     StartOutcome Outcome = StartOutcome::Started;
+
+    // Monotonic seconds when the start-up began and when its file reading
+    // and record passes had ended (before the first screen).
+    double StartedAt = 0;
+    double PassesEndedAt = 0;
 };
 
 extern StartupState Startup;

@@ -10,6 +10,9 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
 #include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/clock.h"
+#include "virmon/view3d/view3d_services.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/project/project_lock.h"
@@ -44,22 +47,32 @@ StartOutcome Run(ZovMain& w) {
     // The shared plan-outline and load-case helpers reach the model through these.
     RegisterViewerPorts();
     SaveHooks.ReleaseWindowState = ReleaseWindowStateForSave;
+    Startup.StartedAt = rt::MonotonicSeconds();
     try {
         StartEnvironment(c);
         StartResultFiles(c);
+        Startup.PassesEndedAt = rt::MonotonicSeconds();
         StartFirstScreen(c);
         StartClosingRuns(c);
+        // The docked 3D view builds its scene once, from here on between the
+        // window's events (at once for a snapshot, which shows the whole screen).
+        ReleaseView3DScene(!gui::SnapshotRequested());
     } catch (const StartupStop& stop) {
+        DropView3DSceneHold();
         gui::SetScreenMousePointer(gui::vbDefault);
         CloseViewerRun();
         return stop.outcome;
     } catch (const rt::VbError& e) {
+        DropView3DSceneHold();
         return Fail(w, e.number, e.description);
     } catch (const gui::UnansweredDialog&) {
+        DropView3DSceneHold();
         throw;
     } catch (const std::bad_alloc&) {
+        DropView3DSceneHold();
         return Fail(w, rt::ErrOutOfMemory, rt::ErrorDescription(rt::ErrOutOfMemory));
     } catch (const std::exception& e) {
+        DropView3DSceneHold();
         return Fail(w, 51, e.what());
     }
     gui::SetScreenMousePointer(gui::vbDefault);

@@ -1,5 +1,6 @@
 #include "virmon/view3d/frame_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,37 @@ double FrameView::ScreenArea(const float centre[3], const float area[3]) const {
     return std::fabs(facing) * PixelArea / (z * z * z);
 }
 
+bool FrameView::ReachesNoPixel(const float* xyz, int n, int stride) const {
+    if (!Known || n < 3) return false;
+    float lo[2] = {0, 0}, hi[2] = {0, 0};
+    for (int i = 0; i < n; ++i, xyz += stride) {
+        const float w = Clip[3][0] * xyz[0] + Clip[3][1] * xyz[1] + Clip[3][2] * xyz[2] + Clip[3][3];
+        if (!(w > 1e-4f)) return false;
+        for (int k = 0; k < 2; ++k) {
+            const float c = Clip[k][0] * xyz[0] + Clip[k][1] * xyz[1] + Clip[k][2] * xyz[2] + Clip[k][3];
+            const float s = (c / w + 1) * static_cast<float>(Port[2 + k]) / 2 + static_cast<float>(Port[k]);
+            lo[k] = i == 0 ? s : std::min(lo[k], s);
+            hi[k] = i == 0 ? s : std::max(hi[k], s);
+        }
+    }
+    // Pixel centres lie at half steps. The margin covers the renderer's
+    // snapping of corners to its sub-pixel grid and the rounding of single
+    // precision on a screen of some thousand pixels.
+    constexpr float margin = 1.0f / 16;
+    for (int k = 0; k < 2; ++k)
+        if (std::floor(hi[k] + margin - 0.5f) < std::ceil(lo[k] - margin - 0.5f)) return true;
+    return false;
+}
+
+bool FrameView::SameProjection(const FrameView& o) const {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (Clip[r][c] != o.Clip[r][c]) return false;
+    for (int k = 0; k < 4; ++k)
+        if (Port[k] != o.Port[k]) return false;
+    return Known == o.Known;
+}
+
 FrameView FrameViewOf(const double m[16], const double p[16], const int viewport[4]) {
     FrameView view;
     if (p[15] != 0 || p[11] != -1) return view;
@@ -62,7 +94,9 @@ FrameView FrameViewOf(const double m[16], const double p[16], const int viewport
             double sum = 0;
             for (int k = 0; k < 4; ++k) sum += p[k * 4 + row] * m[col * 4 + k];
             clip[row][col] = sum;
+            view.Clip[row][col] = static_cast<float>(sum);
         }
+    for (int k = 0; k < 4; ++k) view.Port[k] = viewport[k];
     for (int i = 0; i < 6; ++i) {
         const int axis = i / 2;
         const double sign = i % 2 == 0 ? 1 : -1;

@@ -21,6 +21,9 @@ struct FrameView {
     double Depth[4] = {0, 0, 0, 0};
     // The pixels a unit area facing the eye one unit in front of it covers.
     double PixelArea = 0;
+    // The clip matrix (projection times model-view, by rows) and the viewport.
+    float Clip[4][4] = {};
+    double Port[4] = {0, 0, 0, 0};
 
     // False when the sphere lies wholly outside the view (true when not known).
     bool Sees(const BoundingSphere& b) const;
@@ -28,6 +31,13 @@ struct FrameView {
     // its area times its unit normal (either way round). Unbounded at or
     // behind the eye.
     double ScreenArea(const float centre[3], const float area[3]) const;
+    // True when the filled face with the `n` corners at `xyz` (three floats
+    // each, `stride` floats apart) reaches no pixel centre: the renderer
+    // makes no fragment of it, so the picture is the same without it. False
+    // when a corner lies at or behind the eye's plane (not known).
+    bool ReachesNoPixel(const float* xyz, int n, int stride = 3) const;
+    // The same matrices and viewport.
+    bool SameProjection(const FrameView& other) const;
 };
 
 // The view of the model-view and projection matrices (by columns, as GL

@@ -17,92 +17,144 @@ GlCalls& RealGl() { return RealCalls; }
 
 void SetGlCalls(GlCalls* calls) { Current = calls ? calls : &RealCalls; }
 
-// Lists compiled in the view's context are also kept by the scene batches.
+// Lists compiled in the view's context are kept by the scene batches, which
+// hand them to GL when they are first called; the calls of such a list go to
+// the batches alone. Other contexts get their lists at once.
+// While the scene is built in slices (on the helper thread, which has no
+// context) the calls made outside a list are kept as well and made later.
+namespace {
+ListBatches& B() { return SceneBatches(); }
+bool Keep() { return B().ListOpen() || B().Deferring(); }
+}  // namespace
+
 void RealGlCalls::NewList(std::uint32_t list, std::uint32_t mode) {
-    glNewList(list, mode);
-    SceneBatches().OpenList(list);
+    if (!B().OpenList(list)) glNewList(list, mode);
 }
 void RealGlCalls::EndList() {
-    glEndList();
-    SceneBatches().CloseList();
+    if (B().ListOpen())
+        B().CloseList();
+    else if (!B().Deferring())
+        glEndList();
 }
 void RealGlCalls::CallList(std::uint32_t list) {
-    glCallList(list);
-    SceneBatches().Op(ListBatches::CallList, list);
+    if (Keep())
+        B().Op(ListBatches::CallList, list);
+    else
+        B().CallSceneList(list);
 }
-void RealGlCalls::DeleteLists(std::uint32_t list, std::int32_t range) { glDeleteLists(list, range); }
+void RealGlCalls::DeleteLists(std::uint32_t list, std::int32_t range) {
+    if (!B().Deferring())
+        glDeleteLists(list, range);
+    else if (!B().ListOpen())
+        B().Op(ListBatches::DeleteLists, list, static_cast<std::uint32_t>(range));
+}
 void RealGlCalls::Begin(std::uint32_t mode) {
-    glBegin(mode);
-    SceneBatches().Op(ListBatches::Begin, mode);
+    if (Keep())
+        B().Op(ListBatches::Begin, mode);
+    else
+        glBegin(mode);
 }
 void RealGlCalls::End() {
-    glEnd();
-    SceneBatches().Op(ListBatches::End);
+    if (Keep())
+        B().Op(ListBatches::End);
+    else
+        glEnd();
 }
 void RealGlCalls::Vertex3f(float x, float y, float z) {
-    glVertex3f(x, y, z);
-    SceneBatches().OpF(ListBatches::Vertex, x, y, z, 0, 3);
+    if (Keep())
+        B().OpF(ListBatches::Vertex, x, y, z, 0, 3);
+    else
+        glVertex3f(x, y, z);
 }
 void RealGlCalls::Vertex3d(double x, double y, double z) {
-    glVertex3d(x, y, z);
-    // GL keeps vertices as floats.
-    SceneBatches().OpF(ListBatches::Vertex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 0, 3);
+    if (Keep())
+        B().OpF(ListBatches::Vertex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 0, 3);
+    else
+        glVertex3d(x, y, z);
 }
 void RealGlCalls::Normal3f(float x, float y, float z) {
-    glNormal3f(x, y, z);
-    SceneBatches().OpF(ListBatches::Normal, x, y, z, 0, 3);
+    if (Keep())
+        B().OpF(ListBatches::Normal, x, y, z, 0, 3);
+    else
+        glNormal3f(x, y, z);
 }
 void RealGlCalls::Color3f(float r, float g, float b) {
-    glColor3f(r, g, b);
-    SceneBatches().OpF(ListBatches::Color3, r, g, b, 0, 3);
+    if (Keep())
+        B().OpF(ListBatches::Color3, r, g, b, 0, 3);
+    else
+        glColor3f(r, g, b);
 }
 void RealGlCalls::Color4f(float r, float g, float b, float a) {
-    glColor4f(r, g, b, a);
-    SceneBatches().OpF(ListBatches::Color4, r, g, b, a, 4);
+    if (Keep())
+        B().OpF(ListBatches::Color4, r, g, b, a, 4);
+    else
+        glColor4f(r, g, b, a);
 }
 void RealGlCalls::LineWidth(float width) {
-    glLineWidth(width);
-    SceneBatches().OpF(ListBatches::LineWidth, width);
+    if (Keep())
+        B().OpF(ListBatches::LineWidth, width);
+    else
+        glLineWidth(width);
 }
 void RealGlCalls::PolygonMode(std::uint32_t face, std::uint32_t mode) {
-    glPolygonMode(face, mode);
-    SceneBatches().Op(ListBatches::PolygonMode, face, mode);
+    if (Keep())
+        B().Op(ListBatches::PolygonMode, face, mode);
+    else
+        glPolygonMode(face, mode);
 }
 void RealGlCalls::Enable(std::uint32_t cap) {
-    glEnable(cap);
-    SceneBatches().Op(ListBatches::Enable, cap);
+    if (Keep())
+        B().Op(ListBatches::Enable, cap);
+    else
+        glEnable(cap);
 }
 void RealGlCalls::Disable(std::uint32_t cap) {
-    glDisable(cap);
-    SceneBatches().Op(ListBatches::Disable, cap);
+    if (Keep())
+        B().Op(ListBatches::Disable, cap);
+    else
+        glDisable(cap);
 }
 void RealGlCalls::BlendFunc(std::uint32_t src, std::uint32_t dst) {
-    glBlendFunc(src, dst);
-    SceneBatches().Op(ListBatches::BlendFunc, src, dst);
+    if (Keep())
+        B().Op(ListBatches::BlendFunc, src, dst);
+    else
+        glBlendFunc(src, dst);
 }
 void RealGlCalls::CullFace(std::uint32_t face) {
-    glCullFace(face);
-    SceneBatches().Op(ListBatches::CullFace, face);
+    if (Keep())
+        B().Op(ListBatches::CullFace, face);
+    else
+        glCullFace(face);
 }
 void RealGlCalls::PushMatrix() {
-    glPushMatrix();
-    SceneBatches().Op(ListBatches::PushMatrix);
+    if (Keep())
+        B().Op(ListBatches::PushMatrix);
+    else
+        glPushMatrix();
 }
 void RealGlCalls::PopMatrix() {
-    glPopMatrix();
-    SceneBatches().Op(ListBatches::PopMatrix);
+    if (Keep())
+        B().Op(ListBatches::PopMatrix);
+    else
+        glPopMatrix();
 }
 void RealGlCalls::Translatef(float x, float y, float z) {
-    glTranslatef(x, y, z);
-    SceneBatches().OpF(ListBatches::Translate, x, y, z, 0, 3);
+    if (Keep())
+        B().OpF(ListBatches::Translate, x, y, z, 0, 3);
+    else
+        glTranslatef(x, y, z);
 }
 void RealGlCalls::PushName(std::uint32_t name) {
-    glPushName(name);
-    SceneBatches().Op(ListBatches::PushName, name);
+    if (Keep())
+        B().Op(ListBatches::PushName, name);
+    else
+        glPushName(name);
 }
 void RealGlCalls::LoadName(std::uint32_t name) {
-    glLoadName(name);
-    SceneBatches().Op(ListBatches::LoadName, name);
+    if (Keep())
+        B().Op(ListBatches::LoadName, name);
+    else
+        glLoadName(name);
 }
 
 std::vector<GlCall> RecordingGlCalls::Named(const std::string& name) const {

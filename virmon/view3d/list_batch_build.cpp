@@ -149,15 +149,60 @@ bool ListBatches::FourCornerPolygon(std::uint32_t j, std::uint32_t last) const {
     return false;
 }
 
-void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
-    ++batchCompiles_;
+const std::vector<BatchStateCall>& ListBatches::FrameStart() { return FrameStartState(); }
+
+std::vector<BatchStateCall> ListBatches::EndStateOf(const std::vector<BatchStateCall>* start, std::int32_t lo,
+                                                    std::int32_t hi) const {
+    LazyState state;
+    if (start) state.Start(*start);
+    const auto none = [](const LazyState::Call&) {};
+    bool colourKnown = false, byList = false;
+    for (std::int32_t i = lo; i <= hi && !byList; ++i) {
+        if (!Kept(i)) continue;
+        const ListCopy& c = lists_[static_cast<std::size_t>(i)];
+        const float* a = args_.data() + c.ArgStart;
+        bool inBlock = false;
+        for (std::uint32_t j = c.CodeStart; j < c.CodeStart + c.CodeCount; a += ArgCount(codes_[j]), ++j) {
+            switch (codes_[j]) {
+                case Begin: inBlock = true; break;
+                case End: inBlock = false; break;
+                case Vertex:
+                    if (inBlock && !colourKnown) byList = true;
+                    break;
+                case Color3:
+                case Color4: colourKnown = true; break;
+                case CallList:
+                    state.Forget();
+                    colourKnown = false;
+                    break;
+                case Normal:
+                case PushName:
+                case LoadName:
+                case PushMatrix:
+                case PopMatrix:
+                case Translate: break;
+                default:
+                    if (codes_[j] == Enable && Bits(a[0]) == GL_LIGHTING) byList = true;
+                    state.Set(codes_[j], a, none);
+                    break;
+            }
+        }
+    }
+    return state.Known();
+}
+
+void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi, const std::vector<BatchStateCall>* start) {
     Batch& b = batches_[k];
+    ++batchCompiles_;
+    b.NeedsUpload = false;
+    std::vector<float>().swap(b.Pending);
     const std::vector<BatchStateCall> endBefore = b.EndState;
     b.Steps.clear();
     b.Offsets.clear();
     b.Counts.clear();
     b.Faces.clear();
     b.Indices.clear();
+    b.Corners.clear();
     b.ListBounds.clear();
     b.SolidFaces = b.SizedFaces = 0;
     b.FrameBuilt = false;
@@ -166,10 +211,13 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     std::vector<GLuint>& indices = b.Indices;
     // The batch starts in the state the one before it leaves.
     LazyState state;
-    if (k == 0)
-        state.Start(FrameStartState());
-    else if (batches_[k - 1].Built)
-        state.Start(batches_[k - 1].EndState);
+    if (!start && k == 0)
+        start = &FrameStartState();
+    else if (!start && batches_[k - 1].Built)
+        start = &batches_[k - 1].EndState;
+    b.StartKnown = start != nullptr;
+    b.StartState = start ? *start : std::vector<BatchStateCall>{};
+    if (start) state.Start(*start);
     bool colourKnown = false, normalKnown = false;
     float colour[4] = {0, 0, 0, 1}, normal[3] = {0, 0, 1};
     auto step = [&](std::uint8_t code, const float* a = nullptr) {
@@ -241,6 +289,7 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
         if (per > 0) n -= n % static_cast<std::uint32_t>(per);
         if (n == 0) return;
         const bool filled = mode == GL_QUADS || mode == GL_TRIANGLES || mode == GL_POLYGON;
+        const bool fill = filled && state.KnownFilled();
         if (filled) {
             // Opaque and seen from both sides, in a known place.
             if (!state.KnownOff(GL_BLEND) || !state.KnownOff(GL_CULL_FACE) || !state.KnownFilled() || !shiftKnown)
@@ -273,8 +322,16 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
                     face(start + p, static_cast<std::uint32_t>(per), static_cast<std::int64_t>(b.Faces.size()));
                     f.List = list;  // lines are always drawn: wide ones reach past their ends
                     if (shiftKnown) {
-                        f.Size(v.data() + static_cast<std::size_t>(start + p) * VertexFloats, per, shift.data());
+                        const float* corner = v.data() + static_cast<std::size_t>(start + p) * VertexFloats;
+                        f.Size(corner, per, shift.data());
                         ++b.SizedFaces;
+                        if (fill) {
+                            f.Filled = true;
+                            f.CornerAt = static_cast<std::uint32_t>(b.Corners.size());
+                            for (int c = 0; c < per; ++c)
+                                for (std::size_t k = 0; k < 3; ++k)
+                                    b.Corners.push_back(static_cast<float>(corner[c * VertexFloats + static_cast<int>(k)] + shift[k]));
+                        }
                     }
                 }
                 b.Faces.push_back(f);
@@ -345,8 +402,9 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     for (std::int32_t i = lo; i <= hi && !b.ListByList; ++i) {
         list = static_cast<std::uint32_t>(i - lo);
         if (!Kept(i)) {
-            // A list compiled some other way: the batch calls it.
-            if (glIsList(static_cast<GLuint>(i))) {
+            // A list compiled some other way: the batch calls it. (Without
+            // GL, the scene built in slices, every list of the view is kept.)
+            if (gl_ && glIsList(static_cast<GLuint>(i))) {
                 closeGroup();
                 const float id = std::bit_cast<float>(static_cast<std::uint32_t>(i));
                 callList(&id);
@@ -437,27 +495,22 @@ void ListBatches::Build(std::size_t k, std::int32_t lo, std::int32_t hi) {
     b.Built = true;
     b.Dirty = false;
     b.Last = hi;
-    // The next batch starts where this one ends.
-    if (b.EndState != endBefore && k + 1 < batches_.size()) batches_[k + 1].Dirty = true;
+    // The next batch starts where this one ends (batches built side by side
+    // were given their start).
+    if (b.EndState != endBefore && k + 1 < batches_.size() && !sideBySide_) batches_[k + 1].Dirty = true;
     QOpenGLFunctions_2_1* f = gl_;
-    if (b.ListByList || !f) {
-        b.ListByList = true;
+    if (b.ListByList) {
         b.Steps.clear();
         b.Faces.clear();
         b.Indices.clear();
+        b.Corners.clear();
         b.SolidFaces = b.SizedFaces = 0;
         b.Vertices = 0;
         return;
     }
-    if (b.Buffers[0] == 0) f->glGenBuffers(3, b.Buffers);
-    f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);
-    f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.empty() ? nullptr : v.data(),
-                    GL_STATIC_DRAW);
-    f->glBindBuffer(GL_ARRAY_BUFFER, 0);
-    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
-    f->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
-                    indices.empty() ? nullptr : indices.data(), GL_STATIC_DRAW);
-    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    b.Pending.swap(v);
+    b.NeedsUpload = true;
+    if (f) Upload(b);
 }
 
 }  // namespace virmon

@@ -2,9 +2,12 @@
 // (list_batch_build.cpp builds a batch).
 
 #include "virmon/view3d/list_batches.h"
+#include "virmon/view3d/scene_slices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <thread>
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_1>
@@ -29,7 +32,7 @@ QOpenGLFunctions_2_1* BufferFunctions() {
 // Makes one state or matrix call of a batch's program.
 void Apply(std::uint8_t code, const float* a) {
     switch (code) {
-        case ListBatches::CallList: glCallList(ListBatches::Bits(a[0])); break;
+        case ListBatches::CallList: Batches.CallSceneList(ListBatches::Bits(a[0])); break;
         case ListBatches::LineWidth: glLineWidth(a[0]); break;
         case ListBatches::PolygonMode: glPolygonMode(ListBatches::Bits(a[0]), ListBatches::Bits(a[1])); break;
         case ListBatches::Enable: glEnable(ListBatches::Bits(a[0])); break;
@@ -51,7 +54,7 @@ int ListBatches::ArgCount(std::uint8_t code) {
     switch (code) {
         case Vertex: case Normal: case Color3: case Translate: return 3;
         case Color4: return 4;
-        case PolygonMode: case BlendFunc: return 2;
+        case PolygonMode: case BlendFunc: case DeleteLists: return 2;
         case End: case PushMatrix: case PopMatrix: return 0;
         default: return 1;
     }
@@ -68,7 +71,12 @@ void ListBatches::ForgetBuffers() {
 ListBatches::~ListBatches() { QObject::disconnect(contextGone_); }
 
 void ListBatches::Reset(const void* context) {
+    if (context != nullptr && context == context_) {
+        open_ = 0;
+        return;
+    }
     ForgetBuffers();
+    ++changes_;
     QObject::disconnect(contextGone_);
     context_ = context;
     if (context_) {
@@ -84,8 +92,10 @@ void ListBatches::Reset(const void* context) {
 }
 
 bool ListBatches::Keeping() const {
-    return context_ != nullptr && QOpenGLContext::currentContext() == context_;
+    return context_ != nullptr && (QOpenGLContext::currentContext() == context_ || OnSliceThread());
 }
+
+bool ListBatches::Deferring() const { return context_ != nullptr && OnSliceThread(); }
 
 bool ListBatches::Kept(std::int32_t list) const {
     return list > 0 && static_cast<std::size_t>(list) < lists_.size() && lists_[static_cast<std::size_t>(list)].Kept;
@@ -97,27 +107,99 @@ std::int64_t ListBatches::BatchVertices() const {
     return n;
 }
 
-void ListBatches::OpenList(std::uint32_t list) {
+bool ListBatches::OpenList(std::uint32_t list) {
     open_ = 0;
-    if (list == 0 || !Keeping()) return;
+    SliceCheckpoint();
+    if (list == 0 || !Keeping()) return false;
     open_ = list;
     openCodeStart_ = static_cast<std::uint32_t>(codes_.size());
     openArgStart_ = static_cast<std::uint32_t>(args_.size());
+    return true;
+}
+
+bool ListBatches::SameCalls(const ListCopy& old) const {
+    const auto codes = static_cast<std::uint32_t>(codes_.size()) - openCodeStart_;
+    const auto args = static_cast<std::uint32_t>(args_.size()) - openArgStart_;
+    if (!old.Kept || old.CodeCount != codes || old.ArgCount != args) return false;
+    if (!std::equal(codes_.begin() + old.CodeStart, codes_.begin() + old.CodeStart + codes,
+                    codes_.begin() + openCodeStart_))
+        return false;
+    // The very same floats, bit for bit.
+    return std::memcmp(args_.data() + old.ArgStart, args_.data() + openArgStart_, args * sizeof(float)) == 0;
+}
+
+void ListBatches::CompileSceneList(std::uint32_t list) {
+    if (!compiling_ && list > 0 && list < lists_.size() && lists_[list].Kept && !lists_[list].Compiled && Keeping())
+        Compile(list);
+}
+
+void ListBatches::CallSceneList(std::uint32_t list) {
+    CompileSceneList(list);
+    glCallList(list);
+}
+
+void ListBatches::Compile(std::uint32_t id) {
+    ListCopy& c = lists_[id];
+    c.Compiled = true;  // before the lists it calls: a list that calls itself compiles once
+    const float* a = args_.data() + c.ArgStart;
+    for (std::uint32_t j = c.CodeStart; j < c.CodeStart + c.CodeCount; a += ArgCount(codes_[j]), ++j) {
+        const std::uint32_t inner = Bits(a[0]);
+        if (codes_[j] == ListBatches::CallList && inner < lists_.size() && lists_[inner].Kept &&
+            !lists_[inner].Compiled)
+            Compile(inner);
+    }
+    ++listsCompiled_;
+    glNewList(id, GL_COMPILE);
+    // Inside a list being compiled a call of another list is compiled as a call.
+    compiling_ = true;
+    Replay(codes_.data() + c.CodeStart, c.CodeCount, args_.data() + c.ArgStart);
+    compiling_ = false;
+    glEndList();
 }
 
 void ListBatches::Op(std::uint8_t code, std::uint32_t a, std::uint32_t b) {
-    if (open_ == 0) return;
-    codes_.push_back(code);
+    const bool loose = open_ == 0;
+    if (loose && !Deferring()) return;
+    std::vector<std::uint8_t>& codes = loose ? looseCodes_ : codes_;
+    std::vector<float>& args = loose ? looseArgs_ : args_;
+    codes.push_back(code);
     const int n = ArgCount(code);
-    if (n >= 1) args_.push_back(std::bit_cast<float>(a));
-    if (n >= 2) args_.push_back(std::bit_cast<float>(b));
+    if (n >= 1) args.push_back(std::bit_cast<float>(a));
+    if (n >= 2) args.push_back(std::bit_cast<float>(b));
 }
 
 void ListBatches::OpF(std::uint8_t code, float x, float y, float z, float w, int count) {
-    if (open_ == 0) return;
-    codes_.push_back(code);
+    const bool loose = open_ == 0;
+    if (loose && !Deferring()) return;
+    std::vector<std::uint8_t>& codes = loose ? looseCodes_ : codes_;
+    std::vector<float>& args = loose ? looseArgs_ : args_;
+    codes.push_back(code);
     const float v[4] = {x, y, z, w};
-    for (int i = 0; i < count; ++i) args_.push_back(v[i]);
+    for (int i = 0; i < count; ++i) args.push_back(v[i]);
+}
+
+void ListBatches::MakeLooseCalls() {
+    Replay(looseCodes_.data(), looseCodes_.size(), looseArgs_.data());
+    looseCodes_.clear();
+    looseArgs_.clear();
+}
+
+void ListBatches::Replay(const std::uint8_t* codes, std::size_t n, const float* a) {
+    for (std::size_t j = 0; j < n; a += ArgCount(codes[j]), ++j) {
+        switch (codes[j]) {
+            case ListBatches::CallList: CallSceneList(Bits(a[0])); break;
+            case Begin: glBegin(Bits(a[0])); break;
+            case End: glEnd(); break;
+            case Vertex: glVertex3f(a[0], a[1], a[2]); break;
+            case Normal: glNormal3f(a[0], a[1], a[2]); break;
+            case Color3: glColor3f(a[0], a[1], a[2]); break;
+            case Color4: glColor4f(a[0], a[1], a[2], a[3]); break;
+            case PushName: glPushName(Bits(a[0])); break;
+            case LoadName: glLoadName(Bits(a[0])); break;
+            case DeleteLists: glDeleteLists(Bits(a[0]), static_cast<GLsizei>(Bits(a[1]))); break;
+            default: Apply(codes[j], a); break;
+        }
+    }
 }
 
 void ListBatches::CloseList() {
@@ -126,8 +208,17 @@ void ListBatches::CloseList() {
     open_ = 0;
     if (lists_.size() <= id) lists_.resize(id + 1);
     ListCopy& c = lists_[id];
+    if (SameCalls(c)) {
+        // Compiled again as it was: the list, its GL list and its batch stay.
+        codes_.resize(openCodeStart_);
+        args_.resize(openArgStart_);
+        ++listsUnchanged_;
+        return;
+    }
     if (c.Kept) liveCodes_ -= c.CodeCount;
     c.Kept = true;
+    c.Compiled = false;
+    ++changes_;
     c.CodeStart = openCodeStart_;
     c.CodeCount = static_cast<std::uint32_t>(codes_.size()) - openCodeStart_;
     c.ArgStart = openArgStart_;
@@ -172,8 +263,9 @@ void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector
     std::vector<GLuint>& frame = frameIndices_;
     if (frame.size() < b.Indices.size()) frame.resize(b.Indices.size());
     GLuint* out = frame.data();
-    b.LeftOut = b.SmallLeftOut = 0;
+    b.LeftOut = b.SmallLeftOut = b.Unreached = 0;
     const bool lighter = lighter_ && view.Known;
+    const bool unreached = leaveOutUnreached_ && view.Known && b.SizedFaces > 0;
     for (Step& s : b.Steps) {
         if (s.Code != DrawIndexed) continue;
         s.FrameFirst = static_cast<std::uint32_t>(out - frame.data());
@@ -189,6 +281,12 @@ void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector
                 ++b.SmallLeftOut;
                 continue;
             }
+            // Only faces small on the screen are looked at corner by corner.
+            if (unreached && f.Filled && view.ScreenArea(f.Centre, f.Area) < UnreachedLookArea &&
+                view.ReachesNoPixel(b.Corners.data() + f.CornerAt, static_cast<int>(f.Count))) {
+                ++b.Unreached;
+                continue;
+            }
             out = std::copy_n(b.Indices.data() + f.At, f.Count, out);
         }
         s.FrameCount = static_cast<std::uint32_t>(out - frame.data()) - s.FrameFirst;
@@ -199,6 +297,7 @@ void ListBatches::SelectFaces(Batch& b, const FrameView& view, const std::vector
                       used == 0 ? nullptr : frame.data(), GL_STREAM_DRAW);
     b.FrameFor = view;
     b.FrameLighter = lighter;
+    b.FrameUnreached = unreached;
     b.FrameInView = inView;
     b.FrameBuilt = true;
 }
@@ -256,7 +355,7 @@ bool SameEye(const FrameView& a, const FrameView& b) {
 
 void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t)>& skip) {
     batchesCalled_ = listsCalled_ = drawsLastFrame_ = 0;
-    facesLeftOut_ = smallLeftOut_ = listsOutOfView_ = 0;
+    facesLeftOut_ = smallLeftOut_ = listsOutOfView_ = unreached_ = 0;
     if (count < 1) return;
     gl_ = BufferFunctions();
     const FrameView view = CurrentFrameView();
@@ -266,7 +365,7 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
     auto listByList = [&](std::int32_t lo, std::int32_t hi) {
         for (std::int32_t i = lo; i <= hi; ++i)
             if (!skip(i)) {
-                glCallList(static_cast<GLuint>(i));
+                CallSceneList(static_cast<GLuint>(i));
                 ++listsCalled_;
             }
     };
@@ -276,7 +375,10 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
         const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
         if (lo > hi) continue;
         Batch& b = batches_[k];
-        if (gl_ && (!b.Built || b.Dirty || b.Last != hi)) Build(k, lo, hi);
+        if (gl_ && (!b.Built || b.Dirty || b.Last != hi))
+            Build(k, lo, hi);
+        else if (gl_ && b.NeedsUpload)
+            Upload(b);
         bool anySkipped = false;
         for (std::int32_t i = lo; i <= hi && !anySkipped; ++i) anySkipped = skip(i);
         if (anySkipped || !gl_ || b.ListByList) {
@@ -293,14 +395,17 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
                     ++outOfView;
                 }
         const bool lighter = lighter_ && view.Known && (b.SolidFaces > 0 || b.SizedFaces > 0);
-        const bool selected = outOfView > 0 || lighter;
-        if (selected && !(b.FrameBuilt && b.FrameLighter == lighter && b.FrameInView == inView &&
-                          (!lighter || SameEye(view, b.FrameFor))))
+        const bool unreached = leaveOutUnreached_ && view.Known && b.SizedFaces > 0;
+        const bool selected = outOfView > 0 || lighter || unreached;
+        if (selected && !(b.FrameBuilt && b.FrameLighter == lighter && b.FrameUnreached == unreached &&
+                          b.FrameInView == inView && (!lighter || SameEye(view, b.FrameFor)) &&
+                          (!unreached || view.SameProjection(b.FrameFor))))
             SelectFaces(b, view, inView);
         listsOutOfView_ += outOfView;
         if (selected) {
             facesLeftOut_ += b.LeftOut;
             smallLeftOut_ += b.SmallLeftOut;
+            unreached_ += b.Unreached;
         }
         if (!arrays) {
             glEnableClientState(GL_VERTEX_ARRAY);
@@ -316,6 +421,70 @@ void ListBatches::Draw(std::int32_t count, const std::function<bool(std::int32_t
         gl_->glBindBuffer(GL_ARRAY_BUFFER, 0);
         gl_->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
+}
+
+void ListBatches::Prepare(std::int32_t count) {
+    if (count < 1) return;
+    gl_ = nullptr;
+    const std::size_t n = static_cast<std::size_t>(count) / ListsPerBatch + 1;
+    if (batches_.size() < n) batches_.resize(n);
+    // The state each batch starts in follows from the state calls of the
+    // lists before it alone: found in order first, then the batches that
+    // are not built for that start are built side by side.
+    struct Work {
+        std::size_t k;
+        std::int32_t lo, hi;
+        std::vector<BatchStateCall> start;
+        bool startKnown;
+    };
+    std::vector<Work> work;
+    std::vector<BatchStateCall> end;
+    bool endKnown = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::int32_t lo = std::max<std::int32_t>(1, static_cast<std::int32_t>(k) * ListsPerBatch);
+        const std::int32_t hi = std::min<std::int32_t>(count, static_cast<std::int32_t>(k + 1) * ListsPerBatch - 1);
+        if (lo > hi) continue;
+        SliceCheckpoint();
+        Batch& b = batches_[k];
+        std::vector<BatchStateCall> start = k == 0 ? FrameStart() : end;
+        const bool startKnown = k == 0 || endKnown;
+        if (b.Built && !b.Dirty && b.Last == hi && b.StartKnown == startKnown && b.StartState == start) {
+            end = b.EndState;
+        } else {
+            end = EndStateOf(startKnown ? &start : nullptr, lo, hi);
+            work.push_back(Work{k, lo, hi, std::move(start), startKnown});
+        }
+        endKnown = true;
+    }
+    sideBySide_ = true;
+    std::atomic<std::size_t> next{0};
+    auto builder = [&] {
+        for (std::size_t i = next++; i < work.size(); i = next++) {
+            const Work& w = work[i];
+            Build(w.k, w.lo, w.hi, w.startKnown ? &w.start : nullptr);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(work.size(), std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(builder);
+    builder();
+    for (std::thread& t : threads) t.join();
+    sideBySide_ = false;
+}
+
+void ListBatches::Upload(Batch& b) {
+    QOpenGLFunctions_2_1* f = gl_;
+    b.NeedsUpload = false;
+    if (b.Buffers[0] == 0) f->glGenBuffers(3, b.Buffers);
+    f->glBindBuffer(GL_ARRAY_BUFFER, b.Buffers[0]);
+    f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.Pending.size() * sizeof(float)),
+                    b.Pending.empty() ? nullptr : b.Pending.data(), GL_STATIC_DRAW);
+    f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.Buffers[1]);
+    f->glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.Indices.size() * sizeof(GLuint)),
+                    b.Indices.empty() ? nullptr : b.Indices.data(), GL_STATIC_DRAW);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    std::vector<float>().swap(b.Pending);
 }
 
 std::int64_t ListBatches::SolidFaces() const {

@@ -3,8 +3,8 @@
 // per member (picking, highlighting and rebuilding a member all work on its
 // list), but a software renderer pays a fixed cost for every list called and
 // plays display lists back slowly: tens of thousands of small lists make a
-// slow frame. So every list that the real GL facade compiles in the view's
-// context is also kept here as a compact copy of its calls, and each run of
+// slow frame. So every list that the real GL facade opens in the view's
+// context is kept here as a compact copy of its calls, and each run of
 // `ListsPerBatch` consecutive list ids is turned into one vertex buffer
 // (position and colour of every vertex), an index buffer and a short
 // program of draws and state calls, by replaying the copies in the same
@@ -30,6 +30,14 @@
 // steps may then come out one step up or down at a few pixels, and where
 // faces of two members lie in one plane a few pixels may go to the other.)
 //
+// A kept list is compiled into GL only when it is first called (a member
+// drawn list by list, highlighted or picked): the frames draw the batches,
+// and most lists are never called. A list compiled again with the very same
+// calls as its kept copy (a new scene of the same building, after a storey
+// change or a restart of the view) changes nothing: its batch and its GL
+// list stay as they are. The copies and batches of one context stay across
+// restarts of the view until the context goes.
+//
 // Each frame the batches leave out the faces of members that lie wholly
 // outside the view. The faces of a member that is a closed convex solid,
 // drawn opaque, hide those of its faces that look away from the eye; a
@@ -49,6 +57,7 @@
 // before it is drawn next. Without vertex buffers (an old GL) every batch is
 // drawn list by list.
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -79,17 +88,35 @@ public:
     ListBatches(const ListBatches&) = delete;
     ListBatches& operator=(const ListBatches&) = delete;
 
-    // Forgets every copy and batch (their buffers are freed when `context`
-    // is the context they were made in); from now on keeps the lists
-    // compiled while `context` is the current GL context (nullptr: none).
+    // From now on keeps the lists compiled while `context` is the current
+    // GL context (nullptr: none). Another context than the one kept for
+    // forgets every copy and batch (their buffers are freed when the old
+    // context is current); the same context keeps them, so that lists
+    // compiled again unchanged cost nothing.
     void Reset(const void* context);
     const void* Context() const { return context_; }
-    // True when lists compiled now are kept (the current context is the view's).
+    // True when lists compiled now are kept (the current context is the
+    // view's, or the scene is being built in slices).
     bool Keeping() const;
+    // True while the scene is built in slices: calls made outside a list
+    // are kept too, and made in GL by MakeLooseCalls, in their order.
+    bool Deferring() const;
+    void MakeLooseCalls();
+    // Builds the batches of lists 1..count that are not built yet, as far
+    // as that needs no GL (their buffers are filled at the next frame).
+    void Prepare(std::int32_t count);
 
     // ---- Called by the real GL facade ----
-    void OpenList(std::uint32_t list);
+    // True when the list is kept here: the calls up to CloseList go to Op /
+    // OpF and not to GL, which gets the list when it is first called.
+    bool OpenList(std::uint32_t list);
     void CloseList();
+    // glCallList of `list`, compiling a kept list first when GL has not got
+    // it as it stands.
+    void CallSceneList(std::uint32_t list);
+    // Compiles a kept list into GL now when GL has not got it as it stands
+    // (before a selection pass, which must not compile).
+    void CompileSceneList(std::uint32_t list);
     bool ListOpen() const { return open_ != 0; }
     void Op(std::uint8_t code, std::uint32_t a = 0, std::uint32_t b = 0);
     void OpF(std::uint8_t code, float x, float y = 0, float z = 0, float w = 0, int count = 1);
@@ -106,6 +133,13 @@ public:
     bool LighterFrames() const { return lighter_; }
     // A lighter frame leaves out filled faces smaller than this on the screen (pixels).
     static constexpr double LighterFramePixelArea = 1.0;
+    // Every frame leaves out the filled faces that reach no pixel centre
+    // (on), or draws them (off: for comparison).
+    void SetLeaveOutUnreached(bool on) { leaveOutUnreached_ = on; }
+    bool LeaveOutUnreached() const { return leaveOutUnreached_; }
+    // Faces larger than this on the screen (pixels) are taken to reach a
+    // pixel centre without looking at their corners.
+    static constexpr double UnreachedLookArea = 4.0;
 
     // ---- For checks ----
     std::int32_t BatchesCalledLastFrame() const { return batchesCalled_; }
@@ -113,6 +147,12 @@ public:
     // Draw calls the batches made in the last frame.
     std::int32_t DrawsLastFrame() const { return drawsLastFrame_; }
     std::int32_t BatchCompiles() const { return batchCompiles_; }
+    // Kept lists compiled into GL so far; lists compiled again with the calls
+    // they had (left as they were).
+    std::int64_t ListsCompiled() const { return listsCompiled_; }
+    std::int64_t ListsUnchanged() const { return listsUnchanged_; }
+    // Raised by every change of what the kept lists draw.
+    std::int64_t Changes() const { return changes_; }
     // Four-cornered polygons built as quadrilaterals so far.
     std::int64_t PolygonsJoined() const { return polygonsJoined_; }
     // Vertices held by the batches' buffers.
@@ -124,12 +164,14 @@ public:
     std::int64_t FacesLeftOutLastFrame() const { return facesLeftOut_; }
     std::int64_t SmallFacesLeftOutLastFrame() const { return smallLeftOut_; }
     std::int64_t ListsOutOfViewLastFrame() const { return listsOutOfView_; }
+    // Filled faces the last frame left out because they reach no pixel centre.
+    std::int64_t UnreachedFacesLastFrame() const { return unreached_; }
     bool Kept(std::int32_t list) const;
     std::size_t KeptCalls() const { return codes_.size(); }
 
     enum Code : std::uint8_t {
         CallList = 1, Begin, End, Vertex, Normal, Color3, Color4, LineWidth, PolygonMode, Enable, Disable,
-        BlendFunc, CullFace, PushMatrix, PopMatrix, Translate, PushName, LoadName,
+        BlendFunc, CullFace, PushMatrix, PopMatrix, Translate, PushName, LoadName, DeleteLists,
     };
     // How many argument slots a kept call of `code` has, and the bits of
     // one (the integer arguments are kept as the floats of their bits).
@@ -140,6 +182,7 @@ private:
     struct ListCopy {
         std::uint32_t CodeStart = 0, CodeCount = 0, ArgStart = 0, ArgCount = 0;
         bool Kept = false;
+        bool Compiled = false;  // GL holds the list as kept
         bool Wrapped = false;   // push, translate, ..., pop with no other matrix call
         float T[3] = {0, 0, 0};
     };
@@ -166,6 +209,8 @@ private:
         std::uint32_t List = NoList;
         bool Solid = false;
         bool Sized = false;
+        bool Filled = false;        // drawn filled on both sides; its corners in Corners
+        std::uint32_t CornerAt = 0;
         OutwardPlane Plane;
         float Centre[3] = {0, 0, 0};
         float Area[3] = {0, 0, 0};
@@ -177,6 +222,8 @@ private:
         bool Built = false;
         bool Dirty = false;
         bool ListByList = false;    // drawn list by list (see the header comment)
+        bool NeedsUpload = false;   // built without GL: its arrays wait in Pending
+        std::vector<float> Pending;
         std::int32_t Last = 0;      // the last list id it was built with
         // The vertex and index buffers, and the indices of the last frame (0: none yet).
         std::uint32_t Buffers[3] = {0, 0, 0};
@@ -190,27 +237,44 @@ private:
         bool EndColourKnown = false, EndNormalKnown = false;
         float EndColour[4] = {0, 0, 0, 1};
         float EndNormal[3] = {0, 0, 1};
-        // The state its lists leave, as far as known (the next batch starts with it).
-        std::vector<BatchStateCall> EndState;
+        // The state its lists leave, as far as known (the next batch starts
+        // with it), and the state it was built to start with.
+        std::vector<BatchStateCall> EndState, StartState;
+        bool StartKnown = false;
         std::vector<Face> Faces;
         std::vector<std::uint32_t> Indices;
+        std::vector<float> Corners;             // of the faces in a known place, in the scene's co-ordinates
         std::vector<BoundingSphere> ListBounds;  // round the faces of each list
         std::int64_t SolidFaces = 0, SizedFaces = 0;
         // What the indices of the last frame were selected for, and what they left out.
-        bool FrameBuilt = false, FrameLighter = false;
+        bool FrameBuilt = false, FrameLighter = false, FrameUnreached = false;
         FrameView FrameFor;
         std::vector<char> FrameInView;
-        std::int64_t LeftOut = 0, SmallLeftOut = 0, OutOfView = 0;
+        std::int64_t LeftOut = 0, SmallLeftOut = 0, OutOfView = 0, Unreached = 0;
     };
     static constexpr std::uint8_t DrawIndexed = 100, MultiDraw = 101;
     // Floats of one vertex in a batch's buffer: position, then colour.
     static constexpr int VertexFloats = 7;
 
-    void Build(std::size_t k, std::int32_t lo, std::int32_t hi);
+    // Builds batch k of lists lo..hi, starting in `start` (nullptr: the
+    // state the batch before it left, when that one is built).
+    void Build(std::size_t k, std::int32_t lo, std::int32_t hi, const std::vector<BatchStateCall>* start = nullptr);
+    // The state batch lists lo..hi leave when they start in `start`, as
+    // Build without GL finds it.
+    // The state a frame starts with (the first batch's start).
+    static const std::vector<BatchStateCall>& FrameStart();
+    std::vector<BatchStateCall> EndStateOf(const std::vector<BatchStateCall>* start, std::int32_t lo,
+                                           std::int32_t hi) const;
     // The indices of the faces the frame draws.
     void SelectFaces(Batch& b, const FrameView& view, const std::vector<char>& inView);
     void DrawBatch(const Batch& b, bool selected);
     void Compact();
+    // Compiles kept list `id` into GL (and the kept lists it calls first).
+    void Compile(std::uint32_t id);
+    bool SameCalls(const ListCopy& old) const;
+    void Replay(const std::uint8_t* codes, std::size_t n, const float* args);
+    // Fills the buffers of a batch built without GL.
+    void Upload(Batch& b);
     void ForgetBuffers();
     bool FourCornerPolygon(std::uint32_t j, std::uint32_t last) const;
 
@@ -222,13 +286,21 @@ private:
     std::vector<std::uint8_t> codes_;
     std::vector<float> args_;
     std::vector<std::uint32_t> frameIndices_;  // the indices a frame selects for a batch
+    std::vector<std::uint8_t> looseCodes_;
+    std::vector<float> looseArgs_;
+    bool compiling_ = false;
+    bool sideBySide_ = false;   // Prepare builds batches side by side
     std::size_t liveCodes_ = 0;
     std::uint32_t open_ = 0;
     std::uint32_t openCodeStart_ = 0, openArgStart_ = 0;
-    std::int32_t batchesCalled_ = 0, listsCalled_ = 0, drawsLastFrame_ = 0, batchCompiles_ = 0;
-    std::int64_t polygonsJoined_ = 0;
-    std::int64_t facesLeftOut_ = 0, smallLeftOut_ = 0, listsOutOfView_ = 0;
+    std::int32_t batchesCalled_ = 0, listsCalled_ = 0, drawsLastFrame_ = 0;
+    // Counted by batches built side by side.
+    std::atomic<std::int32_t> batchCompiles_{0};
+    std::atomic<std::int64_t> polygonsJoined_{0};
+    std::int64_t listsCompiled_ = 0, listsUnchanged_ = 0, changes_ = 0;
+    std::int64_t facesLeftOut_ = 0, smallLeftOut_ = 0, listsOutOfView_ = 0, unreached_ = 0;
     bool lighter_ = false;
+    bool leaveOutUnreached_ = true;
 };
 
 // The batches of the 3D view's scene.

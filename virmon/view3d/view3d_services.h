@@ -26,6 +26,11 @@ struct View3DState {
     bool TimerEnabled = false;
     std::int32_t DriverCount = 0;   // view drivers made (one per restart)
     std::int32_t RedrawRequests = 0;
+    // Scenes built (every list of the view compiled through the builders)
+    // and frames of the scene drawn; a frame asked for that would draw the
+    // very picture the view already shows is not drawn again.
+    std::int32_t SceneBuilds = 0;
+    std::int32_t ScenePaints = 0;
     std::int32_t StoreyPictureRuns = 0;
 
     // 0 closed, 1 being opened, 2 open (set by the driver), 3 selecting members.
@@ -74,5 +79,19 @@ void RequestView3DRedraw();
 void Command8Press();
 // Closes the view window when it is open.
 void CloseView3D();
+
+// The start-up builds the view's scene once, at its end: while it holds the
+// scene, a view (re)started waits with its scene. Released, the waiting
+// scene is built between the window's events (`inSlices`) or at once;
+// with `prepare` the build first refreshes the view's member tables and
+// shell frames and finds the scene's extents (the grid and the camera follow).
+void HoldView3DScene(bool prepare);
+void ReleaseView3DScene(bool inSlices);
+// A start-up that ends early lets go of the scene without building it (a
+// view that waits builds it when it is next asked for its picture).
+void DropView3DSceneHold();
+// The waiting or half-built scene completed now (whatever needs the picture).
+void FinishView3DScene();
+bool View3DSceneComplete();
 
 }  // namespace virmon

@@ -42,6 +42,12 @@ double PixelFactor() { return 15.0 / gui::TwipsPerPixelX(); }
 
 VIEW3D* View3DWindow() { return Window; }
 
+CXXX* VIEW3D::Driver() const {
+    // Whoever asks for the driver gets it with its scene complete.
+    FinishView3DScene();
+    return driver_.get();
+}
+
 VIEW3D::VIEW3D()
     : ZovForm1(*this), Frame1(*this), Command1(&Frame1, "Command1"), Button1(Frame1), LightTone(*this),
       LightShp(LightTone), Label1(*this) {
@@ -135,6 +141,8 @@ void VIEW3D::WireHost() {
             driver_->SetInteractionMode(0);
         }
     };
+    h.OnFrameWanted = [] { FinishView3DScene(); };
+    h.OnSameFrame = [this] { return driver_ && View3D.PickOpenFlag != -1 && driver_->SameFrame(); };
     h.OnReshape = [this](int w, int hgt) { return driver_ ? driver_->Reshape(w, hgt) : true; };
     h.OnKeyDown = [this](int& key, int& shift) {
         if (driver_) driver_->KeyDown(key, shift);

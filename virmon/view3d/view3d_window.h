@@ -37,7 +37,8 @@ public:
     // A new driver replaces the current one, the host rebuilds its context
     // (and so the scene) and takes the keyboard focus.
     void Restart();
-    CXXX* Driver() const { return driver_.get(); }
+    // The driver, its scene completed first.
+    CXXX* Driver() const;
     // Resize handling is left out while the window is being sized by code.
     bool SuppressResize = false;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QOpenGLContext>
 
@@ -17,6 +18,8 @@
 #include "platform/rt/clock.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/list_batches.h"
+#include "virmon/view3d/scene_extents.h"
+#include "virmon/view3d/scene_slices.h"
 #include "virmon/view3d/view3d_services.h"
 
 using namespace model;
@@ -25,13 +28,47 @@ namespace virmon {
 
 namespace {
 CXXX* Current = nullptr;
+// What the last frame drawn depended on (empty: none yet).
+std::vector<double> LastFrame;
+// The matrices and viewport it was drawn with.
+std::array<double, 16> LastModelView{}, LastProjection{};
+std::array<std::int32_t, 4> LastViewport{};
+// While the start-up holds the scene, the driver whose scene waits, and
+// whether its build prepares the view's member tables and extents first.
+bool Held = false, HeldPrepare = false;
+CXXX* Waiting = nullptr;
+CXXX* Building = nullptr;
 }  // namespace
+
+void HoldView3DScene(bool prepare) {
+    Held = true;
+    HeldPrepare = prepare;
+}
+
+void ReleaseView3DScene(bool inSlices) {
+    Held = false;
+    if (Waiting) Waiting->BuildWaitingScene(inSlices);
+    HeldPrepare = false;
+}
+
+void DropView3DSceneHold() {
+    Held = false;
+    HeldPrepare = false;
+}
+
+void FinishView3DScene() {
+    if (Waiting) Waiting->BuildWaitingScene(false);
+    if (Building) FinishSlicedBuild();
+}
+
+bool View3DSceneComplete() { return !Waiting && !Building; }
 
 CXXX* CurrentDriver() { return Current; }
 
 CXXX::CXXX(gl::HostView& host) : host_(host) {
     gridLevel_ = static_cast<float>(Scene.SceneOffset[1]);
-    if (View3D.ViewState > 1) {
+    savedView_ = View3D.ViewState > 1;
+    if (savedView_) {
         const SavedView& s = View3D.SavedView3D;
         zoom_ = static_cast<float>(s.Zoom);
         panX_ = static_cast<float>(s.PanX);
@@ -55,7 +92,45 @@ CXXX::CXXX(gl::HostView& host) : host_(host) {
 }
 
 CXXX::~CXXX() {
+    if (Waiting == this) Waiting = nullptr;
+    if (Building == this) FinishSlicedBuild();
     if (Current == this) Current = nullptr;
+}
+
+void CXXX::BuildWaitingScene(bool inSlices) {
+    if (!waiting_) return;
+    waiting_ = false;
+    if (Waiting == this) Waiting = nullptr;
+    building_ = true;
+    Building = this;
+    auto counter = std::make_shared<std::int32_t>(1);
+    const bool prepare = prepareFirst_;
+    // The slices make the lists' copies and the batches' arrays; the
+    // window's thread then makes what the builders did outside their lists
+    // and the GL settings that follow the scene, as a build at once does.
+    StartSlicedBuild(
+        [counter, prepare] {
+            if (prepare) {
+                PrepareShellFrames();
+                UpdateSceneExtents();
+            }
+            ++View3D.SceneBuilds;
+            BuildScene(*counter);
+            SceneBatches().Prepare(*counter);
+        },
+        [this, counter, prepare] {
+            building_ = false;
+            if (Building == this) Building = nullptr;
+            host_.SelectContext();
+            if (prepare) FollowSceneExtents();
+            SceneBatches().MakeLooseCalls();
+            listCount_ = *counter;
+            listHighlight_.assign(static_cast<std::size_t>(std::max(*counter, 1)) + 1, 0);
+            glPolygonOffset(1, 1);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            RequestRedraw();
+        },
+        inSlices);
 }
 
 void CXXX::SetAlphaCulling(bool on) {
@@ -104,6 +179,23 @@ void CXXX::EyeDistances(double& s, double& t) const {
     }
 }
 
+void CXXX::PlaceCamera() {
+    double s = 0, t = 0;
+    EyeDistances(s, t);
+    nearDistance_ = t > 100 ? 1.0f : 0.5f;
+    gl::HostCamera& cam = host_.Camera();
+    cam.SetNearPlane(nearDistance_);
+    cam.SetPosition(0, s, t);
+}
+
+void CXXX::FollowSceneExtents() {
+    if (!savedView_) gridLevel_ = static_cast<float>(Scene.SceneOffset[1]);
+    gridHalfSize_ = 40;
+    const double n = std::nearbyint(std::max(Scene.SceneXMax / 2, Scene.SceneYMax / 2));
+    if (n + 2 > 40) gridHalfSize_ = static_cast<float>(n + 2);
+    PlaceCamera();
+}
+
 void CXXX::InitGL() {
     const GlColour& back = Scene.GlColourTable[GlBackGround];
     // Opaque: the host composes its frame with the window, and an alpha of 0
@@ -115,19 +207,26 @@ void CXXX::InitGL() {
     light.SetPosition(90, 90, 150);
     light.SetEnabled(true);
     glDisable(GL_LIGHTING);
-    double s = 0, t = 0;
-    EyeDistances(s, t);
-    nearDistance_ = t > 100 ? 1.0f : 0.5f;
     gl::HostCamera& cam = host_.Camera();
     cam.SetFarPlane(10000);
-    cam.SetNearPlane(nearDistance_);
     cam.SetFieldOfView(40);
-    cam.SetPosition(0, s, t);
     cam.SetTarget(0, 0, 0);
+    PlaceCamera();
     (void)host_.HostStatusText();
     std::int32_t counter = 1;
     // The scene's lists are kept for the batches from here on.
     SceneBatches().Reset(QOpenGLContext::currentContext());
+    if (Building == this) FinishSlicedBuild();
+    if (Held) {
+        // The start-up builds the scene once, when it has ended.
+        listCount_ = 0;
+        listHighlight_.assign(1, 0);
+        waiting_ = true;
+        prepareFirst_ = HeldPrepare;
+        Waiting = this;
+        return;
+    }
+    ++View3D.SceneBuilds;
     BuildScene(counter);
     listCount_ = counter;
     listHighlight_.assign(static_cast<std::size_t>(std::max(counter, 1)) + 1, 0);
@@ -135,7 +234,44 @@ void CXXX::InitGL() {
     glEnable(GL_POLYGON_OFFSET_FILL);
 }
 
+std::vector<double> CXXX::FrameKey() const {
+    std::vector<double> key;
+    gl::HostCamera& cam = host_.Camera();
+    double p[3], t[3];
+    cam.GetPosition(p[0], p[1], p[2]);
+    cam.GetTarget(t[0], t[1], t[2]);
+    const ListBatches& batches = SceneBatches();
+    const GlColour& grid = Scene.GlColourTable[GlGrid];
+    const GlColour& back = Scene.GlColourTable[GlBackGround];
+    key = {p[0], p[1], p[2], t[0], t[1], t[2], cam.FieldOfView(), cam.NearPlane(), cam.FarPlane(),
+           double(host_.HostPixelWidth()), double(host_.HostPixelHeight()), zoom_, panX_, panY_, rotationX_,
+           rotationY_, double(listCount_), double(batches.Changes()), double(dragState_ != 0 || wheeling_),
+           double(batchedLists_), double(batches.LeaveOutUnreached()), double(alphaTest_), double(lineSmoothing_),
+           gridHalfSize_, gridStep_, gridLevel_, grid.Red, grid.Green, grid.Blue, back.Red, back.Green, back.Blue,
+           double(host_.Light().Enabled()), double(host_.HostBackColor())};
+    // The highlighted lists.
+    for (std::size_t i = 0; i < listHighlight_.size(); ++i)
+        if (listHighlight_[i] != 0) key.push_back(-double(i));
+    return key;
+}
+
+bool CXXX::SameFrame() {
+    // A frame that picks, or one drawn through a recorder, is always drawn.
+    if (pickPending_ || &Gl() != &RealGl() || LastFrame.empty()) return false;
+    if (FrameKey() != LastFrame) return false;
+    // The matrices stay those of the frame shown (picking and the ray tests read them).
+    modelView_ = LastModelView;
+    projection_ = LastProjection;
+    viewport_ = LastViewport;
+    haveMatrices_ = true;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(modelView_.data());
+    return true;
+}
+
 void CXXX::Draw() {
+    if (!SceneWaiting()) ++View3D.ScenePaints;
+    LastFrame = FrameKey();
     glMatrixMode(GL_MODELVIEW);
     glTranslatef(0, 0, zoom_);
     glTranslatef(panX_, panY_, 0);
@@ -145,6 +281,9 @@ void CXXX::Draw() {
     glGetDoublev(GL_PROJECTION_MATRIX, projection_.data());
     glGetIntegerv(GL_VIEWPORT, viewport_.data());
     haveMatrices_ = true;
+    LastModelView = modelView_;
+    LastProjection = projection_;
+    LastViewport = viewport_;
     if (pickPending_) {
         pickPending_ = false;
         if (interactionMode_ == 3) {

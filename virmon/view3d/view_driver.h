@@ -47,6 +47,15 @@ public:
     void Init() {}
     void InitGL();
     void Draw();
+    // True when a frame now would draw the picture of the last frame drawn
+    // (by this driver or the one before it): the same camera, view size,
+    // lists, highlights and drawing settings.
+    bool SameFrame();
+    // True while the scene waits for the start-up's end or is being built
+    // in slices (the frames show the ground grid alone meanwhile).
+    bool SceneWaiting() const { return waiting_ || building_; }
+    // Builds the scene that waits: in slices between the window's events, or now.
+    void BuildWaitingScene(bool inSlices);
     bool Reshape(std::int32_t width, std::int32_t height);
     void KeyDown(std::int32_t keyCode, std::int32_t shift);
     void KeyPress(std::int32_t) {}
@@ -107,6 +116,12 @@ private:
         double N[3], F[3], L;
     };
     void DrawSceneLists();
+    // The camera's eye and near plane from the scene's extents.
+    void PlaceCamera();
+    // The grid and the camera after the scene's extents were found anew.
+    void FollowSceneExtents();
+    // What a frame's picture depends on, for SameFrame.
+    std::vector<double> FrameKey() const;
     void DrawGroundGrid();
     void SaveView();
     bool RayTest(double radiusExtra, bool markCandidates, bool stopAtBadList, double& nearest, bool& stoppedAtBadList);
@@ -120,6 +135,9 @@ private:
     std::int32_t SelectHits(bool noCull, std::vector<std::uint32_t>& buffer);
 
     gl::HostView& host_;
+    bool waiting_ = false, building_ = false;
+    bool savedView_ = false;   // took the camera of the view before
+    bool prepareFirst_ = false; // the waiting scene's build finds the extents first
     std::int32_t viewWidth_ = 0, viewHeight_ = 0;
     std::int32_t interactionMode_ = 0;
     std::int32_t dragState_ = 0;

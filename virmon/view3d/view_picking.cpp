@@ -10,6 +10,7 @@
 
 #include "platform/gl/host_view.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/pick_dispatch.h"
 #include "virmon/view3d/pick_labels.h"
 #include "virmon/view3d/view3d_services.h"
@@ -101,6 +102,9 @@ void CXXX::UndoPickFrustum() {
 }
 
 std::int32_t CXXX::SelectHits(bool noCull, std::vector<std::uint32_t>& buffer) {
+    // The candidates' lists are in GL before the selection pass begins.
+    for (std::int32_t i = 1; i <= listCount_; ++i)
+        if (ListRecordOf(i).RayDistance != 0) SceneBatches().CompileSceneList(static_cast<std::uint32_t>(i));
     buffer.assign(1024, 0);
     glSelectBuffer(1024, buffer.data());
     glRenderMode(GL_SELECT);
@@ -115,7 +119,7 @@ std::int32_t CXXX::SelectHits(bool noCull, std::vector<std::uint32_t>& buffer) {
     for (std::int32_t i = 1; i <= listCount_; ++i) {
         if (ListRecordOf(i).RayDistance == 0) continue;
         glLoadName(static_cast<GLuint>(i));
-        glCallList(static_cast<GLuint>(i));
+        SceneBatches().CallSceneList(static_cast<GLuint>(i));
     }
     if (noCull && culled) glEnable(GL_CULL_FACE);
     UndoPickFrustum();
@@ -162,6 +166,8 @@ void CXXX::ClearPickColor() {
 
 void CXXX::DecodePickId(std::int32_t& listId, std::int32_t code, std::int32_t& kind, std::int32_t& row,
                         std::string& label) {
+    // The builders compile the member's list again: a scene being built ends first.
+    if (SceneWaiting()) FinishView3DScene();
     const ListRecord r = ListRecordOf(listId);
     Scene.HighlightBuild = 0;
     kind = static_cast<std::int32_t>(r.Kind);

@@ -1,0 +1,162 @@
+// The start-up on the demo project builds the docked 3D view's scene once
+// and draws it once, after the plan is on screen and answering: the shows,
+// placements and redraw requests of the start-up draw no scene of their
+// own. The picture is that of the scene built at once. Later a return from
+// a sheet draws nothing again, a restart of the view with nothing changed
+// compiles no list again, and a member rebuilt highlighted builds its one
+// batch again.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include "platform/gl/host_view.h"
+#include "platform/rt/settings.h"
+#include "model/settings/viewer_settings.h"
+#include "tests/tools/startup/startup_fixture.h"
+#include "virmon/report/report_window.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/list_batches.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_window.h"
+#include "virmon/view3d/view_driver.h"
+
+namespace virmon::test {
+namespace {
+
+void Pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Runs the window's events until the docked view has drawn its scene.
+bool PumpUntilDrawn(std::int32_t paintsBefore) {
+    QElapsedTimer t;
+    t.start();
+    while (!(View3DSceneComplete() && View3D.ScenePaints > paintsBefore) && t.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return View3DSceneComplete() && View3D.ScenePaints > paintsBefore;
+}
+
+int Differing(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// The insufficient members do not blink (a blink draws a frame of its own),
+// and the project's storey picture is kept by a first start-up (which draws
+// a 3D picture of its own, once per analysed project).
+class StartupView3DOnceTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        rt::SaveSetting(SettingsApp, "VIRMON", "OpenGlGerOps", "0");
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        FinishView3DScene();
+        Pump(50);
+        window.reset();
+        CloseViewerRun();
+        CloseView3D();
+        ResetStates();
+        Startup.ExeFolder = program;
+    }
+};
+
+TEST_F(StartupView3DOnceTest, TheFirstScreenBuildsAndDrawsTheSceneOnceAfterThePlan) {
+    const std::int64_t compiled = SceneBatches().ListsCompiled();
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // The plan is drawn and the window's events run before the scene is made.
+    EXPECT_GT(PlanView.DrawCount, 0);
+    EXPECT_TRUE(window->Visible());
+    ASSERT_NE(View3DWindow(), nullptr);
+    EXPECT_TRUE(View3D.Visible);
+    EXPECT_FALSE(View3DSceneComplete());
+    EXPECT_EQ(View3D.ScenePaints, 0);
+    ASSERT_TRUE(PumpUntilDrawn(0));
+    // Whatever the window's events still bring (placement, activation).
+    Pump(300);
+    EXPECT_EQ(View3D.SceneBuilds, 1);
+    EXPECT_EQ(View3D.ScenePaints, 1);
+    // Nothing of the scene was compiled into GL: the frame drew its batches.
+    EXPECT_EQ(SceneBatches().ListsCompiled(), compiled);
+    EXPECT_GT(SceneBatches().BatchesCalledLastFrame(), 0);
+}
+
+TEST_F(StartupView3DOnceTest, TheSceneBuiltInSlicesDrawsThePictureOfTheSceneBuiltAtOnce) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_TRUE(PumpUntilDrawn(0));
+    gl::HostView* host = View3DWindow()->glxCtl1;
+    const QImage sliced = host->HostImage();
+    // Every copy and batch forgotten: the restart builds the scene at once.
+    host->SelectContext();
+    SceneBatches().Reset(nullptr);
+    RestartView3D();
+    Pump(100);
+    ASSERT_NE(View3DWindow()->Driver(), nullptr);
+    EXPECT_GT(View3DWindow()->Driver()->ListCount(), 1);
+    const QImage atOnce = host->HostImage();
+    EXPECT_EQ(Differing(sliced, atOnce), 0);
+}
+
+TEST_F(StartupView3DOnceTest, AReturnARestartAndAMemberRebuildRedoOnlyWhatChanged) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_TRUE(PumpUntilDrawn(0));
+    Pump(100);
+    CloseReportWindow();
+    Pump(100);
+    CXXX* d = View3DWindow()->Driver();
+    ASSERT_NE(d, nullptr);
+    const std::int32_t lists = d->ListCount();
+    ASSERT_GT(lists, 1);
+    // The view hidden and shown again, asked to draw: the picture it shows stays.
+    std::int32_t paints = View3D.ScenePaints;
+    HideView3D();
+    Pump(50);
+    ShowView3D();
+    RequestView3DRedraw();
+    Pump(200);
+    EXPECT_EQ(View3D.ScenePaints, paints);
+    // A restart with nothing changed: every list compiled again as it was.
+    const std::int32_t builds = View3D.SceneBuilds, batches = SceneBatches().BatchCompiles();
+    const std::int64_t unchanged = SceneBatches().ListsUnchanged();
+    RestartView3D();
+    Pump(200);
+    d = View3DWindow()->Driver();
+    EXPECT_EQ(View3D.SceneBuilds, builds + 1);
+    EXPECT_GE(SceneBatches().ListsUnchanged() - unchanged, lists - 1);
+    EXPECT_EQ(SceneBatches().BatchCompiles(), batches);
+    EXPECT_EQ(View3D.ScenePaints, paints);
+    // One column's list compiled anew with other calls (as a member's list
+    // is when it changes): its batch alone is built again, and the frame
+    // is drawn. Compiled again by its builder, it is as it was.
+    std::int32_t id = 2, kind = 0, row = 0;
+    while (id < lists && ListRecordOf(id).Kind != PickKind::Column) ++id;
+    ASSERT_EQ(ListRecordOf(id).Kind, PickKind::Column);
+    View3DWindow()->glxCtl1->SelectContext();
+    GlCalls& gl = Gl();
+    gl.NewList(static_cast<std::uint32_t>(id), glc::Compile);
+    gl.Begin(glc::Quads);
+    gl.Color3f(1, 0, 0);
+    gl.Vertex3f(0, 0, 0);
+    gl.Vertex3f(1, 0, 0);
+    gl.Vertex3f(1, 1, 0);
+    gl.Vertex3f(0, 1, 0);
+    gl.End();
+    gl.EndList();
+    (void)View3DWindow()->glxCtl1->HostImage();
+    EXPECT_EQ(SceneBatches().BatchCompiles(), batches + 1);
+    EXPECT_GT(View3D.ScenePaints, paints);
+    std::string label;
+    d->DecodePickId(id, 1, kind, row, label);
+    (void)View3DWindow()->glxCtl1->HostImage();
+    EXPECT_EQ(SceneBatches().BatchCompiles(), batches + 2);
+}
+
+}  // namespace
+}  // namespace virmon::test

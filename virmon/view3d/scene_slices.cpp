@@ -1,0 +1,122 @@
+#include "virmon/view3d/scene_slices.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace virmon {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One pending build. `workerTurn` says whose turn it is; the other thread
+// waits on `turn` until it is handed back.
+struct SlicedBuild {
+    std::mutex m;
+    std::condition_variable turn;
+    bool workerTurn = false;
+    bool ended = false;
+    bool unlimited = false;   // the slice runs to the end of the build
+    Clock::time_point sliceEnd;
+    std::exception_ptr error;
+    std::function<void()> build, done;
+    std::thread worker;
+    std::thread::id workerId;
+};
+
+SlicedBuild* Pending = nullptr;
+// The window thread's turns (a timer that fires whenever its events are done).
+QPointer<QTimer> Ticker;
+
+void WorkerBody(SlicedBuild* b) {
+    {
+        std::unique_lock lock(b->m);
+        b->turn.wait(lock, [b] { return b->workerTurn; });
+    }
+    try {
+        b->build();
+    } catch (...) {
+        b->error = std::current_exception();
+    }
+    std::lock_guard lock(b->m);
+    b->ended = true;
+    b->workerTurn = false;
+    b->turn.notify_all();
+}
+
+// Gives the helper one slice (or the rest of the build) and waits for the
+// turn to come back; ends the build when the helper has finished.
+void RunSlice(bool toTheEnd) {
+    SlicedBuild* b = Pending;
+    if (!b) return;
+    {
+        std::unique_lock lock(b->m);
+        b->unlimited = toTheEnd;
+        b->sliceEnd = Clock::now() + std::chrono::milliseconds(SceneSliceMs);
+        b->workerTurn = true;
+        b->turn.notify_all();
+        b->turn.wait(lock, [b] { return !b->workerTurn; });
+        if (!b->ended) return;
+    }
+    b->worker.join();
+    Pending = nullptr;
+    if (Ticker) Ticker->stop();
+    const std::exception_ptr error = b->error;
+    std::function<void()> done = std::move(b->done);
+    delete b;
+    if (error) std::rethrow_exception(error);
+    if (done) done();
+}
+
+}  // namespace
+
+void StartSlicedBuild(std::function<void()> build, std::function<void()> done, bool inSlices) {
+    FinishSlicedBuild();
+    if (!inSlices) {
+        build();
+        if (done) done();
+        return;
+    }
+    auto* b = new SlicedBuild;
+    b->build = std::move(build);
+    b->done = std::move(done);
+    Pending = b;
+    b->worker = std::thread(WorkerBody, b);
+    b->workerId = b->worker.get_id();
+    if (!Ticker) {
+        Ticker = new QTimer(QCoreApplication::instance());
+        Ticker->setInterval(0);
+        QObject::connect(Ticker.data(), &QTimer::timeout, [] { RunSlice(false); });
+    }
+    Ticker->start();
+}
+
+bool SlicedBuildPending() { return Pending != nullptr; }
+
+void FinishSlicedBuild() {
+    if (OnSliceThread()) return;
+    while (Pending) RunSlice(true);
+}
+
+bool OnSliceThread() { return Pending && std::this_thread::get_id() == Pending->workerId; }
+
+void SliceCheckpoint() {
+    SlicedBuild* b = Pending;
+    if (!b || std::this_thread::get_id() != b->workerId) return;
+    std::unique_lock lock(b->m);
+    if (b->unlimited || Clock::now() < b->sliceEnd) return;
+    b->workerTurn = false;
+    b->turn.notify_all();
+    b->turn.wait(lock, [b] { return b->workerTurn; });
+}
+
+}  // namespace virmon

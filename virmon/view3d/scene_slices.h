@@ -1,0 +1,32 @@
+#pragma once
+// A scene of the 3D view built in slices between the window's events. The
+// builders run on a helper thread that takes turns with the window's thread,
+// never both at once: the helper works for a slice of time, stops at the
+// next list and hands the turn back, and the window's thread hands it on
+// again when its pending events are done. So the plan, the menus and the
+// tab bar answer while the docked view's lists are made. The slices make
+// the kept copies of the lists and the batches' vertex arrays only (no GL);
+// whatever needs the scene before it is complete finishes it first.
+
+#include <functional>
+
+namespace virmon {
+
+// The most a slice of the helper's work lasts before the window's events run.
+inline constexpr int SceneSliceMs = 20;
+
+// Starts `build` in slices; `done` runs on the window's thread once `build`
+// has ended (at once when `inSlices` is false: then both run now). A build
+// already pending is finished first.
+void StartSlicedBuild(std::function<void()> build, std::function<void()> done, bool inSlices = true);
+// True while a build is pending.
+bool SlicedBuildPending();
+// Runs a pending build to its end now (nothing when none).
+void FinishSlicedBuild();
+// True on the helper thread while it builds.
+bool OnSliceThread();
+// Called before each list the builders compile: on the helper thread, hands
+// the turn back once its slice is over.
+void SliceCheckpoint();
+
+}  // namespace virmon
