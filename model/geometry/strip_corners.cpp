@@ -22,7 +22,7 @@ void ElementCornerCoordinates(std::int32_t member) {
     const common::LineValue start = common::ParallelLine(common::SquareLineThrough(axis, sx, sy), -f.V8 / 100.0);
     const common::LineValue end = common::ParallelLine(common::SquareLineThrough(axis, ex, ey), f.V9 / 100.0);
     common::WorkPolygonState& w = common::WorkPolygon;
-    auto corner = [&w](int k, const common::LineValue& a, const common::LineValue& b) {
+    auto corner = [&](int k, const common::LineValue& a, const common::LineValue& b) {
         double x = 0, y = 0;
         if (!common::CrossLines(a, b, x, y)) x = y = 0;
         w.WorkPolygonX[k] = static_cast<float>(x);
