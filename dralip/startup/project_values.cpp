@@ -27,8 +27,6 @@ namespace {
 
 double Option(int line, int k) { return model::Options.Value[line][k]; }
 int WholeOption(int line, int k) { return static_cast<int>(std::lround(Option(line, k))); }
-double Named(const char* name) { return model::NamedSettingValue(name); }
-int WholeNamed(const char* name) { return static_cast<int>(std::lround(Named(name))); }
 
 // The building status of the project's option bits: an existing building and
 // its retrofit (assessment) state, as the start-up decoded them.
@@ -43,19 +41,19 @@ void LoadGeneralChapterValues() {
     const model::ProjectModel& m = model::Model;
     AnalysisOptionInputs& a = AnalysisInputs;
     a.VerticalSeismicOption = m.Setting10_9;
-    a.UnitMeshWidth = static_cast<float>(Named("UnitMeshWidth"));
-    a.SeismicBearingIncrease = Named("SeismicBearingIncrease");
-    a.BeamRigidityFactor = static_cast<float>(Named("GivenBeamRigidity"));
-    a.ColumnRigidityFactor = static_cast<float>(Named("GivenColumnRigidity"));
-    a.ExistingConcreteFactor = static_cast<float>(Named("ExistingConcreteFactor"));
-    a.ExistingSteelFactor = static_cast<float>(Named("ExistingSteelFactor"));
+    a.UnitMeshWidth = static_cast<float>(model::NamedSettingValue("UnitMeshWidth"));
+    a.SeismicBearingIncrease = model::NamedSettingValue("SeismicBearingIncrease");
+    a.BeamRigidityFactor = static_cast<float>(model::NamedSettingValue("GivenBeamRigidity"));
+    a.ColumnRigidityFactor = static_cast<float>(model::NamedSettingValue("GivenColumnRigidity"));
+    a.ExistingConcreteFactor = static_cast<float>(model::NamedSettingValue("ExistingConcreteFactor"));
+    a.ExistingSteelFactor = static_cast<float>(model::NamedSettingValue("ExistingSteelFactor"));
     a.CombinationCodeName = model::CodeTables.CombinationCodeName;
 
     MaterialTableInputs& t = MaterialInputs;
     t.ShearModulusRatio = static_cast<float>(Option(7, 3));
     t.ConcreteDensity = static_cast<float>(ConcreteDensity());
-    t.PlateConcreteClass = Named("SlabPanelConcreteClass");
-    t.PlateSteelClass = Named("SlabPanelSteelClass");
+    t.PlateConcreteClass = model::NamedSettingValue("SlabPanelConcreteClass");
+    t.PlateSteelClass = model::NamedSettingValue("SlabPanelSteelClass");
     // The line of the project's bar table after its diameters.
     const model::BarLibraryState& bars = model::BarLibraries;
     t.SlabTwoSteel = static_cast<int>(std::lround(bars.MeshUseFloors));
@@ -77,27 +75,27 @@ void LoadMemberChapterValues() {
     const BuildingStatus status = ProjectBuildingStatus();
 
     column_wall::ColumnWallSettingValues& cw = column_wall::ColumnWallSettings;
-    cw.WallDesignMomentOption = WholeNamed("WallDesignMoment");
+    cw.WallDesignMomentOption = model::NamedSettingWhole("WallDesignMoment");
     cw.DeadLoadFactor = model::CodeTables.DesignDeadFactor;
     cw.LiveLoadFactor = model::CodeTables.DesignLiveFactor;
     cw.LiveLoadReductionOptions = WholeOption(25, 1);
     cw.SeismicZone = m.ZoneCoefficient > 0 ? 1 : 0;
-    cw.SeismicCombinationLiveFactor = WholeNamed("SeismicCombinationLiveFactor");
+    cw.SeismicCombinationLiveFactor = model::NamedSettingWhole("SeismicCombinationLiveFactor");
     cw.PDeltaOption = m.AnalysisVariant == 1 ? 1 : 0;
-    cw.RetrofitEncasingOption = WholeNamed("RetrofitEncasingOption");
-    cw.OwnMaterialSectionFlag = WholeNamed("OwnMaterialSectionFlag");
+    cw.RetrofitEncasingOption = model::NamedSettingWhole("RetrofitEncasingOption");
+    cw.OwnMaterialSectionFlag = model::NamedSettingWhole("OwnMaterialSectionFlag");
 
     combined::CombinedSettingValues& c = combined::CombinedSettings;
     // An assessment of an existing building takes the four seismic cases in
     // their signed directions.
     c.SignedSeismicCases = status.Existing;
-    c.RequiredAreaOption = WholeNamed("RequiredAreaOption");
+    c.RequiredAreaOption = model::NamedSettingWhole("RequiredAreaOption");
     c.LiveLoadReductionCz = m.LiveLoadReduction;
     c.ExistingBuildingMode = status.Existing;
-    c.OffsetOption = WholeNamed("BeamOffsetOption");
-    c.AxisLengthFlag = WholeNamed("BeamAxisLengthFlag");
+    c.OffsetOption = model::NamedSettingWhole("BeamOffsetOption");
+    c.AxisLengthFlag = model::NamedSettingWhole("BeamAxisLengthFlag");
 
-    combined::SlabCrackSettings.SlabClearCover = Named("SlabCover");
+    combined::SlabCrackSettings.SlabClearCover = model::NamedSettingValue("SlabCover");
 
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;
@@ -106,25 +104,25 @@ void LoadMemberChapterValues() {
     s.EndZoneFactorL = Option(13, 11);
     s.EndZoneCritFactorT = Option(13, 8);
     s.EndZoneCritFactorL = Option(13, 9);
-    s.MinBarGap = Named("ColumnSectionMinBarGap");
-    s.ForcedWallDirection = static_cast<std::int16_t>(WholeNamed("ForcedWallDirection"));
-    s.KeepWallDirection = static_cast<std::int16_t>(WholeNamed("KeepWallDirection"));
-    s.EndZoneTransitionFlags = WholeNamed("EndZoneTransitionFlags");
-    s.ProjectSwitchA = WholeNamed("ColumnSectionSwitchA");
+    s.MinBarGap = model::NamedSettingValue("ColumnSectionMinBarGap");
+    s.ForcedWallDirection = static_cast<std::int16_t>(model::NamedSettingWhole("ForcedWallDirection"));
+    s.KeepWallDirection = static_cast<std::int16_t>(model::NamedSettingWhole("KeepWallDirection"));
+    s.EndZoneTransitionFlags = model::NamedSettingWhole("EndZoneTransitionFlags");
+    s.ProjectSwitchA = model::NamedSettingWhole("ColumnSectionSwitchA");
     s.ProjectOptionBit0 = status.Existing;
     s.MinColumnRatio = Option(12, 3);
-    s.HalfMinRatioSwitch = WholeNamed("HalfMinRatioSwitch");
+    s.HalfMinRatioSwitch = model::NamedSettingWhole("HalfMinRatioSwitch");
     s.MinColumnBarDiameter = Option(12, 9);
-    s.RebarReductionMode = WholeNamed("RebarReductionMode");
-    s.ReductionKind = WholeNamed("RebarReductionKind");
-    s.ColumnRebarReduction = Named("ColumnRebarMissingPercent");
-    s.WallRebarReduction = Named("WallRebarMissingPercent");
-    s.MemberRebarReduction = Named("MemberRebarMissingPercent");
+    s.RebarReductionMode = model::NamedSettingWhole("RebarReductionMode");
+    s.ReductionKind = model::NamedSettingWhole("RebarReductionKind");
+    s.ColumnRebarReduction = model::NamedSettingValue("ColumnRebarMissingPercent");
+    s.WallRebarReduction = model::NamedSettingValue("WallRebarMissingPercent");
+    s.MemberRebarReduction = model::NamedSettingValue("MemberRebarMissingPercent");
     s.CustomSteelStrength = Option(35, 3);
     s.CustomSteelModulus = Option(35, 4);
 
-    StartFlags.WallShearFlags[1] = WholeNamed("WallShearCheckFlag1");
-    StartFlags.WallShearFlags[2] = WholeNamed("WallShearCheckFlag2");
+    StartFlags.WallShearFlags[1] = model::NamedSettingWhole("WallShearCheckFlag1");
+    StartFlags.WallShearFlags[2] = model::NamedSettingWhole("WallShearCheckFlag2");
 }
 
 }  // namespace
@@ -153,56 +151,56 @@ void LoadSeismicChapterValues() {
     r.CrackedPDeltaFlag = m.Setting9_8 != 0 ? 1 : 0;
     r.ExistingMemberDataLoaded = rt::Files.IsOpen(model::ExistingRebarFileNo) ? 1.0 : 0.0;
     r.WallEffectIndicator = model::ResultFiles.DesignFlagsWord;
-    r.DriftLimitOption = WholeNamed("HigherDriftLimit");
-    r.Tdy75StructureFactor = static_cast<float>(Named("Tdy75StructureFactor"));
-    r.BlockROption = WholeNamed("BlockROption");
-    r.HeightSquaredFlag = static_cast<float>(Named("SquaredHeightForces"));
-    r.TopForceHeightLimit = static_cast<float>(Named("TopForceHeightLimit"));
-    r.CqcDampingRatio = Named("CqcDampingRatio");
-    r.DuctilityCoefficient = static_cast<float>(Named("DuctilityCoefficient"));
-    r.StructureKindCode = WholeNamed("StructureKindCode");
+    r.DriftLimitOption = model::NamedSettingWhole("HigherDriftLimit");
+    r.Tdy75StructureFactor = static_cast<float>(model::NamedSettingValue("Tdy75StructureFactor"));
+    r.BlockROption = model::NamedSettingWhole("BlockROption");
+    r.HeightSquaredFlag = static_cast<float>(model::NamedSettingValue("SquaredHeightForces"));
+    r.TopForceHeightLimit = static_cast<float>(model::NamedSettingValue("TopForceHeightLimit"));
+    r.CqcDampingRatio = model::NamedSettingValue("CqcDampingRatio");
+    r.DuctilityCoefficient = static_cast<float>(model::NamedSettingValue("DuctilityCoefficient"));
+    r.StructureKindCode = model::NamedSettingWhole("StructureKindCode");
     // The packed basement behaviour factors of options 29.9 and 29.10.
     r.RbEquivalent = static_cast<float>(model::Options.Option29_9Rest);
     r.RbModal = static_cast<float>(model::Options.Option29_10Rest);
     r.RbModalMode = model::Options.Option29_10Thousands;
     r.SnipDampingFactor = m.Setting8_1;
     r.SnipSoilFactor = m.Setting8_2;
-    r.PeriodRuleOption = static_cast<float>(Named("EmpiricalPeriodRule"));
-    r.EmpiricalCt = static_cast<float>(Named("EmpiricalPeriodCt"));
-    r.EmpiricalExponent = static_cast<float>(Named("EmpiricalPeriodExponent"));
-    r.RequiredMassRatio = static_cast<float>(Named("RequiredModalMassRatio"));
+    r.PeriodRuleOption = static_cast<float>(model::NamedSettingValue("EmpiricalPeriodRule"));
+    r.EmpiricalCt = static_cast<float>(model::NamedSettingValue("EmpiricalPeriodCt"));
+    r.EmpiricalExponent = static_cast<float>(model::NamedSettingValue("EmpiricalPeriodExponent"));
+    r.RequiredMassRatio = static_cast<float>(model::NamedSettingValue("RequiredModalMassRatio"));
     r.VerticalAnalysisSetting = m.Setting10_9;
     r.A4CorrectionOption = WholeOption(25, 7);
     r.A4CorrectionFound = bc.SkewFlag;
-    r.ExcludeBeamMomentsOption = WholeNamed("WallMomentBeamsOmitted");
-    r.KeepBaseLevelOption = WholeNamed("SingleBaseOption");
-    r.WallSystemFlag = static_cast<float>(Named("WallSystemFlag"));
+    r.ExcludeBeamMomentsOption = model::NamedSettingWhole("WallMomentBeamsOmitted");
+    r.KeepBaseLevelOption = model::NamedSettingWhole("SingleBaseOption");
+    r.WallSystemFlag = static_cast<float>(model::NamedSettingValue("WallSystemFlag"));
     r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
     r.FeaOption = m.Setting10_4 > 0 ? 1 : 0;
-    r.ProjectFlagsBit0 = WholeNamed("ProjectFlagsBit0");
+    r.ProjectFlagsBit0 = model::NamedSettingWhole("ProjectFlagsBit0");
 
     seismic::SeismicChapterInputs& c = seismic::ChapterInputs;
-    c.PerStoreyFactorsOption = WholeNamed("StoreySeismicFactorsOption");
+    c.PerStoreyFactorsOption = model::NamedSettingWhole("StoreySeismicFactorsOption");
     c.StructuralSystemKind = bc.MasonryClass;
     c.LiveLoadReductionSwitch = WholeOption(25, 1) & 1;
     c.IsolationStorey = m.FlaggedColumnCount > 0 ? m.FlaggedColumnStorey : 0;
     c.IsolatorColumnCount = m.FlaggedColumnCount;
     c.StructureSystemClass = m.Setting10_7;
-    c.ReinforcedMasonryFlag = WholeNamed("ConfinedMasonry");
+    c.ReinforcedMasonryFlag = model::NamedSettingWhole("ConfinedMasonry");
     c.WallDirectionFlags = bc.WallDirections;
-    c.TimeHistoryStep = Named("TimeHistoryStep");
-    c.NewmarkGamma = Named("NewmarkGamma");
-    c.NewmarkBeta = Named("NewmarkBeta");
-    c.HhtAlpha = Named("HhtAlpha");
-    c.JointGapFactor = static_cast<float>(Named("SeismicJointGapFactor"));
-    c.TransitionPeriodTL = Named("SpectrumLongPeriodTL");
-    c.SpectrumDampingRatio = Named("EurocodeDampingRatio");
+    c.TimeHistoryStep = model::NamedSettingValue("TimeHistoryStep");
+    c.NewmarkGamma = model::NamedSettingValue("NewmarkGamma");
+    c.NewmarkBeta = model::NamedSettingValue("NewmarkBeta");
+    c.HhtAlpha = model::NamedSettingValue("HhtAlpha");
+    c.JointGapFactor = static_cast<float>(model::NamedSettingValue("SeismicJointGapFactor"));
+    c.TransitionPeriodTL = model::NamedSettingValue("SpectrumLongPeriodTL");
+    c.SpectrumDampingRatio = model::NamedSettingValue("EurocodeDampingRatio");
 
     seismic::PushoverChapterInputs& p = seismic::PushoverInputs;
-    p.PerformanceMethod = WholeNamed("PerformanceMethod");
-    p.PerformanceLevelCode = WholeNamed("PerformanceLevelCode");
+    p.PerformanceMethod = model::NamedSettingWhole("PerformanceMethod");
+    p.PerformanceLevelCode = model::NamedSettingWhole("PerformanceLevelCode");
     p.NonlinearAnalysisFlag = m.Nonlinear;
-    p.AnalysisType = WholeNamed("PushoverAnalysisType");
+    p.AnalysisType = model::NamedSettingWhole("PushoverAnalysisType");
 }
 
 }  // namespace dralip

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
 
 namespace model {
@@ -406,5 +407,7 @@ double NamedSettingValue(std::string_view name) {
         if (name == r.Name) return r.Value;
     throw rt::VbError{5, "named setting " + std::string(name) + " is not in the table"};
 }
+
+std::int32_t NamedSettingWhole(std::string_view name) { return rt::CLng(NamedSettingValue(name)); }
 
 }  // namespace model

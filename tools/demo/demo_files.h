@@ -107,7 +107,7 @@ void WriteBritishCodeOptions(const BuildingSpec& spec, const std::string& option
 // The column and wall rules of BuildingSpec::columnRules in the project's
 // options, and the columns' bars face by face (tools/demo/demo_column_rules.cpp).
 void WriteColumnRuleOptions(const BuildingSpec& spec, const std::string& optionsPath);
-// The beam design values of the spec: the project model's (before its text
+// The beam design values of the building description: the project model's (before its text
 // is written), the project's options and its own code table (from the
 // program folder's "ZOV4.COD").
 void ApplyBeamValueModel(const BuildingSpec& spec);

@@ -28,8 +28,6 @@ namespace virmon {
 
 namespace {
 
-double Named(const char* name) { return model::NamedSettingValue(name); }
-std::int32_t NamedWhole(const char* name) { return static_cast<std::int32_t>(model::NamedSettingValue(name)); }
 
 // Option 10.1: the beams' concrete cover (cm, to the bar centroid), the
 // first value of the line that holds the two deflection limits.
@@ -37,43 +35,43 @@ double BeamCoverOption() { return model::Options.Value[10][1]; }
 
 void LoadBeamRunOptions() {
     BeamDesignOptions& o = BeamDesign.Options;
-    o.BeamMinSteelFactor = Named("BeamMinSteelFactor");
-    o.SupportBottomSteelRatio = Named("BeamSupportBottomSteelRatio");
-    o.BottomRatioReductionValue = Named("BeamBottomRatioReductionValue");
-    o.MomentFactorOption = Named("BeamMomentFactorOption");
-    o.MomentFactorSwitch = Named("BeamMomentFactorSwitch");
-    o.ContinuousTopFraction = Named("BeamContinuousTopFraction");
-    o.MinMainBarDiameter = Named("BeamMinMainBarDiameter");
-    o.MinSecondBarDiameter = Named("BeamMinSecondBarDiameter");
-    o.MinStepDownDiameter = Named("BeamMinStepDownDiameter");
-    o.ExtensionDivisor = Named("BeamExtensionDivisor");
-    o.ExtensionDepthDivisor = Named("BeamExtensionDepthDivisor");
-    o.ExtensionMinimum = Named("BeamExtensionMinimum");
-    o.MidLengthDivisor = Named("BeamMidLengthDivisor");
-    o.SingleGroupOption = NamedWhole("BeamSingleGroupOption");
-    o.OddCountSplit = NamedWhole("BeamOddCountSplit");
-    o.SupportBarOption = NamedWhole("BeamSupportBarOption");
+    o.BeamMinSteelFactor = model::NamedSettingValue("BeamMinSteelFactor");
+    o.SupportBottomSteelRatio = model::NamedSettingValue("BeamSupportBottomSteelRatio");
+    o.BottomRatioReductionValue = model::NamedSettingValue("BeamBottomRatioReductionValue");
+    o.MomentFactorOption = model::NamedSettingValue("BeamMomentFactorOption");
+    o.MomentFactorSwitch = model::NamedSettingValue("BeamMomentFactorSwitch");
+    o.ContinuousTopFraction = model::NamedSettingValue("BeamContinuousTopFraction");
+    o.MinMainBarDiameter = model::NamedSettingValue("BeamMinMainBarDiameter");
+    o.MinSecondBarDiameter = model::NamedSettingValue("BeamMinSecondBarDiameter");
+    o.MinStepDownDiameter = model::NamedSettingValue("BeamMinStepDownDiameter");
+    o.ExtensionDivisor = model::NamedSettingValue("BeamExtensionDivisor");
+    o.ExtensionDepthDivisor = model::NamedSettingValue("BeamExtensionDepthDivisor");
+    o.ExtensionMinimum = model::NamedSettingValue("BeamExtensionMinimum");
+    o.MidLengthDivisor = model::NamedSettingValue("BeamMidLengthDivisor");
+    o.SingleGroupOption = model::NamedSettingWhole("BeamSingleGroupOption");
+    o.OddCountSplit = model::NamedSettingWhole("BeamOddCountSplit");
+    o.SupportBarOption = model::NamedSettingWhole("BeamSupportBarOption");
     // Option 23.8 is in mm; the face bar rule works in cm.
     o.MinClearSpacing = model::Options.MinClearSpacing() / 10.0;
-    o.WidthPerBar = Named("BeamWidthPerBar");
-    o.WideBeamWidth = Named("BeamWideBeamWidth");
-    o.CrackWidthLimit = Named("BeamCrackWidthLimit");
+    o.WidthPerBar = model::NamedSettingValue("BeamWidthPerBar");
+    o.WideBeamWidth = model::NamedSettingValue("BeamWideBeamWidth");
+    o.CrackWidthLimit = model::NamedSettingValue("BeamCrackWidthLimit");
 
-    o.StirrupZoneMode = Named("BeamStirrupZoneMode");
-    o.MinStirrupDiameter = Named("BeamMinStirrupDiameter");
-    o.MaxStirrupSpacing = Named("BeamMaxStirrupSpacing");
-    o.ZoneSpacingLimit = Named("BeamZoneSpacingLimit");
-    o.ZoneSpacingCap = Named("BeamZoneSpacingCap");
-    o.ZoneDepthDivisor = Named("BeamZoneDepthDivisor");
-    o.ZoneBarFactor = Named("BeamZoneBarFactor");
-    o.ZoneDepthFactor = Named("BeamZoneDepthFactor");
-    o.ZoneMinLength = Named("BeamZoneMinLength");
-    o.StirrupSpacingThresholds[0] = Named("BeamStirrupSpacingThreshold8");
-    o.StirrupSpacingThresholds[1] = Named("BeamStirrupSpacingThreshold10");
-    o.StirrupSpacingThresholds[2] = Named("BeamStirrupSpacingThreshold12");
-    o.DoubleStirrupAllowed[0] = Named("BeamDoubleStirrupAllowed8");
-    o.DoubleStirrupAllowed[1] = Named("BeamDoubleStirrupAllowed10");
-    o.DoubleStirrupAllowed[2] = Named("BeamDoubleStirrupAllowed12");
+    o.StirrupZoneMode = model::NamedSettingValue("BeamStirrupZoneMode");
+    o.MinStirrupDiameter = model::NamedSettingValue("BeamMinStirrupDiameter");
+    o.MaxStirrupSpacing = model::NamedSettingValue("BeamMaxStirrupSpacing");
+    o.ZoneSpacingLimit = model::NamedSettingValue("BeamZoneSpacingLimit");
+    o.ZoneSpacingCap = model::NamedSettingValue("BeamZoneSpacingCap");
+    o.ZoneDepthDivisor = model::NamedSettingValue("BeamZoneDepthDivisor");
+    o.ZoneBarFactor = model::NamedSettingValue("BeamZoneBarFactor");
+    o.ZoneDepthFactor = model::NamedSettingValue("BeamZoneDepthFactor");
+    o.ZoneMinLength = model::NamedSettingValue("BeamZoneMinLength");
+    o.StirrupSpacingThresholds[0] = model::NamedSettingValue("BeamStirrupSpacingThreshold8");
+    o.StirrupSpacingThresholds[1] = model::NamedSettingValue("BeamStirrupSpacingThreshold10");
+    o.StirrupSpacingThresholds[2] = model::NamedSettingValue("BeamStirrupSpacingThreshold12");
+    o.DoubleStirrupAllowed[0] = model::NamedSettingValue("BeamDoubleStirrupAllowed8");
+    o.DoubleStirrupAllowed[1] = model::NamedSettingValue("BeamDoubleStirrupAllowed10");
+    o.DoubleStirrupAllowed[2] = model::NamedSettingValue("BeamDoubleStirrupAllowed12");
 
     // The first load combination's factors of the code table (1.4 and 1.6
     // when it gives none); the shear step takes 1.0 in working-stress design.
@@ -84,28 +82,28 @@ void LoadBeamRunOptions() {
     o.DeadLoadFactor = factored ? c.DesignDeadFactor : 1.0;
     o.LiveLoadFactor = factored ? c.DesignLiveFactor : 1.0;
 
-    o.ShearSectionShift = Named("BeamShearSectionShift");
-    o.ConcreteShearFactor = Named("BeamConcreteShearFactor");
-    o.StirrupOptions = NamedWhole("BeamStirrupOptions");
-    o.WebBarDepthLimit = Named("BeamWebBarDepthLimit");
-    o.WebBarSpacing = Named("BeamWebBarSpacing");
-    o.MinWebBarDiameter = Named("BeamMinWebBarDiameter");
-    o.MinTopBarDiameter = Named("BeamMinTopBarDiameter");
-    o.MaxBarSpacing = Named("BeamMaxBarSpacing");
-    o.SeismicDetailingOption = NamedWhole("BeamSeismicDetailingOption");
+    o.ShearSectionShift = model::NamedSettingValue("BeamShearSectionShift");
+    o.ConcreteShearFactor = model::NamedSettingValue("BeamConcreteShearFactor");
+    o.StirrupOptions = model::NamedSettingWhole("BeamStirrupOptions");
+    o.WebBarDepthLimit = model::NamedSettingValue("BeamWebBarDepthLimit");
+    o.WebBarSpacing = model::NamedSettingValue("BeamWebBarSpacing");
+    o.MinWebBarDiameter = model::NamedSettingValue("BeamMinWebBarDiameter");
+    o.MinTopBarDiameter = model::NamedSettingValue("BeamMinTopBarDiameter");
+    o.MaxBarSpacing = model::NamedSettingValue("BeamMaxBarSpacing");
+    o.SeismicDetailingOption = model::NamedSettingWhole("BeamSeismicDetailingOption");
 
-    o.CapacityShearBoundOption = Named("BeamCapacityShearBoundOption");
+    o.CapacityShearBoundOption = model::NamedSettingValue("BeamCapacityShearBoundOption");
     // Option 25.7: the orthogonal earthquake bits (1 skewed beams, 128 all).
     o.OrthogonalCombinationFlags = static_cast<std::int32_t>(model::Options.Value[25][7]);
-    o.SeismicShearFactor = Named("BeamSeismicShearFactor");
-    o.CantileverOption = NamedWhole("BeamCantileverOption");
-    o.ShareLengthLimit = Named("BeamShareLengthLimit");
-    o.ArrangeOptions = NamedWhole("BeamArrangeOptions");
-    o.AnalysisMode = NamedWhole("BeamAnalysisMode");
+    o.SeismicShearFactor = model::NamedSettingValue("BeamSeismicShearFactor");
+    o.CantileverOption = model::NamedSettingWhole("BeamCantileverOption");
+    o.ShareLengthLimit = model::NamedSettingValue("BeamShareLengthLimit");
+    o.ArrangeOptions = model::NamedSettingWhole("BeamArrangeOptions");
+    o.AnalysisMode = model::NamedSettingWhole("BeamAnalysisMode");
 
-    o.MontageShare = Named("BeamMontageShare");
-    o.MinMontageDiameter = Named("BeamMinMontageDiameter");
-    o.MontageBarSpacing = Named("BeamMontageBarSpacing");
+    o.MontageShare = model::NamedSettingValue("BeamMontageShare");
+    o.MinMontageDiameter = model::NamedSettingValue("BeamMinMontageDiameter");
+    o.MontageBarSpacing = model::NamedSettingValue("BeamMontageBarSpacing");
     o.BeamCover = BeamCoverOption();
 }
 
@@ -114,61 +112,61 @@ void LoadSectionDesignBeamValues() {
     sd.BeamCover = BeamCoverOption();
     // Option 20.2: the TS500-2000 flag (0 the rules of 1984).
     sd.Ts500Rules = model::Options.Value[20][2] != 0 ? 1 : 0;
-    sd.MaxRatioRule = NamedWhole("BeamMaxRatioRule");
-    sd.MinBarDiameter = Named("BeamSectionMinBarDiameter");
-    sd.MinDiameterOptionA = NamedWhole("BeamMinDiameterOptionA");
-    sd.MinDiameterOptionB = NamedWhole("BeamMinDiameterOptionB");
+    sd.MaxRatioRule = model::NamedSettingWhole("BeamMaxRatioRule");
+    sd.MinBarDiameter = model::NamedSettingValue("BeamSectionMinBarDiameter");
+    sd.MinDiameterOptionA = model::NamedSettingWhole("BeamMinDiameterOptionA");
+    sd.MinDiameterOptionB = model::NamedSettingWhole("BeamMinDiameterOptionB");
 }
 
 void LoadBeamCheckValues() {
     BeamCheckOptions& b = BeamChecks;
-    b.ConcreteShareFactor = Named("BeamConcreteShareFactor");
-    b.WideNeighbourOption = NamedWhole("BeamWideNeighbourOption");
-    b.NeighbourSpanDivisor = Named("BeamNeighbourSpanDivisor");
-    b.LoadOptionBits = Named("BeamLoadOptionBits");
-    b.PointSupportOption = Named("BeamPointSupportOption");
+    b.ConcreteShareFactor = model::NamedSettingValue("BeamConcreteShareFactor");
+    b.WideNeighbourOption = model::NamedSettingWhole("BeamWideNeighbourOption");
+    b.NeighbourSpanDivisor = model::NamedSettingValue("BeamNeighbourSpanDivisor");
+    b.LoadOptionBits = model::NamedSettingValue("BeamLoadOptionBits");
+    b.PointSupportOption = model::NamedSettingValue("BeamPointSupportOption");
     b.FeaResultsFlag = model::ResultFiles.FeaResultsFlag;
     b.NonlinearAnalysisFlag = model::Model.Nonlinear;
     b.ThermalTemperature = model::Model.Setting7_2;
 
     RedesignOptions& r = RedesignSettings;
-    r.DeepSpanWebOption = NamedWhole("BeamDeepSpanWebOption");
-    r.WidthRatioOption = NamedWhole("BeamWidthRatioOption");
-    r.MontageSharingOption = NamedWhole("BeamMontageSharingOption");
-    r.BottomSharingOption = NamedWhole("BeamBottomSharingOption");
+    r.DeepSpanWebOption = model::NamedSettingWhole("BeamDeepSpanWebOption");
+    r.WidthRatioOption = model::NamedSettingWhole("BeamWidthRatioOption");
+    r.MontageSharingOption = model::NamedSettingWhole("BeamMontageSharingOption");
+    r.BottomSharingOption = model::NamedSettingWhole("BeamBottomSharingOption");
 
     DeflectionOptions& d = DeflectionCheck.Options;
-    d.DeflectionLimit1 = Named("BeamDeflectionLimit1");
-    d.DeflectionLimit2 = Named("BeamDeflectionLimit2");
-    d.PointSupports = Named("BeamPointSupportOption") == 1.0;
-    d.FullSpanLoad = Named("BeamFullSpanLoadOption") == 1.0;
-    d.CrackWidthMethod = NamedWhole("BeamCrackWidthMethod");
-    d.RectangularBeamOption = NamedWhole("BeamRectangularBeamOption");
-    d.AnalysisOptionBits = NamedWhole("BeamAnalysisOptionBits");
-    d.ConcreteUnitWeight = Named("BeamConcreteUnitWeight");
+    d.DeflectionLimit1 = model::NamedSettingValue("BeamDeflectionLimit1");
+    d.DeflectionLimit2 = model::NamedSettingValue("BeamDeflectionLimit2");
+    d.PointSupports = model::NamedSettingValue("BeamPointSupportOption") == 1.0;
+    d.FullSpanLoad = model::NamedSettingValue("BeamFullSpanLoadOption") == 1.0;
+    d.CrackWidthMethod = model::NamedSettingWhole("BeamCrackWidthMethod");
+    d.RectangularBeamOption = model::NamedSettingWhole("BeamRectangularBeamOption");
+    d.AnalysisOptionBits = model::NamedSettingWhole("BeamAnalysisOptionBits");
+    d.ConcreteUnitWeight = model::NamedSettingValue("BeamConcreteUnitWeight");
     d.ConcreteCover = BeamCoverOption();
 
-    RebarDetail.BentBarSwitch = Named("BeamBentBarSwitch");
-    RebarDetail.BentBarMiddleDivisor = Named("BeamBentBarMiddleDivisor");
-    LoadSheet.ClearSpanOption = Named("BeamClearSpanOption");
-    MemberChecks.JointCheckOption = NamedWhole("BeamJointCheckOption");
+    RebarDetail.BentBarSwitch = model::NamedSettingValue("BeamBentBarSwitch");
+    RebarDetail.BentBarMiddleDivisor = model::NamedSettingValue("BeamBentBarMiddleDivisor");
+    LoadSheet.ClearSpanOption = model::NamedSettingValue("BeamClearSpanOption");
+    MemberChecks.JointCheckOption = model::NamedSettingWhole("BeamJointCheckOption");
 }
 
 void LoadBeamScreenValues() {
     BeamScreenOptions& s = BeamScreen;
-    s.MaxEndStirrupSpacing = static_cast<float>(Named("BeamScreenMaxEndStirrupSpacing"));
-    s.MontageAreaFactor = static_cast<float>(Named("BeamScreenMontageAreaFactor"));
-    s.BendSpanDivisor = static_cast<float>(Named("BeamScreenBendSpanDivisor"));
-    s.BendDepthDivisor = static_cast<float>(Named("BeamScreenBendDepthDivisor"));
-    s.BendMinLength = static_cast<float>(Named("BeamScreenBendMinLength"));
-    s.MiddlePartDivisor = static_cast<float>(Named("BeamScreenMiddlePartDivisor"));
+    s.MaxEndStirrupSpacing = static_cast<float>(model::NamedSettingValue("BeamScreenMaxEndStirrupSpacing"));
+    s.MontageAreaFactor = static_cast<float>(model::NamedSettingValue("BeamScreenMontageAreaFactor"));
+    s.BendSpanDivisor = static_cast<float>(model::NamedSettingValue("BeamScreenBendSpanDivisor"));
+    s.BendDepthDivisor = static_cast<float>(model::NamedSettingValue("BeamScreenBendDepthDivisor"));
+    s.BendMinLength = static_cast<float>(model::NamedSettingValue("BeamScreenBendMinLength"));
+    s.MiddlePartDivisor = static_cast<float>(model::NamedSettingValue("BeamScreenMiddlePartDivisor"));
     // The end zone is the beam design's confinement zone.
-    s.EndZoneMinLength = static_cast<float>(Named("BeamZoneMinLength"));
-    s.EndZoneDepthFactor = static_cast<float>(Named("BeamZoneDepthFactor"));
-    s.BentBarShearFactor = static_cast<float>(Named("BeamScreenBentBarShearFactor"));
-    s.LongBarSpacing = static_cast<float>(Named("BeamScreenLongBarSpacing"));
+    s.EndZoneMinLength = static_cast<float>(model::NamedSettingValue("BeamZoneMinLength"));
+    s.EndZoneDepthFactor = static_cast<float>(model::NamedSettingValue("BeamZoneDepthFactor"));
+    s.BentBarShearFactor = static_cast<float>(model::NamedSettingValue("BeamScreenBentBarShearFactor"));
+    s.LongBarSpacing = static_cast<float>(model::NamedSettingValue("BeamScreenLongBarSpacing"));
     s.BeamCover = static_cast<float>(BeamCoverOption());
-    s.SeismicRulesOption = static_cast<float>(Named("BeamScreenSeismicRulesOption"));
+    s.SeismicRulesOption = static_cast<float>(model::NamedSettingValue("BeamScreenSeismicRulesOption"));
 }
 
 // The project's mixed combinations are the code table's load combinations:

@@ -32,8 +32,6 @@ namespace virmon {
 namespace {
 
 double Opt(int line, int k) { return model::Options.Value[line][k]; }
-double Named(const char* name) { return model::NamedSettingValue(name); }
-std::int32_t NamedInt(const char* name) { return static_cast<std::int32_t>(model::NamedSettingValue(name)); }
 
 // The newer seismic codes (TBDY2018, IBC2015, ASCE7).
 bool ModernSeismicCode(std::int32_t code) { return code == 6 || code == 8 || code == 9; }
@@ -60,10 +58,10 @@ void LoadDesignRunSettings() {
     s.BmcFilePresent = model::ResultFiles.BmcPresent == 1 ? 1 : 0;
     s.RaftCount = RaftsInUse();
     s.DesignStateFlags = DesignStateFlagsOnFile();
-    s.JointCapacityFlags = NamedInt("DesignJointCapacityFlags");
-    s.ShearGatedCode = NamedInt("DesignShearGatedCode");
-    s.AssessmentMode = NamedInt("DesignAssessmentMode");
-    const double friction = Named("DesignConcreteFrictionFactor");
+    s.JointCapacityFlags = model::NamedSettingWhole("DesignJointCapacityFlags");
+    s.ShearGatedCode = model::NamedSettingWhole("DesignShearGatedCode");
+    s.AssessmentMode = model::NamedSettingWhole("DesignAssessmentMode");
+    const double friction = model::NamedSettingValue("DesignConcreteFrictionFactor");
     s.ConcreteFrictionFactor = friction == 0 ? 1.4 : friction;
 }
 
@@ -86,20 +84,20 @@ void LoadVerticalDesignOptions() {
     o.KindMomentFactor = ColumnOnBeamFactor();
     o.BarSteelClass = common::Materials.BeamColumnSteelClass;
     o.RetrofitProject = model::RetrofitProject(model::Model);
-    o.AutoWallClassification = NamedInt("ColumnAutoWallClassification");
-    o.UseCriticalHeight = NamedInt("ColumnUseCriticalHeight");
-    o.UseHeightTransition = NamedInt("ColumnUseHeightTransition");
-    o.MinEndRowBars = NamedInt("ColumnMinEndRowBars");
-    o.WallMeshOption = NamedInt("ColumnWallMeshOption");
-    o.MeshSteelClass = NamedInt("ColumnMeshSteelClass");
-    o.EarlyStopOption = NamedInt("ColumnEarlyStopOption");
-    o.NoCompanionMoments = NamedInt("ColumnNoCompanionMoments");
-    o.ExtraMomentFactorMode = NamedInt("ColumnExtraMomentFactorMode");
-    o.SeismicDesignOption = NamedInt("ColumnSeismicDesignOption");
-    o.ConfinementCapClass = NamedInt("ColumnConfinementCapClass");
-    o.RetrofitSwitch = NamedInt("ColumnRetrofitSwitch");
-    engineering::SectionDesign.ReducedAreaOption = Named("ColumnReducedAreaOption");
-    engineering::SectionDesign.RetrofitFactor = Named("ColumnRetrofitFactor");
+    o.AutoWallClassification = model::NamedSettingWhole("ColumnAutoWallClassification");
+    o.UseCriticalHeight = model::NamedSettingWhole("ColumnUseCriticalHeight");
+    o.UseHeightTransition = model::NamedSettingWhole("ColumnUseHeightTransition");
+    o.MinEndRowBars = model::NamedSettingWhole("ColumnMinEndRowBars");
+    o.WallMeshOption = model::NamedSettingWhole("ColumnWallMeshOption");
+    o.MeshSteelClass = model::NamedSettingWhole("ColumnMeshSteelClass");
+    o.EarlyStopOption = model::NamedSettingWhole("ColumnEarlyStopOption");
+    o.NoCompanionMoments = model::NamedSettingWhole("ColumnNoCompanionMoments");
+    o.ExtraMomentFactorMode = model::NamedSettingWhole("ColumnExtraMomentFactorMode");
+    o.SeismicDesignOption = model::NamedSettingWhole("ColumnSeismicDesignOption");
+    o.ConfinementCapClass = model::NamedSettingWhole("ColumnConfinementCapClass");
+    o.RetrofitSwitch = model::NamedSettingWhole("ColumnRetrofitSwitch");
+    engineering::SectionDesign.ReducedAreaOption = model::NamedSettingValue("ColumnReducedAreaOption");
+    engineering::SectionDesign.RetrofitFactor = model::NamedSettingValue("ColumnRetrofitFactor");
 }
 
 void LoadTieOptions(engineering::TieOptions& t) {
@@ -125,23 +123,23 @@ void LoadTieOptions(engineering::TieOptions& t) {
     t.MiddleZoneOption = st.KolOrtaEtrOps;
     t.StarterBarOption = st.FilizOps;
     t.MinMiddleZoneLength = st.MinKolOrtaSarBoy;
-    t.TieSpacingBarFactor = Named("ColumnTieSpacingBarFactor");
-    t.WallMinTieDiameter = Named("ColumnWallMinTieDiameter");
-    t.WallTieSpacing = Named("ColumnWallTieSpacing");
-    t.TieSpacingSideDivisor = Named("ColumnTieSpacingSideDivisor");
-    t.ConfinedSpacingSideDivisor = Named("ColumnConfinedSpacingSideDivisor");
-    t.ConfinedSpacingOption = Named("ColumnConfinedSpacingOption");
-    t.ConfinementShapeMask = NamedInt("ColumnConfinementShapeMask");
-    t.CircularTieOption = Named("ColumnCircularTieOption");
-    t.LapAnchorageOption = Named("ColumnLapAnchorageOption");
-    t.ExistingDetailingOption = Named("ColumnExistingDetailingOption");
+    t.TieSpacingBarFactor = model::NamedSettingValue("ColumnTieSpacingBarFactor");
+    t.WallMinTieDiameter = model::NamedSettingValue("ColumnWallMinTieDiameter");
+    t.WallTieSpacing = model::NamedSettingValue("ColumnWallTieSpacing");
+    t.TieSpacingSideDivisor = model::NamedSettingValue("ColumnTieSpacingSideDivisor");
+    t.ConfinedSpacingSideDivisor = model::NamedSettingValue("ColumnConfinedSpacingSideDivisor");
+    t.ConfinedSpacingOption = model::NamedSettingValue("ColumnConfinedSpacingOption");
+    t.ConfinementShapeMask = model::NamedSettingWhole("ColumnConfinementShapeMask");
+    t.CircularTieOption = model::NamedSettingValue("ColumnCircularTieOption");
+    t.LapAnchorageOption = model::NamedSettingValue("ColumnLapAnchorageOption");
+    t.ExistingDetailingOption = model::NamedSettingValue("ColumnExistingDetailingOption");
 }
 
 void LoadCrossTieOptions(engineering::CrossTieOptions& x) {
     x.Option = model::Settings.Kol2EtrOps;
     x.Ratio1 = model::Settings.Kol2EtrDB1;
     x.Ratio2 = model::Settings.Kol2EtrDB2;
-    x.SideLimit = Named("ColumnCrossTieSideLimit");
+    x.SideLimit = model::NamedSettingValue("ColumnCrossTieSideLimit");
 }
 
 void LoadBarLayoutOptions(engineering::BarLayoutOptions& b) {
@@ -165,17 +163,17 @@ void LoadBarLayoutOptions(engineering::BarLayoutOptions& b) {
     b.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     b.RetrofitPanelEndZoneOption = model::Settings.PanBasOps;
     b.WallEndTieOption = model::Settings.PerUc6Q;
-    b.ColumnMinRatioHalving = Named("ColumnMinRatioHalving");
+    b.ColumnMinRatioHalving = model::NamedSettingValue("ColumnMinRatioHalving");
     // A least clear distance below 2 cm reads as 2.
-    const double clear = Named("ColumnMinBarClearDistance");
+    const double clear = model::NamedSettingValue("ColumnMinBarClearDistance");
     b.MinBarClearDistance = clear == 0 ? 4 : std::max(clear, 2.0);
-    b.WallMaxWebSpacing = Named("ColumnWallMaxWebSpacing");
-    b.IntermediateBarSideLimit = Named("ColumnIntermediateBarSideLimit");
-    b.ConcreteTensionRuleOption = Named("ColumnConcreteTensionRuleOption");
-    b.AxialLimitOption = Named("ColumnAxialLimitOption");
-    b.OwnMaterialMinSteelRatio = Named("ColumnOwnMaterialMinSteelRatio");
-    b.ExistingDetailingOption = Named("ColumnExistingDetailingOption");
-    b.ExistingClassFactor = Named("ColumnExistingClassFactor");
+    b.WallMaxWebSpacing = model::NamedSettingValue("ColumnWallMaxWebSpacing");
+    b.IntermediateBarSideLimit = model::NamedSettingValue("ColumnIntermediateBarSideLimit");
+    b.ConcreteTensionRuleOption = model::NamedSettingValue("ColumnConcreteTensionRuleOption");
+    b.AxialLimitOption = model::NamedSettingValue("ColumnAxialLimitOption");
+    b.OwnMaterialMinSteelRatio = model::NamedSettingValue("ColumnOwnMaterialMinSteelRatio");
+    b.ExistingDetailingOption = model::NamedSettingValue("ColumnExistingDetailingOption");
+    b.ExistingClassFactor = model::NamedSettingValue("ColumnExistingClassFactor");
 }
 
 // The project's load combinations of the design-code file.
@@ -198,16 +196,16 @@ void LoadSeismicCaseSettings(engineering::SeismicCaseSettings& s) {
     s.VerticalSeismicOption = model::Model.Setting10_9;
     s.Sds = model::GroundMotionSpectraOf(model::Model).Sds[2];
     s.OrthogonalEffectMask = static_cast<std::int32_t>(Opt(25, 7));
-    s.LiveReduction = Named("ColumnSeismicLiveReduction");
-    s.TimeHistoryMode = NamedInt("ColumnTimeHistoryMode");
-    s.SeismicCaseScale = Named("ColumnSeismicCaseScale");
+    s.LiveReduction = model::NamedSettingValue("ColumnSeismicLiveReduction");
+    s.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
+    s.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
 }
 
 void LoadEnvelopeSettings(engineering::EnvelopeSettings& e) {
     e.Combinations = ProjectCombinations();
-    e.LiveReduction.fill(Named("ColumnLivePatternReduction"));
-    e.TimeHistoryMode = NamedInt("ColumnTimeHistoryMode");
-    e.SeismicCaseScale = Named("ColumnSeismicCaseScale");
+    e.LiveReduction.fill(model::NamedSettingValue("ColumnLivePatternReduction"));
+    e.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
+    e.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
     e.ProjectFlagWord = DesignStateFlagsOnFile();
 }
 
@@ -225,20 +223,20 @@ void LoadColumnRunOptions() {
     r.DesignLiveLoadFactor = model::CodeTables.DesignLiveFactor;
     r.UpDownCheckOption = model::Settings.UstKolAltAs;
     r.PolygonWallMeshOption = model::Settings.PolyWeldedWire;
-    r.ConcreteTensionRuleOption = Named("ColumnConcreteTensionRuleOption");
-    r.CriticalHeightRuleOption = NamedInt("ColumnCriticalHeightRuleOption");
-    r.ColumnPairOptions = NamedInt("ColumnPairOptions");
-    r.ForceShareMode = NamedInt("ColumnForceShareMode");
-    r.AxialLimitOption = NamedInt("ColumnAxialLimitOption");
-    r.ShearBaseFactor = Named("ColumnShearBaseFactor");
-    r.FrictionFactor = Named("ColumnFrictionFactor");
-    r.WallShearFactorOption = Named("ColumnWallShearFactorOption");
+    r.ConcreteTensionRuleOption = model::NamedSettingValue("ColumnConcreteTensionRuleOption");
+    r.CriticalHeightRuleOption = model::NamedSettingWhole("ColumnCriticalHeightRuleOption");
+    r.ColumnPairOptions = model::NamedSettingWhole("ColumnPairOptions");
+    r.ForceShareMode = model::NamedSettingWhole("ColumnForceShareMode");
+    r.AxialLimitOption = model::NamedSettingWhole("ColumnAxialLimitOption");
+    r.ShearBaseFactor = model::NamedSettingValue("ColumnShearBaseFactor");
+    r.FrictionFactor = model::NamedSettingValue("ColumnFrictionFactor");
+    r.WallShearFactorOption = model::NamedSettingValue("ColumnWallShearFactorOption");
 }
 
 void LoadPanelRunOptions() {
-    PanelRun.WallShearOptionBits = NamedInt("PanelWallShearOptionBits");
-    PanelRun.FeaWallOption = Named("PanelFeaWallOption");
-    PanelRun.SlabClearCover = Named("ColumnSlabClearCover");
+    PanelRun.WallShearOptionBits = model::NamedSettingWhole("PanelWallShearOptionBits");
+    PanelRun.FeaWallOption = model::NamedSettingValue("PanelFeaWallOption");
+    PanelRun.SlabClearCover = model::NamedSettingValue("ColumnSlabClearCover");
 }
 
 // The column sheet's design moments: the project's load factors and
@@ -256,14 +254,14 @@ void LoadColumnDesignFactors() {
         for (long k = 0; k <= 6; ++k) f.CombinationFactors[i][k] = c.LoadFactorTable[i][k];
     f.VerticalQuakeOption = model::Model.Setting10_9;
     f.WallEffectOption = model::Model.Setting8_10;
-    f.ColumnFactorsPresent = NamedInt("ColumnMemberFactorsPresent");
+    f.ColumnFactorsPresent = model::NamedSettingWhole("ColumnMemberFactorsPresent");
 }
 
 }  // namespace
 
 void LoadColumnDesignValues() {
     LoadDesignRunSettings();
-    MemberChecks.JointCheckOption = NamedInt("MemberJointCheckOption");
+    MemberChecks.JointCheckOption = model::NamedSettingWhole("MemberJointCheckOption");
     LoadVerticalDesignOptions();
     LoadColumnRunOptions();
     LoadPanelRunOptions();

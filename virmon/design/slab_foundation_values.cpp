@@ -23,8 +23,6 @@ namespace virmon {
 
 namespace {
 
-double Named(const char* name) { return model::NamedSettingValue(name); }
-std::int32_t NamedWhole(const char* name) { return rt::CLng(model::NamedSettingValue(name)); }
 double Option(int line, int value) { return model::Options.Value[line][value]; }
 std::int32_t OptionWhole(int line, int value) { return rt::CLng(model::Options.Value[line][value]); }
 
@@ -33,54 +31,54 @@ void LoadSlabOptions() {
     const SessionEdits& edited = RebarOptionValues.Edited;
     o.SlabConcreteClass = model::Model.FloorConcreteClass;
     o.SlabSteelClass = model::Model.FloorSteelClass;
-    o.PanelConcreteClass = NamedWhole("SlabPanelConcreteClass");
-    o.PanelSteelClass = NamedWhole("SlabPanelSteelClass");
+    o.PanelConcreteClass = model::NamedSettingWhole("SlabPanelConcreteClass");
+    o.PanelSteelClass = model::NamedSettingWhole("SlabPanelSteelClass");
     // Welded meshes in slabs, as the project's bar table allows them.
     o.MeshInUse = model::BarLibraries.MeshUseFloors != 0 ? 1 : 0;
-    o.MeshSteelClass = NamedWhole("SlabMeshSteelClass");
-    o.DesignStartNumber = NamedWhole("SlabDesignStartNumber");
-    o.SpecialMemberLimit = NamedWhole("SlabSpecialMemberLimit");
-    o.SpanReachLimit = Named("SlabSpanReachLimit");
-    o.SupportMinOptions = NamedWhole("SlabSupportMinOptions");
-    o.SupportMinRatio = Named("SlabSupportMinRatio");
+    o.MeshSteelClass = model::NamedSettingWhole("SlabMeshSteelClass");
+    o.DesignStartNumber = model::NamedSettingWhole("SlabDesignStartNumber");
+    o.SpecialMemberLimit = model::NamedSettingWhole("SlabSpecialMemberLimit");
+    o.SpanReachLimit = model::NamedSettingValue("SlabSpanReachLimit");
+    o.SupportMinOptions = model::NamedSettingWhole("SlabSupportMinOptions");
+    o.SupportMinRatio = model::NamedSettingValue("SlabSupportMinRatio");
     o.MinBarSpacing = Option(9, 5);
     o.MaxSlabBarSpacing = Option(9, 6);
     o.MaxSpacingFactor = Option(9, 7);
     o.MinBentSpan = Option(9, 10);
-    o.MinMainDiameter = Named("SlabMinMainDiameter");
-    o.MinBentDiameter = Named("SlabMinBentDiameter");
-    o.EdgeCaseDiameter = Named("SlabEdgeCaseDiameter");
-    o.SpecialEdgeDiameter = Named("SlabSpecialEdgeDiameter");
-    if (!edited.SlabBarOptions) o.SlabBarOptions = NamedWhole("SlabBarOptions");
-    o.MinExtraDiameter = Named("SlabMinExtraDiameter");
-    o.MinStripExtraDiameter = Named("SlabMinStripExtraDiameter");
-    o.MaxExtraSpacing = Named("SlabMaxExtraSpacing");
-    o.OneWaySupportRatio = Named("SlabOneWaySupportRatio");
-    o.TwoWaySupportRatio = Named("SlabTwoWaySupportRatio");
-    o.WallSupportFactor = Named("SlabWallSupportFactor");
-    o.WallSupportSwitch = Named("SlabWallSupportSwitch");
-    o.WebBarDepthLimit = Named("SlabWebBarDepthLimit");
-    o.WebBarSpacing = Named("SlabWebBarSpacing");
-    o.WebBarDiameter = Named("SlabWebBarDiameter");
-    o.MinRibBarDiameter = Named("SlabMinRibBarDiameter");
-    o.MinRibSecondDiameter = Named("SlabMinRibSecondDiameter");
-    o.MinRibMontageDiameter = Named("SlabMinRibMontageDiameter");
-    o.RibMontageOption = Named("SlabRibMontageOption");
-    o.MinRibExtraDiameter = Named("SlabMinRibExtraDiameter");
-    o.FlangeBarGroup = NamedWhole("SlabFlangeBarGroup");
-    o.MinFlangeDiameter = Named("SlabMinFlangeDiameter");
-    o.RibStirrupMaxSpacing = Named("SlabRibStirrupMaxSpacing");
-    o.ConcreteUnitWeight = Named("SlabConcreteUnitWeight");
+    o.MinMainDiameter = model::NamedSettingValue("SlabMinMainDiameter");
+    o.MinBentDiameter = model::NamedSettingValue("SlabMinBentDiameter");
+    o.EdgeCaseDiameter = model::NamedSettingValue("SlabEdgeCaseDiameter");
+    o.SpecialEdgeDiameter = model::NamedSettingValue("SlabSpecialEdgeDiameter");
+    if (!edited.SlabBarOptions) o.SlabBarOptions = model::NamedSettingWhole("SlabBarOptions");
+    o.MinExtraDiameter = model::NamedSettingValue("SlabMinExtraDiameter");
+    o.MinStripExtraDiameter = model::NamedSettingValue("SlabMinStripExtraDiameter");
+    o.MaxExtraSpacing = model::NamedSettingValue("SlabMaxExtraSpacing");
+    o.OneWaySupportRatio = model::NamedSettingValue("SlabOneWaySupportRatio");
+    o.TwoWaySupportRatio = model::NamedSettingValue("SlabTwoWaySupportRatio");
+    o.WallSupportFactor = model::NamedSettingValue("SlabWallSupportFactor");
+    o.WallSupportSwitch = model::NamedSettingValue("SlabWallSupportSwitch");
+    o.WebBarDepthLimit = model::NamedSettingValue("SlabWebBarDepthLimit");
+    o.WebBarSpacing = model::NamedSettingValue("SlabWebBarSpacing");
+    o.WebBarDiameter = model::NamedSettingValue("SlabWebBarDiameter");
+    o.MinRibBarDiameter = model::NamedSettingValue("SlabMinRibBarDiameter");
+    o.MinRibSecondDiameter = model::NamedSettingValue("SlabMinRibSecondDiameter");
+    o.MinRibMontageDiameter = model::NamedSettingValue("SlabMinRibMontageDiameter");
+    o.RibMontageOption = model::NamedSettingValue("SlabRibMontageOption");
+    o.MinRibExtraDiameter = model::NamedSettingValue("SlabMinRibExtraDiameter");
+    o.FlangeBarGroup = model::NamedSettingWhole("SlabFlangeBarGroup");
+    o.MinFlangeDiameter = model::NamedSettingValue("SlabMinFlangeDiameter");
+    o.RibStirrupMaxSpacing = model::NamedSettingValue("SlabRibStirrupMaxSpacing");
+    o.ConcreteUnitWeight = model::NamedSettingValue("SlabConcreteUnitWeight");
 
-    SlabSpans.LengthDivisor = Named("SlabSpanLengthDivisor");
-    SlabSpans.SpanOption = Named("SlabSpanOption");
+    SlabSpans.LengthDivisor = model::NamedSettingValue("SlabSpanLengthDivisor");
+    SlabSpans.SpanOption = model::NamedSettingValue("SlabSpanOption");
 }
 
 void LoadSectionOptions() {
     engineering::SectionDesignState& s = engineering::SectionDesign;
     s.SlabCover = Option(9, 1);
     s.SlabMinRatio = Option(9, 2);
-    s.SlabMinRatioPlain = Named("SlabMinRatioPlain");
+    s.SlabMinRatioPlain = model::NamedSettingValue("SlabMinRatioPlain");
     s.FoundationCover = Option(14, 1);
     s.FoundationMinRatio = Option(14, 2);
 }
@@ -88,12 +86,12 @@ void LoadSectionOptions() {
 void LoadFoundationOptions() {
     FoundationDesignOptions& o = FoundationDesign.Options;
     const SessionEdits& edited = RebarOptionValues.Edited;
-    o.MinAdditionalBarDiameter = Named("FoundationMinAdditionalBarDiameter");
-    o.MinSlabBarDiameter = Named("FoundationMinSlabBarDiameter");
-    o.SlopedEdgeThickness = Named("FoundationSlopedEdgeThickness");
-    if (!edited.TieBeamBarDiameter) o.TieBeamBarDiameter = Named("FoundationTieBeamBarDiameter");
-    o.TieBeamCover = Named("FoundationTieBeamCover");
-    if (!edited.TieBeamStirrupDiameter) o.TieBeamStirrupDiameter = Named("FoundationTieBeamStirrupDiameter");
+    o.MinAdditionalBarDiameter = model::NamedSettingValue("FoundationMinAdditionalBarDiameter");
+    o.MinSlabBarDiameter = model::NamedSettingValue("FoundationMinSlabBarDiameter");
+    o.SlopedEdgeThickness = model::NamedSettingValue("FoundationSlopedEdgeThickness");
+    if (!edited.TieBeamBarDiameter) o.TieBeamBarDiameter = model::NamedSettingValue("FoundationTieBeamBarDiameter");
+    o.TieBeamCover = model::NamedSettingValue("FoundationTieBeamCover");
+    if (!edited.TieBeamStirrupDiameter) o.TieBeamStirrupDiameter = model::NamedSettingValue("FoundationTieBeamStirrupDiameter");
     o.BentBarOption = OptionWhole(17, 9);
     o.MillLength = Option(17, 1);
     o.MaxSupportBarSpacing = Option(30, 5);
@@ -106,31 +104,31 @@ void LoadFoundationOptions() {
     o.TopBottomBarSpacing = Option(14, 7);
     o.MaxStirrupWidth = Option(14, 10);
     o.MaxStirrupLegSpacing = Option(33, 5);
-    o.MinContinuousDiameter = Named("FoundationMinContinuousDiameter");
+    o.MinContinuousDiameter = model::NamedSettingValue("FoundationMinContinuousDiameter");
     o.MinStraightDiameter = Option(15, 4);
     o.MinBentDiameter = Option(15, 4);
-    o.DefaultStirrupSpacing = Named("FoundationDefaultStirrupSpacing");
-    o.MontageSpacing = Named("FoundationMontageSpacing");
-    o.MinSlabThickness = Named("FoundationMinSlabThickness");
-    o.SeveralLegsWebWidth = Named("FoundationSeveralLegsWebWidth");
-    o.SpanMontageRatio = Named("FoundationSpanMontageRatio");
-    o.SupportMontageRatio = Named("FoundationSupportMontageRatio");
-    o.MinMontageDiameter = Named("FoundationMinMontageDiameter");
-    o.MinWebBarDiameter = Named("FoundationMinWebBarDiameter");
-    o.FlangeThickness = Named("FoundationFlangeThickness");
-    o.UpstandVerticalDiameter = Named("FoundationUpstandVerticalDiameter");
-    o.UpstandHorizontalDiameter = Named("FoundationUpstandHorizontalDiameter");
-    o.WebBarDiameter = Named("FoundationWebBarDiameter");
-    o.WebBarSpacing = Named("FoundationWebBarSpacing");
-    o.ConcreteShearShare = Named("FoundationConcreteShearShare");
-    o.SeismicGroupFirst = NamedWhole("FoundationSeismicGroupFirst");
-    o.AdditionalSeismicValue = Named("FoundationAdditionalSeismicValue");
-    o.SeismicDirectionValue = NamedWhole("FoundationSeismicDirectionValue");
+    o.DefaultStirrupSpacing = model::NamedSettingValue("FoundationDefaultStirrupSpacing");
+    o.MontageSpacing = model::NamedSettingValue("FoundationMontageSpacing");
+    o.MinSlabThickness = model::NamedSettingValue("FoundationMinSlabThickness");
+    o.SeveralLegsWebWidth = model::NamedSettingValue("FoundationSeveralLegsWebWidth");
+    o.SpanMontageRatio = model::NamedSettingValue("FoundationSpanMontageRatio");
+    o.SupportMontageRatio = model::NamedSettingValue("FoundationSupportMontageRatio");
+    o.MinMontageDiameter = model::NamedSettingValue("FoundationMinMontageDiameter");
+    o.MinWebBarDiameter = model::NamedSettingValue("FoundationMinWebBarDiameter");
+    o.FlangeThickness = model::NamedSettingValue("FoundationFlangeThickness");
+    o.UpstandVerticalDiameter = model::NamedSettingValue("FoundationUpstandVerticalDiameter");
+    o.UpstandHorizontalDiameter = model::NamedSettingValue("FoundationUpstandHorizontalDiameter");
+    o.WebBarDiameter = model::NamedSettingValue("FoundationWebBarDiameter");
+    o.WebBarSpacing = model::NamedSettingValue("FoundationWebBarSpacing");
+    o.ConcreteShearShare = model::NamedSettingValue("FoundationConcreteShearShare");
+    o.SeismicGroupFirst = model::NamedSettingWhole("FoundationSeismicGroupFirst");
+    o.AdditionalSeismicValue = model::NamedSettingValue("FoundationAdditionalSeismicValue");
+    o.SeismicDirectionValue = model::NamedSettingWhole("FoundationSeismicDirectionValue");
     o.MinStirrupSpacing = Option(14, 5);
     o.MaxStirrupSpacing = Option(14, 6);
     o.MinStirrupDiameter = Option(15, 3);
     o.DenseStirrups = OptionWhole(17, 12);
-    o.NoArrangementReport = NamedWhole("FoundationNoArrangementReport");
+    o.NoArrangementReport = model::NamedSettingWhole("FoundationNoArrangementReport");
     o.ShearFactorIndex = model::CodeTables.ShearFactorIndex;
 }
 
@@ -138,30 +136,30 @@ void LoadFoundationEditRules() {
     FoundationEditOptions& r = FoundationEditRules;
     r.StirrupMinSpacing = Option(14, 5);
     r.StirrupMaxSpacing = Option(14, 6);
-    r.MaxLongitudinalSpacing = Named("FoundationEditMaxLongitudinalSpacing");
+    r.MaxLongitudinalSpacing = model::NamedSettingValue("FoundationEditMaxLongitudinalSpacing");
     r.BentBarAngle = Option(14, 4);
-    r.BentBarStrength = Named("FoundationEditBentBarStrength");
-    r.EndZoneAllowance = Named("FoundationEditEndZoneAllowance");
+    r.BentBarStrength = model::NamedSettingValue("FoundationEditBentBarStrength");
+    r.EndZoneAllowance = model::NamedSettingValue("FoundationEditEndZoneAllowance");
     r.SteelMaterialFactor = model::Options.SteelMaterialFactor();
-    r.WebRuleFlag = NamedWhole("FoundationEditWebRuleFlag");
-    r.WebHeightLimit = Named("FoundationEditWebHeightLimit");
-    r.WebHeightDeduction = Named("FoundationEditWebHeightDeduction");
-    r.MinMontageDiameter = Named("FoundationEditMinMontageDiameter");
+    r.WebRuleFlag = model::NamedSettingWhole("FoundationEditWebRuleFlag");
+    r.WebHeightLimit = model::NamedSettingValue("FoundationEditWebHeightLimit");
+    r.WebHeightDeduction = model::NamedSettingValue("FoundationEditWebHeightDeduction");
+    r.MinMontageDiameter = model::NamedSettingValue("FoundationEditMinMontageDiameter");
     r.MinStraightDiameter = Option(15, 4);
     r.MinBentDiameter = Option(15, 4);
     r.MinStirrupDiameter = Option(15, 3);
-    r.MinWebDiameter = Named("FoundationEditMinWebDiameter");
+    r.MinWebDiameter = model::NamedSettingValue("FoundationEditMinWebDiameter");
 }
 
 void LoadRebarOptionValues() {
     RebarOptionValuesState& v = RebarOptionValues;
-    if (!v.Edited.SecondStirrupMinWidth) v.SecondStirrupMinWidth = Named("RebarSecondStirrupMinWidth");
+    if (!v.Edited.SecondStirrupMinWidth) v.SecondStirrupMinWidth = model::NamedSettingValue("RebarSecondStirrupMinWidth");
     if (!v.Edited.PeripheralBeamMinimum) {
-        v.PeripheralBeamMinimum[0] = Named("RebarPeripheralBeamMinimum1");
-        v.PeripheralBeamMinimum[1] = Named("RebarPeripheralBeamMinimum2");
+        v.PeripheralBeamMinimum[0] = model::NamedSettingValue("RebarPeripheralBeamMinimum1");
+        v.PeripheralBeamMinimum[1] = model::NamedSettingValue("RebarPeripheralBeamMinimum2");
     }
-    if (!v.Edited.SingleFootingMinimum) v.SingleFootingMinimum = Named("RebarSingleFootingMinimum");
-    v.StrandIndex = NamedWhole("SlabStrandIndex");
+    if (!v.Edited.SingleFootingMinimum) v.SingleFootingMinimum = model::NamedSettingValue("RebarSingleFootingMinimum");
+    v.StrandIndex = model::NamedSettingWhole("SlabStrandIndex");
 }
 
 }  // namespace
