@@ -145,23 +145,30 @@ std::vector<std::uint8_t> Picture::GetDIBits(int x, int y, int w, int h, int bit
     if (w <= 0 || h <= 0 || (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32)) return {};
     const int stride = DibStride(w, bitsPerPixel);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h), 0);
+    // The columns that lie on the picture, found once for every row.
+    const int c0 = std::max(0, -x), c1 = std::min(w, d_->w - x);
+    if (c0 >= c1) return out;
     for (int r = 0; r < h; ++r) {
         const int iy = y + r;
         if (iy < 0 || iy >= d_->h) continue;
         std::uint8_t* row = out.data() + static_cast<std::size_t>(topDown ? r : h - 1 - r) * stride;
         const std::uint32_t* src = d_->px + static_cast<std::size_t>(iy) * d_->stride;
-        for (int c = 0; c < w; ++c) {
-            const int ix = x + c;
-            if (ix < 0 || ix >= d_->w) continue;
-            const std::uint32_t v = src[ix];
-            const std::uint8_t rr = (v >> 16) & 0xFF, gg = (v >> 8) & 0xFF, bb = v & 0xFF;
-            if (bitsPerPixel == 32) {
+        if (bitsPerPixel == 32) {
+            for (int c = c0; c < c1; ++c) {
+                const std::uint32_t v = src[x + c];
                 std::uint8_t* p = row + 4 * c;
-                p[0] = bb; p[1] = gg; p[2] = rr; p[3] = 0;
-            } else if (bitsPerPixel == 24) {
+                p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; p[2] = (v >> 16) & 0xFF; p[3] = 0;
+            }
+        } else if (bitsPerPixel == 24) {
+            for (int c = c0; c < c1; ++c) {
+                const std::uint32_t v = src[x + c];
                 std::uint8_t* p = row + 3 * c;
-                p[0] = bb; p[1] = gg; p[2] = rr;
-            } else {
+                p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; p[2] = (v >> 16) & 0xFF;
+            }
+        } else {
+            for (int c = c0; c < c1; ++c) {
+                const std::uint32_t v = src[x + c];
+                const std::uint32_t rr = (v >> 16) & 0xFF, gg = (v >> 8) & 0xFF, bb = v & 0xFF;
                 const std::uint16_t v16 = static_cast<std::uint16_t>(((rr >> 3) << 11) | ((gg >> 2) << 5) | (bb >> 3));
                 row[2 * c] = static_cast<std::uint8_t>(v16 & 0xFF);
                 row[2 * c + 1] = static_cast<std::uint8_t>(v16 >> 8);
@@ -177,29 +184,40 @@ void Picture::SetDIBits(int x, int y, int w, int h, int bitsPerPixel, bool topDo
                static_cast<int>(SRCCOPY));
     d_->BeginWrite();
     const int stride = DibStride(w, bitsPerPixel);
-    for (int r = 0; r < h; ++r) {
+    // The columns that lie on the picture, found once for every row.
+    const int c0 = std::max(0, -x), c1 = std::min(w, d_->w - x);
+    const bool clipped = !d_->clipMask.empty();
+    for (int r = 0; r < h && c0 < c1; ++r) {
         const int iy = y + r;
         if (iy < 0 || iy >= d_->h) continue;
         const std::uint8_t* row = bits + static_cast<std::size_t>(topDown ? r : h - 1 - r) * stride;
         std::uint32_t* dst = d_->px + static_cast<std::size_t>(iy) * d_->stride;
-        for (int c = 0; c < w; ++c) {
-            const int ix = x + c;
-            if (ix < 0 || ix >= d_->w || d_->Clipped(ix, iy)) continue;
-            int rr, gg, bb;
-            if (bitsPerPixel == 32) {
-                const std::uint8_t* p = row + 4 * c;
-                bb = p[0]; gg = p[1]; rr = p[2];
-            } else if (bitsPerPixel == 24) {
-                const std::uint8_t* p = row + 3 * c;
-                bb = p[0]; gg = p[1]; rr = p[2];
+        // One loop per row format, the mask looked at only where a clip region is set.
+        const auto put = [&](auto pixelOf) {
+            if (clipped) {
+                for (int c = c0; c < c1; ++c)
+                    if (!d_->Clipped(x + c, iy)) dst[x + c] = pixelOf(c);
             } else {
-                const int v = row[2 * c] | (row[2 * c + 1] << 8);
-                const int r5 = (v >> 11) & 31, g6 = (v >> 5) & 63, b5 = v & 31;
-                rr = (r5 << 3) | (r5 >> 2);
-                gg = (g6 << 2) | (g6 >> 4);
-                bb = (b5 << 3) | (b5 >> 2);
+                for (int c = c0; c < c1; ++c) dst[x + c] = pixelOf(c);
             }
-            dst[ix] = qRgb(rr, gg, bb);
+        };
+        if (bitsPerPixel == 32) {
+            put([row](int c) {
+                const std::uint8_t* p = row + 4 * c;
+                return 0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+            });
+        } else if (bitsPerPixel == 24) {
+            put([row](int c) {
+                const std::uint8_t* p = row + 3 * c;
+                return 0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+            });
+        } else {
+            put([row](int c) {
+                const std::uint32_t v = row[2 * c] | (row[2 * c + 1] << 8);
+                const std::uint32_t r5 = (v >> 11) & 31, g6 = (v >> 5) & 63, b5 = v & 31;
+                const std::uint32_t rr = (r5 << 3) | (r5 >> 2), gg = (g6 << 2) | (g6 >> 4), bb = (b5 << 3) | (b5 >> 2);
+                return 0xFF000000u | (rr << 16) | (gg << 8) | bb;
+            });
         }
     }
     d_->Touch();
