@@ -73,7 +73,8 @@ struct PrintEngineState {
     std::string OutputBasePath;
 
     // ---- Dialog choices read by the dispatchers and chapters ----
-    rt::Table<std::int32_t, 0, 100> StoreyPrintFlags;
+    // One flag per storey, entry 0 the base floor (storeys up to 1111).
+    rt::Table<std::int32_t, 0, 1111> StoreyPrintFlags;
     int StoreyPrintToggle = 1;
     rt::Table<std::int32_t, 0, 100> StairStoreyFlags;
     int MemberPrintOrder = 1;

@@ -650,7 +650,8 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
     // Every storey of the storey list ticked, as the dialog shows it first.
-    for (int i = 0; i <= std::min(StoreyCount(), 100); ++i) Engine.StoreyPrintFlags[i] = -1;
+    const int last = std::min<int>(StoreyCount(), decltype(Engine.StoreyPrintFlags)::Upper);
+    for (int i = 0; i <= last; ++i) Engine.StoreyPrintFlags[i] = -1;
 }
 
 void ShowPrintSelection() {
@@ -663,7 +664,7 @@ void ShowPrintSelection() {
         d.Option1[2].SetValue(true);
         d.Option3[1].SetValue(true);
     }
-    const int n = StoreyCount();
+    const int n = std::min<int>(StoreyCount(), decltype(Engine.StoreyPrintFlags)::Upper);
     const int base = rt::SaturatedLng(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "SuBasman", "-1")));
     d.List1.Clear();
     d.List1.AddItem(common::LangText("Su basman", "Base floor"));

@@ -4,6 +4,28 @@
 
 namespace engineering {
 
+CurveMaterials RectangularCurveMaterials(const CurveMaterialValues& v) {
+    CurveMaterials m;
+    m.Ultimate = v.DesignMethod != 0;
+    m.Unreinforced = v.SteelClass >= 6 && v.SteelClass <= 10;
+    m.Fcd = v.ConcreteFactor != 0 ? v.ConcreteStrength / v.ConcreteFactor : v.ConcreteStrength;
+    m.Fyd = v.DesignMethod == 1 && v.SteelFactor != 0 ? v.SteelStrength / v.SteelFactor : v.SteelStrength;
+    if (v.SpecialSteelStrength > 0 && v.SpecialSteelModulus > 0 && v.SteelClass == 5) m.Es = v.SpecialSteelModulus;
+    const double missing = v.WallSection != 0 ? v.WallMissingPercent : v.ColumnMissingPercent;
+    if (v.Existing) {
+        // An existing member carries with its actual strengths.
+        m.Fcd = v.ConcreteStrength;
+        m.Fyd = v.SteelStrength;
+        if (v.CorrosionPercent + missing > 0 && v.ExistingRebarMode == 1 && v.MaterialIndex != 0)
+            m.AreaFactor = (1 - v.CorrosionPercent / 100) * (1 - missing / 100);
+        // Linked to a member of the project's own concrete: at least 0.9 of it.
+        if (v.LinkedMember > 0 && v.LinkedMaterialIndex == 0 && v.ExistingRebarMode == 1 && v.AssessmentBit2 == 0 &&
+            0.9 * v.ProjectConcreteStrength > m.Fcd)
+            m.Fcd = 0.9 * v.ProjectConcreteStrength;
+    }
+    return m;
+}
+
 InteractionCurve RectangularInteractionCurve(double h, double b, const std::vector<CurveBar>& bars,
                                              const CurveMaterials& m) {
     InteractionCurve c;

@@ -30,6 +30,33 @@ struct CurveMaterials {
 
 inline constexpr int CurvePointCount = 40;
 
+// What the strengths and the bar-area factor of a curve are made of: the
+// member's classes and the design method, and for an existing member its
+// corrosion, its missing bars and the member it is linked to.
+struct CurveMaterialValues {
+    double ConcreteStrength = 0;  // of the member's concrete class
+    double SteelStrength = 0;     // of the member's steel class
+    double ConcreteFactor = 1;    // material factor of the concrete
+    double SteelFactor = 1;       // material factor of the steel
+    int DesignMethod = 1;         // 0: allowable stress design
+    int SteelClass = 0;
+    // The special steel of class 5: its strength and its modulus.
+    double SpecialSteelStrength = 0, SpecialSteelModulus = 0;
+    bool Existing = false;        // the assessment of an existing member
+    double CorrosionPercent = 0;
+    double ColumnMissingPercent = 0, WallMissingPercent = 0;
+    int WallSection = 0;          // not 0: a wall-like member
+    int ExistingRebarMode = 0;
+    int MaterialIndex = 0;        // the member's material set, 0 the project's
+    int LinkedMember = 0;         // the member it is linked to, 0 none
+    int LinkedMaterialIndex = 0;  // that member's material set
+    int AssessmentBit2 = 0;
+    double ProjectConcreteStrength = 0;  // of the project's own material
+};
+
+// The design strengths, steel modulus and bar-area factor of a curve.
+CurveMaterials RectangularCurveMaterials(const CurveMaterialValues& v);
+
 // h the depth in the bending direction, b the width.
 InteractionCurve RectangularInteractionCurve(double h, double b, const std::vector<CurveBar>& bars,
                                              const CurveMaterials& m);

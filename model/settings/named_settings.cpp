@@ -151,6 +151,8 @@ constexpr NamedSetting Rows[] = {
     {"ColumnAxialLimitOption", 0, "column run, column bar layout: axial limit rule"},
     {"ColumnOwnMaterialMinSteelRatio", 0, "column bar layout, panel section: existing members' least ratio"},
     {"ColumnExistingClassFactor", 0, "column bar layout: existing members' class factor"},
+    {"ColumnRebarLossPercent", 0, "column interaction curve: per cent of an existing column's bars missing"},
+    {"WallRebarLossPercent", 0, "column interaction curve: per cent of an existing wall-like member's bars missing"},
     {"ColumnSlabClearCover", 2, "panel section: slab clear cover (cm)"},
     {"ColumnSeismicLiveReduction", 1, "column seismic pair: reduction of the live-load case"},
     {"ColumnLivePatternReduction", 1, "column envelope and axial check: reduction of each live-load pattern"},

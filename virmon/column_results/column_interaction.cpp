@@ -18,7 +18,9 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/convert.h"
+#include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_resistance_table.h"
 #include "virmon/column_results/column_section_analysis.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -126,12 +128,16 @@ void RectangularColumnInteraction(const InteractionLoads& L, gui::Picture& p, do
     InteractionDiagramState& d = InteractionDiagram;
     const double FF = model::Options.ForceUnitFactor, MF = common::NumberText.MomentUnitFactor;
     const model::ColumnEntry& e = model::Model.ColumnTable[L.Column];
+    // The section laid out from its design record, bent about each axis in turn.
+    ColumnDesignBarLayout(ColumnPositionOf(L.Column), L.Column, 0);
+    const std::int32_t sign = L.Existing ? -1 : 1;
     d.LoadPointN = 1000 * L.NGQ;
-    Store(SectionCurve(L.Column, 3, 1, 0, L.Existing), d.XCurveN, d.XCurveM);
-    Capacities(d.XCurveN, d.XCurveM, d.LoadPointN, 1000 * L.NEqX, d.CriticalAxialX);
+    const auto N1 = static_cast<float>(d.LoadPointN);
+    ColumnResistanceTable(L.Column, e.SizeX, e.SizeY, N1, 1000 * L.NEqX, d.CriticalAxialX, ColumnBars.BarCount(), d.XCurveN,
+                          d.XCurveM, sign);
     const double MrXG = d.CapacityAtN1, MrXE = d.CapacityAtN2, MrXC = d.CapacityAtN3;
-    Store(SectionCurve(L.Column, 3, 0, 1, L.Existing), d.YCurveN, d.YCurveM);
-    Capacities(d.YCurveN, d.YCurveM, d.LoadPointN, 1000 * L.NEqY, d.CriticalAxialY);
+    ColumnResistanceTable(L.Column, e.SizeY, e.SizeX, N1, 1000 * L.NEqY, d.CriticalAxialY, ColumnBars.BarCount(), d.YCurveN,
+                          d.YCurveM, 2 * sign);
     const double MrYG = d.CapacityAtN1, MrYE = d.CapacityAtN2, MrYC = d.CapacityAtN3;
 
     std::int32_t first = 0;

@@ -11,16 +11,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
-#include "common/geometry/segment_crossing.h"
-#include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/walls/coupled_wall_core.h"
 #include "model/geometry/beam_lines.h"
-#include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -40,207 +37,29 @@ CoupledWallState CoupledWalls;
 
 namespace {
 
-constexpr int MaxGroups = 100;
-constexpr int MaxCrossings = 20;
+using Records = engineering::CouplingRecords;
+using BeamValues = engineering::CouplingBeamValues;
+using MemberValues = engineering::CouplingMemberValues;
 
-struct Point {
-    double x = 0, y = 0;
-};
-
-double Dot(const Point& p, const Point& e) { return p.x * e.x + p.y * e.y; }
-
-Point Unit(const Point& p, const Point& q) {
-    Point d{p.x - q.x, p.y - q.y};
-    double l = std::hypot(d.x, d.y);
-    if (l == 0) l = 1;
-    return {d.x / l, d.y / l};
+// The on-screen report's rules: a beam's first segment starts a coupling, a
+// polygon wall's crossings count where the beam line meets its edge, a group
+// passes to the member a wall stands on, the lever runs to the end of the
+// beam's last segment.
+engineering::CouplingRules ScreenRules() {
+    engineering::CouplingRules r;
+    r.OutlineMargin = model::RectangleMargin::AnyNonZero;
+    r.BeamSegmentFirst = true;
+    r.LeastCrossingStatus = 1;
+    r.FirstSegmentsOnly = true;
+    r.GroupLinkedMember = false;
+    r.SegmentTotal = Model.BeamCount;
+    r.LeverToLastSegment = true;
+    return r;
 }
-
-struct BeamValues {
-    long StartColumn = 0, EndColumn = 0;
-    long Previous = 0, Next = 0;
-    double CutStart = 0, CutEnd = 0;
-    double ShearX = 0, ShearY = 0;
-    int Block = 0;
-    int Coupling = 0;
-};
-
-struct MemberValues {
-    int WallKind = 0;
-    long Below = 0;        // the record it stands on, 0 none
-    long BottomStorey = 0; // 0 on the foundation
-    Point Plan;
-    double MomentX = 0, MomentY = 0;
-    int Block = 0;
-};
 
 long RecordsIn(int fileNumber) {
     if (!rt::Files.IsOpen(fileNumber)) return 0;
     return static_cast<long>(rt::LOF(fileNumber) / 900);
-}
-
-// Every record read once.
-struct Records {
-    std::vector<BeamValues> Beams;
-    std::vector<MemberValues> Members;
-
-    void Read(long beams, long columns) {
-        using BR = model::BeamRecord;
-        using VM = model::VerticalMemberRecord;
-        Beams.assign(static_cast<std::size_t>(std::max(beams, 0L)) + 1, {});
-        Members.assign(static_cast<std::size_t>(std::max(columns, 0L)) + 1, {});
-        const long nb = std::min(beams, RecordsIn(model::BeamFileNo)), nc = std::min(columns, RecordsIn(model::ColumnFileNo));
-        BR r;
-        for (long b = 1; b <= nb; ++b) {
-            rt::Get(model::BeamFileNo, b, r);
-            BeamValues& v = Beams[static_cast<std::size_t>(b)];
-            v.StartColumn = r.Get(BR::StartColumn);
-            v.EndColumn = r.Get(BR::EndColumn);
-            v.Previous = r.Get(BR::PreviousSpan);
-            v.Next = r.Get(BR::NextSpan);
-            v.CutStart = r.Get(BR::StartSupportInner);
-            v.CutEnd = r.Get(BR::EndSupportInner);
-            v.ShearX = r.Get(BR::LeftShear, 9);
-            v.ShearY = r.Get(BR::LeftShear, 11);
-            v.Block = r.Get(BR::BlockNumber);
-            v.Coupling = r.Get(BR::CouplingBeam);
-        }
-        VM c;
-        for (long k = 1; k <= nc; ++k) {
-            rt::Get(model::ColumnFileNo, k, c);
-            MemberValues& v = Members[static_cast<std::size_t>(k)];
-            v.WallKind = c.Get(VM::WallDirection);
-            v.Below = c.Get(VM::MemberBelow);
-            v.BottomStorey = c.Get(VM::BottomStorey);
-            v.Plan = {c.Get(VM::PlanX), c.Get(VM::PlanY)};
-            v.MomentX = c.Get(VM::BottomMomentX, 9);
-            v.MomentY = c.Get(VM::BottomMomentY, 11);
-            v.Block = c.Get(VM::BlockNumber);
-        }
-    }
-    const BeamValues& Beam(long b) const {
-        static const BeamValues none;
-        return b >= 1 && static_cast<std::size_t>(b) < Beams.size() ? Beams[static_cast<std::size_t>(b)] : none;
-    }
-    const MemberValues& Member(long c) const {
-        static const MemberValues none;
-        return c >= 1 && static_cast<std::size_t>(c) < Members.size() ? Members[static_cast<std::size_t>(c)] : none;
-    }
-};
-
-Point Cross(const common::LineValue& a, const common::LineValue& b) {
-    Point p;
-    if (!common::CrossLines(a, b, p.x, p.y)) p = {};
-    return p;
-}
-
-// The wall at column c along the beam segment p1-p2 (direction u, angle in
-// degrees); its length along the beam in `along`.
-bool WallAlongBeam(long c, const Point& p1, const Point& p2, const Point& u, double angle, double& along) {
-    along = 0;
-    const long node = model::ColumnNode(c);
-    if (node == 0) return false;
-    const model::NodeEntry& n = Model.NodeTable[node];
-    const Point o{common::AxisCrossX(n.XAxisId, n.YAxisId), common::AxisCrossY(n.XAxisId, n.YAxisId)};
-    model::BuildColumnOutline(static_cast<int32_t>(node), static_cast<int32_t>(c), 1, 37);
-    const common::WorkPolygonState& w = common::WorkPolygon;
-    const long count = w.WorkPolygonCount;
-    const auto at = [&](long j) { return Point{o.x + w.WorkPolygonX[j] / 100.0, o.y + w.WorkPolygonY[j] / 100.0}; };
-    double low = 1000, high = -1000;
-    int crossings = 0;
-    std::array<Point, MaxCrossings + 1> cross{};
-    for (long j = 1; j <= count - 1; ++j) {
-        const Point a = at(j);
-        const double d = Dot(a, u);
-        low = std::min(low, d);
-        high = std::max(high, d);
-        if (n.Kind != 3) continue;
-        const Point b = at(j + 1);
-        const double edge = common::VectorAngle(a.x, b.x, a.y, b.y) * 180 / std::numbers::pi;
-        if (common::AngleDiff90(angle, edge) <= 3) continue;
-        double x = 0, y = 0, near = 0;
-        int32_t status = 0, end = 0;
-        common::SegmentIntersection(p1.x, p1.y, p2.x, p2.y, a.x, a.y, b.x, b.y, x, y, status, end, near, 1);
-        if (status < 1) continue;
-        // The list holds 20 crossings; more only count.
-        if (++crossings <= MaxCrossings) cross[static_cast<std::size_t>(crossings)] = {x, y};
-    }
-    along = high - low;
-    const double through =
-        n.Kind == 3 && crossings == 2 ? std::hypot(cross[1].x - cross[2].x, cross[1].y - cross[2].y) : 2.0;
-    return CouplingWallAccepted(along, crossings, through);
-}
-
-struct Grouping {
-    std::vector<int32_t> NodeGroup;
-    std::array<std::array<int32_t, 100>, MaxGroups + 1> Count{};
-    int Groups = 0;
-};
-
-void GroupBeam(long i, const Records& rec, Grouping& g, CoupledWallState& s) {
-    const long total = Model.BeamCount;
-    const model::BeamEntry& e = Model.BeamTable[i];
-    if (e.V15 != 0 || (i > 1 && Model.BeamTable[i - 1].Number == e.Number)) return;
-    s.BeamGroup[static_cast<std::size_t>(i)] = 0;
-    const long b = model::LastBeamSegment(i, total);
-    const BeamValues& first = rec.Beam(i);
-    const BeamValues& last = rec.Beam(b);
-    const long cs = first.StartColumn, ce = last.EndColumn;
-    if (cs == 0 || ce == 0 || cs == ce || cs < 0 || ce < 0 || cs > Model.ColumnTotal || ce > Model.ColumnTotal) return;
-    if (rec.Member(cs).WallKind == 0 || rec.Member(ce).WallKind == 0) return;
-    const Point p1 = Cross(model::BeamCentreLine(i), common::AxisLine(e.StartAxis));
-    const Point p2 = Cross(model::BeamCentreLine(b), common::AxisLine(Model.BeamTable[b].EndAxis));
-    const double angle = common::VectorAngle(p1.x, p2.x, p1.y, p2.y) * 180 / std::numbers::pi;
-    const Point u = Unit(p2, p1);
-    const double span = common::Hypot(std::fabs(p1.x - p2.x), std::fabs(p1.y - p2.y)) - first.CutStart - last.CutEnd;
-    if (!CouplingSpan(span, 1000, 1000)) return;
-    double ls = 0, le = 0;
-    if (!WallAlongBeam(cs, p1, p2, u, angle, ls)) return;
-    if (!WallAlongBeam(ce, p1, p2, u, angle, le)) return;
-    if (!CouplingSpan(span, ls, le)) return;
-    const auto groupOf = [&](long q) {
-        return q >= 1 && static_cast<std::size_t>(q) < s.BeamGroup.size() ? s.BeamGroup[static_cast<std::size_t>(q)] : 0;
-    };
-    if (groupOf(first.Previous) != 0 || groupOf(first.Next) != 0) return;
-    const long ns = model::ColumnNode(cs), ne = model::ColumnNode(ce);
-    int32_t& gs = g.NodeGroup[static_cast<std::size_t>(ns)];
-    int32_t& ge = g.NodeGroup[static_cast<std::size_t>(ne)];
-    int32_t h = 0;
-    if (gs == 0 && ge == 0) {
-        if (g.Groups >= MaxGroups) return;  // the group table is full
-        h = ++g.Groups;
-        gs = ge = h;
-    } else if (gs != 0) {
-        h = ge = gs;
-    } else {
-        h = gs = ge;
-    }
-    s.ColumnGroup[static_cast<std::size_t>(cs)] = s.ColumnGroup[static_cast<std::size_t>(ce)] = h;
-    for (const long c : {cs, ce}) {
-        const long below = model::ColumnNode(rec.Member(c).Below);
-        if (below != 0) g.NodeGroup[static_cast<std::size_t>(below)] = g.NodeGroup[static_cast<std::size_t>(model::ColumnNode(c))];
-    }
-    s.BeamGroup[static_cast<std::size_t>(i)] = h;
-    const long storey = model::MemberStorey(Model.ColumnTable[ce].Number, Model.ColumnDivisor);
-    if (storey >= 0 && storey <= 99) ++g.Count[static_cast<std::size_t>(h)][static_cast<std::size_t>(storey)];
-}
-
-// Drops the groups with coupling beams on fewer than 0.6 of the storeys; the
-// groups after a dropped one close up in their old order.
-void DropThinGroups(Grouping& g, CoupledWallState& s) {
-    const long storeys = std::min<long>(Model.StoreyCount, 99);
-    std::vector<int32_t> renumber(static_cast<std::size_t>(g.Groups) + 1, 0);
-    int kept = 0;
-    for (int k = 1; k <= g.Groups; ++k) {
-        int found = 0;
-        for (long st = 1; st <= storeys; ++st)
-            if (g.Count[static_cast<std::size_t>(k)][static_cast<std::size_t>(st)] >= 1) ++found;
-        if (!(0.6 * Model.StoreyCount > found)) renumber[static_cast<std::size_t>(k)] = ++kept;
-    }
-    for (auto* list : {&s.ColumnGroup, &s.BeamGroup})
-        for (int32_t& v : *list)
-            if (v >= 1 && v <= g.Groups) v = renumber[static_cast<std::size_t>(v)];
-    g.Groups = kept;
 }
 
 float LevelOfStorey(long s) { return s >= 0 && s <= 99 ? Model.StoreyTable[s].Level : 0.0f; }
@@ -295,16 +114,12 @@ void TieBeamOffer(const SeismicReportInputs& in, const Records& rec, int c) {
 
 }  // namespace
 
-// The limits hold on their own values: lengths come from single-precision
-// record and outline values.
-constexpr double LengthTolerance = 1e-6;
-
 bool CouplingWallAccepted(double lengthAlong, int crossings, double through) {
-    return lengthAlong >= 1.4 - LengthTolerance && crossings <= 3 && through >= 1.5 - LengthTolerance;
+    return engineering::CouplingWallAccepted(lengthAlong, crossings, through);
 }
 
 bool CouplingSpan(double clearSpan, double startWallLength, double endWallLength) {
-    return clearSpan <= 3.99 + LengthTolerance && clearSpan <= 0.8 * (startWallLength + endWallLength) + LengthTolerance;
+    return engineering::CouplingSpan(clearSpan, startWallLength, endWallLength);
 }
 
 std::string CoupledRatioMark(double ratio, bool& passes) {
@@ -319,15 +134,13 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     CoupledWallState& s = CoupledWalls;
     s = CoupledWallState{};
     const long columns = std::max<long>(Model.ColumnTotal, 0), beams = std::max<long>(Model.BeamTotal, 0);
-    s.ColumnGroup.assign(static_cast<std::size_t>(columns) + 1, 0);
-    s.BeamGroup.assign(static_cast<std::size_t>(beams) + 1, 0);
     Records rec;
     rec.Read(beams, columns);
-    Grouping g;
-    g.NodeGroup.assign(static_cast<std::size_t>(std::max<long>(Model.NodeCount, 0)) + 1, 0);
+    const engineering::CouplingRules rules = ScreenRules();
+    engineering::CoupledGroups g = engineering::FindCoupledGroups(rec, rules, Model.BeamCount, beams, columns);
+    s.ColumnGroup = g.ColumnGroup;
+    s.BeamGroup = g.BeamGroup;
     const double base = std::max(in.RigidBaseX, in.RigidBaseY);
-    for (long i = 1; i <= std::min<long>(Model.BeamCount, beams); ++i) GroupBeam(i, rec, g, s);
-    DropThinGroups(g, s);
     WriteCouplingFlags(rec, s);
 
     double baseSum = 0;
@@ -381,16 +194,11 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
             if (m.Block != 0) block = m.Block;
         }
         for (const long b : groupBeams[static_cast<std::size_t>(k)]) {
-            const model::BeamEntry& e = Model.BeamTable[b];
-            const long last = model::LastBeamSegment(b, Model.BeamCount);
             const BeamValues& v = rec.Beam(b);
-            const Point ps = rec.Member(v.StartColumn).Plan, pe = rec.Member(rec.Beam(last).EndColumn).Plan;
-            const Point p1 = Cross(common::AxisLine(e.LineAxis), common::AxisLine(e.StartAxis));
-            const Point p2 = Cross(common::AxisLine(Model.BeamTable[last].LineAxis), common::AxisLine(Model.BeamTable[last].EndAxis));
-            const Point u = Unit(p2, p1);
-            const double lever = std::fabs(Dot(ps, u) - Dot(pe, u));
-            nx += std::fabs(v.ShearX * lever * u.x);
-            ny += std::fabs(v.ShearY * lever * u.y);
+            double bx = 0, by = 0;
+            engineering::BeamCouple(b, rec, rules, bx, by);
+            nx += bx;
+            ny += by;
             if (v.Block != 0) block = v.Block;
         }
         lastX = nx > ny;

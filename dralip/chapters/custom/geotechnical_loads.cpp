@@ -204,14 +204,18 @@ bool ProjectHasFoundation() {
 FoundationWeight SumFoundationLoads() {
     FoundationWeight w;
     const double gamma = slab_beam::Services.ConcreteUnitWeight > 0 ? slab_beam::Services.ConcreteUnitWeight : 2.5;
-    // Continuous footings: the base plate and the beam on it.
+    // Continuous footings: the base plate over the footing's width and the
+    // web above it, over the height less the plate.
     for (std::int32_t i = 1; i <= decltype(Model.ContinuousFootingTable)::Upper; ++i) {
         const model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[i];
         if (foundation::StripAxis(e) == 0) break;
         const double l = Distance(foundation::StripAxis(e), foundation::StripStartAxis(e), foundation::StripEndAxis(e)) +
                          foundation::StripStartExtension(e) / 100.0 + foundation::StripEndExtension(e) / 100.0;
-        const double area = (foundation::StripDepth(e) / 100.0) * foundation::StripBaseWidth(e) / 100.0 +
-                            (foundation::StripBeamWidth(e) / 100.0) * (std::max<int>(foundation::StripBeamDepth(e), 0) / 100.0);
+        const double hp = foundation::StripPlateDepth(e);
+        const double hw = std::max(foundation::StripDepth(e) - hp, 0.0);
+        // The web is of one width from the plate to its top.
+        const double b1 = foundation::StripWebWidth(e), b2 = b1;
+        const double area = (b1 + b2) * (hw / 100) / 200 + (hp / 100) * foundation::StripBaseWidth(e) / 100;
         w.Gf += l * gamma * area;
     }
     for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {

@@ -26,6 +26,8 @@ inline float StripBottomLevel(const model::ContinuousFootingEntry& e) { return e
 // The beam on the footing, cm (0 none).
 inline std::int16_t StripBeamWidth(const model::ContinuousFootingEntry& e) { return e.V12; }
 inline std::int16_t StripBeamDepth(const model::ContinuousFootingEntry& e) { return e.V13; }
+// The base slab (the plate under the web), cm; 0 not given.
+inline std::int16_t StripPlateDepth(const model::ContinuousFootingEntry& e) { return e.V17; }
 // The fill load on the footing, hundredths of t/m.
 inline float StripFillLoad(const model::ContinuousFootingEntry& e) { return e.V21; }
 inline std::uint8_t StripMaterial(const model::ContinuousFootingEntry& e) { return e.V20; }  // 0-based

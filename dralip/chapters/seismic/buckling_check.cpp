@@ -91,7 +91,7 @@ long TableCode(long column) { return column >= 1 && column <= 15001 ? Model.Colu
 bool StoreySelected(long code) {
     const long div = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
     const long storey = code / div;
-    return storey >= 0 && storey <= 100 && Engine.StoreyPrintFlags[storey] != 0;
+    return decltype(Engine.StoreyPrintFlags)::InRange(storey) && Engine.StoreyPrintFlags[storey] != 0;
 }
 
 struct Direction {

@@ -277,9 +277,10 @@ void ColumnPass(Run& r) {
         // Gravity load of the row.
         if (c.T >= 0 && c.T <= model::MaxDiaphragmRows)
             DriftPoints.VerticalLoad[static_cast<std::size_t>(c.T)] += rec.Get(VM::AxialForce, 1) + r.V.LiveLoadFactor * rec.Get(VM::AxialForce, 2);
-        // Plan extremes.
+        // Plan extremes; a column whose flags have bit 0 set takes no part.
         const bool onBase = sb == 0 && std::fabs(sf::ColumnBaseLevel(static_cast<std::int32_t>(j)) - r.StoreyLevel(0)) <= 3;
-        if (onBase || !(c.St > 1 && rec.Get(VM::BottomJoint) == 0 && rec.Get(VM::MemberBelow) == 0)) PlanExtremes(c);
+        const bool leftOut = (sf::ColumnFlags(static_cast<std::int32_t>(j)) & 1) != 0;
+        if (!leftOut && (onBase || !(c.St > 1 && rec.Get(VM::BottomJoint) == 0 && rec.Get(VM::MemberBelow) == 0))) PlanExtremes(c);
 
         c.Theta = 0;
         if (c.Kind == 1) {

@@ -70,3 +70,109 @@ TEST(RectangularInteractionCurve, AllowableStressBlockAndExistingBars) {
 }
 
 }  // namespace
+
+namespace {
+
+using engineering::CurveMaterialValues;
+using engineering::RectangularCurveMaterials;
+
+// Concrete of 250 with a factor 1.5, steel of 4200 with 1.15, ultimate design.
+CurveMaterialValues Project() {
+    CurveMaterialValues v;
+    v.ConcreteStrength = 250;
+    v.SteelStrength = 4200;
+    v.ConcreteFactor = 1.5;
+    v.SteelFactor = 1.15;
+    v.SteelClass = 2;
+    v.ExistingRebarMode = 1;
+    v.MaterialIndex = 1;
+    v.ProjectConcreteStrength = 300;
+    return v;
+}
+
+TEST(RectangularCurveMaterials, DesignStrengthsSteelModulusAndUnreinforcedClasses) {
+    CurveMaterialValues v = Project();
+    auto m = RectangularCurveMaterials(v);
+    EXPECT_NEAR(m.Fcd, 250 / 1.5, 1e-9);
+    EXPECT_NEAR(m.Fyd, 4200 / 1.15, 1e-9);
+    EXPECT_TRUE(m.Ultimate);
+    EXPECT_FALSE(m.Unreinforced);
+    EXPECT_EQ(m.Es, 2000000);
+    EXPECT_EQ(m.AreaFactor, 1);
+    // Allowable stress design: the steel keeps its stress, the concrete its factor.
+    v.DesignMethod = 0;
+    m = RectangularCurveMaterials(v);
+    EXPECT_EQ(m.Fyd, 4200);
+    EXPECT_NEAR(m.Fcd, 250 / 1.5, 1e-9);
+    EXPECT_FALSE(m.Ultimate);
+    // The special steel of class 5 brings its modulus when both its values are given.
+    v = Project();
+    v.SteelClass = 5;
+    v.SpecialSteelStrength = 5000;
+    v.SpecialSteelModulus = 550000;
+    EXPECT_EQ(RectangularCurveMaterials(v).Es, 550000);
+    v.SpecialSteelStrength = 0;
+    EXPECT_EQ(RectangularCurveMaterials(v).Es, 2000000);
+    v.SpecialSteelStrength = 5000;
+    v.SteelClass = 4;
+    EXPECT_EQ(RectangularCurveMaterials(v).Es, 2000000);
+    for (int steel : {6, 8, 10}) {
+        v.SteelClass = steel;
+        EXPECT_TRUE(RectangularCurveMaterials(v).Unreinforced) << steel;
+    }
+    v.SteelClass = 11;
+    EXPECT_FALSE(RectangularCurveMaterials(v).Unreinforced);
+}
+
+TEST(RectangularCurveMaterials, ExistingMemberRules) {
+    struct Case {
+        const char* what;
+        double corrosion, columnMissing, wallMissing;
+        int wall, mode, material, linked, linkedMaterial, bit2;
+        double factor, fcd;
+    };
+    const Case cases[] = {
+        {"actual strengths, nothing lost", 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 250},
+        {"corrosion and missing column bars", 10, 20, 50, 0, 1, 1, 0, 0, 0, 0.72, 250},
+        {"a wall-like member takes the wall's share", 10, 20, 50, 1, 1, 1, 0, 0, 0, 0.45, 250},
+        {"corrosion alone", 10, 0, 0, 0, 1, 1, 0, 0, 0, 0.9, 250},
+        {"the existing-bar mode off", 10, 20, 0, 0, 0, 1, 0, 0, 0, 1, 250},
+        {"a member of the project's material", 10, 20, 0, 0, 1, 0, 0, 0, 0, 1, 250},
+        {"linked to a new member: 0.9 of its concrete", 0, 0, 0, 0, 1, 1, 7, 0, 0, 1, 270},
+        {"linked to an existing member", 0, 0, 0, 0, 1, 1, 7, 1, 0, 1, 250},
+        {"linked, in a risky-building assessment", 0, 0, 0, 0, 1, 1, 7, 0, 1, 1, 250},
+        {"linked, the existing-bar mode off", 0, 0, 0, 0, 0, 1, 7, 0, 0, 1, 250},
+    };
+    for (const Case& c : cases) {
+        CurveMaterialValues v = Project();
+        v.Existing = true;
+        v.CorrosionPercent = c.corrosion;
+        v.ColumnMissingPercent = c.columnMissing;
+        v.WallMissingPercent = c.wallMissing;
+        v.WallSection = c.wall;
+        v.ExistingRebarMode = c.mode;
+        v.MaterialIndex = c.material;
+        v.LinkedMember = c.linked;
+        v.LinkedMaterialIndex = c.linkedMaterial;
+        v.AssessmentBit2 = c.bit2;
+        const auto m = RectangularCurveMaterials(v);
+        EXPECT_NEAR(m.AreaFactor, c.factor, 1e-12) << c.what;
+        EXPECT_NEAR(m.Fcd, c.fcd, 1e-9) << c.what;
+        EXPECT_EQ(m.Fyd, 4200) << c.what;
+    }
+    // The project's concrete is raised only where it is stronger.
+    CurveMaterialValues v = Project();
+    v.Existing = true;
+    v.LinkedMember = 7;
+    v.ProjectConcreteStrength = 250;
+    EXPECT_EQ(RectangularCurveMaterials(v).Fcd, 250);
+    // Not an existing member: nothing of the above applies.
+    v = Project();
+    v.CorrosionPercent = 10;
+    v.LinkedMember = 7;
+    const auto m = RectangularCurveMaterials(v);
+    EXPECT_EQ(m.AreaFactor, 1);
+    EXPECT_NEAR(m.Fcd, 250 / 1.5, 1e-9);
+}
+
+}  // namespace
