@@ -387,6 +387,9 @@ void CXXX::DrawGroundGrid() {
     }
     gl.Enable(glc::Blend);
     if (lineSmoothing_) gl.Enable(glc::LineSmooth);
+    // The grid's lines are as wide in every frame as in the first, whatever
+    // width the members' lists left (GL starts a context with width 1).
+    gl.LineWidth(1);
     const float h = gridHalfSize_, level = gridLevel_;
     gl.Begin(glc::Lines);
     int k = 0;
