@@ -153,7 +153,9 @@ TEST_F(StartupView3DOnceTest, AStoreyChangeAndARestartBuildBetweenTheEventsAndDr
         QTimer::singleShot(0, [&] { answered = true; });
         for (int i = 0; i < 50 && !answered; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
         EXPECT_TRUE(answered) << c.storey;
-        if (!View3DSceneComplete()) EXPECT_EQ(View3D.ScenePaints, paints) << c.storey;
+        if (!View3DSceneComplete()) {
+            EXPECT_EQ(View3D.ScenePaints, paints) << c.storey;
+        }
         EXPECT_EQ(Scene.View3DOptions, options);
         // A restart with nothing changed draws nothing again.
         if (c.restart) {
