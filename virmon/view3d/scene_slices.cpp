@@ -29,6 +29,7 @@ struct SlicedBuild {
     Clock::time_point sliceEnd;
     std::exception_ptr error;
     std::function<void()> build, done;
+    std::function<void(bool)> onTurn;
     std::thread worker;
     std::thread::id workerId;
 };
@@ -43,10 +44,12 @@ void WorkerBody(SlicedBuild* b) {
         b->turn.wait(lock, [b] { return b->workerTurn; });
     }
     try {
+        if (b->onTurn) b->onTurn(true);
         b->build();
     } catch (...) {
         b->error = std::current_exception();
     }
+    if (b->onTurn) b->onTurn(false);
     std::lock_guard lock(b->m);
     b->ended = true;
     b->workerTurn = false;
@@ -79,16 +82,20 @@ void RunSlice(bool toTheEnd) {
 
 }  // namespace
 
-void StartSlicedBuild(std::function<void()> build, std::function<void()> done, bool inSlices) {
+void StartSlicedBuild(std::function<void()> build, std::function<void()> done, bool inSlices,
+                      std::function<void(bool)> turn) {
     FinishSlicedBuild();
     if (!inSlices) {
+        if (turn) turn(true);
         build();
+        if (turn) turn(false);
         if (done) done();
         return;
     }
     auto* b = new SlicedBuild;
     b->build = std::move(build);
     b->done = std::move(done);
+    b->onTurn = std::move(turn);
     Pending = b;
     b->worker = std::thread(WorkerBody, b);
     b->workerId = b->worker.get_id();
@@ -114,9 +121,11 @@ void SliceCheckpoint() {
     if (!b || std::this_thread::get_id() != b->workerId) return;
     std::unique_lock lock(b->m);
     if (b->unlimited || Clock::now() < b->sliceEnd) return;
+    if (b->onTurn) b->onTurn(false);
     b->workerTurn = false;
     b->turn.notify_all();
     b->turn.wait(lock, [b] { return b->workerTurn; });
+    if (b->onTurn) b->onTurn(true);
 }
 
 }  // namespace virmon

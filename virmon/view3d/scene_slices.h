@@ -17,8 +17,12 @@ inline constexpr int SceneSliceMs = 20;
 
 // Starts `build` in slices; `done` runs on the window's thread once `build`
 // has ended (at once when `inSlices` is false: then both run now). A build
-// already pending is finished first.
-void StartSlicedBuild(std::function<void()> build, std::function<void()> done, bool inSlices = true);
+// already pending is finished first. `turn`, when given, runs on the helper
+// with true as each of its turns begins and with false as it ends, so that
+// the builders see the state the build was started with and the window's
+// thread its own.
+void StartSlicedBuild(std::function<void()> build, std::function<void()> done, bool inSlices = true,
+                      std::function<void(bool)> turn = {});
 // True while a build is pending.
 bool SlicedBuildPending();
 // Runs a pending build to its end now (nothing when none).

@@ -7,6 +7,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/settings.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -194,10 +195,12 @@ void VIEW3D::WireHost() {
     h.OnWheel = [this](int amount, int keyState, int, int) { Wheel(amount, keyState); };
 }
 
-void VIEW3D::Restart() {
+void VIEW3D::Restart(bool inSlices) {
     driver_.reset();
     driver_ = std::make_unique<CXXX>(*glxCtl1);
+    SetView3DSceneInSlices(inSlices);
     glxCtl1->ResetContext();
+    SetView3DSceneInSlices(false);
     glxCtl1->SetFocus();
 }
 
@@ -405,8 +408,17 @@ void OpenView3D() {
     View3D.View3DOpened = 1;
 }
 
+namespace {
+// A view on screen beside the plan builds a new scene between the window's
+// events, so that the plan and the view answer meanwhile (a snapshot waits
+// for the whole picture).
+bool NewSceneInSlices() {
+    return Window && Window->Visible() && View3D.Visible && PlanView.ToolDockState > 0 && !gui::SnapshotRequested();
+}
+}  // namespace
+
 void RestartView3D() {
-    if (Window && Window->Visible()) Window->Restart();
+    if (Window && Window->Visible()) Window->Restart(NewSceneInSlices());
 }
 
 void CloseView3D() {
@@ -449,7 +461,7 @@ void PlaceView3D(double left, double top, double width, double height) {
 void AttachView3DDriver() {
     VIEW3D& w = EnsureWindow();
     if (View3D.ViewState == 0) View3D.ViewState = 1;
-    w.Restart();
+    w.Restart(NewSceneInSlices());
 }
 
 void ShowView3D() {

@@ -36,7 +36,9 @@ public:
 
     // A new driver replaces the current one, the host rebuilds its context
     // (and so the scene) and takes the keyboard focus.
-    void Restart();
+    // A new driver and scene; `inSlices`: the scene is built between the
+    // window's events while the picture shown stays.
+    void Restart(bool inSlices = false);
     // The driver, its scene completed first.
     CXXX* Driver() const;
     // Resize handling is left out while the window is being sized by code.

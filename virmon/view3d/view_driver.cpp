@@ -4,7 +4,9 @@
 #include "virmon/view3d/view_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <QOpenGLContext>
@@ -38,7 +40,10 @@ std::array<std::int32_t, 4> LastViewport{};
 bool Held = false, HeldPrepare = false;
 CXXX* Waiting = nullptr;
 CXXX* Building = nullptr;
+bool InSlices = false;
 }  // namespace
+
+void SetView3DSceneInSlices(bool on) { InSlices = on; }
 
 void HoldView3DScene(bool prepare) {
     Held = true;
@@ -105,6 +110,22 @@ void CXXX::BuildWaitingScene(bool inSlices) {
     Building = this;
     auto counter = std::make_shared<std::int32_t>(1);
     const bool prepare = prepareFirst_;
+    // The builders read the drawing options of the moment the scene was
+    // asked for; the window's thread keeps its own between the slices.
+    std::function<void(bool)> turn;
+    if (keepPicture_) {
+        auto options = std::make_shared<std::array<std::int32_t, 2>>();
+        (*options)[0] = Scene.View3DOptions;
+        turn = [options](bool on) {
+            std::array<std::int32_t, 2>& o = *options;
+            if (on) {
+                o[1] = Scene.View3DOptions;
+                Scene.View3DOptions = o[0];
+            } else {
+                Scene.View3DOptions = o[1];
+            }
+        };
+    }
     // The slices make the lists' copies and the batches' arrays; the
     // window's thread then makes what the builders did outside their lists
     // and the GL settings that follow the scene, as a build at once does.
@@ -130,7 +151,7 @@ void CXXX::BuildWaitingScene(bool inSlices) {
             glEnable(GL_POLYGON_OFFSET_FILL);
             RequestRedraw();
         },
-        inSlices);
+        inSlices, std::move(turn));
 }
 
 void CXXX::SetAlphaCulling(bool on) {
@@ -226,6 +247,16 @@ void CXXX::InitGL() {
         Waiting = this;
         return;
     }
+    if (InSlices) {
+        // Built between the window's events; the picture shown stays meanwhile.
+        listCount_ = 0;
+        listHighlight_.assign(1, 0);
+        waiting_ = true;
+        prepareFirst_ = false;
+        keepPicture_ = true;
+        BuildWaitingScene(true);
+        return;
+    }
     ++View3D.SceneBuilds;
     BuildScene(counter);
     listCount_ = counter;
@@ -258,7 +289,10 @@ std::vector<double> CXXX::FrameKey() const {
 bool CXXX::SameFrame() {
     // A frame that picks, or one drawn through a recorder, is always drawn.
     if (pickPending_ || &Gl() != &RealGl() || LastFrame.empty()) return false;
-    if (FrameKey() != LastFrame) return false;
+    // A scene being built keeps the picture shown, while the view keeps its size.
+    const bool kept = KeepsPicture() && LastFrame[9] == double(host_.HostPixelWidth()) &&
+                      LastFrame[10] == double(host_.HostPixelHeight());
+    if (!kept && FrameKey() != LastFrame) return false;
     // The matrices stay those of the frame shown (picking and the ray tests read them).
     modelView_ = LastModelView;
     projection_ = LastProjection;
@@ -387,6 +421,9 @@ void CXXX::DrawGroundGrid() {
     }
     gl.Enable(glc::Blend);
     if (lineSmoothing_) gl.Enable(glc::LineSmooth);
+    // The grid's lines are as wide in every frame as in the first, whatever
+    // width the members' lists left (GL starts a context with width 1).
+    gl.LineWidth(1);
     const float h = gridHalfSize_, level = gridLevel_;
     gl.Begin(glc::Lines);
     int k = 0;

@@ -56,6 +56,8 @@ public:
     bool SceneWaiting() const { return waiting_ || building_; }
     // Builds the scene that waits: in slices between the window's events, or now.
     void BuildWaitingScene(bool inSlices);
+    // True while the view keeps the picture it showed (see SetView3DSceneInSlices).
+    bool KeepsPicture() const { return keepPicture_ && building_; }
     bool Reshape(std::int32_t width, std::int32_t height);
     void KeyDown(std::int32_t keyCode, std::int32_t shift);
     void KeyPress(std::int32_t) {}
@@ -137,6 +139,7 @@ private:
     gl::HostView& host_;
     bool waiting_ = false, building_ = false;
     bool savedView_ = false;   // took the camera of the view before
+    bool keepPicture_ = false;  // the picture shown stays until the scene is built
     bool prepareFirst_ = false; // the waiting scene's build finds the extents first
     std::int32_t viewWidth_ = 0, viewHeight_ = 0;
     std::int32_t interactionMode_ = 0;
@@ -177,5 +180,11 @@ void BuildScene(std::int32_t& counter);
 
 // The current driver of the open view, nullptr when none.
 CXXX* CurrentDriver();
+
+// While on, the scene of a driver set up now (a storey change, a restart of
+// the view) is built in slices between the window's events, as the first
+// screen's is, with the drawing options in force now; until it is complete
+// the view keeps showing the picture it showed.
+void SetView3DSceneInSlices(bool on);
 
 }  // namespace virmon

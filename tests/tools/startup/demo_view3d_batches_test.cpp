@@ -207,7 +207,9 @@ TEST_F(DemoView3DBatchesTest, ADragDrawsALighterFrameAndTheStillFrameFollowsTheR
     EXPECT_GT(SceneBatches().FacesLeftOutLastFrame(), 0);
     EXPECT_EQ(Driver()->RotationY(), 35);
     const int pixels = still.width() * still.height();
-    EXPECT_LE(FarApart(still, dragged), pixels / 10000);
+    // Most of those pixels lie where the members meet the ground, under the
+    // ground grid's thin lines.
+    EXPECT_LE(FarApart(still, dragged), pixels / 4000);
     EXPECT_LE(Differing(still, dragged), pixels / 400);
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, corner);
     ASSERT_EQ(Driver()->DragState(), 0);

@@ -14,6 +14,7 @@
 #include "model/settings/viewer_settings.h"
 #include "tests/tools/startup/startup_fixture.h"
 #include "virmon/report/report_window.h"
+#include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/list_batches.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_window.h"
@@ -90,6 +91,35 @@ TEST_F(DemoView3DUnreachedTest, FacesThatReachNoPixelCentreLeaveThePictureAsItWa
     }
     // From afar many faces of the demo cover no pixel centre.
     EXPECT_GT(farAway, 50);
+}
+
+// The ground grid of a frame is drawn in its own line width, whatever
+// width the members' lists left: the first frame of a view (GL's own width)
+// is the picture of a later one, after a list that leaves wide lines.
+TEST_F(DemoView3DUnreachedTest, TheGroundGridKeepsItsWidthAfterTheMembersLists) {
+    const std::int32_t count = Driver()->ListCount();
+    ASSERT_GT(count, 1);
+    host->SelectContext();
+    // One more list after the members, that sets the line width to `width`.
+    auto lastListEndsOn = [&](float width) {
+        host->SelectContext();
+        GlCalls& gl = Gl();
+        gl.NewList(static_cast<std::uint32_t>(count + 1), 0x1300);
+        gl.LineWidth(width);
+        gl.EndList();
+        Driver()->SetListCount(count + 1);
+    };
+    const struct {
+        float zoom, panX, panY, turnY, turnX;
+    } views[] = {{-2, 0, 0, 35, 20}, {5, 1, -1, 150, 45}, {-120, 0, -40, 60, 10}};
+    for (const auto& v : views) {
+        Driver()->SetView(v.zoom, v.panX, v.panY, v.turnY, v.turnX);
+        lastListEndsOn(1);
+        const QImage first = host->HostImage();
+        lastListEndsOn(6);
+        const QImage later = host->HostImage();
+        EXPECT_EQ(Differing(first, later), 0) << v.zoom << " " << v.turnY;
+    }
 }
 
 // Translucent floors and walls and brick walls drawn too.

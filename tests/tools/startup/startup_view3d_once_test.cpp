@@ -11,11 +11,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 
 #include "platform/gl/host_view.h"
 #include "platform/rt/settings.h"
+#include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "tests/tools/startup/startup_fixture.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/report/report_window.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/list_batches.h"
@@ -96,12 +100,80 @@ TEST_F(StartupView3DOnceTest, TheSceneBuiltInSlicesDrawsThePictureOfTheSceneBuil
     // Every copy and batch forgotten: the restart builds the scene at once.
     host->SelectContext();
     SceneBatches().Reset(nullptr);
-    RestartView3D();
+    View3DWindow()->Restart();
     Pump(100);
     ASSERT_NE(View3DWindow()->Driver(), nullptr);
     EXPECT_GT(View3DWindow()->Driver()->ListCount(), 1);
     const QImage atOnce = host->HostImage();
     EXPECT_EQ(Differing(sliced, atOnce), 0);
+}
+
+// A storey change of the docked view that follows the plan's storey, and a
+// restart of the view, build their scene between the window's events: the
+// window answers and the view keeps the picture it showed meanwhile; then
+// the view draws the picture of the scene built at once. The foundation
+// plan's view (drawn without slabs and with brick walls whatever the
+// options say, which stay as they were) too.
+TEST_F(StartupView3DOnceTest, AStoreyChangeAndARestartBuildBetweenTheEventsAndDrawTheSamePicture) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_TRUE(PumpUntilDrawn(0));
+    CloseReportWindow();
+    // Opened again by its button, the view stands docked beside the plan.
+    Command8Press();
+    Command8Press();
+    ASSERT_GT(PlanView.ToolDockState, 0);
+    ASSERT_TRUE(PumpUntilDrawn(View3D.ScenePaints));
+    gl::HostView* host = View3DWindow()->glxCtl1;
+    (void)host->HostImage();
+    View3D.StoreyLimitedView = 1;
+    const std::int32_t options = Scene.View3DOptions;
+    struct Change {
+        bool restart;          // a restart of the view, or a storey change
+        std::int32_t storey;   // the storey shown (-1 the foundation plan)
+        std::int32_t options;  // the options the scene is drawn with
+    };
+    const Change changes[] = {{false, 2, options},
+                              {false, -1, (options & ~OptFloorDrawing) | OptBrickDrawing},
+                              {false, 1, options},
+                              {true, 1, options}};
+    for (const Change& c : changes) {
+        const std::int32_t builds = View3D.SceneBuilds, paints = View3D.ScenePaints;
+        model::Model.CurrentStorey = c.storey;
+        if (c.restart) {
+            RestartView3D();
+        } else {
+            std::int32_t storey = c.storey;
+            DrawStoreyPlan(storey);
+        }
+        EXPECT_EQ(Scene.View3DOptions, options);
+        ASSERT_FALSE(View3DSceneComplete()) << c.storey;
+        // The window's events run while the scene is made, and the view
+        // draws no frame of its own meanwhile.
+        bool answered = false;
+        QTimer::singleShot(0, [&] { answered = true; });
+        for (int i = 0; i < 50 && !answered; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(answered) << c.storey;
+        if (!View3DSceneComplete()) {
+            EXPECT_EQ(View3D.ScenePaints, paints) << c.storey;
+        }
+        EXPECT_EQ(Scene.View3DOptions, options);
+        // A restart with nothing changed draws nothing again.
+        if (c.restart) {
+            for (int i = 0; i < 6000 && !View3DSceneComplete(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+            Pump(50);
+            EXPECT_EQ(View3D.ScenePaints, paints);
+        } else {
+            ASSERT_TRUE(PumpUntilDrawn(paints)) << c.storey;
+        }
+        EXPECT_EQ(View3D.SceneBuilds, builds + 1) << c.storey;
+        const QImage sliced = host->HostImage();
+        // The same scene built at once.
+        Scene.View3DOptions = c.options;
+        View3DWindow()->Restart();
+        Scene.View3DOptions = options;
+        const QImage atOnce = host->HostImage();
+        EXPECT_EQ(Differing(sliced, atOnce), 0) << c.storey;
+    }
 }
 
 TEST_F(StartupView3DOnceTest, AReturnARestartAndAMemberRebuildRedoOnlyWhatChanged) {
