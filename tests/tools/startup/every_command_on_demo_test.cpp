@@ -26,6 +26,24 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/columns/column_loads_list.h"
+#include "virmon/columns/member_static_results.h"
+#include "virmon/design/construction_stages_window.h"
+#include "virmon/design/foundation_windows.h"
+#include "virmon/mainwindow/colour_window.h"
+#include "virmon/mainwindow/edge_wall_window.h"
+#include "virmon/mainwindow/stage_window.h"
+#include "virmon/pickers/combination_window.h"
+#include "virmon/pickers/insufficient_members_window.h"
+#include "virmon/pickers/storey_picker.h"
+#include "virmon/rebar_edit/column_size_window.h"
+#include "virmon/rebar_options/edit_window.h"
+#include "virmon/rebar_options/rebar_selection_dialog.h"
+#include "virmon/rebar_options/size_window.h"
+#include "virmon/rebar_options/storey_common_window.h"
+#include "virmon/report/report_window.h"
+#include "virmon/seismic/behaviour_factor_window.h"
+#include "virmon/view3d/member_list_frame.h"
 
 namespace virmon::test {
 namespace {
@@ -54,6 +72,26 @@ protected:
         else setenv("ZOV_SNAPSHOT", snapshotWas.c_str(), 1);
         setenv("ZOV_TEST", "1", 1);
         common::StandInNotice = nullptr;
+        // The windows the rows opened go, so that the next tests start without them.
+        CloseRebarOptionsDialog();
+        CloseStoreyCommonWindow();
+        CloseReportWindow();
+        CloseColourWindow();
+        CloseEditWindow();
+        CloseColumnLoadsWindow();
+        CloseInsufficientWindow();
+        CloseCombinationWindow();
+        CloseMemberStaticWindow();
+        CloseSizeToolWindow();
+        ClosePunchingWindow();
+        CloseFoundationCheckWindow();
+        CloseStagesWindow();
+        CloseBehaviourFactorWindow();
+        CloseMemberList();
+        CloseStoreyPicker();
+        CloseColumnSizeWindow();
+        CloseStageWindow();
+        CloseEdgeWallWindow();
         StartupFixture::TearDown();
     }
 
