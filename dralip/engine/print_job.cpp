@@ -9,6 +9,7 @@
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/stand_in_chapters.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -111,6 +112,7 @@ bool RunPrintJob(int tab) {
 
 bool RunPrintJobBody(const std::function<void()>& body) {
     bool ok = true;
+    BeginChapterJob();
     try {
         Step([&] { body(); });
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().EndDoc(); });
@@ -133,6 +135,7 @@ bool RunPrintJobBody(const std::function<void()>& body) {
     }
     ChapterIndexList[TotalPagesEntry].StartPage = static_cast<std::int16_t>(std::min<std::int32_t>(Engine.PageCounter, 32767));
     Busy(false);
+    TellLeftOutChapters();
     if (JobEnded) Step([] { JobEnded(); });
     return ok;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The whole-building checks the start-up runs: the member check that fills
 // the insufficient-member list, the finite-beam name check and the update of
-// the beam and shear-wall records. Until they are built they only count
-// their runs.
+// the beam and shear-wall records. Until they are built they are stand-ins
+// of the registry (common/helpers/stand_ins.h) that also count their runs.
 // Tests reset the state with `BuildingChecks = BuildingCheckState{}`.
 
 #include <cstdint>
@@ -22,7 +22,7 @@ extern BuildingCheckState BuildingChecks;
 // Its full form empties InsufficientList, fills it member by member with
 // AddInsufficientEntry and, with mode 1, ends by calling
 // OpenInsufficientMembersWindow (insufficient_list.h). Until the checks are
-// built it only counts its runs and opens nothing.
+// built it is a stand-in: it counts its runs and opens nothing.
 void CheckAllMemberSections(int16_t mode);
 // The finite-beam name check (finite_beam_names.h).
 void CheckFiniteBeamNames();

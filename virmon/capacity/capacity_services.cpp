@@ -1,5 +1,7 @@
 #include "virmon/capacity/capacity_services.h"
 
+#include "common/helpers/stand_ins.h"
+
 namespace virmon {
 
 CapacityState Capacity;
@@ -8,6 +10,9 @@ void ResetCapacityTables() {
     for (std::vector<double>& t : Capacity.CapacityTables) t.assign(1, 0.0);
 }
 
-void ShowCapacityReport(int32_t) { ++Capacity.ReportRuns; }
+void ShowCapacityReport(int32_t mode) {
+    ++Capacity.ReportRuns;
+    common::ReachStandIn(common::StandIn::ShowCapacityReport, mode);
+}
 
 }  // namespace virmon

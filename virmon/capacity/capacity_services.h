@@ -1,7 +1,7 @@
 #pragma once
 // Existing-building capacity services the start-up uses: the three capacity
 // tables of the performance reports and the capacity report. Until the
-// reports are built they only keep their state.
+// reports are built the report is a stand-in of the registry that counts its runs.
 // Tests reset the state with `Capacity = CapacityState{}`.
 
 #include <cstdint>

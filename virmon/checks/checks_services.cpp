@@ -1,5 +1,7 @@
 #include "virmon/checks/checks_services.h"
 
+#include "common/helpers/stand_ins.h"
+
 namespace virmon {
 
 CheckRunState CheckRuns;
@@ -15,10 +17,11 @@ void StrongColumnSums::Reset(std::int32_t count) {
 
 void RunStrongColumnCheck() {
     ++CheckRuns.StrongColumnRuns;
-    CheckRuns.StrongColumnResult = 0;
+    CheckRuns.StrongColumnResult = StrongColumnNotAvailable;
     CheckRuns.Sums.Reset(0);
+    common::ReachStandIn(common::StandIn::RunStrongColumnCheck);
 }
 
-void StrongColumnStoreyRatios() { CheckRuns.StrongColumnFailure = CheckRuns.StrongColumnResult != 0; }
+void StrongColumnStoreyRatios() { common::ReachStandIn(common::StandIn::StrongColumnStoreyRatios); }
 
 }  // namespace virmon

@@ -1,6 +1,7 @@
 #pragma once
 // The strong-column check the start-up runs, with its storey ratios. Until
-// the check is built it passes and nothing is checked: it leaves no
+// the check is built both are stand-ins of the registry: the check answers
+// StrongColumnNotAvailable (neither passed nor failed) and leaves no
 // diaphragm sums.
 // Tests reset the state with `CheckRuns = CheckRunState{}`.
 
@@ -21,13 +22,15 @@ struct StrongColumnSums {
 };
 
 struct CheckRunState {
-    int32_t StrongColumnResult = 0;  // 0 passed, 1 failures found, 2 error
+    int32_t StrongColumnResult = 0;  // 0 passed, 1 failures found, 2 error, -1 not available
     int32_t StrongColumnRuns = 0;
     StrongColumnSums Sums;
     // Set by the storey ratios after a failed check, cleared by the cancel of
     // the report window's adjustments.
     bool StrongColumnFailure = false;
 };
+
+inline constexpr int32_t StrongColumnNotAvailable = -1;
 
 extern CheckRunState CheckRuns;
 

@@ -52,6 +52,7 @@ StrongColumnReportTable StrongColumnTable(const StrongColumnSums& sums,
 }
 
 void StrongColumnReport() {
+    if (CheckRuns.StrongColumnResult == StrongColumnNotAvailable) return;  // the check told it is not available
     const StrongColumnReportTable t = StrongColumnTable(CheckRuns.Sums, [](std::int32_t d) {
         return model::SeismicResults.DiaphragmStorey.InRange(d) ? model::SeismicResults.DiaphragmStorey[d] : 0;
     });

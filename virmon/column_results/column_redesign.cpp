@@ -235,7 +235,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
             std::int32_t joint = 1;
             JointShearCheck(column, joint);
             if (col.Get(VM::PanelLink) > 0) joint = 0;
-            flags = static_cast<std::int16_t>(joint ? flags | 0x02 : flags & ~0x02);
+            flags = static_cast<std::int16_t>(joint == 1 ? flags | 0x02 : flags & ~0x02);
             r.Set(VR::CheckFlags, flags);
             PutRecord(column, r);
             bool wall = false;

@@ -2,16 +2,8 @@
 
 namespace virmon {
 
-std::vector<StandInCall> StandInCalls;
-
-bool StandInCalled(const std::string& name) {
-    for (const StandInCall& c : StandInCalls)
-        if (c.Name == name) return true;
-    return false;
-}
-
 #define ZOV_DEFINE_STAND_IN(Name) \
-    void Name(int32_t argument) { StandInCalls.push_back({#Name, argument}); }
+    void Name(int32_t argument) { common::ReachStandIn(common::StandIn::Name, argument); }
 ZOV_COMMAND_STAND_INS(ZOV_DEFINE_STAND_IN)
 #undef ZOV_DEFINE_STAND_IN
 

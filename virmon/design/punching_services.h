@@ -1,6 +1,7 @@
 #pragma once
-// The punching check the punching pass calls; a stand-in that reports no
-// failure until the punching sheets are built.
+// The punching check the punching pass calls; stand-ins of the registry
+// until the punching sheets are built: their result is CheckNotAvailable
+// (joint_checks_services.h), neither sufficient nor not.
 
 #include <cstdint>
 

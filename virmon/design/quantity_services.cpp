@@ -1,9 +1,14 @@
 #include "virmon/design/quantity_services.h"
 
+#include "common/helpers/stand_ins.h"
+
 namespace virmon {
 
-void ReportBeamShearTorsion(std::int32_t, std::int32_t) {}
+void ReportBeamShearTorsion(std::int32_t beam, std::int32_t) { common::ReachStandIn(common::StandIn::ReportBeamShearTorsion, beam); }
 
-double RequiredStirrupRatio() { return 0; }
+double RequiredStirrupRatio() {
+    common::ReachStandIn(common::StandIn::ReportBeamShearTorsion);
+    return 0;
+}
 
 }  // namespace virmon

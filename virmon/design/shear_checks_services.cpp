@@ -1,9 +1,14 @@
 #include "virmon/design/shear_checks_services.h"
 
+#include "common/helpers/stand_ins.h"
+
 namespace virmon {
 
-void ClearHeightGeometry(std::int32_t, std::int32_t, bool& isWall) { isWall = false; }
-void ColumnShearCheck(std::int32_t, std::int32_t) {}
-void WallShearCheck(std::int32_t, std::int32_t, std::int32_t) {}
+void ClearHeightGeometry(std::int32_t member, std::int32_t, bool& isWall) {
+    isWall = false;
+    common::ReachStandIn(common::StandIn::ClearHeightGeometry, member);
+}
+void ColumnShearCheck(std::int32_t member, std::int32_t) { common::ReachStandIn(common::StandIn::ColumnShearCheck, member); }
+void WallShearCheck(std::int32_t member, std::int32_t, std::int32_t) { common::ReachStandIn(common::StandIn::WallShearCheck, member); }
 
 }  // namespace virmon

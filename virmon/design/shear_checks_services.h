@@ -1,6 +1,6 @@
 #pragma once
-// The column and wall shear checks the check passes call; stand-ins that
-// change nothing until the shear checks are built.
+// The column and wall shear checks the check passes call; stand-ins of the
+// registry that change nothing until the shear checks are built.
 
 #include <cstdint>
 

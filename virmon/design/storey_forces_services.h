@@ -1,7 +1,7 @@
 #pragma once
-// The member direction factor of the storey forces that the wall design
-// subtracts from a member's level before the critical-height test; 0 until
-// the storey forces are built.
+// The rigid basement level of a column by its wall direction (1 the X
+// level, 2 the Y level, else the larger; m), which the column and wall
+// design subtract from a member's level before the critical-height test.
 
 #include <cstdint>
 

@@ -1,12 +1,23 @@
 #include "virmon/design/wall_checks_services.h"
 
+#include "common/helpers/stand_ins.h"
+
 namespace virmon {
 
-void DrawPanelShearCapacityCheck(std::int32_t, std::int32_t) {}
-void EnterDiaphragmTransferCheck() {}
+void DrawPanelShearCapacityCheck(std::int32_t beam, std::int32_t) { common::ReachStandIn(common::StandIn::DrawPanelShearCapacityCheck, beam); }
+void EnterDiaphragmTransferCheck() { common::ReachStandIn(common::StandIn::EnterDiaphragmTransferCheck); }
 
-void PanelBarLayout(std::int32_t, double& moment, double) { moment = 0; }
-std::int32_t ComputePanelReinforcement(std::int32_t, std::int32_t) { return 0; }
-void ShearWallSeismicDesign(std::int32_t, double& f1, double& f2, double& wallShear) { f1 = f2 = wallShear = 0; }
+void PanelBarLayout(std::int32_t beam, double& moment, double) {
+    moment = 0;
+    common::ReachStandIn(common::StandIn::PanelBarLayout, beam);
+}
+std::int32_t ComputePanelReinforcement(std::int32_t record, std::int32_t) {
+    common::ReachStandIn(common::StandIn::ComputePanelReinforcement, record);
+    return 0;
+}
+void ShearWallSeismicDesign(std::int32_t record, double& f1, double& f2, double& wallShear) {
+    f1 = f2 = wallShear = 0;
+    common::ReachStandIn(common::StandIn::ShearWallSeismicDesign, record);
+}
 
 }  // namespace virmon

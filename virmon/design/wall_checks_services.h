@@ -1,6 +1,7 @@
 #pragma once
 // The wall-panel shear capacity check and the diaphragm transfer check of
-// the shear-wall checks; stand-ins that change nothing until they are built.
+// the shear-wall checks; stand-ins of the registry that change nothing until
+// they are built.
 
 #include <cstdint>
 
@@ -15,6 +16,8 @@ void EnterDiaphragmTransferCheck();
 // with its new bars (the failing-check bits 1, 2 and 4, 0 none); the wall's
 // seismic design of panel record n computed without drawing: the two shear
 // amplification values (0 when it did not run) and the wall shear it leaves (t).
+// The stand-ins give 0 (nothing acts, no check bit, did not run) and tell
+// that the feature is not available.
 void PanelBarLayout(std::int32_t beam, double& moment, double clearLength);
 std::int32_t ComputePanelReinforcement(std::int32_t record, std::int32_t mode);
 void ShearWallSeismicDesign(std::int32_t record, double& f1, double& f2, double& wallShear);

@@ -1,9 +1,14 @@
 #include "virmon/displacements/displacement_services.h"
 
+#include "common/helpers/stand_ins.h"
+
 namespace virmon {
 
 DisplacementState Displacements;
 
-void OpenTimeHistoryFiles() { ++Displacements.TimeHistoryOpenRuns; }
+void OpenTimeHistoryFiles() {
+    ++Displacements.TimeHistoryOpenRuns;
+    common::ReachStandIn(common::StandIn::OpenTimeHistoryFiles);
+}
 
 }  // namespace virmon

@@ -16,7 +16,8 @@ struct DisplacementState {
 
 extern DisplacementState Displacements;
 
-// Opens the time-history result files and reads their counts.
+// Opens the time-history result files and reads their counts; a stand-in
+// of the registry until the time history is built (it counts its runs).
 void OpenTimeHistoryFiles();
 
 }  // namespace virmon

@@ -1,8 +1,9 @@
 #pragma once
 // Finite-element results as far as the start-up and the view changes use
 // them: the view state of the main window's finite-element view, the model
-// reading, the stair mesh and the result window. Until
-// the finite-element views are built nothing is read or shown.
+// reading, the stair mesh and the result window. Until the finite-element
+// views are built these are stand-ins of the registry: nothing is read or
+// shown, and each tells that its feature is not available.
 // Tests reset the state with `FeaViews = FeaViewStateValues{}`.
 
 #include <cstdint>

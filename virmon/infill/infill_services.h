@@ -1,6 +1,7 @@
 #pragma once
 // What the viewer uses of the infill-wall analysis: the seismic report with
-// the walls' effect. Until the analysis is built it only counts its runs.
+// the walls' effect. Until the analysis is built it is a stand-in of the
+// registry that counts its runs.
 // Tests reset the state with `InfillReports = InfillReportState{}`.
 
 #include <cstdint>

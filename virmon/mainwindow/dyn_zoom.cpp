@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/helpers/stand_ins.h"
 #include "common/ui/result_surface.h"
 #include "common/ui/viewer_port.h"
 #include "model/project/project_model.h"
@@ -244,6 +245,7 @@ void DYNZOOM::ApplyZoom(float x, float y) {
         const FrameZoom z = ZoomFrameOnto(area, SheetHost.DrawAreaWidth, SheetHost.DrawAreaHeight,
                                           ZoomWindow.FrameScale, ZoomWindow.FrameOffsetX, ZoomWindow.FrameOffsetY);
         if (ZoomWindow.DrawFrameZoomed) ZoomWindow.DrawFrameZoomed(z.Scale, z.OffsetX, z.OffsetY);
+        else common::ReachStandIn(common::StandIn::DrawFrameDiagrams);
     }
     ZoomWindow.ZoomWindowLeft = Left();
     ZoomWindow.ZoomWindowTop = Top();

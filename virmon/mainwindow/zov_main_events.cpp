@@ -34,6 +34,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/seismic/seismic_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 using namespace model;

@@ -1,17 +1,34 @@
 #include "virmon/performance/performance_services.h"
 
+#include "common/helpers/stand_ins.h"
+
 namespace virmon {
 
 PerformanceReportState PerformanceReports;
 
-void ReportLinearPlasticPerformance(int32_t) { ++PerformanceReports.LinearRuns; }
+void ReportLinearPlasticPerformance(int32_t mode) {
+    ++PerformanceReports.LinearRuns;
+    common::ReachStandIn(common::StandIn::ReportLinearPlasticPerformance, mode);
+}
 
-void ReportNonlinearPlasticPerformance(int32_t) { ++PerformanceReports.NonlinearRuns; }
+void ReportNonlinearPlasticPerformance(int32_t mode) {
+    ++PerformanceReports.NonlinearRuns;
+    common::ReachStandIn(common::StandIn::ReportNonlinearPlasticPerformance, mode);
+}
 
-void ReportExternalPerformance() { ++PerformanceReports.ExternalRuns; }
+void ReportExternalPerformance() {
+    ++PerformanceReports.ExternalRuns;
+    common::ReachStandIn(common::StandIn::ReportExternalPerformance);
+}
 
-void PrepareExternalPerformanceRun() { ++PerformanceReports.ExternalPrepared; }
+void PrepareExternalPerformanceRun() {
+    ++PerformanceReports.ExternalPrepared;
+    common::ReachStandIn(common::StandIn::PrepareExternalPerformanceRun);
+}
 
-void ReportLinearPerformanceRatios(int32_t) { ++PerformanceReports.RatioRuns; }
+void ReportLinearPerformanceRatios(int32_t mode) {
+    ++PerformanceReports.RatioRuns;
+    common::ReachStandIn(common::StandIn::ReportLinearPerformanceRatios, mode);
+}
 
 }  // namespace virmon

@@ -1,7 +1,7 @@
 #pragma once
 // Plastic-hinge performance reports the start-up runs, and the linear
-// performance reports the report window runs. Until they are built they only
-// count their runs.
+// performance reports the report window runs. Until they are built they are
+// stand-ins of the registry that count their runs.
 // Tests reset the state with `PerformanceReports = PerformanceReportState{}`.
 
 #include <cstdint>

@@ -5,13 +5,13 @@
 namespace virmon {
 
 #define ZOV_DEFINE_SCREEN_MEMBER(Name) \
-    void Name(std::int32_t argument) { StandInCalls.push_back({#Name, argument}); }
+    void Name(std::int32_t argument) { common::ReachStandIn(common::StandIn::Name, argument); }
 #define ZOV_DEFINE_SCREEN_ROUTINE(Name) \
-    void Name() { StandInCalls.push_back({#Name, 0}); }
+    void Name() { common::ReachStandIn(common::StandIn::Name); }
 #define ZOV_DEFINE_SCREEN_SAVE(Name)      \
     std::int32_t Name() {                 \
-        StandInCalls.push_back({#Name, 0}); \
-        return 0;                         \
+        common::ReachStandIn(common::StandIn::Name); \
+        return 1;                         \
     }
 ZOV_SCREEN_MEMBER_STAND_INS(ZOV_DEFINE_SCREEN_MEMBER)
 ZOV_SCREEN_ROUTINE_STAND_INS(ZOV_DEFINE_SCREEN_ROUTINE)

@@ -1,8 +1,8 @@
 #pragma once
 // Routines of the edit screens that tool2 calls and that are not built yet.
-// Each does nothing visible; it notes its call (name and argument) in
-// StandInCalls (virmon/commands/command_services.h) so that the window's
-// routing can be followed. When a screen is built, its names leave these
+// Each is a stand-in of the registry (common/helpers/stand_ins.h): it notes
+// its call (name and argument) in StandInCalls and tells that its feature is
+// not available yet. When a screen is built, its names leave these
 // lists (one name per line) and its own header declares them.
 //
 //   Modify routines and mesh list clicks: void Name(std::int32_t)

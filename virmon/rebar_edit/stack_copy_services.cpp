@@ -1,5 +1,6 @@
 #include "virmon/rebar_edit/stack_copy_services.h"
 
+#include "common/helpers/stand_ins.h"
 #include "model/project/project_save.h"
 #include "virmon/rebar_edit/editor_services.h"
 
@@ -7,7 +8,10 @@ namespace virmon {
 
 std::vector<std::string> StackCopyCalls;
 
-void StackCopyCapacityUpdate(std::int32_t column) { StackCopyCalls.push_back("CapacityUpdate " + std::to_string(column)); }
+void StackCopyCapacityUpdate(std::int32_t column) {
+    StackCopyCalls.push_back("CapacityUpdate " + std::to_string(column));
+    common::ReachStandIn(common::StandIn::StackCopyCapacityUpdate, column);
+}
 void StackCopyAfterCopy(std::int32_t column) {
     // The existing-bar recheck belongs to the options window (not built yet);
     // the joint and shear checks run on the column that took the bars.

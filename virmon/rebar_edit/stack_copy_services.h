@@ -1,8 +1,9 @@
 #pragma once
 // What the stack copy asks of other subsystems: the capacity update of a
-// copied column and the recheck of its existing bars (not built yet: each
-// does nothing visible and notes its call in StackCopyCalls), its joint and
-// shear checks, and the note that member capacities changed.
+// copied column (not built yet: a stand-in of the registry, which also notes
+// its call in StackCopyCalls), the recheck of its existing bars (noted in
+// StackCopyCalls), its joint and shear checks, and the note that member
+// capacities changed.
 
 #include <cstdint>
 #include <string>

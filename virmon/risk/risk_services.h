@@ -1,6 +1,6 @@
 #pragma once
-// The risky-building report the start-up runs. Until it is built it only
-// counts its runs.
+// The risky-building report the start-up runs. Until it is built it is a
+// stand-in of the registry that counts its runs.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "virmon/view3d/fea_view_services.h"
 
+#include "common/helpers/stand_ins.h"
 #include <cstdlib>
 
 #include "virmon/beam/beam_loads_sheet.h"
@@ -32,9 +33,18 @@ void BringOutToolWindow(std::int32_t kind, std::int32_t row) {
 
 }  // namespace
 
-void DrawFeaStressContours(std::int32_t&) { ++FeaViewCalls.ContourCalls; }
-void DrawFeaUnitsAndLegend(gui::PictureBox&, common::Ogl&) { ++FeaViewCalls.LegendCalls; }
-std::int16_t FeaElementSlab(std::int32_t) { return 0; }
+void DrawFeaStressContours(std::int32_t&) {
+    ++FeaViewCalls.ContourCalls;
+    common::ReachStandIn(common::StandIn::DrawFeaStressContours);
+}
+void DrawFeaUnitsAndLegend(gui::PictureBox&, common::Ogl&) {
+    ++FeaViewCalls.LegendCalls;
+    common::ReachStandIn(common::StandIn::DrawFeaUnitsAndLegend);
+}
+std::int16_t FeaElementSlab(std::int32_t element) {
+    common::ReachStandIn(common::StandIn::FeaElementSlab, element);
+    return 0;
+}
 void BeamAnalysisResults(std::int32_t row) {
     FeaViewCalls.LastSheet = "beam analysis";
     FeaViewCalls.LastRow = row;

@@ -7,8 +7,8 @@
 // member's list under the list id passed in `counter`, highlighted while
 // Scene.HighlightBuild is set.
 //
-// Until the 3D frame, slab, foundation, wall and steel geometry is built
-// these draw nothing and compile no list.
+// The polygon areas and the steel model's builders are stand-ins of the
+// registry: they draw nothing and compile no list.
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "virmon/view3d/result_sheet_services.h"
 
+#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/matching_beam.h"
@@ -26,6 +27,7 @@ void Remember(const char* sheet, std::int32_t argument) {
 // its panel design in the report list, as the sheet does.
 void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
     Remember("slab", slab);
+    common::ReachStandIn(common::StandIn::ShowSlabResults, slab);
     if (IsPrestressedPanelSlab(slab)) ShowPanelReport(slab);
     // The sheet's second picture: a deck of light-gauge profiles shows its
     // construction stages; any other slab hides a stages window left open.
@@ -48,7 +50,13 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     column_results::ColumnResults(column, mode);
 }
 void DrawColumnSection(std::int32_t existing) { DrawColumnSection(MainState.CurrentMemberNumber, 0, 470, existing); }
-void ShowFoundationResultPanel(std::int32_t record) { Remember("foundation", record); }
-void DrawPileResultSheet(std::int32_t pile) { Remember("pile", pile); }
+void ShowFoundationResultPanel(std::int32_t record) {
+    Remember("foundation", record);
+    common::ReachStandIn(common::StandIn::ShowFoundationResultPanel, record);
+}
+void DrawPileResultSheet(std::int32_t pile) {
+    Remember("pile", pile);
+    common::ReachStandIn(common::StandIn::DrawPileResultSheet, pile);
+}
 
 }  // namespace virmon

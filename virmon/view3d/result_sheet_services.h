@@ -1,6 +1,7 @@
 #pragma once
 // The result sheets that a pick in the 3D view opens on the main window.
-// Until those sheets are built these only remember the last call.
+// Each remembers the last call; the slab, foundation and pile sheets are
+// stand-ins of the registry until they are built.
 // Tests reset the record with `ResultSheetCalls = ResultSheetCallState{}`.
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "virmon/wall/wall_services.h"
 
+#include "common/helpers/stand_ins.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
@@ -16,6 +17,8 @@ WallSheetState WallSheets;
 void DrawPanelDesignResults(std::int32_t member, std::int16_t mode) {
     ++WallSheets.PanelSheetRuns;
     WallSheets.LastPanel = member;
+    // The design table of the sheet is not built: the stand-in tells it.
+    common::ReachStandIn(common::StandIn::DrawPanelDesignResults, member);
     if (!model::Model.BeamTable.InRange(member)) return;
     // The title of the sheet; the design table is the panel sheet's own.
     const std::int32_t key = model::Model.BeamTable[member].Number;

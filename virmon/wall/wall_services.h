@@ -1,8 +1,9 @@
 #pragma once
 // What the beam sheet uses of the shear-wall results: the panel design
 // sheet of a beam-table member that lies inside a shear wall. Until the
-// panel sheet is built it draws the sheet's title, shows the panel's loads
-// in the member tool window and counts its runs.
+// panel sheet is built it is a stand-in of the registry that draws the
+// sheet's title, shows the panel's loads in the member tool window and
+// counts its runs.
 // Tests reset the state with `WallSheets = WallSheetState{}`.
 
 #include <cstdint>

@@ -35,8 +35,9 @@ void PrintContinuousFootingRun(std::int32_t first, std::int32_t last, const mode
 void PrintSingleFootingDesign(std::int32_t record);
 void PrintFoundationPunching();
 
-// What the punching chapter hands each single footing to; unset: nothing
-// is printed for it (the punching block is another chapter's).
+// What the punching chapter hands each single footing to (the punching block
+// is another chapter's); unset: the chapter is a stand-in of the registry,
+// which prints nothing and is named among the chapters the job left out.
 extern std::function<void(std::int16_t footing, std::int32_t record)> PrintFootingPunching;
 
 }  // namespace dralip::combined

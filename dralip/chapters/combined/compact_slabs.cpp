@@ -84,7 +84,7 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
         const int code = model::Options.DesignCodeIndex();
         if (code == 0 || code == 1) {
             // A slab without its own minimum prints "-": no value is made up.
-            const double dmin = Services.MinimumSlabThickness ? Services.MinimumSlabThickness(s) : 0;
+            const double dmin = slab_beam::MinimumSlabThickness(s);
             minimum = "Dmin=" + (dmin > 0 ? common::FormatNum(dmin, "###.0") : std::string("-")) + "cm  (TS500)";
         }
     } else {
@@ -144,7 +144,7 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
         deflection *= 1000, limit *= 1000;
     } else {
         deflection = limit = 0;
-        if (Services.SlabDeflection) Services.SlabDeflection(s, deflection, limit);
+        slab_beam::SlabDeflection(s, deflection, limit);
     }
     block.Add(shear + "f=" + common::FormatNum(deflection, "###0.0mm") + (deflection > limit ? ">" : "<") + "fmax=" +
               common::FormatNum(limit, "###0.0mm"));

@@ -20,6 +20,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -507,6 +508,7 @@ void PrintFoundationDesign() {
 
 void PrintFoundationPunching() {
     if (FoundationRecordCount() < 1) return;
+    if (!PrintFootingPunching) return ReachStandInChapter(common::StandIn::PrintFootingPunching);
     PrintPageHeader(0);
     column_wall::StartChapterEntry(FoundationPunchingEntry, "TEMEL BETONARME HESAP SONUÇLARI", "FOUNDATION DESIGN RESULTS");
     std::string heading = Converted(common::LangText("TEMEL ZIMBALAMA HESAP SONUÇLARI  ", "FOUNDATION PUNCHING DESIGN  "));
@@ -520,7 +522,7 @@ void PrintFoundationPunching() {
         TD d;
         rt::Get(model::FoundationFileNo, run.First, r);
         rt::Get(model::FoundationDesignFileNo, run.First, d);
-        if (PrintFootingPunching) PrintFootingPunching(static_cast<std::int16_t>(run.Section), run.First);
+        PrintFootingPunching(static_cast<std::int16_t>(run.Section), run.First);
     }
 }
 

@@ -268,8 +268,7 @@ void RegisterCustomTables() {
     });
     // The balanced reinforcement table belongs to the member design check
     // chapters, which are not built yet.
-    RegisterStandInChapter("PrintBeamBalancedReinforcement", "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",
-                           "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS");
+    RegisterStandInChapter(common::StandIn::PrintBeamBalancedReinforcement);
     RegisterChapter("PrintConfinedColumnConnectionCheck", [](double) { PrintConfinedColumnConnectionCheck(); });
     RegisterChapter("PrintApplicationPrinciples", [](double) {
         TakeApplicationClasses();

@@ -11,6 +11,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
@@ -30,7 +31,10 @@ namespace dralip::seismic::syscheck {
 using VM = model::VerticalMemberRecord;
 namespace sf = model::sheetfields;
 
-void ElementCaseForces(long, int, double& first, double& second) { first = second = 0; }
+void ElementCaseForces(long member, int, double& first, double& second) {
+    first = second = 0;
+    common::ReachStandIn(common::StandIn::ElementCaseForces, static_cast<std::int32_t>(member));
+}
 
 namespace {
 

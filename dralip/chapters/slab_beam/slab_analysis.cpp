@@ -240,7 +240,7 @@ void PrintSlabAnalysis() {
                 limit = static_cast<float>(limit * 1000);
             } else {
                 deflection = limit = 0;
-                if (Services.SlabDeflection) Services.SlabDeflection(s, deflection, limit);
+                SlabDeflection(s, deflection, limit);
             }
             const float g = SlabDeadLoad(s), q = SlabLiveLoad(s);
             const double longTerm = g + q > 0 ? static_cast<float>(deflection * (2 * g / (g + q) + 1)) : deflection;

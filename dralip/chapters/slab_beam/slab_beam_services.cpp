@@ -2,11 +2,35 @@
 
 #include <algorithm>
 
+#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 
 namespace dralip::slab_beam {
 
 SlabBeamServices Services;
+
+double WallUnitWeight(int thickness, int typeCode) {
+    if (Services.WallUnitWeight) return Services.WallUnitWeight(thickness, typeCode);
+    common::ReachStandIn(common::StandIn::WallUnitWeight, typeCode);
+    return 0;
+}
+
+double MinimumSlabThickness(int slab) {
+    if (Services.MinimumSlabThickness) return Services.MinimumSlabThickness(slab);
+    common::ReachStandIn(common::StandIn::MinimumSlabThickness, slab);
+    return 0;
+}
+
+void SlabDeflection(int slab, double& deflection, double& limit) {
+    if (Services.SlabDeflection) return Services.SlabDeflection(slab, deflection, limit);
+    common::ReachStandIn(common::StandIn::SlabDeflection, slab);
+}
+
+void PrecastPanelReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
+                        const std::vector<std::int16_t>& slabGroups) {
+    if (Services.PrecastPanelReport) return Services.PrecastPanelReport(groupCount, groups, slabGroups);
+    common::ReachStandIn(common::StandIn::PrecastPanelReport, groupCount);
+}
 
 bool PointInOutline(const double* xs, const double* ys, int n, double x, double y) {
     if (n == 4) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the slab and beam chapters use of other parts of the program that are
 // not built yet: the load library's wall weights and user wall types, the
-// concrete unit weight, and the outline of a continuous footing. Until their
-// owners set them, these give nothing: no wall weight, no user wall type, no
-// footing outline.
+// concrete unit weight, and the outline of a continuous footing. The routines
+// whose subsystem is not built are reached through the functions below the
+// table: the hook when one is set (tests), else the stand-in of the
+// registry, which tells that its feature is not available and gives 0.
 
 #include <array>
 #include <cstdint>
@@ -74,6 +75,13 @@ struct SlabBeamServices {
 };
 
 extern SlabBeamServices Services;
+
+// The hook of Services when it is set, else the stand-in (0, or nothing printed).
+double WallUnitWeight(int thickness, int typeCode);
+double MinimumSlabThickness(int slab);
+void SlabDeflection(int slab, double& deflection, double& limit);
+void PrecastPanelReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
+                        const std::vector<std::int16_t>& slabGroups);
 
 // True when (x, y) lies inside the closed polygon of `n` points (inside or
 // on the outline of a quadrilateral, n = 4).

@@ -371,8 +371,7 @@ void PrintShellAndPrecastChapters(int domes, int cones, int vaults, const Precas
     if (domes > 0 && Services.PrintDomeDesign) Services.PrintDomeDesign(domes);
     if (cones > 0 && Services.PrintConicalShellDesign) Services.PrintConicalShellDesign(cones);
     if (vaults > 0 && Services.PrintCylindricalShellDesign) Services.PrintCylindricalShellDesign(vaults);
-    if (!precast.Groups.empty() && Services.PrecastPanelReport)
-        Services.PrecastPanelReport(static_cast<int>(precast.Groups.size()), precast.Groups, precast.SlabGroup);
+    if (!precast.Groups.empty()) PrecastPanelReport(static_cast<int>(precast.Groups.size()), precast.Groups, precast.SlabGroup);
 }
 
 }  // namespace dralip::slab_beam

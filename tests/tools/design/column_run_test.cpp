@@ -23,6 +23,7 @@
 #include "golden_dump.h"
 #include "record_dumps.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/design/storey_forces_services.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -256,7 +257,8 @@ TEST_F(StartupFixture, WallColumnsAreMarkedWithinTheirOwnCriticalHeightOnly) {
     for (std::int32_t i : stack) {
         rt::Get(ColumnFileNo, i, col);
         const std::int32_t storey = col.Get(CM::BottomStorey);
-        const double level = storey >= 1 ? Model.StoreyTable[storey].Level : Model.NodeTable[1].V6;
+        // Measured from the rigid basement level of the column's wall direction.
+        const double level = (storey >= 1 ? Model.StoreyTable[storey].Level : Model.NodeTable[1].V6) - MemberDirectionFactor(i);
         const int expected = height - 0.01 > level ? 1 : 0;
         EXPECT_EQ(col.Get(CM::CriticalHeightMark), expected) << "column " << i << " at " << level;
         (expected == 1 ? inside : above) += 1;

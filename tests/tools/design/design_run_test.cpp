@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/helpers/materials_state.h"
+#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "engineering/design/section_design_state.h"
 #include "common/helpers/member_labels_state.h"
@@ -223,8 +224,11 @@ TEST_F(StartupFixture, ShellSlabsGetMembraneSteel) {
         EXPECT_GT(x, 0) << i;
         EXPECT_GT(y, 0) << i;
         EXPECT_EQ(r.Get(model::SlabDesignRecord::MxSpan), 0) << i;
-        EXPECT_GT(r.Get(model::SlabDesignRecord::XStraightCode), 0) << i;
+        // The bar choice for the area is not built: no bars are chosen, and
+        // the run says the choice is not available.
+        EXPECT_EQ(r.Get(model::SlabDesignRecord::XStraightCode), 0) << i;
     }
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::ChooseBarsForArea));
 }
 
 }  // namespace

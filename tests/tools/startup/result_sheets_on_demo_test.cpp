@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
@@ -80,11 +81,13 @@ TEST_F(ResultSheetsOnDemo, ReportWindowDrawsTheSpectrumAndThePushover) {
     EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(128, 0, 0)), 50);
     EXPECT_TRUE(w->Excell.Visible());
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) w->pushscr.Surface().SavePicture(std::string(d) + "/demo_push_large.png");
-    // The strong-column report turns the window into its strong-column view.
+    // The strong-column check is not built: the report says so and the
+    // window keeps its view (no table of sums that were never worked out).
+    common::StandInCalls.clear();
     w->CommandClick(0);
-    EXPECT_TRUE(w->ZovList1.Visible());
-    EXPECT_GT(w->ZovList1.ListCount(), 2);
-    EXPECT_FALSE(w->SCR.Visible());
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::RunStrongColumnCheck));
+    EXPECT_FALSE(w->ZovList1.Visible());
+    EXPECT_TRUE(w->SCR.Visible());
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(w, std::string(d) + "/demo_strong_column.png");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -202,7 +203,10 @@ TEST_F(StrongColumnRecords, PopMenuActionRedesignsAndReportsAgain) {
     EXPECT_EQ(virmon::DesignRuns.LastBuildingMask, 4);
     EXPECT_EQ(virmon::DesignRuns.ReportRedesignMarker, 0);
     EXPECT_EQ(virmon::CheckRuns.StrongColumnRuns, checks + 1);
-    EXPECT_TRUE(w->ZovList1.Visible());  // the report again
+    // The check is not built: after the redesign it says so, and no table
+    // of sums it never worked out is shown again.
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::RunStrongColumnCheck));
+    EXPECT_FALSE(w->ZovList1.Visible());
     EXPECT_FALSE(w->PrgBar1.Visible());
     virmon::CheckRuns.StrongColumnFailure = true;
     w->PopMenuAction(3);

@@ -110,7 +110,8 @@ TEST_F(PanelFootingGoldenTest, KilonewtonGraphicPageFile) {
 // which prints to the text file.
 TEST_F(PanelFootingGoldenTest, TextFiles) {
     ExpectGolden(Output("SOIL.PRN", OutputTextFile, combined::PrintPanelSoilLoads), "panel_soil_tr.PRN");
-    ExpectGolden(Output("PUNCHING.PRN", OutputTextFile, combined::PrintFoundationPunching), "punching_tr.PRN");
+    // The punching block is not built: the chapter prints nothing, not even its heading.
+    EXPECT_TRUE(testing_support::ReadFile(Output("PUNCHING.PRN", OutputTextFile, combined::PrintFoundationPunching)).empty());
     common::Language.EnglishFlag = 1;
     ExpectGolden(Output("SOIL_EN.PRN", OutputTextFile, combined::PrintPanelSoilLoads), "panel_soil_en.PRN");
 }

@@ -1,0 +1,180 @@
+#pragma once
+// The one list of stand-ins: the routines of subsystems that are not built
+// yet, each with its subsystem number, the program it belongs to (V the
+// viewer, P the printing program, C a printed chapter) and the feature the
+// user would see, in Turkish and in English. A routine that is built leaves this list;
+// its callers' waiting branches then work.
+//
+//   X(Name, subsystem, program, "Turkish feature", "English feature")
+
+// clang-format off
+#define ZOV_STAND_INS(X)                                                                                          \
+    /* Subsystem 2: shared viewer helpers */                                                                     \
+    X(ShowElementInfoMenu, 2, V, "Eleman seviye seçimi", "The member level choice")                              \
+    /* Subsystem 6: main window */                                                                               \
+    X(MakePrintCopy, 6, V, "Yazıcı kopyası", "The print copy")                                                   \
+    X(LeavePrintCopy, 6, V, "Yazıcı kopyasından dönüş", "The return from the print copy")                                \
+    /* Subsystem 10: 3D slab, foundation and wall geometry */                                                    \
+    X(BuildPolygonAreaList, 10, V, "Poligon alanların 3B çizimi", "The 3D polygon areas")                       \
+    /* Subsystem 15: storey forces and seismic report sections */                                                \
+    X(EdgeColumnPerformanceEnd, 15, V, "Kenar perde dosyası", "The edge shear-wall file")                        \
+    /* Subsystem 29: slab results */                                                                             \
+    X(ShowSlab, 29, V, "Döşeme donatı planı", "The slab reinforcement plan")                                     \
+    X(ShowSlabResults, 29, V, "Döşeme sonuç sayfası", "The slab result sheet")                                   \
+    X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
+    /* Subsystem 30: column and shear-wall shear checks */                                                       \
+    X(ShearDesignCheck, 30, V, "Kesme kontrolü sayfası", "The shear check sheet")                                \
+    X(ClearHeightGeometry, 30, V, "Kolon serbest yüksekliği", "The column clear height")                         \
+    X(ColumnShearCheck, 30, V, "Kolon kesme kontrolü", "The column shear check")                                 \
+    X(WallShearCheck, 30, V, "Perde kesme kontrolü", "The shear-wall shear check")                               \
+    /* Subsystem 31: strong-column and joint checks */                                                           \
+    X(StrongColumnCheck, 31, V, "Güçlü kolon kontrolü sayfası", "The strong-column check sheet")                 \
+    X(RunStrongColumnCheck, 31, V, "Güçlü kolon kontrolü", "The strong-column check")                           \
+    X(StrongColumnStoreyRatios, 31, V, "Güçlü kolon kat oranları", "The strong-column storey ratios")            \
+    X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
+    X(JointColumnCapacities, 31, V, "Birleşim kolon kapasiteleri", "The joint column capacities")               \
+    X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
+    /* Subsystem 32: shear-wall results and seismic design */                                                    \
+    X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
+    X(ShearWallSeismicDesign, 32, V, "Perde deprem tasarımı", "The shear-wall seismic design")                   \
+    /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
+    X(DrawPanelCapacityCheck, 33, V, "Panel kapasite kontrolü", "The panel capacity check")                      \
+    X(ShowPanelSoilPressureDesign, 33, V, "Bodrum perdesi toprak basıncı", "The basement wall soil pressure sheet") \
+    X(ReportDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü raporu", "The diaphragm transfer check report") \
+    X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \
+    X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
+    X(DrawPanelShearCapacityCheck, 33, V, "Panel kesme kapasitesi kontrolü", "The panel shear capacity check")   \
+    X(DrawPanelRetrofitShearCheck, 33, V, "Güçlendirme paneli kesme kontrolü", "The retrofit panel shear check") \
+    X(PanelBarLayout, 33, V, "Panel düzlem dışı momenti", "The panel out-of-plane moment")                       \
+    X(ComputePanelReinforcement, 33, V, "Panel donatı kontrolü", "The panel reinforcement check")                \
+    X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
+    /* Subsystem 34: foundation results */                                                                       \
+    X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
+    X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \
+    X(ShowFoundationResultPanel, 34, V, "Temel sonuç sayfası", "The foundation result sheet")                    \
+    X(DrawPileResultSheet, 34, V, "Kazık sonuç sayfası", "The pile result sheet")                                \
+    X(DrawContinuousFoundationSheet, 34, V, "Sürekli temel sayfası", "The continuous foundation sheet")          \
+    X(DrawSingleFootingSheet, 34, V, "Tekil temel sayfası", "The single footing sheet")                          \
+    X(DrawMatFoundationSheet, 34, V, "Radye temel sayfası", "The mat foundation sheet")                          \
+    /* Subsystem 35: punching shear */                                                                           \
+    X(DrawColumnPunchingSheet, 35, V, "Kolon zımbalama kontrolü", "The column punching check")                  \
+    X(DrawFootingPunchingCheck, 35, V, "Temel zımbalama kontrolü", "The footing punching check")                 \
+    /* Subsystem 36: displacements, time history and frame diagrams */                                           \
+    X(ShowFrameDrawing, 36, V, "Çerçeve çizimi", "The frame drawing")                                            \
+    X(ShowFrameWindow, 36, V, "Çerçeve penceresi", "The frame window")                                           \
+    X(DrawFrameDiagrams, 36, V, "Çerçeve diyagramları", "The frame diagrams")                                    \
+    X(DrawFrameTexts, 36, V, "Çerçeve diyagramı yazıları", "The frame diagram labels")                           \
+    X(CloseDisplacementView, 36, V, "Deplasman görünümü", "The displacement view")                               \
+    X(LoadJointDisplacements, 36, V, "Düğüm deplasmanları", "The joint displacements")                           \
+    X(DrawDisplacedStorey, 36, V, "Kat deplasman çizimi", "The displaced storey drawing")                        \
+    X(StepAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                                \
+    X(StartAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                               \
+    X(ShowJointDisplacement, 36, V, "Düğüm deplasmanı", "The joint displacement read-out")                       \
+    X(PlaceJointMarkers, 36, V, "Düğüm işaretleri", "The joint markers")                                         \
+    X(StartTimeHistory, 36, V, "Zaman tanım alanı animasyonu", "The time-history animation")                     \
+    X(DrawAnimationFrame, 36, V, "Zaman tanım alanı çizimi", "The time-history frame")                           \
+    X(OpenTimeHistoryFiles, 36, V, "Zaman tanım alanı dosyaları", "The time-history files")                      \
+    /* Subsystem 37: building checks and general reports */                                                      \
+    X(ReportBuildingData, 37, V, "Bina bilgileri raporu", "The building data report")                            \
+    X(ReportWindSoilLoads, 37, V, "Rüzgar ve toprak yükleri raporu", "The wind and soil loads report")           \
+    X(ReportSeismicLoads, 37, V, "Deprem yükleri raporu", "The seismic loads report")                            \
+    X(ReportModalPeriods, 37, V, "Mod periyotları raporu", "The modal periods report")                           \
+    X(DrawModeShapeGraph, 37, V, "Mod şekli grafiği", "The mode shape graph")                                    \
+    X(ReportJointDisplacements, 37, V, "Düğüm deplasmanları raporu", "The joint displacement report")            \
+    X(ReportStoreyBuckling, 37, V, "Kat burkulma raporu", "The storey buckling report")                          \
+    X(CheckBuildingSymmetry, 37, V, "Bina simetri kontrolü", "The building symmetry check")                      \
+    X(ReportBuildingCommentary, 37, V, "Bina yorum raporu", "The building commentary report")                    \
+    X(CheckAllMemberSections, 37, V, "Eleman kesit kontrolü", "The member section check")                        \
+    X(UpdateBeamWallRecords, 37, V, "Perde paneli zemin sonuçları", "The wall panel soil results")               \
+    /* Subsystem 38: quantity take-off */                                                                        \
+    X(ShowQuantityWindow, 38, V, "Metraj penceresi", "The quantity window")                                      \
+    X(ComputeQuantityTakeoff, 38, V, "Metraj hesabı", "The quantity take-off")                                   \
+    X(ShowQuantityFile, 38, V, "Metraj dosyası", "The quantity file")                                            \
+    X(ShowUnitPriceWindow, 38, V, "Birim fiyat penceresi", "The unit price window")                              \
+    X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \
+    /* Subsystem 39: finite-element results */                                                                   \
+    X(DiyaframFea3D, 39, V, "Diyafram sonlu eleman görünümü", "The diaphragm finite-element view")               \
+    X(DiyaframFea3DReturn, 39, V, "Diyafram sonlu eleman görünümü", "The diaphragm finite-element view")         \
+    X(FeaReDraw, 39, V, "Sonlu eleman çizimi", "The finite-element drawing")                                     \
+    X(ReadFeaModel, 39, V, "Sonlu eleman modeli", "The finite-element model")                                    \
+    X(WriteStairMesh, 39, V, "Merdiven ağı", "The stair mesh")                                                   \
+    X(ShowFeaWindow, 39, V, "Sonlu eleman penceresi", "The finite-element window")                               \
+    X(ReleaseFeaViewport, 39, V, "Sonlu eleman görünümü", "The finite-element view")                             \
+    X(AnimateFeaDeformedShape, 39, V, "Sonlu eleman şekil değiştirme animasyonu", "The finite-element deformed shape") \
+    X(DrawFeaStressContours, 39, V, "Sonlu eleman gerilme çizimi", "The finite-element stress contours")          \
+    X(DrawFeaUnitsAndLegend, 39, V, "Sonlu eleman lejantı", "The finite-element legend")                         \
+    X(FeaElementSlab, 39, V, "Sonlu eleman döşemesi", "The slab of a finite element")                             \
+    X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
+    /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
+    X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \
+    X(AssignBlockNumbers, 40, V, "Blok numaraları", "The block numbers")                                         \
+    X(ShowWallWindow, 40, V, "Duvar deprem etkisi penceresi", "The wall seismic effect window")                  \
+    X(ShowInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                            \
+    X(UnloadInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                          \
+    X(ReportWallEffectSeismic, 40, V, "Duvar etkili deprem raporu", "The seismic report with the wall effect")    \
+    X(BeamRebarShortfallMasks, 40, V, "Kiriş donatı eksiklik işaretleri", "The beam reinforcement shortfall marks") \
+    X(SlabDesignValues, 40, V, "Nervürlü döşeme tasarım değerleri", "The ribbed slab design values")             \
+    X(ChooseBarsForArea, 40, V, "Alan için donatı seçimi", "The bar choice for a steel area")                    \
+    /* Subsystem 41: masonry walls */                                                                            \
+    X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
+    /* Subsystem 42: steel 3D model */                                                                           \
+    X(BuildSteelScene, 42, V, "Çelik 3B model", "The steel 3D model")                                            \
+    X(BuildSteelTrussLists, 42, V, "Çelik kafes 3B çizimi", "The steel trusses in 3D")                           \
+    X(BuildSteelPlateLists, 42, V, "Çelik levha 3B çizimi", "The steel plates in 3D")                            \
+    X(BuildSteelConnectionLists, 42, V, "Çelik birleşim 3B çizimi", "The steel connections in 3D")               \
+    X(BuildSteelDetailLists, 42, V, "Çelik detay 3B çizimi", "The steel details in 3D")                          \
+    X(BuildSteelMemberLists, 42, V, "Çelik eleman uç birleşimleri", "The steel member end connections")          \
+    /* Subsystem 43: existing-building capacity */                                                               \
+    X(ShowCapacityReport, 43, V, "Kapasite raporu", "The capacity report")                                       \
+    X(WriteCapacityFiles, 43, V, "Kapasite dosyaları", "The capacity files")                                     \
+    X(ReportJointMomentCapacity, 43, V, "Birleşim moment kapasite oranları", "The joint moment capacity ratios") \
+    X(StackCopyCapacityUpdate, 43, V, "Kopyalanan kolonun kapasitesi", "The capacity of a copied column")          \
+    /* Subsystem 44: risky-building detection */                                                                 \
+    X(ReportRiskyBuilding, 44, V, "Riskli bina raporu", "The risky-building report")                             \
+    /* Subsystem 45: linear performance assessment */                                                            \
+    X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \
+    X(ProcessEncodedMemberList, 45, V, "Performans eleman listesi", "The performance member list")               \
+    X(MarkPerformanceMembers, 45, V, "Performans elemanları", "The performance members")                         \
+    X(ReportExternalPerformance, 45, V, "Dış performans raporu", "The outside performance report")               \
+    X(PrepareExternalPerformanceRun, 45, V, "Dış performans analizi", "The outside performance analysis")        \
+    X(ReportLinearPerformanceRatios, 45, V, "Doğrusal performans oranları", "The linear performance ratios")     \
+    /* Subsystem 46: nonlinear performance */                                                                    \
+    X(DrawPushoverCurve, 46, V, "İtme eğrisi", "The pushover curve")                                             \
+    X(DrawBeamPlasticHingeCheck, 46, V, "Kiriş plastik mafsal kontrolü", "The beam plastic-hinge check")         \
+    X(DrawPanelPlasticHingeCheck, 46, V, "Panel plastik mafsal kontrolü", "The panel plastic-hinge check")       \
+    X(DrawColumnPlasticHingeCheck, 46, V, "Kolon plastik mafsal kontrolü", "The column plastic-hinge check")     \
+    /* Subsystem 47: plastic-hinge performance reports */                                                        \
+    X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
+    X(ReportNonlinearPlasticPerformance, 47, V, "Doğrusal olmayan plastik mafsal performansı", "The nonlinear plastic-hinge performance") \
+    /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
+    X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
+    X(PrintColumnConfinementCheck, 60, C, "KOLON SARILMA BÖLGESİ KONTROLÜ", "COLUMN CONFINEMENT ZONE CHECK")      \
+    X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \
+    X(PrintFootingPunching, 61, C, "TEMEL ZIMBALAMA HESAP SONUÇLARI", "FOUNDATION PUNCHING DESIGN")             \
+    X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
+    X(PrintBeamShearCheck, 61, C, "KİRİŞ KESME KONTROLÜ", "BEAM SHEAR CHECK")                                    \
+    X(PrintBeamPlasticHinges, 62, C, "KİRİŞ PLASTİK MAFSALLARI", "BEAM PLASTIC HINGES")                          \
+    X(PrintExistingBeamRebars, 62, C, "MEVCUT DONATILAR", "EXISTING REINFORCEMENT")                              \
+    X(PrintBeamShearTorsion, 63, C, "KİRİŞ KESME ve BURULMA", "BEAM SHEAR and TORSION")                          \
+    X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
+    X(PrintSeismicTurnOver, 63, C, "DEPREM DEVRİLME KONTROLÜ", "SEISMIC OVERTURNING CHECK")                      \
+    X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
+      "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
+    X(HangerRebarShearChapter, 64, C, "KİRİŞ ASKI DONATISI KONTROLÜ", "BEAM HANGER REBAR CHECK")                 \
+    X(CouplingBeamShearChapter, 64, C, "BAĞ KİRİŞİ KESME KONTROLÜ", "COUPLING BEAM SHEAR CHECK")                 \
+    X(PrintWallEffectSeismicReport, 64, C, "DUVAR ETKİLİ DEPREM RAPORU", "SEISMIC REPORT WITH THE WALL EFFECT")   \
+    X(PrintBuildingQuantities, 65, C, "BİNA METRAJI", "BUILDING QUANTITIES")                                     \
+    X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
+    X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \
+    X(BuildingMomentCapacityPerformance, 68, C, "BİNA MOMENT KAPASİTESİ PERFORMANSI", "BUILDING MOMENT CAPACITY PERFORMANCE") \
+    X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
+    X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
+    X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
+    /* Printing program: routines the chapters call */                                                           \
+    X(ElementCaseForces, 14, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
+    X(MinimumSlabThickness, 29, P, "Döşeme en küçük kalınlığı", "The least slab thickness")                      \
+    X(SlabDeflection, 59, P, "Döşeme sehimi", "The slab deflection")                                             \
+    X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
+    X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")
+
+// clang-format on

@@ -1,0 +1,90 @@
+// The printed chapters that are not built yet: registered as stand-ins, they
+// print nothing, and the job names them at its end (the window's message,
+// or standard error without one).
+
+#include "dralip/engine/stand_in_chapters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../print_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/combined/combined_foundations.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+class StandInChapterTest : public PrintFixture {
+protected:
+    void TearDown() override {
+        LeftOutNotice = nullptr;
+        PrintFixture::TearDown();
+    }
+    // Runs `body` as a job to the text file and returns what it printed.
+    std::string Job(const std::function<void()>& body) {
+        Engine.OutputMode = OutputTextFile;
+        Engine.OutputBasePath = dir.File("OUT");
+        BeginNewOutputFile(OutputFilePath());
+        RunPrintJobBody(body);
+        rt::Close(OutputFileNumber);
+        return testing_support::ReadFile(OutputFilePath());
+    }
+};
+
+TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
+    // The start-up registered every chapter row no module prints.
+    for (const common::StandInRow& r : common::StandInRows())
+        if (r.Program == common::StandInProgram::Chapter) {
+            EXPECT_TRUE(ChapterRegistered(r.Name)) << r.Name;
+        }
+    std::vector<std::string> told;
+    LeftOutNotice = [&](const std::string& text) { told.push_back(text); };
+    common::Language.EnglishFlag = 1;
+    ClearStandInChapterCalls();
+    const std::string text = Job([] {
+        WriteTextLine("BEFORE");
+        RunChapter("PrintBuildingViews");
+        RunChapter("PrintColumnShearCheck");
+        RunChapter("PrintBuildingViews", 2);
+        WriteTextLine("AFTER");
+    });
+    EXPECT_EQ(text.find("BUILDING VIEWS"), std::string::npos) << text;
+    const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
+    ASSERT_NE(after, std::string::npos);
+    EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): BUILDING VIEWS, COLUMN SHEAR CHECK"}));
+    EXPECT_TRUE(StandInChapterCalled("PrintBuildingViews"));
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintColumnShearCheck));
+    // The next job starts with none left out.
+    told.clear();
+    Job([] { WriteTextLine("ONLY"); });
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(StandInChapterTest, WithoutTheWindowTheJobNamesThemOnStandardError) {
+    testing::internal::CaptureStderr();
+    Job([] { RunChapter("PrintRetrofitChapters"); });
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("dralip: Bas"), std::string::npos);
+}
+
+// The punching chapter hands every single footing to the punching block,
+// which is not built: the chapter prints not even its heading.
+TEST_F(StandInChapterTest, ThePunchingChapterWithoutItsBlockPrintsNothing) {
+    std::vector<std::string> told;
+    LeftOutNotice = [&](const std::string& text) { told.push_back(text); };
+    ASSERT_FALSE(combined::PrintFootingPunching);
+    const std::string text = Job([] { RunChapter("PrintFoundationPunching"); });
+    EXPECT_EQ(text.find("ZIMBALAMA"), std::string::npos) << text;
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("TEMEL ZIMBALAMA HESAP SONU"), std::string::npos) << told[0];
+}
+
+}  // namespace
+}  // namespace dralip::test

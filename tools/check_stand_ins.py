@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""The search of the tree for stand-ins outside the registry.
+
+Every routine of a subsystem that is not built yet is a row of
+common/helpers/stand_in_rows.h and reaches it (ReachStandIn, NoteStandIn,
+ReachStandInChapter). In the services files (*_services.h, *_services.cpp and
+the stand-in lists) this finds what would pass for a routine without being
+one: an empty body, a body that only sets default answers (zeros, false,
+counters) or a hook (std::function) that nothing outside the tests sets.
+It also finds rows that nothing reaches any more (their subsystem was built:
+the row goes).
+
+Usage: check_stand_ins.py <source folder>; exit status 1 with one line per
+finding.
+"""
+
+import os
+import re
+import sys
+
+SOURCE_FOLDERS = ("common", "model", "engineering", "platform", "virmon", "dralip", "zur")
+REACH = re.compile(r"\b(ReachStandIn|NoteStandIn|ReachStandInChapter)\s*\(")
+# Hooks that are seams of the tests and benchmarks, not stand-ins.
+TEST_SEAMS = {
+    "WholeScene": "geometry the tests and benchmarks put in place of the member builders",
+}
+
+
+def strip_comments_and_strings(text):
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            i = n if j < 0 else j + 2
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def source_files(root):
+    for folder in SOURCE_FOLDERS:
+        for base, _, names in os.walk(os.path.join(root, folder)):
+            for name in names:
+                if name.endswith((".h", ".cpp")):
+                    yield os.path.join(base, name)
+
+
+def is_services(path):
+    name = os.path.basename(path)
+    return re.search(r"_services\.(h|cpp)$", name) or name.startswith("screen_stand_ins.")
+
+
+FUNCTION = re.compile(r"(?:^|[;}\n])\s*(?:[\w:<>,*&\s]+?)\b([A-Za-z_]\w*)\s*\(([^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*)\)\s*(?:const\s*)?\{")
+TRIVIAL = [
+    re.compile(r"^(?:[\w.\[\]>-]+\s*=\s*)+(?:0|0\.0|1|-1|false|true|nullptr|\"\"|\{\}|[A-Z]\w*NotAvailable)$"),
+    re.compile(r"^return(?:\s+(?:0|0\.0|1|-1|false|true|nullptr|\{\}|\"\"))?$"),
+    re.compile(r"^\+\+[\w.\[\]>-]+$"),
+    re.compile(r"^[\w.\[\]>-]+\+\+$"),
+    re.compile(r"^[\w.]+\.push_back\(.*\)$"),
+    re.compile(r"^\(void\)\s*\w+$"),
+]
+
+
+def bodies(text):
+    """(name, body) of each function defined at namespace level."""
+    for m in FUNCTION.finditer(text):
+        name = m.group(1)
+        if name in ("if", "for", "while", "switch", "catch", "namespace", "return", "sizeof"):
+            continue
+        start = m.end()
+        depth, i = 1, start
+        while i < len(text) and depth:
+            depth += {"{": 1, "}": -1}.get(text[i], 0)
+            i += 1
+        yield name, text[start : i - 1]
+
+
+def trivial(body):
+    statements = [s.strip() for s in body.split(";") if s.strip()]
+    return all(any(p.match(s) for p in TRIVIAL) for s in statements)
+
+
+def main(root):
+    rows_text = open(os.path.join(root, "common/helpers/stand_in_rows.h"), encoding="utf-8").read()
+    rows = re.findall(r"X\((\w+),\s*(\d+),\s*([VPC]),", rows_text)
+    names = {r[0] for r in rows}
+    findings = []
+    texts = {}
+    for path in source_files(root):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            texts[path] = f.read()
+    rel = lambda p: os.path.relpath(p, root)
+
+    # Empty bodies and default answers.
+    for path, raw in texts.items():
+        if not is_services(path) or not path.endswith(".cpp"):
+            continue
+        text = strip_comments_and_strings(raw)
+        for name, body in bodies(text):
+            if REACH.search(body):
+                continue
+            if not body.strip():
+                findings.append(f"{rel(path)}: {name}: empty body outside the stand-in registry")
+            elif trivial(body):
+                findings.append(f"{rel(path)}: {name}: only a default answer, outside the stand-in registry")
+
+    # Hooks that nothing sets outside the tests.
+    code = {p: strip_comments_and_strings(t) for p, t in texts.items() if is_services(p)}
+    reaching = [body for p, t in code.items() if p.endswith(".cpp") for _, body in bodies(t) if REACH.search(body)]
+    for path, text in code.items():
+        if not path.endswith(".h"):
+            continue
+        for hook in re.findall(r"std::function<.*?>\s+(\w+)\s*;", text):
+            if hook in TEST_SEAMS:
+                continue
+            pattern = re.compile(rf"[.\s]{hook}\s*=[^=]")
+            assigned = any(hook in t and pattern.search(t) for p, t in texts.items() if p != path)
+            guarded = any(re.search(rf"\.{hook}\b", body) for body in reaching)
+            if not assigned and not guarded:
+                findings.append(f"{rel(path)}: hook {hook} is set by nothing outside the tests and reaches no stand-in")
+
+    # Rows that nothing reaches.
+    everything = "\n".join(t for p, t in texts.items() if not p.endswith("stand_in_rows.h"))
+    listed = set(re.findall(r"\bX\((\w+)\)", everything))
+    for name, subsystem, program in rows:
+        used = re.search(rf"StandIn::{name}\b", everything) or name in listed
+        if program == "C":
+            used = used or re.search(rf'"{name}"', everything)
+        if not used:
+            findings.append(f"stand_in_rows.h: {name} (subsystem {subsystem}) is reached by nothing: its row goes")
+    for f in findings:
+        print(f)
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "."))
