@@ -93,12 +93,19 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
 // ".COL" (columns and shear walls, one record per member and storey), ".SWL"
 // and ".SW2" (wall-panel records).
 struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
-    // Joints of the member's two ends. TopJoint is the joint where the beams of
-    // the member's storey meet (compared with BeamRecord StartNode/EndNode);
-    // BottomJoint the joint at its lower end, 0 at the base.
+    // Joints of the member's two ends. TopJoint (0) is the joint at the
+    // member's upper end, where the beams of its storey meet: it equals
+    // their BeamRecord StartNode/EndNode, the joint census and the column
+    // side-beam search match beams on it. BottomJoint (2) is the joint at its
+    // lower end, 0 at the base (a fixed support has none), so a first-storey
+    // drift is the top joint's own move. Both programs' sheets print them as
+    // "I" and "J".
     static constexpr I16 TopJoint{0};
     static constexpr I16 BottomJoint{2};
-    static constexpr I16 BottomStorey{4};     // the storey at whose level the member starts; 0 at the base
+    // The storey on whose level the member stands: one below its own storey,
+    // 0 on the foundation (a ".SWL" panel of storey s holds s - 1; its height
+    // is the level of its beam's storey less the level of this one).
+    static constexpr I16 BottomStorey{4};
     static constexpr I16 MemberAbove{6};       // record of the member directly above; 0 none
     static constexpr I16 MemberBelow{8};       // record of the member directly below; 0 none
     // Joints of a wall's first and second end (".SWL"), stored as reals.
@@ -114,7 +121,11 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr CaseArray BottomMomentY{378};
     static constexpr CaseArray ShearX{466};
     static constexpr CaseArray ShearY{554};
-    static constexpr I16 PanelLink{642};       // ".COL": linked ".SWL" record; ".SWL": the panel's beam
+    // ".COL": the ".SWL" record of the wall panel whose end zone the member
+    // is (0 an ordinary column); ".SWL": the panel's beam, its BeamTable
+    // entry and ".BEA"/".KMX" record. A column reaches its panel's beam only
+    // through the ".SWL" record: column -> PanelLink -> ".SWL" -> PanelLink.
+    static constexpr I16 PanelLink{642};
     static constexpr I16 WallDirection{644};   // 0 column; bit 1 wall in X, bit 2 wall in Y
     static constexpr I16 LinkedMember{646};
     // Column standing on a beam: 2 takes the full column-on-beam factor, 1 the

@@ -127,8 +127,10 @@ void SeismicChecks(std::int32_t mask, bool whole) {
 
 bool HasFoundationMembers() {
     const auto& m = model::Model;
-    auto used = [](const auto& e) { return !e.Label.empty() || e.V1 != 0; };
-    return used(m.ContinuousFootingTable[1]) || used(m.SingleFootingTable[1]) || used(m.TieBeamTable[1]);
+    // An entry is in use when its key (the value whose 0 ends the table) is
+    // set: the continuous footing's own axis, the single footing's column,
+    // the tie beam's axis.
+    return m.ContinuousFootingTable[1].V5 != 0 || m.SingleFootingTable[1].V1 != 0 || m.TieBeamTable[1].V3 != 0;
 }
 
 // Asks whether walls whose construction-joint friction fails may take a

@@ -142,7 +142,7 @@ inline std::int32_t WallAxis(std::int32_t w) { return Model.WallTable[w].V6; }
 inline std::int32_t WallStartAxis(std::int32_t w) { return Model.WallTable[w].V7; }
 inline std::int32_t WallEndAxis(std::int32_t w) { return Model.WallTable[w].V8; }
 inline std::int16_t WallOffset(std::int32_t w) { return Model.WallTable[w].V9; }       // mm
-inline std::uint8_t WallThickness(std::int32_t w) { return Model.WallTable[w].V11; }   // cm
+inline std::uint8_t WallThickness(std::int32_t w) { return Model.WallTable[w].V4; }    // cm
 inline std::int16_t WallMemberRecord(std::int32_t w) { return Model.WallTable[w].V13; }
 
 // ---- Openings ("/Windows/") ----
