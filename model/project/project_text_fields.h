@@ -142,6 +142,11 @@ void Fields(SoilLoadEntry& e, F& f) {
 // table), V6 the level (m), V7 the area load (hundredths of t/m²), V16 the
 // material (0-based).
 
+// An entry is in use when its key is set: the value whose 0 ends its table.
+inline bool InUse(const ContinuousFootingEntry& e) { return e.V5 != 0; }
+inline bool InUse(const SingleFootingEntry& e) { return e.V1 != 0; }
+inline bool InUse(const TieBeamEntry& e) { return e.V3 != 0; }
+
 inline constexpr std::array<int, 3> ContinuousFootingBatches{14, 2, 8};
 inline constexpr std::array<int, 2> ContinuousFootingLines{16, 8};
 template <class F>

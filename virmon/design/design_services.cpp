@@ -11,6 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
+#include "model/project/project_text_fields.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/pmx_index.h"
@@ -127,10 +128,8 @@ void SeismicChecks(std::int32_t mask, bool whole) {
 
 bool HasFoundationMembers() {
     const auto& m = model::Model;
-    // An entry is in use when its key (the value whose 0 ends the table) is
-    // set: the continuous footing's own axis, the single footing's column,
-    // the tie beam's axis.
-    return m.ContinuousFootingTable[1].V5 != 0 || m.SingleFootingTable[1].V1 != 0 || m.TieBeamTable[1].V3 != 0;
+    using model::project_text::InUse;
+    return InUse(m.ContinuousFootingTable[1]) || InUse(m.SingleFootingTable[1]) || InUse(m.TieBeamTable[1]);
 }
 
 // Asks whether walls whose construction-joint friction fails may take a
