@@ -22,6 +22,13 @@ void Fields(NodeEntry& e, F& f) {
 }
 
 // ---- Floors ------------------------------------------------------------------
+// V5 the span mode (0 two-way, 1 and 2 one-way in X and Y, 3 dome, 4 cone,
+// 5 and above a cylindrical vault). V7 the rib width and V8 the rib spacing,
+// centre to centre, both cm and both 0 for a solid slab (a slab is ribbed
+// when both are above 0); a shell (span mode 3 and above) holds its rise in
+// per cent in V8. The 3D view's stair and shell tests and the plan's ribs
+// read the same two values. V25 the slab kind (1 and 3 may be stairs, 2 a
+// catalogue floor system, 4 no ribs, 10 a steel deck).
 
 inline constexpr std::array<int, 4> FloorBatches{16, 7, 5, 12};
 inline constexpr std::array<int, 3> FloorLines{23, 5, 12};
@@ -36,6 +43,13 @@ void Fields(FloorEntry& e, F& f) {
 }
 
 // ---- Beams -------------------------------------------------------------------
+// V15 not 0 for a wall-panel beam. V25 (32-bit) of a frame beam is its option
+// word: bit value 1 the beam is not tied to the floor diaphragm (the viewer's
+// transfer check also sets it for a reduced stiffness), bit value 2 a
+// coupling beam of a wall with openings. A masonry wall panel's entry holds
+// its shotcrete layers there instead: the two layer thicknesses in cm as
+// hundreds (first face) and units (second face). V26 (byte) the panel option
+// bits: bit value 1 shows the panel's concrete at its design strength.
 
 inline constexpr std::array<int, 5> BeamBatches{14, 4, 10, 12, 11};
 inline constexpr std::array<int, 4> BeamLines{18, 10, 12, 11};
@@ -112,6 +126,26 @@ void Fields(SoilLoadEntry& e, F& f) {
 }
 
 // ---- Foundations (the label is read and written apart) ----------------------
+// Continuous footing: V1 the one-sided flag (0 the base centred on the axis;
+// 1 flush with the web on the second side, 2 on the first), V2 the height,
+// V3 the web width, V4 the base width (cm), V5 the own axis id, V6 and V7 the
+// start and end axes, V8 and V9 the extensions beyond the start and end
+// crossings (cm), V10 the web's offset across the axis (mm), V11 the level
+// (m), V12 and V13 the beam on the footing (width and height, cm; 0 none),
+// V14 its offset (mm), V15 the check flag, V17 the base-slab thickness (cm),
+// V20 the material (0-based), V21 the fill load (hundredths of t/m). An entry
+// is in use when its own axis V5 is not 0 (V5 0 ends the table); V1 0 is an
+// ordinary centred footing in use.
+// Single footing: V1 the column number (0 ends the table). Tie beam: V3 the
+// axis (0 ends the table).
+// Mat: V1 the thickness (cm), V2..V5 the bounding axes (V2 0 ends the
+// table), V6 the level (m), V7 the area load (hundredths of t/m²), V16 the
+// material (0-based).
+
+// An entry is in use when its key is set: the value whose 0 ends its table.
+inline bool InUse(const ContinuousFootingEntry& e) { return e.V5 != 0; }
+inline bool InUse(const SingleFootingEntry& e) { return e.V1 != 0; }
+inline bool InUse(const TieBeamEntry& e) { return e.V3 != 0; }
 
 inline constexpr std::array<int, 3> ContinuousFootingBatches{14, 2, 8};
 inline constexpr std::array<int, 2> ContinuousFootingLines{16, 8};
@@ -146,6 +180,13 @@ void Fields(SlabFoundationEntry& e, F& f) {
 }
 
 // ---- Walls, openings, piles, ground -----------------------------------------
+// Wall: V1 the storey it stands on (0 the foundation level; it fills storey
+// V1 + 1), V2 the kind (4 a band wall), V3 the line load (hundredths of t/m),
+// V4 the thickness (cm), V5 the height (cm, plus 10000 when the wall has
+// openings), V6 the axis (0 ends the table), V7 and V8 the end axes, V9 the
+// offset of a face from the axis (mm; 0 centred), V10 the base above the
+// storey level (cm), V11 the material (0..4), V13 the wall's ".Wmem" record
+// (0 none).
 
 inline constexpr std::array<int, 1> WallBatches{18};
 template <class F>
@@ -160,6 +201,11 @@ void Fields(OpeningEntry& e, F& f) {
     f(e.V1); f(e.V2); f(e.V3); f(e.V4); f(e.V5); f(e.V6); f(e.V7);
 }
 
+// Pile: V1 the diameter (cm; 0 ends the table), V2 the check flag (1 the pile
+// failed its check), V4 and V5 the centre (plan m), V6 the capacity Nr of
+// G+Q (long-time, t; the pile check's axial capacity), V7 the capacity Nr of
+// G+Q+E (short-time, t; the pile check's lateral capacity), V9 the pile type
+// (0-based row of the pile materials).
 inline constexpr std::array<int, 1> PileBatches{9};
 template <class F>
 void Fields(PileEntry& e, F& f) {

@@ -456,12 +456,12 @@ void ReadOptionalSections(TextIn& in) {
 
     OptionalMarker(in, 19, "/Continuous foundations/");
     ReadFoundationList(in, m.ContinuousFootingTable, ContinuousFootingBatches,
-                       [](const ContinuousFootingEntry& e) { return e.V5 == 0; });
+                       [](const ContinuousFootingEntry& e) { return !InUse(e); });
     OptionalMarker(in, 20, "/Single footings/");
     ReadFoundationList(in, m.SingleFootingTable, SingleFootingBatches,
-                       [](const SingleFootingEntry& e) { return e.V1 == 0; });
+                       [](const SingleFootingEntry& e) { return !InUse(e); });
     OptionalMarker(in, 21, "/Tie beams/");
-    ReadFoundationList(in, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return e.V3 == 0; });
+    ReadFoundationList(in, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return !InUse(e); });
     OptionalMarker(in, 22, "/Slab foundations/");
     ReadFoundationList(in, m.SlabFoundationTable, SlabFoundationBatches,
                        [](const SlabFoundationEntry& e) { return e.V2 == 0; });

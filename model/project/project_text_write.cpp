@@ -246,14 +246,14 @@ void WriteOptionalSections(TextOut& out) {
     out.BeginSection(19);
     out.Line("/Continuous foundations/");
     WriteFoundations(out, m.ContinuousFootingTable, ContinuousFootingLines,
-                     [](const ContinuousFootingEntry& e) { return e.V5 == 0; });
+                     [](const ContinuousFootingEntry& e) { return !InUse(e); });
     out.BeginSection(20);
     out.Line("/Single footings/");
     WriteFoundations(out, m.SingleFootingTable, SingleFootingBatches,
-                     [](const SingleFootingEntry& e) { return e.V1 == 0; });
+                     [](const SingleFootingEntry& e) { return !InUse(e); });
     out.BeginSection(21);
     out.Line("/Tie beams/");
-    WriteFoundations(out, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return e.V3 == 0; });
+    WriteFoundations(out, m.TieBeamTable, TieBeamBatches, [](const TieBeamEntry& e) { return !InUse(e); });
     // The list ends where the reader ends it (V2 0): an entry with V1 0 and
     // V2 not 0 is written and the list goes on.
     out.BeginSection(22);

@@ -93,12 +93,19 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
 // ".COL" (columns and shear walls, one record per member and storey), ".SWL"
 // and ".SW2" (wall-panel records).
 struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
-    // Joints of the member's two ends. TopJoint is the joint where the beams of
-    // the member's storey meet (compared with BeamRecord StartNode/EndNode);
-    // BottomJoint the joint at its lower end, 0 at the base.
+    // Joints of the member's two ends. TopJoint (0) is the joint at the
+    // member's upper end, where the beams of its storey meet: it equals
+    // their BeamRecord StartNode/EndNode, the joint census and the column
+    // side-beam search match beams on it. BottomJoint (2) is the joint at its
+    // lower end, 0 at the base (a fixed support has none), so a first-storey
+    // drift is the top joint's own move. Both programs' sheets print them as
+    // "I" and "J".
     static constexpr I16 TopJoint{0};
     static constexpr I16 BottomJoint{2};
-    static constexpr I16 BottomStorey{4};     // the storey at whose level the member starts; 0 at the base
+    // The storey on whose level the member stands: one below its own storey,
+    // 0 on the foundation (a ".SWL" panel of storey s holds s - 1; its height
+    // is the level of its beam's storey less the level of this one).
+    static constexpr I16 BottomStorey{4};
     static constexpr I16 MemberAbove{6};       // record of the member directly above; 0 none
     static constexpr I16 MemberBelow{8};       // record of the member directly below; 0 none
     // Joints of a wall's first and second end (".SWL"), stored as reals.
@@ -114,7 +121,11 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr CaseArray BottomMomentY{378};
     static constexpr CaseArray ShearX{466};
     static constexpr CaseArray ShearY{554};
-    static constexpr I16 PanelLink{642};       // ".COL": linked ".SWL" record; ".SWL": the panel's beam
+    // ".COL": the ".SWL" record of the wall panel whose end zone the member
+    // is (0 an ordinary column); ".SWL": the panel's beam, its BeamTable
+    // entry and ".BEA"/".KMX" record. A column reaches its panel's beam only
+    // through the ".SWL" record: column -> PanelLink -> ".SWL" -> PanelLink.
+    static constexpr I16 PanelLink{642};
     static constexpr I16 WallDirection{644};   // 0 column; bit 1 wall in X, bit 2 wall in Y
     static constexpr I16 LinkedMember{646};
     // Column standing on a beam: 2 takes the full column-on-beam factor, 1 the
@@ -892,6 +903,55 @@ struct SingleRecord : rt::Record<4> {
 struct MatFoundationRecord : rt::Record<2772> {
     static constexpr R32 Value(int a, int b) { return R32{4 * static_cast<std::size_t>(a + 33 * b)}; }
 };
+
+// ---- Fields placed by their order -------------------------------------------
+// Fields whose place no layout names outright: each is taken where the order
+// of the fields around it puts it (a layout that quotes offsets two or three
+// bytes late counts padding; its fields keep their order). Kept until better
+// evidence places them elsewhere. What reads each:
+//
+// | field                          | place                         | read by                                    |
+// |--------------------------------|-------------------------------|--------------------------------------------|
+// | truss member kind (1 a chord)  | truss member, 1st value after | DrawPlanTrusses (virmon plan steel pass)   |
+// |                                | its names (SteelFrameSection  |                                            |
+// |                                | V1)                           |                                            |
+// | truss axis start x, y, level;  | truss V23, V24, V25 and V26,  | DrawPlanTrusses                            |
+// | end x, y, level                | V27, V28 (plan m)             |                                            |
+// | cover kind (0 roof, above 0    | cover V9 (4th whole number    | CoverOnPlan, DrawCover                     |
+// | wall cladding)                 | after the real)               |                                            |
+// | cover sag-rod lines            | cover V10 (5th)               | DrawCover                                  |
+// | cover bracing side             | cover V22 (the purlin facing) | DrawBracing                                |
+// | ".KMX" coupling-beam design    | DiagonalShear at 213 (after   | DesignCouplingBeamDiagonals (writes),      |
+// | shear (t)                      | the diagonal bars' 205, 209,  | BeamShearSafetyCheck, FillShearTorsionSheet |
+// |                                | 211)                          |                                            |
+// | ".SMX"/".SWX" diaphragm        | DiaphragmTransferFailure, byte | TransferFailed (MarkReducedWallStiffness)  |
+// | transfer failure               | at 213                        |                                            |
+// | ".COL"/".SWL" panel link       | PanelLink at 642 (quoted at   | see PanelLink above: the column and panel  |
+// |                                | 644 by some layouts)          | runs, HasReinforcedColumns,                |
+// |                                |                               | the combined column block,                 |
+// |                                |                               | MasonryUnderColumns, WriteWallBlocks       |
+// | ".BEA" wall-panel record       | PanelRecord at 716            | every beam reader that tells a panel beam  |
+// |                                |                               | (PlanBeamRecord, Walk, GroupPanelBeams,    |
+// |                                |                               | ElementCaseDisplacements, PrintBeamDesign, |
+// |                                |                               | PrintBeamWallTable, PanelStack ...)        |
+// | ".COL" wall height reached     | ReachesWallHeight at 671      | WallHeightLimits, SecondPanelPass (write); |
+// |                                | (after the byte at 670)       | ColumnReducible, ModifyColumn,             |
+// |                                |                               | SectionDataInputOf, ColumnSectionGeometry, |
+// |                                |                               | EndZoneRatio; PanelPass, PanelGroupPass,   |
+// |                                |                               | ColumnPass, BasesAndTotals (printed checks) |
+// | ".COL" second edge of an edge  | EdgeWallCode2 at 749 (after   | WriteEdgeWallCodes, OpenEdgeWallWindow,    |
+// | shear wall                     | ForceShareState at 747)       | MarkEdgeShearWalls, WriteRecordCode;       |
+// |                                |                               | WallRow, PanelLine (printed checks)        |
+// | mat material (0-based)         | mat V16, the byte after the   | FirstPass (raft design), MatMaterial       |
+// |                                | four reals V12..V15           | (PrintContinuousFootingDesign), the tie    |
+// |                                |                               | beam and footing material choice, the      |
+// |                                |                               | material table, the rebar backup           |
+// | mat area load (hundredths of   | mat V7, the first whole number | SumFoundationLoads,                        |
+// | t/m2)                          | after the level V6            | BuildPassiveResistanceTable                |
+// | mat openings                   | mat V8..V11                   | no reader in either program                |
+// | column and wall detailing      | options 12.1..12.10, 12.14,   | LoadVerticalDesignOptions, LoadTieOptions, |
+// | options (the printed detailing | 12.15 and 13.3..13.11 (the    | LoadBarLayoutOptions (design runs); the    |
+// | chapter's order)               | printed order of the options) | detailing options chapter (Places)         |
 
 // The shared work buffers: index 0 is the main buffer of each kind. A result
 // sheet reads a member's record into the main buffer and later code reads the

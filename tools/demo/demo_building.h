@@ -117,6 +117,10 @@ struct BuildingSpec {
     // height and a window per storey) and a garden wall with a door on the
     // ground, for the wall weight rule of the seismic report.
     bool infillWalls = false;
+    // A brick wall of the wall table on the slab of storey 2, with a line
+    // load, thickness, height and face offset that all differ
+    // (tools/demo/demo_storey_wall.cpp).
+    bool storeyWall = false;
     // A circular and an L-shaped polygon column on the top storey, each on a
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).

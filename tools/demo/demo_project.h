@@ -65,6 +65,15 @@ void AddSlabBeams(const DemoBuilding& b);
 void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath);
 // The infill walls of BuildingSpec::infillWalls in the filled model.
 void AddInfillWalls(const DemoBuilding& b);
+// The upper-storey wall of BuildingSpec::storeyWall in the filled model,
+// with its values: storey, line load (hundredths of t/m), thickness (cm),
+// height (cm) and face offset (mm).
+inline constexpr int StoreyWallStorey = 2;
+inline constexpr int StoreyWallLineLoad = 125;
+inline constexpr int StoreyWallThickness = 15;
+inline constexpr int StoreyWallHeight = 260;
+inline constexpr int StoreyWallOffset = 40;
+void AddStoreyWall(const DemoBuilding& b);
 
 // The steel columns of BuildingSpec::steelColumns in the filled model.
 void AddSteelColumns(const DemoBuilding& b);

@@ -29,6 +29,7 @@
 // a closed projection on cantilever beams on the top storey.
 // --infill-walls puts brick walls on the outer beams and a garden wall on
 // the ground.
+// --storey-wall puts a brick wall of the wall table on the slab of storey 2.
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
@@ -107,7 +108,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--foundation-chapters] [--footing-cantilevers]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--slab-options=L.k=v;...] [--floor-classes=C,S] [--column-ties]\n"
@@ -265,6 +266,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--infill-walls") {
             spec.infillWalls = true;
+            continue;
+        }
+        if (a == "--storey-wall") {
+            spec.storeyWall = true;
             continue;
         }
         if (a == "--foundation-chapters") {

@@ -11,6 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
+#include "model/project/project_text_fields.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/pmx_index.h"
@@ -127,8 +128,8 @@ void SeismicChecks(std::int32_t mask, bool whole) {
 
 bool HasFoundationMembers() {
     const auto& m = model::Model;
-    auto used = [](const auto& e) { return !e.Label.empty() || e.V1 != 0; };
-    return used(m.ContinuousFootingTable[1]) || used(m.SingleFootingTable[1]) || used(m.TieBeamTable[1]);
+    using model::project_text::InUse;
+    return InUse(m.ContinuousFootingTable[1]) || InUse(m.SingleFootingTable[1]) || InUse(m.TieBeamTable[1]);
 }
 
 // Asks whether walls whose construction-joint friction fails may take a

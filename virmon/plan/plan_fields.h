@@ -73,8 +73,8 @@ inline float NodeColumnOutlineValue(std::int32_t n) { return Model.NodeTable[n].
 inline std::int32_t SlabNumber(std::int32_t s) { return Model.FloorTable[s].Number; }
 inline std::int16_t SlabSpanType(std::int32_t s) { return Model.FloorTable[s].V5; }
 inline std::int16_t SlabLevelOffset(std::int32_t s) { return Model.FloorTable[s].V6; }
-inline std::int16_t SlabRibX(std::int32_t s) { return Model.FloorTable[s].V7; }
-inline std::int16_t SlabRibY(std::int32_t s) { return Model.FloorTable[s].V8; }
+inline std::int16_t SlabRibWidth(std::int32_t s) { return Model.FloorTable[s].V7; }    // cm; 0 solid
+inline std::int16_t SlabRibSpacing(std::int32_t s) { return Model.FloorTable[s].V8; }  // cm, centre to centre
 inline std::int32_t SlabAxis(std::int32_t s, int k) { return model::sheetfields::SideAxis(s, k); }  // 1..4 = A..D
 inline std::int16_t SlabSystemCode(std::int32_t s) { return Model.FloorTable[s].V13; }
 inline std::int16_t SlabSpecialCode(std::int32_t s) { return Model.FloorTable[s].V15; }
@@ -142,7 +142,7 @@ inline std::int32_t WallAxis(std::int32_t w) { return Model.WallTable[w].V6; }
 inline std::int32_t WallStartAxis(std::int32_t w) { return Model.WallTable[w].V7; }
 inline std::int32_t WallEndAxis(std::int32_t w) { return Model.WallTable[w].V8; }
 inline std::int16_t WallOffset(std::int32_t w) { return Model.WallTable[w].V9; }       // mm
-inline std::uint8_t WallThickness(std::int32_t w) { return Model.WallTable[w].V11; }   // cm
+inline std::uint8_t WallThickness(std::int32_t w) { return Model.WallTable[w].V4; }    // cm
 inline std::int16_t WallMemberRecord(std::int32_t w) { return Model.WallTable[w].V13; }
 
 // ---- Openings ("/Windows/") ----

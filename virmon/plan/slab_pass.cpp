@@ -58,7 +58,7 @@ void DrawOneSlab(std::int32_t s, gui::Picture& picture) {
         return;
 
     std::int32_t edgeCode = 0;
-    if (SlabRibX(s) > 0 && SlabRibY(s) > 0) edgeCode = SlabSpanType(s) == 1 ? 2 : SlabSpanType(s) == 2 ? 3 : 6;
+    if (SlabRibWidth(s) > 0 && SlabRibSpacing(s) > 0) edgeCode = SlabSpanType(s) == 1 ? 2 : SlabSpanType(s) == 2 ? 3 : 6;
 
     auto& pts = Sheets.ScreenPoints;
     pts[0] = {static_cast<std::int32_t>(w.WorkPolygonX[11]), static_cast<std::int32_t>(w.WorkPolygonY[11])};
@@ -142,7 +142,7 @@ void DrawPlanSlabs(std::int32_t storey) {
             if (number == 0) break;
             if (!OnStorey(number, storey, Model.SlabDivisor)) continue;
             if (SlabAxis(s, 1) == 0 || SlabAxis(s, 2) == 0 || SlabAxis(s, 3) == 0 || SlabAxis(s, 4) == 0) continue;
-            if (sweep == 2 && !(SlabKind(s) == 1 && SlabRibY(s) <= 0)) continue;
+            if (sweep == 2 && !(SlabKind(s) == 1 && SlabRibSpacing(s) <= 0)) continue;
             DrawOneSlab(s, *p);
         }
     }

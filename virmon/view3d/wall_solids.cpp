@@ -181,7 +181,7 @@ void BuildWallList(std::int32_t& counter, std::int32_t number) {
         const double H = e.V5 - 10000 * std::floor(e.V5 / 10000.0);
         const double storeyLevel = e.V1 <= 100 ? ViewMembers.StoreyLevels[e.V1] : 0;
         const double zb = storeyLevel + e.V10 / 100.0, zt = zb + H / 100;
-        const double ecc = e.V3;
+        const double ecc = e.V9;  // mm
         double d1 = t / 200, d2 = t / 200;
         if (ecc > 0) {
             d1 = ecc / 1000;

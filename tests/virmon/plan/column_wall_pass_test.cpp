@@ -79,7 +79,7 @@ protected:
         w.V6 = 2001;  // along y = 2
         w.V7 = 1001;
         w.V8 = 1002;
-        w.V11 = 25;
+        w.V4 = 25;
         plan.AttachRecorder(&rec);
     }
 };

@@ -302,7 +302,7 @@ TEST_F(FoundationPlanTest, WallsOfTheFoundationLevelFromThreePixelsThickness) {
     w.V6 = 2001;
     w.V7 = 1001;
     w.V8 = 1002;
-    w.V11 = 20;
+    w.V4 = 20;
     plan.AttachRecorder(&rec);
     SetView(14, 1, 1);
     Draw();
@@ -526,7 +526,7 @@ TEST_F(FoundationPlanTest, AFoundationWallIsFoundBeforeAnyFooting) {
     w.V6 = 2001;
     w.V7 = 1001;
     w.V8 = 1002;
-    w.V11 = 25;
+    w.V4 = 25;
     w.V13 = 4;
     ASSERT_TRUE(Pick(3, 1));
     EXPECT_EQ(kind, 14);

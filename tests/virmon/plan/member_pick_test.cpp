@@ -178,7 +178,7 @@ TEST_F(MemberPickTest, AWallWithoutInfillHidesLaterWallsButNotTheSlab) {
         e.V6 = 1001;
         e.V7 = 2001;
         e.V8 = 2002;
-        e.V11 = 20;
+        e.V4 = 20;
     }
     Model.WallTable[2].V13 = 5;  // the second has an infill analysis
     std::string text;

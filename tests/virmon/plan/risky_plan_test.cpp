@@ -54,7 +54,7 @@ TEST_F(RiskyPlanTest, WallsOnlyUnderOlderCodes) {
     w.V6 = 2002;
     w.V7 = 1001;
     w.V8 = 1002;
-    w.V11 = 20;
+    w.V4 = 20;
     common::Materials.SeismicCodeIndex = 6;
     DrawRiskyBuildingPlan(1);
     EXPECT_FALSE(HasText("W1"));

@@ -95,7 +95,7 @@ TEST_F(WallSolidsTest, ThePlainWallIsABoxOnItsStoreyLevel) {
 }
 
 TEST_F(WallSolidsTest, EccentricityPlacesTheFacesByAxisFamily) {
-    Model.WallTable[1].V3 = 50;  // mm
+    Model.WallTable[1].V9 = 50;  // mm
     auto faces = [this] {
         ScopedGlRecorder rec;
         std::int32_t counter = 0;

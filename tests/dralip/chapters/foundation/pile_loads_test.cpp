@@ -144,6 +144,21 @@ TEST_F(PileLoadsTest, TwoPilesWithTheirChecks) {
     EXPECT_NE(lines.back().find("äNg=" + FieldNum(ng, 10, 2)), std::string::npos) << lines.back();
 }
 
+// The capacities of the table are the piles' sixth and seventh values (Nr
+// of G+Q and of G+Q+E, t) and the diameter their first: the demo's first
+// pile of 65 cm with 120 and 160 t, its second of 55 cm with 160 t.
+TEST_F(PileLoadsTest, CapacitiesAndDiametersFromTheirOwnValues) {
+    const std::vector<std::string> lines = PileLines(PrintText([] { fd::PrintFoundationLoads(); }));
+    ASSERT_GE(lines.size(), 2u + 9 * 2);
+    const auto at = [&](int pile, int row) { return lines[static_cast<std::size_t>(2 + 9 * (pile - 1) + row - 1)]; };
+    const double fu = model::Options.ForceUnitFactor;
+    EXPECT_NE(at(1, 2).find("¡d=65 cm"), std::string::npos) << at(1, 2);
+    EXPECT_NE(at(1, 6).find(" Nr (G+Q) =" + FieldNum(120 * fu, 10, 3)), std::string::npos) << at(1, 6);
+    EXPECT_NE(at(1, 7).find(" Nr(G+Q+E)=" + FieldNum(160 * fu, 10, 3)), std::string::npos) << at(1, 7);
+    EXPECT_NE(at(1, 8).find("-Nr(G+Q)/2=" + FieldNum(-60 * fu, 10, 3)), std::string::npos) << at(1, 8);
+    EXPECT_NE(at(2, 7).find(" Nr(G+Q+E)=" + FieldNum(160 * fu, 10, 3)), std::string::npos) << at(2, 7);
+}
+
 // A damaged pile record (not-a-number, infinite and huge values) and a pile
 // type outside the materials table: every line keeps its width, the type's
 // modulus and ratio print "-".

@@ -1,0 +1,80 @@
+// The demo's upper-storey wall on the storey plan: drawn on the plan of the
+// storey its first value names and on no other, as wide as its fourth value
+// with its faces placed by its ninth (mm). Its line load (third value) and
+// material (eleventh) give no width. The same demo's wall panels sit on the
+// plan of their own beam's storey, one above the storey their ".SWL" record
+// stands on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "plan_fixture.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/plan/plan_passes.h"
+#include "virmon/plan/plan_records.h"
+
+namespace virmon {
+namespace {
+
+class DemoStoreyWallPlan : public plantest::PlanTest {
+protected:
+    void TearDown() override {
+        ForgetPlanRecords();
+        plantest::PlanTest::TearDown();
+        rt::CloseAll();
+    }
+    testing_support::TempFolder folder;
+};
+
+TEST_F(DemoStoreyWallPlan, OnItsOwnStoreyWithItsThicknessAndOffset) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(folder, {"--storey-wall"}));
+    plan.AttachRecorder(&rec);
+    // 100 pixels a metre: by hand the face on one side lies Floor(100 x 40 /
+    // 1000) - 1 = 3 pixels from the axis, the other Floor((15 - 4) x 100 /
+    // 100) - 1 = 10 pixels: 13 pixels across.
+    plantest::SetView(100, 0.5, 1);
+    DrawPlanWalls(1);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), 0u);
+    DrawPlanWalls(demo::StoreyWallStorey);
+    const auto polygons = rec.OfKind(gui::DrawKind::Polygon);
+    ASSERT_FALSE(polygons.empty());
+    double minY = 1e9, maxY = -1e9;
+    for (std::size_t k = 1; k < polygons.front().coords.size(); k += 2) {
+        minY = std::min(minY, polygons.front().coords[k]);
+        maxY = std::max(maxY, polygons.front().coords[k]);
+    }
+    EXPECT_EQ(maxY - minY, 13);
+    const double axis = 100;  // the front line, y = 0, one metre in
+    EXPECT_TRUE((axis - minY == 3 && maxY - axis == 10) || (axis - minY == 10 && maxY - axis == 3))
+        << minY << " " << maxY;
+}
+
+TEST_F(DemoStoreyWallPlan, APanelIsListedOnItsBeamsStorey) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(folder));
+    const std::string swl = model::Paths.ProjectBasePath + ".SWL";
+    rt::Open(model::PanelFileNo, swl, rt::OpenMode::Random, model::VerticalMemberRecordLength);
+    const long panels = static_cast<long>(rt::LOF(model::PanelFileNo) / model::VerticalMemberRecordLength);
+    ASSERT_GE(panels, 2);
+    int upper = 0;
+    for (long p = 1; p <= panels; ++p) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, p, r);
+        const int beam = r.Get(model::VerticalMemberRecord::PanelLink);
+        ASSERT_TRUE(model::Model.BeamTable.InRange(beam)) << p;
+        const int storey = static_cast<int>(model::Model.BeamTable[beam].Number / model::Model.BeamDivisor);
+        // The record holds the storey it stands on, one below the beam's.
+        EXPECT_EQ(r.Get(model::VerticalMemberRecord::BottomStorey), storey - 1) << p;
+        EXPECT_EQ(PanelRecordStorey(static_cast<std::int32_t>(p)), storey) << p;
+        if (storey >= 2) ++upper;
+    }
+    EXPECT_GE(upper, 1);
+}
+
+}  // namespace
+}  // namespace virmon
