@@ -48,6 +48,8 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 StartNode{32};        // joint at the start end (the joints of ".COL" TopJoint)
     static constexpr I16 EndNode{34};
     static constexpr I16 EndCondition{36};     // 0..5
+    // End moments in the analysis sign: a hogging moment is positive at the
+    // left (start) end and negative at the right (end) end.
     static constexpr CaseArray LeftMoment{38};
     static constexpr CaseArray RightMoment{126};
     static constexpr CaseArray LeftTorsion{214};
@@ -368,12 +370,12 @@ struct BeamRebarRecord : rt::Record<300> {
     // designed for |moment| - |deduction|.
     static constexpr R32 MaxMomentTopLeft{8};
     static constexpr R32 MaxMomentBottomLeft{12};
-    static constexpr R32 CorrectedMomentTopLeft{16};
-    static constexpr R32 CorrectedMomentBottomLeft{20};
+    static constexpr R32 CorrectedMomentTopLeft{16};     // to subtract, not the face moment; a magnitude
+    static constexpr R32 CorrectedMomentBottomLeft{20};  // the same, read as |value|
     static constexpr R32 MaxMomentTopRight{24};
     static constexpr R32 MaxMomentBottomRight{28};
-    static constexpr R32 CorrectedMomentTopRight{32};
-    static constexpr R32 CorrectedMomentBottomRight{36};
+    static constexpr R32 CorrectedMomentTopRight{32};    // to subtract, not the face moment; a magnitude
+    static constexpr R32 CorrectedMomentBottomRight{36}; // the same, read as |value|
     static constexpr R32 ConcreteStressTopLeft{40};      // kg/cm²
     static constexpr R32 ConcreteStressBottomLeft{44};
     static constexpr R32 ConcreteStressTopRight{48};
@@ -491,11 +493,11 @@ struct BmcRecord : rt::Record<70> {
 // reader takes them, spacings cm (bars per rib in the rib direction of a
 // joist slab). Support moments (0, 4, 12, 16) are hogging magnitudes.
 struct SlabDesignRecord : rt::Record<250> {
-    static constexpr R32 MxLeft{0};
-    static constexpr R32 MxRight{4};
+    static constexpr R32 MxLeft{0};    // hogging positive; 0 or negative: no support steel
+    static constexpr R32 MxRight{4};   // as MxLeft
     static constexpr R32 MxSpan{8};
-    static constexpr R32 MyLeft{12};
-    static constexpr R32 MyRight{16};
+    static constexpr R32 MyLeft{12};   // as MxLeft
+    static constexpr R32 MyRight{16};  // as MxLeft
     static constexpr R32 MySpan{20};
     static constexpr R32 AsxLeft{24};
     static constexpr R32 AsxRight{28};

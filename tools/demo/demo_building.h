@@ -256,6 +256,11 @@ struct BuildingSpec {
     // A column standing on an inner X beam of the top storey, with a
     // column-over-beam moment factor of 1.3 (tools/demo/demo_column_on_beam.cpp).
     bool columnOnBeam = false;
+    // Support moments of a beam and a slab whose signs tell the readings
+    // apart; a two-span top-storey line hogging at all its supports
+    // (tools/demo/demo_support_moments.cpp).
+    bool supportMoments = false;
+    bool hoggingLine = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -208,6 +208,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
+        if (spec.supportMoments) WriteSupportMoments(b, r.basePath);
+        if (spec.hoggingLine) WriteHoggingLine(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
         if (spec.rebarOptions && !optionsFile.empty())
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());

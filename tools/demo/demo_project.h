@@ -85,6 +85,14 @@ void WriteMemberFactorOptions(const std::string& optionsPath);
 // the moment factor of the options; the beam row it stands on.
 void WriteColumnOnBeam(const DemoBuilding& b, const std::string& basePath);
 int ColumnOnBeamRow(const DemoBuilding& b);
+// The support moments of BuildingSpec::supportMoments (the beam row and
+// the slab row they are written to) and the hogging line of
+// BuildingSpec::hoggingLine (its first span; the second follows it).
+void WriteSupportMoments(const DemoBuilding& b, const std::string& basePath);
+int SupportMomentBeamRow(const DemoBuilding& b);
+int SupportMomentSlabRow(const DemoBuilding& b);
+void WriteHoggingLine(const DemoBuilding& b, const std::string& basePath);
+int HoggingLineRow(const DemoBuilding& b);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

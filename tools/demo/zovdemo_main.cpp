@@ -92,6 +92,9 @@
 // --member-factors gives a beam and a column behaviour factors of their own
 // (and the option that allows them); --column-on-beam stands a column on an
 // inner X beam of the top storey with a moment factor of 1.3.
+// --support-moments writes a beam's support moments with deductions of both
+// signs and a slab's negative and positive support moments; --hogging-line a
+// two-span top-storey beam line hogging at all its supports.
 
 #include <cstdio>
 #include <cstdlib>
@@ -118,7 +121,7 @@ int Usage() {
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,cover=cm,ts500=1,clear=mm,orthogonal=bits,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
-                 "       [--steel-columns] [--member-factors] [--column-on-beam]\n");
+                 "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n");
     return 2;
 }
 
@@ -349,6 +352,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--column-on-beam") {
             spec.columnOnBeam = true;
+            continue;
+        }
+        if (a == "--support-moments") {
+            spec.supportMoments = true;
+            continue;
+        }
+        if (a == "--hogging-line") {
+            spec.hoggingLine = true;
             continue;
         }
         if (a == "--plain") {

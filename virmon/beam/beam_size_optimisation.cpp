@@ -167,7 +167,7 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
         const double amin = 0.15 * 1.106 * std::sqrt(fc) * b / fyw;
         auto zone = [&](double x, double Mt, double Rt, double hh) {
             if (x < 0.2) return 0.0;
-            return std::max((std::abs(Mt) + run.M - Rt) / (hh * 0.000008 * fyw), amin * x);
+            return std::max((std::abs(Mt) + run.M - std::abs(Rt)) / (hh * 0.000008 * fyw), amin * x);
         };
         ArL = zone(xL, run.MtL, run.RtL, hL);
         ArR = zone(xR, run.MtR, run.RtR, hR);

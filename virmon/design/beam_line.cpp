@@ -132,7 +132,7 @@ void BeamSpanDesign(BeamLineValues& v, std::int32_t beam, std::int32_t mode) {
         M = static_cast<double>(b.Get(moment, 1)) + b.Get(moment, 2);
         VE = LargestQuake(b, shear);
         Ms = std::abs(r.rebar.Get(start ? K::MaxMomentTopLeft : K::MaxMomentTopRight)) -
-             r.rebar.Get(start ? K::CorrectedMomentTopLeft : K::CorrectedMomentTopRight);
+             std::abs(r.rebar.Get(start ? K::CorrectedMomentTopLeft : K::CorrectedMomentTopRight));
     };
     ends(first, BeamLine.ChainFirst, true, v.a1, v.Vg1, v.Vq1, v.M1, v.VE1, v.Ms1);
     Walk(true, beam, mode, Mmax, Pm, last);

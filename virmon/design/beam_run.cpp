@@ -292,10 +292,10 @@ void ShearStep(std::int32_t j, const B& beam, K& rec, const BeamLineValues& line
         const double fctd = 1.106 * std::sqrt(fck);
         const double least = 0.15 * fctd * b / fyw;
         const double Mspan = line.Mmax;
-        A1 = std::max((std::abs(rec.Get(K::MaxMomentTopLeft)) + Mspan - rec.Get(K::CorrectedMomentTopLeft)) *
+        A1 = std::max((std::abs(rec.Get(K::MaxMomentTopLeft)) + Mspan - std::abs(rec.Get(K::CorrectedMomentTopLeft))) *
                           sd.MemberWorkFactor / (in.hs * 0.000008 * fyw),
                       least * l1);
-        A2 = std::max((std::abs(rec.Get(K::MaxMomentTopRight)) + Mspan - rec.Get(K::CorrectedMomentTopRight)) *
+        A2 = std::max((std::abs(rec.Get(K::MaxMomentTopRight)) + Mspan - std::abs(rec.Get(K::CorrectedMomentTopRight))) *
                           sd.MemberWorkFactor / (in.he * 0.000008 * fyw),
                       least * l2);
     }

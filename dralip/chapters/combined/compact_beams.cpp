@@ -57,15 +57,19 @@ void PrintConverted(const std::string& text, double x, double size, int bold) {
 }
 
 // Left and right exchanged in memory, as the drawings show a beam of the
-// first axis family, the end forces of every load slot too.
+// first axis family, the end forces of every load slot too. The beam is
+// read from its other end, so the end forces keep the analysis sign (a
+// hogging moment positive at the left end, negative at the right end; the
+// shear falling along the beam) by changing their signs as they change ends.
 void ExchangeEnds(BeamRecord& r, BeamRebarRecord& k) {
     slab_beam::ExchangeBeamEnds(r, k);
+    const auto opposite = [](float x) { return 0.0f - x; };  // no negative zero
     for (int s = 1; s <= 22; ++s) {
         const float m = r.Get(BeamRecord::LeftMoment, s), v = r.Get(BeamRecord::LeftShear, s);
-        r.Set(BeamRecord::LeftMoment, s, r.Get(BeamRecord::RightMoment, s));
-        r.Set(BeamRecord::RightMoment, s, m);
-        r.Set(BeamRecord::LeftShear, s, r.Get(BeamRecord::RightShear, s));
-        r.Set(BeamRecord::RightShear, s, v);
+        r.Set(BeamRecord::LeftMoment, s, opposite(r.Get(BeamRecord::RightMoment, s)));
+        r.Set(BeamRecord::RightMoment, s, opposite(m));
+        r.Set(BeamRecord::LeftShear, s, opposite(r.Get(BeamRecord::RightShear, s)));
+        r.Set(BeamRecord::RightShear, s, opposite(v));
     }
 }
 

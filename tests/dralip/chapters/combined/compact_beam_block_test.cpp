@@ -84,7 +84,8 @@ TEST_F(CompactBeamBlockTest, DrawingDirectionExchangesTheEnds) {
     k.Set(model::BeamRebarRecord::AsTopLeft, 2.0f);
     k.Set(model::BeamRebarRecord::AsTopRight, 4.0f);
     const ColumnBlock b = BeamBlock(1, r, k, ColumnBlockOptions{});
-    EXPECT_EQ(b.Lines[2].Text, "1.(G+G+G+G)   -5.00     -3.00        0.00      0.00");
+    // Read from the far end, the end moments change sign as they change ends.
+    EXPECT_EQ(b.Lines[2].Text, "1.(G+G+G+G)    5.00      3.00        0.00      0.00");
     EXPECT_NE(b.Lines[22].Text.find("   4.00     0.00     0.00     2.00"), std::string::npos) << b.Lines[22].Text;
 }
 
