@@ -1,6 +1,7 @@
 #include "dralip/startup/project_values.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/column_section_settings.h"
@@ -15,10 +16,13 @@
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/building_word.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip {
@@ -150,7 +154,7 @@ void LoadSeismicChapterValues() {
     r.CrackedSectionAnalysis = (WholeOption(29, 5) & 4) != 0 ? 1 : 0;
     r.CrackedPDeltaFlag = m.Setting9_8 != 0 ? 1 : 0;
     r.ExistingMemberDataLoaded = rt::Files.IsOpen(model::ExistingRebarFileNo) ? 1.0 : 0.0;
-    r.WallEffectIndicator = model::ResultFiles.DesignFlagsWord;
+    r.WallEffectIndicator = model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord);
     r.DriftLimitOption = model::NamedSettingWhole("HigherDriftLimit");
     r.Tdy75StructureFactor = static_cast<float>(model::NamedSettingValue("Tdy75StructureFactor"));
     r.BlockROption = model::NamedSettingWhole("BlockROption");
@@ -197,8 +201,16 @@ void LoadSeismicChapterValues() {
     c.SpectrumDampingRatio = model::NamedSettingValue("EurocodeDampingRatio");
 
     seismic::PushoverChapterInputs& p = seismic::PushoverInputs;
-    p.PerformanceMethod = model::NamedSettingWhole("PerformanceMethod");
-    p.PerformanceLevelCode = model::NamedSettingWhole("PerformanceLevelCode");
+    // The method and level of the assessment value in ".SMX" record 1, when
+    // the member capacity files exist or the analysis is nonlinear; else the
+    // linear moment capacity without a level.
+    p.PerformanceMethod = 1;
+    p.PerformanceLevelCode = 0;
+    const std::int32_t assessed = model::AssessmentValueOf(model::ResultFiles.DesignFlagsWord);
+    if (assessed > 0 && (m.Nonlinear != 0 || rt::FileExists(model::Paths.ProjectBasePath + ".GKO"))) {
+        p.PerformanceMethod = assessed / 100;
+        p.PerformanceLevelCode = assessed % 100;
+    }
     p.NonlinearAnalysisFlag = m.Nonlinear;
     p.AnalysisType = model::NamedSettingWhole("PushoverAnalysisType");
 }

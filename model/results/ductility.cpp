@@ -7,6 +7,7 @@
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/building_word.h"
 #include "model/results/result_files.h"
 
 namespace model {
@@ -96,7 +97,7 @@ void DecodePerformanceTargetValue(int32_t packed) {
 void DecodePerformanceTarget() {
     VerticalRebarRecord r;
     rt::Get(VerticalRebarFileNo, 1, r);
-    DecodePerformanceTargetValue(r.Get(VerticalRebarRecord::BuildingValue));
+    DecodePerformanceTargetValue(AssessmentValueOf(r.Get(VerticalRebarRecord::BuildingValue)));
 }
 
 }  // namespace model

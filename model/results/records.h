@@ -184,9 +184,9 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr R32 BetaX{0};               // moment magnifiers about x and y
     static constexpr R32 BetaY{4};
     // Per member a value of its own; building values in the leading records:
-    // ".SMX" record 1 the design flags word (also the packed assessment value
-    // 100 x method + level), record 2 a packed pair of factors, record 3 a third
-    // building value; ".SWX" record 1 the masonry percentage.
+    // ".SMX" record 1 above 100 the assessment value 100 x method + level, else
+    // the design flags (building_word.h), record 2 a packed pair of factors,
+    // record 3 a third building value; ".SWX" record 1 the masonry percentage.
     static constexpr I32 BuildingValue{8};
     static constexpr I32 MasonryPercent{8};      // ".SWX" record 1
     static constexpr I32 MasonryClassCopy{32};   // ".SWX" record 1
@@ -286,8 +286,8 @@ struct FoundationRecord : rt::Record<FoundationRecordLength> {
     static constexpr R32 EndOffset1{24};
     static constexpr R32 EndOffset2{28};
     // End points I (X1, Y1) and J (X2, Y2), m. A single footing: the column
-    // section's extents left (X1) and right (X2) of its axis and towards the
-    // top (Y1) and bottom (Y2) of the plan, cm.
+    // section's extents from its joint to the left (X1), right (X2), top (Y1)
+    // and bottom (Y2), in hundredths of a cm (single_footing_offsets.h).
     static constexpr R32 X1{32};
     static constexpr R32 Y1{36};
     static constexpr R32 X2{40};

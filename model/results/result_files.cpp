@@ -5,6 +5,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "model/results/building_word.h"
 #include "model/results/ductility.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/project/project_model.h"
@@ -328,17 +329,21 @@ ResultLengthStatus OpenResultFileSet(ResultFileContext& context) {
 void CloseResultFileSet() { rt::CloseAll(); }
 
 int32_t ReadProjectFlags() {
-    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return ResultFiles.DesignFlagsWord;
+    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return DesignFlagsOf(ResultFiles.DesignFlagsWord);
     VerticalRebarRecord r;
     rt::Get(VerticalRebarFileNo, 1, r);
-    return r.Get(VerticalRebarRecord::BuildingValue);
+    return DesignFlagsOf(r.Get(VerticalRebarRecord::BuildingValue));
 }
 
 void WriteProjectFlags(int32_t flags) {
-    ResultFiles.DesignFlagsWord = flags;
-    if (!rt::Files.IsOpen(VerticalRebarFileNo)) return;
+    if (!rt::Files.IsOpen(VerticalRebarFileNo)) {
+        if (!IsAssessmentValue(ResultFiles.DesignFlagsWord)) ResultFiles.DesignFlagsWord = flags;
+        return;
+    }
     VerticalRebarRecord r;
     rt::Get(VerticalRebarFileNo, 1, r);
+    if (IsAssessmentValue(r.Get(VerticalRebarRecord::BuildingValue))) return;
+    ResultFiles.DesignFlagsWord = flags;
     r.Set(VerticalRebarRecord::BuildingValue, flags);
     rt::Put(VerticalRebarFileNo, 1, r);
 }

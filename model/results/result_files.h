@@ -157,10 +157,10 @@ ResultLengthStatus OpenResultFileSet(ResultFileContext& context);
 // Closes every file of the set (every open file number).
 void CloseResultFileSet();
 
-// The project flags word of ".SMX" record 1 (bit values 1 infill-wall
-// effect, 2 web-ratio relief condition, 4 re-designed with the reduced web
-// ratio): read from the file when it is open, else the copy in memory;
-// written back in its whole record, and kept in ResultFiles.DesignFlagsWord.
+// The design flags of ".SMX" record 1 (building_word.h): read from the file
+// when it is open, else the copy in memory; 0 where the word holds an
+// assessment value. Written back in its whole record and kept in
+// ResultFiles.DesignFlagsWord, but never over an assessment value.
 int32_t ReadProjectFlags();
 void WriteProjectFlags(int32_t flags);
 

@@ -58,7 +58,7 @@ struct SeismicResultsState {
     DiaphragmDoubles WeightQ;         // Wq
     DiaphragmDoubles DiaphragmLevel;  // H, m
     rt::Table<int32_t, 0, 1111> DiaphragmLinkA;  // the row below (fifth value), 0 on the base
-    rt::Table<int32_t, 0, 1111> DiaphragmLinkB;  // the row above (fourth value), 0 at the top
+    rt::Table<int32_t, 0, 1111> DiaphragmLinkB;  // the row above (fourth value; the drift compared with), 0 at the top
     rt::Table<int32_t, 0, 1111> DiaphragmStorey;  // storey number 0..99
     rt::Table<int32_t, 0, 1111> RowFlag;
     // Centre displacement (m) and rotation (rad) under the seismic
@@ -105,7 +105,7 @@ struct SeismicResultsState {
     int32_t ModesPerDirection = 0;
     DiaphragmDoubles Period;
     rt::Table<int32_t, 0, 1111> DirFlags;  // 1 X, 2 Y, 4 torsion
-    DiaphragmDoubles PartX, PartY, PartRot;  // percent
+    DiaphragmDoubles PartX, PartY, PartRot;  // percent (the period file's rows: fractions of 1)
     std::vector<std::vector<double>> Shape;  // [mode][k], k = 1..3N (index 0 unused)
     std::vector<double> DofMass;             // [k], k = 1..3N
     DiaphragmDoubles ModalForceX, CodeForceX, DesignForceX;

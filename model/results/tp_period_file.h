@@ -23,7 +23,7 @@ struct PeriodFileData {
     double SumAtx = 0, SumAty = 0, Ctx = 0, Cty = 0, Hn = 0;
     int32_t ModeCount = 0;   // n as the file gives it (cut to 0..10)
     int32_t ModesRead = 0;   // rows present in the file
-    // Rows 1..ModesRead: period (0 read as 0.01 s), rX, rY.
+    // Rows 1..ModesRead: period (0 read as 0.01 s), rX, rY as fractions (0.4 is 40 %).
     std::array<std::array<float, 3>, MaxPeriodFileModes + 1> Modes{};
 };
 

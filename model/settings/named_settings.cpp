@@ -381,8 +381,6 @@ constexpr NamedSetting Rows[] = {
     {"HhtAlpha", -0.1, "time-history chapter: Hilber-Hughes-Taylor alpha"},
     {"SeismicJointGapFactor", 0.5, "seismic joint chapter: joint gap factor (below 0.2 read as 0.5)"},
     {"EurocodeDampingRatio", 0, "Eurocode design curve table: viscous damping ratio (0 takes 0.05)"},
-    {"PerformanceMethod", 0, "pushover chapters: 3 the plastic-hinge rotation method"},
-    {"PerformanceLevelCode", 0, "pushover chapters: performance level 1..4 with that method"},
     {"PushoverAnalysisType", 0, "pushover iteration table: 3 incremental modal analysis"},
     {"Tdy75StructureFactor", 0, "printed seismic report: structure factor of the 1975 code"},
     {"BlockROption", 0, "printed seismic report: per-block behaviour factors"},

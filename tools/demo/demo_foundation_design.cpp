@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/results/records.h"
+#include "model/results/single_footing_offsets.h"
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_files.h"
 
@@ -49,7 +50,8 @@ void WriteFoundationDesignInputs(const DemoBuilding& b, const std::string& base)
             // column: N (B - c)^2 / (8 B) with the largest axial force.
             double N = 0;
             for (int c = 1; c <= CaseCount; ++c) N = std::max<double>(N, r.Get(FR::FoundationValue3, c));
-            const double column = (r.Get(FR::X1) + r.Get(FR::X2)) / 100.0;
+            const model::FootingColumnExtents extents = model::SingleFootingColumnExtents(r);
+            const double column = (extents.Left + extents.Right) / 100.0;  // m
             const double g = r.Get(FR::FoundationValue3, 1), p = r.Get(FR::FoundationValue6, 1);
             const double side = p > 0 && g > 0 ? std::sqrt(g / p) : 0;
             const double B = std::max(side, column + 0.5);

@@ -8,6 +8,7 @@
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "model/results/records.h"
+#include "model/results/single_footing_offsets.h"
 
 using namespace model;
 
@@ -321,7 +322,8 @@ void WriteFoundations(const DemoBuilding& b, const std::string& base) {
         r.Set(FR::ColumnA, I16(column(k)));
         r.Set(FR::SpanType, 1);  // one column on the footing
         r.Set(FR::StartJoint, I16(k));
-        const auto half = static_cast<float>(c.size / 2.0);  // cm
+        // The column centred on the joint: half its size on each side.
+        const auto half = static_cast<float>(c.size / 2.0 * model::SingleFootingOffsetUnitsPerCm);
         r.Set(FR::X1, half);
         r.Set(FR::X2, half);
         r.Set(FR::Y1, half);

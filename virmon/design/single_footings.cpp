@@ -11,6 +11,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/single_footing_offsets.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/foundation_design.h"
@@ -81,8 +82,10 @@ void DesignSingleFooting(std::int32_t record) {
     f.h = e.V6;
     f.oneSidedX = e.V4 != 0;
     f.oneSidedY = e.V5 != 0;
-    f.cx = (rec.Get(FR::X2) + rec.Get(FR::X1)) / 100.0 + 0.15;
-    f.cy = (rec.Get(FR::Y2) + rec.Get(FR::Y1)) / 100.0 + 0.15;
+    // The widened column: its section (cm) in m plus 0.15.
+    const model::FootingColumnExtents column = model::SingleFootingColumnExtents(rec);
+    f.cx = (column.Left + column.Right) / 100.0 + 0.15;
+    f.cy = (column.Top + column.Bottom) / 100.0 + 0.15;
 
     const DirectionResult x = DesignDirection(f, f.By, f.cy * 100, out.Get(TD::StartTopMoment));
     out.Set(TD::TensionArea(1), static_cast<float>(x.As));

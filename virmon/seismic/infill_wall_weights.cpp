@@ -10,6 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/building_word.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -154,7 +155,7 @@ void InfillWallWeightRule(ReportLines& out, const SeismicReportInputs& in) {
                        common::FormatNum(wall / building, "#0.00") + " > 0.10";
     if (model::Model.Setting8_10 == 0)
         line += LangText("  TUĞLA DUVARLI DEPREM ANALİZİ İLE ÇÖZÜM YAPILMALIDIR", "  SHOULD BE SEISMIC ANALYSIS WITH BRICK WALL");
-    else if (model::ResultFiles.DesignFlagsWord & 1)
+    else if (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 1)
         line += LangText("  TUĞLA DUVARLI DEPREM ANALİZİ İLE ÇÖZÜM YAPILMIŞTIR", "  DONE SEISMIC ANALYSIS WITH BRICK WALL");
     else
         line += LangText("  TUĞLA DUVARLI DEPREM ANALİZİ İLE ÇÖZÜM YAPILMIŞ, DİKKATE ALINMAMIŞTIR.",

@@ -18,6 +18,7 @@
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/building_word.h"
 #include "model/results/result_files.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/startup_log.h"
@@ -94,7 +95,7 @@ void ReadRiskState() {
     VerticalRebarRecord r;
     if (Model.ColumnTotal > 0 && BuildingClass.WallDirections == 0) {
         rt::Get(VerticalRebarFileNo, 1, r);
-        Ductility.AssessmentMethod = rt::CByte(rt::Int(r.Get(VerticalRebarRecord::BuildingValue) / 100.0));
+        Ductility.AssessmentMethod = rt::CByte(rt::Int(AssessmentValueOf(r.Get(VerticalRebarRecord::BuildingValue)) / 100.0));
         Startup.RiskReportState = r.Get(VerticalRebarRecord::RiskReportState);
     } else if (ResultFiles.PanelRecordCount > 0 && BuildingClass.WallDirections > 0) {
         rt::Get(PanelRebarFileNo, 1, r);

@@ -22,6 +22,7 @@
 #include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -297,14 +298,7 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
     const int flags = bars.Get(VR::CheckFlags);
     const bool ductility = areas.SectionArea * fck / 1000 < column_wall::RequiredAxialCapacity(col, cqa) && steelClass < 6 &&
                            col.Get(VM::PanelLink) == 0;
-    bool slender;
-    if (rt::Files.IsOpen(model::BucklingFileNo)) {
-        model::StoreyBucklingRecord b;
-        rt::Get(model::BucklingFileNo, column, b);
-        slender = (b.Get(model::StoreyBucklingRecord::FlagsX) & 1) != 0 || (b.Get(model::StoreyBucklingRecord::FlagsY) & 1) != 0;
-    } else {
-        slender = bars.Get(VR::BetaX) >= 10 || bars.Get(VR::BetaY) >= 10;
-    }
+    bool slender = model::ColumnTooSlender(column, bars);
     std::string check;
     const auto add = [&](bool failed, const char* tr, const char* en) {
         if (!failed) return;

@@ -24,6 +24,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/single_footing_offsets.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
@@ -92,7 +93,7 @@ std::string FootingColumnsText(const FR& r, bool wallsAsPanels) {
 
 FootingEdges FootingEdgeLevers(int modeX, double sizeX, double x1, double x2, int modeY, double sizeY, double y1, double y2) {
     const auto split = [](int mode, double size, double first, double second, double& d1, double& d2) {
-        first /= 100, second /= 100;  // cm
+        first /= model::SingleFootingOffsetUnitsPerCm, second /= model::SingleFootingOffsetUnitsPerCm;  // cm
         if (mode == 0) d1 = d2 = size / 2;
         else if (mode == 1) d1 = size - first, d2 = second;
         else d1 = first, d2 = size - second;

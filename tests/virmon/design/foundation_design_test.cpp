@@ -177,7 +177,7 @@ protected:
         e.V4 = static_cast<std::int16_t>(oneSidedX);
         e.V6 = 60;
         FR r = Record(2, 1, 1);
-        for (auto f : {FR::X1, FR::X2, FR::Y1, FR::Y2}) r.Set(f, 20.0f);
+        for (auto f : {FR::X1, FR::X2, FR::Y1, FR::Y2}) r.Set(f, 2000.0f);  // 20 cm each side, in hundredths
         r.Set(FR::FoundationValue3, 1, 50.0f);
         r.Set(FR::FoundationValue3, 9, static_cast<float>(seismic));
         TD t;

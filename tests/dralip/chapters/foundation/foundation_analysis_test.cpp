@@ -7,13 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/foundation/foundation_fields.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/single_footing_offsets.h"
+#include "model/results/soil_file.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -138,6 +143,56 @@ TEST_F(FoundationAnalysisTest, FootingEdgesFromTheNodeRecords) {
         ++checked;
     }
     EXPECT_GE(checked, 2);
+}
+
+// The eccentric footing of the demo: its column's extents from the joint
+// are 50 cm to the left and 150 cm to the right (5000 and 15000 hundredths
+// of a cm in its record); with the offset mode 1 of its type the lever to
+// the left edge is the size less 50 cm and to the right edge 150 cm. The
+// printed dead-load edge stresses follow from the joint's rotation and
+// settlement records with those levers.
+TEST_F(FoundationAnalysisTest, EccentricFootingLeversFromTheColumnExtents) {
+    common::Language.EnglishFlag = 0;
+    const long long count = rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength;
+    FR r;
+    long long found = 0;
+    for (long long q = 1; q <= count && found == 0; ++q) {
+        rt::Get(model::FoundationFileNo, q, r);
+        if (r.Get(FR::FoundationKind) == model::SingleFootingKind && r.Get(FR::X1) == 5000.0f) found = q;
+    }
+    ASSERT_GT(found, 0);
+    const model::FootingColumnExtents ext = model::SingleFootingColumnExtents(r);
+    EXPECT_DOUBLE_EQ(ext.Left, 50);
+    EXPECT_DOUBLE_EQ(ext.Right, 150);
+    const model::SingleFootingEntry& e = model::Model.SingleFootingTable[r.Get(FR::FoundationNumber)];
+    ASSERT_EQ(foundation::FootingOffsetModeX(e), 1);
+    const double size = foundation::FootingSizeX(e);
+    const double dL = (size - 50) / 100, dR = 150 / 100.0;  // m
+    // The joint's dead-load rotation about direction 2 and its settlement.
+    const std::int32_t joint = r.Get(FR::StartJoint);
+    const double rotation = 0.001, settlement = 0.002;
+    std::string zem;
+    for (const auto& [direction, value] : {std::pair{2, rotation}, std::pair{3, settlement}}) {
+        model::SoilRecord s;
+        s.Set(model::SoilRecord::Joint, static_cast<std::int16_t>(joint));
+        s.Set(model::SoilRecord::Direction, static_cast<std::int16_t>(direction));
+        s.Set(model::SoilRecord::Values, 1, static_cast<float>(value));
+        zem.append(reinterpret_cast<const char*>(s.data()), model::SoilRecord::Size);
+    }
+    rt::Close(model::SoilFileNo);
+    testing_support::WriteFile(base + ".ZEM", zem);
+    rt::Open(model::SoilFileNo, base + ".ZEM", rt::OpenMode::Random, 92);
+    const std::string text = Print();
+    const double R = model::Options.PressureUnitFactor * model::Model.SubgradeModulus;
+    const std::string title = " " + rt::RTrim(e.Label) + " TEKIL TEMELI ";
+    const std::size_t at = text.find(title);
+    ASSERT_NE(at, std::string::npos) << title;
+    const std::size_t row = text.find("\xA1GGGGGG", at);
+    ASSERT_NE(row, std::string::npos);
+    const double left = rt::Val(text.substr(row + 13 + 3 * 10, 9)), right = rt::Val(text.substr(row + 13 + 4 * 10, 9));
+    EXPECT_NEAR(left, R * (static_cast<float>(rotation) * dL + static_cast<float>(settlement)), 0.006);
+    EXPECT_NEAR(right, R * (-static_cast<float>(rotation) * dR + static_cast<float>(settlement)), 0.006);
+    EXPECT_GT(std::abs(left - right), 0.01);
 }
 
 // A single footing whose joint has no soil records shows zeros at its

@@ -1,11 +1,19 @@
 // The mass participation control and the mode period file.
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/results/seismic_results.h"
 #include "seismic_fixture.h"
+#include "tools/demo/demo_seismic_variants.h"
 
 namespace dralip::test {
 namespace {
@@ -96,6 +104,56 @@ TEST_F(MassParticipationTest, TenModesAreHeld) {
     ASSERT_TRUE(model::ReadPeriodFile(base + ".TP1", modes));
     EXPECT_EQ(modes.ModeCount, 10);
     EXPECT_FLOAT_EQ(modes.Modes[10][0], 0.10f);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's own period file under TBDY2018 with the single-mode analysis:
+// its mode rows carry fractions of 1, the printed control shows the
+// dominant share in percent, the share ".CQC" gives in percent.
+class DemoParticipationTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.seismicCode = demo::SeismicCodeByName("TBDY2018");
+        s.analysisMethod = 0;
+        return s;
+    }
+};
+
+TEST_F(DemoParticipationTest, DominantModesInPercentFromTheFractionsOfTheFile) {
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    ASSERT_EQ(model::Model.AnalysisMethod, 0);
+    std::istringstream in(testing_support::ReadFile(base + ".TP1"));
+    std::string line;
+    for (int k = 0; k < 4; ++k) std::getline(in, line);
+    std::getline(in, line);
+    double tx = 0, px = 0, ty = 0, py = 0;
+    for (int i = 0, n = std::stoi(line); i < n && std::getline(in, line); ++i) {
+        double t = 0, x = 0, y = 0;
+        std::sscanf(line.c_str(), "%lf,%lf,%lf", &t, &x, &y);
+        if (x > px) px = x, tx = t;
+        if (y > py) py = y, ty = t;
+    }
+    ASSERT_GT(px, 0.5);
+    ASSERT_LT(px, 1.0);
+    double cqc = 0;
+    for (int m = 1; m <= model::SeismicResults.ModeCount; ++m) cqc = std::max(cqc, model::SeismicResults.PartX[m]);
+    EXPECT_NEAR(cqc, 100 * px, 1e-4);
+    common::Language.EnglishFlag = 1;
+    const auto lines = Lines(PrintText(MassParticipationReport));
+    ASSERT_EQ(lines.size(), 3u);
+    const auto expected = [](const char* name, const char* label, double t, double share) {
+        const float percent = 100 * static_cast<float>(share);
+        return std::string(name) + common::FormatNum(static_cast<float>(t), "###0.0##") + label + common::FormatNum(percent / 100, "%###0.0") +
+               (percent >= 70 ? " > 70 ò" : " < 70 ñ");
+    };
+    EXPECT_EQ(lines[1], expected("Tx=", "   MPRx=", tx, px));
+    EXPECT_EQ(lines[2], expected("Ty=", "   MPRy=", ty, py));
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The word of ".SMX" record 1 at the viewer's start-up: an assessed existing
+// building's assessment value (100 x method + level) gives the performance
+// target, is no design flag, and survives the writes of the design flags.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "model/results/ductility.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "startup_fixture.h"
+#include "support/temp_folder.h"
+
+namespace virmon::test {
+namespace {
+
+class AssessmentValueOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        return s;
+    }
+    // The assessment its capacity report stored: linear moment capacities,
+    // level 2.
+    void SetUp() override {
+        StartupFixture::SetUp();
+        if (HasFatalFailure()) return;
+        std::string smx = testing_support::ReadFile(data + "/DEMO.SMX");
+        ASSERT_GE(smx.size(), VerticalRebarRecord::Size);
+        const std::int32_t word = 102;
+        std::memcpy(smx.data() + VerticalRebarRecord::BuildingValue.offset, &word, sizeof word);
+        testing_support::WriteFile(data + "/DEMO.SMX", smx);
+    }
+    static std::int32_t Stored() {
+        VerticalRebarRecord r;
+        rt::Get(VerticalRebarFileNo, 1, r);
+        return r.Get(VerticalRebarRecord::BuildingValue);
+    }
+};
+
+TEST_F(AssessmentValueOnDemo, TheTargetFromTheWordAndNoDesignFlags) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(Ductility.AssessmentMethod, 1);
+    EXPECT_EQ(Ductility.PerformanceLevel, 2);
+    const bool newCode = Options.SeismicCodeIndex() >= 6;
+    const std::string level = common::LangText(newCode ? "Kontrollu hasar" : "Can güvenliği", newCode ? "Controlled damage" : "Life safety");
+    EXPECT_EQ(Ductility.PerformanceTargetText, level + common::LangText("(Lineer Moment kapasitesi)", "(Linear Moment capacity)"));
+    // 102 holds bit value 2, the web-ratio relief condition, which it is not.
+    EXPECT_EQ(ReadProjectFlags(), 0);
+    // A design flag written later leaves the assessment in place.
+    WriteProjectFlags(ReadProjectFlags() | 2);
+    EXPECT_EQ(Stored(), 102);
+    EXPECT_EQ(ReadProjectFlags(), 0);
+}
+
+// Without an assessment the word is the design flags, read and written whole.
+TEST_F(StartupFixture, WithoutAnAssessmentTheWordHoldsTheDesignFlags) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // The start-up may have set the web-ratio relief condition already.
+    const std::int32_t before = ReadProjectFlags();
+    EXPECT_EQ(before & ~2, 0);
+    WriteProjectFlags(before | 1 | 4);
+    EXPECT_EQ(ReadProjectFlags(), before | 5);
+    VerticalRebarRecord r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(VerticalRebarRecord::BuildingValue), before | 5);
+    EXPECT_EQ(Ductility.AssessmentMethod, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
