@@ -88,7 +88,8 @@ void LoadFoundationOptions() {
     const SessionEdits& edited = RebarOptionValues.Edited;
     o.MinAdditionalBarDiameter = model::NamedSettingValue("FoundationMinAdditionalBarDiameter");
     o.MinSlabBarDiameter = model::NamedSettingValue("FoundationMinSlabBarDiameter");
-    o.SlopedEdgeThickness = model::NamedSettingValue("FoundationSlopedEdgeThickness");
+    // The edge height of sloped footings the drawings take too.
+    o.SlopedEdgeThickness = model::NamedSettingValue("DefaultFootingHeight");
     if (!edited.TieBeamBarDiameter) o.TieBeamBarDiameter = model::NamedSettingValue("FoundationTieBeamBarDiameter");
     o.TieBeamCover = model::NamedSettingValue("FoundationTieBeamCover");
     if (!edited.TieBeamStirrupDiameter) o.TieBeamStirrupDiameter = model::NamedSettingValue("FoundationTieBeamStirrupDiameter");
