@@ -22,6 +22,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/whole_option.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 
@@ -30,7 +31,7 @@ namespace dralip {
 namespace {
 
 double Option(int line, int k) { return model::Options.Value[line][k]; }
-int WholeOption(int line, int k) { return static_cast<int>(std::lround(Option(line, k))); }
+using model::WholeOption;
 
 // The building status of the project's option bits: an existing building and
 // its retrofit (assessment) state, as the start-up decoded them.

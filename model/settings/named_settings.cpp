@@ -58,7 +58,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamDoubleStirrupAllowed12", 1, "beam stirrups and capacity shear: double 12 mm stirrups allowed"},
     // Shear step, web bars and capacity shear.
     {"BeamShearSectionShift", 0, "beam run and redesign: shift of the critical shear section"},
-    {"BeamConcreteShearFactor", 0.8, "beam run, redesign, size optimisation and capacity shear: concrete shear share"},
     {"BeamStirrupOptions", 0, "beam run and redesign: stirrup option bits"},
     {"BeamWebBarDepthLimit", 60, "beam run, redesign and size optimisation: depth from which web bars are placed (cm)"},
     {"BeamWebBarSpacing", 30, "beam run and continuous footings: web bar spacing (cm)"},
@@ -80,14 +79,11 @@ constexpr NamedSetting Rows[] = {
     {"BeamMontageSharingOption", 0, "beam redesign and support bars: rule when the two montage areas are equal"},
     {"BeamBottomSharingOption", 0, "beam redesign and support bars: 1 the neighbour's straight bottom bars count"},
     // Beam checks, deflection and the reinforcement detail.
-    {"BeamConcreteShareFactor", 1, "beam shear safety check: factor on 0.65 fctd bw d"},
     {"BeamWideNeighbourOption", 1, "beam support bar shares: 0 no wide-neighbour shares"},
     {"BeamNeighbourSpanDivisor", 4, "beam run lengths: bars over a support reach 1/k of the neighbouring clear spans"},
     {"BeamLoadOptionBits", 0, "beam load patterns: value 4 live-load patterns 5 to 7 load no span"},
     {"BeamPointSupportOption", 0, "beam member results and deflection: 1 end supports taken as points"},
     {"BeamFullSpanLoadOption", 0, "beam deflection and loads sheet: 1 line loads over the full span"},
-    {"BeamDeflectionLimit1", 240, "beam deflection check: L / D for beams without a wall"},
-    {"BeamDeflectionLimit2", 480, "beam deflection check: L / D for the others"},
     {"BeamCrackWidthMethod", 0, "beam crack width: 0 crack spacing, other values bar spacing"},
     {"BeamRectangularBeamOption", 0, "beam section and deflection sheets: bit 1 no slab flanges"},
     {"BeamAnalysisOptionBits", 0, "beam deflection: bit 4 the cracked-section analysis"},
@@ -116,6 +112,8 @@ constexpr NamedSetting Rows[] = {
     {"BeamToolDepthDivisor", 1, "beam tool: bend distance, depth divisor"},
     {"BeamToolMiddleDivisor", 3, "beam tool: middle part, span divisor"},
     {"BeamToolConfinementAddition", 0, "beam tool: cm added to the depth of the confinement zone"},
+    // The beam design's concrete share, printed by the printing program too.
+    {"ConcreteShearShare", 0.8, "concrete participation ratio for shear reinforcement, the factor on 0.65 fctd bw d: beam run, redesign, size optimisation, capacity shear and the beam shear safety check; the detailing options chapter, beam group; the rib shear of the slab chapters"},
 
     // Column and wall design.
     {"ColumnAutoWallClassification", 0, "column and wall bar design: wall-like sections found by their sides"},
@@ -144,7 +142,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnExistingDetailingOption", 0, "column ties, column bar layout: existing members' detailing"},
     {"ColumnCrossTieSideLimit", 0, "cross-tie rule: side limit, 0 off"},
     {"ColumnMinRatioHalving", 0, "column bar layout, panel section: exactly 1 relates the minimum to the needed area"},
-    {"ColumnMinBarClearDistance", 2.5, "column bar layout, polygon bars: least clear bar distance (cm)"},
+    {"ColumnBarClearDistance", 4, "least clear distance of two column bars (cm; 0 reads as 4, below 2 as 2): column and polygon bar layout, tie requirement; the detailing options chapter, column and wall group"},
     {"ColumnWallMaxWebSpacing", 25, "wall bar layout, panel run: widest web bar spacing (cm)"},
     {"ColumnIntermediateBarSideLimit", 0, "column bar layout: side from which intermediate bars are laid"},
     {"ColumnConcreteTensionRuleOption", 0, "column forces, bar layout, panel section and shear: tension-strength rules"},
@@ -223,7 +221,7 @@ constexpr NamedSetting Rows[] = {
     {"SlabStrandIndex", 1, "prestressed panel report: the first strand size tried"},
     {"FoundationMinAdditionalBarDiameter", 12, "foundation counted bars (mm)"},
     {"FoundationMinSlabBarDiameter", 10, "foundation bars spread over a width (mm)"},
-    {"FoundationSlopedEdgeThickness", 0, "single footings: the sloped edge (cm; 0 constant height)"},
+    {"DefaultFootingHeight", 0, "edge height (cm) of a sloped single footing without one of its own, 0 flat footings: single footing design, the 3D single footings, the foundation plan; the detailing options chapter's Ha and the panel footing chapters"},
     {"FoundationTieBeamBarDiameter", 12, "tie beams: the least bar (mm)"},
     {"FoundationTieBeamCover", 3, "tie beams: the fit of their bars (cm)"},
     {"FoundationTieBeamStirrupDiameter", 8, "tie beams: the least stirrup (mm)"},
@@ -302,7 +300,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamBentAngle", 45, "the detailing options chapter, beam group: bent-bar angle, degrees"},
     {"BeamHeightWithoutWebBars", 60, "the detailing options chapter, beam group: beam height up to which no web bars are used, cm"},
     {"BeamMinBarSpacing", 2.5, "the detailing options chapter, beam group: least spacing of straight and montage bars, cm"},
-    {"ConcreteShearShare", 0.8, "the detailing options chapter, beam group: concrete share in shear; also the rib shear of the slab chapters"},
     {"ContinuousColumnWidth", 100, "the detailing options chapter, beam group: largest column width for a continuous beam, cm"},
     {"MinMontagePercent", 25, "the detailing options chapter, beam group: least montage steel, % of the largest As"},
     {"BeamMinStirrupSpacing", 5, "the detailing options chapter, beam group: least stirrup spacing, cm"},
@@ -321,7 +318,6 @@ constexpr NamedSetting Rows[] = {
     {"HcrLowerFactor", 1, "the detailing options chapter, column and wall group: Hcr lower limit, factor of D"},
     {"HcrUpperFactor", 2, "the detailing options chapter, column and wall group: Hcr upper limit, factor of D"},
     {"WallDesignMoment", 1, "the detailing options chapter, column and wall group: wall design-moment flag; also the wall moment texts of the column analysis chapter"},
-    {"ColumnBarClearDistance", 4, "the detailing options chapter, column and wall group: least clear distance of two column bars, cm"},
     {"FoundationCover", 5, "the detailing options chapter, foundation group: clear cover, cm"},
     {"FoundationMinGross", 0.002, "the detailing options chapter, foundation group: least gross-section ratio"},
     {"FoundationMinCompression", 0.001, "the detailing options chapter, foundation group: least compression ratio"},
@@ -336,7 +332,6 @@ constexpr NamedSetting Rows[] = {
     {"FootingMinMontageBar", 12, "the detailing options chapter, foundation group: least montage bar of continuous footings, mm"},
     {"FootingMinWebBar", 12, "the detailing options chapter, foundation group: least web bar of continuous footings, mm"},
     {"FootingSlabMinBar", 12, "the detailing options chapter, foundation group: least bar of footing slabs, mm"},
-    {"FootingEdgeHeight", 0, "the detailing options chapter, foundation group: footing-slab edge height Ha, cm (0 a flat slab); also the panel footing chapters"},
     {"SlabCover", 2, "the detailing options chapter, slab group: clear cover, cm; also the rib shear and the slab crack widths of the slab chapters"},
     {"SlabMaxBarSpacing", 20, "the detailing options chapter, slab group: largest bar spacing, cm"},
     {"SlabMinTensionTwoWay", 0.0015, "the detailing options chapter, slab group: least tension ratio of two-way slabs"},
@@ -391,8 +386,6 @@ constexpr NamedSetting Rows[] = {
     {"ProjectFlagsBit0", 0, "printed structural system checks: bit 0 of the flags value beside the finite-element option"},
 
     // Viewer drawing.
-    {"DefaultFootingHeight", 0, "the 3D single footings and the foundation plan: edge height (cm) of a footing without one"},
-
 
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},

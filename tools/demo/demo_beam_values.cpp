@@ -1,9 +1,8 @@
 // The project's own beam design values put into a demo on request (the
 // BuildingSpec fields zoneCoefficient to thermalChange): a building in
 // another seismic zone or without earthquake design, designed by working
-// stresses, with its own beam cover, TS500 edition, least clear bar spacing
-// and orthogonal earthquake bits in its options, its own first load
-// combination in a code table of its own, and a thermal load case.
+// stresses, with its own first load combination in a code table of its own,
+// and a thermal load case. Its options are BuildingSpec::optionValues.
 
 #include <algorithm>
 #include <cstdio>
@@ -46,10 +45,6 @@ bool ParseBeamValues(const std::string& list, BuildingSpec& spec) {
         const double v = std::strtod(item.c_str() + eq + 1, &stop);
         if (stop == item.c_str() + eq + 1 || *stop != '\0' || v < 0) return false;
         if (key == "zone") spec.zoneCoefficient = v;
-        else if (key == "cover") spec.beamCover = v;
-        else if (key == "ts500") spec.ts500Rules = v != 0 ? 1 : 0;
-        else if (key == "clear") spec.minClearSpacing = v;
-        else if (key == "orthogonal") spec.orthogonalBits = static_cast<int>(v);
         else if (key == "dead") spec.firstDeadFactor = v;
         else if (key == "thermal") spec.thermalChange = v;
         else return false;
@@ -62,15 +57,6 @@ void ApplyBeamValueModel(const BuildingSpec& spec) {
     if (spec.zoneCoefficient >= 0) m.ZoneCoefficient = static_cast<float>(spec.zoneCoefficient);
     if (spec.workingStress) m.DesignMethod = 0;
     if (spec.thermalChange >= 0) m.Setting7_2 = static_cast<float>(spec.thermalChange);
-}
-
-void WriteBeamValueOptions(const BuildingSpec& spec, const std::string& optionsPath) {
-    std::vector<OptionValue> values;
-    if (spec.beamCover >= 0) values.push_back({10, 1, Number(spec.beamCover)});
-    if (spec.ts500Rules >= 0) values.push_back({20, 2, Number(spec.ts500Rules)});
-    if (spec.minClearSpacing >= 0) values.push_back({23, 8, Number(spec.minClearSpacing)});
-    if (spec.orthogonalBits >= 0) values.push_back({25, 7, Number(spec.orthogonalBits)});
-    if (!values.empty()) ReplaceOptionValues(optionsPath, values);
 }
 
 // The program's code table with the dead load factor of its first row

@@ -220,31 +220,23 @@ struct BuildingSpec {
     // The project's own beam design values (tools/demo/demo_beam_values.cpp),
     // each left as the program's card and the demo give it when negative:
     // the seismic zone's A0 (0 a building designed without earthquake), the
-    // options 10.1 (beam cover, cm), 20.2 (the TS500-2000 rules), 23.8 (least
-    // clear bar spacing, mm) and 25.7 (orthogonal earthquake bits), the dead
-    // load factor of the first load combination of the project's code table
-    // and the thermal case's temperature change (°C).
+    // dead load factor of the first load combination of the project's code
+    // table and the thermal case's temperature change (°C).
     double zoneCoefficient = -1;
     bool workingStress = false;  // working-stress design (design method 0)
-    double beamCover = -1;
-    int ts500Rules = -1;
-    double minClearSpacing = -1;
-    int orthogonalBits = -1;
     double firstDeadFactor = -1;
     double thermalChange = -1;
     // Option values put into the project's options file, "L.k=value"
-    // separated by blanks (tools/demo/demo_option_values.cpp).
+    // separated by blanks (tools/demo/demo_option_values.cpp): the one way a
+    // demo's options differ from the program card's.
     std::string optionValues = "";
     // Project values of the printed chapters set away from their defaults:
     // options, the project's own load combinations and code name, the
     // vertical seismic and P-delta settings, the masonry materials
     // (tools/demo/demo_print_values.cpp).
     bool printValues = false;
-    // Slab and foundation options of the project's options file in place of
-    // the program card's: "L.k=v" items separated by ";" (line L, value k),
-    // and the floor concrete and steel classes of the project text (0: the
+    // The floor concrete and steel classes of the project text (0: the
     // building's) (tools/demo/demo_slab_foundation_options.cpp).
-    std::string slabFoundationOptions = "";
     int floorConcreteClass = 0, floorSteelClass = 0;
     // Steel columns: a column line of steel on a position without concrete
     // over a single footing (profile code 912) and an encased steel column

@@ -108,19 +108,15 @@ void WriteBritishCodeOptions(const BuildingSpec& spec, const std::string& option
 // options, and the columns' bars face by face (tools/demo/demo_column_rules.cpp).
 void WriteColumnRuleOptions(const BuildingSpec& spec, const std::string& optionsPath);
 // The beam design values of the building description: the project model's (before its text
-// is written), the project's options and its own code table (from the
-// program folder's "ZOV4.COD").
+// is written) and its own code table (from the program folder's "ZOV4.COD").
 void ApplyBeamValueModel(const BuildingSpec& spec);
-void WriteBeamValueOptions(const BuildingSpec& spec, const std::string& optionsPath);
 void WriteBeamValueCodeTable(const BuildingSpec& spec, const std::string& programFolder, const std::string& basePath);
 void WriteColumnRuleBars(const BuildingSpec& spec, const std::string& basePath);
 // The option values of BuildingSpec::optionValues in the project's options
 // (tools/demo/demo_option_values.cpp).
 void WriteSpecOptionValues(const BuildingSpec& spec, const std::string& optionsPath);
-// The slab and foundation options of BuildingSpec::slabFoundationOptions in
-// the project's options, and its floor classes in the project model before
+// The floor classes of the building description in the project model before
 // the project text is written (tools/demo/demo_slab_foundation_options.cpp).
-void WriteSlabFoundationOptions(const BuildingSpec& spec, const std::string& optionsPath);
 void SetFloorClasses(const BuildingSpec& spec);
 // The landing beam of BuildingSpec::matchingBeams in the project model, its
 // ".BEA" and ".KMX" records after the written files (after the closed projection's).

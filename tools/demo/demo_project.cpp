@@ -159,11 +159,9 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSeismicCodeOptions(spec, r.basePath + ".OPS");
         WriteBritishCodeOptions(spec, r.basePath + ".OPS");
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
-        WriteBeamValueOptions(spec, r.basePath + ".OPS");
         if (!optionsFile.empty())
             WriteBeamValueCodeTable(spec, fs::path(optionsFile).parent_path().string(), r.basePath);
         WriteSpecOptionValues(spec, r.basePath + ".OPS");
-        WriteSlabFoundationOptions(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         if (spec.printValues) WritePrintValueFiles(r.basePath);

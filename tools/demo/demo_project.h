@@ -55,9 +55,8 @@ void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath)
 // "ZUR.LIB" in the program folder, the project's ".BAR" offering every mesh.
 void WriteRebarLibraries(const std::string& programFolder, const std::string& optionsFile, const std::string& basePath);
 // The beam design values of a "--beam-values" list into the building description: items
-// separated by commas, "zone=A0", "working-stress", "cover=cm", "ts500=0|1",
-// "clear=mm", "orthogonal=bits", "dead=factor", "thermal=degrees"; false
-// for an item it does not know.
+// separated by commas, "zone=A0", "working-stress", "dead=factor",
+// "thermal=degrees"; false for an item it does not know.
 bool ParseBeamValues(const std::string& list, BuildingSpec& spec);
 // The slab beams of BuildingSpec::slabBeams: their strip axis and entries in
 // the filled model, and their ".BEA" and ".KMX" records after the beams'.

@@ -111,11 +111,20 @@ void SetColumnDesignStresses(const Column& c, VerticalRebarRecord& r, const int 
     }
 }
 
-// Column reinforcement (".SMX"): 1 % of the section in bars of 16 mm (14 mm
-// for the small sections) spread over the four faces, 8 mm ties at 15 cm,
-// 10 cm in the confinement zones, a cross tie each way from 50 cm up, and
-// the design cases of the two direction groups. An existing building's
-// ground-storey columns carry their ZUR wrap.
+// The least ratios of the demo's column design, those of the program card:
+// the tension-side steel of each face (option 12.2), the gross steel
+// (12.3) and the transverse steel of a seismic design (the shear design's
+// least ratio, of the smaller side over the height).
+constexpr double LeastFaceRatio = 0.002, LeastGrossRatio = 0.01, LeastTieRatio = 0.002;
+
+// Column reinforcement (".SMX"), as the design of the analysis program
+// leaves it for the demo's lightly loaded columns, where the least steel
+// governs: each face requires the tension-side minimum, the section 1 % in
+// bars of 16 mm (14 mm for the small sections) spread over the four faces;
+// the ties require the least transverse steel over the column height and
+// are 8 mm at 15 cm, 10 cm in the confinement zones, a cross tie each way
+// from 50 cm up; the design cases of the two direction groups. An existing
+// building's ground-storey columns carry their ZUR wrap.
 void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
     RecordFile<VerticalRebarRecord> f(static_cast<std::size_t>(b.ColumnCount()));
     using VR = VerticalRebarRecord;
@@ -123,8 +132,12 @@ void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
         const Column& c = b.columns[static_cast<std::size_t>(k)];
         VR& r = f[static_cast<std::size_t>(k)];
         const int diameter = c.size >= 40 ? 16 : 14;
-        const double area = 0.01 * c.size * c.size;  // cm2
-        const int total = std::max(4, 4 * ((BarsForCm2(area, diameter) + 3) / 4));
+        const double section = static_cast<double>(c.size) * c.size;  // cm2
+        const double area = LeastFaceRatio * section;                  // cm2 per face
+        const int total = std::max(4, 4 * ((BarsForCm2(LeastGrossRatio * section, diameter) + 3) / 4));
+        const std::size_t s = static_cast<std::size_t>(c.storey);
+        const double height = s >= 1 && s < b.storeys.size() ? b.storeys[s].level - b.storeys[s - 1].level : 0;  // m
+        r.Set(VR::ShearSteelArea, static_cast<float>(LeastTieRatio * c.size * height * 100));
         r.Set(VR::BetaX, 1.0f);
         r.Set(VR::BetaY, 1.0f);
         // G+Q, G+Q+E and 0.9G+E of the load cases, per direction.

@@ -46,9 +46,7 @@
 // --rebar-options writes the project's bar table with a mesh choice, and the
 // welded-mesh library and two mesh company lists in the program folder.
 // --mat-foundation writes the outside mat-foundation analysis file ".SO1".
-// --slab-options=L.k=v;L.k=v puts slab and foundation options (line L,
-// value k) into the project's options; --floor-classes=C,S gives the floors
-// concrete class C and steel class S.
+// --floor-classes=C,S gives the floors concrete class C and steel class S.
 // --sloped-slab slopes the top storey's far corner slab (level offsets 0
 // and -30 cm on its two sides).
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
@@ -79,12 +77,12 @@
 // --zone A0 writes the project's effective ground acceleration A0 (0: no
 // earthquake design) and the seismic loads that go with it; --option
 // L.k=value (repeatable) puts value k of options line L into the project's
-// options.
+// options, the one way to give a demo options of its own.
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
 // --beam-values gives the project its own beam design values: the seismic
-// zone's A0, working-stress design, the options 10.1, 20.2, 23.8 and 25.7,
-// the first load combination's dead load factor and a thermal case.
+// zone's A0, working-stress design, the first load combination's dead load
+// factor and a thermal case.
 // --print-values sets project values of the printed chapters away from
 // their defaults (options, the project's load combinations, masonry materials).
 // --steel-columns makes a column line of steel on a position without concrete
@@ -114,12 +112,12 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--slab-options=L.k=v;...] [--floor-classes=C,S] [--column-ties]\n"
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--floor-classes=C,S] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
-                 "       [--new-members] [--beam-values zone=A0,working-stress,cover=cm,ts500=1,clear=mm,orthogonal=bits,dead=f,thermal=C]\n"
+                 "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n");
     return 2;
@@ -186,10 +184,6 @@ int main(int argc, char** argv) {
         }
         if (a == "--rebar-options") {
             spec.rebarOptions = true;
-            continue;
-        }
-        if (a.rfind("--slab-options=", 0) == 0) {
-            spec.slabFoundationOptions = a.substr(15);
             continue;
         }
         if (a.rfind("--floor-classes=", 0) == 0) {

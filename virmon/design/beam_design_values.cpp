@@ -83,7 +83,7 @@ void LoadBeamRunOptions() {
     o.LiveLoadFactor = factored ? c.DesignLiveFactor : 1.0;
 
     o.ShearSectionShift = model::NamedSettingValue("BeamShearSectionShift");
-    o.ConcreteShearFactor = model::NamedSettingValue("BeamConcreteShearFactor");
+    o.ConcreteShearFactor = model::NamedSettingValue("ConcreteShearShare");
     o.StirrupOptions = model::NamedSettingWhole("BeamStirrupOptions");
     o.WebBarDepthLimit = model::NamedSettingValue("BeamWebBarDepthLimit");
     o.WebBarSpacing = model::NamedSettingValue("BeamWebBarSpacing");
@@ -120,7 +120,8 @@ void LoadSectionDesignBeamValues() {
 
 void LoadBeamCheckValues() {
     BeamCheckOptions& b = BeamChecks;
-    b.ConcreteShareFactor = model::NamedSettingValue("BeamConcreteShareFactor");
+    // The capacity shear check takes the concrete share of the beam design.
+    b.ConcreteShareFactor = model::NamedSettingValue("ConcreteShearShare");
     b.WideNeighbourOption = model::NamedSettingWhole("BeamWideNeighbourOption");
     b.NeighbourSpanDivisor = model::NamedSettingValue("BeamNeighbourSpanDivisor");
     b.LoadOptionBits = model::NamedSettingValue("BeamLoadOptionBits");
@@ -136,8 +137,9 @@ void LoadBeamCheckValues() {
     r.BottomSharingOption = model::NamedSettingWhole("BeamBottomSharingOption");
 
     DeflectionOptions& d = DeflectionCheck.Options;
-    d.DeflectionLimit1 = model::NamedSettingValue("BeamDeflectionLimit1");
-    d.DeflectionLimit2 = model::NamedSettingValue("BeamDeflectionLimit2");
+    // Options 10.2 and 10.3: L / D without and with a storey-height wall.
+    d.DeflectionLimit1 = model::Options.Value[10][2];
+    d.DeflectionLimit2 = model::Options.Value[10][3];
     d.PointSupports = model::NamedSettingValue("BeamPointSupportOption") == 1.0;
     d.FullSpanLoad = model::NamedSettingValue("BeamFullSpanLoadOption") == 1.0;
     d.CrackWidthMethod = model::NamedSettingWhole("BeamCrackWidthMethod");

@@ -165,7 +165,7 @@ void LoadBarLayoutOptions(engineering::BarLayoutOptions& b) {
     b.WallEndTieOption = model::Settings.PerUc6Q;
     b.ColumnMinRatioHalving = model::NamedSettingValue("ColumnMinRatioHalving");
     // A least clear distance below 2 cm reads as 2.
-    const double clear = model::NamedSettingValue("ColumnMinBarClearDistance");
+    const double clear = model::NamedSettingValue("ColumnBarClearDistance");
     b.MinBarClearDistance = clear == 0 ? 4 : std::max(clear, 2.0);
     b.WallMaxWebSpacing = model::NamedSettingValue("ColumnWallMaxWebSpacing");
     b.IntermediateBarSideLimit = model::NamedSettingValue("ColumnIntermediateBarSideLimit");

@@ -11,7 +11,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
-#include "platform/rt/convert.h"
+#include "model/settings/whole_option.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/design/slab_clear_spans.h"
 #include "virmon/design/slab_design.h"
@@ -24,7 +24,6 @@ namespace virmon {
 namespace {
 
 double Option(int line, int value) { return model::Options.Value[line][value]; }
-std::int32_t OptionWhole(int line, int value) { return rt::CLng(model::Options.Value[line][value]); }
 
 void LoadSlabOptions() {
     SlabDesignOptions& o = SlabDesign.Options;
@@ -88,11 +87,12 @@ void LoadFoundationOptions() {
     const SessionEdits& edited = RebarOptionValues.Edited;
     o.MinAdditionalBarDiameter = model::NamedSettingValue("FoundationMinAdditionalBarDiameter");
     o.MinSlabBarDiameter = model::NamedSettingValue("FoundationMinSlabBarDiameter");
-    o.SlopedEdgeThickness = model::NamedSettingValue("FoundationSlopedEdgeThickness");
+    // The edge height of sloped footings the drawings take too.
+    o.SlopedEdgeThickness = model::NamedSettingValue("DefaultFootingHeight");
     if (!edited.TieBeamBarDiameter) o.TieBeamBarDiameter = model::NamedSettingValue("FoundationTieBeamBarDiameter");
     o.TieBeamCover = model::NamedSettingValue("FoundationTieBeamCover");
     if (!edited.TieBeamStirrupDiameter) o.TieBeamStirrupDiameter = model::NamedSettingValue("FoundationTieBeamStirrupDiameter");
-    o.BentBarOption = OptionWhole(17, 9);
+    o.BentBarOption = model::WholeOption(17, 9);
     o.MillLength = Option(17, 1);
     o.MaxSupportBarSpacing = Option(30, 5);
     o.MinClearSpacing = Option(23, 8) / 10;  // mm in the options file
@@ -100,7 +100,7 @@ void LoadFoundationOptions() {
     o.MinBendSetBack = Option(17, 4);
     o.BendDepthRatio = Option(17, 5);
     o.BentSpanRatio = Option(17, 3);
-    o.OddCountStraight = OptionWhole(17, 11);
+    o.OddCountStraight = model::WholeOption(17, 11);
     o.TopBottomBarSpacing = Option(14, 7);
     o.MaxStirrupWidth = Option(14, 10);
     o.MaxStirrupLegSpacing = Option(33, 5);
@@ -127,7 +127,7 @@ void LoadFoundationOptions() {
     o.MinStirrupSpacing = Option(14, 5);
     o.MaxStirrupSpacing = Option(14, 6);
     o.MinStirrupDiameter = Option(15, 3);
-    o.DenseStirrups = OptionWhole(17, 12);
+    o.DenseStirrups = model::WholeOption(17, 12);
     o.NoArrangementReport = model::NamedSettingWhole("FoundationNoArrangementReport");
     o.ShearFactorIndex = model::CodeTables.ShearFactorIndex;
 }

@@ -28,6 +28,7 @@
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/bar_drawing.h"
 #include "virmon/rebar_edit/column_apply.h"
@@ -418,7 +419,10 @@ void ModifyColumn(std::int32_t& member) {
     const bool read = ReadEditorRecord(model::VerticalRebarFileNo, member, rebar);
     if (!read) rebar = VR{};
     const std::int32_t wallDirection = WallDirectionCode(col);
-    LoadColumnEditorValues(e, c, kind, wallDirection, read ? &rebar : nullptr, col.Get(VM::Height));
+    // The height between the member's bottom and top levels, the height the
+    // design run gives the member's ties.
+    const MemberTableValues levels = MemberTableValuesOf(member);
+    LoadColumnEditorValues(e, c, kind, wallDirection, read ? &rebar : nullptr, levels.TopLevel - levels.BottomLevel);
     e.AswRequired = col.Get(VM::TieAreaDemand);
     e.CriticalHeightFlag = col.Get(VM::ReachesWallHeight) != 0 ? 1 : 0;
     e.PanelEndZoneLink = col.Get(VM::PanelLink);

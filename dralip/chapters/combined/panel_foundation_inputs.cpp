@@ -71,7 +71,7 @@ void LoadProjectInputs() {
     in.SoilDesignStressMode = m.SoilStressKind;
     in.SeismicIncreaseRatio = AnalysisInputs.SeismicBearingIncrease;
     in.WindIncreaseRatio = o.Value[15][2];
-    in.BaseSlabEdgeHeight = DetailingValue("FootingEdgeHeight");
+    in.BaseSlabEdgeHeight = DetailingValue("DefaultFootingHeight");
     in.SoilSurcharge = model::NamedSettingValue("SoilSurcharge");
     in.SoilPressureMode = static_cast<int>(model::NamedSettingValue("SoilPressureMode"));
     const bool ultimate = m.DesignMethod == 1;

@@ -26,19 +26,16 @@ std::string OptionValue(const std::string& text, int line, int k) {
 
 TEST(DemoBeamValues, ListItemsSetTheirFields) {
     BuildingSpec s;
-    ASSERT_TRUE(ParseBeamValues("zone=0.3,working-stress,cover=5,ts500=1,clear=60,orthogonal=128,dead=1.2,thermal=15", s));
+    ASSERT_TRUE(ParseBeamValues("zone=0.3,working-stress,dead=1.2,thermal=15", s));
     EXPECT_EQ(s.zoneCoefficient, 0.3);
     EXPECT_TRUE(s.workingStress);
-    EXPECT_EQ(s.beamCover, 5);
-    EXPECT_EQ(s.ts500Rules, 1);
-    EXPECT_EQ(s.minClearSpacing, 60);
-    EXPECT_EQ(s.orthogonalBits, 128);
     EXPECT_EQ(s.firstDeadFactor, 1.2);
     EXPECT_EQ(s.thermalChange, 15);
     BuildingSpec z;
     ASSERT_TRUE(ParseBeamValues("zone=0", z));
     EXPECT_EQ(z.zoneCoefficient, 0);
-    for (const char* bad : {"zone", "cover=x", "cover=-1", "unknown=1", "clear=2mm"}) {
+    // Options are no beam values: they go in with "--option L.k=value".
+    for (const char* bad : {"zone", "dead=x", "dead=-1", "unknown=1", "thermal=2C", "cover=5"}) {
         BuildingSpec b;
         EXPECT_FALSE(ParseBeamValues(bad, b)) << bad;
     }
@@ -49,10 +46,7 @@ TEST(DemoBeamValues, TheProjectFilesCarryThem) {
     const std::string program = dir.File("program"), data = dir.File("data");
     ASSERT_TRUE(WriteProgramFolder(program, data, DefaultDataSource()).ok);
     BuildingSpec s;
-    s.beamCover = 5;
-    s.ts500Rules = 1;
-    s.minClearSpacing = 60;
-    s.orthogonalBits = 128;
+    s.optionValues = "10.1=5 20.2=1 23.8=60 25.7=128";
     s.firstDeadFactor = 1.2;
     s.workingStress = true;
     s.zoneCoefficient = 0.3;

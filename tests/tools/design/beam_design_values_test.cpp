@@ -174,15 +174,15 @@ const std::int32_t Beam = InnerBeam(Plain);
 const std::vector<ValueRow>& Rows() {
     static const std::vector<ValueRow> rows = {
         {"option 10.1 cover of the section design",
-         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [](demo::BuildingSpec& s) { s.optionValues = "10.1=5"; },
          [] { return Text(engineering::SectionDesign.BeamCover); }, "5",
          [] { return SpanAreas(Beam); }, ""},
         {"option 10.1 cover of the beam run's web bars",
-         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [](demo::BuildingSpec& s) { s.optionValues = "10.1=5"; },
          [] { return Text(BeamDesign.Options.BeamCover); }, "5",
          [] { return WebBars(30, 100); }, ""},
         {"option 10.1 cover of the beam tool",
-         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [](demo::BuildingSpec& s) { s.optionValues = "10.1=5"; },
          [] { return Text(BeamToolOpts.Cover); }, "5",
          [] {
              BeamToolOpts = BeamToolOptionsOfProject();
@@ -191,7 +191,7 @@ const std::vector<ValueRow>& Rows() {
          },
          ""},
         {"option 10.1 cover of the deflection check",
-         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [](demo::BuildingSpec& s) { s.optionValues = "10.1=5"; },
          [] { return Text(DeflectionCheck.Options.ConcreteCover); }, "5",
          [] {
              BeamLineModel m;
@@ -200,18 +200,29 @@ const std::vector<ValueRow>& Rows() {
          },
          "5"},
         {"option 10.1 cover of the beam edit screen",
-         [](demo::BuildingSpec& s) { s.beamCover = 5; },
+         [](demo::BuildingSpec& s) { s.optionValues = "10.1=5"; },
          [] { return Text(BeamScreen.BeamCover); }, "5", nullptr, ""},
+        {"options 10.2 and 10.3 the deflection limits of the deflection check",
+         [](demo::BuildingSpec& s) { s.optionValues = "10.2=500 10.3=300"; },
+         [] { return Text(DeflectionCheck.Options.DeflectionLimit1) + " " + Text(DeflectionCheck.Options.DeflectionLimit2); },
+         "500 300",
+         [] {
+             BeamLineModel m;
+             if (!LoadBeamLineModel(m, Beam, 0)) return std::string("no line");
+             CheckLineDeflection(m);
+             return "L/" + Text(m.Divisor) + " " + Text(m.Allowed);
+         },
+         "L/500 "},
         {"option 20.2 the TS500-2000 rules",
-         [](demo::BuildingSpec& s) { s.ts500Rules = 1; },
+         [](demo::BuildingSpec& s) { s.optionValues = "20.2=1"; },
          [] { return Text(engineering::SectionDesign.Ts500Rules); }, "1",
          [] { return WebBars(80, 150); }, ""},
         {"option 23.8 least clear bar spacing (mm)",
-         [](demo::BuildingSpec& s) { s.minClearSpacing = 60; },
+         [](demo::BuildingSpec& s) { s.optionValues = "23.8=60"; },
          [] { return Text(BeamDesign.Options.MinClearSpacing); }, "6",
          [] { return FaceBars(Beam); }, ""},
         {"option 25.7 orthogonal earthquake bits",
-         [](demo::BuildingSpec& s) { s.orthogonalBits = 128; },
+         [](demo::BuildingSpec& s) { s.optionValues = "25.7=128"; },
          [] { return Text(BeamDesign.Options.OrthogonalCombinationFlags); }, "128",
          nullptr, ""},
         {"working-stress design: dead load factor of the shear step",
@@ -336,7 +347,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamDoubleStirrupAllowed10", [&] { return o.DoubleStirrupAllowed[1]; }},
         {"BeamDoubleStirrupAllowed12", [&] { return o.DoubleStirrupAllowed[2]; }},
         {"BeamShearSectionShift", [&] { return o.ShearSectionShift; }},
-        {"BeamConcreteShearFactor", [&] { return o.ConcreteShearFactor; }},
+        {"ConcreteShearShare", [&] { return o.ConcreteShearFactor; }},
         {"BeamStirrupOptions", [&] { return o.StirrupOptions; }},
         {"BeamWebBarDepthLimit", [&] { return o.WebBarDepthLimit; }},
         {"BeamWebBarSpacing", [&] { return o.WebBarSpacing; }},
@@ -355,15 +366,13 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamWidthRatioOption", [] { return RedesignSettings.WidthRatioOption; }},
         {"BeamMontageSharingOption", [] { return RedesignSettings.MontageSharingOption; }},
         {"BeamBottomSharingOption", [] { return RedesignSettings.BottomSharingOption; }},
-        {"BeamConcreteShareFactor", [] { return BeamChecks.ConcreteShareFactor; }},
+        {"ConcreteShearShare", [] { return BeamChecks.ConcreteShareFactor; }},
         {"BeamWideNeighbourOption", [] { return BeamChecks.WideNeighbourOption; }},
         {"BeamNeighbourSpanDivisor", [] { return BeamChecks.NeighbourSpanDivisor; }},
         {"BeamLoadOptionBits", [] { return BeamChecks.LoadOptionBits; }},
         {"BeamPointSupportOption", [] { return BeamChecks.PointSupportOption; }},
         {"BeamPointSupportOption", [] { return DeflectionCheck.Options.PointSupports ? 1.0 : 0.0; }},
         {"BeamFullSpanLoadOption", [] { return DeflectionCheck.Options.FullSpanLoad ? 1.0 : 0.0; }},
-        {"BeamDeflectionLimit1", [] { return DeflectionCheck.Options.DeflectionLimit1; }},
-        {"BeamDeflectionLimit2", [] { return DeflectionCheck.Options.DeflectionLimit2; }},
         {"BeamCrackWidthMethod", [] { return DeflectionCheck.Options.CrackWidthMethod; }},
         {"BeamRectangularBeamOption", [] { return DeflectionCheck.Options.RectangularBeamOption; }},
         {"BeamAnalysisOptionBits", [] { return DeflectionCheck.Options.AnalysisOptionBits; }},
@@ -423,7 +432,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 94u);
+    EXPECT_EQ(groupRows, 90u);
 }
 
 }  // namespace

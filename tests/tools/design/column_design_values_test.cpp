@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/helpers/materials_state.h"
 #include "model/settings/code_table.h"
@@ -26,6 +27,7 @@
 #include "virmon/rebar_edit/column_apply.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/rebar_texts.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -195,6 +197,100 @@ TEST_F(StartupFixture, TheDesignedColumnsOfTheDefaultDemoPassTheEditorsBarChecks
     }
     CloseTool2C();
     EXPECT_GT(checked, 3);
+}
+
+// The first storey's columns, as command 34 opens them in the editor.
+std::vector<std::int32_t> FirstStoreyColumns() {
+    std::vector<std::int32_t> out;
+    for (std::int32_t k = 1; k <= Model.ColumnCount; ++k)
+        if (Model.ColumnTable[k].Number / Model.ColumnDivisor == 1) out.push_back(k);
+    return out;
+}
+
+void OpenEditorOn(std::int32_t k) {
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = k;
+    OpenColumnEditor(k);
+}
+
+R RebarRecord(std::int32_t k) {
+    R r;
+    rt::Get(VerticalRebarFileNo, k, r);
+    return r;
+}
+
+std::string Bytes(const R& r) { return std::string(reinterpret_cast<const char*>(r.data()), R::Size); }
+
+// The default demo's columns as the analysis program left them, and again
+// as the design run designs them: the editor counts the ties over the
+// column's storey height, and an apply of the bars as read passes every
+// check and writes the member's record with its bars and ties as they were.
+TEST_F(StartupFixture, AColumnApplyOnTheDefaultDemoSucceedsAsReadAndAfterTheDesignRun) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const double storeyCm = (Model.StoreyTable[1].Level - Model.StoreyTable[0].Level) * 100;
+    for (const bool designed : {false, true}) {
+        if (designed) {
+            DesignRuns.RedesignMask = 4;
+            DesignBuilding(0);
+            ASSERT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        }
+        int applied = 0;
+        for (const std::int32_t k : FirstStoreyColumns()) {
+            OpenEditorOn(k);
+            const ColumnEditorState& e = ColumnEditor;
+            EXPECT_NEAR(e.EditHeightCm, storeyCm, 0.5) << k;
+            EXPECT_GT(e.EditTieRequired, 0) << k;
+            const R before = RebarRecord(k);
+            const ApplyOutcome o = ApplyColumnEditChecked();
+            EXPECT_EQ(o.Result, 0) << "column " << k << (designed ? " designed" : " as read") << ": main "
+                                   << e.EditMainRequired << " / " << e.EditMainProvided << ", web " << e.EditWebRequired
+                                   << " / " << e.EditWebProvided << ", ties " << e.EditTieRequired << " / "
+                                   << e.EditTieProvided;
+            EXPECT_FALSE(o.Refused) << k << " " << e.ApplyNote;
+            EXPECT_TRUE(o.Written) << k;
+            const R after = RebarRecord(k);
+            for (const auto f : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::TieDiameter, R::TieSpacing})
+                EXPECT_EQ(after.Get(f), before.Get(f)) << k;
+            ++applied;
+        }
+        CloseTool2C();
+        EXPECT_GT(applied, 3);
+    }
+}
+
+// Too few bars or too widely spaced ties on a default-demo column: the apply
+// is refused with the shortfall's note and the record stays as it was.
+TEST_F(StartupFixture, AShortColumnApplyOnTheDefaultDemoIsRefusedAndWritesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(ColumnEditorState&)> edit;
+        std::int16_t result;
+    };
+    const Case cases[] = {
+        // 2 bars of 10 mm a face: 1.57 cm2 below the face's 1.8; being the
+        // corner bars, they are short on the web faces too.
+        {"FewMainBars", [](ColumnEditorState& e) { e.EditMainCount = 2, e.EditMainDia = 10; }, 3},
+        // 8 mm ties at 30 cm (20 in the confinement zones): about half the
+        // transverse steel the column height asks for.
+        {"WideTies", [](ColumnEditorState& e) { e.EditTieSpacing = 30, e.EditTieDenseSpacing = 20; }, 4},
+    };
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t k = FirstStoreyColumns().front();
+    for (const Case& c : cases) {
+        OpenEditorOn(k);
+        c.edit(ColumnEditor);
+        DrawWallBars();  // the label texts weigh the edited bars
+        const R before = RebarRecord(k);
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        EXPECT_EQ(o.Result, c.result) << c.name;
+        EXPECT_TRUE(o.Refused) << c.name;
+        EXPECT_FALSE(o.Written) << c.name;
+        EXPECT_EQ(ColumnEditor.ApplyNote, RefusedApplyNote(c.result)) << c.name;
+        EXPECT_EQ(Bytes(RebarRecord(k)), Bytes(before)) << c.name;
+    }
+    CloseTool2C();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The project's slab and foundation values reach their designs: one row per
 // value the start-up loads from the project's options or text. Each row
 // starts the viewer on a demo variant that writes the value other than the
-// program card's (zovdemo --slab-options / --floor-classes), checks the loaded
+// program card's (zovdemo --option / --floor-classes), checks the loaded
 // state holds it, runs the design that reads it and compares the records it
 // writes with those of the same project whose value is put back to the
 // card's and loaded again.
@@ -29,7 +29,7 @@ enum class Pass { Slabs, Foundations };
 
 struct Row {
     const char* name;
-    const char* options;   // the demo's --slab-options
+    const char* options;   // the demo's --option
     int line, item;        // the option row (0: the floor classes)
     double card;           // the program card's value, put back for the comparison
     double written;        // the value the variant writes
@@ -59,7 +59,7 @@ const Row Rows[] = {
     {"MinStraightDiameter", "15.4=20", 15, 4, 12, 20, [] { return FO().MinStraightDiameter; }, Pass::Foundations},
     {"MaxStirrupWidth", "14.10=20", 14, 10, 60, 20, [] { return FO().MaxStirrupWidth; }, Pass::Foundations, true},
     {"MaxSupportBarSpacing", "30.5=10", 30, 5, 30, 10, [] { return FO().MaxSupportBarSpacing; }, Pass::Foundations},
-    {"MaxStirrupLegSpacing", "33.5=20;14.10=10", 33, 5, 60, 20, [] { return FO().MaxStirrupLegSpacing; },
+    {"MaxStirrupLegSpacing", "33.5=20 14.10=10", 33, 5, 60, 20, [] { return FO().MaxStirrupLegSpacing; },
      Pass::Foundations},
     // Option 23.8 is in mm; the design keeps cm.
     {"MinClearSpacing", "23.8=150", 23, 8, 25, 150, [] { return FO().MinClearSpacing * 10; }, Pass::Foundations, true},
@@ -70,7 +70,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         const Row& r = GetParam();
-        s.slabFoundationOptions = r.options;
+        s.optionValues = r.options;
         s.footingCantilevers = r.cantilevers;
         if (r.line == 0 && std::string(r.name) == "FloorConcreteClass") s.floorConcreteClass = int(r.written);
         if (r.line == 0 && std::string(r.name) == "FloorSteelClass") s.floorSteelClass = int(r.written);
@@ -121,7 +121,7 @@ class FoundationEditValuesTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
-        s.slabFoundationOptions = "2.3=1.25;14.4=30;14.5=12;14.6=25;15.3=10;15.4=16;17.1=600;17.3=5;17.4=60;17.5=3;17.9=3;17.11=0;17.12=1";
+        s.optionValues = "2.3=1.25 14.4=30 14.5=12 14.6=25 15.3=10 15.4=16 17.1=600 17.3=5 17.4=60 17.5=3 17.9=3 17.11=0 17.12=1";
         return s;
     }
     gui::DialogResponder responder;

@@ -23,7 +23,7 @@ class SlabRunOptionsTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
-        s.slabFoundationOptions = options;
+        s.optionValues = options;
         return s;
     }
     std::string options;
@@ -32,7 +32,7 @@ protected:
 
 class SpacingCap : public SlabRunOptionsTest {
 protected:
-    SpacingCap() { options = "9.6=30;9.7=3"; }
+    SpacingCap() { options = "9.6=30 9.7=3"; }
 };
 
 // 8 mm straight and bent bars for 2.42 cm²/m: Int(100.5 / 2.42) = 41, a pitch
@@ -129,7 +129,7 @@ protected:
         demo::BuildingSpec s;
         s.lgpDeck = true;
         // A small least ratio, so that the span section is designed for its moment.
-        s.slabFoundationOptions = "9.2=0.0005";
+        s.optionValues = "9.2=0.0005";
         return s;
     }
 };

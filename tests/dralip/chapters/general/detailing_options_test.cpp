@@ -88,9 +88,9 @@ TEST_F(DetailingOptionsTest, ValueTextsOfTheEdgeCases) {
     EXPECT_EQ(ValueOf(3, 84), "90");
 
     common::Language.EnglishFlag = 1;
-    SetDetailingValue("FootingEdgeHeight", 0);
+    SetDetailingValue("DefaultFootingHeight", 0);
     EXPECT_EQ(ValueOf(4, 86), "Flat footing slab");
-    SetDetailingValue("FootingEdgeHeight", 40);
+    SetDetailingValue("DefaultFootingHeight", 40);
     EXPECT_EQ(ValueOf(4, 86), "40");
     EXPECT_EQ(ValueOf(2, 95), "No   ");
     SetDetailingValue("BottomAddition", 1);
