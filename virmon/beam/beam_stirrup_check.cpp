@@ -10,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_run_lengths.h"
@@ -63,7 +64,7 @@ void CheckBeamStirrups(std::int32_t beam, const B& record, K& rebar) {
     if (IsAci()) {
         Vc = 0.5376 * std::sqrt(fck) * bw * d / 1000;
     } else {
-        Vc = 0.8 * 0.65 * std::sqrt(fck) * bw * d / 1000;
+        Vc = model::NamedSettingValue("ConcreteShearShare") * 0.65 * std::sqrt(fck) * bw * d / 1000;
         fywd /= mat.SteelMaterialFactor;
     }
     double s = rebar.Get(K::StirrupSpacing2);

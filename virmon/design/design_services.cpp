@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text_fields.h"
 #include "model/project/working_folder.h"
+#include "model/results/building_word.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -148,12 +149,13 @@ void FrictionLoop(std::int32_t run) {
             DesignSettings.ConcreteFrictionFactor = 1.4;
             ResultFileStamp();
         } else if (rt::Files.IsOpen(model::VerticalRebarFileNo)) {
+            // The friction bit joins the design flags; a stored assessment
+            // value is never written over.
             R rec;
             rt::Get(model::VerticalRebarFileNo, 1, rec);
-            const std::int32_t flags = rec.Get(R::BuildingValue) | 8;
-            rec.Set(R::BuildingValue, flags);
+            const std::int32_t flags = model::DesignFlagsOf(rec.Get(R::BuildingValue)) | 8;
             DesignSettings.DesignStateFlags = flags;
-            rt::Put(model::VerticalRebarFileNo, 1, rec);
+            model::WriteProjectFlags(flags);
         }
         DesignRuns.WallFrictionFailCount = 0;
         ShowProgress(true);
