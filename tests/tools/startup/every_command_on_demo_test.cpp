@@ -112,10 +112,10 @@ protected:
         try {
             RunCommand(command);
             gui::DoEvents();
-        } catch (const std::exception& e) {
-            o.failure = e.what();
         } catch (const rt::VbError& e) {
             o.failure = "error " + std::to_string(e.number) + " " + e.description;
+        } catch (const std::exception& e) {
+            o.failure = e.what();
         }
         const std::string err = testing::internal::GetCapturedStderr();
         o.messageBox = err.find("answered without a window") != std::string::npos;
