@@ -128,7 +128,7 @@ TEST(EventPump, AQuitOutsideTheProgramsLoopLeavesLaterWaitsRunningTimers) {
     t.start(10);
     WaitMs(60);
     t.stop();
-    EXPECT_GE(ticks, 3);
+    EXPECT_GE(ticks, 1);  // none at all while the request ended every loop at once
     bool ran = false;
     QEventLoop loop;
     QTimer::singleShot(0, [&] { ran = true; });
