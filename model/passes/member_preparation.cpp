@@ -7,6 +7,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/number_text_state.h"
+#include "platform/rt/blank_state.h"
 #include "platform/rt/filetable.h"
 #include "model/passes/member_preparation_work.h"
 #include "model/settings/options_file.h"
@@ -264,10 +265,10 @@ void WidenStoreyExtents(long storey, double x, double y) {
 
 void PrepareElementRecords() {
     const int32_t majority = BuildingClass.MasonryColumnMajority;
-    PreparedMembers = PreparedMemberState{};
-    BuildingClass = BuildingClassState{};
+    rt::MakeBlank(PreparedMembers);
+    rt::MakeBlank(BuildingClass);
     BuildingClass.MasonryColumnMajority = majority;
-    PrepWork = PreparationWork{};
+    rt::MakeBlank(PrepWork);
 
     MarkFoundationBeams();
     FloorSpans();

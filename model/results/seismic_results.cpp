@@ -11,6 +11,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/blank_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -391,7 +392,7 @@ SeismicReadContext SeismicReadContextOfProject() {
 }
 
 void ReadSeismicResults(const SeismicReadContext& c) {
-    SeismicResults = SeismicResultsState{};
+    rt::MakeBlank(SeismicResults);
     SeismicResultsState& s = SeismicResults;
     common::NumberText.SeismicStoreyCount = 0;
     const std::string ear = c.BasePath + ".EAR";

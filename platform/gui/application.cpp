@@ -98,7 +98,20 @@ Application::Application(int& argc, char** argv) {
 
 Application::~Application() = default;
 
-int Application::Run() { return QApplication::exec(); }
+namespace {
+// Whether Run's event loop is running.
+bool& LoopRunning() {
+    static bool running = false;
+    return running;
+}
+}  // namespace
+
+int Application::Run() {
+    LoopRunning() = true;
+    const int status = QApplication::exec();
+    LoopRunning() = false;
+    return status;
+}
 
 void Application::PrepareQt() {
     QSurfaceFormat::setDefaultFormat(gl::DefaultSurfaceFormat());
@@ -138,7 +151,10 @@ bool Application::DeliverGuarded(const std::function<bool()>& deliver) {
 }
 
 void Application::Quit(int status) {
-    if (QCoreApplication::instance()) QCoreApplication::exit(status);
+    // Without Run's loop there is nothing to end: Qt would keep the request
+    // and end every modal loop and wait started afterwards at once (a window
+    // test whose main window closed would leave it to the tests after it).
+    if (LoopRunning() && QCoreApplication::instance()) QCoreApplication::exit(status);
 }
 
 std::string Application::Title() {

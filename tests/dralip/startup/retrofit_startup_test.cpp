@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -118,8 +117,14 @@ TEST_F(RetrofitNewMembersTest, TheDesignChaptersListTheNewMembers) {
     EXPECT_EQ(Occurrences(text, RetrofitNote), 3);  // beams, columns and panels
     // Every member row of the three tables: the new members, once each.
     std::vector<std::string> listed;
-    const std::regex row("\xA1([KSP][0-9]{3}) ");
-    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) listed.push_back((*it)[1]);
+    // A row's member: the mark, its letter and three digits, then a blank.
+    for (std::size_t at = text.find('\xA1'); at != std::string::npos; at = text.find('\xA1', at + 1)) {
+        const std::string id = text.substr(at + 1, 5);
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (id.size() == 5 && (id[0] == 'K' || id[0] == 'S' || id[0] == 'P') && digit(id[1]) && digit(id[2]) &&
+            digit(id[3]) && id[4] == ' ')
+            listed.push_back(id.substr(0, 4));
+    }
     EXPECT_EQ(listed, (std::vector<std::string>{"K207", "K208", "K209", "S209", "S210", "P210"}));
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QScreen>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -114,6 +115,26 @@ TEST(EventPump, WaitMsWaitsAndLetsTimersRun) {
     clock.restart();
     WaitMs(0);
     EXPECT_LT(clock.elapsed(), 50);
+}
+
+// A program's main window asks the application to end when it closes. A
+// window test runs it without the program's loop: the request must not end
+// the waits and modal loops of whatever runs after it in the same process.
+TEST(EventPump, AQuitOutsideTheProgramsLoopLeavesLaterWaitsRunningTimers) {
+    Application::Quit(0);
+    int ticks = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] { ++ticks; });
+    t.start(10);
+    WaitMs(60);
+    t.stop();
+    EXPECT_GE(ticks, 1);  // none at all while the request ended every loop at once
+    bool ran = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] { ran = true; });
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
