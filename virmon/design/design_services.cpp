@@ -13,7 +13,6 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text_fields.h"
 #include "model/project/working_folder.h"
-#include "model/results/building_word.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -151,9 +150,7 @@ void FrictionLoop(std::int32_t run) {
         } else if (rt::Files.IsOpen(model::VerticalRebarFileNo)) {
             // The friction bit joins the design flags; a stored assessment
             // value is never written over.
-            R rec;
-            rt::Get(model::VerticalRebarFileNo, 1, rec);
-            const std::int32_t flags = model::DesignFlagsOf(rec.Get(R::BuildingValue)) | 8;
+            const std::int32_t flags = model::ReadProjectFlags() | 8;
             DesignSettings.DesignStateFlags = flags;
             model::WriteProjectFlags(flags);
         }
