@@ -9,15 +9,8 @@
 
 // clang-format off
 #define ZOV_STAND_INS(X)                                                                                          \
-    /* Subsystem 2: shared viewer helpers */                                                                     \
-    X(ShowElementInfoMenu, 2, V, "Eleman seviye seçimi", "The member level choice")                              \
-    /* Subsystem 6: main window */                                                                               \
-    X(MakePrintCopy, 6, V, "Yazıcı kopyası", "The print copy")                                                   \
-    X(LeavePrintCopy, 6, V, "Yazıcı kopyasından dönüş", "The return from the print copy")                                \
     /* Subsystem 10: 3D slab, foundation and wall geometry */                                                    \
     X(BuildPolygonAreaList, 10, V, "Poligon alanların 3B çizimi", "The 3D polygon areas")                       \
-    /* Subsystem 15: storey forces and seismic report sections */                                                \
-    X(EdgeColumnPerformanceEnd, 15, V, "Kenar perde dosyası", "The edge shear-wall file")                        \
     /* Subsystem 29: slab results */                                                                             \
     X(ShowSlab, 29, V, "Döşeme donatı planı", "The slab reinforcement plan")                                     \
     X(ShowSlabResults, 29, V, "Döşeme sonuç sayfası", "The slab result sheet")                                   \

@@ -35,15 +35,14 @@ using common::StandInCalls;
     X(JointShearCheck) X(ShearDesignCheck)                                                            \
     X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)                                   \
     X(SlabSizeChange)                                                                                 \
-    X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)                        \
+    X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
     X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)                                    \
     X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations)                            \
-    X(ShowElementInfoMenu)                                                                            \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)                               \
     X(DiyaframFea3DReturn) X(FeaReDraw) X(ProcessPerformanceDisplacements)                           \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
-    X(EdgeColumnPerformanceEnd) X(PaintJointPicture) X(PaintWallPicture)                             \
+    X(PaintJointPicture) X(PaintWallPicture)                                                          \
     X(ReportRiskyBuilding)                                                                            \
     X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
 

@@ -18,6 +18,7 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/print_copy.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/report/diaphragm_stress_report.h"

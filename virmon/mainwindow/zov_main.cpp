@@ -382,7 +382,8 @@ void ZovMain::MakeControls() {
         e.SetBorderStyle(0);
         e.SetAutoRedraw(true);
         e.SetScaleMode(gui::vbPixels);
-        e.SetBackColor(gui::RGB(255, 255, 255));
+        e.SetBackColor(gui::RGB(0, 0, 0));
+        e.SetForeColor(gui::RGB(255, 255, 255));
         e.SetVisible(false);
     }
     OglScr.SetVisible(false);

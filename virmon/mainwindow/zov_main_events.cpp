@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
@@ -34,6 +35,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/seismic/edge_shear_walls.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
@@ -246,12 +248,13 @@ void ZovMain::SetButtonPressed(int index, bool pressed) {
     Command[index].SetBackColor(pressed ? gui::RGB(255, 192, 128) : gui::vbButtonFace);
 }
 
-// The edge-column evaluation keeps no count yet: it runs on each switch-on.
-std::int32_t ZovMain::EdgeColumnCount() const { return 0; }
+// What the last edge-column evaluation found; 0 makes the next switch-on run it.
+std::int32_t ZovMain::EdgeColumnCount() const { return SeismicReportRuns.EdgeColumnCount; }
 
 void ZovMain::EdgeColumnPerformance(int mode) { virmon::EdgeColumnPerformance(mode); }
 
-void ZovMain::EdgeColumnPerformanceEnd() { virmon::EdgeColumnPerformanceEnd(); }
+// Leaving the edge-wall mode records the edited marks in the edge-wall file.
+void ZovMain::EdgeColumnPerformanceEnd() { WriteEdgeWallFile(model::Paths.ProjectBasePath + ".KenPer"); }
 
 int ZovMain::Fea3DShownFlag() const { return ToolWindows.Fea3DShown != 0 ? 1 : 0; }
 

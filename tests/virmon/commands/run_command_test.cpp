@@ -89,7 +89,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {30, "JointShearCheck"},   {38, "StrongColumnCheck"},
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
-        {69, "MakePrintCopy"},         {70, "LeavePrintCopy"},    {73, "DrawBeamPlasticHingeCheck"},
+        {73, "DrawBeamPlasticHingeCheck"},
         {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},
     };
     for (const auto& row : rows) {
