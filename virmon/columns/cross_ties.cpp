@@ -227,12 +227,14 @@ CrossTieLayout LayoutColumnCrossTies(std::int32_t target, std::int32_t column, S
                 xb = ce;
                 st.ChosenX = ce;
             }
-            if (ce < 0) w.Combo5.SetListIndex(xb);
+            // The editor's lists may belong to another member: a count past
+            // them is not shown.
+            if (ce < 0 && xb < w.Combo5.ListCount()) w.Combo5.SetListIndex(xb);
             if (ee > xh) {
                 xh = ee;
                 st.ChosenY = ee;
             }
-            if (ee < 0) w.Combo6.SetListIndex(xh);
+            if (ee < 0 && xh < w.Combo6.ListCount()) w.Combo6.SetListIndex(xh);
             st.ChoiceState = 0;
         }
     } else {

@@ -172,10 +172,8 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
                 BackToPlan();
                 if (v.kind != 0) OpenMember(v.kind, v.number);
             } catch (const rt::VbError& e) {
-                // The view itself did not open after the commands before (a
-                // fault of the view, not of this row): the row is tried in
-                // the next view.
-                std::cout << "the " << v.name << " view before command " << c << " did not open: " << e.description << '\n';
+                // The view itself did not open after the commands before.
+                ADD_FAILURE() << "the " << v.name << " view before command " << c << " did not open: " << e.description;
                 continue;
             }
             const Outcome o = Run(c);
