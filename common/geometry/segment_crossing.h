@@ -30,4 +30,12 @@ void SegmentCrossPoint(double x1, double y1, double x2, double y2, double x3, do
 void SegmentCrossPointEx(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                          double& X, double& Y, float& d3, float& d4);
 
+// The crossing of P1-P2 and P3-P4 in single precision, as the footing
+// sheets cut outlines: a shared end point (both coordinates within 0.001)
+// first, then the lines (parallel: code 0, nothing written). code 1: the
+// point lies on both segments; 0: on segment 2 only (or parallel); -1: not
+// on segment 2. The point is written whenever one is found.
+void IntersectSegments(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& X,
+                       float& Y, std::int32_t& code);
+
 }  // namespace common

@@ -101,4 +101,36 @@ TEST(SegmentCrossPointEx, SignedEndDistances) {
     EXPECT_EQ(d3, 9);
 }
 
+// The single-precision crossing of the footing sheets: shared end points
+// first, then the lines; only code 1 is a crossing of both segments.
+TEST(IntersectSegments, CodesAndPointsOfTheCases) {
+    const float unset = -99;
+    const struct {
+        const char* what;
+        float x1, y1, x2, y2, x3, y3, x4, y4;
+        std::int32_t code;
+        float X, Y;  // unset: no point written
+    } cases[] = {
+        {"a shared end point", 0, 0, 5, 5, 5, 5, 10, 0, 1, 5, 5},
+        {"collinear segments sharing an end: the shared point", 0, 0, 5, 0, 5, 0, 9, 0, 1, 5, 0},
+        {"segment 1 starting 0.0005 before segment 2 on its line", 0.9995f, 0, -3, 4, 1, 0, 5, 0, -1, 0.9995f, 0},
+        {"two parallel vertical segments", 0, 0, 0, 5, 2, 0, 2, 5, 0, unset, unset},
+        {"two parallel horizontal segments", 0, 0, 5, 0, 0, 2, 5, 2, 0, unset, unset},
+        {"collinear overlapping sloped segments", 0, 0, 4, 4, 2, 2, 6, 6, 0, unset, unset},
+        {"segment 2 crossing the extension of segment 1 past P2", 0, 0, 2, 2, 4, 0, 0, 8, 0, 2.6666667f, 2.6666667f},
+        {"segment 1 crossing the extension of segment 2", 0, 0, 4, 4, 5, 0, 4, 1, -1, 2.5f, 2.5f},
+        {"an inner point of both", 0, 0, 4, 4, 0, 4, 4, 0, 1, 2, 2},
+        {"segment 1 vertical", 1, -2, 1, 2, 0, 0, 4, 2, 1, 1, 0.5f},
+        {"segment 2 horizontal", 0, 0, 4, 4, -1, 3, 5, 3, 1, 3, 3},
+    };
+    for (const auto& c : cases) {
+        float X = unset, Y = unset;
+        std::int32_t code = 7;
+        common::IntersectSegments(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4, X, Y, code);
+        EXPECT_EQ(code, c.code) << c.what;
+        EXPECT_NEAR(X, c.X, 1e-5) << c.what;
+        EXPECT_NEAR(Y, c.Y, 1e-5) << c.what;
+    }
+}
+
 }  // namespace
