@@ -1,0 +1,109 @@
+#include "virmon/punching/punching_verdict.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace virmon {
+
+double PunchingTensileStrength(double fck, double materialFactor, bool aci, double classValue) {
+    if (aci) return std::sqrt(std::max(classValue, 0.0));
+    const double f = materialFactor > 0 ? materialFactor : 1;
+    return 1.106 * std::sqrt(std::max(fck, 0.0)) / f;
+}
+
+std::array<PunchingRow, 14> PunchingCombinations(const PunchingCaseForces& c, const PunchingFactors& f,
+                                                 double angle) {
+    std::array<PunchingRow, 14> rows{};
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    for (int w = 2; w <= 7; ++w) {
+        PunchingRow& r = rows[static_cast<std::size_t>(w - 2)];
+        r.Case = w;
+        r.Vd = f.LiveFactor * f.LiveReduction * c.F[w] + f.DeadFactor * c.F[1];
+        const double mx = f.LiveFactor * c.Mx[w] + f.DeadFactor * c.Mx[1];
+        const double my = f.LiveFactor * c.My[w] + f.DeadFactor * c.My[1];
+        r.Mx = ca * mx - sa * my;
+        r.My = ca * my + sa * mx;
+    }
+    const double D = std::max(f.SeismicMultiplier, 1.0);
+    std::size_t i = 6;
+    for (int K = 9; K <= 12; ++K) {
+        for (const int sign : {1, -1}) {
+            PunchingRow& r = rows[i++];
+            r.Case = sign * K;
+            r.Vd = f.LiveReduction * c.F[2] + c.F[1] + sign * D * c.F[K];
+            r.Mx = c.Mx[2] + c.Mx[1] + sign * D * c.Mx[K];
+            r.My = c.My[2] + c.My[1] + sign * D * c.My[K];
+        }
+    }
+    return rows;
+}
+
+void PunchingEccentricityFactors(PunchingRow& row, const PunchingSection& s, double Vpr) {
+    row.GammaX = row.GammaY = 1;
+    if (row.Vd <= 0) return;
+    const double ex = 0.4 * std::abs(row.Mx) / row.Vd, ey = 0.4 * std::abs(row.My) / row.Vd;
+    if (s.NodeKind == 2) {
+        const double D0 = s.ColumnWidth / 100 + s.d / 100;
+        if (D0 > 0) {
+            row.GammaX = 1 / (1 + 2 * ex / D0);
+            row.GammaY = 1 / (1 + 2 * ey / D0);
+        }
+    } else if (s.NodeKind == 1) {
+        const double A = std::abs(s.Ap) * 0.0001;
+        const double spread = A > 0 ? 1.5 * (ex + ey) / std::sqrt(A) : 0;
+        // Along a perimeter much longer than wide the moment's share goes by
+        // the centroid's distance; otherwise by the area.
+        const auto factor = [&](double along, double across, double centroid, double e, double I, int code) {
+            if (across > 0 && along / across > 1.42) {
+                if (I <= 0) return 1.0;
+                const double eta = 1 / (1 + std::sqrt(along / across));
+                return 1 / (1 + std::abs(centroid) * eta * 100 * e * s.Up * s.d / I);
+            }
+            double g = 1 / (1 + spread);
+            if (Vpr * g < row.Vd && s.DirectionCode == code && Vpr > 0) g = 1.1 * row.Vd / Vpr;
+            return g;
+        };
+        row.GammaX = factor(s.B1, s.B2, s.Xc, ex, s.Ix, 2);
+        row.GammaY = factor(s.B2, s.B1, s.Yc, ey, s.Iy, 1);
+    }
+    row.GammaX = std::min(row.GammaX, 1.0);
+    row.GammaY = std::min(row.GammaY, 1.0);
+}
+
+PunchingVerdict GoverningPunching(std::array<PunchingRow, 14>& rows, const PunchingSection& s, double Vpr,
+                                  const PunchingFactors& f) {
+    PunchingVerdict v;
+    double bestX = 0, bestY = 0;
+    for (PunchingRow& r : rows) {
+        PunchingEccentricityFactors(r, s, Vpr);
+        const double mx = 0.4 * std::abs(r.Mx), my = 0.4 * std::abs(r.My);
+        if (!f.Aci) {
+            const double vpx = Vpr * r.GammaX, vpy = Vpr * r.GammaY;
+            if (vpx > 0 && r.Vd / vpx > bestX) {
+                bestX = r.Vd / vpx;
+                v.Vdx = r.Vd, v.MomentX = mx, v.GammaX = r.GammaX, v.Vpx = vpx;
+            }
+            if (vpy > 0 && r.Vd / vpy > bestY) {
+                bestY = r.Vd / vpy;
+                v.Vdy = r.Vd, v.MomentY = my, v.GammaY = r.GammaY, v.Vpy = vpy;
+            }
+        } else {
+            const double beta = std::abs(r.Case) >= 9 ? f.SeismicReduction : f.GravityReduction;
+            const double vxd = r.Vd + (s.Ix != 0 ? std::abs(s.Xt - s.Xc) * (r.GammaX * 100 * mx) / s.Ix * s.Up * s.d : 0);
+            const double vyd = r.Vd + (s.Iy != 0 ? std::abs(s.Yt - s.Yc) * (r.GammaY * 100 * my) / s.Iy * s.Up * s.d : 0);
+            if (vxd > bestX) {
+                bestX = vxd;
+                v.Vdx = vxd, v.MomentX = mx, v.GammaX = r.GammaX, v.BetaX = beta, v.Vpx = beta * Vpr;
+            }
+            if (vyd > bestY) {
+                bestY = vyd;
+                v.Vdy = vyd, v.MomentY = my, v.GammaY = r.GammaY, v.BetaY = beta, v.Vpy = beta * Vpr;
+            }
+        }
+    }
+    v.Result = v.Vdx > v.Vpx || v.Vdy > v.Vpy ? 1 : 0;
+    return v;
+}
+
+}  // namespace virmon
