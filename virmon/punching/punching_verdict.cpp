@@ -4,7 +4,46 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/helpers/axis_geometry.h"
+
 namespace virmon {
+
+bool PunchingSectionProperties(const std::vector<CriticalSegment>& segments, double d, double h, PunchingSection& s) {
+    double Up = 0, Ac = 0, sx = 0, sy = 0;
+    for (const CriticalSegment& g : segments) {
+        const double L = std::hypot(g.X2 - g.X1, g.Y2 - g.Y1);
+        Up += L;
+        Ac += L * d;
+        sx += (g.X1 + g.X2) / 2 * L * d;
+        sy += (g.Y1 + g.Y2) / 2 * L * d;
+    }
+    if (segments.empty() || Ac == 0) return false;
+    s.Up = Up;
+    s.d = d;
+    s.Xc = sx / Ac;
+    s.Yc = sy / Ac;
+    s.Ix = s.Iy = 0;
+    double farX = -1, farY = -1, minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool first = true;
+    for (const CriticalSegment& g : segments) {
+        const double L = std::hypot(g.X2 - g.X1, g.Y2 - g.Y1);
+        const double xm = (g.X1 + g.X2) / 2, ym = (g.Y1 + g.Y2) / 2;
+        const double theta = common::VectorAngle(g.X1, g.X2, g.Y1, g.Y2);
+        const double J = L * L * L * h / 12 + d * d * d * L / 12;
+        s.Ix += std::abs(std::cos(theta) * J) + L * d * (xm - s.Xc) * (xm - s.Xc);
+        s.Iy += std::abs(std::sin(theta) * J) + L * d * (ym - s.Yc) * (ym - s.Yc);
+        if (std::abs(g.X1) > farX) farX = std::abs(g.X1), s.Xt = g.X1;
+        if (std::abs(g.Y1) > farY) farY = std::abs(g.Y1), s.Yt = g.Y1;
+        if (first || g.X1 < minX) minX = g.X1;
+        if (first || g.X1 > maxX) maxX = g.X1;
+        if (first || g.Y1 < minY) minY = g.Y1;
+        if (first || g.Y1 > maxY) maxY = g.Y1;
+        first = false;
+    }
+    s.B1 = std::max(maxX - minX, 0.1);
+    s.B2 = std::max(maxY - minY, 0.1);
+    return true;
+}
 
 double PunchingTensileStrength(double fck, double materialFactor, bool aci, double classValue) {
     if (aci) return std::sqrt(std::max(classValue, 0.0));

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace virmon {
 
@@ -53,6 +54,19 @@ struct PunchingVerdict {
     double BetaX = 0, BetaY = 0;        // ACI 318 only
     std::int32_t Result = 0;            // 1: punching fails in a direction
 };
+
+// One straight piece of the critical section (cm about the column centre)
+// and the outline vertex it came from.
+struct CriticalSegment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::int32_t Source = 0;
+};
+
+// The section properties of the critical section over its segments at the
+// effective depth d of a slab of thickness h: Up, the centroid, Ix, Iy, the
+// farthest start points and the extents (at least 0.1). False, leaving the
+// section as it was, when the section has no area (no segment, or d = 0).
+bool PunchingSectionProperties(const std::vector<CriticalSegment>& segments, double d, double h, PunchingSection& s);
 
 // fctd: 1.106·√fck divided by the concrete's material factor; under ACI 318
 // the square root of the class value alone.

@@ -31,6 +31,46 @@ PunchingRow Row(double Vd, double Mx, double My) {
     return r;
 }
 
+TEST(PunchingSectionProperties, ASquareSectionAndAnEdgeColumnsThreeSides) {
+    const double a = 28.5, d = 17, h = 20, L = 57;
+    std::vector<CriticalSegment> square = {{-a, -a, a, -a, 1}, {a, -a, a, a, 2}, {a, a, -a, a, 3}, {-a, a, -a, -a, 4}};
+    PunchingSection s;
+    ASSERT_TRUE(PunchingSectionProperties(square, d, h, s));
+    const double J = L * L * L * h / 12 + d * d * d * L / 12;
+    EXPECT_NEAR(s.Up, 4 * L, 1e-9);
+    EXPECT_NEAR(s.Xc, 0, 1e-9);
+    EXPECT_NEAR(s.Yc, 0, 1e-9);
+    // The sides along x add their J, the sides along y their offset term.
+    // The direction is a single-precision angle: cos of a right angle is not quite 0.
+    EXPECT_NEAR(s.Ix, 2 * J + 2 * L * d * a * a, 0.1);
+    EXPECT_NEAR(s.Iy, 2 * J + 2 * L * d * a * a, 0.1);
+    EXPECT_EQ(s.Xt, -a) << "the first of the equal farthest starts";
+    EXPECT_EQ(s.Yt, -a);
+    EXPECT_NEAR(s.B1, L, 1e-9);
+    EXPECT_NEAR(s.B2, L, 1e-9);
+
+    // Without the side at -x the centroid moves towards +x by L·a/(3L).
+    square.pop_back();
+    ASSERT_TRUE(PunchingSectionProperties(square, d, h, s));
+    const double xc = (L * a) / (3 * L);
+    EXPECT_NEAR(s.Up, 3 * L, 1e-9);
+    EXPECT_NEAR(s.Xc, xc, 1e-9);
+    EXPECT_NEAR(s.Ix, 2 * J + 2 * L * d * xc * xc + L * d * (a - xc) * (a - xc), 0.1);
+
+    // A single segment along x: its extent across is held at 0.1.
+    const std::vector<CriticalSegment> one = {{-a, -a, a, -a, 1}};
+    ASSERT_TRUE(PunchingSectionProperties(one, d, h, s));
+    EXPECT_NEAR(s.B2, 0.1, 1e-12);
+    EXPECT_NEAR(s.B1, 0.1, 1e-12) << "the extents are those of the start points";
+
+    // No depth or no segment: no section.
+    PunchingSection kept;
+    kept.Up = 7;
+    EXPECT_FALSE(PunchingSectionProperties(square, 0, h, kept));
+    EXPECT_FALSE(PunchingSectionProperties({}, d, h, kept));
+    EXPECT_EQ(kept.Up, 7);
+}
+
 TEST(PunchingTensileStrength, TheCodesFormulaOrTheRootOfTheClassValue) {
     EXPECT_NEAR(PunchingTensileStrength(250, 1.5, false, 0), 1.106 * std::sqrt(250.0) / 1.5, 1e-12);
     EXPECT_NEAR(PunchingTensileStrength(250, 1.5, true, 280), std::sqrt(280.0), 1e-12);
