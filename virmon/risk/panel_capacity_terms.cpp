@@ -13,6 +13,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/panel_capacity.h"
 #include "virmon/design/member_bars.h"
@@ -109,6 +110,8 @@ void SetPanelTerms(PanelCapacityEntry& e, double M1, double M3, double theta, co
 }
 
 void PanelCapacityTerms(std::int32_t panel, std::int32_t& beamLineOut, int mode) {
+    // A panel beyond the table its caller dimensioned: subscript out of range.
+    if (panel < 1 || static_cast<std::size_t>(panel) >= PanelCapacityTable.size()) throw rt::VbError(9);
     model::RecordWorkBuffers& w = model::WorkBuffers;
     rt::Get(model::PanelFileNo, panel, w.Vertical[0]);
     rt::Get(model::PanelRebarFileNo, panel, w.Rebar[0]);
@@ -157,7 +160,7 @@ void PanelCapacityTerms(std::int32_t panel, std::int32_t& beamLineOut, int mode)
             s.SectionBars[b].Diameter = static_cast<float>(s.SectionBars[b].Diameter * (1 - loss / 100));
     }
 
-    PanelCapacityEntry& e = PanelCapacityTable.at(static_cast<std::size_t>(panel));
+    PanelCapacityEntry& e = PanelCapacityTable[static_cast<std::size_t>(panel)];
     e.CloseTies = w.Rebar[0].Get(R::TieSpacing) <= 15 ? 1 : 0;
 
     RiskSection.SectionMoment =

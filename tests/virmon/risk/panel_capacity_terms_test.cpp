@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "platform/rt/errors.h"
+
 namespace virmon {
 namespace {
 
@@ -65,6 +67,21 @@ TEST(PanelCapacityTerms, OwnCapacityProjectedOnTheAxes) {
     EXPECT_NEAR(e.Term[2], 10 * s + 50, 1e-4);
     EXPECT_NEAR(e.AbsCos, 0.5, 1e-6);
     EXPECT_NEAR(e.AbsSin, s, 1e-6);
+}
+
+// A panel beyond the table its caller dimensioned: error 9, before any
+// record is read.
+TEST(PanelCapacityTerms, APanelOutsideTheTableIsSubscriptOutOfRange) {
+    PanelCapacityTable.assign(3, PanelCapacityEntry{});
+    std::int32_t line = -1;
+    try {
+        PanelCapacityTerms(3, line, 0);
+        FAIL() << "no error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, 9);
+    }
+    EXPECT_EQ(line, -1);
+    PanelCapacityTable.clear();
 }
 
 }  // namespace
