@@ -26,8 +26,9 @@ Limits ByShear(const Limits& low, const Limits& high, double v) {
     return r;
 }
 
-// The earthquake case of direction case k (rows −X, +X, −Y, +Y).
-int SeismicCase(int k) { return k + 8; }
+// The share is taken by the end moments of the direction's first
+// earthquake case: case 9 (−X) for both X senses, case 11 (−Y) for Y.
+int SeismicCase(int k) { return k < 3 ? 9 : 11; }
 
 double TopMoment(const V& r, int k) {
     return r.Get(k < 3 ? V::TopMomentX : V::TopMomentY, SeismicCase(k));

@@ -18,8 +18,8 @@ void BeamRatioLimits(double confined, double rhoTerm, double shearRatio, double&
                      double& limit3);
 
 // For the column record in work (model::WorkBuffers.Vertical[0]) and the
-// direction case k (1, 2 the two senses of X; 3, 4 of Y; the end moments of
-// the earthquake case k + 8): at each end the beams' moments at its joint
+// direction case k (1, 2 the two senses of X, taking the end moments about
+// X of earthquake case 9; 3, 4 those of Y, about Y of case 11): at each end the beams' moments at its joint
 // (model JointMoments) shared between this column and the column beyond
 // the joint by their end moments. The end moment Ee is cap where the joint
 // is weak-column (1.2 × the beams' second sum above the columns' sum), else

@@ -79,15 +79,19 @@ protected:
     }
     void TearDown() override { rt::Files.CloseAll(); }
     // Column 2 between joint 11 (top) and joint 12 (bottom), column 1 above
-    // it, column 3 below it; case 10 (+X) moments.
+    // it, column 3 below it; the moments of case 9 (−X), which both X
+    // senses share by, and other values in case 10 (+X) that must not count.
     static V Column(int top, int bottom, int above, int below, float mTop, float mBottom) {
         V r;
         r.Set(V::TopJoint, static_cast<std::int16_t>(top));
         r.Set(V::BottomJoint, static_cast<std::int16_t>(bottom));
         r.Set(V::MemberAbove, static_cast<std::int16_t>(above));
         r.Set(V::MemberBelow, static_cast<std::int16_t>(below));
-        r.Set(V::TopMomentX, 10, mTop);
-        r.Set(V::BottomMomentX, 10, mBottom);
+        r.Set(V::TopMomentX, 9, mTop);
+        r.Set(V::BottomMomentX, 9, mBottom);
+        r.Set(V::TopMomentX, 10, 100.0f);
+        r.Set(V::BottomMomentX, 10, -100.0f);
+        r.Set(V::TopMomentY, 9, 50.0f);
         return r;
     }
 };
