@@ -121,6 +121,25 @@ TEST_F(MomentShare, StrongAndWeakColumnJoints) {
     EXPECT_DOUBLE_EQ(ColumnEndBeamMomentShare(2, 2, 8, 1, 1, out2), 16);
 }
 
+// The Y senses share by the moments about Y of case 11 (−Y): own top 3 and
+// the bottom of the column above 1 give 3/4 of joint 11's sums.
+TEST_F(MomentShare, TheYSensesTakeTheMomentsAboutYOfCaseEleven) {
+    V above = Column(21, 11, 0, 2, 0, 0);
+    above.Set(V::BottomMomentY, 11, 1.0f);
+    rt::Put(model::ColumnFileNo, 1, above);
+    V own = Column(11, 0, 1, 0, 0, 0);
+    own.Set(V::TopMomentY, 11, -3.0f);
+    own.Set(V::TopMomentY, 12, 9.0f);
+    model::WorkBuffers.Vertical[0] = own;
+    auto& t = JointMoments;
+    t.JointColumnMomentTable[11][4] = 30;
+    t.JointBeamMomentTable[11][4] = 8;
+    t.JointBeamMomentTable[11][8] = 20;
+    double out2 = 0;
+    EXPECT_DOUBLE_EQ(ColumnEndBeamMomentShare(2, 4, 25, 1, 1, out2), 0.75 * 20 + 25);
+    EXPECT_DOUBLE_EQ(out2, 0.75 * 8 + 25);
+}
+
 // No second joint: E2 = S2 = cap; no column above and no own moment at the
 // top: the share is 0 (w taken as 1). A divisor of 0 gives 0.
 TEST_F(MomentShare, NoSecondJointAndNoMoments) {
