@@ -32,6 +32,7 @@
     X(ShearWallSeismicDesign, 32, V, "Perde deprem tasarımı", "The shear-wall seismic design")                   \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
     X(DrawPanelCapacityCheck, 33, V, "Panel kapasite kontrolü", "The panel capacity check")                      \
+    X(PanelRebarAreas, 33, V, "Panel uç kolon donatı alanları", "The panel end-column bar areas")               \
     X(ShowPanelSoilPressureDesign, 33, V, "Bodrum perdesi toprak basıncı", "The basement wall soil pressure sheet") \
     X(ReportDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü raporu", "The diaphragm transfer check report") \
     X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \

@@ -277,6 +277,8 @@ constexpr NamedSetting Rows[] = {
     {"PushoverPerformanceMethod", 0, "pushover report: 0 by the seismic code, 1 FEMA356, other ATC40"},
     {"VerticalPlasticResult", 0, "pushover report: 1 when the vertical-load plastic analysis holds"},
     {"AssessmentPurpose", 0, "existing-building report and report window: the assessment's purpose (1 a storey addition, 2 no existing bars in the capacity)"},
+    {"PanelRebarLossPercent", 0, "panel capacity terms: per cent of the bar diameter an existing panel has lost"},
+    {"PanelRebarLossSwitch", 1, "panel capacity terms: 1 applies PanelRebarLossPercent to an existing panel's bars"},
 
     // Printing program's chapters.
     {"MaxBarLength", 1200, "the detailing options chapter, general group: mill length of bars, cm"},

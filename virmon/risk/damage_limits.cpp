@@ -1,0 +1,111 @@
+#include "virmon/risk/damage_limits.h"
+
+#include <cmath>
+
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/capacity/joint_moment_tables.h"
+
+namespace virmon {
+
+namespace {
+
+using V = model::VerticalMemberRecord;
+
+struct Limits {
+    double v[3];
+};
+
+// value(0.65) running straight to value(1.3) between the two shear ratios.
+Limits ByShear(const Limits& low, const Limits& high, double v) {
+    if (v <= 0.65) return low;
+    if (v >= 1.3) return high;
+    Limits r{};
+    for (int i = 0; i < 3; ++i) r.v[i] = low.v[i] - (v - 0.65) * (low.v[i] - high.v[i]) / 0.65;
+    return r;
+}
+
+// The share is taken by the end moments of the direction's first
+// earthquake case: case 9 (−X) for both X senses, case 11 (−Y) for Y.
+int SeismicCase(int k) { return k < 3 ? 9 : 11; }
+
+double TopMoment(const V& r, int k) {
+    return r.Get(k < 3 ? V::TopMomentX : V::TopMomentY, SeismicCase(k));
+}
+double BottomMoment(const V& r, int k) {
+    return r.Get(k < 3 ? V::BottomMomentX : V::BottomMomentY, SeismicCase(k));
+}
+
+// The end moment of the column beyond a joint at the end that meets it
+// (its bottom end beyond the top joint, its top end beyond the bottom
+// joint); 0 without such a column.
+double BeyondMoment(std::int16_t beyond, bool beyondTop, int k) {
+    if (beyond <= 0) return 0;
+    model::VerticalMemberRecord& r = model::WorkBuffers.Vertical[1];
+    rt::Get(model::ColumnFileNo, beyond, r);
+    return beyondTop ? BottomMoment(r, k) : TopMoment(r, k);
+}
+
+void EndShare(int joint, double h, double g, int k, double cap, double& E, double& S) {
+    const JointMomentTableState& t = JointMoments;
+    const double C = t.JointColumnMomentTable[joint][k];
+    const double B1 = t.JointBeamMomentTable[joint][k];
+    const double B2 = t.JointBeamMomentTable[joint][k + 4];
+    double w = std::fabs(h) + std::fabs(g);
+    if (w == 0) w = 1;
+    const double share = std::fabs(h) / w;
+    S = share * B1;
+    if (1.2 * B2 > C) {
+        E = cap;
+    } else {
+        E = share * B2;
+        if (E > cap) E = cap;
+    }
+}
+
+}  // namespace
+
+void WallRatioLimits(double confined, std::int32_t& limit1, std::int32_t& limit2, std::int32_t& limit3) {
+    if (confined > 0) {
+        limit1 = 3, limit2 = 6, limit3 = 8;
+    } else {
+        limit1 = 2, limit2 = 4, limit3 = 6;
+    }
+}
+
+void BeamRatioLimits(double confined, double rhoTerm, double shearRatio, double& limit1, double& limit2,
+                     double& limit3) {
+    const bool c = confined > 0;
+    const Limits a = ByShear(c ? Limits{{3, 7, 10}} : Limits{{2.5, 4, 6}}, c ? Limits{{2.5, 5, 8}} : Limits{{2, 3, 5}},
+                             shearRatio);
+    const Limits b = ByShear(c ? Limits{{3, 5, 7}} : Limits{{2, 3, 5}}, c ? Limits{{2.5, 4, 5}} : Limits{{1.5, 2.5, 4}},
+                             shearRatio);
+    Limits r = a;
+    if (rhoTerm >= 0.5) {
+        r = b;
+    } else if (rhoTerm > 0) {
+        for (int i = 0; i < 3; ++i) r.v[i] = a.v[i] + rhoTerm * (b.v[i] - a.v[i]) / 0.5;
+    }
+    limit1 = r.v[0];
+    limit2 = r.v[1];
+    limit3 = r.v[2];
+}
+
+double ColumnEndBeamMomentShare(std::int32_t /*column*/, int k, double cap, double div1, double div2, double& out2) {
+    // The record in work is read whole first: reading a column beyond a
+    // joint does not touch it.
+    const model::VerticalMemberRecord own = model::WorkBuffers.Vertical[0];
+    const int j1 = own.Get(V::TopJoint), j2 = own.Get(V::BottomJoint);
+    const std::int16_t above = own.Get(V::MemberAbove), below = own.Get(V::MemberBelow);
+
+    double E1 = 0, S1 = 0;
+    EndShare(j1, TopMoment(own, k), BeyondMoment(above, true, k), k, cap, E1, S1);
+    double E2 = cap, S2 = cap;
+    if (j2 > 0) EndShare(j2, BottomMoment(own, k), BeyondMoment(below, false, k), k, cap, E2, S2);
+    // A divisor of 0 gives 0 rather than an endless quotient.
+    out2 = div2 != 0 ? (S1 + S2) / div2 : 0;
+    return div1 != 0 ? (E1 + E2) / div1 : 0;
+}
+
+}  // namespace virmon
