@@ -1,6 +1,7 @@
 #include "common/picture/picture_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -43,6 +44,20 @@ struct CountedColour {
     int key = 0;
     long long count = 0;
 };
+
+// `count` pixels of `size` bytes from `dst` on, each a copy of `pixel`: the
+// first written, then the filled part doubled (a run of a large picture is
+// copied in a few blocks, not pixel by pixel).
+void FillRun(std::uint8_t* dst, const std::uint8_t* pixel, int size, std::size_t count) {
+    const std::size_t total = count * static_cast<std::size_t>(size);
+    std::size_t done = static_cast<std::size_t>(size);
+    std::memcpy(dst, pixel, done);
+    while (done < total) {
+        const std::size_t step = std::min(done, total - done);
+        std::memcpy(dst + done, dst, step);
+        done += step;
+    }
+}
 
 // The three components of every pixel, 16-bit pixels unpacked first so that
 // every pass sees whole pixels and stays inside the bitmap.
@@ -307,16 +322,10 @@ PictureBits PictureCoder::DecodeBody(std::string_view text, const Header& h, int
         if (L < 0 || filled + L > total) Malformed("more pixels than the picture holds");
         const PixelComponents& col = static_cast<std::size_t>(e) <= n ? palette[static_cast<std::size_t>(e)] : palette[0];
         std::uint8_t* dst = out.Bytes.data() + static_cast<std::size_t>(filled) * bytesPerPixel;
-        for (long long k = 0; k < L; ++k, dst += bytesPerPixel) {
-            if (bytesPerPixel == 4) {
-                dst[0] = static_cast<std::uint8_t>(col.c0);
-                dst[1] = static_cast<std::uint8_t>(col.c1);
-                dst[2] = static_cast<std::uint8_t>(col.c2);
-                dst[3] = 0;
-            } else {
-                PackPixel16(col.c0, col.c1, col.c2, dst[0], dst[1]);
-            }
-        }
+        // The run's first pixel, then copies of it.
+        std::uint8_t pixel[4] = {static_cast<std::uint8_t>(col.c0), static_cast<std::uint8_t>(col.c1), static_cast<std::uint8_t>(col.c2), 0};
+        if (bytesPerPixel == 2) PackPixel16(col.c0, col.c1, col.c2, pixel[0], pixel[1]);
+        if (L > 0) FillRun(dst, pixel, bytesPerPixel, static_cast<std::size_t>(L));
         filled += L;
     }
     return out;
