@@ -36,25 +36,33 @@ void ReadStoryWallFile(std::string_view storey, const std::string& projectBasePa
     // A file too short to hold a picture is left out of the list.
     if (line.size() <= 9) return;
 
-    // The scratch picture the wall picture is handed over in. The decoded
-    // bits take the report background in place of their first pixel's
-    // colour before they are written to it, once (a picture of the largest
-    // size is not read back and written again).
+    // The wall picture goes to the list on the report background: its pixels
+    // of the colour of its first pixel take the background's. Only the rows
+    // the text draws are decoded and recoloured; the undrawn rows below them
+    // (bits 0) get the colour the recolouring gives an undrawn pixel as the
+    // picture's fill when it is sized, and the drawn rows are written over
+    // that once. Without a list to take it the picture is not made.
     gui::Picture scratch(1, 1);
     scratch.SetScaleMode(gui::vbPixels);
     scratch.SetBackColor(ReportBackColour);
-    PictureBits bits = PictureCoding.TextToBits(line, 32);
+    int height = 0;
+    PictureBits bits = PictureCoding.TextToDrawnRows(line, 32, height);
     std::int32_t failed = 1;
+    ViewerPort* port = CurrentViewerPort();
     if (bits.Width > 0) {
+        const std::uint8_t* first = bits.Bytes.data();
+        const bool firstBlack = first[0] == 0 && first[1] == 0 && first[2] == 0;
         RecolourBitmap(ReportBackColour, bits, failed);
-        if (failed != 0) return;
-        scratch.Resize(bits.Width, bits.Height);
+        if (failed != 0 || !port) return;
+        const std::uint8_t* undrawn = firstBlack ? bits.Bytes.data() : nullptr;  // black recoloured as the first pixel
+        scratch.SetBackColor(undrawn ? gui::RGB(undrawn[2], undrawn[1], undrawn[0]) : gui::RGB(0, 0, 0));
+        scratch.Resize(bits.Width, height);
         WritePictureBits(scratch, bits);
     } else {
         RecolourBitmap(ReportBackColour, scratch, failed);
         if (failed != 0) return;
     }
-    if (ViewerPort* port = CurrentViewerPort())
+    if (port)
         port->AddReportListItem(rt::Trim(storey) + LangText(". KAT DUVARLARI", ". STORY WALL"), 0, scratch.Image(),
                                 20, 1);
 }
