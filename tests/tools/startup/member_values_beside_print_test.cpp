@@ -6,7 +6,8 @@
 //   "I/J" against the column analysis chapter's "I =" and "J =";
 // - ".PDE" flag bit value 2: the column's slenderness beyond the limit, the
 //   buckling report of command 79 against the buckling chapter, direction
-//   by direction.
+//   by direction; bit value 1: the column too slender, to be enlarged, the
+//   column sheet's note against the column design chapter's.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "startup_fixture.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_building.h"
+#include "tools/demo/record_patch.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/buckling_report.h"
 #include "virmon/sheets/sheet_host.h"
@@ -165,6 +167,63 @@ TEST_F(MemberValuesBesidePrint, SlendernessBeyondTheLimitInTheReportAndInTheChap
     }
     EXPECT_GE(beyond, 2);
     EXPECT_GE(compared, b.ColumnCount() / 2);
+}
+
+// The demo with one upper column marked too slender in X in ".PDE" (the
+// demo marks none), as the outside analysis marks a column to enlarge.
+class TooSlenderBesidePrint : public MemberValuesBesidePrint {
+protected:
+    void SetUp() override {
+        MemberValuesBesidePrint::SetUp();
+        if (HasFatalFailure()) return;
+        const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+        slender = b.ColumnIndex(b.spec.storeys, b.NodeIndex(1, 1));
+        demo::RecordPatch<model::StoreyBucklingRecord> pde(data + "/DEMO.PDE");
+        ASSERT_GE(pde.Count(), static_cast<std::size_t>(slender));
+        model::StoreyBucklingRecord& r = pde[static_cast<std::size_t>(slender)];
+        r.Set(model::StoreyBucklingRecord::FlagsX, static_cast<std::int16_t>(r.Get(model::StoreyBucklingRecord::FlagsX) | 1));
+        pde.Write();
+    }
+    int slender = 0;
+};
+
+// The printed column design: whether the warning cells of the column's block
+// ask for a slender column to be enlarged.
+bool PrintedTooSlender(const std::vector<std::string>& lines, const std::string& name, bool& found) {
+    found = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<std::string> c = RowCells(lines[i]);
+        if (c.size() < 3 || !NamesColumn(Trimmed(c[1]), name) || lines[i].find("X-( G+Q )") == std::string::npos) continue;
+        found = true;
+        std::string notes;
+        for (std::size_t j = i; j < lines.size() && j < i + 6; ++j) {
+            const std::vector<std::string> d = RowCells(lines[j]);
+            if (d.size() >= 2) notes += d[d.size() - 2];
+        }
+        return notes.find("SLENDER") != std::string::npos || notes.find("NARIN") != std::string::npos;
+    }
+    return false;
+}
+
+TEST_F(TooSlenderBesidePrint, TheSheetAndTheDesignChapterAskToEnlargeTheSameColumn) {
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const std::vector<std::string> printed = TextLines(PrintedMembers());
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const int node = b.NodeIndex(1, 1);
+    for (int s = 1; s <= b.spec.storeys; ++s) {
+        const int k = b.ColumnIndex(s, node);
+        SCOPED_TRACE(k);
+        const std::vector<std::string> texts = Drawn([&] { column_results::ColumnResults(k, 0); });
+        bool shown = false;
+        for (const std::string& t : texts) shown = shown || t.find("ENLARGE COLUMN") != std::string::npos;
+        EXPECT_EQ(shown, k == slender);
+        bool found = false;
+        const bool print = PrintedTooSlender(printed, ColumnName(k), found);
+        ASSERT_TRUE(found) << "no printed design block of column " << ColumnName(k);
+        EXPECT_EQ(print, shown);
+    }
 }
 
 }  // namespace
