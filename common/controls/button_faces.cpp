@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/controls/button.h"
+#include "common/controls/button_scheme.h"
 #include "common/controls/button_skins.h"
 #include "common/controls/colour_steps.h"
 #include "platform/gui/form.h"
@@ -21,62 +22,38 @@ int Rounded(float v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
 void Button::RecalcColors() {
-    ButtonColours& c = colours_;
-    switch (colorScheme_) {
-        case 2:
-            c.FaceColor = gui::TranslateColor(backColor_);
-            c.CaptionColor = gui::TranslateColor(foreColor_);
-            c.CaptionOverColor = gui::TranslateColor(foreOver_);
-            c.ShadowColor = ShadeColor(c.FaceColor, -64);
-            c.LightColor = ShadeColor(c.FaceColor, 31);
-            c.HighlightColor = ShadeColor(c.FaceColor, 47);
-            c.DarkShadowColor = ShadeColor(c.FaceColor, -192);
-            c.HotColor = ShadeColor(c.FaceColor, -128);
-            c.HotLightColor = c.FaceColor;
-            break;
-        case 3:
-            c.FaceColor = 0xC0C0C0;
-            c.ShadowColor = 0x808080;
-            c.LightColor = 0xDFDFDF;
-            c.DarkShadowColor = 0;
-            c.HighlightColor = 0xFFFFFF;
-            c.CaptionColor = c.CaptionOverColor = 0;
-            c.HotColor = 0x800000;
-            c.HotLightColor = 0xD1ADAD;
-            break;
-        case 4: {
-            Color back = gui::vbButtonFace;
-            Color fore = gui::vbButtonText;
-            if (auto* holder = dynamic_cast<gui::Control*>(ContainerOf())) {
-                back = holder->BackColor();
-                fore = holder->ForeColor();
-            } else if (gui::Form* form = HostForm()) {
-                back = form->BackColor();
-                fore = form->ForeColor();
-            }
-            c.FaceColor = gui::TranslateColor(back);
-            c.CaptionColor = c.CaptionOverColor = gui::TranslateColor(fore);
-            c.ShadowColor = ShadeColor(c.FaceColor, -64);
-            c.LightColor = ShadeColor(c.FaceColor, 31);
-            c.HighlightColor = ShadeColor(c.FaceColor, 47);
-            c.DarkShadowColor = ShadeColor(c.FaceColor, -192);
-            c.HotColor = gui::GetSysColor(gui::SysHighlight);
-            c.HotLightColor = TintColor(c.HotColor, 176);
-            break;
+    ButtonSchemeInputs in;
+    in.colorScheme = colorScheme_;
+    in.buttonType = style_;
+    in.backColor = backColor_;
+    in.foreColor = foreColor_;
+    in.foreOver = foreOver_;
+    in.maskColor = maskColor_;
+    // Scheme 4: the colours of the control the button stands on, else of its form.
+    if (colorScheme_ == 4) {
+        in.containerBack = gui::vbButtonFace;
+        in.containerFore = gui::vbButtonText;
+        if (auto* holder = dynamic_cast<gui::Control*>(ContainerOf())) {
+            in.containerBack = holder->BackColor();
+            in.containerFore = holder->ForeColor();
+        } else if (gui::Form* form = HostForm()) {
+            in.containerBack = form->BackColor();
+            in.containerFore = form->ForeColor();
         }
-        default:
-            c.FaceColor = gui::GetSysColor(gui::SysButtonFace);
-            c.ShadowColor = gui::GetSysColor(gui::SysButtonShadow);
-            c.LightColor = gui::GetSysColor(gui::Sys3DLight);
-            c.DarkShadowColor = gui::GetSysColor(gui::Sys3DDarkShadow);
-            c.HighlightColor = gui::GetSysColor(gui::SysButtonHighlight);
-            c.CaptionColor = c.CaptionOverColor = gui::GetSysColor(gui::SysButtonText);
-            c.HotColor = gui::GetSysColor(gui::SysHighlight);
-            c.HotLightColor = TintColor(c.HotColor, 176);
-            break;
     }
-    c.MaskRgb = gui::TranslateColor(maskColor_);
-    c.BarBaseColor = ShadeColor(c.FaceColor, 48, style_ == 2);
+    const ButtonSchemeColours s = ButtonSchemeColoursOf(in, ShadeRounding::StepToZero);
+    ButtonColours& c = colours_;
+    c.FaceColor = s.face;
+    c.CaptionColor = s.text;
+    c.CaptionOverColor = s.textOver;
+    c.ShadowColor = s.shadow;
+    c.LightColor = s.light;
+    c.HighlightColor = s.highlight;
+    c.DarkShadowColor = s.darkShadow;
+    c.HotColor = s.hoverFrame;
+    c.HotLightColor = s.hoverFill;
+    c.MaskRgb = s.mask;
+    c.BarBaseColor = s.gradient;
 }
 
 // ---- Primitives -----------------------------------------------------------------------

@@ -3,34 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rt/convert.h"
+
 namespace common {
 
-gui::Color ShadeColor(gui::Color colour, int amount, bool relative) {
-    const std::int64_t c = static_cast<std::uint32_t>(colour);
-    std::int64_t red = c % 256;
-    std::int64_t green = (c / 256) % 256;
-    std::int64_t blue = (c / 65536) % 256;
-    red += amount;
-    green += amount;
-    blue += relative ? (blue * amount) / 192 : amount;
-    auto hold = [amount](std::int64_t v) {
-        if (amount > 0 && v > 255) return std::int64_t{255};
-        if (amount < 0 && v < 0) return std::int64_t{0};
-        return v;
-    };
-    red = hold(red);
-    green = hold(green);
-    blue = hold(blue);
-    return static_cast<gui::Color>(red + green * 256 + blue * 65536);
+namespace {
+
+// `base` moved by `step`, rounded as `rounding` says and kept within 0..255.
+int Shaded(int base, double step, ShadeRounding rounding) {
+    const double v = rounding == ShadeRounding::HalvesToEven ? rt::RoundEven(base + step) : base + std::trunc(step);
+    return static_cast<int>(std::clamp(v, 0.0, 255.0));
 }
 
-gui::Color TintColor(gui::Color colour, int amount) {
-    const std::uint32_t c = static_cast<std::uint32_t>(colour);
-    auto part = [amount](int p) { return std::min(255, amount + ((255 - amount) * p) / 255); };
-    const int r = part(static_cast<int>(c & 0xFF));
-    const int g = part(static_cast<int>((c >> 8) & 0xFF));
-    const int b = part(static_cast<int>((c >> 16) & 0xFF));
-    return static_cast<gui::Color>(r + g * 256 + b * 65536);
+}  // namespace
+
+gui::Color ShadeColor(gui::Color colour, int amount, bool relative, ShadeRounding rounding) {
+    const gui::Color c = gui::TranslateColor(colour);
+    const int blue = gui::BlueOf(c);
+    return gui::RGB(Shaded(gui::RedOf(c), amount, rounding), Shaded(gui::GreenOf(c), amount, rounding),
+                    Shaded(blue, relative ? static_cast<double>(blue) * amount / 192.0 : amount, rounding));
+}
+
+gui::Color TintColor(gui::Color colour, int amount, ShadeRounding rounding) {
+    const gui::Color c = gui::TranslateColor(colour);
+    auto part = [amount, rounding](int p) { return std::min(255, Shaded(amount, (255.0 - amount) * p / 255.0, rounding)); };
+    return gui::RGB(part(gui::RedOf(c)), part(gui::GreenOf(c)), part(gui::BlueOf(c)));
 }
 
 gui::Color ScaleColor(gui::Color colour, float factor) {

@@ -6,13 +6,20 @@
 
 namespace common {
 
-// Red and green move by `amount`; blue by `amount` too, or with `relative`
-// by (blue * amount) \ 192 (integer division). Parts are held at 255 when
-// amount > 0 and at 0 when amount < 0.
-gui::Color ShadeColor(gui::Color colour, int amount, bool relative = false);
+// How a shaded part is rounded: the drawn controls divide the step in whole
+// numbers (toward zero) and add it; the library editor rounds the shaded
+// part to the nearest, halves to even.
+enum class ShadeRounding { StepToZero, HalvesToEven };
 
-// Each part p becomes amount + ((255 - amount) * p) \ 255, at most 255.
-gui::Color TintColor(gui::Color colour, int amount);
+// Red and green move by `amount`; blue by `amount` too, or with `relative`
+// by blue * amount / 192, rounded by `rounding`. Every part is kept within
+// 0..255. A system colour number is translated first.
+gui::Color ShadeColor(gui::Color colour, int amount, bool relative = false,
+                      ShadeRounding rounding = ShadeRounding::StepToZero);
+
+// Each part p becomes amount + (255 - amount) * p / 255, rounded by
+// `rounding`, at most 255.
+gui::Color TintColor(gui::Color colour, int amount, ShadeRounding rounding = ShadeRounding::StepToZero);
 
 // Each part times the single-precision factor, rounded to the nearest (halves
 // to even) and kept within 0..255.

@@ -92,20 +92,33 @@ void RecolourBitmap(std::int32_t colour, PictureBits& bits, std::int32_t& failed
     if (P == 2) PackPixel16(blue, green, red, low, high);
     const std::uint8_t* first = PixelAt(bits, 0, 0, P);
     const std::uint8_t r0 = first[0], r1 = first[1], r2 = P == 4 ? first[2] : 0;
-    for (int r = 0; r < bits.Height; ++r)
-        for (int c = 0; c < bits.Width; ++c) {
-            std::uint8_t* p = PixelAt(bits, r, c, P);
-            if (P == 4) {
-                if (p[0] == r0 && p[1] == r1 && p[2] == r2) {
-                    p[0] = static_cast<std::uint8_t>(blue);
-                    p[1] = static_cast<std::uint8_t>(green);
-                    p[2] = static_cast<std::uint8_t>(red);
-                }
-            } else if (p[0] == r0 && p[1] == r1) {
-                p[0] = low;
-                p[1] = high;
+    if (P == 4) {
+        // A pixel's three colour bytes as one word (the fourth byte kept).
+        const auto word = [](std::uint8_t b0, std::uint8_t b1, std::uint8_t b2) {
+            return std::uint32_t{b0} | (std::uint32_t{b1} << 8) | (std::uint32_t{b2} << 16);
+        };
+        const std::uint32_t from = word(r0, r1, r2);
+        const std::uint32_t to = word(static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(red));
+        for (int r = 0; r < bits.Height; ++r) {
+            std::uint8_t* p = PixelAt(bits, r, 0, P);
+            for (int c = 0; c < bits.Width; ++c, p += 4) {
+                const std::uint32_t v = std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
+                if (v != from) continue;
+                p[0] = static_cast<std::uint8_t>(to);
+                p[1] = static_cast<std::uint8_t>(to >> 8);
+                p[2] = static_cast<std::uint8_t>(to >> 16);
             }
         }
+    } else {
+        for (int r = 0; r < bits.Height; ++r) {
+            std::uint8_t* p = PixelAt(bits, r, 0, P);
+            for (int c = 0; c < bits.Width; ++c, p += 2)
+                if (p[0] == r0 && p[1] == r1) {
+                    p[0] = low;
+                    p[1] = high;
+                }
+        }
+    }
     failed = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "common/picture/picture_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -43,6 +44,20 @@ struct CountedColour {
     int key = 0;
     long long count = 0;
 };
+
+// `count` pixels of `size` bytes from `dst` on, each a copy of `pixel`: the
+// first written, then the filled part doubled (a run of a large picture is
+// copied in a few blocks, not pixel by pixel).
+void FillRun(std::uint8_t* dst, const std::uint8_t* pixel, int size, std::size_t count) {
+    const std::size_t total = count * static_cast<std::size_t>(size);
+    std::size_t done = static_cast<std::size_t>(size);
+    std::memcpy(dst, pixel, done);
+    while (done < total) {
+        const std::size_t step = std::min(done, total - done);
+        std::memcpy(dst + done, dst, step);
+        done += step;
+    }
+}
 
 // The three components of every pixel, 16-bit pixels unpacked first so that
 // every pass sees whole pixels and stays inside the bitmap.
@@ -259,7 +274,7 @@ PictureCoder::Header PictureCoder::ReadHeader(std::string_view text) {
     return h;
 }
 
-PictureBits PictureCoder::DecodeBody(std::string_view text, const Header& h, int bitsPerPixel) {
+PictureBits PictureCoder::DecodeBody(std::string_view text, const Header& h, int bitsPerPixel, bool drawnRowsOnly) {
     const auto at = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos - 1]); };
     const std::size_t n = static_cast<std::size_t>(h.entries);
     const std::size_t hashPos = 15 + 3 * n;
@@ -279,46 +294,51 @@ PictureBits PictureCoder::DecodeBody(std::string_view text, const Header& h, int
     }
     if (at(hashPos) != '#') Malformed("no \"#\" after the palette");
 
-    const int bytesPerPixel = bitsPerPixel > 16 ? 4 : 2;
-    PictureBits out = MakePictureBits(h.width, h.height, bytesPerPixel * 8);
+    // The runs of the body in their order: a first pass checks them all and
+    // counts the pixels they draw, the second writes them.
     const long long total = static_cast<long long>(h.width) * h.height;
-    long long filled = 0;
-    std::size_t pos = hashPos + 1;
-    while (pos <= text.size() && at(pos) > 35) {
-        long long L;
-        int e;
-        const unsigned char c = at(pos);
-        if (c == '%') {
-            if (pos + 2 > text.size()) Malformed("a run ends early");
-            L = DigitValue(at(pos + 1));
-            e = DigitValue(at(pos + 2));
-            pos += 3;
-        } else if (c == '&') {
-            if (pos + 3 > text.size()) Malformed("a run ends early");
-            L = TwoDigitValue(at(pos + 1), at(pos + 2));
-            e = DigitValue(at(pos + 3));
-            pos += 4;
-        } else {
-            L = 1;
-            e = DigitValue(c);
-            pos += 1;
-        }
-        if (e < 0 || e > HighestEntry) Malformed("palette entry " + std::to_string(e));
-        if (L < 0 || filled + L > total) Malformed("more pixels than the picture holds");
-        const PixelComponents& col = static_cast<std::size_t>(e) <= n ? palette[static_cast<std::size_t>(e)] : palette[0];
-        std::uint8_t* dst = out.Bytes.data() + static_cast<std::size_t>(filled) * bytesPerPixel;
-        for (long long k = 0; k < L; ++k, dst += bytesPerPixel) {
-            if (bytesPerPixel == 4) {
-                dst[0] = static_cast<std::uint8_t>(col.c0);
-                dst[1] = static_cast<std::uint8_t>(col.c1);
-                dst[2] = static_cast<std::uint8_t>(col.c2);
-                dst[3] = 0;
+    const auto forEachRun = [&](auto&& run) {
+        long long filled = 0;
+        std::size_t pos = hashPos + 1;
+        while (pos <= text.size() && at(pos) > 35) {
+            long long L;
+            int e;
+            const unsigned char c = at(pos);
+            if (c == '%') {
+                if (pos + 2 > text.size()) Malformed("a run ends early");
+                L = DigitValue(at(pos + 1));
+                e = DigitValue(at(pos + 2));
+                pos += 3;
+            } else if (c == '&') {
+                if (pos + 3 > text.size()) Malformed("a run ends early");
+                L = TwoDigitValue(at(pos + 1), at(pos + 2));
+                e = DigitValue(at(pos + 3));
+                pos += 4;
             } else {
-                PackPixel16(col.c0, col.c1, col.c2, dst[0], dst[1]);
+                L = 1;
+                e = DigitValue(c);
+                pos += 1;
             }
+            if (e < 0 || e > HighestEntry) Malformed("palette entry " + std::to_string(e));
+            if (L < 0 || filled + L > total) Malformed("more pixels than the picture holds");
+            run(filled, L, static_cast<std::size_t>(e) <= n ? palette[static_cast<std::size_t>(e)] : palette[0]);
+            filled += L;
         }
-        filled += L;
-    }
+        return filled;
+    };
+    const long long drawn = forEachRun([](long long, long long, const PixelComponents&) {});
+
+    const int bytesPerPixel = bitsPerPixel > 16 ? 4 : 2;
+    const int rows = drawnRowsOnly ? static_cast<int>(std::max<long long>(1, (drawn + h.width - 1) / h.width)) : h.height;
+    PictureBits out = MakePictureBits(h.width, rows, bytesPerPixel * 8);
+    forEachRun([&](long long filled, long long L, const PixelComponents& col) {
+        if (L <= 0) return;
+        std::uint8_t* dst = out.Bytes.data() + static_cast<std::size_t>(filled) * bytesPerPixel;
+        // The run's first pixel, then copies of it.
+        std::uint8_t pixel[4] = {static_cast<std::uint8_t>(col.c0), static_cast<std::uint8_t>(col.c1), static_cast<std::uint8_t>(col.c2), 0};
+        if (bytesPerPixel == 2) PackPixel16(col.c0, col.c1, col.c2, pixel[0], pixel[1]);
+        FillRun(dst, pixel, bytesPerPixel, static_cast<std::size_t>(L));
+    });
     return out;
 }
 
@@ -327,6 +347,16 @@ PictureBits PictureCoder::TextToBits(std::string_view text, int bitsPerPixel) {
     BusyFlag busy(decoding_);
     const Header h = ReadHeader(text);
     return DecodeBody(text, h, bitsPerPixel);
+}
+
+PictureBits PictureCoder::TextToDrawnRows(std::string_view text, int bitsPerPixel, int& height) {
+    height = 0;
+    if (decoding_ || text.size() <= 9) return {};
+    BusyFlag busy(decoding_);
+    const Header h = ReadHeader(text);
+    PictureBits bits = DecodeBody(text, h, bitsPerPixel, true);
+    height = h.height;
+    return bits;
 }
 
 void PictureCoder::TextToPicture(std::string_view text, gui::Picture& target) {

@@ -50,6 +50,10 @@ public:
     // filler. An empty bitmap (width 0) for a text of 9 characters or fewer
     // or while a decoding runs; error 5 for a malformed text.
     PictureBits TextToBits(std::string_view text, int bitsPerPixel);
+    // The same decoding, cut to the rows the text's pixels reach (at least
+    // one): the rows below hold no drawn pixel, all their bits 0, and are left
+    // out. `height` gets the picture's whole height (0 with an empty bitmap).
+    PictureBits TextToDrawnRows(std::string_view text, int bitsPerPixel, int& height);
 
     // The digit helpers, in PictureTextBase.
     std::string TwoDigitText(std::int32_t v) const;
@@ -60,7 +64,7 @@ public:
 private:
     struct Header;
     Header ReadHeader(std::string_view text);
-    PictureBits DecodeBody(std::string_view text, const Header& h, int bitsPerPixel);
+    PictureBits DecodeBody(std::string_view text, const Header& h, int bitsPerPixel, bool drawnRowsOnly = false);
 
     bool encoding_ = false;
     bool decoding_ = false;

@@ -3,6 +3,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/ui/viewer_port.h"
 #include "common/picture/bitmap_colours.h"
+#include "common/picture/picture_bits.h"
 #include "common/picture/picture_text.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filesys.h"
@@ -35,15 +36,33 @@ void ReadStoryWallFile(std::string_view storey, const std::string& projectBasePa
     // A file too short to hold a picture is left out of the list.
     if (line.size() <= 9) return;
 
-    // The scratch picture the wall picture is decoded into and handed over.
+    // The wall picture goes to the list on the report background: its pixels
+    // of the colour of its first pixel take the background's. Only the rows
+    // the text draws are decoded and recoloured; the undrawn rows below them
+    // (bits 0) get the colour the recolouring gives an undrawn pixel as the
+    // picture's fill when it is sized, and the drawn rows are written over
+    // that once. Without a list to take it the picture is not made.
     gui::Picture scratch(1, 1);
     scratch.SetScaleMode(gui::vbPixels);
     scratch.SetBackColor(ReportBackColour);
-    PictureCoding.TextToPicture(line, scratch);
+    int height = 0;
+    PictureBits bits = PictureCoding.TextToDrawnRows(line, 32, height);
     std::int32_t failed = 1;
-    RecolourBitmap(ReportBackColour, scratch, failed);
-    if (failed != 0) return;
-    if (ViewerPort* port = CurrentViewerPort())
+    ViewerPort* port = CurrentViewerPort();
+    if (bits.Width > 0) {
+        const std::uint8_t* first = bits.Bytes.data();
+        const bool firstBlack = first[0] == 0 && first[1] == 0 && first[2] == 0;
+        RecolourBitmap(ReportBackColour, bits, failed);
+        if (failed != 0 || !port) return;
+        const std::uint8_t* undrawn = firstBlack ? bits.Bytes.data() : nullptr;  // black recoloured as the first pixel
+        scratch.SetBackColor(undrawn ? gui::RGB(undrawn[2], undrawn[1], undrawn[0]) : gui::RGB(0, 0, 0));
+        scratch.Resize(bits.Width, height);
+        WritePictureBits(scratch, bits);
+    } else {
+        RecolourBitmap(ReportBackColour, scratch, failed);
+        if (failed != 0) return;
+    }
+    if (port)
         port->AddReportListItem(rt::Trim(storey) + LangText(". KAT DUVARLARI", ". STORY WALL"), 0, scratch.Image(),
                                 20, 1);
 }

@@ -1,6 +1,7 @@
 // gui::Picture block copies, bitmap bits and picture files.
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/gui/draw_recorder.h"
@@ -202,10 +203,20 @@ void Picture::SetDIBits(int x, int y, int w, int h, int bitsPerPixel, bool topDo
             }
         };
         if (bitsPerPixel == 32) {
-            put([row](int c) {
-                const std::uint8_t* p = row + 4 * c;
-                return 0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
-            });
+            // Blue, green, red and a filler byte: on a little-endian machine
+            // one word read gives the pixel.
+            if constexpr (std::endian::native == std::endian::little) {
+                put([row](int c) {
+                    std::uint32_t v;
+                    std::memcpy(&v, row + 4 * c, 4);
+                    return 0xFF000000u | (v & 0xFFFFFFu);
+                });
+            } else {
+                put([row](int c) {
+                    const std::uint8_t* p = row + 4 * c;
+                    return 0xFF000000u | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+                });
+            }
         } else if (bitsPerPixel == 24) {
             put([row](int c) {
                 const std::uint8_t* p = row + 3 * c;

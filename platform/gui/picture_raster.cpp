@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/gui/picture_impl.h"
 
@@ -202,7 +203,8 @@ void Picture::State::Allocate(int nw, int nh) {
         for (int y = 0; y < ch; ++y)
             std::memcpy(ni.scanLine(y), img.constScanLine(y), static_cast<std::size_t>(cw) * 4);
     }
-    img = ni;
+    // Moved, not shared: a shared image would be copied whole by bits().
+    img = std::move(ni);
     w = nw;
     h = nh;
     px = reinterpret_cast<std::uint32_t*>(img.bits());

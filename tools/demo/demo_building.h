@@ -253,6 +253,13 @@ struct BuildingSpec {
     // (tools/demo/demo_support_moments.cpp).
     bool supportMoments = false;
     bool hoggingLine = false;
+    // The columns at the ends of every wall panel are its end zones: their
+    // ".COL" records name the panel's ".SWL" record
+    // (tools/demo/demo_panel_end_columns.cpp).
+    bool panelEndColumns = false;
+    // With the existing building: the assessment its capacity report stored
+    // (tools/demo/demo_assessed.cpp); a plain existing building has none.
+    bool assessed = false;
 };
 
 // Limits of the project tables the generated project must fit.

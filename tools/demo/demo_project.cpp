@@ -208,6 +208,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
         if (spec.supportMoments) WriteSupportMoments(b, r.basePath);
         if (spec.hoggingLine) WriteHoggingLine(b, r.basePath);
+        if (spec.panelEndColumns) WritePanelEndColumns(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
         if (spec.rebarOptions && !optionsFile.empty())
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
@@ -218,6 +219,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelSlab)
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
+        if (spec.assessed) WriteAssessmentValue(r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

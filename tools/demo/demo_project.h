@@ -92,6 +92,15 @@ int SupportMomentBeamRow(const DemoBuilding& b);
 int SupportMomentSlabRow(const DemoBuilding& b);
 void WriteHoggingLine(const DemoBuilding& b, const std::string& basePath);
 int HoggingLineRow(const DemoBuilding& b);
+// The wall panels' end-zone columns of BuildingSpec::panelEndColumns: the
+// ".SWL" record of the panel written into each end column's ".COL" record.
+void WritePanelEndColumns(const DemoBuilding& b, const std::string& basePath);
+// The assessment of BuildingSpec::assessed: linear moment capacities (method
+// 1) for collapse prevention (level 3), stored as 100 x method + level in
+// ".SMX" record 1.
+inline constexpr int AssessedMethod = 1;
+inline constexpr int AssessedLevel = 3;
+void WriteAssessmentValue(const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

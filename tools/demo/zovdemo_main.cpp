@@ -93,6 +93,11 @@
 // --support-moments writes a beam's support moments with deductions of both
 // signs and a slab's negative and positive support moments; --hogging-line a
 // two-span top-storey beam line hogging at all its supports.
+// --panel-end-columns makes the columns at the ends of every wall panel the
+// panel's end zones (their ".COL" records name the panel's ".SWL" record).
+// --assessed writes the existing-building variant (as --existing) with the
+// assessment its capacity report stored (100 x method + level in ".SMX"
+// record 1); --existing alone leaves the building unassessed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,7 +124,8 @@ int Usage() {
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
-                 "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n");
+                 "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
+                 "       [--panel-end-columns] [--assessed]\n");
     return 2;
 }
 
@@ -354,6 +360,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--hogging-line") {
             spec.hoggingLine = true;
+            continue;
+        }
+        if (a == "--assessed") {
+            spec.existing = spec.assessed = true;
+            continue;
+        }
+        if (a == "--panel-end-columns") {
+            spec.panelEndColumns = true;
             continue;
         }
         if (a == "--plain") {

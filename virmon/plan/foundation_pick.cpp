@@ -98,13 +98,13 @@ std::int32_t PickSingleFooting(double qx, double qy) {
         if (n < 1 || n > 10001 || !AxisIdsValid({NodeAxis1(n), NodeAxis2(n)})) continue;
         const double xc = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
         const double yc = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
-        const double sx = FootingSize1(i), sy = FootingSize2(i);
+        const double sx = FootingSizeX(i), sy = FootingSizeY(i);
         if (!(xc - sx / 100 <= qx && qx <= xc + sx / 100 && yc - sy / 100 <= qy && qy <= yc + sy / 100)) continue;
         const FootingOutline& o = FoundationFootingOutline(i);
         double c = o.C, s = o.S;
         double u1, u2, t1, t2;
-        FootingExtents(sx, FootingPlace1(i), o.ExtentNegX, o.ExtentPosX, u1, u2);
-        FootingExtents(sy, FootingPlace2(i), o.ExtentNegY, o.ExtentPosY, t1, t2);
+        FootingExtents(sx, FootingOffsetModeX(i), o.ExtentNegX, o.ExtentPosX, u1, u2);
+        FootingExtents(sy, FootingOffsetModeY(i), o.ExtentNegY, o.ExtentPosY, t1, t2);
         double w;
         if (sx >= sy) {
             w = sy / 200;
@@ -157,10 +157,10 @@ std::int32_t PickTieBeam(double qx, double qy) {
 
 std::int32_t PickMat(double qx, double qy) {
     if (ResultFiles.RaftRecordCount == 0) return 0;
-    for (std::int32_t i = 1; i <= TableLimit && MatE1(i) != 0 && MatF1(i) != 0; ++i) {
+    for (std::int32_t i = 1; i <= TableLimit && MatAxis1(i) != 0 && MatAxis3(i) != 0; ++i) {
         if (!MatAxesValid(i)) continue;
-        const std::int32_t pairs[5][2] = {{MatE1(i), MatF1(i)}, {MatE2(i), MatF1(i)}, {MatE2(i), MatF2(i)},
-                                          {MatE1(i), MatF2(i)}, {MatE1(i), MatF1(i)}};
+        const std::int32_t pairs[5][2] = {{MatAxis1(i), MatAxis3(i)}, {MatAxis2(i), MatAxis3(i)}, {MatAxis2(i), MatAxis4(i)},
+                                          {MatAxis1(i), MatAxis4(i)}, {MatAxis1(i), MatAxis3(i)}};
         std::array<PlanPointD, 5> o;
         for (int k = 0; k < 5; ++k)
             o[static_cast<std::size_t>(k)] = {common::AxisCrossX(pairs[k][0], pairs[k][1]),

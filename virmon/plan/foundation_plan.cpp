@@ -94,7 +94,7 @@ struct MatCorner {
 };
 
 std::array<MatCorner, 5> MatCorners(std::int32_t i) {
-    const std::int32_t e1 = MatE1(i), e2 = MatE2(i), f1 = MatF1(i), f2 = MatF2(i);
+    const std::int32_t e1 = MatAxis1(i), e2 = MatAxis2(i), f1 = MatAxis3(i), f2 = MatAxis4(i);
     const std::int32_t pairs[4][2] = {{f1, e1}, {f2, e1}, {f2, e2}, {f1, e2}};
     std::array<MatCorner, 5> c;
     for (int k = 0; k < 4; ++k)
@@ -120,10 +120,10 @@ void DrawMats(gui::Picture& p) {
     std::vector<MatRow> rows;
     std::vector<MatZone> zones;
     std::int32_t n = 0;
-    while (n < TableLimit && MatE1(n + 1) != 0) ++n;
+    while (n < TableLimit && MatAxis1(n + 1) != 0) ++n;
     for (std::int32_t i = 1; i <= n; ++i) {
         if (!MatAxesValid(i)) continue;
-        const std::int32_t key = Nearest(100.0 * MatLevel(i) + MatThickness(i));
+        const std::int32_t key = Nearest(100.0 * MatBottomLevel(i) + MatThickness(i));
         rows.push_back({i, key, MatThickness(i)});
         const bool known = std::any_of(zones.begin(), zones.end(),
                                        [&](const MatZone& z) { return z.key == key && z.thickness == MatThickness(i); });
@@ -155,7 +155,7 @@ void DrawMats(gui::Picture& p) {
             if (z.group != h) continue;
             // Every element of the zone's level, in table order.
             for (std::int32_t i = 1; i <= n; ++i) {
-                if (!MatAxesValid(i) || Nearest(100.0 * MatLevel(i) + MatThickness(i)) != z.key) continue;
+                if (!MatAxesValid(i) || Nearest(100.0 * MatBottomLevel(i) + MatThickness(i)) != z.key) continue;
                 const auto c = MatCorners(i);
                 gui::PointApi q[4];
                 for (int k = 0; k < 4; ++k) q[k] = {c[k].x, c[k].y};
@@ -196,11 +196,11 @@ void StripRect(std::int32_t i, StripPart part, double shrink, std::int32_t outli
     if (!StripAxesValid(i)) return;
     double s1 = 0, s2 = 0;
     if (part == StripPart::Base) {
-        StripBaseSides(StripWebWidth(i), StripWebOffset(i), StripBaseWidth(i), StripBaseKind(i), s1, s2);
+        StripBaseSides(StripWebWidth(i), StripWebOffset(i), StripBaseWidth(i), StripEccentricSide(i), s1, s2);
     } else if (part == StripPart::Web) {
         FoundationSides(StripWebWidth(i), StripWebOffset(i), s1, s2);
     } else {
-        FoundationSides(StripTopWidth(i), StripTopOffset(i), s1, s2);
+        FoundationSides(StripBeamWidth(i), StripBeamOffset(i), s1, s2);
     }
     const std::int32_t a = StripAxis(i);
     const double dx = common::AxisCrossX(a, StripEndAxis(i)) - common::AxisCrossX(a, StripStartAxis(i));
@@ -234,7 +234,7 @@ void DrawStripTops(gui::Picture& p) {
     const std::int32_t n = StripCount();
     for (std::int32_t i = 1; i <= n; ++i) {
         if (!StripAxesValid(i)) continue;
-        if (StripTopWidth(i) != 0 || StripTopSize(i) != 0) {
+        if (StripBeamWidth(i) != 0 || StripBeamDepth(i) != 0) {
             StripRect(i, StripPart::Top, 0, 15, 22);
             if (RectCorners.X[0] == 0) continue;
         }
@@ -261,8 +261,8 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
         if (o.Column == 0) continue;
         const double a1 = o.ExtentNegX, b1 = o.ExtentPosX, a2 = o.ExtentNegY, b2 = o.ExtentPosY;
         double n1, p1, n2, p2;
-        FootingExtents(FootingSize1(i), FootingPlace1(i), a1, b1, n1, p1);
-        FootingExtents(FootingSize2(i), FootingPlace2(i), a2, b2, n2, p2);
+        FootingExtents(FootingSizeX(i), FootingOffsetModeX(i), a1, b1, n1, p1);
+        FootingExtents(FootingSizeY(i), FootingOffsetModeY(i), a2, b2, n2, p2);
         const double px = x + PlanOffsetX(), py = y + PlanOffsetY();
         DrawRotatedRect(o.C, o.S, px, py, n1, p1, n2, p2, 15, 19, mode == 0 ? 0 : 1);
         if (RectCorners.X[0] == 0) continue;
@@ -294,12 +294,12 @@ void DrawSingleFootings(gui::Picture& p, int mode) {
             }
         }
         double qn1, qp1, qn2, qp2;
-        FootingExtents(s1, FootingPlace1(i), a1, b1, qn1, qp1);
-        FootingExtents(s2, FootingPlace2(i), a2, b2, qn2, qp2);
+        FootingExtents(s1, FootingOffsetModeX(i), a1, b1, qn1, qp1);
+        FootingExtents(s2, FootingOffsetModeY(i), a2, b2, qn2, qp2);
         p.SetDrawWidth(s > 100 ? 2 : 1);
         DrawRotatedRect(o.C, o.S, px, py, qn1, qp1, qn2, qp2, 15, 20, mode == 1 ? 0 : 1);
         p.SetDrawWidth(1);
-        if (mode == 0 && h > 0 && FootingHeight(i) > h) {
+        if (mode == 0 && h > 0 && FootingThickness(i) > h) {
             auto put = [](int slot, double x1, double y1) { Sheets.ScreenPoints[slot] = {Nearest(x1), Nearest(y1)}; };
             const auto& q = RectCorners;
             put(0, kx[1], ky[1]);

@@ -37,14 +37,14 @@ bool FootingBand(std::int32_t i, double qx, double qy, PlanPointD& p1, PlanPoint
     // The footing stands where the plan draws it: the node with its offsets.
     const double x = common::AxisCrossX(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetX(n) / 1000.0;
     const double y = common::AxisCrossY(NodeAxis1(n), NodeAxis2(n)) + NodeOffsetY(n) / 1000.0;
-    const double s1 = FootingSize1(i), s2 = FootingSize2(i);
+    const double s1 = FootingSizeX(i), s2 = FootingSizeY(i);
     if (!(x - s1 / 100 <= qx && qx <= x + s1 / 100 && y - s2 / 100 <= qy && qy <= y + s2 / 100)) return false;
     const FootingOutline& o = FoundationFootingOutline(i);
     const double c = o.C;
     double s = o.S;
     double g1, h1, g2, h2;
-    FootingExtents(s1, FootingPlace1(i), o.ExtentNegX, o.ExtentPosX, g1, h1);
-    FootingExtents(s2, FootingPlace2(i), o.ExtentNegY, o.ExtentPosY, g2, h2);
+    FootingExtents(s1, FootingOffsetModeX(i), o.ExtentNegX, o.ExtentPosX, g1, h1);
+    FootingExtents(s2, FootingOffsetModeY(i), o.ExtentNegY, o.ExtentPosY, g2, h2);
     if (s1 < s2) {
         r = s1 / 200;
         h1 = (h1 - g1) / 2;
@@ -65,7 +65,7 @@ double LowestCarrierLevel(double qx, double qy) {
     for (std::int32_t i = 1; i <= TableLimit && FootingColumn(i) != 0; ++i) {
         PlanPointD p1, p2;
         double r = 0;
-        if (FootingBand(i, qx, qy, p1, p2, r) && InBand(p1, p2, r, qx, qy) && v > FootingLevel(i)) v = FootingLevel(i);
+        if (FootingBand(i, qx, qy, p1, p2, r) && InBand(p1, p2, r, qx, qy) && v > FootingBottomLevel(i)) v = FootingBottomLevel(i);
     }
     for (std::int32_t i = 1; i <= TableLimit && StripAxis(i) != 0; ++i) {
         if (!StripAxesValid(i)) continue;
@@ -76,14 +76,14 @@ double LowestCarrierLevel(double qx, double qy) {
         const double ux = (a1.x - a0.x) / d, uy = (a1.y - a0.y) / d;
         const PlanPointD p1{a0.x - StripStartOverhang(i) / 100.0 * ux, a0.y - StripStartOverhang(i) / 100.0 * uy};
         const PlanPointD p2{a1.x + StripEndOverhang(i) / 100.0 * ux, a1.y + StripEndOverhang(i) / 100.0 * uy};
-        if (InBand(p1, p2, StripBaseWidth(i) / 200.0, qx, qy) && v > StripLevel(i)) v = StripLevel(i);
+        if (InBand(p1, p2, StripBaseWidth(i) / 200.0, qx, qy) && v > StripBottomLevel(i)) v = StripBottomLevel(i);
     }
     for (std::int32_t i = 1; i <= TableLimit && TieAxis(i) != 0; ++i) {
         if (!TieAxesValid(i)) continue;
         const double o = CentreLineOffset(TieOffset(i), TieWidth(i));
         const PlanPointD p1 = ShiftedAxisCross(TieAxis(i), o, TieStartAxis(i));
         const PlanPointD p2 = ShiftedAxisCross(TieAxis(i), o, TieEndAxis(i));
-        if (InBand(p1, p2, TieWidth(i) / 200.0, qx, qy) && v > TieLevel(i)) v = TieLevel(i);
+        if (InBand(p1, p2, TieWidth(i) / 200.0, qx, qy) && v > TieBottomLevel(i)) v = TieBottomLevel(i);
     }
     return v;
 }
@@ -130,9 +130,9 @@ void AssignPilesToFoundations() {
         piles = h;
     }
     PileCount = piles;
-    for (std::int32_t m = 1; m <= TableLimit && MatE1(m) != 0 && MatF1(m) != 0; ++m) {
+    for (std::int32_t m = 1; m <= TableLimit && MatAxis1(m) != 0 && MatAxis3(m) != 0; ++m) {
         if (!MatAxesValid(m)) continue;
-        const std::int32_t pairs[4][2] = {{MatF1(m), MatE1(m)}, {MatF1(m), MatE2(m)}, {MatF2(m), MatE2(m)}, {MatF2(m), MatE1(m)}};
+        const std::int32_t pairs[4][2] = {{MatAxis3(m), MatAxis1(m)}, {MatAxis3(m), MatAxis2(m)}, {MatAxis4(m), MatAxis2(m)}, {MatAxis4(m), MatAxis1(m)}};
         common::Vec2 c[5];
         for (int k = 0; k < 4; ++k)
             c[k + 1] = {common::AxisCrossX(pairs[k][0], pairs[k][1]), common::AxisCrossY(pairs[k][0], pairs[k][1])};
@@ -143,14 +143,14 @@ void AssignPilesToFoundations() {
             area += (static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y) / 2;
         }
         const double sigma = area >= 0 ? 1 : -1;
-        const double top = MatLevel(m) + MatThickness(m) / 100.0;
+        const double top = MatBottomLevel(m) + MatThickness(m) / 100.0;
         for (std::int32_t e = 1; e <= PileCount; ++e) {
             const std::vector<common::Vec2> grown = GrownOutline(c, sigma, PileDiameter(e) / 200.0);
             std::int32_t mask = 0;
             const common::Vec2 q{PileX(e), PileY(e)};
             if (common::PointInPolygonCode(q, 4, grown, mask) != 0 && top < PileTopLevel(e)) {
                 PileTopLevel(e) = static_cast<float>(top);
-                PileHeadLevel(e) = MatLevel(m);
+                PileHeadLevel(e) = MatBottomLevel(m);
             }
         }
     }

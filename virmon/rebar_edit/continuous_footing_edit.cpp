@@ -82,11 +82,11 @@ void ReadContinuousFootingEdit(std::int32_t record) {
     if (s.TypeRow >= 1 && s.TypeRow <= 1001) {
         namespace ff = foundationfields;
         s.Name = ff::Strip(s.TypeRow).Label.substr(0, 5);
-        s.Height = ff::StripWebDepth(s.TypeRow);
+        s.Height = ff::StripDepth(s.TypeRow);
         s.WebWidth = ff::StripWebWidth(s.TypeRow);
         s.FootingWidth = ff::StripBaseWidth(s.TypeRow);
-        s.TieWidth = ff::StripTopWidth(s.TypeRow);
-        s.TieDepth = ff::StripTopSize(s.TypeRow);
+        s.TieWidth = ff::StripBeamWidth(s.TypeRow);
+        s.TieDepth = ff::StripBeamDepth(s.TypeRow);
     }
     s.Montage = Pair(d, TD::MontageCount, TD::MontageDiameter);
     s.Straight = Pair(d, TD::StraightCount, TD::StraightDiameter);

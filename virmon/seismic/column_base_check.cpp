@@ -475,6 +475,10 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         c.Width = e.SizeX;
         c.Depth = e.SizeY;
         c.WallKind = model::PreparedMembers.Columns[i].WallDirection;
+        // The directions of the wall panels whose beams end on the column
+        // (the member preparation's panel pass): an end-zone column counts
+        // its area with the walls of the first of them.
+        c.EndZoneFlags = model::PreparedMembers.Columns[i].PanelDirections;
         c.LiveLoadFactor = m.LiveLoadFactor;
         if (i > m.ColumnCount && i - m.ColumnCount <= 4001) {
             const long k = i - m.ColumnCount;

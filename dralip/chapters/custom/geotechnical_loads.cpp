@@ -12,7 +12,7 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/custom/geotechnical_summary.h"
 #include "dralip/chapters/custom/page_file_insert.h"
-#include "dralip/chapters/foundation/foundation_fields.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/chapters/foundation/foundation_loads.h"
 #include "dralip/chapters/foundation/inclined_columns.h"
 #include "dralip/chapters/general/report_lines.h"
@@ -35,6 +35,8 @@
 #include "platform/rt/filetable.h"
 
 namespace dralip {
+
+namespace ff = model::foundationfields;
 
 namespace {
 
@@ -194,10 +196,10 @@ bool ProjectHasFoundation() {
     const model::ContinuousFootingEntry& strip = Model.ContinuousFootingTable[1];
     const model::SingleFootingEntry& footing = Model.SingleFootingTable[1];
     const model::SlabFoundationEntry& mat = Model.SlabFoundationTable[1];
-    const bool strips = foundation::StripBaseWidth(strip) > 0 && foundation::StripAxis(strip) >= 1 && foundation::StripStartAxis(strip) >= 1 &&
-                        foundation::StripEndAxis(strip) >= 1;
-    const bool footings = footing.V1 > 0 && foundation::FootingThickness(footing) > 0;
-    const bool mats = foundation::MatThickness(mat) > 0 && foundation::MatAxis4(mat) > 0;
+    const bool strips = ff::StripBaseWidth(strip) > 0 && ff::StripAxis(strip) >= 1 && ff::StripStartAxis(strip) >= 1 &&
+                        ff::StripEndAxis(strip) >= 1;
+    const bool footings = footing.V1 > 0 && ff::FootingThickness(footing) > 0;
+    const bool mats = ff::MatThickness(mat) > 0 && ff::MatAxis4(mat) > 0;
     return strips || footings || mats;
 }
 
@@ -208,20 +210,20 @@ FoundationWeight SumFoundationLoads() {
     // web above it, over the height less the plate.
     for (std::int32_t i = 1; i <= decltype(Model.ContinuousFootingTable)::Upper; ++i) {
         const model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[i];
-        if (foundation::StripAxis(e) == 0) break;
-        const double l = Distance(foundation::StripAxis(e), foundation::StripStartAxis(e), foundation::StripEndAxis(e)) +
-                         foundation::StripStartExtension(e) / 100.0 + foundation::StripEndExtension(e) / 100.0;
-        const double hp = foundation::StripPlateDepth(e);
-        const double hw = std::max(foundation::StripDepth(e) - hp, 0.0);
+        if (ff::StripAxis(e) == 0) break;
+        const double l = Distance(ff::StripAxis(e), ff::StripStartAxis(e), ff::StripEndAxis(e)) +
+                         ff::StripStartOverhang(e) / 100.0 + ff::StripEndOverhang(e) / 100.0;
+        const double hp = ff::StripPlateDepth(e);
+        const double hw = std::max(ff::StripDepth(e) - hp, 0.0);
         // The web is of one width from the plate to its top.
-        const double b1 = foundation::StripWebWidth(e), b2 = b1;
-        const double area = (b1 + b2) * (hw / 100) / 200 + (hp / 100) * foundation::StripBaseWidth(e) / 100;
+        const double b1 = ff::StripWebWidth(e), b2 = b1;
+        const double area = (b1 + b2) * (hw / 100) / 200 + (hp / 100) * ff::StripBaseWidth(e) / 100;
         w.Gf += l * gamma * area;
     }
     for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {
         const model::SingleFootingEntry& e = Model.SingleFootingTable[i];
         if (e.V1 == 0) break;
-        w.Gf += (foundation::FootingSizeX(e) * gamma / 100) * (foundation::FootingSizeY(e) / 100.0) * (foundation::FootingThickness(e) / 100.0);
+        w.Gf += (ff::FootingSizeX(e) * gamma / 100) * (ff::FootingSizeY(e) / 100.0) * (ff::FootingThickness(e) / 100.0);
     }
     // Tie beams: own, start and end axis, and the two section sizes.
     for (std::int32_t i = 1; i <= decltype(Model.TieBeamTable)::Upper; ++i) {
@@ -231,19 +233,19 @@ FoundationWeight SumFoundationLoads() {
     }
     for (std::int32_t i = 1; i <= decltype(Model.SlabFoundationTable)::Upper; ++i) {
         const model::SlabFoundationEntry& e = Model.SlabFoundationTable[i];
-        if (foundation::MatAxis1(e) == 0) break;
-        const std::int32_t a[4][2] = {{foundation::MatAxis1(e), foundation::MatAxis3(e)},
-                                      {foundation::MatAxis2(e), foundation::MatAxis3(e)},
-                                      {foundation::MatAxis2(e), foundation::MatAxis4(e)},
-                                      {foundation::MatAxis1(e), foundation::MatAxis4(e)}};
+        if (ff::MatAxis1(e) == 0) break;
+        const std::int32_t a[4][2] = {{ff::MatAxis1(e), ff::MatAxis3(e)},
+                                      {ff::MatAxis2(e), ff::MatAxis3(e)},
+                                      {ff::MatAxis2(e), ff::MatAxis4(e)},
+                                      {ff::MatAxis1(e), ff::MatAxis4(e)}};
         double x[5], y[5];
         for (int k = 0; k < 4; ++k) x[k] = common::AxisCrossX(a[k][0], a[k][1]), y[k] = common::AxisCrossY(a[k][0], a[k][1]);
         x[4] = x[0], y[4] = y[0];
         double twice = 0;
         for (int k = 0; k < 4; ++k) twice += x[k] * y[k + 1] - x[k + 1] * y[k];
         const double area = std::fabs(twice / 2);
-        w.Gf += area * gamma * foundation::MatThickness(e) / 100.0;
-        w.Qf += area * foundation::MatAreaLoad(e) / 100.0;
+        w.Gf += area * gamma * ff::MatThickness(e) / 100.0;
+        w.Qf += area * ff::MatAreaLoad(e) / 100.0;
     }
     // Slabs of storey 0 and catalogue ribbed slabs of any storey; the live
     // load of a slab is held in t/m².

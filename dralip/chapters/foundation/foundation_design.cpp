@@ -13,7 +13,7 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/foundation/foundation_analysis.h"
-#include "dralip/chapters/foundation/foundation_fields.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/chapters/foundation/foundation_tables.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
 #include "dralip/chapters/general/report_lines.h"
@@ -32,6 +32,8 @@
 #include "platform/rt/strings.h"
 
 namespace dralip::foundation {
+
+using namespace model::foundationfields;
 
 using model::FoundationDesignRecord;
 using model::FoundationRecord;

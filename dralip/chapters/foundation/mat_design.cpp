@@ -7,7 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_design_cells.h"
-#include "dralip/chapters/foundation/foundation_fields.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
@@ -21,6 +21,8 @@
 #include "platform/rt/strings.h"
 
 namespace dralip::foundation {
+
+using namespace model::foundationfields;
 
 using model::Model;
 using model::RaftDesignRecord;

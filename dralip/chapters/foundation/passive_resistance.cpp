@@ -7,7 +7,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "dralip/chapters/foundation/foundation_fields.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/chapters/foundation/foundation_loads.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -21,6 +21,8 @@
 #include "platform/rt/filetable.h"
 
 namespace dralip::foundation {
+
+using namespace model::foundationfields;
 
 using model::Model;
 using model::VerticalMemberRecord;
@@ -85,7 +87,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         const double b = StripBaseWidth(e) / 100.0, h = StripDepth(e) / 100.0;
         const double xs = common::AxisCrossX(StripAxis(e), StripStartAxis(e)), xe = common::AxisCrossX(StripAxis(e), StripEndAxis(e));
         const double ys = common::AxisCrossY(StripAxis(e), StripStartAxis(e)), ye = common::AxisCrossY(StripAxis(e), StripEndAxis(e));
-        const double l = Hypot(ys - ye, xs - xe) + StripStartExtension(e) / 100.0 + StripEndExtension(e) / 100.0;
+        const double l = Hypot(ys - ye, xs - xe) + StripStartOverhang(e) / 100.0 + StripEndOverhang(e) / 100.0;
         stripArea += b * l;
         wf += l * b * h * gamma + l * (StripBeamDepth(e) / 100.0) * (StripBeamWidth(e) / 100.0) * gamma;
         depth = std::max(depth, StripBeamDepth(e) / 100.0 + h);

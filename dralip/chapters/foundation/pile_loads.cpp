@@ -6,7 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "dralip/chapters/foundation/foundation_fields.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/engine/line_writer.h"
@@ -22,6 +22,8 @@
 #include "platform/rt/filetable.h"
 
 namespace dralip::foundation {
+
+using namespace model::foundationfields;
 
 using model::Model;
 using model::PileRecord;

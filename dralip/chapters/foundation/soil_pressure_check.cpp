@@ -5,7 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/foundation/foundation_analysis.h"
-#include "dralip/chapters/foundation/foundation_fields.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
@@ -26,6 +26,8 @@
 #include "platform/rt/strings.h"
 
 namespace dralip::foundation {
+
+using namespace model::foundationfields;
 
 using model::FoundationRecord;
 using model::Model;

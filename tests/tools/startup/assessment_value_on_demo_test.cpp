@@ -9,6 +9,8 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/results/building_word.h"
 #include "model/results/ductility.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -16,6 +18,7 @@
 #include "platform/rt/filetable.h"
 #include "startup_fixture.h"
 #include "support/temp_folder.h"
+#include "tools/demo/demo_building.h"
 
 namespace virmon::test {
 namespace {
@@ -59,6 +62,60 @@ TEST_F(AssessmentValueOnDemo, TheTargetFromTheWordAndNoDesignFlags) {
     WriteProjectFlags(ReadProjectFlags() | 2);
     EXPECT_EQ(Stored(), 102);
     EXPECT_EQ(ReadProjectFlags(), 0);
+}
+
+// The demo of an assessed existing building writes the assessment itself:
+// the viewer starts on it with the stored target, marks the members with the
+// performance codes of their records and asks for no capacity report of its
+// own; the plain existing-building demo stays unassessed.
+class AssessedDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.assessed = assessed;
+        return s;
+    }
+    bool assessed = true;
+};
+
+TEST_F(AssessedDemo, StartsWithTheStoredAssessment) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    VerticalRebarRecord r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(VerticalRebarRecord::BuildingValue), 100 * demo::AssessedMethod + demo::AssessedLevel);
+    EXPECT_EQ(Ductility.AssessmentMethod, demo::AssessedMethod);
+    EXPECT_EQ(Ductility.PerformanceLevel, demo::AssessedLevel);
+    EXPECT_EQ(Ductility.PerformanceTargetText, common::LangText("Göçmenin önlenmesi durumu", "Collapse Prevention") +
+                                                   common::LangText("(Lineer Moment kapasitesi)", "(Linear Moment capacity)"));
+    EXPECT_EQ(ReadProjectFlags(), 0);
+    // The members' marks: the units digit of their records' performance codes.
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    int marked = 0;
+    for (int k = 1; k <= b.ColumnCount(); ++k) {
+        if (!demo::ExistingColumn(b, k)) continue;
+        EXPECT_EQ(model::Model.ColumnTable[k].PerformanceMark, demo::MemberPerformanceCode(k) % 10) << k;
+        ++marked;
+    }
+    EXPECT_GT(marked, 0);
+}
+
+class UnassessedExistingDemo : public AssessedDemo {
+protected:
+    void SetUp() override {
+        assessed = false;
+        AssessedDemo::SetUp();
+    }
+};
+
+TEST_F(UnassessedExistingDemo, HoldsNoAssessment) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    VerticalRebarRecord r;
+    rt::Get(VerticalRebarFileNo, 1, r);
+    EXPECT_FALSE(IsAssessmentValue(r.Get(VerticalRebarRecord::BuildingValue)));
+    EXPECT_EQ(Ductility.AssessmentMethod, 0);
 }
 
 // Without an assessment the word is the design flags, read and written whole.

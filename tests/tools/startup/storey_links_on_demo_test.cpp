@@ -6,16 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "model/results/seismic_results.h"
 #include "platform/gui/dialogs.h"
-#include "platform/rt/numtext.h"
+#include "printed_report.h"
 #include "startup_fixture.h"
 #include "support/temp_folder.h"
 #include "tools/demo/demo_building.h"
@@ -25,59 +21,6 @@
 
 namespace virmon::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Shell(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-    return out;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(line);
-        at = end + 1;
-    }
-    return out;
-}
-
-// The cells of a table row between its vertical rules (the report font's ¡).
-std::vector<std::string> Cells(const std::string& row) {
-    std::vector<std::string> cells;
-    std::size_t at = 0;
-    for (std::size_t bar = row.find('\xA1'); bar != std::string::npos; bar = row.find('\xA1', at)) {
-        cells.push_back(row.substr(at, bar - at));
-        at = bar + 1;
-    }
-    cells.push_back(row.substr(at));
-    return cells;
-}
-
-// The cell `cell` of the row labelled `label` in the first table after the
-// line that holds `heading` and the line that holds `column`.
-double CellAfter(const std::string& text, const std::string& heading, const std::string& column, const std::string& label,
-                 std::size_t cell) {
-    const std::vector<std::string> lines = Lines(text);
-    std::size_t i = 0;
-    while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
-    while (i < lines.size() && lines[i].find(column) == std::string::npos) ++i;
-    for (; i < lines.size(); ++i) {
-        const std::vector<std::string> c = Cells(lines[i]);
-        if (c.size() > cell && c[1] == label) return rt::Val(c[cell]);
-    }
-    ADD_FAILURE() << "no row " << label << " after " << heading;
-    return -1;
-}
 
 class StoreyLinksOnDemo : public StartupFixture {
 protected:
@@ -90,14 +33,7 @@ protected:
         return s;
     }
     // The general chapters as the printing program prints them headless.
-    std::string Printed() {
-        fs::copy_file(std::string(ZOV_BINARY_DIR) + "/bin/dralip", program + "/dralip", fs::copy_options::overwrite_existing);
-        const std::string out = dir.File("GENERAL.PRN");
-        const std::string rc = Shell("ZOV_SETTINGS_DIR='" + settings + "' QT_QPA_PLATFORM=offscreen ZOV_PRINT='" + out + "' '" + program +
-                                     "/dralip' 2>&1; echo rc=$?");
-        EXPECT_NE(rc.find("rc=0"), std::string::npos) << rc;
-        return testing_support::ReadFile(out);
-    }
+    std::string Printed() { return PrintedText(program, settings, dir.File("GENERAL.PRN")); }
 };
 
 // Rows 2 and 3 are the two blocks' rows of storey 2, rows 4 and 5 those of

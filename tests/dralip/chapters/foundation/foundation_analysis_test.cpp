@@ -11,7 +11,7 @@
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
-#include "dralip/chapters/foundation/foundation_fields.h"
+#include "model/project/foundation_fields.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -24,6 +24,8 @@
 #include "platform/rt/strings.h"
 
 namespace dralip::test {
+
+namespace ff = model::foundationfields;
 namespace {
 
 using FR = model::FoundationRecord;
@@ -165,8 +167,8 @@ TEST_F(FoundationAnalysisTest, EccentricFootingLeversFromTheColumnExtents) {
     EXPECT_DOUBLE_EQ(ext.Left, 50);
     EXPECT_DOUBLE_EQ(ext.Right, 150);
     const model::SingleFootingEntry& e = model::Model.SingleFootingTable[r.Get(FR::FoundationNumber)];
-    ASSERT_EQ(foundation::FootingOffsetModeX(e), 1);
-    const double size = foundation::FootingSizeX(e);
+    ASSERT_EQ(ff::FootingOffsetModeX(e), 1);
+    const double size = ff::FootingSizeX(e);
     const double dL = (size - 50) / 100, dR = 150 / 100.0;  // m
     // The joint's dead-load rotation about direction 2 and its settlement.
     const std::int32_t joint = r.Get(FR::StartJoint);

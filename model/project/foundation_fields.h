@@ -1,0 +1,142 @@
+#pragma once
+// The foundation tables' fields by name, for both programs: the project
+// model keeps these entries by position (V<k>), in the order of the fields
+// in the project file's sections ("/Continuous foundations/", "/Single
+// footings/", "/Tie beams/", "/Slab foundations/", "/Piles/"). This is the
+// one place that maps them; each accessor takes the entry or its index.
+
+#include <cstdint>
+
+#include "model/project/project_model.h"
+
+namespace model::foundationfields {
+
+// ---- Continuous footings (strips), entries 1..1000 ----
+inline const ContinuousFootingEntry& Strip(std::int32_t i) { return Model.ContinuousFootingTable[i]; }
+// The one-sided flag: 0 the base centred on the axis; 1 the base flush
+// with the web on side 2, 2 flush with it on side 1.
+inline std::int16_t StripEccentricSide(const ContinuousFootingEntry& e) { return e.V1; }
+inline std::int16_t StripDepth(const ContinuousFootingEntry& e) { return e.V2; }       // cm, H: the whole depth
+inline std::int16_t StripWebWidth(const ContinuousFootingEntry& e) { return e.V3; }    // cm, Bo
+inline std::int16_t StripBaseWidth(const ContinuousFootingEntry& e) { return e.V4; }   // cm, the base (flange) B
+// The line axis; an entry is in use while it is not 0 (InUse), and 0 ends the table.
+inline std::int16_t StripAxis(const ContinuousFootingEntry& e) { return e.V5; }
+inline std::int16_t StripStartAxis(const ContinuousFootingEntry& e) { return e.V6; }
+inline std::int16_t StripEndAxis(const ContinuousFootingEntry& e) { return e.V7; }
+inline std::int16_t StripStartOverhang(const ContinuousFootingEntry& e) { return e.V8; }  // cm beyond the start crossing
+inline std::int16_t StripEndOverhang(const ContinuousFootingEntry& e) { return e.V9; }    // cm beyond the end crossing
+inline std::int16_t StripWebOffset(const ContinuousFootingEntry& e) { return e.V10; }     // mm, the web across the axis
+inline float StripBottomLevel(const ContinuousFootingEntry& e) { return e.V11; }          // m, the underside
+// The beam on the footing (its top element), cm; 0 none.
+inline std::int16_t StripBeamWidth(const ContinuousFootingEntry& e) { return e.V12; }
+inline std::int16_t StripBeamDepth(const ContinuousFootingEntry& e) { return e.V13; }
+inline std::int16_t StripBeamOffset(const ContinuousFootingEntry& e) { return e.V14; }  // mm, the beam across the axis
+inline std::int16_t StripCheckFlag(const ContinuousFootingEntry& e) { return e.V15; }   // non-zero: failed the check
+// The base slab (the plate under the web) hp, cm; 0 not given.
+inline std::int16_t StripPlateDepth(const ContinuousFootingEntry& e) { return e.V17; }
+inline std::uint8_t StripMaterial(const ContinuousFootingEntry& e) { return e.V20; }  // 0-based
+inline float StripFillLoad(const ContinuousFootingEntry& e) { return e.V21; }        // hundredths of t/m
+
+inline std::int16_t StripEccentricSide(std::int32_t i) { return StripEccentricSide(Strip(i)); }
+inline std::int16_t StripDepth(std::int32_t i) { return StripDepth(Strip(i)); }
+inline std::int16_t StripWebWidth(std::int32_t i) { return StripWebWidth(Strip(i)); }
+inline std::int16_t StripBaseWidth(std::int32_t i) { return StripBaseWidth(Strip(i)); }
+inline std::int16_t StripAxis(std::int32_t i) { return StripAxis(Strip(i)); }
+inline std::int16_t StripStartAxis(std::int32_t i) { return StripStartAxis(Strip(i)); }
+inline std::int16_t StripEndAxis(std::int32_t i) { return StripEndAxis(Strip(i)); }
+inline std::int16_t StripStartOverhang(std::int32_t i) { return StripStartOverhang(Strip(i)); }
+inline std::int16_t StripEndOverhang(std::int32_t i) { return StripEndOverhang(Strip(i)); }
+inline std::int16_t StripWebOffset(std::int32_t i) { return StripWebOffset(Strip(i)); }
+inline float StripBottomLevel(std::int32_t i) { return StripBottomLevel(Strip(i)); }
+inline std::int16_t StripBeamWidth(std::int32_t i) { return StripBeamWidth(Strip(i)); }
+inline std::int16_t StripBeamDepth(std::int32_t i) { return StripBeamDepth(Strip(i)); }
+inline std::int16_t StripBeamOffset(std::int32_t i) { return StripBeamOffset(Strip(i)); }
+inline std::int16_t StripCheckFlag(std::int32_t i) { return StripCheckFlag(Strip(i)); }
+
+// ---- Single footings, entries 1..1000 ----
+inline const SingleFootingEntry& Footing(std::int32_t i) { return Model.SingleFootingTable[i]; }
+inline std::int16_t FootingColumn(const SingleFootingEntry& e) { return e.V1; }  // column member number; 0 ends
+inline std::int16_t FootingSizeX(const SingleFootingEntry& e) { return e.V2; }   // cm, first direction
+inline std::int16_t FootingSizeY(const SingleFootingEntry& e) { return e.V3; }   // cm, second direction
+// 0 the footing centred on the joint in that direction; 1 flush with the
+// column's positive face (edge distances: the size less the first offset,
+// and the second offset); other values flush with its negative face (the
+// first offset, and the size less the second). The offsets:
+// single_footing_offsets.h.
+inline std::int16_t FootingOffsetModeX(const SingleFootingEntry& e) { return e.V4; }
+inline std::int16_t FootingOffsetModeY(const SingleFootingEntry& e) { return e.V5; }
+inline std::int16_t FootingThickness(const SingleFootingEntry& e) { return e.V6; }   // cm, the whole height
+inline float FootingBottomLevel(const SingleFootingEntry& e) { return e.V7; }        // m, the underside
+inline std::int16_t FootingEdgeHeight(const SingleFootingEntry& e) { return e.V9; }  // cm; 0 or less: the default
+inline std::int16_t FootingCheckFlag(const SingleFootingEntry& e) { return e.V10; }  // non-zero: failed the check
+inline std::uint8_t FootingMaterial(const SingleFootingEntry& e) { return e.V12; }   // 0-based
+
+inline std::int16_t FootingColumn(std::int32_t i) { return FootingColumn(Footing(i)); }
+inline std::int16_t FootingSizeX(std::int32_t i) { return FootingSizeX(Footing(i)); }
+inline std::int16_t FootingSizeY(std::int32_t i) { return FootingSizeY(Footing(i)); }
+inline std::int16_t FootingOffsetModeX(std::int32_t i) { return FootingOffsetModeX(Footing(i)); }
+inline std::int16_t FootingOffsetModeY(std::int32_t i) { return FootingOffsetModeY(Footing(i)); }
+inline std::int16_t FootingThickness(std::int32_t i) { return FootingThickness(Footing(i)); }
+inline float FootingBottomLevel(std::int32_t i) { return FootingBottomLevel(Footing(i)); }
+inline std::int16_t FootingEdgeHeight(std::int32_t i) { return FootingEdgeHeight(Footing(i)); }
+inline std::int16_t FootingCheckFlag(std::int32_t i) { return FootingCheckFlag(Footing(i)); }
+
+// ---- Tie beams, entries 1..1000 ----
+inline const TieBeamEntry& Tie(std::int32_t i) { return Model.TieBeamTable[i]; }
+inline std::int16_t TieWidth(const TieBeamEntry& e) { return e.V1; }   // cm
+inline std::int16_t TieDepth(const TieBeamEntry& e) { return e.V2; }   // cm
+inline std::int16_t TieAxis(const TieBeamEntry& e) { return e.V3; }    // line axis; 0 ends the table
+inline std::int16_t TieStartAxis(const TieBeamEntry& e) { return e.V4; }
+inline std::int16_t TieEndAxis(const TieBeamEntry& e) { return e.V5; }
+inline std::int16_t TieOffset(const TieBeamEntry& e) { return e.V6; }  // mm, across the axis
+inline float TieBottomLevel(const TieBeamEntry& e) { return e.V7; }    // m, the underside
+// Above 0: the tie beam's analysis results are reported.
+inline std::int16_t TieResultFlag(const TieBeamEntry& e) { return e.V8; }
+
+inline std::int16_t TieWidth(std::int32_t i) { return TieWidth(Tie(i)); }
+inline std::int16_t TieDepth(std::int32_t i) { return TieDepth(Tie(i)); }
+inline std::int16_t TieAxis(std::int32_t i) { return TieAxis(Tie(i)); }
+inline std::int16_t TieStartAxis(std::int32_t i) { return TieStartAxis(Tie(i)); }
+inline std::int16_t TieEndAxis(std::int32_t i) { return TieEndAxis(Tie(i)); }
+inline std::int16_t TieOffset(std::int32_t i) { return TieOffset(Tie(i)); }
+inline float TieBottomLevel(std::int32_t i) { return TieBottomLevel(Tie(i)); }
+
+// ---- Mats (raft elements), entries 1..1000 ----
+// The bounding axes: 1, 2 of one family (axis 1 0 ends the table), 3, 4 of
+// the other; corners 1 x 3, 1 x 4, 2 x 4, 2 x 3.
+inline const SlabFoundationEntry& Mat(std::int32_t i) { return Model.SlabFoundationTable[i]; }
+inline std::int16_t MatThickness(const SlabFoundationEntry& e) { return e.V1; }  // cm
+inline std::int16_t MatAxis1(const SlabFoundationEntry& e) { return e.V2; }
+inline std::int16_t MatAxis2(const SlabFoundationEntry& e) { return e.V3; }
+inline std::int16_t MatAxis3(const SlabFoundationEntry& e) { return e.V4; }      // 0 ends the table too
+inline std::int16_t MatAxis4(const SlabFoundationEntry& e) { return e.V5; }
+inline float MatBottomLevel(const SlabFoundationEntry& e) { return e.V6; }       // m, the underside
+inline std::int16_t MatAreaLoad(const SlabFoundationEntry& e) { return e.V7; }   // hundredths of t/m²
+inline std::uint8_t MatMaterial(const SlabFoundationEntry& e) { return e.V16; }  // 0-based
+
+inline std::int16_t MatThickness(std::int32_t i) { return MatThickness(Mat(i)); }
+inline std::int16_t MatAxis1(std::int32_t i) { return MatAxis1(Mat(i)); }
+inline std::int16_t MatAxis2(std::int32_t i) { return MatAxis2(Mat(i)); }
+inline std::int16_t MatAxis3(std::int32_t i) { return MatAxis3(Mat(i)); }
+inline std::int16_t MatAxis4(std::int32_t i) { return MatAxis4(Mat(i)); }
+inline float MatBottomLevel(std::int32_t i) { return MatBottomLevel(Mat(i)); }
+
+// ---- Piles, entries 1..5002 ----
+inline PileEntry& Pile(std::int32_t i) { return Model.PileTable[i]; }
+inline float PileDiameter(const PileEntry& e) { return e.PileValue; }         // cm; 0 ends the table
+inline std::int16_t PileCheckFlag(const PileEntry& e) { return e.V2; }       // 1 failed the member check
+inline float PileX(const PileEntry& e) { return e.V4; }                      // m
+inline float PileY(const PileEntry& e) { return e.V5; }                      // m
+inline float PileCapacityLongTerm(const PileEntry& e) { return e.V6; }       // t, Nr of G+Q
+inline float PileCapacityShortTerm(const PileEntry& e) { return e.V7; }      // t, Nr of G+Q+E
+inline std::uint8_t PileType(const PileEntry& e) { return e.V9; }            // 0-based row of the pile materials
+// The pile materials: row type + 1 of the materials section's third table.
+inline float PileTypeModulus(int row) { return Model.FactorTable2[row][1]; }   // E
+inline float PileTypeTipRatio(int row) { return Model.FactorTable2[row][2]; }  // Qp/Qu
+
+inline float PileDiameter(std::int32_t i) { return PileDiameter(Model.PileTable[i]); }
+inline std::int16_t PileCheckFlag(std::int32_t i) { return PileCheckFlag(Model.PileTable[i]); }
+inline float PileX(std::int32_t i) { return PileX(Model.PileTable[i]); }
+inline float PileY(std::int32_t i) { return PileY(Model.PileTable[i]); }
+
+}  // namespace model::foundationfields

@@ -1,0 +1,83 @@
+#pragma once
+// The printing program run headless on a start-up fixture's demo project
+// (ZOV_PRINT), and the table cells of its text, so that a test can put a
+// value the viewer shows beside the printed one.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rt/numtext.h"
+#include "support/temp_folder.h"
+
+namespace virmon::test {
+
+inline std::string ShellOutput(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+    return out;
+}
+
+// The chapters of tab `tab` of the printing program's selection dialog,
+// printed headless into `out` (a ".PRN" text) on the current project of
+// the data folder beside `program`.
+inline std::string PrintedText(const std::string& program, const std::string& settings, const std::string& out, int tab = 0) {
+    namespace fs = std::filesystem;
+    fs::copy_file(std::string(ZOV_BINARY_DIR) + "/bin/dralip", program + "/dralip", fs::copy_options::overwrite_existing);
+    const std::string rc = ShellOutput("ZOV_SETTINGS_DIR='" + settings + "' QT_QPA_PLATFORM=offscreen ZOV_PRINT='" + out +
+                                       "' ZOV_PRINT_TAB=" + std::to_string(tab) + " '" + program + "/dralip' 2>&1; echo rc=$?");
+    EXPECT_NE(rc.find("rc=0"), std::string::npos) << rc;
+    return testing_support::ReadFile(out);
+}
+
+inline std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+        at = end + 1;
+    }
+    return out;
+}
+
+// The cells of a table row between its vertical rules (the report font's ¡).
+inline std::vector<std::string> RowCells(const std::string& row) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    for (std::size_t bar = row.find('\xA1'); bar != std::string::npos; bar = row.find('\xA1', at)) {
+        cells.push_back(row.substr(at, bar - at));
+        at = bar + 1;
+    }
+    cells.push_back(row.substr(at));
+    return cells;
+}
+
+// The cell `cell` of the row labelled `label` (its second cell) in the first
+// table after the line that holds `heading` and the line that holds `column`;
+// -1 with a failure when there is none.
+inline double CellAfter(const std::string& text, const std::string& heading, const std::string& column, const std::string& label,
+                        std::size_t cell) {
+    const std::vector<std::string> lines = TextLines(text);
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
+    while (i < lines.size() && lines[i].find(column) == std::string::npos) ++i;
+    for (; i < lines.size(); ++i) {
+        const std::vector<std::string> c = RowCells(lines[i]);
+        if (c.size() > cell && c[1] == label) return rt::Val(c[cell]);
+    }
+    ADD_FAILURE() << "no row " << label << " after " << heading;
+    return -1;
+}
+
+}  // namespace virmon::test
