@@ -253,6 +253,9 @@ struct BuildingSpec {
     // (tools/demo/demo_support_moments.cpp).
     bool supportMoments = false;
     bool hoggingLine = false;
+    // The columns of the first storey above the basement loaded beyond their
+    // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
+    bool loadedColumns = false;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -93,6 +93,8 @@
 // --support-moments writes a beam's support moments with deductions of both
 // signs and a slab's negative and positive support moments; --hogging-line a
 // two-span top-storey beam line hogging at all its supports.
+// --loaded-columns loads the columns of the first storey above the basement
+// beyond their least steel and stands the first of them on a beam.
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,7 +121,8 @@ int Usage() {
                  "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
-                 "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n");
+                 "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
+                 "       [--loaded-columns]\n");
     return 2;
 }
 
@@ -354,6 +357,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--hogging-line") {
             spec.hoggingLine = true;
+            continue;
+        }
+        if (a == "--loaded-columns") {
+            spec.loadedColumns = true;
             continue;
         }
         if (a == "--plain") {

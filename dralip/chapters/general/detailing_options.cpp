@@ -147,10 +147,10 @@ const DetailingPlace Places[] = {
     {10, 1},  // BeamCover
     {10, 2},  // DeflectionDivisor
     {10, 3},  // DeflectionDivisorWithWalls
-    {NamedPlace, 0},  // BeamMinBar
-    {NamedPlace, 0},  // BeamMinMontageBar
-    {NamedPlace, 0},  // BeamMinWebBar
-    {NamedPlace, 0},  // BeamMinStirrup
+    {10, 7},  // BeamMinBar
+    {10, 8},  // BeamMinMontageBar
+    {10, 9},  // BeamMinWebBar
+    {10, 10},  // BeamMinStirrup
     {NamedPlace, 0},  // BeamBentAngle
     {NamedPlace, 0},  // BeamHeightWithoutWebBars
     {NamedPlace, 0},  // BeamMinBarSpacing
@@ -224,7 +224,7 @@ const DetailingPlace Places[] = {
 // file; empty: the named setting's value.
 std::optional<double> SessionValues[std::size(Places)];
 
-const char* const SettingNames[] = {"", "MaxBarLength", "LapLengthRatio", "BentPointDivisor", "LpaDivisor", "MinLpu", "LpuDivisor", "LkDivisor", "BentBarShearShare", "HookLength", "BeamAnchorageInColumn", "CondensedStirrups", "NoBentBars", "SingleBarChoice", "BeamBarClearDistance", "BeamCover", "DeflectionDivisor", "DeflectionDivisorWithWalls", "BeamMinBar", "BeamMinMontageBar", "BeamMinWebBar", "BeamMinStirrup", "BeamBentAngle", "BeamHeightWithoutWebBars", "BeamMinBarSpacing", "ConcreteShearShare", "ContinuousColumnWidth", "MinMontagePercent", "BeamMaxStirrupSpacing", "BeamMinStirrupSpacing", "ConfinedSpacing1", "ConfinedSpacing2", "ConfinedSpacing3", "SingleStirrupSide", "MinBottomTopRatio", "MinTopAsFactor", "MinLb", "BottomAddition", "TopAddition", "ColumnCover", "ColumnMinTension", "ColumnMinGross", "ColumnEccentricity", "ColumnMinTieSpacing", "ColumnMaxTieSpacing1", "ColumnMaxTieSpacing2", "CrossTieSpacing", "ColumnMinBar", "ColumnMinTie", "WallColumnRatio", "WallBentEnds", "HookAngle", "HcrLowerFactor", "HcrUpperFactor", "HcrDivisor", "EndZoneRatioHcr", "EndZoneRatio", "WebRatio", "MinConfinedLength", "EndLengthBHcr", "EndLengthDHcr", "EndLengthB", "EndLengthD", "EndZoneMinBar", "WebMinBar", "WallDesignMoment", "ColumnBarClearDistance", "FoundationCover", "FoundationMinGross", "FoundationMinCompression", "FoundationBentAngle", "FoundationMinStirrupSpacing", "FoundationMaxStirrupSpacing", "FoundationMaxStirrupWidth", "FoundationMinBarSpacing", "ColumnDowelLength", "FootingMinStirrup", "FootingMinBar", "FootingMinMontageBar", "FootingMinWebBar", "FootingSlabMinBar", "DefaultFootingHeight", "SlabCover", "SlabMaxBarSpacing", "SlabMinTensionTwoWay", "SlabMinTensionOneWay", "RibStirrupSpacing", "TopBarExtension", "FoundationMinTension", "SlabSpacingFactor"};
+const char* const SettingNames[] = {"", "MaxBarLength", "LapLengthRatio", "BentPointDivisor", "LpaDivisor", "MinLpu", "LpuDivisor", "LkDivisor", "BentBarShearShare", "HookLength", "BeamAnchorageInColumn", "CondensedStirrups", "NoBentBars", "SingleBarChoice", "BeamBarClearDistance", "BeamCover", "DeflectionDivisor", "DeflectionDivisorWithWalls", "BeamMinBar", "BeamMinMontageBar", "BeamMinWebBar", "BeamMinStirrup", "BeamBentAngle", "BeamWebBarDepthLimit", "BeamMinBarSpacing", "ConcreteShearShare", "ContinuousColumnWidth", "MinMontagePercent", "BeamMaxStirrupSpacing", "BeamMinStirrupSpacing", "BeamZoneSpacingCap", "BeamZoneDepthDivisor", "BeamZoneBarFactor", "RebarSecondStirrupMinWidth", "MinBottomTopRatio", "BeamMinSteelFactor", "MinLb", "BottomAddition", "TopAddition", "ColumnCover", "ColumnMinTension", "ColumnMinGross", "ColumnEccentricity", "ColumnMinTieSpacing", "ColumnMaxTieSpacing1", "ColumnMaxTieSpacing2", "CrossTieSpacing", "ColumnMinBar", "ColumnMinTie", "WallColumnRatio", "WallBentEnds", "HookAngle", "HcrLowerFactor", "HcrUpperFactor", "HcrDivisor", "EndZoneRatioHcr", "EndZoneRatio", "WebRatio", "MinConfinedLength", "EndLengthBHcr", "EndLengthDHcr", "EndLengthB", "EndLengthD", "EndZoneMinBar", "WebMinBar", "WallDesignMoment", "ColumnBarClearDistance", "FoundationCover", "FoundationMinGross", "FoundationMinCompression", "FoundationBentAngle", "FoundationMinStirrupSpacing", "FoundationMaxStirrupSpacing", "FoundationMaxStirrupWidth", "FoundationMinBarSpacing", "ColumnDowelLength", "FootingMinStirrup", "FootingMinBar", "FootingMinMontageBar", "FootingMinWebBar", "FootingSlabMinBar", "DefaultFootingHeight", "SlabCover", "SlabMaxBarSpacing", "SlabMinTensionTwoWay", "SlabMinTensionOneWay", "RibStirrupSpacing", "TopBarExtension", "FoundationMinTension", "SlabSpacingFactor"};
 
 enum class Shown {
     None,         // a title line

@@ -213,6 +213,19 @@ const std::vector<ValueRow>& Rows() {
              return "L/" + Text(m.Divisor) + " " + Text(m.Allowed);
          },
          "L/500 "},
+        // Options 10.8 to 10.10, the least montage, web and stirrup diameters
+        // the rebar selection edits (12, 12 and 8 on the card).
+        {"option 10.9 least web bar diameter",
+         [](demo::BuildingSpec& s) { s.optionValues = "10.9=16"; },
+         [] { return Text(BeamDesign.Options.MinWebBarDiameter); }, "16",
+         [] { return WebBars(80, 150); }, "x16"},
+        {"option 10.10 least stirrup diameter",
+         [](demo::BuildingSpec& s) { s.optionValues = "10.10=10"; },
+         [] { return Text(BeamDesign.Options.MinStirrupDiameter); }, "10",
+         [] { return Text(Redesigned(Beam).Get(K::StirrupDiameter)); }, "10"},
+        {"option 10.8 least montage diameter",
+         [](demo::BuildingSpec& s) { s.optionValues = "10.8=16"; },
+         [] { return Text(BeamDesign.Options.MinMontageDiameter); }, "16", nullptr, ""},
         {"option 20.2 the TS500-2000 rules",
          [](demo::BuildingSpec& s) { s.optionValues = "20.2=1"; },
          [] { return Text(engineering::SectionDesign.Ts500Rules); }, "1",
@@ -332,7 +345,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamWideBeamWidth", [&] { return o.WideBeamWidth; }},
         {"BeamCrackWidthLimit", [&] { return o.CrackWidthLimit; }},
         {"BeamStirrupZoneMode", [&] { return o.StirrupZoneMode; }},
-        {"BeamMinStirrupDiameter", [&] { return o.MinStirrupDiameter; }},
         {"BeamMaxStirrupSpacing", [&] { return o.MaxStirrupSpacing; }},
         {"BeamZoneSpacingLimit", [&] { return o.ZoneSpacingLimit; }},
         {"BeamZoneSpacingCap", [&] { return o.ZoneSpacingCap; }},
@@ -351,7 +363,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamStirrupOptions", [&] { return o.StirrupOptions; }},
         {"BeamWebBarDepthLimit", [&] { return o.WebBarDepthLimit; }},
         {"BeamWebBarSpacing", [&] { return o.WebBarSpacing; }},
-        {"BeamMinWebBarDiameter", [&] { return o.MinWebBarDiameter; }},
         {"BeamMinTopBarDiameter", [&] { return o.MinTopBarDiameter; }},
         {"BeamMaxBarSpacing", [&] { return o.MaxBarSpacing; }},
         {"BeamCapacityShearBoundOption", [&] { return o.CapacityShearBoundOption; }},
@@ -360,7 +371,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamShareLengthLimit", [&] { return o.ShareLengthLimit; }},
         {"BeamArrangeOptions", [&] { return o.ArrangeOptions; }},
         {"BeamMontageShare", [&] { return o.MontageShare; }},
-        {"BeamMinMontageDiameter", [&] { return o.MinMontageDiameter; }},
         {"BeamMontageBarSpacing", [&] { return o.MontageBarSpacing; }},
         {"BeamDeepSpanWebOption", [] { return RedesignSettings.DeepSpanWebOption; }},
         {"BeamWidthRatioOption", [] { return RedesignSettings.WidthRatioOption; }},
@@ -432,7 +442,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 90u);
+    EXPECT_EQ(groupRows, 87u);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ const Row Rows[] = {
     {"MaxSupportBarSpacing", "30.5=10", 30, 5, 30, 10, [] { return FO().MaxSupportBarSpacing; }, Pass::Foundations},
     {"MaxStirrupLegSpacing", "33.5=20 14.10=10", 33, 5, 60, 20, [] { return FO().MaxStirrupLegSpacing; },
      Pass::Foundations},
+    // Option 17.9, the bent-bar option: bit value 2 keeps every bar
+    // straight, the raft's too (its 5 m strips take bent bars on the card).
+    {"BentBarOption", "17.9=3", 17, 9, 1, 3, [] { return double(FO().BentBarOption); }, Pass::Foundations},
     // Option 23.8 is in mm; the design keeps cm.
     {"MinClearSpacing", "23.8=150", 23, 8, 25, 150, [] { return FO().MinClearSpacing * 10; }, Pass::Foundations, true},
 };
@@ -113,10 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Values, SlabFoundationValuesTest, ::testing::ValuesIn(R
 
 // The values the foundation reinforcement screens check with come from the
 // same options as the foundation design's, and the steel factor is the
-// project's (option 2.3). The foundation design's bent-bar, mill-length and
-// stirrup-spacing options, which no member of the demo reaches (its
-// footings have no bent bars, no raft strip is longer than a bar and its
-// stirrup spacings stay below the least), are loaded as the file gives them.
+// project's (option 2.3). The foundation design's bent-bar shape,
+// mill-length and stirrup-spacing options, which no member of the demo
+// reaches (its footings have no bent bars, its raft strip is continuous
+// whatever the bar length and its footing stirrups do not reach the least
+// spacing), are loaded as the file gives them; the bent-bar option itself
+// moves the raft's bars (BentBarOption above).
 class FoundationEditValuesTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
