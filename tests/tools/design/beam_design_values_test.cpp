@@ -27,6 +27,9 @@
 #include "virmon/beam/member_results.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/panel_choice.h"
+#include "virmon/design/panel_report.h"
+#include "virmon/seismic/report_lines.h"
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/editor_services.h"
@@ -167,6 +170,20 @@ std::string SeismicRun(std::int32_t beam) {
     return out.str();
 }
 
+// The prestressed panel report of the first slab (the panel slab demo).
+std::string PanelReportText() {
+    const PanelSlabInput input = PanelInputOfSlab(1, 0);
+    if (!input.Found) return "no panel";
+    engineering::PanelStrand strands[6];
+    PanelStrands(strands);
+    const engineering::PanelDesign design = engineering::DesignPanelStrands(input.Trial, input.FirstSize, strands);
+    ReportLineList lines;
+    WritePanelReport(lines, input, design);
+    std::string text;
+    for (const auto& [line, colour] : lines.lines) text += line + "\n";
+    return text;
+}
+
 const demo::BuildingSpec Plain{};
 const std::int32_t Beam = InnerBeam(Plain);
 
@@ -249,6 +266,12 @@ const std::vector<ValueRow>& Rows() {
                     Text(static_cast<float>(BeamDesign.Options.DeadLoadFactor));
          },
          "1.2 1.2", nullptr, ""},
+        // ... and the ultimate moment and shear of the prestressed panel
+        // report (Md and Vd times the first combination's dead factor).
+        {"code table: the first combination's dead load factor in the panel report",
+         [](demo::BuildingSpec& s) { s.firstDeadFactor = 1.2; },
+         [] { return Text(static_cast<float>(BeamDesign.Options.FirstCombinationDeadFactor)); }, "1.2",
+         [] { return PanelReportText(); }, "", false, [](demo::BuildingSpec& s) { s.panelSlab = true; }},
         {"code table: the combination picker's mixed combinations",
          [](demo::BuildingSpec& s) { s.firstDeadFactor = 1.2; },
          [] { return Text(CombinationInputs.Mixed.Count) + " " + Text(CombinationInputs.Mixed.Factors[1][1]); },
