@@ -196,3 +196,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The 25 x 200 wall-like column of the column-variety demo (its record's
+// wall direction 2, a wall along H) is designed by the wall rules: its web
+// minimum is the web ratio (13.6) over the length between its end zones,
+// whose least length is option 13.7, and its end zones take the end ratio
+// (13.5) over the whole section.
+class WallLikeColumnValues : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        s.optionValues = "13.7=60";
+        return s;
+    }
+};
+
+TEST_F(WallLikeColumnValues, TheEndZoneLengthOfTheOptionsSetsTheWebMinimum) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t wall = 0;
+    for (std::int32_t k = 1; k <= model::Model.ColumnCount && wall == 0; ++k) {
+        const model::ColumnEntry& e = model::Model.ColumnTable[k];
+        if (e.SizeX == 25 && e.SizeY == 200) wall = k;
+    }
+    ASSERT_GT(wall, 0);
+    EXPECT_EQ(MemberTableValuesOf(wall).WallTypeFlag, 2);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    ASSERT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    R r;
+    rt::Get(model::VerticalRebarFileNo, wall, r);
+    const VerticalDesignOptions& o = MemberBars.Options;
+    ASSERT_DOUBLE_EQ(o.EndZoneMinLength, 60);
+    // End zones of 60 cm (above 1 x 25 and 0.1 x 200): a web of 80 cm.
+    EXPECT_NEAR(r.Get(R::CaseSteelAreaX(1)), (200 - 2 * 60) * 25 * o.WebSteelRatio / 2, 1e-4);
+    EXPECT_NEAR(r.Get(R::CaseSteelAreaY(1)), 200 * 25 * o.EndZoneSteelRatio, 1e-4);
+}
+
+}  // namespace
+}  // namespace virmon::test
