@@ -34,6 +34,7 @@ using R = model::VerticalRebarRecord;
 struct Designed {
     std::vector<R> columns;  // index 0 unused
     bool shearCheckReached = false;
+    std::int32_t orthogonalMask = 0;  // the orthogonal-effect bits the run took
 };
 
 // The largest required area of any case of a record (cm²).
@@ -83,6 +84,7 @@ protected:
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
         Designed d;
         d.shearCheckReached = common::StandInCalled("ColumnShearCheck");
+        d.orthogonalMask = ColumnRun.Seismic.OrthogonalEffectMask;
         d.columns.resize(static_cast<std::size_t>(model::Model.ColumnCount) + 1);
         for (std::int32_t k = 1; k <= model::Model.ColumnCount; ++k) rt::Get(model::VerticalRebarFileNo, k, d.columns[static_cast<std::size_t>(k)]);
         return d;
@@ -154,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         // gravity and G+Q+E slots stay.
         ValueRow{"OrthogonalEffects", "25.7=128",
                  [](const Designed& card, const Designed& changed, const std::vector<int>& loaded) {
-                     EXPECT_EQ(ColumnRun.Seismic.OrthogonalEffectMask, 128);
+                     EXPECT_EQ(card.orthogonalMask, 2);
+                     EXPECT_EQ(changed.orthogonalMask, 128);
                      int moved = 0;
                      for (const int k : loaded) {
                          const auto n = static_cast<std::size_t>(k);
