@@ -120,8 +120,8 @@ void LoadMemberChapterValues() {
     s.MinColumnBarDiameter = Option(12, 9);
     s.RebarReductionMode = model::NamedSettingWhole("RebarReductionMode");
     s.ReductionKind = model::NamedSettingWhole("RebarReductionKind");
-    s.ColumnRebarReduction = model::NamedSettingValue("ColumnRebarMissingPercent");
-    s.WallRebarReduction = model::NamedSettingValue("WallRebarMissingPercent");
+    s.ColumnRebarReduction = model::NamedSettingValue("ColumnRebarLossPercent");
+    s.WallRebarReduction = model::NamedSettingValue("WallRebarLossPercent");
     s.MemberRebarReduction = model::NamedSettingValue("MemberRebarMissingPercent");
     s.CustomSteelStrength = Option(35, 3);
     s.CustomSteelModulus = Option(35, 4);

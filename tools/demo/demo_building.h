@@ -260,6 +260,9 @@ struct BuildingSpec {
     // With the existing building: the assessment its capacity report stored
     // (tools/demo/demo_assessed.cpp); a plain existing building has none.
     bool assessed = false;
+    // The columns of the first storey above the basement loaded beyond their
+    // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
+    bool loadedColumns = false;
 };
 
 // Limits of the project tables the generated project must fit.

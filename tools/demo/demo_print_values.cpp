@@ -31,6 +31,7 @@ void ApplyPrintValues(const DemoBuilding&) {
 void WritePrintValueFiles(const std::string& basePath) {
     ReplaceOptionValues(basePath + ".OPS", {
         {7, 3, "0.35"},       // G / E
+        {10, 9, "14"},        // least beam web bar
         {12, 3, "0.012"},     // least gross column ratio
         {12, 9, "16"},        // least column bar
         {12, 11, "4"},        // wall ratio D
@@ -39,7 +40,9 @@ void WritePrintValueFiles(const std::string& basePath) {
         {13, 9, "0.25"},
         {13, 10, "1.5"},      // and above it
         {13, 11, "0.15"},
+        {15, 4, "16"},        // least straight and bent bar of continuous footings
         {20, 2, "1"},         // TS500-2000
+        {23, 8, "40"},        // least clear bar spacing, mm
         {25, 1, "2"},         // live-load participation of the foundations only
         {25, 7, "130"},       // orthogonal effect: bits 2 and 128
         {29, 5, "4"},         // cracked-section rigidity multipliers

@@ -8,6 +8,7 @@
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
+#include "tools/demo/demo_loaded_columns.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
@@ -174,6 +175,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         WriteColumnDesigns(b, r.basePath);
         if (spec.columnTies) WriteColumnTies(b, r.basePath);
+        if (spec.loadedColumns) WriteLoadedColumns(b, r.basePath);
         if (spec.combinedMembers) WriteFoundationDesigns(b, r.basePath);
         WriteBeamCheckResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);

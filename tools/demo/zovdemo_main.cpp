@@ -98,6 +98,8 @@
 // --assessed writes the existing-building variant (as --existing) with the
 // assessment its capacity report stored (100 x method + level in ".SMX"
 // record 1); --existing alone leaves the building unassessed.
+// --loaded-columns loads the columns of the first storey above the basement
+// beyond their least steel and stands the first of them on a beam.
 
 #include <cstdio>
 #include <cstdlib>
@@ -125,7 +127,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed]\n");
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns]\n");
     return 2;
 }
 
@@ -368,6 +370,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--panel-end-columns") {
             spec.panelEndColumns = true;
+            continue;
+        }
+        if (a == "--loaded-columns") {
+            spec.loadedColumns = true;
             continue;
         }
         if (a == "--plain") {

@@ -58,7 +58,9 @@ void LoadBeamRunOptions() {
     o.CrackWidthLimit = model::NamedSettingValue("BeamCrackWidthLimit");
 
     o.StirrupZoneMode = model::NamedSettingValue("BeamStirrupZoneMode");
-    o.MinStirrupDiameter = model::NamedSettingValue("BeamMinStirrupDiameter");
+    // Options 10.7 to 10.10: the least straight, montage, web and stirrup
+    // diameters of the beams (mm), those the rebar selection edits.
+    o.MinStirrupDiameter = model::Options.Value[10][10];
     o.MaxStirrupSpacing = model::NamedSettingValue("BeamMaxStirrupSpacing");
     o.ZoneSpacingLimit = model::NamedSettingValue("BeamZoneSpacingLimit");
     o.ZoneSpacingCap = model::NamedSettingValue("BeamZoneSpacingCap");
@@ -87,7 +89,7 @@ void LoadBeamRunOptions() {
     o.StirrupOptions = model::NamedSettingWhole("BeamStirrupOptions");
     o.WebBarDepthLimit = model::NamedSettingValue("BeamWebBarDepthLimit");
     o.WebBarSpacing = model::NamedSettingValue("BeamWebBarSpacing");
-    o.MinWebBarDiameter = model::NamedSettingValue("BeamMinWebBarDiameter");
+    o.MinWebBarDiameter = model::Options.Value[10][9];
     o.MinTopBarDiameter = model::NamedSettingValue("BeamMinTopBarDiameter");
     o.MaxBarSpacing = model::NamedSettingValue("BeamMaxBarSpacing");
     o.SeismicDetailingOption = model::NamedSettingWhole("BeamSeismicDetailingOption");
@@ -102,7 +104,7 @@ void LoadBeamRunOptions() {
     o.AnalysisMode = model::NamedSettingWhole("BeamAnalysisMode");
 
     o.MontageShare = model::NamedSettingValue("BeamMontageShare");
-    o.MinMontageDiameter = model::NamedSettingValue("BeamMinMontageDiameter");
+    o.MinMontageDiameter = model::Options.Value[10][8];
     o.MontageBarSpacing = model::NamedSettingValue("BeamMontageBarSpacing");
     o.BeamCover = BeamCoverOption();
 }

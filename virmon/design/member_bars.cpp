@@ -10,6 +10,7 @@
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -160,6 +161,12 @@ MemberTableValues MemberTableValuesOf(std::int32_t member) {
     v.SideH = e.SizeY;
     v.MaterialClassRef = e.MaterialNumber;
     v.RigidZoneRef = e.BehaviourFactor;
+    // The wall direction the member record preparation copied from the
+    // member's record: 1 a wall whose long side is B, 2 one along H.
+    if (member <= 15001) {
+        const std::int16_t w = model::PreparedMembers.Columns[member].WallDirection;
+        v.WallTypeFlag = (w & 1) != 0 ? 1 : (w & 2) != 0 ? 2 : 0;
+    }
     const std::int32_t storey = e.Number / Divisor();
     if (storey >= 1 && storey <= 99) {
         v.TopLevel = model::Model.StoreyTable[storey].Level;

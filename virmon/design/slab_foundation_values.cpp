@@ -44,12 +44,14 @@ void LoadSlabOptions() {
     o.MaxSlabBarSpacing = Option(9, 6);
     o.MaxSpacingFactor = Option(9, 7);
     o.MinBentSpan = Option(9, 10);
-    o.MinMainDiameter = model::NamedSettingValue("SlabMinMainDiameter");
-    o.MinBentDiameter = model::NamedSettingValue("SlabMinBentDiameter");
+    // Options 21.1 to 21.3: the least straight, bent and additional slab
+    // bars (mm), those the rebar selection edits.
+    o.MinMainDiameter = Option(21, 1);
+    o.MinBentDiameter = Option(21, 2);
     o.EdgeCaseDiameter = model::NamedSettingValue("SlabEdgeCaseDiameter");
     o.SpecialEdgeDiameter = model::NamedSettingValue("SlabSpecialEdgeDiameter");
     if (!edited.SlabBarOptions) o.SlabBarOptions = model::NamedSettingWhole("SlabBarOptions");
-    o.MinExtraDiameter = model::NamedSettingValue("SlabMinExtraDiameter");
+    o.MinExtraDiameter = Option(21, 3);
     o.MinStripExtraDiameter = model::NamedSettingValue("SlabMinStripExtraDiameter");
     o.MaxExtraSpacing = model::NamedSettingValue("SlabMaxExtraSpacing");
     o.OneWaySupportRatio = model::NamedSettingValue("SlabOneWaySupportRatio");
@@ -113,8 +115,10 @@ void LoadFoundationOptions() {
     o.SeveralLegsWebWidth = model::NamedSettingValue("FoundationSeveralLegsWebWidth");
     o.SpanMontageRatio = model::NamedSettingValue("FoundationSpanMontageRatio");
     o.SupportMontageRatio = model::NamedSettingValue("FoundationSupportMontageRatio");
-    o.MinMontageDiameter = model::NamedSettingValue("FoundationMinMontageDiameter");
-    o.MinWebBarDiameter = model::NamedSettingValue("FoundationMinWebBarDiameter");
+    // Options 15.5 and 15.6: the least montage and web bars of the
+    // foundations (mm), those the rebar selection edits.
+    o.MinMontageDiameter = Option(15, 5);
+    o.MinWebBarDiameter = Option(15, 6);
     o.FlangeThickness = model::NamedSettingValue("FoundationFlangeThickness");
     o.UpstandVerticalDiameter = model::NamedSettingValue("FoundationUpstandVerticalDiameter");
     o.UpstandHorizontalDiameter = model::NamedSettingValue("FoundationUpstandHorizontalDiameter");
@@ -144,11 +148,11 @@ void LoadFoundationEditRules() {
     r.WebRuleFlag = model::NamedSettingWhole("FoundationEditWebRuleFlag");
     r.WebHeightLimit = model::NamedSettingValue("FoundationEditWebHeightLimit");
     r.WebHeightDeduction = model::NamedSettingValue("FoundationEditWebHeightDeduction");
-    r.MinMontageDiameter = model::NamedSettingValue("FoundationEditMinMontageDiameter");
+    r.MinMontageDiameter = Option(15, 5);
     r.MinStraightDiameter = Option(15, 4);
     r.MinBentDiameter = Option(15, 4);
     r.MinStirrupDiameter = Option(15, 3);
-    r.MinWebDiameter = model::NamedSettingValue("FoundationEditMinWebDiameter");
+    r.MinWebDiameter = Option(15, 6);
 }
 
 void LoadRebarOptionValues() {

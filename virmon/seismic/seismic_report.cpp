@@ -24,6 +24,7 @@
 #include "model/project/retrofit_project.h"
 #include "model/project/working_folder.h"
 #include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -120,6 +121,8 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.HigherDriftLimit = v.HigherDriftLimit;
     in.WallMomentBeamsOmitted = v.WallMomentBeamsOmitted;
     in.SingleBaseOption = v.SingleBaseOption;
+    // The block structure of the diaphragm rows: 1 with several blocks, 0 with one.
+    in.BlockMode = model::DiaphragmBlocks.BlockCount > 1 ? 1.0f : 0.0f;
     in.FiniteElementBlocks = v.FiniteElementBlocks;
     in.ConfinedMasonry = v.ConfinedMasonry;
     in.OrthogonalOptions = static_cast<int32_t>(Options.Value[25][7]);

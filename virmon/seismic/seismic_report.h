@@ -101,7 +101,7 @@ struct SeismicReportInputs {
     // The shear-wall base moment check without the connected-beam moment columns.
     int32_t WallMomentBeamsOmitted = 0;
     int32_t SingleBaseOption = 0;  // nonzero: the rigid basement level is the base of every block
-    float BlockMode = -1;          // 0, 1 or 2; -1: 0 for one block, 1 for several
+    float BlockMode = -1;          // 0, 1 or 2 by the block structure of the rows; -1 not loaded yet: 0 for one block, 1 for several
     float Hmax = 25;               // top-force limit height, m
     int32_t SquaredHeight = 0;
     int32_t IsolatorStorey = 0;

@@ -26,12 +26,14 @@ namespace dralip {
 namespace {
 
 // Where each detailing option is read from: option L.k of the options file,
-// the effective wall ratio D of option 12.11, or (no place in the options
+// the effective wall ratio D of option 12.11, the least clear bar spacing of
+// option 23.8 (mm in the file, printed in cm), or (no place in the options
 // file) the named setting of the option's own name.
 constexpr int NamedPlace = 0;
 constexpr int EffectiveWallRatio = -1;
+constexpr int ClearBarSpacingCm = -2;
 struct DetailingPlace {
-    int line;   // option line, NamedPlace or EffectiveWallRatio
+    int line;   // option line, NamedPlace, EffectiveWallRatio or ClearBarSpacingCm
     int value;  // k-th value of the line
 };
 
@@ -143,14 +145,14 @@ const DetailingPlace Places[] = {
     {NamedPlace, 0},  // CondensedStirrups
     {NamedPlace, 0},  // NoBentBars
     {NamedPlace, 0},  // SingleBarChoice
-    {NamedPlace, 0},  // BeamBarClearDistance
+    {ClearBarSpacingCm, 0},  // BeamBarClearDistance
     {10, 1},  // BeamCover
     {10, 2},  // DeflectionDivisor
     {10, 3},  // DeflectionDivisorWithWalls
-    {NamedPlace, 0},  // BeamMinBar
-    {NamedPlace, 0},  // BeamMinMontageBar
-    {NamedPlace, 0},  // BeamMinWebBar
-    {NamedPlace, 0},  // BeamMinStirrup
+    {10, 7},  // BeamMinBar
+    {10, 8},  // BeamMinMontageBar
+    {10, 9},  // BeamMinWebBar
+    {10, 10},  // BeamMinStirrup
     {NamedPlace, 0},  // BeamBentAngle
     {NamedPlace, 0},  // BeamHeightWithoutWebBars
     {NamedPlace, 0},  // BeamMinBarSpacing
@@ -205,10 +207,10 @@ const DetailingPlace Places[] = {
     {NamedPlace, 0},  // FoundationMaxStirrupWidth
     {NamedPlace, 0},  // FoundationMinBarSpacing
     {NamedPlace, 0},  // ColumnDowelLength
-    {NamedPlace, 0},  // FootingMinStirrup
-    {NamedPlace, 0},  // FootingMinBar
-    {NamedPlace, 0},  // FootingMinMontageBar
-    {NamedPlace, 0},  // FootingMinWebBar
+    {15, 3},  // FootingMinStirrup
+    {15, 4},  // FootingMinBar
+    {15, 5},  // FootingMinMontageBar
+    {15, 6},  // FootingMinWebBar
     {NamedPlace, 0},  // FootingSlabMinBar
     {NamedPlace, 0},  // FootingEdgeHeight
     {NamedPlace, 0},  // SlabCover
@@ -224,7 +226,7 @@ const DetailingPlace Places[] = {
 // file; empty: the named setting's value.
 std::optional<double> SessionValues[std::size(Places)];
 
-const char* const SettingNames[] = {"", "MaxBarLength", "LapLengthRatio", "BentPointDivisor", "LpaDivisor", "MinLpu", "LpuDivisor", "LkDivisor", "BentBarShearShare", "HookLength", "BeamAnchorageInColumn", "CondensedStirrups", "NoBentBars", "SingleBarChoice", "BeamBarClearDistance", "BeamCover", "DeflectionDivisor", "DeflectionDivisorWithWalls", "BeamMinBar", "BeamMinMontageBar", "BeamMinWebBar", "BeamMinStirrup", "BeamBentAngle", "BeamHeightWithoutWebBars", "BeamMinBarSpacing", "ConcreteShearShare", "ContinuousColumnWidth", "MinMontagePercent", "BeamMaxStirrupSpacing", "BeamMinStirrupSpacing", "ConfinedSpacing1", "ConfinedSpacing2", "ConfinedSpacing3", "SingleStirrupSide", "MinBottomTopRatio", "MinTopAsFactor", "MinLb", "BottomAddition", "TopAddition", "ColumnCover", "ColumnMinTension", "ColumnMinGross", "ColumnEccentricity", "ColumnMinTieSpacing", "ColumnMaxTieSpacing1", "ColumnMaxTieSpacing2", "CrossTieSpacing", "ColumnMinBar", "ColumnMinTie", "WallColumnRatio", "WallBentEnds", "HookAngle", "HcrLowerFactor", "HcrUpperFactor", "HcrDivisor", "EndZoneRatioHcr", "EndZoneRatio", "WebRatio", "MinConfinedLength", "EndLengthBHcr", "EndLengthDHcr", "EndLengthB", "EndLengthD", "EndZoneMinBar", "WebMinBar", "WallDesignMoment", "ColumnBarClearDistance", "FoundationCover", "FoundationMinGross", "FoundationMinCompression", "FoundationBentAngle", "FoundationMinStirrupSpacing", "FoundationMaxStirrupSpacing", "FoundationMaxStirrupWidth", "FoundationMinBarSpacing", "ColumnDowelLength", "FootingMinStirrup", "FootingMinBar", "FootingMinMontageBar", "FootingMinWebBar", "FootingSlabMinBar", "DefaultFootingHeight", "SlabCover", "SlabMaxBarSpacing", "SlabMinTensionTwoWay", "SlabMinTensionOneWay", "RibStirrupSpacing", "TopBarExtension", "FoundationMinTension", "SlabSpacingFactor"};
+const char* const SettingNames[] = {"", "MaxBarLength", "LapLengthRatio", "BentPointDivisor", "LpaDivisor", "MinLpu", "LpuDivisor", "LkDivisor", "BentBarShearShare", "HookLength", "BeamAnchorageInColumn", "CondensedStirrups", "NoBentBars", "SingleBarChoice", "BeamBarClearDistance", "BeamCover", "DeflectionDivisor", "DeflectionDivisorWithWalls", "BeamMinBar", "BeamMinMontageBar", "BeamMinWebBar", "BeamMinStirrup", "BeamBentAngle", "BeamWebBarDepthLimit", "BeamMinBarSpacing", "ConcreteShearShare", "ContinuousColumnWidth", "MinMontagePercent", "BeamMaxStirrupSpacing", "BeamMinStirrupSpacing", "BeamZoneSpacingCap", "BeamZoneDepthDivisor", "BeamZoneBarFactor", "RebarSecondStirrupMinWidth", "MinBottomTopRatio", "BeamMinSteelFactor", "MinLb", "BottomAddition", "TopAddition", "ColumnCover", "ColumnMinTension", "ColumnMinGross", "ColumnEccentricity", "ColumnMinTieSpacing", "ColumnMaxTieSpacing1", "ColumnMaxTieSpacing2", "CrossTieSpacing", "ColumnMinBar", "ColumnMinTie", "WallColumnRatio", "WallBentEnds", "HookAngle", "HcrLowerFactor", "HcrUpperFactor", "HcrDivisor", "EndZoneRatioHcr", "EndZoneRatio", "WebRatio", "MinConfinedLength", "EndLengthBHcr", "EndLengthDHcr", "EndLengthB", "EndLengthD", "EndZoneMinBar", "WebMinBar", "WallDesignMoment", "ColumnBarClearDistance", "FoundationCover", "FoundationMinGross", "FoundationMinCompression", "FoundationBentAngle", "FoundationMinStirrupSpacing", "FoundationMaxStirrupSpacing", "FoundationMaxStirrupWidth", "FoundationMinBarSpacing", "ColumnDowelLength", "FootingMinStirrup", "FootingMinBar", "FootingMinMontageBar", "FootingMinWebBar", "FootingSlabMinBar", "DefaultFootingHeight", "SlabCover", "SlabMaxBarSpacing", "SlabMinTensionTwoWay", "SlabMinTensionOneWay", "RibStirrupSpacing", "TopBarExtension", "FoundationMinTension", "SlabSpacingFactor"};
 
 enum class Shown {
     None,         // a title line
@@ -356,6 +358,7 @@ double Value(Setting s) {
     const DetailingPlace& p = Places[k];
     if (p.line > 0) return model::Options.Value[p.line][p.value];
     if (p.line == EffectiveWallRatio) return model::Options.EffectiveD;
+    if (p.line == ClearBarSpacingCm) return model::Options.MinClearSpacing() / 10.0;
     if (SessionValues[k]) return *SessionValues[k];
     return model::NamedSettingValue(SettingNames[k]);
 }
@@ -484,6 +487,7 @@ void SetDetailingValue(std::string_view name, double value) {
         const DetailingPlace& p = Places[k];
         if (p.line > 0) model::Options.Value[p.line][p.value] = value;
         else if (p.line == EffectiveWallRatio) model::Options.EffectiveD = value;
+        else if (p.line == ClearBarSpacingCm) model::Options.Value[23][8] = value * 10;
         else SessionValues[k] = value;
     }
 }

@@ -74,6 +74,11 @@ const std::vector<LoadedValue>& LoadedValues() {
         {"column sections: custom steel strength", [] { return ColumnSectionSettings.CustomSteelStrength; }, 4500, 0},
         {"column sections: custom steel modulus", [] { return ColumnSectionSettings.CustomSteelModulus; }, 2100000, 0},
         {"detailing options: wall ratio D", [] { return DetailingValue("WallColumnRatio"); }, 4, 5},
+        // The least diameters and the clear bar spacing the design reads too
+        // (options 10.9, 15.4 and 23.8 in mm).
+        {"detailing options: least beam web bar", [] { return DetailingValue("BeamMinWebBar"); }, 14, 12},
+        {"detailing options: least footing bar", [] { return DetailingValue("FootingMinBar"); }, 16, 12},
+        {"detailing options: least clear spacing of beam bars", [] { return DetailingValue("BeamBarClearDistance"); }, 4, 2.5},
         // Options of the material table.
         {"material table: G / E", [] { return MaterialInputs.ShearModulusRatio; }, 0.35f, 0.4f},
         {"material table: custom steel 1", [] { return MaterialInputs.CustomSteel1; }, 4500, 0},
@@ -140,6 +145,10 @@ const PrintedValue PrintedValues[] = {
     {"the project's combination code", "CODE:PROJECT CODE 2026", "CODE:TS500 / TDY2007"},
     {"the project's first combination", "\xA1   1.35  \xA1   1.50  \xA1", "\xA1   1.40  \xA1   1.60  \xA1"},
     {"the wall ratio of the detailing options", "D >= 4", "D >= 5"},
+    {"the least beam web bar of the detailing options", "Minimum web reinforcement diameter................\xF8.= 14",
+     "Minimum web reinforcement diameter................\xF8.= 12"},
+    {"the least clear spacing of beam bars", "Minimum two rebar spacing in beams...............cm.= 4.0",
+     "Minimum two rebar spacing in beams...............cm.= 2.5"},
     {"the basement Rb of the equivalent analysis", "Seismic analysis behavior factor          Rb  : 2.5", "Seismic analysis behavior factor          Rb  : 1.5"},
     {"the basement Rb of the modal analysis", "Modal analysis behavior factor            Rb  : 3.0", "Modal analysis behavior factor            Rb  :"},
 };

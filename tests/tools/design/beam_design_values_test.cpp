@@ -27,6 +27,9 @@
 #include "virmon/beam/member_results.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/panel_choice.h"
+#include "virmon/design/panel_report.h"
+#include "virmon/seismic/report_lines.h"
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/editor_services.h"
@@ -167,6 +170,20 @@ std::string SeismicRun(std::int32_t beam) {
     return out.str();
 }
 
+// The prestressed panel report of the first slab (the panel slab demo).
+std::string PanelReportText() {
+    const PanelSlabInput input = PanelInputOfSlab(1, 0);
+    if (!input.Found) return "no panel";
+    engineering::PanelStrand strands[6];
+    PanelStrands(strands);
+    const engineering::PanelDesign design = engineering::DesignPanelStrands(input.Trial, input.FirstSize, strands);
+    ReportLineList lines;
+    WritePanelReport(lines, input, design);
+    std::string text;
+    for (const auto& [line, colour] : lines.lines) text += line + "\n";
+    return text;
+}
+
 const demo::BuildingSpec Plain{};
 const std::int32_t Beam = InnerBeam(Plain);
 
@@ -213,6 +230,19 @@ const std::vector<ValueRow>& Rows() {
              return "L/" + Text(m.Divisor) + " " + Text(m.Allowed);
          },
          "L/500 "},
+        // Options 10.8 to 10.10, the least montage, web and stirrup diameters
+        // the rebar selection edits (12, 12 and 8 on the card).
+        {"option 10.9 least web bar diameter",
+         [](demo::BuildingSpec& s) { s.optionValues = "10.9=16"; },
+         [] { return Text(BeamDesign.Options.MinWebBarDiameter); }, "16",
+         [] { return WebBars(80, 150); }, "x16"},
+        {"option 10.10 least stirrup diameter",
+         [](demo::BuildingSpec& s) { s.optionValues = "10.10=10"; },
+         [] { return Text(BeamDesign.Options.MinStirrupDiameter); }, "10",
+         [] { return Text(Redesigned(Beam).Get(K::StirrupDiameter)); }, "10"},
+        {"option 10.8 least montage diameter",
+         [](demo::BuildingSpec& s) { s.optionValues = "10.8=16"; },
+         [] { return Text(BeamDesign.Options.MinMontageDiameter); }, "16", nullptr, ""},
         {"option 20.2 the TS500-2000 rules",
          [](demo::BuildingSpec& s) { s.optionValues = "20.2=1"; },
          [] { return Text(engineering::SectionDesign.Ts500Rules); }, "1",
@@ -236,6 +266,12 @@ const std::vector<ValueRow>& Rows() {
                     Text(static_cast<float>(BeamDesign.Options.DeadLoadFactor));
          },
          "1.2 1.2", nullptr, ""},
+        // ... and the ultimate moment and shear of the prestressed panel
+        // report (Md and Vd times the first combination's dead factor).
+        {"code table: the first combination's dead load factor in the panel report",
+         [](demo::BuildingSpec& s) { s.firstDeadFactor = 1.2; },
+         [] { return Text(static_cast<float>(BeamDesign.Options.FirstCombinationDeadFactor)); }, "1.2",
+         [] { return PanelReportText(); }, "", false, [](demo::BuildingSpec& s) { s.panelSlab = true; }},
         {"code table: the combination picker's mixed combinations",
          [](demo::BuildingSpec& s) { s.firstDeadFactor = 1.2; },
          [] { return Text(CombinationInputs.Mixed.Count) + " " + Text(CombinationInputs.Mixed.Factors[1][1]); },
@@ -332,7 +368,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamWideBeamWidth", [&] { return o.WideBeamWidth; }},
         {"BeamCrackWidthLimit", [&] { return o.CrackWidthLimit; }},
         {"BeamStirrupZoneMode", [&] { return o.StirrupZoneMode; }},
-        {"BeamMinStirrupDiameter", [&] { return o.MinStirrupDiameter; }},
         {"BeamMaxStirrupSpacing", [&] { return o.MaxStirrupSpacing; }},
         {"BeamZoneSpacingLimit", [&] { return o.ZoneSpacingLimit; }},
         {"BeamZoneSpacingCap", [&] { return o.ZoneSpacingCap; }},
@@ -351,7 +386,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamStirrupOptions", [&] { return o.StirrupOptions; }},
         {"BeamWebBarDepthLimit", [&] { return o.WebBarDepthLimit; }},
         {"BeamWebBarSpacing", [&] { return o.WebBarSpacing; }},
-        {"BeamMinWebBarDiameter", [&] { return o.MinWebBarDiameter; }},
         {"BeamMinTopBarDiameter", [&] { return o.MinTopBarDiameter; }},
         {"BeamMaxBarSpacing", [&] { return o.MaxBarSpacing; }},
         {"BeamCapacityShearBoundOption", [&] { return o.CapacityShearBoundOption; }},
@@ -360,7 +394,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamShareLengthLimit", [&] { return o.ShareLengthLimit; }},
         {"BeamArrangeOptions", [&] { return o.ArrangeOptions; }},
         {"BeamMontageShare", [&] { return o.MontageShare; }},
-        {"BeamMinMontageDiameter", [&] { return o.MinMontageDiameter; }},
         {"BeamMontageBarSpacing", [&] { return o.MontageBarSpacing; }},
         {"BeamDeepSpanWebOption", [] { return RedesignSettings.DeepSpanWebOption; }},
         {"BeamWidthRatioOption", [] { return RedesignSettings.WidthRatioOption; }},
@@ -432,7 +465,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 90u);
+    EXPECT_EQ(groupRows, 87u);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ struct ValueRow {
     double expected;           // what the start-up must have put there
     // The column or panel records differ from the default demo's (the demo's
     // columns carry the least steel and its panels no end zones, so a cover,
-    // an end-zone value or an orthogonal share there leaves them as they are).
+    // an end-zone value or an orthogonal share there leaves them as they are;
+    // loaded_column_values_test.cpp shows the cover, the orthogonal bits, the
+    // column-on-beam factor and the shear-check switch move the designs of
+    // columns loaded beyond it).
     bool changesRecords;
 };
 

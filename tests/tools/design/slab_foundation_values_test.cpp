@@ -61,6 +61,15 @@ const Row Rows[] = {
     {"MaxSupportBarSpacing", "30.5=10", 30, 5, 30, 10, [] { return FO().MaxSupportBarSpacing; }, Pass::Foundations},
     {"MaxStirrupLegSpacing", "33.5=20 14.10=10", 33, 5, 60, 20, [] { return FO().MaxStirrupLegSpacing; },
      Pass::Foundations},
+    // Options 21.1 and 15.5: the least slab straight bar and the least
+    // foundation montage bar the rebar selection edits (15.6, the least web
+    // bar, only where the footing's own web bars fall short: no demo
+    // footing; the screens' rules below).
+    {"SlabMinMainDiameter", "21.1=12", 21, 1, 8, 12, [] { return SO().MinMainDiameter; }, Pass::Slabs},
+    {"MinMontageDiameter", "15.5=20", 15, 5, 12, 20, [] { return FO().MinMontageDiameter; }, Pass::Foundations},
+    // Option 17.9, the bent-bar option: bit value 2 keeps every bar
+    // straight, the raft's too (its 5 m strips take bent bars on the card).
+    {"BentBarOption", "17.9=3", 17, 9, 1, 3, [] { return double(FO().BentBarOption); }, Pass::Foundations},
     // Option 23.8 is in mm; the design keeps cm.
     {"MinClearSpacing", "23.8=150", 23, 8, 25, 150, [] { return FO().MinClearSpacing * 10; }, Pass::Foundations, true},
 };
@@ -113,15 +122,17 @@ INSTANTIATE_TEST_SUITE_P(Values, SlabFoundationValuesTest, ::testing::ValuesIn(R
 
 // The values the foundation reinforcement screens check with come from the
 // same options as the foundation design's, and the steel factor is the
-// project's (option 2.3). The foundation design's bent-bar, mill-length and
-// stirrup-spacing options, which no member of the demo reaches (its
-// footings have no bent bars, no raft strip is longer than a bar and its
-// stirrup spacings stay below the least), are loaded as the file gives them.
+// project's (option 2.3). The foundation design's bent-bar shape,
+// mill-length and stirrup-spacing options, which no member of the demo
+// reaches (its footings have no bent bars, its raft strip is continuous
+// whatever the bar length and its footing stirrups do not reach the least
+// spacing), are loaded as the file gives them; the bent-bar option itself
+// moves the raft's bars (BentBarOption above).
 class FoundationEditValuesTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
-        s.optionValues = "2.3=1.25 14.4=30 14.5=12 14.6=25 15.3=10 15.4=16 17.1=600 17.3=5 17.4=60 17.5=3 17.9=3 17.11=0 17.12=1";
+        s.optionValues = "2.3=1.25 14.4=30 14.5=12 14.6=25 15.3=10 15.4=16 15.5=14 15.6=16 17.1=600 17.3=5 17.4=60 17.5=3 17.9=3 17.11=0 17.12=1";
         return s;
     }
     gui::DialogResponder responder;
@@ -137,6 +148,8 @@ TEST_F(FoundationEditValuesTest, TheScreensRulesAreTheProjectsOptions) {
     EXPECT_DOUBLE_EQ(e.MinStirrupDiameter, 10);
     EXPECT_DOUBLE_EQ(e.MinStraightDiameter, 16);
     EXPECT_DOUBLE_EQ(e.MinBentDiameter, 16);
+    EXPECT_DOUBLE_EQ(e.MinMontageDiameter, 14);
+    EXPECT_DOUBLE_EQ(e.MinWebDiameter, 16);
     const FoundationDesignOptions& o = FoundationDesign.Options;
     EXPECT_DOUBLE_EQ(o.BentAngle, 30);
     EXPECT_DOUBLE_EQ(o.MinStirrupSpacing, 12);

@@ -200,6 +200,13 @@ const ValueCase Cases[] = {
     // block's rows above it and the common ones.
     {"StoreyRowShearsOfTwoBlocks", [](demo::BuildingSpec& s) { s.twoBlocks = true; }, nullptr,
      [](const SeismicReportInputs&, const std::string&) { ExpectStoreyRowShears(); }},
+    // The block mode of the storey forces' base rows from the block
+    // structure: 1 on the two-block demo, 0 on the one-block demo (the
+    // same rows then give the one base row of a single block).
+    {"BlockModeOfTwoBlocks", [](demo::BuildingSpec& s) { s.twoBlocks = true; }, nullptr,
+     [](const SeismicReportInputs& in, const std::string&) { EXPECT_FLOAT_EQ(in.BlockMode, 1.0f); }},
+    {"BlockModeOfOneBlock", nullptr, nullptr,
+     [](const SeismicReportInputs& in, const std::string&) { EXPECT_FLOAT_EQ(in.BlockMode, 0.0f); }},
     {"StoreyRowShearsOfOneBlock", nullptr, nullptr,
      [](const SeismicReportInputs&, const std::string&) {
          // The storey shear of the lowest row carries every design storey
