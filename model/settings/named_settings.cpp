@@ -278,6 +278,10 @@ constexpr NamedSetting Rows[] = {
     {"VerticalPlasticResult", 0, "pushover report: 1 when the vertical-load plastic analysis holds"},
     {"AssessmentPurpose", 0, "existing-building report and report window: the assessment's purpose (1 a storey addition, 2 no existing bars in the capacity)"},
 
+    // Section analyses of the performance checks.
+    {"UserSteelStrength", 0, "performance section analyses: strength (kg/cm2) of the user reinforcement in place of steel class 5 (0: none)"},
+    {"UserSteelModulus", 0, "performance section analyses: modulus (kg/cm2) of the user reinforcement; with the strength above 0 a class-5 steel takes Es = 550000"},
+
     // Printing program's chapters.
     {"MaxBarLength", 1200, "the detailing options chapter, general group: mill length of bars, cm"},
     {"LapLengthRatio", 50, "the detailing options chapter, general group: least lap length, bar diameters"},
