@@ -155,6 +155,14 @@ void SectionMomentCurvature(std::int32_t& /*materialSet*/, double& n, std::int32
     c = 0.3 * depth;
     double step = depth / 20;
     const double squash = (ac - ast) * fc + fy * ast;
+    // Each bar's area and its lever about the reference point, along the
+    // direction of the call.
+    std::vector<double> barAreas(static_cast<std::size_t>(std::max(barCount, 0))), barLever(barAreas.size());
+    for (std::int32_t j = 1; j <= barCount; ++j) {
+        const engineering::SectionBar& bar = bars.SectionBars[j];
+        barAreas[static_cast<std::size_t>(j - 1)] = BarArea(bar.Diameter);
+        barLever[static_cast<std::size_t>(j - 1)] = ((alongX ? bar.X : bar.Y) - yRef) * sg;
+    }
 
     const auto takeBest = [&] {
         c = bestC;
@@ -165,25 +173,25 @@ void SectionMomentCurvature(std::int32_t& /*materialSet*/, double& n, std::int32
 
     for (int i = 0; i < 100; ++i) {
         const double cut = yTop - sg * k1 * c;
-        const engineering::ClippedOutline zone = engineering::ClipSectionOutline(kind >= 1 && kind <= 4 ? kind : 4, cut, px, py);
-        if (zone.Area == 0) {
+        double zoneArea = 0, zoneCentroid = 0;
+        engineering::ClippedSectionArea(kind >= 1 && kind <= 4 ? kind : 4, cut, px.data(), py.data(), px.size(),
+                                        zoneArea, zoneCentroid);
+        if (zoneArea == 0) {
             // Nothing in compression: every further step would be the same.
             SectionCurvature.SectionMomentSum = 0.1;
             break;
         }
         ecOut = c * phi / 100;
         esOut = (depth - c0 - c) * phi / 100;
-        const double fcForce = ConfinedConcreteStress(law, ecOut) * 0.85 * zone.Area;
+        const double fcForce = ConfinedConcreteStress(law, ecOut) * 0.85 * zoneArea;
         double sum = fcForce;
-        double moment = fcForce * (zone.Centroid - yRef) * sg;
+        double moment = fcForce * (zoneCentroid - yRef) * sg;
         const double smax = std::fabs(SteelStressStrainModel(esOut, fy));
-        for (std::int32_t j = 1; j <= barCount; ++j) {
-            engineering::SectionBar& bar = bars.SectionBars[j];
-            const double area = BarArea(bar.Diameter);
-            const double p = ((alongX ? bar.X : bar.Y) - yRef) * sg;
+        for (std::size_t j = 0; j < barLever.size(); ++j) {
+            const double area = barAreas[j], p = barLever[j];
             double sigma = es * 0.003 * (1 + (p - dt) / c);
             if (sigma != 0 && std::fabs(sigma) > smax) sigma = sigma > 0 ? smax : -smax;
-            bar.Stress = static_cast<float>(sigma);
+            bars.SectionBars[static_cast<std::int32_t>(j) + 1].Stress = static_cast<float>(sigma);
             sum += sigma * area;
             moment += sigma * area * p;
         }
