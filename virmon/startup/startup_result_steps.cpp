@@ -24,7 +24,6 @@
 #include "model/project/startup_log.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_steps.h"
-#include "virmon/performance/performance_inputs.h"
 #include "model/settings/viewer_settings.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
@@ -162,8 +161,6 @@ void StartResultFiles(StartContext& c) {
     c.ViewHeight = MainState.PlanHeight * gui::TwipsPerPixelY();
     c.ViewWidth = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
     ReadRiskState();
-    // The project values of the performance section analyses and hinge checks.
-    LoadPerformanceInputs();
     // Every computation from here on reads the project's own values.
     LoadProjectValues();
 }
