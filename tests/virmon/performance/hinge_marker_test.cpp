@@ -6,6 +6,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "virmon/performance/hinge_marker.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace {
 
@@ -41,6 +42,24 @@ TEST(HingeMarkerTest, APointStillDrawsBothFramesAndAWhiteSquare) {
     EXPECT_EQ(p.GetPixel(22, 20), QBColor(15));  // outer frame 18..22
     EXPECT_EQ(p.GetPixel(18, 20), QBColor(7));
     EXPECT_EQ(p.GetPixel(21, 21), QBColor(8));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a picture argument the marker goes to the current result picture.
+TEST(HingeMarkerTest, OnTheCurrentResultPicture) {
+    gui::Picture ekr0(30, 30), ekr2(30, 30);
+    ekr2.SetScaleMode(gui::vbPixels);
+    const virmon::SheetHostState saved = virmon::SheetHost;
+    virmon::SheetHost.ResultPictures[0] = &ekr0;
+    virmon::SheetHost.ResultPictures[2] = &ekr2;
+    virmon::SheetHost.ResultPictureIndex = 2;
+    virmon::DrawHingeMarker(10, 10, 12, 12, 10);
+    EXPECT_EQ(ekr2.GetPixel(11, 11), QBColor(10));
+    EXPECT_NE(ekr0.GetPixel(11, 11), QBColor(10));
+    virmon::SheetHost = saved;
 }
 
 }  // namespace
