@@ -38,6 +38,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec;
         spec.existing = true;
+        spec.capacityCurves = true;
         return spec;
     }
 };
@@ -110,8 +111,8 @@ TEST_F(PerformanceSectionsOnDemoTest, TheDisBlocksOfTheEarthquakeCasesAgreeWithT
     CloseHingeDisFile();
 }
 
-// Column 1 of the demo: its sizes, its existing material and its ".COL"
-// forces; the curve is filled by hand, as the capacity run would leave it.
+// Column 1 of the demo: its sizes, its existing material, its ".COL" forces
+// and its ".CAP" capacity curves.
 TEST_F(PerformanceSectionsOnDemoTest, ADemoColumnThroughTheSolversAndItsCurve) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -164,16 +165,12 @@ TEST_F(PerformanceSectionsOnDemoTest, ADemoColumnThroughTheSolversAndItsCurve) {
     // The demo's columns carry no gravity moments: the load path of column 1
     // gives no crossing and its gravity axial force.
     using VM = model::VerticalMemberRecord;
+    // Its capacity curves as the start-up opened them (".CAP", file 25).
     ColumnCurves = ColumnCurveState{};
     ColumnCurves.CurrentColumnRecord = record;
     ColumnCurves.CompanionColumnRecord = record;
-    for (int k = 0; k <= 2; ++k)
-        for (int i = 0; i <= 9; ++i) {
-            const double t = i / 9.0;
-            ColumnCurves.ColumnCapacityBuffer.Set(model::ColumnCapacityRecord::CurveAxialForce(10 * k + i), 3 * axial - 4 * axial * t);
-            ColumnCurves.ColumnCapacityBuffer.Set(model::ColumnCapacityRecord::CurveMoment(10 * k + i),
-                                                  50 * std::sin(3.14159265 * t));
-        }
+    rt::Get(ColumnCapacityFileNo, 1, ColumnCurves.ColumnCapacityBuffer);
+    ASSERT_GT(ColumnCurves.ColumnCapacityBuffer.Get(model::ColumnCapacityRecord::CurveAxialForce(10)), axial);
     double nOut = 0, mOut = 0;
     std::int32_t found = 1;
     LoadPathCapacityPoint(1, 1, 0.5, nOut, mOut, found);
