@@ -2,6 +2,7 @@
 // The part of a closed section outline on one side of a line parallel to an
 // axis: its points, area and centroid across the line. Pure geometry.
 
+#include <cstddef>
 #include <vector>
 
 namespace engineering {
@@ -16,5 +17,11 @@ struct ClippedOutline {
 // mode 1 keeps X >= c, 2 X <= c, 3 Y >= c, 4 Y <= c; other modes keep nothing.
 // The outline is closed (its last point repeats the first), either orientation.
 ClippedOutline ClipSectionOutline(int mode, double c, const std::vector<float>& x, const std::vector<float>& y);
+
+// The Area and Centroid of ClipSectionOutline for the n points at x, y,
+// without building the clipped outline (for solvers that cut the same
+// section many times).
+void ClippedSectionArea(int mode, double c, const float* x, const float* y, std::size_t n, double& area,
+                        double& centroid);
 
 }  // namespace engineering

@@ -800,7 +800,16 @@ struct WallCriticalHeightRecord : rt::Record<16> {
     static constexpr R32 BaseMomentX{8};       // t·m
     static constexpr R32 BaseMomentY{12};      // t·m
 };
-struct ColumnCapacityRecord : rt::Record<244> {};      // ".CAP"
+// ".CAP": one record per column, three 10-point axial force - moment
+// capacity curves. Curve k (0..2) is the points 10k..10k + 9: the axial force
+// (t, compression positive; point 0 the compression capacity, point 9 the
+// tension capacity) and the moment capacity (t·m) there. Curve 1 bends about
+// the column's first axis, curve 2 about its second.
+struct ColumnCapacityRecord : rt::Record<244> {
+    static constexpr R32 CapacityHead{0};
+    static constexpr R32 CurveAxialForce(int i) { return R32{4 + 4 * static_cast<std::size_t>(i)}; }   // i = 0..29
+    static constexpr R32 CurveMoment(int i) { return R32{124 + 4 * static_cast<std::size_t>(i)}; }     // i = 0..29
+};
 // ".PDE": records 1..column count are column buckling records (record =
 // column number), record column count + r the storey buckling record of
 // storey row r. Forces in t, lengths in m.

@@ -217,6 +217,9 @@ struct BuildingSpec {
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).
     bool newMembers = false;
+    // The columns' 10-point capacity curves ".CAP" of the performance checks
+    // (tools/demo/demo_capacity_curves.cpp).
+    bool capacityCurves = false;
     // The project's own beam design values (tools/demo/demo_beam_values.cpp),
     // each left as the program's card and the demo give it when negative:
     // the seismic zone's A0 (0 a building designed without earthquake), the

@@ -78,6 +78,8 @@ void WriteQuantityReport(const DemoBuilding& b, const std::string& basePath);
 // foundation records of ".THE", and the size of the raft strip in ".RHE".
 void WriteFoundationDesignInputs(const DemoBuilding& b, const std::string& basePath);
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The columns' capacity curves ".CAP" (tools/demo/demo_capacity_curves.cpp).
+void WriteColumnCapacityCurves(const DemoBuilding& b, const std::string& basePath);
 std::string ReadBytes(const std::string& path);
 
 // Column reports: ".1MC" and the storeys' governing drift cases; two

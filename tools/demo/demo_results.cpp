@@ -630,6 +630,7 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
     WriteFoundations(b, base);
     WriteFoundationDesignInputs(b, base);
     if (b.spec.existing) WriteExistingBars(b, base);
+    if (b.spec.capacityCurves) WriteColumnCapacityCurves(b, base);
 
     WriteSoilRecords(b, base);
     WriteCriticalHeights(b, base);

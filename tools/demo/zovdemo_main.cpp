@@ -80,6 +80,7 @@
 // options, the one way to give a demo options of its own.
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
+// --capacity-curves writes the columns' 10-point capacity curves (".CAP").
 // --beam-values gives the project its own beam design values: the seismic
 // zone's A0, working-stress design, the first load combination's dead load
 // factor and a thermal case.
@@ -239,6 +240,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--new-members") {
             spec.newMembers = true;
+            continue;
+        }
+        if (a == "--capacity-curves") {
+            spec.capacityCurves = true;
             continue;
         }
         if (a == "--print-values") {

@@ -1,5 +1,7 @@
 #include "virmon/startup/project_values.h"
 
+#include "virmon/performance/performance_inputs.h"
+
 namespace virmon {
 
 void LoadProjectValues() {
@@ -7,6 +9,7 @@ void LoadProjectValues() {
     LoadColumnDesignValues();
     LoadSlabFoundationValues();
     LoadSeismicValues();
+    LoadPerformanceInputs();  // performance section analyses and hinge checks
 }
 
 }  // namespace virmon

@@ -58,3 +58,25 @@ TEST(ClipSectionOutline, ClockwiseAndVertexCuts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The area-only cut gives ClipSectionOutline's area and centroid, for every
+// mode, on both orientations and on an L-shaped outline.
+TEST(ClippedSectionArea, AgreesWithTheClippedOutline) {
+    const std::vector<float> lx = {0, 60, 60, 20, 20, 0, 0}, ly = {0, 0, 20, 20, 50, 50, 0};
+    std::vector<float> cx(RX.rbegin(), RX.rend()), cy(RY.rbegin(), RY.rend());
+    const std::vector<std::pair<const std::vector<float>*, const std::vector<float>*>> outlines = {
+        {&RX, &RY}, {&cx, &cy}, {&lx, &ly}};
+    for (const auto& [x, y] : outlines)
+        for (int mode = 0; mode <= 5; ++mode)
+            for (double c : {-10.0, 0.0, 12.5, 20.0, 33.3, 60.0, 70.0}) {
+                const auto k = ClipSectionOutline(mode, c, *x, *y);
+                double area = -1, centroid = -1;
+                engineering::ClippedSectionArea(mode, c, x->data(), y->data(), x->size(), area, centroid);
+                EXPECT_NEAR(area, k.Area, 1e-9) << mode << " " << c;
+                EXPECT_NEAR(centroid, k.Centroid, 1e-9) << mode << " " << c;
+            }
+}
+
+}  // namespace

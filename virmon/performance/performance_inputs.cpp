@@ -1,0 +1,35 @@
+#include "virmon/performance/performance_inputs.h"
+
+#include "model/project/project_model.h"
+#include "model/results/ductility.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+
+namespace virmon {
+
+PerformanceInputState PerformanceInputs;
+
+void LoadPerformanceInputs() {
+    const model::ProjectModel& m = model::Model;
+    PerformanceInputState s;
+    s.BeamCover = static_cast<float>(model::Options.Value[10][1]);
+    s.ColumnCover = static_cast<float>(model::Options.Value[12][1]);
+    s.TieOptionFlags = rt::CLng(m.OptionBits);
+    for (int k = 0; k <= 10; ++k) {
+        const float e = m.MaterialTable[k].ElasticModulus;
+        s.ConcreteModulusBySet[k] = e != 0 ? e : m.MaterialTable[0].ElasticModulus;
+    }
+    s.UserSteelStrength = static_cast<float>(model::NamedSettingValue("UserSteelStrength"));
+    s.UserSteelModulus = static_cast<float>(model::NamedSettingValue("UserSteelModulus"));
+    s.SeismicCodeGroupFlag = m.SpectrumCodeFlag;  // the seismic code index 6, 8 or 9
+    s.PlasticHingeMode = m.Nonlinear > 0 && model::Ductility.AssessmentMethod > 1 ? 1 : 0;
+    s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;
+    s.AnalysisOptionBit1 = m.OptionBit1;
+    s.AnalysisOptionBit2 = m.OptionBit2;
+    s.LiveLoadFactor = m.LiveLoadFactor;
+    s.ColumnSetOffset = m.ColumnTotal;
+    PerformanceInputs = s;
+}
+
+}  // namespace virmon
