@@ -46,7 +46,6 @@
     X(DrawPanelShearCapacityCheck, 33, V, "Panel kesme kapasitesi kontrolü", "The panel shear capacity check")   \
     X(DrawPanelRetrofitShearCheck, 33, V, "Güçlendirme paneli kesme kontrolü", "The retrofit panel shear check") \
     X(PanelBarLayout, 33, V, "Panel düzlem dışı momenti", "The panel out-of-plane moment")                       \
-    X(ComputePanelReinforcement, 33, V, "Panel donatı kontrolü", "The panel reinforcement check")                \
     X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
     /* Subsystem 34: foundation results */                                                                       \
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
