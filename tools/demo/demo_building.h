@@ -210,6 +210,10 @@ struct BuildingSpec {
     // and a retrofit panel of its own concrete between the frame's columns
     // (tools/demo/demo_panel_walls.cpp).
     bool panelWalls = false;
+    // With the panel walls: column centres, panel middles and the panels'
+    // in-plane moments in their own direction's arrays, for the panel checks
+    // (tools/demo/demo_panel_checks.cpp).
+    bool panelChecks = false;
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;
