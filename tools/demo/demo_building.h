@@ -24,6 +24,9 @@ struct BuildingSpec {
     // Shear walls: the first bay of the front X line and of the left Y line
     // are wall panels over the whole height.
     bool shearWalls = true;
+    // Above 0 (benchmarks): so many shear-wall panels a storey, half on X
+    // beams and half on Y beams taken bay by bay from the front left corner.
+    int shearWallsPerStorey = 0;
     // An existing building under assessment: the bars found in its members
     // (".MED"), a tested concrete, member performance codes and ZUR wraps of
     // the ground-storey columns.

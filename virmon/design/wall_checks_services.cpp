@@ -11,9 +11,5 @@ void PanelBarLayout(std::int32_t beam, double& moment, double) {
     moment = 0;
     common::ReachStandIn(common::StandIn::PanelBarLayout, beam);
 }
-void ShearWallSeismicDesign(std::int32_t record, double& f1, double& f2, double& wallShear) {
-    f1 = f2 = wallShear = 0;
-    common::ReachStandIn(common::StandIn::ShearWallSeismicDesign, record);
-}
 
 }  // namespace virmon
