@@ -1,7 +1,8 @@
 // The panel reinforcement check in design mode over every shear-wall panel
 // of a 99-storey building with 40 shear walls a storey (10 x 12 bays, about
-// 4,000 panels), in the viewer started on it. Each pass starts from the
-// panel records as the design run wrote them.
+// 4,000 panels), in the viewer started on it, and the wall's seismic design
+// for every panel. Each pass of the check starts from the panel records as
+// the design run wrote them.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/design/panel_run.h"
 #include "virmon/wall/panel_reinforcement.h"
+#include "virmon/wall/shear_wall_seismic.h"
 
 namespace {
 
@@ -48,6 +50,22 @@ void BM_PanelChecksDesignMode(benchmark::State& state) {
     state.counters["failing"] = failing;
 }
 BENCHMARK(BM_PanelChecksDesignMode)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The wall's seismic moment and capacity for every panel, as the design run
+// asks for it: each call walks its whole wall stack.
+void BM_ShearWallSeismicEveryPanel(benchmark::State& state) {
+    if (!Started(state)) return;
+    const std::int32_t n = virmon::PanelRecords();
+    for (auto _ : state) {
+        for (std::int32_t k = 1; k <= n; ++k) {
+            double ratio = 0, beta = 0, shear = 0;
+            virmon::ShearWallSeismicDesign(k, ratio, beta, shear);
+            benchmark::DoNotOptimize(shear);
+        }
+    }
+    state.counters["panels"] = n;
+}
+BENCHMARK(BM_ShearWallSeismicEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

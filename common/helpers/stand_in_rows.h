@@ -44,7 +44,6 @@
     X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \
     X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
     X(DrawPanelShearCapacityCheck, 33, V, "Panel kesme kapasitesi kontrolü", "The panel shear capacity check")   \
-    X(DrawPanelRetrofitShearCheck, 33, V, "Güçlendirme paneli kesme kontrolü", "The retrofit panel shear check") \
     X(PanelBarLayout, 33, V, "Panel düzlem dışı momenti", "The panel out-of-plane moment")                       \
     X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
     /* Subsystem 34: foundation results */                                                                       \

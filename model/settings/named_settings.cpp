@@ -388,6 +388,9 @@ constexpr NamedSetting Rows[] = {
     // Shear-wall panels.
     {"PanelMaxEndBarSpacing", 20, "panel reinforcement check: widest end-zone bar spacing of a retrofit panel's default end bars (cm)"},
     {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},
+    {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
+    {"PanelRibSpacing", 0, "retrofit panel shear check: shear rib spacing along a column (cm; 0 reads as 30)"},
+    {"PanelRodDiameter", 0, "retrofit panel shear check: anchor rod diameter (mm; 0 reads as 16)"},
 
     // Viewer drawing.
 

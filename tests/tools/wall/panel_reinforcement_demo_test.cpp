@@ -213,5 +213,30 @@ TEST_F(PanelReinforcementDemoTest, DesignModeWritesOnlyTheBarFields) {
               c0before.Get(R::MainBarCount) * c0before.Get(R::MainBarDiameter) * c0before.Get(R::MainBarDiameter));
 }
 
+// The design run takes the check's flags into the panel's record: a shear
+// beyond the capacity marks the record's shear bit and shows the concrete at
+// its class strength in both directions.
+TEST_F(PanelReinforcementDemoTest, DesignRunTakesTheShearFlag) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    DesignPanelsLoop(n);
+    R before;
+    rt::Get(PanelRebarFileNo, n, before);
+    EXPECT_EQ(before.Get(R::CheckFlags) & 8, 0);
+    const std::int32_t runs = PanelCheck.Runs;
+    for (int k = 9; k <= 12; ++k) Scale(n, C::ShearX, k, 1e5f);
+    DesignPanelsLoop(n);
+    EXPECT_EQ(PanelCheck.Runs, runs + 1);
+    R after;
+    rt::Get(PanelRebarFileNo, n, after);
+    EXPECT_EQ(after.Get(R::CheckFlags) & 8, 8);
+    EXPECT_EQ(after.Get(R::CaseConcreteValueX(2)), after.Get(R::CaseConcreteValueY(2)));
+    EXPECT_GT(after.Get(R::CaseConcreteValueX(2)), before.Get(R::CaseConcreteValueX(2)));
+    // The horizontal bars were redesigned as far as the bar table goes.
+    EXPECT_GE(after.Get(R::TieDiameter), before.Get(R::TieDiameter));
+}
+
 }  // namespace
 }  // namespace virmon::test
