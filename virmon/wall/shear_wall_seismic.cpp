@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -198,6 +199,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     auto& T = out.Storeys;
     std::vector<std::int32_t> below, above;
     std::set<std::int32_t> seen{wallRecord};
+    std::map<std::int32_t, VM> records{{wallRecord, own.Wall}};
     const auto walk = [&](std::int32_t from, decltype(VM::MemberBelow) link, std::vector<std::int32_t>& list) {
         VM r;
         rt::Get(model::PanelFileNo, from, r);
@@ -211,6 +213,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
             }
             list.push_back(next);
             rt::Get(model::PanelFileNo, next, r);
+            records[next] = r;
             next = r.Get(link);
         }
     };
@@ -223,8 +226,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     double lw = 0;
     out.LowestStorey = 1000, out.HighestStorey = -1;
     for (std::size_t i = 0; i < stack.size(); ++i) {
-        VM r;
-        rt::Get(model::PanelFileNo, stack[i], r);
+        const VM& r = records[stack[i]];
         const std::int32_t beam = r.Get(VM::PanelLink);
         const std::int32_t s = std::clamp(BeamStorey(beam), 0, WallStoreyRows - 1);
         storeyOf[i] = s;
@@ -269,8 +271,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     // 6. The governing earthquake cases.
     double maxX = -1, maxY = -1;
     for (const std::int32_t r : stack) {
-        VM w;
-        rt::Get(model::PanelFileNo, r, w);
+        const VM& w = records[r];
         for (int c : {9, 10}) {
             const double v = std::fabs(w.Get(VM::BottomMomentX, c));
             if (v > maxX) maxX = v, caseX = c;
