@@ -253,6 +253,10 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // the member's performance code (PerformanceCode below).
     static constexpr I8 ZurProduct{223};
     static constexpr I8 ZurLayers{224};
+    // ".SWX": the moment capacity of a panel along X and along Y (t·m),
+    // written by the panel reinforcement check under the codes with Sds.
+    static constexpr R32 FlexuralCapacity1{225};
+    static constexpr R32 FlexuralCapacity2{229};
 
     // ZurLayers x 100 + ZurProduct.
     int PerformanceCode() const;

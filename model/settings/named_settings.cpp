@@ -364,6 +364,13 @@ constexpr NamedSetting Rows[] = {
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
     {"ProjectFlagsBit0", 0, "printed structural system checks: bit 0 of the flags value beside the finite-element option"},
 
+    // Shear-wall panels.
+    {"PanelMaxEndBarSpacing", 20, "panel reinforcement check: widest end-zone bar spacing of a retrofit panel's default end bars (cm)"},
+    {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},
+    {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
+    {"PanelRibSpacing", 0, "retrofit panel shear check: shear rib spacing along a column (cm; 0 reads as 30)"},
+    {"PanelRodDiameter", 0, "retrofit panel shear check: anchor rod diameter (mm; 0 reads as 16)"},
+
     // Viewer drawing.
 
     // Kept last, so the table is never empty.

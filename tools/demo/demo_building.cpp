@@ -200,6 +200,10 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
             lines.push_back(b.XBeam(s, 0, 0));
             lines.push_back(b.YBeam(s, 0, 0));
         }
+        for (int k = 0; k < spec.shearWallsPerStorey / 2; ++k) {
+            if (k / nx <= ny) lines.push_back(b.XBeam(s, k % nx, k / nx));
+            if (k / ny <= nx) lines.push_back(b.YBeam(s, k / ny, k % ny));
+        }
         if (s <= b.basementStoreys) {
             for (int i = 0; i < nx; ++i) {
                 lines.push_back(b.XBeam(s, i, 0));

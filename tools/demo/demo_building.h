@@ -24,6 +24,9 @@ struct BuildingSpec {
     // Shear walls: the first bay of the front X line and of the left Y line
     // are wall panels over the whole height.
     bool shearWalls = true;
+    // Above 0 (benchmarks): so many shear-wall panels a storey, half on X
+    // beams and half on Y beams taken bay by bay from the front left corner.
+    int shearWallsPerStorey = 0;
     // An existing building under assessment: the bars found in its members
     // (".MED"), a tested concrete, member performance codes and ZUR wraps of
     // the ground-storey columns.
@@ -210,6 +213,10 @@ struct BuildingSpec {
     // and a retrofit panel of its own concrete between the frame's columns
     // (tools/demo/demo_panel_walls.cpp).
     bool panelWalls = false;
+    // With the panel walls: column centres, panel middles and the panels'
+    // in-plane moments in their own direction's arrays, for the panel checks
+    // (tools/demo/demo_panel_checks.cpp).
+    bool panelChecks = false;
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;

@@ -173,6 +173,9 @@ void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePat
 void AddPanelWalls(const DemoBuilding& b);
 void AddShotcreteWalls(const DemoBuilding& b);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
+// Column centres, panel middles and in-plane moments of BuildingSpec::panelChecks
+// (tools/demo/demo_panel_checks.cpp).
+void WritePanelCheckGeometry(const DemoBuilding& b, const std::string& basePath);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

@@ -72,6 +72,8 @@
 // of a PANELTON catalogue with real panel sections.
 // --panel-walls gives the shear-wall panels their design forces and heights,
 // a window in a panel and a retrofit panel of its own concrete.
+// --panel-checks adds to them the column centres, panel middles and in-plane
+// moments that the panel checks read (and turns --panel-walls on).
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 // --zone A0 writes the project's effective ground acceleration A0 (0: no
@@ -124,7 +126,7 @@ int Usage() {
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls] [--shotcrete-walls]\n"
+                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -224,6 +226,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--masonry") {
             spec.masonry = true;
+            continue;
+        }
+        if (a == "--panel-checks") {
+            spec.panelChecks = spec.panelWalls = true;
             continue;
         }
         if (a == "--panel-walls") {

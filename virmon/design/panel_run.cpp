@@ -34,6 +34,8 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/wall_checks_services.h"
+#include "virmon/wall/panel_reinforcement.h"
+#include "virmon/wall/shear_wall_seismic.h"
 
 namespace virmon {
 

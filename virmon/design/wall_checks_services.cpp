@@ -11,13 +11,5 @@ void PanelBarLayout(std::int32_t beam, double& moment, double) {
     moment = 0;
     common::ReachStandIn(common::StandIn::PanelBarLayout, beam);
 }
-std::int32_t ComputePanelReinforcement(std::int32_t record, std::int32_t) {
-    common::ReachStandIn(common::StandIn::ComputePanelReinforcement, record);
-    return 0;
-}
-void ShearWallSeismicDesign(std::int32_t record, double& f1, double& f2, double& wallShear) {
-    f1 = f2 = wallShear = 0;
-    common::ReachStandIn(common::StandIn::ShearWallSeismicDesign, record);
-}
 
 }  // namespace virmon

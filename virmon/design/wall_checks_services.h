@@ -12,14 +12,8 @@ void EnterDiaphragmTransferCheck();
 
 // The panel design's neighbours in the wall sheets and checks; stand-ins
 // until those are built. The out-of-plane moment per metre of panel `beam`
-// (0: nothing acts across it); the reinforcement check of panel record n
-// with its new bars (the failing-check bits 1, 2 and 4, 0 none); the wall's
-// seismic design of panel record n computed without drawing: the two shear
-// amplification values (0 when it did not run) and the wall shear it leaves (t).
-// The stand-ins give 0 (nothing acts, no check bit, did not run) and tell
+// (0: nothing acts across it). The stand-in gives 0 (nothing acts) and tells
 // that the feature is not available.
 void PanelBarLayout(std::int32_t beam, double& moment, double clearLength);
-std::int32_t ComputePanelReinforcement(std::int32_t record, std::int32_t mode);
-void ShearWallSeismicDesign(std::int32_t record, double& f1, double& f2, double& wallShear);
 
 }  // namespace virmon

@@ -17,7 +17,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/columns/panel_capacity.h"
 #include "virmon/design/member_bars.h"
-#include "virmon/risk/panel_rebar_areas_stand_in.h"
+#include "virmon/wall/panel_rebar_areas.h"
 #include "virmon/risk/section_model.h"
 
 namespace virmon {

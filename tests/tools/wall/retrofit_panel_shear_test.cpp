@@ -1,0 +1,129 @@
+// The retrofit panel shear check (command 33) on the demo's retrofit panel,
+// read through the viewer's start-up: the drawn lines against a golden text
+// reviewed by hand, the four counts written into ".KMX" and nothing else of
+// the record, and a rod capacity of 0 that writes nothing.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/helpers/lang_text.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/wall/retrofit_panel_shear.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+using K = model::BeamRebarRecord;
+using B = model::BeamRecord;
+
+class RetrofitPanelShearTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = s.panelChecks = true;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        RetrofitPanelShear = RetrofitPanelShearState{};
+    }
+    // The panel of its own concrete between the frame's columns.
+    static std::int32_t RetrofitBeam() {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            C r;
+            rt::Get(PanelFileNo, n, r);
+            const std::int32_t b = r.Get(C::PanelLink);
+            if (b >= 1 && Model.BeamTable[b].MaterialNumber != 0) return b;
+        }
+        return 0;
+    }
+    static std::vector<std::uint8_t> Bytes(std::int32_t b) {
+        K k;
+        rt::Get(BeamRebarFileNo, b, k);
+        return {k.data(), k.data() + K::Size};
+    }
+    std::vector<std::string> Run(std::int32_t b) {
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = b;
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        RunCommand(33);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        return rec.Texts();
+    }
+};
+
+TEST_F(RetrofitPanelShearTest, SheetLinesAndTheFourCounts) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const std::vector<std::uint8_t> before = Bytes(b);
+    const std::vector<std::string> texts = Run(b);
+    const RetrofitPanelShearState& s = RetrofitPanelShear;
+    ASSERT_FALSE(s.NotWorkedOut);
+    EXPECT_EQ(s.Writes, 1);
+    std::string text;
+    for (const std::string& t : texts) text += t + "\r\n";
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/retrofit_panel_shear.txt", text);
+    // The connections: at least one rod more than ribs along a column, as many
+    // rods as ribs along the beam; one rib every 30 cm of the height less 0.5 m.
+    EXPECT_EQ(s.ColumnRibs, static_cast<std::int32_t>((s.H - 0.5) / 0.3));
+    EXPECT_GT(s.ColumnRods, s.ColumnRibs);
+    EXPECT_GE(s.BeamRods, s.BeamRibs);
+    EXPECT_EQ(s.BeamRibs, static_cast<std::int32_t>(s.Lc / 0.5));
+    EXPECT_DOUBLE_EQ(s.Vb, std::min(s.Vc1, s.Vc2));
+    K k;
+    rt::Get(BeamRebarFileNo, b, k);
+    EXPECT_EQ(k.Get(K::ColumnRibCount), s.ColumnRibs);
+    EXPECT_EQ(k.Get(K::ColumnRodCount), s.ColumnRods);
+    EXPECT_EQ(k.Get(K::BeamRibCount), s.BeamRibs);
+    EXPECT_EQ(k.Get(K::BeamRodCount), s.BeamRods);
+    // Only the four counts changed.
+    const std::vector<std::uint8_t> after = Bytes(b);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i]) continue;
+        EXPECT_TRUE(i >= K::ColumnRibCount.offset && i < K::BeamRodCount.offset + 2) << "byte " << i;
+    }
+}
+
+TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    // The panel's end axis made its start axis: no length to share the end
+    // moments over, and no joint number of its own.
+    Model.BeamTable[b].EndAxis = Model.BeamTable[b].StartAxis;
+    C r;
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    rt::Get(PanelFileNo, beam.Get(B::PanelRecord), r);
+    r.Set(C::WallFirstJoint, 0.0f);
+    rt::Put(PanelFileNo, beam.Get(B::PanelRecord), r);
+    model::BeamRecord br = beam;
+    br.Set(B::StartSupportOuter, 0.0f), br.Set(B::StartSupportInner, 0.0f);
+    br.Set(B::EndSupportOuter, 0.0f), br.Set(B::EndSupportInner, 0.0f);
+    rt::Put(BeamFileNo, b, br);
+    const std::vector<std::uint8_t> before = Bytes(b);
+    const std::vector<std::string> texts = Run(b);
+    EXPECT_TRUE(RetrofitPanelShear.NotWorkedOut);
+    EXPECT_EQ(RetrofitPanelShear.Writes, 0);
+    EXPECT_EQ(Bytes(b), before);
+    const std::string said =
+        common::LangText("Panel boyu sifir: baglanti hesaplanamadi", "Panel length is zero: the connections cannot be worked out");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), said), texts.end());
+}
+
+}  // namespace
+}  // namespace virmon::test

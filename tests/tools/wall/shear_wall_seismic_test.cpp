@@ -1,0 +1,176 @@
+// The shear wall's seismic moment and capacity on the demo's wall stacks,
+// read through the viewer's start-up: the stack walk and its guards, the
+// single-storey (squat) wall, and a slender wall's moment ratio and design
+// shear against its records.
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/helpers/materials.h"
+#include "model/passes/basement_levels.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/dialogs.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/wall/shear_wall_seismic.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+
+class ShearWallSeismicTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = storeys;
+        s.basement = storeys > 1;
+        s.panelWalls = s.panelChecks = true;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ShearWallSeismic = ShearWallSeismicState{};
+    }
+    // The panel record of the X wall (a beam on a Y axis) at storey s.
+    static std::int32_t XWallAt(std::int32_t s) {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            C r;
+            rt::Get(PanelFileNo, n, r);
+            const std::int32_t b = r.Get(C::PanelLink);
+            if (b >= 1 && Model.BeamTable[b].LineAxis > 2000 && Model.BeamTable[b].Number / Model.BeamDivisor == s)
+                return n;
+        }
+        return 0;
+    }
+    static std::int32_t BeamOf(std::int32_t n) {
+        C r;
+        rt::Get(PanelFileNo, n, r);
+        return r.Get(C::PanelLink);
+    }
+    static void SetCase(std::int32_t n, rt::LoadCaseField f, int c, float v) {
+        C r;
+        rt::Get(PanelFileNo, n, r);
+        r.Set(f, c, v);
+        rt::Put(PanelFileNo, n, r);
+    }
+    int storeys = 3;
+};
+
+class SingleStoreyWallTest : public ShearWallSeismicTest {
+protected:
+    SingleStoreyWallTest() { storeys = 1; }
+};
+
+TEST_F(SingleStoreyWallTest, SquatWallTakesTheCasesOfTheLargerShear) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(Model.ZoneCoefficient, 0);
+    const std::int32_t n = XWallAt(1);
+    ASSERT_GT(n, 0);
+    SetCase(n, C::ShearX, 9, 10), SetCase(n, C::ShearX, 10, -12);
+    SetCase(n, C::ShearY, 11, 5), SetCase(n, C::ShearY, 12, 5);
+    double ratio = 0, beta = 7.7, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    // A 3 m storey over a wall of more than 5 m: Hw is raised to lw.
+    EXPECT_DOUBLE_EQ(aspect, 1);
+    EXPECT_EQ(cx, 10);
+    EXPECT_EQ(cy, 12);  // equal shears take case 12
+    EXPECT_DOUBLE_EQ(ratio, 1);
+    EXPECT_DOUBLE_EQ(beta, 7.7);
+    EXPECT_EQ(ShearWallSeismic.LowestStorey, 1);
+    EXPECT_EQ(ShearWallSeismic.HighestStorey, 1);
+    SetCase(n, C::ShearX, 10, -9);
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_EQ(cx, 9);
+    // An existing-building run leaves the wall's height and length: both lw here.
+    DrawShearWallSeismicDesign(n, 2, ratio, beta, cx, cy, aspect);
+    EXPECT_FLOAT_EQ(ShearWallSeismic.DesignShear, ShearWallSeismic.WallLength);
+    EXPECT_NEAR(ShearWallSeismic.WallLength, PanelOverallLength(BeamOf(n)), 1e-5);
+}
+
+TEST_F(ShearWallSeismicTest, StackWalkLinksTheStoreysAndStopsAtARepeatedLink) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = XWallAt(2);
+    ASSERT_GT(n, 0);
+    double ratio = 0, beta = 0, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    const auto& T = ShearWallSeismic.Storeys;
+    EXPECT_EQ(ShearWallSeismic.LowestStorey, 1);
+    EXPECT_EQ(ShearWallSeismic.HighestStorey, 3);
+    EXPECT_EQ(T[2][0], n);
+    C own;
+    rt::Get(PanelFileNo, n, own);
+    EXPECT_EQ(T[1][0], own.Get(C::MemberBelow));
+    EXPECT_EQ(T[3][0], own.Get(C::MemberAbove));
+    EXPECT_EQ(T[2][5], 1);
+    EXPECT_EQ(T[2][10], 3);
+    EXPECT_EQ(T[3][10], 0);
+    EXPECT_FALSE(ShearWallSeismic.BrokenStack);
+    // Hw from the top storey's level down to the basement level, at least lw.
+    const double lw = PanelOverallLength(BeamOf(n));
+    const double Hw = std::max<double>(Model.StoreyTable[3].Level - model::UpperBasementLevel(), lw);
+    EXPECT_NEAR(aspect, Hw / lw, 1e-5);
+    EXPECT_GE(ratio, 1);
+
+    // The top panel names the bottom one above it: the walk ends there.
+    C top;
+    const std::int32_t t = own.Get(C::MemberAbove);
+    rt::Get(PanelFileNo, t, top);
+    top.Set(C::MemberAbove, own.Get(C::MemberBelow));
+    rt::Put(PanelFileNo, t, top);
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_TRUE(ShearWallSeismic.BrokenStack);
+    EXPECT_EQ(ShearWallSeismic.HighestStorey, 3);
+    // Named in the project's ".ERR".
+    if (rt::Files.IsOpen(ErrorLogFileNumber)) rt::Files.Flush(ErrorLogFileNumber);
+    std::ifstream err(Paths.ProjectBasePath + ".ERR");
+    const std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("WALL STACK OF PANEL RECORD " + std::to_string(n)), std::string::npos) << text;
+}
+
+class SlenderWallTest : public ShearWallSeismicTest {
+protected:
+    SlenderWallTest() { storeys = 6; }
+};
+
+TEST_F(SlenderWallTest, MomentRatioAndDesignShearOfTheGoverningStorey) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = XWallAt(2);
+    ASSERT_GT(n, 0);
+    double ratio = 0, beta = 0, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    ASSERT_GE(aspect, 2);
+    const auto& S = ShearWallSeismic;
+    ASSERT_TRUE(S.GoverningX);
+    const std::int32_t J = S.GoverningStoreyX;
+    EXPECT_GE(ratio, 1);
+    EXPECT_NEAR(ratio, std::max(1.0, S.Storeys[J][2] / std::fabs(S.Storeys[J][1])), 1e-9);
+    C r;
+    rt::Get(PanelFileNo, static_cast<std::int32_t>(S.Storeys[J][0]), r);
+    const auto& mat = common::Materials;
+    const double fX = mat.SeismicCodeIndex >= 6 ? 1.2 * Model.Setting11_1 : mat.BehaviourFactorX / 2.0;
+    const double VE = std::max(std::fabs(r.Get(C::ShearX, 9)), std::fabs(r.Get(C::ShearX, 10)));
+    const double VGQ = std::fabs(r.Get(C::ShearX, 1) + r.Get(C::ShearX, 2));
+    // The X wall's axis is not inclined: no orthogonal term unless every wall takes it.
+    EXPECT_NEAR(S.DesignShear, fX * VE + VGQ, 1e-3 * (fX * VE + VGQ));
+    EXPECT_DOUBLE_EQ(beta, std::max(1.5, ColumnRun.WallShearFactorOption));
+    // The design run's entry gives the same.
+    double f1 = 0, f2 = 0, shear = 0;
+    ShearWallSeismicDesign(n, f1, f2, shear);
+    EXPECT_DOUBLE_EQ(f1, ratio);
+    EXPECT_DOUBLE_EQ(f2, beta);
+    EXPECT_FLOAT_EQ(static_cast<float>(shear), S.DesignShear);
+}
+
+}  // namespace
+}  // namespace virmon::test

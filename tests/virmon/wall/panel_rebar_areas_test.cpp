@@ -1,0 +1,186 @@
+// Gross and bar areas of a panel's end column, and the design shear of a
+// panel, worked by hand.
+
+#include "virmon/wall/panel_rebar_areas.h"
+
+#include <gtest/gtest.h>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/startup_log.h"
+#include "model/project/working_folder.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "virmon/wall/panel_design_shear.h"
+
+namespace virmon {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+using VM = model::VerticalMemberRecord;
+
+class PanelRebarAreasTest : public testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        model::WorkBuffers = model::RecordWorkBuffers{};
+        model::ExistingRebar = model::ExistingRebarState{};
+        model::ResultFiles = model::ResultFileState{};
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::Paths = model::ProjectPaths{};
+        model::ClearStartupLog();
+        model::Model.ColumnDivisor = 1000;
+        model::Model.ColumnCount = 3;
+        common::WorkPolygon = common::WorkPolygonState{};
+    }
+    // Column c at plan position p of kind k, b x h; its bars put in the
+    // column buffer as the existing-bar read leaves them (no ".MED" here,
+    // so the read changes nothing).
+    void Column(int c, int p, int kind, int b, int h, int ne, int de, int nw, int dw) {
+        model::Model.ColumnTable[c].Number = 1000 + p;
+        model::Model.ColumnTable[c].SizeX = static_cast<std::int16_t>(b);
+        model::Model.ColumnTable[c].SizeY = static_cast<std::int16_t>(h);
+        model::Model.NodeTable[p].Kind = kind;
+        VR& r = model::WorkBuffers.Rebar[1];
+        r.Set(VR::MainBarCount, static_cast<std::int16_t>(ne));
+        r.Set(VR::MainBarDiameter, static_cast<std::int16_t>(de));
+        r.Set(VR::WebBarCount, static_cast<std::int16_t>(nw));
+        r.Set(VR::WebBarCode, static_cast<std::int16_t>(dw));
+    }
+};
+
+struct AreaCase {
+    const char* name;
+    int kind, b, h, ne, de, nw, dw;
+    double As, Ac;
+};
+
+TEST_F(PanelRebarAreasTest, RectangularCircularAndMeshSections) {
+    auto& mesh = model::BarLibraries.MeshLibrary[1];
+    mesh.MeshSpacing1 = 150;  // mm
+    mesh.MeshDiameter1 = 6;
+    mesh.BarsPerPlace1 = 2;
+    const AreaCase cases[] = {
+        {"30x60, 3 of 16 and 2 of 14", 1, 30, 60, 3, 16, 2, 14, 18.212, 1800},
+        {"circle 50, 8 of 20, side bars left out", 2, 50, 50, 8, 20, 4, 14, 25.12, 1962.5},
+        // 10000 is a diameter, not a mesh.
+        {"side diameter 10000", 1, 30, 60, 0, 0, 1, 10000, 2 * 0.00785 * 1e8, 1800},
+        // Mesh 1 over the longer side 60: Int(60 / 15) x 2 = 8 wires of 6 mm.
+        {"mesh 10001", 1, 30, 60, 2, 16, 1, 10001, 2 * 0.00785 * (2 * 256 + 8 * 36), 1800},
+        {"no bars", 1, 25, 25, 0, 0, 0, 0, 0, 625},
+    };
+    for (const AreaCase& c : cases) {
+        Column(2, 7, c.kind, c.b, c.h, c.ne, c.de, c.nw, c.dw);
+        double Ac = -1, As = -1;
+        PanelRebarAreas(2, Ac, As, 1);
+        EXPECT_NEAR(As, c.As, 1e-6 * std::max(1.0, c.As)) << c.name;
+        EXPECT_NEAR(Ac, c.Ac, 1e-9) << c.name;
+    }
+}
+
+TEST_F(PanelRebarAreasTest, ExistingPolygonBarLinesByDiameterClass) {
+    // A 40 x 40 square polygon column (column table entry 4 = polygon 1).
+    model::Model.ColumnTable[4].Number = 1009;
+    model::Model.NodeTable[9].Kind = 3;
+    model::Model.PolygonColumnTable[1].OutlineTag = 0;  // no stored outline: the test puts it in place
+    auto& ex = model::ExistingRebar;
+    const double lines[][2] = {{0, 4}, {16, 4}, {5, 10}, {20, 0}, {32, 2}, {50, 2}, {7, 1}};
+    ex.WallGroupCount = 7;
+    for (int j = 1; j <= 7; ++j) {
+        ex.WallGroups[j].Diameter = lines[j - 1][0];
+        ex.WallGroups[j].BarCount = static_cast<std::int32_t>(lines[j - 1][1]);
+    }
+    double Ac = 0, As = 0;
+    PanelRebarAreas(4, Ac, As, 1);
+    // 4 of 12 (diameter 0), 4 of 16, 1 of 7 mm in class 2 (8 mm); 5 mm and
+    // none-bar lines skipped; 32 mm (class 14) adds nothing; 50 mm has no class.
+    EXPECT_NEAR(As, 0.00785 * (4 * 144 + 4 * 256 + 64), 1e-9);
+    EXPECT_EQ(ex.WallGroups[1].Diameter, 12);
+    EXPECT_EQ(Ac, 0);  // an empty outline
+    ASSERT_FALSE(model::PendingStartupLog().empty());
+    EXPECT_NE(model::PendingStartupLog().back().find("DIAMETER 50"), std::string::npos);
+    EXPECT_NE(model::PendingStartupLog().back().find("LINE 6"), std::string::npos);
+}
+
+TEST_F(PanelRebarAreasTest, DiameterClasses) {
+    EXPECT_EQ(BarDiameterClass(6), 1);
+    EXPECT_EQ(BarDiameterClass(7), 2);   // 1.5 to even
+    EXPECT_EQ(BarDiameterClass(9), 2);   // 2.5 to even
+    EXPECT_EQ(BarDiameterClass(11), 4);
+    EXPECT_EQ(BarDiameterClass(13), 4);
+    EXPECT_EQ(BarDiameterClass(30), 13);
+    EXPECT_EQ(BarDiameterClass(44), 20);
+    EXPECT_EQ(BarDiameterClass(46), 0);
+    EXPECT_EQ(BarDiameterClass(2), 0);
+}
+
+class PanelDesignShearTest : public testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        common::Materials = common::MaterialState{};
+        model::CodeTables = model::CodeTableState{};
+        common::Materials.BehaviourFactorX = 2;
+        common::Materials.BehaviourFactorY = 4;
+    }
+    static void Combination(int i, float g, float q, float h, float e, float w, float z) {
+        auto& t = model::CodeTables.LoadFactorTable[i];
+        t[1] = g, t[2] = q, t[3] = h, t[4] = e, t[5] = w, t[6] = z;
+        model::CodeTables.CodeRowCount = std::max(model::CodeTables.CodeRowCount, i);
+    }
+    VM wall;
+};
+
+struct ShearCase {
+    const char* name;
+    std::vector<std::pair<int, float>> slots;
+    double expected;
+};
+
+TEST_F(PanelDesignShearTest, GroupsAndCombinations) {
+    Combination(1, 1, 1, 0, 1, 0, 0);
+    const ShearCase cases[] = {
+        {"live 5 and -7 takes -7", {{2, 5}, {3, -7}}, -7},
+        {"live 7 and -7 takes the first", {{2, 7}, {3, -7}}, 7},
+        {"time history over R = 2", {{21, -10}}, 5},
+        {"seismic magnitude, sign of the better row", {{1, -1}, {10, -3}}, -4},
+        {"equal magnitudes keep the first", {{9, 3}}, 3},
+    };
+    for (const ShearCase& c : cases) {
+        wall = VM{};
+        for (const auto& [slot, v] : c.slots) wall.Set(VM::ShearX, slot, v);
+        EXPECT_DOUBLE_EQ(PanelDesignShear(wall, 1, 1), c.expected) << c.name;
+    }
+}
+
+TEST_F(PanelDesignShearTest, DirectionsFactorsAndWind) {
+    Combination(1, 1.4f, 1.6f, 0, 0, 0, 0);
+    Combination(2, 1, 1, 1, 0, 1, 1);
+    wall.Set(VM::ShearY, 1, 2);
+    wall.Set(VM::ShearY, 8, 1);
+    wall.Set(VM::ShearY, 14, -3);
+    wall.Set(VM::ShearY, 15, 0.5f);
+    wall.Set(VM::ShearY, 22, 40);  // / R of Y = 4 gives 10
+    // Combination 2: base 2 + 1 + 0.5 = 3.5, ±0 E, ±3 W: 6.5; combination 1 gives 2.8.
+    EXPECT_NEAR(PanelDesignShear(wall, 1, 2), 6.5, 1e-6);
+    EXPECT_EQ(PanelDesignShear(wall, 1, 1), 0);
+    EXPECT_EQ(PanelDesignShear(wall, 1, 3), 0);
+    EXPECT_EQ(PanelDesignShear(wall, 1, 0), 0);
+    // The member's own R when members may carry one: 40 / 8 = 5 enters E.
+    Combination(3, 0, 0, 0, 1, 0, 0);
+    common::Materials.MemberBehaviourMode = 1;
+    model::Model.BeamTable[1].BehaviourFactor = 8;
+    EXPECT_NEAR(PanelDesignShear(wall, 1, 2), 6.5, 1e-6);
+    model::Model.BeamTable[1].BehaviourFactor = 2;  // 20 > 6.5
+    EXPECT_NEAR(PanelDesignShear(wall, 1, 2), 20, 1e-6);
+    model::CodeTables.CodeRowCount = 0;
+    EXPECT_EQ(PanelDesignShear(wall, 1, 2), 0);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,141 @@
+#include "virmon/wall/panel_rebar_areas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/work_polygon.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/startup_log.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/rebar_edit/section_geometry.h"
+
+namespace virmon {
+
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+constexpr int DiameterClasses = 20;
+constexpr int CountedClasses = 13;
+
+// The side bars of a welded-mesh web over the longer side L (cm).
+void MeshSideBars(double L, double& nw, double& dw) {
+    const int k = static_cast<int>(dw) - 10000;
+    if (k < 1 || k > 1000) {
+        nw = 0;
+        return;
+    }
+    const model::MeshEntry& m = model::BarLibraries.MeshLibrary[k];
+    nw = m.MeshSpacing1 > 0 ? std::floor(L / (m.MeshSpacing1 / 10.0)) * m.BarsPerPlace1 : 0;
+    dw = m.MeshDiameter1;
+}
+
+double ShoelaceArea() {
+    const auto& w = common::WorkPolygon;
+    float sum = 0;
+    for (int i = 1; i <= w.WorkPolygonCount - 1; ++i)
+        sum += (w.WorkPolygonY[i + 1] * w.WorkPolygonX[i] - w.WorkPolygonX[i + 1] * w.WorkPolygonY[i]) / 2;
+    return std::fabs(sum);
+}
+
+}  // namespace
+
+std::int32_t BarDiameterClass(double diameter) {
+    const auto c = static_cast<std::int32_t>(rt::RoundEven(diameter / 2 - 2));
+    return c >= 1 && c <= DiameterClasses ? c : 0;
+}
+
+void PanelRebarAreas(std::int32_t member, double& grossArea, double& barArea, std::int32_t existing) {
+    grossArea = barArea = 0;
+    auto& existingBars = model::ExistingRebar;
+    existingBars.CorrosionPercent = 0;
+    const auto& columns = model::Model.ColumnTable;
+    if (!columns.InRange(member)) return;
+    const model::ColumnEntry& e = columns[member];
+    const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1000;
+    const std::int32_t position = e.Number - e.Number / divisor * divisor;
+    const std::int32_t kind = model::Model.NodeTable.InRange(position) ? model::Model.NodeTable[position].Kind : 0;
+
+    const bool wall = model::PreparedMembers.Columns.InRange(member) &&
+                      model::PreparedMembers.Columns[member].WallDirection != 0;
+    const double loss = model::NamedSettingValue(wall ? "WallRebarLossPercent" : "ColumnRebarLossPercent");
+    double f = loss > 0 && existing == 1 ? 1 - loss / 100 : 1;
+    VR& rec = model::WorkBuffers.Rebar[1];
+
+    if (kind < 3) {
+        if (existing == 1) {
+            int k = 1;
+            model::UseExistingRebar(k, member, 1);
+        } else if (rt::Files.IsOpen(model::VerticalRebarFileNo)) {
+            rt::Get(model::VerticalRebarFileNo, member, rec);
+        } else {
+            rec = VR{};
+        }
+        f *= 1 - existingBars.CorrosionPercent / 100.0;
+        const double ne = rec.Get(VR::MainBarCount), de = rec.Get(VR::MainBarDiameter);
+        double nw = rec.Get(VR::WebBarCount), dw = rec.Get(VR::WebBarCode);
+        if (dw > 10000) MeshSideBars(e.SizeX > e.SizeY ? e.SizeX : e.SizeY, nw, dw);
+        if (kind == 1) {
+            barArea = 2 * 0.00785 * f * (ne * de * de + nw * dw * dw);
+            grossArea = static_cast<float>(static_cast<float>(e.SizeX) * static_cast<float>(e.SizeY));
+        } else {
+            barArea = ne * 0.00785 * f * de * de;
+            grossArea = e.SizeX * 3.14 * e.SizeX / 4;
+        }
+        return;
+    }
+
+    const std::int32_t p = member - model::Model.ColumnCount;
+    common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
+    std::array<double, DiameterClasses + 1> counts{};
+    if (existing == 0) {
+        std::string text;
+        LoadColumnBars(member, text, wall ? model::PreparedMembers.Columns[member].WallDirection : 0, 0);
+        const auto& perDiameter = ColumnBars.BarsPerDiameter;
+        for (int i = 1; i <= CountedClasses; ++i) counts[static_cast<std::size_t>(i)] = perDiameter[i];
+    } else {
+        int k = 1;
+        model::UseExistingRebar(k, member, 1);
+        f *= 1 - existingBars.CorrosionPercent / 100.0;
+        const std::int32_t n = common::WorkPolygon.WorkPolygonCount;
+        const auto& cover = SectionGeometry;
+        const std::int32_t lines = std::min(existingBars.WallGroupCount, model::MaxWallBarGroups);
+        for (std::int32_t j = 1; j <= lines; ++j) {
+            model::WallBarGroup& g = existingBars.WallGroups[j];
+            if (g.BarCount == 1) {
+                const std::int32_t corner = j == 1 ? n - 1 : j - 1;
+                if (corner >= 0 && corner <= decltype(cover.CoverPolygonX)::Upper) {
+                    g.StartX = cover.CoverPolygonX[corner];
+                    g.StartY = cover.CoverPolygonY[corner];
+                }
+            }
+            if (g.Diameter == 0) g.Diameter = 12;
+            if (g.Diameter <= 5 || g.BarCount < 1) continue;
+            const std::int32_t c = BarDiameterClass(g.Diameter);
+            if (c == 0) {
+                model::LogProjectError("EXISTING BAR LINE LEFT OUT: COLUMN " + std::to_string(member) + " LINE " +
+                                       std::to_string(j) + " DIAMETER " + std::to_string(static_cast<int>(g.Diameter)));
+                continue;
+            }
+            counts[static_cast<std::size_t>(c)] += g.BarCount;
+        }
+    }
+    for (int i = 1; i <= CountedClasses; ++i) {
+        const double c = counts[static_cast<std::size_t>(i)];
+        if (c > 0) barArea += c * f * 0.00785 * (2.0 * i + 4) * (2.0 * i + 4);
+    }
+    grossArea = static_cast<float>(ShoelaceArea());
+}
+
+}  // namespace virmon

@@ -1,0 +1,448 @@
+#include "virmon/wall/shear_wall_seismic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/geometry/line_foot.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/stand_ins.h"
+#include "model/passes/basement_levels.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/project/startup_log.h"
+#include "model/project/structural_system_flags.h"
+#include "model/results/building_word.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "virmon/columns/panel_capacity.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/wall/panel_rebar_areas.h"
+#include "virmon/wall/panel_reinforcement_work.h"
+
+namespace virmon {
+
+ShearWallSeismicState ShearWallSeismic;
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using BR = model::BeamRecord;
+
+constexpr double DegPerRad = 57.2957795130823;
+
+double Level(std::int32_t s) {
+    const auto& t = model::Model.StoreyTable;
+    return t.InRange(s) ? t[s].Level : 0;
+}
+
+std::int32_t BeamStorey(std::int32_t beam) {
+    const std::int32_t d = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 1000;
+    return model::Model.BeamTable.InRange(beam) ? model::Model.BeamTable[beam].Number / d : 0;
+}
+
+// One edge column of a storey's panel: its record, where it stands against
+// the clear wall's middle, and which end it belongs to.
+struct EdgeColumn {
+    std::int32_t Column = 0;
+    bool EndI = true;
+    bool Linked = false;  // the column linked to the end's own column
+    double Dx = 0, Dy = 0;
+    VM Record;
+};
+
+// A storey's wall: its records, its clear section and its edge columns.
+struct StoreyWall {
+    std::int32_t Record = 0, Beam = 0;
+    VM Wall;
+    BR Beam_;
+    double Thickness = 0, ClearLength = 0;  // cm
+    bool FirstFamily = false;
+    std::vector<EdgeColumn> Columns;
+};
+
+StoreyWall ReadStoreyWall(std::int32_t record, bool withColumns) {
+    StoreyWall w;
+    w.Record = record;
+    rt::Get(model::PanelFileNo, record, w.Wall);
+    w.Beam = w.Wall.Get(VM::PanelLink);
+    if (!model::Model.BeamTable.InRange(w.Beam) || w.Beam < 1) return w;
+    rt::Get(model::BeamFileNo, w.Beam, w.Beam_);
+    const model::BeamEntry& e = model::Model.BeamTable[w.Beam];
+    w.Thickness = e.Width;
+    w.FirstFamily = e.LineAxis <= 2000;
+    double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    const double L = common::Hypot(x2 - x1, y2 - y1);
+    const double ux = L != 0 ? (x2 - x1) / L : 0, uy = L != 0 ? (y2 - y1) / L : 0;
+    const double c1 = w.Beam_.Get(BR::StartSupportInner), c2 = w.Beam_.Get(BR::EndSupportInner);
+    x1 += c1 * ux, y1 += c1 * uy;
+    x2 -= c2 * ux, y2 -= c2 * uy;
+    w.ClearLength = common::Hypot(x2 - x1, y2 - y1) * 100;
+    if (!withColumns || !rt::Files.IsOpen(model::ColumnFileNo)) return w;
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    const auto add = [&](std::int32_t column, bool endI, bool linked) {
+        if (column < 1 || !model::Model.ColumnTable.InRange(column)) return std::int32_t{0};
+        EdgeColumn c;
+        c.Column = column;
+        c.EndI = endI;
+        c.Linked = linked;
+        rt::Get(model::ColumnFileNo, column, c.Record);
+        double px = c.Record.Get(VM::PlanX), py = c.Record.Get(VM::PlanY);
+        common::ProjectPointOnLine(x1, y1, x2, y2, px, py);
+        c.Dx = px - mx, c.Dy = py - my;
+        const std::int32_t next = c.Record.Get(VM::LinkedMember);
+        w.Columns.push_back(c);
+        return next;
+    };
+    const std::int32_t start = w.Beam_.Get(BR::StartColumn), end = w.Beam_.Get(BR::EndColumn);
+    if (start > 0) {
+        const std::int32_t l = add(start, true, false);
+        if (l > 0) add(l, true, true);
+    }
+    if (end > 0) {
+        const std::int32_t l = add(end, false, false);
+        if (l > 0) add(l, false, true);
+    }
+    return w;
+}
+
+// The section of a storey's wall in the work outline and bar list.
+void BuildStoreySection(const StoreyWall& w, const VR& rec) {
+    PanelWork p;
+    p.Panel = w.Record;
+    p.Dx = w.FirstFamily ? w.Thickness : w.ClearLength;
+    p.Dy = w.FirstFamily ? w.ClearLength : w.Thickness;
+    p.SectionThickness = std::min(p.Dx, p.Dy);
+    p.Lw = std::max(p.Dx, p.Dy);
+    p.L = w.ClearLength / 100;
+    const auto& opt = model::Options.Value;
+    p.Cover = opt[12][1];
+    p.EndMin = opt[13][7];
+    p.EndThicknessFactor = opt[13][10];
+    p.EndLengthFactor = opt[13][11];
+    BuildPanelSection(p, rec.Get(VR::MainBarCount), rec.Get(VR::MainBarDiameter), rec.Get(VR::WebBarCount),
+                      rec.Get(VR::WebBarCode));
+}
+
+}  // namespace
+
+void ShearWallSeismicDesign(std::int32_t record, double& momentRatio, double& shearFactor, double& wallShear) {
+    std::int32_t caseX = 9, caseY = 11;
+    double aspect = 1;
+    DrawShearWallSeismicDesign(record, 0, momentRatio, shearFactor, caseX, caseY, aspect);
+    wallShear = ShearWallSeismic.DesignShear;
+}
+
+double PanelOverallLength(std::int32_t panel) {
+    if (panel == 0 || !model::Model.BeamTable.InRange(panel) || !rt::Files.IsOpen(model::BeamFileNo)) return 0;
+    const model::BeamEntry& e = model::Model.BeamTable[panel];
+    BR beam;
+    rt::Get(model::BeamFileNo, panel, beam);
+    const double L = common::Hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                   common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    return L + beam.Get(BR::StartSupportOuter) + beam.Get(BR::EndSupportOuter);
+}
+
+void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, double& momentRatio, double& shearFactor,
+                                std::int32_t& caseX, std::int32_t& caseY, double& aspectRatio) {
+    ShearWallSeismicState& out = ShearWallSeismic;
+    ++out.Runs;
+    momentRatio = 1;
+    caseX = 9;
+    caseY = 11;
+    aspectRatio = 1;
+    out.DesignShear = 1;
+    out.WallLength = 1;
+    out.Storeys = {};
+    out.BrokenStack = false;
+    const model::ProjectModel& m = model::Model;
+    if (m.ZoneCoefficient == 0) return;
+    if (!rt::Files.IsOpen(model::PanelFileNo) || !rt::Files.IsOpen(model::BeamFileNo) || wallRecord < 1) return;
+    const bool marker = mode == 2;
+    if (marker) mode = 0;
+    const bool existingMode = model::RetrofitProject(m) == 1;
+    const bool fea = model::ResultFiles.FeaResultsFlag == 1;
+    const bool nonlinear = m.Nonlinear > 0;
+    const std::int32_t analysisCode = m.AnalysisMethod;
+
+    // 2. The panel and the earthquake scale factors.
+    const StoreyWall own = ReadStoreyWall(wallRecord, false);
+    if (own.Beam < 1) return;
+    const model::BeamEntry& e = m.BeamTable[own.Beam];
+    const std::int32_t ownStorey = BeamStorey(own.Beam);
+    auto& mat = common::Materials;
+    double fX, fY;
+    if (mat.SeismicCodeIndex >= 6) {
+        fX = fY = 1.2 * m.Setting11_1;
+    } else {
+        fX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
+        fY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
+    }
+
+    // 3. The orthogonal factor of an inclined wall.
+    const double angle = std::fabs(std::atan(common::AxisLine(e.LineAxis).Slope)) * DegPerRad;
+    const std::int32_t mask = ColumnRun.Seismic.OrthogonalEffectMask;
+    const double k = (angle > 5 && (mask & 2) != 0) || (mask & 128) != 0 ? 0.3 : 0;
+
+    // 4. The stack walk, down and then up; a link met before or more walls
+    // than storey rows end it.
+    auto& T = out.Storeys;
+    std::vector<std::int32_t> below, above;
+    std::set<std::int32_t> seen{wallRecord};
+    std::map<std::int32_t, VM> records{{wallRecord, own.Wall}};
+    const auto walk = [&](std::int32_t from, decltype(VM::MemberBelow) link, std::vector<std::int32_t>& list) {
+        VM r;
+        rt::Get(model::PanelFileNo, from, r);
+        std::int32_t next = r.Get(link);
+        while (next > 0) {
+            if (!seen.insert(next).second || static_cast<int>(seen.size()) > WallStoreyRows) {
+                out.BrokenStack = true;
+                model::LogProjectError("WALL STACK OF PANEL RECORD " + std::to_string(wallRecord) + " STOPPED AT RECORD " +
+                                       std::to_string(next));
+                break;
+            }
+            list.push_back(next);
+            rt::Get(model::PanelFileNo, next, r);
+            records[next] = r;
+            next = r.Get(link);
+        }
+    };
+    walk(wallRecord, VM::MemberBelow, below);
+    walk(wallRecord, VM::MemberAbove, above);
+    std::vector<std::int32_t> stack(below.rbegin(), below.rend());
+    stack.push_back(wallRecord);
+    stack.insert(stack.end(), above.begin(), above.end());
+    std::vector<std::int32_t> storeyOf(stack.size());
+    double lw = 0;
+    out.LowestStorey = 1000, out.HighestStorey = -1;
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const VM& r = records[stack[i]];
+        const std::int32_t beam = r.Get(VM::PanelLink);
+        const std::int32_t s = std::clamp(BeamStorey(beam), 0, WallStoreyRows - 1);
+        storeyOf[i] = s;
+        T[s][0] = stack[i];
+        if (analysisCode > 1) {
+            T[s][6] = r.Get(VM::BottomMomentX, 21);
+            T[s][7] = r.Get(VM::BottomMomentY, 22);
+            T[s][8] = r.Get(VM::ShearX, 21);
+            T[s][9] = r.Get(VM::ShearY, 22);
+        }
+        out.LowestStorey = std::min(out.LowestStorey, s);
+        out.HighestStorey = std::max(out.HighestStorey, s);
+        lw = std::max(lw, PanelOverallLength(beam));
+    }
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        T[storeyOf[i]][5] = i > 0 ? storeyOf[i - 1] : 0;
+        T[storeyOf[i]][10] = i + 1 < stack.size() ? storeyOf[i + 1] : 0;
+    }
+    if (lw == 0) lw = 1;
+    const std::int32_t top = out.HighestStorey;
+    double Hw = Level(top) - model::UpperBasementLevel();
+    if (Hw < lw) Hw = lw;
+    aspectRatio = Hw / lw;
+    if (marker) {
+        out.DesignShear = static_cast<float>(Hw);
+        out.WallLength = static_cast<float>(lw);
+    }
+
+    // 5. The sign of the dynamic results.
+    double sum8 = 0, sum9 = 0;
+    for (int s = 0; s < WallStoreyRows; ++s) sum8 += T[s][8], sum9 += T[s][9];
+    double dynX = 1, dynY = 1;
+    if (sum8 < 0) {
+        for (int s = 0; s < WallStoreyRows; ++s) T[s][8] = -T[s][8], T[s][6] = -T[s][6];
+        dynX = -1;
+    }
+    if (sum9 < 0) {
+        for (int s = 0; s < WallStoreyRows; ++s) T[s][9] = -T[s][9], T[s][7] = -T[s][7];
+        dynY = -1;
+    }
+
+    // 6. The governing earthquake cases.
+    double maxX = -1, maxY = -1;
+    for (const std::int32_t r : stack) {
+        const VM& w = records[r];
+        for (int c : {9, 10}) {
+            const double v = std::fabs(w.Get(VM::BottomMomentX, c));
+            if (v > maxX) maxX = v, caseX = c;
+        }
+        for (int c : {11, 12}) {
+            const double v = std::fabs(w.Get(VM::BottomMomentY, c));
+            if (v > maxY) maxY = v, caseY = c;
+        }
+    }
+    double sX = 1, sY = 1;
+    if (nonlinear) {
+        if (caseX == 9) sX = -1;
+        if (caseY == 11) sY = -1;
+    }
+    if (fea) sX = dynX, sY = dynY;
+
+    // 7. The moment demand storey by storey.
+    std::vector<StoreyWall> walls(WallStoreyRows);
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const std::int32_t s = storeyOf[i];
+        StoreyWall& w = walls[static_cast<std::size_t>(s)];
+        w = ReadStoreyWall(stack[i], !fea);
+        for (const EdgeColumn& c : w.Columns) {
+            double NX = c.Record.Get(VM::AxialForce, caseX), NY = c.Record.Get(VM::AxialForce, caseY);
+            if (c.EndI ? NX * sX > 0 : NX * sX < 0) NX = 0;
+            if (c.EndI ? NY * sY > 0 : NY * sY < 0) NY = 0;
+            T[s][1] += NX * c.Dx * sX;
+            T[s][3] += NY * c.Dy * sY;
+        }
+        T[s][1] += w.Wall.Get(VM::BottomMomentX, caseX) * sX;
+        T[s][3] += w.Wall.Get(VM::BottomMomentY, caseY) * sY;
+        if (s + 1 < WallStoreyRows && T[s + 1][0] == 0) {
+            T[s + 1][1] += w.Wall.Get(VM::TopMomentX, caseX) * sX;
+            T[s + 1][3] += w.Wall.Get(VM::TopMomentY, caseY) * sY;
+        }
+    }
+    std::int32_t gx = 0, gy = 0;
+    double largestX = 0, largestY = 0;
+    for (int s = 0; s < WallStoreyRows; ++s) {
+        if (std::fabs(T[s][1]) > largestX) largestX = std::fabs(T[s][1]), gx = s;
+        if (std::fabs(T[s][3]) > largestY) largestY = std::fabs(T[s][3]), gy = s;
+    }
+    out.GoverningStoreyX = gx, out.GoverningStoreyY = gy;
+    const bool governX = largestX > largestY;
+    out.GoverningX = governX;
+
+    // 8. The moment capacity storey by storey (in mode 0 only where it is read).
+    out.EdgeColumnForces = {};
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const std::int32_t s = storeyOf[i];
+        if (mode == 0 && s != gx && s != gy && s != ownStorey) continue;
+        const StoreyWall& w = walls[static_cast<std::size_t>(s)];
+        if (w.Beam < 1) continue;
+        const std::int32_t material = m.BeamTable[w.Beam].MaterialNumber;
+        common::SetElementMaterial(material);
+        VR rec;
+        rt::Get(model::PanelRebarFileNo, w.Record, rec);
+        if ((material != 0 || marker) && existingMode) {
+            model::WorkBuffers.Rebar[0] = rec;
+            int kind = 0;
+            model::UseExistingRebar(kind, w.Beam, 0);
+            rec = model::WorkBuffers.Rebar[0];
+        }
+        BuildStoreySection(w, rec);
+        const double N = w.Wall.Get(VM::AxialForce, 1) + w.Wall.Get(VM::AxialForce, 2);
+        const double MwX = PanelMomentCapacity(1000 * N, -1, 0, 0) / 100000;
+        const double MwY = PanelMomentCapacity(1000 * N, -3, 0, 0) / 100000;
+        double X1 = MwX, X2 = MwX, Y1 = MwY, Y2 = MwY, yield = 0;
+        for (const EdgeColumn& c : w.Columns) {
+            const std::int32_t cm = m.ColumnTable[c.Column].MaterialNumber;
+            common::SetElementMaterial(cm);
+            const double fy = mat.SteelClassStrength[std::clamp(mat.CurrentSteelClass, 0, 10)];
+            const double concrete = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+            double Ac = 0, As = 0;
+            PanelRebarAreas(c.Column, Ac, As, (cm != 0 || marker) && existingMode ? 1 : 0);
+            const bool steel = !c.EndI && c.Linked ? mat.CurrentSteelClass > 5 : concrete > 2000 && mat.CurrentSteelClass > 5;
+            if (steel) As = Ac;
+            const double extent = c.EndI ? w.Beam_.Get(BR::StartSupportOuter) + w.Beam_.Get(BR::StartSupportInner)
+                                         : w.Beam_.Get(BR::EndSupportOuter) + w.Beam_.Get(BR::EndSupportInner);
+            const double r = Ac > 0 ? w.Thickness * 100 * extent / Ac : 1;
+            const double Fs = r * As * fy / 1000;
+            const double NX = c.Record.Get(VM::AxialForce, caseX), NY = c.Record.Get(VM::AxialForce, caseY);
+            if (c.EndI) {
+                X1 += std::fabs(c.Dx) * Fs, Y1 += std::fabs(c.Dy) * Fs;
+                if (NX * sX <= 0) X2 += std::fabs(c.Dx) * Fs;
+                if (NY * sY <= 0) Y2 += std::fabs(c.Dy) * Fs;
+            } else {
+                X2 += std::fabs(c.Dx) * Fs, Y2 += std::fabs(c.Dy) * Fs;
+                if (NX * sX >= 0) X1 += std::fabs(c.Dx) * Fs;
+                if (NY * sY >= 0) Y1 += std::fabs(c.Dy) * Fs;
+            }
+            yield += As * fy;
+        }
+        T[s][2] = std::max(X1, X2);
+        T[s][4] = std::max(Y1, Y2);
+        if (s == ownStorey && mat.SteelMaterialFactor != 0) out.EdgeColumnForces[1] = yield / 1000 / mat.SteelMaterialFactor;
+    }
+    common::SetElementMaterial(e.MaterialNumber);
+
+    // 9. A squat wall: the cases by the larger shear.
+    if (aspectRatio < 2) {
+        caseX = std::fabs(own.Wall.Get(VM::ShearX, 10)) >= std::fabs(own.Wall.Get(VM::ShearX, 9)) ? 10 : 9;
+        caseY = std::fabs(own.Wall.Get(VM::ShearY, 12)) >= std::fabs(own.Wall.Get(VM::ShearY, 11)) ? 12 : 11;
+        return;
+    }
+
+    // 10. A slender wall: the moment ratio, the design shear and βv.
+    const std::int32_t J = governX ? gx : gy;
+    const double demand = T[J][governX ? 1 : 3], capacity = T[J][governX ? 2 : 4];
+    if (demand == 0) return;
+    // The demand keeps the sign of its case; the ratio compares magnitudes.
+    momentRatio = capacity / std::fabs(demand);
+    const double basement = governX ? m.SeismicLoadLevel : m.Setting7_6;
+    if (Level(top) - 0.5 < basement) momentRatio = 1;
+    VM atJ;
+    rt::Get(model::PanelFileNo, static_cast<std::int32_t>(T[J][0]), atJ);
+    const rt::LoadCaseField V = governX ? VM::ShearX : VM::ShearY;
+    const auto mag = [&](int c) { return std::fabs(atJ.Get(V, c)); };
+    const double VGQ = std::fabs(atJ.Get(V, 1) + atJ.Get(V, 2));
+    const int a = governX ? 9 : 11, b = governX ? 10 : 12;
+    double VE = mag(b) >= mag(a) ? mag(b) : mag(a);
+    if (model::StructuralSystemFlags(m).TwoStageSeismic == 1 && mag(governX ? 16 : 17) > VE) VE = mag(governX ? 16 : 17);
+    const int oa = governX ? 11 : 9, ob = governX ? 12 : 10;
+    const double VEo = std::max(mag(oa), mag(ob));
+    const double Ved = governX ? fX * VE + VGQ + fY * k * VEo : fY * VE + VGQ + fX * k * VEo;
+    out.DesignShear = static_cast<float>(Ved);
+    if (momentRatio < 1) momentRatio = 1;
+    const double option = ColumnRun.WallShearFactorOption;
+    const bool reportFlag = (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 2) != 0;
+    shearFactor = !existingMode && !reportFlag ? 1.5 : option;
+    const std::int32_t system = m.Setting10_7;
+    if (system == 2 || system == 3 || system == 11) {
+        shearFactor = 1;
+    } else if (shearFactor < option) {
+        shearFactor = option;
+    }
+    common::SetElementMaterial(e.MaterialNumber);
+
+    const double limit = governX ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;
+    const auto applyLimit = [&]() {
+        if ((PanelRun.WallShearOptionBits & 1) != 0 && limit > 0 && limit < momentRatio) momentRatio = limit;
+    };
+    // 11. Computing only, without the dynamic shear profile.
+    if (mode == 0 && analysisCode < 3) {
+        applyLimit();
+        return;
+    }
+    if (mode != 0) common::ReachStandIn(common::StandIn::DrawShearWallSeismicSheet, wallRecord);
+
+    // 12. The second-mode amplification from the dynamic shear profile.
+    if (fea || analysisCode == 0) return;
+    const int d = governX ? 8 : 9;
+    std::array<double, WallStoreyRows + 1> F{};
+    for (int s = 1; s <= top && s < WallStoreyRows; ++s)
+        F[static_cast<std::size_t>(s)] = T[s][0] == 0 ? 0 : T[s][d] - (s + 1 <= top ? T[s + 1][d] : 0);
+    double h0 = 0;
+    for (int s = 1; s < top && s + 1 < WallStoreyRows; ++s) {
+        const double a0 = F[static_cast<std::size_t>(s)], a1 = F[static_cast<std::size_t>(s + 1)];
+        if (a0 > 0 && a1 < 0) h0 = Level(s) + (Level(s + 1) - Level(s)) * a0 / (a0 - a1);
+    }
+    std::int32_t smax = 0;
+    double best = -10000;
+    for (int s = 0; s < WallStoreyRows; ++s)
+        if (T[s][d] > best) best = T[s][d], smax = s;
+    const double heff = (Level(smax - 1) + h0) / 2;
+    const double H = Level(m.StoreyCount);
+    double beta = heff > 0 ? std::clamp(2.0 / 3.0 * H / heff, 1.3, 2.0) : 1.3;
+    if (reportFlag || existingMode) beta = option;
+    if (analysisCode == 3) shearFactor = beta;
+    if (shearFactor < option) shearFactor = option;
+    applyLimit();
+}
+
+}  // namespace virmon
