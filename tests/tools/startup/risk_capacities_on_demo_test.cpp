@@ -84,9 +84,10 @@ TEST_F(RiskCapacitiesOnDemo, PanelSectionCapacityAndTerms) {
     EXPECT_NEAR(std::min(b1.X + dimX / 2, b1.Y + dimY / 2), cover, 1e-3);
     EXPECT_EQ(b1.Diameter, bars.Get(R::MainBarDiameter));
 
-    // The terms: the own capacities projected by the panel's cosines (the
-    // end columns wait in the registry and add nothing); factor 1 in mode 0,
-    // the project's data level factor 0.9 in mode 1 (on the existing bars).
+    // The terms: the own capacities projected by the panel's cosines and,
+    // with end columns, their tension and compression forces at their
+    // distances; factor 1 in mode 0, the project's data level factor 0.9 in
+    // mode 1 (on the existing bars).
     const BeamEntry& entry = Model.BeamTable[line];
     const double N = panel.Get(V::AxialForce, 1) + panel.Get(V::AxialForce, 2);
     double M1 = 0, M3 = 0;
@@ -100,20 +101,32 @@ TEST_F(RiskCapacitiesOnDemo, PanelSectionCapacityAndTerms) {
     ASSERT_GT(M1, 1);
     const PanelCapacityEntry& e = PanelCapacityTable[1];
     const double a = std::min(e.AbsCos, e.AbsSin), b = std::max(e.AbsCos, e.AbsSin);
-    EXPECT_NEAR(e.Term[0], a * M3 + b * M1, 1e-3 * M1);
-    EXPECT_NEAR(e.Term[2], b * M3 + a * M1, 1e-3 * M1);
-    EXPECT_EQ(e.CloseTies, bars.Get(R::TieSpacing) <= 15 ? 1 : 0);
     BeamRecord beam;
     rt::Get(BeamFileNo, line, beam);
-    EXPECT_EQ(common::StandInCalled(common::StandIn::PanelRebarAreas),
-              beam.Get(BeamRecord::StartColumn) > 0 || beam.Get(BeamRecord::EndColumn) > 0);
+    const bool endColumns = beam.Get(BeamRecord::StartColumn) > 0 || beam.Get(BeamRecord::EndColumn) > 0;
+    const double ownX = a * M3 + b * M1, ownY = b * M3 + a * M1;
+    if (endColumns) {
+        EXPECT_GT(e.Term[0], ownX + 1e-3 * M1) << "the end columns add to the panel's own capacity";
+        EXPECT_GT(e.Term[2] + e.Term[3], 2 * ownY - 1e-3 * M1);
+    } else {
+        EXPECT_NEAR(e.Term[0], ownX, 1e-3 * M1);
+        EXPECT_NEAR(e.Term[2], ownY, 1e-3 * M1);
+    }
+    EXPECT_EQ(e.CloseTies, bars.Get(R::TieSpacing) <= 15 ? 1 : 0);
+    const double designed0 = e.Term[0], designed2 = e.Term[2];
     const double designedM1 = M1;
 
     PanelCapacityTerms(1, line, 1);
     own();
     ASSERT_GT(M1, 1);
-    EXPECT_NEAR(e.Term[0], 0.9 * (a * M3 + b * M1), 1e-3 * designedM1);
-    EXPECT_NEAR(e.Term[2], 0.9 * (b * M3 + a * M1), 1e-3 * designedM1);
+    if (!endColumns) {
+        EXPECT_NEAR(e.Term[0], 0.9 * (a * M3 + b * M1), 1e-3 * designedM1);
+        EXPECT_NEAR(e.Term[2], 0.9 * (b * M3 + a * M1), 1e-3 * designedM1);
+    } else {
+        EXPECT_GT(e.Term[0], 0.9 * (a * M3 + b * M1));
+        EXPECT_NE(e.Term[0], designed0);
+        EXPECT_NE(e.Term[2], designed2);
+    }
 
     // Back to the designed section.
     PanelCapacityTerms(1, line, 0);
