@@ -27,6 +27,7 @@
 #include "virmon/plan/plan_services.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_save.h"
+#include "model/results/ductility.h"
 #include "model/results/result_files.h"
 #include "model/project/startup_log.h"
 #include "virmon/startup/startup_state.h"
@@ -80,6 +81,7 @@ protected:
         PlanView = PlanViewState{};
         View3D = View3DState{};
         SeismicResults = SeismicResultsState{};
+        Ductility = DuctilityState{};
         SeismicReportRuns = SeismicReportRunState{};
         DesignRuns = DesignRunState{};
         CheckRuns = CheckRunState{};
