@@ -243,7 +243,9 @@ TEST_P(EndCapacityLimits, NoCapacityIsTheTenthOfAKgCm) {
     double phi = 7;
     MemberEndMomentCapacity(p.axial, p.bending, phi, 0);
     EXPECT_FLOAT_EQ(RiskSection.SectionMoment, NoSectionCapacity) << p.name;
-    if (p.curvatureZero) EXPECT_EQ(phi, 0) << p.name;
+    if (p.curvatureZero) {
+        EXPECT_EQ(phi, 0) << p.name;
+    }
     EXPECT_FALSE(std::isnan(phi)) << p.name;
 }
 
