@@ -1,0 +1,102 @@
+// The slab redesign on the demo's slab kinds (one-way, ribbed, waffle,
+// two-way), read through the viewer's start-up: the bars follow each kind,
+// and a trial with the write flag 0 changes no file.
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "platform/rt/convert.h"
+#include "model/project/working_folder.h"
+#include "platform/gui/dialogs.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/slab/slab_redesign.h"
+
+namespace virmon::test {
+namespace {
+
+using D = model::SlabDesignRecord;
+
+class SlabRedesignDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabVariety = true;
+        return s;
+    }
+    gui::DialogResponder responder;
+
+    // The first slab of the table with these span kind, rib spacing and kind.
+    static int FindSlab(int spanKind, bool ribbed, int slabKind = 0) {
+        for (int i = 1; i <= model::Model.FloorCount; ++i) {
+            const model::FloorEntry& e = model::Model.FloorTable[i];
+            if (e.V5 == spanKind && (e.V8 >= 1) == ribbed && e.V25 == slabKind) return i;
+        }
+        return 0;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(SlabRedesignDemo, EachKindGetsItsBarsAndATrialWritesNothing) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::string dmx = model::Paths.ProjectBasePath + ".DMX";
+    const std::string before = Bytes(dmx);
+    ASSERT_FALSE(before.empty());
+
+    // A one-way solid slab bearing in X: distribution bars in Y, the smallest
+    // slab bar at the largest spacing (the project's factor times h, at most
+    // its largest spacing), no Y span steel.
+    const int oneWay = FindSlab(1, false);
+    ASSERT_GT(oneWay, 0);
+    OptimiseSlab(oneWay, 0);
+    const D& d = SlabDesign.Work.Design;
+    const auto& o = SlabDesign.Options;
+    const double h = model::Model.FloorTable[oneWay].V2;
+    EXPECT_EQ(d.Get(D::AsySpan), 0);
+    EXPECT_EQ(d.Get(D::YStraightCode), model::BarLibraries.BarTable[1][1]);
+    EXPECT_EQ(d.Get(D::YStraightSpacing), rt::RoundEven(std::min(o.MaxSpacingFactor * h, o.MaxSlabBarSpacing)));
+    EXPECT_EQ(d.Get(D::YMeshIndex), 2);
+    EXPECT_EQ(d.Get(D::YBentDiameter), 0);
+    EXPECT_GT(d.Get(D::XStraightCode), 0);
+
+    // A ribbed slab bearing in Y: rib bars in Y (arrangement 0, bent bars
+    // of the main diameter, stirrups), nothing in X.
+    const int ribbedY = FindSlab(2, true);
+    ASSERT_GT(ribbedY, 0);
+    OptimiseSlab(ribbedY, 0);
+    EXPECT_EQ(d.Get(D::YMeshIndex), 0);
+    EXPECT_GT(d.Get(D::YStraightCode), 0);
+    EXPECT_EQ(d.Get(D::YBentDiameter), d.Get(D::YStraightCode));
+    EXPECT_GT(d.Get(D::StirrupDiameterY), 0);
+    EXPECT_EQ(d.Get(D::XStraightCode), 0);
+    EXPECT_EQ(d.Get(D::AsxSpan), 0);
+
+    // A waffle slab: ribs both ways.
+    const int waffle = FindSlab(0, true);
+    ASSERT_GT(waffle, 0);
+    OptimiseSlab(waffle, 0);
+    EXPECT_EQ(d.Get(D::XMeshIndex), 0);
+    EXPECT_EQ(d.Get(D::YMeshIndex), 0);
+    EXPECT_GT(d.Get(D::XMountDiameter), 0);
+
+    // A thinner trial of a two-way slab still designs both directions.
+    const int twoWay = FindSlab(0, false);
+    ASSERT_GT(twoWay, 0);
+    model::Model.FloorTable[twoWay].V2 -= 2;
+    OptimiseSlab(twoWay, 0);
+    EXPECT_GT(d.Get(D::XStraightCode), 0);
+    EXPECT_GT(d.Get(D::YStraightCode), 0);
+
+    rt::CloseAll();
+    EXPECT_EQ(Bytes(dmx), before);
+}
+
+}  // namespace
+}  // namespace virmon::test
