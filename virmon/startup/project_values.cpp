@@ -7,6 +7,7 @@ void LoadProjectValues() {
     LoadColumnDesignValues();
     LoadSlabFoundationValues();
     LoadSeismicValues();
+    LoadSlabResultsValues();
 }
 
 }  // namespace virmon
