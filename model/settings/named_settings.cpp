@@ -258,6 +258,7 @@ constexpr NamedSetting Rows[] = {
     {"RebarSingleFootingMinimum", 10, "foundation minimum dialog: single footings (mm)"},
 
     // Slab results.
+    {"SlabRibStirrupShape", 0, "slab sheet: the rib stirrup of the section sketch (0 closed box, 1 lattice, else open)"},
     {"SlabBeamlessOption", 1, "slab thickness check: 1 lets a slab on strip members count as beamless (its own rule), 0 never"},
 
     // Seismic report, model passes and assessments.

@@ -10,6 +10,8 @@ namespace virmon {
 struct SlabResultsState {
     // 1: a slab carried by strip members may count as beamless.
     std::int32_t BeamlessOption = 1;
+    // The rib stirrup of the section sketch: 0 closed box, 1 lattice, else open.
+    std::int32_t RibStirrupShape = 0;
 };
 
 extern SlabResultsState SlabResults;

@@ -7,6 +7,9 @@ namespace virmon {
 
 SlabResultsState SlabResults;
 
-void LoadSlabResultsValues() { SlabResults.BeamlessOption = model::NamedSettingWhole("SlabBeamlessOption"); }
+void LoadSlabResultsValues() {
+    SlabResults.BeamlessOption = model::NamedSettingWhole("SlabBeamlessOption");
+    SlabResults.RibStirrupShape = model::NamedSettingWhole("SlabRibStirrupShape");
+}
 
 }  // namespace virmon
