@@ -19,7 +19,6 @@
     /* Subsystem 15: storey forces and seismic report sections */                                                \
     X(EdgeColumnPerformanceEnd, 15, V, "Kenar perde dosyası", "The edge shear-wall file")                        \
     /* Subsystem 29: slab results */                                                                             \
-    X(ShowSlab, 29, V, "Döşeme donatı planı", "The slab reinforcement plan")                                     \
     X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
     X(ShearDesignCheck, 30, V, "Kesme kontrolü sayfası", "The shear check sheet")                                \

@@ -23,6 +23,7 @@
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/member_tool_window.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/slab/slab_plan.h"
 
 using namespace model;
 

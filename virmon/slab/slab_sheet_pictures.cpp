@@ -13,6 +13,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/slab_sheet_parts.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/slab/slab_plan.h"
 
 namespace virmon {
 
