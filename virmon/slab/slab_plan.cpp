@@ -161,9 +161,9 @@ void BracketRibMessage() {
         if (r.Get(model::BeamRecord::LeftSlab) != current && r.Get(model::BeamRecord::RightSlab) != current) continue;
         const model::BeamEntry& be = model::Model.BeamTable[b];
         SlabPlan.Message = common::ElementLetter("K") + std::to_string(be.Number) +
-                           common::LangText(" y\xFCk\xFCn\xFCn %", " loads %") +
+                           common::LangText(" yükünün %", " loads %") +
                            std::to_string(static_cast<long>(rt::RoundEven(share * 100.0))) +
-                           common::LangText("'i konsol nerv\xFCr taraf\xFDndan ta\xFE\xFDnmaktad\xFDr",
+                           common::LangText("'i konsol nervür tarafından taşınmaktadır",
                                             " is carried by the bracket ribbed");
         const double x = common::AxisCrossX(be.LineAxis, be.StartAxis), y = common::AxisCrossY(be.LineAxis, be.StartAxis);
         SlabPlan.MessageX = rt::RoundEven(std::floor(ToPixelX(x)) + 20);

@@ -213,7 +213,7 @@ void WriteSlabBarLines(std::int32_t, const model::FloorEntry& e, const SlabBarLi
     }
     if (e.V7 >= 1 && e.V8 >= 1 && d.Get(D::TopBarCode) >= 1) {
         SheetColour(10);
-        TextOutFont(LangText("dag\xFDtma:", "temp. : "), 3, 30, 0);
+        TextOutFont(LangText("dagıtma:", "temp. : "), 3, 30, 0);
         SheetColour(14);
         const double a = d.Get(D::TopBarCode), b = d.Get(D::TopBarSpacing);
         std::string t;

@@ -5,6 +5,7 @@
 #include "model/results/result_files.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/design/construction_stages_window.h"
+#include "virmon/slab/panel_slab_stages.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -29,7 +30,7 @@ void SlabSheetEditor(std::int32_t slab, const model::FloorEntry& e) {
 void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
     SheetHost.ResultPictureIndex = 1;
     if (e.V13 >= 500 && e.V13 != 900) {
-        if (e.V13 < 900) ShowLgpSlabStages(slab);
+        if (e.V13 < 900) ShowPanelSlabStages(slab);
         SheetHost.ResultPictureIndex = 0;
         return;
     }

@@ -15,6 +15,10 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/slab/slab_redesign.h"
+#include "virmon/slab/slab_optimisation.h"
+#include "virmon/beam/size_cost_chart.h"
+#include "virmon/design/panel_choice.h"
+#include "common/helpers/stand_ins.h"
 
 namespace virmon::test {
 namespace {
@@ -96,6 +100,26 @@ TEST_F(SlabRedesignDemo, EachKindGetsItsBarsAndATrialWritesNothing) {
 
     rt::CloseAll();
     EXPECT_EQ(Bytes(dmx), before);
+}
+
+// Command 20's sheet: seven trials around the present thickness, each
+// redesigned and priced; the thickness is given back; a click makes a trial
+// the present one.
+TEST_F(SlabRedesignDemo, ThicknessTrialsOnTheSizeWindow) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int twoWay = FindSlab(0, false);
+    ASSERT_GT(twoWay, 0);
+    const float h = model::Model.FloorTable[twoWay].V2;
+    SlabOptimisationCommand(twoWay);
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(SizeTrials.Size[i][1], h - 4 + i) << i;
+    EXPECT_EQ(model::Model.FloorTable[twoWay].V2, h);
+    // The thicker trials are sufficient and cost more concrete.
+    EXPECT_GT(SizeTrials.Cost[7][1], 0);
+    EXPECT_GT(SizeTrials.Cost[7][1], SizeTrials.Cost[5][1]);
+    EXPECT_TRUE(PickSlabThicknessCell(6));
+    EXPECT_EQ(model::Model.FloorTable[twoWay].V2, h + 2);
+    EXPECT_EQ(SizeTrials.Size[4][1], h + 2);
+    EXPECT_FALSE(common::StandInCalled("SlabSizeChange"));
 }
 
 }  // namespace
