@@ -3,6 +3,7 @@
 // and a trial with the write flag 0 changes no file.
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,6 +16,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/slab/slab_redesign.h"
+#include "virmon/slab/slab_sheet.h"
 #include "virmon/slab/slab_optimisation.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/design/panel_choice.h"
@@ -120,6 +122,46 @@ TEST_F(SlabRedesignDemo, ThicknessTrialsOnTheSizeWindow) {
     EXPECT_EQ(model::Model.FloorTable[twoWay].V2, h + 2);
     EXPECT_EQ(SizeTrials.Size[4][1], h + 2);
     EXPECT_FALSE(common::StandInCalled("SlabSizeChange"));
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The demo's shell slabs (a dome, a cone and a vault on the top storey).
+class ShellSlabsDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.combinedMembers = true;
+        return s;
+    }
+    gui::DialogResponder responder;
+};
+
+TEST_F(ShellSlabsDemo, TheDomeIsDesignedAsAShellAndItsSheetIsTheShells) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    int dome = 0;
+    for (int i = 1; i <= model::Model.FloorCount && dome == 0; ++i)
+        if (model::Model.FloorTable[i].V5 == 3) dome = i;
+    ASSERT_GT(dome, 0);
+    model::FloorEntry& e = model::Model.FloorTable[dome];
+    for (const int rise : {100, 250, 0}) {
+        e.V8 = static_cast<std::int16_t>(rise);
+        OptimiseSlab(dome, 0);
+        // A hemispherical dome keeps 100; 250 is capped at 100; 0 reads as 60.
+        EXPECT_EQ(e.V8, rise == 0 ? 60 : 100) << rise;
+        const D& d = SlabDesign.Work.Design;
+        EXPECT_TRUE(std::isfinite(d.Get(D::AsySpan))) << rise;
+        EXPECT_GT(d.Get(D::AsySpan), 0) << rise;
+        EXPECT_GT(d.Get(D::AsxSpan), 0) << rise;
+        EXPECT_EQ(d.Get(D::MxSpan), 0) << rise;
+    }
+    common::StandInCalls.clear();
+    ShowSlabResults(dome, 0);
+    EXPECT_TRUE(common::StandInCalled("ReportShellDesign"));
 }
 
 }  // namespace
