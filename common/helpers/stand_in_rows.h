@@ -12,8 +12,6 @@
     /* Subsystem 10: 3D slab, foundation and wall geometry */                                                    \
     X(BuildPolygonAreaList, 10, V, "Poligon alanların 3B çizimi", "The 3D polygon areas")                       \
     /* Subsystem 29: slab results */                                                                             \
-    X(ShowSlab, 29, V, "Döşeme donatı planı", "The slab reinforcement plan")                                     \
-    X(ShowSlabResults, 29, V, "Döşeme sonuç sayfası", "The slab result sheet")                                   \
     X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
     X(ShearDesignCheck, 30, V, "Kesme kontrolü sayfası", "The shear check sheet")                                \
@@ -106,6 +104,7 @@
     X(BeamRebarShortfallMasks, 40, V, "Kiriş donatı eksiklik işaretleri", "The beam reinforcement shortfall marks") \
     X(SlabDesignValues, 40, V, "Nervürlü döşeme tasarım değerleri", "The ribbed slab design values")             \
     X(ChooseBarsForArea, 40, V, "Alan için donatı seçimi", "The bar choice for a steel area")                    \
+    X(ReportShellDesign, 40, V, "Kabuk döşeme sonuç sayfası", "The shell slab result sheet")                      \
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
     /* Subsystem 42: steel 3D model */                                                                           \

@@ -336,6 +336,7 @@ struct SlabResultRecord : rt::Record<200> {
     static constexpr R32 SpanX{116};           // m
     static constexpr R32 SpanY{120};
     static constexpr I16 FloorByteValue{126};  // copied as a byte into the floor values
+    static constexpr I16 GroupCode{128};       // 10 x the slab's group number + a last digit; 0 no group
     // Edges without support extras, in the order Y1, Y2, X1, X2 (k = 1..4).
     static constexpr I8 EdgeNoExtras(int k) { return I8{131 + static_cast<std::size_t>(k)}; }
     static constexpr I8 SupportCodeX{148};     // 3 or 4: a wall support of the first or second edge

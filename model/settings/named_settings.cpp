@@ -247,6 +247,10 @@ constexpr NamedSetting Rows[] = {
     {"RebarPeripheralBeamMinimum2", 10, "foundation minimum dialog: peripheral beams (mm)"},
     {"RebarSingleFootingMinimum", 10, "foundation minimum dialog: single footings (mm)"},
 
+    // Slab results.
+    {"SlabRibStirrupShape", 0, "slab sheet: the rib stirrup of the section sketch (0 closed box, 1 lattice, else open)"},
+    {"SlabBeamlessOption", 1, "slab thickness check: 1 lets a slab on strip members count as beamless (its own rule), 0 never"},
+
     // Seismic report, model passes and assessments.
     {"SeismicJointFactor", 1, "seismic report: the joint factor of the TBDY 2018 seismic-joint gap (alpha = R x factor / I)"},
     {"RequiredModalMassRatio", 0.9, "seismic report: the least sum of the effective modal masses over the total mass; printed and viewer seismic reports: required cumulative modal mass ratio"},

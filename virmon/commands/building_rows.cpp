@@ -30,6 +30,7 @@
 #include "virmon/startup/project_values.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/slab/options_reload.h"
 
 using namespace model;
 
@@ -109,6 +110,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (const auto cut = upper.find(".ZO4"); cut != std::string::npos) name.resize(cut);
+    SnapshotOptions();
     w.SetEnabled(false);
     Commands.Busy = true;
     common::RunAndWait("ZOVOPS.EXE \"" + name + "\"");
@@ -116,6 +118,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     w.SetEnabled(true);
     ReadOptions();
     LoadProjectValues();
+    ReloadOptions();
     w.SCR.SetFocus();
 }
 

@@ -24,6 +24,7 @@
 #include "virmon/view3d/member_tool_window.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/wall/retrofit_panel_shear.h"
+#include "virmon/slab/slab_plan.h"
 
 using namespace model;
 

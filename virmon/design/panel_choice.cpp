@@ -15,6 +15,7 @@
 #include "virmon/design/panel_report.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/slab/slab_optimisation.h"
 
 namespace virmon {
 
@@ -39,7 +40,7 @@ void SlabOptimisationCommand(std::int32_t slab) {
     if (IsPrestressedPanelSlab(slab))
         SlabOptimisationReport(slab);
     else
-        SlabSizeChange(slab);
+        ShowSlabOptimisation(slab);
 }
 
 void SlabOptimisationReport(std::int32_t slab) {
@@ -79,6 +80,10 @@ void SlabOptimisationReport(std::int32_t slab) {
 void ApplyPanelChoice() {
     if (SizeToolWindow* w = OpenSizeToolWindow()) PanelChoice.Selected = w->List1.ListIndex();
     const std::int32_t slab = PanelChoice.Slab;
+    if (!IsPrestressedPanelSlab(slab)) {
+        ApplySlabOptimisation(slab);
+        return;
+    }
     model::FloorEntry* e = Slab(slab);
     const model::LoadUseState& u = model::LoadUse;
     const std::int32_t c = PanelChoice.Catalogue, type = PanelChoice.Selected + 1;

@@ -130,6 +130,13 @@ void ChooseRibStirrups(double requirement, double largestSpacing, double& d, dou
 void ChooseRibExtras(double v, double& d, std::int32_t& n);
 // Distribution bars of the top slab of a ribbed slab for the requirement (cm²/m).
 void ChooseFlangeBars(double requirement, std::int32_t spanMode, double& code, double& s);
+// The classes of the slab in work (SlabDesign.Work, its result record read)
+// made current, the mesh steel factor and the special edge flag.
+void SlabMaterials(const SlabTableValues& v);
+// Buckling of the top chord of a precast panel under the construction load
+// (system codes above 4): may raise the top bar of the main direction and
+// take one main bar less per rib, in SlabDesign.Work.Design.
+void PrecastTopChordCheck(const SlabTableValues& v);
 // 1 when the slab is designed with ribs.
 std::int32_t IsRibbedSlab(std::int32_t slab);
 

@@ -61,6 +61,8 @@ bool Designed(const SlabTableValues& v) {
     return v.SlabNumber >= SlabDesign.Options.DesignStartNumber && v.SlabKind != 4;
 }
 
+}  // namespace
+
 // Step 4 of the first pass: classes and the mesh steel factor.
 void SlabMaterials(const SlabTableValues& v) {
     SlabWork& w = SlabDesign.Work;
@@ -86,6 +88,8 @@ void SlabMaterials(const SlabTableValues& v) {
         if (e > model::Model.BeamCount && e < o.SpecialMemberLimit) w.SpecialEdgeFlag = 1;
     }
 }
+
+namespace {
 
 double Span(const F& r, model::R32 field) {
     const double s = r.Get(field);
@@ -304,6 +308,8 @@ double PanelTopSlab(std::int32_t i, const SlabTableValues& v, double hf, double 
     return As;
 }
 
+}  // namespace
+
 // Buckling of the top chord of a precast panel under the construction load:
 // the least top bar of the main direction, and one main bar less per rib
 // where a mesh of the other direction makes up for it.
@@ -343,6 +349,8 @@ void PrecastTopChordCheck(const SlabTableValues& v) {
     if (count > 2 && (count - 1) * D0 * D0 / 127.3 + Amesh > d.Get(y ? D::AsySpan : D::AsxSpan))
         d.Set(countField, Short(count - 1));
 }
+
+namespace {
 
 void RestoreTransferExtras(const D& before) {
     D& d = SlabDesign.Work.Design;

@@ -13,6 +13,7 @@
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_edit/tie_beam_edit.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/slab/slab_plan.h"
 
 namespace virmon {
 

@@ -17,6 +17,7 @@
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/slab/slab_optimisation.h"
 
 namespace virmon {
 
@@ -38,7 +39,7 @@ struct SizeRoutes {
 
 SizeRoutes RoutesOfKind(std::int32_t kind) {
     switch (kind) {
-        case 1: return {nullptr, &RestorePanelChoice, &ApplyPanelChoice, nullptr};
+        case 1: return {[](std::int32_t c) { PickSlabThicknessCell(c); }, &RestorePanelChoice, &ApplyPanelChoice, nullptr};
         case 2: return {[](std::int32_t c) { PickBeamSizeCell(c); }, &RestoreBeamSize, &ApplyBeamSizeFromWindow, nullptr};
         case 3: return {&PickColumnSizeCell, &CancelColumnSize, &ApplyColumnSize, &ColumnSizeWindowClosed};
         default: return {};

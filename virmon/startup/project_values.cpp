@@ -10,6 +10,7 @@ void LoadProjectValues() {
     LoadSlabFoundationValues();
     LoadSeismicValues();
     LoadPerformanceInputs();  // performance section analyses and hinge checks
+    LoadSlabResultsValues();
 }
 
 }  // namespace virmon

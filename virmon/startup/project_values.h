@@ -13,5 +13,6 @@ void LoadBeamDesignValues();      // beam design, beam sheets and tool windows
 void LoadColumnDesignValues();    // column and wall design
 void LoadSlabFoundationValues();  // slab and foundation design
 void LoadSeismicValues();         // seismic report, model values, assessments
+void LoadSlabResultsValues();     // slab sheet, plan and thickness check
 
 }  // namespace virmon

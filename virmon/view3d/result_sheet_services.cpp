@@ -23,23 +23,6 @@ void Remember(const char* sheet, std::int32_t argument) {
 }
 }  // namespace
 
-// The slab sheet itself is not drawn yet; a prestressed panel slab shows
-// its panel design in the report list, as the sheet does.
-void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
-    Remember("slab", slab);
-    common::ReachStandIn(common::StandIn::ShowSlabResults, slab);
-    if (IsPrestressedPanelSlab(slab)) ShowPanelReport(slab);
-    // The sheet's second picture: a deck of light-gauge profiles shows its
-    // construction stages; any other slab hides a stages window left open.
-    // Second system codes from 500 (but 900) end the picture there.
-    if (mode != 0 || MainState.ScreenWidthPx <= 790) return;
-    const std::int16_t code = slab >= 1 && slab <= model::Model.FloorCount ? model::Model.FloorTable[slab].V13 : 0;
-    if (code >= 500 && code != 900) {
-        if (code < 900) ShowLgpSlabStages(slab);
-        return;
-    }
-    if (ToolWindows.Tool5 == 2) HideToolWindow(ToolWindowId::Tool5);
-}
 void BeamResults(std::int32_t beam, std::int32_t mode) {
     Remember("beam", beam);
     beam::BeamResults(beam, static_cast<std::int16_t>(mode));

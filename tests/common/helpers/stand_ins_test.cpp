@@ -144,8 +144,8 @@ TEST_F(StandInsTest, TheViewerShowsItOnTheStatusLineAndAHeadlessRunOnStandardErr
     setenv("ZOV_COMMANDS", "3", 1);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::ShowSlab);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Döşeme donatı planı henüz hazır değil\n"));
+    ReachStandIn(StandIn::SlabSizeChange);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Döşeme ve temel boyut değiştirme henüz hazır değil\n"));
     EXPECT_EQ(port.shown.size(), 2u);
     unsetenv("ZOV_COMMANDS");
 }

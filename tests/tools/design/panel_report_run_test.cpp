@@ -152,8 +152,10 @@ TEST_F(PanelSlabRun, SheetAndCommandTwentyReachTheReportAndTheList) {
     MainState.CurrentMemberNumber = 2;
     StandInCalls.clear();
     RunMemberRow(*window, 20);
-    EXPECT_TRUE(StandInCalled("SlabSizeChange"));
-    EXPECT_EQ(OpenSizeToolWindow(), nullptr);
+    // Any other slab takes the thickness optimisation on the size window.
+    EXPECT_FALSE(StandInCalled("SlabSizeChange"));
+    EXPECT_NE(OpenSizeToolWindow(), nullptr);
+    CloseSizeToolWindow();
     MainState.CurrentMemberNumber = 1;
     StandInCalls.clear();
     RunMemberRow(*window, 20);

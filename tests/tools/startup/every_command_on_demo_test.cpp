@@ -156,6 +156,7 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
     const std::map<int, const char*> quiet = {
         {6, "the help file: the demo's program folder holds none"},
         {16, "the previous member: the first member has none"},
+        {19, "the slab editor: the slab's sheet has docked it already, and no other member opens it"},
         {29, "the column named by the button's tag: no sheet set one"},
         {80, "the second beam at the same place: the demo has none"},
         {84, "the move of a wide page: no sheet is wider than the screen"},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "virmon/slab/slab_plan.h"
+
 #include "virmon/plan/plan_view.h"
 
 #include <cstdlib>
@@ -372,10 +374,14 @@ TEST_F(RunCommandTest, TheSlabDrawingOpensOverThePlanAndGivesThePictureBack) {
     MainState.CurrentMemberKind = 2;
     RunCommand(21);  // a beam: nothing
     EXPECT_FALSE(w->EKR[1].Visible());
-    EXPECT_FALSE(StandInCalled("ShowSlab"));
+    SlabPlan = SlabPlanState{};
+    for (int i = 0; i <= 4; ++i) SheetHost.ResultPictures[i] = &w->EKR[i].Surface();
+    EXPECT_EQ(SlabPlan.Scale, 0);
     MainState.CurrentMemberKind = 1;
+    MainState.CurrentMemberNumber = 1;
     RunCommand(21);
-    EXPECT_TRUE(StandInCalled("ShowSlab"));
+    // The slab's plan is drawn in its own view window.
+    EXPECT_GT(SlabPlan.Scale, 0);
     EXPECT_TRUE(w->EKR[1].Visible());
     EXPECT_EQ(w->EKR[1].Width(), 640);
     EXPECT_EQ(w->EKR[1].Height(), 420);

@@ -1,0 +1,168 @@
+// The slab redesign on the demo's slab kinds (one-way, ribbed, waffle,
+// two-way), read through the viewer's start-up: the bars follow each kind,
+// and a trial with the write flag 0 changes no file.
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "platform/rt/convert.h"
+#include "model/project/working_folder.h"
+#include "platform/gui/dialogs.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/slab/slab_redesign.h"
+#include "virmon/slab/slab_sheet.h"
+#include "virmon/slab/slab_optimisation.h"
+#include "virmon/beam/size_cost_chart.h"
+#include "virmon/design/panel_choice.h"
+#include "common/helpers/stand_ins.h"
+
+namespace virmon::test {
+namespace {
+
+using D = model::SlabDesignRecord;
+
+class SlabRedesignDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabVariety = true;
+        return s;
+    }
+    gui::DialogResponder responder;
+
+    // The first slab of the table with these span kind, rib spacing and kind.
+    static int FindSlab(int spanKind, bool ribbed, int slabKind = 0) {
+        for (int i = 1; i <= model::Model.FloorCount; ++i) {
+            const model::FloorEntry& e = model::Model.FloorTable[i];
+            if (e.V5 == spanKind && (e.V8 >= 1) == ribbed && e.V25 == slabKind) return i;
+        }
+        return 0;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(SlabRedesignDemo, EachKindGetsItsBarsAndATrialWritesNothing) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::string dmx = model::Paths.ProjectBasePath + ".DMX";
+    const std::string before = Bytes(dmx);
+    ASSERT_FALSE(before.empty());
+
+    // A one-way solid slab bearing in X: distribution bars in Y, the smallest
+    // slab bar at the largest spacing (the project's factor times h, at most
+    // its largest spacing), no Y span steel.
+    const int oneWay = FindSlab(1, false);
+    ASSERT_GT(oneWay, 0);
+    OptimiseSlab(oneWay, 0);
+    const D& d = SlabDesign.Work.Design;
+    const auto& o = SlabDesign.Options;
+    const double h = model::Model.FloorTable[oneWay].V2;
+    EXPECT_EQ(d.Get(D::AsySpan), 0);
+    EXPECT_EQ(d.Get(D::YStraightCode), model::BarLibraries.BarTable[1][1]);
+    EXPECT_EQ(d.Get(D::YStraightSpacing), rt::RoundEven(std::min(o.MaxSpacingFactor * h, o.MaxSlabBarSpacing)));
+    EXPECT_EQ(d.Get(D::YMeshIndex), 2);
+    EXPECT_EQ(d.Get(D::YBentDiameter), 0);
+    EXPECT_GT(d.Get(D::XStraightCode), 0);
+
+    // A ribbed slab bearing in Y: rib bars in Y (arrangement 0, bent bars
+    // of the main diameter, stirrups), nothing in X.
+    const int ribbedY = FindSlab(2, true);
+    ASSERT_GT(ribbedY, 0);
+    OptimiseSlab(ribbedY, 0);
+    EXPECT_EQ(d.Get(D::YMeshIndex), 0);
+    EXPECT_GT(d.Get(D::YStraightCode), 0);
+    EXPECT_EQ(d.Get(D::YBentDiameter), d.Get(D::YStraightCode));
+    EXPECT_GT(d.Get(D::StirrupDiameterY), 0);
+    EXPECT_EQ(d.Get(D::XStraightCode), 0);
+    EXPECT_EQ(d.Get(D::AsxSpan), 0);
+
+    // A waffle slab: ribs both ways.
+    const int waffle = FindSlab(0, true);
+    ASSERT_GT(waffle, 0);
+    OptimiseSlab(waffle, 0);
+    EXPECT_EQ(d.Get(D::XMeshIndex), 0);
+    EXPECT_EQ(d.Get(D::YMeshIndex), 0);
+    EXPECT_GT(d.Get(D::XMountDiameter), 0);
+
+    // A thinner trial of a two-way slab still designs both directions.
+    const int twoWay = FindSlab(0, false);
+    ASSERT_GT(twoWay, 0);
+    model::Model.FloorTable[twoWay].V2 -= 2;
+    OptimiseSlab(twoWay, 0);
+    EXPECT_GT(d.Get(D::XStraightCode), 0);
+    EXPECT_GT(d.Get(D::YStraightCode), 0);
+
+    rt::CloseAll();
+    EXPECT_EQ(Bytes(dmx), before);
+}
+
+// Command 20's sheet: seven trials around the present thickness, each
+// redesigned and priced; the thickness is given back; a click makes a trial
+// the present one.
+TEST_F(SlabRedesignDemo, ThicknessTrialsOnTheSizeWindow) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int twoWay = FindSlab(0, false);
+    ASSERT_GT(twoWay, 0);
+    const float h = model::Model.FloorTable[twoWay].V2;
+    SlabOptimisationCommand(twoWay);
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(SizeTrials.Size[i][1], h - 4 + i) << i;
+    EXPECT_EQ(model::Model.FloorTable[twoWay].V2, h);
+    // The thicker trials are sufficient and cost more concrete.
+    EXPECT_GT(SizeTrials.Cost[7][1], 0);
+    EXPECT_GT(SizeTrials.Cost[7][1], SizeTrials.Cost[5][1]);
+    EXPECT_TRUE(PickSlabThicknessCell(6));
+    EXPECT_EQ(model::Model.FloorTable[twoWay].V2, h + 2);
+    EXPECT_EQ(SizeTrials.Size[4][1], h + 2);
+    EXPECT_FALSE(common::StandInCalled("SlabSizeChange"));
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The demo's shell slabs (a dome, a cone and a vault on the top storey).
+class ShellSlabsDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.combinedMembers = true;
+        return s;
+    }
+    gui::DialogResponder responder;
+};
+
+TEST_F(ShellSlabsDemo, TheDomeIsDesignedAsAShellAndItsSheetIsTheShells) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    int dome = 0;
+    for (int i = 1; i <= model::Model.FloorCount && dome == 0; ++i)
+        if (model::Model.FloorTable[i].V5 == 3) dome = i;
+    ASSERT_GT(dome, 0);
+    model::FloorEntry& e = model::Model.FloorTable[dome];
+    for (const int rise : {100, 250, 0}) {
+        e.V8 = static_cast<std::int16_t>(rise);
+        OptimiseSlab(dome, 0);
+        // A hemispherical dome keeps 100; 250 is capped at 100; 0 reads as 60.
+        EXPECT_EQ(e.V8, rise == 0 ? 60 : 100) << rise;
+        const D& d = SlabDesign.Work.Design;
+        EXPECT_TRUE(std::isfinite(d.Get(D::AsySpan))) << rise;
+        EXPECT_GT(d.Get(D::AsySpan), 0) << rise;
+        EXPECT_GT(d.Get(D::AsxSpan), 0) << rise;
+        EXPECT_EQ(d.Get(D::MxSpan), 0) << rise;
+    }
+    common::StandInCalls.clear();
+    ShowSlabResults(dome, 0);
+    EXPECT_TRUE(common::StandInCalled("ReportShellDesign"));
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,168 @@
+// The least slab thickness of TS500, hand-worked from its rules: a panel of
+// 4.25 x 5.25 m between axes, on 25 cm beams (faces 0.125 m from the axes),
+// so that the clear spans are 4 and 5 m.
+
+#include "virmon/slab/slab_thickness_check.h"
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/design/slab_links.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/slab/slab_results_state.h"
+#include "virmon/startup/project_values.h"
+
+namespace {
+
+using F = model::SlabResultRecord;
+using virmon::SlabDesign;
+
+class SlabThicknessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::Model = model::ProjectModel{};
+        common::Axes = common::AxisState{};
+        common::Materials = common::MaterialState{};
+        SlabDesign = virmon::SlabDesignState{};
+        virmon::SlabLinks = virmon::SlabLinkState{};
+        virmon::SheetHost = virmon::SheetHostState{};
+        virmon::SlabResults = virmon::SlabResultsState{};
+        virmon::LoadSlabResultsValues();
+        auto& A = common::Axes;
+        A.XAxisTable[1].Coefficient2 = 0;
+        A.XAxisTable[2].Coefficient2 = 4.25f;
+        A.YAxisTable[1].Coefficient2 = 0;
+        A.YAxisTable[2].Coefficient2 = 5.25f;
+        auto& M = model::Model;
+        M.SlabDivisor = 1000;
+        M.FloorCount = 5;
+        M.BeamCount = 10;
+        M.BeamTotal = 20;
+        for (int k = 1; k <= 10; ++k) M.BeamTable[k].Width = 25;
+        for (int i = 1; i <= 5; ++i) {
+            model::FloorEntry& e = M.FloorTable[i];
+            e.Number = 1000 + i;
+            e.V2 = 12;
+            e.V9 = 1001;
+            e.V10 = 1002;
+            e.V11 = 2001;
+            e.V12 = 2002;
+        }
+        F& r = SlabDesign.Work.Result;
+        r.Set(F::SpanX, 4.25f);
+        r.Set(F::SpanY, 5.25f);
+        // Beams 1..4 on the edges X1, X2, Y1, Y2; neighbours 2..5 across them.
+        for (int k = 1; k <= 4; ++k) {
+            r.Set(F::EdgeSupportMember(k), k);
+            r.Set(F::EdgeNeighbourSlab(k), static_cast<std::int16_t>(k + 1));
+        }
+    }
+    void TearDown() override { rt::CloseAll(); }
+    static void Edge(int k, int member, int neighbour) {
+        SlabDesign.Work.Result.Set(F::EdgeSupportMember(k), member);
+        SlabDesign.Work.Result.Set(F::EdgeNeighbourSlab(k), static_cast<std::int16_t>(neighbour));
+    }
+    static float Check(int drawFlag = 1) { return virmon::CheckSlabThickness(1, drawFlag); }
+};
+
+TEST_F(SlabThicknessTest, TwoWaySlabOfTheWorkedCase) {
+    // 1000 x 4 / (15 + 20 / 1.25) x (1 - 1/4) = 96.77 mm, rounded 97: 9.7 cm.
+    EXPECT_FLOAT_EQ(Check(), 9.7f);
+    // 0.1 cm thinner than the least passes: the least is lowered by 0.2.
+    model::Model.FloorTable[1].V2 = 9.6f;
+    EXPECT_FLOAT_EQ(Check(), 9.5f);
+    // No edge continuous (no neighbours, no shared edges): alpha 0, 1000 x 4 / 31 = 129.03.
+    for (int k = 1; k <= 4; ++k) Edge(k, k, 0);
+    model::Model.FloorTable[1].V2 = 12;
+    EXPECT_FLOAT_EQ(Check(), 12.9f);
+}
+
+TEST_F(SlabThicknessTest, OneWaySlabDivisorsByItsXEnds) {
+    model::Model.FloorTable[1].V5 = 1;
+    struct Case {
+        const char* what;
+        int m1, n1, m2, n2, type;
+        float h;
+    } cases[] = {
+        // Clear 4.25 - 0.125 = 4.125 m (no member, no face at the free end): 343.75 mm.
+        {"free second end", 1, 0, 0, 0, 0, 34.4f},
+        {"free second end, special slab", 1, 0, 0, 0, 1, 16.5f},
+        // 4 m / 30 = 133.3 mm; 4 m / 25 = 160 mm.
+        {"a neighbour at one end", 1, 2, 2, 0, 0, 13.3f},
+        {"members at both ends", 1, 0, 2, 0, 0, 16.0f},
+    };
+    for (const Case& c : cases) {
+        Edge(1, c.m1, c.n1);
+        Edge(2, c.m2, c.n2);
+        model::Model.FloorTable[1].V25 = static_cast<std::uint8_t>(c.type);
+        EXPECT_FLOAT_EQ(Check(), c.h) << c.what;
+    }
+}
+
+TEST_F(SlabThicknessTest, JoistSlabTakesTheShorterSpansValue) {
+    model::FloorEntry& e = model::Model.FloorTable[1];
+    e.V7 = 12;
+    e.V8 = 50;
+    for (int k = 1; k <= 4; ++k) Edge(k, k, 0);
+    // 5 m > 1.1 x 4 m: h1 = 4000 / 20 = 200 mm, not 5000 / 20.
+    EXPECT_FLOAT_EQ(Check(), 20.0f);
+    // A wall panel member on the first X end makes that end continuous: 4000 / 25.
+    model::Model.BeamTable[1].V15 = 1;
+    EXPECT_FLOAT_EQ(Check(), 16.0f);
+}
+
+TEST_F(SlabThicknessTest, BeamlessSlabOnStripMembers) {
+    testing_support::TempFolder dir;
+    rt::Open(model::BeamFileNo, dir.File("A.BEA"), rt::OpenMode::Random, 900);
+    for (int k = 1; k <= 4; ++k) Edge(k, 10 + k, 0);
+    // Strip members 11..14 between columns 1 and 2.
+    model::BeamRecord b;
+    b.Set(model::BeamRecord::StartColumn, std::int16_t{1});
+    b.Set(model::BeamRecord::EndColumn, std::int16_t{2});
+    for (int k = 11; k <= 14; ++k) rt::Put(model::BeamFileNo, k, b);
+    // Without column heads: 4000 / 30 = 133 mm, raised to 18 cm.
+    EXPECT_FLOAT_EQ(Check(), 18.0f);
+    // Three or more ends on columns with heads: 4000 / 35 = 114 mm, raised to 14 cm.
+    for (int c : {1, 2}) {
+        model::Model.ColumnTable[c].V5 = 30;
+        model::Model.ColumnTable[c].V8 = 30;
+    }
+    EXPECT_FLOAT_EQ(Check(), 14.0f);
+    // The project's option off: the solid two-way rule (no continuity): 12.9.
+    virmon::SlabResults.BeamlessOption = 0;
+    EXPECT_FLOAT_EQ(Check(), 12.9f);
+}
+
+TEST_F(SlabThicknessTest, OtherCodesAndBrokenAxes) {
+    common::Materials.DesignCodeIndex = 2;
+    EXPECT_FLOAT_EQ(Check(), 8.0f);
+    common::Materials.DesignCodeIndex = 0;
+    common::Axes.XAxisTable[2].Coefficient2 = 0;
+    common::Axes.YAxisTable[2].Coefficient2 = 0;
+    EXPECT_FLOAT_EQ(Check(), 5.0f);
+}
+
+TEST_F(SlabThicknessTest, TheResultLineOnlyWithDrawFlag0) {
+    gui::Picture picture;
+    picture.Resize(800, 400);
+    virmon::SheetHost.ResultPictures[0] = &picture;
+    const QImage blank = picture.Image().copy();
+    EXPECT_FLOAT_EQ(Check(1), 9.7f);
+    EXPECT_EQ(picture.Image(), blank);
+    EXPECT_FLOAT_EQ(Check(0), 9.7f);
+    EXPECT_NE(picture.Image(), blank);
+    // Light cyan for a slab thick enough, light red for a thin one.
+    EXPECT_EQ(picture.ForeColor(), gui::QBColor(11));
+    model::Model.FloorTable[1].V2 = 9;
+    Check(0);
+    EXPECT_EQ(picture.ForeColor(), gui::QBColor(12));
+}
+
+}  // namespace

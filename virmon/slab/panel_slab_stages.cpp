@@ -1,0 +1,160 @@
+#include "virmon/slab/panel_slab_stages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "model/project/project_model.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/strings.h"
+#include "virmon/design/construction_stages_window.h"
+#include "virmon/design/slab_design.h"
+
+namespace virmon {
+
+namespace {
+
+using F = model::SlabResultRecord;
+using D = model::SlabDesignRecord;
+using common::FormatNum;
+using common::LangText;
+
+constexpr double Pi = 3.14159;
+
+}  // namespace
+
+PanelStageValues PanelSlabStageValues(std::int32_t slab) {
+    PanelStageValues v;
+    const model::FloorEntry& e = model::Model.FloorTable[std::clamp(slab, 0, 15001)];
+    const F& r = SlabDesign.Work.Result;
+    const D& d = SlabDesign.Work.Design;
+    const bool alongX = e.V5 == 1;
+    v.Span = r.Get(alongX ? F::SpanX : F::SpanY);
+    v.BarDiameter = d.Get(alongX ? D::XMountDiameter : D::YMountDiameter);
+    const double phi = v.BarDiameter == 0 ? 1 : v.BarDiameter / 10;
+    v.H = e.V2 - 4;
+    // Stage 1.
+    v.Q = 0.125 * e.V8 / 100;
+    v.Ma = v.Q * v.Span * v.Span / 40;
+    v.Fb = v.H != 0 ? v.Ma * 100000 / v.H : 0;
+    v.Sk = 0.7 * v.H;
+    const auto& m = common::Materials;
+    const std::int32_t steel = SlabDesign.Options.PanelSteelClass > 0 ? SlabDesign.Options.PanelSteelClass
+                                                                       : model::Model.FloorSteelClass;
+    v.fyd = m.SteelClassStrength[std::clamp(steel, 0, 10)] / 1.15;
+    v.A = phi * phi / 1.273;
+    v.Ikr = phi * phi / 16;
+    const double l = v.Lambda = 0.5 * v.Sk / v.Ikr;
+    v.E = l < 100 ? 320 * l * l - l * l * l - 1000 * l : std::min(2050000 + 50000 * (l - 100), 2100000.0);
+    v.Nu = l < 100 ? (l - 20) / 82.47 + 1.77 : l < 115 ? 2.74 - (l - 100) / 62.5 : 2.5;
+    v.Mu = v.E != 0 ? l * l * v.Nu * v.fyd / (std::numbers::pi * std::numbers::pi * v.E) : 0;
+    v.Sigma = v.Mu * v.Fb / v.A;
+    // Stage 2: the spans between props at most 2.6 m apart.
+    v.Spans = static_cast<std::int32_t>(rt::Int(static_cast<float>(v.Span) / 2.6f)) + 1;
+    v.a = v.Spans > 0 ? v.Span / v.Spans : 0;
+    if (v.Spans > 4) v.Spans = 5;
+    v.q2 = PanelCastingLoad(slab);
+    const double Q2 = v.q2 * v.a * v.a;
+    v.M = PropSpanMoments(v.Spans);
+    for (int i = 0; i <= 5; ++i) {
+        v.M.F[i] *= Q2;
+        v.M.S[i] *= Q2;
+    }
+    v.Locked = v.M.F[v.Spans <= 2 ? 1 : v.Spans <= 4 ? 2 : 3];
+    // Stage 3.
+    const double gd = model::CodeTables.DesignDeadFactor, gl = model::CodeTables.DesignLiveFactor;
+    v.q3 = gd * e.V3 + gl * e.V4;
+    v.SpanMoment = r.Get(alongX ? F::SpanMomentX : F::SpanMomentY);
+    if (v.Span > 0) {
+        for (int p = 1; p <= 3; ++p) {
+            double M[7] = {0, 0, 0, 0, 0, 0, 0};
+            M[0] = -r.Get(alongX ? F::LeftMomentX(p) : F::LeftMomentY(p));
+            const double end = -r.Get(alongX ? F::RightMomentX(p) : F::RightMomentY(p));
+            double V = v.q3 * v.Span / 2 - (M[0] + end) / v.Span;
+            for (int i = 1; i <= v.Spans; ++i) {
+                M[i] = M[i - 1] + (2 * V - v.a * v.q3) * v.a / 2;
+                V -= v.a * v.q3;
+            }
+            for (int i = 1; i <= v.Spans; ++i)
+                v.Largest = std::max(v.Largest, v.a * v.a * v.q3 / 8 + (M[i - 1] + M[i]) / 2 + gd * v.M.F[i]);
+        }
+    }
+    return v;
+}
+
+void ShowPanelSlabStages(std::int32_t slab) {
+    ShowLgpSlabStages(slab);
+    ConstructionStagesWindow* w = OpenStagesWindow();
+    if (!w) return;
+    const PanelStageValues v = PanelSlabStageValues(slab);
+    const auto& o = model::Options;
+    const double moment = common::NumberText.MomentUnitFactor;
+    // Stage 1.
+    gui::ListBox& l1 = w->List1;
+    l1.AddItem("H=" + FormatNum(v.H, "###") + "cm  L=" + FormatNum(v.Span, "###.0#") + "m");
+    l1.AddItem("Q=" + FormatNum(v.Q * o.LineLoadUnitFactor, "##0.###") + o.LineLoadUnitText + "  Sk=" +
+               FormatNum(v.Sk, "###.0#") + "cm");
+    l1.AddItem("Ma=" + FormatNum(v.Ma * moment, "##0.###") + o.MomentUnitText + "  P=" +
+               FormatNum(v.Fb * o.ForceUnitFactor, "#####.0#") + (o.ForceUnitFactor == 1 ? "kg" : "N"));
+    l1.AddItem(LangText("Ust donati:", "Top rebar :") + "\xF8" + rt::LTrim(std::to_string(static_cast<int>(v.BarDiameter))));
+    l1.AddItem("Ikr=" + FormatNum(v.Ikr, "##0.###") + "cm²");
+    l1.AddItem("\xE8=0.5×Sk/Ikr=" + FormatNum(v.Lambda, "###.0#"));
+    l1.AddItem("vki=" + FormatNum(v.Nu, "###.0#") + "   \xEC =" + FormatNum(v.Mu, "###.0#"));
+    l1.AddItem("\xE5=\xEC×P/A=" + FormatNum(v.Sigma * o.StressUnitFactor, "####0") + "<" +
+               FormatNum(v.fyd * o.StressUnitFactor, "#####0") + "  " + o.StressUnitText);
+    // Stage 2.
+    gui::Picture& p2 = w->Picture2.Surface();
+    const double W = p2.ScaleWidth(), kx = v.Span > 0 ? (W - 20) / v.Span : 0;
+    p2.Line(10, 10, W - 10, 30, gui::Color(0xEEEEEE), gui::BoxMode::Filled);
+    p2.Line(10, 10, W - 10, 30, gui::QBColor(7), gui::BoxMode::Box);
+    p2.Line(10, 25, W - 10, 30, gui::QBColor(8), gui::BoxMode::Filled);
+    double largest = 0;
+    for (int i = 1; i <= v.Spans; ++i) largest = std::max({largest, v.M.F[i], i < v.Spans ? v.M.S[i] : 0.0});
+    const double k = largest > 0 ? 100 / largest : 1;
+    for (int i = 0; i <= v.Spans; ++i) {
+        const double x = 10 + i * v.a * kx;
+        p2.Line(x - 2, 31, x + 2, 40, gui::QBColor(14), gui::BoxMode::Filled);
+        p2.Line(x - 2, 31, x + 2, 40, gui::QBColor(6), gui::BoxMode::Box);
+        p2.Line(x, 56, x, 63, gui::Color(0x666666));
+    }
+    p2.Line(10, 200, W - 10, 200, gui::Color(0x222222));
+    p2.Line(10, 60, W - 10, 60, gui::Color(0x666666));
+    p2.SetForeColor(gui::Color(0x2222DD));
+    for (int i = 1; i <= v.Spans; ++i) {
+        const double x0 = 10 + (i - 1) * v.a * kx, x1 = 10 + i * v.a * kx;
+        const gui::PointApi pts[4] = {
+            {static_cast<int>(x0), static_cast<int>(200 - v.M.S[i - 1] * k)},
+            {static_cast<int>(x0 + v.a * kx / 3), static_cast<int>(200 + 1.5 * v.M.F[i] * k)},
+            {static_cast<int>(x1 - v.a * kx / 3), static_cast<int>(200 + 1.5 * v.M.F[i] * k)},
+            {static_cast<int>(x1), static_cast<int>(200 - v.M.S[i] * k)}};
+        p2.PolyBezier(pts, 4);
+    }
+    gui::ListBox& l2 = w->List2;
+    l2.AddItem(std::to_string(v.Spans) + LangText(" adet kalıp açıklığına göre ölü yük hesabı yapılmıştır.",
+                                                  " total form spacing calculated dead load.              "));
+    l2.AddItem(LangText("Genel statik hesaba ilave edilecek iç gerilme momenti M=",
+                        "Internal  potential moment M=                           ") +
+               FormatNum(v.Locked * moment, "##0.000") + o.MomentUnitText);
+    // Stage 3.
+    const double gd = model::CodeTables.DesignDeadFactor, gl = model::CodeTables.DesignLiveFactor;
+    const model::FloorEntry& e = model::Model.FloorTable[std::clamp(slab, 0, 15001)];
+    gui::ListBox& l3 = w->List3;
+    l3.AddItem(LangText("Genel statik moment + iç gerilim moment superpozisyonu",
+                        "General statical moment + internal potential moment superposition"));
+    l3.AddItem("P=" + FormatNum(gd, "#0.0#") + "×" + FormatNum(e.V3 * o.LineLoadUnitFactor, "##0.0##") + "+" +
+               FormatNum(gl, "#0.0#") + "×" + FormatNum(e.V4 * o.LineLoadUnitFactor, "##0.0##") + "=" +
+               FormatNum(v.q3 * o.LineLoadUnitFactor, "##0.0##"));
+    l3.AddItem(LangText("Max. açıklık momenti=", "Max. spacing moment= ") +
+               FormatNum(std::max(v.Largest, v.SpanMoment) * moment, "###0.0#0") + o.MomentUnitText);
+    w->SSTab1.SetTab(0);
+}
+
+}  // namespace virmon

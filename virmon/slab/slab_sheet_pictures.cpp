@@ -1,0 +1,62 @@
+// The slab sheet's full mode: the slab editor below the sheet and the
+// second picture (the slab's plan, its finite-element view or the stages
+// window of a lattice-panel slab).
+
+#include "model/results/result_files.h"
+#include "virmon/commands/command_services.h"
+#include "virmon/design/construction_stages_window.h"
+#include "virmon/slab/panel_slab_stages.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_edit/open_editors.h"
+#include "virmon/rebar_edit/slab_edit.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/slab/slab_sheet_parts.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/slab/slab_plan.h"
+
+namespace virmon {
+
+void SlabSheetEditor(std::int32_t slab, const model::FloorEntry& e) {
+    if (MainState.ScreenHeightPx >= 861 && e.V25 != 2) {
+        OpenSlabRebarEditor(slab);
+    } else if (ToolWindows.Tool2 == 2) {
+        // An open slab editor follows the sheet.
+        ModifySlab(slab);
+    }
+}
+
+void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
+    SheetHost.ResultPictureIndex = 1;
+    if (e.V13 >= 500 && e.V13 != 900) {
+        if (e.V13 < 900) ShowPanelSlabStages(slab);
+        SheetHost.ResultPictureIndex = 0;
+        return;
+    }
+    if (ZovMain* w = MainWindow()) {
+        gui::PictureBox& second = w->EKR[1];
+        const gui::PictureBox& first = w->EKR[0];
+        if (!second.Visible()) {
+            int left = 650, top = 400, h = first.Top() + first.Height() - 400;
+            if (MainState.ScreenWidthPx >= 1201) {
+                left = 700;
+                top = w->SCR.Top();
+                h = first.Top() + first.Height() - (ToolWindows.Tool2 == 2 ? 380 : top);
+            }
+            second.Move(left, top, first.Left() + first.Width() - left, h);
+        }
+        if (e.V25 == 2) second.SetHeight(SheetHost.DrawAreaHeight - 270);
+        second.SetVisible(true);
+    }
+    if (model::ResultFiles.FeaResultsFlag > 0) {
+        AnimateFeaDeformedShape();
+    } else {
+        // The model holds no slabs given by a polygon: every slab has its plan.
+        ShowSlab(slab);
+    }
+    if (ToolWindows.Tool5 == 2) HideToolWindow(ToolWindowId::Tool5);
+    SheetHost.ResultPictureIndex = 0;
+}
+
+}  // namespace virmon

@@ -1,0 +1,117 @@
+#include "virmon/slab/slab_shell_design.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "engineering/design/member_section_state.h"
+#include "engineering/design/section_design_state.h"
+#include "engineering/design/shell_forces.h"
+#include "model/project/project_model.h"
+#include "platform/rt/convert.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/design/slab_values_services.h"
+#include "virmon/view3d/slab_geometry.h"
+
+namespace virmon {
+
+namespace {
+
+using D = model::SlabDesignRecord;
+
+// The radius of the circle through a plan chord of half-length a rising f a.
+double RiseRadius(double a, double f) { return a / std::sqrt(1 - (1 - f) * (1 - f)); }
+
+}  // namespace
+
+ShellEdgeForces ShellSlabForces(std::int32_t kind, double p, double a, double f, double across, double along) {
+    ShellEdgeForces n;
+    if (kind == 3) {
+        const double R = RiseRadius(a, f), z = f * R;
+        const double phi = R == z ? std::numbers::pi / 2 : std::atan(a / (R - z));
+        n.Meridional = p * R / (1 + std::cos(phi));
+        n.Hoop = p * R * (1 / (1 + std::cos(phi)) - std::cos(phi));
+    } else if (kind == 4) {
+        const double hc = f * a, alpha = std::atan(hc / a), t = std::tan(alpha);
+        n.Meridional = p * hc / (std::sin(alpha) * std::sin(alpha) + 2);
+        n.Hoop = p * hc / (t * t);
+    } else {
+        const double ac = across / 4, b = along / 2, R = RiseRadius(ac, f);
+        n.Meridional = p * R;
+        n.Hoop = b * b * p / 4 / R;
+    }
+    return n;
+}
+
+void DesignShellSlab(std::int32_t slab) {
+    D& d = SlabDesign.Work.Design;
+    model::FloorEntry& e = model::Model.FloorTable[slab];
+    const SlabTableValues v = SlabValues(slab);
+    const auto& lf = BeamDesign.Options;
+    const double p = lf.DeadLoadFactor * e.V3 + lf.LiveLoadFactor * e.V4;
+    // Corners P1..P4 and the centre from the square lines through the edge
+    // midpoints; the lines are values of their own, never axis table slots.
+    SlabGeometry(slab, 0);
+    double x[5], y[5];
+    for (int k = 1; k <= 4; ++k) {
+        x[k] = SlabOutline.SlabPointX[k];
+        y[k] = SlabOutline.SlabPointY[k];
+    }
+    auto square = [&](int i, int j, std::int32_t axis) {
+        return common::SquareLineThrough(common::AxisLine(axis), (x[i] + x[j]) / 2, (y[i] + y[j]) / 2);
+    };
+    const common::LineValue l1 = square(1, 2, v.EdgeAxis[2]), l2 = square(2, 3, v.EdgeAxis[1]);
+    const common::LineValue l3 = square(3, 4, v.EdgeAxis[3]), l4 = square(4, 1, v.EdgeAxis[0]);
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    common::CrossLines(l1, l2, ax, ay);
+    common::CrossLines(l3, l4, bx, by);
+    const double cx = (ax + bx) / 2, cy = (ay + by) / 2;
+    double a = 0;
+    for (int k = 1; k <= 4; ++k) a += common::Hypot(x[k] - cx, y[k] - cy) / 4.0;
+    const double L12 = common::Hypot(x[2] - x[1], y[2] - y[1]), L23 = common::Hypot(x[3] - x[2], y[3] - y[2]);
+    const double L34 = common::Hypot(x[4] - x[3], y[4] - y[3]), L41 = common::Hypot(x[1] - x[4], y[1] - y[4]);
+    // The rise value in percent: 0 is 60; above 100 is 100, for a dome only
+    // from 200 on (a dome of 200 would have no sphere through its edge).
+    if (e.V8 == 0) e.V8 = 60;
+    if (v.SpanMode != 3 && e.V8 > 100) e.V8 = 100;
+    if (v.SpanMode == 3 && e.V8 >= 200) e.V8 = 100;
+    const double f = e.V8 / 100.0;
+    const bool across12 = v.SpanMode == 5;
+    const ShellEdgeForces n =
+        ShellSlabForces(v.SpanMode, p, a, f, across12 ? L12 + L34 : L23 + L41, across12 ? L23 + L41 : L12 + L34);
+    const auto& mat = common::Materials;
+    const double h = v.Thickness;
+    const double M = n.Meridional * engineering::ShellEccentricity(h, mat.DesignCodeIndex,
+                                                                   engineering::SectionDesign.Ts500Rules);
+    const double fctd = 1.106 * std::sqrt(static_cast<double>(common::ConcreteStrength(mat.CurrentConcreteClass))) /
+                        common::MaterialFactor(5);
+    const double fyd = common::SteelStrength(mat.CurrentSteelClass) / mat.CurrentSteelFactor;
+    const double rhoMin = 0.8 * fctd / fyd;
+    double value = 0, work = 0, Am = 0;
+    engineering::MemberSection.RequiredSectionArea = 0;
+    PanelSectionDesign(2, 100, h, n.Meridional, M, 0, value, work, Am, 0, 0);
+    if (Am / 100 / h < rhoMin) Am = rhoMin * 100 * h;
+    double dy = 0, sy = 0;
+    ChooseBarsForArea(Am, dy, sy, h, 0);
+    double Ah = n.Hoop * 1000 / fyd;
+    if (Ah / 100 / h < rhoMin) Ah = rhoMin * 100 * h;
+    double dx = 0, sx = 0;
+    ChooseBarsForArea(Ah, dx, sx, h, 0);
+    d.Set(D::MxSpan, 0.0f);
+    d.Set(D::MySpan, 0.0f);
+    d.Set(D::AsxSpan, static_cast<float>(Ah));
+    d.Set(D::AsComp(3), static_cast<float>(Ah));
+    d.Set(D::AsySpan, static_cast<float>(Am));
+    d.Set(D::AsComp(6), static_cast<float>(Am));
+    d.Set(D::SectionCheck(3), static_cast<float>(value));
+    d.Set(D::SectionCheck(6), static_cast<float>(value));
+    d.Set(D::XStraightCode, std::int16_t(rt::CInt(dx)));
+    d.Set(D::XStraightSpacing, std::int16_t(rt::CInt(sx)));
+    d.Set(D::YStraightCode, std::int16_t(rt::CInt(dy)));
+    d.Set(D::YStraightSpacing, std::int16_t(rt::CInt(sy)));
+}
+
+}  // namespace virmon
