@@ -28,6 +28,7 @@
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/bar_colours.h"
+#include "virmon/wall/outline_rotation.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
@@ -432,27 +433,6 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
 }
 
 }  // namespace
-
-void RotateOutlineByMemberAngle(std::int32_t node, double angle) {
-    const double stored = node >= 0 && node <= 10001 ? model::Model.NodeTable[node].Angle : 0;
-    const double delta = (stored - angle) / 57.2957795130823;
-    const auto turn = [delta](float& x, float& y) {
-        const double theta = common::VectorAngle(0, x, 0, y) + delta;
-        const double q = static_cast<double>(x) * x + static_cast<double>(y) * y;
-        const double r = q > 0 ? std::sqrt(q) : 0;
-        x = static_cast<float>(r * std::cos(theta));
-        y = static_cast<float>(r * std::sin(theta));
-    };
-    auto& w = common::WorkPolygon;
-    for (int i = 1; i <= w.WorkPolygonCount; ++i) turn(w.WorkPolygonX[i], w.WorkPolygonY[i]);
-    if (w.WorkPolygonCount >= 1) {
-        w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
-        w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
-    }
-    auto& bars = engineering::MemberSection;
-    for (int i = 1; i <= bars.SectionBarCount; ++i) turn(bars.SectionBars[i].X, bars.SectionBars[i].Y);
-    common::PolygonExtents();
-}
 
 void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCount, double webDiameter,
                             double& edgeCount, double edgeDiameter) {

@@ -25,9 +25,4 @@ extern PanelDetailState PanelDetail;
 void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCount, double webDiameter,
                             double& edgeCount, double edgeDiameter);
 
-// Turns the work outline and the section bars about their origin by the
-// angle stored for `node` less `angle` (degrees), keeps the outline closed
-// and refreshes its extents.
-void RotateOutlineByMemberAngle(std::int32_t node, double angle);
-
 }  // namespace virmon
