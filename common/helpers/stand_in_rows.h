@@ -32,7 +32,6 @@
     X(RunStrongColumnCheck, 31, V, "Güçlü kolon kontrolü", "The strong-column check")                           \
     X(StrongColumnStoreyRatios, 31, V, "Güçlü kolon kat oranları", "The strong-column storey ratios")            \
     X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
-    X(JointColumnCapacities, 31, V, "Birleşim kolon kapasiteleri", "The joint column capacities")               \
     X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
