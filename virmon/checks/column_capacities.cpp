@@ -14,6 +14,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/checks/section_moment_capacity.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
@@ -27,11 +28,6 @@ namespace {
 
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
-
-std::int32_t PositionOf(std::int32_t column) {
-    const std::int32_t d = ColumnStoreyDivisor();
-    return model::MemberInStorey(model::Model.ColumnTable[column].Number, d);
-}
 
 // The member's records into the shared buffers, its material current.
 void ReadMember(std::int32_t m) {
@@ -111,9 +107,7 @@ double Capacity(std::int32_t m, std::int32_t direction, double N) {
 }  // namespace
 
 std::int32_t ColumnSectionKindOf(std::int32_t column) {
-    if (column > model::Model.ColumnCount) return 3;
-    const std::int32_t p = PositionOf(column);
-    const std::int32_t k = p >= 1 && p <= 10001 ? model::Model.NodeTable[p].Kind : 0;
+    const std::int32_t k = ColumnShapeKindOf(column);
     return k < 2 ? 1 : k == 2 ? 2 : 3;
 }
 
@@ -177,7 +171,7 @@ void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& 
         std::string summary;
         LoadColumnBars(m, summary);
         SectionBarsFromColumnBars();
-        RotateOutlineByMemberAngle(PositionOf(m), 0);
+        RotateOutlineByMemberAngle(ColumnPositionOf(m), 0);
         MeasureOutline();
         x1 = Capacity(m, s * 1, NX);
         x2 = Capacity(m, s * 2, NX);
