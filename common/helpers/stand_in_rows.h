@@ -28,7 +28,6 @@
     X(ColumnShearCheck, 30, V, "Kolon kesme kontrolü", "The column shear check")                                 \
     X(WallShearCheck, 30, V, "Perde kesme kontrolü", "The shear-wall shear check")                               \
     /* Subsystem 31: strong-column and joint checks */                                                           \
-    X(StrongColumnCheck, 31, V, "Güçlü kolon kontrolü sayfası", "The strong-column check sheet")                 \
     X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
     X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \

@@ -33,7 +33,7 @@ using common::StandInCalls;
     X(DrawPanelSizeOptimization)                                                                      \
     X(DrawPanelShearCapacityCheck)                                                                    \
     X(JointShearCheck) X(ShearDesignCheck)                                                            \
-    X(DrawPanelRetrofitShearCheck) X(StrongColumnCheck) X(ShowSlab)                                   \
+    X(DrawPanelRetrofitShearCheck) X(ShowSlab)                                                        \
     X(SlabSizeChange)                                                                                 \
     X(MakePrintCopy) X(LeavePrintCopy) X(StartTimeHistory) X(ShowFrameWindow)                        \
     X(CheckBuildingSymmetry)                                                                          \

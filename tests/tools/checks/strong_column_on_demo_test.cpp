@@ -17,7 +17,13 @@
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/checks/strong_column_run.h"
+#include "common/helpers/materials_state.h"
+#include "virmon/checks/strong_column_screen.h"
 #include "virmon/commands/command_state.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "platform/gui/draw_recorder.h"
+#include "common/helpers/language_state.h"
 
 namespace virmon::test {
 namespace {
@@ -209,6 +215,76 @@ TEST_F(StrongColumnOnDemo, ARunThatMeetsAnErrorGivesNoVerdict) {
     EXPECT_EQ(CheckRuns.StrongColumnResult, StrongColumnRunError);
     EXPECT_FALSE(Commands.Busy);
     EXPECT_FALSE(JointData.IndexKept);
+}
+
+
+TEST_F(StrongColumnOnDemo, CommandThirtyEightShowsTheFourCasesOfTheColumn) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    // A column below the top with a column above: the check applies or the
+    // basement exempts it; the top-storey column is exempt as top level.
+    std::int32_t column = 0, topColumn = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::MemberAbove) >= 1 && ColumnStoreyOf(i) < BuildingTopStorey() && column == 0) column = i;
+        if (ColumnStoreyOf(i) >= BuildingTopStorey() && topColumn == 0) topColumn = i;
+    }
+    ASSERT_GT(column, 0);
+    ASSERT_GT(topColumn, 0);
+    gui::DrawRecorder rec;
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = column;
+    RunCommand(38);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    const std::vector<std::string> texts = rec.Texts();
+    auto has = [&](const std::string& part) {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(ColumnLabel(column) + "STRONG COLUMN CHECK")) << rec.Dump();
+    EXPECT_TRUE(has("X DIR CHECK"));
+    EXPECT_TRUE(has(StrongColumnScreen.Joint.AboveName));
+    const StrongColumnJoint& j = StrongColumnScreen.Joint;
+    if (j.CodeX == 0) EXPECT_TRUE(has("Mc=")) << rec.Dump();
+    else {
+        std::string t;
+        ExemptionText(t, j.CodeX);
+        EXPECT_TRUE(has(t)) << t;
+    }
+    // The top-storey column: both directions name the top level.
+    rec.Clear();
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = topColumn;
+    RunCommand(38);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    std::string top;
+    ExemptionText(top, ExemptTopLevel);
+    int count = 0;
+    for (const std::string& t : rec.Texts())
+        if (t == top) ++count;
+    EXPECT_EQ(count, 4);
+    common::Language = common::LanguageState{};
+}
+
+TEST(StrongColumnScreenTexts, ExemptionTextsByCodeAndSeismicCode) {
+    common::Language = common::LanguageState{};
+    common::Language.EnglishFlag = 1;
+    const int code = common::Materials.SeismicCodeIndex;
+    std::string t;
+    const struct { std::int32_t code; int seismic; const char* text; } cases[] = {
+        {1, 0, "Shear wall weak dir. condition"}, {3, 0, "Column top level    "}, {3, 1, "Building top level "},
+        {4, 6, "Nd < 0,10.Ac.fck condition"},   {5, 0, "  Basement"},           {6, 0, "Panel end zone"},
+        {0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        common::Materials.SeismicCodeIndex = c.seismic;
+        ExemptionText(t, c.code);
+        EXPECT_EQ(t, c.text) << c.code;
+    }
+    common::Materials.SeismicCodeIndex = code;
+    common::Language = common::LanguageState{};
 }
 
 }  // namespace
