@@ -24,7 +24,6 @@
     X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
     X(ShearDesignCheck, 30, V, "Kesme kontrolü sayfası", "The shear check sheet")                                \
-    X(ClearHeightGeometry, 30, V, "Kolon serbest yüksekliği", "The column clear height")                         \
     X(ColumnShearCheck, 30, V, "Kolon kesme kontrolü", "The column shear check")                                 \
     X(WallShearCheck, 30, V, "Perde kesme kontrolü", "The shear-wall shear check")                               \
     /* Subsystem 31: strong-column and joint checks */                                                           \
