@@ -1,5 +1,6 @@
 #include "virmon/checks/strong_column_joint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
@@ -77,7 +78,7 @@ double BeamDirection(std::int32_t i) {
 void NeighbourTopBars(std::int32_t neighbour, std::uint8_t sharedBit, double ownOffset, double neighbourOffset, double& A1) {
     if (neighbour < 1 || IsStrip(neighbour) || model::NamedSettingWhole("JointBarOption") != 0) return;
     KR n;
-    rt::Get(model::BeamRebarFileNo, neighbour, n);
+    ReadJointBeamRebar(neighbour, n);
     if (std::fabs(ownOffset - neighbourOffset) >= 10 || (n.Get(KR::TopContinuation) & sharedBit) != 0) return;
     const double a = PairArea(n, TopThrough, false, 0);
     if (a > A1) A1 = a;
@@ -89,7 +90,7 @@ void BeyondJoint(std::int32_t neighbour, bool atItsEnd, double b, double& Nbent,
     Nbent = Ntop = Nbot = 0;
     if (neighbour < 1) return;
     KR n;
-    rt::Get(model::BeamRebarFileNo, neighbour, n);
+    ReadJointBeamRebar(neighbour, n);
     const std::uint8_t bit = atItsEnd ? 2 : 1;
     const Pair& top = atItsEnd ? EndTop : StartTop;
     const Pair& bottom = atItsEnd ? EndBottom : StartBottom;
@@ -111,6 +112,20 @@ void BeyondJoint(std::int32_t neighbour, bool atItsEnd, double b, double& Nbent,
     }
 }
 
+void ReadBeam(std::int32_t i, BR& r) {
+    auto& d = JointData;
+    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.Beams.size()) {
+        rt::Get(model::BeamFileNo, i, r);
+        return;
+    }
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (!d.BeamRead[k]) {
+        rt::Get(model::BeamFileNo, i, d.Beams[k]);
+        d.BeamRead[k] = 1;
+    }
+    r = d.Beams[k];
+}
+
 // The beams of joint J, in table order.
 void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
     first = 0;
@@ -119,6 +134,36 @@ void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
     if (J < 0 || static_cast<std::size_t>(J) + 1 >= s.size()) return;
     first = s[static_cast<std::size_t>(J)];
     last = s[static_cast<std::size_t>(J) + 1] - 1;
+}
+
+// The capacities of member m by JointColumnCapacities, kept for the run
+// (a run asks for each member twice: as the member and as the one above).
+void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], double& ratioX, double& ratioY,
+                      double& extentX, double& extentY) {
+    auto& d = JointData;
+    const bool keep = d.IndexKept && basis == 0 && m >= 1 && static_cast<std::size_t>(m) < d.Capacities.size();
+    if (keep && d.Capacities[static_cast<std::size_t>(m)].Ready) {
+        const auto& c = d.Capacities[static_cast<std::size_t>(m)];
+        for (int k = 0; k < 4; ++k) out[k] = c.Values[k];
+        ratioX = c.RatioX;
+        ratioY = c.RatioY;
+        extentX = c.ExtentX;
+        extentY = c.ExtentY;
+        return;
+    }
+    JointColumnCapacities(m, out[0], out[1], out[2], out[3], ratioX, ratioY, basis);
+    const auto& wp = common::WorkPolygon;
+    extentX = wp.PolygonMaxX - wp.PolygonMinX;
+    extentY = wp.PolygonMaxY - wp.PolygonMinY;
+    if (keep) {
+        auto& c = d.Capacities[static_cast<std::size_t>(m)];
+        for (int k = 0; k < 4; ++k) c.Values[k] = out[k];
+        c.RatioX = ratioX;
+        c.RatioY = ratioY;
+        c.ExtentX = extentX;
+        c.ExtentY = extentY;
+        c.Ready = true;
+    }
 }
 
 }  // namespace
@@ -144,6 +189,36 @@ void BuildJointBeamIndex() {
     std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
     for (std::int32_t i = 1; i <= n; ++i)
         joints(i, [&](std::int32_t j) { JointData.BeamsOfJoint[static_cast<std::size_t>(fill[static_cast<std::size_t>(j)]++)] = i; });
+    const std::size_t beams = static_cast<std::size_t>(n) + 1;
+    JointData.Beams.assign(beams, BR{});
+    JointData.BeamRebars.assign(beams, KR{});
+    JointData.BeamRead.assign(beams, 0);
+    JointData.BeamRebarRead.assign(beams, 0);
+    JointData.Capacities.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1,
+                                StrongColumnJointState::KeptCapacities{});
+}
+
+void ReadJointBeamRebar(std::int32_t i, KR& r) {
+    auto& d = JointData;
+    if (!d.IndexKept || i < 1 || static_cast<std::size_t>(i) >= d.BeamRebars.size()) {
+        rt::Get(model::BeamRebarFileNo, i, r);
+        return;
+    }
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (!d.BeamRebarRead[k]) {
+        rt::Get(model::BeamRebarFileNo, i, d.BeamRebars[k]);
+        d.BeamRebarRead[k] = 1;
+    }
+    r = d.BeamRebars[k];
+}
+
+void WriteJointBeamRebar(std::int32_t i, const KR& r) {
+    rt::Put(model::BeamRebarFileNo, i, r);
+    auto& d = JointData;
+    if (d.IndexKept && i >= 1 && static_cast<std::size_t>(i) < d.BeamRebars.size()) {
+        d.BeamRebars[static_cast<std::size_t>(i)] = r;
+        d.BeamRebarRead[static_cast<std::size_t>(i)] = 1;
+    }
 }
 
 void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint) {
@@ -174,7 +249,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         const std::int32_t i = JointData.BeamsOfJoint[static_cast<std::size_t>(q)];
         const auto& joints = model::PreparedMembers.Beams[i];
         const int e = joints.StartNode == J ? 1 : 2;
-        rt::Get(model::BeamFileNo, i, beam);
+        ReadBeam(i, beam);
         if (yieldOption == 0 && beam.Get(BR::EndCondition) > 2 && beam.Get(BR::ColumnOnBeam) < 2) continue;
         if (panelFilter > 0 && beam.Get(BR::PanelRecord) >= 1) continue;
         if (n == MaxJointBeams) {
@@ -190,7 +265,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         if (h < 150 && joint.DeepestBeam < h) joint.DeepestBeam = h;
         if (be.LineAxis >= 2000 && w == 2) joint.CodeX = ExemptWallWeakDirection;
         if (be.LineAxis < 2000 && w == 1) joint.CodeY = ExemptWallWeakDirection;
-        rt::Get(model::BeamRebarFileNo, i, kmx);
+        ReadJointBeamRebar(i, kmx);
         double depth = h;
         if (be.V9 >= 1 && (e == 1 ? be.V10 : be.V11) >= 1) depth = h + be.V9;
         const bool strip = IsStrip(i);
@@ -231,12 +306,12 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
 
     // The member above, then the member itself (whose outline stays in work).
     double ratioAboveX = 0, ratioAboveY = 0, ratioX = 0, ratioY = 0;
+    double extentX = 0, extentY = 0;
     if (above >= 1) {
-        JointColumnCapacities(above, joint.Above[0], joint.Above[1], joint.Above[2], joint.Above[3], ratioAboveX,
-                              ratioAboveY, basis);
+        MemberCapacities(above, basis, joint.Above, ratioAboveX, ratioAboveY, extentX, extentY);
         joint.AboveName = ColumnLabel(above);
     }
-    JointColumnCapacities(member, joint.Below[0], joint.Below[1], joint.Below[2], joint.Below[3], ratioX, ratioY, basis);
+    MemberCapacities(member, basis, joint.Below, ratioX, ratioY, extentX, extentY);
 
     // The beam sums.
     const std::int32_t t = JointData.JointTableColumn;
@@ -288,8 +363,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         if (w == 2) joint.CodeX = ExemptWallWeakDirection;
         if (w == 1) joint.CodeY = ExemptWallWeakDirection;
     } else if (kind == 3) {
-        const auto& wp = common::WorkPolygon;
-        const double dX = wp.PolygonMaxX - wp.PolygonMinX, dY = wp.PolygonMaxY - wp.PolygonMinY;
+        const double dX = extentX, dY = extentY;
         const double ratio = model::Model.OptionBit2 != 0 && model::Model.OptionBit1 != 0 ? 5.0 : model::Options.Value[12][11];
         if (dY + 0.1 >= ratio * dX) joint.CodeX = ExemptWallWeakDirection;
         if (dX + 0.1 >= ratio * dY) joint.CodeY = ExemptWallWeakDirection;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/results/records.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -45,6 +46,18 @@ struct StrongColumnJointState {
     std::vector<std::int32_t> JointStart;
     std::vector<std::int32_t> BeamsOfJoint;
     bool IndexKept = false;
+    // While the index is kept (the building run), the beam records read and
+    // the member capacities worked out are kept too: a run reads each once.
+    struct KeptCapacities {
+        bool Ready = false;
+        double Values[4] = {0, 0, 0, 0};
+        double RatioX = 0, RatioY = 0;
+        double ExtentX = 0, ExtentY = 0;  // of the member's outline, for the polygon exemptions
+    };
+    std::vector<KeptCapacities> Capacities;
+    std::vector<model::BeamRecord> Beams;
+    std::vector<model::BeamRebarRecord> BeamRebars;
+    std::vector<std::uint8_t> BeamRead, BeamRebarRead;
 };
 
 extern StrongColumnJointState JointData;
@@ -67,8 +80,14 @@ struct StrongColumnJoint {
     bool Complete = true;
 };
 
-// Rebuilds the beams-by-joint index from the prepared beam joints.
+// Rebuilds the beams-by-joint index from the prepared beam joints and
+// empties the kept records and capacities.
 void BuildJointBeamIndex();
+
+// The ".KMX" record of beam i (the kept copy while the index is kept), and
+// its writing back (the kept copy follows).
+void ReadJointBeamRebar(std::int32_t i, model::BeamRebarRecord& r);
+void WriteJointBeamRebar(std::int32_t i, const model::BeamRebarRecord& r);
 
 // basis 0 design strengths (the strong-column check), 1 class strengths
 // (capacity shear). Overwrites the shared record buffers, the material and

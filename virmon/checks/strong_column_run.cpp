@@ -1,5 +1,6 @@
 #include "virmon/checks/strong_column_run.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "common/helpers/axis_state.h"
@@ -45,8 +46,13 @@ public:
         }
     }
     ~ProgressGuard() { Commands.Busy = busy_; }
+    // The bar is redrawn and the events run at most every 40 ms (and at the
+    // last member): a redraw per member would cost more than the check.
     void Step(std::int32_t i, std::int32_t n) {
         if (!window_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (i < n && now - last_ < std::chrono::milliseconds(40)) return;
+        last_ = now;
         window_->PrgBar1.SetValue(n > 0 ? static_cast<double>(i) / n : 0.0);
         gui::DoEvents();
     }
@@ -54,6 +60,7 @@ public:
 private:
     ReportWindow* window_;
     bool busy_;
+    std::chrono::steady_clock::time_point last_{};
 };
 
 // The joint index is built once for the run and dropped after it.
@@ -170,14 +177,14 @@ void Passes() {
 
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(j.BeamCount); ++k) {
             const std::int32_t b = JointData.JointBeams[k];
-            rt::Get(model::BeamRebarFileNo, b, kmx);
+            ReadJointBeamRebar(b, kmx);
             const model::I8 field = JointData.JointBeamEnd[k] == 1 ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight;
             std::uint8_t v = kmx.Get(field);
             const std::int32_t dir = JointData.JointBeamDir[k];
             if ((dir == 1 && (fail & 1) != 0) || (dir == 2 && (fail & 2) != 0)) v = static_cast<std::uint8_t>(v | 4);
             else v = static_cast<std::uint8_t>(v & ~4);
             kmx.Set(field, v);
-            rt::Put(model::BeamRebarFileNo, b, kmx);
+            WriteJointBeamRebar(b, kmx);
         }
     }
 }
@@ -321,6 +328,12 @@ void StoreyColumnSums(std::int32_t&) {
     }
     const double n = model::Model.LiveLoadFactor;
     auto weight = [&](std::int32_t e) { return seismic.WeightG[e] + n * seismic.WeightQ[e]; };
+    // The diaphragms that name each one as the one above them, in order.
+    std::vector<std::vector<std::int32_t>> below(static_cast<std::size_t>(rows) + 1);
+    for (std::int32_t j = 1; j <= rows; ++j) {
+        const std::int32_t up = seismic.DiaphragmLinkB[j];
+        if (up > j && up <= rows) below[static_cast<std::size_t>(up)].push_back(j);
+    }
     for (std::int32_t d = rows; d >= 2; --d) {
         std::int32_t receivers[20];
         std::int32_t count = 0;
@@ -331,8 +344,8 @@ void StoreyColumnSums(std::int32_t&) {
         };
         const std::int32_t a = seismic.DiaphragmLinkA[d];
         if (a >= 1) take(a);
-        for (std::int32_t j = 1; j < d; ++j)
-            if (seismic.DiaphragmLinkB[j] == d && j != a) take(j);
+        for (std::int32_t j : below[static_cast<std::size_t>(d)])
+            if (j != a) take(j);
         if (overflow) {
             WriteCheckError(common::LangText("Diyafram ", "Diaphragm ") + std::to_string(d) +
                             common::LangText(" : 20 den fazla alt diyafram, kesmesi dagitilmadi",

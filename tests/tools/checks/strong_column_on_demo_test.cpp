@@ -218,6 +218,46 @@ TEST_F(StrongColumnOnDemo, ARunThatMeetsAnErrorGivesNoVerdict) {
 }
 
 
+TEST_F(StrongColumnOnDemo, StoreyShearTableFromTheMembersOrFromTheStoreyForces) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t rows = model::SeismicResults.DiaphragmCount;
+    ASSERT_GE(rows, 2);
+    std::vector<double> vx(static_cast<std::size_t>(rows) + 1, 0.0);
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        vx[static_cast<std::size_t>(r.Get(VM::DiaphragmRow))] += (r.Get(VM::ShearX, 9) + r.Get(VM::ShearX, 10)) / 2.0;
+    }
+    std::int32_t walls = ResultFiles.PanelRecordCount;
+    std::int32_t unused = 0;
+    StoreyColumnSums(unused);
+    const auto& T = CheckRuns.StoreyShearTable;
+    EXPECT_EQ(T[0][0], 1.0f);
+    bool negative = false;
+    for (std::int32_t d = 1; d <= rows; ++d) negative = negative || T[d][1] < 0 || T[d][2] < 0;
+    ASSERT_FALSE(negative);
+    if (walls == 0)
+        for (std::int32_t d = 1; d <= rows; ++d) EXPECT_NEAR(T[d][1], vx[static_cast<std::size_t>(d)], 1e-3) << d;
+
+    // One column with a negative shear: the storey forces, passed down by weight.
+    rt::Get(model::ColumnFileNo, 1, r);
+    r.Set(VM::ShearX, 9, -1.0e6f);
+    r.Set(VM::ShearX, 10, -1.0e6f);
+    rt::Put(model::ColumnFileNo, 1, r);
+    StoreyColumnSums(unused);
+    const auto& s = model::SeismicResults;
+    EXPECT_EQ(T[0][0], 1.0f);
+    // The top row keeps its own force; a row below takes more than its own
+    // when a row above passes its shear down to it.
+    EXPECT_FLOAT_EQ(T[rows][1], static_cast<float>(s.DesignForceX[rows]));
+    bool passed = false;
+    for (std::int32_t d = 1; d < rows; ++d) {
+        EXPECT_GE(T[d][1], static_cast<float>(s.DesignForceX[d]) - 1e-3f) << d;
+        if (T[d][1] > static_cast<float>(s.DesignForceX[d]) + 1e-3f) passed = true;
+    }
+    EXPECT_TRUE(passed);
+}
+
 TEST_F(StrongColumnOnDemo, CommandThirtyEightShowsTheFourCasesOfTheColumn) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     common::Language.EnglishFlag = 1;
