@@ -1,5 +1,6 @@
 #include "virmon/checks/strong_column_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -95,6 +96,14 @@ void MemberShears(const VM& r, double angle, double& vx, double& vy) {
     PlanShears(r.Get(VM::ShearX, 9), r.Get(VM::ShearY, 9), r.Get(VM::ShearX, 11), r.Get(VM::ShearY, 11), angle, vx, vy);
 }
 
+// Writes a record back when it differs from what was read: the file then
+// holds the same bytes as after an unconditional write.
+template <class R>
+void PutChanged(int file, std::int32_t record, const R& now, const R& read) {
+    const auto a = now.bytes(), b = read.bytes();
+    if (!std::equal(a.begin(), a.end(), b.begin())) rt::Put(file, record, now);
+}
+
 // Raises a required capacity, never lowers it.
 void Raise(VM& r, model::R32 field, double value) {
     if (static_cast<float>(value) > r.Get(field)) r.Set(field, static_cast<float>(value));
@@ -118,16 +127,18 @@ void Passes() {
         Sum(sums.Vky, d) += vy;
         Sum(sums.Vsy, d) += vy;
     }
+    VM read, readAbove;
+    VR smx, readSmx;
+    VM above;
+    KR kmx, readKmx;
     for (std::int32_t i = 1; i <= columns; ++i) {
-        rt::Get(model::ColumnFileNo, i, rec);
+        rt::Get(model::ColumnFileNo, i, read);
+        rec = read;
         rec.Set(VM::RequiredStrongColumnMomentX, 0.0f);
         rec.Set(VM::RequiredStrongColumnMomentY, 0.0f);
-        rt::Put(model::ColumnFileNo, i, rec);
+        PutChanged(model::ColumnFileNo, i, rec, read);
     }
 
-    VR smx;
-    VM above;
-    KR kmx;
     for (std::int32_t i = 1; i <= columns; ++i) {
         progress.Step(i, columns);
         common::SetElementMaterial(model::Model.ColumnTable[i].MaterialNumber);
@@ -145,8 +156,10 @@ void Passes() {
             fail |= 2;
         CheckRuns.StrongColumnFail[i] = fail;
 
-        rt::Get(model::ColumnFileNo, i, rec);
-        rt::Get(model::VerticalRebarFileNo, i, smx);
+        rt::Get(model::ColumnFileNo, i, read);
+        rt::Get(model::VerticalRebarFileNo, i, readSmx);
+        rec = read;
+        smx = readSmx;
         double vx = 0, vy = 0;
         MemberShears(rec, ColumnAngle(i), vx, vy);
         const std::int32_t d = rec.Get(VM::DiaphragmRow);
@@ -161,7 +174,10 @@ void Passes() {
         smx.Set(VR::CheckFlags, flags);
 
         const std::int32_t up = rec.Get(VM::MemberAbove);
-        if (up >= 1) rt::Get(model::ColumnFileNo, up, above);
+        if (up >= 1) {
+            rt::Get(model::ColumnFileNo, up, readAbove);
+            above = readAbove;
+        }
         auto require = [&](int plus, int minus, model::R32 field) {
             const double M = std::max(1.2 * std::fabs(j.Beams[plus]), 1.2 * std::fabs(j.Beams[minus]));
             const double S = j.Below[plus] + j.Above[plus];
@@ -171,20 +187,21 @@ void Passes() {
         };
         if ((fail & 1) != 0) require(0, 1, VM::RequiredStrongColumnMomentX);
         if ((fail & 2) != 0) require(2, 3, VM::RequiredStrongColumnMomentY);
-        rt::Put(model::ColumnFileNo, i, rec);
-        rt::Put(model::VerticalRebarFileNo, i, smx);
-        if (up >= 1) rt::Put(model::ColumnFileNo, up, above);
+        PutChanged(model::ColumnFileNo, i, rec, read);
+        PutChanged(model::VerticalRebarFileNo, i, smx, readSmx);
+        if (up >= 1) PutChanged(model::ColumnFileNo, up, above, readAbove);
 
         for (std::int32_t k = 1; k <= static_cast<std::int32_t>(j.BeamCount); ++k) {
             const std::int32_t b = JointData.JointBeams[k];
-            ReadJointBeamRebar(b, kmx);
+            ReadJointBeamRebar(b, readKmx);
+            kmx = readKmx;
             const model::I8 field = JointData.JointBeamEnd[k] == 1 ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight;
             std::uint8_t v = kmx.Get(field);
             const std::int32_t dir = JointData.JointBeamDir[k];
             if ((dir == 1 && (fail & 1) != 0) || (dir == 2 && (fail & 2) != 0)) v = static_cast<std::uint8_t>(v | 4);
             else v = static_cast<std::uint8_t>(v & ~4);
             kmx.Set(field, v);
-            WriteJointBeamRebar(b, kmx);
+            if (v != readKmx.Get(field)) WriteJointBeamRebar(b, kmx);
         }
     }
 }
