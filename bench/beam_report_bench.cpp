@@ -22,7 +22,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "model/results/seismic_results.h"
 #include "virmon/beam/member_fea_view.h"
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/report/moment_redistribution.h"
 #include "virmon/report/strong_column_adjustment.h"
 

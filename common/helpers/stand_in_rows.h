@@ -15,15 +15,10 @@
     X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
     X(ShearDesignCheck, 30, V, "Kesme kontrolü sayfası", "The shear check sheet")                                \
-    X(ClearHeightGeometry, 30, V, "Kolon serbest yüksekliği", "The column clear height")                         \
     X(ColumnShearCheck, 30, V, "Kolon kesme kontrolü", "The column shear check")                                 \
     X(WallShearCheck, 30, V, "Perde kesme kontrolü", "The shear-wall shear check")                               \
     /* Subsystem 31: strong-column and joint checks */                                                           \
-    X(StrongColumnCheck, 31, V, "Güçlü kolon kontrolü sayfası", "The strong-column check sheet")                 \
-    X(RunStrongColumnCheck, 31, V, "Güçlü kolon kontrolü", "The strong-column check")                           \
-    X(StrongColumnStoreyRatios, 31, V, "Güçlü kolon kat oranları", "The strong-column storey ratios")            \
     X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
-    X(JointColumnCapacities, 31, V, "Birleşim kolon kapasiteleri", "The joint column capacities")               \
     X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \

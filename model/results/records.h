@@ -177,6 +177,14 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr R32 MiddleJointTop{10};
     static constexpr R32 MiddleJointBottom{14};
     static constexpr R32 Slenderness{786};        // ".SWL": Hw/Lw of the wall
+    // A polygon section's shear-check values: the core ratio Ack / Ac x
+    // 10000, the depth and the width taken for the X check, the width and
+    // the depth taken for the Y check (cm).
+    static constexpr I16 PolygonCoreRatio{790};
+    static constexpr I16 PolygonDepthX{792};
+    static constexpr I16 PolygonWidthX{794};
+    static constexpr I16 PolygonWidthY{796};
+    static constexpr I16 PolygonDepthY{798};
 };
 
 // ".SMX" (one record per vertical member) and ".SWX" (one per wall-panel record).

@@ -251,6 +251,10 @@ constexpr NamedSetting Rows[] = {
     {"SlabRibStirrupShape", 0, "slab sheet: the rib stirrup of the section sketch (0 closed box, 1 lattice, else open)"},
     {"SlabBeamlessOption", 1, "slab thickness check: 1 lets a slab on strip members count as beamless (its own rule), 0 never"},
 
+    // Strong-column, shear and joint checks.
+    {"BeamYieldOption", 0, "strong-column joint data, joint shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},
+    {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
+
     // Seismic report, model passes and assessments.
     {"SeismicJointFactor", 1, "seismic report: the joint factor of the TBDY 2018 seismic-joint gap (alpha = R x factor / I)"},
     {"RequiredModalMassRatio", 0.9, "seismic report: the least sum of the effective modal masses over the total mass; printed and viewer seismic reports: required cumulative modal mass ratio"},

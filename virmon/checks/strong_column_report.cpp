@@ -52,7 +52,9 @@ StrongColumnReportTable StrongColumnTable(const StrongColumnSums& sums,
 }
 
 void StrongColumnReport() {
-    if (CheckRuns.StrongColumnResult == StrongColumnNotAvailable) return;  // the check told it is not available
+    // Nothing to show before a run, nor the partial sums of a run that met an error.
+    if (CheckRuns.StrongColumnResult == StrongColumnNotAvailable || CheckRuns.StrongColumnResult == StrongColumnRunError)
+        return;
     const StrongColumnReportTable t = StrongColumnTable(CheckRuns.Sums, [](std::int32_t d) {
         return model::SeismicResults.DiaphragmStorey.InRange(d) ? model::SeismicResults.DiaphragmStorey[d] : 0;
     });

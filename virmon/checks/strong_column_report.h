@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 
 namespace virmon {
 

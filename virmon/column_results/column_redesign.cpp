@@ -18,6 +18,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/checks/section_tie_legs.h"
 #include "virmon/design/shear_checks_services.h"
 
 namespace virmon {
@@ -238,9 +239,10 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
             flags = static_cast<std::int16_t>(joint == 1 ? flags | 0x02 : flags & ~0x02);
             r.Set(VR::CheckFlags, flags);
             PutRecord(column, r);
-            bool wall = false;
-            ClearHeightGeometry(column, position, wall);
-            if (wall) WallShearCheck(column, position, 0);
+            double area = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
+            std::int32_t wallFlag = 0;
+            SectionTieLegs(column, position, area, legsB, legsH, sideB, sideH, wallFlag);
+            if (wallFlag == 1) WallShearCheck(column, position, 0);
             else ColumnShearCheck(column, 0);
         }
         state = r.Get(VR::CheckFlags);

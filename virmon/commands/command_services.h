@@ -33,7 +33,6 @@ using common::StandInCalls;
     X(DrawPanelSizeOptimization)                                                                      \
     X(DrawPanelShearCapacityCheck)                                                                    \
     X(JointShearCheck) X(ShearDesignCheck)                                                            \
-    X(StrongColumnCheck)                                                                              \
     X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \

@@ -13,6 +13,7 @@
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/punching_services.h"
 #include "virmon/design/shear_checks_services.h"
+#include "virmon/checks/section_tie_legs.h"
 #include "virmon/design/wall_checks_services.h"
 
 namespace virmon {
@@ -57,8 +58,10 @@ void CheckColumnShear(std::int32_t mode) {
         common::StatusText("S", i);
         if (DesignRuns.ReportRedesignMarker > 0 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
         const std::int32_t number = NumberInStorey(i);
-        bool wall = false;
-        ClearHeightGeometry(i, number, wall);
+        double area = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
+        std::int32_t wallFlag = 0;
+        SectionTieLegs(i, number, area, legsB, legsH, sideB, sideH, wallFlag);
+        const bool wall = wallFlag == 1;
         if (mode == 0) {
             if (wall) WallShearCheck(i, number, 0); else ColumnShearCheck(i, 0);
             continue;

@@ -16,6 +16,7 @@
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/shear_checks_services.h"
+#include "virmon/checks/section_tie_legs.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -74,9 +75,10 @@ void DrawColumnShearCheck(std::int32_t member, std::int32_t position, const engi
     r.TieDiameter = rec.Get(R::TieDiameter);
     // The legs and the section of the clear height; a rectangular column
     // counts the legs its tie requirement asks for.
-    bool wall = false;
-    ClearHeightGeometry(member, position, wall);
-    r.Wall = wall ? 1 : 0;
+    double area = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
+    std::int32_t wallFlag = 0;
+    SectionTieLegs(member, position, area, legsB, legsH, sideB, sideH, wallFlag);
+    r.Wall = wallFlag == 1 ? 1 : 0;
     r.PanelEndCount = in.PanelEndCount;
     r.DimX = in.SideB;
     r.DimY = in.Shape == 2 ? in.SideB : in.SideH;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "virmon/checks/column_capacities.h"
+
 namespace virmon {
 
 // The answer of a check that is not built yet: neither sufficient nor not.
@@ -13,13 +15,5 @@ inline constexpr std::int32_t CheckNotAvailable = -1;
 // else 0 (whatever the caller passed in); CheckNotAvailable from the
 // stand-in, which tells that the check is not available.
 void JointShearCheck(std::int32_t member, std::int32_t& result);
-
-// The moment capacities of column `column`'s section: X under the axial
-// force of the design combination with earthquake and under that of the
-// governing dead-load-minus-earthquake combination, then Y likewise, then the
-// axial load ratios of X and Y; `sign` 0 for the positive sense. Until the
-// checks are built all six are 0 (the stand-in tells it).
-void JointColumnCapacities(std::int32_t column, double& x1, double& x2, double& y1, double& y2, double& ratioX,
-                           double& ratioY, std::int32_t sign);
 
 }  // namespace virmon

@@ -4,10 +4,6 @@
 
 namespace virmon {
 
-void ClearHeightGeometry(std::int32_t member, std::int32_t, bool& isWall) {
-    isWall = false;
-    common::ReachStandIn(common::StandIn::ClearHeightGeometry, member);
-}
 void ColumnShearCheck(std::int32_t member, std::int32_t) { common::ReachStandIn(common::StandIn::ColumnShearCheck, member); }
 void WallShearCheck(std::int32_t member, std::int32_t, std::int32_t) { common::ReachStandIn(common::StandIn::WallShearCheck, member); }
 

@@ -6,9 +6,6 @@
 
 namespace virmon {
 
-// Works out the clear height and section of vertical member i; isWall
-// tells whether it acts as a wall.
-void ClearHeightGeometry(std::int32_t member, std::int32_t number, bool& isWall);
 void ColumnShearCheck(std::int32_t member, std::int32_t show);
 void WallShearCheck(std::int32_t member, std::int32_t number, std::int32_t show);
 

@@ -24,7 +24,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/building/building_services.h"
 #include "virmon/capacity/capacity_services.h"
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/checks/strong_column_report.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/design/design_services.h"

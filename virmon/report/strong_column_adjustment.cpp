@@ -9,7 +9,7 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/joint_checks_services.h"
 

@@ -21,7 +21,7 @@
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/strings.h"
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/viewer_helper_services.h"

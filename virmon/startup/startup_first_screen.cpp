@@ -14,7 +14,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/building/building_services.h"
 #include "virmon/capacity/capacity_services.h"
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/slab_groups.h"
 #include "virmon/fea/fea_services.h"

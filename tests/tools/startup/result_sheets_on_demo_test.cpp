@@ -81,13 +81,13 @@ TEST_F(ResultSheetsOnDemo, ReportWindowDrawsTheSpectrumAndThePushover) {
     EXPECT_GT(count(w->pushscr.Surface(), gui::RGB(128, 0, 0)), 50);
     EXPECT_TRUE(w->Excell.Visible());
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) w->pushscr.Surface().SavePicture(std::string(d) + "/demo_push_large.png");
-    // The strong-column check is not built: the report says so and the
-    // window keeps its view (no table of sums that were never worked out).
-    common::StandInCalls.clear();
+    // The strong-column check runs over the demo building and its storey
+    // report takes the window's list in place of the view.
     w->CommandClick(0);
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::RunStrongColumnCheck));
-    EXPECT_FALSE(w->ZovList1.Visible());
-    EXPECT_TRUE(w->SCR.Visible());
+    EXPECT_GE(CheckRuns.StrongColumnResult, StrongColumnStoreyFails);
+    EXPECT_EQ(CheckRuns.Sums.DiaphragmCount, SeismicResults.DiaphragmCount);
+    EXPECT_TRUE(w->ZovList1.Visible());
+    EXPECT_FALSE(w->SCR.Visible());
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(w, std::string(d) + "/demo_strong_column.png");
 }
 

@@ -16,7 +16,7 @@
 #include "tools/demo/demo_seismic_variants.h"
 #include "virmon/building/building_services.h"
 #include "virmon/capacity/capacity_services.h"
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/slab_links.h"

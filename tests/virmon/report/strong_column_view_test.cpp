@@ -18,7 +18,7 @@
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
-#include "virmon/checks/checks_services.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/checks/strong_column_report.h"
 #include "virmon/design/design_services.h"
 #include "virmon/report/report_window.h"
@@ -82,6 +82,7 @@ protected:
         virmon::CheckRuns = virmon::CheckRunState{};
         virmon::DesignRuns = virmon::DesignRunState{};
         model::Model.ColumnCount = 2;
+        model::Model.ColumnTotal = 2;
         model::Model.ColumnDivisor = 100;
         model::Model.ColumnTable[1].Number = 101;
         model::Model.ColumnTable[2].Number = 102;
@@ -203,10 +204,13 @@ TEST_F(StrongColumnRecords, PopMenuActionRedesignsAndReportsAgain) {
     EXPECT_EQ(virmon::DesignRuns.LastBuildingMask, 4);
     EXPECT_EQ(virmon::DesignRuns.ReportRedesignMarker, 0);
     EXPECT_EQ(virmon::CheckRuns.StrongColumnRuns, checks + 1);
-    // The check is not built: after the redesign it says so, and no table
-    // of sums it never worked out is shown again.
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::RunStrongColumnCheck));
-    EXPECT_FALSE(w->ZovList1.Visible());
+    // After the redesign the check runs again: no column has one above
+    // (top level), so both pass and row 1 carries their X shear in Vs and
+    // Vk; the report shows its table again.
+    EXPECT_EQ(virmon::CheckRuns.StrongColumnResult, virmon::StrongColumnAllPass);
+    EXPECT_EQ(virmon::CheckRuns.Sums.Vkx[1], 8);
+    EXPECT_EQ(virmon::CheckRuns.Sums.Vsx[1], 8);
+    EXPECT_TRUE(w->ZovList1.Visible());
     EXPECT_FALSE(w->PrgBar1.Visible());
     virmon::CheckRuns.StrongColumnFailure = true;
     w->PopMenuAction(3);

@@ -1,0 +1,331 @@
+// The strong-column check over the demo building, started as the program
+// starts: the joint data of its columns, the run's marks and required
+// capacities written into the result files (and nothing else), the diaphragm
+// sums, the storey factors and a run that meets an error.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/checks/check_values.h"
+#include "virmon/checks/strong_column_joint.h"
+#include "virmon/checks/strong_column_run.h"
+#include "common/helpers/materials_state.h"
+#include "virmon/checks/strong_column_screen.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "platform/gui/draw_recorder.h"
+#include "common/helpers/language_state.h"
+
+namespace virmon::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using KR = model::BeamRebarRecord;
+
+template <class R>
+std::vector<std::vector<std::uint8_t>> Snapshot(int file, std::int32_t count) {
+    std::vector<std::vector<std::uint8_t>> out;
+    R r;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        rt::Get(file, i, r);
+        out.emplace_back(r.bytes().begin(), r.bytes().end());
+    }
+    return out;
+}
+
+class StrongColumnOnDemo : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        JointData = StrongColumnJointState{};
+    }
+};
+
+TEST_F(StrongColumnOnDemo, TheRunWritesOnlyItsMarksAndSumsTheDiaphragmShears) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t columns = Model.ColumnTotal, beams = Model.BeamTotal;
+    ASSERT_GT(columns, 4);
+    const auto col0 = Snapshot<VM>(model::ColumnFileNo, columns);
+    const auto smx0 = Snapshot<VR>(model::VerticalRebarFileNo, columns);
+    const auto kmx0 = Snapshot<KR>(model::BeamRebarFileNo, beams);
+    RunStrongColumnCheck();
+    ASSERT_GE(CheckRuns.StrongColumnResult, StrongColumnStoreyFails);
+    ASSERT_LE(CheckRuns.StrongColumnResult, StrongColumnAllPass);
+    EXPECT_FALSE(Commands.Busy);
+    const auto col1 = Snapshot<VM>(model::ColumnFileNo, columns);
+    const auto smx1 = Snapshot<VR>(model::VerticalRebarFileNo, columns);
+    const auto kmx1 = Snapshot<KR>(model::BeamRebarFileNo, beams);
+    for (std::int32_t i = 0; i < columns; ++i) {
+        for (std::size_t b = 0; b < col0[0].size(); ++b)
+            if (b < 721 || b > 728) EXPECT_EQ(col0[i][b], col1[i][b]) << "column " << i + 1 << " byte " << b;
+        for (std::size_t b = 0; b < smx0[0].size(); ++b) {
+            const std::uint8_t mask = b == 179 ? 0xFB : 0xFF;  // the strong-column bit of the flag word
+            EXPECT_EQ(smx0[i][b] & mask, smx1[i][b] & mask) << "column " << i + 1 << " byte " << b;
+        }
+        const bool marked = (smx1[i][179] & 4) != 0;
+        EXPECT_EQ(marked, CheckRuns.StrongColumnFail[i + 1] > 0) << i + 1;
+    }
+    for (std::int32_t i = 0; i < beams; ++i)
+        for (std::size_t b = 0; b < kmx0[0].size(); ++b) {
+            const std::uint8_t mask = b == 185 || b == 187 ? 0xFB : 0xFF;
+            EXPECT_EQ(kmx0[i][b] & mask, kmx1[i][b] & mask) << "beam " << i + 1 << " byte " << b;
+        }
+
+    // The whole shear of each diaphragm: its columns' and walls' X shears
+    // (the demo's columns are not turned, its walls lie on straight axes).
+    std::vector<double> vk(static_cast<std::size_t>(model::SeismicResults.DiaphragmCount) + 1, 0.0);
+    VM r;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        vk[static_cast<std::size_t>(r.Get(VM::DiaphragmRow))] += r.Get(VM::ShearX, 9);
+    }
+    std::int32_t walls = 0;
+    for (std::int32_t w = 1; w <= ResultFiles.PanelRecordCount; ++w) {
+        rt::Get(model::PanelFileNo, w, r);
+        const double theta = std::atan(0.0);
+        vk[static_cast<std::size_t>(r.Get(VM::DiaphragmRow))] += r.Get(VM::ShearX, 9) * std::cos(theta);
+        ++walls;
+    }
+    ASSERT_EQ(CheckRuns.Sums.DiaphragmCount, model::SeismicResults.DiaphragmCount);
+    double total = 0;
+    for (std::int32_t d = 1; d <= CheckRuns.Sums.DiaphragmCount; ++d) {
+        total += std::fabs(vk[static_cast<std::size_t>(d)]);
+        if (walls == 0) EXPECT_NEAR(CheckRuns.Sums.Vkx[static_cast<std::size_t>(d)], vk[static_cast<std::size_t>(d)], 1e-3) << d;
+        EXPECT_LE(CheckRuns.Sums.Vsx[static_cast<std::size_t>(d)], CheckRuns.Sums.Vkx[static_cast<std::size_t>(d)] + 1.0 + 1e-6);
+    }
+    EXPECT_GT(total, 0.0);
+}
+
+TEST_F(StrongColumnOnDemo, JointDataOfEveryColumnFollowsItsStoreyAndBeams) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t top = BuildingTopStorey();
+    const double basementX = Model.SeismicLoadLevel, basementY = Model.Setting7_6;
+    bool interior = false;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        const std::int32_t above = r.Get(VM::MemberAbove);
+        StrongColumnJoint j;
+        StrongColumnJointCheck(i, 0, j);
+        ASSERT_TRUE(j.Complete);
+        const std::int32_t k = ColumnStoreyOf(i);
+        // The exemptions in their order: the top level over the basement.
+        if (above < 1 || k >= top) {
+            EXPECT_EQ(j.CodeX, ExemptTopLevel) << i;
+            EXPECT_EQ(j.CodeY, ExemptTopLevel) << i;
+            EXPECT_TRUE(j.AboveName.empty());
+            continue;
+        }
+        if (basementX + 0.5 > StoreyLevelOf(k)) EXPECT_EQ(j.CodeX, ExemptBasement) << i;
+        if (basementY + 0.5 > StoreyLevelOf(k)) EXPECT_EQ(j.CodeY, ExemptBasement) << i;
+        EXPECT_EQ(j.AboveName, ColumnLabel(above));
+        EXPECT_GT(j.Above[0], 0.0);
+        // The sums of the beams: X beams carry the X sums alone, Y beams the Y ones.
+        double sx = 0, sy = 0, nx = 0, ny = 0;
+        int countX = 0, countY = 0;
+        for (std::int32_t b = 1; b <= static_cast<std::int32_t>(j.BeamCount); ++b) {
+            const std::int32_t dir = JointData.JointBeamDir[b];
+            ASSERT_TRUE(dir == 1 || dir == 2) << i;  // the demo has no skew beams
+            (dir == 1 ? sx : sy) += JointData.JointBeamCapA[b];
+            (dir == 1 ? nx : ny) += JointData.JointBeamCapB[b];
+            ++(dir == 1 ? countX : countY);
+            EXPECT_GE(JointData.JointBeamCapA[b], 0.0f);
+            EXPECT_LE(JointData.JointBeamCapB[b], 0.0f);
+        }
+        EXPECT_NEAR(j.Beams[0], sx, 1e-4);
+        EXPECT_NEAR(j.Beams[1], nx, 1e-4);
+        EXPECT_NEAR(j.Beams[2], sy, 1e-4);
+        EXPECT_NEAR(j.Beams[3], ny, 1e-4);
+        if (countX == 2 && countY == 2) {
+            interior = true;
+            EXPECT_GT(j.Beams[0], 0.0);
+            EXPECT_LT(j.Beams[1], 0.0);
+            EXPECT_GT(j.DeepestBeam, 0.0);
+        }
+    }
+    EXPECT_TRUE(interior);
+}
+
+TEST_F(StrongColumnOnDemo, StoreyFactorsOfThePassingColumns) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    RunStrongColumnCheck();
+    ASSERT_GE(CheckRuns.StrongColumnResult, 0);
+    const std::int32_t top = BuildingTopStorey();
+    // Column a below the top passes; column b below the top fails in X.
+    std::int32_t a = 0, b = 0, t = 0;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        const std::int32_t k = ColumnStoreyOf(i);
+        if (k < top && a == 0) a = i;
+        else if (k < top && b == 0) b = i;
+        if (k >= top && t == 0) t = i;
+    }
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    ASSERT_GT(t, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, a, r);
+    const std::size_t d = static_cast<std::size_t>(r.Get(VM::DiaphragmRow));
+    auto& s = CheckRuns.Sums;
+    for (std::size_t i = 1; i < s.Vkx.size(); ++i) {
+        s.Vkx[i] = s.Vky[i] = 100;
+        s.Vsx[i] = s.Vsy[i] = 100;
+    }
+    s.Vsx[d] = 80;
+    CheckRuns.StrongColumnFail[a] = 0;
+    CheckRuns.StrongColumnFail[b] = 1;
+    for (std::int32_t i : {b, t}) {
+        rt::Get(model::ColumnFileNo, i, r);
+        r.Set(VM::StrongColumnCheck1, 1.5f);
+        r.Set(VM::StrongColumnCheck2, 1.0f);
+        rt::Put(model::ColumnFileNo, i, r);
+        VR m;
+        rt::Get(model::VerticalRebarFileNo, i, m);
+        m.Set(VR::CheckFlags, static_cast<std::int16_t>(m.Get(VR::CheckFlags) | 4));
+        rt::Put(model::VerticalRebarFileNo, i, m);
+    }
+    StrongColumnStoreyRatios();
+    EXPECT_EQ(CheckRuns.StoreyShearConditionMet, 1);
+    rt::Get(model::ColumnFileNo, a, r);
+    EXPECT_FLOAT_EQ(r.Get(VM::StrongColumnCheck1), 1.25f);  // 100 / 80
+    EXPECT_FLOAT_EQ(r.Get(VM::StrongColumnCheck2), 1.0f);
+    EXPECT_EQ(DesignRuns.ColumnRedesignMark[a], 1);
+    for (std::int32_t i : {b, t}) {
+        rt::Get(model::ColumnFileNo, i, r);
+        EXPECT_FLOAT_EQ(r.Get(VM::StrongColumnCheck1), 1.5f) << i;  // kept
+        VR m;
+        rt::Get(model::VerticalRebarFileNo, i, m);
+        EXPECT_EQ(m.Get(VR::CheckFlags) & 4, 0) << i;  // the mark cleared all the same
+    }
+}
+
+TEST_F(StrongColumnOnDemo, ARunThatMeetsAnErrorGivesNoVerdict) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    rt::Close(model::BeamRebarFileNo);
+    RunStrongColumnCheck();
+    EXPECT_EQ(CheckRuns.StrongColumnResult, StrongColumnRunError);
+    EXPECT_FALSE(Commands.Busy);
+    EXPECT_FALSE(JointData.IndexKept);
+}
+
+
+TEST_F(StrongColumnOnDemo, StoreyShearTableFromTheMembersOrFromTheStoreyForces) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t rows = model::SeismicResults.DiaphragmCount;
+    ASSERT_GE(rows, 2);
+    std::vector<double> vx(static_cast<std::size_t>(rows) + 1, 0.0);
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        vx[static_cast<std::size_t>(r.Get(VM::DiaphragmRow))] += (r.Get(VM::ShearX, 9) + r.Get(VM::ShearX, 10)) / 2.0;
+    }
+    std::int32_t walls = ResultFiles.PanelRecordCount;
+    std::int32_t unused = 0;
+    StoreyColumnSums(unused);
+    const auto& T = CheckRuns.StoreyShearTable;
+    EXPECT_EQ(T[0][0], 1.0f);
+    bool negative = false;
+    for (std::int32_t d = 1; d <= rows; ++d) negative = negative || T[d][1] < 0 || T[d][2] < 0;
+    ASSERT_FALSE(negative);
+    if (walls == 0)
+        for (std::int32_t d = 1; d <= rows; ++d) EXPECT_NEAR(T[d][1], vx[static_cast<std::size_t>(d)], 1e-3) << d;
+
+    // One column with a negative shear: the storey forces, passed down by weight.
+    rt::Get(model::ColumnFileNo, 1, r);
+    r.Set(VM::ShearX, 9, -1.0e6f);
+    r.Set(VM::ShearX, 10, -1.0e6f);
+    rt::Put(model::ColumnFileNo, 1, r);
+    StoreyColumnSums(unused);
+    const auto& s = model::SeismicResults;
+    EXPECT_EQ(T[0][0], 1.0f);
+    // The top row keeps its own force; a row below takes more than its own
+    // when a row above passes its shear down to it.
+    EXPECT_FLOAT_EQ(T[rows][1], static_cast<float>(s.DesignForceX[rows]));
+    bool passed = false;
+    for (std::int32_t d = 1; d < rows; ++d) {
+        EXPECT_GE(T[d][1], static_cast<float>(s.DesignForceX[d]) - 1e-3f) << d;
+        if (T[d][1] > static_cast<float>(s.DesignForceX[d]) + 1e-3f) passed = true;
+    }
+    EXPECT_TRUE(passed);
+}
+
+TEST_F(StrongColumnOnDemo, CommandThirtyEightShowsTheFourCasesOfTheColumn) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    // A column below the top with a column above: the check applies or the
+    // basement exempts it; the top-storey column is exempt as top level.
+    std::int32_t column = 0, topColumn = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::MemberAbove) >= 1 && ColumnStoreyOf(i) < BuildingTopStorey() && column == 0) column = i;
+        if (ColumnStoreyOf(i) >= BuildingTopStorey() && topColumn == 0) topColumn = i;
+    }
+    ASSERT_GT(column, 0);
+    ASSERT_GT(topColumn, 0);
+    gui::DrawRecorder rec;
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = column;
+    RunCommand(38);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    const std::vector<std::string> texts = rec.Texts();
+    auto has = [&](const std::string& part) {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(ColumnLabel(column) + "STRONG COLUMN CHECK")) << rec.Dump();
+    EXPECT_TRUE(has("X DIR CHECK"));
+    EXPECT_TRUE(has(StrongColumnScreen.Joint.AboveName));
+    const StrongColumnJoint& j = StrongColumnScreen.Joint;
+    if (j.CodeX == 0) EXPECT_TRUE(has("Mc=")) << rec.Dump();
+    else {
+        std::string t;
+        ExemptionText(t, j.CodeX);
+        EXPECT_TRUE(has(t)) << t;
+    }
+    // The top-storey column: both directions name the top level.
+    rec.Clear();
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = topColumn;
+    RunCommand(38);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    std::string top;
+    ExemptionText(top, ExemptTopLevel);
+    int count = 0;
+    for (const std::string& t : rec.Texts())
+        if (t == top) ++count;
+    EXPECT_EQ(count, 4);
+    common::Language = common::LanguageState{};
+}
+
+TEST(StrongColumnScreenTexts, ExemptionTextsByCodeAndSeismicCode) {
+    common::Language = common::LanguageState{};
+    common::Language.EnglishFlag = 1;
+    const int code = common::Materials.SeismicCodeIndex;
+    std::string t;
+    const struct { std::int32_t code; int seismic; const char* text; } cases[] = {
+        {1, 0, "Shear wall weak dir. condition"}, {3, 0, "Column top level    "}, {3, 1, "Building top level "},
+        {4, 6, "Nd < 0,10.Ac.fck condition"},   {5, 0, "  Basement"},           {6, 0, "Panel end zone"},
+        {0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        common::Materials.SeismicCodeIndex = c.seismic;
+        ExemptionText(t, c.code);
+        EXPECT_EQ(t, c.text) << c.code;
+    }
+    common::Materials.SeismicCodeIndex = code;
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,244 @@
+#include "virmon/checks/column_capacities.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/polygon_section_state.h"
+#include "common/helpers/work_polygon.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/checks/section_moment_capacity.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/capacity_section.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/wall/outline_rotation.h"
+
+namespace virmon {
+
+ColumnCapacityState ColumnCapacities;
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+// The member's records into the shared buffers, its material current.
+void ReadMember(std::int32_t m) {
+    rt::Get(model::ColumnFileNo, m, model::WorkBuffers.Vertical[0]);
+    rt::Get(model::VerticalRebarFileNo, m, model::WorkBuffers.Rebar[0]);
+    common::SetElementMaterial(model::Model.ColumnTable[m].MaterialNumber);
+}
+
+// The governing seismic pair of the member in the buffer, through the
+// column run's own routine (which reads its member from MemberBars).
+void SeismicPair(double& NX, double& MX, double& NY, double& MY) {
+    const model::VerticalMemberRecord kept = MemberBars.Column;
+    MemberBars.Column = model::WorkBuffers.Vertical[0];
+    std::int32_t s1 = 0, s2 = 0;
+    SectionCapacityXY(s1, s2, NX, MX, NY, MY);
+    MemberBars.Column = kept;
+    ColumnCapacities.SeismicAxialX = NX * 1000;
+    ColumnCapacities.SeismicAxialY = NY * 1000;
+}
+
+// The larger-magnitude earthquake case of a pair (signed).
+double Larger(double a, double b) { return std::fabs(a) > std::fabs(b) ? a : b; }
+
+// Outline measured into the section in work.
+void MeasureOutline() {
+    common::PolygonExtents();
+    float area = 0, iy = 0, ix = 0, pxy = 0;
+    common::PolygonAreaCentroid(area, iy, ix, pxy);
+    CapacityWork.SectionArea = area;
+    CapacityWork.SectionInertiaX = iy;
+    CapacityWork.SectionInertiaY = ix;
+}
+
+void Ratios(double& ratioX, double& ratioY) {
+    const VM& c = model::WorkBuffers.Vertical[0];
+    const double G = c.Get(VM::AxialForce, 1), Q = c.Get(VM::AxialForce, 2);
+    const double EX = Larger(c.Get(VM::AxialForce, 9), c.Get(VM::AxialForce, 10));
+    const double EY = Larger(c.Get(VM::AxialForce, 11), c.Get(VM::AxialForce, 12));
+    const double basis =
+        static_cast<double>(CapacityWork.SectionArea) * common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
+    ratioX = std::fabs(G + Q + std::fabs(EX)) * 1000 / basis;
+    ratioY = std::fabs(G + Q + std::fabs(EY)) * 1000 / basis;
+}
+
+// A rectangle's outline and bars from its design record.
+void RectangleSection(std::int32_t m) {
+    ColumnSectionCapacity(m, 0, model::WorkBuffers.Vertical[0], model::WorkBuffers.Rebar[0]);
+    MeasureOutline();
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    CapacityWork.SectionArea = static_cast<float>(e.SizeX) * e.SizeY;
+}
+
+void CircleSection(std::int32_t m, std::int32_t& bars, double& diameter) {
+    const double D = model::Model.ColumnTable[m].SizeX;
+    CapacityWork.SectionArea = static_cast<float>(D * 3.14 * D / 4);
+    common::PolygonSections.SectionCentroidX = 0;
+    common::PolygonSections.SectionCentroidY = 0;
+    bars = model::WorkBuffers.Rebar[0].Get(VR::MainBarCount);
+    diameter = model::WorkBuffers.Rebar[0].Get(VR::MainBarDiameter);
+}
+
+// Loads the polygon outline of member m; false when it has no area.
+bool PolygonOutline(std::int32_t m) {
+    const std::int32_t entry = m - model::Model.ColumnCount;
+    using Polygons = decltype(model::Model.PolygonColumnTable);
+    common::LoadElementPolygon(Polygons::InRange(entry) ? model::Model.PolygonColumnTable[entry].OutlineTag : 0);
+    MeasureOutline();
+    return CapacityWork.SectionArea != 0;
+}
+
+double Capacity(std::int32_t m, std::int32_t direction, double N) {
+    double M = 0;
+    ColumnMomentCapacity(m, direction, N, M);
+    return static_cast<float>(M);
+}
+
+}  // namespace
+
+std::int32_t ColumnSectionKindOf(std::int32_t column) {
+    const std::int32_t k = ColumnShapeKindOf(column);
+    return k < 2 ? 1 : k == 2 ? 2 : 3;
+}
+
+void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& y1, double& y2, double& ratioX,
+                           double& ratioY, std::int32_t basis) {
+    const std::int32_t m = member < 0 ? -member : member;
+    ReadMember(m);
+    const VM& c = model::WorkBuffers.Vertical[0];
+    const VR& r = model::WorkBuffers.Rebar[0];
+    double NX = std::fabs(r.Get(VR::CaseAxialForceX(2))) * 1000;
+    double NY = std::fabs(r.Get(VR::CaseAxialForceY(2))) * 1000;
+    if (model::Model.OptionBit2 * model::Model.OptionBit1 == 1 && ColumnCapacities.RiskyBuildingRun == 2 &&
+        common::Materials.SeismicCodeIndex == 6) {
+        const double G = c.Get(VM::AxialForce, 1), Q = c.Get(VM::AxialForce, 2);
+        const double n = model::Model.LiveLoadFactor;
+        const double EX = Larger(c.Get(VM::AxialForce, 9), c.Get(VM::AxialForce, 10));
+        const double EY = Larger(c.Get(VM::AxialForce, 11), c.Get(VM::AxialForce, 12));
+        NX = std::fabs(model::Model.BehaviourFactorX * EX / 6 + (Q * n + G)) * 1000;
+        NY = std::fabs(model::Model.BehaviourFactorY * EY / 6 + (Q * n + G)) * 1000;
+    }
+    double nsx = 0, msx = 0, nsy = 0, msy = 0;
+    SeismicPair(nsx, msx, nsy, msy);
+    const std::int32_t s = basis == 1 ? -1 : 1;
+    if (member < 0) {
+        int kind = 1;
+        model::UseExistingRebar(kind, m, 0);
+    }
+    const double SX = ColumnCapacities.SeismicAxialX, SY = ColumnCapacities.SeismicAxialY;
+    const std::int32_t kind = ColumnSectionKindOf(m);
+    if (kind == 1) {
+        RectangleSection(m);
+        x1 = Capacity(m, s * 1, NX);
+        x2 = member < 0 ? Capacity(m, s * 1, SX) : x1;
+        y1 = Capacity(m, s * 3, NY);
+        y2 = member < 0 ? Capacity(m, s * 3, SY) : y1;
+    } else if (kind == 2) {
+        std::int32_t bars = 0;
+        double d = 0;
+        CircleSection(m, bars, d);
+        const double R = model::Model.ColumnTable[m].SizeX / 2.0;
+        std::int32_t b = basis;
+        double v = 0;
+        CircularMomentCapacity(R, bars, d, NX, v, b);
+        x1 = static_cast<float>(v);
+        if (member < 0) {
+            CircularMomentCapacity(R, bars, d, SX, v, b);
+            x2 = static_cast<float>(v);
+        } else {
+            x2 = x1;
+        }
+        CircularMomentCapacity(R, bars, d, NY, v, b);
+        y1 = static_cast<float>(v);
+        if (member < 0) {
+            CircularMomentCapacity(R, bars, d, SY, v, b);
+            y2 = static_cast<float>(v);
+        } else {
+            y2 = y1;
+        }
+    } else {
+        if (!PolygonOutline(m)) return;
+        std::string summary;
+        LoadColumnBars(m, summary);
+        SectionBarsFromColumnBars();
+        RotateOutlineByMemberAngle(ColumnPositionOf(m), 0);
+        MeasureOutline();
+        x1 = Capacity(m, s * 1, NX);
+        x2 = Capacity(m, s * 2, NX);
+        y1 = Capacity(m, s * 3, NY);
+        y2 = Capacity(m, s * 4, NY);
+    }
+    Ratios(ratioX, ratioY);
+}
+
+void ColumnCapacitiesXY(std::int32_t member, double& ratioX, double& ratioY) {
+    const std::int32_t m = member;
+    ReadMember(m);
+    const VR& r = model::WorkBuffers.Rebar[0];
+    double nsx = 0, msx = 0, nsy = 0, msy = 0;
+    SeismicPair(nsx, msx, nsy, msy);
+    auto& X = ColumnCapacities.ColumnCapacityTableX;
+    auto& Y = ColumnCapacities.ColumnCapacityTableY;
+    const double bx = r.Get(VR::BetaX), by = r.Get(VR::BetaY);
+    const double SX = ColumnCapacities.SeismicAxialX, SY = ColumnCapacities.SeismicAxialY;
+    X[1][1] = std::fabs(r.Get(VR::CaseAxialForceX(1))) * 1000;
+    X[2][1] = std::fabs(r.Get(VR::CaseAxialForceX(2))) * 1000;
+    X[3][1] = SX;
+    X[1][3] = std::fabs(bx * r.Get(VR::CaseMajorMomentX(1)));
+    X[2][3] = std::fabs(bx * r.Get(VR::CaseMajorMomentX(2)));
+    X[3][3] = std::fabs((SX >= 0 ? bx : 1.0) * msx);
+    Y[1][1] = X[1][1];
+    Y[2][1] = std::fabs(r.Get(VR::CaseAxialForceY(2))) * 1000;
+    Y[3][1] = SY;
+    Y[1][3] = std::fabs(by * r.Get(VR::CaseMajorMomentY(1)));
+    Y[2][3] = std::fabs(by * r.Get(VR::CaseMajorMomentY(2)));
+    Y[3][3] = std::fabs((SY >= 0 ? by : 1.0) * msy);
+    int existingKind = 1;
+    model::UseExistingRebar(existingKind, m, 0);
+    const std::int32_t kind = ColumnSectionKindOf(m);
+    if (kind == 1) {
+        RectangleSection(m);
+        for (int i = 1; i <= 3; ++i) {
+            X[i][2] = Capacity(m, 1, X[i][1]);
+            Y[i][2] = Capacity(m, 3, Y[i][1]);
+        }
+    } else if (kind == 2) {
+        std::int32_t bars = 0;
+        double d = 0;
+        CircleSection(m, bars, d);
+        const double R = model::Model.ColumnTable[m].SizeX / 2.0;
+        std::int32_t b = 0;
+        for (int i = 1; i <= 3; ++i) {
+            double v = 0;
+            CircularMomentCapacity(R, bars, d, X[i][1], v, b);
+            X[i][2] = v;
+            CircularMomentCapacity(R, bars, d, Y[i][1], v, b);
+            Y[i][2] = v;
+        }
+    } else {
+        PolygonOutline(m);
+        for (int i = 1; i <= 3; ++i) {
+            const double a = Capacity(m, 1, X[i][1]), b = Capacity(m, 2, X[i][1]);
+            X[i][2] = a < b ? a : b;
+            const double c = Capacity(m, 3, Y[i][1]), e = Capacity(m, 4, Y[i][1]);
+            Y[i][2] = c < e ? c : e;
+        }
+    }
+    const double basis =
+        static_cast<double>(CapacityWork.SectionArea) * common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
+    ratioX = X[2][1] / basis;
+    ratioY = Y[2][1] / basis;
+    rt::Get(model::VerticalRebarFileNo, m, model::WorkBuffers.Rebar[0]);
+}
+
+}  // namespace virmon

@@ -1,0 +1,97 @@
+#pragma once
+// What the strong-column rule needs at the top joint of a column or wall-like
+// column: the moment capacities of the beams framing into the joint, summed
+// per plan direction and sense, the capacities of the member and of the
+// member above, and per direction the code of the reason the rule does not
+// apply there (0 it applies). The beams found stay in the joint-beam list for
+// the joint picture and the fail marks of the run.
+// Tests reset the state with `JointData = StrongColumnJointState{}`.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/results/records.h"
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+// Exemption codes of a direction.
+inline constexpr std::int32_t ExemptWallWeakDirection = 1;
+inline constexpr std::int32_t ExemptTopLevel = 3;
+inline constexpr std::int32_t ExemptLowAxialForce = 4;
+inline constexpr std::int32_t ExemptBasement = 5;
+inline constexpr std::int32_t ExemptPanelEndZone = 6;
+
+inline constexpr std::int32_t MaxJointBeams = 100;
+
+struct StrongColumnJointState {
+    // The beams of the last joint, 1..count: table index, direction
+    // (radians), 1 the joint at the beam's start / 2 at its end, 1 counts for
+    // X, 2 for Y, 4 for both, the positive and the negative capacity (t·m).
+    rt::Table<std::int32_t, 1, MaxJointBeams> JointBeams;
+    rt::Table<float, 1, MaxJointBeams> JointBeamAngle;
+    rt::Table<float, 1, MaxJointBeams> JointBeamEnd;
+    rt::Table<std::int32_t, 1, MaxJointBeams> JointBeamDir;
+    rt::Table<float, 1, MaxJointBeams> JointBeamCapA;
+    rt::Table<float, 1, MaxJointBeams> JointBeamCapB;
+    // A line t >= 1 of the joint moment table is filled when the caller sets
+    // it (elements 1..9: the last beam, then the positive and negative X and
+    // Y sums of the beams whose start and whose end is at the joint).
+    std::int32_t JointTableColumn = 0;
+    rt::Table<rt::Table<double, 0, 10>, 0, 10> JointMomentTable;
+    // Beams by joint id: the beams of joint j are BeamsOfJoint[JointStart[j]
+    // .. JointStart[j + 1] - 1], in table order. Built by BuildJointBeamIndex
+    // (the building run builds it once; a single check builds it itself).
+    std::vector<std::int32_t> JointStart;
+    std::vector<std::int32_t> BeamsOfJoint;
+    bool IndexKept = false;
+    // While the index is kept (the building run), the beam records read and
+    // the member capacities worked out are kept too: a run reads each once.
+    struct KeptCapacities {
+        bool Ready = false;
+        double Values[4] = {0, 0, 0, 0};
+        double RatioX = 0, RatioY = 0;
+        double ExtentX = 0, ExtentY = 0;  // of the member's outline, for the polygon exemptions
+    };
+    std::vector<KeptCapacities> Capacities;
+    std::vector<model::BeamRecord> Beams;
+    std::vector<model::BeamRebarRecord> BeamRebars;
+    std::vector<std::uint8_t> BeamRead, BeamRebarRead;
+};
+
+extern StrongColumnJointState JointData;
+
+// The result of one joint: index 0..3 of the four arrays is +X, -X, +Y, -Y.
+struct StrongColumnJoint {
+    // In: above 0 leaves the shear-wall panels represented as beams out.
+    // Out: the beams found at the joint.
+    double BeamCount = 0;
+    std::int32_t CodeX = 0, CodeY = 0;
+    double Below[4] = {0, 0, 0, 0};
+    double Above[4] = {0, 0, 0, 0};
+    double Beams[4] = {0, 0, 0, 0};  // +X, +Y not negative; -X, -Y not positive
+    std::string AboveName;           // label of the member above, empty when none
+    double Angle = 0;                // the member's section angle (degrees), 0 for circles and polygons
+    std::int32_t LowAxialX = 0, LowAxialY = 0;
+    double DeepestBeam = 0;          // cm, the deepest beam below 150 cm
+    // False when the joint has more beams than the list holds: the member is
+    // left out (a line in ".ERR" says so) and nothing else is filled.
+    bool Complete = true;
+};
+
+// Rebuilds the beams-by-joint index from the prepared beam joints and
+// empties the kept records and capacities.
+void BuildJointBeamIndex();
+
+// The ".KMX" record of beam i (the kept copy while the index is kept), and
+// its writing back (the kept copy follows).
+void ReadJointBeamRebar(std::int32_t i, model::BeamRebarRecord& r);
+void WriteJointBeamRebar(std::int32_t i, const model::BeamRebarRecord& r);
+
+// basis 0 design strengths (the strong-column check), 1 class strengths
+// (capacity shear). Overwrites the shared record buffers, the material and
+// the section in work.
+void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint);
+
+}  // namespace virmon

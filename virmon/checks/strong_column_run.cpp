@@ -1,0 +1,384 @@
+#include "virmon/checks/strong_column_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "model/passes/basement_levels.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/gui/application.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "virmon/checks/check_values.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/checks/column_capacities.h"
+#include "virmon/checks/strong_column_joint.h"
+#include "virmon/commands/command_state.h"
+#include "virmon/design/design_services.h"
+#include "virmon/report/report_window.h"
+
+namespace virmon {
+
+CheckRunState CheckRuns;
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using KR = model::BeamRebarRecord;
+
+constexpr double DegreesPerRadian = 57.2957795130823;
+constexpr std::int16_t StrongColumnFlag = 4;
+
+// While the report window is loaded the runs let its events through once per
+// member for its progress bar; the main window takes no command meanwhile.
+class ProgressGuard {
+public:
+    ProgressGuard() : window_(OpenReportWindow()), busy_(Commands.Busy) {
+        if (window_) {
+            Commands.Busy = true;
+            window_->PrgBar1.SetValue(0);
+        }
+    }
+    ~ProgressGuard() { Commands.Busy = busy_; }
+    // The bar is redrawn and the events run at most every 40 ms (and at the
+    // last member): a redraw per member would cost more than the check.
+    void Step(std::int32_t i, std::int32_t n) {
+        if (!window_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (i < n && now - last_ < std::chrono::milliseconds(40)) return;
+        last_ = now;
+        window_->PrgBar1.SetValue(n > 0 ? static_cast<double>(i) / n : 0.0);
+        gui::DoEvents();
+    }
+
+private:
+    ReportWindow* window_;
+    bool busy_;
+    std::chrono::steady_clock::time_point last_{};
+};
+
+// The joint index is built once for the run and dropped after it.
+struct KeptJointIndex {
+    KeptJointIndex() {
+        BuildJointBeamIndex();
+        JointData.IndexKept = true;
+    }
+    ~KeptJointIndex() { JointData.IndexKept = false; }
+};
+
+double& Sum(std::vector<double>& v, std::int32_t d) {
+    if (d < 0 || static_cast<std::size_t>(d) >= v.size()) throw rt::VbError(9);
+    return v[static_cast<std::size_t>(d)];
+}
+
+// The plan angle of a wall from the axis of its line member (radians).
+double WallAngle(const VM& wall) {
+    const std::int32_t link = wall.Get(VM::PanelLink);
+    const std::int32_t a = model::Model.BeamTable[link].LineAxis;
+    if (a <= 2000) return std::atan(common::Axes.XAxisTable[a - 1000].Coefficient1);
+    return -std::atan(common::Axes.YAxisTable[a - 2000].Coefficient1);
+}
+
+double ColumnAngle(std::int32_t column) {
+    const std::int32_t n = ColumnPositionOf(column);
+    if (ColumnSectionKindOf(column) >= 2 || n < 1 || n > 10001) return 0;
+    return model::Model.NodeTable[n].Angle / DegreesPerRadian;
+}
+
+void MemberShears(const VM& r, double angle, double& vx, double& vy) {
+    PlanShears(r.Get(VM::ShearX, 9), r.Get(VM::ShearY, 9), r.Get(VM::ShearX, 11), r.Get(VM::ShearY, 11), angle, vx, vy);
+}
+
+// Writes a record back when it differs from what was read: the file then
+// holds the same bytes as after an unconditional write.
+template <class R>
+void PutChanged(int file, std::int32_t record, const R& now, const R& read) {
+    const auto a = now.bytes(), b = read.bytes();
+    if (!std::equal(a.begin(), a.end(), b.begin())) rt::Put(file, record, now);
+}
+
+// Raises a required capacity, never lowers it.
+void Raise(VM& r, model::R32 field, double value) {
+    if (static_cast<float>(value) > r.Get(field)) r.Set(field, static_cast<float>(value));
+}
+
+void Passes() {
+    StrongColumnSums& sums = CheckRuns.Sums;
+    const std::int32_t columns = model::Model.ColumnTotal;
+    ProgressGuard progress;
+    KeptJointIndex index;
+
+    // Walls always carry their shear.
+    VM rec;
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        rt::Get(model::PanelFileNo, w, rec);
+        double vx = 0, vy = 0;
+        MemberShears(rec, WallAngle(rec), vx, vy);
+        const std::int32_t d = rec.Get(VM::DiaphragmRow);
+        Sum(sums.Vkx, d) += vx;
+        Sum(sums.Vsx, d) += vx;
+        Sum(sums.Vky, d) += vy;
+        Sum(sums.Vsy, d) += vy;
+    }
+    VM read, readAbove;
+    VR smx, readSmx;
+    VM above;
+    KR kmx, readKmx;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        rt::Get(model::ColumnFileNo, i, read);
+        rec = read;
+        rec.Set(VM::RequiredStrongColumnMomentX, 0.0f);
+        rec.Set(VM::RequiredStrongColumnMomentY, 0.0f);
+        PutChanged(model::ColumnFileNo, i, rec, read);
+    }
+
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        progress.Step(i, columns);
+        common::SetElementMaterial(model::Model.ColumnTable[i].MaterialNumber);
+        JointData.JointTableColumn = 0;
+        StrongColumnJoint j;
+        j.BeamCount = 0;
+        StrongColumnJointCheck(i, 0, j);
+        if (!j.Complete) continue;
+        std::int32_t fail = 0;
+        if (j.CodeX == 0 && (1.2 * std::fabs(j.Beams[0]) > j.Below[0] + j.Above[0] ||
+                             1.2 * std::fabs(j.Beams[1]) > j.Below[1] + j.Above[1]))
+            fail |= 1;
+        if (j.CodeY == 0 && (1.2 * std::fabs(j.Beams[2]) > j.Below[2] + j.Above[2] ||
+                             1.2 * std::fabs(j.Beams[3]) > j.Below[3] + j.Above[3]))
+            fail |= 2;
+        CheckRuns.StrongColumnFail[i] = fail;
+
+        rt::Get(model::ColumnFileNo, i, read);
+        rt::Get(model::VerticalRebarFileNo, i, readSmx);
+        rec = read;
+        smx = readSmx;
+        double vx = 0, vy = 0;
+        MemberShears(rec, ColumnAngle(i), vx, vy);
+        const std::int32_t d = rec.Get(VM::DiaphragmRow);
+        Sum(sums.Vkx, d) += vx;
+        Sum(sums.Vky, d) += vy;
+        if ((fail & 1) == 0) Sum(sums.Vsx, d) += vx;
+        if ((fail & 2) == 0) Sum(sums.Vsy, d) += vy;
+
+        std::int16_t flags = smx.Get(VR::CheckFlags);
+        flags = static_cast<std::int16_t>(flags & ~StrongColumnFlag);
+        if (fail > 0) flags = static_cast<std::int16_t>(flags | StrongColumnFlag);
+        smx.Set(VR::CheckFlags, flags);
+
+        const std::int32_t up = rec.Get(VM::MemberAbove);
+        if (up >= 1) {
+            rt::Get(model::ColumnFileNo, up, readAbove);
+            above = readAbove;
+        }
+        auto require = [&](int plus, int minus, model::R32 field) {
+            const double M = std::max(1.2 * std::fabs(j.Beams[plus]), 1.2 * std::fabs(j.Beams[minus]));
+            const double S = j.Below[plus] + j.Above[plus];
+            const double r = S != 0 ? M / S : 1.0;
+            Raise(rec, field, j.Below[plus] * r);
+            if (up >= 1) Raise(above, field, j.Above[plus] * r);
+        };
+        if ((fail & 1) != 0) require(0, 1, VM::RequiredStrongColumnMomentX);
+        if ((fail & 2) != 0) require(2, 3, VM::RequiredStrongColumnMomentY);
+        PutChanged(model::ColumnFileNo, i, rec, read);
+        PutChanged(model::VerticalRebarFileNo, i, smx, readSmx);
+        if (up >= 1) PutChanged(model::ColumnFileNo, up, above, readAbove);
+
+        for (std::int32_t k = 1; k <= static_cast<std::int32_t>(j.BeamCount); ++k) {
+            const std::int32_t b = JointData.JointBeams[k];
+            ReadJointBeamRebar(b, readKmx);
+            kmx = readKmx;
+            const model::I8 field = JointData.JointBeamEnd[k] == 1 ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight;
+            std::uint8_t v = kmx.Get(field);
+            const std::int32_t dir = JointData.JointBeamDir[k];
+            if ((dir == 1 && (fail & 1) != 0) || (dir == 2 && (fail & 2) != 0)) v = static_cast<std::uint8_t>(v | 4);
+            else v = static_cast<std::uint8_t>(v & ~4);
+            kmx.Set(field, v);
+            if (v != readKmx.Get(field)) WriteJointBeamRebar(b, kmx);
+        }
+    }
+}
+
+void Evaluate() {
+    StrongColumnSums& s = CheckRuns.Sums;
+    const auto& seismic = model::SeismicResults;
+    const double basement = model::UpperBasementLevel();
+    CheckRuns.StrongColumnResult = StrongColumnAllPass;
+    for (std::int32_t d = 1; d <= s.DiaphragmCount; ++d) {
+        const std::size_t i = static_cast<std::size_t>(d);
+        if (s.Vsx[i] == 0) s.Vsx[i] = 1;
+        if (s.Vsy[i] == 0) s.Vsy[i] = 1;
+        if (!(StoreyLevelOf(seismic.DiaphragmStorey[d]) > basement && s.Vkx[i] > 0 && s.Vky[i] > 0)) continue;
+        const double ax = s.Vsx[i] / s.Vkx[i], ay = s.Vsy[i] / s.Vky[i];
+        if ((ax < 0.999 || ay < 0.999) && CheckRuns.StrongColumnResult == StrongColumnAllPass)
+            CheckRuns.StrongColumnResult = StrongColumnStoreysHold;
+        if (ax < 0.70 || ay < 0.70) CheckRuns.StrongColumnResult = StrongColumnStoreyFails;
+    }
+}
+
+}  // namespace
+
+void StrongColumnSums::Reset(std::int32_t count) {
+    DiaphragmCount = count < 0 ? 0 : count;
+    const std::size_t n = static_cast<std::size_t>(DiaphragmCount) + 1;
+    Vsx.assign(n, 0);
+    Vkx.assign(n, 0);
+    Vsy.assign(n, 0);
+    Vky.assign(n, 0);
+}
+
+void PlanShears(double v498, double v586, double v506, double v594, double angle, double& vx, double& vy) {
+    vx = v498 * std::cos(angle) + v586 * std::sin(angle);
+    vy = -v506 * std::sin(angle) + v594 * std::cos(angle);
+}
+
+void RunStrongColumnCheck() {
+    ++CheckRuns.StrongColumnRuns;
+    CheckRuns.Sums.Reset(std::min<std::int32_t>(model::SeismicResults.DiaphragmCount, 1111));
+    CheckRuns.StrongColumnFail = decltype(CheckRuns.StrongColumnFail){};
+    try {
+        Passes();
+    } catch (const rt::VbError&) {
+        // No verdict from the sums of a broken run.
+        CheckRuns.StrongColumnResult = StrongColumnRunError;
+        return;
+    }
+    Evaluate();
+}
+
+void StrongColumnStoreyRatios() {
+    StrongColumnSums& s = CheckRuns.Sums;
+    const std::int32_t columns = model::Model.ColumnTotal;
+    const std::int32_t top = BuildingTopStorey();
+    ProgressGuard progress;
+    VM rec;
+    VR smx;
+    auto ratio = [&](std::vector<double>& vk, std::vector<double>& vs, std::int32_t d, double& f, bool second) {
+        if (d < 0 || static_cast<std::size_t>(d) >= vs.size()) return;
+        const std::size_t i = static_cast<std::size_t>(d);
+        if (!second) {
+            f = vs[i] != 0 ? vk[i] / vs[i] : 1.0;
+            return;
+        }
+        if (vs[i] == 0) vs[i] = 1.0;
+        const float r = static_cast<float>(vk[i] / vs[i]);
+        if (r > f) f = r;
+    };
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        progress.Step(i, columns);
+        rt::Get(model::ColumnFileNo, i, rec);
+        rt::Get(model::VerticalRebarFileNo, i, smx);
+        const std::int32_t d = rec.Get(VM::DiaphragmRow), k = ColumnStoreyOf(i);
+        const double fxOld = rec.Get(VM::StrongColumnCheck1), fyOld = rec.Get(VM::StrongColumnCheck2);
+        double fx = fxOld, fy = fyOld;
+        if (DesignRuns.ColumnRedesignMark.InRange(i)) DesignRuns.ColumnRedesignMark[i] = 0;
+        if (CheckRuns.StrongColumnFail[i] == 0 && k < top) {
+            ratio(s.Vkx, s.Vsx, d, fx, false);
+            ratio(s.Vky, s.Vsy, d, fy, false);
+            const std::int32_t t = rec.Get(VM::SecondDiaphragmRow);
+            if (t >= 1) {
+                ratio(s.Vkx, s.Vsx, t, fx, true);
+                ratio(s.Vky, s.Vsy, t, fy, true);
+            }
+        }
+        if (fx < 1.0) fx = 1.0;
+        if (fy < 1.0) fy = 1.0;
+        smx.Set(VR::CheckFlags, static_cast<std::int16_t>(smx.Get(VR::CheckFlags) & ~StrongColumnFlag));
+        rec.Set(VM::StrongColumnCheck1, static_cast<float>(fx));
+        rec.Set(VM::StrongColumnCheck2, static_cast<float>(fy));
+        rt::Put(model::ColumnFileNo, i, rec);
+        rt::Put(model::VerticalRebarFileNo, i, smx);
+        const bool changed = std::fabs(fxOld - static_cast<float>(fx)) > 0.001 ||
+                             std::fabs(fyOld - static_cast<float>(fy)) > 0.001 || ColumnSectionKindOf(i) == 3;
+        if (changed && DesignRuns.ColumnRedesignMark.InRange(i)) DesignRuns.ColumnRedesignMark[i] = 1;
+    }
+    CheckRuns.StoreyShearConditionMet = 1;
+}
+
+void StoreyColumnSums(std::int32_t&) {
+    auto& T = CheckRuns.StoreyShearTable;
+    const auto& seismic = model::SeismicResults;
+    const std::int32_t rows = std::min<std::int32_t>(seismic.DiaphragmCount, 1111);
+    for (std::int32_t d = 0; d <= rows; ++d) T[d][1] = T[d][2] = 0;
+    VM rec;
+    auto add = [&](const VM& r, double angle, const std::string& label) {
+        const double c = std::cos(angle), s = std::sin(angle);
+        const double vx = ((r.Get(VM::ShearY, 9) * s + r.Get(VM::ShearX, 9) * c) +
+                           (r.Get(VM::ShearY, 10) * s + r.Get(VM::ShearX, 10) * c)) / 2;
+        const double vy = ((-r.Get(VM::ShearX, 11) * s + r.Get(VM::ShearY, 11) * c) +
+                           (-r.Get(VM::ShearX, 12) * s + r.Get(VM::ShearY, 12) * c)) / 2;
+        const std::int32_t d = r.Get(VM::DiaphragmRow);
+        if (d < 0 || d > 1111) {
+            WriteCheckError(label + common::LangText(" : diyafram numarasi tablo disinda, kat kesmesine katilmadi",
+                                                     " : diaphragm number outside the table, left out of the storey shears"));
+            return;
+        }
+        T[d][1] += static_cast<float>(vx);
+        T[d][2] += static_cast<float>(vy);
+    };
+    for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) {
+        rt::Get(model::ColumnFileNo, i, rec);
+        add(rec, ColumnAngle(i), ColumnLabel(i));
+    }
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        rt::Get(model::PanelFileNo, w, rec);
+        add(rec, WallAngle(rec), BeamLabel(rec.Get(VM::PanelLink)));
+    }
+    T[0][0] = 1;
+    bool negative = false;
+    for (std::int32_t d = 1; d <= rows; ++d)
+        if (T[d][1] < 0 || T[d][2] < 0) negative = true;
+    if (!negative) return;
+
+    // The storey forces passed down to the linked diaphragms by weight.
+    T = decltype(CheckRuns.StoreyShearTable){};
+    for (std::int32_t d = 1; d <= rows; ++d) {
+        T[d][1] = static_cast<float>(seismic.DesignForceX[d]);
+        T[d][2] = static_cast<float>(seismic.DesignForceY[d]);
+    }
+    const double n = model::Model.LiveLoadFactor;
+    auto weight = [&](std::int32_t e) { return seismic.WeightG[e] + n * seismic.WeightQ[e]; };
+    // The diaphragms that name each one as the one above them, in order.
+    std::vector<std::vector<std::int32_t>> below(static_cast<std::size_t>(rows) + 1);
+    for (std::int32_t j = 1; j <= rows; ++j) {
+        const std::int32_t up = seismic.DiaphragmLinkB[j];
+        if (up > j && up <= rows) below[static_cast<std::size_t>(up)].push_back(j);
+    }
+    for (std::int32_t d = rows; d >= 2; --d) {
+        std::int32_t receivers[20];
+        std::int32_t count = 0;
+        bool overflow = false;
+        auto take = [&](std::int32_t e) {
+            if (count == 20) overflow = true;
+            else receivers[count++] = e;
+        };
+        const std::int32_t a = seismic.DiaphragmLinkA[d];
+        if (a >= 1) take(a);
+        for (std::int32_t j : below[static_cast<std::size_t>(d)])
+            if (j != a) take(j);
+        if (overflow) {
+            WriteCheckError(common::LangText("Diyafram ", "Diaphragm ") + std::to_string(d) +
+                            common::LangText(" : 20 den fazla alt diyafram, kesmesi dagitilmadi",
+                                             " : more than 20 receiving diaphragms, its shear not passed on"));
+            continue;
+        }
+        double W = 0;
+        for (std::int32_t r = 0; r < count; ++r) W += weight(receivers[r]);
+        if (W <= 0) continue;
+        for (std::int32_t r = 0; r < count; ++r) {
+            const std::int32_t e = receivers[r];
+            T[e][1] += static_cast<float>(T[d][1] * weight(e) / W);
+            T[e][2] += static_cast<float>(T[d][2] * weight(e) / W);
+        }
+    }
+    T[0][0] = 1;
+}
+
+}  // namespace virmon

@@ -1,0 +1,67 @@
+#pragma once
+// The strong-column check over the building: at the top joint of every
+// column the column capacities against 1.2 times the beam capacities, the
+// failing columns and beam ends marked in the result files, the capacities
+// the failing columns would need, and per diaphragm the earthquake shear of
+// the walls and passing columns (Vs) against the whole shear (Vk); then the
+// storey factors Vk / Vs of the passing columns, and the storey shear table
+// of the capacity assessment.
+// Tests reset the state with `CheckRuns = CheckRunState{}`.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+// Per diaphragm row d (1..DiaphragmCount, index 0 unused): the earthquake
+// shear of the row's columns and walls (Vk) and the part of it carried by the
+// walls and by the columns that pass the check (Vs), in X and in Y.
+struct StrongColumnSums {
+    std::int32_t DiaphragmCount = 0;
+    std::vector<double> Vsx, Vkx, Vsy, Vky;
+
+    // Sized for `count` rows, all sums 0.
+    void Reset(std::int32_t count);
+};
+
+// Building results of the run.
+inline constexpr std::int32_t StrongColumnAllPass = 2;       // every evaluated Vs/Vk at least 0.999
+inline constexpr std::int32_t StrongColumnStoreysHold = 1;   // some below 0.999, none below 0.70
+inline constexpr std::int32_t StrongColumnStoreyFails = 0;   // some below 0.70
+inline constexpr std::int32_t StrongColumnNotAvailable = -1;
+// A run that met an error (a record it could not read, a value outside its
+// table): no verdict, the sums are not shown.
+inline constexpr std::int32_t StrongColumnRunError = -2;
+
+struct CheckRunState {
+    int32_t StrongColumnResult = 0;
+    int32_t StrongColumnRuns = 0;
+    StrongColumnSums Sums;
+    // Per column: bit value 1 fails in X, 2 fails in Y.
+    rt::Table<std::int32_t, 0, 15001> StrongColumnFail;
+    // 1 once the storey factors have been applied.
+    std::int32_t StoreyShearConditionMet = 0;
+    // Set by the storey ratios after a failed check, cleared by the cancel of
+    // the report window's adjustments.
+    bool StrongColumnFailure = false;
+    // The storey shear table of the capacity assessment: [row 0..1111][1 X, 2 Y];
+    // row 0 column 0 is 1 once it is built.
+    rt::Table<rt::Table<float, 0, 2>, 0, 1111> StoreyShearTable;
+};
+
+extern CheckRunState CheckRuns;
+
+// The strong-column check at every joint; the result in StrongColumnResult.
+void RunStrongColumnCheck();
+// After a run with a result above 0: the storey factors of the passing columns.
+void StrongColumnStoreyRatios();
+// Builds StoreyShearTable (the argument is not used).
+void StoreyColumnSums(std::int32_t& unused);
+
+// The shear of a member record under the X and Y earthquakes in the plan
+// directions, its local axes turned by `angle` (radians).
+void PlanShears(double v498, double v586, double v506, double v594, double angle, double& vx, double& vy);
+
+}  // namespace virmon
