@@ -29,6 +29,7 @@
 #include "tools/demo/demo_building.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/wall_panel_base_check.h"
 
 namespace virmon::test {
 namespace {
@@ -146,6 +147,11 @@ TEST_F(WallGroupRowsBesidePrint, GroupRowAndWallShareAsPrinted) {
     ReportLineList lines;
     WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
     const std::string viewer = lines.Text();
+    // The group's moments as the viewer's pass formed them.
+    const CoupledGroup& formed = PanelPass.Groups[static_cast<std::size_t>(model::PreparedMembers.Beams[group[0]].PanelGroup)];
+    EXPECT_EQ(formed.Panels, group);
+    EXPECT_NEAR(formed.Table[5], hand.x, 1e-3);
+    EXPECT_NEAR(formed.Table[6], hand.y, 1e-3);
 
     for (const std::string* text : {&viewer, &printed}) {
         SCOPED_TRACE(text == &viewer ? "viewer" : "print");
