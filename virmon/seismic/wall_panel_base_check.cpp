@@ -7,6 +7,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -476,6 +477,7 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         p.CutStart = beam.Get(BR::StartSupportInner);
         p.CutEnd = beam.Get(BR::EndSupportInner);
         p.MaterialNumber = e.MaterialNumber;
+        p.Group = model::PreparedMembers.Beams[p.Beam].PanelGroup;
         p.Record = static_cast<int32_t>(k);
         p.Above = rec.Get(VM::MemberAbove);
         p.Below = rec.Get(VM::MemberBelow);
@@ -486,8 +488,8 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         p.ReachesBase = ReachesTheBase(rec, in, count) ? 1 : 0;
         p.BlockByte = rec.Get(VM::BlockNumber);
         p.EdgeCode = rec.Get(VM::EdgeWallByte);
-        p.X = (p.X1 + p.X2) / 2;
-        p.Y = (p.Y1 + p.Y2) / 2;
+        p.X = rec.Get(VM::PlanX);
+        p.Y = rec.Get(VM::PlanY);
         p.Forces = CaseForcesOf(rec);
         p.ChainBottomStorey = p.BottomStorey;
         p.ChainReachesBase = p.ReachesBase;

@@ -40,7 +40,7 @@ struct BasePanel {
     int32_t ReachesBase = 0;  // the shear-wall flag
     int32_t BlockByte = 0;
     int32_t EdgeCode = 0;
-    double X = 0, Y = 0;      // plan point of the member, m
+    double X = 0, Y = 0;      // plan point of the member as its record gives it, m
     MemberCaseForces Forces;
     // The linked records above (same wall), in chain order.
     std::vector<MemberCaseForces> Chain;
