@@ -385,6 +385,9 @@ constexpr NamedSetting Rows[] = {
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
     {"ProjectFlagsBit0", 0, "printed structural system checks: bit 0 of the flags value beside the finite-element option"},
 
+    // Finite-element results.
+    {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},
+
     // Viewer drawing.
 
     // Kept last, so the table is never empty.

@@ -1,17 +1,97 @@
 #include "virmon/fea/fea_services.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/helpers/stand_ins.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
+#include "model/results/fea_model_file.h"
+#include "model/results/result_files.h"
+#include "model/results/stair_mesh_file.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/displacements/displacement_services.h"
+#include "virmon/fea/fea_member_tables.h"
 
 namespace virmon {
 
 FeaViewStateValues FeaViews;
 
-void ReadFeaModel(int32_t& failed) {
-    failed = 1;
-    common::ReachStandIn(common::StandIn::ReadFeaModel);
+namespace {
+
+void TellReadFailure(const std::string& table, const char* verb) {
+    FeaViews.LastReadMessage = table + " Error " + verb + " file ...";
+    gui::MsgBox(FeaViews.LastReadMessage, gui::vbOKOnly);
 }
 
-void WriteStairMesh() { common::ReachStandIn(common::StandIn::WriteStairMesh); }
+// The member and joint values the beam deflection check and the column
+// design read of the model just read.
+void ShareModelWithChecks() {
+    const model::FeaModelTables& t = model::FeaModel;
+    FeaTables = FeaModelTables{};
+    FeaTables.Members.reserve(static_cast<std::size_t>(t.FeaMemberCount));
+    for (std::int32_t i = 1; i <= t.FeaMemberCount; ++i) {
+        const model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(i)];
+        FeaTables.Members.push_back({m.Get(model::FeaMemberRecord::Kind), m.Get(model::FeaMemberRecord::Element),
+                                     m.Get(model::FeaMemberRecord::I), m.Get(model::FeaMemberRecord::J),
+                                     m.Get(model::FeaMemberRecord::MemberFlags)});
+    }
+    FeaTables.Nodes.reserve(static_cast<std::size_t>(t.FeaJointCount));
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
+        const model::FeaJointResultRecord& r = t.FeaGdep[static_cast<std::size_t>(j)];
+        FeaTables.Nodes.push_back({r.Disp(1, 3), r.Disp(2, 3)});
+    }
+    ColumnFactors.FeaLoadCaseCount = t.FeaCaseCount;
+    ColumnFactors.FeaRecord = [](std::int32_t element, std::array<float, 243>& values) {
+        const model::FeaModelTables& m = model::FeaModel;
+        if (element < 1 || element > m.FeaMemberCount) return false;
+        std::memcpy(values.data(), m.FeaMember[static_cast<std::size_t>(element)].data(), sizeof(float) * 243);
+        return true;
+    };
+}
+
+}  // namespace
+
+void ReadFeaModel(int32_t& failed) {
+    failed = 0;
+    const std::string base = model::Paths.ProjectBasePath;
+    const model::FeaReadOutcome read = model::ReadFeaModelFile(model::ResultPath(base, ".Fea3D"), model::FeaModel);
+    if (read.Result != model::FeaReadOutcome::Read) {
+        failed = 1;
+        if (read.Result == model::FeaReadOutcome::Damaged) {
+            FeaTables = FeaModelTables{};
+            TellReadFailure(read.Table, "reading");
+        }
+        return;
+    }
+    if (!model::ReadFeaModeFile(model::ResultPath(base, ".FeaMod"), model::FeaModel))
+        TellReadFailure("FeaModePeriod", "reading");
+    model::FeaDeriveInputs in;
+    in.StoreyCount = model::Model.StoreyCount;
+    in.FeaOptionFlag = model::Model.OptionBit1;
+    in.StoreyMemberRange = model::Model.NodeCount;
+    in.MasonryBuilding = model::Model.OptionBit2;
+    model::DeriveFeaTables(model::FeaModel, in);
+    ShareModelWithChecks();
+    PrepareFeaDisplacements();
+    ReportBlockSeismicLoads();
+    model::FeaAttachmentBits(model::FeaModel);
+}
+
+void ReportBlockSeismicLoads() {
+    if (!model::ReportBlockSeismicLoads(model::BlockReportInputsOfProject())) TellReadFailure("BlockStoreyData", "reading");
+}
+
+void ReadStairMesh() {
+    const std::string path = model::ResultPath(model::Paths.ProjectBasePath, ".Stair");
+    if (!rt::FileExists(path)) return;
+    const model::StairReadOutcome read =
+        model::ReadStairMeshFile(path, std::clamp(model::Model.FloorCount, 0, 15001), model::StairMesh);
+    if (read.Result == model::StairReadOutcome::Damaged) TellReadFailure(read.Table, "writing");
+}
 
 void ShowFeaWindow() {
     ++FeaViews.WindowRuns;

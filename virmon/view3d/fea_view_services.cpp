@@ -3,6 +3,7 @@
 #include "common/helpers/stand_ins.h"
 #include <cstdlib>
 
+#include "model/results/fea_model_file.h"
 #include "virmon/beam/beam_loads_sheet.h"
 #include "virmon/column_results/column_interaction.h"
 #include "virmon/columns/interaction_surface.h"
@@ -42,8 +43,9 @@ void DrawFeaUnitsAndLegend(gui::PictureBox&, common::Ogl&) {
     common::ReachStandIn(common::StandIn::DrawFeaUnitsAndLegend);
 }
 std::int16_t FeaElementSlab(std::int32_t element) {
-    common::ReachStandIn(common::StandIn::FeaElementSlab, element);
-    return 0;
+    const model::FeaModelTables& t = model::FeaModel;
+    if (element < 1 || element > t.FeaMeshCount) return 0;
+    return t.MeshG[static_cast<std::size_t>(element)].Get(model::FeaMeshRecord::Slab);
 }
 void BeamAnalysisResults(std::int32_t row) {
     FeaViewCalls.LastSheet = "beam analysis";
