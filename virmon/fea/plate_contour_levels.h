@@ -1,0 +1,16 @@
+#pragma once
+// The contour levels of a plate picture: ten levels L1..L10 (nine bands)
+// fitted to the values of the shown plate component at the joints of the
+// shown storey, with L0 and L11 half a step outside them: sparse tails are
+// trimmed, a band holding most values is zoomed into, and zero is made a
+// level. Leaves FeaLevels, the band colours, and the extremes Gmin/Gmax
+// (free slab joints of the storey) and of Q12 in the display state.
+
+#include <array>
+
+namespace virmon {
+
+// L0..L11.
+std::array<double, 12> FeaPlateContourLevels();
+
+}  // namespace virmon
