@@ -101,7 +101,6 @@
     X(ReleaseFeaViewport, 39, V, "Sonlu eleman görünümü", "The finite-element view")                             \
     X(AnimateFeaDeformedShape, 39, V, "Sonlu eleman şekil değiştirme animasyonu", "The finite-element deformed shape") \
     X(DrawFeaStressContours, 39, V, "Sonlu eleman gerilme çizimi", "The finite-element stress contours")          \
-    X(DrawFeaUnitsAndLegend, 39, V, "Sonlu eleman lejantı", "The finite-element legend")                         \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \

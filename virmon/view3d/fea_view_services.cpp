@@ -38,10 +38,6 @@ void DrawFeaStressContours(std::int32_t&) {
     ++FeaViewCalls.ContourCalls;
     common::ReachStandIn(common::StandIn::DrawFeaStressContours);
 }
-void DrawFeaUnitsAndLegend(gui::PictureBox&, common::Ogl&) {
-    ++FeaViewCalls.LegendCalls;
-    common::ReachStandIn(common::StandIn::DrawFeaUnitsAndLegend);
-}
 std::int16_t FeaElementSlab(std::int32_t element) {
     const model::FeaModelTables& t = model::FeaModel;
     if (element < 1 || element > t.FeaMeshCount) return 0;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "virmon/fea/fea_legend.h"
+
 namespace common {
 class Ogl;
 }
@@ -40,7 +42,7 @@ struct FeaViewCallState {
     std::int32_t Component = 0;  // 0 the resultant, 1 N, 2 V
     std::int32_t DrawingFlag = 0;
     // Record of the calls.
-    std::int32_t ContourCalls = 0, LegendCalls = 0;
+    std::int32_t ContourCalls = 0;
     std::string LastSheet;
     std::int32_t LastRow = 0;
 };
@@ -50,7 +52,6 @@ extern FeaViewCallState FeaViewCalls;
 // Builds the stress contour lists of the current member from list 2 on;
 // returns the last list number in `n`.
 void DrawFeaStressContours(std::int32_t& n);
-void DrawFeaUnitsAndLegend(gui::PictureBox& picture, common::Ogl& viewport);
 // The floor slab (slab table index) finite-element element `element` belongs
 // to; 0 when it is not known.
 std::int16_t FeaElementSlab(std::int32_t element);
