@@ -31,12 +31,17 @@ int SlabStairGroup(int slab) {
 
 }  // namespace
 
+void FeaPictureStoreys(int& storeyA, int& storeyB) {
+    const int s = model::Model.CurrentStorey;
+    storeyA = s > 0 ? s : 0;
+    storeyB = (s == 1 && FeaDisplay.FeaMainViewState == 0) ? 0 : s;
+}
+
 std::array<double, 12> FeaPlateContourLevels() {
     FeaDisplayState& d = FeaDisplay;
     const model::FeaModelTables& t = model::FeaModel;
-    const int s = model::Model.CurrentStorey;
-    const int storeyA = s > 0 ? s : 0;
-    const int storeyB = (s == 1 && d.FeaMainViewState == 0) ? 0 : s;
+    int storeyA = 0, storeyB = 0;
+    FeaPictureStoreys(storeyA, storeyB);
     const bool onlyStorey = model::Settings.Fea3DOnlyStory != 0;
     const int component = d.FeaComponent, loadCase = d.FeaLoadCase;
     const bool pageOne = d.TopBarPage == 1;

@@ -13,4 +13,9 @@ namespace virmon {
 // L0..L11.
 std::array<double, 12> FeaPlateContourLevels();
 
+// The storeys a plate picture shows in only-storey mode: A the current
+// storey (0 when none), B the same except on the first storey while no
+// member view is open, whose picture takes the base joints (B = 0).
+void FeaPictureStoreys(int& storeyA, int& storeyB);
+
 }  // namespace virmon
