@@ -15,6 +15,7 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/displacements/displacement_services.h"
 #include "virmon/fea/fea_member_tables.h"
+#include "virmon/seismic/fea_vector_file.h"
 
 namespace virmon {
 
@@ -44,6 +45,11 @@ void ShareModelWithChecks() {
         const model::FeaJointResultRecord& r = t.FeaGdep[static_cast<std::size_t>(j)];
         FeaTables.Nodes.push_back({r.Disp(1, 3), r.Disp(2, 3)});
     }
+    // The mode vectors of ".FeaVec" are read per joint of the model, one
+    // vector per mode side by side.
+    FeaVectors = FeaVectorState{};
+    FeaVectors.JointCount = t.FeaJointCount;
+    FeaVectors.VectorStride = t.FeaModeCount;
     ColumnFactors.FeaLoadCaseCount = t.FeaCaseCount;
     ColumnFactors.FeaRecord = [](std::int32_t element, std::array<float, 243>& values) {
         const model::FeaModelTables& m = model::FeaModel;

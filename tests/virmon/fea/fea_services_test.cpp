@@ -8,6 +8,7 @@
 #include "common/helpers/stand_ins.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/fea_model_file.h"
+#include "model/results/result_files.h"
 #include "model/results/stair_mesh_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
@@ -16,6 +17,7 @@
 #include "support/temp_folder.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/fea/fea_member_tables.h"
+#include "virmon/seismic/fea_vector_file.h"
 #include "virmon/view3d/fea_view_services.h"
 
 namespace virmon {
@@ -36,6 +38,7 @@ protected:
         model::FeaModel = model::FeaModelTables{};
         FeaTables = FeaModelTables{};
         ColumnFactors.FeaRecord = nullptr;
+        FeaVectors = FeaVectorState{};
     }
     testing_support::TempFolder dir;
 };
@@ -66,6 +69,15 @@ TEST_F(FeaServicesTest, DemoModelReachesTheChecksAndTheBlockReport) {
     EXPECT_FLOAT_EQ(v[24 / 4 + 1], t.FeaMember[1].Value(model::FeaMemberRecord::MxI, 1));
     EXPECT_FALSE(ColumnFactors.FeaRecord(t.FeaMemberCount + 1, v));
     EXPECT_EQ(ColumnFactors.FeaLoadCaseCount, 15);
+    // The mode vectors are read per model joint, one vector per mode: the
+    // first mode's X at the roof is the demo's full height ratio.
+    EXPECT_EQ(FeaVectors.JointCount, t.FeaJointCount);
+    EXPECT_EQ(FeaVectors.VectorStride, 3);
+    model::Paths.ProgramFolder = "/opt/VBZOV";
+    model::ResultFiles.FeaResultsFlag = 1;
+    ReadFeaVectorFile();
+    EXPECT_FLOAT_EQ(FeaJointValue(t.FeaJointCount, 1, 21), 1.0f);
+    EXPECT_FLOAT_EQ(FeaJointValue(t.FeaJointCount, 2, 21), 0.0f);
     // The diaphragm report finds the slab of a plate element.
     EXPECT_EQ(FeaElementSlab(1), t.MeshG[1].Get(model::FeaMeshRecord::Slab));
     EXPECT_GT(FeaElementSlab(1), 0);
