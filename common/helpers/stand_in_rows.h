@@ -94,13 +94,8 @@
     X(ShowUnitPriceWindow, 38, V, "Birim fiyat penceresi", "The unit price window")                              \
     X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \
     /* Subsystem 39: finite-element results */                                                                   \
-    X(DiyaframFea3D, 39, V, "Diyafram sonlu eleman görünümü", "The diaphragm finite-element view")               \
-    X(DiyaframFea3DReturn, 39, V, "Diyafram sonlu eleman görünümü", "The diaphragm finite-element view")         \
-    X(FeaReDraw, 39, V, "Sonlu eleman çizimi", "The finite-element drawing")                                     \
-    X(ShowFeaWindow, 39, V, "Sonlu eleman penceresi", "The finite-element window")                               \
     X(ReleaseFeaViewport, 39, V, "Sonlu eleman görünümü", "The finite-element view")                             \
     X(AnimateFeaDeformedShape, 39, V, "Sonlu eleman şekil değiştirme animasyonu", "The finite-element deformed shape") \
-    X(DrawFeaStressContours, 39, V, "Sonlu eleman gerilme çizimi", "The finite-element stress contours")          \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \

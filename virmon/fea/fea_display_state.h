@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/rt/table.h"
 
@@ -32,6 +33,9 @@ struct FeaDisplayState {
     std::array<float, 9> FeaViewBox{};  // Xmin, Ymin, Zmin, Xmax, Ymax, Zmax, dX, dY, dZ
     std::int32_t FeaSceneLastList = 0;
     std::int32_t FeaToolViewState = 0;
+    // Per joint 0..FeaJointCount: 1 when an element or member of the last
+    // compiled scene uses it (picking and the joint labels test it).
+    std::vector<std::uint8_t> FeaJointDrawn;
 
     // ---- Contour legend and extremes ----
     rt::Table<float, 0, 11> FeaLevels;

@@ -15,6 +15,12 @@
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/displacements/displacement_services.h"
 #include "virmon/fea/fea_member_tables.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_window.h"
+#include "platform/gui/application.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/seismic/fea_vector_file.h"
 
 namespace virmon {
@@ -101,7 +107,35 @@ void ReadStairMesh() {
 
 void ShowFeaWindow() {
     ++FeaViews.WindowRuns;
-    common::ReachStandIn(common::StandIn::ShowFeaWindow);
+    Fea3D& w = FeaWindowForm();
+    const double tppx = gui::TwipsPerPixelX();
+    ZovMain* main = MainWindow();
+    const double mainLeft = main ? main->Left() : 0, mainTop = main ? main->Top() : 0;
+    const MainWindowState& m = MainState;
+    // The window covers the plan surface.
+    const double width = m.PlanWidth * tppx;
+    w.Move(mainLeft + 660, m.PlanScreenTop - 15, std::max(6000.0, width), m.PlanHeight * gui::TwipsPerPixelY() + mainTop + 90);
+    ToolWindows.Fea3DShown = 1;
+    w.Show(gui::vbModeless, main);
+    if (w.InitState == 0) w.Activate();
+}
+
+void FeaReDraw() {
+    Fea3D* w = FeaWindowIfMade();
+    if (w && w->Loaded() && FeaWindow.FeaViewportLive == 1) w->FeaReDraw();
+}
+
+void DiyaframFea3D() {
+    Fea3D* w = FeaWindowIfMade();
+    if (!w || !w->Loaded()) return;
+    FeaDisplay.TopBarPage = 3;
+    w->DiyaframFea3D();
+}
+
+void DiyaframFea3DReturn() {
+    Fea3D* w = FeaWindowIfMade();
+    FeaDisplay.TopBarPage = 1;
+    if (w && w->Loaded() && FeaWindow.FeaViewportLive == 1) w->DiyaframFea3DReturn();
 }
 
 void ReleaseFeaViewport() {

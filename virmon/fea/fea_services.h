@@ -36,8 +36,15 @@ void ReportBlockSeismicLoads();
 // Reads "<base>.Stair" into model::StairMesh and gives the floor slabs their
 // stair groups; a damaged file is told once and leaves no stair mesh.
 void ReadStairMesh();
-// Places the finite-element result window beside the main window and shows it.
+// Places the finite-element result window over the plan area of the main
+// window and shows it.
 void ShowFeaWindow();
+// The finite-element window's view built again (a new viewport, the scene
+// compiled anew): the diaphragm quantity buttons and the storey list call it.
+void FeaReDraw();
+// The window's diaphragm irregularity page, and back to the stress results.
+void DiyaframFea3D();
+void DiyaframFea3DReturn();
 // Unloads the finite-element view's OpenGL object; FeaViewState becomes 0.
 void ReleaseFeaViewport();
 // The animated deformed shape of the finite-element model in the main

@@ -34,10 +34,6 @@ void BringOutToolWindow(std::int32_t kind, std::int32_t row) {
 
 }  // namespace
 
-void DrawFeaStressContours(std::int32_t&) {
-    ++FeaViewCalls.ContourCalls;
-    common::ReachStandIn(common::StandIn::DrawFeaStressContours);
-}
 std::int16_t FeaElementSlab(std::int32_t element) {
     const model::FeaModelTables& t = model::FeaModel;
     if (element < 1 || element > t.FeaMeshCount) return 0;

@@ -49,9 +49,13 @@ struct FeaViewCallState {
 
 extern FeaViewCallState FeaViewCalls;
 
-// Builds the stress contour lists of the current member from list 2 on;
-// returns the last list number in `n`.
+// Compiles the finite-element scene into display list n + 1 (n advanced):
+// elements, members and supports deformed by the shown load case, the
+// load-case arrow and the result of the shown component. The viewport's
+// context is current.
 void DrawFeaStressContours(std::int32_t& n);
+// The displacement magnification of the scene for storey s and case c.
+float FeaDisplacementScale(int s, int c);
 // The floor slab (slab table index) finite-element element `element` belongs
 // to; 0 when it is not known.
 std::int16_t FeaElementSlab(std::int32_t element);
