@@ -128,23 +128,23 @@ Fea3D::Fea3D()
     SetScaleMode(3);
     SetClientSize(9000, 7000);
     ZovForm1.SetCaption(WindowCaption(false));
-    ZovForm1.Move(0, 0, 600, 28);
+    ZovForm1.Move(0, 0, 190, 28);
     SCR.SetScaleMode(3);
     SCR.SetAutoRedraw(true);
     SCR.SetBackColor(gui::Color(0x00FFF2CC));
     SCR.Move(0, 29, 600, 440);
     ScrLabel.SetVisible(false);
     ScrLabel.Move(0, 0, 140, 70);
-    Combo1.Move(3000, 30, 2895, 300);
+    Combo1.Move(200, 2, 193, 22);
     Combo1.OnClick = [this] { Combo1_Click(); };
-    Combo2.Move(5940, 30, 1755, 300);
+    Combo2.Move(396, 2, 117, 22);
     Combo2.OnClick = [this] { Combo2_Click(); };
     const char* tips[3] = {"zoom all", "Camera", "Kamera dosyalari"};
     for (int i = 0; i < 3; ++i) {
         Command1[static_cast<std::size_t>(i)] = std::make_unique<gui::CommandButton>(*this);
         gui::CommandButton& b = *Command1[static_cast<std::size_t>(i)];
         b.SetToolTipText(tips[i]);
-        b.Move(7710 + 330.0 * i, 30, i == 2 ? 210 : 315, 300);
+        b.Move(516 + 24.0 * i, 2, i == 2 ? 14 : 21, 20);
         b.OnClick = [this, i] { Command1_Click(i); };
     }
     Command1[2]->SetTag("Camera files");
@@ -154,18 +154,17 @@ Fea3D::Fea3D()
         gui::CheckBox& c = *Check1[static_cast<std::size_t>(i)];
         c.SetCaption(kOptions[i].Turkish);
         c.SetTag(kOptions[i].English);
-        c.Move(60, 480 + 270.0 * i, 2800, 255);
-        c.SetVisible(false);
+        c.Move(4, 32 + 18.0 * i, 186, 17);
         c.OnClick = [this] { Check1_Click(); };
     }
-    List1.Move(60, 480, 2400, 3600);
+    List1.Move(4, 170, 160, 240);
     List1.SetVisible(false);
     List1.OnClick = [this] { List1_Click(); };
     CameraFrm1.SetCaption("Kamera dosyalari");
     CameraFrm1.SetTag("Camera files");
-    CameraFrm1.Move(1100, 480, 5200, 3000);
+    CameraFrm1.Move(200, 32, 346, 200);
     CameraFrm1.SetVisible(false);
-    List2.Move(60, 240, 1900, 2400);
+    List2.Move(4, 16, 126, 160);
     List2.OnClick = [this] { PreviewCameraPicture(); };
     List2.OnMouseMove = [this](int&, int&, float&, float&) { List2.SetFocus(); };
     List2.OnMouseUp = [this](int& b, int&, float&, float&) {
@@ -177,11 +176,11 @@ Fea3D::Fea3D()
     Image1.SetStretch(true);
     Image1.SetToolTipText("Dosyay\xFD g\xF6ster");
     Image1.SetTag("Get file v\xFD" "ew");
-    Image1.Move(2000, 240, 3100, 2400);
+    Image1.Move(134, 16, 206, 160);
     Image1.OnClick = [this] { OpenCameraPicture(); };
     Label1.SetCaption(" Del: Silme, Shift+Del:Tumunu silme           ^ PaintBrush^");
     Label1.SetTag(" Del: Delete, Shift+Del:All delete                    ^ PaintBrush^");
-    Label1.Move(60, 2700, 5000, 240);
+    Label1.Move(4, 180, 336, 16);
     Timer3.SetInterval(10);
     Timer3.SetEnabled(false);
     Timer3.OnTimer = [this] {
@@ -210,7 +209,6 @@ std::int32_t Fea3D::ComponentOfIndex(int index) const {
 
 void Fea3D::Form_Load() {
     InitState = 0;
-    ZovForm1.Move(0, 0, ScaleWidth(), 28);
     common::TranslateFormCaptions(*this);
 }
 
@@ -282,6 +280,9 @@ void Fea3D::RedrawSequence() {
     Gl().Disable(glc::Lighting);
     glPolygonOffset(1, 1);
     Gl().Enable(glc::PolygonOffsetFill);
+    // Lit faces keep the colours the scene gives them, on both sides.
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
     Gl().NewList(1, 0x1301);
     Gl().EndList();
     OglX->SetTranslate(0, 0, 0);
@@ -382,9 +383,8 @@ void Fea3D::Form_Deactivate() {
 }
 
 void Fea3D::Form_Resize() {
-    ZovForm1.Move(0, 0, ScaleWidth(), 28);
     if (Width() < 6000) Move(Left(), Top(), 6000, Height());
-    SCR.Move(0, 29, std::max(1.0, ScaleWidth() - 1), std::max(1.0, ScaleHeight() - 29));
+    SCR.Move(194, 29, std::max(1.0, ScaleWidth() - 195), std::max(1.0, ScaleHeight() - 29));
     if (InitState != 0 && OglX) {
         std::int32_t w = static_cast<std::int32_t>(SCR.ScaleWidth()), h = static_cast<std::int32_t>(SCR.ScaleHeight());
         OglX->Resize(w, h);
