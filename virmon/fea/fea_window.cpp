@@ -283,6 +283,10 @@ void Fea3D::RedrawSequence() {
     // Lit faces keep the colours the scene gives them, on both sides.
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
+    // Points go in as (X, Z, Y): the swap of two axes turns a polygon that
+    // runs anticlockwise seen from above into a clockwise one, so clockwise
+    // faces are the front ones for two-sided lighting.
+    glFrontFace(GL_CW);
     Gl().NewList(1, 0x1301);
     Gl().EndList();
     OglX->SetTranslate(0, 0, 0);
