@@ -68,9 +68,9 @@ protected:
         return w;
     }
     // How many pixels of the picture have (about) the colour c.
-    static int Count(const QImage& img, const std::array<std::int32_t, 3>& c, int tol = 14) {
+    static int Count(const QImage& img, const std::array<std::int32_t, 3>& c, int tol = 14, int bottomLeftOut = 0) {
         int n = 0;
-        for (int y = 0; y < img.height(); ++y)
+        for (int y = 0; y < img.height() - bottomLeftOut; ++y)
             for (int x = 0; x < img.width(); ++x) {
                 const QColor p = img.pixelColor(x, y);
                 if (std::abs(p.red() - c[0]) <= tol && std::abs(p.green() - c[1]) <= tol && std::abs(p.blue() - c[2]) <= tol)
@@ -101,11 +101,16 @@ TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
     EXPECT_GT(FeaDisplay.FeaDispScale, 0);
     const QImage img = w.SCR.Image();
     ASSERT_GT(img.width(), 100);
-    // Slab bands in at least three of the band colours, and the legend boxes.
-    int coloured = 0;
+    // The legend boxes along the bottom in the band colours.
+    int legend = 0;
     for (int b = 0; b <= 10; ++b)
-        if (Count(img, FeaDisplay.FeaBandColour[b]) > 20) ++coloured;
-    EXPECT_GE(coloured, 3);
+        if (Count(img, FeaDisplay.FeaBandColour[b]) > 20) ++legend;
+    EXPECT_GE(legend, 9);
+    // Above the legend, the lit slabs in at least three of the band colours.
+    int slabs = 0;
+    for (int b = 0; b <= 10; ++b)
+        if (Count(img, FeaDisplay.FeaBandColour[b], 40, 30) > 200) ++slabs;
+    EXPECT_GE(slabs, 3);
     // The background keeps the window's colour where nothing is drawn.
     EXPECT_GT(Count(img, {0xCC, 0xF2, 0xFF}, 6), img.width() * img.height() / 10);
 }
