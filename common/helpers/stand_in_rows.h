@@ -58,6 +58,7 @@
     X(StartTimeHistory, 36, V, "Zaman tanım alanı animasyonu", "The time-history animation")                     \
     X(DrawAnimationFrame, 36, V, "Zaman tanım alanı çizimi", "The time-history frame")                           \
     X(OpenTimeHistoryFiles, 36, V, "Zaman tanım alanı dosyaları", "The time-history files")                      \
+    X(PrepareFeaDisplacements, 36, V, "Sonlu eleman deplasman bağları", "The finite-element displacement links") \
     /* Subsystem 37: building checks and general reports */                                                      \
     X(ReportBuildingData, 37, V, "Bina bilgileri raporu", "The building data report")                            \
     X(ReportWindSoilLoads, 37, V, "Rüzgar ve toprak yükleri raporu", "The wind and soil loads report")           \
@@ -77,17 +78,8 @@
     X(ShowUnitPriceWindow, 38, V, "Birim fiyat penceresi", "The unit price window")                              \
     X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \
     /* Subsystem 39: finite-element results */                                                                   \
-    X(DiyaframFea3D, 39, V, "Diyafram sonlu eleman görünümü", "The diaphragm finite-element view")               \
-    X(DiyaframFea3DReturn, 39, V, "Diyafram sonlu eleman görünümü", "The diaphragm finite-element view")         \
-    X(FeaReDraw, 39, V, "Sonlu eleman çizimi", "The finite-element drawing")                                     \
-    X(ReadFeaModel, 39, V, "Sonlu eleman modeli", "The finite-element model")                                    \
-    X(WriteStairMesh, 39, V, "Merdiven ağı", "The stair mesh")                                                   \
-    X(ShowFeaWindow, 39, V, "Sonlu eleman penceresi", "The finite-element window")                               \
     X(ReleaseFeaViewport, 39, V, "Sonlu eleman görünümü", "The finite-element view")                             \
     X(AnimateFeaDeformedShape, 39, V, "Sonlu eleman şekil değiştirme animasyonu", "The finite-element deformed shape") \
-    X(DrawFeaStressContours, 39, V, "Sonlu eleman gerilme çizimi", "The finite-element stress contours")          \
-    X(DrawFeaUnitsAndLegend, 39, V, "Sonlu eleman lejantı", "The finite-element legend")                         \
-    X(FeaElementSlab, 39, V, "Sonlu eleman döşemesi", "The slab of a finite element")                             \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \

@@ -39,6 +39,13 @@ seed soil_records zem "$d/P.ZEM"
 seed report_heading txt "$p/ZOV4.TXT"
 seed report_heading txt-en "$p/ZOV4\$.TXT"
 seed site_spectrum spc "$p/TDY97.SPC"
+# A finite-element run of a smaller building and its stair mesh.
+"$bin/zovdemo" --program "$work/prog" --data "$work/fea" --storeys 2 --bays-x 2 --bays-y 1 --name P.ZO4 --fea-model \
+  --stair-model >/dev/null
+seed fea_model_file fea3d "$work/fea/P.Fea3D"
+seed fea_mode_file feamod "$work/fea/P.FeaMod"
+seed stair_mesh_file stair "$work/fea/P.Stair"
+seed block_seismic_loads wrkrep "$work/fea/P.FeaSeismic" "$work/fea/P.WrkRep"
 # The print engine's files, as the printing program's golden jobs on the demo write them.
 f=$here/../fixtures/dralip
 seed graphic_page_pictures general "$f/general.GPR"

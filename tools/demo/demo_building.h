@@ -90,6 +90,13 @@ struct BuildingSpec {
     // ".3dBackup" marker, and the block seismic loads report ".FeaBlk" the
     // seismic report lists.
     bool feaBlocks = false;
+    // A finite-element run of the building (tools/demo/demo_fea_model.h): the
+    // model and its results ".Fea3D", modes ".FeaMod" and vectors ".FeaVec",
+    // the block seismic loads ".FeaSeismic" and ".WrkRep", with the
+    // finite-element option and marker; and, apart, a stair slab meshed by
+    // the analysis (".Stair", for a project without the whole-building model).
+    bool feaModel = false;
+    bool stairModel = false;
     // The foundation loads for the geotechnical report: a circular and a
     // turned column position, a beam on the continuous footing, a floor
     // load on the mat, and the raft program's files with its page file

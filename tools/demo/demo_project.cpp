@@ -71,6 +71,12 @@ DemoResult WriteProgramFolder(const std::string& programFolder, const std::strin
             if (!fs::is_regular_file(from, ec)) return Fail(std::string("data file missing: ") + from.string());
             CopyFile(from, fs::path(programFolder) / name);
         }
+        // The program's own sounds (the camera's shutter of the finite-element window).
+        const fs::path sound = fs::path(dataSource) / "LIB" / "CAMERA.WAV";
+        if (fs::is_regular_file(sound, ec)) {
+            fs::create_directories(fs::path(programFolder) / "LIB", ec);
+            CopyFile(sound, fs::path(programFolder) / "LIB" / "CAMERA.WAV");
+        }
         const std::string hershey = FindHersheyRomanSimplex();
         std::vector<StrokeRecord> font;
         if (!hershey.empty() && BuildStrokeFont(hershey, font))

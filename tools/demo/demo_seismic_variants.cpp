@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/project/project_model.h"
+#include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_seismic_rows.h"
 
@@ -230,7 +231,7 @@ void ApplySeismicVariants(const DemoBuilding& b) {
     if (spec.analysisMethod >= 0) m.AnalysisMethod = static_cast<std::int16_t>(spec.analysisMethod);
     if (spec.analysisMethod == 2) AddTimeHistoryRecords();
     if (spec.nonlinear) m.AnalysisVariant = 2;
-    if (spec.feaBlocks) m.Setting10_4 = 1;
+    if (spec.feaBlocks || spec.feaModel) m.Setting10_4 = 1;
     if (spec.seismicLoads) {
         // 2.5 t along X and 1.5 t along Y on the first column of the first
         // storey above the base, in the earthquake case (3).
@@ -246,13 +247,15 @@ void ApplySeismicVariants(const DemoBuilding& b) {
 
 void WriteSeismicVariantFiles(const DemoBuilding& b, const std::string& basePath) {
     if (b.spec.analysisMethod == 2) WriteTimeHistoryFile(b, basePath);
-    if (b.spec.feaBlocks) {
+    if (b.spec.feaBlocks || b.spec.feaModel) {
         // Record 50 of the 4-byte ".3dBackup" marks results of the finite-element model.
         std::vector<float> backup(50, 0.0f);
         backup[49] = 1.0f;
         WriteBytes(basePath + ".3dBackup", std::string(reinterpret_cast<const char*>(backup.data()), backup.size() * 4));
-        WriteFeaBlockReport(b, basePath);
     }
+    if (b.spec.feaBlocks) WriteFeaBlockReport(b, basePath);
+    if (b.spec.feaModel) WriteFeaModelFiles(b, basePath);
+    if (b.spec.stairModel) WriteStairModelFile(b, basePath);
 }
 
 }  // namespace demo

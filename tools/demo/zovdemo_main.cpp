@@ -20,7 +20,9 @@
 // time history writes its record, combinations and displacement histories);
 // --nonlinear a pushover run; --seismic-loads horizontal column loads of the
 // earthquake case; --fea-blocks seismic results of the finite-element model
-// with its block seismic loads report.
+// with its block seismic loads report; --fea-model a finite-element run of
+// the building (model, modes, vectors and block seismic loads files);
+// --stair-model a stair slab meshed by the analysis.
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
 // --steel-roof adds a steel truss and a roof cover over the top storey.
@@ -118,7 +120,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--variety] [--slab-edits] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--footing-cantilevers]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
@@ -270,6 +272,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--fea-blocks") {
             spec.feaBlocks = true;
+            continue;
+        }
+        if (a == "--fea-model") {
+            spec.feaModel = true;
+            continue;
+        }
+        if (a == "--stair-model") {
+            spec.stairModel = true;
             continue;
         }
         if (a == "--two-blocks") {

@@ -38,8 +38,8 @@ using common::StandInCalls;
     X(CheckBuildingSymmetry)                                                                          \
     X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)                                    \
     X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations)                            \
-    X(ShowInfillWallWindow) X(UnloadInfillWallWindow) X(DiyaframFea3D)                               \
-    X(DiyaframFea3DReturn) X(FeaReDraw) X(ProcessPerformanceDisplacements)                           \
+    X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
+    X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
     X(PaintJointPicture) X(PaintWallPicture)                                                          \
     X(ReportRiskyBuilding)                                                                            \

@@ -11,4 +11,6 @@ void OpenTimeHistoryFiles() {
     common::ReachStandIn(common::StandIn::OpenTimeHistoryFiles);
 }
 
+void PrepareFeaDisplacements() { common::ReachStandIn(common::StandIn::PrepareFeaDisplacements); }
+
 }  // namespace virmon

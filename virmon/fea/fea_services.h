@@ -1,12 +1,13 @@
 #pragma once
 // Finite-element results as far as the start-up and the view changes use
-// them: the view state of the main window's finite-element view, the model
-// reading, the stair mesh and the result window. Until the finite-element
-// views are built these are stand-ins of the registry: nothing is read or
+// them: the model and stair mesh reading at start-up, the view state of the
+// main window's finite-element view and the result window. The window and
+// the views are stand-ins of the registry until they are built: nothing is
 // shown, and each tells that its feature is not available.
 // Tests reset the state with `FeaViews = FeaViewStateValues{}`.
 
 #include <cstdint>
+#include <string>
 
 namespace virmon {
 
@@ -16,17 +17,34 @@ struct FeaViewStateValues {
     int32_t ReleaseRuns = 0;
     int32_t WindowRuns = 0;
     int32_t AnimationRuns = 0;
+    // The text of the last read failure shown ("KoorG Error reading file ..."); "" none.
+    std::string LastReadMessage;
 };
 
 extern FeaViewStateValues FeaViews;
 
-// Reads "<base>.Fea3D" and ".FeaMod"; `failed` 0 when read, 1 after a failure
-// (reported by the reader itself).
+// Reads "<base>.Fea3D" and ".FeaMod" into model::FeaModel and derives its
+// tables, prepares the finite-element displacements and writes the block
+// seismic loads report. `failed` 0 when read; 1 when ".Fea3D" is missing
+// (silently) or damaged (a message names the table once; every table is
+// left empty, so the finite-element features stay off).
 void ReadFeaModel(int32_t& failed);
-// Writes the stair mesh file "<base>.Stair".
-void WriteStairMesh();
-// Places the finite-element result window beside the main window and shows it.
+// Rewrites the block seismic loads report "<base>.FeaBlk" from ".FeaSeismic"
+// and ".WrkRep" and moves the blocks' storey forces into the seismic
+// report's tables; a damaged ".WrkRep" is told once and changes nothing.
+void ReportBlockSeismicLoads();
+// Reads "<base>.Stair" into model::StairMesh and gives the floor slabs their
+// stair groups; a damaged file is told once and leaves no stair mesh.
+void ReadStairMesh();
+// Places the finite-element result window over the plan area of the main
+// window and shows it.
 void ShowFeaWindow();
+// The finite-element window's view built again (a new viewport, the scene
+// compiled anew): the diaphragm quantity buttons and the storey list call it.
+void FeaReDraw();
+// The window's diaphragm irregularity page, and back to the stress results.
+void DiyaframFea3D();
+void DiyaframFea3DReturn();
 // Unloads the finite-element view's OpenGL object; FeaViewState becomes 0.
 void ReleaseFeaViewport();
 // The animated deformed shape of the finite-element model in the main

@@ -10,6 +10,8 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
@@ -77,6 +79,7 @@ void DuctilityPanelClick(ZovMain& w, int panel) {
 void StressButtonClick(ZovMain& w, int index) {
     if (index < 0 || index > 2 || w.StresD[index].Value() == 0) return;
     MainEvents.StressComponent = index;
+    FeaDisplay.DiaphragmForceMode = index;
     for (int k = 0; k <= 2; ++k)
         if (k != index) w.StresD[k].SetValue(0);
     FeaReDraw();

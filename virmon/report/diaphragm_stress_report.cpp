@@ -20,6 +20,10 @@
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/fea_view_services.h"
+#include "model/results/fea_model_file.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/fea/fea_window.h"
 
 namespace virmon {
 
@@ -127,12 +131,17 @@ bool CropFeaPicture(const gui::Picture& view, bool legend, gui::Picture& out) {
 }
 
 void CaptureFeaPicture() {
-    // The finite-element results window renders the view; until it is built
-    // there is no view to capture and SCRimg keeps what it holds.
+    // The finite-element results window renders the view (opened for it when
+    // it is closed); the picture, cropped, goes to SCRimg.
+    if (!model::FeaModel.Loaded()) return;
+    if (FeaWindow.FeaViewportLive == 0) ShowFeaWindow();
+    Fea3D* fea = FeaWindowIfMade();
+    if (!fea || !fea->OglX) return;
     FeaViewCalls.DrawingFlag = 1;
-    std::int32_t lists = 1;
-    DrawFeaStressContours(lists);
+    fea->OglX->MakeCurrent();
+    fea->RedrawSequence();
     FeaViewCalls.DrawingFlag = 0;
+    if (ZovMain* w = MainWindow()) CropFeaPicture(fea->SCR.Surface(), FeaDisplay.FeaComponent > 0, w->SCRimg.Surface());
 }
 
 namespace {

@@ -64,7 +64,7 @@ void DrawFirstPlan(StartContext& c) {
 
 void PrepareSlabAndFeaTables(StartContext& c) {
     const bool feaResults = ResultFiles.FeaResultsFlag == 1;
-    if (!feaResults && ProjectFileExists(".Stair")) WriteStairMesh();
+    if (!feaResults && ProjectFileExists(".Stair")) ReadStairMesh();
     if (feaResults && ProjectFileExists(".Fea3D") && Model.Setting10_4 > 0) {
         ReadFeaModel(c.FeaReadFailed);
         if (c.FeaReadFailed == 0) c.w.RIJITchk.SetValue(gui::vbUnchecked);

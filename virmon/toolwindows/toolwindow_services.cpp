@@ -2,6 +2,7 @@
 
 #include "virmon/design/construction_stages_window.h"
 #include "virmon/design/foundation_windows.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
@@ -39,6 +40,8 @@ void ShowToolWindow(ToolWindowId window) {
     }
     if (FoundationCheckWindow* w = window == ToolWindowId::TemRpr ? OpenFoundationCheckWindow() : nullptr)
         w->SetVisible(true);
+    if (Fea3D* w = window == ToolWindowId::Fea3D ? FeaWindowIfMade() : nullptr)
+        if (w->Loaded()) w->SetVisible(true);
 }
 
 void HideToolWindow(ToolWindowId window) {
@@ -48,6 +51,7 @@ void HideToolWindow(ToolWindowId window) {
     if (SizeToolWindow* w = window == ToolWindowId::Tool3 ? OpenSizeToolWindow() : nullptr) w->Hide();
     if (ConstructionStagesWindow* w = window == ToolWindowId::Tool5 ? OpenStagesWindow() : nullptr) w->Hide();
     if (FoundationCheckWindow* w = window == ToolWindowId::TemRpr ? OpenFoundationCheckWindow() : nullptr) w->Hide();
+    if (Fea3D* w = window == ToolWindowId::Fea3D ? FeaWindowIfMade() : nullptr) w->Hide();
 }
 
 void UnloadToolWindow(ToolWindowId window) {
@@ -58,6 +62,7 @@ void UnloadToolWindow(ToolWindowId window) {
     if (window == ToolWindowId::Tool6 && OpenCopyForm()) UnloadCopyForm();  // the copy dialog of the copy modes
     if (window == ToolWindowId::Tool6) ClosePunchingWindow();
     if (window == ToolWindowId::TemRpr) CloseFoundationCheckWindow();
+    if (window == ToolWindowId::Fea3D) UnloadFeaWindow();
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;
         case ToolWindowId::Wallfrm: ToolWindows.Wallfrm = 0; break;

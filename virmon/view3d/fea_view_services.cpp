@@ -3,6 +3,7 @@
 #include "common/helpers/stand_ins.h"
 #include <cstdlib>
 
+#include "model/results/fea_model_file.h"
 #include "virmon/beam/beam_loads_sheet.h"
 #include "virmon/column_results/column_interaction.h"
 #include "virmon/columns/interaction_surface.h"
@@ -33,17 +34,10 @@ void BringOutToolWindow(std::int32_t kind, std::int32_t row) {
 
 }  // namespace
 
-void DrawFeaStressContours(std::int32_t&) {
-    ++FeaViewCalls.ContourCalls;
-    common::ReachStandIn(common::StandIn::DrawFeaStressContours);
-}
-void DrawFeaUnitsAndLegend(gui::PictureBox&, common::Ogl&) {
-    ++FeaViewCalls.LegendCalls;
-    common::ReachStandIn(common::StandIn::DrawFeaUnitsAndLegend);
-}
 std::int16_t FeaElementSlab(std::int32_t element) {
-    common::ReachStandIn(common::StandIn::FeaElementSlab, element);
-    return 0;
+    const model::FeaModelTables& t = model::FeaModel;
+    if (element < 1 || element > t.FeaMeshCount) return 0;
+    return t.MeshG[static_cast<std::size_t>(element)].Get(model::FeaMeshRecord::Slab);
 }
 void BeamAnalysisResults(std::int32_t row) {
     FeaViewCalls.LastSheet = "beam analysis";

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "virmon/fea/fea_legend.h"
+
 namespace common {
 class Ogl;
 }
@@ -40,17 +42,20 @@ struct FeaViewCallState {
     std::int32_t Component = 0;  // 0 the resultant, 1 N, 2 V
     std::int32_t DrawingFlag = 0;
     // Record of the calls.
-    std::int32_t ContourCalls = 0, LegendCalls = 0;
+    std::int32_t ContourCalls = 0;
     std::string LastSheet;
     std::int32_t LastRow = 0;
 };
 
 extern FeaViewCallState FeaViewCalls;
 
-// Builds the stress contour lists of the current member from list 2 on;
-// returns the last list number in `n`.
+// Compiles the finite-element scene into display list n + 1 (n advanced):
+// elements, members and supports deformed by the shown load case, the
+// load-case arrow and the result of the shown component. The viewport's
+// context is current.
 void DrawFeaStressContours(std::int32_t& n);
-void DrawFeaUnitsAndLegend(gui::PictureBox& picture, common::Ogl& viewport);
+// The displacement magnification of the scene for storey s and case c.
+float FeaDisplacementScale(int s, int c);
 // The floor slab (slab table index) finite-element element `element` belongs
 // to; 0 when it is not known.
 std::int16_t FeaElementSlab(std::int32_t element);

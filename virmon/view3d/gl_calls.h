@@ -46,6 +46,7 @@ public:
     virtual void BlendFunc(std::uint32_t src, std::uint32_t dst) = 0;
     // Which faces culling removes; facades that draw nothing may leave it out.
     virtual void CullFace(std::uint32_t /*face*/) {}
+    virtual void LightModelTwoSide(bool /*on*/) {}
     virtual void PushMatrix() = 0;
     virtual void PopMatrix() = 0;
     virtual void Translatef(float x, float y, float z) = 0;
@@ -73,6 +74,7 @@ public:
     void Disable(std::uint32_t cap) override;
     void BlendFunc(std::uint32_t src, std::uint32_t dst) override;
     void CullFace(std::uint32_t face) override;
+    void LightModelTwoSide(bool on) override;
     void PushMatrix() override;
     void PopMatrix() override;
     void Translatef(float x, float y, float z) override;

@@ -162,6 +162,7 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
         {84, "the move of a wide page: no sheet is wider than the screen"},
         {85, "the quantities to a spreadsheet: no quantity sheet is open"},
         {89, "the graphic report file is deleted: nothing on the screen changes"},
+        {90, "the diaphragm stress report goes to the graphic report file; the demo has no finite-element picture"},
     };
     std::map<int, std::string> silent;
     int shown = 0, told = 0;

@@ -63,7 +63,7 @@ TEST_F(MemberToolTest, APanelOpensOnItsSeismicCaseAndPlaneStress) {
     EXPECT_EQ(MemberTool.FeaComponent, 8);
     EXPECT_EQ(FeaViewCalls.LastComponent, 8);
     EXPECT_EQ(FeaViewCalls.ContourCalls, 1);
-    EXPECT_EQ(w.OglTool1->m_OGLListSA, 3);
+    EXPECT_EQ(w.OglTool1->m_OGLListSA, 4);  // the scene went to list 3 (after the 2 handed in)
     w.Unload();
     EXPECT_EQ(MemberTool.ToolViewKind, 0);
     EXPECT_EQ(MemberTool.ToolWindowReady, 0);

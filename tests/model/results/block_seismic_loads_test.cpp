@@ -1,0 +1,186 @@
+#include "model/results/block_seismic_loads.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/seismic_results.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+
+namespace model {
+namespace {
+
+const std::string Golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/fea/";
+
+class BlockSeismicLoadsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FeaBlocks = FeaBlockState{};
+        SeismicResults = SeismicResultsState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        common::NumberText = common::NumberTextState{};
+        common::Language = common::LanguageState{};
+        common::Language.EnglishFlag = 1;
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+
+    // The demo's finite-element run read as the start-up reads it: the
+    // seismic rows, the member records and the block pass.
+    BlockReportInputs Open(std::vector<std::string> extra) {
+        extra.insert(extra.begin(), "--fea-model");
+        EXPECT_TRUE(testing_support::OpenDemoProject(dir, extra));
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        EXPECT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        DiaphragmBlockPass();
+        return BlockReportInputsOfProject();
+    }
+    std::string Report(const BlockReportInputs& in) {
+        EXPECT_TRUE(ReportBlockSeismicLoads(in));
+        return testing_support::ReadFile(in.BasePath + ".FeaBlk");
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(BlockSeismicLoadsTest, OneBlockInTonnes) {
+    const BlockReportInputs in = Open({"--storeys", "3"});
+    EXPECT_FALSE(in.ForceInKn);
+    const std::string text = Report(in);
+    testing_support::ExpectGoldenFile(Golden + "block_loads_one_t.FeaBlk.txt", text);
+    EXPECT_EQ(text.find("SEISMIC LOADS OF BLOCKS"), std::string::npos);
+    EXPECT_EQ(FeaBlocks.BlockCount, 1);
+    // 1.1 x 0.95 X exceeds the first X value, 1.1 x 0.85 Y does not.
+    EXPECT_EQ(FeaBlocks.SeismicFlagWord, 1);
+    // The storey tables take the blocks' storey forces, row r storey r.
+    EXPECT_EQ(common::NumberText.SeismicStoreyCount, 3);
+    EXPECT_GT(SeismicResults.CodeForceX[3], 0);
+    EXPECT_NEAR(SeismicResults.ModalForceX[3], 0.9 * SeismicResults.CodeForceX[3], 1e-4);
+    EXPECT_GT(FeaBlocks.FeaBlockPeriod[1][1], 0);
+}
+
+TEST_F(BlockSeismicLoadsTest, OneBlockInKilonewtonsAndTurkish) {
+    BlockReportInputs in = Open({"--storeys", "3"});
+    const std::string tonnes = Report(in);
+    in.ForceInKn = true;
+    common::Language.EnglishFlag = 0;
+    const std::string text = Report(in);
+    testing_support::ExpectGoldenFile(Golden + "block_loads_one_kn_tr.FeaBlk.txt", text);
+    EXPECT_NE(text.find(" YAPI DEPREM YÜKLERİ (kN)"), std::string::npos);
+    EXPECT_NE(text.find("  X Yapı peryod="), std::string::npos);
+    EXPECT_EQ(text.find("Blok "), std::string::npos);
+    EXPECT_EQ(FeaBlocks.UnitSuffix, " (kN)");
+    EXPECT_EQ(FeaBlocks.ForceFactor, 10.0f);
+}
+
+TEST_F(BlockSeismicLoadsTest, TwoBlocksOverACommonStorey) {
+    const BlockReportInputs in = Open({"--storeys", "3", "--bays-x", "4", "--two-blocks"});
+    const std::string text = Report(in);
+    testing_support::ExpectGoldenFile(Golden + "block_loads_two_t.FeaBlk.txt", text);
+    EXPECT_EQ(text.rfind(" SEISMIC LOADS OF BLOCKS", 0), 0u);
+    EXPECT_NE(text.find(" 2. BLOCK SEISMIC LOADS (t)"), std::string::npos);
+    EXPECT_NE(text.find("Bottom common block"), std::string::npos);
+    EXPECT_EQ(FeaBlocks.BlockCount, 2);
+    EXPECT_GT(FeaBlocks.FeaBlockPeriod[2][1], FeaBlocks.FeaBlockPeriod[1][1]);
+}
+
+TEST_F(BlockSeismicLoadsTest, SeveralBlocksCountAsOneUnderTheBlockOption) {
+    BlockReportInputs in = Open({"--storeys", "3", "--bays-x", "4", "--two-blocks"});
+    in.BlockOption = 0;
+    in.FeaResultFlag = 1;
+    in.FeaOptionFlag = 1;
+    ReportBlockSeismicLoads(in);
+    EXPECT_EQ(FeaBlocks.BlockCount, 1);
+    in.BlockOption = 1;
+    ReportBlockSeismicLoads(in);
+    EXPECT_EQ(FeaBlocks.BlockCount, 2);
+}
+
+// A hand-made ".WrkRep" of blocks with their storeys' codes.
+struct Entry {
+    std::int32_t storey, code;
+    float forces[8];
+};
+std::string WrkRep(const std::vector<std::vector<Entry>>& blocks, float header[4]) {
+    std::string s;
+    const auto put = [&s](const auto v) { s.append(reinterpret_cast<const char*>(&v), sizeof(v)); };
+    put(std::int32_t{0});
+    for (int k = 0; k < 4; ++k) put(header[k]);
+    put(static_cast<std::int32_t>(blocks.size()));
+    for (const auto& b : blocks) {
+        put(static_cast<std::int32_t>(b.size()));
+        for (float v : {0.5f, 0.6f, 10.0f, 12.0f, 4.0f, 4.0f}) put(v);
+        for (const Entry& e : b) {
+            put(e.storey);
+            put(e.code);
+            for (float v : e.forces) put(v);
+        }
+    }
+    return s;
+}
+
+TEST_F(BlockSeismicLoadsTest, OwnStoreyBlocksSharedStoreysAndFlagWord) {
+    BlockReportInputs in;
+    in.BasePath = dir.File("H");
+    in.StoreyCount = 3;
+    in.BlockOption = 1;
+    float header[4] = {100, 50, 80, 50};  // X: 88 <= 100; Y: 55 > 50
+    const Entry common1{1, 1, {1, 1, 1, 1, 1, 1, 0, 0}};
+    const Entry none2{2, 0, {2, 2, 2, 2, 2, 2, 0, 0}};
+    const Entry own3{3, 2, {3, 3, 3, 3, 3, 3, 0, 0}};
+    const Entry high{9, 2, {4, 4, 4, 4, 4, 4, 0, 0}};  // above the storey count: the top storey
+    // Three blocks of which only the first two hold storeys of their own.
+    dir.Write("H.WrkRep", WrkRep({{common1, none2, own3}, {common1, none2, high}, {common1, none2}}, header));
+    ASSERT_TRUE(ReportBlockSeismicLoads(in));
+    EXPECT_EQ(FeaBlocks.BlockCount, 2);
+    EXPECT_EQ(FeaBlocks.SeismicFlagWord, 2);
+    const std::string text = FeaBlocks.ReportText;
+    // Storey 2, left out by every block, becomes each block's own: no label;
+    // storey 1, shared, carries it.
+    const std::size_t row2 = text.find("¡ 2        ¡");
+    ASSERT_NE(row2, std::string::npos);
+    EXPECT_NE(text.substr(text.find('\n', row2) + 1, 5), "  Bot");
+    const std::size_t row1 = text.find("¡ 1        ¡");
+    EXPECT_EQ(text.substr(text.find('\n', row1) + 1, 21), "  Bottom common block");
+    EXPECT_EQ(text.find(" 3. BLOCK"), std::string::npos);
+}
+
+TEST_F(BlockSeismicLoadsTest, DamagedBlockFileChangesNothingAndWritesNoReport) {
+    BlockReportInputs in;
+    in.BasePath = dir.File("D");
+    in.StoreyCount = 3;
+    float header[4] = {1, 1, 1, 1};
+    const Entry e{1, 2, {1, 1, 1, 1, 1, 1, 0, 0}};
+    const std::string whole = WrkRep({{e, e}}, header);
+    dir.Write("D.FeaBlk", "kept\r\n");
+    std::string impossible = whole;
+    const std::int32_t count = 501;
+    std::memcpy(impossible.data() + 20, &count, 4);
+    for (const std::string& bytes : {whole.substr(0, whole.size() - 2), impossible, whole.substr(0, 10)}) {
+        SeismicResults.CodeForceX[1] = 7;
+        dir.Write("D.WrkRep", bytes);
+        EXPECT_FALSE(ReportBlockSeismicLoads(in));
+        EXPECT_EQ(FeaBlocks.DamagedFile, ".WrkRep");
+        EXPECT_EQ(SeismicResults.CodeForceX[1], 7);
+        EXPECT_EQ(testing_support::ReadFile(dir.File("D.FeaBlk")), "kept\r\n");
+    }
+    // Without ".WrkRep" nothing but ".FeaSeismic" is taken.
+    rt::Kill(dir.File("D.WrkRep"));
+    EXPECT_TRUE(ReportBlockSeismicLoads(in));
+    EXPECT_EQ(testing_support::ReadFile(dir.File("D.FeaBlk")), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace model

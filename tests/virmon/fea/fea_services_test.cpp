@@ -1,0 +1,126 @@
+#include "virmon/fea/fea_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/helpers/stand_ins.h"
+#include "model/results/block_seismic_loads.h"
+#include "model/results/fea_model_file.h"
+#include "model/results/result_files.h"
+#include "model/results/stair_mesh_file.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/fea/fea_member_tables.h"
+#include "virmon/seismic/fea_vector_file.h"
+#include "virmon/view3d/fea_view_services.h"
+
+namespace virmon {
+namespace {
+
+class FeaServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::FeaModel = model::FeaModelTables{};
+        model::StairMesh = model::StairMeshTables{};
+        model::FeaBlocks = model::FeaBlockState{};
+        FeaTables = FeaModelTables{};
+        FeaViews = FeaViewStateValues{};
+        common::StandInCalls.clear();
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        model::FeaModel = model::FeaModelTables{};
+        FeaTables = FeaModelTables{};
+        ColumnFactors.FeaRecord = nullptr;
+        FeaVectors = FeaVectorState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(FeaServicesTest, DemoModelReachesTheChecksAndTheBlockReport) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    EXPECT_EQ(failed, 0);
+    const model::FeaModelTables& t = model::FeaModel;
+    ASSERT_TRUE(t.Loaded());
+    EXPECT_GT(t.FeaModeCount, 0);
+    // The model's displacement preparation is still a stand-in; it is reached.
+    EXPECT_TRUE(common::StandInCalled("PrepareFeaDisplacements"));
+    // The block report was written from the demo's block files.
+    EXPECT_TRUE(rt::FileExists(model::Paths.ProjectBasePath + ".FeaBlk"));
+    EXPECT_EQ(model::FeaBlocks.BlockCount, 1);
+    // The beam deflection check sees the model's members and joint deflections.
+    ASSERT_EQ(FeaTables.Members.size(), static_cast<std::size_t>(t.FeaMemberCount));
+    EXPECT_EQ(FeaTables.Members[0].Kind, 1);
+    const std::int32_t mid = FeaTables.Members[0].Node2;
+    EXPECT_FLOAT_EQ(static_cast<float>(FeaTables.NodeDeflection(mid)),
+                    std::abs(t.FeaGdep[static_cast<std::size_t>(mid)].Disp(1, 3) + t.FeaGdep[static_cast<std::size_t>(mid)].Disp(2, 3)));
+    // The column design takes a member's forces from the model.
+    std::array<float, 243> v{};
+    ASSERT_TRUE(ColumnFactors.FeaRecord);
+    ASSERT_TRUE(ColumnFactors.FeaRecord(1, v));
+    EXPECT_FLOAT_EQ(v[24 / 4 + 1], t.FeaMember[1].Value(model::FeaMemberRecord::MxI, 1));
+    EXPECT_FALSE(ColumnFactors.FeaRecord(t.FeaMemberCount + 1, v));
+    EXPECT_EQ(ColumnFactors.FeaLoadCaseCount, 15);
+    // The mode vectors are read per model joint, one vector per mode: the
+    // first mode's X at the roof is the demo's full height ratio.
+    EXPECT_EQ(FeaVectors.JointCount, t.FeaJointCount);
+    EXPECT_EQ(FeaVectors.VectorStride, 3);
+    model::Paths.ProgramFolder = "/opt/VBZOV";
+    model::ResultFiles.FeaResultsFlag = 1;
+    ReadFeaVectorFile();
+    EXPECT_FLOAT_EQ(FeaJointValue(t.FeaJointCount, 1, 21), 1.0f);
+    EXPECT_FLOAT_EQ(FeaJointValue(t.FeaJointCount, 2, 21), 0.0f);
+    // The diaphragm report finds the slab of a plate element.
+    EXPECT_EQ(FeaElementSlab(1), t.MeshG[1].Get(model::FeaMeshRecord::Slab));
+    EXPECT_GT(FeaElementSlab(1), 0);
+    EXPECT_EQ(FeaElementSlab(t.FeaMeshCount + 1), 0);
+}
+
+TEST_F(FeaServicesTest, DamagedModelIsToldOnceAndLeavesTheFeaturesOff) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+    const std::string path = model::Paths.ProjectBasePath + ".Fea3D";
+    std::filesystem::resize_file(path, 24 + 40 * 10);
+    FeaTables.Members.resize(3);  // left by an earlier model
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    std::int32_t failed = 0;
+    ReadFeaModel(failed);
+    EXPECT_EQ(failed, 1);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "MeshG Error reading file ...");
+    EXPECT_FALSE(model::FeaModel.Loaded());
+    EXPECT_TRUE(FeaTables.Members.empty());
+    EXPECT_FALSE(common::StandInCalled("PrepareFeaDisplacements"));
+    EXPECT_FALSE(rt::FileExists(model::Paths.ProjectBasePath + ".FeaBlk"));
+    // A missing file is silent.
+    rt::Kill(path);
+    ReadFeaModel(failed);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(answers.Asked().size(), 1u);
+}
+
+TEST_F(FeaServicesTest, StairMeshGivesTheSlabItsGroupAndADamagedOneIsTold) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--stair-model"}));
+    ReadStairMesh();
+    EXPECT_EQ(model::StairMesh.StairMeshCount, 8);
+    EXPECT_EQ(model::StairMesh.SlabStairGroup[1], 1);
+    std::filesystem::resize_file(model::Paths.ProjectBasePath + ".Stair", 12 + 52 * 15 + 10);
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    ReadStairMesh();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "MeshMer Error writing file ...");
+    EXPECT_FALSE(model::StairMesh.Loaded());
+    EXPECT_EQ(model::StairMesh.SlabStairGroup[1], 0);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,278 @@
+// The finite-element window on the demo's finite-element model: off-screen
+// rendering with the band colours, the lists and their mapping, the
+// diaphragm page, and joint picking.
+
+#include "virmon/fea/fea_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+
+#include "common/helpers/stand_ins.h"
+#include "model/project/project_model.h"
+#include "model/results/fea_model_file.h"
+#include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/gui/application.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_member_tables.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/seismic/fea_vector_file.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/fea_view_services.h"
+
+namespace virmon {
+namespace {
+
+class FeaWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::FeaModel = model::FeaModelTables{};
+        FeaTables = FeaModelTables{};
+        FeaViews = FeaViewStateValues{};
+        FeaDisplay = FeaDisplayState{};
+        FeaWindow = FeaWindowValues{};
+        ToolWindows = ToolWindowState{};
+        common::StandInCalls.clear();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+        std::int32_t failed = 9;
+        ReadFeaModel(failed);
+        ASSERT_EQ(failed, 0);
+        model::Settings.FeaDisplacement = 1;
+    }
+    void TearDown() override {
+        UnloadFeaWindow();
+        rt::Files.CloseAll();
+        model::FeaModel = model::FeaModelTables{};
+        FeaTables = FeaModelTables{};
+        FeaVectors = FeaVectorState{};
+    }
+    Fea3D& OpenWindow() {
+        ShowFeaWindow();
+        Fea3D& w = FeaWindowForm();
+        w.Move(w.Left(), w.Top(), 640 * gui::TwipsPerPixelX(), 520 * gui::TwipsPerPixelY());
+        gui::DoEvents();
+        w.Activate();
+        gui::DoEvents();
+        return w;
+    }
+    // How many pixels of the picture have (about) the colour c.
+    static int Count(const QImage& img, const std::array<std::int32_t, 3>& c, int tol = 14, int bottomLeftOut = 0) {
+        int n = 0;
+        for (int y = 0; y < img.height() - bottomLeftOut; ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (std::abs(p.red() - c[0]) <= tol && std::abs(p.green() - c[1]) <= tol && std::abs(p.blue() - c[2]) <= tol)
+                    ++n;
+            }
+        return n;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
+    Fea3D& w = OpenWindow();
+    EXPECT_EQ(ToolWindows.Fea3DShown, 1);
+    EXPECT_EQ(FeaWindow.FeaWindowOpen, 1);
+    EXPECT_EQ(FeaWindow.FeaViewportLive, 1);
+    EXPECT_EQ(w.InitState, 2);
+    EXPECT_FALSE(common::StandInCalled("ShowFeaWindow"));
+    EXPECT_FALSE(common::StandInCalled("DrawFeaStressContours"));
+    // The first picture: M11 under the dead load.
+    EXPECT_EQ(FeaDisplay.FeaComponent, 1);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 1);
+    EXPECT_EQ(w.Combo1.ListIndex(), 1);
+    EXPECT_EQ(w.Combo2.ListCount(), 15);
+    ASSERT_TRUE(w.OglX);
+    // The scene: prelude list 1, the model in list 2; 30 pick lists after it.
+    EXPECT_EQ(FeaDisplay.FeaSceneLastList, 2);
+    EXPECT_EQ(w.OglX->m_OGLListSA, 32);
+    EXPECT_GT(FeaDisplay.FeaDispScale, 0);
+    const QImage img = w.SCR.Image();
+    ASSERT_GT(img.width(), 100);
+    // The legend boxes along the bottom in the band colours.
+    int legend = 0;
+    for (int b = 0; b <= 10; ++b)
+        if (Count(img, FeaDisplay.FeaBandColour[b]) > 20) ++legend;
+    EXPECT_GE(legend, 9);
+    // Above the legend, the lit slabs in at least three of the band colours.
+    int slabs = 0;
+    for (int b = 0; b <= 10; ++b)
+        if (Count(img, FeaDisplay.FeaBandColour[b], 40, 30) > 200) ++slabs;
+    EXPECT_GE(slabs, 3);
+    // The background keeps the window's colour where nothing is drawn.
+    EXPECT_GT(Count(img, {0xCC, 0xF2, 0xFF}, 6), img.width() * img.height() / 10);
+}
+
+TEST_F(FeaWindowTest, ComponentListMapsAroundTheSoilEntryAndFrameForcesDrawUndeformed) {
+    Fea3D& w = OpenWindow();
+    model::Model.SupportModel = 1;
+    EXPECT_EQ(w.ComponentOfIndex(7), 8);
+    EXPECT_EQ(w.ComponentIndex(8), 7);
+    model::Model.SupportModel = 0;
+    EXPECT_EQ(w.ComponentOfIndex(7), 7);
+    w.Combo1.SetListIndex(8);  // Mx
+    EXPECT_EQ(FeaDisplay.FeaComponent, 8);
+    EXPECT_EQ(FeaDisplay.FeaDispScale, 0);
+    w.Combo2.SetListIndex(8);  // X-Deprem+%5
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 9);
+}
+
+TEST_F(FeaWindowTest, DiaphragmPageChoosesTheStoreyOfTheLargestSpreadAndReturns) {
+    Fea3D& w = OpenWindow();
+    w.Combo1.SetListIndex(2);
+    DiyaframFea3D();
+    EXPECT_EQ(FeaDisplay.FeaComponent, 4);
+    EXPECT_TRUE(FeaDisplay.FeaLoadCase == 9 || FeaDisplay.FeaLoadCase == 11);
+    EXPECT_EQ(model::Settings.Fea3DOnlyStory, 1);
+    EXPECT_GE(model::Model.CurrentStorey, 1);
+    EXPECT_LE(model::Model.CurrentStorey, model::Model.StoreyCount);
+    EXPECT_FALSE(w.Combo1.Visible());
+    EXPECT_EQ(w.ZovForm1.Caption(), "DIYAFRAM DUZENSIZLIGI");
+    DiyaframFea3DReturn();
+    EXPECT_EQ(FeaDisplay.FeaComponent, 2);
+    EXPECT_EQ(FeaDisplay.FeaLoadCase, 1);
+    EXPECT_EQ(model::Settings.Fea3DOnlyStory, 0);
+    EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
+}
+
+TEST_F(FeaWindowTest, MiddleButtonPicksTheDrawnJointUnderTheCursor) {
+    Fea3D& w = OpenWindow();
+    ASSERT_TRUE(w.OglX);
+    const model::FeaModelTables& t = model::FeaModel;
+    // The highest drawn joint: nothing stands between it and the eye above.
+    std::int32_t target = 0;
+    for (int j = 1; j <= t.FeaJointCount; ++j)
+        if (FeaDisplay.FeaJointDrawn[static_cast<std::size_t>(j)] &&
+            (target == 0 || t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Z) >
+                                t.KoorG[static_cast<std::size_t>(target)].Get(model::FeaJointRecord::Z)))
+            target = j;
+    ASSERT_GT(target, 0);
+    const model::FeaJointRecord& k = t.KoorG[static_cast<std::size_t>(target)];
+    const model::FeaJointResultRecord& r = t.FeaGdep[static_cast<std::size_t>(target)];
+    const float s = FeaDisplay.FeaDispScale;
+    float px = 0, py = 0, depth = 0;
+    w.OglX->Model2VB(k.Get(model::FeaJointRecord::X) + s * r.Disp(1, 1), k.Get(model::FeaJointRecord::Z) + s * r.Disp(1, 3),
+                     k.Get(model::FeaJointRecord::Y) + s * r.Disp(1, 2), px, py, depth);
+    w.SCR_MouseDown(4, px, py);
+    ASSERT_GT(w.PickedJoint, 0);
+    // The picked joint lies at the cursor: within the pick sphere of the target.
+    const model::FeaJointRecord& p = t.KoorG[static_cast<std::size_t>(w.PickedJoint)];
+    EXPECT_NEAR(p.Get(model::FeaJointRecord::X), k.Get(model::FeaJointRecord::X), 0.5);
+    EXPECT_NEAR(p.Get(model::FeaJointRecord::Y), k.Get(model::FeaJointRecord::Y), 0.5);
+    EXPECT_TRUE(w.ScrLabel.Visible());
+    EXPECT_EQ(w.ScrLabel.Caption().rfind(" I= " + std::to_string(w.PickedJoint), 0), 0u);
+    EXPECT_NE(w.ScrLabel.Caption().find(" mm"), std::string::npos);
+    // A pick far off the model finds nothing and hides the label.
+    w.SCR_MouseDown(4, 2, 2);
+    EXPECT_EQ(w.PickedJoint, 0);
+    EXPECT_FALSE(w.ScrLabel.Visible());
+}
+
+TEST_F(FeaWindowTest, CommandSevenClosesTheOpenWindow) {
+    OpenWindow();
+    UnloadToolWindow(ToolWindowId::Fea3D);
+    EXPECT_EQ(FeaWindow.FeaWindowOpen, 0);
+    EXPECT_EQ(FeaWindow.FeaViewportLive, 0);
+    FeaReDraw();  // no viewport: nothing happens
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class FeaCameraTest : public FeaWindowTest {};
+
+TEST_F(FeaCameraTest, PictureIsCroppedWithItsLegendAndTheProgramFolderIsNotWritten) {
+    Fea3D& w = OpenWindow();
+    ASSERT_TRUE(rt::FileExists(CameraShutterPath()));  // the shutter comes with the program's data
+    std::vector<std::string> before;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(model::Paths.ProgramFolder))
+        before.push_back(e.path().string());
+    w.Command1_Click(1);
+    ASSERT_EQ(w.LastCameraPicture, CameraPicturePath(1));
+    ASSERT_TRUE(rt::FileExists(CameraPicturePath(1)));
+    std::vector<std::string> after;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(model::Paths.ProgramFolder))
+        after.push_back(e.path().string());
+    EXPECT_EQ(after, before);
+    const QImage pic(QString::fromStdString(CameraPicturePath(1)));
+    ASSERT_FALSE(pic.isNull());
+    // Cropped to the drawing (plus margins and the 35-pixel legend strip).
+    EXPECT_LT(pic.width(), static_cast<int>(w.SCR.ScaleWidth()) - 1);
+    // The legend boxes in the band colours along the bottom.
+    const int y = pic.height() - 8;
+    int bandPixels = 0;
+    for (int x = 0; x < pic.width(); ++x) {
+        const QColor c = pic.pixelColor(x, y);
+        for (int b = 1; b <= 10; ++b) {
+            const std::int32_t rgb = FeaDisplay.FeaBandRgb[b];
+            if (std::abs(c.red() - (rgb & 0xFF)) <= 3 && std::abs(c.green() - ((rgb >> 8) & 0xFF)) <= 3 &&
+                std::abs(c.blue() - ((rgb >> 16) & 0xFF)) <= 3) {
+                ++bandPixels;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(bandPixels, pic.width() / 2);
+    EXPECT_TRUE(w.Command1[2]->Enabled());
+    // A second picture takes the next number; the list shows both.
+    w.Command1_Click(1);
+    EXPECT_TRUE(rt::FileExists(CameraPicturePath(2)));
+    w.Command1_Click(2);
+    ASSERT_EQ(w.List2.ListCount(), 2);
+    EXPECT_EQ(w.List2.List(0), "DEMO_CAM1.BMP");
+    EXPECT_EQ(w.CameraShown, 1);
+    EXPECT_FALSE(w.Image1.Picture().isNull());
+    // The preview's click hands the picture to the desktop's program.
+    w.Image1.OnClick();
+    EXPECT_EQ(w.LastOpenedPicture, model::Paths.DataFolder + "/DEMO_CAM1.BMP");
+}
+
+TEST_F(FeaCameraTest, DeletingAsksAndTheLastDeletionHidesTheFrame) {
+    Fea3D& w = OpenWindow();
+    w.Command1_Click(1);
+    w.Command1_Click(1);
+    w.Command1_Click(2);
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbCancel).AnswerMsgBox(gui::vbOK).AnswerMsgBox(gui::vbOK);
+    w.DeleteCameraPictures(false);
+    EXPECT_TRUE(rt::FileExists(CameraPicturePath(1)));
+    w.DeleteCameraPictures(false);
+    EXPECT_FALSE(rt::FileExists(CameraPicturePath(1)));
+    EXPECT_EQ(w.List2.ListCount(), 1);
+    w.DeleteCameraPictures(true);
+    EXPECT_FALSE(rt::FileExists(CameraPicturePath(2)));
+    EXPECT_EQ(w.CameraShown, 0);
+    EXPECT_FALSE(w.Command1[2]->Enabled());
+}
+
+TEST_F(FeaCameraTest, FrameHidesTwoSecondsAfterThePointerFirstLeft) {
+    Fea3D& w = OpenWindow();
+    w.Command1_Click(1);
+    w.Command1_Click(2);
+    w.Timer3.SetEnabled(false);  // the ticks below stand for the timer's
+    w.CameraLeftAt = 0;
+    w.CameraFrameTick(false, 100.0);
+    w.CameraFrameTick(true, 101.0);  // back in: the count goes on
+    w.CameraFrameTick(false, 101.5);
+    EXPECT_EQ(w.CameraShown, 1);
+    w.CameraFrameTick(false, 102.1);
+    EXPECT_EQ(w.CameraShown, 0);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,136 @@
+#include "virmon/fea/stair_contours.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/helpers/vectors.h"
+#include "model/results/stair_mesh_file.h"
+#include "model/settings/viewer_settings.h"
+#include "virmon/fea/band_fill.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/view3d/gl_calls.h"
+
+namespace virmon {
+
+namespace {
+
+using SJ = model::StairJointRecord;
+using SM = model::StairMeshRecord;
+
+bool InGroup(const SJ& j, int storey, int group) {
+    return j.Get(SJ::StairGroup) == group && j.Get(SJ::Storey) == storey;
+}
+
+}  // namespace
+
+void StairJointValue(std::int32_t joint, float& value) {
+    const int component = FeaDisplay.FeaComponent, c = FeaDisplay.FeaLoadCase;
+    if (component < 1 || component > 3 || c < 1 || c > 2) return;
+    const SJ& j = model::StairMesh.KoorMer.at(static_cast<std::size_t>(joint));
+    value = j.Moment(component == 3 ? 3 : component, c);
+}
+
+std::array<float, 12> StairContourLevels(int storey, int group) {
+    const model::StairMeshTables& t = model::StairMesh;
+    std::vector<float> v;
+    for (std::int32_t j = 1; j <= t.StairJointCount; ++j)
+        if (InGroup(t.KoorMer[static_cast<std::size_t>(j)], storey, group)) {
+            float x = 0;
+            StairJointValue(j, x);
+            v.push_back(x);
+        }
+    float vmin = 10000, vmax = -10000;
+    for (float x : v) vmin = std::min(vmin, x), vmax = std::max(vmax, x);
+    bool empty = false;
+    if (vmin == 0 && vmax == 0) vmax = 0.9f, vmin = -1.1f, empty = true;
+    if (std::fabs(vmax - vmin) < 0.00001f) vmin = 0, vmax = 2 * vmax;
+    std::array<float, 12> L{};
+    float step = (vmax - vmin) / 10;
+    L[1] = vmin;
+    if (vmin >= 0 || std::fabs(vmin) >= step) L[1] = vmin + step;
+    for (int d = 2; d <= 10; ++d) L[static_cast<std::size_t>(d)] = L[static_cast<std::size_t>(d - 1)] + step;
+    L[10] += step / 2;
+    if (!empty) {
+        int best = 0;
+        for (int pass = 1; pass <= 40; ++pass) {
+            float H[11] = {};
+            float N = 0;
+            for (float x : v)
+                for (int i = 1; i <= 9; ++i)
+                    if (L[static_cast<std::size_t>(i)] < x && x < L[static_cast<std::size_t>(i + 1)]) H[i] += 1, N += 1;
+            // Every value on a level or outside: nothing to narrow to.
+            if (N == 0) break;
+            float top = 0;
+            for (int i = 0; i <= 10; ++i) {
+                const float f = H[i] / N;
+                if (f > top) top = f, best = i;
+            }
+            const float limit = (1 + top) / 2 > 0.95f ? (1 + top) / 2 : 0.95f;
+            float covered = H[best] / N;
+            int lo = std::max(best - 1, 1), hi = std::min(best + 1, 10);
+            for (int i = 1; i <= 10; ++i) {
+                const float below = best - i > 0 ? H[best - i] / N : 0;
+                const float above = best + i < 11 ? H[best + i] / N : 0;
+                const auto take = [&](bool up) {
+                    const float f = up ? above : below;
+                    if (f > 0.0001f && covered < limit) {
+                        covered += f;
+                        (up ? hi : lo) = up ? best + i : best - i;
+                    }
+                };
+                if (below > above) take(false), take(true);
+                else take(true), take(false);
+                if (covered > limit) break;
+            }
+            const float top10 = L[static_cast<std::size_t>(hi)] + (hi < 10 ? step / 2 : 0);
+            const float bottom = L[static_cast<std::size_t>(lo)] - (lo > 1 ? step / 2 : 0);
+            L[10] = top10;
+            L[1] = bottom;
+            step = (L[10] - L[1]) / 9;
+            for (int d = 2; d <= 10; ++d) L[static_cast<std::size_t>(d)] = L[static_cast<std::size_t>(d - 1)] + step;
+            L[0] = L[1] - step / 2;
+            L[11] = L[10] + step / 2;
+            if (!(top > 0.8f)) break;
+        }
+        if (L[1] < 0 && 0 < L[10])
+            for (int d = 2; d <= 9; ++d)
+                if (L[static_cast<std::size_t>(d - 1)] < -0.01f && L[static_cast<std::size_t>(d)] > 0.01f) {
+                    L[static_cast<std::size_t>(d <= 7 ? d : d - 1)] = 0;
+                    break;
+                }
+    }
+    for (int i = 0; i <= 10; ++i) FeaDisplay.FeaLevels[i] = L[static_cast<std::size_t>(i)];
+    SetStandardBandColours();
+    return L;
+}
+
+void DrawStairContourBands(float scale, int storey, int group) {
+    const model::StairMeshTables& t = model::StairMesh;
+    const std::array<float, 12> L = StairContourLevels(storey, group);
+    std::vector<float> levels(L.begin(), L.begin() + 11);
+    const bool grid = model::Settings.FeaGridDraw == 1;
+    const int c = FeaDisplay.FeaLoadCase >= 1 && FeaDisplay.FeaLoadCase <= 2 ? FeaDisplay.FeaLoadCase : 1;
+    Gl().LineWidth(1);
+    for (std::int32_t m = 1; m <= t.StairMeshCount; ++m) {
+        const SM& e = t.MeshMer[static_cast<std::size_t>(m)];
+        if (e.Get(SM::StairGroup) != group || e.Get(SM::Storey) != storey) continue;
+        const int n = e.Get(SM::Corner4) < 1 ? 3 : 4;
+        std::vector<FeaPoint> corners(static_cast<std::size_t>(n) + 1);
+        std::vector<float> values(static_cast<std::size_t>(n) + 1, 0.0f);
+        for (int i = 1; i <= n; ++i) {
+            const std::int32_t joint = e.Corner(i);
+            if (joint < 1) continue;
+            const SJ& j = t.KoorMer[static_cast<std::size_t>(joint)];
+            corners[static_cast<std::size_t>(i)] = {j.Get(SJ::X), j.Get(SJ::Y), j.Get(SJ::Z) + scale * j.Deflection(c)};
+            StairJointValue(joint, values[static_cast<std::size_t>(i)]);
+        }
+        float nx = 0, ny = 0, nz = 0;
+        const FeaPoint &a = corners[1], &b = corners[2], &p = corners[3];
+        common::SetNormal3P(a.X, a.Y, a.Z, b.X, b.Y, b.Z, p.X, p.Y, p.Z, nx, ny, nz);
+        if (nz < 0.1f) nx = -nx, ny = -ny, nz = -nz;
+        Gl().Normal3f(nx, nz, ny);
+        DrawBandedPolygon(corners, values, levels, 655.0f, grid);
+    }
+}
+
+}  // namespace virmon
