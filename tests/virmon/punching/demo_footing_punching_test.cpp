@@ -1,0 +1,134 @@
+// The footing punching check on the demo's single footings, read from the
+// project and its result files: the section's perimeter from the columns'
+// and footings' sizes, the forces from the columns' ".COL" records, and a
+// write-back that touches only the punching fields of ".TMX".
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/materials.h"
+#include "model/geometry/model_fields.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "engineering/design/section_design_state.h"
+#include "virmon/columns/live_load_factor.h"
+#include "virmon/design/foundation_design.h"
+#include "virmon/punching/footing_check.h"
+#include "virmon/startup/project_values.h"
+
+namespace {
+
+using FR = model::FoundationRecord;
+using TD = model::FoundationDesignRecord;
+using VM = model::VerticalMemberRecord;
+using namespace model::sheetfields;
+
+class DemoFootingPunching : public testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void Open(const std::vector<std::string>& variant) {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+        model::ResultFiles = model::ResultFileState{};
+        ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
+        model::OpenDesignFiles(model::Paths.ProjectBasePath);
+        model::OpenFoundationFiles(model::Paths.ProjectBasePath);
+        model::PrepareElementRecords();
+        // The foundation design run's count of its records.
+        model::ResultFiles.FoundationRecordCount =
+            static_cast<std::int32_t>(rt::Files.LOF(model::FoundationFileNo) / model::FoundationRecordLength);
+        virmon::LoadSlabFoundationValues();
+        virmon::FoundationDesign = virmon::FoundationDesignState{};
+        for (int f : {3, 13, 20, 21}) ASSERT_TRUE(rt::Files.IsOpen(f)) << f;
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+
+    // Each single footing's record checked once: (record, footing entry).
+    static std::vector<std::pair<int, int>> SingleFootings() {
+        std::vector<std::pair<int, int>> out;
+        FR r;
+        for (int i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
+            rt::Get(model::FoundationFileNo, i, r);
+            if (r.Get(FR::FoundationKind) == model::SingleFootingKind) out.emplace_back(i, r.Get(FR::FoundationNumber));
+        }
+        return out;
+    }
+};
+
+TEST_F(DemoFootingPunching, SectionForcesAndWriteBackOfEveryFooting) {
+    for (const std::vector<std::string>& variant : {std::vector<std::string>{}, {"--foundation-chapters"}}) {
+        SCOPED_TRACE(variant.empty() ? "plain" : variant[0]);
+        Open(variant);
+        const auto footings = SingleFootings();
+        ASSERT_FALSE(footings.empty());
+        int centred = 0, checked = 0;
+        for (const auto& [record, footing] : footings) {
+            SCOPED_TRACE(record);
+            FR& rec = model::WorkBuffers.Foundation[0];
+            rt::Get(model::FoundationFileNo, record, rec);
+            TD& design = virmon::FoundationDesign.Design[0];
+            rt::Get(model::FoundationDesignFileNo, record, design);
+            // Every byte set, so that a stray write shows.
+            for (std::size_t b = 0; b < TD::Size; ++b) design.data()[b] = static_cast<std::uint8_t>(b * 7 + 3);
+            const TD before = design;
+            common::SetElementMaterial2(model::Model.SingleFootingTable[footing].V12);
+            std::int32_t status = -7;
+            virmon::DrawFootingPunchingCheck(footing, 1, status, record);
+            const virmon::FootingPunchingSection& s = virmon::FootingPunching.Section;
+            ASSERT_TRUE(s.Found);
+            ASSERT_GT(s.Ac, 0);
+            ++checked;
+            EXPECT_TRUE(status == 0 || status == 1) << status;
+            TD after;
+            rt::Get(model::FoundationDesignFileNo, record, after);
+            for (std::size_t b = 0; b < TD::Size; ++b) {
+                if ((b >= 92 && b < 100) || b == 154 || b == 155) continue;
+                ASSERT_EQ(after.data()[b], before.data()[b]) << "byte " << b;
+            }
+            const auto& res = virmon::FootingPunching.Result;
+            EXPECT_FLOAT_EQ(after.Get(TD::PunchingResistance), static_cast<float>(res.Vp));
+            EXPECT_FLOAT_EQ(after.Get(TD::PunchingDemand), static_cast<float>(res.Vd));
+            EXPECT_EQ(after.Get(TD::TieBeamPunching), virmon::FootingPunching.TieBeams);
+
+            // d from the footing's height and the foundation cover of the options.
+            const double d = FootingHeight(footing) - engineering::SectionDesign.FoundationCover;
+            EXPECT_DOUBLE_EQ(s.d, d);
+            // A centred rectangular column: Up = 2 (b1 + d) + 2 (b2 + d).
+            const std::int32_t column = rec.Get(FR::ColumnA);
+            if (!s.Cut && rec.Get(FR::SpanType) <= 1 && NodeKind(s.Node) == 1 && NodeAngle(s.Node) == 0) {
+                ++centred;
+                EXPECT_NEAR(s.Up, 2 * (Width(column) + d) + 2 * (Depth(column) + d), 1e-2);
+            }
+            // Row 1 from the column's own foot forces: γQ·n·N(2) + γG·N(1).
+            VM col;
+            rt::Get(model::ColumnFileNo, column, col);
+            const double n = virmon::LiveLoadReductionFactor(col, 2);
+            const double N1 = model::CodeTables.DesignLiveFactor * n * col.Get(VM::AxialForce, 2) +
+                              model::CodeTables.DesignDeadFactor * col.Get(VM::AxialForce, 1);
+            EXPECT_NEAR(res.Rows[0].N, N1, 1e-3);
+            EXPECT_GT(std::fabs(N1), 0);
+            // Vpr from the concrete of the footing's class.
+            const auto& mat = common::Materials;
+            const double fctd = 1.106 * std::sqrt(common::ConcreteStrength(mat.CurrentFoundationConcreteClass)) /
+                                common::MaterialFactor(5);
+            EXPECT_NEAR(res.Vpr / (s.Up * fctd * d / 1000), 1, 1e-6);
+        }
+        EXPECT_GT(checked, 0);
+        if (variant.empty()) {
+            EXPECT_GT(centred, 0);
+        }
+    }
+}
+
+}  // namespace
