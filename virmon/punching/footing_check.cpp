@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/helpers/materials.h"
-#include "common/helpers/stand_ins.h"
 #include "engineering/design/section_design_state.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
@@ -16,6 +15,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/foundation_design.h"
+#include "virmon/punching/footing_display.h"
 
 namespace virmon {
 
@@ -174,7 +174,7 @@ void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int3
         if (mode >= 1) {
             if (rt::Files.IsOpen(model::ErrorLogFileNo)) rt::Print(model::ErrorLogFileNo, line);
         } else {
-            common::ReachStandIn(common::StandIn::ShowFootingPunchingCheck, footing);
+            ShowFootingPunchingNote(line);
         }
         return;
     }
@@ -206,6 +206,9 @@ void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int3
         in.My[static_cast<std::size_t>(k)] = col.Get(model::VerticalMemberRecord::BottomMomentY, k);
     }
     st.Result = FootingPunchingVerdict(s, in);
+    st.Column = column;
+    st.Fctd = in.Fctd;
+    st.Aci = aci;
     status = st.Result.Status;
 
     TD& out = FoundationDesign.Design[0];
@@ -214,10 +217,7 @@ void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int3
     out.Set(TD::TieBeamPunching, static_cast<std::int16_t>(st.TieBeams));
     rt::Put(model::FoundationDesignFileNo, record, out);
 
-    if (mode <= 0) {
-        if (s.Count < 4) status = 5;
-        common::ReachStandIn(common::StandIn::ShowFootingPunchingCheck, footing);
-    }
+    if (mode <= 0) ShowFootingPunchingCheck(status);
 }
 
 }  // namespace virmon

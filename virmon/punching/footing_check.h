@@ -63,6 +63,9 @@ struct FootingPunchingState {
     FootingPunchingSection Section;
     FootingPunchingResult Result;
     std::int32_t TieBeams = 0;
+    std::int32_t Column = 0;  // the first column's entry of the column table
+    double Fctd = 0;
+    bool Aci = false;
 };
 extern FootingPunchingState FootingPunching;
 

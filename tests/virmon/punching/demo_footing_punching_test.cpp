@@ -23,7 +23,11 @@
 #include "engineering/design/section_design_state.h"
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/foundation_design.h"
+#include "virmon/design/foundation_windows.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/punching/footing_check.h"
+#include "virmon/punching/footing_display.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/startup/project_values.h"
 
 namespace {
@@ -129,6 +133,34 @@ TEST_F(DemoFootingPunching, SectionForcesAndWriteBackOfEveryFooting) {
             EXPECT_GT(centred, 0);
         }
     }
+}
+
+TEST_F(DemoFootingPunching, DisplayModeShowsThePlanAndTheReportInThePunchingWindow) {
+    Open({});
+    const auto footings = SingleFootings();
+    ASSERT_FALSE(footings.empty());
+    const auto [record, footing] = footings.front();
+    rt::Get(model::FoundationFileNo, record, model::WorkBuffers.Foundation[0]);
+    rt::Get(model::FoundationDesignFileNo, record, virmon::FoundationDesign.Design[0]);
+    virmon::MainState.ScreenWidthPx = 1920;
+    virmon::MainState.ScreenHeightPx = 1080;
+    std::int32_t status = -7;
+    virmon::DrawFootingPunchingCheck(footing, 0, status, record);
+    EXPECT_TRUE(status == 0 || status == 1) << status;
+    virmon::PunchingWindow* w = virmon::OpenPunchingWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(virmon::ToolWindows.Tool6, 2);
+    std::int32_t again = status;
+    const auto lines = virmon::FootingPunchingReportLines(virmon::FootingPunching, again);
+    ASSERT_EQ(w->List1.ListCount(), static_cast<int>(lines.size()));
+    for (int i = 0; i < w->List1.ListCount(); ++i) EXPECT_EQ(w->List1.List(i), lines[static_cast<std::size_t>(i)]);
+    // The column's orange fill lies on the picture.
+    const QImage& img = w->SCR.Image();
+    bool orange = false;
+    for (int y = 0; y < img.height() && !orange; ++y)
+        for (int x = 0; x < img.width() && !orange; ++x) orange = img.pixelColor(x, y) == QColor(250, 95, 20);
+    EXPECT_TRUE(orange);
+    virmon::ClosePunchingWindow();
 }
 
 }  // namespace
