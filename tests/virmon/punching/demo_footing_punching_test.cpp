@@ -163,4 +163,38 @@ TEST_F(DemoFootingPunching, DisplayModeShowsThePlanAndTheReportInThePunchingWind
     virmon::ClosePunchingWindow();
 }
 
+TEST_F(DemoFootingPunching, FootingsAtAnEdgeAndInACornerAreCut) {
+    Open({"--footing-punching"});
+    int seen = 0;
+    for (const auto& [record, footing] : SingleFootings()) {
+        if (footing != 1 && footing != 2) continue;
+        SCOPED_TRACE(footing);
+        FR& rec = model::WorkBuffers.Foundation[0];
+        rt::Get(model::FoundationFileNo, record, rec);
+        rt::Get(model::FoundationDesignFileNo, record, virmon::FoundationDesign.Design[0]);
+        std::int32_t status = -7;
+        virmon::DrawFootingPunchingCheck(footing, 1, status, record);
+        const virmon::FootingPunchingSection& s = virmon::FootingPunching.Section;
+        ASSERT_TRUE(s.Found);
+        ASSERT_EQ(NodeKind(s.Node), 1);
+        const std::int32_t column = rec.Get(FR::ColumnA);
+        const double w = Width(column), t = Depth(column), d = s.d;
+        EXPECT_TRUE(s.Cut);
+        if (footing == 1) {
+            // Flush with the right face: the left side and the two sides up to the edge.
+            EXPECT_EQ(s.SegmentCount, 3);
+            EXPECT_NEAR(s.Up, (t + d) + 2 * (w + d / 2), 1e-2);
+        } else {
+            // In the top-right corner: two sides, the footing corner closes the list.
+            EXPECT_EQ(s.SegmentCount, 2);
+            EXPECT_NEAR(s.Up, (w + d / 2) + (t + d / 2), 1e-2);
+            EXPECT_NEAR(s.X[static_cast<std::size_t>(s.Count)], s.Bx, 1e-3);
+            EXPECT_NEAR(s.Y[static_cast<std::size_t>(s.Count)], s.By, 1e-3);
+        }
+        EXPECT_TRUE(status == 0 || status == 1);
+        ++seen;
+    }
+    EXPECT_EQ(seen, 2);
+}
+
 }  // namespace
