@@ -5,12 +5,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/polygon_section_state.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -195,6 +199,74 @@ TEST_F(DemoFootingPunching, FootingsAtAnEdgeAndInACornerAreCut) {
         ++seen;
     }
     EXPECT_EQ(seen, 2);
+}
+
+// The first footing of the plain demo, loaded as the run loads it; its column's node.
+struct FirstFooting {
+    int record = 0, footing = 0, column = 0, node = 0;
+};
+FirstFooting LoadFirstFooting(const std::vector<std::pair<int, int>>& footings) {
+    FirstFooting f;
+    f.record = footings.front().first;
+    f.footing = footings.front().second;
+    FR& rec = model::WorkBuffers.Foundation[0];
+    rt::Get(model::FoundationFileNo, f.record, rec);
+    rt::Get(model::FoundationDesignFileNo, f.record, virmon::FoundationDesign.Design[0]);
+    f.column = rec.Get(FR::ColumnA);
+    f.node = ColumnCode(f.column) % StoreyFactor();
+    return f;
+}
+
+TEST_F(DemoFootingPunching, ColumnOfAnotherNodeKindTakesItsOwnOutline) {
+    Open({});
+    const FirstFooting f = LoadFirstFooting(SingleFootings());
+    ASSERT_EQ(NodeKind(f.node), 1);
+    NodeKind(f.node) = 4;
+    // Stale points of an earlier outline must not become the section.
+    common::WorkPolygonState& w = common::WorkPolygon;
+    w.WorkPolygonCount = 4;
+    for (int i = 1; i <= 4; ++i) w.WorkPolygonX[i] = w.WorkPolygonY[i] = static_cast<float>(900 * i);
+    std::int32_t status = -7;
+    virmon::DrawFootingPunchingCheck(f.footing, 1, status, f.record);
+    const virmon::FootingPunchingSection& s = virmon::FootingPunching.Section;
+    ASSERT_TRUE(s.Found);
+    EXPECT_FALSE(s.Cut);
+    EXPECT_NEAR(s.Up, 2 * (Width(f.column) + s.d) + 2 * (Depth(f.column) + s.d), 1e-2);
+    EXPECT_TRUE(status == 0 || status == 1);
+}
+
+TEST_F(DemoFootingPunching, PerimeterPastTheTablesEndsTheCheckWithALogLine) {
+    Open({});
+    const FirstFooting f = LoadFirstFooting(SingleFootings());
+    // The column made a polygon column of 150 points.
+    NodeKind(f.node) = 3;
+    model::Model.PolygonColumnTable[1].Number = ColumnCode(f.column);
+    model::Model.PolygonColumnTable[1].OutlineTag = 150;
+    auto& list = common::PolygonSections.PolygonPointList;
+    for (int i = 1; i <= 150; ++i) {
+        const double a = 2 * 3.141592653589793 * (i - 1) / 150;
+        list[i] = {static_cast<float>(20 * std::cos(a)), static_cast<float>(20 * std::sin(a)), 150};
+    }
+    list[151] = {};
+    list[152] = {};
+    const std::string log = dir.File("P.ERR");
+    rt::Open(model::ErrorLogFileNo, log, rt::OpenMode::Append);
+    const TD before = virmon::FoundationDesign.Design[0];
+    TD stored;
+    rt::Get(model::FoundationDesignFileNo, f.record, stored);
+    std::int32_t status = -7;
+    virmon::DrawFootingPunchingCheck(f.footing, 1, status, f.record);
+    rt::Close(model::ErrorLogFileNo);
+    EXPECT_TRUE(virmon::FootingPunching.Section.Overflow);
+    EXPECT_EQ(status, -7);
+    TD after;
+    rt::Get(model::FoundationDesignFileNo, f.record, after);
+    EXPECT_EQ(std::memcmp(after.data(), stored.data(), TD::Size), 0);
+    EXPECT_EQ(std::memcmp(virmon::FoundationDesign.Design[0].data(), before.data(), TD::Size), 0);
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("100"), std::string::npos) << text.str();
 }
 
 }  // namespace
