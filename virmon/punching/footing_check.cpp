@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/helpers/materials.h"
@@ -136,6 +137,55 @@ FootingPunchingResult FootingPunchingVerdict(const FootingPunchingSection& s, co
     return r;
 }
 
+namespace {
+
+// The tie-beam records of ".THE" by the columns at their ends (entries in
+// record order; a record at the same column at both ends listed once).
+struct TieBeamIndex {
+    bool active = false, built = false;
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> byColumn;
+};
+TieBeamIndex TieBeams;
+
+void BuildTieBeamIndex() {
+    using FR = model::FoundationRecord;
+    TieBeams.byColumn.clear();
+    FR& scratch = model::WorkBuffers.Foundation[1];
+    for (std::int32_t i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
+        rt::Get(model::FoundationFileNo, i, scratch);
+        if (scratch.Get(FR::FoundationKind) != model::TieBeamKind) continue;
+        const std::int32_t a = scratch.Get(FR::ColumnA), b = scratch.Get(FR::ColumnB);
+        const std::int32_t entry = scratch.Get(FR::FoundationNumber);
+        TieBeams.byColumn[a].push_back(entry);
+        if (b != a) TieBeams.byColumn[b].push_back(entry);
+    }
+    TieBeams.built = true;
+}
+
+// The entries of the tie-beam records at `column`, in record order.
+std::vector<std::int32_t> TieBeamEntriesAt(std::int32_t column) {
+    using FR = model::FoundationRecord;
+    if (TieBeams.active) {
+        if (!TieBeams.built) BuildTieBeamIndex();
+        const auto hit = TieBeams.byColumn.find(column);
+        return hit == TieBeams.byColumn.end() ? std::vector<std::int32_t>{} : hit->second;
+    }
+    std::vector<std::int32_t> out;
+    FR& scratch = model::WorkBuffers.Foundation[1];
+    for (std::int32_t i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
+        rt::Get(model::FoundationFileNo, i, scratch);
+        if (scratch.Get(FR::FoundationKind) != model::TieBeamKind) continue;
+        if (scratch.Get(FR::ColumnA) != column && scratch.Get(FR::ColumnB) != column) continue;
+        out.push_back(scratch.Get(FR::FoundationNumber));
+    }
+    return out;
+}
+
+}  // namespace
+
+FootingTieBeamIndexScope::FootingTieBeamIndexScope() { TieBeams = TieBeamIndex{true, false, {}}; }
+FootingTieBeamIndexScope::~FootingTieBeamIndexScope() { TieBeams = TieBeamIndex{}; }
+
 void CountFootingTieBeams(std::int32_t& footing, std::int32_t& count) {
     using FR = model::FoundationRecord;
     using namespace model::sheetfields;
@@ -143,12 +193,7 @@ void CountFootingTieBeams(std::int32_t& footing, std::int32_t& count) {
     const std::int32_t column = model::WorkBuffers.Foundation[0].Get(FR::ColumnA);
     const double zf = FootingLevel(footing), hf = FootingHeight(footing) / 100.0;
     std::vector<std::int32_t> entries;
-    FR& scratch = model::WorkBuffers.Foundation[1];
-    for (std::int32_t i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
-        rt::Get(model::FoundationFileNo, i, scratch);
-        if (scratch.Get(FR::FoundationKind) != model::TieBeamKind) continue;
-        if (scratch.Get(FR::ColumnA) != column && scratch.Get(FR::ColumnB) != column) continue;
-        const std::int32_t entry = scratch.Get(FR::FoundationNumber);
+    for (const std::int32_t entry : TieBeamEntriesAt(column)) {
         if (entry < 1 || entry > 1001) continue;
         const model::TieBeamEntry& t = model::Model.TieBeamTable[entry];
         const double zt = t.V7, ht = t.V2 / 100.0;

@@ -50,6 +50,17 @@ FootingPunchingResult FootingPunchingVerdict(const FootingPunchingSection& s, co
 // Distinct tie beams framing into the footing's first column at its level.
 void CountFootingTieBeams(std::int32_t& footing, std::int32_t& count);
 
+// While one lives (a run over every footing), the tie beams of ".THE" are
+// read once and indexed by their columns; outside one each count reads the
+// records itself. The counts are the same.
+class FootingTieBeamIndexScope {
+public:
+    FootingTieBeamIndexScope();
+    ~FootingTieBeamIndexScope();
+    FootingTieBeamIndexScope(const FootingTieBeamIndexScope&) = delete;
+    FootingTieBeamIndexScope& operator=(const FootingTieBeamIndexScope&) = delete;
+};
+
 // The check of single footing `footing` (its entry in the footing table)
 // for the loaded current foundation record and its design record
 // (FoundationDesign.Design[0]); writes Vp, Vd and the tie-beam count into

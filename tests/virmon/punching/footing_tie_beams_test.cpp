@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,10 +55,20 @@ TEST_F(FootingTieBeamsTest, DistinctTieBeamsAtTheFootingsLevel) {
     single.Set(FR::FoundationKind, static_cast<std::int16_t>(model::SingleFootingKind));
     single.Set(FR::ColumnA, std::int16_t{7});
     Write({Tie(1, 7, 8), Tie(1, 6, 7), single, Tie(2, 9, 7), Tie(3, 7, 5), Tie(1, 8, 9)});
-    std::int32_t footing = 1, count = -1;
-    virmon::CountFootingTieBeams(footing, count);
     // Entry 1 twice counts once; entry 2 touches the footing; entry 3 lies above it.
-    EXPECT_EQ(count, 2);
+    // The same with the records read once into the run's index.
+    for (bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed);
+        std::optional<virmon::FootingTieBeamIndexScope> scope;
+        if (indexed) scope.emplace();
+        std::int32_t footing = 1, count = -1;
+        virmon::CountFootingTieBeams(footing, count);
+        EXPECT_EQ(count, 2);
+        model::WorkBuffers.Foundation[0].Set(FR::ColumnA, std::int16_t{9});
+        virmon::CountFootingTieBeams(footing, count);
+        EXPECT_EQ(count, 2);  // entries 2 and 1 (record 6)
+        model::WorkBuffers.Foundation[0].Set(FR::ColumnA, std::int16_t{7});
+    }
 }
 
 TEST_F(FootingTieBeamsTest, NoTieBeamAtTheColumn) {
