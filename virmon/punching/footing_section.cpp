@@ -218,10 +218,12 @@ FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double 
     s.By = FootingDepth(footing);
     const double alpha = FootingAngle(footing) / kDegPerRad;
 
+    // The first column is also the record of its forces: without one there is no check.
+    const std::int32_t column = rec.Get(FR::ColumnA);
+    if (column < 1 || column > model::Model.ColumnTable.UBound()) return s;
     const FootingOutline group = BuildFootingOutline(footing, FootingLevels::MeasureOnly);
     if (group.Column == 0) return s;
     s.Found = true;
-    const std::int32_t column = rec.Get(FR::ColumnA);
     const std::int32_t divisor = StoreyFactor();
     const std::int32_t code = ColumnCode(column);
     s.Node = divisor > 0 ? code - (code / divisor) * divisor : code;
