@@ -143,6 +143,10 @@ struct BuildingSpec {
     // beyond each end (span types 3 and 4) carrying the footing's line load
     // (tools/demo/demo_footing_cantilevers.cpp).
     bool footingCantilevers = false;
+    // Single footings at an edge and in a corner of their column: the
+    // first footing flush with its column's right face, the second with its
+    // right and top faces (tools/demo/demo_footing_punching.cpp).
+    bool footingPunching = false;
     // The first slab of storey 1 a prestressed precast panel slab of the
     // PANELTON catalogue, with the catalogue's real panel sections
     // (tools/demo/demo_panel_slab.cpp).

@@ -95,6 +95,8 @@ void AddGeotechnicalData(const DemoBuilding& b);
 // The continuous footing's sizes (BuildingSpec::footingCantilevers) in the
 // model, and its cantilever spans in the written ".THE" and ".TMX".
 void AddFootingCantileverSizes(const DemoBuilding& b);
+// Single footings at an edge and in a corner (BuildingSpec::footingPunching).
+void AddFootingPunchingPlacements(const DemoBuilding& b);
 void WriteFootingCantilevers(const DemoBuilding& b, const std::string& basePath);
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
 

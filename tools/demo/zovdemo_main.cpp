@@ -122,6 +122,7 @@ int Usage() {
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--footing-cantilevers]\n"
+                 "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--floor-classes=C,S] [--column-ties]\n"
@@ -316,6 +317,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--footing-cantilevers") {
             spec.footingCantilevers = true;
+            continue;
+        }
+        if (a == "--footing-punching") {
+            spec.footingPunching = true;
             continue;
         }
         if (a == "--panel-slab") {

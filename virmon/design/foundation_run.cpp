@@ -11,6 +11,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/punching/footing_check.h"
 
 namespace virmon {
 
@@ -112,6 +113,8 @@ void DesignFoundationsEntry() {
     FoundationDesign.ArrangementNotes.clear();
     FoundationDesign.SoilRecordsRead = false;
     FR& rec = model::WorkBuffers.Foundation[0];
+    // The single footings' punching checks find their tie beams in one index.
+    FootingTieBeamIndexScope tieBeams;
     for (std::int32_t i = 1; i <= count;) {
         rt::Get(model::FoundationFileNo, i, rec);
         std::int32_t first = i, last = i;

@@ -10,9 +10,4 @@ void DrawColumnPunchingSheet(std::int32_t& result) {
     common::ReachStandIn(common::StandIn::DrawColumnPunchingSheet);
 }
 
-void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t, std::int32_t& result, std::int32_t) {
-    result = CheckNotAvailable;
-    common::ReachStandIn(common::StandIn::DrawFootingPunchingCheck, footing);
-}
-
 }  // namespace virmon

@@ -15,7 +15,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/foundation_design.h"
-#include "virmon/design/punching_services.h"
+#include "virmon/punching/footing_check.h"
 
 namespace virmon {
 
@@ -74,7 +74,7 @@ void DesignSingleFooting(std::int32_t record) {
     common::StatusText(std::string_view(e.Label), 0);
     common::SetElementMaterial2(e.V12 <= 10 ? e.V12 : 0);
     std::int32_t punching = 0;
-    DrawFootingPunchingCheck(record, 1, punching, record);
+    DrawFootingPunchingCheck(number, 1, punching, record);
 
     FootingSizes f;
     f.Bx = e.V2;

@@ -1,0 +1,268 @@
+#include "virmon/punching/footing_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "engineering/design/section_design_state.h"
+#include "model/geometry/model_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "platform/rt/filetable.h"
+#include "virmon/columns/live_load_factor.h"
+#include "virmon/design/foundation_design.h"
+#include "virmon/punching/footing_display.h"
+
+namespace virmon {
+
+FootingPunchingState FootingPunching;
+
+double FootingPunchingStrength(double fck, double materialFactor, bool aci, double classValue) {
+    if (aci) return std::sqrt(classValue);
+    return 1.106 * std::sqrt(fck) / materialFactor;
+}
+
+namespace {
+
+void RowFactors(FootingPunchingRow& r, const FootingPunchingSection& s, const FootingPunchingInputs& in) {
+    r.GammaX = r.GammaY = 1;
+    if (r.N > 0) {
+        const double ex = r.Mx / r.N, ey = r.My / r.N;
+        if (s.Kind == 1) {
+            double Ad = std::fabs(s.A * 0.0001);
+            if (Ad == 0) Ad = 1;
+            if (s.bx / s.by > 1.42) {
+                const double eta = 1 / (1 + std::sqrt(s.bx / s.by));
+                r.GammaX = 1 / (1 + std::fabs(s.xc) * eta * 100 * ex * s.Up * s.d / s.Ix);
+            } else {
+                r.GammaX = 1 / (1 + 1.5 * (ex + ey) / std::sqrt(Ad));
+            }
+            if (s.by / s.bx > 1.42) {
+                const double eta = 1 / (1 + std::sqrt(s.by / s.bx));
+                r.GammaY = 1 / (1 + std::fabs(s.yc) * eta * 100 * ey * s.Up * s.d / s.Iy);
+            } else {
+                r.GammaY = 1 / (1 + 1.5 * (ey + ex) / std::sqrt(Ad));
+            }
+        } else if (s.Kind == 2) {
+            const double D = (in.ColumnSize + s.d) / 100;
+            r.GammaX = 1 / (1 + 2 * ex / D);
+            r.GammaY = 1 / (1 + 2 * ey / D);
+        }
+        r.GammaX = std::min(r.GammaX, 1.0);
+        r.GammaY = std::min(r.GammaY, 1.0);
+    }
+}
+
+}  // namespace
+
+FootingPunchingResult FootingPunchingVerdict(const FootingPunchingSection& s, const FootingPunchingInputs& in) {
+    FootingPunchingResult r;
+    r.Vpr = s.Up * in.Fctd * s.d / 1000;
+    const double gG = in.DeadFactor, gQ = in.LiveFactor, n = in.LiveReduction;
+    std::size_t i = 0;
+    for (int k = 2; k <= 7; ++k, ++i) {
+        FootingPunchingRow& row = r.Rows[i];
+        row.Case = k;
+        row.N = gQ * n * in.N[k] + gG * in.N[1];
+        row.Mx = 0.4 * std::fabs(gQ * in.Mx[k] + gG * in.Mx[1]);
+        row.My = 0.4 * std::fabs(gQ * in.My[k] + gG * in.My[1]);
+    }
+    for (int k = 9; k <= 12; ++k)
+        for (int sign : {1, -1}) {
+            FootingPunchingRow& row = r.Rows[i++];
+            row.Case = sign * k;
+            row.N = n * in.N[2] + in.N[1] + sign * in.N[k];
+            row.Mx = 0.4 * std::fabs(in.Mx[2] + in.Mx[1] + sign * in.Mx[k]);
+            row.My = 0.4 * std::fabs(in.My[2] + in.My[1] + sign * in.My[k]);
+        }
+
+    double bestX = 0, bestY = 0;
+    bool anyX = false, anyY = false;
+    for (FootingPunchingRow& row : r.Rows) {
+        RowFactors(row, s, in);
+        double phi = 0;
+        if (!in.Aci) {
+            row.Vdx = row.Vdy = row.N;
+            row.Vpx = r.Vpr * row.GammaX;
+            row.Vpy = r.Vpr * row.GammaY;
+        } else {
+            row.Vdx = row.N + (s.Ix > 0 ? std::fabs(s.xfar - s.xc) * (row.GammaX * 100 * row.Mx) / s.Ix * s.Up * s.d : 0);
+            row.Vdy = row.N + (s.Iy > 0 ? std::fabs(s.yfar - s.yc) * (row.GammaY * 100 * row.My) / s.Iy * s.Up * s.d : 0);
+            phi = std::abs(row.Case) >= 9 ? in.SeismicPhi : in.GravityPhi;
+            row.Vpx = row.Vpy = phi * r.Vpr;
+        }
+        // The governing row of each direction; the first wins a tie.
+        auto take = [&](double Vd, double Vp, double& best, bool& any, double& outVd, double& outVp, double& M,
+                        double Mrow, double& gamma, double grow, double& outPhi) {
+            bool governs = false;
+            if (!in.Aci) {
+                if (Vp > 0 && Vd / Vp > best) {
+                    best = Vd / Vp;
+                    governs = true;
+                }
+            } else if (!any || Vd > best) {
+                best = Vd;
+                governs = true;
+            }
+            if (!governs) return;
+            any = true;
+            outVd = Vd;
+            outVp = Vp;
+            M = Mrow;
+            gamma = grow;
+            outPhi = phi;
+        };
+        take(row.Vdx, row.Vpx, bestX, anyX, r.Vdx, r.Vpx, r.MomentX, row.Mx, r.GammaX, row.GammaX, r.PhiX);
+        take(row.Vdy, row.Vpy, bestY, anyY, r.Vdy, r.Vpy, r.MomentY, row.My, r.GammaY, row.GammaY, r.PhiY);
+    }
+    if (s.Count < 4) {
+        r.Vpx = r.Vpy = 1;
+        r.Vdx = r.Vdy = 0;
+    }
+    if (r.Vpx == 0) r.Vpx = 1;
+    if (r.Vpy == 0) r.Vpy = 1;
+    r.Status = (r.Vdx > r.Vpx || r.Vdy > r.Vpy) ? 1 : 0;
+    if (r.Vdy / r.Vpy >= r.Vdx / r.Vpx) {
+        r.Vp = r.Vpy;
+        r.Vd = r.Vdy;
+    } else {
+        r.Vp = r.Vpx;
+        r.Vd = r.Vdx;
+    }
+    return r;
+}
+
+namespace {
+
+// The tie-beam records of ".THE" by the columns at their ends (entries in
+// record order; a record at the same column at both ends listed once).
+struct TieBeamIndex {
+    bool active = false, built = false;
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> byColumn;
+};
+TieBeamIndex TieBeams;
+
+void BuildTieBeamIndex() {
+    using FR = model::FoundationRecord;
+    TieBeams.byColumn.clear();
+    FR& scratch = model::WorkBuffers.Foundation[1];
+    for (std::int32_t i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
+        rt::Get(model::FoundationFileNo, i, scratch);
+        if (scratch.Get(FR::FoundationKind) != model::TieBeamKind) continue;
+        const std::int32_t a = scratch.Get(FR::ColumnA), b = scratch.Get(FR::ColumnB);
+        const std::int32_t entry = scratch.Get(FR::FoundationNumber);
+        TieBeams.byColumn[a].push_back(entry);
+        if (b != a) TieBeams.byColumn[b].push_back(entry);
+    }
+    TieBeams.built = true;
+}
+
+// The entries of the tie-beam records at `column`, in record order.
+std::vector<std::int32_t> TieBeamEntriesAt(std::int32_t column) {
+    using FR = model::FoundationRecord;
+    if (TieBeams.active) {
+        if (!TieBeams.built) BuildTieBeamIndex();
+        const auto hit = TieBeams.byColumn.find(column);
+        return hit == TieBeams.byColumn.end() ? std::vector<std::int32_t>{} : hit->second;
+    }
+    std::vector<std::int32_t> out;
+    FR& scratch = model::WorkBuffers.Foundation[1];
+    for (std::int32_t i = 1; i <= model::ResultFiles.FoundationRecordCount; ++i) {
+        rt::Get(model::FoundationFileNo, i, scratch);
+        if (scratch.Get(FR::FoundationKind) != model::TieBeamKind) continue;
+        if (scratch.Get(FR::ColumnA) != column && scratch.Get(FR::ColumnB) != column) continue;
+        out.push_back(scratch.Get(FR::FoundationNumber));
+    }
+    return out;
+}
+
+}  // namespace
+
+FootingTieBeamIndexScope::FootingTieBeamIndexScope() { TieBeams = TieBeamIndex{true, false, {}}; }
+FootingTieBeamIndexScope::~FootingTieBeamIndexScope() { TieBeams = TieBeamIndex{}; }
+
+void CountFootingTieBeams(std::int32_t& footing, std::int32_t& count) {
+    using FR = model::FoundationRecord;
+    using namespace model::sheetfields;
+    count = 0;
+    const std::int32_t column = model::WorkBuffers.Foundation[0].Get(FR::ColumnA);
+    const double zf = FootingLevel(footing), hf = FootingHeight(footing) / 100.0;
+    std::vector<std::int32_t> entries;
+    for (const std::int32_t entry : TieBeamEntriesAt(column)) {
+        if (entry < 1 || entry > 1001) continue;
+        const model::TieBeamEntry& t = model::Model.TieBeamTable[entry];
+        const double zt = t.V7, ht = t.V2 / 100.0;
+        if (!((zf <= zt && zt <= zf + hf) || (zt <= zf && zf <= zt + ht))) continue;
+        if (entries.size() < 100) entries.push_back(entry);
+    }
+    std::sort(entries.begin(), entries.end());
+    count = static_cast<std::int32_t>(std::unique(entries.begin(), entries.end()) - entries.begin());
+}
+
+void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int32_t& status, std::int32_t record) {
+    using FR = model::FoundationRecord;
+    using TD = model::FoundationDesignRecord;
+    FootingPunchingState& st = FootingPunching;
+    st = FootingPunchingState{};
+    if (footing < 1 || footing > 1001) return;
+    st.Section = BuildFootingPunchingSection(footing, engineering::SectionDesign.FoundationCover);
+    const FootingPunchingSection& s = st.Section;
+    if (s.Overflow) {
+        // More section points than the tables hold: the check ends here.
+        const std::string label = model::Model.SingleFootingTable[footing].Label;
+        const std::string line = "Temel " + label + ": zimbalama cevresi 100 noktayi asiyor, kontrol yapilmadi";
+        if (mode >= 1) {
+            if (rt::Files.IsOpen(model::ErrorLogFileNo)) rt::Print(model::ErrorLogFileNo, line);
+        } else {
+            ShowFootingPunchingNote(line);
+        }
+        return;
+    }
+    if (!s.Found || s.Ac == 0) return;
+
+    const std::int32_t column = model::WorkBuffers.Foundation[0].Get(FR::ColumnA);
+    model::VerticalMemberRecord& col = model::WorkBuffers.Vertical[0];
+    rt::Get(model::ColumnFileNo, column, col);
+    rt::Get(model::VerticalRebarFileNo, column, model::WorkBuffers.Rebar[0]);
+
+    CountFootingTieBeams(footing, st.TieBeams);
+
+    const common::MaterialState& mat = common::Materials;
+    const bool aci = mat.DesignCodeIndex == 3;
+    const std::int32_t cls = mat.CurrentFoundationConcreteClass;
+    FootingPunchingInputs in;
+    in.Fctd = FootingPunchingStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
+                                      mat.ConcreteClassStrength[cls]);
+    in.Aci = aci;
+    in.GravityPhi = mat.PhiFactors[4];
+    in.SeismicPhi = mat.PhiFactors[5];
+    in.DeadFactor = model::CodeTables.DesignDeadFactor;
+    in.LiveFactor = model::CodeTables.DesignLiveFactor;
+    in.LiveReduction = LiveLoadReductionFactor(col, 2);
+    in.ColumnSize = model::sheetfields::Width(column);
+    for (int k = 1; k <= 12; ++k) {
+        in.N[static_cast<std::size_t>(k)] = col.Get(model::VerticalMemberRecord::AxialForce, k);
+        in.Mx[static_cast<std::size_t>(k)] = col.Get(model::VerticalMemberRecord::BottomMomentX, k);
+        in.My[static_cast<std::size_t>(k)] = col.Get(model::VerticalMemberRecord::BottomMomentY, k);
+    }
+    st.Result = FootingPunchingVerdict(s, in);
+    st.Column = column;
+    st.Fctd = in.Fctd;
+    st.Aci = aci;
+    status = st.Result.Status;
+
+    TD& out = FoundationDesign.Design[0];
+    out.Set(TD::PunchingResistance, static_cast<float>(st.Result.Vp));
+    out.Set(TD::PunchingDemand, static_cast<float>(st.Result.Vd));
+    out.Set(TD::TieBeamPunching, static_cast<std::int16_t>(st.TieBeams));
+    rt::Put(model::FoundationDesignFileNo, record, out);
+
+    if (mode <= 0) ShowFootingPunchingCheck(status);
+}
+
+}  // namespace virmon

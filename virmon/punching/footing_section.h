@@ -1,0 +1,55 @@
+#pragma once
+// The critical punching section of a single footing: the outline of the
+// column (or column group) it carries, moved outward by half the effective
+// depth, cut where it leaves the footing and reduced to its convex corners,
+// with the section's properties. Coordinates in cm in the footing frame
+// (origin at the footing's bottom-left corner, x along its width Bx).
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace virmon {
+
+struct FootingSectionSegment {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Length = 0;
+};
+
+// The tables of the section hold at most this many points.
+inline constexpr std::int32_t FootingSectionPointLimit = 100;
+
+struct FootingPunchingSection {
+    bool Found = false;       // the footing carries a column
+    bool Overflow = false;    // the section would pass the point limit: not built
+    double h = 0, d = 0;      // footing thickness and effective depth
+    double Bx = 0, By = 0;    // footing size
+    std::int32_t Node = 0;    // node of the first column
+    std::int32_t Kind = 0;    // its section kind (1 rectangle, 2 circle, 3 polygon)
+    // Section points 1..Count (index 0 not used); point Count + 1 repeats point 1.
+    std::array<double, FootingSectionPointLimit + 2> X{}, Y{};
+    std::int32_t Count = 0;
+    std::int32_t Kept = 0;    // kept perimeter points at the head of the list
+    bool Cut = false;         // the perimeter crossed a footing edge
+    std::array<FootingSectionSegment, FootingSectionPointLimit + 2> Segments{};  // 1..Count
+    std::int32_t SegmentCount = 0;  // the segments that form the section
+    double A = 0, Up = 0, Ac = 0, xc = 0, yc = 0, Ix = 0, Iy = 0, xfar = 0, yfar = 0, bx = 0, by = 0;
+    // The column outline in the footing frame (points 1..n, n repeating 1),
+    // the node's position in that frame and the outline centroid about the node.
+    std::vector<double> OutlineX, OutlineY;
+    double NodeX = 0, NodeY = 0;
+    double LabelX = 0, LabelY = 0;
+};
+
+// Steps after the outline: offsets the closed outline (points 1..n of xs /
+// ys, n repeating 1, footing frame, cm) outward by d/2, clips it by the
+// footing rectangle Bx × By, closes and prunes it and sums the properties
+// into `s` (d, h, Bx, By set by the caller).
+void FootingSectionFromOutline(const std::vector<double>& xs, const std::vector<double>& ys,
+                               FootingPunchingSection& s);
+
+// The whole build for entry `footing` of the single footing table and the
+// current foundation record (model::WorkBuffers.Foundation[0]); uses the
+// work polygon as scratch. `cover` is the foundation cover (cm).
+FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double cover);
+
+}  // namespace virmon
