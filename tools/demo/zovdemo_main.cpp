@@ -133,7 +133,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns]\n");
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
     return 2;
 }
 

@@ -67,7 +67,9 @@ TEST_F(StrongColumnOnDemo, TheRunWritesOnlyItsMarksAndSumsTheDiaphragmShears) {
     const auto kmx1 = Snapshot<KR>(model::BeamRebarFileNo, beams);
     for (std::int32_t i = 0; i < columns; ++i) {
         for (std::size_t b = 0; b < col0[0].size(); ++b)
-            if (b < 721 || b > 728) EXPECT_EQ(col0[i][b], col1[i][b]) << "column " << i + 1 << " byte " << b;
+            if (b < 721 || b > 728) {
+                EXPECT_EQ(col0[i][b], col1[i][b]) << "column " << i + 1 << " byte " << b;
+            }
         for (std::size_t b = 0; b < smx0[0].size(); ++b) {
             const std::uint8_t mask = b == 179 ? 0xFB : 0xFF;  // the strong-column bit of the flag word
             EXPECT_EQ(smx0[i][b] & mask, smx1[i][b] & mask) << "column " << i + 1 << " byte " << b;
@@ -100,7 +102,9 @@ TEST_F(StrongColumnOnDemo, TheRunWritesOnlyItsMarksAndSumsTheDiaphragmShears) {
     double total = 0;
     for (std::int32_t d = 1; d <= CheckRuns.Sums.DiaphragmCount; ++d) {
         total += std::fabs(vk[static_cast<std::size_t>(d)]);
-        if (walls == 0) EXPECT_NEAR(CheckRuns.Sums.Vkx[static_cast<std::size_t>(d)], vk[static_cast<std::size_t>(d)], 1e-3) << d;
+        if (walls == 0) {
+            EXPECT_NEAR(CheckRuns.Sums.Vkx[static_cast<std::size_t>(d)], vk[static_cast<std::size_t>(d)], 1e-3) << d;
+        }
         EXPECT_LE(CheckRuns.Sums.Vsx[static_cast<std::size_t>(d)], CheckRuns.Sums.Vkx[static_cast<std::size_t>(d)] + 1.0 + 1e-6);
     }
     EXPECT_GT(total, 0.0);
@@ -126,8 +130,12 @@ TEST_F(StrongColumnOnDemo, JointDataOfEveryColumnFollowsItsStoreyAndBeams) {
             EXPECT_TRUE(j.AboveName.empty());
             continue;
         }
-        if (basementX + 0.5 > StoreyLevelOf(k)) EXPECT_EQ(j.CodeX, ExemptBasement) << i;
-        if (basementY + 0.5 > StoreyLevelOf(k)) EXPECT_EQ(j.CodeY, ExemptBasement) << i;
+        if (basementX + 0.5 > StoreyLevelOf(k)) {
+            EXPECT_EQ(j.CodeX, ExemptBasement) << i;
+        }
+        if (basementY + 0.5 > StoreyLevelOf(k)) {
+            EXPECT_EQ(j.CodeY, ExemptBasement) << i;
+        }
         EXPECT_EQ(j.AboveName, ColumnLabel(above));
         EXPECT_GT(j.Above[0], 0.0);
         // The sums of the beams: X beams carry the X sums alone, Y beams the Y ones.
@@ -236,8 +244,9 @@ TEST_F(StrongColumnOnDemo, StoreyShearTableFromTheMembersOrFromTheStoreyForces) 
     bool negative = false;
     for (std::int32_t d = 1; d <= rows; ++d) negative = negative || T[d][1] < 0 || T[d][2] < 0;
     ASSERT_FALSE(negative);
-    if (walls == 0)
+    if (walls == 0) {
         for (std::int32_t d = 1; d <= rows; ++d) EXPECT_NEAR(T[d][1], vx[static_cast<std::size_t>(d)], 1e-3) << d;
+    }
 
     // One column with a negative shear: the storey forces, passed down by weight.
     rt::Get(model::ColumnFileNo, 1, r);
@@ -287,7 +296,9 @@ TEST_F(StrongColumnOnDemo, CommandThirtyEightShowsTheFourCasesOfTheColumn) {
     EXPECT_TRUE(has("X DIR CHECK"));
     EXPECT_TRUE(has(StrongColumnScreen.Joint.AboveName));
     const StrongColumnJoint& j = StrongColumnScreen.Joint;
-    if (j.CodeX == 0) EXPECT_TRUE(has("Mc=")) << rec.Dump();
+    if (j.CodeX == 0) {
+        EXPECT_TRUE(has("Mc=")) << rec.Dump();
+    }
     else {
         std::string t;
         ExemptionText(t, j.CodeX);
