@@ -56,6 +56,7 @@ const StartupFile StartupFiles[] = {
     {Folder::Program, "FIYAT.BIL"},    {Folder::Program, "LOAD.USE"},     {Folder::Program, "ISOLATOR.DAT"},
     {Folder::Program, "ZOVprofil.lst"}, {Folder::Program, "ROMANS.FON"},  {Folder::Program, "TDY75.SPC"},
     {Folder::Program, "TDY97.SPC"},    {Folder::Program, "ZOV4.TXT"},     {Folder::Program, "ZOV4$.TXT"},
+    {Folder::Program, "LIB/CAMERA.WAV"},
     {Folder::Data, "WORKING"},         {Folder::Data, "DEMO.ZO4"},        {Folder::Data, "DEMO.AKS"},
     {Folder::Data, "DEMO.OPS"},        {Folder::Data, "DEMO.FLO"},        {Folder::Data, "DEMO.LOA"},
     {Folder::Data, "DEMO.BEA"},        {Folder::Data, "DEMO.COL"},        {Folder::Data, "DEMO.BMC"},
@@ -262,11 +263,20 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(StartupFile
 TEST_F(StartupFixture, EveryGeneratedFileIsInTheDamagedFileTable) {
     for (const auto& [folder, where] : {std::pair{program, Folder::Program}, std::pair{data, Folder::Data}}) {
         for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-            const std::string file = e.path().filename().string();
-            const bool listed = std::any_of(std::begin(StartupFiles), std::end(StartupFiles), [&](const StartupFile& s) {
-                return s.folder == where && file == s.name;
-            });
-            EXPECT_TRUE(listed) << file;
+            // A sub-folder's files are listed with the folder's name before them.
+            std::vector<std::string> files;
+            if (e.is_directory()) {
+                for (const fs::directory_entry& f : fs::directory_iterator(e.path()))
+                    files.push_back(e.path().filename().string() + "/" + f.path().filename().string());
+            } else {
+                files.push_back(e.path().filename().string());
+            }
+            for (const std::string& file : files) {
+                const bool listed = std::any_of(std::begin(StartupFiles), std::end(StartupFiles), [&](const StartupFile& s) {
+                    return s.folder == where && file == s.name;
+                });
+                EXPECT_TRUE(listed) << file;
+            }
         }
     }
 }
