@@ -370,7 +370,7 @@ void WriteStairModelFile(const DemoBuilding& b, const std::string& basePath) {
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
             model::StairMeshRecord m;
-            const auto joint = [gx](int a, int c) { return c * gx + a + 1; };
+            const auto joint = [&](int a, int c) { return c * gx + a + 1; };
             m.Set(model::StairMeshRecord::Corner1, joint(i, j));
             m.Set(model::StairMeshRecord::Corner2, joint(i + 1, j));
             m.Set(model::StairMeshRecord::Corner3, joint(i + 1, j + 1));
