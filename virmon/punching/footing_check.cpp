@@ -17,15 +17,11 @@
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/punching/footing_display.h"
+#include "virmon/punching/punching_verdict.h"
 
 namespace virmon {
 
 FootingPunchingState FootingPunching;
-
-double FootingPunchingStrength(double fck, double materialFactor, bool aci, double classValue) {
-    if (aci) return std::sqrt(classValue);
-    return 1.106 * std::sqrt(fck) / materialFactor;
-}
 
 namespace {
 
@@ -236,7 +232,7 @@ void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int3
     const bool aci = mat.DesignCodeIndex == 3;
     const std::int32_t cls = mat.CurrentFoundationConcreteClass;
     FootingPunchingInputs in;
-    in.Fctd = FootingPunchingStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
+    in.Fctd = PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
                                       mat.ConcreteClassStrength[cls]);
     in.Aci = aci;
     in.GravityPhi = mat.PhiFactors[4];

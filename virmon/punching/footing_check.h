@@ -41,9 +41,6 @@ struct FootingPunchingResult {
     double Vp = 0, Vd = 0;    // the pair the design record receives
 };
 
-// fctd = 1.106·√fck / γmc; under ACI 318 the square root of the class value.
-double FootingPunchingStrength(double fck, double materialFactor, bool aci, double classValue);
-
 // The combinations, factors, governing rows and verdict for a built section.
 FootingPunchingResult FootingPunchingVerdict(const FootingPunchingSection& s, const FootingPunchingInputs& in);
 
