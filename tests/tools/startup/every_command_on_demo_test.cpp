@@ -146,11 +146,14 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
     common::StandInNotice = [this](const std::string& text) { notices.push_back(text); };
     common::Language.EnglishFlag = 1;
 
-    // The member views the rows act on: none (the plan), a beam, a column, a slab.
+    // The member views the rows act on: none (the plan), a beam, a column, a
+    // slab, and a beam with its detail sheet open (the row that closes a
+    // result sheet needs one open, whatever else the screen did before).
     const struct {
         const char* name;
         int32_t kind, number;
-    } views[] = {{"plan", 0, 0}, {"beam", 2, 1}, {"column", 3, 1}, {"slab", 1, 1}};
+        int16_t sheet;  // the row that opens a sheet on the view, or -1
+    } views[] = {{"plan", 0, 0, -1}, {"beam", 2, 1, -1}, {"column", 3, 1, -1}, {"slab", 1, 1, -1}, {"beam sheet", 2, 1, 28}};
     // Rows that by their own Part show nothing in these views of the demo
     // (built rows, not stand-ins).
     const std::map<int, const char*> quiet = {
@@ -173,6 +176,10 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
             try {
                 BackToPlan();
                 if (v.kind != 0) OpenMember(v.kind, v.number);
+                if (v.sheet >= 0) {
+                    RunCommand(v.sheet);
+                    gui::DoEvents();
+                }
             } catch (const rt::VbError& e) {
                 // The view itself did not open after the commands before.
                 ADD_FAILURE() << "the " << v.name << " view before command " << c << " did not open: " << e.description;
