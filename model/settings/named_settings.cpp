@@ -279,8 +279,6 @@ constexpr NamedSetting Rows[] = {
     {"PanelRebarLossSwitch", 1, "panel capacity terms: 1 applies PanelRebarLossPercent to an existing panel's bars"},
 
     // Section analyses of the performance checks.
-    {"UserSteelStrength", 0, "performance section analyses: strength (kg/cm2) of the user reinforcement in place of steel class 5 (0: none)"},
-    {"UserSteelModulus", 0, "performance section analyses: modulus (kg/cm2) of the user reinforcement; with the strength above 0 a class-5 steel takes Es = 550000"},
 
     // Printing program's chapters.
     {"MaxBarLength", 1200, "the detailing options chapter, general group: mill length of bars, cm"},

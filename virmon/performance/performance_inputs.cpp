@@ -2,7 +2,6 @@
 
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 
@@ -20,8 +19,10 @@ void LoadPerformanceInputs() {
         const float e = m.MaterialTable[k].ElasticModulus;
         s.ConcreteModulusBySet[k] = e != 0 ? e : m.MaterialTable[0].ElasticModulus;
     }
-    s.UserSteelStrength = static_cast<float>(model::NamedSettingValue("UserSteelStrength"));
-    s.UserSteelModulus = static_cast<float>(model::NamedSettingValue("UserSteelModulus"));
+    // The user reinforcement in place of steel class 5: option line 35, its
+    // strength and its modulus, as the design routines read them.
+    s.UserSteelStrength = static_cast<float>(model::Options.Value[35][3]);
+    s.UserSteelModulus = static_cast<float>(model::Options.Value[35][4]);
     s.SeismicCodeGroupFlag = m.SpectrumCodeFlag;  // the seismic code index 6, 8 or 9
     s.PlasticHingeMode = m.Nonlinear > 0 && model::Ductility.AssessmentMethod > 1 ? 1 : 0;
     s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;

@@ -207,5 +207,28 @@ TEST_F(PerformanceSectionsOnDemoTest, ADemoColumnThroughTheSolversAndItsCurve) {
     EXPECT_GT(cap, 0);
 }
 
+// The user reinforcement of option line 35 (strength, modulus) in place of
+// steel class 5 reaches the analyses from the project's options file.
+class UserSteelOnDemoTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.optionValues = "35.3=5000 35.4=550000";
+        return spec;
+    }
+};
+
+TEST_F(UserSteelOnDemoTest, TheOptionsUserSteelSetsTheModulusOfClassFive) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_FLOAT_EQ(PerformanceInputs.UserSteelStrength, 5000);
+    EXPECT_FLOAT_EQ(PerformanceInputs.UserSteelModulus, 550000);
+    common::Materials.CurrentSteelClass = 5;
+    EXPECT_DOUBLE_EQ(ReinforcementModulus(), 550000);
+    common::Materials.CurrentSteelClass = 3;
+    EXPECT_DOUBLE_EQ(ReinforcementModulus(), 2000000);
+}
+
 }  // namespace
 }  // namespace virmon::test
