@@ -24,7 +24,6 @@
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
     X(DrawShearWallSecondModePicture, 32, V, "Perde 2. mod kesme resmi", "The shear-wall second-mode picture") \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
-    X(DrawPanelCapacityCheck, 33, V, "Panel kapasite kontrolü", "The panel capacity check")                      \
     X(ShowPanelSoilPressureDesign, 33, V, "Bodrum perdesi toprak basıncı", "The basement wall soil pressure sheet") \
     X(ReportDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü raporu", "The diaphragm transfer check report") \
     X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \
