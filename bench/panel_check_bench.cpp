@@ -52,8 +52,24 @@ void BM_PanelChecksDesignMode(benchmark::State& state) {
 BENCHMARK(BM_PanelChecksDesignMode)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The wall's seismic moment and capacity for every panel, as the design run
-// asks for it: each call walks its whole wall stack.
+// asks for it: each wall stack is walked once for the whole pass.
 void BM_ShearWallSeismicEveryPanel(benchmark::State& state) {
+    if (!Started(state)) return;
+    const std::int32_t n = virmon::PanelRecords();
+    for (auto _ : state) {
+        const virmon::WallStacksKept stacks;
+        for (std::int32_t k = 1; k <= n; ++k) {
+            double ratio = 0, beta = 0, shear = 0;
+            virmon::ShearWallSeismicDesign(k, ratio, beta, shear);
+            benchmark::DoNotOptimize(shear);
+        }
+    }
+    state.counters["panels"] = n;
+}
+BENCHMARK(BM_ShearWallSeismicEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same outside a run: every call walks its whole stack again.
+void BM_ShearWallSeismicEveryPanelEachWalk(benchmark::State& state) {
     if (!Started(state)) return;
     const std::int32_t n = virmon::PanelRecords();
     for (auto _ : state) {
@@ -65,7 +81,7 @@ void BM_ShearWallSeismicEveryPanel(benchmark::State& state) {
     }
     state.counters["panels"] = n;
 }
-BENCHMARK(BM_ShearWallSeismicEveryPanel)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ShearWallSeismicEveryPanelEachWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -22,9 +22,8 @@
     X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
-    X(DrawShearWallSeismicSheet, 32, V, "Perde deprem momenti sayfası", "The shear-wall seismic moment sheet") \
+    X(DrawShearWallSecondModePicture, 32, V, "Perde 2. mod kesme resmi", "The shear-wall second-mode picture") \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
-    X(DrawPanelCapacityCheck, 33, V, "Panel kapasite kontrolü", "The panel capacity check")                      \
     X(ShowPanelSoilPressureDesign, 33, V, "Bodrum perdesi toprak basıncı", "The basement wall soil pressure sheet") \
     X(ReportDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü raporu", "The diaphragm transfer check report") \
     X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \

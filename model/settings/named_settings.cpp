@@ -376,6 +376,8 @@ constexpr NamedSetting Rows[] = {
     {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
     {"PanelRibSpacing", 0, "retrofit panel shear check: shear rib spacing along a column (cm; 0 reads as 30)"},
     {"PanelRodDiameter", 0, "retrofit panel shear check: anchor rod diameter (mm; 0 reads as 16)"},
+    {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
+    {"WallDesignShearLinesOption", 1, "wall seismic moment sheet: not 0 writes the design-shear lines"},
 
     // Finite-element results.
     {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},

@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/design/member_section_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -27,6 +28,7 @@
 #include "virmon/column_results/column_ties.h"
 #include "virmon/column_results/section_brushes.h"
 #include "virmon/columns/bar_colours.h"
+#include "virmon/columns/capacity_section.h"
 #include "virmon/columns/inner_ties.h"
 #include "virmon/columns/cross_ties.h"
 #include "virmon/design/member_bars.h"
@@ -34,6 +36,7 @@
 #include "virmon/rebar_edit/section_geometry.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/wall/outline_rotation.h"
 
 namespace virmon {
 
@@ -118,6 +121,18 @@ double CentreOffset(double offsetMm, double size) {
     return 0;
 }
 
+// The polygonal section turned to its node's angle as the capacity checks
+// turn it: the outline and the drawn bars together.
+void TurnSection(std::int32_t position, double angle) {
+    SectionBarsFromColumnBars();
+    RotateOutlineByMemberAngle(position, angle);
+    const auto& s = engineering::MemberSection;
+    for (std::int32_t i = 1; i <= std::min(s.SectionBarCount, ColumnBars.BarCount()); ++i) {
+        ColumnBars.Bars[static_cast<std::size_t>(i)].X = s.SectionBars[i].X;
+        ColumnBars.Bars[static_cast<std::size_t>(i)].Y = s.SectionBars[i].Y;
+    }
+}
+
 // Offset of the second drawing of a pair: the column at `inner` (position
 // p, sizes of column `innerColumn`) seen from the column at position q.
 void PairOffset(std::int32_t p, std::int32_t innerColumn, std::int32_t q) {
@@ -130,19 +145,6 @@ void PairOffset(std::int32_t p, std::int32_t innerColumn, std::int32_t q) {
     const double th = (a.Angle + b.Angle) / DegPerRad;
     SectionPair.LinkOffsetX = ex + dx * std::cos(th);
     SectionPair.LinkOffsetY = ey + dy * std::cos(th);
-}
-
-// The work polygon turned by the difference of `angle` (degrees) and the
-// stored angle of position `position`.
-void RotateOutlineByMemberAngle(std::int32_t position, double angle) {
-    const double stored = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Angle : 0;
-    common::RotatePolygon((angle - stored) / 57.29578);
-    common::WorkPolygonState& w = common::WorkPolygon;
-    if (w.WorkPolygonCount >= 1) {
-        w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
-        w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
-    }
-    common::PolygonExtents();
 }
 
 void ReadRecords(std::int32_t column) { ReadColumnRecords(column); }
@@ -548,7 +550,7 @@ void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t exi
             } else {
                 UseExisting(link);
             }
-            RotateOutlineByMemberAngle(jid, -angleOf(id));
+            TurnSection(jid, -angleOf(id));
             std::int32_t hatch = 1;
             if (MaterialStrengthOf(j.MaterialNumber) > 2000) {
                 hatch = 3;
@@ -583,7 +585,7 @@ void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t exi
             if (existing == 0) LoadColumnBars(column, summary);
             else UseExisting(column);
         }
-        RotateOutlineByMemberAngle(id, -angleOf(m));
+        TurnSection(id, -angleOf(m));
         ColumnSectionGeometry(column);
         const double strength = MaterialStrengthOf(e.MaterialNumber);
         const std::int32_t steel = common::Materials.CurrentSteelClass;
@@ -604,7 +606,7 @@ void DrawColumnSection(std::int32_t column, double x, double y, std::int32_t exi
                     else UseExisting(link);
                 }
                 if (MaterialTypeOf(e.MaterialNumber) == 2) NoBars();
-                RotateOutlineByMemberAngle(id, -angleOf(m));
+                TurnSection(id, -angleOf(m));
                 ColumnSectionGeometry(column);
             }
             DrawColumnReinforcement(column, scale, x, y, link, 1, existing);

@@ -27,7 +27,7 @@ using common::StandInCalls;
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
     X(ShowUnitPriceWindow) X(DrawColumnPunchingSheet)                                                 \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign)                                          \
+    X(ShowPanelSoilPressureDesign)                                                                    \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(ReportDiaphragmTransferCheck)                                                                   \
     X(DrawPanelSizeOptimization)                                                                      \

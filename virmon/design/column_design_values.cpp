@@ -237,6 +237,8 @@ void LoadPanelRunOptions() {
     PanelRun.WallShearOptionBits = model::NamedSettingWhole("PanelWallShearOptionBits");
     PanelRun.FeaWallOption = model::NamedSettingValue("PanelFeaWallOption");
     PanelRun.SlabClearCover = model::NamedSettingValue("ColumnSlabClearCover");
+    PanelRun.WallBasementOption = model::NamedSettingValue("WallBasementOption");
+    PanelRun.WallDesignShearLinesOption = model::NamedSettingValue("WallDesignShearLinesOption");
 }
 
 // The column sheet's design moments: the project's load factors and

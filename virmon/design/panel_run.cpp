@@ -275,6 +275,8 @@ void DesignPanels() {
     if (count == 0) return;
     DesignRuns.PassCaption = common::LangText("PANELLERIN BETONARME TASARIMI", "PANELS REINFORCED CONCRETE DESIGN");
     const OpeningWidths openings = PanelOpenings();
+    // The run writes only bars: each wall stack is walked once.
+    const WallStacksKept stacks;
     for (std::int32_t n = 1; n <= count; ++n) DesignPanel(n, openings);
 }
 

@@ -30,13 +30,17 @@ void RotateOutlineByMemberAngle(std::int32_t node, double angle) {
     const double stored = nodes.InRange(node) ? nodes[node].Angle : 0;
     const double delta = (stored - angle) / DegreesPerRadian;
     auto& w = common::WorkPolygon;
-    for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) TurnPoint(w.WorkPolygonX[i], w.WorkPolygonY[i], delta);
+    auto& bars = engineering::MemberSection;
+    // A turn by nothing leaves every point exactly where it is.
+    if (delta != 0) {
+        for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) TurnPoint(w.WorkPolygonX[i], w.WorkPolygonY[i], delta);
+        for (std::int32_t i = 1; i <= bars.SectionBarCount; ++i)
+            TurnPoint(bars.SectionBars[i].X, bars.SectionBars[i].Y, delta);
+    }
     if (w.WorkPolygonCount >= 1) {
         w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
         w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
     }
-    auto& bars = engineering::MemberSection;
-    for (std::int32_t i = 1; i <= bars.SectionBarCount; ++i) TurnPoint(bars.SectionBars[i].X, bars.SectionBars[i].Y, delta);
     common::PolygonExtents();
 }
 

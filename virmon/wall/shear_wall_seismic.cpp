@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "virmon/design/panel_run.h"
 #include "virmon/wall/panel_rebar_areas.h"
 #include "virmon/wall/panel_reinforcement_work.h"
+#include "virmon/wall/shear_wall_seismic_sheet.h"
 
 namespace virmon {
 
@@ -134,7 +136,196 @@ void BuildStoreySection(const StoreyWall& w, const VR& rec) {
                       rec.Get(VR::WebBarCode));
 }
 
+// A wall stack with what the stack alone decides: its members from the
+// bottom up, their storeys, records and clear sections, the demand table
+// and the governing cases and storeys.
+struct WallStack {
+    std::vector<std::int32_t> Members, StoreyOf;
+    std::vector<StoreyWall> Walls;                     // by member
+    std::array<std::int32_t, WallStoreyRows> LastAt{};  // the last member at a storey
+    std::array<std::array<double, 11>, WallStoreyRows + 1> Storeys{};
+    std::int32_t Lowest = 0, Highest = 0;
+    double Lw = 1, Hw = 1;
+    std::int32_t CaseX = 9, CaseY = 11;
+    double SignX = 1, SignY = 1;
+    std::int32_t GoverningX = 0, GoverningY = 0;
+    bool GovernX = true;
+    bool Broken = false;
+    // Every member's links name its neighbours in the stack and the ends
+    // link nothing: a walk from any member meets the same stack.
+    bool Closed = false;
+};
+
+std::shared_ptr<const WallStack> BuildWallStack(std::int32_t wallRecord, const VM& ownWall) {
+    auto built = std::make_shared<WallStack>();
+    WallStack& W = *built;
+    ++ShearWallSeismic.StackWalks;
+    const model::ProjectModel& m = model::Model;
+    const bool fea = model::ResultFiles.FeaResultsFlag == 1;
+    const bool nonlinear = m.Nonlinear > 0;
+    const std::int32_t analysisCode = m.AnalysisMethod;
+
+    // 4. The stack walk, down and then up; a link met before or more walls
+    // than storey rows end it.
+    auto& T = W.Storeys;
+    std::vector<std::int32_t> below, above;
+    std::set<std::int32_t> seen{wallRecord};
+    std::map<std::int32_t, VM> records{{wallRecord, ownWall}};
+    const auto walk = [&](decltype(VM::MemberBelow) link, std::vector<std::int32_t>& list) {
+        std::int32_t next = ownWall.Get(link);
+        while (next > 0) {
+            if (!seen.insert(next).second || static_cast<int>(seen.size()) > WallStoreyRows) {
+                W.Broken = true;
+                model::LogProjectError("WALL STACK OF PANEL RECORD " + std::to_string(wallRecord) + " STOPPED AT RECORD " +
+                                       std::to_string(next));
+                break;
+            }
+            list.push_back(next);
+            VM r;
+            rt::Get(model::PanelFileNo, next, r);
+            next = r.Get(link);
+            records[list.back()] = r;
+        }
+    };
+    walk(VM::MemberBelow, below);
+    walk(VM::MemberAbove, above);
+    std::vector<std::int32_t>& stack = W.Members;
+    stack.assign(below.rbegin(), below.rend());
+    stack.push_back(wallRecord);
+    stack.insert(stack.end(), above.begin(), above.end());
+    W.Closed = !W.Broken;
+    for (std::size_t i = 0; W.Closed && i < stack.size(); ++i) {
+        const VM& r = records[stack[i]];
+        W.Closed = r.Get(VM::MemberBelow) == (i > 0 ? stack[i - 1] : 0) &&
+                   r.Get(VM::MemberAbove) == (i + 1 < stack.size() ? stack[i + 1] : 0);
+    }
+    std::vector<std::int32_t>& storeyOf = W.StoreyOf;
+    storeyOf.resize(stack.size());
+    double lw = 0;
+    W.Lowest = 1000, W.Highest = -1;
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const VM& r = records[stack[i]];
+        const std::int32_t beam = r.Get(VM::PanelLink);
+        const std::int32_t s = std::clamp(BeamStorey(beam), 0, WallStoreyRows - 1);
+        storeyOf[i] = s;
+        W.LastAt[static_cast<std::size_t>(s)] = static_cast<std::int32_t>(i);
+        T[s][0] = stack[i];
+        if (analysisCode > 1) {
+            T[s][6] = r.Get(VM::BottomMomentX, 21);
+            T[s][7] = r.Get(VM::BottomMomentY, 22);
+            T[s][8] = r.Get(VM::ShearX, 21);
+            T[s][9] = r.Get(VM::ShearY, 22);
+        }
+        W.Lowest = std::min(W.Lowest, s);
+        W.Highest = std::max(W.Highest, s);
+        lw = std::max(lw, PanelOverallLength(beam));
+    }
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        T[storeyOf[i]][5] = i > 0 ? storeyOf[i - 1] : 0;
+        T[storeyOf[i]][10] = i + 1 < stack.size() ? storeyOf[i + 1] : 0;
+    }
+    if (lw == 0) lw = 1;
+    W.Lw = lw;
+    double Hw = Level(W.Highest) - model::UpperBasementLevel();
+    if (Hw < lw) Hw = lw;
+    W.Hw = Hw;
+
+    // 5. The sign of the dynamic results.
+    double sum8 = 0, sum9 = 0;
+    for (int s = 0; s < WallStoreyRows; ++s) sum8 += T[s][8], sum9 += T[s][9];
+    double dynX = 1, dynY = 1;
+    if (sum8 < 0) {
+        for (int s = 0; s < WallStoreyRows; ++s) T[s][8] = -T[s][8], T[s][6] = -T[s][6];
+        dynX = -1;
+    }
+    if (sum9 < 0) {
+        for (int s = 0; s < WallStoreyRows; ++s) T[s][9] = -T[s][9], T[s][7] = -T[s][7];
+        dynY = -1;
+    }
+
+    // 6. The governing earthquake cases.
+    std::int32_t& caseX = W.CaseX;
+    std::int32_t& caseY = W.CaseY;
+    double maxX = -1, maxY = -1;
+    for (const std::int32_t r : stack) {
+        const VM& w = records[r];
+        for (int c : {9, 10}) {
+            const double v = std::fabs(w.Get(VM::BottomMomentX, c));
+            if (v > maxX) maxX = v, caseX = c;
+        }
+        for (int c : {11, 12}) {
+            const double v = std::fabs(w.Get(VM::BottomMomentY, c));
+            if (v > maxY) maxY = v, caseY = c;
+        }
+    }
+    double sX = 1, sY = 1;
+    if (nonlinear) {
+        if (caseX == 9) sX = -1;
+        if (caseY == 11) sY = -1;
+    }
+    if (fea) sX = dynX, sY = dynY;
+    W.SignX = sX, W.SignY = sY;
+
+    // 7. The moment demand storey by storey.
+    W.Walls.resize(stack.size());
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        const std::int32_t s = storeyOf[i];
+        StoreyWall& w = W.Walls[i];
+        w = ReadStoreyWall(stack[i], !fea);
+        for (const EdgeColumn& c : w.Columns) {
+            double NX = c.Record.Get(VM::AxialForce, caseX), NY = c.Record.Get(VM::AxialForce, caseY);
+            if (c.EndI ? NX * sX > 0 : NX * sX < 0) NX = 0;
+            if (c.EndI ? NY * sY > 0 : NY * sY < 0) NY = 0;
+            T[s][1] += NX * c.Dx * sX;
+            T[s][3] += NY * c.Dy * sY;
+        }
+        T[s][1] += w.Wall.Get(VM::BottomMomentX, caseX) * sX;
+        T[s][3] += w.Wall.Get(VM::BottomMomentY, caseY) * sY;
+        if (s + 1 < WallStoreyRows && T[s + 1][0] == 0) {
+            T[s + 1][1] += w.Wall.Get(VM::TopMomentX, caseX) * sX;
+            T[s + 1][3] += w.Wall.Get(VM::TopMomentY, caseY) * sY;
+        }
+    }
+    double largestX = 0, largestY = 0;
+    for (int s = 0; s < WallStoreyRows; ++s) {
+        if (std::fabs(T[s][1]) > largestX) largestX = std::fabs(T[s][1]), W.GoverningX = s;
+        if (std::fabs(T[s][3]) > largestY) largestY = std::fabs(T[s][3]), W.GoverningY = s;
+    }
+    W.GovernX = largestX > largestY;
+    return built;
+}
+
+// The stacks a run keeps, and for each panel record the stack it is in.
+struct KeptStacks {
+    std::int32_t Depth = 0;
+    std::vector<std::shared_ptr<const WallStack>> Of;  // by panel record
+};
+KeptStacks Kept;
+
+std::shared_ptr<const WallStack> KeptStack(std::int32_t wallRecord) {
+    if (Kept.Depth == 0 || wallRecord < 1 || static_cast<std::size_t>(wallRecord) >= Kept.Of.size()) return nullptr;
+    return Kept.Of[static_cast<std::size_t>(wallRecord)];
+}
+
+// A closed stack is kept for all its members; any other is walked again at
+// every call, as its walk depends on the panel it starts from.
+void KeepStack(const std::shared_ptr<const WallStack>& w) {
+    if (Kept.Depth == 0 || !w->Closed) return;
+    const auto keep = [&](std::int32_t r) {
+        if (r < 1 || r > 30000) return;
+        if (static_cast<std::size_t>(r) >= Kept.Of.size()) Kept.Of.resize(static_cast<std::size_t>(r) + 1);
+        Kept.Of[static_cast<std::size_t>(r)] = w;
+    };
+    for (const std::int32_t r : w->Members) keep(r);
+}
+
 }  // namespace
+
+WallStacksKept::WallStacksKept() { ++Kept.Depth; }
+
+WallStacksKept::~WallStacksKept() {
+    if (--Kept.Depth == 0) Kept.Of.clear();
+}
 
 void ShearWallSeismicDesign(std::int32_t record, double& momentRatio, double& shearFactor, double& wallShear) {
     std::int32_t caseX = 9, caseY = 11;
@@ -172,7 +363,6 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     if (marker) mode = 0;
     const bool existingMode = model::RetrofitProject(m) == 1;
     const bool fea = model::ResultFiles.FeaResultsFlag == 1;
-    const bool nonlinear = m.Nonlinear > 0;
     const std::int32_t analysisCode = m.AnalysisMethod;
 
     // 2. The panel and the earthquake scale factors.
@@ -194,136 +384,53 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     const std::int32_t mask = ColumnRun.Seismic.OrthogonalEffectMask;
     const double k = (angle > 5 && (mask & 2) != 0) || (mask & 128) != 0 ? 0.3 : 0;
 
-    // 4. The stack walk, down and then up; a link met before or more walls
-    // than storey rows end it.
+    // 4-7. The stack, its demand and its governing storeys: walked once per
+    // stack while a run keeps them, else for this call.
+    std::shared_ptr<const WallStack> kept = KeptStack(wallRecord);
+    const std::shared_ptr<const WallStack> stackOf = kept ? kept : BuildWallStack(wallRecord, own.Wall);
+    const WallStack& W = *stackOf;
+    if (!kept) KeepStack(stackOf);
+    out.BrokenStack = W.Broken;
+    out.Storeys = W.Storeys;
     auto& T = out.Storeys;
-    std::vector<std::int32_t> below, above;
-    std::set<std::int32_t> seen{wallRecord};
-    std::map<std::int32_t, VM> records{{wallRecord, own.Wall}};
-    const auto walk = [&](std::int32_t from, decltype(VM::MemberBelow) link, std::vector<std::int32_t>& list) {
-        VM r;
-        rt::Get(model::PanelFileNo, from, r);
-        std::int32_t next = r.Get(link);
-        while (next > 0) {
-            if (!seen.insert(next).second || static_cast<int>(seen.size()) > WallStoreyRows) {
-                out.BrokenStack = true;
-                model::LogProjectError("WALL STACK OF PANEL RECORD " + std::to_string(wallRecord) + " STOPPED AT RECORD " +
-                                       std::to_string(next));
-                break;
-            }
-            list.push_back(next);
-            rt::Get(model::PanelFileNo, next, r);
-            records[next] = r;
-            next = r.Get(link);
-        }
-    };
-    walk(wallRecord, VM::MemberBelow, below);
-    walk(wallRecord, VM::MemberAbove, above);
-    std::vector<std::int32_t> stack(below.rbegin(), below.rend());
-    stack.push_back(wallRecord);
-    stack.insert(stack.end(), above.begin(), above.end());
-    std::vector<std::int32_t> storeyOf(stack.size());
-    double lw = 0;
-    out.LowestStorey = 1000, out.HighestStorey = -1;
-    for (std::size_t i = 0; i < stack.size(); ++i) {
-        const VM& r = records[stack[i]];
-        const std::int32_t beam = r.Get(VM::PanelLink);
-        const std::int32_t s = std::clamp(BeamStorey(beam), 0, WallStoreyRows - 1);
-        storeyOf[i] = s;
-        T[s][0] = stack[i];
-        if (analysisCode > 1) {
-            T[s][6] = r.Get(VM::BottomMomentX, 21);
-            T[s][7] = r.Get(VM::BottomMomentY, 22);
-            T[s][8] = r.Get(VM::ShearX, 21);
-            T[s][9] = r.Get(VM::ShearY, 22);
-        }
-        out.LowestStorey = std::min(out.LowestStorey, s);
-        out.HighestStorey = std::max(out.HighestStorey, s);
-        lw = std::max(lw, PanelOverallLength(beam));
-    }
-    for (std::size_t i = 0; i < stack.size(); ++i) {
-        T[storeyOf[i]][5] = i > 0 ? storeyOf[i - 1] : 0;
-        T[storeyOf[i]][10] = i + 1 < stack.size() ? storeyOf[i + 1] : 0;
-    }
-    if (lw == 0) lw = 1;
-    const std::int32_t top = out.HighestStorey;
-    double Hw = Level(top) - model::UpperBasementLevel();
-    if (Hw < lw) Hw = lw;
+    const std::vector<std::int32_t>& stack = W.Members;
+    const std::vector<std::int32_t>& storeyOf = W.StoreyOf;
+    const std::vector<StoreyWall>& walls = W.Walls;
+    out.LowestStorey = W.Lowest, out.HighestStorey = W.Highest;
+    const double lw = W.Lw;
+    const std::int32_t top = W.Highest;
+    const double Hw = W.Hw;
     aspectRatio = Hw / lw;
     if (marker) {
         out.DesignShear = static_cast<float>(Hw);
         out.WallLength = static_cast<float>(lw);
     }
-
-    // 5. The sign of the dynamic results.
-    double sum8 = 0, sum9 = 0;
-    for (int s = 0; s < WallStoreyRows; ++s) sum8 += T[s][8], sum9 += T[s][9];
-    double dynX = 1, dynY = 1;
-    if (sum8 < 0) {
-        for (int s = 0; s < WallStoreyRows; ++s) T[s][8] = -T[s][8], T[s][6] = -T[s][6];
-        dynX = -1;
-    }
-    if (sum9 < 0) {
-        for (int s = 0; s < WallStoreyRows; ++s) T[s][9] = -T[s][9], T[s][7] = -T[s][7];
-        dynY = -1;
-    }
-
-    // 6. The governing earthquake cases.
-    double maxX = -1, maxY = -1;
-    for (const std::int32_t r : stack) {
-        const VM& w = records[r];
-        for (int c : {9, 10}) {
-            const double v = std::fabs(w.Get(VM::BottomMomentX, c));
-            if (v > maxX) maxX = v, caseX = c;
-        }
-        for (int c : {11, 12}) {
-            const double v = std::fabs(w.Get(VM::BottomMomentY, c));
-            if (v > maxY) maxY = v, caseY = c;
-        }
-    }
-    double sX = 1, sY = 1;
-    if (nonlinear) {
-        if (caseX == 9) sX = -1;
-        if (caseY == 11) sY = -1;
-    }
-    if (fea) sX = dynX, sY = dynY;
-
-    // 7. The moment demand storey by storey.
-    std::vector<StoreyWall> walls(WallStoreyRows);
-    for (std::size_t i = 0; i < stack.size(); ++i) {
-        const std::int32_t s = storeyOf[i];
-        StoreyWall& w = walls[static_cast<std::size_t>(s)];
-        w = ReadStoreyWall(stack[i], !fea);
-        for (const EdgeColumn& c : w.Columns) {
-            double NX = c.Record.Get(VM::AxialForce, caseX), NY = c.Record.Get(VM::AxialForce, caseY);
-            if (c.EndI ? NX * sX > 0 : NX * sX < 0) NX = 0;
-            if (c.EndI ? NY * sY > 0 : NY * sY < 0) NY = 0;
-            T[s][1] += NX * c.Dx * sX;
-            T[s][3] += NY * c.Dy * sY;
-        }
-        T[s][1] += w.Wall.Get(VM::BottomMomentX, caseX) * sX;
-        T[s][3] += w.Wall.Get(VM::BottomMomentY, caseY) * sY;
-        if (s + 1 < WallStoreyRows && T[s + 1][0] == 0) {
-            T[s + 1][1] += w.Wall.Get(VM::TopMomentX, caseX) * sX;
-            T[s + 1][3] += w.Wall.Get(VM::TopMomentY, caseY) * sY;
-        }
-    }
-    std::int32_t gx = 0, gy = 0;
-    double largestX = 0, largestY = 0;
-    for (int s = 0; s < WallStoreyRows; ++s) {
-        if (std::fabs(T[s][1]) > largestX) largestX = std::fabs(T[s][1]), gx = s;
-        if (std::fabs(T[s][3]) > largestY) largestY = std::fabs(T[s][3]), gy = s;
-    }
+    caseX = W.CaseX, caseY = W.CaseY;
+    const double sX = W.SignX, sY = W.SignY;
+    const std::int32_t gx = W.GoverningX, gy = W.GoverningY;
     out.GoverningStoreyX = gx, out.GoverningStoreyY = gy;
-    const bool governX = largestX > largestY;
+    const bool governX = W.GovernX;
     out.GoverningX = governX;
 
     // 8. The moment capacity storey by storey (in mode 0 only where it is read).
     out.EdgeColumnForces = {};
-    for (std::size_t i = 0; i < stack.size(); ++i) {
-        const std::int32_t s = storeyOf[i];
-        if (mode == 0 && s != gx && s != gy && s != ownStorey) continue;
-        const StoreyWall& w = walls[static_cast<std::size_t>(s)];
+    // The storeys that hold a stack wall, each once, in the stack's order.
+    std::vector<std::int32_t> capacityStoreys;
+    if (mode == 0) {
+        for (const std::int32_t s : {gx, gy, ownStorey})
+            if (s >= 0 && s < WallStoreyRows && T[s][0] != 0 &&
+                std::find(capacityStoreys.begin(), capacityStoreys.end(), s) == capacityStoreys.end())
+                capacityStoreys.push_back(s);
+        std::sort(capacityStoreys.begin(), capacityStoreys.end(), [&](std::int32_t a, std::int32_t b) {
+            return W.LastAt[static_cast<std::size_t>(a)] < W.LastAt[static_cast<std::size_t>(b)];
+        });
+    } else {
+        for (std::size_t i = 0; i < stack.size(); ++i)
+            if (W.LastAt[static_cast<std::size_t>(storeyOf[i])] == static_cast<std::int32_t>(i))
+                capacityStoreys.push_back(storeyOf[i]);
+    }
+    for (const std::int32_t s : capacityStoreys) {
+        const StoreyWall& w = walls[static_cast<std::size_t>(W.LastAt[static_cast<std::size_t>(s)])];
         if (w.Beam < 1) continue;
         const std::int32_t material = m.BeamTable[w.Beam].MaterialNumber;
         common::SetElementMaterial(material);
@@ -419,7 +526,23 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
         applyLimit();
         return;
     }
-    if (mode != 0) common::ReachStandIn(common::StandIn::DrawShearWallSeismicSheet, wallRecord);
+    // 13. The drawing modes draw the moment sheet, whose basement rule may
+    // set the ratio and the factor to 1.
+    out.SheetShear = 0;
+    if (mode != 0) {
+        ShearWallSheetInput sheet;
+        sheet.Storeys = &T;
+        sheet.Lowest = out.LowestStorey, sheet.Highest = top;
+        sheet.GovernX = governX;
+        sheet.Governing = J;
+        sheet.OwnStorey = ownStorey;
+        sheet.WallRecord = wallRecord;
+        sheet.Wall = &own.Wall;
+        sheet.CaseX = caseX, sheet.CaseY = caseY;
+        sheet.FactorX = fX, sheet.FactorY = fY, sheet.Orthogonal = k;
+        sheet.DesignShear = Ved;
+        out.SheetShear = DrawShearWallSeismicSheet(sheet, momentRatio, shearFactor);
+    }
 
     // 12. The second-mode amplification from the dynamic shear profile.
     if (fea || analysisCode == 0) return;
@@ -442,6 +565,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     if (reportFlag || existingMode) beta = option;
     if (analysisCode == 3) shearFactor = beta;
     if (shearFactor < option) shearFactor = option;
+    if (mode != 0) common::ReachStandIn(common::StandIn::DrawShearWallSecondModePicture, wallRecord);
     applyLimit();
 }
 

@@ -31,9 +31,24 @@ struct ShearWallSeismicState {
     // The walk met a link it had passed before or ran past the storey rows.
     bool BrokenStack = false;
     std::int32_t Runs = 0;
+    std::int32_t StackWalks = 0;  // stacks walked, kept or not
+    double SheetShear = 0;        // Vd of the moment sheet (t); 0 without its lines
 };
 
 extern ShearWallSeismicState ShearWallSeismic;
+
+// While one lives, each wall stack whose links agree both ways is walked
+// once: the first of its panels asked for walks it, the others take that
+// walk. A run holds one around its loop over the panels; nothing it does
+// may change a ".SWL", ".BEA" or ".COL" record or the model tables
+// meanwhile. The bars (".SWX", ".SMX") are read at every call.
+class WallStacksKept {
+public:
+    WallStacksKept();
+    ~WallStacksKept();
+    WallStacksKept(const WallStacksKept&) = delete;
+    WallStacksKept& operator=(const WallStacksKept&) = delete;
+};
 
 // `wallRecord` is the panel's ".SWL" record. mode 0 computes; 2 computes for
 // the existing-building runs (the wall's height and length are left in

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/helpers/materials.h"
 #include "model/passes/basement_levels.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_services.h"
 #include "virmon/design/panel_run.h"
 #include "virmon/wall/shear_wall_seismic.h"
 
@@ -22,6 +24,31 @@ namespace virmon::test {
 namespace {
 
 using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+
+// Everything one call hands back, for comparing two calls exactly.
+struct SeismicAnswer {
+    double ratio = 0, beta = 0, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    ShearWallSeismicState state;
+    bool operator==(const SeismicAnswer& o) const {
+        return ratio == o.ratio && beta == o.beta && aspect == o.aspect && cx == o.cx && cy == o.cy &&
+               state.Storeys == o.state.Storeys && state.EdgeColumnForces == o.state.EdgeColumnForces &&
+               state.DesignShear == o.state.DesignShear && state.WallLength == o.state.WallLength &&
+               state.GoverningStoreyX == o.state.GoverningStoreyX &&
+               state.GoverningStoreyY == o.state.GoverningStoreyY && state.GoverningX == o.state.GoverningX &&
+               state.LowestStorey == o.state.LowestStorey && state.HighestStorey == o.state.HighestStorey &&
+               state.BrokenStack == o.state.BrokenStack;
+    }
+};
+
+SeismicAnswer AskFor(std::int32_t n, std::int32_t mode) {
+    SeismicAnswer a;
+    a.beta = 1.1;
+    DrawShearWallSeismicDesign(n, mode, a.ratio, a.beta, a.cx, a.cy, a.aspect);
+    a.state = ShearWallSeismic;
+    return a;
+}
 
 class ShearWallSeismicTest : public StartupFixture {
 protected:
@@ -170,6 +197,91 @@ TEST_F(SlenderWallTest, MomentRatioAndDesignShearOfTheGoverningStorey) {
     EXPECT_DOUBLE_EQ(f1, ratio);
     EXPECT_DOUBLE_EQ(f2, beta);
     EXPECT_FLOAT_EQ(static_cast<float>(shear), S.DesignShear);
+}
+
+// A run that keeps the stacks walks each wall once and answers every panel
+// of it, in both computing modes, exactly as a walk of its own would.
+TEST_F(SlenderWallTest, KeptStacksAnswerAsTheirOwnWalks) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = PanelRecords();
+    ASSERT_GT(n, 6);
+    std::int32_t stacks = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        C r;
+        rt::Get(PanelFileNo, k, r);
+        stacks += r.Get(C::MemberBelow) == 0;
+    }
+    ASSERT_GT(stacks, 1);
+    ASSERT_LT(stacks, n);
+    std::vector<SeismicAnswer> own;
+    for (std::int32_t mode : {0, 2})
+        for (std::int32_t k = 1; k <= n; ++k) own.push_back(AskFor(k, mode));
+    const std::int32_t walksBefore = ShearWallSeismic.StackWalks;
+    EXPECT_EQ(walksBefore, 2 * n);
+    std::size_t i = 0;
+    {
+        const WallStacksKept kept;
+        for (std::int32_t mode : {0, 2})
+            for (std::int32_t k = 1; k <= n; ++k, ++i) EXPECT_TRUE(AskFor(k, mode) == own[i]) << "panel " << k;
+        EXPECT_EQ(ShearWallSeismic.StackWalks - walksBefore, stacks);
+    }
+    // Outside the run every call walks again.
+    AskFor(1, 0);
+    EXPECT_EQ(ShearWallSeismic.StackWalks - walksBefore, stacks + 1);
+}
+
+// A stack whose links do not agree both ways is walked again for each of
+// its panels, each from its own start, even in a run.
+TEST_F(SlenderWallTest, StackWithOneWayLinksIsWalkedForEachPanel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = XWallAt(3);
+    ASSERT_GT(n, 0);
+    C own;
+    rt::Get(PanelFileNo, n, own);
+    const std::int32_t lower = own.Get(C::MemberBelow);
+    ASSERT_GT(lower, 0);
+    // The panel below no longer names this one above it: walking up from
+    // there stops at storey 2, walking down from here still passes it.
+    C r;
+    rt::Get(PanelFileNo, lower, r);
+    r.Set(C::MemberAbove, std::int16_t{0});
+    rt::Put(PanelFileNo, lower, r);
+    const SeismicAnswer fromHere = AskFor(n, 0), fromBelow = AskFor(lower, 0);
+    EXPECT_EQ(fromHere.state.LowestStorey, 1);
+    EXPECT_EQ(fromBelow.state.HighestStorey, 2);
+    const std::int32_t walks = ShearWallSeismic.StackWalks;
+    const WallStacksKept kept;
+    EXPECT_TRUE(AskFor(lower, 0) == fromBelow);
+    EXPECT_TRUE(AskFor(n, 0) == fromHere);
+    EXPECT_TRUE(AskFor(n, 0) == fromHere);
+    EXPECT_EQ(ShearWallSeismic.StackWalks - walks, 3);
+}
+
+// The design run keeps the stacks: its bars are those of panels designed
+// one by one, each walking its own stack.
+TEST_F(SlenderWallTest, DesignRunWithKeptStacksWritesTheBarsOfSinglePanelRuns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = PanelRecords();
+    std::vector<R> before(static_cast<std::size_t>(n) + 1), single(before);
+    for (std::int32_t k = 1; k <= n; ++k) rt::Get(PanelRebarFileNo, k, before[static_cast<std::size_t>(k)]);
+    const std::int32_t walks = ShearWallSeismic.StackWalks;
+    for (std::int32_t k = 1; k <= n; ++k) DesignPanelsLoop(k);
+    const std::int32_t singleWalks = ShearWallSeismic.StackWalks - walks;
+    ASSERT_GT(singleWalks, 0) << "the demo's panels take the wall's seismic design";
+    for (std::int32_t k = 1; k <= n; ++k) {
+        rt::Get(PanelRebarFileNo, k, single[static_cast<std::size_t>(k)]);
+        rt::Put(PanelRebarFileNo, k, before[static_cast<std::size_t>(k)]);
+    }
+    DesignPanels();
+    EXPECT_LT(ShearWallSeismic.StackWalks - walks - singleWalks, singleWalks);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        R r;
+        rt::Get(PanelRebarFileNo, k, r);
+        EXPECT_TRUE(r == single[static_cast<std::size_t>(k)]) << "panel " << k;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "../sheets/sheet_fixture.h"
 #include "column_fixture.h"
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/results/pmx_index.h"
@@ -209,6 +210,54 @@ TEST_F(SectionDrawingTest, JacketAndColumnShareOneScale) {
     // The column keeps its own records in the buffers.
     EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarDiameter), 16);
     Save("jacket.png");
+}
+
+TEST_F(SectionDrawingTest, PolygonalSectionTurnsWithItsBarsToTheNodeAngle) {
+    // Column 3: a 60 x 20 outline on a node turned by 90 degrees, one line of
+    // four bars along its lower long face.
+    Model.ColumnTable[3].Number = 102;
+    Model.ColumnTable[3].SizeX = 60;
+    Model.ColumnTable[3].SizeY = 20;
+    Model.NodeTable[2].Kind = 3;
+    Model.NodeTable[2].Angle = 90;
+    Model.PolygonColumnTable[1].Number = 102;
+    Model.PolygonColumnTable[1].OutlineTag = 102;
+    auto& list = common::PolygonSections.PolygonPointList;
+    const float pts[4][2] = {{-30, -10}, {-30, 10}, {30, 10}, {30, -10}};
+    for (int k = 0; k < 4; ++k) list[k + 1] = {pts[k][0], pts[k][1], 102};
+    Record(3, 4, 20, 8);
+    model::InvalidatePmxIndex();
+    rt::Open(model::PmxFileNo, dir.File("P.PMX"), rt::OpenMode::Random, model::PmxRecord::Size);
+    model::PmxRecord r;
+    r.Set(model::PmxRecord::Member, std::int16_t{3});
+    r.Set(model::PmxRecord::LineCode, std::int16_t{1});
+    r.Set(model::PmxRecord::Diameter, std::int16_t{20});
+    r.Set(model::PmxRecord::BarCount, std::int16_t{4});
+    r.Set(model::PmxRecord::AX, 26.0f);
+    r.Set(model::PmxRecord::AY, -6.0f);
+    r.Set(model::PmxRecord::BX, -26.0f);
+    r.Set(model::PmxRecord::BY, -6.0f);
+    rt::Put(model::PmxFileNo, 1, r);
+    virmon::DrawColumnSection(3, 0, 470, 0);
+    rt::Close(model::PmxFileNo);
+    model::InvalidatePmxIndex();
+    // Turned by the node's angle as the plan and the capacity checks turn
+    // it: (x, y) to (-y, x).
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    EXPECT_NEAR(w.PolygonMinX, -10, 1e-3);
+    EXPECT_NEAR(w.PolygonMaxX, 10, 1e-3);
+    EXPECT_NEAR(w.PolygonMinY, -30, 1e-3);
+    EXPECT_NEAR(w.PolygonMaxY, 30, 1e-3);
+    EXPECT_NEAR(w.WorkPolygonX[1], 10, 1e-3);
+    EXPECT_NEAR(w.WorkPolygonY[1], -30, 1e-3);
+    // The bars turn with it: the face y = -6 becomes x = 6.
+    ASSERT_GE(virmon::ColumnBars.BarCount(), 2);
+    for (std::int32_t i = 1; i <= virmon::ColumnBars.BarCount(); ++i) {
+        const virmon::ColumnBar& b = virmon::ColumnBars.Bars[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(b.X, 6, 1e-3) << "bar " << i;
+        EXPECT_LE(std::fabs(b.Y), 26.001) << "bar " << i;
+    }
+    Save("turned_polygon.png");
 }
 
 }  // namespace

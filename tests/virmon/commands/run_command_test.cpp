@@ -92,7 +92,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {73, "DrawBeamPlasticHingeCheck"},
-        {76, "DrawPanelCapacityCheck"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},
+        {75, "DrawPushoverCurve"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},
     };
     for (const auto& row : rows) {
         StandInCalls.clear();

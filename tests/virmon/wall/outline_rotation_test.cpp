@@ -77,6 +77,20 @@ TEST_F(OutlineRotationTest, TurnsByStoredAngleLessReferenceAngle) {
     }
 }
 
+// A node at the reference angle keeps its outline and bars bit for bit.
+TEST_F(OutlineRotationTest, NoTurnLeavesEveryPointExactly) {
+    model::Model.NodeTable[7].Angle = 30;
+    Outline({{-25, -25}, {-25, 25}, {25, 25}, {25, -25}, {-25, -25}});
+    Bars({{-21.3f, 17.7f}});
+    RotateOutlineByMemberAngle(7, 30);
+    const auto& w = common::WorkPolygon;
+    EXPECT_EQ(w.WorkPolygonX[2], -25.0f);
+    EXPECT_EQ(w.WorkPolygonY[2], 25.0f);
+    EXPECT_EQ(w.PolygonMaxX, 25.0f);
+    EXPECT_EQ(engineering::MemberSection.SectionBars[1].X, -21.3f);
+    EXPECT_EQ(engineering::MemberSection.SectionBars[1].Y, 17.7f);
+}
+
 TEST_F(OutlineRotationTest, ClosesOutlineAndRefreshesExtentsButGivesBarsNoCopy) {
     model::Model.NodeTable[4].Angle = 90;
     // An open outline: its last point becomes its first after the turn.

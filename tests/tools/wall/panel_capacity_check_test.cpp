@@ -1,0 +1,166 @@
+// The panel capacity check (command 76) on the demo's panels, read through
+// the viewer's start-up: the drawn lines of panels with and without end
+// columns and under ACI 318 against a golden text reviewed by hand, the
+// moment capacities summed from the check table, and the concrete strengths
+// and shear-area flag written into ".SWX" and nothing else of the record.
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/wall/panel_capacity_check.h"
+#include "virmon/wall/panel_reinforcement.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+using B = model::BeamRecord;
+
+class PanelCapacityCheckTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = s.panelChecks = true;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        PanelCapacitySheet = PanelCapacitySheetState{};
+    }
+    static std::int32_t BeamOf(std::int32_t n) {
+        C r;
+        rt::Get(PanelFileNo, n, r);
+        return r.Get(C::PanelLink);
+    }
+    // The first panel of the project's own material with columns at both ends.
+    static std::int32_t FramedPanel() {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            const std::int32_t b = BeamOf(n);
+            if (b < 1 || Model.BeamTable[b].MaterialNumber != 0) continue;
+            B beam;
+            rt::Get(BeamFileNo, b, beam);
+            if (beam.Get(B::StartColumn) > 0 && beam.Get(B::EndColumn) > 0) return b;
+        }
+        return 0;
+    }
+    std::vector<std::string> Run(std::int32_t b) {
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = b;
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        RunCommand(76);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        if (const char* png = std::getenv("ZOV_SHEET_SNAPSHOT"))
+            window->EKR[2].Surface().SavePicture(std::string(png) + "capacity" + std::to_string(b) + ".png");
+        return rec.Texts();
+    }
+};
+
+TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = FramedPanel();
+    ASSERT_GT(b, 0);
+    B beam;
+    rt::Get(BeamFileNo, b, beam);
+    std::int32_t w = beam.Get(B::PanelRecord);
+    std::string text;
+    const auto record = [&](const std::string& what, std::int32_t member) {
+        text += "== " + what + "\r\n";
+        for (const std::string& t : Run(member)) text += t + "\r\n";
+    };
+    record("panel with both end columns", b);
+    const PanelCapacitySheetState& s = PanelCapacitySheet;
+    EXPECT_EQ(s.Writes, 1);
+    EXPECT_GE(s.Case, 9);
+    EXPECT_LE(s.Case, 12);
+    // +Mr: the panel's own capacity, the end-I columns in tension and the
+    // end-J columns in compression, from the check table.
+    const auto& T = PanelCheck.Table;
+    const int a = Model.BeamTable[b].LineAxis > 2000 ? 4 : 5;
+    double plus = PanelCheck.MomentResult[1][1];
+    plus += std::fabs(T[1][3] * T[1][1] / 1000 * T[1][a]) + std::fabs(T[3][3] * T[3][1] / 1000 * T[3][a]);
+    plus += std::fabs((0.85 * T[2][6] * T[2][2] + T[2][3] * T[2][1]) / 1000 * T[2][a]) +
+            std::fabs((0.85 * T[4][6] * T[4][2] + T[4][3] * T[4][1]) / 1000 * T[4][a]);
+    EXPECT_NEAR(s.PlusMr, plus, 1e-3 * std::fabs(plus));
+    EXPECT_GT(s.PlusMr, PanelCheck.MomentResult[1][1]);
+    // The strengths the checks used and the shear-area flag, by the flags.
+    R r;
+    rt::Get(PanelRebarFileNo, w, r);
+    common::SetElementMaterial(Model.BeamTable[b].MaterialNumber);
+    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    if (s.Flags <= 0) {
+        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), static_cast<float>(fck / common::MaterialFactor(3)));
+        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), static_cast<float>(fck / common::MaterialFactor(3)));
+    }
+    EXPECT_EQ((r.Get(R::CheckFlags) & 8) != 0, s.Flags > 0 && (s.Flags & 4) != 0);
+
+    // Without a column at end I: only the end-J arrows, and neither the
+    // tension nor the compression terms of end I in the capacities.
+    B free = beam;
+    free.Set(B::StartColumn, std::int16_t{0});
+    rt::Put(BeamFileNo, b, free);
+    record("panel without a column at end I", b);
+    EXPECT_LT(PanelCapacitySheet.PlusMr, plus);
+    rt::Put(BeamFileNo, b, beam);
+
+    // ACI 318: the reduction factors and the formula texts of that code.
+    auto& mat = common::Materials;
+    const std::int32_t code = mat.DesignCodeIndex;
+    mat.DesignCodeIndex = 3;
+    record("panel under ACI 318", b);
+    mat.DesignCodeIndex = code;
+    // A panel of its own material is checked, not redesigned: under seismic
+    // forces far above what its bars carry both moment verdicts and the
+    // shear verdict say so.
+    std::int32_t own = 0;
+    for (std::int32_t n = 1; n <= PanelRecords() && own == 0; ++n)
+        if (BeamOf(n) >= 1 && Model.BeamTable[BeamOf(n)].MaterialNumber != 0) own = n;
+    ASSERT_GT(own, 0);
+    const std::int32_t ownBeam = BeamOf(own);
+    rt::Get(PanelRebarFileNo, own, r);
+    const R ownBefore = r;
+    w = own;
+    C wall;
+    rt::Get(PanelFileNo, w, wall);
+    C strong = wall;
+    for (const rt::LoadCaseField f : {C::BottomMomentX, C::BottomMomentY, C::TopMomentX, C::TopMomentY, C::ShearX, C::ShearY})
+        for (int k = 9; k <= 12; ++k) strong.Set(f, k, strong.Get(f, k) * 2000);
+    rt::Put(PanelFileNo, w, strong);
+    record("panel of its own material under forces it cannot carry", ownBeam);
+    EXPECT_GT(std::fabs(PanelCapacitySheet.Md), PanelCapacitySheet.PlusMr);
+    EXPECT_GE(PanelCapacitySheet.Vd, PanelCapacitySheet.Vr);
+    EXPECT_NE(PanelCapacitySheet.Flags & 4, 0);
+    rt::Get(PanelRebarFileNo, w, r);
+    common::SetElementMaterial(Model.BeamTable[ownBeam].MaterialNumber);
+    const float ownFck = static_cast<float>(common::ConcreteStrength(common::Materials.CurrentConcreteClass));
+    EXPECT_NE(r.Get(R::CheckFlags) & 8, 0) << "the shear-area flag";
+    EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), ownFck);
+    EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), ownFck);
+    // Only the two strengths and the flags field changed.
+    for (std::size_t i = 0; i < R::Size; ++i) {
+        if (r.data()[i] == ownBefore.data()[i]) continue;
+        const bool strength = (i >= R::CaseConcreteValueX(2).offset && i < R::CaseConcreteValueX(2).offset + 4) ||
+                              (i >= R::CaseConcreteValueY(2).offset && i < R::CaseConcreteValueY(2).offset + 4);
+        const bool flag = i >= R::CheckFlags.offset && i < R::CheckFlags.offset + 2;
+        EXPECT_TRUE(strength || flag) << "byte " << i;
+    }
+    rt::Put(PanelFileNo, w, wall);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_capacity_check.txt", text);
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,133 @@
+// The shear wall's seismic moment and capacity sheet on the demo's six-storey
+// wall stacks, read through the viewer's start-up: the drawn texts of walls
+// that take every branch of the sheet against a golden text reviewed by
+// hand, the bars and bands it draws per storey, and the basement rule's
+// effect on the ratio and the factor it hands back.
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/wall/shear_wall_seismic.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+
+class ShearWallSeismicSheetTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 6;
+        s.basement = true;
+        s.panelWalls = s.panelChecks = true;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ShearWallSeismic = ShearWallSeismicState{};
+    }
+    void TearDown() override {
+        PanelRun = PanelRunOptions{};
+        StartupFixture::TearDown();
+    }
+    // The panel record of the wall on an axis of the second family (true)
+    // or the first at storey s.
+    static std::int32_t WallAt(std::int32_t s, bool second) {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            C r;
+            rt::Get(PanelFileNo, n, r);
+            const std::int32_t b = r.Get(C::PanelLink);
+            if (b >= 1 && (Model.BeamTable[b].LineAxis > 2000) == second &&
+                Model.BeamTable[b].Number / Model.BeamDivisor == s)
+                return n;
+        }
+        return 0;
+    }
+    struct Drawn {
+        std::vector<std::string> texts;
+        std::size_t polygons = 0;
+        double ratio = 0, beta = 0;
+    };
+    Drawn Draw(std::int32_t n) {
+        OpenResultSheet(*window, 2, 5);
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        Drawn d;
+        d.beta = 1.1;
+        double aspect = 0;
+        std::int32_t cx = 0, cy = 0;
+        DrawShearWallSeismicDesign(n, 1, d.ratio, d.beta, cx, cy, aspect);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        d.texts = rec.Texts();
+        d.polygons = rec.OfKind(gui::DrawKind::Polygon).size();
+        if (const char* png = std::getenv("ZOV_SHEET_SNAPSHOT"))
+            window->EKR[2].Surface().SavePicture(std::string(png) + std::to_string(n) + ".png");
+        return d;
+    }
+};
+
+TEST_F(ShearWallSeismicSheetTest, SheetTextsOfEveryBranch) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t x2 = WallAt(2, true), y2 = WallAt(2, false), x1 = WallAt(1, true);
+    ASSERT_GT(x2, 0);
+    ASSERT_GT(y2, 0);
+    ASSERT_GT(x1, 0);
+    std::string text;
+    const auto record = [&](const std::string& what, std::int32_t n) {
+        const Drawn d = Draw(n);
+        text += "== " + what + "\r\n";
+        for (const std::string& t : d.texts) text += t + "\r\n";
+        // One capacity bar and one demand band per stack storey.
+        EXPECT_EQ(d.polygons, 2u * static_cast<std::size_t>(ShearWallSeismic.HighestStorey -
+                                                            ShearWallSeismic.LowestStorey + 1))
+            << what;
+        return d;
+    };
+    PanelRun.WallDesignShearLinesOption = 1;
+    const Drawn plain = record("X wall, storey 2", x2);
+    EXPECT_TRUE(ShearWallSeismic.GoverningX);
+    EXPECT_GT(ShearWallSeismic.SheetShear, 0);
+    record("Y wall, storey 2", y2);
+    // The wall's flag shows the orthogonal term; the half design shear rule.
+    Model.ColumnTable[x2].V17 = 1;
+    PanelRun.WallShearOptionBits = 2;
+    record("X wall, storey 2, orthogonal term and half design shear", x2);
+    Model.ColumnTable[x2].V17 = 0;
+    PanelRun.WallShearOptionBits = 0;
+    // The basement rule on a panel of the lowest storey below the basement level.
+    const float level = Model.SeismicLoadLevel;
+    Model.SeismicLoadLevel = Model.StoreyTable[1].Level;
+    PanelRun.WallBasementOption = 1010;
+    const Drawn basement = record("X wall, storey 1, basement rule", x1);
+    EXPECT_DOUBLE_EQ(basement.ratio, 1);
+    EXPECT_DOUBLE_EQ(basement.beta, 1);
+    PanelRun.WallBasementOption = 0;
+    Model.SeismicLoadLevel = level;
+    // A basement level above the top of the stack makes the wall squat
+    // (Hw raised to lw): no sheet.
+    Model.SeismicLoadLevel = Model.StoreyTable[6].Level + 1;
+    EXPECT_TRUE(Draw(x2).texts.empty());
+    Model.SeismicLoadLevel = level;
+    // Without the design-shear lines.
+    PanelRun.WallDesignShearLinesOption = 0;
+    const Drawn bare = record("X wall, storey 2, no design-shear lines", x2);
+    EXPECT_EQ(ShearWallSeismic.SheetShear, 0);
+    EXPECT_EQ(bare.ratio, plain.ratio);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/shear_wall_seismic_sheet.txt",
+                                      text);
+}
+
+}  // namespace
+}  // namespace virmon::test
