@@ -34,9 +34,7 @@
     /* Subsystem 34: foundation results */                                                                       \
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
     X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \
-    X(ShowFoundationResultPanel, 34, V, "Temel sonuç sayfası", "The foundation result sheet")                    \
     X(DrawPileResultSheet, 34, V, "Kazık sonuç sayfası", "The pile result sheet")                                \
-    X(DrawContinuousFoundationSheet, 34, V, "Sürekli temel sayfası", "The continuous foundation sheet")          \
     X(DrawSingleFootingSheet, 34, V, "Tekil temel sayfası", "The single footing sheet")                          \
     X(DrawMatFoundationSheet, 34, V, "Radye temel sayfası", "The mat foundation sheet")                          \
     /* Subsystem 35: punching shear */                                                                           \

@@ -64,6 +64,12 @@ struct BuildingSpec {
     // columns, eccentric, and passing and failing their punching check
     // (tools/demo/demo_foundation_chapters.cpp).
     bool foundationChapters = false;
+    // On top of those chapters' data, the continuous footing's checks that
+    // fail: the base slab on one side of the axis, a height below a tenth of
+    // the span, a second span with its peripheral beam and no wall, a shear
+    // beyond its resistance and a soil stress beyond the allowable one under
+    // its end joint (tools/demo/demo_foundation_sheets.cpp).
+    bool foundationChecks = false;
     // The seismic code of the project's options (".OPS" option 22.3, the
     // index of SeismicCodeByName); -1 keeps the program folder's options.
     // The codes of the 2018 family also get their ground-motion values and

@@ -137,6 +137,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.storeyWall) AddStoreyWall(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
+        if (spec.foundationChecks) AddFoundationCheckData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.footingPunching) AddFootingPunchingPlacements(b);
@@ -199,6 +200,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBlockRows(b, r.basePath);
         if ((spec.foundationBars || spec.foundationChapters) && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         if (spec.foundationChapters) WriteFoundationChapterResults(b, r.basePath);
+        if (spec.foundationChecks) WriteFoundationCheckResults(b, r.basePath);
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
         if (spec.closedProjections) WriteClosedProjectionFiles(b, r.basePath);
         if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);

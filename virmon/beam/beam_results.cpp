@@ -19,6 +19,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/beam_tool_window.h"
@@ -98,11 +99,6 @@ void PreparePanelButtons() {
     w->Frame[5].SetHeight(360);
     const double below = w->Frame[5].Top() + w->Frame[5].Height() + 1;
     if (w->Frame[3].Top() < below) w->Frame[3].SetTop(below);
-}
-
-void DrawPanelBox(gui::Picture& p, double x1, double y1, double x2, double y2) {
-    p.Line(x1, y1, x2, y2, gui::RGB(0, 27, 53), gui::BoxMode::Filled);
-    p.Line(x1, y1, x2, y2, gui::RGB(0, 75, 101), gui::BoxMode::Box);
 }
 
 // Right edge of the table panel: the end of the load-case strip while the
@@ -232,8 +228,8 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     s.SlabReduction = SlabReductionOf(s.Beam);
     const double e = TablePanelEdge(member);
     if (p) {
-        DrawPanelBox(*p, 5, 300, e - 1, 465);
-        if (!IsSlabStrip(member)) DrawPanelBox(*p, e + 2, 21, 1050, 465);
+        DrawMarkLines(*p, 5, 300, e - 1, 465);
+        if (!IsSlabStrip(member)) DrawMarkLines(*p, e + 2, 21, 1050, 465);
     }
     DrawBeamDemandTable(member);
     BeamSupportCombinationNotes(member);

@@ -28,7 +28,6 @@ struct CommandStateValues {
     int32_t ToolSlideIn = 0;
     int32_t ModeDirection = 1;      // direction number carried by Command(51): 1 X, 2 Y
     int32_t MatchingBeam = 0;       // the second beam at the current place (0 none)
-    int32_t FoundationCount = 0;
     // Set while a command waits (a hand-over's pause, a slide, a page move):
     // clicks that arrive meanwhile are not run.
     bool Busy = false;

@@ -8,19 +8,21 @@
 #include "common/ui/run_program.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/result_files.h"
 #include "platform/rt/clock.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
 #include "virmon/building/building_services.h"
 #include "virmon/commands/command_services.h"
-#include "virmon/mainwindow/report_lists.h"
-#include "virmon/mainwindow/status_handlers.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/building_data_step.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/foundation/foundation_result_entry.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/report_lists.h"
+#include "virmon/mainwindow/status_handlers.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
@@ -121,7 +123,7 @@ void StepMember(bool next) {
         case 9:
         case 10:
             if (next) {
-                if (member >= Commands.FoundationCount) return;
+                if (member >= model::ResultFiles.FoundationRecordCount) return;
                 member = n;
             }
             ShowFoundationResultPanel(member);

@@ -7,6 +7,7 @@
 #include "common/helpers/stand_ins.h"
 #include "platform/gui/application.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/foundation/foundation_result_entry.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/view_reset.h"

@@ -9,8 +9,8 @@ StructuralSystemState StructuralSystem;
 
 void SetStructuralSystemFlags() {
     const model::StructuralSystemFlagValues f = model::StructuralSystemFlags(model::Model);
-    StructuralSystem.FlatSlabFlag = f.BeamlessWallSystem;
-    StructuralSystem.StructuralSystemFlag = f.TwoStageSeismic;
+    StructuralSystem.BeamlessWallSystemFlag = static_cast<float>(f.BeamlessWallSystem);
+    StructuralSystem.TwoStageSeismicFlag = static_cast<std::int32_t>(f.TwoStageSeismic);
 }
 
 }  // namespace virmon

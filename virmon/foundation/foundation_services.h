@@ -3,11 +3,16 @@
 // system flags.
 // Tests reset the state with `StructuralSystem = StructuralSystemState{}`.
 
+#include <cstdint>
+
 namespace virmon {
 
 struct StructuralSystemState {
-    double FlatSlabFlag = 0;          // 1.0: the slab rebar options reminder applies
-    double StructuralSystemFlag = 0;  // 1.0: the seismic analysis ran in two stages
+    // 1.0 for a wall system with slabs whose beams are the strips of beamless
+    // slabs: the start-up reminds of the slab rebar options.
+    float BeamlessWallSystemFlag = 0;
+    // 1: the seismic analysis ran in two stages (columns hinged at both ends).
+    std::int32_t TwoStageSeismicFlag = 0;
 };
 
 extern StructuralSystemState StructuralSystem;

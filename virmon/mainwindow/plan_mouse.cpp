@@ -8,6 +8,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/foundation/foundation_result_entry.h"
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -60,7 +61,7 @@ void OpenClickedMember(ZovMain& w, float x, float y) {
         case 7:
         case 8:
         case 9:
-        case 10: ShowFoundationResultPanel(n); break;
+        case 10: ShowFoundationResultPanel(MainState.CurrentMemberNumber); break;
         case 14:
             if (ResultFiles.WallMemberRecordCount >= 1) {
                 ShowInfillWallWindow(n);

@@ -10,6 +10,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/building/insufficient_list.h"
+#include "virmon/foundation/foundation_result_entry.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/pickers/insufficient_members_window.h"
@@ -125,7 +126,7 @@ void ShowStoreyInList(ZovMain* w, int32_t storey) {
 }
 
 bool OpenFoundation(int32_t code) {
-    const int32_t record = FindInsufficientFoundation(code);
+    int32_t record = FindInsufficientFoundation(code);
     if (record == 0) return false;
     ZovMain* w = MainWindow();
     if (Model.CurrentStorey > 0) {

@@ -15,7 +15,6 @@
 namespace virmon {
 
 #define ZOV_SCREEN_MEMBER_STAND_INS(X) \
-    X(DrawContinuousFoundationSheet)   \
     X(DrawSingleFootingSheet)          \
     X(DrawMatFoundationSheet)
 

@@ -2,18 +2,19 @@
 
 #include "model/project/project_model.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/foundation/continuous_foundation_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/column_editor.h"
-#include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/continuous_footing_edit.h"
 #include "virmon/rebar_edit/raft_edit.h"
+#include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_edit/tie_beam_edit.h"
-#include "virmon/view3d/result_sheet_services.h"
 #include "virmon/slab/slab_plan.h"
+#include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon {
 

@@ -104,7 +104,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.FloorSystemFlags = static_cast<int32_t>(BuildingClass.SystemBits);
     in.SystemDirectionFlags = BuildingClass.WallDirections;
     in.MasonryKind = BuildingClass.MasonryClass;
-    in.SystemVariantFlag = StructuralSystem.StructuralSystemFlag > 0.25 ? 1 : 0;
+    in.SystemVariantFlag = StructuralSystem.TwoStageSeismicFlag > 0.25 ? 1 : 0;
     const SeismicValueState& v = SeismicValues;
     in.IsolatorCount = v.IsolatorCount;
     in.IsolatorStorey = v.IsolatorStorey;

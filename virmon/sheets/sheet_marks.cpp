@@ -136,4 +136,9 @@ void DrawSunkenBox(double x1, double y1, double x2, double y2) {
     SheetHost.HoverBoxIndex = 0;
 }
 
+void DrawMarkLines(gui::Picture& p, double x1, double y1, double x2, double y2) {
+    p.Line(x1, y1, x2, y2, gui::RGB(0, 27, 53), gui::BoxMode::Filled);
+    p.Line(x1, y1, x2, y2, gui::RGB(0, 75, 101), gui::BoxMode::Box);
+}
+
 }  // namespace virmon

@@ -32,6 +32,10 @@ void DrawArrowWithText(std::string_view text, double x1, double y1, double x2, d
 void DrawMomentArrow(std::string_view text, double x, double y, int direction, int sense, int colour,
                      double radius);
 
+// A sheet panel between two corners: filled in RGB(0, 27, 53), bordered in
+// RGB(0, 75, 101).
+void DrawMarkLines(gui::Picture& picture, double x1, double y1, double x2, double y2);
+
 // Etched box on the tool bar form tool3; clears HoverBoxIndex.
 void DrawSunkenBox(double x1, double y1, double x2, double y2);
 

@@ -97,7 +97,7 @@ common::LoadCaseInputs LoadCaseAdapter::Inputs() const {
     in.SpectralAccelerationS = m.SpectralAccelerationS;
     in.Nonlinear = m.Nonlinear;
     in.SpectrumCodeFlag = m.SpectrumCodeFlag;
-    in.StructuralSystemFlag = static_cast<float>(StructuralSystem.StructuralSystemFlag);
+    in.StructuralSystemFlag = static_cast<float>(StructuralSystem.TwoStageSeismicFlag);
     in.BeamCount = m.BeamCount;
     in.BeamTotal = m.BeamTotal;
     in.ColumnTotal = m.ColumnTotal;

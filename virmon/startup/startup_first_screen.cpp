@@ -75,7 +75,7 @@ void PrepareSlabAndFeaTables(StartContext& c) {
 // The slab rebar options window is offered on at most three start-ups a
 // day (it counts its own showings).
 void RemindSlabRebarOptions() {
-    if (StructuralSystem.FlatSlabFlag != 1.0) return;
+    if (StructuralSystem.BeamlessWallSystemFlag != 1.0) return;
     double count = rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", "0"));
     const double day = rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", "0"));
     const int today = rt::Now().day;

@@ -6,6 +6,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/foundation/foundation_result_entry.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/pick_labels.h"
 #include "virmon/view3d/result_sheet_services.h"

@@ -15,30 +15,24 @@ namespace virmon {
 
 ResultSheetCallState ResultSheetCalls;
 
-namespace {
-void Remember(const char* sheet, std::int32_t argument) {
+void NoteResultSheetCall(const char* sheet, std::int32_t argument) {
     ResultSheetCalls.LastSheet = sheet;
     ResultSheetCalls.LastArgument = argument;
     ++ResultSheetCalls.Calls;
 }
-}  // namespace
 
 void BeamResults(std::int32_t beam, std::int32_t mode) {
-    Remember("beam", beam);
+    NoteResultSheetCall("beam", beam);
     beam::BeamResults(beam, static_cast<std::int16_t>(mode));
     FindMatchingBeam(beam);  // for command 80: a second beam in the same place
 }
 void ColumnResults(std::int32_t column, std::int32_t mode) {
-    Remember("column", column);
+    NoteResultSheetCall("column", column);
     column_results::ColumnResults(column, mode);
 }
 void DrawColumnSection(std::int32_t existing) { DrawColumnSection(MainState.CurrentMemberNumber, 0, 470, existing); }
-void ShowFoundationResultPanel(std::int32_t record) {
-    Remember("foundation", record);
-    common::ReachStandIn(common::StandIn::ShowFoundationResultPanel, record);
-}
 void DrawPileResultSheet(std::int32_t pile) {
-    Remember("pile", pile);
+    NoteResultSheetCall("pile", pile);
     common::ReachStandIn(common::StandIn::DrawPileResultSheet, pile);
 }
 

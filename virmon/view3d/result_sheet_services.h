@@ -1,7 +1,7 @@
 #pragma once
 // The result sheets that a pick in the 3D view opens on the main window.
-// Each remembers the last call; the slab, foundation and pile sheets are
-// stand-ins of the registry until they are built.
+// Each remembers the last call; the pile sheet is a stand-in of the
+// registry until it is built (foundation members: foundation_result_entry.h).
 // Tests reset the record with `ResultSheetCalls = ResultSheetCallState{}`.
 
 #include <cstdint>
@@ -17,12 +17,14 @@ struct ResultSheetCallState {
 
 extern ResultSheetCallState ResultSheetCalls;
 
+// Notes a call of a result sheet (the sheets of other folders note theirs too).
+void NoteResultSheetCall(const char* sheet, std::int32_t argument);
+
 void ShowSlabResults(std::int32_t slab, std::int32_t mode);
 void BeamResults(std::int32_t beam, std::int32_t mode);
 void ColumnResults(std::int32_t column, std::int32_t mode);
 // The section of the column in work again, designed (0) or existing (1) bars.
 void DrawColumnSection(std::int32_t existing);
-void ShowFoundationResultPanel(std::int32_t record);
 void DrawPileResultSheet(std::int32_t pile);
 
 }  // namespace virmon

@@ -517,8 +517,8 @@ TEST_P(SlabRebarReminderTest, TheSlabRebarOptionsAreOfferedThreeTimesADay) {
     rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsDay", std::to_string(r.today ? today : today % 28 + 1));
     gui::DialogResponder responder;
     ASSERT_EQ(Start(r.argument), StartOutcome::Started);
-    ASSERT_EQ(StructuralSystem.FlatSlabFlag, 1.0);
-    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 1.0);
+    ASSERT_EQ(StructuralSystem.BeamlessWallSystemFlag, 1.0);
+    EXPECT_EQ(StructuralSystem.TwoStageSeismicFlag, 1);
     EXPECT_EQ(RebarOptions.Plak2DonShown, r.shown ? 1 : 0);
     if (r.shown) {
         EXPECT_EQ(RebarOptions.Plak2DonLeft, 660);
@@ -551,8 +551,8 @@ protected:
 TEST_F(FirstStageStartupTest, TheWallsListTheFirstStageSeismicCases) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
-    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 1.0);
-    EXPECT_EQ(StructuralSystem.FlatSlabFlag, 0.0);
+    EXPECT_EQ(StructuralSystem.TwoStageSeismicFlag, 1);
+    EXPECT_EQ(StructuralSystem.BeamlessWallSystemFlag, 0.0);
     int wall = 0;
     for (int c = 1; c <= Model.ColumnTotal && wall == 0; ++c) {
         rt::Get(ColumnFileNo, c, WorkBuffers.Vertical[0]);
@@ -574,8 +574,8 @@ TEST_F(ViewerStartupTest, AFrameSystemIsOfferedNoSlabRebarOptions) {
     rt::SaveSetting(SettingsApp, "VIRMON", "PlakMonOpsSa", "0");
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
-    EXPECT_EQ(StructuralSystem.FlatSlabFlag, 0.0);
-    EXPECT_EQ(StructuralSystem.StructuralSystemFlag, 0.0);
+    EXPECT_EQ(StructuralSystem.BeamlessWallSystemFlag, 0.0);
+    EXPECT_EQ(StructuralSystem.TwoStageSeismicFlag, 0);
     EXPECT_EQ(RebarOptions.Plak2DonShown, 0);
 }
 

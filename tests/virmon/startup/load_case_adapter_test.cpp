@@ -121,7 +121,7 @@ TEST_F(LoadCaseAdapterTest, ColumnFootingAndPileRows) {
     for (int c = 0; c < 7; ++c) v.Set(arrays[c], 1, 1.0f + c);
     v.Set(VM::WallDirection, 1);
     Model.SpectrumCodeFlag = 1;
-    StructuralSystem.StructuralSystemFlag = 1;
+    StructuralSystem.TwoStageSeismicFlag = 1;
     MainState.CurrentMemberKind = 3;
     common::LoadCaseNames();
     const double column[7] = {2, 4, 6, 8, 15, 18, 21};
