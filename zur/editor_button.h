@@ -151,9 +151,8 @@ private:
     void OverTimerTick();
 
     // Drawing (editor_button_faces.cpp).
-    void DrawNormalFace();
-    void DrawPressedFace();
-    void DrawDisabledFace();
+    // The face of the ButtonType, pressed or not, by the shared face painter.
+    void DrawFace(bool pressed);
     void DrawButtonState(int captionState);
     void DrawButtonPicture(int pictureState);
     void DrawCaptionEffect(const gui::RectApi& r);
@@ -161,12 +160,6 @@ private:
     void RenderPicture(int x, int y, const QImage& picture, Color silhouette, bool darkOnly, bool grey);
     void DrawCaptionText(const gui::RectApi& r, Color colour);
     void Fill(int x, int y, int w, int h, Color c);
-    void Frame(int x, int y, int w, int h, Color c);
-    void PenLine(int x1, int y1, int x2, int y2, Color c);
-    void Pixel(int x, int y, Color c);
-    void Border(Color outerTopLeft, Color outerBottomRight, Color innerTopLeft, Color innerBottomRight,
-                bool single);
-    void CornerPixels(Color c);
 
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
     ButtonSurfaceWidget* surfaceWidget_ = nullptr;

@@ -1,9 +1,12 @@
 // Drawing of the editor's push button: the faces of every ButtonType in the
-// normal, hovered, pressed and disabled states, the caption and the picture.
+// normal, hovered, pressed and disabled states (by the face painter both
+// button kinds share, common/controls/button_face.h), the caption and the
+// picture.
 
 #include <QColor>
 #include <QWidget>
 
+#include "common/controls/button_face.h"
 #include "platform/rt/convert.h"
 #include "zur/editor_button.h"
 
@@ -14,11 +17,27 @@ namespace {
 // rshade: the blue part shaded relative to itself.
 Color RShade(Color c, int amount) { return ShadeColor(c, amount, true); }
 
-// The gradient amount of line y of a face H pixels high: -y * 25 / H with
-// 25 / H held as a 32-bit float, rounded to the nearest (halves to even).
-int GradientAmount(int y, int H) {
-    const float step = 25.0f / static_cast<float>(H);
-    return static_cast<int>(rt::RoundEven(-static_cast<double>(y) * static_cast<double>(step)));
+// What the editor's button paints its own way in the looks it shares with
+// the viewer's button: its shades rounded to the nearest, the gradient rows'
+// amounts worked out in double from the single-precision step, and its
+// hover bevel colours.
+const common::FaceKind kEditorFace{common::ShadeRounding::HalvesToEven, false, 0x31B2FF, 0x0096E7, 0xCEF3FF,
+                                   0x8CDBFF, 0x6BCBFF};
+
+common::FaceLook LookOfType(int type) {
+    using common::FaceLook;
+    switch (type) {
+        case 1: return FaceLook::Raised;
+        case 2: return FaceLook::RoundedGradient;
+        case 3: return FaceLook::Bevelled;
+        case 4: return FaceLook::ThinBorder;
+        case 5: return FaceLook::BorderOnHover;
+        case 6: return FaceLook::FlatHighlight;
+        case 7: return FaceLook::FlatHighlightBordered;
+        case 8: return FaceLook::Captured;
+        case 12: return FaceLook::RaisedOnHover;
+        default: return FaceLook::None;
+    }
 }
 
 gui::RectApi Moved(const gui::RectApi& r, int dx, int dy) {
@@ -43,13 +62,13 @@ void Button::RedrawButton(int state, bool force) {
     }
     Fill(0, 0, W_, H_, colours_.face);
     if (!enabled_) {
-        DrawDisabledFace();
+        DrawFace(false);
         DrawButtonPicture(2);
     } else if (state == 0) {
-        DrawNormalFace();
+        DrawFace(false);
         DrawButtonPicture(0);
     } else if (state == 2) {
-        DrawPressedFace();
+        DrawFace(true);
         DrawButtonPicture(1);
     }
     if (swap) {
@@ -65,238 +84,23 @@ void Button::Fill(int x, int y, int w, int h, Color c) {
     surface_.FillRect(gui::RectApi{x, y, x + w, y + h}, gui::Brush::MakeSolid(c));
 }
 
-void Button::Frame(int x, int y, int w, int h, Color c) {
-    surface_.FrameRect(gui::RectApi{x, y, x + w, y + h}, gui::Brush::MakeSolid(c));
-}
-
-void Button::PenLine(int x1, int y1, int x2, int y2, Color c) {
-    const auto old = surface_.SelectPen(gui::Pen{gui::PS_SOLID, 1, c});
-    const int oldRop = surface_.SetROP2(gui::R2_COPYPEN);
-    surface_.MoveToEx(x1, y1);
-    surface_.LineTo(x2, y2);
-    surface_.SetROP2(oldRop);
-    surface_.SelectPen(old);
-}
-
-void Button::Pixel(int x, int y, Color c) { surface_.SetPixel(x, y, c); }
-
-void Button::Border(Color outerTopLeft, Color outerBottomRight, Color innerTopLeft, Color innerBottomRight,
-                    bool single) {
-    const int W = W_;
-    const int H = H_;
-    PenLine(0, 0, W - 1, 0, outerTopLeft);
-    PenLine(0, 0, 0, H - 1, outerTopLeft);
-    PenLine(W - 1, 0, W - 1, H, outerBottomRight);
-    PenLine(0, H - 1, W, H - 1, outerBottomRight);
-    if (single) return;
-    PenLine(1, 1, W - 2, 1, innerTopLeft);
-    PenLine(1, 1, 1, H - 2, innerTopLeft);
-    PenLine(W - 2, 1, W - 2, H - 1, innerBottomRight);
-    PenLine(1, H - 2, W - 1, H - 2, innerBottomRight);
-}
-
-void Button::CornerPixels(Color c) {
-    Pixel(1, 1, c);
-    Pixel(1, H_ - 2, c);
-    Pixel(W_ - 2, 1, c);
-    Pixel(W_ - 2, H_ - 2, c);
-}
-
 // ---- Faces ---------------------------------------------------------------------
 
-void Button::DrawNormalFace() {
-    const int W = W_;
-    const int H = H_;
-    const ButtonColours& k = colours_;
-    const int n = hovered_ ? 1 : 0;
-    switch (buttonType_) {
-        case 1:
-            DrawButtonState(n);
-            Border(k.highlight, k.darkShadow, k.light, k.shadow, false);
-            break;
-        case 2: {
-            const Color G = k.gradient;
-            for (int y = 1; y <= H; ++y) PenLine(0, y, W, y, RShade(G, GradientAmount(y, H)));
-            DrawButtonState(n);
-            Frame(0, 0, W, H, 0x733C00);
-            CornerPixels(0x7B4D10);
-            if (hovered_) {
-                Frame(1, 2, W - 2, H - 4, 0x31B2FF);
-                PenLine(2, H - 2, W - 2, H - 2, 0x0096E7);
-                PenLine(2, 1, W - 2, 1, 0xCEF3FF);
-                PenLine(1, 2, W - 1, 2, 0x8CDBFF);
-                PenLine(2, 3, 2, H - 3, 0x6BCBFF);
-                PenLine(W - 3, 3, W - 3, H - 3, 0x6BCBFF);
-            } else {
-                PenLine(2, H - 2, W - 2, H - 2, RShade(G, -48));
-                PenLine(1, H - 3, W - 2, H - 3, RShade(G, -32));
-                PenLine(W - 2, 2, W - 2, H - 2, RShade(G, -36));
-                PenLine(W - 3, 3, W - 3, H - 3, RShade(G, -24));
-                PenLine(2, 1, W - 2, 1, RShade(G, 16));
-                PenLine(1, 2, W - 2, 2, RShade(G, 10));
-                PenLine(1, 2, 1, H - 2, RShade(G, -5));
-                PenLine(2, 3, 2, H - 3, RShade(G, -10));
-            }
-            break;
-        }
-        case 3: {
-            Fill(1, 1, W - 2, H - 2, k.light);
-            DrawButtonState(enabled_ ? n : 3);
-            Frame(0, 0, W, H, k.darkShadow);
-            CornerPixels(k.darkShadow);
-            PenLine(1, 2, 2, 0, k.face);
-            PenLine(3, 2, W - 3, 2, k.highlight);
-            PenLine(2, 2, 2, H - 3, k.highlight);
-            Pixel(3, 3, k.highlight);
-            PenLine(W - 3, 1, W - 3, H - 3, k.face);
-            PenLine(1, H - 3, W - 3, H - 3, k.face);
-            Pixel(W - 4, H - 4, k.face);
-            PenLine(W - 2, 2, W - 2, H - 2, k.shadow);
-            PenLine(2, H - 2, W - 2, H - 2, k.shadow);
-            Pixel(W - 3, H - 3, k.shadow);
-            break;
-        }
-        case 4:
-            DrawButtonState(n);
-            Border(k.highlight, k.shadow, 0, 0, true);
-            break;
-        case 5:
-            DrawButtonState(n);
-            if (hovered_) Border(k.highlight, k.shadow, 0, 0, true);
-            break;
-        case 6:
-            if (hovered_) Fill(1, 1, W, H, k.hoverFill);
-            DrawButtonState(n);
-            if (hovered_) Frame(0, 0, W, H, k.hoverFrame);
-            break;
-        case 7:
-            if (hovered_) {
-                Fill(1, 1, W, H, k.hoverFill);
-                DrawButtonState(1);
-                Frame(0, 0, W, H, k.hoverFrame);
-            } else {
-                DrawButtonState(0);
-                Border(k.highlight, k.shadow, 0, 0, true);
-            }
-            break;
-        case 8:
-            if (!capture_.isNull()) surface_.BitBlt(0, 0, W, H, capture_, 0, 0, gui::SRCCOPY);
-            DrawButtonState(n);
-            break;
-        case 12:
-            DrawButtonState(n);
-            if (hovered_) Border(k.highlight, k.darkShadow, k.light, k.shadow, false);
-            break;
-        default: break;
-    }
-}
-
-void Button::DrawPressedFace() {
-    const int W = W_;
-    const int H = H_;
-    const ButtonColours& k = colours_;
-    switch (buttonType_) {
-        case 1:
-            DrawButtonState(2);
-            Border(k.darkShadow, k.highlight, k.shadow, k.light, false);
-            break;
-        case 2: {
-            const Color G = k.gradient;
-            const Color B = RShade(G, -32);
-            for (int i = 1; i <= H; ++i) PenLine(0, H - i, W, H - i, RShade(B, GradientAmount(i, H)));
-            DrawButtonState(2);
-            Frame(0, 0, W, H, 0x733C00);
-            CornerPixels(0x7B4D10);
-            PenLine(2, H - 2, W - 2, H - 2, RShade(B, 16));
-            PenLine(1, H - 3, W - 2, H - 3, RShade(B, 10));
-            PenLine(W - 2, 2, W - 2, H - 2, RShade(B, 5));
-            PenLine(W - 3, 3, W - 3, H - 3, G);
-            PenLine(2, 1, W - 2, 1, RShade(B, -32));
-            PenLine(1, 2, W - 2, 2, RShade(B, -24));
-            PenLine(1, 2, 1, H - 2, RShade(B, -32));
-            PenLine(2, 2, 2, H - 2, RShade(B, -22));
-            break;
-        }
-        case 3: {
-            const Color s16 = ShadeColor(k.shadow, -16);
-            const Color s32 = ShadeColor(k.shadow, -32);
-            const Color s64 = ShadeColor(k.shadow, -64);
-            Fill(1, 1, W - 2, H - 2, s16);
-            colours_.gradient = s16;
-            DrawButtonState(2);
-            colours_.gradient = ShadeColor(k.face, 48);
-            Frame(0, 0, W, H, k.darkShadow);
-            Frame(1, 1, W - 2, H - 2, s64);
-            Frame(2, 2, W - 4, H - 4, s32);
-            Pixel(2, 2, s64);
-            Pixel(3, 3, s32);
-            CornerPixels(k.darkShadow);
-            PenLine(W - 3, 1, W - 3, H - 3, k.shadow);
-            PenLine(1, H - 3, W - 2, H - 3, k.shadow);
-            Pixel(W - 4, H - 4, k.shadow);
-            PenLine(W - 2, 3, W - 2, H - 2, s16);
-            PenLine(3, H - 2, W - 2, H - 2, s16);
-            PenLine(W - 2, H - 3, W - 4, H - 1, s32);
-            Pixel(2, H - 2, s32);
-            Pixel(W - 2, 2, s32);
-            break;
-        }
-        case 4:
-        case 5:
-            DrawButtonState(2);
-            Border(k.shadow, k.highlight, 0, 0, true);
-            break;
-        case 6:
-            if (hovered_) {
-                Fill(0, 0, W, H, colorScheme_ == 2 ? ShadeColor(k.hoverFill, -32) : TintColor(k.hoverFrame, 128));
-            }
-            DrawButtonState(2);
-            Frame(0, 0, W, H, k.hoverFrame);
-            break;
-        case 7:
-            if (hovered_) Fill(0, 0, W, H, 0xF0D0D0);
-            DrawButtonState(2);
-            Border(k.shadow, k.highlight, 0, 0, true);
-            break;
-        case 8:
-            if (!capture_.isNull()) surface_.BitBlt(0, 0, W, H, capture_, 0, 0, gui::SRCCOPY);
-            DrawButtonState(2);
-            break;
-        default: break;
-    }
-}
-
-void Button::DrawDisabledFace() {
-    const int W = W_;
-    const int H = H_;
-    const ButtonColours& k = colours_;
-    switch (buttonType_) {
-        case 1:
-            DrawButtonState(3);
-            Border(k.highlight, k.darkShadow, k.light, k.shadow, false);
-            break;
-        case 2: {
-            const Color G = k.gradient;
-            Fill(0, 0, W, H, RShade(G, -24));
-            DrawButtonState(5);
-            Frame(0, 0, W, H, RShade(G, -84));
-            CornerPixels(RShade(G, -72));
-            break;
-        }
-        case 3: DrawNormalFace(); break;
-        case 4:
-        case 7:
-            DrawButtonState(3);
-            Border(k.highlight, k.shadow, 0, 0, true);
-            break;
-        case 5: DrawButtonState(3); break;
-        case 6: DrawButtonState(4); break;
-        case 8:
-            if (!capture_.isNull()) surface_.BitBlt(0, 0, W, H, capture_, 0, 0, gui::SRCCOPY);
-            DrawButtonState(3);
-            break;
-        default: break;
-    }
+void Button::DrawFace(bool pressed) {
+    common::FacePaint face;
+    face.surface = &surface_;
+    face.width = W_;
+    face.height = H_;
+    face.colours = &colours_;
+    face.look = LookOfType(buttonType_);
+    face.enabled = enabled_;
+    face.pressed = pressed;
+    face.hovered = hovered_;
+    face.colorScheme = colorScheme_;
+    face.backOver = backOver_;
+    face.capture = &capture_;
+    face.caption = [this](int captionState) { DrawButtonState(captionState); };
+    common::PaintButtonFace(kEditorFace, face);
 }
 
 // ---- Caption -------------------------------------------------------------------

@@ -161,21 +161,11 @@ private:
 
     // Face painting (button_faces.cpp).
     void FillOrFrameRect(int x, int y, int width, int height, Color colour, bool frameOnly = false);
-    void DrawPenLine(int x1, int y1, int x2, int y2, Color colour);
-    void SetPixelColor(int x, int y, Color colour);
-    void DrawBorder3D(Color outerTopLeft, Color outerBottomRight, Color innerTopLeft, Color innerBottomRight,
-                      bool thinOnly);
     void DrawCaption(int state);
     void DrawCaptionEffect(const gui::RectApi& rect);
     void DrawCaptionText(const gui::RectApi& rect, Color colour);
+    // The look of the style, by the shared face painter.
     void DrawLook(int state);
-    void BarDown(Color base);
-    void BarFrame(bool corners);
-    void PlainBevel();
-    void HotBevel();
-    void PressedBar(bool style3Frame);
-    void DisabledBar();
-    void SkinPicture();
     void BuildButtonRegion();
     void CaptureBackground();
 

@@ -144,7 +144,7 @@
     X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
-    X(ElementCaseForces, 14, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
+    X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(MinimumSlabThickness, 29, P, "Döşeme en küçük kalınlığı", "The least slab thickness")                      \
     X(SlabDeflection, 59, P, "Döşeme sehimi", "The slab deflection")                                             \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \

@@ -9,11 +9,14 @@
 #include "dralip/plan/outline_points.h"
 #include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
 #include "platform/rt/convert.h"
 
 namespace dralip {
 
 using namespace model::sheetfields;
+
+using namespace model::foundationfields;
 
 namespace {
 
@@ -151,7 +154,7 @@ FootingFrame FootingRectangleAtMember(std::int32_t footing, std::int32_t member,
 FootingGroup BuildFootingOutline(std::int32_t footing) {
     FootingGroup g;
     const model::ProjectModel& m = model::Model;
-    const std::int32_t K = SupportCode(footing);
+    const std::int32_t K = FootingColumn(footing);
     const std::int32_t node = NodeOf(K);
     if (!decltype(m.NodeTable)::InRange(node)) return g;
     const bool polygonNode = NodeKind(node) == 3;
@@ -173,11 +176,11 @@ FootingGroup BuildFootingOutline(std::int32_t footing) {
     if (member == 0) return g;
     g.Member = member;
 
-    double fx = FootingWidth(footing), fy = FootingDepth(footing);
-    FootingRectangleAtMember(footing, member, node, AlignX(footing), AlignY(footing), fx, fy);
-    FootingWidth(footing) = static_cast<std::int16_t>(rt::CInt(fx));
-    FootingDepth(footing) = static_cast<std::int16_t>(rt::CInt(fy));
-    const double reach = std::max<double>(FootingWidth(footing), FootingDepth(footing)) / 100;
+    double fx = FootingSizeX(footing), fy = FootingSizeY(footing);
+    FootingRectangleAtMember(footing, member, node, FootingOffsetModeX(footing), FootingOffsetModeY(footing), fx, fy);
+    FootingSizeX(footing) = static_cast<std::int16_t>(rt::CInt(fx));
+    FootingSizeY(footing) = static_cast<std::int16_t>(rt::CInt(fy));
+    const double reach = std::max<double>(FootingSizeX(footing), FootingSizeY(footing)) / 100;
 
     // Nodes within reach, then the member number index of just those nodes.
     const double nx = NodeX(node), ny = NodeY(node);

@@ -7,19 +7,21 @@ namespace engineering {
 namespace {
 
 // Walks the part of the outline (x, y: n points, closed) kept by mode and c,
-// handing each point of the clipped outline, rounded to a float as it is
-// stored, to `point` in order (the closing repeat not included).
+// handing each point of the clipped outline to `point` in order (the closing
+// repeat not included), rounded to a float as it is stored unless `points`
+// asks for double precision.
 template <typename Point>
-void WalkClippedOutline(int mode, double c, const float* x, const float* y, std::size_t n, Point&& point) {
+void WalkClippedOutline(int mode, double c, const float* x, const float* y, std::size_t n, CutPoints points,
+                        Point&& point) {
     if (mode < 1 || mode > 4) return;
     const bool alongX = mode == 1 || mode == 2;
     const bool keepAbove = mode == 1 || mode == 3;
     const float* v = alongX ? x : y;
     const float* w = alongX ? y : x;
     auto kept = [&](double value) { return keepAbove ? value >= c : value <= c; };
-    auto append = [&](double vv, double ww) {
-        point(static_cast<float>(alongX ? vv : ww), static_cast<float>(alongX ? ww : vv));
-    };
+    const bool rounded = points == CutPoints::StoredAsFloat;
+    auto held = [rounded](double value) { return rounded ? static_cast<double>(static_cast<float>(value)) : value; };
+    auto append = [&](double vv, double ww) { point(held(alongX ? vv : ww), held(alongX ? ww : vv)); };
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const double vi = v[i], vj = v[i + 1], wi = w[i], wj = w[i + 1];
         if (kept(vi)) append(vi, wi);
@@ -49,9 +51,9 @@ ClippedOutline ClipSectionOutline(int mode, double c, const std::vector<float>& 
     ClippedOutline out;
     const bool alongX = mode == 1 || mode == 2;
     const std::size_t n = std::min(x.size(), y.size());
-    WalkClippedOutline(mode, c, x.data(), y.data(), n, [&](float px, float py) {
-        out.X.push_back(px);
-        out.Y.push_back(py);
+    WalkClippedOutline(mode, c, x.data(), y.data(), n, CutPoints::StoredAsFloat, [&](double px, double py) {
+        out.X.push_back(static_cast<float>(px));
+        out.Y.push_back(static_cast<float>(py));
     });
     if (out.X.empty()) {
         out.X.push_back(0);
@@ -71,13 +73,13 @@ ClippedOutline ClipSectionOutline(int mode, double c, const std::vector<float>& 
 }
 
 void ClippedSectionArea(int mode, double c, const float* x, const float* y, std::size_t n, double& area,
-                        double& centroid) {
+                        double& centroid, CutPoints points) {
     area = 0;
     centroid = 0;
     OutlineSums sums;
     bool first = true;
-    float x0 = 0, y0 = 0, xp = 0, yp = 0;
-    WalkClippedOutline(mode, c, x, y, n, [&](float px, float py) {
+    double x0 = 0, y0 = 0, xp = 0, yp = 0;
+    WalkClippedOutline(mode, c, x, y, n, points, [&](double px, double py) {
         if (first) {
             x0 = px, y0 = py, first = false;
         } else {

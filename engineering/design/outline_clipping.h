@@ -18,10 +18,16 @@ struct ClippedOutline {
 // The outline is closed (its last point repeats the first), either orientation.
 ClippedOutline ClipSectionOutline(int mode, double c, const std::vector<float>& x, const std::vector<float>& y);
 
+// How the points of the cut are held while their area is summed: rounded
+// to float as the clipped outline stores them, or in double precision (the
+// compressed zone of the capacity tables).
+enum class CutPoints { StoredAsFloat, Double };
+
 // The Area and Centroid of ClipSectionOutline for the n points at x, y,
 // without building the clipped outline (for solvers that cut the same
-// section many times).
+// section many times); with CutPoints::Double the points of the cut are not
+// rounded to float.
 void ClippedSectionArea(int mode, double c, const float* x, const float* y, std::size_t n, double& area,
-                        double& centroid);
+                        double& centroid, CutPoints points = CutPoints::StoredAsFloat);
 
 }  // namespace engineering

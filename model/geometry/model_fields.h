@@ -10,6 +10,8 @@
 //   edge beams and the slabs across the sides of a floor slab;
 // - the slab-system catalogues (LoadUse): the void-former catalogue;
 // - model_supplement.h for the rest.
+// The foundation tables' fields (single footings among them) are named once,
+// for both programs, in model/project/foundation_fields.h.
 
 #include <cstdint>
 
@@ -60,16 +62,6 @@ inline std::int16_t& FirstStoreyMark(std::int32_t c) { return PreparedMembers.Co
 inline std::int32_t& PolygonCode(std::int32_t k) { return Model.PolygonColumnTable[k].Number; }
 inline std::int32_t& PolygonNo(std::int32_t k) { return Model.PolygonColumnTable[k].OutlineTag; }
 inline float& PolygonBaseLevel(std::int32_t k) { return Model.PolygonColumnTable[k].V12; }       // m, foot level
-
-// ---- Single footings ----
-inline std::int16_t& SupportCode(std::int32_t f) { return Model.SingleFootingTable[f].V1; }
-inline std::int16_t& FootingWidth(std::int32_t f) { return Model.SingleFootingTable[f].V2; }   // cm
-inline std::int16_t& FootingDepth(std::int32_t f) { return Model.SingleFootingTable[f].V3; }   // cm
-inline std::int16_t& AlignX(std::int32_t f) { return Model.SingleFootingTable[f].V4; }
-inline std::int16_t& AlignY(std::int32_t f) { return Model.SingleFootingTable[f].V5; }
-inline std::int16_t& FootingHeight(std::int32_t f) { return Model.SingleFootingTable[f].V6; }  // cm
-inline float& FootingLevel(std::int32_t f) { return Model.SingleFootingTable[f].V7; }          // m
-inline float& FootingAngle(std::int32_t f) { return Model.SingleFootingTable[f].V8; }          // degrees
 
 // ---- Beams ----
 inline std::int16_t& BeamWidth(std::int32_t b) { return Model.BeamTable[b].Width; }

@@ -5,7 +5,9 @@
 // footings/", "/Tie beams/", "/Slab foundations/", "/Piles/"). This is the
 // one place that maps them; each accessor takes the entry or its index.
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/project/project_model.h"
 
@@ -54,32 +56,39 @@ inline std::int16_t StripBeamOffset(std::int32_t i) { return StripBeamOffset(Str
 inline std::int16_t StripCheckFlag(std::int32_t i) { return StripCheckFlag(Strip(i)); }
 
 // ---- Single footings, entries 1..1000 ----
+// Each accessor takes the entry read-only or writable (the outline routines
+// record the size a column widens its footing to), or its index.
 inline const SingleFootingEntry& Footing(std::int32_t i) { return Model.SingleFootingTable[i]; }
-inline std::int16_t FootingColumn(const SingleFootingEntry& e) { return e.V1; }  // column member number; 0 ends
-inline std::int16_t FootingSizeX(const SingleFootingEntry& e) { return e.V2; }   // cm, first direction
-inline std::int16_t FootingSizeY(const SingleFootingEntry& e) { return e.V3; }   // cm, second direction
+template <typename Entry>
+concept SingleFootingRecord = std::same_as<std::remove_const_t<Entry>, SingleFootingEntry>;
+template <SingleFootingRecord E> auto& FootingColumn(E& e) { return e.V1; }  // column member number; 0 ends
+template <SingleFootingRecord E> auto& FootingSizeX(E& e) { return e.V2; }   // cm, first direction
+template <SingleFootingRecord E> auto& FootingSizeY(E& e) { return e.V3; }   // cm, second direction
 // 0 the footing centred on the joint in that direction; 1 flush with the
 // column's positive face (edge distances: the size less the first offset,
 // and the second offset); other values flush with its negative face (the
 // first offset, and the size less the second). The offsets:
 // single_footing_offsets.h.
-inline std::int16_t FootingOffsetModeX(const SingleFootingEntry& e) { return e.V4; }
-inline std::int16_t FootingOffsetModeY(const SingleFootingEntry& e) { return e.V5; }
-inline std::int16_t FootingThickness(const SingleFootingEntry& e) { return e.V6; }   // cm, the whole height
-inline float FootingBottomLevel(const SingleFootingEntry& e) { return e.V7; }        // m, the underside
-inline std::int16_t FootingEdgeHeight(const SingleFootingEntry& e) { return e.V9; }  // cm; 0 or less: the default
-inline std::int16_t FootingCheckFlag(const SingleFootingEntry& e) { return e.V10; }  // non-zero: failed the check
-inline std::uint8_t FootingMaterial(const SingleFootingEntry& e) { return e.V12; }   // 0-based
+template <SingleFootingRecord E> auto& FootingOffsetModeX(E& e) { return e.V4; }
+template <SingleFootingRecord E> auto& FootingOffsetModeY(E& e) { return e.V5; }
+template <SingleFootingRecord E> auto& FootingThickness(E& e) { return e.V6; }   // cm, the whole height
+template <SingleFootingRecord E> auto& FootingBottomLevel(E& e) { return e.V7; } // m, the underside
+template <SingleFootingRecord E> auto& FootingAngle(E& e) { return e.V8; }       // degrees, the turn in plan
+template <SingleFootingRecord E> auto& FootingEdgeHeight(E& e) { return e.V9; }  // cm; 0 or less: the default
+template <SingleFootingRecord E> auto& FootingCheckFlag(E& e) { return e.V10; }  // non-zero: failed the check
+template <SingleFootingRecord E> auto& FootingMaterial(E& e) { return e.V12; }   // 0-based
 
-inline std::int16_t FootingColumn(std::int32_t i) { return FootingColumn(Footing(i)); }
-inline std::int16_t FootingSizeX(std::int32_t i) { return FootingSizeX(Footing(i)); }
-inline std::int16_t FootingSizeY(std::int32_t i) { return FootingSizeY(Footing(i)); }
-inline std::int16_t FootingOffsetModeX(std::int32_t i) { return FootingOffsetModeX(Footing(i)); }
-inline std::int16_t FootingOffsetModeY(std::int32_t i) { return FootingOffsetModeY(Footing(i)); }
-inline std::int16_t FootingThickness(std::int32_t i) { return FootingThickness(Footing(i)); }
-inline float FootingBottomLevel(std::int32_t i) { return FootingBottomLevel(Footing(i)); }
-inline std::int16_t FootingEdgeHeight(std::int32_t i) { return FootingEdgeHeight(Footing(i)); }
-inline std::int16_t FootingCheckFlag(std::int32_t i) { return FootingCheckFlag(Footing(i)); }
+inline SingleFootingEntry& FootingToEdit(std::int32_t i) { return Model.SingleFootingTable[i]; }
+inline std::int16_t& FootingColumn(std::int32_t i) { return FootingColumn(FootingToEdit(i)); }
+inline std::int16_t& FootingSizeX(std::int32_t i) { return FootingSizeX(FootingToEdit(i)); }
+inline std::int16_t& FootingSizeY(std::int32_t i) { return FootingSizeY(FootingToEdit(i)); }
+inline std::int16_t& FootingOffsetModeX(std::int32_t i) { return FootingOffsetModeX(FootingToEdit(i)); }
+inline std::int16_t& FootingOffsetModeY(std::int32_t i) { return FootingOffsetModeY(FootingToEdit(i)); }
+inline std::int16_t& FootingThickness(std::int32_t i) { return FootingThickness(FootingToEdit(i)); }
+inline float& FootingBottomLevel(std::int32_t i) { return FootingBottomLevel(FootingToEdit(i)); }
+inline float& FootingAngle(std::int32_t i) { return FootingAngle(FootingToEdit(i)); }
+inline std::int16_t& FootingEdgeHeight(std::int32_t i) { return FootingEdgeHeight(FootingToEdit(i)); }
+inline std::int16_t& FootingCheckFlag(std::int32_t i) { return FootingCheckFlag(FootingToEdit(i)); }
 
 // ---- Tie beams, entries 1..1000 ----
 inline const TieBeamEntry& Tie(std::int32_t i) { return Model.TieBeamTable[i]; }

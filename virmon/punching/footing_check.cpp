@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "engineering/design/section_design_state.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -185,9 +186,10 @@ FootingTieBeamIndexScope::~FootingTieBeamIndexScope() { TieBeams = TieBeamIndex{
 void CountFootingTieBeams(std::int32_t& footing, std::int32_t& count) {
     using FR = model::FoundationRecord;
     using namespace model::sheetfields;
+    using namespace model::foundationfields;
     count = 0;
     const std::int32_t column = model::WorkBuffers.Foundation[0].Get(FR::ColumnA);
-    const double zf = FootingLevel(footing), hf = FootingHeight(footing) / 100.0;
+    const double zf = FootingBottomLevel(footing), hf = FootingThickness(footing) / 100.0;
     std::vector<std::int32_t> entries;
     for (const std::int32_t entry : TieBeamEntriesAt(column)) {
         if (entry < 1 || entry > 1001) continue;

@@ -11,6 +11,7 @@
 #include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 #include "model/geometry/polygon_span.h"
+#include "model/project/foundation_fields.h"
 #include "model/results/records.h"
 #include "virmon/punching/perimeter_model.h"
 #include "virmon/sheets/footing_outline.h"
@@ -209,13 +210,14 @@ void FootingSectionFromOutline(const std::vector<double>& xs, const std::vector<
 
 FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double cover) {
     using namespace model::sheetfields;
+    using namespace model::foundationfields;
     using FR = model::FoundationRecord;
     FootingPunchingSection s;
     const FR& rec = model::WorkBuffers.Foundation[0];
-    s.h = FootingHeight(footing);
+    s.h = FootingThickness(footing);
     s.d = s.h - cover;
-    s.Bx = FootingWidth(footing);
-    s.By = FootingDepth(footing);
+    s.Bx = FootingSizeX(footing);
+    s.By = FootingSizeY(footing);
     const double alpha = FootingAngle(footing) / kDegPerRad;
 
     // The first column is also the record of its forces: without one there is no check.
@@ -232,7 +234,7 @@ FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double 
     const double eL = group.ExtentNegX, eR = group.ExtentPosX, eB = group.ExtentNegY, eT = group.ExtentPosY;
 
     // Node position in the footing frame.
-    const std::int32_t px = AlignX(footing), py = AlignY(footing);
+    const std::int32_t px = FootingOffsetModeX(footing), py = FootingOffsetModeY(footing);
     s.NodeX = px == 0 ? s.Bx / 2 + (eL - eR) / 2 : px == 1 ? s.Bx - eR : eL;
     s.NodeY = py == 0 ? s.By / 2 + (eB - eT) / 2 : py == 1 ? s.By - eT : eB;
 

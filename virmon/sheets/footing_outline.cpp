@@ -11,12 +11,15 @@
 #include "platform/rt/convert.h"
 #include "virmon/sheets/footing_rectangle.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
 
 using namespace model;
 
 namespace virmon {
 
 using namespace sheetfields;
+
+using namespace foundationfields;
 
 namespace {
 
@@ -45,7 +48,7 @@ PlanPoint NodePosition(std::int32_t n) {
 
 // Top level of the footing and the same to whole millimetres.
 void SetFootingTop(std::int32_t node, std::int32_t footing) {
-    const double base = FootingLevel(footing), h = FootingHeight(footing);
+    const double base = FootingBottomLevel(footing), h = FootingThickness(footing);
     NodeFootingTop(node) = static_cast<float>(base + h / 100);
     NodeFootingTopMm(node) = static_cast<float>(rt::RoundEven(base * 1000 + h * 10) / 1000);
 }
@@ -125,7 +128,7 @@ void GrowExtents(FootingOutline& r, double theta) {
 FootingOutline BuildFootingOutline(std::int32_t footing, FootingLevels levels) {
     const bool record = levels == FootingLevels::Record;
     FootingOutline r;
-    const std::int32_t code = SupportCode(footing);
+    const std::int32_t code = FootingColumn(footing);
     const std::int32_t n = NodeOfCode(code);
     const PlanPoint bare = BareCrossing(n);
 
@@ -159,7 +162,7 @@ FootingOutline BuildFootingOutline(std::int32_t footing, FootingLevels levels) {
             NodeFootingTop(n) = 0;
             NodeFootingTopMm(n) = 0;
         } else {
-            const float v = static_cast<float>(FootingLevel(footing) + 0.3 + FootingHeight(footing) / 100.0);
+            const float v = static_cast<float>(FootingBottomLevel(footing) + 0.3 + FootingThickness(footing) / 100.0);
             NodeFootingTop(n) = v;
             NodeFootingTopMm(n) = v;
         }
@@ -174,11 +177,11 @@ FootingOutline BuildFootingOutline(std::int32_t footing, FootingLevels levels) {
     }
 
     // The footing's own rectangle; a polygon column may give a footing of size 0 its size.
-    double fw = FootingWidth(footing), fd = FootingDepth(footing);
+    double fw = FootingSizeX(footing), fd = FootingSizeY(footing);
     const double fw0 = fw, fd0 = fd;
-    FootingPlacement pl = AlignedFootingRectangle(footing, carried, n, AlignX(footing), AlignY(footing), fw, fd);
-    if (record && fw != fw0) FootingWidth(footing) = rt::CInt(fw);
-    if (record && fd != fd0) FootingDepth(footing) = rt::CInt(fd);
+    FootingPlacement pl = AlignedFootingRectangle(footing, carried, n, FootingOffsetModeX(footing), FootingOffsetModeY(footing), fw, fd);
+    if (record && fw != fw0) FootingSizeX(footing) = rt::CInt(fw);
+    if (record && fd != fd0) FootingSizeY(footing) = rt::CInt(fd);
     r.RefX = pl.RefX;
     r.RefY = pl.RefY;
     r.C = pl.C;
@@ -186,8 +189,8 @@ FootingOutline BuildFootingOutline(std::int32_t footing, FootingLevels levels) {
     PlanPoint outline[6];
     for (int i = 1; i <= 5; ++i)
         outline[i] = {common::WorkPolygon.WorkPolygonX[i], common::WorkPolygon.WorkPolygonY[i]};
-    const double radius = std::max(record ? FootingWidth(footing) : rt::CInt(fw),
-                                   record ? FootingDepth(footing) : rt::CInt(fd)) / 100.0;
+    const double radius = std::max(record ? FootingSizeX(footing) : rt::CInt(fw),
+                                   record ? FootingSizeY(footing) : rt::CInt(fd)) / 100.0;
 
     // Further columns of storey 1 standing on the footing, in node order.
     std::vector<std::pair<std::int32_t, std::int32_t>> group;  // (column, node)

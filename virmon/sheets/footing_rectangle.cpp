@@ -7,12 +7,15 @@
 #include "common/helpers/work_polygon.h"
 #include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
 
 using namespace model;
 
 namespace virmon {
 
 using namespace sheetfields;
+
+using namespace foundationfields;
 
 namespace {
 

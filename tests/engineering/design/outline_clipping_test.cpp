@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -77,6 +78,37 @@ TEST(ClippedSectionArea, AgreesWithTheClippedOutline) {
                 EXPECT_NEAR(area, k.Area, 1e-9) << mode << " " << c;
                 EXPECT_NEAR(centroid, k.Centroid, 1e-9) << mode << " " << c;
             }
+}
+
+}  // namespace
+
+namespace {
+
+// The points of the cut held in double precision (the capacity tables) or
+// rounded to float as the clipped outline stores them: a cut line that no
+// float holds shows the difference, the double path giving the hand value.
+TEST(ClippedSectionArea, CutPointsInDoubleOrAsStored) {
+    struct Row {
+        int mode;
+        double c, area, centroid;
+    };
+    const Row rows[] = {
+        {3, 20.1, 40 * 39.9, (20.1 + 60) / 2},
+        {2, 12.7, 12.7 * 60, 12.7 / 2},
+        {1, 33.3, 6.7 * 60, (33.3 + 40) / 2},
+    };
+    for (const Row& r : rows) {
+        double area = 0, centroid = 0;
+        engineering::ClippedSectionArea(r.mode, r.c, RX.data(), RY.data(), RX.size(), area, centroid,
+                                        engineering::CutPoints::Double);
+        EXPECT_NEAR(area, r.area, 1e-9) << r.mode << " " << r.c;
+        EXPECT_NEAR(centroid, r.centroid, 1e-12) << r.mode << " " << r.c;
+        double stored = 0, storedCentroid = 0;
+        engineering::ClippedSectionArea(r.mode, r.c, RX.data(), RY.data(), RX.size(), stored, storedCentroid,
+                                        engineering::CutPoints::StoredAsFloat);
+        EXPECT_GT(std::fabs(stored - area), 1e-7) << r.mode << " " << r.c;
+        EXPECT_NEAR(stored, ClipSectionOutline(r.mode, r.c, RX, RY).Area, 1e-12) << r.mode << " " << r.c;
+    }
 }
 
 }  // namespace

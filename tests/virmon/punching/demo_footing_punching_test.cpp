@@ -17,6 +17,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -40,6 +41,7 @@ using FR = model::FoundationRecord;
 using TD = model::FoundationDesignRecord;
 using VM = model::VerticalMemberRecord;
 using namespace model::sheetfields;
+using namespace model::foundationfields;
 
 class DemoFootingPunching : public testing::Test {
 protected:
@@ -110,7 +112,7 @@ TEST_F(DemoFootingPunching, SectionForcesAndWriteBackOfEveryFooting) {
             EXPECT_EQ(after.Get(TD::TieBeamPunching), virmon::FootingPunching.TieBeams);
 
             // d from the footing's height and the foundation cover of the options.
-            const double d = FootingHeight(footing) - engineering::SectionDesign.FoundationCover;
+            const double d = FootingThickness(footing) - engineering::SectionDesign.FoundationCover;
             EXPECT_DOUBLE_EQ(s.d, d);
             // A centred rectangular column: Up = 2 (b1 + d) + 2 (b2 + d).
             const std::int32_t column = rec.Get(FR::ColumnA);

@@ -4,12 +4,15 @@
 
 #include "sheet_fixture.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
 
 using namespace model;
 
 namespace {
 
 using namespace model::sheetfields;
+
+using namespace model::foundationfields;
 
 // Nodes on the Y axis y = 0 at the X axes x = 0, 0.5, 1.0 ... (node j on X axis j).
 class FootingOutlineTest : public testing::Test {
@@ -27,10 +30,10 @@ protected:
         }
         model::Model.NodeCount = 20;
         AddColumn(1, 1);  // column 1: storey 1, node 1
-        SupportCode(1) = 101;
-        FootingWidth(1) = 200;
-        FootingDepth(1) = 200;
-        FootingLevel(1) = -1;
+        FootingColumn(1) = 101;
+        FootingSizeX(1) = 200;
+        FootingSizeY(1) = 200;
+        FootingBottomLevel(1) = -1;
     }
     int AddColumn(int storey, int node, int w = 40, int d = 40) {
         const int c = ++columns;
@@ -46,7 +49,7 @@ protected:
 };
 
 TEST_F(FootingOutlineTest, NoCarriedColumnChangesNothing) {
-    SupportCode(1) = 105;
+    FootingColumn(1) = 105;
     NodeBaseLevel(5) = 1.5f;
     const auto r = virmon::BuildFootingOutline(1);
     EXPECT_EQ(r.Column, 0);
@@ -62,8 +65,8 @@ TEST_F(FootingOutlineTest, LevelsOfTheCarriedColumn) {
     };
     for (const Case c : {Case{0.0625f, 0, 0.0625f, 0.062f}, Case{0.1875f, 0, 0.1875f, 0.188f},
                          Case{-2.0f, 50, -1.5f, -1.5f}}) {
-        FootingLevel(1) = c.level;
-        FootingHeight(1) = c.height;
+        FootingBottomLevel(1) = c.level;
+        FootingThickness(1) = c.height;
         const auto r = virmon::BuildFootingOutline(1);
         ASSERT_EQ(r.Column, 1);
         EXPECT_EQ(r.Node, 1);
@@ -77,11 +80,11 @@ TEST_F(FootingOutlineTest, LevelsOfTheCarriedColumn) {
 TEST_F(FootingOutlineTest, SteelColumnStandsAboveTheFooting) {
     NodeKind(1) = 0;
     SteelProfile(1) = 3;
-    FootingLevel(1) = -0.5f;
+    FootingBottomLevel(1) = -0.5f;
     virmon::BuildFootingOutline(1);
     EXPECT_EQ(NodeFootingTop(1), 0);
     EXPECT_EQ(NodeFootingTopMm(1), 0);
-    FootingLevel(1) = -0.2f;
+    FootingBottomLevel(1) = -0.2f;
     virmon::BuildFootingOutline(1);
     EXPECT_NEAR(NodeFootingTop(1), 0.1, 1e-6);
     EXPECT_NEAR(NodeBaseLevel(1), 0.1, 1e-6);
@@ -101,7 +104,7 @@ TEST_F(FootingOutlineTest, NeighbourColumnsWidenTheExtents) {
     AddColumn(2, 3);            // storey 2: never taken
     const int unlinked = AddColumn(1, 4);  // node 4 at 1.5 m: outside anyway
     FoundationLink(unlinked) = 0;
-    FootingHeight(1) = 50;
+    FootingThickness(1) = 50;
     const auto r = virmon::BuildFootingOutline(1);
     EXPECT_NEAR(r.ExtentNegX, 20, 1e-3);
     EXPECT_NEAR(r.ExtentPosX, 70, 1e-3);  // node 2's column reaches 0.5 m + 20 cm
@@ -112,7 +115,7 @@ TEST_F(FootingOutlineTest, NeighbourColumnsWidenTheExtents) {
 }
 
 TEST_F(FootingOutlineTest, ThreeMetreRuleFromTheBareCrossing) {
-    FootingWidth(1) = 700;  // reaches 3.5 m either side; search radius 7 m
+    FootingSizeX(1) = 700;  // reaches 3.5 m either side; search radius 7 m
     AddColumn(1, 7);        // 3.0 m: counts
     AddColumn(1, 8);        // 3.5 m: too far
     auto r = virmon::BuildFootingOutline(1);
@@ -126,9 +129,9 @@ TEST_F(FootingOutlineTest, ThreeMetreRuleFromTheBareCrossing) {
 }
 
 TEST_F(FootingOutlineTest, MoreThanTenColumnsOnOneFootingAllCount) {
-    FootingWidth(1) = 600;
-    FootingDepth(1) = 100;
-    AlignX(1) = 2;  // the footing runs from the column's -x face towards +x
+    FootingSizeX(1) = 600;
+    FootingSizeY(1) = 100;
+    FootingOffsetModeX(1) = 2;  // the footing runs from the column's -x face towards +x
     for (int j = 2; j <= 13; ++j) AddColumn(1, j, 20, 20);  // 12 further columns up to 6.0 m
     // Only those within 3.0 m of the node and on the footing count.
     const auto r = virmon::BuildFootingOutline(1);

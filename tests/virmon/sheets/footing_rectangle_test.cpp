@@ -7,12 +7,14 @@
 #include "common/geometry/work_polygon.h"
 #include "sheet_fixture.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
 
 using namespace model;
 
 namespace {
 
 using namespace model::sheetfields;
+using namespace model::foundationfields;
 using common::WorkPolygon;
 
 class FootingRectangleTest : public testing::Test {
