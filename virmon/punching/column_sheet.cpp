@@ -69,7 +69,9 @@ RowValues TableRow(const ColumnPunchingState& st, const PunchingRow& r) {
 std::string RowLabel(const ColumnPunchingState& st, const PunchingRow& r) {
     std::string s;
     if (std::abs(r.Case) <= 7) {
-        s = common::StrDot(st.Factors.DeadFactor) + "G(1)+" + common::StrDot(st.Factors.LiveFactor) + "Q(" +
+        // The factors as the code table holds them (single precision).
+        s = common::StrDot(static_cast<float>(st.Factors.DeadFactor)) + "G(1)+" +
+            common::StrDot(static_cast<float>(st.Factors.LiveFactor)) + "Q(" +
             std::to_string(r.Case) + ")";
     } else {
         s = std::string("G(1)+Q(2)") + (r.Case > 0 ? "+" : "-") + "E(" + std::to_string(std::abs(r.Case)) + ")";

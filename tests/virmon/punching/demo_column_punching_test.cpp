@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
@@ -29,6 +30,9 @@
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/column_sheet.h"
 #include "virmon/punching/slab_lookup.h"
+#include "virmon/design/check_passes.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "common/helpers/lang_text.h"
 #include "virmon/startup/project_values.h"
 
 namespace {
@@ -65,24 +69,182 @@ protected:
     }
 };
 
-TEST_F(DemoColumnPunching, ProbeBranches) {
+// The branches the flat-slab storey's columns take.
+TEST_F(DemoColumnPunching, EveryBranchOfTheFlatSlabStorey) {
     Open({"--flat-slab-punching"});
-    std::printf("beams %d slab beams %d total %d floors %d\n", model::Model.BeamCount, model::Model.SlabBeamCount, model::Model.BeamTotal, model::Model.FloorCount);
-    for (int j = 0; j <= 2; ++j)
-        for (int i = 0; i <= 3; ++i) {
-            const int c = Top(i, j);
-            const int r = Check(c);
-            const auto& st = virmon::ColumnPunching;
-            std::printf("col %d (%d,%d) r=%d note=%d shown=%d h=%.1f d=%.1f Up=%.2f Vpr=%.2f Vdx=%.2f Vpx=%.2f Vdy=%.2f Vpy=%.2f segs=%zu members=%zu rebar=%d written=%d res=%d\n",
-                        c, i, j, r, st.Note, st.NoteShown, st.h, st.d, st.Section.Up, st.Vpr, st.Verdict.Vdx,
-                        st.Verdict.Vpx, st.Verdict.Vdy, st.Verdict.Vpy, st.Segments.size(), st.Members.size(),
-                        st.RebarTried, st.Rebar.Written, st.Rebar.Result);
-            if (c == 36 || c == 28) {
-                for (std::size_t k = 1; k < st.CutX.size(); ++k) std::printf("  cut %.1f %.1f\n", st.CutX[k], st.CutY[k]);
-                for (std::size_t k = 1; k < st.OffsetX.size(); ++k) std::printf("  off %.1f %.1f\n", st.OffsetX[k], st.OffsetY[k]);
-                for (const auto& g : st.Segments) std::printf("  seg %.1f %.1f %.1f %.1f src %d\n", g.X1, g.Y1, g.X2, g.Y2, g.Source);
-            }
+    ASSERT_GT(model::Model.SlabBeamCount, 0);
+    const struct {
+        int i, j;
+        const char* what;
+        int result;
+        bool note, checked, rebar;
+    } cases[] = {
+        {0, 0, "corner on the deep beam: the note alone", 0, true, false, false},
+        {1, 0, "edge on the deep beam: the note alone", 0, true, false, false},
+        {2, 0, "raised shears beyond 1.5 Vp: fails", 1, false, true, false},
+        {3, 0, "corner: three sides", 0, false, true, false},
+        {1, 1, "inner column beside the opening: punching reinforcement", 0, false, true, true},
+        {2, 1, "inner column with a head", 0, false, true, false},
+        {3, 1, "panel middle head: the note alone", 0, true, false, false},
+        {1, 2, "back edge", 0, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int column = Top(c.i, c.j);
+        const int r = Check(column);
+        const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+        EXPECT_EQ(r, c.result);
+        EXPECT_EQ(st.NoteShown, c.note);
+        EXPECT_EQ(st.Checked, c.checked);
+        EXPECT_EQ(st.Rebar.Written, c.rebar);
+        if (!c.checked) continue;
+        // The slab of the storey (or the strips' depth) and the options' slab cover.
+        const double head = c.i == 2 && c.j == 1 ? 10 : 0;
+        EXPECT_DOUBLE_EQ(st.h, 25 + head);
+        EXPECT_DOUBLE_EQ(st.d, st.h - engineering::SectionDesign.SlabCover);
+    }
+    // The corner column: its section has three segments, two of them along the faces into the slab.
+    Check(Top(3, 0));
+    EXPECT_EQ(virmon::ColumnPunching.Segments.size(), 3u);
+}
+
+// An inner column worked out by hand from the project's values: the
+// section of the outline grown by 1 cm at d/2, the strips' end shears of
+// ".BEA" summed into the punching force, Vpr and the first row.
+TEST_F(DemoColumnPunching, InnerColumnByHand) {
+    Open({"--flat-slab-punching"});
+    const int column = Top(2, 2 - 1);  // the column with the head: h = 35
+    const int other = Top(1, 1);
+    for (const int c : {column, other}) {
+        SCOPED_TRACE(c);
+        ASSERT_EQ(Check(c), 0);
+        const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+        const double b = Width(c) + 2, d = st.d;
+        EXPECT_NEAR(st.Section.Up, 4 * (b + d), 1e-6);
+        const auto& mat = common::Materials;
+        const double fctd =
+            1.106 * std::sqrt(common::ConcreteStrength(mat.CurrentConcreteClass)) / common::MaterialFactor(5);
+        EXPECT_NEAR(st.Fctd / fctd, 1, 1e-6);
+        EXPECT_NEAR(st.Vpr / (st.Section.Up * fctd * d / 1000), 1, 1e-6);
+        // F(c): the strips' end shears at the column's top joint.
+        model::VerticalMemberRecord col;
+        rt::Get(model::ColumnFileNo, c, col);
+        const int joint = col.Get(model::VerticalMemberRecord::TopJoint);
+        double F1 = 0, F2 = 0;
+        int strips = 0;
+        for (int k = model::Model.BeamCount + 1; k <= model::Model.BeamTotal; ++k) {
+            BR r;
+            rt::Get(model::BeamFileNo, k, r);
+            if (r.Get(BR::StartNode) == joint) F1 += r.Get(BR::LeftShear, 1), F2 += r.Get(BR::LeftShear, 2), ++strips;
+            if (r.Get(BR::EndNode) == joint) F1 -= r.Get(BR::RightShear, 1), F2 -= r.Get(BR::RightShear, 2), ++strips;
         }
+        EXPECT_EQ(strips, 4);
+        const double n = virmon::LiveLoadReductionFactor(col, 2);
+        const double Vd = model::CodeTables.DesignLiveFactor * n * F2 + model::CodeTables.DesignDeadFactor * F1;
+        EXPECT_NEAR(st.Rows[0].Vd, Vd, 1e-3);
+        EXPECT_GT(Vd, 0);
+    }
+}
+
+// The reinforcement goes into the punching fields of ".SMX" and nowhere
+// else; a failing column writes nothing.
+TEST_F(DemoColumnPunching, WriteBackChangesOnlyThePunchingFields) {
+    Open({"--flat-slab-punching"});
+    for (const int column : {Top(1, 1), Top(2, 0), Top(3, 0)}) {
+        SCOPED_TRACE(column);
+        VR before;
+        rt::Get(model::VerticalRebarFileNo, column, before);
+        const int r = Check(column);
+        VR after;
+        rt::Get(model::VerticalRebarFileNo, column, after);
+        const virmon::PunchingRebar& rb = virmon::ColumnPunching.Rebar;
+        for (std::size_t b = 0; b < VR::Size; ++b) {
+            if (rb.Written && b >= 179 && b < 189) continue;
+            ASSERT_EQ(after.data()[b], before.data()[b]) << "byte " << b;
+        }
+        if (!rb.Written) continue;
+        EXPECT_EQ(r, 0);
+        EXPECT_FLOAT_EQ(after.Get(VR::ShearAllowOrPunching), rb.Asb);
+        EXPECT_GT(rb.Asb, 0);
+        // Four slab sides at the corners' layout: four legs; the distance s.
+        EXPECT_EQ(after.Get(VR::PunchTieZone), 4 * 1000 + static_cast<int>(rb.Distance));
+        EXPECT_EQ(after.Get(VR::PunchTieCode), rb.Spacing * 100 + static_cast<int>(rb.Diameter));
+        EXPECT_EQ(after.Get(VR::CheckFlags) & 1, 0);
+    }
+}
+
+// The run over every column with the joint and slab index gives what each
+// check finds on its own.
+TEST_F(DemoColumnPunching, IndexedRunGivesTheSameResults) {
+    for (const std::vector<std::string>& variant : {std::vector<std::string>{"--flat-slab-punching"}, {}}) {
+        Open(variant);
+        std::vector<std::vector<double>> alone;
+        auto values = [] {
+            const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+            return std::vector<double>{static_cast<double>(st.Result), st.h, st.d, st.Section.Up, st.Verdict.Vdx,
+                                       st.Verdict.Vpx, st.Verdict.Vdy, st.Verdict.Vpy, static_cast<double>(st.Segments.size())};
+        };
+        std::vector<int> modes;
+        int columns = 0;
+        for (int i = 1; i <= 15000 && model::Model.ColumnTable[i].Number != 0; ++i) {
+            modes.push_back(Check(i));
+            alone.push_back(values());
+            ++columns;
+        }
+        ASSERT_GT(columns, 12);
+        const virmon::PunchingRunIndexScope index;
+        for (int i = 1; i <= columns; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Check(i), modes[static_cast<std::size_t>(i - 1)]);
+            EXPECT_EQ(values(), alone[static_cast<std::size_t>(i - 1)]);
+        }
+    }
+}
+
+// Command 39's routine checks the main window's current column in drawing
+// mode, and the design run's pass sets bit 1 of the flags of the failing column.
+TEST_F(DemoColumnPunching, SheetOfTheCurrentColumnAndThePass) {
+    Open({"--flat-slab-punching"});
+    virmon::MainState.CurrentMemberNumber = Top(1, 1);
+    std::int32_t mode = 0;
+    virmon::DrawColumnPunchingSheet(mode);
+    EXPECT_EQ(virmon::ColumnPunching.Column, Top(1, 1));
+    EXPECT_EQ(mode, 0);
+    EXPECT_TRUE(virmon::ColumnPunching.Checked);
+    virmon::CheckColumnPunching();
+    VR rec;
+    rt::Get(model::VerticalRebarFileNo, Top(2, 0), rec);
+    EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 1);
+    rt::Get(model::VerticalRebarFileNo, Top(1, 1), rec);
+    EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 0);
+}
+
+// The sheet's texts and the punching table of columns that take the
+// sheet's branches, in English and Turkish (golden text reviewed by hand).
+TEST_F(DemoColumnPunching, SheetAndTableGolden) {
+    Open({"--flat-slab-punching"});
+    const std::uint8_t language = common::Language.EnglishFlag;
+    for (const bool english : {true, false}) {
+        common::Language.EnglishFlag = english ? 1 : 0;
+        std::ostringstream out;
+        for (const auto& [i, j] : std::vector<std::pair<int, int>>{{1, 1}, {2, 0}, {3, 0}, {2, 1}, {0, 0}, {3, 1}}) {
+            const int column = Top(i, j);
+            std::int32_t mode = 1;
+            virmon::ColumnPunchingCheck(column, mode);
+            const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+            out << "== " << virmon::ColumnPunchingTitle(st) << " (result " << mode << ")\n";
+            if (st.NoteShown) out << "note: " << st.NoteText << "\n";
+            for (const virmon::PunchingSheetText& t : virmon::ColumnPunchingSheetTexts(st))
+                out << "row " << t.Row << " col " << t.Column << " colour " << t.Colour << " font " << t.Font << ": "
+                    << t.Text << "\n";
+            if (st.Checked) out << virmon::PunchingTableCaption() << "\n";
+            for (const std::string& line : virmon::PunchingTableLines(st)) out << line << "\n";
+        }
+        testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/punching/column_sheet_" +
+                                              (english ? "en" : "tr") + ".txt",
+                                          out.str());
+    }
+    common::Language.EnglishFlag = language;
 }
 
 }  // namespace
