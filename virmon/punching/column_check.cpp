@@ -117,6 +117,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     ColumnPunchingState& st = ColumnPunching;
     st = ColumnPunchingState{};
     st.Column = column;
+    ForgetSlabOutlines();
     const std::int32_t askedMode = mode;
     const bool drawing = askedMode == 0;
     mode = 0;

@@ -88,7 +88,6 @@ struct RunIndex {
 };
 RunIndex Run;
 StoreySlabOutlines LastCall;
-std::uint32_t LastCallOpenCount = 0;
 
 }  // namespace
 
@@ -166,13 +165,11 @@ const StoreySlabOutlines& SlabOutlinesOf(std::int32_t storey) {
         if (hit == Run.storeys.end()) hit = Run.storeys.emplace(storey, BuildStoreySlabOutlines(storey)).first;
         return hit->second;
     }
-    const std::uint32_t opened = model::ResultFiles.OpenCount;
-    if (LastCall.Storey != storey || LastCallOpenCount != opened) {
-        LastCall = BuildStoreySlabOutlines(storey);
-        LastCallOpenCount = opened;
-    }
+    if (LastCall.Storey != storey) LastCall = BuildStoreySlabOutlines(storey);
     return LastCall;
 }
+
+void ForgetSlabOutlines() { LastCall = StoreySlabOutlines{}; }
 
 std::int32_t PointInStoreySlab(std::int32_t storey, double x, double y) {
     const StoreySlabOutlines& o = SlabOutlinesOf(storey);

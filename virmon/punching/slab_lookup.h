@@ -36,9 +36,14 @@ struct StoreySlabOutlines {
 StoreySlabOutlines BuildStoreySlabOutlines(std::int32_t storey);
 
 // The outlines of the storey: from the run's index while a
-// PunchingRunIndexScope lives, else built for this call (and kept until a
-// call for another storey).
+// PunchingRunIndexScope lives, else built once for the check in work (kept
+// until ForgetSlabOutlines or a look-up on another storey).
 const StoreySlabOutlines& SlabOutlinesOf(std::int32_t storey);
+
+// Drops the outlines kept outside a run's index: each check outside a run
+// starts from the project as it is then (slabs edited between two checks
+// show).
+void ForgetSlabOutlines();
 
 // The slab of storey `storey` whose clear outline holds the plan point (x,
 // y in m): its table number; failing that the beam-table number of the first

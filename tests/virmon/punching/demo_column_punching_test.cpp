@@ -30,6 +30,7 @@
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/column_sheet.h"
 #include "virmon/punching/slab_lookup.h"
+#include "virmon/punching/perimeter_tables.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "common/helpers/lang_text.h"
@@ -198,6 +199,53 @@ TEST_F(DemoColumnPunching, IndexedRunGivesTheSameResults) {
             EXPECT_EQ(Check(i), modes[static_cast<std::size_t>(i - 1)]);
             EXPECT_EQ(values(), alone[static_cast<std::size_t>(i - 1)]);
         }
+    }
+}
+
+// With the flat-slab flag set the beams carry the slab too: the column at
+// the deep front beam is checked, its outline run out along the beam's faces
+// to the stub twice the beam's height long, whose two far corners are
+// beam-cut points; every column of the plain demo (beams only) is checked
+// the same way, with the index or without.
+TEST_F(DemoColumnPunching, FlatSlabFlagCutsTheOutlineAtTheBeams) {
+    Open({"--flat-slab-punching"});
+    virmon::PunchingOptions.FlatSlabFlag = 1;
+    const int column = Top(1, 0);
+    Check(column);
+    const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+    EXPECT_FALSE(st.NoteShown);
+    EXPECT_TRUE(st.Checked);
+    ASSERT_GT(st.CutX.size(), st.OutlineX.size());
+    // The deep beam runs in -x from the column (its start is the corner column).
+    double reach = 0;
+    for (std::size_t k = 1; k < st.CutX.size(); ++k) reach = std::max(reach, -st.CutX[k]);
+    // From the beam's end at the column, which lies between the column's centre and its face.
+    const double stub = 2 * model::Model.BeamTable[1 + (model::Model.StoreyCount - 1) * 17].Depth;
+    EXPECT_GE(reach, stub - 1);
+    EXPECT_LE(reach, stub + Width(column) / 2.0 + 1);
+    int cuts = 0;
+    for (std::int32_t k = 1; k < virmon::Perimeter.Count; ++k) cuts += virmon::Perimeter.CutFlag[static_cast<std::size_t>(k)] > 0;
+    EXPECT_GE(cuts, 2);
+
+    Open({});
+    virmon::PunchingOptions.FlatSlabFlag = 1;
+    std::vector<std::vector<double>> alone;
+    int decided = 0;
+    const int columns = model::Model.ColumnCount;
+    for (int i = 1; i <= columns; ++i) {
+        Check(i);
+        decided += virmon::ColumnPunching.Checked;
+        alone.push_back({static_cast<double>(virmon::ColumnPunching.Result), virmon::ColumnPunching.Section.Up,
+                         virmon::ColumnPunching.Verdict.Vdx, virmon::ColumnPunching.Verdict.Vpy});
+    }
+    EXPECT_GT(decided, 0);
+    const virmon::PunchingRunIndexScope index;
+    for (int i = 1; i <= columns; ++i) {
+        Check(i);
+        EXPECT_EQ((std::vector<double>{static_cast<double>(virmon::ColumnPunching.Result), virmon::ColumnPunching.Section.Up,
+                                       virmon::ColumnPunching.Verdict.Vdx, virmon::ColumnPunching.Verdict.Vpy}),
+                  alone[static_cast<std::size_t>(i - 1)])
+            << i;
     }
 }
 
