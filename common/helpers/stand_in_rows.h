@@ -38,7 +38,6 @@
     X(DrawSingleFootingSheet, 34, V, "Tekil temel sayfası", "The single footing sheet")                          \
     X(DrawMatFoundationSheet, 34, V, "Radye temel sayfası", "The mat foundation sheet")                          \
     /* Subsystem 35: punching shear */                                                                           \
-    X(DrawColumnPunchingSheet, 35, V, "Kolon zımbalama kontrolü", "The column punching check")                  \
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \
     X(ShowFrameDrawing, 36, V, "Çerçeve çizimi", "The frame drawing")                                            \
     X(ShowFrameWindow, 36, V, "Çerçeve penceresi", "The frame window")                                           \

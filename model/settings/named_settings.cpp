@@ -255,6 +255,10 @@ constexpr NamedSetting Rows[] = {
     {"BeamYieldOption", 0, "strong-column joint data, joint shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},
     {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
 
+    // Punching shear.
+    {"PunchingFlatSlabFlag", 0, "column punching check: 1 lets the beams at a column carry flat-slab punching (their slab thickness, their end forces), 0 only slab beams"},
+    {"PunchingPerimeterFactorSwitch", 0, "column punching check: not 0 takes 3 instead of 2 times the outline edges in the length limit of a critical-section edge"},
+
     // Seismic report, model passes and assessments.
     {"SeismicJointFactor", 1, "seismic report: the joint factor of the TBDY 2018 seismic-joint gap (alpha = R x factor / I)"},
     {"RequiredModalMassRatio", 0.9, "seismic report: the least sum of the effective modal masses over the total mass; printed and viewer seismic reports: required cumulative modal mass ratio"},

@@ -216,6 +216,11 @@ struct BuildingSpec {
     // bay, after the beams in the beam table, with their supports, forces
     // and design per metre (tools/demo/demo_flat_slab_strips.cpp).
     bool flatSlabStrips = false;
+    // A flat-slab top storey for the column punching check: slab beams in
+    // place of its beams but a deep first front beam, a left-out slab beside
+    // an inner column, a column head, a panel middle head and raised strip
+    // shears at two columns (tools/demo/demo_flat_slab_punching.cpp).
+    bool flatSlabPunching = false;
     // Slabs of kinds 1 and 3 on storey 1 that meet across edges without a
     // support, with an ordinary slab below the storey joined to them, and a
     // kind-3 slab supported all round (tools/demo/demo_slab_groups.cpp).

@@ -173,6 +173,11 @@ void AddBeamDeadLoads(const DemoBuilding& b);
 // every other writer of those files.
 void AddFlatSlabStrips(const DemoBuilding& b);
 void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePath);
+// The flat-slab storey of BuildingSpec::flatSlabPunching: the slab beams,
+// slabs and column heads before the project text is written, the raised
+// strip shears in ".BEA" after the result files.
+void AddFlatSlabPunching(const DemoBuilding& b);
+void WriteFlatSlabPunchingResults(const DemoBuilding& b, const std::string& basePath);
 // Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).
 void AddPanelWalls(const DemoBuilding& b);
 void AddShotcreteWalls(const DemoBuilding& b);

@@ -150,6 +150,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
+        if (spec.flatSlabPunching) AddFlatSlabPunching(b);
         if (spec.slabGroups) AddSlabGroups(b);
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
@@ -225,6 +226,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
         if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
+        if (spec.flatSlabPunching) WriteFlatSlabPunchingResults(b, r.basePath);
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);
         if (spec.panelSlab)

@@ -127,7 +127,7 @@ int Usage() {
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--floor-classes=C,S] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
-                 "       [--beam-dead-loads] [--flat-slab-strips]\n"
+                 "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
@@ -217,6 +217,12 @@ int main(int argc, char** argv) {
         }
         if (a == "--flat-slab-strips") {
             spec.flatSlabStrips = true;
+            continue;
+        }
+        if (a == "--flat-slab-punching") {
+            // The shear-wall panels would stand on the flat slab's strips.
+            spec.flatSlabPunching = true;
+            spec.shearWalls = false;
             continue;
         }
         if (a == "--lgp-deck") {

@@ -25,6 +25,7 @@
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
+#include "virmon/punching/column_check.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/project_values.h"
@@ -165,7 +166,10 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
                 MainState.KoldHiddenBySheet = 1;
             }
             if (MainState.OglViewMode > 0) w.OglScr.SetVisible(false);
-            DrawColumnPunchingSheet(m);
+            {
+                std::int32_t mode = 0;
+                DrawColumnPunchingSheet(mode);
+            }
             MainState.HelpTopic = 1;
             w.Command[0].SetVisible(true);
             break;

@@ -25,7 +25,7 @@ using common::StandInCalls;
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
-    X(ShowUnitPriceWindow) X(DrawColumnPunchingSheet)                                                 \
+    X(ShowUnitPriceWindow)                                                                            \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(ShowPanelSoilPressureDesign)                                                                    \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \

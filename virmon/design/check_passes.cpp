@@ -11,9 +11,10 @@
 #include "platform/rt/filetable.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/joint_checks_services.h"
-#include "virmon/design/punching_services.h"
 #include "virmon/design/shear_checks_services.h"
 #include "virmon/checks/section_tie_legs.h"
+#include "virmon/punching/column_check.h"
+#include "virmon/punching/slab_lookup.h"
 #include "virmon/design/wall_checks_services.h"
 
 namespace virmon {
@@ -104,14 +105,15 @@ void CheckJointShear() {
 void CheckColumnPunching() {
     DesignRuns.PassCaption = common::LangText("KOLONLARIN ZIMBALAMA KONTROLU", "COLUMNS PUNCHING CHECK");
     ResetMaterialFactors();
-    C column;
+    LoadPunchingOptions();
+    // The slab outlines of each storey and the beams at each joint, built once for the run.
+    const PunchingRunIndexScope index;
     R rec;
     for (std::int32_t i = 1; i <= 15000; ++i) {
         if (model::Model.ColumnTable[i].Number == 0) break;
         common::StatusText("S", i);
-        rt::Get(model::ColumnFileNo, i, column);
         std::int32_t r = 1;
-        DrawColumnPunchingSheet(r);
+        ColumnPunchingCheck(i, r);
         rt::Get(model::VerticalRebarFileNo, i, rec);
         SetFlag(rec, PunchingFailure, r == 1);
         rt::Put(model::VerticalRebarFileNo, i, rec);

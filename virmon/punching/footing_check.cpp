@@ -26,33 +26,17 @@ FootingPunchingState FootingPunching;
 
 namespace {
 
+// The row's factors by the rules of the column check, without the
+// wall-direction margin; a section without area counts as 1 m².
 void RowFactors(FootingPunchingRow& r, const FootingPunchingSection& s, const FootingPunchingInputs& in) {
-    r.GammaX = r.GammaY = 1;
-    if (r.N > 0) {
-        const double ex = r.Mx / r.N, ey = r.My / r.N;
-        if (s.Kind == 1) {
-            double Ad = std::fabs(s.A * 0.0001);
-            if (Ad == 0) Ad = 1;
-            if (s.bx / s.by > 1.42) {
-                const double eta = 1 / (1 + std::sqrt(s.bx / s.by));
-                r.GammaX = 1 / (1 + std::fabs(s.xc) * eta * 100 * ex * s.Up * s.d / s.Ix);
-            } else {
-                r.GammaX = 1 / (1 + 1.5 * (ex + ey) / std::sqrt(Ad));
-            }
-            if (s.by / s.bx > 1.42) {
-                const double eta = 1 / (1 + std::sqrt(s.by / s.bx));
-                r.GammaY = 1 / (1 + std::fabs(s.yc) * eta * 100 * ey * s.Up * s.d / s.Iy);
-            } else {
-                r.GammaY = 1 / (1 + 1.5 * (ey + ex) / std::sqrt(Ad));
-            }
-        } else if (s.Kind == 2) {
-            const double D = (in.ColumnSize + s.d) / 100;
-            r.GammaX = 1 / (1 + 2 * ex / D);
-            r.GammaY = 1 / (1 + 2 * ey / D);
-        }
-        r.GammaX = std::min(r.GammaX, 1.0);
-        r.GammaY = std::min(r.GammaY, 1.0);
-    }
+    EccentricitySection e;
+    e.Kind = s.Kind;
+    e.Area = std::fabs(s.A * 0.0001);
+    if (e.Area == 0) e.Area = 1;
+    e.B1 = s.bx, e.B2 = s.by, e.Xc = s.xc, e.Yc = s.yc, e.Ix = s.Ix, e.Iy = s.Iy, e.Up = s.Up, e.d = s.d;
+    e.D0 = (in.ColumnSize + s.d) / 100;
+    const double ex = r.N > 0 ? r.Mx / r.N : 0, ey = r.N > 0 ? r.My / r.N : 0;
+    RowEccentricityFactors(r.N, ex, ey, e, r.GammaX, r.GammaY);
 }
 
 }  // namespace
@@ -61,22 +45,20 @@ FootingPunchingResult FootingPunchingVerdict(const FootingPunchingSection& s, co
     FootingPunchingResult r;
     r.Vpr = s.Up * in.Fctd * s.d / 1000;
     const double gG = in.DeadFactor, gQ = in.LiveFactor, n = in.LiveReduction;
-    std::size_t i = 0;
-    for (int k = 2; k <= 7; ++k, ++i) {
+    // The fourteen rows of the column check, in the footing's own axes and
+    // without a seismic multiplier; the moments kept as 0.4·|M|.
+    PunchingCaseForces c;
+    for (std::size_t k = 1; k <= 12; ++k) c.F[k] = in.N[k], c.Mx[k] = in.Mx[k], c.My[k] = in.My[k];
+    PunchingFactors f;
+    f.DeadFactor = gG, f.LiveFactor = gQ, f.LiveReduction = n, f.SeismicMultiplier = 1;
+    const std::array<PunchingRow, 14> rows = PunchingCombinations(c, f, 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         FootingPunchingRow& row = r.Rows[i];
-        row.Case = k;
-        row.N = gQ * n * in.N[k] + gG * in.N[1];
-        row.Mx = 0.4 * std::fabs(gQ * in.Mx[k] + gG * in.Mx[1]);
-        row.My = 0.4 * std::fabs(gQ * in.My[k] + gG * in.My[1]);
+        row.Case = rows[i].Case;
+        row.N = rows[i].Vd;
+        row.Mx = 0.4 * std::fabs(rows[i].Mx);
+        row.My = 0.4 * std::fabs(rows[i].My);
     }
-    for (int k = 9; k <= 12; ++k)
-        for (int sign : {1, -1}) {
-            FootingPunchingRow& row = r.Rows[i++];
-            row.Case = sign * k;
-            row.N = n * in.N[2] + in.N[1] + sign * in.N[k];
-            row.Mx = 0.4 * std::fabs(in.Mx[2] + in.Mx[1] + sign * in.Mx[k]);
-            row.My = 0.4 * std::fabs(in.My[2] + in.My[1] + sign * in.My[k]);
-        }
 
     double bestX = 0, bestY = 0;
     bool anyX = false, anyY = false;

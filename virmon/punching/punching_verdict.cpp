@@ -78,19 +78,16 @@ std::array<PunchingRow, 14> PunchingCombinations(const PunchingCaseForces& c, co
     return rows;
 }
 
-void PunchingEccentricityFactors(PunchingRow& row, const PunchingSection& s, double Vpr) {
-    row.GammaX = row.GammaY = 1;
-    if (row.Vd <= 0) return;
-    const double ex = 0.4 * std::abs(row.Mx) / row.Vd, ey = 0.4 * std::abs(row.My) / row.Vd;
-    if (s.NodeKind == 2) {
-        const double D0 = s.ColumnWidth / 100 + s.d / 100;
-        if (D0 > 0) {
-            row.GammaX = 1 / (1 + 2 * ex / D0);
-            row.GammaY = 1 / (1 + 2 * ey / D0);
+void RowEccentricityFactors(double Vd, double ex, double ey, const EccentricitySection& s, double& gx, double& gy) {
+    gx = gy = 1;
+    if (Vd <= 0) return;
+    if (s.Kind == 2) {
+        if (s.D0 > 0) {
+            gx = 1 / (1 + 2 * ex / s.D0);
+            gy = 1 / (1 + 2 * ey / s.D0);
         }
-    } else if (s.NodeKind == 1) {
-        const double A = std::abs(s.Ap) * 0.0001;
-        const double spread = A > 0 ? 1.5 * (ex + ey) / std::sqrt(A) : 0;
+    } else if (s.Kind == 1) {
+        const double spread = s.Area > 0 ? 1.5 * (ex + ey) / std::sqrt(s.Area) : 0;
         // Along a perimeter much longer than wide the moment's share goes by
         // the centroid's distance; otherwise by the area.
         const auto factor = [&](double along, double across, double centroid, double e, double I, int code) {
@@ -100,14 +97,28 @@ void PunchingEccentricityFactors(PunchingRow& row, const PunchingSection& s, dou
                 return 1 / (1 + std::abs(centroid) * eta * 100 * e * s.Up * s.d / I);
             }
             double g = 1 / (1 + spread);
-            if (Vpr * g < row.Vd && s.DirectionCode == code && Vpr > 0) g = 1.1 * row.Vd / Vpr;
+            if (s.Vpr * g < Vd && s.DirectionCode == code && s.Vpr > 0) g = 1.1 * Vd / s.Vpr;
             return g;
         };
-        row.GammaX = factor(s.B1, s.B2, s.Xc, ex, s.Ix, 2);
-        row.GammaY = factor(s.B2, s.B1, s.Yc, ey, s.Iy, 1);
+        gx = factor(s.B1, s.B2, s.Xc, ex, s.Ix, 2);
+        gy = factor(s.B2, s.B1, s.Yc, ey, s.Iy, 1);
     }
-    row.GammaX = std::min(row.GammaX, 1.0);
-    row.GammaY = std::min(row.GammaY, 1.0);
+    gx = std::min(gx, 1.0);
+    gy = std::min(gy, 1.0);
+}
+
+void PunchingEccentricityFactors(PunchingRow& row, const PunchingSection& s, double Vpr) {
+    row.GammaX = row.GammaY = 1;
+    if (row.Vd <= 0) return;
+    EccentricitySection e;
+    e.Kind = s.NodeKind;
+    e.Area = std::abs(s.Ap) * 0.0001;
+    e.B1 = s.B1, e.B2 = s.B2, e.Xc = s.Xc, e.Yc = s.Yc, e.Ix = s.Ix, e.Iy = s.Iy, e.Up = s.Up, e.d = s.d;
+    e.D0 = s.ColumnWidth / 100 + s.d / 100;
+    e.DirectionCode = s.DirectionCode;
+    e.Vpr = Vpr;
+    const double ex = 0.4 * std::abs(row.Mx) / row.Vd, ey = 0.4 * std::abs(row.My) / row.Vd;
+    RowEccentricityFactors(row.Vd, ex, ey, e, row.GammaX, row.GammaY);
 }
 
 PunchingVerdict GoverningPunching(std::array<PunchingRow, 14>& rows, const PunchingSection& s, double Vpr,

@@ -73,9 +73,32 @@ bool PunchingSectionProperties(const std::vector<CriticalSegment>& segments, dou
 double PunchingTensileStrength(double fck, double materialFactor, bool aci, double classValue);
 
 // Rows 1..6 the gravity combinations of live cases 2..7 (turned into the
-// column's axes), rows 7..14 the seismic cases 9..12, "+" then "-".
+// column's axes by `angle`, radians; 0 leaves them), rows 7..14 the seismic
+// cases 9..12, "+" then "-", times the seismic multiplier (the footing check
+// passes 1). Cases above 12 are not read.
 std::array<PunchingRow, 14> PunchingCombinations(const PunchingCaseForces& c, const PunchingFactors& f,
                                                  double angle);
+
+// What the eccentricity factors of a row read of its section, for the
+// column and the footing checks alike.
+struct EccentricitySection {
+    std::int32_t Kind = 1;   // 1 rectangular, 2 circular, 3 polygon (factors 1)
+    double Area = 0;         // m², inside the perimeter; 0 or less: no moment share by the area
+    double B1 = 0, B2 = 0;   // extents of the section in x and in y (cm)
+    double Xc = 0, Yc = 0;   // its centroid (cm)
+    double Ix = 0, Iy = 0;   // cm⁴
+    double Up = 0, d = 0;    // cm
+    double D0 = 0;           // m: a circular column's diameter plus d
+    // The wall-direction margin: code 2 (wall along x) or 1 (along y) gives a
+    // row whose factor leaves Vpr·γ below Vd the factor 1.1·Vd/Vpr in that
+    // direction; 0 no margin.
+    std::int32_t DirectionCode = 0;
+    double Vpr = 0;
+};
+
+// γx and γy (at most 1) of a row of force Vd whose moment terms give the
+// eccentricities ex, ey (m); 1 and 1 when Vd is not above 0.
+void RowEccentricityFactors(double Vd, double ex, double ey, const EccentricitySection& s, double& gx, double& gy);
 
 // The eccentricity factors of one row against the resistance Vpr of the
 // section without eccentricity.

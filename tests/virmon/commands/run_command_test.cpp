@@ -89,7 +89,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {3, "ReportBuildingData"},   {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},
         {30, "JointShearCheck"},   {31, "ShearDesignCheck"},
-        {39, "DrawColumnPunchingSheet"}, {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
+        {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {73, "DrawBeamPlasticHingeCheck"},
         {75, "DrawPushoverCurve"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},

@@ -1,0 +1,72 @@
+// The silent punching check of every column, as the design run's punching
+// pass makes it (one index of the beams at each joint and of each storey's
+// slab outlines for the run), on the largest generated building, and on the
+// same building with its top storey a flat slab.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bench/started_viewer.h"
+#include "model/project/project_model.h"
+#include "virmon/design/check_passes.h"
+#include "virmon/punching/column_check.h"
+#include "virmon/punching/slab_lookup.h"
+
+namespace {
+
+std::unique_ptr<bench::StartedViewer> TheViewer;
+std::string TheProject;
+
+bench::StartedViewer* ViewerOn(std::string_view name, const demo::BuildingSpec& spec) {
+    if (!TheViewer || TheProject != name) {
+        TheViewer.reset();
+        TheViewer = std::make_unique<bench::StartedViewer>(name, spec);
+        TheProject = name;
+    }
+    return TheViewer.get();
+}
+
+void CheckEveryColumn(benchmark::State& state, std::string_view name, const demo::BuildingSpec& spec) {
+    bench::StartedViewer* v = ViewerOn(name, spec);
+    if (!bench::ViewerReady(*v, state)) return;
+    std::int64_t columns = 0;
+    for (auto _ : state) virmon::CheckColumnPunching();
+    for (std::int32_t i = 1; i <= 15000 && model::Model.ColumnTable[i].Number != 0; ++i) ++columns;
+    // The checks that got as far as a verdict, over one run without the pass's write-back.
+    std::int64_t decided = 0, failing = 0;
+    {
+        virmon::LoadPunchingOptions();
+        const virmon::PunchingRunIndexScope index;
+        for (std::int32_t i = 1; i <= columns; ++i) {
+            std::int32_t mode = 1;
+            virmon::ColumnPunchingCheck(i, mode);
+            decided += virmon::ColumnPunching.Checked;
+            failing += mode == 1;
+        }
+    }
+    state.counters["columns"] = static_cast<double>(columns);
+    state.counters["decided"] = static_cast<double>(decided);
+    state.counters["failing"] = static_cast<double>(failing);
+}
+
+void BM_ColumnPunchingLargestBuilding(benchmark::State& state) {
+    CheckEveryColumn(state, "column-punching", bench::LargestBuilding);
+}
+BENCHMARK(BM_ColumnPunchingLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ColumnPunchingLargestBuildingFlatTop(benchmark::State& state) {
+    demo::BuildingSpec spec = bench::LargestBuilding;
+    spec.flatSlabPunching = true;
+    spec.shearWalls = false;
+    CheckEveryColumn(state, "column-punching-flat", spec);
+}
+BENCHMARK(BM_ColumnPunchingLargestBuildingFlatTop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunViewerBenchmarks(argc, argv, [] { TheViewer.reset(); });
+}

@@ -1,0 +1,612 @@
+#include "virmon/punching/column_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/geometry/line_foot.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/polygon_section_state.h"
+#include "common/helpers/work_polygon.h"
+#include "common/helpers/lang_text.h"
+#include "engineering/design/section_design_state.h"
+#include "model/geometry/column_outline.h"
+#include "model/geometry/model_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "virmon/columns/live_load_factor.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/punching/beam_cut.h"
+#include "virmon/punching/column_fields.h"
+#include "virmon/punching/column_sheet.h"
+#include "virmon/punching/perimeter_model.h"
+#include "virmon/punching/perimeter_tables.h"
+#include "virmon/punching/slab_lookup.h"
+#include "virmon/punching/slab_tagging.h"
+
+namespace virmon {
+
+PunchingOptionValues PunchingOptions;
+ColumnPunchingState ColumnPunching;
+
+void LoadPunchingOptions() {
+    PunchingOptionValues& o = PunchingOptions;
+    o.SlabCover = engineering::SectionDesign.SlabCover;
+    o.BeamCover = engineering::SectionDesign.BeamCover;
+    o.FlatSlabFlag = model::NamedSettingWhole("PunchingFlatSlabFlag");
+    o.PerimeterFactorSwitch = model::NamedSettingWhole("PunchingPerimeterFactorSwitch");
+}
+
+namespace {
+
+using BR = model::BeamRecord;
+using KR = model::BeamRebarRecord;
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kDegPerRad = 57.2957795130823;
+
+double SlabThickness(std::int32_t slab) {
+    return slab >= 1 && slab <= model::Model.FloorCount ? model::Model.FloorTable[slab].V2 : 0;
+}
+
+// The closed outline in the work polygon copied into the perimeter tables.
+bool OutlineToPerimeter(double depth) {
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    PunchingPerimeterState& p = Perimeter;
+    if (w.WorkPolygonCount > PerimeterPointLimit) return false;
+    p = PunchingPerimeterState{};
+    p.Count = w.WorkPolygonCount;
+    for (std::int32_t i = 1; i <= p.Count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        p.X[k] = w.WorkPolygonX[i];
+        p.Y[k] = w.WorkPolygonY[i];
+        p.Depth[k] = depth;
+    }
+    WrapPerimeterTables(p);
+    return true;
+}
+
+void PerimeterToWork() {
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const PunchingPerimeterState& p = Perimeter;
+    w.WorkPolygonCount = p.Count;
+    for (std::int32_t i = 1; i <= p.Count; ++i) {
+        w.WorkPolygonX[i] = static_cast<float>(p.X[static_cast<std::size_t>(i)]);
+        w.WorkPolygonY[i] = static_cast<float>(p.Y[static_cast<std::size_t>(i)]);
+    }
+}
+
+void ClearTags() {
+    for (auto& t : Perimeter.SlabTag) t = {0, 0, 0};
+}
+
+void CopyOutline(std::vector<double>& xs, std::vector<double>& ys) {
+    xs.assign(1, 0);
+    ys.assign(1, 0);
+    for (std::int32_t i = 1; i <= Perimeter.Count; ++i) {
+        xs.push_back(Perimeter.X[static_cast<std::size_t>(i)]);
+        ys.push_back(Perimeter.Y[static_cast<std::size_t>(i)]);
+    }
+}
+
+void OverflowNote(ColumnPunchingState& st, std::int32_t mode) {
+    st.Overflow = true;
+    const std::string line = "Kolon " + std::to_string(model::Model.ColumnTable[st.Column].Number) +
+                             ": zimbalama cevresi 100 noktayi asiyor, kontrol yapilmadi";
+    st.NoteText = line;
+    if (mode >= 1) {
+        if (rt::Files.IsOpen(model::ErrorLogFileNo)) rt::Print(model::ErrorLogFileNo, line);
+    }
+}
+
+}  // namespace
+
+void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
+    using namespace model::sheetfields;
+    using namespace punchingfields;
+    model::ProjectModel& m = model::Model;
+    ColumnPunchingState& st = ColumnPunching;
+    st = ColumnPunchingState{};
+    st.Column = column;
+    ForgetSlabOutlines();
+    const std::int32_t askedMode = mode;
+    const bool drawing = askedMode == 0;
+    mode = 0;
+    if (column < 1 || column > 15000 || m.ColumnTable[column].Number == 0) {
+        mode = -1;
+        return;
+    }
+    const PunchingOptionValues& opt = PunchingOptions;
+
+    // Set-up.
+    st.NoteText = common::LangText(
+        "Etriyeli kiriş bağlantısı olan kolonlarda, ZIMBALAMA KONTROLU yapılmayabilir.   (d>2h, s<(0.5d,0.75h)",
+        "It's not necessary to check column punching (connection with stirrupted beam)  (d>2h, s<(0.5d,0.75h) ");
+    VM& col = model::WorkBuffers.Vertical[0];
+    VR& rec = model::WorkBuffers.Rebar[0];
+    rt::Get(model::ColumnFileNo, column, col);
+    rt::Get(model::VerticalRebarFileNo, column, rec);
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
+    const std::int32_t number = m.ColumnTable[column].Number;
+    const std::int32_t storey = number / divisor;
+    const std::int32_t node = number - storey * divisor;
+    if (node < 1 || node > NodeCount()) {
+        mode = -1;
+        return;
+    }
+    const double bx = Width(column), by = Depth(column) != 0 ? Depth(column) : Width(column);
+    const std::int32_t kind = NodeKind(node);
+    st.NodeKind = kind;
+    const std::int32_t topJoint = col.Get(VM::TopJoint);
+
+    // Members at the column.
+    struct Member {
+        std::int32_t beam = 0, side = 0;
+        bool atStart = false, real = false;
+        double level = 0;
+        BR rec;
+    };
+    std::vector<Member> list;
+    double hs = 0, h = 0;
+    bool anySlabBeam = false;
+    double lo = 0, hi = 0;
+    KR kr;
+    for (const std::int32_t b : BeamsAtJoint(topJoint)) {
+        Member mb;
+        mb.beam = b;
+        mb.real = b <= m.BeamCount;
+        rt::Get(model::BeamFileNo, b, mb.rec);
+        kr = KR{};
+        rt::Get(model::BeamRebarFileNo, b, kr);
+        double hsm = SlabThickness(mb.rec.Get(BR::LeftSlab));
+        if (mb.rec.Get(BR::RightSlab) >= 1) hsm = SlabThickness(mb.rec.Get(BR::RightSlab));
+        const double s = kr.Get(KR::StirrupSpacing2) >= 1 ? kr.Get(KR::StirrupSpacing2) : kr.Get(KR::StirrupSpacing);
+        const double depth = m.BeamTable[b].Depth;
+        const bool close = s < 0.5 * depth || s < 0.75 * hsm;
+        for (const bool start : {true, false}) {
+            const std::int32_t joint = start ? StartJoint(b) : EndJoint(b);
+            if (joint != topJoint) continue;
+            if (mb.real) {
+                if (close || depth >= 2 * hsm) st.Note = true, st.PictureShown = true;
+            } else {
+                const double v = start ? m.BeamTable[b].StartLevel : m.BeamTable[b].EndLevel;
+                if (!anySlabBeam) lo = hi = v;
+                lo = std::min(lo, v), hi = std::max(hi, v);
+                anySlabBeam = true;
+            }
+            mb.atStart = start;
+        }
+        mb.level = mb.atStart ? m.BeamTable[b].StartLevel : m.BeamTable[b].EndLevel;
+        if (mb.real) hs = hsm;
+        else h = depth;
+        const bool firstFamily = m.BeamTable[b].LineAxis < 2000;
+        mb.side = firstFamily ? (mb.atStart ? 3 : 1) : (mb.atStart ? 2 : 4);
+        st.SideMember[static_cast<std::size_t>(mb.side)] = b;
+        list.push_back(mb);
+    }
+    if (h == 0 && opt.FlatSlabFlag == 1 && hs > 0) h = hs;
+    {
+        std::vector<Member> kept;
+        for (Member& mb : list)
+            if (mb.level >= lo && mb.level <= hi) {
+                if (mb.real) st.SideBeamMark[static_cast<std::size_t>(mb.side)] = true;
+                kept.push_back(std::move(mb));
+            }
+        list = std::move(kept);
+    }
+    for (const Member& mb : list) st.Members.push_back({mb.beam, mb.side, mb.atStart, mb.real});
+    if (PanelHeadCode(column) >= 2) {
+        if (PanelHeadCode(column) >= 3 && !st.Note) {
+            st.NoteText = common::LangText("Panel ara başlıklarında zımbalama kontrolu yapılmayabilir.",
+                                           "It's not necessary to check panel mid zone punching.      ");
+            st.Note = true;
+        }
+        st.PictureShown = true;
+    }
+    const double X0 = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
+    const double Y0 = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
+    bool flatFound = false;
+    if (PunchingByte(column) != 0 && h == 0 && FlatSlabSearchFlag(column) == 0) {
+        model::BuildColumnOutline(node, column, 5, 37);
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        double least = 0;
+        for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {
+            const std::int32_t s = PointInStoreySlab(storey, X0 + w.WorkPolygonX[i] / 100.0, Y0 + w.WorkPolygonY[i] / 100.0);
+            if (s < 1) continue;
+            // A point in a slab beam only takes the slab beam's depth.
+            const double t = LookupThickness(s);
+            if (!flatFound || t < least) least = t;
+            flatFound = true;
+        }
+        if (flatFound) h = least;
+    }
+    if (!flatFound) {
+        if (h == 0 || list.empty()) {
+            mode = -1;
+            if (drawing) DrawColumnPunchingNoteOnly(st);
+            return;
+        }
+        if (st.Note && opt.FlatSlabFlag == 0) {
+            st.NoteShown = true;
+            if (drawing) DrawColumnPunchingNoteOnly(st);
+            return;
+        }
+    }
+
+    // Slab thickness and effective depth.
+    const std::int32_t headType = HeadType(column);
+    const double headDepth = headType != 0 ? HeadDepth(column) : 0;
+    double hx = HeadSizeX(column), hy = HeadSizeY(column);
+    if (hx == 0 && headType >= 3) hx = hy;
+    if (headType == 1 || headType == 2) hy = hx - bx + by;
+    if (headDepth > 0) {
+        const bool stays = kind == 1 ? (2 * h + bx >= hx || 2 * h + by >= hy) : kind == 2 ? 2 * h + bx >= hx : false;
+        if (stays) st.HeadOffset = hx - bx + 2 * h;
+        else h += headDepth;
+    }
+    auto sideHasMember = [&](int s) { return st.SideMember[static_cast<std::size_t>(s)] != 0; };
+    std::array<bool, 5> flag{};
+    for (int s = 1; s <= 4; ++s) flag[static_cast<std::size_t>(s)] = sideHasMember(s);
+    for (const Member& mb : list) {
+        if ((mb.side == 1 || mb.side == 3) && (!sideHasMember(4) || !sideHasMember(2))) {
+            if (mb.rec.Get(BR::LeftSlab) >= 1) flag[4] = true;
+            if (mb.rec.Get(BR::RightSlab) >= 1) flag[2] = true;
+        }
+        if ((mb.side == 4 || mb.side == 2) && (!sideHasMember(1) || !sideHasMember(3))) {
+            if (mb.rec.Get(BR::LeftSlab) >= 1) flag[1] = true;
+            if (mb.rec.Get(BR::RightSlab) >= 1) flag[3] = true;
+        }
+    }
+    st.h = h;
+    st.hs = hs;
+    const double d = h - (h > 40 ? opt.BeamCover : opt.SlabCover);
+    st.d = d;
+
+    // Column outline: the work copy of the column's sizes stands in the
+    // column's own row while its outline is built, then the row is restored.
+    common::SetElementMaterial(m.ColumnTable[column].MaterialNumber);
+    const model::ColumnEntry own = m.ColumnTable[column];
+    model::ColumnEntry work = own;
+    if (kind < 3 && headType >= 3 && hy >= 1 && (hx == 0 || headDepth < 5)) {
+        const double g = kind == 1 && bx >= by ? hy - by : hy - bx;
+        work.SizeX = static_cast<std::int16_t>(std::lround(bx + g));
+        work.SizeY = static_cast<std::int16_t>(std::lround(by + g));
+        st.HeadFlag = true;
+        model::BuildColumnOutline(node, column, kind == 1 ? -1 : 0, 37);
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        st.RealOutlineX.assign(1, 0), st.RealOutlineY.assign(1, 0);
+        for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i)
+            st.RealOutlineX.push_back(w.WorkPolygonX[i]), st.RealOutlineY.push_back(w.WorkPolygonY[i]);
+    }
+    if (kind == 2) work.SizeY = work.SizeX;
+    m.ColumnTable[column] = work;
+    if (kind == 1) {
+        const bool grow = st.HeadFlag || sideHasMember(2) || sideHasMember(1) || sideHasMember(3);
+        model::BuildColumnOutline(node, column, grow ? 1 : -1, 37);
+    } else {
+        model::BuildColumnOutline(node, column, 0, 37);
+    }
+    m.ColumnTable[column] = own;
+    common::PolygonExtents();
+    float area = 0, iy = 0, ix = 0, pxy = 0;
+    common::PolygonAreaCentroid(area, iy, ix, pxy);
+    st.OutlineCx = common::PolygonSections.SectionCentroidX;
+    st.OutlineCy = common::PolygonSections.SectionCentroidY;
+    if (!OutlineToPerimeter(h)) {
+        OverflowNote(st, askedMode);
+        mode = -1;
+        return;
+    }
+    auto extents = [&] {
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        st.XMin = w.PolygonMinX, st.XMax = w.PolygonMaxX, st.YMin = w.PolygonMinY, st.YMax = w.PolygonMaxY;
+    };
+    extents();
+    CopyOutline(st.OutlineX, st.OutlineY);
+
+    // Slab beyond each face.
+    for (int s = 1; s <= 4; ++s) {
+        if (!flag[static_cast<std::size_t>(s)]) continue;
+        double x = X0, y = Y0;
+        if (s == 4) x = X0 + (st.XMin - h) / 100;
+        if (s == 2) x = X0 + (st.XMax + h) / 100;
+        if (s == 1) y = Y0 + (st.YMin - h) / 100;
+        if (s == 3) y = Y0 + (st.YMax + h) / 100;
+        if (PointInStoreySlab(storey, x, y) == 0) flag[static_cast<std::size_t>(s)] = false;
+    }
+    for (int s = 1; s <= 4; ++s) st.SideSlab[static_cast<std::size_t>(s)] = flag[static_cast<std::size_t>(s)];
+    ClearTags();
+    TagPerimeterSlabs(storey, node, d);
+
+    PunchingPerimeterState& p = Perimeter;
+    for (std::int32_t i = 0; i <= p.Count; ++i) p.Depth[static_cast<std::size_t>(i)] = h;
+    std::int32_t inSlab = 0;
+    double Lt = 0, Ls = 0;
+    for (std::int32_t i = 1; i < p.Count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (p.SlabTag[k][1] >= 1 || p.SlabTag[k][2] >= 1) ++inSlab;
+        const double L = common::Hypot(p.X[k + 1] - p.X[k], p.Y[k + 1] - p.Y[k]);
+        Lt += L;
+        if (p.SlabTag[k][2] >= 1) Ls += L;
+    }
+    if (hs == 0 && inSlab == 0) {
+        mode = -1;
+        return;
+    }
+    if (st.HeadFlag && inSlab < p.Count - 1) st.HeadFlag = false;
+    if (hs == 0 || Ls >= 0.2 * Lt) {
+        for (const int side : {4, 2, 1, 3})
+            for (const Member& mb : list)
+                if (mb.real && mb.side == side) CutPerimeterAtBeam(node, mb.beam);
+        if (p.Overflow) {
+            OverflowNote(st, askedMode);
+            mode = -1;
+            return;
+        }
+        PerimeterToWork();
+        common::PolygonExtents();
+        extents();
+        ClearTags();
+        TagPerimeterSlabs(storey, node, d);
+    }
+    CopyOutline(st.CutX, st.CutY);
+
+    // Critical section: the outline moved out by d/2.
+    const std::int32_t n = p.Count;
+    const std::int32_t last = n - 1;
+    if (n < 4) return;
+    PerimeterToWork();
+    float a0 = 0, a1v = 0, a2v = 0, a3v = 0;
+    common::PolygonAreaCentroid(a0, a1v, a2v, a3v);
+    const double winding = PerimeterWindingSign();
+    std::vector<double> PX(static_cast<std::size_t>(n) + 2), PY(static_cast<std::size_t>(n) + 2);
+    for (std::int32_t i = 1; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto prev = static_cast<std::size_t>(i == 1 ? last : i - 1);
+        const auto next = static_cast<std::size_t>(i == last ? 1 : i + 1);
+        const double b1 = common::VectorAngle(p.X[k], p.X[prev], p.Y[k], p.Y[prev]);
+        double b2 = common::VectorAngle(p.X[k], p.X[next], p.Y[k], p.Y[next]);
+        if (b2 < b1) b2 += kTwoPi;
+        const double a = b1 + (b2 - b1) / 2;
+        double t = std::sin(b2 - b1) != 0 ? -std::fabs(0.5 * d / std::sin((b2 - b1) / 2)) : -0.5 * d;
+        t *= winding;
+        PX[k] = p.X[k] + t * std::cos(a);
+        PY[k] = p.Y[k] + t * std::sin(a);
+        if (t != 0) {
+            bool found = PointInStoreySlab(storey, X0 + PX[k] / 100, Y0 + PY[k] / 100) != 0;
+            if (found)
+                found = PointInStoreySlab(storey, X0 + (p.X[k] - 2 * h * std::cos(a)) / 100,
+                                          Y0 + (p.Y[k] - 2 * h * std::sin(a)) / 100) != 0;
+            if (!found) p.Depth[k] = 0;
+        }
+    }
+    auto close = [&] {
+        PX[0] = PX[static_cast<std::size_t>(last)], PY[0] = PY[static_cast<std::size_t>(last)];
+        PX[static_cast<std::size_t>(n)] = PX[1], PY[static_cast<std::size_t>(n)] = PY[1];
+        PX[static_cast<std::size_t>(n) + 1] = PX[2], PY[static_cast<std::size_t>(n) + 1] = PY[2];
+        p.Depth[0] = p.Depth[static_cast<std::size_t>(last)];
+        p.Depth[static_cast<std::size_t>(n)] = p.Depth[1];
+        p.Depth[static_cast<std::size_t>(n) + 1] = p.Depth[2];
+    };
+    close();
+    for (std::int32_t j = 1; j <= last; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        if (p.Depth[k] != 0) continue;
+        const bool before = p.Depth[k - 1] > 0, after = p.Depth[k + 1] > 0;
+        if (before && after) {
+            p.Depth[k] = p.Depth[k - 1];
+        } else if (before) {
+            double x = p.X[k], y = p.Y[k];
+            common::ProjectPointOnLine(PX[k - 1], PY[k - 1], PX[k], PY[k], x, y);
+            PX[k] = x, PY[k] = y;
+        } else if (after) {
+            double x = p.X[k], y = p.Y[k];
+            common::ProjectPointOnLine(PX[k], PY[k], PX[k + 1], PY[k + 1], x, y);
+            PX[k] = x, PY[k] = y;
+        } else {
+            PX[k] = p.X[k], PY[k] = p.Y[k];
+            p.SlabTag[k][2] = 0;
+            p.SlabTag[j == 1 ? static_cast<std::size_t>(last) : k - 1][2] = 0;
+        }
+        close();
+    }
+    close();
+    p.SlabTag[static_cast<std::size_t>(n)][2] = p.SlabTag[1][2];
+    p.SlabTag[0][2] = p.SlabTag[static_cast<std::size_t>(last)][2];
+    double Ap = 0;
+    for (std::int32_t i = 1; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        Ap += (PX[k] * PY[k + 1] - PX[k + 1] * PY[k]) / 2;
+    }
+    st.Ap = Ap;
+    st.OffsetX.assign(PX.begin(), PX.begin() + n + 1);
+    st.OffsetY.assign(PY.begin(), PY.begin() + n + 1);
+
+    // Convex reduction: points 1..count with their source vertices, the
+    // last repeating the first.
+    std::vector<double> RX{0}, RY{0};
+    std::vector<std::int32_t> src{0};
+    for (std::int32_t i = 1; i <= last; ++i)
+        RX.push_back(PX[static_cast<std::size_t>(i)]), RY.push_back(PY[static_cast<std::size_t>(i)]), src.push_back(i);
+    RX.push_back(RX[1]), RY.push_back(RY[1]), src.push_back(src[1]);
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        const std::int32_t count = static_cast<std::int32_t>(src.size()) - 1;
+        if (count < 4) break;
+        std::vector<double> NX{0}, NY{0};
+        std::vector<std::int32_t> ns{0};
+        for (std::int32_t k = 1; k < count; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const auto u = static_cast<std::size_t>(src[i]);
+            const bool keep = PerimeterVertexKept(k, count, RX, RY) == 1 ||
+                              (p.SlabTag[u][1] >= 1 && p.CutFlag[u] > 0) || p.Depth[u] == 0 || kind == 2;
+            if (keep) NX.push_back(RX[i]), NY.push_back(RY[i]), ns.push_back(src[i]);
+            else dropped = true;
+        }
+        if (ns.size() < 2) break;
+        NX.push_back(NX[1]), NY.push_back(NY[1]), ns.push_back(ns[1]);
+        RX = std::move(NX), RY = std::move(NY), src = std::move(ns);
+    }
+    // Segments.
+    std::vector<double> edgeLength(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t i = 1; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        edgeLength[k] = common::Hypot(p.X[k + 1] - p.X[k], p.Y[k + 1] - p.Y[k]);
+    }
+    const double f = opt.PerimeterFactorSwitch != 0 ? 3 : 2;
+    const std::int32_t rn = static_cast<std::int32_t>(src.size()) - 1;  // closed count of the reduced list
+    std::vector<CriticalSegment> segs;
+    const std::int32_t direction = col.Get(VM::WallDirection);
+    for (std::int32_t M = 1; M < rn; ++M) {
+        const auto k = static_cast<std::size_t>(M);
+        const std::int32_t prevSrc = src[M == 1 ? static_cast<std::size_t>(rn - 1) : k - 1];
+        const std::int32_t nextSrc = src[k + 1];
+        const double x1 = RX[k], y1 = RY[k], x2 = RX[k + 1], y2 = RY[k + 1];
+        const double Lm = std::hypot(x2 - x1, y2 - y1);
+        const double Lp = edgeLength[static_cast<std::size_t>(prevSrc)], Ln = edgeLength[static_cast<std::size_t>(nextSrc)];
+        const double limit = f * Lp + f * Ln + d;
+        if (PanelHeadCode(column) == 0 && Lm > limit && Lm > 0) {
+            const double ux = (x2 - x1) / Lm, uy = (y2 - y1) / Lm;
+            const double l1 = f * Ln + d / 2, l2 = f * Lp + d / 2;
+            segs.push_back({x1, y1, x1 + ux * l1, y1 + uy * l1, src[k]});
+            segs.push_back({x2 - ux * l2, y2 - uy * l2, x2, y2, src[k]});
+            if (direction >= 1) {
+                p.CutFlag[static_cast<std::size_t>(prevSrc)] = 1;
+                p.CutFlag[static_cast<std::size_t>(src[k])] = 1;
+                p.CutFlag[static_cast<std::size_t>(nextSrc)] = 1;
+            }
+        } else {
+            segs.push_back({x1, y1, x2, y2, src[k]});
+        }
+    }
+    for (const CriticalSegment& g : segs) {
+        const auto u = static_cast<std::size_t>(g.Source);
+        const auto nx = static_cast<std::size_t>(g.Source >= last ? 1 : g.Source + 1);
+        if (p.SlabTag[u][2] >= 1 || (p.CutFlag[u] > 0 && p.CutFlag[nx] > 0)) st.Segments.push_back(g);
+    }
+    if (st.Segments.empty()) return;
+
+    // Section properties.
+    PunchingSection& sec = st.Section;
+    sec.NodeKind = kind;
+    sec.ColumnWidth = bx;
+    sec.DirectionCode = direction;
+    sec.Angle = kind == 1 ? NodeAngle(node) / kDegPerRad : 0;
+    sec.Ap = Ap;
+    if (!PunchingSectionProperties(st.Segments, d, h, sec)) {
+        if (drawing) DrawColumnPunchingSheetView(st);
+        return;
+    }
+
+    // Design forces, factors and the verdict.
+    const common::MaterialState& mat = common::Materials;
+    const bool aci = mat.DesignCodeIndex == 3;
+    const std::int32_t cls = mat.CurrentConcreteClass;
+    st.Fctd = PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
+                                      mat.ConcreteClassStrength[cls]);
+    st.Vpr = sec.Up * st.Fctd * d / 1000;
+    PunchingFactors& fac = st.Factors;
+    fac.DeadFactor = model::CodeTables.DesignDeadFactor;
+    fac.LiveFactor = model::CodeTables.DesignLiveFactor;
+    fac.LiveReduction = LiveLoadReductionFactor(col, 2);
+    const std::int32_t seismic = mat.SeismicCodeIndex;
+    const bool dCode = seismic == 6 || seismic == 8 || seismic == 9;
+    st.D = dCode ? m.Setting11_1 : 0;
+    fac.SeismicMultiplier = dCode ? std::max<double>(m.Setting11_1, 1.0) : 1.0;
+    fac.Aci = aci;
+    fac.GravityReduction = mat.PhiFactors[4];
+    fac.SeismicReduction = mat.PhiFactors[5];
+    PunchingCaseForces forces;
+    if (model::ResultFiles.FeaResultsFlag == 1) {
+        for (int c = 1; c <= 16; ++c) {
+            forces.F[static_cast<std::size_t>(c)] = col.Get(VM::AxialForce, c);
+            forces.Mx[static_cast<std::size_t>(c)] = col.Get(VM::TopMomentX, c);
+            forces.My[static_cast<std::size_t>(c)] = col.Get(VM::TopMomentY, c);
+        }
+        const std::int32_t above = col.Get(VM::MemberAbove);
+        if (above >= 1) {
+            VM& up = model::WorkBuffers.Vertical[1];
+            rt::Get(model::ColumnFileNo, above, up);
+            for (int c = 1; c <= 16; ++c) {
+                double na = up.Get(VM::AxialForce, c);
+                if (c >= 9 && c <= 12) na = std::copysign(std::fabs(na), static_cast<double>(col.Get(VM::AxialForce, c)));
+                forces.F[static_cast<std::size_t>(c)] -= na;
+                forces.Mx[static_cast<std::size_t>(c)] += up.Get(VM::BottomMomentX, c);
+                forces.My[static_cast<std::size_t>(c)] += up.Get(VM::BottomMomentY, c);
+            }
+        }
+    } else {
+        for (const Member& mb : list) {
+            if (PanelHeadCode(column) != 0 && mb.rec.Get(BR::PanelRecord) >= 1) continue;
+            if (mb.real && opt.FlatSlabFlag != 1) continue;
+            const model::BeamEntry& be = m.BeamTable[mb.beam];
+            const double sx = common::AxisCrossX(be.LineAxis, be.StartAxis), sy = common::AxisCrossY(be.LineAxis, be.StartAxis);
+            const double ex = common::AxisCrossX(be.LineAxis, be.EndAxis), ey = common::AxisCrossY(be.LineAxis, be.EndAxis);
+            double len = std::hypot(sx - ex, sy - ey);
+            if (len == 0) len = 0.1;
+            const double cx = (sx - ex) / len, cy = (sy - ey) / len;
+            for (int c = 1; c <= 16; ++c) {
+                const auto k = static_cast<std::size_t>(c);
+                const double shear = mb.atStart ? mb.rec.Get(BR::LeftShear, c) : -mb.rec.Get(BR::RightShear, c);
+                const double moment = mb.atStart ? mb.rec.Get(BR::LeftMoment, c) : mb.rec.Get(BR::RightMoment, c);
+                forces.F[k] += shear;
+                forces.Mx[k] += moment * cx;
+                forces.My[k] += moment * cy;
+            }
+        }
+    }
+    st.Rows = PunchingCombinations(forces, fac, sec.Angle);
+    st.Verdict = GoverningPunching(st.Rows, sec, st.Vpr, fac);
+    st.Checked = true;
+    mode = st.Verdict.Result;
+
+    // Punching reinforcement.
+    if (mode == 1) {
+        PunchingRebarInputs& in = st.RebarIn;
+        in.h = h, in.d = d, in.Up = sec.Up, in.fctd = st.Fctd;
+        in.Verdict = st.Verdict;
+        in.Aci = aci;
+        in.ColumnWidth = bx, in.ColumnDepth = Depth(column);
+        in.NodeKind = kind;
+        in.LayoutCode = RebarLayoutCode(column);
+        for (int s = 1; s <= 4; ++s)
+            in.SlabOnSide[static_cast<std::size_t>(s)] =
+                st.SideSlab[static_cast<std::size_t>(s)] && !st.SideBeamMark[static_cast<std::size_t>(s)];
+        const double gs = mat.SteelMaterialFactor > 0 ? mat.SteelMaterialFactor : 1;
+        in.fyd = common::SteelStrength(mat.CurrentSteelClass) / gs;
+        for (int i = 1; i <= 15; ++i)
+            if (model::Options.BarDiameters[i] > 0) in.BarDiameters.push_back(model::Options.BarDiameters[i]);
+        st.RebarTried = true;
+        st.Rebar = DesignPunchingRebar(in);
+        st.RequiredPerimeter = st.Fctd > 0 && d > 0 ? sec.Up + st.Rebar.Excess / (st.Fctd * d / 1000) : 0;
+        if (st.Rebar.Written) {
+            rt::Get(model::VerticalRebarFileNo, column, rec);
+            rec.Set(VR::ShearAllowOrPunching, st.Rebar.Asb);
+            rec.Set(VR::PunchTieZone, st.Rebar.SidesAndDistance);
+            rec.Set(VR::PunchTieCode, st.Rebar.SpacingAndDiameter);
+            if (st.Rebar.Result == 0) mode = 0;
+            std::int16_t flags = rec.Get(VR::CheckFlags);
+            flags = static_cast<std::int16_t>(mode == 1 ? (flags | 1) : (flags & ~1));
+            rec.Set(VR::CheckFlags, flags);
+            rt::Put(model::VerticalRebarFileNo, column, rec);
+        }
+    }
+    st.Result = mode;
+    if (drawing) DrawColumnPunchingSheetView(st);
+}
+
+void DrawColumnPunchingSheet(std::int32_t& mode) {
+    LoadPunchingOptions();
+    ColumnPunchingCheck(MainState.CurrentMemberNumber, mode);
+}
+
+}  // namespace virmon

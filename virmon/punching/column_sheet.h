@@ -1,0 +1,38 @@
+#pragma once
+// The "COLUMN PUNCHING SHEAR RESULTS" sheet of the last column check: the
+// sketch of the column, the critical section and the slab around it on the
+// current result picture, the text lines with the section values, the
+// governing forces and the verdict, and the punching table of the fourteen
+// combinations in the report list.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "virmon/punching/column_check.h"
+
+namespace virmon {
+
+// One text of the sheet at a text-grid column and row, its palette colour
+// and font code.
+struct PunchingSheetText {
+    double Column = 2, Row = 0;
+    std::int32_t Colour = 11, Font = 0;
+    std::string Text;
+};
+
+std::string ColumnPunchingTitle(const ColumnPunchingState& st);
+
+// Rows 4 onward of a decided check (none when the check was not made).
+std::vector<PunchingSheetText> ColumnPunchingSheetTexts(const ColumnPunchingState& st);
+
+// The caption and the lines of the punching table (before the report
+// font's code page is applied).
+std::string PunchingTableCaption();
+std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st);
+
+// Drawing mode: the note alone (the check was not made), or the whole sheet.
+void DrawColumnPunchingNoteOnly(const ColumnPunchingState& st);
+void DrawColumnPunchingSheetView(const ColumnPunchingState& st);
+
+}  // namespace virmon
