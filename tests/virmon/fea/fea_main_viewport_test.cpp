@@ -49,7 +49,6 @@ protected:
     // Four joints of storey s spanning w by d in plan at level z.
     void Storey(int s, float w, float d, float z) {
         model::FeaModelTables& t = model::FeaModel;
-        const std::size_t first = t.KoorG.empty() ? 1 : t.KoorG.size();
         if (t.KoorG.empty()) t.KoorG.assign(1, {});
         const float xy[4][2] = {{1, 2}, {1 + w, 2}, {1 + w, 2 + d}, {1, 2 + d}};
         for (const auto& p : xy) {
@@ -62,7 +61,6 @@ protected:
         }
         t.FeaJointCount = static_cast<std::int32_t>(t.KoorG.size()) - 1;
         t.FeaGdep.assign(t.KoorG.size(), {});
-        (void)first;
     }
 };
 
@@ -120,11 +118,9 @@ TEST_F(MainViewportTest, ASecondSetUpReplacesTheViewportAndTheReleaseEndsIt) {
     ReleaseFeaViewport();
     EXPECT_EQ(FeaDisplay.FeaMainViewState, 100);
     SetupMainFeaViewport(1);
-    const common::Ogl* first = OglSurface.OglEkr.get();
     SetupMainFeaViewport(1);
     EXPECT_EQ(FeaDisplay.MainViewportLive, 1);
     ASSERT_TRUE(OglSurface.OglEkr);
-    (void)first;
     SetFeaMainViewState(100);
     EXPECT_EQ(FeaViews.FeaViewState, 100);
     ReleaseFeaViewport();
