@@ -15,6 +15,15 @@
 
 namespace virmon {
 
+// The camera of the main window's view, in viewport axes (plan X, elevation,
+// plan Y): view direction, centre, model radius and a translation.
+struct FeaViewCameraValues {
+    float EyeX = 0, EyeY = 0, EyeZ = 0;
+    float XOrta = 0, YOrta = 0, ZOrta = 0;
+    float ModelYaricap = 0;
+    float TX = 0, TY = 0, TZ = 0;
+};
+
 struct FeaDisplayState {
     // ---- Display choice ----
     // Whole-building model: 0 none, 1 M11, 2 M22, 3 Q12, 4 N11, 5 N22, 6 M12,
@@ -53,6 +62,7 @@ struct FeaDisplayState {
     std::int32_t FeaMainViewKind = 0;   // 1 slab or beam (stair), 4 column, 3 a wall panel's analysis
     std::int32_t MainViewportLive = 0;
     std::int32_t FeaViewStorey = 0;
+    FeaViewCameraValues FeaViewCamera;
     std::int16_t FeaMainFontList = 0;
     std::int32_t FeaMomentRotation = 0;
     float FeaMomentAngle = 0;

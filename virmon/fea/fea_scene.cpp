@@ -9,40 +9,37 @@
 #include "common/helpers/vectors.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
+#include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/clock.h"
 #include "virmon/fea/band_fill.h"
 #include "virmon/fea/column_deflected_line.h"
 #include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_scene_parts.h"
 #include "virmon/fea/load_arrow.h"
+#include "virmon/fea/member_diagrams.h"
 #include "virmon/fea/plate_contours.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/gl_calls.h"
 
 namespace virmon {
 
-namespace {
-
 using model::FeaModel;
+using namespace feascene;
+
+namespace feascene {
 
 float StoreyLevel(int s) { return model::Model.StoreyTable[std::clamp(s, 0, 99)].Level; }
 
-int IsolatorCount() {
-    int n = 0;
-    for (int m = 1; m <= FeaModel.FeaMemberCount; ++m)
-        if (FeaModel.FeaMember[static_cast<std::size_t>(m)].Get(model::FeaMemberRecord::Kind) == 8) ++n;
-    return n;
-}
-
 FeaPoint Undeformed(std::int32_t j) {
-    if (j < 0 || j > FeaModel.FeaJointCount) return {};
+    if (j < 0 || j > FeaModel.FeaJointCount || static_cast<std::size_t>(j) >= FeaModel.KoorG.size()) return {};
     const model::FeaJointRecord& k = FeaModel.KoorG[static_cast<std::size_t>(j)];
     return {k.Get(model::FeaJointRecord::X), k.Get(model::FeaJointRecord::Y), k.Get(model::FeaJointRecord::Z)};
 }
 
 FeaPoint Deformed(std::int32_t j, float scale) {
     FeaPoint p = Undeformed(j);
-    if (j < 0 || j > FeaModel.FeaJointCount) return p;
+    if (j < 0 || j > FeaModel.FeaJointCount || static_cast<std::size_t>(j) >= FeaModel.FeaGdep.size()) return p;
     const model::FeaJointResultRecord& r = FeaModel.FeaGdep[static_cast<std::size_t>(j)];
     const int c = std::clamp(FeaDisplay.FeaLoadCase, 0, 20);
     p.X += scale * r.Disp(c, 1);
@@ -66,6 +63,51 @@ void Line(const FeaPoint& a, const FeaPoint& b) {
     Vertex(a);
     Vertex(b);
     Gl().End();
+}
+
+void ReversedNormal(const FeaPoint& a, const FeaPoint& b, const FeaPoint& c) {
+    float nx = 0, ny = 0, nz = 0;
+    common::SetNormal3P(a.X, a.Z, a.Y, b.X, b.Z, b.Y, c.X, c.Z, c.Y, nx, ny, nz);
+    Gl().Normal3f(-nx, -ny, -nz);
+}
+
+FeaPoint Raised(FeaPoint p, float dz) {
+    p.Z += dz;
+    return p;
+}
+
+float ValueUnitFactor(int component) {
+    const model::OptionsState& o = model::Options;
+    const bool moment = component == 1 || component == 2 || component == 6 || component == 8 || component == 9;
+    const float flag = moment ? o.MomentUnitSwitch() : o.ForceUnitSwitch();
+    return flag != 0 ? static_cast<float>(o.KnPerTonne()) : 1.0f;
+}
+
+}  // namespace feascene
+
+namespace {
+
+int IsolatorCount() {
+    int n = 0;
+    for (int m = 1; m <= FeaModel.FeaMemberCount; ++m)
+        if (FeaModel.FeaMember[static_cast<std::size_t>(m)].Get(model::FeaMemberRecord::Kind) == 8) ++n;
+    return n;
+}
+
+bool WallPanelBeam(int beam) { return beam >= 1 && beam <= 30001 && model::Model.BeamTable[beam].V15 != 0; }
+
+bool ColumnWallMeshed(int column) {
+    return column >= 1 && static_cast<std::size_t>(column) < FeaModel.ColumnWallMesh.size() &&
+           FeaModel.ColumnWallMesh[static_cast<std::size_t>(column)] != 0;
+}
+
+float PlanLength(const FeaPoint& a, const FeaPoint& b) { return static_cast<float>(std::hypot(a.X - b.X, a.Y - b.Y)); }
+
+void Quad(const FeaPoint& a, const FeaPoint& b, const FeaPoint& c, const FeaPoint& d) {
+    Vertex(a);
+    Vertex(b);
+    Vertex(c);
+    Vertex(d);
 }
 
 }  // namespace
@@ -144,6 +186,24 @@ void DrawFeaStressContours(std::int32_t& n) {
         Line(Deformed(b.Get(model::FeaBeamRecord::I), k), Deformed(b.Get(model::FeaBeamRecord::J), k));
     }
 
+    // Frame elements: a strip 0.2 deep under each beam line.
+    Gl().LineWidth(1);
+    Gl().Enable(glc::Lighting);
+    Gl().LightModelTwoSide(true);
+    Gl().Begin(glc::Quads);
+    for (int e = 1; e <= t.FeaBeamCount; ++e) {
+        const model::FeaBeamRecord& b = t.FeaBeam[static_cast<std::size_t>(e)];
+        if (!StoreyShown(b.Get(model::FeaBeamRecord::Storey), s)) continue;
+        const std::int32_t I = b.Get(model::FeaBeamRecord::I), J = b.Get(model::FeaBeamRecord::J);
+        if (WallPanelBeam(b.Get(model::FeaBeamRecord::Beam)) || !plates || PlanLength(Undeformed(I), Undeformed(J)) <= 0.01f)
+            continue;
+        const FeaPoint a = Deformed(I, k), z = Deformed(J, k);
+        Gl().Color3f(0.1f, 0.4f, 0.5f);
+        ReversedNormal(a, z, Raised(z, -0.2f));
+        Quad(a, z, Raised(z, -0.2f), Raised(a, -0.2f));
+    }
+    Gl().End();
+
     // Links.
     Gl().LightModelTwoSide(false);
     Gl().Disable(glc::Lighting);
@@ -161,6 +221,30 @@ void DrawFeaStressContours(std::int32_t& n) {
         Line(Deformed(l.Get(model::FeaLinkRecord::I), k), Deformed(l.Get(model::FeaLinkRecord::J), k));
     }
     if (plates) Gl().Disable(glc::Blend);
+
+    // Links that run flatter than one in two: a strip 0.2 deep under them.
+    Gl().LineWidth(o.FeaGridDraw == 1 ? 2.0f : 1.0f);
+    Gl().Enable(glc::Lighting);
+    Gl().LightModelTwoSide(true);
+    Gl().Begin(glc::Quads);
+    for (int e = 1; plates && e <= t.FeaLinkCount; ++e) {
+        const model::FeaLinkRecord& l = t.FeaLink[static_cast<std::size_t>(e)];
+        if (!StoreyShown(l.Get(model::FeaLinkRecord::Storey), s)) continue;
+        const std::int32_t I = l.Get(model::FeaLinkRecord::I), J = l.Get(model::FeaLinkRecord::J);
+        const FeaPoint ui = Undeformed(I), uj = Undeformed(J);
+        const float L = PlanLength(ui, uj);
+        float q = L != 0 ? std::fabs(ui.Z - uj.Z) / L : 0;
+        const int column = l.Get(model::FeaLinkRecord::Column);
+        if (column >= 1 && ColumnWallMeshed(column)) q = 1;
+        if (l.Get(model::FeaLinkRecord::OwnerA) == 0 && column == 0 && l.Get(model::FeaLinkRecord::OwnerB) == 0) q = 1;
+        if (q >= 0.5f) continue;
+        const FeaPoint a = Deformed(I, k), z = Deformed(J, k);
+        Gl().Color3f(0.1f, 0.4f, 0.2f);
+        ReversedNormal(ui, uj, Raised(uj, -0.2f));
+        Quad(a, z, Raised(z, -0.2f), Raised(a, -0.2f));
+    }
+    Gl().End();
+    Gl().LightModelTwoSide(false);
     Gl().LineWidth(1);
 
     // Shell elements.
@@ -215,10 +299,7 @@ void DrawFeaStressContours(std::int32_t& n) {
     for (int e = 1; e <= t.FeaMemberCount; ++e) {
         const model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(e)];
         if (m.Get(model::FeaMemberRecord::Kind) != 2) continue;
-        const int col = m.Get(model::FeaMemberRecord::Element);
-        const bool wallMesh = col >= 1 && col < static_cast<int>(t.ColumnWallMesh.size()) &&
-                              t.ColumnWallMesh[static_cast<std::size_t>(col)] != 0;
-        if (wallMesh && plates) continue;
+        if (ColumnWallMeshed(m.Get(model::FeaMemberRecord::Element)) && plates) continue;
         if (!StoreyShown(m.Get(model::FeaMemberRecord::Storey), s)) continue;
         Mark(m.Get(model::FeaMemberRecord::I));
         Mark(m.Get(model::FeaMemberRecord::J));
@@ -291,9 +372,37 @@ void DrawFeaStressContours(std::int32_t& n) {
     Gl().Enable(glc::Lighting);
     Gl().LightModelTwoSide(true);
 
+    // Members of kind 4, lifted 0.2 above their line with a strip under them.
+    Gl().Color3f(plates ? 0.7f : 0, plates ? 0.8f : 0.1f, plates ? 1.0f : 0.4f);
+    const int s2 = s == 1 && d.FeaMainViewState == 0 ? 0 : s;
+    const float lift = plates ? 0.2f : 0;
+    for (int e = 1; e <= t.FeaMemberCount; ++e) {
+        const model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(e)];
+        const std::int32_t I = m.Get(model::FeaMemberRecord::I), J = m.Get(model::FeaMemberRecord::J);
+        if (m.Get(model::FeaMemberRecord::Kind) != 4 || I < 1) continue;
+        const int storey = m.Get(model::FeaMemberRecord::Storey);
+        if (!(o.Fea3DOnlyStory == 0 || storey == s || storey == s2)) continue;
+        const FeaPoint a = Deformed(I, k), z = Deformed(J, k);
+        Line(Raised(a, lift), Raised(z, lift));
+        if (PlanLength(Undeformed(I), Undeformed(J)) > 0.01f && plates) {
+            Gl().Color3f(0.5f, 0.5f, 0.2f);
+            ReversedNormal(a, z, Raised(z, 0.2f));
+            Gl().Begin(glc::Quads);
+            Quad(a, z, Raised(z, 0.2f), Raised(a, 0.2f));
+            Gl().End();
+        }
+    }
+    Gl().LineWidth(1);
+
+    DrawFeaJointLabels(s);
+
     // The result.
     if (d.FeaComponent >= 1 && d.FeaComponent <= 7) DrawFeaPlateContours(k);
+    else if (d.FeaComponent >= 8 && d.FeaMode == 0) DrawFeaMemberDiagrams(k);
     Gl().LineWidth(1);
+
+    if (plates) DrawFeaColumnOutlines(s, k);
+    if (o.Fea3DOnlyStory == 1 && s == 0) DrawFeaPiles(s, k, c);
 
     Gl().Disable(glc::Lighting);
     Gl().PopMatrix();

@@ -138,14 +138,6 @@ void DiyaframFea3DReturn() {
     if (w && w->Loaded() && FeaWindow.FeaViewportLive == 1) w->DiyaframFea3DReturn();
 }
 
-void ReleaseFeaViewport() {
-    ++FeaViews.ReleaseRuns;
-    // Nothing opens the view yet, so there is nothing to release; a view
-    // state left set is noted.
-    if (FeaViews.FeaViewState != 0) common::NoteStandIn(common::StandIn::ReleaseFeaViewport);
-    FeaViews.FeaViewState = 0;
-}
-
 void AnimateFeaDeformedShape() {
     ++FeaViews.AnimationRuns;
     common::ReachStandIn(common::StandIn::AnimateFeaDeformedShape);

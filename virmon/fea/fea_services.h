@@ -1,9 +1,7 @@
 #pragma once
 // Finite-element results as far as the start-up and the view changes use
 // them: the model and stair mesh reading at start-up, the view state of the
-// main window's finite-element view and the result window. The window and
-// the views are stand-ins of the registry until they are built: nothing is
-// shown, and each tells that its feature is not available.
+// main window's finite-element view and the result window.
 // Tests reset the state with `FeaViews = FeaViewStateValues{}`.
 
 #include <cstdint>
@@ -45,7 +43,8 @@ void FeaReDraw();
 // The window's diaphragm irregularity page, and back to the stress results.
 void DiyaframFea3D();
 void DiyaframFea3DReturn();
-// Unloads the finite-element view's OpenGL object; FeaViewState becomes 0.
+// Unloads the main window's finite-element viewport OglEkr when one stands
+// (FeaMainViewState and MainViewportLive become 0); FeaViewState becomes 0.
 void ReleaseFeaViewport();
 // The animated deformed shape of the finite-element model in the main
 // window's finite-element picture.

@@ -129,6 +129,25 @@ TEST_F(FeaWindowTest, ComponentListMapsAroundTheSoilEntryAndFrameForcesDrawUndef
     EXPECT_EQ(FeaDisplay.FeaLoadCase, 9);
 }
 
+TEST_F(FeaWindowTest, FrameMomentsRenderAsTranslucentBandsAlongBeamsAndColumns) {
+    Fea3D& w = OpenWindow();
+    w.Combo1.SetListIndex(9);  // My: the bending moment of the beams in their vertical plane
+    ASSERT_EQ(FeaDisplay.FeaComponent, 9);
+    gui::DoEvents();
+    const QImage img = w.SCR.Image();
+    ASSERT_GT(img.width(), 100);
+    // The fills blend onto the light background: the beams' blue
+    // (0.3, 0.45, 1.0) and the columns' red (1.0, 0.4, 0.25), each added to
+    // the background weighted by their own colour.
+    EXPECT_GT(Count(img, {138, 224, 255}, 20), 200);
+    // The axial forces: the columns' bands.
+    w.Combo1.SetListIndex(12);
+    ASSERT_EQ(FeaDisplay.FeaComponent, 12);
+    gui::DoEvents();
+    const QImage axial = w.SCR.Image();
+    EXPECT_GT(Count(axial, {255, 199, 127}, 24), 200);
+}
+
 TEST_F(FeaWindowTest, DiaphragmPageChoosesTheStoreyOfTheLargestSpreadAndReturns) {
     Fea3D& w = OpenWindow();
     w.Combo1.SetListIndex(2);

@@ -1,0 +1,355 @@
+// The passes of the finite-element scene beyond the shell elements: the
+// strips under beams, links and kind-4 members, the joint labels, the
+// values of the picked slab, the column outlines and the piles.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "model/results/fea_model_file.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_scene_parts.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/report/graphic_report_file.h"
+#include "virmon/view3d/fea_view_services.h"
+#include "virmon/view3d/gl_calls.h"
+
+namespace virmon {
+namespace {
+
+using FJ = model::FeaJointRecord;
+using FM = model::FeaMemberRecord;
+
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-5; }
+bool ColourIs(const std::array<double, 4>& c, double r, double g, double b) { return Near(c[0], r) && Near(c[1], g) && Near(c[2], b); }
+
+class FeaScenePassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::FeaModel = model::FeaModelTables{};
+        model::ResetProjectModel();
+        model::Settings = model::ViewerSettings{};
+        model::Options = model::OptionsState{};
+        FeaDisplay = FeaDisplayState{};
+        MainState = MainWindowState{};
+        GraphicReport.ReportFlag = 0;
+        rec.Calls.clear();
+        SetGlCalls(&rec);
+    }
+    void TearDown() override {
+        SetGlCalls(nullptr);
+        model::FeaModel = model::FeaModelTables{};
+        MainState = MainWindowState{};
+    }
+    // Joints 1..4: (0,0,3) (4,0,3) (4,0,0) (1,0,6), storey 1, levels 0 and 3.
+    void Joints() {
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaJointCount = 4;
+        t.KoorG.assign(5, {});
+        t.FeaGdep.assign(5, {});
+        const float p[5][3] = {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}, {4, 0, 0}, {1, 0, 6}};
+        for (int j = 1; j <= 4; ++j) {
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::X, p[j][0]);
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::Y, p[j][1]);
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::Z, p[j][2]);
+            t.KoorG[static_cast<std::size_t>(j)].Set(FJ::Storey, 1);
+        }
+        model::Model.StoreyCount = 1;
+        model::Model.StoreyTable[1].Level = 3;
+        for (int c = 0; c <= 20; ++c)
+            for (int a = 1; a <= 3; ++a) t.FeaMaxDisp[c][a] = 0.00001f;
+        FeaDisplay.FeaLoadCase = 1;
+    }
+    // Quads drawn in colour (r, g, b), each as its four vertices.
+    std::vector<std::vector<std::array<double, 3>>> Quads(double r, double g, double b) {
+        std::vector<std::vector<std::array<double, 3>>> out;
+        for (const auto& blk : rec.Blocks()) {
+            if (blk.Mode != glc::Quads) continue;
+            for (std::size_t v = 0; v + 3 < blk.Vertices.size(); v += 4)
+                if (ColourIs(blk.Colours[v], r, g, b))
+                    out.push_back({blk.Vertices[v], blk.Vertices[v + 1], blk.Vertices[v + 2], blk.Vertices[v + 3]});
+        }
+        return out;
+    }
+    int Texts() const {
+        int n = 0;
+        for (const auto& c : rec.Calls)
+            if (c.Name == "LineWidth" && Near(c.Reals[0], 1.8)) ++n;
+        return n;
+    }
+    void Draw() {
+        rec.Calls.clear();
+        std::int32_t n = 0;
+        DrawFeaStressContours(n);
+    }
+    RecordingGlCalls rec;
+};
+
+TEST_F(FeaScenePassTest, BeamsGetAStripUnderTheirLineUnlessPanelsFrameForcesOrVertical) {
+    struct Case {
+        const char* Name;
+        int Component, WallPanel, I, J;
+        std::size_t Strips;
+    };
+    const Case cases[] = {
+        {"a beam under a plate result", 1, 0, 1, 2, 1},
+        {"a shear-wall panel held as a beam", 1, 1, 1, 2, 0},
+        {"frame forces: lines only", 9, 0, 1, 2, 0},
+        {"a vertical element", 1, 0, 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Joints();
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaBeamCount = 1;
+        t.FeaBeam.assign(2, {});
+        t.FeaBeam[1].Set(model::FeaBeamRecord::I, c.I);
+        t.FeaBeam[1].Set(model::FeaBeamRecord::J, c.J);
+        t.FeaBeam[1].Set(model::FeaBeamRecord::Beam, 5);
+        t.FeaBeam[1].Set(model::FeaBeamRecord::Storey, 1);
+        model::Model.BeamTable[5].V15 = static_cast<std::uint8_t>(c.WallPanel);
+        FeaDisplay.FeaComponent = c.Component;
+        Draw();
+        const auto strips = Quads(0.1, 0.4, 0.5);
+        ASSERT_EQ(strips.size(), c.Strips);
+        if (c.Strips == 0) continue;
+        // I', J', J' and I' lowered by 0.2 (library order X, Z, Y).
+        EXPECT_TRUE(Near(strips[0][0][1], 3) && Near(strips[0][1][0], 4));
+        EXPECT_TRUE(Near(strips[0][2][0], 4) && Near(strips[0][2][1], 2.8));
+        EXPECT_TRUE(Near(strips[0][3][0], 0) && Near(strips[0][3][1], 2.8));
+    }
+}
+
+TEST_F(FeaScenePassTest, LinksFlatterThanOneInTwoGetAStrip) {
+    struct Case {
+        const char* Name;
+        int J, OwnerA, Column, WallMesh, Component;
+        std::size_t Strips;
+    };
+    const Case cases[] = {
+        {"a flat link of a member", 2, 1, 0, 0, 1, 1},
+        {"a link without owners", 2, 0, 0, 0, 1, 0},
+        {"a link of a wall-meshed column", 2, 0, 1, 1, 1, 0},
+        {"a link of a column without wall meshes", 2, 0, 1, 0, 1, 1},
+        {"a steep link (3 up over 1)", 4, 1, 0, 0, 1, 0},
+        {"frame forces", 2, 1, 0, 0, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Joints();
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaLinkCount = 1;
+        t.FeaLink.assign(2, {});
+        t.FeaLink[1].Set(model::FeaLinkRecord::I, 1);
+        t.FeaLink[1].Set(model::FeaLinkRecord::J, c.J);
+        t.FeaLink[1].Set(model::FeaLinkRecord::OwnerA, c.OwnerA);
+        t.FeaLink[1].Set(model::FeaLinkRecord::Column, c.Column);
+        t.FeaLink[1].Set(model::FeaLinkRecord::Storey, 1);
+        t.ColumnWallMesh.assign(2, 0);
+        t.ColumnWallMesh[1] = static_cast<std::uint8_t>(c.WallMesh);
+        FeaDisplay.FeaComponent = c.Component;
+        Draw();
+        EXPECT_EQ(Quads(0.1, 0.4, 0.2).size(), c.Strips);
+    }
+}
+
+TEST_F(FeaScenePassTest, KindFourMembersStandLiftedWithAStripUnderPlateResults) {
+    for (int component : {1, 8}) {
+        SCOPED_TRACE(component);
+        SetUp();
+        Joints();
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaMemberCount = 1;
+        t.FeaMember.assign(2, {});
+        t.FeaMember[1].Set(FM::Kind, 4);
+        t.FeaMember[1].Set(FM::I, 1);
+        t.FeaMember[1].Set(FM::J, 2);
+        t.FeaMember[1].Set(FM::Storey, 1);
+        FeaDisplay.FeaComponent = component;
+        Draw();
+        const double lift = component == 1 ? 0.2 : 0;
+        bool line = false;
+        for (const auto& b : rec.Blocks())
+            if (b.Mode == glc::Lines && b.Vertices.size() == 2 && Near(b.Vertices[0][1], 3 + lift) &&
+                Near(b.Vertices[1][0], 4) && Near(b.Vertices[1][1], 3 + lift))
+                line = true;
+        EXPECT_TRUE(line);
+        const auto strips = Quads(0.5, 0.5, 0.2);
+        ASSERT_EQ(strips.size(), component == 1 ? 1u : 0u);
+        if (component == 1) {
+            EXPECT_TRUE(Near(strips[0][2][1], 3.2));
+        }
+    }
+}
+
+TEST_F(FeaScenePassTest, JointNumbersAndMomentValuesFollowTheOptions) {
+    Joints();
+    model::FeaModelTables& t = model::FeaModel;
+    t.FeaBeamCount = 0;
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaJointDrawn = {0, 1, 1, 1, 1};
+    t.KoorG[1].Set(FJ::JointSlab, 3);
+    t.KoorG[2].Set(FJ::JointSlab, 3);
+    struct Case {
+        const char* Name;
+        int Numbers, Values, OnlyStory;
+        int Texts;
+    };
+    const Case cases[] = {
+        {"numbers off", 0, 1, 0, 0},
+        {"every drawn joint numbered", 1, 0, 0, 4},
+        {"and M= at the two slab joints", 1, 1, 0, 6},
+        {"only the storey: joint 4 stands more than 2 above it", 1, 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        model::Settings.Fea3DYazJoint = c.Numbers;
+        model::Settings.Fea3DYazMoment = c.Values;
+        model::Settings.Fea3DOnlyStory = c.OnlyStory;
+        rec.Calls.clear();
+        feascene::DrawFeaJointLabels(1);
+        EXPECT_EQ(Texts(), c.Texts);
+    }
+    // A joint no drawn element uses is not numbered.
+    model::Settings.Fea3DYazMoment = 0;
+    model::Settings.Fea3DOnlyStory = 0;
+    FeaDisplay.FeaJointDrawn[2] = 0;
+    rec.Calls.clear();
+    feascene::DrawFeaJointLabels(1);
+    EXPECT_EQ(Texts(), 3);
+}
+
+TEST_F(FeaScenePassTest, ThePickedSlabShowsItsJointValuesInTheMainWindowsView) {
+    Joints();
+    model::FeaModelTables& t = model::FeaModel;
+    FeaDisplay.FeaJointDrawn = {0, 1, 1, 1, 1};
+    for (int j : {1, 2, 3}) t.KoorG[static_cast<std::size_t>(j)].Set(FJ::JointSlab, 7);
+    t.KoorG[3].Set(FJ::Storey, 2);  // another storey
+    model::Model.SlabDivisor = 1000;
+    model::Model.FloorTable[7].Number = 1007;
+    MainState.CurrentMemberKind = 1;
+    MainState.CurrentMemberNumber = 7;
+    struct Case {
+        const char* Name;
+        int ViewState, Component, SlabKind, Texts;
+    };
+    const Case cases[] = {
+        {"the main window's view, M11", 100, 1, 0, 2},
+        {"M22", 100, 2, 2, 2},
+        {"the window Fea3D", 0, 1, 0, 0},
+        {"a shear component", 100, 3, 0, 0},
+        {"slab kind 3", 100, 1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FeaDisplay.FeaMainViewState = c.ViewState;
+        FeaDisplay.FeaComponent = c.Component;
+        model::Model.FloorTable[7].V25 = static_cast<std::uint8_t>(c.SlabKind);
+        rec.Calls.clear();
+        feascene::DrawFeaJointLabels(1);
+        EXPECT_EQ(Texts(), c.Texts);
+    }
+}
+
+TEST_F(FeaScenePassTest, PileAxialForceFromTheStiffnessOfItsCoreAndShell) {
+    Joints();
+    model::FeaModelTables& t = model::FeaModel;
+    t.PileNearestJoint = {0, 1};
+    t.FeaGdep[1].SetDisp(1, 3, -0.001f);
+    model::Model.FactorTable2[1][1] = 3e6f;
+    model::Model.FactorTable2[1][2] = 0.5f;
+    model::PileEntry& p = model::Model.PileTable[1];
+    p.PileValue = 80;
+    p.V9 = 0;
+    struct Case {
+        const char* Name;
+        int Hollow, Shell;
+        float Top, Tip;
+        double N;
+    };
+    const Case cases[] = {
+        {"solid, 12 long", 0, 1000, 0, -12, 1675.516},
+        {"hollow, 0.1 shell", 1, 1000, 0, -12, 1480.037},
+        {"shorter than 5: counted 5 long", 0, 0, 0, -3, 4021.239},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        p.V3 = static_cast<std::uint8_t>(c.Hollow);
+        p.V2 = static_cast<std::int16_t>(c.Shell);
+        p.V7 = c.Top;
+        p.V6 = c.Tip;
+        EXPECT_NEAR(feascene::PileAxialForce(1, 1), c.N, 0.05);
+    }
+}
+
+TEST_F(FeaScenePassTest, PilesStandAtTheBaseOfAnOnlyStoreyPictureTheirTipsNotBelowMinusFive) {
+    Joints();
+    model::FeaModel.PileNearestJoint = {0, 3, 3};
+    for (int k = 1; k <= 2; ++k) {
+        model::PileEntry& p = model::Model.PileTable[k];
+        p.PileValue = 60;
+        p.V4 = static_cast<float>(k);
+        p.V6 = k == 1 ? -4.0f : -20.0f;
+        p.V8 = 0;
+    }
+    FeaDisplay.FeaComponent = 1;
+    model::Settings.FeaDisplacement = 0;
+    for (int s : {0, 1}) {
+        SCOPED_TRACE(s);
+        model::Settings.Fea3DOnlyStory = 1;
+        model::Model.CurrentStorey = s;
+        Draw();
+        std::vector<RecordingGlCalls::Block> shafts;
+        for (const auto& b : rec.Blocks())
+            if (b.Mode == glc::QuadStrip && ColourIs(b.Colours[0], 0.25, 0.25, 0.25)) shafts.push_back(b);
+        ASSERT_EQ(shafts.size(), s == 0 ? 2u : 0u);
+        if (s != 0) continue;
+        // Head 0.01 above the head level with the displacement drawing off, the tip at -4 and at -5.
+        EXPECT_NEAR(shafts[0].Vertices[0][1], 0.01, 1e-5);
+        EXPECT_NEAR(shafts[0].Vertices[1][1], -4, 1e-5);
+        EXPECT_NEAR(shafts[1].Vertices[1][1], -5, 1e-5);
+        EXPECT_NEAR(shafts[0].Vertices[0][0] - 1, 0.3, 1e-5);  // radius 0.3 at the first slice
+    }
+}
+
+TEST_F(FeaScenePassTest, DemoColumnsAreOutlinedAtTheShownStoreyAndFilledWhiteAtTheBase) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaLoadCase = 1;
+    model::Settings.Fea3DOnlyStory = 1;
+    int perStorey = 0;
+    for (int u = 1; u <= model::Model.ColumnCount; ++u)
+        if (model::Model.ColumnTable[u].Number / model::Model.ColumnDivisor == 1) ++perStorey;
+    ASSERT_GT(perStorey, 0);
+    for (int s : {0, 1}) {
+        SCOPED_TRACE(s);
+        model::Model.CurrentStorey = s;
+        Draw();
+        int outlines = 0, whiteTriangles = 0;
+        const auto blocks = rec.Blocks();
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const auto& blk = blocks[b];
+            if (blk.Mode == glc::Lines && blk.Vertices.size() == 2 && ColourIs(blk.Colours[0], 0.8, 0.4, 0.2)) ++outlines;
+            if (blk.Mode == glc::Triangles && !blk.Colours.empty() && ColourIs(blk.Colours[0], 1, 1, 1)) ++whiteTriangles;
+        }
+        // A rectangular column: four sides (five points, the last closing).
+        EXPECT_EQ(outlines, 4 * perStorey);
+        EXPECT_EQ(whiteTriangles, s == 0 ? perStorey : 0);
+    }
+}
+
+}  // namespace
+}  // namespace virmon
