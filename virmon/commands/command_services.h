@@ -27,11 +27,10 @@ using common::StandInCalls;
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
     X(ShowUnitPriceWindow) X(DrawColumnPunchingSheet)                                                 \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign)                                          \
+    X(DrawPanelCapacityCheck)                                                                         \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(ReportDiaphragmTransferCheck)                                                                   \
     X(DrawPanelSizeOptimization)                                                                      \
-    X(DrawPanelShearCapacityCheck)                                                                    \
     X(JointShearCheck) X(ShearDesignCheck)                                                            \
     X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \

@@ -15,6 +15,7 @@
 #include "virmon/design/shear_checks_services.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/design/wall_checks_services.h"
+#include "virmon/wall/panel_shear_check.h"
 
 namespace virmon {
 
