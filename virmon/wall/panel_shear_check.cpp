@@ -169,6 +169,8 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
         if (o.V1 == 0) break;
         if (o.V2 == 2 && o.V1 == member) v.Ach -= b * 1.0 * o.V3;
     }
+    // Openings over the whole panel leave it no shear area.
+    if (v.Ach < 0) v.Ach = 0;
     v.NoShearArea = v.Ach <= 0;
 
     // 12, 13. Materials and capacities.
@@ -301,7 +303,6 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
         Text(-1, v.Ve >= v.Vr ? "Vd > Vr" : "Vd < Vr", 4, 7, 0);
         Text(-1, v.Ve >= v.Vrh ? "Vd > Vrh" : "Vd < Vrh", 4, 8, 0);
         Text(-1, sectionOk ? LangText("KESIT YETERLI", "SIZE Ok.     ") : LangText("KESIT YETERSIZ", "INCREASE SIZE "), 4, 9, 0);
-        if (v.NoShearArea) Text(12, LangText("KESME ALANI YOK", "NO SHEAR AREA"), 20, 9, 0);
         Text(-1, "Hw/Lw=" + common::FormatNum(v.HwLw, "###0.##"), 34, 7, 0);
     }
 

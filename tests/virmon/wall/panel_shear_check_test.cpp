@@ -15,6 +15,7 @@
 
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -88,6 +89,7 @@ protected:
         model::RefreshHelperCopies();
         model::PreparedMembers = model::PreparedMemberState{};
         model::PrepareElementRecords();
+        model::LoadBarTables();
         virmon::LoadColumnDesignValues();
         result.Resize(1360, 800);
         sheettest::PreparePicture(result, 0);
@@ -96,13 +98,17 @@ protected:
         sheettest::SheetTest::TearDown();
         rt::CloseAll();
     }
-    // Beam-table entries of the wall panels of reinforced concrete, by wall record.
-    static std::vector<int> Panels() {
+    // Beam-table entries of the wall panels, by wall record: those of the
+    // basement storey or those above it.
+    static std::vector<int> Panels(bool basement = false) {
         std::vector<int> out;
         VM w;
         for (int r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {
             rt::Get(model::PanelFileNo, r, w);
-            if (w.Get(VM::PanelLink) >= 1) out.push_back(w.Get(VM::PanelLink));
+            const int b = w.Get(VM::PanelLink);
+            if (b < 1) continue;
+            const bool lowest = model::Model.BeamTable[b].Number / model::Model.BeamDivisor <= 1;
+            if (lowest == basement) out.push_back(b);
         }
         return out;
     }
@@ -132,7 +138,7 @@ protected:
         std::string out = std::string("== ") + name + "\n";
         bool on = false;
         for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text)) {
-            on |= t.text.find("SHEAR CAPACITY CHECK") != std::string::npos;
+            on |= t.text.find("PANELI KESME DAYANIM KONTROLU") != std::string::npos;
             if (!on) continue;
             char at[40];
             std::snprintf(at, sizeof at, "%4.0f %4.0f ", t.coords.size() > 0 ? t.coords[0] : 0.0, t.coords.size() > 1 ? t.coords[1] : 0.0);
@@ -140,8 +146,8 @@ protected:
         }
         char line[400];
         std::snprintf(line, sizeof line,
-                      "dir %d Ach %.1f Lnet %.1f Vc %.3f Vs %.3f Vr %.3f Vrh %.3f Vd %.3f Ve %.3f N %.3f Vfr %.3f web %d dowels %d ok %d\n",
-                      v.Dir, v.Ach, v.Lnet, v.Vc, v.Vs, v.Vr, v.Vrh, v.Vd, v.Ve, v.N, v.Vfr, v.WebRedesigned ? 1 : 0,
+                      "dir %d Ach %.1f Lnet %.1f Vc %.3f Vs %.3f Vr %.3f Vrh %.3f Vd %.3f Ve %.3f N %.3f Xf %.3f Vfr %.3f web %d dowels %d ok %d\n",
+                      v.Dir, v.Ach, v.Lnet, v.Vc, v.Vs, v.Vr, v.Vrh, v.Vd, v.Ve, v.N, v.Xf, v.Vfr, v.WebRedesigned ? 1 : 0,
                       v.DowelsRedesigned ? 1 : 0, v.Sufficient ? 1 : 0);
         out += line;
         VR r;
@@ -154,7 +160,7 @@ protected:
 };
 
 TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
-    Open({"--panel-checks", "--rebar-libraries"});
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
     const std::vector<int> p = Panels();
     ASSERT_GE(p.size(), 8u);
     auto& o = model::Options;
@@ -175,21 +181,27 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
         r.Set(VR::TieSpacing, std::int16_t{0});
         r.Set(VR::TieSpacingConfined, std::int16_t{0});
     });
-    scaleShears(p[1], 3);
+    // (the shears as they are)
     text += Sheet("web bars re-designed", p[1]);
     // Far beyond the section.
-    scaleShears(p[2], 200);
+    scaleShears(p[2], 5);
     text += Sheet("section too small", p[2]);
     // A welded-mesh web is never re-designed.
     EditRebar(p[3], [](VR& r) { r.Set(VR::WebBarCode, std::int16_t{10001}); });
-    scaleShears(p[3], 200);
+    scaleShears(p[3], 3);
     text += Sheet("welded mesh", p[3]);
     // Openings over the whole panel: no shear area.
     {
+        VR keep;
+        rt::Get(model::PanelRebarFileNo, Record(p[4]), keep);
+        virmon::DrawPanelShearCapacityCheck(p[4], 0);
+        rt::Put(model::PanelRebarFileNo, Record(p[4]), keep);
         auto& m = model::Model;
+        const auto whole = static_cast<std::int16_t>(virmon::PanelShear.Ach / m.BeamTable[p[4]].Width + 1);
         long k = 1;
         while (m.OpeningTable[k].V1 != 0) ++k;
-        m.OpeningTable[k] = {static_cast<std::int16_t>(p[4]), 2, 2000, 0, 0, 100, 1};
+        m.OpeningTable[k] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole / 2), 0, 0, 100, 1};
+        m.OpeningTable[k + 1] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole - whole / 2), 0, 0, 100, 1};
     }
     text += Sheet("no shear area", p[4]);
     // A failing joint: new vertical bars, then without the re-design option.
@@ -198,7 +210,7 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
         r.Set(VR::WebBarCount, std::int16_t{2});
         r.Set(VR::WebBarCode, std::int16_t{8});
     });
-    scaleShears(p[5], 6);
+    scaleShears(p[5], 8);
     text += Sheet("joint bars re-designed", p[5]);
     // The end-zone bars alone carry the joint: no bars are added.
     virmon::DesignSettings.ConcreteFrictionFactor = 0.6;
@@ -206,10 +218,11 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
         r.Set(VR::MainBarCount, std::int16_t{40});
         r.Set(VR::MainBarDiameter, std::int16_t{26});
     });
-    scaleShears(p[6], 3);
+    scaleShears(p[6], 39);
     text += Sheet("end-zone bars carry the joint", p[6]);
     virmon::DesignSettings.DesignStateFlags &= ~8;
     virmon::DesignSettings.ConcreteFrictionFactor = 1.4;
+    scaleShears(p[5], 1.5);
     text += Sheet("failing joint, no re-design", p[5]);
     // The code with Sds: its capacity limit and joint form.
     const double code = o.Value[22][3], rc = o.Value[22][2];
@@ -221,12 +234,26 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
     o.Value[22][2] = 3;
     text += Sheet("ACI 318", p[0]);
     o.Value[22][2] = rc;
-    // A basement storey with the rule of Rb below 2.
-    o.Option29_10Thousands = 1;
-    o.Option29_10Rest = 1.5;
-    model::Model.SeismicLoadLevel = model::Model.Setting7_6 = 1000;
-    text += Sheet("basement rule", p[0]);
+    // A basement storey with the rule of Rb below 2 (the demo's options hold it).
+    text += Sheet("basement rule", Panels(true).at(0));
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/panel_shear_sheet.txt", text);
+}
+
+TEST_F(DemoPanelShear, SquatWallsTakeTheOlderCodesFactor) {
+    // Three storeys: Hw/Lw below 2, so the design shear is the larger of Vd
+    // and the shear with f = 3 / (1 + Hw/Lw) under the 2007 code, 1 under the others.
+    Open({"--panel-checks"});
+    const std::vector<int> p = Panels();
+    ASSERT_FALSE(p.empty());
+    auto& o = model::Options;
+    std::string text;
+    o.Value[22][3] = 5;
+    text += Sheet("squat wall, seismic code 5", p[0]);
+    EXPECT_LE(virmon::PanelShear.HwLw, 2);
+    EXPECT_FALSE(virmon::PanelShear.RuleA);
+    o.Value[22][3] = 4;
+    text += Sheet("squat wall, seismic code 4", p[0]);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/panel_shear_squat.txt", text);
 }
 
 TEST_F(DemoPanelShear, SilentCheckWritesTheFlagAndCountsFrictionFailures) {
