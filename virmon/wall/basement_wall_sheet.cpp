@@ -424,7 +424,7 @@ void DrawRightHalf(const BasementSheetValues& s, const BasementSoilValues& v) {
     DrawCourierText(o.MomentUnitText + " / m", x0 - 7, y0 + 13, 11);
     const char* heads[] = {"Mu", "Ma", "Mac", "Tu", "Ta"};
     for (int k = 0; k < 5; ++k) DrawCourierText(heads[k], x0 + 95 + 70 * k, y0 + 13, 11);
-    DrawCourierText(Plain(v.SoilFactor) + " × S", x0 + 4, y0 + 33, 11);
+    DrawCourierText(common::StrDot(static_cast<float>(v.SoilFactor)) + " × S", x0 + 4, y0 + 33, 11);
     DrawCourierText("S + E", x0 + 10, y0 + 53, 11);
     for (int row = 0; row < 2; ++row) {
         const int slot = row == 0 ? Static : Seismic;
