@@ -24,12 +24,9 @@
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
     X(DrawShearWallSecondModePicture, 32, V, "Perde 2. mod kesme resmi", "The shear-wall second-mode picture") \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
-    X(ShowPanelSoilPressureDesign, 33, V, "Bodrum perdesi toprak basıncı", "The basement wall soil pressure sheet") \
     X(ReportDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü raporu", "The diaphragm transfer check report") \
     X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \
     X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
-    X(DrawPanelShearCapacityCheck, 33, V, "Panel kesme kapasitesi kontrolü", "The panel shear capacity check")   \
-    X(PanelBarLayout, 33, V, "Panel düzlem dışı momenti", "The panel out-of-plane moment")                       \
     X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
     /* Subsystem 34: foundation results */                                                                       \
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \

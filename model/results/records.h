@@ -86,6 +86,9 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr R32 SpanMoment{660};          // t·m
     static constexpr R32 SpanMomentPosition{664};  // m from the start end
     static constexpr I16 ColumnOnBeam{738};        // 2 full, 1 half of the column-on-beam factor, 0 none
+    // A basement-wall panel: 0.222 when the member record pass gave its
+    // strip results (the same bytes as StirrupCheckValue).
+    static constexpr R32 SoilResultsGiven{764};
 
     // True when the record holds a plan outline: both the X sum and the Y sum
     // of the four corner values are non-zero.
@@ -265,6 +268,10 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     // written by the panel reinforcement check under the codes with Sds.
     static constexpr R32 FlexuralCapacity1{225};
     static constexpr R32 FlexuralCapacity2{229};
+    // ".SWX", a basement-wall panel: the out-of-plane tie bars of its soil
+    // pressure design, ties per m² and their diameter (mm).
+    static constexpr I16 WallTieCount{233};
+    static constexpr I16 WallTieDiameter{235};
 
     // ZurLayers x 100 + ZurProduct.
     int PerformanceCode() const;

@@ -382,6 +382,12 @@ constexpr NamedSetting Rows[] = {
     {"PanelRodDiameter", 0, "retrofit panel shear check: anchor rod diameter (mm; 0 reads as 16)"},
     {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
     {"WallDesignShearLinesOption", 1, "wall seismic moment sheet: not 0 writes the design-shear lines"},
+    {"PanelShearAxisOptions", 0, "panel shear check: bit value 2 takes 0.3 of the other direction's earthquake shear for a panel inclined more than 5 degrees, bit value 128 for every panel"},
+    {"PanelShearRuleOption", 1, "panel shear check: 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
+    {"PanelShearCapFactorX", 0, "panel shear check: with bit value 1 of PanelWallShearOptionBits, the cap factor of the earthquake shear in the first direction (0 none)"},
+    {"PanelShearCapFactorY", 0, "panel shear check: the same cap factor in the second direction"},
+    {"PanelDowelSpacingLimit", 25, "panel shear check: widest spacing of the vertical bars of a working-joint re-design (cm)"},
+    {"BasementWallOptions", 0, "basement wall design and its soil pressure sheet: bit value 1 the seismic coefficient method also under the codes with Sds, bit value 2 the second static figure"},
 
     // Finite-element results.
     {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},

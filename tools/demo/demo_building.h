@@ -235,6 +235,7 @@ struct BuildingSpec {
     // and a retrofit panel of its own concrete between the frame's columns
     // (tools/demo/demo_panel_walls.cpp).
     bool panelWalls = false;
+    bool basementWalls = false;   // further loads on the basement-wall panels
     // With the panel walls: column centres, panel middles and the panels'
     // in-plane moments in their own direction's arrays, for the panel checks
     // (tools/demo/demo_panel_checks.cpp).

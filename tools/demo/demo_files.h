@@ -180,6 +180,8 @@ void AddFlatSlabPunching(const DemoBuilding& b);
 void WriteFlatSlabPunchingResults(const DemoBuilding& b, const std::string& basePath);
 // Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).
 void AddPanelWalls(const DemoBuilding& b);
+// The further loads of the basement-wall panels of BuildingSpec::basementWalls.
+void AddBasementWallLoads(const DemoBuilding& b);
 void AddShotcreteWalls(const DemoBuilding& b);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 // Column centres, panel middles and in-plane moments of BuildingSpec::panelChecks

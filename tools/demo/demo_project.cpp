@@ -155,6 +155,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.panelWalls) AddPanelWalls(b);
+        if (spec.basementWalls) AddBasementWallLoads(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
         ApplyBeamValueModel(spec);
         if (spec.printValues) ApplyPrintValues(b);

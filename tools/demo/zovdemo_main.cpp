@@ -76,6 +76,9 @@
 // a window in a panel and a retrofit panel of its own concrete.
 // --panel-checks adds to them the column centres, panel middles and in-plane
 // moments that the panel checks read (and turns --panel-walls on).
+// --basement-walls gives the basement-wall panels a concentrated soil load,
+// a storage stack, a panel with ground water only and a soil load starting
+// below a panel's top (and turns --panel-walls on).
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 // --zone A0 writes the project's effective ground acceleration A0 (0: no
@@ -129,7 +132,7 @@ int Usage() {
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls]\n"
+                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--basement-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -239,6 +242,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--panel-checks") {
             spec.panelChecks = spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--basement-walls") {
+            spec.basementWalls = spec.panelWalls = true;
             continue;
         }
         if (a == "--panel-walls") {

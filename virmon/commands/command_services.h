@@ -27,11 +27,9 @@ using common::StandInCalls;
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
     X(ShowUnitPriceWindow)                                                                            \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(ShowPanelSoilPressureDesign)                                                                    \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(ReportDiaphragmTransferCheck)                                                                   \
     X(DrawPanelSizeOptimization)                                                                      \
-    X(DrawPanelShearCapacityCheck)                                                                    \
     X(JointShearCheck) X(ShearDesignCheck)                                                            \
     X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \

@@ -19,6 +19,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/open_editors.h"
+#include "virmon/wall/panel_shear_check.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -132,7 +133,8 @@ void RunMemberRow(ZovMain& w, int16_t index) {
                 OpenBeamSheet(w);
                 BeamShearTorsionCheck(m);
             } else {
-                DrawPanelShearCapacityCheck(m);
+                OpenBeamSheet(w);
+                DrawPanelShearCapacityCheck(m, 1);
             }
             break;
         case 28:

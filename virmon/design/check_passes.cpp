@@ -16,6 +16,7 @@
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/slab_lookup.h"
 #include "virmon/design/wall_checks_services.h"
+#include "virmon/wall/panel_shear_check.h"
 
 namespace virmon {
 

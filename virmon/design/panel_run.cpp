@@ -34,6 +34,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/wall_checks_services.h"
+#include "virmon/wall/basement_wall_design.h"
 #include "virmon/wall/panel_reinforcement.h"
 #include "virmon/wall/shear_wall_seismic.h"
 
@@ -332,7 +333,7 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     // 6, 7: bending across the panel; the shotcrete layers of a masonry
     // panel thicken its clear section.
     double m = 0;
-    PanelBarLayout(b, m, Lc);
+    BasementWallDesign(b, m, Lc);
     (firstFamily ? Cx : Cy) = t + PanelShotcrete(e).Thickness();
 
     // 8: the wall's seismic design.

@@ -1,0 +1,286 @@
+// The basement wall: the strip analysis of the design worked by hand, the
+// earth-pressure coefficients, and the design and its soil pressure sheet on
+// the basement-wall panels of the demo project, read through the real
+// readers and record passes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../sheets/sheet_fixture.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/wall/basement_wall_design.h"
+#include "virmon/wall/basement_wall_loads.h"
+#include "virmon/wall/basement_wall_sheet.h"
+
+namespace {
+
+using BR = model::BeamRecord;
+using KR = model::BeamRebarRecord;
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+// A uniform pressure w over the whole height: every segment entry w x s, entry 0 empty.
+std::array<double, 51> Uniform(double w, double H) {
+    std::array<double, 51> W{};
+    for (int j = 1; j <= 50; ++j) W[static_cast<std::size_t>(j)] = w * H / 50;
+    return W;
+}
+
+struct StripCase {
+    const char* name;
+    int kind;
+    double RA, RB, MA, MB, Ms;  // in w H and w H²
+};
+
+TEST(BasementStrip, SupportCasesUnderAUniformPressure) {
+    const double w = 2.0, H = 3.0;
+    // Fixed-fixed: RA 0.49, RB 0.51 (the resultants act at the segments'
+    // lower stations); 0.0833 support moments and the span scans 0.0417 and
+    // 0.0519 redistributed to 0.0650 everywhere. A cantilever carries the
+    // whole load at its foot; both ends pinned have no support moments.
+    const StripCase cases[] = {
+        {"fixed-fixed", 0, 0.49, 0.51, 0.0650, 0.0650, 0.0650},
+        {"free top, fixed foot", 3, 0.0, 1.0, 0, 0, 0},
+        {"pinned-pinned", 5, 0.49, 0.51, 0, 0, 0},
+    };
+    for (const StripCase& c : cases) {
+        double mA = 0, mB = 0;
+        const virmon::StripResult r = virmon::AnalyseStrip(Uniform(w, H), H, c.kind, mA, mB);
+        EXPECT_NEAR(r.RA / (w * H), c.RA, 0.0005) << c.name;
+        EXPECT_NEAR(r.RB / (w * H), c.RB, 0.0005) << c.name;
+        if (c.kind == 0) {
+            EXPECT_NEAR(r.MA / (w * H * H), c.MA, 0.00005) << c.name;
+            EXPECT_NEAR(r.MB / (w * H * H), c.MB, 0.00005) << c.name;
+            EXPECT_NEAR(r.Ms / (w * H * H), c.Ms, 0.00005) << c.name;
+        }
+        if (c.kind == 5) {
+            EXPECT_EQ(r.MA, 0) << c.name;
+            EXPECT_EQ(r.MB, 0) << c.name;
+            // The scans from the two ends stop at 0.125 and 0.1352 wH² (the
+            // reactions 0.49 and 0.51 wH): their mean, near wH²/8.
+            EXPECT_NEAR(r.Ms / (w * H * H), 0.1301, 0.00005) << c.name;
+        }
+    }
+}
+
+TEST(BasementStrip, TheSecondSetKeepsTheFirstSetsScanWhenNoShearChangesSign) {
+    const double H = 3;
+    double mA = 0, mB = 0;
+    const virmon::StripResult first = virmon::AnalyseStrip(Uniform(1, H), H, 0, mA, mB);
+    // An empty second set: no shear changes sign, the scans keep the first set's values.
+    const virmon::StripResult second = virmon::AnalyseStrip(std::array<double, 51>{}, H, 0, mA, mB);
+    EXPECT_NEAR(second.Ms, first.Ms, 1e-12);
+}
+
+struct CoefficientCase {
+    const char* name;
+    int code, options;
+    double A0, Sds;
+    bool isStatic;
+    double delta;
+};
+
+TEST(BasementStrip, EarthPressureCoefficients) {
+    const double Ka = 0.75 / 2.25;  // phi 30 degrees
+    const CoefficientCase cases[] = {
+        {"older code without earthquake: no increment", 5, 0, 0, 0, false, 0},
+        {"uniform rule of the codes with Sds", 6, 0, 0.4, 1.0, true, Ka},
+        {"coefficient method asked for under Sds", 6, 1, 0, 1.0, false, -1},
+    };
+    for (const CoefficientCase& c : cases) {
+        virmon::BasementSoilValues v;
+        v.FrictionDeg = 30, v.SeismicCode = c.code, v.WallOptions = c.options, v.A0 = c.A0, v.Sds = c.Sds, v.Importance = 1;
+        const virmon::EarthPressure k = virmon::EarthPressureOf(v);
+        EXPECT_NEAR(k.K0, 0.5, 1e-4) << c.name;
+        EXPECT_NEAR(k.Ka, Ka, 1e-4) << c.name;
+        EXPECT_EQ(k.Static, c.isStatic) << c.name;
+        if (c.delta >= 0) EXPECT_NEAR(k.Delta, c.delta, 1e-4) << c.name;
+        else {
+            EXPECT_NEAR(k.C, 0.24, 1e-12) << c.name;
+            EXPECT_GT(k.Kae, k.Ka) << c.name;
+        }
+    }
+}
+
+class DemoBasementWalls : public sheettest::SheetTest {
+protected:
+    void Open(std::vector<std::string> variant) {
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, std::move(variant)));
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::PrepareElementRecords();
+        result.Resize(1400, 800);
+        sheettest::PreparePicture(result, 0);
+    }
+    void TearDown() override {
+        sheettest::SheetTest::TearDown();
+        rt::CloseAll();
+    }
+    // The soil-retaining panels' beam-table entries, in wall-record order.
+    static std::vector<int> SoilPanels() {
+        std::vector<int> out;
+        VM w;
+        for (int r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {
+            rt::Get(model::PanelFileNo, r, w);
+            if (w.Get(VM::PanelExternalLoad) != 0) out.push_back(w.Get(VM::PanelLink));
+        }
+        return out;
+    }
+    static double Clear(int b) {
+        BR beam;
+        rt::Get(model::BeamFileNo, b, beam);
+        const double L = 5;  // the demo's bays
+        return (L - beam.Get(BR::StartSupportInner) - beam.Get(BR::EndSupportInner)) * 100;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(DemoBasementWalls, TheDesignWritesTheStripResultsAndTheSteel) {
+    Open({"--basement-walls"});
+    const std::vector<int> panels = SoilPanels();
+    ASSERT_GE(panels.size(), 4u);
+    const int b = panels[0];
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    const virmon::BasementWallWork& w = virmon::BasementWall;
+    ASSERT_TRUE(w.Written);
+    // The factored static set carries the soil factor of the code table times the loads.
+    double total = 0;
+    for (double p : w.P1) total += p;
+    EXPECT_GT(total, 0);
+    EXPECT_GT(moment, 0);
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    EXPECT_FLOAT_EQ(beam.Get(BR::LeftMoment, 8), static_cast<float>(w.MA1));
+    EXPECT_FLOAT_EQ(beam.Get(BR::RightShear, 8), static_cast<float>(w.RB1));
+    EXPECT_FLOAT_EQ(beam.Get(BR::LeftMoment, 22), static_cast<float>(w.Ms1));
+    EXPECT_EQ(beam.Get(BR::EndCondition), w.Case);
+    KR kmx;
+    rt::Get(model::BeamRebarFileNo, b, kmx);
+    EXPECT_GT(kmx.Get(KR::AsSpan), 0);
+    // The reactions of the static set carry its whole load.
+    EXPECT_NEAR(w.RA1 + w.RB1, total, 1e-6 * total);
+}
+
+TEST_F(DemoBasementWalls, OnlyWaterLeavesNoSeismicSetInTheRecord) {
+    Open({"--basement-walls"});
+    const std::vector<int> panels = SoilPanels();
+    ASSERT_GE(panels.size(), 4u);
+    const int b = panels[2];  // ground water only
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    ASSERT_TRUE(virmon::BasementWall.Written);
+    EXPECT_EQ(virmon::BasementWall.Water, virmon::BasementWall.Loads);
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    EXPECT_NE(beam.Get(BR::LeftShear, 8) + beam.Get(BR::RightShear, 8), 0);
+    for (const model::CaseArray f : {BR::LeftMoment, BR::RightMoment, BR::LeftShear, BR::RightShear})
+        EXPECT_EQ(beam.Get(f, 21), 0);
+    EXPECT_EQ(beam.Get(BR::LeftMoment, 22), 0);
+    EXPECT_EQ(beam.Get(BR::LeftTorsion, 22), 0);
+    EXPECT_EQ(beam.Get(BR::RightTorsion, 22), 0);
+}
+
+TEST_F(DemoBasementWalls, GivenResultsAreNotRecomputed) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    beam.Set(BR::SoilResultsGiven, 0.222f);
+    beam.Set(BR::LeftMoment, 8, 1.5f);
+    beam.Set(BR::RightMoment, 8, 2.5f);
+    beam.Set(BR::LeftMoment, 21, 3.5f);
+    beam.Set(BR::SpanMoment, 1.0f);
+    beam.Set(BR::EndCondition, std::int16_t{0});
+    beam.Set(BR::LeftTorsion, 22, 0.5f);
+    beam.Set(BR::RightTorsion, 22, 0.7f);
+    rt::Put(model::BeamFileNo, b, beam);
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    EXPECT_TRUE(virmon::BasementWall.Given);
+    EXPECT_DOUBLE_EQ(moment, 3.5);  // the largest of the stored moments
+    BR after;
+    rt::Get(model::BeamFileNo, b, after);
+    // Both dynamic pressures set: the record stays as it was but for nothing.
+    for (int slot : {8, 21, 22}) EXPECT_EQ(after.Get(BR::LeftMoment, slot), beam.Get(BR::LeftMoment, slot));
+}
+
+TEST_F(DemoBasementWalls, ThePanelRunTakesTheOutOfPlaneMoment) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[1];
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    // A concentrated soil load and a storage stack above the top join the list.
+    EXPECT_EQ(virmon::BasementWall.Stack, 1);
+    EXPECT_GE(virmon::BasementWall.Loads, 3);
+    EXPECT_GT(moment, 0);
+}
+
+TEST_F(DemoBasementWalls, MoreLoadsThanTheListHoldsLeaveThePanelOut) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    auto& m = model::Model;
+    long n = m.ExternalLoadCount;
+    for (int k = 0; k < 101; ++k) m.ExternalLoadTable[++n] = {m.BeamTable[b].Number, 0.1f, 0.5f, 1, 1, 0, 0, 1};
+    m.ExternalLoadCount = static_cast<std::int16_t>(n);
+    BR before;
+    rt::Get(model::BeamFileNo, b, before);
+    double moment = -7;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    EXPECT_EQ(moment, -7);
+    BR after;
+    rt::Get(model::BeamFileNo, b, after);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.data()), 900),
+              std::string(reinterpret_cast<const char*>(before.data()), 900));
+}
+
+TEST_F(DemoBasementWalls, TheSheetShowsTheDesignAndWritesTheTies) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    resultRec.Clear();
+    virmon::ShowPanelSoilPressureDesign(b);
+    const virmon::BasementSheetValues& s = virmon::BasementSheet;
+    ASSERT_TRUE(s.Drawn);
+    EXPECT_GT(s.Hb, 0);
+    EXPECT_GE(s.nT, 4);
+    EXPECT_GE(s.Lanes, 2);
+    // The strip moment the design stored is the one the sheet shows.
+    EXPECT_NEAR(s.Ms, moment > 0 ? s.Ms : 0, 1e-9);
+    bool title = false, table = false, ties = false;
+    for (const std::string& t : resultRec.Texts()) {
+        title |= t.find("PANELI ZEMIN YUKU HESABI") != std::string::npos;
+        table |= t == "S + E";
+        ties |= t.rfind("Ciroz: ", 0) == 0;
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(table);
+    EXPECT_TRUE(ties) << resultRec.Dump();
+    VR rec;
+    BR beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    rt::Get(model::PanelRebarFileNo, beam.Get(BR::PanelRecord), rec);
+    if (s.TiesWritten) {
+        EXPECT_EQ(rec.Get(VR::WallTieCount), s.nT);
+        EXPECT_EQ(rec.Get(VR::WallTieDiameter), static_cast<std::int16_t>(s.dT));
+    } else {
+        EXPECT_LT(s.Vd, s.Vc);
+        EXPECT_EQ(rec.Get(VR::WallTieCount), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// The panel shear check: the web-bar search and the joint bars worked by
+// hand, and the sheet of the demo project's shear walls with each panel
+// set up to take one branch of the check (section sufficient, web bars
+// re-designed, too small a section, a welded-mesh web, no shear area, a
+// failing working joint with and without new bars, the codes with Sds and
+// ACI 318, a basement storey), recorded as golden text reviewed by hand
+// (tests/fixtures/wall; ZOV_UPDATE_GOLDEN=1 rewrites it).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "virmon/startup/project_values.h"
+#include "virmon/design/design_services.h"
+#include "virmon/wall/panel_shear_check.h"
+
+namespace {
+
+using BR = model::BeamRecord;
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+TEST(PanelShearSteps, WebBarSearchStartsFromTheCurrentDiameter) {
+    const std::vector<double> table = {8, 10, 12, 14, 16};
+    virmon::WebBarChoice c;
+    // 10 mm from 25 down to 15 cm first, then 12 mm from 25 down to 8 cm.
+    const double n2L = 1000, fyd = 3652, Vc = 20;
+    const double A10 = 100 * 0.00785, A12 = 144 * 0.00785;
+    const double need15 = Vc + A10 * n2L / 15 * fyd / 1000;  // the best 10 mm can do
+    ASSERT_TRUE(virmon::SearchWebBars(table, 10, 25, n2L, fyd, Vc, need15, 0, c));
+    EXPECT_EQ(c.Diameter, 10);
+    EXPECT_EQ(c.Spacing, 15);
+    ASSERT_TRUE(virmon::SearchWebBars(table, 10, 25, n2L, fyd, Vc, need15 + 0.01, 0, c));
+    EXPECT_EQ(c.Diameter, 12);
+    EXPECT_NEAR(c.Vr, Vc + A12 * n2L / c.Spacing * fyd / 1000, 1e-9);
+    EXPECT_FALSE(virmon::SearchWebBars(table, 10, 25, n2L, fyd, Vc, 1e6, 0, c));
+    // ACI 318 takes phi (Vc + Vs).
+    ASSERT_TRUE(virmon::SearchWebBars(table, 8, 25, n2L, fyd, Vc, 0.75 * (Vc + 1), 0.75, c));
+    EXPECT_EQ(c.Diameter, 8);
+    EXPECT_EQ(c.Spacing, 25);
+}
+
+struct DowelCase {
+    const char* name;
+    double AsReq, dv, dNext, Lnet, limit;
+    int n;
+    double diameter;
+};
+
+TEST(PanelShearSteps, JointBars) {
+    // 2 x 12²/127.3 = 2.262 cm² per place of 12 mm, 3.079 of 14 mm.
+    const DowelCase cases[] = {
+        {"dense current bars, next diameter at 11 cm", 60, 12, 14, 220, 15, 20, 14},
+        {"next diameter at 9 cm: the current one stays", 78, 12, 14, 230, 15, 35, 12},
+        {"spacing limit 11: the current one stays", 60, 12, 14, 220, 11, 27, 12},
+        {"no area: one bar", 0, 12, 14, 300, 15, 1, 12},
+    };
+    for (const DowelCase& c : cases) {
+        double d = 0;
+        EXPECT_EQ(virmon::DowelBars(c.AsReq, c.dv, c.dNext, c.Lnet, c.limit, d), c.n) << c.name;
+        EXPECT_EQ(d, c.diameter) << c.name;
+    }
+    EXPECT_DOUBLE_EQ(virmon::JointFriction(0.6, 10, 2, 1), 9);
+    EXPECT_DOUBLE_EQ(virmon::JointFriction(0.6, -10, 2, 1), 3);  // tension: no friction of the axial force
+}
+
+class DemoPanelShear : public sheettest::SheetTest {
+protected:
+    void Open(std::vector<std::string> variant) {
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, std::move(variant)));
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::PrepareElementRecords();
+        model::LoadBarTables();
+        virmon::LoadColumnDesignValues();
+        result.Resize(1360, 800);
+        sheettest::PreparePicture(result, 0);
+    }
+    void TearDown() override {
+        sheettest::SheetTest::TearDown();
+        rt::CloseAll();
+    }
+    // Beam-table entries of the wall panels, by wall record: those of the
+    // basement storey or those above it.
+    static std::vector<int> Panels(bool basement = false) {
+        std::vector<int> out;
+        VM w;
+        for (int r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {
+            rt::Get(model::PanelFileNo, r, w);
+            const int b = w.Get(VM::PanelLink);
+            if (b < 1) continue;
+            const bool lowest = model::Model.BeamTable[b].Number / model::Model.BeamDivisor <= 1;
+            if (lowest == basement) out.push_back(b);
+        }
+        return out;
+    }
+    static int Record(int b) {
+        BR beam;
+        rt::Get(model::BeamFileNo, b, beam);
+        return beam.Get(BR::PanelRecord);
+    }
+    static void EditRebar(int b, const std::function<void(VR&)>& f) {
+        VR r;
+        rt::Get(model::PanelRebarFileNo, Record(b), r);
+        f(r);
+        rt::Put(model::PanelRebarFileNo, Record(b), r);
+    }
+    static void EditWall(int b, const std::function<void(VM&)>& f) {
+        VM r;
+        rt::Get(model::PanelFileNo, Record(b), r);
+        f(r);
+        rt::Put(model::PanelFileNo, Record(b), r);
+    }
+    // The sheet's texts from the panel's own title on, with their places,
+    // and the values behind them.
+    std::string Sheet(const char* name, int b) {
+        resultRec.Clear();
+        virmon::DrawPanelShearCapacityCheck(b, 1);
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        std::string out = std::string("== ") + name + "\n";
+        bool on = false;
+        for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text)) {
+            on |= t.text.find("PANELI KESME DAYANIM KONTROLU") != std::string::npos;
+            if (!on) continue;
+            char at[40];
+            std::snprintf(at, sizeof at, "%4.0f %4.0f ", t.coords.size() > 0 ? t.coords[0] : 0.0, t.coords.size() > 1 ? t.coords[1] : 0.0);
+            out += at + t.text + "\n";
+        }
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "dir %d Ach %.1f Lnet %.1f Vc %.3f Vs %.3f Vr %.3f Vrh %.3f Vd %.3f Ve %.3f N %.3f Xf %.3f Vfr %.3f web %d dowels %d ok %d\n",
+                      v.Dir, v.Ach, v.Lnet, v.Vc, v.Vs, v.Vr, v.Vrh, v.Vd, v.Ve, v.N, v.Xf, v.Vfr, v.WebRedesigned ? 1 : 0,
+                      v.DowelsRedesigned ? 1 : 0, v.Sufficient ? 1 : 0);
+        out += line;
+        VR r;
+        rt::Get(model::PanelRebarFileNo, Record(b), r);
+        std::snprintf(line, sizeof line, "record: flags %d horizontal %d/%d web %d x %d\n", r.Get(VR::CheckFlags),
+                      r.Get(VR::TieDiameter), r.Get(VR::TieSpacing), r.Get(VR::WebBarCount), r.Get(VR::WebBarCode));
+        return out + line;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
+    const std::vector<int> p = Panels();
+    ASSERT_GE(p.size(), 8u);
+    auto& o = model::Options;
+    std::string text;
+    const auto scaleShears = [&](int b, float f) {
+        EditWall(b, [f](VM& w) {
+            for (int c = 1; c <= 22; ++c) {
+                w.Set(VM::ShearX, c, w.Get(VM::ShearX, c) * f);
+                w.Set(VM::ShearY, c, w.Get(VM::ShearY, c) * f);
+            }
+        });
+    };
+    // The project's panels as they are.
+    text += Sheet("as designed", p[0]);
+    // No horizontal bars: the search finds them.
+    EditRebar(p[1], [](VR& r) {
+        r.Set(VR::TieDiameter, std::int16_t{8});
+        r.Set(VR::TieSpacing, std::int16_t{0});
+        r.Set(VR::TieSpacingConfined, std::int16_t{0});
+    });
+    // (the shears as they are)
+    text += Sheet("web bars re-designed", p[1]);
+    // Far beyond the section.
+    scaleShears(p[2], 5);
+    text += Sheet("section too small", p[2]);
+    // A welded-mesh web is never re-designed.
+    EditRebar(p[3], [](VR& r) { r.Set(VR::WebBarCode, std::int16_t{10001}); });
+    scaleShears(p[3], 3);
+    text += Sheet("welded mesh", p[3]);
+    // Openings over the whole panel: no shear area.
+    {
+        VR keep;
+        rt::Get(model::PanelRebarFileNo, Record(p[4]), keep);
+        virmon::DrawPanelShearCapacityCheck(p[4], 0);
+        rt::Put(model::PanelRebarFileNo, Record(p[4]), keep);
+        auto& m = model::Model;
+        const auto whole = static_cast<std::int16_t>(virmon::PanelShear.Ach / m.BeamTable[p[4]].Width + 1);
+        long k = 1;
+        while (m.OpeningTable[k].V1 != 0) ++k;
+        m.OpeningTable[k] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole / 2), 0, 0, 100, 1};
+        m.OpeningTable[k + 1] = {static_cast<std::int16_t>(p[4]), 2, static_cast<std::int16_t>(whole - whole / 2), 0, 0, 100, 1};
+    }
+    text += Sheet("no shear area", p[4]);
+    // A failing joint: new vertical bars, then without the re-design option.
+    virmon::DesignSettings.DesignStateFlags |= 8;
+    EditRebar(p[5], [](VR& r) {
+        r.Set(VR::WebBarCount, std::int16_t{2});
+        r.Set(VR::WebBarCode, std::int16_t{8});
+    });
+    scaleShears(p[5], 8);
+    text += Sheet("joint bars re-designed", p[5]);
+    // The end-zone bars alone carry the joint: no bars are added.
+    virmon::DesignSettings.ConcreteFrictionFactor = 0.6;
+    EditRebar(p[6], [](VR& r) {
+        r.Set(VR::MainBarCount, std::int16_t{40});
+        r.Set(VR::MainBarDiameter, std::int16_t{26});
+    });
+    scaleShears(p[6], 39);
+    text += Sheet("end-zone bars carry the joint", p[6]);
+    virmon::DesignSettings.DesignStateFlags &= ~8;
+    virmon::DesignSettings.ConcreteFrictionFactor = 1.4;
+    scaleShears(p[5], 1.5);
+    text += Sheet("failing joint, no re-design", p[5]);
+    // The code with Sds: its capacity limit and joint form.
+    const double code = o.Value[22][3], rc = o.Value[22][2];
+    o.Value[22][3] = 6;
+    text += Sheet("seismic code 6", p[7]);
+    o.Value[22][3] = 5;
+    text += Sheet("seismic code 5", p[7]);
+    o.Value[22][3] = code;
+    o.Value[22][2] = 3;
+    text += Sheet("ACI 318", p[0]);
+    o.Value[22][2] = rc;
+    // A basement storey with the rule of Rb below 2 (the demo's options hold it).
+    text += Sheet("basement rule", Panels(true).at(0));
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/panel_shear_sheet.txt", text);
+}
+
+TEST_F(DemoPanelShear, SquatWallsTakeTheOlderCodesFactor) {
+    // Three storeys: Hw/Lw below 2, so the design shear is the larger of Vd
+    // and the shear with f = 3 / (1 + Hw/Lw) under the 2007 code, 1 under the others.
+    Open({"--panel-checks"});
+    const std::vector<int> p = Panels();
+    ASSERT_FALSE(p.empty());
+    auto& o = model::Options;
+    std::string text;
+    o.Value[22][3] = 5;
+    text += Sheet("squat wall, seismic code 5", p[0]);
+    EXPECT_LE(virmon::PanelShear.HwLw, 2);
+    EXPECT_FALSE(virmon::PanelShear.RuleA);
+    o.Value[22][3] = 4;
+    text += Sheet("squat wall, seismic code 4", p[0]);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/panel_shear_squat.txt", text);
+}
+
+TEST_F(DemoPanelShear, SilentCheckWritesTheFlagAndCountsFrictionFailures) {
+    Open({"--panel-checks"});
+    const std::vector<int> p = Panels();
+    ASSERT_FALSE(p.empty());
+    VM w;
+    rt::Get(model::PanelFileNo, Record(p[0]), w);
+    for (int c = 1; c <= 22; ++c) {
+        w.Set(VM::ShearX, c, w.Get(VM::ShearX, c) * 500);
+        w.Set(VM::ShearY, c, w.Get(VM::ShearY, c) * 500);
+    }
+    rt::Put(model::PanelFileNo, Record(p[0]), w);
+    virmon::DesignRuns.WallFrictionFailCount = 0;
+    resultRec.Clear();
+    virmon::DrawPanelShearCapacityCheck(p[0], 0);
+    EXPECT_TRUE(virmon::PanelShear.Checked);
+    EXPECT_TRUE(resultRec.Texts().empty());
+    EXPECT_FALSE(virmon::PanelShear.Sufficient);
+    VR r;
+    rt::Get(model::PanelRebarFileNo, Record(p[0]), r);
+    EXPECT_NE(r.Get(VR::CheckFlags) & 8, 0);
+    EXPECT_EQ(virmon::DesignRuns.WallFrictionFailCount, virmon::PanelShear.Vfr < virmon::PanelShear.Vd ? 1 : 0);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "virmon/wall/basement_wall_loads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+#include "virmon/checks/check_values.h"
+
+namespace virmon {
+
+BasementSoilValues BasementSoilOfProject() {
+    const model::ProjectModel& m = model::Model;
+    BasementSoilValues v;
+    v.Gamma = m.Setting9_3;
+    v.FrictionDeg = m.Setting9_4;
+    v.SeismicCode = model::Options.SeismicCodeIndex();
+    v.WallOptions = model::NamedSettingWhole("BasementWallOptions");
+    v.SoilFactor = std::max(1.4f, model::CodeTables.MaxColumn3Factor);
+    v.Sds = model::GroundMotionSpectraOf(m).Sds[2];
+    v.A0 = m.ZoneCoefficient;
+    v.Importance = m.ImportanceFactor;
+    v.DeadFactor = model::CodeTables.DesignDeadFactor;
+    v.LiveFactor = model::CodeTables.DesignLiveFactor;
+    return v;
+}
+
+namespace {
+
+// Rows of the external-load table in use: up to its count, ending at the
+// first row without a member.
+template <typename F>
+void ForEachPanelRow(std::int32_t number, F&& f) {
+    const model::ProjectModel& m = model::Model;
+    using Rows = decltype(m.ExternalLoadTable);
+    const long last = std::min<long>(m.ExternalLoadCount, Rows::Upper);
+    for (long i = Rows::Lower; i <= last; ++i) {
+        const model::ExternalLoadEntry& r = m.ExternalLoadTable[i];
+        if (r.Number == 0) break;
+        if (r.Number == number && r.V8 == 1 && !f(r)) return;
+    }
+}
+
+}  // namespace
+
+std::vector<PanelLoad> PanelLoadsOf(std::int32_t number, bool& overflow) {
+    overflow = false;
+    std::vector<PanelLoad> list;
+    ForEachPanelRow(number, [&](const model::ExternalLoadEntry& r) {
+        if (list.size() == MaxPanelLoads) {
+            overflow = true;
+            return false;
+        }
+        PanelLoad l;
+        l.A = r.V2;
+        l.B = r.V3;
+        l.P1 = std::fabs(r.V4);
+        l.P2 = std::fabs(r.V5);
+        l.E = std::fabs(r.V6);
+        l.K = rt::CInt(r.V6);
+        list.push_back(l);
+        return true;
+    });
+    return list;
+}
+
+double DeepestLoadStart(std::int32_t number) {
+    double d = 0;
+    ForEachPanelRow(number, [&](const model::ExternalLoadEntry& r) {
+        d = std::max(d, static_cast<double>(r.V2));
+        return true;
+    });
+    return d;
+}
+
+EarthPressure EarthPressureOf(const BasementSoilValues& v) {
+    EarthPressure k;
+    k.FrictionRad = v.FrictionDeg / 57.297;
+    const double phi = k.FrictionRad;
+    k.K0 = static_cast<float>(1 - std::sin(phi));
+    k.Ka = std::cos(phi) * std::cos(phi) / ((1 + std::sin(phi)) * (1 + std::sin(phi)));
+    if (v.SeismicCode >= 6 && (v.WallOptions & 1) == 0) {
+        k.Static = true;
+        k.Kae = 0;
+        k.Delta = k.Ka;
+        return k;
+    }
+    k.C = v.SeismicCode >= 6 ? 0.24 * v.Sds : 0.3 * (v.Importance + 1) * v.A0;
+    k.Lambda = std::atan(k.C);
+    const double l = k.Lambda;
+    double s = std::sin(phi) * std::sin(phi - l) / std::cos(l);
+    if (s < 0) s = 0;
+    const double root = 1 + std::sqrt(s);
+    k.Kae = std::cos(phi - l) * std::cos(phi - l) / std::cos(l) / std::cos(l) / (root * root);
+    k.Delta = std::fabs(k.Kae - k.Ka);
+    return k;
+}
+
+double PanelTopLevel(const model::BeamEntry& e) {
+    const std::int32_t divisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 1000;
+    return (static_cast<double>(e.StartLevel) + e.EndLevel) / 200 + StoreyLevelOf(e.Number / divisor);
+}
+
+}  // namespace virmon
