@@ -26,12 +26,15 @@ constexpr double FigureLeft = 650, MemberStart = 680, MemberEnd = 900, FigureRig
 // The text columns of the soil stress values of end I and end J.
 constexpr double StartValueColumn = 89, EndValueColumn = 105;
 
-// "S" and the column's number, or "P" and the panel's for an index beyond
-// the columns.
+// "S" and the column's number, or for a wall panel (an entry beyond the
+// columns) "P" and the number of its panel in the beam table, which the
+// entry keeps.
 std::string SupportLabel(std::int32_t c) {
     const model::ProjectModel& m = model::Model;
     if (!m.ColumnTable.InRange(c)) return "";
-    return common::ElementLetter(c > m.ColumnCount ? "P" : "S") + common::StrDot(m.ColumnTable[c].Number);
+    if (c <= m.ColumnTotal) return common::ElementLetter("S") + common::StrDot(m.ColumnTable[c].Number);
+    const std::int32_t panel = m.ColumnTable[c].V18;
+    return common::ElementLetter("P") + (m.BeamTable.InRange(panel) ? common::StrDot(m.BeamTable[panel].Number) : "");
 }
 
 // The joint's axis at x: dash-dotted from the member; and an arrow pointing

@@ -192,10 +192,14 @@ TEST_F(InsufficientDemoTest, AFootingShowsTheFoundationPlanAndABeamBringsTheStor
 
     OpenInsufficientMembersWindow();
     ASSERT_TRUE(OpenInsufficientEntry(1));
+    // The foundation plan is drawn, then the footing's sheet opens over it
+    // with the member frames in place of the plan's.
     EXPECT_EQ(Model.CurrentStorey, -1);
-    EXPECT_TRUE(w->Frame[10].Visible());
+    EXPECT_EQ(ResultSheetCalls.LastSheet, "foundation");
+    EXPECT_FALSE(w->Frame[10].Visible());
     EXPECT_FALSE(w->Frame[1].Visible());
-    EXPECT_DOUBLE_EQ(w->Frame[10].Left(), w->Frame[1].Left());
+    EXPECT_TRUE(w->Frame[4].Visible());
+    EXPECT_DOUBLE_EQ(w->Frame[4].Left(), w->Frame[0].Left());
 
     // "Auto Zoom" off: the sheet opens and the plan turns to the beam's storey.
     OpenInsufficientMembersWindow();
