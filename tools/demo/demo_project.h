@@ -51,6 +51,11 @@ void WriteSlabCatalogues(const std::string& programFolder);
 void AddPanelSlab(const DemoBuilding& b);
 void WritePanelSlabFiles(const DemoBuilding& b, const std::string& basePath, const std::string& programFolder);
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
+// The slab kinds of BuildingSpec::slabSheetVariants on the top storey: the
+// model's slabs and opening; the group codes, the strip edge and the
+// strip's share in ".FLO" and ".BMC".
+void AddSlabSheetVariants(const DemoBuilding& b);
+void WriteSlabSheetVariantResults(const DemoBuilding& b, const std::string& basePath);
 // The bar libraries of BuildingSpec::rebarLibraries: "HASIR.LIB" and
 // "ZUR.LIB" in the program folder, the project's ".BAR" offering every mesh.
 void WriteRebarLibraries(const std::string& programFolder, const std::string& optionsFile, const std::string& basePath);
