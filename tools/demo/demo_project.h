@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/results/records.h"
+
 #include "tools/demo/demo_building.h"
 
 namespace demo {
@@ -51,6 +53,10 @@ void WriteSlabCatalogues(const std::string& programFolder);
 void AddPanelSlab(const DemoBuilding& b);
 void WritePanelSlabFiles(const DemoBuilding& b, const std::string& basePath, const std::string& programFolder);
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
+// The ".FLO" moments, loads share and deflection and the ".DMX" design of
+// one slab (floor index k) as its entry's kind gives them: one-way or
+// two-way, solid or ribbed.
+void WriteSlabKindResults(const DemoBuilding& b, int k, model::SlabResultRecord& r, model::SlabDesignRecord& d);
 // The slab kinds of BuildingSpec::slabSheetVariants on the top storey: the
 // model's slabs and opening; the group codes, the strip edge and the
 // strip's share in ".FLO" and ".BMC".

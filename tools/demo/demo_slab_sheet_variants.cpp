@@ -76,6 +76,12 @@ void WriteSlabSheetVariantResults(const DemoBuilding& b, const std::string& base
     };
     group(1, 1, 10);
     group(2, 1, 11);
+    // The deck carries in X with its ribs' bars.
+    using D = model::SlabDesignRecord;
+    RecordPatch<D> dmx(basePath + ".DMX");
+    const auto deck = static_cast<std::size_t>(Slab(b, 2, 0));
+    if (deck <= flo.Count() && deck <= dmx.Count()) WriteSlabKindResults(b, static_cast<int>(deck), flo[deck], dmx[deck]);
+    dmx.Write();
     const int strip = BackStrip(b, 0);
     const auto stripped = static_cast<std::size_t>(Slab(b, 0, 1));
     if (strip > 0 && stripped <= flo.Count()) flo[stripped].Set(F::EdgeSupportMember(4), strip);

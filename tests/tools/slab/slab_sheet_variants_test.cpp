@@ -125,13 +125,14 @@ TEST_F(SlabSheetVariants, EachKindTakesItsBranch) {
     EXPECT_FALSE(Has(strip, "X dir. ANALYSIS RESULTS"));
     const std::int32_t number = model::Model.BeamTable[model::Model.BeamCount + 1].Number;
     EXPECT_TRUE(std::find(strip.begin(), strip.end(), "M" + std::to_string(number)) != strip.end()) << number;
-    int shares = 0;
+    int supports = 0, spans = 0;
     for (const std::string& t : strip) {
         if (t.size() < 4 || t.compare(t.size() - 4, 4, "  >>") != 0) continue;
-        ++shares;
-        EXPECT_TRUE(t.rfind(".40\xD7", 0) == 0 || t.rfind(".60\xD7", 0) == 0) << t;
+        if (t.rfind(".40\xD7", 0) == 0) ++supports;
+        if (t.rfind(".60\xD7", 0) == 0) ++spans;
     }
-    EXPECT_EQ(shares, 3);
+    EXPECT_EQ(supports, 2);
+    EXPECT_EQ(spans, 1);
     EXPECT_FALSE(Has(strip, "Moments   "));
     common::Language.EnglishFlag = 0;
 }
@@ -146,7 +147,12 @@ TEST_F(SlabSheetVariants, PlanOfACurvedEdgeATimberSlabAndAGroup) {
     const gui::Picture& p = Plan(curved);
     EXPECT_LT(SlabPlan.MinY, edgeY - 0.4 - 0.3);
     const int straight = static_cast<int>((edgeY + SlabPlan.OffsetY) * SlabPlan.Scale);
-    EXPECT_GT(Count(p, gui::QBColor(9), 0, straight - 4), 20);
+    const double midX = (common::AxisCrossX(c.V9, c.V11) + common::AxisCrossX(c.V10, c.V11)) / 2;
+    const int middle = static_cast<int>((midX + SlabPlan.OffsetX) * SlabPlan.Scale);
+    const gui::Color fill = p.GetPixel(middle - 40, straight + 40);
+    EXPECT_GT(Count(p, fill, 0, straight - 4), 200);
+    // The arc rises in the middle of the edge, not at its ends.
+    EXPECT_EQ(p.GetPixel(middle, straight - 12), fill);
     // The timber slab: its storey, no bars.
     const gui::Picture& t = Plan(Bay(0, 0));
     EXPECT_EQ(Count(t, gui::RGB(239, 228, 176)), 0);
@@ -189,6 +195,7 @@ TEST_F(SlabSheetVariants, TheDeckShowsItsThreeStages) {
 // the sheet off; the next sheet leaves it closed.
 double slowClock = 0;
 double SlowClock() { return slowClock += 2.0; }
+double StoppedClock() { return 0; }
 
 TEST_F(SlabSheetVariants, ASlowFirstEditorOpeningTurnsTheAutoOpenOff) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -198,6 +205,7 @@ TEST_F(SlabSheetVariants, ASlowFirstEditorOpeningTurnsTheAutoOpenOff) {
     const int slab = Bay(1, 0);
     // A quick opening keeps the option on.
     ToolWindows.Tool2 = 0;
+    SlabSheet.Clock = &StoppedClock;
     ShowSlabResults(slab, 0);
     EXPECT_EQ(ToolWindows.Tool2, 2);
     EXPECT_EQ(SlabResults.EditorAutoOpen, 1);
@@ -214,6 +222,46 @@ TEST_F(SlabSheetVariants, ASlowFirstEditorOpeningTurnsTheAutoOpenOff) {
     ShowSlabResults(Bay(2, 1), 0);
     EXPECT_EQ(ToolWindows.Tool2, 0);
     EXPECT_FALSE(SlabSheet.SlowOpen);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The prestressed panel of the variety storey: its sheet shows the panel's
+// section and its elevation from the picture library instead of a sketch.
+class PrestressedPanelSheet : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabVariety = true;
+        return s;
+    }
+    gui::DialogResponder responder;
+};
+
+TEST_F(PrestressedPanelSheet, ShowsTheTwoPanelPictures) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    int panel = 0;
+    for (int i = 1; i <= model::Model.FloorCount && panel == 0; ++i) {
+        const model::FloorEntry& e = model::Model.FloorTable[i];
+        if (e.V25 == 2 && e.V30 / 100 == 3) panel = i;
+    }
+    ASSERT_GT(panel, 0);
+    gui::Picture& p = window->EKR[0].Surface();
+    ShowSlabResults(panel, 1);
+    // The topping band and a void of the section at (400, 130).
+    EXPECT_EQ(p.GetPixel(405, 135), gui::RGB(205, 205, 205));
+    EXPECT_EQ(p.GetPixel(420, 160), gui::RGB(0, 27, 53));
+    EXPECT_EQ(p.GetPixel(405, 150), gui::RGB(170, 170, 170));
+    // The elevation's bearing at (661, plan height - 271).
+    const int top = SheetHost.DrawAreaHeight - 271;
+    ASSERT_LT(top + 170, p.PixelHeight());
+    ASSERT_LT(661 + 40, p.PixelWidth());
+    EXPECT_EQ(p.GetPixel(661 + 30, top + 170), gui::RGB(120, 120, 120));
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p.SavePicture(std::string(d) + "/panel_sheet.png");
 }
 
 }  // namespace
