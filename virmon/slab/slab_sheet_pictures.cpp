@@ -54,7 +54,7 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
             if (MainState.ScreenWidthPx >= 1201) {
                 left = 700;
                 top = w->SCR.Top();
-                h = first.Top() + first.Height() - (ToolWindows.Tool2 == 2 ? 380 : top);
+                if (ToolWindows.Tool2 == 2) h = first.Top() + first.Height() - 380;
             }
             second.Move(left, top, first.Left() + first.Width() - left, h);
         }

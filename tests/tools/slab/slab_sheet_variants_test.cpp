@@ -64,6 +64,8 @@ protected:
         window->EKR[0].Surface().AttachRecorder(&rec);
         ShowSlabResults(i, 1);
         window->EKR[0].Surface().AttachRecorder(nullptr);
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
+            window->EKR[0].Surface().SavePicture(std::string(d) + "/slab_sheet_" + std::to_string(i) + ".png");
         return rec.Texts();
     }
     // The plan of slab i on the second result picture, 600 x 400 pixels.
