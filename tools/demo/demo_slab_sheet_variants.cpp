@@ -4,7 +4,8 @@
 //  - bay (0, 0) a timber slab (the project's timber material set);
 //  - bay (1, 0) a slab whose front edge bulges out by 40 cm (a curved edge);
 //  - bay (2, 0) a deck of light-gauge profiles with polystyrene blocks and
-//    a 6 cm topping (system 7), ribs of 12 cm every 60 cm, spanning in X;
+//    a 6 cm topping (system 7), ribs of 12 cm every 60 cm, spanning in X,
+//    with rib bars and the girders' 10 mm top bars;
 //  - bay (0, 1) a slab whose back edge is carried by the flat-slab strip of
 //    its bay (with BuildingSpec::flatSlabStrips): ".FLO" names the strip
 //    there, and the strip's ".BMC" record gives its share of the slab;
@@ -80,7 +81,12 @@ void WriteSlabSheetVariantResults(const DemoBuilding& b, const std::string& base
     using D = model::SlabDesignRecord;
     RecordPatch<D> dmx(basePath + ".DMX");
     const auto deck = static_cast<std::size_t>(Slab(b, 2, 0));
-    if (deck <= flo.Count() && deck <= dmx.Count()) WriteSlabKindResults(b, static_cast<int>(deck), flo[deck], dmx[deck]);
+    if (deck <= flo.Count() && deck <= dmx.Count()) {
+        WriteSlabKindResults(b, static_cast<int>(deck), flo[deck], dmx[deck]);
+        // The lattice girder's top bar along each rib.
+        dmx[deck].Set(D::XMountDiameter, std::int16_t{10});
+        dmx[deck].Set(D::XMountSpacing, std::int16_t{1});
+    }
     dmx.Write();
     const int strip = BackStrip(b, 0);
     const auto stripped = static_cast<std::size_t>(Slab(b, 0, 1));
