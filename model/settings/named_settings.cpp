@@ -250,6 +250,7 @@ constexpr NamedSetting Rows[] = {
     // Slab results.
     {"SlabRibStirrupShape", 0, "slab sheet: the rib stirrup of the section sketch (0 closed box, 1 lattice, else open)"},
     {"SlabBeamlessOption", 1, "slab thickness check: 1 lets a slab on strip members count as beamless (its own rule), 0 never"},
+    {"SlabEditorAutoOpen", 1, "slab sheet: 1 opens the slab editor below the sheet by itself (screens 861 pixels high or more); the sheet turns it off for the run when the first opening took more than 1.5 s"},
 
     // Strong-column, shear and joint checks.
     {"BeamYieldOption", 0, "strong-column joint data, joint shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},

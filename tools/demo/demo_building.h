@@ -121,6 +121,11 @@ struct BuildingSpec {
     // a beam, a masonry panel with a window and a masonry column, and
     // circular columns on one plan node.
     bool slabVariety = false;
+    // The slab kinds of the slab result sheet and plan on the top storey: a
+    // timber slab, a curved edge, a deck of light-gauge profiles, a slab on
+    // a flat-slab strip (with flatSlabStrips), and a slab group with an
+    // opening (tools/demo/demo_slab_sheet_variants.cpp).
+    bool slabSheetVariants = false;
     // Slabs for the slab edit screen: two ribbed slabs side by side in X,
     // a slab with an X edge code and a slab with shear-wall transfer bars.
     bool slabEditVariety = false;

@@ -129,6 +129,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         ApplySeismicVariants(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
+        if (spec.slabSheetVariants) AddSlabSheetVariants(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
         if (spec.closedProjections) AddClosedProjection(b);
@@ -229,6 +230,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
         if (spec.flatSlabPunching) WriteFlatSlabPunchingResults(b, r.basePath);
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
+        if (spec.slabSheetVariants) WriteSlabSheetVariantResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);
         if (spec.panelSlab)
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/results/records.h"
+
 #include "tools/demo/demo_building.h"
 
 namespace demo {
@@ -51,6 +53,15 @@ void WriteSlabCatalogues(const std::string& programFolder);
 void AddPanelSlab(const DemoBuilding& b);
 void WritePanelSlabFiles(const DemoBuilding& b, const std::string& basePath, const std::string& programFolder);
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
+// The ".FLO" moments, loads share and deflection and the ".DMX" design of
+// one slab (floor index k) as its entry's kind gives them: one-way or
+// two-way, solid or ribbed.
+void WriteSlabKindResults(const DemoBuilding& b, int k, model::SlabResultRecord& r, model::SlabDesignRecord& d);
+// The slab kinds of BuildingSpec::slabSheetVariants on the top storey: the
+// model's slabs and opening; the group codes, the strip edge and the
+// strip's share in ".FLO" and ".BMC".
+void AddSlabSheetVariants(const DemoBuilding& b);
+void WriteSlabSheetVariantResults(const DemoBuilding& b, const std::string& basePath);
 // The bar libraries of BuildingSpec::rebarLibraries: "HASIR.LIB" and
 // "ZUR.LIB" in the program folder, the project's ".BAR" offering every mesh.
 void WriteRebarLibraries(const std::string& programFolder, const std::string& optionsFile, const std::string& basePath);

@@ -165,122 +165,126 @@ void WriteSlabCatalogues(const std::string& programFolder) {
     WriteBytes(programFolder + "/PANELTON.pre", "PANELTON\r\n\"PT-20\",120,20,0.28,400,1200,2.5\r\n\"PT-25\",120,25,0.33,600,1800,3.1\r\n");
 }
 
+// The analysis and design of one slab of the kinds above (floor index k),
+// by its entry's span direction, ribs and thickness.
+void WriteSlabKindResults(const DemoBuilding& b, int k, model::SlabResultRecord& r, model::SlabDesignRecord& d) {
+    using R = model::SlabResultRecord;
+    using D = model::SlabDesignRecord;
+    const model::FloorEntry& e = Model.FloorTable[k];
+    const Floor& f = b.floors[static_cast<std::size_t>(k)];
+    d = D{};
+    // One-way slabs carry everything in their direction; the waffle
+    // slab shares like a two-way slab (keeps the record's share).
+    const double share = e.V5 == 1 ? 1.0 : e.V5 == 2 ? 0.0 : r.Get(R::LoadShareX);
+    r.Set(R::LoadShareX, F(share));
+    const double pd = 1.4 * (e.V3 + e.V2 / 100.0 * 2.5 * (e.V7 > 0 ? 0.5 : 1.0)) + 1.6 * e.V4;
+    const double lx = b.spec.spanX, ly = b.spec.spanY;
+    double spanMoment[2] = {0, 0}, left[2] = {0, 0}, right[2] = {0, 0};
+    for (int dir = 0; dir < 2; ++dir) {
+        const double w = (dir == 0 ? share : 1 - share) * pd, l = dir == 0 ? lx : ly;
+        const bool lc = f.neighbour[dir * 2] != 0, rc = f.neighbour[dir * 2 + 1] != 0;
+        for (int p = 1; p <= 3; ++p) {
+            const double wk = w * PatternFactor[p - 1];
+            const float lm = F(-wk * l * l / (lc ? 12.0 : 24.0)), rm = F(-wk * l * l / (rc ? 12.0 : 24.0));
+            r.Set(dir == 0 ? R::LeftMomentX(p) : R::LeftMomentY(p), lm);
+            r.Set(dir == 0 ? R::RightMomentX(p) : R::RightMomentY(p), rm);
+        }
+        left[dir] = w * l * l / (lc ? 12.0 : 24.0);
+        right[dir] = w * l * l / (rc ? 12.0 : 24.0);
+        spanMoment[dir] = w * l * l / 8 - (left[dir] + right[dir]) / 2;
+    }
+    r.Set(R::SpanMomentX, F(spanMoment[0]));
+    r.Set(R::SpanMomentY, F(spanMoment[1]));
+    // Elastic deflection of the carrying strip under the service load:
+    // the span of a one-way slab, else the shorter one; a ribbed
+    // slab's inertia is that of its T-shaped rib spread over bt.
+    {
+        const double h = e.V2, service = e.V3 + e.V2 / 100.0 * 2.5 * (e.V7 > 0 ? 0.5 : 1.0) + e.V4;
+        double inertia = h * h * h / 12 * 100;  // cm4 per metre
+        if (e.V7 > 0 && e.V8 > 0) {
+            const double bw = e.V7, bt = e.V8, t = std::max(5, e.V13 % 100);
+            const double a1 = bw * (h - t), y1 = (h - t) / 2, a2 = bt * t, y2 = h - t / 2;
+            const double yc = (a1 * y1 + a2 * y2) / (a1 + a2);
+            inertia = (bw * std::pow(h - t, 3) / 12 + a1 * (y1 - yc) * (y1 - yc) + bt * t * t * t / 12 + a2 * (y2 - yc) * (y2 - yc)) * 100 / bt;
+        }
+        const double l = e.V5 == 1 ? lx : e.V5 == 2 ? ly : std::min(lx, ly);
+        const double part = e.V5 == 1 || e.V5 == 2 ? 1.0 : (lx <= ly ? share : 1 - share);
+        r.Set(R::Deflection, F(5.0 / 384 * part * service * std::pow(l, 4) / (b.elasticModulus * inertia * 1e-8)));
+        r.Set(R::DeflectionLimit, F(l / 300));
+    }
+    const double dEff = e.V2 / 100.0 - 0.03;
+    const bool ribbed = e.V7 > 0 && e.V8 > 0;
+    // Steel of a metre, or of a rib for a ribbed slab (cm2).
+    const double perRib = ribbed ? e.V8 / 100.0 : 1.0;
+    const auto as = [&](double moment) {
+        return F(std::fabs(moment) * perRib / (0.9 * dEff * SteelDesignStrength) * 1e4);
+    };
+    d.Set(D::MxLeft, F(left[0]));
+    d.Set(D::MxSpan, F(spanMoment[0]));
+    d.Set(D::MxRight, F(right[0]));
+    d.Set(D::MyLeft, F(left[1]));
+    d.Set(D::MySpan, F(spanMoment[1]));
+    d.Set(D::MyRight, F(right[1]));
+    d.Set(D::AsxLeft, as(left[0]));
+    d.Set(D::AsxSpan, as(spanMoment[0]));
+    d.Set(D::AsxRight, as(right[0]));
+    d.Set(D::AsyLeft, as(left[1]));
+    d.Set(D::AsySpan, as(spanMoment[1]));
+    d.Set(D::AsyRight, as(right[1]));
+    const double moments[6] = {left[0], spanMoment[0], right[0], left[1], spanMoment[1], right[1]};
+    for (int c = 1; c <= 6; ++c) d.Set(D::SectionCheck(c), F(moments[c - 1] * 6 / (dEff * dEff) / 10 * (ribbed ? perRib : 1.0)));
+    if (!ribbed) {
+        // The one-way slab: 10 mm bars every 15 cm in the span, half
+        // bent up; 8 mm every 25 cm across.
+        d.Set(D::XStraightCode, 10);
+        d.Set(D::XStraightSpacing, 30);
+        d.Set(D::XBentDiameter, 10);
+        d.Set(D::XBentSpacing, 30);
+        d.Set(D::YStraightCode, 8);
+        d.Set(D::YStraightSpacing, 25);
+        return;
+    }
+    // A rib: two straight bars and a bent one along each span
+    // direction (counts, not spacings), the topping's mesh bars and
+    // the rib stirrups.
+    const bool alongX = e.V5 != 2, alongY = e.V5 != 1;
+    if (alongX) {
+        d.Set(D::XStraightCode, 12);
+        d.Set(D::XStraightSpacing, 2);
+        d.Set(D::XBentDiameter, 12);
+        d.Set(D::XBentSpacing, 1);
+        if (f.neighbour[1] != 0) d.Set(D::XRightAddCode, 12), d.Set(D::XRightAddSpacing, 1);
+        d.Set(D::StirrupDiameterX, 8);
+        d.Set(D::StirrupSpacingX, 20);
+    }
+    if (alongY) {
+        d.Set(D::YStraightCode, 12);
+        d.Set(D::YStraightSpacing, 2);
+        d.Set(D::YBentDiameter, 12);
+        d.Set(D::YBentSpacing, 1);
+        if (f.neighbour[3] != 0) d.Set(D::YRightAddCode, 12), d.Set(D::YRightAddSpacing, 1);
+        d.Set(D::StirrupDiameterY, 8);
+        d.Set(D::StirrupSpacingY, 20);
+    }
+    // The topping between the ribs: a plate of span bt fixed at the
+    // ribs under the design load, M = p bt^2 / 12 (tenths of t.cm).
+    const double bt = e.V8 / 100.0;
+    d.Set(D::TopBarCode, 8);
+    d.Set(D::TopBarSpacing, 25);
+    d.Set(D::TopMoment, S(pd * bt * bt / 12 * 100 * 10));
+}
+
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& base) {
     if (!Fits(b)) return;
     RecordPatch<model::SlabResultRecord> flo(base + ".FLO");
     RecordPatch<model::SlabDesignRecord> dmx(base + ".DMX");
-    using R = model::SlabResultRecord;
-    using D = model::SlabDesignRecord;
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 3; ++i) {
             const SlabKind kind = KindOf(i, j);
             if (kind == SlabKind::TwoWay) continue;
             const int k = b.FloorIndex(VarietyStorey, i, j);
             if (static_cast<std::size_t>(k) > flo.Count() || static_cast<std::size_t>(k) > dmx.Count()) continue;
-            const model::FloorEntry& e = Model.FloorTable[k];
-            const Floor& f = b.floors[static_cast<std::size_t>(k)];
-            R& r = flo[static_cast<std::size_t>(k)];
-            D& d = dmx[static_cast<std::size_t>(k)];
-            d = D{};
-            // One-way slabs carry everything in their direction; the waffle
-            // slab shares like a two-way slab (keeps the record's share).
-            const double share = e.V5 == 1 ? 1.0 : e.V5 == 2 ? 0.0 : r.Get(R::LoadShareX);
-            r.Set(R::LoadShareX, F(share));
-            const double pd = 1.4 * (e.V3 + e.V2 / 100.0 * 2.5 * (e.V7 > 0 ? 0.5 : 1.0)) + 1.6 * e.V4;
-            const double lx = b.spec.spanX, ly = b.spec.spanY;
-            double spanMoment[2] = {0, 0}, left[2] = {0, 0}, right[2] = {0, 0};
-            for (int dir = 0; dir < 2; ++dir) {
-                const double w = (dir == 0 ? share : 1 - share) * pd, l = dir == 0 ? lx : ly;
-                const bool lc = f.neighbour[dir * 2] != 0, rc = f.neighbour[dir * 2 + 1] != 0;
-                for (int p = 1; p <= 3; ++p) {
-                    const double wk = w * PatternFactor[p - 1];
-                    const float lm = F(-wk * l * l / (lc ? 12.0 : 24.0)), rm = F(-wk * l * l / (rc ? 12.0 : 24.0));
-                    r.Set(dir == 0 ? R::LeftMomentX(p) : R::LeftMomentY(p), lm);
-                    r.Set(dir == 0 ? R::RightMomentX(p) : R::RightMomentY(p), rm);
-                }
-                left[dir] = w * l * l / (lc ? 12.0 : 24.0);
-                right[dir] = w * l * l / (rc ? 12.0 : 24.0);
-                spanMoment[dir] = w * l * l / 8 - (left[dir] + right[dir]) / 2;
-            }
-            r.Set(R::SpanMomentX, F(spanMoment[0]));
-            r.Set(R::SpanMomentY, F(spanMoment[1]));
-            // Elastic deflection of the carrying strip under the service load:
-            // the span of a one-way slab, else the shorter one; a ribbed
-            // slab's inertia is that of its T-shaped rib spread over bt.
-            {
-                const double h = e.V2, service = e.V3 + e.V2 / 100.0 * 2.5 * (e.V7 > 0 ? 0.5 : 1.0) + e.V4;
-                double inertia = h * h * h / 12 * 100;  // cm4 per metre
-                if (e.V7 > 0 && e.V8 > 0) {
-                    const double bw = e.V7, bt = e.V8, t = std::max(5, e.V13 % 100);
-                    const double a1 = bw * (h - t), y1 = (h - t) / 2, a2 = bt * t, y2 = h - t / 2;
-                    const double yc = (a1 * y1 + a2 * y2) / (a1 + a2);
-                    inertia = (bw * std::pow(h - t, 3) / 12 + a1 * (y1 - yc) * (y1 - yc) + bt * t * t * t / 12 + a2 * (y2 - yc) * (y2 - yc)) * 100 / bt;
-                }
-                const double l = e.V5 == 1 ? lx : e.V5 == 2 ? ly : std::min(lx, ly);
-                const double part = e.V5 == 1 || e.V5 == 2 ? 1.0 : (lx <= ly ? share : 1 - share);
-                r.Set(R::Deflection, F(5.0 / 384 * part * service * std::pow(l, 4) / (b.elasticModulus * inertia * 1e-8)));
-                r.Set(R::DeflectionLimit, F(l / 300));
-            }
-            const double dEff = e.V2 / 100.0 - 0.03;
-            const bool ribbed = e.V7 > 0 && e.V8 > 0;
-            // Steel of a metre, or of a rib for a ribbed slab (cm2).
-            const double perRib = ribbed ? e.V8 / 100.0 : 1.0;
-            const auto as = [&](double moment) {
-                return F(std::fabs(moment) * perRib / (0.9 * dEff * SteelDesignStrength) * 1e4);
-            };
-            d.Set(D::MxLeft, F(left[0]));
-            d.Set(D::MxSpan, F(spanMoment[0]));
-            d.Set(D::MxRight, F(right[0]));
-            d.Set(D::MyLeft, F(left[1]));
-            d.Set(D::MySpan, F(spanMoment[1]));
-            d.Set(D::MyRight, F(right[1]));
-            d.Set(D::AsxLeft, as(left[0]));
-            d.Set(D::AsxSpan, as(spanMoment[0]));
-            d.Set(D::AsxRight, as(right[0]));
-            d.Set(D::AsyLeft, as(left[1]));
-            d.Set(D::AsySpan, as(spanMoment[1]));
-            d.Set(D::AsyRight, as(right[1]));
-            const double moments[6] = {left[0], spanMoment[0], right[0], left[1], spanMoment[1], right[1]};
-            for (int c = 1; c <= 6; ++c) d.Set(D::SectionCheck(c), F(moments[c - 1] * 6 / (dEff * dEff) / 10 * (ribbed ? perRib : 1.0)));
-            if (!ribbed) {
-                // The one-way slab: 10 mm bars every 15 cm in the span, half
-                // bent up; 8 mm every 25 cm across.
-                d.Set(D::XStraightCode, 10);
-                d.Set(D::XStraightSpacing, 30);
-                d.Set(D::XBentDiameter, 10);
-                d.Set(D::XBentSpacing, 30);
-                d.Set(D::YStraightCode, 8);
-                d.Set(D::YStraightSpacing, 25);
-                continue;
-            }
-            // A rib: two straight bars and a bent one along each span
-            // direction (counts, not spacings), the topping's mesh bars and
-            // the rib stirrups.
-            const bool alongX = e.V5 != 2, alongY = e.V5 != 1;
-            if (alongX) {
-                d.Set(D::XStraightCode, 12);
-                d.Set(D::XStraightSpacing, 2);
-                d.Set(D::XBentDiameter, 12);
-                d.Set(D::XBentSpacing, 1);
-                if (f.neighbour[1] != 0) d.Set(D::XRightAddCode, 12), d.Set(D::XRightAddSpacing, 1);
-                d.Set(D::StirrupDiameterX, 8);
-                d.Set(D::StirrupSpacingX, 20);
-            }
-            if (alongY) {
-                d.Set(D::YStraightCode, 12);
-                d.Set(D::YStraightSpacing, 2);
-                d.Set(D::YBentDiameter, 12);
-                d.Set(D::YBentSpacing, 1);
-                if (f.neighbour[3] != 0) d.Set(D::YRightAddCode, 12), d.Set(D::YRightAddSpacing, 1);
-                d.Set(D::StirrupDiameterY, 8);
-                d.Set(D::StirrupSpacingY, 20);
-            }
-            // The topping between the ribs: a plate of span bt fixed at the
-            // ribs under the design load, M = p bt^2 / 12 (tenths of t.cm).
-            const double bt = e.V8 / 100.0;
-            d.Set(D::TopBarCode, 8);
-            d.Set(D::TopBarSpacing, 25);
-            d.Set(D::TopMoment, S(pd * bt * bt / 12 * 100 * 10));
+            WriteSlabKindResults(b, k, flo[static_cast<std::size_t>(k)], dmx[static_cast<std::size_t>(k)]);
         }
     flo.Write();
     dmx.Write();

@@ -69,6 +69,9 @@
 // --slab-groups makes slabs of kinds 1 and 3 on storey 1 meet across edges
 // without a support (slab groups), with a lowered ordinary slab joined to them;
 // --lgp-deck makes the top storey's first slab a deck of light-gauge profiles.
+// --slab-sheet-variants makes the top storey's slabs the kinds the slab sheet
+// and plan take apart (timber, curved edge, profiled deck, a slab on a
+// flat-slab strip, a group with an opening), with the flat-slab strips.
 // --masonry makes every wall panel a masonry wall of a masonry building.
 // --panel-slab makes storey 1's first slab a prestressed precast panel slab
 // of a PANELTON catalogue with real panel sections.
@@ -131,7 +134,7 @@ int Usage() {
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--floor-classes=C,S] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
-                 "       [--slab-groups] [--lgp-deck] [--masonry]\n"
+                 "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--basement-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
@@ -230,6 +233,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--lgp-deck") {
             spec.lgpDeck = true;
+            continue;
+        }
+        if (a == "--slab-sheet-variants") {
+            spec.slabSheetVariants = true;
+            spec.flatSlabStrips = true;
             continue;
         }
         if (a == "--slab-groups") {

@@ -42,7 +42,7 @@ const Size Sizes[] = {
     {"Picture1", 3, 377, 364}, {"Picture1", 9, 277, 436}, {"Picture1", 10, 277, 436}, {"ANkusat", 6, 334, 214},
     {"BMP", 0, 302, 121},      {"BMP", 2, 485, 69},       {"BMP", 3, 117, 175},      {"BMP", 4, 260, 36},
     {"Picture1", 36, 577, 171}, {"PicPUSH", 0, 70, 76},   {"Picture1", 14, 41, 187}, {"Picture1", 34, 200, 230},
-    {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190},
+    {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190}, {"Picture1", 23, 200, 64}, {"Picture1", 24, 300, 240},
 };
 
 enum Writer { P, C, D };
@@ -133,6 +133,8 @@ const Text Texts[] = {
     {"Picture3", 0, P, 282, 112, 2, 1, 8, "Ve", "Ve"},
     {"Picture3", 0, P, 8, 160, 0, 0, 7, "Ve = Vdy \xB1 (Mpi + Mpj) / ln", "Ve = Vdy \xB1 (Mpi + Mpj) / ln"},
     {"Picture3", 0, C, 8, 174, 0, 0, 7, "Ve \xCB Vr", "Ve \xCB Vr"},
+    {"Picture1", 24, P, 8, 4, 14, 1, 8, "Öngerilmeli boşluklu panel", "Prestressed hollow-core panel"},
+    {"Picture1", 24, P, 100, 206, 15, 1, 8, "öngerilme halatları", "prestressing strands"},
 };
 
 bool Turkish() { return common::Language.EnglishFlag == 0; }
@@ -227,8 +229,65 @@ void DrawCapacityShear(gui::Picture& p) {
     p.Line(280, 128, 280, 136, edge);
 }
 
+// One panel of the prestressed slab across its width: the topping over the
+// hollow-core panel with its voids and the strands near its soffit, and the
+// dimension lines of the depth, the topping and the width beside it.
+void DrawPanelSection(gui::Picture& p) {
+    const gui::Color concrete = gui::RGB(170, 170, 170), topping = gui::RGB(205, 205, 205), edge = gui::QBColor(0);
+    const gui::Color strand = gui::QBColor(14), line = gui::QBColor(15);
+    p.Line(0, 2, 180, 12, topping, gui::BoxMode::Filled);
+    p.Line(0, 12, 180, 50, concrete, gui::BoxMode::Filled);
+    p.Line(0, 2, 180, 50, edge, gui::BoxMode::Box);
+    p.Line(0, 12, 180, 12, edge);
+    p.SetFillStyle(0);
+    p.SetFillColor(gui::RGB(0, 27, 53));
+    for (int k = 0; k < 5; ++k) p.Circle(20 + 35 * k, 30, 11, edge);
+    p.SetFillColor(strand);
+    for (int k = 0; k < 6; ++k) p.Circle(5 + 35 * k, 45, 2, strand);
+    p.SetFillStyle(1);
+    // Depth and topping on the right, the width below.
+    p.Line(190, 2, 190, 50, line);
+    p.Line(186, 2, 194, 2, line);
+    p.Line(186, 12, 194, 12, line);
+    p.Line(186, 50, 194, 50, line);
+    p.Line(0, 58, 180, 58, line);
+    p.Line(0, 54, 0, 62, line);
+    p.Line(180, 54, 180, 62, line);
+}
+
+// The panel along its span on two bearings, with the strands' profile, the
+// topping cast over it and the load it carries.
+void DrawPanelElevation(gui::Picture& p) {
+    const gui::Color concrete = gui::RGB(170, 170, 170), topping = gui::RGB(205, 205, 205), edge = gui::QBColor(0);
+    const gui::Color load = gui::QBColor(11), strand = gui::QBColor(14), bearing = gui::RGB(120, 120, 120);
+    for (int x = 30; x <= 270; x += 24) {
+        p.Line(x, 40, x, 70, load);
+        p.Line(x, 70, x - 4, 63, load);
+        p.Line(x, 70, x + 4, 63, load);
+    }
+    p.Line(20, 40, 280, 40, load);
+    p.Line(20, 78, 280, 96, topping, gui::BoxMode::Filled);
+    p.Line(20, 96, 280, 150, concrete, gui::BoxMode::Filled);
+    p.Line(20, 78, 280, 150, edge, gui::BoxMode::Box);
+    p.Line(20, 96, 280, 96, edge);
+    p.SetDrawWidth(2);
+    p.Line(20, 142, 280, 142, strand);
+    p.SetDrawWidth(1);
+    p.Line(20, 150, 50, 180, bearing, gui::BoxMode::Filled);
+    p.Line(250, 150, 280, 180, bearing, gui::BoxMode::Filled);
+    p.Line(100, 200, 150, 142, strand);
+}
+
 void DrawArtwork(gui::Picture& p, const Size& s) {
     const std::string name = s.name;
+    if (name == "Picture1" && (s.index == 23 || s.index == 24)) {
+        // Drawn on the slab sheet's own colour: no frame.
+        p.SetBackColor(gui::RGB(0, 27, 53));
+        p.Cls();
+        if (s.index == 23) DrawPanelSection(p);
+        else DrawPanelElevation(p);
+        return;
+    }
     const bool light = name == "BMP" || name == "PicPUSH" || (name == "Picture1" && (s.index <= 2 || s.index == 14));
     if (name == "Picture1" && s.index == 35) {
         // Its white background takes the list's colour where it is shown: no frame.

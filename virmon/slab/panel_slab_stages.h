@@ -23,8 +23,10 @@ struct PanelStageValues {
     double a = 0, q2 = 0;
     PropSpanCoefficients M;     // F[1..n], S[1..n-1] times q2 a²
     double Locked = 0;
-    // Stage 3: design load and the largest superposed span moment.
+    // Stage 3: design load and the largest superposed span moment; the
+    // slab's moment line at the props of each load pattern (1..3).
     double q3 = 0, Largest = 0, SpanMoment = 0;
+    double Line[4][7] = {};
 };
 
 // The stage values of slab `slab` (its records in SlabDesign.Work).

@@ -10,6 +10,7 @@ SlabResultsState SlabResults;
 void LoadSlabResultsValues() {
     SlabResults.BeamlessOption = model::NamedSettingWhole("SlabBeamlessOption");
     SlabResults.RibStirrupShape = model::NamedSettingWhole("SlabRibStirrupShape");
+    SlabResults.EditorAutoOpen = model::NamedSettingWhole("SlabEditorAutoOpen") != 0 ? 1 : 0;
 }
 
 }  // namespace virmon

@@ -13,6 +13,8 @@
 #include "platform/rt/strings.h"
 #include "virmon/design/panel_report.h"
 #include "virmon/design/slab_design.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
@@ -177,14 +179,20 @@ void DrawSlabSectionSketch(std::int32_t slab, const model::FloorEntry& e) {
         TextOutFont(u.UseRecords[SlabSheet.UsageIndex].Text1, 65, 7.4, 0);
     }
     std::int32_t k = e.V13 / 100;
+    // The topping value of the system code, before a ribbed slab takes k 1.
+    const std::int32_t topping = e.V13 - 100 * k;
     if (k == 0 && e.V7 >= 1 && e.V8 >= 1) k = 1;
     const model::SlabSystemLibrary* c = Catalogue();
     if (e.V25 == 2 && c && c->Kind == 1) {
+        gui::Picture* p = Target();
+        if (p) p->PaintPicture(DetailPicture("Picture1", 23), 400, 130);
         SheetColour(14);
         TextOutFont(TrimStr(e.V2) + "cm", 77, 11.6, 0);
         TextOutFont(TrimStr(e.V8) + "cm", 62, 13.6, 0);
-        TextOutFont(TrimStr(e.V13 - 100 * k), 77, 9.8, 0);
+        TextOutFont(TrimStr(topping), 77, 9.8, 0);
         if (const model::SlabSystemItem* item = Item()) TextOutFont(item->Name, 54, 8.6, 1);
+        if (p) p->PaintPicture(DetailPicture("Picture1", 24), 661, SheetHost.DrawAreaHeight - 271);
+        if (ZovMain* w = MainWindow()) w->EKR[1].SetVisible(false);
         ShowPanelReport(slab);
         SlabSheet.SketchSystem = k;
         return;

@@ -319,6 +319,7 @@ void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
     for (double& v : s.PositionScale) v = 1;
     s.ThicknessFlag = 0;
     s.SketchSystem = 0;
+    s.SlowOpen = false;
     MemberFrames();
     MainState.CurrentMemberKind = 1;
     MainState.CurrentMemberNumber = slab;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "platform/rt/clock.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
@@ -25,6 +26,10 @@ struct SlabSheetState {
     double PositionScale[6] = {1, 1, 1, 1, 1, 1};
     // The status of each slab's sheet: stress excess + 2 deflection + 4 thickness.
     rt::Table<std::int16_t, 0, 15001> SheetStatus;
+    // Set by a sheet whose first opening of the slab editor was slow.
+    bool SlowOpen = false;
+    // The clock the first opening of the editor is timed by (seconds).
+    double (*Clock)() = &rt::MonotonicSeconds;
 };
 
 extern SlabSheetState SlabSheet;

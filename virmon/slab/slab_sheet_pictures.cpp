@@ -15,12 +15,24 @@
 #include "virmon/slab/slab_sheet_parts.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/slab/slab_plan.h"
+#include "virmon/slab/slab_results_state.h"
+#include "virmon/slab/slab_sheet.h"
+#include "platform/gui/application.h"
 
 namespace virmon {
 
 void SlabSheetEditor(std::int32_t slab, const model::FloorEntry& e) {
-    if (MainState.ScreenHeightPx >= 861 && e.V25 != 2) {
+    if (MainState.ScreenHeightPx >= 861 && SlabResults.EditorAutoOpen != 0 && e.V25 != 2) {
+        // The first opening loads the editor: it is timed, and a slow one
+        // keeps the next sheets from opening it by themselves.
+        const bool first = ToolWindows.Tool2 == 0;
+        const double started = first ? SlabSheet.Clock() : 0;
         OpenSlabRebarEditor(slab);
+        gui::DoEvents();
+        if (first && SlabSheet.Clock() - started > 1.5) {
+            SlabResults.EditorAutoOpen = 0;
+            SlabSheet.SlowOpen = true;
+        }
     } else if (ToolWindows.Tool2 == 2) {
         // An open slab editor follows the sheet.
         ModifySlab(slab);
@@ -37,12 +49,12 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
     if (ZovMain* w = MainWindow()) {
         gui::PictureBox& second = w->EKR[1];
         const gui::PictureBox& first = w->EKR[0];
-        if (!second.Visible()) {
+        if (!second.Visible() || SlabSheet.SlowOpen) {
             int left = 650, top = 400, h = first.Top() + first.Height() - 400;
             if (MainState.ScreenWidthPx >= 1201) {
                 left = 700;
                 top = w->SCR.Top();
-                h = first.Top() + first.Height() - (ToolWindows.Tool2 == 2 ? 380 : top);
+                if (ToolWindows.Tool2 == 2) h = first.Top() + first.Height() - 380;
             }
             second.Move(left, top, first.Left() + first.Width() - left, h);
         }

@@ -1,0 +1,286 @@
+// The slab kinds the sheet and the plan take apart, on the demo's top
+// storey read through the viewer's start-up: a timber slab, a curved edge,
+// a deck of light-gauge profiles with its construction stages, a slab on a
+// flat-slab strip ("M" member), and a slab group with an opening. Their
+// sheet texts in both languages against golden files reviewed by hand, and
+// the plan by pixel probes.
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/rt/filesys.h"
+#include "support/temp_folder.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/construction_stages_window.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/slab/panel_slab_stages.h"
+#include "virmon/slab/slab_plan.h"
+#include "virmon/slab/slab_results_state.h"
+#include "virmon/slab/slab_sheet.h"
+
+namespace virmon::test {
+namespace {
+
+void CompareGolden(const std::string& name, const std::string& text) {
+    const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/slab/" + name;
+    const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
+    ASSERT_TRUE(rt::FileExists(path)) << path;
+    EXPECT_EQ(testing_support::ReadFile(path), text) << name;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class SlabSheetVariants : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabSheetVariants = true;
+        s.flatSlabStrips = true;
+        return s;
+    }
+    gui::DialogResponder responder;
+
+    // The top storey's slab of bay (i, j) on the 3 x 2 grid.
+    static int Bay(int i, int j) {
+        const int divisor = model::Model.SlabDivisor;
+        std::vector<int> v;
+        for (int k = 1; k <= model::Model.FloorCount; ++k)
+            if (model::Model.FloorTable[k].Number / divisor == model::Model.StoreyCount) v.push_back(k);
+        return v.size() == 6 ? v[static_cast<std::size_t>(j * 3 + i)] : 0;
+    }
+    // The texts of the sheet of slab i (sheet-only mode).
+    std::vector<std::string> SheetTexts(int i) {
+        gui::DrawRecorder rec;
+        window->EKR[0].Surface().AttachRecorder(&rec);
+        ShowSlabResults(i, 1);
+        window->EKR[0].Surface().AttachRecorder(nullptr);
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
+            window->EKR[0].Surface().SavePicture(std::string(d) + "/slab_sheet_" + std::to_string(i) + ".png");
+        return rec.Texts();
+    }
+    // The plan of slab i on the second result picture, 600 x 400 pixels.
+    gui::Picture& Plan(int i) {
+        window->EKR[1].Move(0, 0, 600, 400);
+        gui::Picture& p = window->EKR[1].Surface();
+        p.Resize(600, 400);
+        SheetHost.ResultPictures[1] = &p;
+        SheetHost.ResultPictureIndex = 1;
+        ShowSlab(i);
+        SheetHost.ResultPictureIndex = 0;
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
+            p.SavePicture(std::string(d) + "/slab_variant_" + std::to_string(i) + ".png");
+        return p;
+    }
+    static int Count(const gui::Picture& p, gui::Color c, int y0 = 0, int y1 = 1 << 20) {
+        int n = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, p.PixelHeight()); ++y)
+            for (int x = 0; x < p.PixelWidth(); ++x)
+                if (p.GetPixel(x, y) == c) ++n;
+        return n;
+    }
+};
+
+TEST_F(SlabSheetVariants, SheetsInBothLanguages) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    for (int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        std::string all;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int slab = Bay(i, j);
+                ASSERT_GT(slab, 0);
+                all += "== slab " + std::to_string(model::Model.FloorTable[slab].Number) + "\n";
+                for (const std::string& t : SheetTexts(slab)) all += t + "\n";
+            }
+        CompareGolden(english ? "sheet_variants_en.txt" : "sheet_variants_tr.txt", all);
+    }
+    common::Language.EnglishFlag = 0;
+}
+
+TEST_F(SlabSheetVariants, EachKindTakesItsBranch) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    // Timber: the material line, no bars, no header values.
+    const std::vector<std::string> timber = SheetTexts(Bay(0, 0));
+    EXPECT_TRUE(Has(timber, "E3  -  TIMBER MATERIAL"));
+    EXPECT_FALSE(Has(timber, "D   ="));
+    EXPECT_FALSE(Has(timber, "(str)"));
+    // The profiled deck with polystyrene blocks.
+    EXPECT_TRUE(Has(SheetTexts(Bay(2, 0)), "LGP+(polystyrene block)"));
+    // The slab on the strip: the strip block with the strip's "M" label and
+    // its share lines (40 % of the support moments, 60 % of the span one,
+    // the slab being the strip's only one); no section sketch.
+    const int onStrip = Bay(0, 1);
+    const std::vector<std::string> strip = SheetTexts(onStrip);
+    EXPECT_EQ(SlabSheet.StripFlag, 1);
+    EXPECT_TRUE(Has(strip, "X DIR ANALYSIS RESULTS "));
+    EXPECT_FALSE(Has(strip, "X dir. ANALYSIS RESULTS"));
+    const std::int32_t number = model::Model.BeamTable[model::Model.BeamCount + 1].Number;
+    EXPECT_TRUE(std::find(strip.begin(), strip.end(), "M" + std::to_string(number)) != strip.end()) << number;
+    int supports = 0, spans = 0;
+    for (const std::string& t : strip) {
+        if (t.size() < 4 || t.compare(t.size() - 4, 4, "  >>") != 0) continue;
+        if (t.rfind(".40\xD7", 0) == 0) ++supports;
+        if (t.rfind(".60\xD7", 0) == 0) ++spans;
+    }
+    EXPECT_EQ(supports, 2);
+    EXPECT_EQ(spans, 1);
+    EXPECT_FALSE(Has(strip, "Moments   "));
+    common::Language.EnglishFlag = 0;
+}
+
+TEST_F(SlabSheetVariants, PlanOfACurvedEdgeATimberSlabAndAGroup) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // The curved front edge: the box takes the 40 cm bulge in, and the
+    // outline runs out beyond the straight edge.
+    const int curved = Bay(1, 0);
+    const model::FloorEntry& c = model::Model.FloorTable[curved];
+    const double edgeY = common::AxisCrossY(c.V9, c.V11);
+    const gui::Picture& p = Plan(curved);
+    EXPECT_LT(SlabPlan.MinY, edgeY - 0.4 - 0.3);
+    const int straight = static_cast<int>((edgeY + SlabPlan.OffsetY) * SlabPlan.Scale);
+    const double midX = (common::AxisCrossX(c.V9, c.V11) + common::AxisCrossX(c.V10, c.V11)) / 2;
+    const int middle = static_cast<int>((midX + SlabPlan.OffsetX) * SlabPlan.Scale);
+    const gui::Color fill = p.GetPixel(middle - 40, straight + 40);
+    EXPECT_GT(Count(p, fill, 0, straight - 4), 200);
+    // The arc rises in the middle of the edge, not at its ends.
+    EXPECT_EQ(p.GetPixel(middle, straight - 12), fill);
+    // The timber slab: its storey, no bars.
+    const gui::Picture& t = Plan(Bay(0, 0));
+    EXPECT_EQ(Count(t, gui::RGB(239, 228, 176)), 0);
+    EXPECT_GT(Count(t, gui::RGB(195, 195, 195)), 0);
+    // The grouped slab: the box of both slabs of its group, no margins,
+    // and its turned opening.
+    const int grouped = Bay(1, 1), other = Bay(2, 1);
+    const gui::Picture& g = Plan(grouped);
+    const model::FloorEntry& a = model::Model.FloorTable[grouped];
+    const model::FloorEntry& b = model::Model.FloorTable[other];
+    // The 20-pixel border at the scale of the box itself.
+    const double x0 = common::AxisCrossX(a.V9, a.V11), x1 = common::AxisCrossX(b.V10, b.V12);
+    const double y0 = common::AxisCrossY(a.V9, a.V11), y1 = common::AxisCrossY(b.V10, b.V12);
+    const double s = std::min(600 / (x1 - x0), 400 / (y1 - y0));
+    EXPECT_NEAR(SlabPlan.MinX, x0 - 20 / s, 1e-6);
+    EXPECT_NEAR(SlabPlan.MaxX, x1 + 20 / s, 1e-6);
+    EXPECT_GT(Count(g, gui::RGB(26, 123, 196)), 20);
+    EXPECT_GT(Count(g, gui::RGB(239, 228, 176)), 100);
+}
+
+TEST_F(SlabSheetVariants, TheDeckShowsItsThreeStages) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    MainState.ScreenWidthPx = 1280;
+    const int deck = Bay(2, 0);
+    ShowSlabResults(deck, 0);
+    ConstructionStagesWindow* w = OpenStagesWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_GT(w->List3.ListCount(), 2);
+    // Stage 3: three moment lines (base lines and curves) on the third picture.
+    const gui::Picture& p3 = w->Picture3.Surface();
+    EXPECT_GT(Count(p3, gui::Color(0x222222)), 0);
+    EXPECT_GT(Count(p3, gui::Color(0x2222DD)), 30);
+    // The first pattern by hand: q = 1.4 x 0.15 + 1.6 x 0.2 = 0.53 t/m over
+    // 5 m on props at 2.5 m; the record's end moments 2.125 (continuous) and
+    // 1.0625 (free end): V = 1.325 - 3.1875 / 5 = 0.6875, M1 = 2.125 +
+    // (1.375 - 1.325) x 1.25 = 2.1875. The cast-in moments with q2 =
+    // (0.48 x 2.5 x 0.1 + 2.5 x 0.23 x 0.12) / 0.6 = 0.315: S1 = 0.125 q2 a^2
+    // = 0.24609, F1 = 0.07 q2 a^2 = 0.13781. Span 1: L = 2.125, R = 2.1875 -
+    // 1.4 S1 = 1.843, C = 0.53 x 6.25 / 8 + 2.15625 + 1.4 F1 = 2.763.
+    gui::DrawRecorder rec;
+    gui::Picture& drawn = w->Picture3.Surface();
+    drawn.AttachRecorder(&rec);
+    ShowPanelSlabStages(deck);
+    drawn.AttachRecorder(nullptr);
+    const std::vector<std::string> texts = rec.Texts();
+    for (const char* t : {"5.00", "GQ- GQ -GQ", "G- GQ -G", "GQ- G -GQ", "2.125", "1.843", "2.763"})
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), t) != texts.end()) << t;
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
+        p3.SavePicture(std::string(d) + "/stage3.png");
+        w->Picture2.Surface().SavePicture(std::string(d) + "/stage2.png");
+    }
+}
+
+// The first opening of the slab editor that takes 2 s turns its opening by
+// the sheet off; the next sheet leaves it closed.
+double slowClock = 0;
+double SlowClock() { return slowClock += 2.0; }
+double StoppedClock() { return 0; }
+
+TEST_F(SlabSheetVariants, ASlowFirstEditorOpeningTurnsTheAutoOpenOff) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    EXPECT_EQ(SlabResults.EditorAutoOpen, 1);
+    MainState.ScreenHeightPx = 1024;
+    MainState.ScreenWidthPx = 1280;
+    const int slab = Bay(1, 0);
+    // A quick opening keeps the option on.
+    ToolWindows.Tool2 = 0;
+    SlabSheet.Clock = &StoppedClock;
+    ShowSlabResults(slab, 0);
+    EXPECT_EQ(ToolWindows.Tool2, 2);
+    EXPECT_EQ(SlabResults.EditorAutoOpen, 1);
+    EXPECT_FALSE(SlabSheet.SlowOpen);
+    // Two seconds between the start and the end of the first opening.
+    ToolWindows.Tool2 = 0;
+    SlabSheet.Clock = &SlowClock;
+    ShowSlabResults(slab, 0);
+    EXPECT_EQ(SlabResults.EditorAutoOpen, 0);
+    EXPECT_TRUE(SlabSheet.SlowOpen);
+    SlabSheet.Clock = &rt::MonotonicSeconds;
+    // The next sheet does not open the editor by itself.
+    ToolWindows.Tool2 = 0;
+    ShowSlabResults(Bay(2, 1), 0);
+    EXPECT_EQ(ToolWindows.Tool2, 0);
+    EXPECT_FALSE(SlabSheet.SlowOpen);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The prestressed panel of the variety storey: its sheet shows the panel's
+// section and its elevation from the picture library instead of a sketch.
+class PrestressedPanelSheet : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabVariety = true;
+        return s;
+    }
+    gui::DialogResponder responder;
+};
+
+TEST_F(PrestressedPanelSheet, ShowsTheTwoPanelPictures) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    int panel = 0;
+    for (int i = 1; i <= model::Model.FloorCount && panel == 0; ++i) {
+        const model::FloorEntry& e = model::Model.FloorTable[i];
+        if (e.V25 == 2 && e.V30 / 100 == 3) panel = i;
+    }
+    ASSERT_GT(panel, 0);
+    gui::Picture& p = window->EKR[0].Surface();
+    ShowSlabResults(panel, 1);
+    // The topping band and a void of the section at (400, 130).
+    EXPECT_EQ(p.GetPixel(405, 135), gui::RGB(205, 205, 205));
+    EXPECT_EQ(p.GetPixel(420, 160), gui::RGB(0, 27, 53));
+    EXPECT_EQ(p.GetPixel(405, 150), gui::RGB(170, 170, 170));
+    // The elevation's bearing at (661, plan height - 271).
+    const int top = SheetHost.DrawAreaHeight - 271;
+    ASSERT_LT(top + 170, p.PixelHeight());
+    ASSERT_LT(661 + 40, p.PixelWidth());
+    EXPECT_EQ(p.GetPixel(661 + 30, top + 170), gui::RGB(120, 120, 120));
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p.SavePicture(std::string(d) + "/panel_sheet.png");
+}
+
+}  // namespace
+}  // namespace virmon::test
