@@ -32,7 +32,7 @@ using common::StandInCalls;
     X(ReportDiaphragmTransferCheck)                                                                   \
     X(DrawPanelSizeOptimization)                                                                      \
     X(DrawPanelShearCapacityCheck)                                                                    \
-    X(JointShearCheck) X(ShearDesignCheck)                                                            \
+    X(JointShearCheck)                                                                                \
     X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \

@@ -1,0 +1,130 @@
+// The column shear check over the demo building read by the real readers:
+// the silent check writes only its ties and marks, the clear heights follow
+// the beams at the joints, and command 31 draws the sheet of a column.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/rt/filetable.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/checks/check_values.h"
+#include "virmon/checks/column_shear_check.h"
+#include "virmon/checks/member_clear_heights.h"
+#include "virmon/checks/strong_column_joint.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
+
+namespace virmon::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+class ColumnShearOnDemo : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        JointData = StrongColumnJointState{};
+        ColumnShear = ColumnShearState{};
+    }
+};
+
+TEST_F(ColumnShearOnDemo, TheSilentCheckWritesOnlyItsTiesAndMarks) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    Model.HighDuctility = 1.0f;
+    const std::int32_t columns = Model.ColumnCount;
+    ASSERT_GT(columns, 4);
+    int checked = 0;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        VR before, after;
+        VM colBefore, colAfter;
+        rt::Get(model::VerticalRebarFileNo, i, before);
+        rt::Get(model::ColumnFileNo, i, colBefore);
+        ColumnShearCheck(i, 0);
+        rt::Get(model::VerticalRebarFileNo, i, after);
+        rt::Get(model::ColumnFileNo, i, colAfter);
+        EXPECT_TRUE(std::equal(colBefore.bytes().begin(), colBefore.bytes().end(), colAfter.bytes().begin())) << i;
+        for (std::size_t b = 0; b < before.bytes().size(); ++b) {
+            if (b >= 161 && b <= 166) continue;  // tie diameter and spacings
+            std::uint8_t mask = 0xFF;
+            if (b == 179) mask = 0xF7;           // the shear bit
+            if (b == 180) mask = 0xFE;           // the confinement bit
+            EXPECT_EQ(before.bytes()[b] & mask, after.bytes()[b] & mask) << "column " << i << " byte " << b;
+        }
+        if (ColumnShear.Skipped || !ColumnShear.CapacityBranch) continue;
+        ++checked;
+        EXPECT_EQ((after.Get(VR::CheckFlags) & 8) != 0, ColumnShear.Insufficient) << i;
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_GE(ColumnShear.Capacity.Ve[s], 0.0) << i;
+        }
+        EXPECT_GT(ColumnShear.Resistance.Vmax, 0.0) << i;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ColumnShearOnDemo, ClearHeightsStopAtTheBeamsOfTheJoints) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    bool framed = false;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, model::WorkBuffers.Vertical[0]);
+        double l1 = 0, l2 = 0;
+        float s1 = -1, s2 = -1;
+        ASSERT_TRUE(MemberClearHeights(i, l1, l2, s1, s2)) << i;
+        const MemberTableValues t = MemberTableValuesOf(i);
+        const double height = t.TopLevel - t.BottomLevel;
+        EXPECT_GE(l1, 0.6) << i;
+        EXPECT_LE(l1, height + 1e-6) << i;
+        EXPECT_LE(l2, height + 1e-6) << i;
+        EXPECT_EQ(s1, 0.0f) << i;  // the demo's beams of a joint lie level
+        EXPECT_EQ(s2, 0.0f) << i;
+        if (l1 < height - 0.1 && l2 < height - 0.1) framed = true;
+        // Rounded to the mm.
+        EXPECT_NEAR(l1 * 1000, std::nearbyint(l1 * 1000), 1e-6) << i;
+    }
+    EXPECT_TRUE(framed);
+}
+
+TEST_F(ColumnShearOnDemo, CommandThirtyOneDrawsTheColumnShearSheet) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    Model.HighDuctility = 1.0f;
+    common::Language.EnglishFlag = 1;
+    // A column below the top with a column above and one below.
+    std::int32_t column = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount && column == 0; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::MemberAbove) >= 1 && r.Get(VM::MemberBelow) >= 1 && r.Get(VM::PanelLink) < 1 &&
+            r.Get(VM::WallDirection) < 1)
+            column = i;
+    }
+    ASSERT_GT(column, 0);
+    gui::DrawRecorder rec;
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = column;
+    RunCommand(31);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    std::ostringstream texts;
+    for (const std::string& t : rec.Texts()) texts << t << "\n";
+    const std::string all = texts.str();
+    EXPECT_NE(all.find("COLUMN SHEAR DESIGN CHECK"), std::string::npos) << all;
+    EXPECT_NE(all.find("X DIR CHECK"), std::string::npos) << all;
+    EXPECT_NE(all.find("Ln="), std::string::npos) << all;
+    EXPECT_NE(all.find("Vr="), std::string::npos) << all;
+    EXPECT_NE(all.find("End confined zone rebar check"), std::string::npos) << all;
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/column_shear_sheet_en.txt",
+                                      all);
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace virmon::test
