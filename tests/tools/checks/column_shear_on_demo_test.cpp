@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -122,6 +123,64 @@ TEST_F(ColumnShearOnDemo, CommandThirtyOneDrawsTheColumnShearSheet) {
     EXPECT_NE(all.find("Vr="), std::string::npos) << all;
     EXPECT_NE(all.find("End confined zone rebar check"), std::string::npos) << all;
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/column_shear_sheet_en.txt",
+                                      all);
+    common::Language = common::LanguageState{};
+}
+
+
+// The stepped-beams demo: the column under the joint where an X beam ends
+// 1.2 m below the other X beam's top is a short column in direction 1.
+class SteppedBeamsOnDemo : public ColumnShearOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.steppedBeams = true;
+        return s;
+    }
+};
+
+TEST_F(SteppedBeamsOnDemo, TheColumnUnderTheStepIsShortAndItsSheetSaysSo) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t beam = 0;
+    for (std::int32_t k = 1; k <= Model.BeamCount && beam == 0; ++k)
+        if (Model.BeamTable[k].EndLevel == -120) beam = k;
+    ASSERT_GT(beam, 0);
+    const std::int32_t joint = model::PreparedMembers.Beams[beam].EndNode;
+    std::int32_t column = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount && column == 0; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::TopJoint) == joint) column = i;
+    }
+    ASSERT_GT(column, 0);
+    rt::Get(model::ColumnFileNo, column, model::WorkBuffers.Vertical[0]);
+    double l1 = 0, l2 = 0;
+    float s1 = 0, s2 = 0;
+    ASSERT_TRUE(MemberClearHeights(column, l1, l2, s1, s2));
+    // Tops 1.2 m apart, the higher beam 60 cm deep: 0.6 m free.
+    const double depth = Model.BeamTable[beam].Depth / 100.0;
+    EXPECT_NEAR(s1, 1.2 - depth, 1e-5);
+    EXPECT_EQ(s2, 0.0f);
+    // The clear top of direction 1 is the lowered beam's underside.
+    const MemberTableValues t = MemberTableValuesOf(column);
+    EXPECT_LT(l1, t.TopLevel - t.BottomLevel - 1.2);
+
+    Model.HighDuctility = 1.0f;
+    common::Language.EnglishFlag = 1;
+    gui::DrawRecorder rec;
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = column;
+    RunCommand(31);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    std::ostringstream texts;
+    for (const std::string& x : rec.Texts()) texts << x << "\n";
+    const std::string all = texts.str();
+    EXPECT_NE(all.find("Kisa kolon"), std::string::npos) << all;
+    EXPECT_EQ(ColumnShear.ShortX, s1);
+    // A short column carries its own capacity at both ends in +X.
+    EXPECT_NEAR(ColumnShear.Capacity.Top[0], ColumnShear.Joints.Own[0], 1e-9);
+    EXPECT_NEAR(ColumnShear.Capacity.Bottom[0], ColumnShear.Joints.Own[0], 1e-9);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/column_shear_short_en.txt",
                                       all);
     common::Language = common::LanguageState{};
 }
