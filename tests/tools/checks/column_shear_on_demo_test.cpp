@@ -14,6 +14,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/draw_recorder.h"
+#include "platform/rt/codepage.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
@@ -22,7 +23,9 @@
 #include "virmon/checks/member_clear_heights.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "common/helpers/materials_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon::test {
@@ -127,6 +130,79 @@ TEST_F(ColumnShearOnDemo, CommandThirtyOneDrawsTheColumnShearSheet) {
     common::Language = common::LanguageState{};
 }
 
+
+// The sheet's branches by the settings it reads: the ductility notes, the
+// limit shear labels, the ACI formulas, the limited-ductility confinement
+// and the basement note.
+TEST_F(ColumnShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    std::int32_t column = 0, basement = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::PanelLink) >= 1 || r.Get(VM::WallDirection) >= 1) continue;
+        const double level = StoreyLevelOf(ColumnStoreyOf(i));
+        if (column == 0 && r.Get(VM::MemberAbove) >= 1 && level > Model.SeismicLoadLevel + 0.5) column = i;
+        if (basement == 0 && !(level > Model.SeismicLoadLevel)) basement = i;
+    }
+    ASSERT_GT(column, 0);
+    auto sheet = [&](std::int32_t member) {
+        gui::DrawRecorder rec;
+        window->EKR[1].Surface().AttachRecorder(&rec);
+        MainState.CurrentMemberNumber = member;
+        RunCommand(31);
+        window->EKR[1].Surface().AttachRecorder(nullptr);
+        std::string all;
+        for (const std::string& t : rec.Texts()) all += t + "\n";
+        return all;
+    };
+    auto& mat = common::Materials;
+    const auto saved = mat;
+    const float ductility = Model.HighDuctility;
+    const double limit = ColumnRun.WallShearFactorOption;
+    struct Case {
+        const char* name;
+        float ductility;
+        std::int32_t seismic, rc;
+        double limit;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {"nominal, TDY75", 0, 0, 0, 0,
+         {"COLUMNS DON'T NEED SEISMIC CONFINED SHEAR CHECK AT NOMINAL DUCTILITY BUILDING.", "End confined zone rebar check"},
+         {"X DIR CHECK    ", "/2"}},
+        {"nominal, TDY97", 0, 1, 0, 0, {"R <= 6 COLUMNS DON'T NEED SEISMIC SHEAR CHECK"}, {"X DIR CHECK    "}},
+        {"nominal, TBDY2018", 0, 6, 0, 0,
+         {"X DIR CHECK    ", "Vrc=0.85\xC3\x97" "Ac\xC3\x97(fck)\xC2\xBD=", "Asw2= 0.075\xC3\x97s\xC3\x97" "bk\xC3\x97(fck/fywk)/2",
+          "TBDY 7.7.4.1. Asw1 and Asw2 in limited ductile columns cannot be less than 50%"},
+         {"DON'T NEED"}},
+        {"high, limit on", 1, 0, 0, 1, {"Ve(Ra=2)=", "X DIR CHECK    "}, {"/2", "Ve(G+Q+D.E)="}},
+        {"high, limit on, TBDY2018", 1, 6, 0, 1, {"Ve(G+Q+D.E)="}, {"Ve(Ra=2)="}},
+        {"high, ACI", 1, 0, 3, 0, {"Vrc=2.2\xC3\x97\xC3\xBB" "fc\xC3\x97" "Ac="}, {"Vrc=0.22", "Ve(Ra=2)="}},
+    };
+    for (const Case& c : cases) {
+        mat = saved;
+        Model.HighDuctility = c.ductility;
+        mat.SeismicCodeIndex = c.seismic;
+        mat.DesignCodeIndex = c.rc;
+        ColumnRun.WallShearFactorOption = c.limit;
+        const std::string all = sheet(column);
+        // The recorder holds the code-page texts.
+        for (const std::string& t : c.present)
+            EXPECT_NE(all.find(rt::FromUnicode(t)), std::string::npos) << c.name << ": " << t << "\n" << all;
+        for (const std::string& t : c.absent) EXPECT_EQ(all.find(rt::FromUnicode(t)), std::string::npos) << c.name << ": " << t;
+    }
+    mat = saved;
+    Model.HighDuctility = 1.0f;
+    ColumnRun.WallShearFactorOption = limit;
+    if (basement > 0) {
+        const std::string all = sheet(basement);
+        EXPECT_NE(all.find("  Basement"), std::string::npos) << all;
+    }
+    Model.HighDuctility = ductility;
+    common::Language = common::LanguageState{};
+}
 
 // The stepped-beams demo: the column under the joint where an X beam ends
 // 1.2 m below the other X beam's top is a short column in direction 1.
