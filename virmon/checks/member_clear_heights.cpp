@@ -35,6 +35,15 @@ float BeamTopLevel(const model::BeamEntry& e, int end) {
     return static_cast<float>((end == 1 ? e.StartLevel : e.EndLevel) / 100.0 + StoreyLevelOf(e.Number / divisor));
 }
 
+// The level of slab `slab` (m): its level offset over its storey's level.
+float SlabLevel(std::int32_t slab) {
+    using Floors = decltype(model::Model.FloorTable);
+    if (!Floors::InRange(slab)) return 0;
+    const model::FloorEntry& f = model::Model.FloorTable[slab];
+    const std::int32_t divisor = model::Model.SlabDivisor > 0 ? model::Model.SlabDivisor : 100;
+    return static_cast<float>(f.V6 / 100.0 + StoreyLevelOf(f.Number / divisor));
+}
+
 double RoundedToMm(double v) { return std::nearbyint(v * 1000) / 1000; }
 
 }  // namespace
@@ -55,7 +64,7 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
     float clearBottom[3] = {0, memberBottom, memberBottom};
 
     // 1. The beams at the member's two joints.
-    if (!JointData.IndexKept) BuildJointBeamIndex();
+    if (!JointData.IndexKept) EnsureJointBeamLists();
     const std::int32_t topJoint = col.Get(VM::TopJoint), bottomJoint = col.Get(VM::BottomJoint);
     ListEntry list[MaxClearHeightBeams + 1];
     std::int32_t count = 0;
@@ -117,10 +126,35 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
         }
         for (int d = 1; d <= 2; ++d) {
             const float spread = highest[d] - lowest[d];
-            if (spread > 0.1f && high[d] >= 1 && low[d] >= 1 && high[d] != low[d]) {
-                const float free = static_cast<float>(spread - model::Model.BeamTable[high[d]].Depth / 100.0);
-                if (free > 0.45f) shortLength[d] = free;
+            if (!(spread > 0.1f && high[d] >= 1 && low[d] >= 1 && high[d] != low[d])) continue;
+            const float free = static_cast<float>(spread - model::Model.BeamTable[high[d]].Depth / 100.0);
+            if (free > 0.45f) shortLength[d] = free;
+            // A sloped beam of the other direction alone at the joint: the
+            // member is held between the slabs beside the beams of this one.
+            BR& highRec = model::WorkBuffers.Beam[0];
+            BR& lowRec = model::WorkBuffers.Beam[1];
+            rt::Get(model::BeamFileNo, high[d], highRec);
+            rt::Get(model::BeamFileNo, low[d], lowRec);
+            const int o = 3 - d;
+            const std::int32_t sloped = high[o];
+            if (sloped < 1 || sloped != low[o]) continue;
+            const model::BeamEntry& se = model::Model.BeamTable[sloped];
+            if (!(std::fabs(se.StartLevel - se.EndLevel) > 50)) continue;
+            float hi = (highest[d] + lowest[d]) / 2, lo = hi;
+            const float mean = hi;
+            if (const std::int32_t slab = highRec.Get(BR::LeftSlab); slab >= 1) {
+                const float L = SlabLevel(slab);
+                if (L > mean) hi = L;
+                if (L < mean) lo = L;
             }
+            if (highRec.Get(BR::RightSlab) >= 1) {
+                const float L = SlabLevel(lowRec.Get(BR::RightSlab));
+                if (L > hi) hi = L;
+                if (L > lo) lo = L;
+            }
+            highest[d] = hi;
+            lowest[d] = lo;
+            shortLength[o] = static_cast<float>(hi - lo - se.Depth / 100.0);
         }
     }
     // The members held by the bands of infills, windows, panel beams,

@@ -168,7 +168,10 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
 
 }  // namespace
 
-void BuildJointBeamIndex() {
+namespace {
+
+// The beams-by-joint lists alone.
+void BuildJointLists() {
     const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     std::int32_t top = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -189,6 +192,18 @@ void BuildJointBeamIndex() {
     std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
     for (std::int32_t i = 1; i <= n; ++i)
         joints(i, [&](std::int32_t j) { JointData.BeamsOfJoint[static_cast<std::size_t>(fill[static_cast<std::size_t>(j)]++)] = i; });
+    JointData.ListsReady = true;
+}
+
+}  // namespace
+
+void EnsureJointBeamLists() {
+    if (!JointData.ListsReady) BuildJointLists();
+}
+
+void BuildJointBeamIndex() {
+    BuildJointLists();
+    const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     const std::size_t beams = static_cast<std::size_t>(n) + 1;
     JointData.Beams.assign(beams, BR{});
     JointData.BeamRebars.assign(beams, KR{});
@@ -222,7 +237,7 @@ void WriteJointBeamRebar(std::int32_t i, const KR& r) {
 }
 
 void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint) {
-    if (!JointData.IndexKept) BuildJointBeamIndex();
+    if (!JointData.IndexKept) EnsureJointBeamLists();
     VM& col = model::WorkBuffers.Vertical[0];
     rt::Get(model::ColumnFileNo, member, col);
     const double panelFilter = joint.BeamCount;

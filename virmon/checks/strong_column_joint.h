@@ -45,6 +45,9 @@ struct StrongColumnJointState {
     // (the building run builds it once; a single check builds it itself).
     std::vector<std::int32_t> JointStart;
     std::vector<std::int32_t> BeamsOfJoint;
+    // The lists stand for the prepared joints of the project loaded; the
+    // start-up clears them after the member preparation.
+    bool ListsReady = false;
     bool IndexKept = false;
     // While the index is kept (the building run), the beam records read and
     // the member capacities worked out are kept too: a run reads each once.
@@ -83,6 +86,10 @@ struct StrongColumnJoint {
 // Rebuilds the beams-by-joint index from the prepared beam joints and
 // empties the kept records and capacities.
 void BuildJointBeamIndex();
+
+// Builds the beams-by-joint lists when they do not stand for the project
+// loaded (a single check between runs reads the records afresh).
+void EnsureJointBeamLists();
 
 // The ".KMX" record of beam i (the kept copy while the index is kept), and
 // its writing back (the kept copy follows).
