@@ -7,6 +7,7 @@
 #include "bench/started_viewer.h"
 #include "model/project/project_model.h"
 #include "virmon/checks/column_shear_check.h"
+#include "virmon/checks/strong_column_joint.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void BM_ColumnShearChecksOfTheLargestBuilding(benchmark::State& state) {
     if (!bench::ViewerReady(viewer, state)) return;
     model::Model.HighDuctility = 1.0f;  // the capacity-shear branch for every column
     for (auto _ : state) {
+        const virmon::KeptJointIndex kept;  // as the design run's check pass keeps it
         for (std::int32_t i = 1; i <= model::Model.ColumnCount; ++i) virmon::ColumnShearCheck(i, 0);
         benchmark::DoNotOptimize(virmon::ColumnShear.Insufficient);
     }

@@ -141,9 +141,10 @@ void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
 void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], double& ratioX, double& ratioY,
                       double& extentX, double& extentY) {
     auto& d = JointData;
-    const bool keep = d.IndexKept && basis == 0 && m >= 1 && static_cast<std::size_t>(m) < d.Capacities.size();
-    if (keep && d.Capacities[static_cast<std::size_t>(m)].Ready) {
-        const auto& c = d.Capacities[static_cast<std::size_t>(m)];
+    auto& kept = basis == 0 ? d.Capacities : d.ClassCapacities;
+    const bool keep = d.IndexKept && (basis == 0 || basis == 1) && m >= 1 && static_cast<std::size_t>(m) < kept.size();
+    if (keep && kept[static_cast<std::size_t>(m)].Ready) {
+        const auto& c = kept[static_cast<std::size_t>(m)];
         for (int k = 0; k < 4; ++k) out[k] = c.Values[k];
         ratioX = c.RatioX;
         ratioY = c.RatioY;
@@ -156,7 +157,7 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
     extentX = wp.PolygonMaxX - wp.PolygonMinX;
     extentY = wp.PolygonMaxY - wp.PolygonMinY;
     if (keep) {
-        auto& c = d.Capacities[static_cast<std::size_t>(m)];
+        auto& c = kept[static_cast<std::size_t>(m)];
         for (int k = 0; k < 4; ++k) c.Values[k] = out[k];
         c.RatioX = ratioX;
         c.RatioY = ratioY;
@@ -211,6 +212,7 @@ void BuildJointBeamIndex() {
     JointData.BeamRebarRead.assign(beams, 0);
     JointData.Capacities.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1,
                                 StrongColumnJointState::KeptCapacities{});
+    JointData.ClassCapacities = JointData.Capacities;
 }
 
 void ReadJointBeamRebar(std::int32_t i, KR& r) {
