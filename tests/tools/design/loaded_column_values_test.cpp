@@ -20,6 +20,7 @@
 #include "platform/gui/dialogs.h"
 #include "tools/demo/demo_loaded_columns.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/checks/column_shear_check.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
