@@ -198,6 +198,11 @@ struct BuildingSpec {
     // A sloped slab: the top storey's far corner slab with level offsets 0
     // and -30 cm on its two sides (tools/demo/demo_sloped_slab.cpp).
     bool slopedSlab = false;
+    // Stepped beams: at the first storey above the seismic base, the first
+    // X beam with a span beyond its end ends 120 cm below the storey level,
+    // so the column under that joint is a short column between the two beam
+    // tops (tools/demo/demo_stepped_beams.cpp).
+    bool steppedBeams = false;
     // Column ties: web bars on all four faces, inner hoops or a diamond tie,
     // cross-tie counts and confinement demands (tools/demo/demo_column_ties.cpp).
     bool columnTies = false;

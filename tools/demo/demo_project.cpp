@@ -147,6 +147,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.firstStage) AddFirstStageSystem(b);
         if (spec.slabStrips) AddSlabStrips(b);
         if (spec.slopedSlab) AddSlopedSlab(b);
+        if (spec.steppedBeams) AddSteppedBeams(b);
         if (spec.columnVariety) AddColumnVariety(b);
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);

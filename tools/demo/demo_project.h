@@ -37,6 +37,8 @@ void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 void AddSlabStrips(const DemoBuilding& b);
 // Slopes the slab of BuildingSpec::slopedSlab in the filled model.
 void AddSlopedSlab(const DemoBuilding& b);
+// Lowers the end of the beam of BuildingSpec::steppedBeams in the filled model.
+void AddSteppedBeams(const DemoBuilding& b);
 void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 // The bar table ".BAR" of BuildingSpec::rebarOptions, and the mesh library
 // and company lists it names in the program folder.

@@ -51,6 +51,8 @@
 // --floor-classes=C,S gives the floors concrete class C and steel class S.
 // --sloped-slab slopes the top storey's far corner slab (level offsets 0
 // and -30 cm on its two sides).
+// --stepped-beams ends an X beam above the seismic base 120 cm below its
+// storey level: the column under that joint is a short column.
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
 // cross-tie counts and confinement demands.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
@@ -131,7 +133,7 @@ int Usage() {
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--floor-classes=C,S] [--column-ties]\n"
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties]\n"
                  "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
@@ -215,6 +217,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--sloped-slab") {
             spec.slopedSlab = true;
+            continue;
+        }
+        if (a == "--stepped-beams") {
+            spec.steppedBeams = true;
             continue;
         }
         if (a == "--beam-dead-loads") {

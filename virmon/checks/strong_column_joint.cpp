@@ -141,9 +141,10 @@ void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
 void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], double& ratioX, double& ratioY,
                       double& extentX, double& extentY) {
     auto& d = JointData;
-    const bool keep = d.IndexKept && basis == 0 && m >= 1 && static_cast<std::size_t>(m) < d.Capacities.size();
-    if (keep && d.Capacities[static_cast<std::size_t>(m)].Ready) {
-        const auto& c = d.Capacities[static_cast<std::size_t>(m)];
+    auto& kept = basis == 0 ? d.Capacities : d.ClassCapacities;
+    const bool keep = d.IndexKept && (basis == 0 || basis == 1) && m >= 1 && static_cast<std::size_t>(m) < kept.size();
+    if (keep && kept[static_cast<std::size_t>(m)].Ready) {
+        const auto& c = kept[static_cast<std::size_t>(m)];
         for (int k = 0; k < 4; ++k) out[k] = c.Values[k];
         ratioX = c.RatioX;
         ratioY = c.RatioY;
@@ -156,7 +157,7 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
     extentX = wp.PolygonMaxX - wp.PolygonMinX;
     extentY = wp.PolygonMaxY - wp.PolygonMinY;
     if (keep) {
-        auto& c = d.Capacities[static_cast<std::size_t>(m)];
+        auto& c = kept[static_cast<std::size_t>(m)];
         for (int k = 0; k < 4; ++k) c.Values[k] = out[k];
         c.RatioX = ratioX;
         c.RatioY = ratioY;
@@ -168,7 +169,10 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
 
 }  // namespace
 
-void BuildJointBeamIndex() {
+namespace {
+
+// The beams-by-joint lists alone.
+void BuildJointLists() {
     const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     std::int32_t top = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -189,6 +193,18 @@ void BuildJointBeamIndex() {
     std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
     for (std::int32_t i = 1; i <= n; ++i)
         joints(i, [&](std::int32_t j) { JointData.BeamsOfJoint[static_cast<std::size_t>(fill[static_cast<std::size_t>(j)]++)] = i; });
+    JointData.ListsReady = true;
+}
+
+}  // namespace
+
+void EnsureJointBeamLists() {
+    if (!JointData.ListsReady) BuildJointLists();
+}
+
+void BuildJointBeamIndex() {
+    BuildJointLists();
+    const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
     const std::size_t beams = static_cast<std::size_t>(n) + 1;
     JointData.Beams.assign(beams, BR{});
     JointData.BeamRebars.assign(beams, KR{});
@@ -196,6 +212,7 @@ void BuildJointBeamIndex() {
     JointData.BeamRebarRead.assign(beams, 0);
     JointData.Capacities.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1,
                                 StrongColumnJointState::KeptCapacities{});
+    JointData.ClassCapacities = JointData.Capacities;
 }
 
 void ReadJointBeamRebar(std::int32_t i, KR& r) {
@@ -222,7 +239,7 @@ void WriteJointBeamRebar(std::int32_t i, const KR& r) {
 }
 
 void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColumnJoint& joint) {
-    if (!JointData.IndexKept) BuildJointBeamIndex();
+    if (!JointData.IndexKept) EnsureJointBeamLists();
     VM& col = model::WorkBuffers.Vertical[0];
     rt::Get(model::ColumnFileNo, member, col);
     const double panelFilter = joint.BeamCount;

@@ -45,6 +45,9 @@ struct StrongColumnJointState {
     // (the building run builds it once; a single check builds it itself).
     std::vector<std::int32_t> JointStart;
     std::vector<std::int32_t> BeamsOfJoint;
+    // The lists stand for the prepared joints of the project loaded; the
+    // start-up clears them after the member preparation.
+    bool ListsReady = false;
     bool IndexKept = false;
     // While the index is kept (the building run), the beam records read and
     // the member capacities worked out are kept too: a run reads each once.
@@ -54,7 +57,8 @@ struct StrongColumnJointState {
         double RatioX = 0, RatioY = 0;
         double ExtentX = 0, ExtentY = 0;  // of the member's outline, for the polygon exemptions
     };
-    std::vector<KeptCapacities> Capacities;
+    std::vector<KeptCapacities> Capacities;       // on the design strengths
+    std::vector<KeptCapacities> ClassCapacities;  // on the class strengths
     std::vector<model::BeamRecord> Beams;
     std::vector<model::BeamRebarRecord> BeamRebars;
     std::vector<std::uint8_t> BeamRead, BeamRebarRead;
@@ -83,6 +87,31 @@ struct StrongColumnJoint {
 // Rebuilds the beams-by-joint index from the prepared beam joints and
 // empties the kept records and capacities.
 void BuildJointBeamIndex();
+
+// The joint index with the records and capacities kept for a run over the
+// building (the strong-column run, the silent shear checks of the design
+// run); dropped when the outermost keeper ends. The run must not change the
+// beam records or the members' bars meanwhile.
+class KeptJointIndex {
+public:
+    KeptJointIndex() : owner_(!JointData.IndexKept) {
+        if (!owner_) return;
+        BuildJointBeamIndex();
+        JointData.IndexKept = true;
+    }
+    ~KeptJointIndex() {
+        if (owner_) JointData.IndexKept = false;
+    }
+    KeptJointIndex(const KeptJointIndex&) = delete;
+    KeptJointIndex& operator=(const KeptJointIndex&) = delete;
+
+private:
+    bool owner_;
+};
+
+// Builds the beams-by-joint lists when they do not stand for the project
+// loaded (a single check between runs reads the records afresh).
+void EnsureJointBeamLists();
 
 // The ".KMX" record of beam i (the kept copy while the index is kept), and
 // its writing back (the kept copy follows).

@@ -64,15 +64,6 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
-// The joint index is built once for the run and dropped after it.
-struct KeptJointIndex {
-    KeptJointIndex() {
-        BuildJointBeamIndex();
-        JointData.IndexKept = true;
-    }
-    ~KeptJointIndex() { JointData.IndexKept = false; }
-};
-
 double& Sum(std::vector<double>& v, std::int32_t d) {
     if (d < 0 || static_cast<std::size_t>(d) >= v.size()) throw rt::VbError(9);
     return v[static_cast<std::size_t>(d)];

@@ -30,7 +30,7 @@ using common::StandInCalls;
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(ReportDiaphragmTransferCheck)                                                                   \
     X(DrawPanelSizeOptimization)                                                                      \
-    X(JointShearCheck) X(ShearDesignCheck)                                                            \
+    X(JointShearCheck)                                                                                \
     X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \

@@ -11,6 +11,7 @@
 #include "virmon/beam/load_patterns.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/checks/shear_design_check.h"
 #include "virmon/checks/strong_column_screen.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"

@@ -1,5 +1,7 @@
 #include "virmon/design/check_passes.h"
 
+#include "virmon/checks/strong_column_joint.h"
+
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
@@ -56,6 +58,8 @@ void CheckColumnShear(std::int32_t mode) {
     DesignRuns.PassCaption = common::LangText("KOLONLARIN KESME DAYANIMI", "COLUMNS SHEAR STRENGTH") + DesignRuns.ProgressCaption;
     ResetMaterialFactors();
     R rec;
+    // The joints' beams and the members' capacities are read once for the pass.
+    const KeptJointIndex kept;
     for (std::int32_t i = 1; i <= ColumnMembers(); ++i) {
         common::StatusText("S", i);
         if (DesignRuns.ReportRedesignMarker > 0 && DesignRuns.ColumnRedesignMark[i] == 0) continue;

@@ -4,7 +4,6 @@
 
 namespace virmon {
 
-void ColumnShearCheck(std::int32_t member, std::int32_t) { common::ReachStandIn(common::StandIn::ColumnShearCheck, member); }
 void WallShearCheck(std::int32_t member, std::int32_t, std::int32_t) { common::ReachStandIn(common::StandIn::WallShearCheck, member); }
 
 }  // namespace virmon

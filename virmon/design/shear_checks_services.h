@@ -1,12 +1,13 @@
 #pragma once
-// The column and wall shear checks the check passes call; stand-ins of the
-// registry that change nothing until the shear checks are built.
+// The column and wall shear checks the check passes call; the wall check is
+// a stand-in of the registry that changes nothing until it is built.
 
 #include <cstdint>
 
+#include "virmon/checks/column_shear_check.h"
+
 namespace virmon {
 
-void ColumnShearCheck(std::int32_t member, std::int32_t show);
 void WallShearCheck(std::int32_t member, std::int32_t number, std::int32_t show);
 
 }  // namespace virmon

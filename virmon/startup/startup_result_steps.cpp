@@ -8,6 +8,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
+#include "virmon/checks/strong_column_joint.h"
 #include "virmon/displacements/displacement_services.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -145,6 +146,7 @@ void StartResultFiles(StartContext& c) {
     }
     try {
         PrepareElementRecords();
+        virmon::JointData.ListsReady = false;  // the joints of the beams are those of this project now
     } catch (const rt::VbError& e) {
         // A project text read only in part leaves out members that the
         // result records name: the start ends on the project file's fault.

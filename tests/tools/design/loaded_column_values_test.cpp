@@ -20,6 +20,7 @@
 #include "platform/gui/dialogs.h"
 #include "tools/demo/demo_loaded_columns.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/checks/column_shear_check.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
@@ -79,11 +80,13 @@ protected:
 
     static Designed Design() {
         common::StandInCalls.clear();
+        ColumnShear = ColumnShearState{};
         DesignRuns.RedesignMask = 4;
         DesignBuilding(0);
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
         Designed d;
-        d.shearCheckReached = common::StandInCalled("ColumnShearCheck");
+        // The column shear check leaves the clear heights of the last column it checked.
+        d.shearCheckReached = ColumnShear.LnX > 0;
         d.orthogonalMask = ColumnRun.Seismic.OrthogonalEffectMask;
         d.columns.resize(static_cast<std::size_t>(model::Model.ColumnCount) + 1);
         for (std::int32_t k = 1; k <= model::Model.ColumnCount; ++k) rt::Get(model::VerticalRebarFileNo, k, d.columns[static_cast<std::size_t>(k)]);
@@ -185,15 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the run on.
         ValueRow{"ShearCheckOption", "8.8=1",
                  [](const Designed& card, const Designed& changed, const std::vector<int>&) {
-                     if (common::FindStandIn("ColumnShearCheck") != nullptr) {
-                         EXPECT_FALSE(card.shearCheckReached);
-                         EXPECT_TRUE(changed.shearCheckReached);
-                     } else {
-                         bool moved = false;
-                         for (std::size_t n = 1; n < card.columns.size(); ++n)
-                             moved = moved || card.columns[n].Get(R::CheckFlags) != changed.columns[n].Get(R::CheckFlags);
-                         EXPECT_TRUE(moved);
-                     }
+                     EXPECT_FALSE(card.shearCheckReached);
+                     EXPECT_TRUE(changed.shearCheckReached);
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 

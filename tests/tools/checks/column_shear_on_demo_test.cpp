@@ -1,0 +1,265 @@
+// The column shear check over the demo building read by the real readers:
+// the silent check writes only its ties and marks, the clear heights follow
+// the beams at the joints, and command 31 draws the sheet of a column.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/rt/codepage.h"
+#include "platform/rt/filetable.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/checks/check_values.h"
+#include "virmon/checks/column_shear_check.h"
+#include "virmon/checks/member_clear_heights.h"
+#include "virmon/checks/strong_column_joint.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+#include "common/helpers/materials_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+
+namespace virmon::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+class ColumnShearOnDemo : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        JointData = StrongColumnJointState{};
+        ColumnShear = ColumnShearState{};
+    }
+};
+
+TEST_F(ColumnShearOnDemo, TheSilentCheckWritesOnlyItsTiesAndMarks) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    Model.HighDuctility = 1.0f;
+    const std::int32_t columns = Model.ColumnCount;
+    ASSERT_GT(columns, 4);
+    int checked = 0;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        VR before, after;
+        VM colBefore, colAfter;
+        rt::Get(model::VerticalRebarFileNo, i, before);
+        rt::Get(model::ColumnFileNo, i, colBefore);
+        ColumnShearCheck(i, 0);
+        rt::Get(model::VerticalRebarFileNo, i, after);
+        rt::Get(model::ColumnFileNo, i, colAfter);
+        EXPECT_TRUE(std::equal(colBefore.bytes().begin(), colBefore.bytes().end(), colAfter.bytes().begin())) << i;
+        for (std::size_t b = 0; b < before.bytes().size(); ++b) {
+            if (b >= 161 && b <= 166) continue;  // tie diameter and spacings
+            std::uint8_t mask = 0xFF;
+            if (b == 179) mask = 0xF7;           // the shear bit
+            if (b == 180) mask = 0xFE;           // the confinement bit
+            EXPECT_EQ(before.bytes()[b] & mask, after.bytes()[b] & mask) << "column " << i << " byte " << b;
+        }
+        if (ColumnShear.Skipped || !ColumnShear.CapacityBranch) continue;
+        ++checked;
+        EXPECT_EQ((after.Get(VR::CheckFlags) & 8) != 0, ColumnShear.Insufficient) << i;
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_GE(ColumnShear.Capacity.Ve[s], 0.0) << i;
+        }
+        EXPECT_GT(ColumnShear.Resistance.Vmax, 0.0) << i;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(ColumnShearOnDemo, ClearHeightsStopAtTheBeamsOfTheJoints) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    bool framed = false;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, model::WorkBuffers.Vertical[0]);
+        double l1 = 0, l2 = 0;
+        float s1 = -1, s2 = -1;
+        ASSERT_TRUE(MemberClearHeights(i, l1, l2, s1, s2)) << i;
+        const MemberTableValues t = MemberTableValuesOf(i);
+        const double height = t.TopLevel - t.BottomLevel;
+        EXPECT_GE(l1, 0.6) << i;
+        EXPECT_LE(l1, height + 1e-6) << i;
+        EXPECT_LE(l2, height + 1e-6) << i;
+        EXPECT_EQ(s1, 0.0f) << i;  // the demo's beams of a joint lie level
+        EXPECT_EQ(s2, 0.0f) << i;
+        if (l1 < height - 0.1 && l2 < height - 0.1) framed = true;
+        // Rounded to the mm.
+        EXPECT_NEAR(l1 * 1000, std::nearbyint(l1 * 1000), 1e-6) << i;
+    }
+    EXPECT_TRUE(framed);
+}
+
+TEST_F(ColumnShearOnDemo, CommandThirtyOneDrawsTheColumnShearSheet) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    Model.HighDuctility = 1.0f;
+    common::Language.EnglishFlag = 1;
+    // A column below the top with a column above and one below.
+    std::int32_t column = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount && column == 0; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::MemberAbove) >= 1 && r.Get(VM::MemberBelow) >= 1 && r.Get(VM::PanelLink) < 1 &&
+            r.Get(VM::WallDirection) < 1)
+            column = i;
+    }
+    ASSERT_GT(column, 0);
+    gui::DrawRecorder rec;
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = column;
+    RunCommand(31);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    std::ostringstream texts;
+    for (const std::string& t : rec.Texts()) texts << t << "\n";
+    const std::string all = texts.str();
+    EXPECT_NE(all.find("COLUMN SHEAR DESIGN CHECK"), std::string::npos) << all;
+    EXPECT_NE(all.find("X DIR CHECK"), std::string::npos) << all;
+    EXPECT_NE(all.find("Ln="), std::string::npos) << all;
+    EXPECT_NE(all.find("Vr="), std::string::npos) << all;
+    EXPECT_NE(all.find("End confined zone rebar check"), std::string::npos) << all;
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/column_shear_sheet_en.txt",
+                                      all);
+    common::Language = common::LanguageState{};
+}
+
+
+// The sheet's branches by the settings it reads: the ductility notes, the
+// limit shear labels, the ACI formulas, the limited-ductility confinement
+// and the basement note.
+TEST_F(ColumnShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    std::int32_t column = 0, basement = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::PanelLink) >= 1 || r.Get(VM::WallDirection) >= 1) continue;
+        const double level = StoreyLevelOf(ColumnStoreyOf(i));
+        if (column == 0 && r.Get(VM::MemberAbove) >= 1 && level > Model.SeismicLoadLevel + 0.5) column = i;
+        if (basement == 0 && !(level > Model.SeismicLoadLevel)) basement = i;
+    }
+    ASSERT_GT(column, 0);
+    auto sheet = [&](std::int32_t member) {
+        gui::DrawRecorder rec;
+        window->EKR[1].Surface().AttachRecorder(&rec);
+        MainState.CurrentMemberNumber = member;
+        RunCommand(31);
+        window->EKR[1].Surface().AttachRecorder(nullptr);
+        std::string all;
+        for (const std::string& t : rec.Texts()) all += t + "\n";
+        return all;
+    };
+    auto& mat = common::Materials;
+    const auto saved = mat;
+    const float ductility = Model.HighDuctility;
+    const double limit = ColumnRun.WallShearFactorOption;
+    struct Case {
+        const char* name;
+        float ductility;
+        std::int32_t seismic, rc;
+        double limit;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {"nominal, TDY75", 0, 0, 0, 0,
+         {"COLUMNS DON'T NEED SEISMIC CONFINED SHEAR CHECK AT NOMINAL DUCTILITY BUILDING.", "End confined zone rebar check"},
+         {"X DIR CHECK    ", "/2"}},
+        {"nominal, TDY97", 0, 1, 0, 0, {"R <= 6 COLUMNS DON'T NEED SEISMIC SHEAR CHECK"}, {"X DIR CHECK    "}},
+        {"nominal, TBDY2018", 0, 6, 0, 0,
+         {"X DIR CHECK    ", "Vrc=0.85\xC3\x97" "Ac\xC3\x97(fck)\xC2\xBD=", "Asw2= 0.075\xC3\x97s\xC3\x97" "bk\xC3\x97(fck/fywk)/2",
+          "TBDY 7.7.4.1. Asw1 and Asw2 in limited ductile columns cannot be less than 50%"},
+         {"DON'T NEED"}},
+        {"high, limit on", 1, 0, 0, 1, {"Ve(Ra=2)=", "X DIR CHECK    "}, {"/2", "Ve(G+Q+D.E)="}},
+        {"high, limit on, TBDY2018", 1, 6, 0, 1, {"Ve(G+Q+D.E)="}, {"Ve(Ra=2)="}},
+        {"high, ACI", 1, 0, 3, 0, {"Vrc=2.2\xC3\x97\xC3\xBB" "fc\xC3\x97" "Ac="}, {"Vrc=0.22", "Ve(Ra=2)="}},
+    };
+    for (const Case& c : cases) {
+        mat = saved;
+        Model.HighDuctility = c.ductility;
+        mat.SeismicCodeIndex = c.seismic;
+        mat.DesignCodeIndex = c.rc;
+        ColumnRun.WallShearFactorOption = c.limit;
+        const std::string all = sheet(column);
+        // The recorder holds the code-page texts.
+        for (const std::string& t : c.present)
+            EXPECT_NE(all.find(rt::FromUnicode(t)), std::string::npos) << c.name << ": " << t << "\n" << all;
+        for (const std::string& t : c.absent) EXPECT_EQ(all.find(rt::FromUnicode(t)), std::string::npos) << c.name << ": " << t;
+    }
+    mat = saved;
+    Model.HighDuctility = 1.0f;
+    ColumnRun.WallShearFactorOption = limit;
+    if (basement > 0) {
+        const std::string all = sheet(basement);
+        EXPECT_NE(all.find("  Basement"), std::string::npos) << all;
+    }
+    Model.HighDuctility = ductility;
+    common::Language = common::LanguageState{};
+}
+
+// The stepped-beams demo: the column under the joint where an X beam ends
+// 1.2 m below the other X beam's top is a short column in direction 1.
+class SteppedBeamsOnDemo : public ColumnShearOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.steppedBeams = true;
+        return s;
+    }
+};
+
+TEST_F(SteppedBeamsOnDemo, TheColumnUnderTheStepIsShortAndItsSheetSaysSo) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t beam = 0;
+    for (std::int32_t k = 1; k <= Model.BeamCount && beam == 0; ++k)
+        if (Model.BeamTable[k].EndLevel == -120) beam = k;
+    ASSERT_GT(beam, 0);
+    const std::int32_t joint = model::PreparedMembers.Beams[beam].EndNode;
+    std::int32_t column = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount && column == 0; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::TopJoint) == joint) column = i;
+    }
+    ASSERT_GT(column, 0);
+    rt::Get(model::ColumnFileNo, column, model::WorkBuffers.Vertical[0]);
+    double l1 = 0, l2 = 0;
+    float s1 = 0, s2 = 0;
+    ASSERT_TRUE(MemberClearHeights(column, l1, l2, s1, s2));
+    // Tops 1.2 m apart, the higher beam 60 cm deep: 0.6 m free.
+    const double depth = Model.BeamTable[beam].Depth / 100.0;
+    EXPECT_NEAR(s1, 1.2 - depth, 1e-5);
+    EXPECT_EQ(s2, 0.0f);
+    // The clear top of direction 1 is the lowered beam's underside.
+    const MemberTableValues t = MemberTableValuesOf(column);
+    EXPECT_LT(l1, t.TopLevel - t.BottomLevel - 1.2);
+
+    Model.HighDuctility = 1.0f;
+    common::Language.EnglishFlag = 1;
+    gui::DrawRecorder rec;
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = column;
+    RunCommand(31);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    std::ostringstream texts;
+    for (const std::string& x : rec.Texts()) texts << x << "\n";
+    const std::string all = texts.str();
+    EXPECT_NE(all.find("Kisa kolon"), std::string::npos) << all;
+    EXPECT_EQ(ColumnShear.ShortX, s1);
+    // A short column carries its own capacity at both ends in +X.
+    EXPECT_NEAR(ColumnShear.Capacity.Top[0], ColumnShear.Joints.Own[0], 1e-9);
+    EXPECT_NEAR(ColumnShear.Capacity.Bottom[0], ColumnShear.Joints.Own[0], 1e-9);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/column_shear_short_en.txt",
+                                      all);
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,194 @@
+#include "virmon/checks/member_clear_heights.h"
+
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/stand_ins.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/checks/check_values.h"
+#include "virmon/checks/strong_column_joint.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using BR = model::BeamRecord;
+
+struct ListEntry {
+    std::int32_t beam = 0;
+    float top = 0;        // the beam's top level at the joint, m
+    int direction = 0;    // 1 or 2
+    bool atBottom = false;
+};
+
+int DirectionOf(const model::BeamEntry& e) { return e.LineAxis >= 2001 ? 1 : 2; }
+
+float BeamTopLevel(const model::BeamEntry& e, int end) {
+    const std::int32_t divisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 1000;
+    return static_cast<float>((end == 1 ? e.StartLevel : e.EndLevel) / 100.0 + StoreyLevelOf(e.Number / divisor));
+}
+
+// The level of slab `slab` (m): its level offset over its storey's level.
+float SlabLevel(std::int32_t slab) {
+    using Floors = decltype(model::Model.FloorTable);
+    if (!Floors::InRange(slab)) return 0;
+    const model::FloorEntry& f = model::Model.FloorTable[slab];
+    const std::int32_t divisor = model::Model.SlabDivisor > 0 ? model::Model.SlabDivisor : 100;
+    return static_cast<float>(f.V6 / 100.0 + StoreyLevelOf(f.Number / divisor));
+}
+
+double RoundedToMm(double v) { return std::nearbyint(v * 1000) / 1000; }
+
+}  // namespace
+
+void LowerToShortLengths(double& clearHeight1, double& clearHeight2, float shortLength1, float shortLength2) {
+    if (shortLength1 > 0 && static_cast<float>(clearHeight1) > shortLength1) clearHeight1 = shortLength1;
+    if (shortLength2 > 0 && static_cast<float>(clearHeight2) > shortLength2) clearHeight2 = shortLength2;
+}
+
+bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clearHeight2, float& shortLength1,
+                        float& shortLength2) {
+    const VM& col = model::WorkBuffers.Vertical[0];
+    const MemberTableValues t = MemberTableValuesOf(member);
+    const float memberTop = static_cast<float>(t.TopLevel), memberBottom = static_cast<float>(t.BottomLevel);
+    const std::int32_t divisor = ColumnStoreyDivisor();
+    const std::int32_t storey = divisor > 0 ? t.MemberNumber / divisor : 0;
+    float clearTop[3] = {0, memberTop, memberTop};
+    float clearBottom[3] = {0, memberBottom, memberBottom};
+
+    // 1. The beams at the member's two joints.
+    if (!JointData.IndexKept) EnsureJointBeamLists();
+    const std::int32_t topJoint = col.Get(VM::TopJoint), bottomJoint = col.Get(VM::BottomJoint);
+    ListEntry list[MaxClearHeightBeams + 1];
+    std::int32_t count = 0;
+    BR& rec = model::WorkBuffers.Beam[0];
+    auto add = [&](std::int32_t joint, bool atBottom) {
+        const auto& s = JointData.JointStart;
+        if (joint < 1 || static_cast<std::size_t>(joint) + 1 >= s.size()) return true;
+        for (std::int32_t q = s[static_cast<std::size_t>(joint)]; q < s[static_cast<std::size_t>(joint) + 1]; ++q) {
+            const std::int32_t i = JointData.BeamsOfJoint[static_cast<std::size_t>(q)];
+            if (i > model::Model.BeamCount) continue;  // slab strips hold no column
+            if (count == MaxClearHeightBeams) return false;
+            const model::BeamEntry& e = model::Model.BeamTable[i];
+            const int end = model::PreparedMembers.Beams[i].StartNode == joint ? 1 : 2;
+            rt::Get(model::BeamFileNo, i, rec);
+            ListEntry& l = list[++count];
+            l.beam = i;
+            l.top = BeamTopLevel(e, end);
+            l.direction = DirectionOf(e);
+            l.atBottom = atBottom;
+            const bool ordinary = rec.Get(BR::EndCondition) < 3;
+            const int d = l.direction;
+            if (!atBottom) {
+                const float underside = static_cast<float>(l.top - e.Depth / 100.0);
+                const std::int16_t side = d == 1 ? e.V10 : e.V11;
+                if (e.V15 == 0 && clearTop[d] > underside && side != -1 && ordinary) clearTop[d] = underside;
+            } else if (ordinary && clearBottom[d] < l.top) {
+                clearBottom[d] = l.top;
+            }
+        }
+        return true;
+    };
+    bool complete = add(topJoint, false);
+    if (complete && storey >= 1 && bottomJoint >= 1) complete = add(bottomJoint, true);
+    if (!complete) {
+        WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimlerde 100 den fazla kiris var, kesme kontrolu disi",
+                                                               " : more than 100 beams at the joints, shear not checked"));
+        clearHeight1 = clearHeight2 = t.TopLevel - t.BottomLevel;
+        shortLength1 = shortLength2 = 0;
+        return false;
+    }
+    float shortLength[3] = {0, 0, 0};
+
+    // 2. Stepped beams at the top joint of an ordinary column.
+    const std::int32_t panelBeam = col.Get(VM::PanelLink);
+    if (panelBeam < 1) {
+        float highest[3] = {0, -1000.0f, 0.0f}, lowest[3] = {0, 1000.0f, 1000.0f};
+        std::int32_t high[3] = {0, 0, 0}, low[3] = {0, 0, 0};
+        for (std::int32_t k = 1; k <= count; ++k) {
+            const ListEntry& l = list[k];
+            if (l.atBottom) continue;
+            if (l.top > highest[l.direction]) {
+                highest[l.direction] = l.top;
+                high[l.direction] = l.beam;
+            }
+            if (l.top < lowest[l.direction]) {
+                lowest[l.direction] = l.top;
+                low[l.direction] = l.beam;
+            }
+        }
+        for (int d = 1; d <= 2; ++d) {
+            const float spread = highest[d] - lowest[d];
+            if (!(spread > 0.1f && high[d] >= 1 && low[d] >= 1 && high[d] != low[d])) continue;
+            const float free = static_cast<float>(spread - model::Model.BeamTable[high[d]].Depth / 100.0);
+            if (free > 0.45f) shortLength[d] = free;
+            // A sloped beam of the other direction alone at the joint: the
+            // member is held between the slabs beside the beams of this one.
+            BR& highRec = model::WorkBuffers.Beam[0];
+            BR& lowRec = model::WorkBuffers.Beam[1];
+            rt::Get(model::BeamFileNo, high[d], highRec);
+            rt::Get(model::BeamFileNo, low[d], lowRec);
+            const int o = 3 - d;
+            const std::int32_t sloped = high[o];
+            if (sloped < 1 || sloped != low[o]) continue;
+            const model::BeamEntry& se = model::Model.BeamTable[sloped];
+            if (!(std::fabs(se.StartLevel - se.EndLevel) > 50)) continue;
+            float hi = (highest[d] + lowest[d]) / 2, lo = hi;
+            const float mean = hi;
+            if (const std::int32_t slab = highRec.Get(BR::LeftSlab); slab >= 1) {
+                const float L = SlabLevel(slab);
+                if (L > mean) hi = L;
+                if (L < mean) lo = L;
+            }
+            if (highRec.Get(BR::RightSlab) >= 1) {
+                const float L = SlabLevel(lowRec.Get(BR::RightSlab));
+                if (L > hi) hi = L;
+                if (L > lo) lo = L;
+            }
+            highest[d] = hi;
+            lowest[d] = lo;
+            shortLength[o] = static_cast<float>(hi - lo - se.Depth / 100.0);
+        }
+    }
+    // The members held by the bands of infills, windows, panel beams,
+    // foundations and ground slabs.
+    common::ReachStandIn(common::StandIn::MemberShortBands, member);
+
+    // 3. Saved lengths of the panel-beam directions.
+    float saved[3] = {0, 0, 0};
+    for (int d = 1; d <= 2; ++d) {
+        if (shortLength[d] > 0.4f) saved[d] = shortLength[d];
+        if (shortLength[d] < 0.1f) shortLength[d] = 0;
+    }
+
+    // 4. Results.
+    const float height = memberTop - memberBottom;
+    double clear[3] = {0, 0, 0};
+    for (int d = 1; d <= 2; ++d) {
+        clear[d] = RoundedToMm(clearTop[d] - clearBottom[d]);
+        if (clear[d] < 0.2) clear[d] = height;
+        if (clear[d] < 0.6) clear[d] = 0.6;
+        if (shortLength[d] < 0.2f) shortLength[d] = 0;
+    }
+    if (panelBeam >= 1 && member <= 15001) {
+        const std::uint8_t dirs = model::PreparedMembers.Columns[member].PanelDirections;
+        if ((dirs & 1) != 0) shortLength[1] = saved[1];
+        if ((dirs & 2) != 0) shortLength[2] = saved[2];
+    }
+    for (int d = 1; d <= 2; ++d)
+        if (shortLength[d] > height - 0.2f) shortLength[d] = 0;
+    clearHeight1 = clear[1];
+    clearHeight2 = clear[2];
+    shortLength1 = shortLength[1];
+    shortLength2 = shortLength[2];
+    return true;
+}
+
+}  // namespace virmon
