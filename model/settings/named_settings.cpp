@@ -379,6 +379,9 @@ constexpr NamedSetting Rows[] = {
     {"PanelRibSpacing", 0, "retrofit panel shear check: shear rib spacing along a column (cm; 0 reads as 30)"},
     {"PanelRodDiameter", 0, "retrofit panel shear check: anchor rod diameter (mm; 0 reads as 16)"},
 
+    // Shear-wall diaphragm transfer and polygon wall legs.
+    {"PolygonCoreOffsetFlag", 0, "polygon wall legs before the column run: 1 the core outline lies 2.5 cm inside the faces, 0 the column cover less 1.5 cm"},
+
     // Finite-element results.
     {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},
 

@@ -53,6 +53,8 @@
 // and -30 cm on its two sides).
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
 // cross-tie counts and confinement demands.
+// --polygon-shapes turns the top storey's last three columns into L, T and U
+// polygon-section shear walls 25 cm thick.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
 // --slab-beams adds slab beams of a flat slab: a column strip along a new
@@ -126,7 +128,7 @@ int Usage() {
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--floor-classes=C,S] [--column-ties]\n"
-                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
+                 "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips]\n"
                  "       [--slab-groups] [--lgp-deck] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls]\n"
@@ -337,6 +339,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-name-fault") {
             spec.beamNameFault = true;
+            continue;
+        }
+        if (a == "--polygon-shapes") {
+            spec.polygonShapes = true;
             continue;
         }
         if (a == "--polygon-wall") {
