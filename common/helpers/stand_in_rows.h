@@ -26,8 +26,6 @@
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
     X(DrawPanelCapacityCheck, 33, V, "Panel kapasite kontrolü", "The panel capacity check")                      \
     X(ShowPanelSoilPressureDesign, 33, V, "Bodrum perdesi toprak basıncı", "The basement wall soil pressure sheet") \
-    X(ReportDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü raporu", "The diaphragm transfer check report") \
-    X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \
     X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
     X(DrawPanelShearCapacityCheck, 33, V, "Panel kesme kapasitesi kontrolü", "The panel shear capacity check")   \
     X(PanelBarLayout, 33, V, "Panel düzlem dışı momenti", "The panel out-of-plane moment")                       \

@@ -29,7 +29,6 @@ using common::StandInCalls;
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(DrawPanelCapacityCheck) X(ShowPanelSoilPressureDesign)                                          \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
-    X(ReportDiaphragmTransferCheck)                                                                   \
     X(DrawPanelSizeOptimization)                                                                      \
     X(DrawPanelShearCapacityCheck)                                                                    \
     X(JointShearCheck) X(ShearDesignCheck)                                                            \

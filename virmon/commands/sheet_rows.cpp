@@ -24,6 +24,7 @@
 #include "virmon/report/diaphragm_stress_report.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/wall/diaphragm_transfer_check.h"
 
 using namespace model;
 

@@ -5,7 +5,6 @@
 namespace virmon {
 
 void DrawPanelShearCapacityCheck(std::int32_t beam, std::int32_t) { common::ReachStandIn(common::StandIn::DrawPanelShearCapacityCheck, beam); }
-void EnterDiaphragmTransferCheck() { common::ReachStandIn(common::StandIn::EnterDiaphragmTransferCheck); }
 
 void PanelBarLayout(std::int32_t beam, double& moment, double) {
     moment = 0;

@@ -1,14 +1,12 @@
 #pragma once
-// The wall-panel shear capacity check and the diaphragm transfer check of
-// the shear-wall checks; stand-ins of the registry that change nothing until
-// they are built.
+// The wall-panel shear capacity check of the shear-wall checks; a stand-in
+// of the registry that changes nothing until it is built.
 
 #include <cstdint>
 
 namespace virmon {
 
 void DrawPanelShearCapacityCheck(std::int32_t beam, std::int32_t show);
-void EnterDiaphragmTransferCheck();
 
 // The panel design's neighbours in the wall sheets and checks; stand-ins
 // until those are built. The out-of-plane moment per metre of panel `beam`
