@@ -2,7 +2,8 @@
 // project on request (BuildingSpec::polygonShapes): the top storey's last
 // three columns become an L (legs of 200 along X and 150 along Y), a T (a
 // 240 flange along X over a 200 web) and a U (a 250 web along X between two
-// 150 flanges), all 25 cm thick, each on a plan node of its own (kind 3)
+// 150 flanges), all 25 cm thick and reaching into the building from its
+// back edge, each on a plan node of its own (kind 3)
 // with a "/Polygon columns/" entry and its corners in "/Polygon section/".
 // Being the last entries of the column table, they are the copies the reader
 // appends after the plain columns, in this order, so their record numbers in
@@ -38,9 +39,9 @@ bool PolygonShapesFit(const DemoBuilding& b) {
 
 const std::vector<std::array<double, 2>>& PolygonShapeOutline(int shape) {
     static const std::vector<std::array<double, 2>> outlines[Shapes] = {
-        {{0, 0}, {0, 150}, {25, 150}, {25, 25}, {200, 25}, {200, 0}},
+        {{0, 0}, {0, -150}, {-25, -150}, {-25, -25}, {-200, -25}, {-200, 0}},
         {{-120, 0}, {-120, 25}, {120, 25}, {120, 0}, {12.5, 0}, {12.5, -175}, {-12.5, -175}, {-12.5, 0}},
-        {{0, 0}, {0, 150}, {25, 150}, {25, 25}, {225, 25}, {225, 150}, {250, 150}, {250, 0}},
+        {{0, 0}, {0, -150}, {-25, -150}, {-25, -25}, {-225, -25}, {-225, -150}, {-250, -150}, {-250, 0}},
     };
     return outlines[shape];
 }

@@ -383,6 +383,16 @@ bool SetUpWall(TransferWall& w) {
 
 void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std::int32_t member, ReportLines* lines,
                                gui::Picture* picture, StoreyMemberLists* lists, std::int32_t planWidthPx) {
+    // The records the check reads and writes: a project without them (or a
+    // member out of its table) has nothing to check.
+    const model::ProjectModel& m = model::Model;
+    for (const int file : {model::ColumnFileNo, model::BeamFileNo, model::SlabResultFileNo, model::SlabDesignFileNo,
+                           model::BeamRebarFileNo, model::VerticalRebarFileNo})
+        if (!rt::Files.IsOpen(file)) return;
+    if (memberKind == 1 && (!rt::Files.IsOpen(model::PanelFileNo) || !rt::Files.IsOpen(model::PanelRebarFileNo))) return;
+    if (member < 1 || (memberKind == 0 ? member > std::min<std::int32_t>(m.ColumnTotal, 15000)
+                                       : member > std::min<std::int32_t>(m.BeamTotal, 30000)))
+        return;
     StoreyMemberLists own;
     if (lists == nullptr || !lists->Built) {
         BuildStoreyMemberLists(own);

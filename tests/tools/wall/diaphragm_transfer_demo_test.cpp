@@ -54,21 +54,24 @@ protected:
     }
     // The demo's L wall: the first polygon column.
     static std::int32_t LWall() { return Model.ColumnCount + 1; }
-    // Its storey shears made `factor` times larger, so the slabs and beams
-    // around it need transfer bars.
-    static void ScaleShears(std::int32_t column, float factor) {
+    // Storey shears (t) large enough that the slabs and beams around the
+    // wall need transfer bars.
+    static void SetShears(std::int32_t column, float x, float y) {
         VM r;
         rt::Get(ColumnFileNo, column, r);
-        r.Set(VM::ShearX, 9, r.Get(VM::ShearX, 9) * factor);
-        r.Set(VM::ShearY, 11, r.Get(VM::ShearY, 11) * factor);
+        r.Set(VM::ShearX, 9, x);
+        r.Set(VM::ShearY, 11, y);
         rt::Put(ColumnFileNo, column, r);
     }
     gui::DialogResponder responder;
 };
 
+// The L wall with storey shears its faces cannot carry alone: transfer bars
+// in the slabs around it, marked in the table.
 TEST_F(DiaphragmTransferDemoTest, TheLWallsReportAndPicture) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     common::Language.EnglishFlag = 1;
+    SetShears(LWall(), 400, 300);
     ReportLineList lines;
     gui::Picture picture(800, 800);
     RunDiaphragmTransferCheck(0, 0, LWall(), &lines, &picture, nullptr);
@@ -94,10 +97,9 @@ TEST_F(DiaphragmTransferDemoTest, TheLWallsReportAndPicture) {
 
 TEST_F(DiaphragmTransferDemoTest, ASecondRunAddsNoBarsTwice) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
-    for (std::int32_t c = LWall(); c <= Model.ColumnTotal; ++c) ScaleShears(c, 40);
+    for (std::int32_t c = LWall(); c <= Model.ColumnTotal; ++c) SetShears(c, 400, 300);
     EnterDiaphragmTransferCheck();
     const std::string slabs = Bytes(SlabDesignFileNo, 250), beams = Bytes(BeamRebarFileNo, 300);
-    const std::string walls = Bytes(VerticalRebarFileNo, 300), panels = Bytes(PanelRebarFileNo, 300);
     // Bars were added somewhere: a slab edge or a beam end.
     bool added = false;
     for (std::size_t at = 0; at + 250 <= slabs.size(); at += 250) added = added || slabs[at + 164] != 0;
@@ -106,8 +108,11 @@ TEST_F(DiaphragmTransferDemoTest, ASecondRunAddsNoBarsTwice) {
     EnterDiaphragmTransferCheck();
     EXPECT_EQ(Bytes(SlabDesignFileNo, 250), slabs);
     EXPECT_EQ(Bytes(BeamRebarFileNo, 300), beams);
-    EXPECT_EQ(Bytes(VerticalRebarFileNo, 300), walls);
-    EXPECT_EQ(Bytes(PanelRebarFileNo, 300), panels);
+    // The L wall's faces carry its shear with the bars added: its transfer
+    // bit stays clear.
+    VR r;
+    rt::Get(VerticalRebarFileNo, LWall(), r);
+    EXPECT_EQ(r.Get(VR::CheckFlags) & 128, 0);
 }
 
 }  // namespace

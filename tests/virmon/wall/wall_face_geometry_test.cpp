@@ -42,9 +42,9 @@ void Outline(const Pts& pts) {
 // The demo's L, T and U walls (cm about their nodes, clockwise with y up,
 // as tools/demo/demo_polygon_shapes.cpp lists them).
 const Pts Shapes[3] = {
-    {{0, 0}, {0, 150}, {25, 150}, {25, 25}, {200, 25}, {200, 0}},
+    {{0, 0}, {0, -150}, {-25, -150}, {-25, -25}, {-200, -25}, {-200, 0}},
     {{-120, 0}, {-120, 25}, {120, 25}, {120, 0}, {12.5, 0}, {12.5, -175}, {-12.5, -175}, {-12.5, 0}},
-    {{0, 0}, {0, 150}, {25, 150}, {25, 25}, {225, 25}, {225, 150}, {250, 150}, {250, 0}},
+    {{0, 0}, {0, -150}, {-25, -150}, {-25, -25}, {-225, -25}, {-225, -150}, {-250, -150}, {-250, 0}},
 };
 
 // A rectangle b along x by h along y, listed clockwise.
