@@ -110,8 +110,11 @@ void DrawFaces(TransferPicture& d, const TransferWall& w) {
             return gui::PointApi{static_cast<int>(std::lround(qx + k * d.s * nx)), static_cast<int>(std::lround(qy + k * d.s * ny))};
         };
         const gui::PointApi band[4] = {at(q1x, q1y, 0.1), at(q2x, q2y, 0.1), at(q1x, q1y, h + 0.1), at(q2x, q2y, h + 0.1)};
+        // The band's corners taken round its outline (in the listed order the
+        // two far corners would cross and leave a bow tie).
+        const gui::PointApi outline[4] = {band[0], band[1], band[3], band[2]};
         SetColours(p, 0xA0FFA0, 0x4000);
-        p.Polygon(band, 4);
+        p.Polygon(outline, 4);
         p.Line(band[0].x, band[0].y, band[1].x, band[1].y, gui::QBColor(7));
         p.SetForeColor(gui::QBColor(0));
         p.SetCurrentX((band[0].x + band[1].x + band[2].x + band[3].x) / 4.0 - 5);
