@@ -157,13 +157,13 @@ void BeamFaces(TransferWall& w, const StoreyMemberLists& lists, const TransferDr
     B r;
     for (const std::int32_t i : lists.Beams[static_cast<std::size_t>(w.Storey)]) {
         const model::BeamEntry& e = m.BeamTable[i];
-        rt::Get(model::BeamFileNo, i, r);
-        const std::int32_t c1 = r.Get(B::StartColumn), c2 = r.Get(B::EndColumn);
-        const std::int32_t n1 = r.Get(B::PreviousSpan), n2 = r.Get(B::NextSpan);
+        const std::array<std::int32_t, 4>& ends = lists.BeamEnds[static_cast<std::size_t>(i)];
+        const std::int32_t c1 = ends[0], n1 = ends[1], c2 = ends[2], n2 = ends[3];
         const bool wallPanel = e.V15 != 0;
         if (!panel) {
             if (c1 != w.Member && c2 != w.Member) continue;
             if (i > m.BeamCount) continue;
+            rt::Get(model::BeamFileNo, i, r);
             const std::int32_t codes = r.Get(B::LeftSlab) + r.Get(B::RightSlab);
             if (!wallPanel && c1 == w.Member && c2 == w.Member && codes == 0) continue;
             if (codes == 0 && (wallPanel || (c1 == w.Member ? c2 : c1) == 0)) continue;
@@ -172,16 +172,18 @@ void BeamFaces(TransferWall& w, const StoreyMemberLists& lists, const TransferDr
             const float angle = wallPanel ? 0.0f : common::AngleDeg(e.LineAxis, self->LineAxis);
             bool taken = false;
             if (angle < 15) {
-                if (c1 == w.FirstEndColumn || c2 == w.FirstEndColumn) {
+                // An end without a column (0) is no end to continue from.
+                if (w.FirstEndColumn > 0 && (c1 == w.FirstEndColumn || c2 == w.FirstEndColumn)) {
                     w.FirstContinuation = i;
                     taken = true;
                 }
-                if (c1 == w.SecondEndColumn || c2 == w.SecondEndColumn) {
+                if (w.SecondEndColumn > 0 && (c1 == w.SecondEndColumn || c2 == w.SecondEndColumn)) {
                     w.SecondContinuation = i;
                     taken = true;
                 }
             }
             if (!taken && i != w.FirstContinuation && i != w.SecondContinuation) continue;
+            rt::Get(model::BeamFileNo, i, r);
         }
         // The long faces A and B.
         const double b = e.Width, ecc = e.FaceOffset;
@@ -283,9 +285,16 @@ void BuildStoreyMemberLists(StoreyMemberLists& lists) {
         if (s >= 0 && s <= 100) lists.Slabs[static_cast<std::size_t>(s)].push_back(i);
     }
     const long long records = rt::Files.IsOpen(model::BeamFileNo) ? rt::LOF(model::BeamFileNo) / model::BeamRecordLength : 0;
-    for (std::int32_t i = 1; i <= std::min<long long>(std::min<long long>(m.BeamTotal, records), 30000); ++i) {
+    const auto beams = static_cast<std::int32_t>(std::min<long long>(std::min<long long>(m.BeamTotal, records), 30000));
+    lists.BeamEnds.assign(static_cast<std::size_t>(std::max(beams, 0)) + 1, {0, 0, 0, 0});
+    B r;
+    for (std::int32_t i = 1; i <= beams; ++i) {
         const std::int32_t s = StoreyOf(m.BeamTable[i].Number, m.BeamDivisor);
-        if (s >= 0 && s <= 100) lists.Beams[static_cast<std::size_t>(s)].push_back(i);
+        if (s < 0 || s > 100) continue;
+        lists.Beams[static_cast<std::size_t>(s)].push_back(i);
+        rt::Get(model::BeamFileNo, i, r);
+        lists.BeamEnds[static_cast<std::size_t>(i)] = {r.Get(B::StartColumn), r.Get(B::PreviousSpan), r.Get(B::EndColumn),
+                                                       r.Get(B::NextSpan)};
     }
     lists.Built = true;
 }

@@ -4,6 +4,7 @@
 // contact points of each member, the faces built from them, and the
 // resolution of faces that overlap on one outline edge.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,10 @@ inline constexpr std::size_t MaxTransferFaces = 1000;
 // all walls.
 struct StoreyMemberLists {
     std::vector<std::vector<std::int32_t>> Slabs, Beams;  // by storey 0..100
+    // Per beam-table entry the end columns and continuation members of its
+    // ".BEA" record (first end column, first-end continuation, second end
+    // column, second-end continuation), read once.
+    std::vector<std::array<std::int32_t, 4>> BeamEnds;
     bool Built = false;
 };
 

@@ -115,5 +115,76 @@ TEST_F(DiaphragmTransferDemoTest, ASecondRunAddsNoBarsTwice) {
     EXPECT_EQ(r.Get(VR::CheckFlags) & 128, 0);
 }
 
+// A wall whose faces cannot carry its shear even with the bars: the bit of
+// an insufficient transfer and the mark that the bars could not be given,
+// except for a wall whose stiffness was reduced, which never gets the bit.
+TEST_F(DiaphragmTransferDemoTest, InsufficientTransferSetsTheWallsMarks) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SetShears(LWall(), 5000, 4000);
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        std::int32_t& flags = Model.ColumnTable[LWall()].V15;
+        flags = reduced ? (flags | 1) : (flags & ~1);
+        RunDiaphragmTransferCheck(0, 1, LWall(), nullptr, nullptr, nullptr);
+        VR r;
+        rt::Get(VerticalRebarFileNo, LWall(), r);
+        EXPECT_EQ(r.Get(VR::CheckFlags) & 128, reduced ? 0 : 128);
+        EXPECT_EQ(r.Get(VR::DiaphragmTransferFailure), 1);
+    }
+}
+
+// Under TBDY 2018 the title names the code's sections and the demand is the
+// storey's diaphragm factor times the difference of the storey shears.
+TEST_F(DiaphragmTransferDemoTest, TheCodeDecidesTheTitleAndTheDemandLine) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const float code = Options.Value[22][3];
+    for (const bool tbdy : {false, true}) {
+        SCOPED_TRACE(tbdy);
+        Options.Value[22][3] = tbdy ? 6 : (code == 6 ? 5 : code);
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+        EXPECT_EQ(lines.caption.find("TBDY2018-7.11.6, 17.9") != std::string::npos, tbdy);
+        const std::string text = lines.Text();
+        EXPECT_EQ(text.find("Vx=D\xD7(Vxbot-Vxtop)=") != std::string::npos, tbdy);
+        EXPECT_EQ(text.find("Vx=(Vxbot-Vxtop)=(") != std::string::npos, !tbdy);
+    }
+    Options.Value[22][3] = code;
+    common::Language.EnglishFlag = 0;
+}
+
+// A wall panel: its plan outline with its end columns, its own letter in the
+// report, and its ".SWX" record written.
+TEST_F(DiaphragmTransferDemoTest, APanelIsCheckedWithItsPlanOutline) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    std::int32_t beam = 0, record = 0;
+    const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+    for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+        VM r;
+        rt::Get(PanelFileNo, n, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1 && r.Get(VM::BottomStorey) >= 1) {
+            beam = b;
+            record = n;
+        }
+    }
+    ASSERT_GT(beam, 0);
+    ReportLineList lines;
+    RunDiaphragmTransferCheck(1, 0, beam, &lines, nullptr, nullptr);
+    ASSERT_FALSE(lines.lines.empty());
+    const std::string& first = lines.lines.front().first;
+    EXPECT_TRUE(first.rfind(common::ElementLetter("P"), 0) == 0 || first.find("no shearwall-plate") != std::string::npos) << first;
+    VR before, after;
+    rt::Get(PanelRebarFileNo, record, before);
+    before.Set(VR::CheckFlags, static_cast<std::int16_t>(before.Get(VR::CheckFlags) | 128));
+    rt::Put(PanelRebarFileNo, record, before);
+    RunDiaphragmTransferCheck(1, 1, beam, nullptr, nullptr, nullptr);
+    rt::Get(PanelRebarFileNo, record, after);
+    // The panel's walls carry the demo's small shears: the bit is cleared.
+    EXPECT_EQ(after.Get(VR::CheckFlags) & 128, 0);
+    common::Language.EnglishFlag = 0;
+}
+
 }  // namespace
 }  // namespace virmon::test
