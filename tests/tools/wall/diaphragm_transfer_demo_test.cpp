@@ -38,14 +38,13 @@ protected:
     static std::string Bytes(int file, std::size_t size) {
         std::string s;
         const long long n = rt::LOF(file) / static_cast<long long>(size);
-        std::vector<std::uint8_t> buf(size);
         for (long long i = 1; i <= n; ++i) {
-            rt::Record<300> r;
             if (size == 250) {
                 rt::Record<250> q;
                 rt::Get(file, i, q);
                 s.append(reinterpret_cast<const char*>(q.data()), size);
             } else {
+                rt::Record<300> r;
                 rt::Get(file, i, r);
                 s.append(reinterpret_cast<const char*>(r.data()), size);
             }

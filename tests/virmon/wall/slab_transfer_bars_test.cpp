@@ -111,7 +111,7 @@ TEST_F(SlabTransferBarsTest, RibFormCountsBarsPerRibWithinTheRibWidth) {
     f.V5 = 0;   // two-way
     f.V8 = 50;  // rib spacing
     f.V13 = 305;
-    for (const auto [width, most] : {std::pair{12, 2}, std::pair{13, 3}}) {
+    for (const auto& [width, most] : {std::pair{12, 2}, std::pair{13, 3}}) {
         SCOPED_TRACE(width);
         f.V7 = static_cast<std::int16_t>(width);
         ASSERT_EQ(SlabIsContinuous(1), 1);
