@@ -23,8 +23,6 @@
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
     X(DrawShearWallSecondModePicture, 32, V, "Perde 2. mod kesme resmi", "The shear-wall second-mode picture") \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
-    X(ReportDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü raporu", "The diaphragm transfer check report") \
-    X(EnterDiaphragmTransferCheck, 33, V, "Diyafram aktarma kontrolü", "The diaphragm transfer check")           \
     X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
     X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
     /* Subsystem 34: foundation results */                                                                       \

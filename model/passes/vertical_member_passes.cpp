@@ -20,7 +20,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/passes/transfer_extents.h"
+#include "model/passes/polygon_shear_areas.h"
 
 namespace model {
 
@@ -152,8 +152,8 @@ void SectionWallDirection(long h, VM& r, const ColumnEntry& col) {
     }
 }
 
-// A polygon column: its sizes from the turned outline, its wall direction
-// from its shape, and the transfer-check values.
+// A polygon column: its sizes from the turned outline and, for a wall, its
+// wall direction from its shape and the shear areas of its section.
 void PolygonColumn(long h, VM& r, const NodeEntry& node) {
     ProjectModel& m = Model;
     ColumnEntry& col = m.ColumnTable[h];
@@ -167,18 +167,17 @@ void PolygonColumn(long h, VM& r, const NodeEntry& node) {
     col.SizeY = rt::CInt(static_cast<double>(w.PolygonMaxY) - w.PolygonMinY);
     float normal = 0, main = 0;
     common::PolygonColumnDirection(col.SizeX, col.SizeY, poly.OutlineSignature, normal, main);
-    if (r.Get(VM::WallDirection) != 0 && (Options.EffectiveD * normal <= main || w.WorkPolygonCount >= 6)) {
-        int16_t t = 0;
-        if (col.SizeX >= 141 && col.SizeY >= 141)
-            t = 3;
-        else if (col.SizeX >= 141)
-            t = 1;
-        else if (col.SizeY >= 141)
-            t = 2;
-        if (t != 0) {
-            PreparedMembers.Columns[h].WallDirection = t;
-            PreparedMembers.PolygonWallDirection[p] = t;
-        }
+    if (r.Get(VM::WallDirection) == 0 || (Options.EffectiveD * normal > main && w.WorkPolygonCount < 6)) return;
+    int16_t t = 0;
+    if (col.SizeX >= 141 && col.SizeY >= 141)
+        t = 3;
+    else if (col.SizeX >= 141)
+        t = 1;
+    else if (col.SizeY >= 141)
+        t = 2;
+    if (t != 0) {
+        PreparedMembers.Columns[h].WallDirection = t;
+        PreparedMembers.PolygonWallDirection[p] = t;
     }
     const float v1 = r.Get(VM::TransferValue1), v2 = r.Get(VM::TransferValue2);
     if (v1 != 0 && v2 != 0) {
@@ -188,8 +187,8 @@ void PolygonColumn(long h, VM& r, const NodeEntry& node) {
             rt::Put(ColumnFileNo, h, r);
         }
     } else {
-        UpdateTransferExtents(static_cast<int32_t>(h));
-        rt::Get(ColumnFileNo, h, r);
+        // The outline is still the one measured above, turned as the member stands.
+        PolygonShearAreas(static_cast<int32_t>(h), r);
     }
 }
 

@@ -390,6 +390,9 @@ constexpr NamedSetting Rows[] = {
     {"PanelDowelSpacingLimit", 25, "panel shear check: widest spacing of the vertical bars of a working-joint re-design (cm)"},
     {"BasementWallOptions", 0, "basement wall design and its soil pressure sheet: bit value 1 the seismic coefficient method also under the codes with Sds, bit value 2 the second static figure"},
 
+    // Shear-wall diaphragm transfer and polygon wall legs.
+    {"PolygonCoreOffsetFlag", 0, "polygon wall legs before the column run: 1 the core outline lies 2.5 cm inside the faces, 0 the column cover less 1.5 cm"},
+
     // Finite-element results.
     {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},
 

@@ -149,6 +149,10 @@ struct BuildingSpec {
     // With polygonColumns: the L-shaped polygon column is an L-shaped shear
     // wall of 300 by 200 cm with end-zone bar lines.
     bool polygonWall = false;
+    // L, T and U polygon-section shear walls on the top storey, in place of
+    // its last three columns (tools/demo/demo_polygon_shapes.cpp); not with
+    // polygonColumns or columnVariety.
+    bool polygonShapes = false;
     // The continuous footing as the foundation design reads it: a 40 x 80 cm
     // web on a 120 cm base slab 25 cm thick, with a 1.5 m cantilever span
     // beyond each end (span types 3 and 4) carrying the footing's line load

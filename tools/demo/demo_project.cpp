@@ -8,6 +8,7 @@
 #include "platform/rt/paths.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
+#include "tools/demo/demo_polygon_shapes.h"
 #include "tools/demo/demo_loaded_columns.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
@@ -140,6 +141,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.foundationChecks) AddFoundationCheckData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
+        if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) AddPolygonShapes(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.footingPunching) AddFootingPunchingPlacements(b);
         if (spec.panelSlab) AddPanelSlab(b);
@@ -214,6 +216,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);
         if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);
         WriteColumnRuleBars(spec, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())

@@ -55,6 +55,8 @@
 // storey level: the column under that joint is a short column.
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
 // cross-tie counts and confinement demands.
+// --polygon-shapes turns the top storey's last three columns into L, T and U
+// polygon-section shear walls 25 cm thick.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
 // --slab-beams adds slab beams of a flat slab: a column strip along a new
@@ -134,7 +136,7 @@ int Usage() {
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties]\n"
-                 "       [--polygon-wall] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
+                 "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--basement-walls]\n"
@@ -368,6 +370,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-name-fault") {
             spec.beamNameFault = true;
+            continue;
+        }
+        if (a == "--polygon-shapes") {
+            spec.polygonShapes = true;
             continue;
         }
         if (a == "--polygon-wall") {

@@ -25,6 +25,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/wall/basement_wall_sheet.h"
+#include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/panel_capacity_check.h"
 
 using namespace model;

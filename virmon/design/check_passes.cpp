@@ -17,7 +17,6 @@
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/slab_lookup.h"
-#include "virmon/design/wall_checks_services.h"
 #include "virmon/wall/panel_shear_check.h"
 
 namespace virmon {

@@ -25,6 +25,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/polygon_column_design.h"
+#include "virmon/wall/wall_face_geometry.h"
 #include "virmon/report/report_window.h"
 
 namespace virmon {
@@ -396,6 +397,8 @@ void DesignColumns(std::int32_t mode) {
     const std::int32_t selection = DesignRuns.ReportRedesignMarker;
     const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
     const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;
+    // 2: the legs of the polygon sections, before any column is designed.
+    PreparePolygonWallLegs();
     C& col = MemberBars.Column;
     R& rec = MemberBars.Rebar;
     for (std::int32_t i = 1; i <= count && i <= records; ++i) {

@@ -30,9 +30,9 @@
 #include "virmon/columns/wall_base_capacities.h"
 #include "virmon/design/design_passes.h"
 #include "virmon/design/existing_rebars.h"
+#include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/design/viewer_helper_services.h"
-#include "virmon/design/wall_checks_services.h"
 #include "virmon/startup/project_values.h"
 
 namespace virmon {

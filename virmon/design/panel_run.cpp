@@ -33,7 +33,6 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
-#include "virmon/design/wall_checks_services.h"
 #include "virmon/wall/basement_wall_design.h"
 #include "virmon/wall/panel_reinforcement.h"
 #include "virmon/wall/shear_wall_seismic.h"

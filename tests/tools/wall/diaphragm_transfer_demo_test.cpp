@@ -1,0 +1,189 @@
+// The wall-diaphragm transfer check on demo projects read through the
+// viewer's start-up: the L, T and U walls and the wall panels meeting solid
+// and ribbed slabs and beams, the report and its picture, and a second run
+// that adds no bars twice.
+
+#include <QImage>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/filetable.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/wall/diaphragm_transfer_check.h"
+#include "virmon/wall/diaphragm_transfer_faces.h"
+
+namespace virmon::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+class DiaphragmTransferDemoTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonShapes = true;
+        s.panelWalls = s.panelChecks = true;
+        s.slabVariety = true;
+        return s;
+    }
+    static std::string Bytes(int file, std::size_t size) {
+        std::string s;
+        const long long n = rt::LOF(file) / static_cast<long long>(size);
+        for (long long i = 1; i <= n; ++i) {
+            if (size == 250) {
+                rt::Record<250> q;
+                rt::Get(file, i, q);
+                s.append(reinterpret_cast<const char*>(q.data()), size);
+            } else {
+                rt::Record<300> r;
+                rt::Get(file, i, r);
+                s.append(reinterpret_cast<const char*>(r.data()), size);
+            }
+        }
+        return s;
+    }
+    // The demo's L wall: the first polygon column.
+    static std::int32_t LWall() { return Model.ColumnCount + 1; }
+    // Storey shears (t) large enough that the slabs and beams around the
+    // wall need transfer bars.
+    static void SetShears(std::int32_t column, float x, float y) {
+        VM r;
+        rt::Get(ColumnFileNo, column, r);
+        r.Set(VM::ShearX, 9, x);
+        r.Set(VM::ShearY, 11, y);
+        rt::Put(ColumnFileNo, column, r);
+    }
+    gui::DialogResponder responder;
+};
+
+// The L wall with storey shears its faces cannot carry alone: transfer bars
+// in the slabs around it, marked in the table.
+TEST_F(DiaphragmTransferDemoTest, TheLWallsReportAndPicture) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    SetShears(LWall(), 400, 300);
+    ReportLineList lines;
+    gui::Picture picture(800, 800);
+    RunDiaphragmTransferCheck(0, 0, LWall(), &lines, &picture, nullptr);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/transfer_report_en.txt",
+                                      lines.caption + "\r\n" + lines.Text());
+    const QImage& img = picture.Image();
+    picture.Image().save(QString::fromStdString(dir.File("transfer.png")));
+    // The frame: black outside, white inside it.
+    EXPECT_EQ(img.pixel(0, 400) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(img.pixel(1, 400) & 0xFFFFFF, 0xFFFFFFu);
+    // The wall in light red, its contact bands in light green.
+    int wall = 0, band = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+            if (c == 0xFF0000u) ++wall;
+            if (c == 0xA0FFA0u) ++band;
+        }
+    EXPECT_GT(wall, 1000);
+    EXPECT_GT(band, 100);
+    common::Language.EnglishFlag = 0;
+}
+
+TEST_F(DiaphragmTransferDemoTest, ASecondRunAddsNoBarsTwice) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    for (std::int32_t c = LWall(); c <= Model.ColumnTotal; ++c) SetShears(c, 400, 300);
+    EnterDiaphragmTransferCheck();
+    const std::string slabs = Bytes(SlabDesignFileNo, 250), beams = Bytes(BeamRebarFileNo, 300);
+    // Bars were added somewhere: a slab edge or a beam end.
+    bool added = false;
+    for (std::size_t at = 0; at + 250 <= slabs.size(); at += 250) added = added || slabs[at + 164] != 0;
+    for (std::size_t at = 0; at + 300 <= beams.size(); at += 300) added = added || (beams[at + 196] & 3) != 0;
+    EXPECT_TRUE(added);
+    EnterDiaphragmTransferCheck();
+    EXPECT_EQ(Bytes(SlabDesignFileNo, 250), slabs);
+    EXPECT_EQ(Bytes(BeamRebarFileNo, 300), beams);
+    // The L wall's faces carry its shear with the bars added: its transfer
+    // bit stays clear.
+    VR r;
+    rt::Get(VerticalRebarFileNo, LWall(), r);
+    EXPECT_EQ(r.Get(VR::CheckFlags) & 128, 0);
+}
+
+// A wall whose faces cannot carry its shear even with the bars: the bit of
+// an insufficient transfer and the mark that the bars could not be given,
+// except for a wall whose stiffness was reduced, which never gets the bit.
+TEST_F(DiaphragmTransferDemoTest, InsufficientTransferSetsTheWallsMarks) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SetShears(LWall(), 5000, 4000);
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced);
+        std::int32_t& flags = Model.ColumnTable[LWall()].V15;
+        flags = reduced ? (flags | 1) : (flags & ~1);
+        RunDiaphragmTransferCheck(0, 1, LWall(), nullptr, nullptr, nullptr);
+        VR r;
+        rt::Get(VerticalRebarFileNo, LWall(), r);
+        EXPECT_EQ(r.Get(VR::CheckFlags) & 128, reduced ? 0 : 128);
+        EXPECT_EQ(r.Get(VR::DiaphragmTransferFailure), 1);
+    }
+}
+
+// Under TBDY 2018 the title names the code's sections and the demand is the
+// storey's diaphragm factor times the difference of the storey shears.
+TEST_F(DiaphragmTransferDemoTest, TheCodeDecidesTheTitleAndTheDemandLine) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const float code = Options.Value[22][3];
+    for (const bool tbdy : {false, true}) {
+        SCOPED_TRACE(tbdy);
+        Options.Value[22][3] = tbdy ? 6 : (code == 6 ? 5 : code);
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+        EXPECT_EQ(lines.caption.find("TBDY2018-7.11.6, 17.9") != std::string::npos, tbdy);
+        const std::string text = lines.Text();
+        EXPECT_EQ(text.find("Vx=D\xD7(Vxbot-Vxtop)=") != std::string::npos, tbdy);
+        EXPECT_EQ(text.find("Vx=(Vxbot-Vxtop)=(") != std::string::npos, !tbdy);
+    }
+    Options.Value[22][3] = code;
+    common::Language.EnglishFlag = 0;
+}
+
+// A wall panel: its plan outline with its end columns, its own letter in the
+// report, and its ".SWX" record written.
+TEST_F(DiaphragmTransferDemoTest, APanelIsCheckedWithItsPlanOutline) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    std::int32_t beam = 0, record = 0;
+    const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+    for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+        VM r;
+        rt::Get(PanelFileNo, n, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1 && r.Get(VM::BottomStorey) >= 1) {
+            beam = b;
+            record = n;
+        }
+    }
+    ASSERT_GT(beam, 0);
+    ReportLineList lines;
+    RunDiaphragmTransferCheck(1, 0, beam, &lines, nullptr, nullptr);
+    ASSERT_FALSE(lines.lines.empty());
+    const std::string& first = lines.lines.front().first;
+    EXPECT_TRUE(first.rfind(common::ElementLetter("P"), 0) == 0 || first.find("no shearwall-plate") != std::string::npos) << first;
+    VR before, after;
+    rt::Get(PanelRebarFileNo, record, before);
+    before.Set(VR::CheckFlags, static_cast<std::int16_t>(before.Get(VR::CheckFlags) | 128));
+    rt::Put(PanelRebarFileNo, record, before);
+    RunDiaphragmTransferCheck(1, 1, beam, nullptr, nullptr, nullptr);
+    rt::Get(PanelRebarFileNo, record, after);
+    // The panel's walls carry the demo's small shears: the bit is cleared.
+    EXPECT_EQ(after.Get(VR::CheckFlags) & 128, 0);
+    common::Language.EnglishFlag = 0;
+}
+
+}  // namespace
+}  // namespace virmon::test

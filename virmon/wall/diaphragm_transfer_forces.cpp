@@ -1,0 +1,408 @@
+#include "virmon/wall/diaphragm_transfer_forces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "engineering/seismic/basement_overstrength.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/rebar_edit/bar_area.h"
+#include "virmon/view3d/point_segment.h"
+#include "virmon/wall/slab_transfer_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+using D = model::SlabDesignRecord;
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+float SlabFyd() {
+    const SlabDesignOptions& o = SlabDesign.Options;
+    const std::int32_t steel = o.SlabSteelClass > 0 ? o.SlabSteelClass : common::Materials.BeamColumnSteelClass;
+    const float gs = common::Materials.SteelMaterialFactor;
+    return common::SteelStrength(steel) / (gs != 0 ? gs : 1.0f);
+}
+
+float MemberFyd() {
+    const float gs = common::Materials.SteelMaterialFactor;
+    return common::SteelStrength(common::Materials.CurrentSteelClass) / (gs != 0 ? gs : 1.0f);
+}
+
+void Encode(TransferFace& f, double asb) {
+    asb = std::min(asb, 30000.0);
+    if (asb > 300) {
+        f.AsbCode = 2;
+        f.AsbValue = rt::CLng(std::sqrt(asb) * 100);
+    } else {
+        f.AsbCode = 1;
+        f.AsbValue = rt::CLng(asb * 100);
+    }
+}
+
+void SlabBranch(TransferFace& f, float& forceA, float& forceB, std::int32_t& edge) {
+    const std::int32_t s = f.Member;
+    const model::FloorEntry& fl = model::Model.FloorTable[s];
+    const std::int32_t ax[5] = {fl.V9, fl.V10, fl.V10, fl.V9, fl.V9};
+    const std::int32_t ay[5] = {fl.V11, fl.V11, fl.V12, fl.V12, fl.V11};
+    float cx[5], cy[5];
+    for (int k = 0; k < 5; ++k) {
+        cx[k] = common::AxisCrossX(ax[k], ay[k]);
+        cy[k] = common::AxisCrossY(ax[k], ay[k]);
+    }
+    float dA = 1000, dB = 1000;
+    std::int32_t kA = 0, kB = 0;
+    for (int k = 1; k <= 4; ++k) {
+        std::int32_t code = 0;
+        double perp = 0;
+        const auto p = [&](double px, double py) {
+            return PointToSegment(cx[k - 1], cy[k - 1], cx[k % 4], cy[k % 4], px, py, code, perp);
+        };
+        const float d = static_cast<float>(p(f.X1, f.Y1) + p(f.X2, f.Y2));
+        if (k == 1 || k == 3) {
+            if (d < dB) {
+                dB = d;
+                kB = k;
+            }
+        } else if (d < dA) {
+            dA = d;
+            kA = k;
+        }
+    }
+    const std::int32_t e = kB != 0 && dB < dA ? kB : kA;
+    model::SlabDesignRecord r;
+    rt::Get(model::SlabDesignFileNo, s, r);
+    const std::int32_t flag = SlabIsContinuous(s);
+    double w = fl.V8;
+    if (w > 0) w *= flag;
+    double wA = 0, wB = 0;
+    switch (fl.V5) {
+        case 0: wA = wB = w; break;
+        case 1: wA = w; break;
+        case 2: wB = w; break;
+        default: break;
+    }
+    const auto F = [&](model::I16 d, model::I16 v, double rib) { return static_cast<double>(SlabBarAreaPerMetre(r.Get(d), r.Get(v), rib)); };
+    const double cA = F(D::XBentDiameter, D::XBentSpacing, wA) + F(D::XMountDiameter, D::XMountSpacing, wA);
+    const double cB = F(D::YBentDiameter, D::YBentSpacing, wB) + F(D::YMountDiameter, D::YMountSpacing, wB);
+    const double spanA = F(D::XStraightCode, D::XStraightSpacing, wA), spanB = F(D::YStraightCode, D::YStraightSpacing, wB);
+    double S[5] = {0,
+                   F(D::YLeftAddCode, D::YLeftAddSpacing, wB) + cB - r.Get(D::AsyLeft),
+                   F(D::XRightAddCode, D::XRightAddSpacing, wA) + cA - r.Get(D::AsxRight),
+                   F(D::YRightAddCode, D::YRightAddSpacing, wB) + cB - r.Get(D::AsyRight),
+                   F(D::XLeftAddCode, D::XLeftAddSpacing, wA) + cA - r.Get(D::AsxLeft)};
+    for (int k = 1; k <= 4; ++k) S[k] = std::max(S[k], 0.0);
+    if (flag >= 1) {
+        const double T = SlabBarAreaPerMetre(r.Get(D::TopBarCode), r.Get(D::TopBarSpacing), 0);
+        const double E = SlabBarAreaPerMetre(r.Get(D::TransferByte3), r.Get(D::TransferValue), 0);
+        for (int k = 1; k <= 4; ++k) {
+            S[k] += T;
+            if ((r.Get(D::TransferByte2) & (1 << k)) != 0) S[k] += E;
+        }
+    }
+    const double L = common::Hypot(f.X1 - f.X2, f.Y1 - f.Y2);
+    double asb = 0;
+    switch (e) {
+        case 1: asb = spanB + S[1]; break;
+        case 2: asb = S[2] + spanA; break;
+        case 3: asb = S[3] + spanB; break;
+        case 4: asb = spanA + S[4]; break;
+        default: break;
+    }
+    asb = std::max(asb, 0.0);
+    const double fyd = SlabFyd();
+    forceA = forceB = static_cast<float>(L * asb * fyd / 1000);
+    edge = e;
+    Encode(f, asb);
+}
+
+void BeamBranch(TransferFace& f, float& forceA, float& forceB) {
+    const std::int32_t b = f.Member - 10000;
+    const model::BeamEntry& e = model::Model.BeamTable[b];
+    B r;
+    rt::Get(model::BeamFileNo, b, r);
+    const double fyd = MemberFyd();
+    double asb = 0;
+    if (e.V15 != 0) {
+        const std::int32_t wall = r.Get(B::PanelRecord);
+        VM swl;
+        VR swx;
+        if (wall >= 1) {
+            rt::Get(model::PanelFileNo, wall, swl);
+            rt::Get(model::PanelRebarFileNo, wall, swx);
+        }
+        const double a = SlabBarAreaPerMetre(swx.Get(VR::TieDiameter), swx.Get(VR::TieSpacing), 0);
+        asb = a * 2 * e.Depth / 100;
+        const double V = e.LineAxis <= 2000 ? swl.Get(VM::ShearY, 11) : swl.Get(VM::ShearX, 9);
+        const float t = static_cast<float>(std::max(fyd * asb / 1000 - V, 0.0));
+        if (e.LineAxis <= 2000)
+            forceB = t;
+        else
+            forceA = t;
+    } else {
+        K k;
+        rt::Get(model::BeamRebarFileNo, b, k);
+        const double A = BarArea(k.Get(K::BentUpCount), k.Get(K::BentUpDiameter)) +
+                         BarArea(k.Get(K::SecondBentUpCount), k.Get(K::SecondBentUpDiameter)) +
+                         BarArea(k.Get(K::TopHangerCount), k.Get(K::TopHangerDiameter));
+        if (f.BeamEnd == 1)
+            asb = A + BarArea(k.Get(K::StartExtraTopCount), k.Get(K::StartExtraTopDiameter)) - k.Get(K::AsTopLeft);
+        else
+            asb = A + BarArea(k.Get(K::EndExtraTopCount), k.Get(K::EndExtraTopDiameter)) - k.Get(K::AsTopRight);
+        asb = std::max(asb, 0.0);
+        const float t = static_cast<float>(fyd * asb / 1000);
+        if (e.LineAxis > 2000)
+            forceA = t;
+        else
+            forceB = t;
+    }
+    Encode(f, asb);
+}
+
+// The longest face of slab `s` among the faces.
+float LongestFaceOf(const TransferWall& w, std::int32_t s) {
+    float l = 0;
+    for (const TransferFace& f : w.Faces)
+        if (f.Member == s) l = std::max(l, f.R2 - f.R1);
+    return l;
+}
+
+void SlabDirection(TransferWall& w, TransferForces& t, bool x, bool& stop) {
+    const float V = x ? t.Vx : t.Vy, sum = x ? t.SumVxr : t.SumVyr;
+    if (!(sum < V)) return;
+    std::int32_t s1 = t.FirstSlab, e1 = t.FirstEdge, s2 = t.SecondSlab, e2 = t.SecondEdge;
+    const float L1 = s1 > 0 ? LongestFaceOf(w, s1) : 0;
+    float L2 = s2 > 0 ? LongestFaceOf(w, s2) : 0;
+    const bool across = x ? (e1 == 1 || e1 == 3) && (e2 == 2 || e2 == 4) : (e1 == 2 || e1 == 4) && (e2 == 1 || e2 == 3);
+    if (across && L2 < L1) {
+        s2 = 0;
+        L2 = 0;
+    }
+    if (L1 < 0.2f || s1 == 0) {
+        t.TransferNotPossible = 1;
+        if (x) stop = true;
+        return;
+    }
+    const float dV = V - sum;
+    if (s1 == s2) {
+        s2 = 0;
+        L2 = 0;
+    }
+    float a1 = 0, a2 = 0;
+    SlabEdgeSupportBarArea(s1, e1, a1, L1);
+    if (s2 > 0) SlabEdgeSupportBarArea(s2, e2, a2, L2);
+    const float F = (a1 * L1 + a2 * L2) * t.fyd / 1000 + dV;
+    const float A = F * 1000 / (L1 + L2) / t.fyd * 1.01f;
+    if (A > 20) t.TransferNotPossible = 1;
+    AddSlabTransferBars(s1, e1, A, L1);
+    if (s2 > 0) AddSlabTransferBars(s2, e2, A, L2);
+}
+
+void BeamDirection(TransferWall& w, TransferForces& t, std::int32_t side) {
+    const float V = side == 1 ? t.Vx : t.Vy, sum = side == 1 ? t.SumVxr : t.SumVyr;
+    if (!(sum < V)) return;
+    const double need = (V - sum) * 1000.0 / t.fyd;
+    const TransferFace* ends[2] = {nullptr, nullptr};
+    for (const TransferFace& f : w.Faces) {
+        if (f.Member <= 10000 || f.GoverningSide != side || f.BeamSurplus <= 0) continue;
+        if (f.BeamEnd != 1 && f.BeamEnd != 2) continue;
+        const TransferFace*& best = ends[f.BeamEnd - 1];
+        if (best == nullptr || f.BeamSurplus > best->BeamSurplus) best = &f;
+    }
+    const int n = ends[0] && ends[1] ? 2 : 1;
+    for (int end = 1; end <= 2; ++end) {
+        const TransferFace* f = ends[end - 1];
+        if (f == nullptr) continue;
+        const std::int32_t b = f->Member - 10000;
+        const model::BeamEntry& e = model::Model.BeamTable[b];
+        K k;
+        rt::Get(model::BeamRebarFileNo, b, k);
+        const auto count = end == 1 ? K::StartExtraTopCount : K::EndExtraTopCount;
+        const auto diameter = end == 1 ? K::StartExtraTopDiameter : K::EndExtraTopDiameter;
+        const auto design = end == 1 ? K::StartTopExtraArea : K::EndTopExtraArea;
+        const std::uint8_t bit = end == 1 ? 1 : 2;
+        double base = 0;
+        if ((k.Get(K::BarLockFlags) & bit) != 0) {
+            base = k.Get(design);
+        } else {
+            base = BarArea(k.Get(count), k.Get(diameter));
+            k.Set(design, static_cast<float>(base));
+        }
+        const double required = std::min(base + need / n, 0.01 * e.Width * e.Depth);
+        std::int32_t c = 0, d = 0;
+        TransferBarCount(required, c, d);
+        k.Set(count, static_cast<std::int16_t>(c));
+        k.Set(diameter, static_cast<std::int16_t>(d));
+        k.Set(K::BarLockFlags, static_cast<std::uint8_t>(k.Get(K::BarLockFlags) | bit));
+        rt::Put(model::BeamRebarFileNo, b, k);
+    }
+}
+
+}  // namespace
+
+double DecodedSurplusArea(const TransferFace& f) { return std::pow(f.AsbValue / 100.0, f.AsbCode); }
+
+void FaceSurplusRebarForce(std::size_t face, std::vector<TransferFace>& faces, float& forceA, float& forceB,
+                           std::int32_t& edge) {
+    forceA = forceB = 0;
+    TransferFace& f = faces[face];
+    if (f.Member <= 10000)
+        SlabBranch(f, forceA, forceB, edge);
+    else
+        BeamBranch(f, forceA, forceB);
+}
+
+float DiaphragmFactor(std::int32_t storey) {
+    const model::ProjectModel& m = model::Model;
+    const float bx = m.SeismicLoadLevel, by = m.Setting7_6;
+    const float top = std::max(bx, by);
+    const float d = m.Setting11_1;
+    float result = d;
+    const int code = model::Options.SeismicCodeIndex();
+    if (0.2f < by + bx && (code == 6 || code == 8)) {
+        const auto& v = model::SeismicResults.BasementValues;
+        const float ry = m.BehaviourFactorY == 0 ? m.BehaviourFactorX : m.BehaviourFactorY;
+        result = engineering::BasementOverstrength(v[1], v[2], v[3], v[4], m.BehaviourFactorX, ry, d);
+    }
+    const std::int32_t s = std::clamp<std::int32_t>(storey, 0, 99);
+    return m.StoreyTable[s].Level > top ? d : result;
+}
+
+void TransferMaterials(const TransferWall& w, TransferForces& t) {
+    const model::ProjectModel& m = model::Model;
+    common::SetElementMaterial(w.Kind == 0 ? m.ColumnTable[w.Member].MaterialNumber : m.BeamTable[w.Member].MaterialNumber);
+    const float gc = common::MaterialFactor(5);
+    t.fctd = static_cast<float>(1.106 * std::sqrt(common::ConcreteStrength(common::Materials.CurrentConcreteClass)) /
+                                (gc != 0 ? gc : 1.0f));
+    t.fyd = SlabFyd();
+}
+
+void TransferDemand(const TransferWall& w, TransferForces& t) {
+    VM r, up;
+    const auto shears = [](int file, std::int32_t rec, VM& into, float& vx, float& vy) {
+        vx = vy = 0;
+        if (rec < 1) return false;
+        rt::Get(file, rec, into);
+        vx = into.Get(VM::ShearX, 9);
+        vy = into.Get(VM::ShearY, 11);
+        return true;
+    };
+    t.Vxbot = t.Vybot = t.Vxtop = t.Vytop = 0;
+    if (w.Kind == 0) {
+        shears(model::ColumnFileNo, w.Member, r, t.Vxbot, t.Vybot);
+        shears(model::ColumnFileNo, r.Get(VM::MemberAbove), up, t.Vxtop, t.Vytop);
+    } else {
+        B b;
+        rt::Get(model::BeamFileNo, w.Member, b);
+        shears(model::PanelFileNo, b.Get(B::PanelRecord), r, t.Vxbot, t.Vybot);
+        shears(model::PanelFileNo, r.Get(VM::MemberAbove), up, t.Vxtop, t.Vytop);
+        for (const std::int32_t c : {w.FirstEndColumn, w.SecondEndColumn}) {
+            VM col, above;
+            float x = 0, y = 0;
+            if (!shears(model::ColumnFileNo, c, col, x, y) || col.Get(VM::PanelLink) != 0) continue;
+            t.Vxbot += x;
+            t.Vybot += y;
+            if (shears(model::ColumnFileNo, col.Get(VM::MemberAbove), above, x, y)) {
+                t.Vxtop += x;
+                t.Vytop += y;
+            }
+        }
+    }
+    const float dVx = std::fabs(t.Vxbot - t.Vxtop), dVy = std::fabs(t.Vybot - t.Vytop);
+    t.D = model::Model.Setting11_1;
+    if (model::Options.SeismicCodeIndex() == 6) {
+        t.D = DiaphragmFactor(w.Storey);
+        t.Vx = t.D * dVx;
+        t.Vy = t.D * dVy;
+    } else {
+        t.Vx = dVx;
+        t.Vy = dVy;
+    }
+}
+
+void TransferResistancePass(TransferWall& w, TransferForces& t, TransferPass pass) {
+    t.SumVxr = t.SumVyr = 0;
+    const std::size_t n = w.Faces.size();
+    t.BetaDeg.assign(n, 0);
+    t.Vcx.assign(n, 0);
+    t.Vcy.assign(n, 0);
+    t.Vxr.assign(n, 0);
+    t.Vyr.assign(n, 0);
+    if (pass == TransferPass::First) {
+        t.FirstSlab = t.FirstEdge = t.SecondSlab = t.SecondEdge = 0;
+        t.LongestSlabFace = 0;
+    }
+    if (pass == TransferPass::Final) t.ThicknessFace = 0;
+    float largest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        TransferFace& f = w.Faces[i];
+        const std::int32_t e = std::clamp(f.Edge, 1, std::max(w.Count - 1, 1));
+        const double beta = common::VectorAngle(w.X[e], w.X[e + 1], w.Y[e], w.Y[e + 1]);
+        t.BetaDeg[i] = static_cast<float>(common::Axes.LastDirectionDeg);
+        const float L = f.R2 - f.R1;
+        const float A = f.Depth / 100.0f * L;
+        const float vcx = static_cast<float>(A * std::fabs(std::cos(beta)) * t.fctd * 10);
+        const float vcy = static_cast<float>(A * std::fabs(std::sin(beta)) * t.fctd * 10);
+        float Fa = 0, Fb = 0;
+        std::int32_t slabEdge = 0;
+        FaceSurplusRebarForce(i, w.Faces, Fa, Fb, slabEdge);
+        t.Vcx[i] = vcx;
+        t.Vcy[i] = vcy;
+        t.Vxr[i] = vcx + Fa;
+        t.Vyr[i] = vcy + Fb;
+        t.SumVxr += t.Vxr[i];
+        t.SumVyr += t.Vyr[i];
+        if (pass == TransferPass::First) {
+            if (f.Member <= 10000) {
+                if (L > t.LongestSlabFace) {
+                    t.LongestSlabFace = L;
+                    t.SecondSlab = t.FirstSlab;
+                    t.SecondEdge = t.FirstEdge;
+                    t.FirstSlab = f.Member;
+                    t.FirstEdge = slabEdge;
+                }
+            } else {
+                const std::int32_t b = f.Member - 10000;
+                const model::BeamEntry& be = model::Model.BeamTable[b];
+                const double h = be.V15 != 0 ? 70 : be.Depth;
+                const double S = std::min(be.Width * h / 10, 2000.0);
+                B r;
+                rt::Get(model::BeamFileNo, b, r);
+                const double first = static_cast<double>(r.Get(B::StartSupportOuter)) + r.Get(B::StartSupportInner);
+                const double second = static_cast<double>(r.Get(B::EndSupportInner)) + r.Get(B::EndSupportOuter);
+                if (f.BeamEnd == 1 && first > 0.23)
+                    f.BeamSurplus = rt::CLng(S * std::min(first, 2.0));
+                else if (f.BeamEnd == 2 && second > 0.23)
+                    f.BeamSurplus = rt::CLng(S * std::min(second, 2.0));
+                f.GoverningSide = Fa > Fb ? 1 : 2;
+            }
+        }
+        if (pass == TransferPass::Final && f.Member <= 10000 && std::max(vcx, vcy) > largest) {
+            largest = std::max(vcx, vcy);
+            t.ThicknessFace = static_cast<std::int32_t>(i) + 1;
+        }
+    }
+}
+
+void SlabTransferReinforcement(TransferWall& w, TransferForces& t) {
+    bool stop = false;
+    SlabDirection(w, t, true, stop);
+    if (!stop) SlabDirection(w, t, false, stop);
+}
+
+void BeamTransferReinforcement(TransferWall& w, TransferForces& t) {
+    BeamDirection(w, t, 1);
+    BeamDirection(w, t, 2);
+}
+
+}  // namespace virmon
