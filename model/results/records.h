@@ -171,6 +171,10 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I8 PanelExternalLoad{777};
     static constexpr R32 TransferValue1{778};
     static constexpr R32 TransferValue2{782};
+    // A polygon wall: the sums of length x thickness of its legs running
+    // along x and of those running along y (cm²), written before the column run.
+    static constexpr R32 PolygonLegAreaX{800};
+    static constexpr R32 PolygonLegAreaY{804};
     // Read by the printed column, wall and foundation chapters.
     static constexpr R32 Height{662};             // vertical length of the member, m
     static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation

@@ -232,8 +232,8 @@ bool WallFaceGeometry(std::int32_t column, std::int32_t mode, VM& record) {
 
     // 6. Results.
     if (mode == 1) {
-        record.Set(model::PolygonLegFields::PolygonLegAreaX, static_cast<float>(sums[1]));
-        record.Set(model::PolygonLegFields::PolygonLegAreaY, static_cast<float>(sums[2]));
+        record.Set(model::VerticalMemberRecord::PolygonLegAreaX, static_cast<float>(sums[1]));
+        record.Set(model::VerticalMemberRecord::PolygonLegAreaY, static_cast<float>(sums[2]));
         return true;
     }
     if (gross > 0) record.Set(VM::PolygonCoreRatio, rt::CInt(coreArea * 10000 / gross));

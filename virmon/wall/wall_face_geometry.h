@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/results/polygon_leg_fields.h"
 #include "model/results/records.h"
 
 namespace virmon {

@@ -26,7 +26,7 @@ namespace virmon {
 namespace {
 
 using VM = model::VerticalMemberRecord;
-using LF = model::PolygonLegFields;
+using LF = model::VerticalMemberRecord;
 using Pts = std::vector<std::array<double, 2>>;
 
 void Outline(const Pts& pts) {
