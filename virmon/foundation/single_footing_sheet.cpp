@@ -198,8 +198,11 @@ void DrawSingleFootingSheet(std::int32_t n) {
     Number(11, d.Get(TD::TensionArea(3)), 33, 26, 7, 3);
 
     // 13. Punching.
+    // The check reads the column's records: without the column file the
+    // record's own values stand.
     std::int32_t status = 0;
-    DrawFootingPunchingCheck(f, 0, status, n);
+    if (rt::Files.IsOpen(model::ColumnFileNo) && rt::Files.IsOpen(model::VerticalRebarFileNo))
+        DrawFootingPunchingCheck(f, 0, status, n);
     const double vpr = d.Get(TD::PunchingResistance), vpd = d.Get(TD::PunchingDemand);
     const bool tieBeams = d.Get(TD::TieBeamPunching) != 0;
     if (status == 5) {
