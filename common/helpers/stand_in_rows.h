@@ -29,7 +29,7 @@
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
     X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \
     X(DrawPileResultSheet, 34, V, "Kazık sonuç sayfası", "The pile result sheet")                                \
-    X(DrawSingleFootingSheet, 34, V, "Tekil temel sayfası", "The single footing sheet")                          \
+    X(ShowSingleFootingResizeButtons, 34, V, "Tekil temel boyutlandırma düğmeleri", "The single footing re-sizing buttons") \
     X(DrawMatFoundationSheet, 34, V, "Radye temel sayfası", "The mat foundation sheet")                          \
     /* Subsystem 35: punching shear */                                                                           \
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \

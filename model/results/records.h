@@ -703,6 +703,14 @@ struct FoundationDesignRecord : rt::Record<250> {
     static constexpr R32 CompressionArea(int k) { return R32{72 + 4 * static_cast<std::size_t>(k - 1)}; }
     static constexpr R32 HangerStart{92};         // cm2
     static constexpr R32 HangerEnd{96};
+    // Single footing: the largest moment and the moment of the footing per
+    // unit width in x and in y (t·m), the soil stress in x and in y (t/m2).
+    static constexpr R32 FootingMaxMomentX{0};
+    static constexpr R32 FootingMomentX{4};
+    static constexpr R32 FootingSoilStressX{8};
+    static constexpr R32 FootingSoilStressY{12};
+    static constexpr R32 FootingMaxMomentY{16};
+    static constexpr R32 FootingMomentY{20};
     // Single footing: punching resistance Vpr and design force Vpd (t).
     static constexpr R32 PunchingResistance{92};
     static constexpr R32 PunchingDemand{96};

@@ -15,7 +15,6 @@
 namespace virmon {
 
 #define ZOV_SCREEN_MEMBER_STAND_INS(X) \
-    X(DrawSingleFootingSheet)          \
     X(DrawMatFoundationSheet)
 
 #define ZOV_SCREEN_ROUTINE_STAND_INS(X)
