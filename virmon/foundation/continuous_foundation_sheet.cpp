@@ -17,9 +17,10 @@
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
-#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/foundation/continuous_sheet_work.h"
+#include "virmon/foundation/foundation_sheet_text.h"
 #include "virmon/foundation/joint_soil_stresses.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/bar_area.h"
@@ -39,29 +40,9 @@ using TD = model::FoundationDesignRecord;
 namespace ff = model::foundationfields;
 using common::LangText;
 
-void Colour(std::int32_t code) {
-    if (gui::Picture* p = CurrentResultPicture()) p->SetForeColor(common::ColorCode(code));
-}
-
-void Text(std::int32_t colour, std::string_view text, double column, double row, std::int32_t style = 0) {
-    Colour(colour);
-    TextOutFont(text, column, row, style);
-}
-
-void Number(std::int32_t colour, double value, double column, double row, std::int32_t width, std::int32_t decimals) {
-    Colour(colour);
-    DrawNumberText(value, column, row, width, decimals);
-}
-
-// A number with one leading blank when it is not negative.
-std::string BlankLed(double v) { return rt::Str(static_cast<float>(v)); }
-// Numbers inside bar texts: no blanks.
-std::string Whole(double v) { return common::StrDot(v); }
-
-const std::string Phi = "ø";  // the diameter sign, code 248
-
 }  // namespace
 
+using namespace foundation_sheet;
 void PrintJointSoilStresses(std::int32_t joint, double column, std::int32_t direction, double plate) {
     ContinuousSheetWork& w = ContinuousSheet;
     const JointSoilRows r = JointSoilStressRows(w.Soil, joint, direction, plate, w.Values);
@@ -103,21 +84,17 @@ void DrawContinuousFoundationSheet(std::int32_t n) {
     std::string title;
     double b = 0, D = 0, B = 0;
     std::int32_t material = 0;
-    const auto trimmed = [](std::string s) {
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        return s;
-    };
     if (continuous) {
         const bool in = m.ContinuousFootingTable.InRange(t);
         title = LangText(" SUREKLI TEMEL BETONARME SONUCLARI", " CONT. FOUNDATION DESIGN RESULTS") +
-                (in ? trimmed(ff::Strip(t).Label) : "");
+                (in ? rt::RTrim(ff::Strip(t).Label) : "");
         if (in) {
             b = ff::StripWebWidth(t), D = ff::StripDepth(t), B = ff::StripBaseWidth(t);
             material = ff::StripMaterial(ff::Strip(t));
         }
     } else {
         const bool in = m.TieBeamTable.InRange(t);
-        title = LangText(" BAG KIRISI BETONARME SONUCLARI", " TIE BEAM DESIGN RESULT") + (in ? trimmed(ff::Tie(t).Label) : "");
+        title = LangText(" BAG KIRISI BETONARME SONUCLARI", " TIE BEAM DESIGN RESULT") + (in ? rt::RTrim(ff::Tie(t).Label) : "");
         if (in) b = ff::TieWidth(t), D = ff::TieDepth(t);
         B = b;
         if (ff::StripAxis(1) >= 1) material = ff::StripMaterial(ff::Strip(1));
@@ -267,17 +244,7 @@ void DrawContinuousFoundationSheet(std::int32_t n) {
     Text(10, "Tj" + o.ForceUnitText, c + 27, 10);
     const char* loadLabels[5] = {"Tg:", "Tq:", "Tz:", "Te:", "Tw:"};
     for (int i = 0; i < 5; ++i) Text(10, loadLabels[i], c, 11 + i);
-    const auto governing = [&](int from) {
-        int choice = from;
-        float best = 0;
-        for (int k = from; k <= from + 3; ++k) {
-            const float sum = static_cast<float>(std::fabs(r.Get(FR::FoundationValue3, k)) +
-                                                 std::fabs(r.Get(FR::FoundationValue4, k)));
-            if (sum > best) best = sum, choice = k;
-        }
-        return choice;
-    };
-    const int e = governing(9), wind = governing(13);
+    const int e = GoverningLoadSlot(r, 9), wind = GoverningLoadSlot(r, 13);
 
     // 12. The soil stress labels and the largest soil stress.
     if (continuous) {

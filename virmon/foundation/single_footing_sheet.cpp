@@ -18,6 +18,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "virmon/design/foundation_design.h"
+#include "virmon/foundation/foundation_sheet_text.h"
 #include "virmon/foundation/single_footing_resize.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/punching/footing_check.h"
@@ -37,40 +38,7 @@ using FR = model::FoundationRecord;
 using TD = model::FoundationDesignRecord;
 namespace ff = model::foundationfields;
 using common::LangText;
-
-void Colour(std::int32_t code) {
-    if (gui::Picture* p = CurrentResultPicture()) p->SetForeColor(common::ColorCode(code));
-}
-
-void Text(std::int32_t colour, std::string_view text, double column, double row, std::int32_t style = 0) {
-    Colour(colour);
-    TextOutFont(text, column, row, style);
-}
-
-void Number(std::int32_t colour, double value, double column, double row, std::int32_t width, std::int32_t decimals) {
-    Colour(colour);
-    DrawNumberText(value, column, row, width, decimals);
-}
-
-// A number with one leading blank when it is not negative.
-std::string BlankLed(double v) { return rt::Str(static_cast<float>(v)); }
-// Numbers inside bar texts: no blanks.
-std::string Whole(double v) { return common::StrDot(v); }
-
-const std::string Phi = "ø";  // the diameter sign, code 248
-
-// The slot among `from`..`from + 3` with the largest |N| + |second value|;
-// the first of equal ones, `from` when every sum is 0.
-int GoverningSlot(const FR& r, int from) {
-    int choice = from;
-    float best = 0;
-    for (int k = from; k <= from + 3; ++k) {
-        const float sum = static_cast<float>(std::fabs(r.Get(FR::FoundationValue3, k)) +
-                                             std::fabs(r.Get(FR::FoundationValue4, k)));
-        if (sum > best) best = sum, choice = k;
-    }
-    return choice;
-}
+using namespace foundation_sheet;
 
 // A bar group: count, diameter and spacing; empty without bars.
 std::string BarGroup(const TD& d, model::I16 count, model::I16 diameter, model::I16 spacing) {
@@ -143,7 +111,7 @@ void DrawSingleFootingSheet(std::int32_t n) {
     // 6. Column loads.
     rt::Get(model::FoundationFileNo, n, r);
     const double fu = o.ForceUnitFactor;
-    const int loadCases[4] = {1, 2, GoverningSlot(r, 9), GoverningSlot(r, 13)};
+    const int loadCases[4] = {1, 2, GoverningLoadSlot(r, 9), GoverningLoadSlot(r, 13)};
     for (int i = 0; i < 4; ++i) {
         const double N = r.Get(FR::FoundationValue3, loadCases[i]);
         Number(11, (i < 2 ? N : std::fabs(N)) * fu, 54, 16 + i, 6, 2);
