@@ -310,7 +310,9 @@ struct FoundationRecord : rt::Record<FoundationRecordLength> {
     static constexpr R32 EndOffset2{28};
     // End points I (X1, Y1) and J (X2, Y2), m. A single footing: the column
     // section's extents from its joint to the left (X1), right (X2), top (Y1)
-    // and bottom (Y2), in hundredths of a cm (single_footing_offsets.h).
+    // and bottom (Y2), in hundredths of a cm (single_footing_offsets.h); a
+    // column flush with an edge stands its far extent in from that edge, so
+    // both programs take its edge levers from FootingEdgeDistancesOf.
     static constexpr R32 X1{32};
     static constexpr R32 Y1{36};
     static constexpr R32 X2{40};

@@ -106,8 +106,10 @@ void WriteFoundationChapterResults(const DemoBuilding&, const std::string& base)
                     // Two columns on the footing: the column of the next node too.
                     r.Set(FR::SpanType, std::int16_t{2});
                     r.Set(FR::ColumnB, static_cast<std::int16_t>(r.Get(FR::ColumnA) + 1));
-                    r.Set(FR::X1, 5000.0f);  // offsets of the eccentric footing, hundredths of a cm
-                    r.Set(FR::X2, 15000.0f);
+                    // The eccentric footing's column: 50 cm wide, 12.5 cm of it
+                    // left of the joint and 37.5 cm right (hundredths of a cm).
+                    r.Set(FR::X1, 1250.0f);
+                    r.Set(FR::X2, 3750.0f);
                     d.Set(TD::PunchingResistance, 48.0f);
                     d.Set(TD::PunchingDemand, 36.5f);
                     break;

@@ -46,8 +46,8 @@ void DrawFootingPlanFigure() {
     double s = FitWidth / bx;
     if (FitHeight / by < s) s = FitHeight / by;
     const model::FootingColumnExtents& c = w.Column;
-    const double xc = ColumnAxisFromEdge(bx, ff::FootingOffsetModeX(e), c.Left, c.Right);
-    const double yc = ColumnAxisFromEdge(by, ff::FootingOffsetModeY(e), c.Top, c.Bottom);
+    const double xc = model::FootingColumnAxis(bx, ff::FootingOffsetModeX(e), c.Left, c.Right);
+    const double yc = model::FootingColumnAxis(by, ff::FootingOffsetModeY(e), c.Top, c.Bottom);
     const double cx1 = Left + s * (xc - c.Left), cy1 = Top + s * (yc - c.Top);
     const double cx2 = Left + s * (xc + c.Right), cy2 = Top + s * (yc + c.Bottom);
     const double fx2 = Left + s * bx, fy2 = Top + s * by;

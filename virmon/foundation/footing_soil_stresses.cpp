@@ -10,31 +10,6 @@
 
 namespace virmon {
 
-double ColumnAxisFromEdge(double size, std::int32_t mode, double before, double after) {
-    if (mode == 1) return size - after;
-    if (mode == 2) return before;
-    return size / 2 + (before - after) / 2;
-}
-
-FootingEdgeDistances EdgeDistancesOfFooting(double sizeX, double sizeY, std::int32_t modeX, std::int32_t modeY,
-                                            const model::FootingColumnExtents& c) {
-    // A centred column refers its stresses to the footing's centre; a column
-    // flush with an edge to its own axis, where the plan figure draws it.
-    const auto split = [](double size, std::int32_t mode, double before, double after, double& first, double& second) {
-        if (mode == 1 || mode == 2) {
-            const double axis = ColumnAxisFromEdge(size, mode, before, after);
-            first = std::fabs(axis) / 100;
-            second = std::fabs(size - axis) / 100;
-        } else {
-            first = second = size / 2 / 100;
-        }
-    };
-    FootingEdgeDistances e;
-    split(sizeX, modeX, c.Left, c.Right, e.Left, e.Right);
-    split(sizeY, modeY, c.Top, c.Bottom, e.Top, e.Bottom);
-    return e;
-}
-
 FootingSoilColumn FootingSoilStressColumn(const model::SoilJointIndex& soil, std::int32_t joint, std::int32_t kind,
                                           double distance, const FoundationSheetValues& v) {
     // The same lookup and governing slots as at the ends of a continuous

@@ -121,7 +121,7 @@ void DrawSingleFootingSheet(std::int32_t n) {
     w.Footing = f;
     w.Joint = r.Get(FR::StartJoint);
     w.Column = model::SingleFootingColumnExtents(r);
-    w.Edges = EdgeDistancesOfFooting(ff::FootingSizeX(e), ff::FootingSizeY(e), ff::FootingOffsetModeX(e),
+    w.Edges = model::FootingEdgeDistancesOf(ff::FootingSizeX(e), ff::FootingSizeY(e), ff::FootingOffsetModeX(e),
                                      ff::FootingOffsetModeY(e), w.Column);
     w.Values = FoundationSheetValuesOfProject();
     w.Soil = model::SoilJointIndex{};

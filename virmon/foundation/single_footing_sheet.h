@@ -17,15 +17,7 @@ namespace virmon {
 
 // Distances (m, all positive) from the column axis, where the soil records
 // are referred, to the left, right, top and bottom footing edges.
-struct FootingEdgeDistances {
-    double Left = 0, Right = 0, Top = 0, Bottom = 0;
-};
-// Placement codes: 0 centred, 1 the column face flush with the right (or
-// bottom) edge, 2 flush with the left (or top) edge. Sizes in cm.
-FootingEdgeDistances EdgeDistancesOfFooting(double sizeX, double sizeY, std::int32_t modeX, std::int32_t modeY,
-                                            const model::FootingColumnExtents& column);
-// The column axis from the footing's left and top edges, cm.
-double ColumnAxisFromEdge(double size, std::int32_t mode, double before, double after);
+using model::FootingEdgeDistances;
 
 // One column of the footing's soil stress table: the dead, live,
 // earthquake and wind stresses (t/m², without the soil stress factor) at

@@ -94,17 +94,9 @@ std::string FootingColumnsText(const FR& r, bool wallsAsPanels) {
 }
 
 FootingEdges FootingEdgeLevers(int modeX, double sizeX, double x1, double x2, int modeY, double sizeY, double y1, double y2) {
-    const auto split = [](int mode, double size, double first, double second, double& d1, double& d2) {
-        first /= model::SingleFootingOffsetUnitsPerCm, second /= model::SingleFootingOffsetUnitsPerCm;  // cm
-        if (mode == 0) d1 = d2 = size / 2;
-        else if (mode == 1) d1 = size - first, d2 = second;
-        else d1 = first, d2 = size - second;
-        d1 /= 100, d2 /= 100;
-    };
-    FootingEdges e;
-    split(modeX, sizeX, x1, x2, e.Left, e.Right);
-    split(modeY, sizeY, y1, y2, e.Top, e.Bottom);
-    return e;
+    const auto code = [](int mode) { return mode == 0 ? 0 : mode == model::FootingFlushAhead ? model::FootingFlushAhead : model::FootingFlushBehind; };
+    const double u = model::SingleFootingOffsetUnitsPerCm;
+    return model::FootingEdgeDistancesOf(sizeX, sizeY, code(modeX), code(modeY), {x1 / u, x2 / u, y1 / u, y2 / u});
 }
 
 void PrintContinuousFootingAnalysis(std::int32_t first, std::int32_t last, const model::SoilJointIndex& soil) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/results/records.h"
+#include "model/results/single_footing_offsets.h"
 #include "model/results/soil_file.h"
 
 namespace dralip::foundation {
@@ -36,17 +37,18 @@ struct FoundationCaseRow {
 // the thermal case and the two time-history cases when there are any.
 std::vector<FoundationCaseRow> FoundationCaseRows();
 
-// The distances (m) from a single footing's node to its left, right, top and
-// bottom edges: sizes in cm, offsets (`FoundationRecord` X1, X2, Y1, Y2) in
-// hundredths of a cm, the offset modes of the footing type (0 centred).
-struct FootingEdges {
-    double Left = 0, Right = 0, Top = 0, Bottom = 0;
-};
+using FootingEdges = model::FootingEdgeDistances;
 // The columns of a single footing as its titles name them: letter and
 // member number of each, joined by "+"; with `wallsAsPanels` a shear wall's
 // entry takes the panel letter.
 std::string FootingColumnsText(const model::FoundationRecord& r, bool wallsAsPanels);
 
+// The distances (m) from a single footing's node to its left, right, top and
+// bottom edges: sizes in cm, offsets (`FoundationRecord` X1, X2, Y1, Y2: the
+// column's extents to the left, right, top and bottom) in hundredths of a cm,
+// the offset modes of the footing type (0 centred, 1 flush ahead, any other
+// flush behind). A flush column's two distances add up to the footing's size,
+// as the viewer's sheet and plan figure place it.
 FootingEdges FootingEdgeLevers(int modeX, double sizeX, double x1, double x2, int modeY, double sizeY, double y1, double y2);
 
 }  // namespace dralip::foundation

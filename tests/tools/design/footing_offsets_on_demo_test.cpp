@@ -39,7 +39,7 @@ protected:
 };
 
 // The demo's centred footings carry their column's half size on each side;
-// its eccentric one 50 and 150 cm to the left and right. A large least
+// its eccentric one 12.5 and 37.5 cm to the left and right. A large least
 // ratio makes the least steel govern, which the widened column enters.
 TEST_F(FootingOffsetsOnDemo, WidenedColumnFromTheExtentsInHundredthsOfACm) {
     gui::DialogResponder responder;
@@ -52,11 +52,11 @@ TEST_F(FootingOffsetsOnDemo, WidenedColumnFromTheExtentsInHundredthsOfACm) {
         rt::Get(model::FoundationFileNo, q, r);
         if (r.Get(FR::FoundationKind) != model::SingleFootingKind) continue;
         const model::FootingColumnExtents ext = model::SingleFootingColumnExtents(r);
-        const bool offset = r.Get(FR::X1) == 5000.0f;
+        const bool offset = r.Get(FR::X1) == 1250.0f;
         const int column = r.Get(FR::ColumnA);
         ASSERT_GE(column, 1);
         const double size = b.columns[static_cast<std::size_t>(column)].size;  // cm
-        EXPECT_DOUBLE_EQ(ext.Left + ext.Right, offset ? 200 : size) << q;
+        EXPECT_DOUBLE_EQ(ext.Left + ext.Right, offset ? 50 : size) << q;
         EXPECT_DOUBLE_EQ(ext.Top + ext.Bottom, size) << q;
 
         const model::SingleFootingEntry& e = model::Model.SingleFootingTable[r.Get(FR::FoundationNumber)];
@@ -67,7 +67,7 @@ TEST_F(FootingOffsetsOnDemo, WidenedColumnFromTheExtentsInHundredthsOfACm) {
         rt::Get(model::FoundationDesignFileNo, q, d);
         // x bars across By with the widened column in y; y bars across Bx with the one in x.
         EXPECT_NEAR(d.Get(TD::TensionArea(1)), Least(0.03, e.V3, size + 15, e.V6, 20), 1e-3) << q;
-        EXPECT_NEAR(d.Get(TD::TensionArea(3)), Least(0.03, e.V2, (offset ? 200 : size) + 15, e.V6, 20), 1e-3) << q;
+        EXPECT_NEAR(d.Get(TD::TensionArea(3)), Least(0.03, e.V2, (offset ? 50 : size) + 15, e.V6, 20), 1e-3) << q;
         ++(offset ? eccentric : centred);
     }
     EXPECT_EQ(eccentric, 1);

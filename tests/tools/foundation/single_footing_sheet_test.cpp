@@ -221,16 +221,16 @@ TEST(FootingSoilStresses, EdgeDistancesOfTheColumnPlacements) {
         {"flush left and top", 2, 2, {0.2, 1.8, 0.15, 2.85}},
     };
     for (const Case& c : cases) {
-        const FootingEdgeDistances e = EdgeDistancesOfFooting(200, 300, c.modeX, c.modeY, column);
+        const FootingEdgeDistances e = model::FootingEdgeDistancesOf(200, 300, c.modeX, c.modeY, column);
         EXPECT_DOUBLE_EQ(e.Left, c.expected.Left) << c.name;
         EXPECT_DOUBLE_EQ(e.Right, c.expected.Right) << c.name;
         EXPECT_DOUBLE_EQ(e.Top, c.expected.Top) << c.name;
         EXPECT_DOUBLE_EQ(e.Bottom, c.expected.Bottom) << c.name;
     }
     // The plan figure's column axis: the same places.
-    EXPECT_DOUBLE_EQ(ColumnAxisFromEdge(200, 1, 20, 30), 170);
-    EXPECT_DOUBLE_EQ(ColumnAxisFromEdge(200, 2, 20, 30), 20);
-    EXPECT_DOUBLE_EQ(ColumnAxisFromEdge(200, 0, 20, 30), 95);
+    EXPECT_DOUBLE_EQ(model::FootingColumnAxis(200, 1, 20, 30), 170);
+    EXPECT_DOUBLE_EQ(model::FootingColumnAxis(200, 2, 20, 30), 20);
+    EXPECT_DOUBLE_EQ(model::FootingColumnAxis(200, 0, 20, 30), 95);
 }
 
 }  // namespace

@@ -46,10 +46,13 @@ TEST(FootingEdgeLeversTest, CentredAndEccentricFootings) {
     } cases[] = {
         // Centred 200 x 300 cm: half of each size.
         {0, 200, 5000, 15000, 0, 300, 0, 0, 1.0, 1.0, 1.5, 1.5},
-        // Mode 1: the size less the first offset (50 cm), the second offset (150 cm).
-        {1, 200, 5000, 15000, 0, 300, 0, 0, 1.5, 1.5, 1.5, 1.5},
-        // Another mode: the first offset, the size less the second.
-        {2, 200, 5000, 15000, 2, 300, 2000, 4000, 0.5, 0.5, 0.2, 2.6},
+        // Mode 1, the column's right face on the right edge: its right extent
+        // (150 cm) to that edge, the rest of the footing to the left one.
+        {1, 200, 5000, 15000, 0, 300, 0, 0, 0.5, 1.5, 1.5, 1.5},
+        // Another mode, its left (top) face on the left (top) edge: the left
+        // (top) extent to that edge, the rest to the other.
+        {2, 200, 5000, 15000, 2, 300, 2000, 4000, 0.5, 1.5, 0.2, 2.8},
+        {7, 200, 5000, 15000, 7, 300, 2000, 4000, 0.5, 1.5, 0.2, 2.8},
     };
     for (const auto& c : cases) {
         const foundation::FootingEdges e = foundation::FootingEdgeLevers(c.modeX, c.sizeX, c.x1, c.x2, c.modeY, c.sizeY, c.y1, c.y2);
@@ -148,9 +151,10 @@ TEST_F(FoundationAnalysisTest, FootingEdgesFromTheNodeRecords) {
 }
 
 // The eccentric footing of the demo: its column's extents from the joint
-// are 50 cm to the left and 150 cm to the right (5000 and 15000 hundredths
-// of a cm in its record); with the offset mode 1 of its type the lever to
-// the left edge is the size less 50 cm and to the right edge 150 cm. The
+// are 12.5 cm to the left and 37.5 cm to the right (1250 and 3750
+// hundredths of a cm in its record); with the offset mode 1 of its type its
+// right face is on the right edge, so the lever to the right edge is its
+// right extent, 37.5 cm, and to the left edge the size less that. The
 // printed dead-load edge stresses follow from the joint's rotation and
 // settlement records with those levers.
 TEST_F(FoundationAnalysisTest, EccentricFootingLeversFromTheColumnExtents) {
@@ -160,16 +164,17 @@ TEST_F(FoundationAnalysisTest, EccentricFootingLeversFromTheColumnExtents) {
     long long found = 0;
     for (long long q = 1; q <= count && found == 0; ++q) {
         rt::Get(model::FoundationFileNo, q, r);
-        if (r.Get(FR::FoundationKind) == model::SingleFootingKind && r.Get(FR::X1) == 5000.0f) found = q;
+        if (r.Get(FR::FoundationKind) == model::SingleFootingKind && r.Get(FR::X1) == 1250.0f) found = q;
     }
     ASSERT_GT(found, 0);
     const model::FootingColumnExtents ext = model::SingleFootingColumnExtents(r);
-    EXPECT_DOUBLE_EQ(ext.Left, 50);
-    EXPECT_DOUBLE_EQ(ext.Right, 150);
+    EXPECT_DOUBLE_EQ(ext.Left, 12.5);
+    EXPECT_DOUBLE_EQ(ext.Right, 37.5);
     const model::SingleFootingEntry& e = model::Model.SingleFootingTable[r.Get(FR::FoundationNumber)];
     ASSERT_EQ(ff::FootingOffsetModeX(e), 1);
     const double size = ff::FootingSizeX(e);
-    const double dL = (size - 50) / 100, dR = 150 / 100.0;  // m
+    const double dL = (size - 37.5) / 100, dR = 37.5 / 100;  // m
+    EXPECT_DOUBLE_EQ((dL + dR) * 100, size);
     // The joint's dead-load rotation about direction 2 and its settlement.
     const std::int32_t joint = r.Get(FR::StartJoint);
     const double rotation = 0.001, settlement = 0.002;
