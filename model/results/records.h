@@ -994,6 +994,10 @@ struct MatFoundationRecord : rt::Record<2772> {
 // | mat area load (hundredths of   | mat V7, the first whole number | SumFoundationLoads,                        |
 // | t/m2)                          | after the level V6            | BuildPassiveResistanceTable                |
 // | mat openings                   | mat V8..V11                   | no reader in either program                |
+// | ".SWX" basement-wall tie bars  | WallTieCount at 233 and       | BasementWallDesign's sheet (writes);       |
+// | (ties per m2, diameter mm)     | WallTieDiameter at 235, after | no other reader                            |
+// |                                | FlexuralCapacity2 at 229, in  |                                            |
+// |                                | the bytes the layout carries  |                                            |
 // | column and wall detailing      | options 12.1..12.10, 12.14,   | LoadVerticalDesignOptions, LoadTieOptions, |
 // | options (the printed detailing | 12.15 and 13.3..13.11 (the    | LoadBarLayoutOptions (design runs); the    |
 // | chapter's order)               | printed order of the options) | detailing options chapter (Places)         |
