@@ -232,4 +232,18 @@ void DesignFoundationSection(std::int32_t kind, double bw, double& hw, double bf
     }
 }
 
+double FoundationShearResistance(const FoundationShearInputs& in) {
+    double vc;
+    if (in.Aci) {
+        vc = 0.5376 * std::sqrt(std::max(0.0f, in.AciStrength)) * in.ConcreteArea / 1000;
+    } else {
+        const double fctd = 1.106 * std::sqrt(std::max(0.0, in.TsStrength)) / common::MaterialFactor(5);
+        vc = 0.65 * fctd * in.ConcreteArea / 1000;
+    }
+    const double vw = in.Spacing > 0 ? in.StirrupArea * in.Depth * in.StirrupStrength / in.Spacing / 1000 : 0;
+    double vr = vc + vw;
+    if (in.Aci) vr *= in.AciFactor;
+    return vr;
+}
+
 }  // namespace engineering

@@ -20,4 +20,23 @@ void DesignFoundationSection(std::int32_t kind, double bw, double& hw, double bf
                              double moment, double& AsComp, double& As, double& concrete, std::int32_t concreteClass,
                              std::int32_t steelClass);
 
+// The shear resistance (t) of a foundation beam's section: the concrete's
+// share over the concrete area `concreteArea` (cm²), from fctd of the
+// strength `tsStrength` (kgf/cm²) or, under the ACI code, from the square
+// root of `aciStrength`, plus the stirrups' share (`stirrupArea` cm² of legs
+// over the `depth` cm at `spacing` cm, of strength `stirrupStrength`); under
+// the ACI code the sum is taken times `aciFactor`.
+struct FoundationShearInputs {
+    double ConcreteArea = 0;
+    bool Aci = false;
+    double TsStrength = 0;
+    float AciStrength = 0;
+    double StirrupArea = 0;
+    double Depth = 0;
+    double StirrupStrength = 0;
+    double Spacing = 0;
+    double AciFactor = 1;
+};
+double FoundationShearResistance(const FoundationShearInputs& in);
+
 }  // namespace engineering

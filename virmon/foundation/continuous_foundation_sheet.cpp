@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
+#include "engineering/design/foundation_section.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
@@ -277,17 +278,17 @@ void DrawContinuousFoundationSheet(std::int32_t n) {
     if (continuous && vd > 0 && spacing > 0) {
         const double cover = engineering::SectionDesign.FoundationCover;
         const double ac = wall ? b * (D - cover) + topWidth * panelDepth : b * (D - cover) + bp * (hp - cover);
-        double vc;
-        if (aci) {
-            vc = 0.5376 * std::sqrt(std::max(0.0f, static_cast<float>(mat.ConcreteClassStrength[std::clamp(mat.CurrentFoundationConcreteClass, 0, 20)]))) * ac / 1000;
-        } else {
-            const double fctd = 1.106 * std::sqrt(std::max(0.0, fck)) / common::MaterialFactor(5);
-            vc = 0.65 * fctd * ac / 1000;
-        }
-        const double asw = BarArea(2.0 * d.Get(TD::StirrupLegs), d.Get(TD::StirrupDiameter));
-        const double vw = asw * D * common::SteelStrength(mat.CurrentFoundationStirrupClass) / spacing / 1000;
-        double vr = vc + vw;
-        if (aci) vr *= mat.PhiFactors[std::clamp<std::int32_t>(model::CodeTables.ShearFactorIndex, 0, 10)];
+        engineering::FoundationShearInputs in;
+        in.ConcreteArea = ac;
+        in.Aci = aci;
+        in.TsStrength = fck;
+        in.AciStrength = static_cast<float>(mat.ConcreteClassStrength[std::clamp(mat.CurrentFoundationConcreteClass, 0, 20)]);
+        in.StirrupArea = BarArea(2.0 * d.Get(TD::StirrupLegs), d.Get(TD::StirrupDiameter));
+        in.Depth = D;
+        in.StirrupStrength = common::SteelStrength(mat.CurrentFoundationStirrupClass);
+        in.Spacing = spacing;
+        in.AciFactor = mat.PhiFactors[std::clamp<std::int32_t>(model::CodeTables.ShearFactorIndex, 0, 10)];
+        const double vr = engineering::FoundationShearResistance(in);
         const bool enough = vr > vd;
         Text(enough ? 11 : 12,
              "Vd=" + common::FormatNum(ff_ * vd, "####0.0") + ",  " + "Vr=" + common::FormatNum(ff_ * vr, "####0.0") +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/design/foundation_section.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
@@ -21,6 +22,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
+#include "engineering/design/foundation_section.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -211,19 +213,19 @@ void DesignLines(Member& m, const RunState& run) {
         if (sp > 0 && vd > 0) {
             const double a = in.LongitudinalCover;
             const double ac = s.WebWidth * (s.Depth - a) + s.BeamWidth * (s.BeamDepth - a);
-            double vc;
-            if (in.RcCode == 3) {
-                const common::MaterialState& mat = common::Materials;
-                vc = 0.5376 * std::sqrt(std::max(0.0f, mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)])) * ac / 1000;
-            } else {
-                const double fctd = 1.106 * std::sqrt(std::max(0.0f, common::ConcreteStrength(common::Materials.FoundationConcreteClass))) / common::MaterialFactor(5);
-                vc = 0.65 * fctd * ac / 1000;
-            }
+            const common::MaterialState& mat = common::Materials;
+            engineering::FoundationShearInputs sh;
+            sh.ConcreteArea = ac;
+            sh.Aci = in.RcCode == 3;
+            sh.TsStrength = common::ConcreteStrength(mat.FoundationConcreteClass);
+            sh.AciStrength = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
             const double bars = 2.0 * d.Get(TD::StirrupLegs);
-            const double asw = bars * d.Get(TD::StirrupDiameter) * d.Get(TD::StirrupDiameter) / 127.3;
-            const double vw = asw * common::SteelStrength(common::Materials.FoundationStirrupClass) * s.Depth / sp / 1000;
-            double vr = vc + vw;
-            if (in.RcCode == 3) vr *= common::Materials.PhiFactors[std::clamp(in.SeismicCode > 0 ? 5 : 4, 0, 10)];
+            sh.StirrupArea = bars * d.Get(TD::StirrupDiameter) * d.Get(TD::StirrupDiameter) / 127.3;
+            sh.Depth = s.Depth;
+            sh.StirrupStrength = common::SteelStrength(mat.FoundationStirrupClass);
+            sh.Spacing = sp;
+            sh.AciFactor = mat.PhiFactors[std::clamp(in.SeismicCode > 0 ? 5 : 4, 0, 10)];
+            const double vr = engineering::FoundationShearResistance(sh);
             m.Lines[4] += "   Vr=" + common::FormatNum(FF * vr, "####0.0");
             m.Lines[5] += "   Vd=" + common::FormatNum(FF * vd, "####0.0");
         }
