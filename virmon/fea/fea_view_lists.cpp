@@ -79,6 +79,14 @@ void MakeLists() {
     w->FeaSlabMovie.OnClick = [] { FeaSlabMovieClick(); };
 }
 
+// The focus back to the picture, when it can take it.
+void FocusPicture() {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    const QWidget* p = w->OglScr.Widget();
+    if (p && p->isVisible() && p->isEnabled()) w->OglScr.SetFocus();
+}
+
 // The view drawn again after a list choice.
 void Redraw() {
     FeaDisplayState& d = FeaDisplay;
@@ -93,13 +101,13 @@ void Redraw() {
         o->m_OGLListSA = n;
         o->Display(0);
         gui::DoEvents();
-        if (ZovMain* w = MainWindow()) w->OglScr.SetFocus();
+        FocusPicture();
         model::Model.CurrentStorey = saved;
     } else {
         o->MakeCurrent();
         BuildStairFeaList(MainState.CurrentMemberNumber);
         o->m_OGLListSA = 1;
-        if (ZovMain* w = MainWindow()) w->OglScr.SetFocus();
+        FocusPicture();
     }
 }
 

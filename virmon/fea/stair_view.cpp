@@ -158,9 +158,11 @@ void SetupStairViewport(int storey, int group) {
     Gl().Disable(glc::Lighting);
     glPolygonOffset(1, 1);
     Gl().Enable(glc::PolygonOffsetFill);
-    // Lit faces keep their colours, as in the member view.
+    // Lit faces keep their colours, and the (X, Z, Y) order of the points
+    // makes clockwise faces the front ones, as in the member view.
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
+    glFrontFace(GL_CW);
     o.SetTranslate(-c.TX, -c.TY, -c.TZ);
     o.EmptyList = 1000000;
     std::int16_t height = 13;

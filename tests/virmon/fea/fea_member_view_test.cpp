@@ -27,6 +27,7 @@
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/fea/fea_view_lists.h"
+#include "virmon/fea/main_viewport.h"
 #include "virmon/fea/member_strip_grid.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/ogl_surface.h"
@@ -46,6 +47,12 @@ protected:
         MemberView = MemberViewValues{};
         BeamView = BeamViewValues{};
         StripGrid = StripGridState{};
+        // The main window first: it starts from an empty model.
+        main = std::make_unique<ZovMain>();
+        main->Show();
+        main->OglScr.Move(0, 0, 480, 360);
+        main->OglScr.SetVisible(true);
+        gui::DoEvents();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-strips"}));
         model::Settings = model::ViewerSettings{};
         std::int32_t failed = 9;
@@ -54,11 +61,6 @@ protected:
         model::ResultFiles.FeaResultsFlag = 1;
         SetFeaViewLists({"1.(G+G+G+G)", "2.(Q+Q+Q+Q)", "3", "4", "5", "6", "7", "8", "X+", "X-", "Y+", "Y-", "13", "14", "15"},
                         {"M11 Plate moment", "M22 Plate moment", "Q12", "N11", "N22", "M12 Plate moment"});
-        main = std::make_unique<ZovMain>();
-        main->Show();
-        main->OglScr.Move(0, 0, 480 * 15, 360 * 15);
-        main->OglScr.SetVisible(true);
-        gui::DoEvents();
     }
     void TearDown() override {
         ReleaseFeaViewport();

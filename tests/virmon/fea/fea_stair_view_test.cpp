@@ -42,17 +42,18 @@ protected:
         FeaDisplay = FeaDisplayState{};
         FeaViews = FeaViewStateValues{};
         MainState = MainWindowState{};
+        // The main window first: it starts from an empty model.
+        main = std::make_unique<ZovMain>();
+        main->Show();
+        main->OglScr.Move(0, 0, 480, 360);
+        main->OglScr.SetVisible(true);
+        gui::DoEvents();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--stair-model"}));
         model::Settings = model::ViewerSettings{};
         model::ResultFiles.FeaResultsFlag = 0;
         ReadStairMesh();
         ASSERT_TRUE(model::StairMesh.Loaded());
         SetFeaViewLists({"1.(G+G+G+G)", "2.(Q+Q+Q+Q)"}, {"M11 Plate moment", "M22 Plate moment", "M12 Plate moment"});
-        main = std::make_unique<ZovMain>();
-        main->Show();
-        main->OglScr.Move(0, 0, 480 * 15, 360 * 15);
-        main->OglScr.SetVisible(true);
-        gui::DoEvents();
         MainState.CurrentMemberKind = 1;
         MainState.CurrentMemberNumber = 1;
     }
