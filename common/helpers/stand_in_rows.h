@@ -67,7 +67,6 @@
     X(ShowUnitPriceWindow, 38, V, "Birim fiyat penceresi", "The unit price window")                              \
     X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \
     /* Subsystem 39: finite-element results */                                                                   \
-    X(AnimateFeaDeformedShape, 39, V, "Sonlu eleman şekil değiştirme animasyonu", "The finite-element deformed shape") \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \

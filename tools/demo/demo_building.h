@@ -102,6 +102,9 @@ struct BuildingSpec {
     // finite-element option and marker; and, apart, a stair slab meshed by
     // the analysis (".Stair", for a project without the whole-building model).
     bool feaModel = false;
+    // With feaModel: the slab joints name their floor, every beam has the
+    // record of its slab strip, and the strip grid spacing is set.
+    bool feaStrips = false;
     bool stairModel = false;
     // The foundation loads for the geotechnical report: a circular and a
     // turned column position, a beam on the continuous footing, a floor

@@ -1,5 +1,6 @@
 #include "tools/demo/demo_fea_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -94,6 +95,9 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
                 k.Set(model::FeaJointRecord::Y, p.y);
                 k.Set(model::FeaJointRecord::Z, st.level);
                 k.Set(model::FeaJointRecord::Storey, s);
+                if (b.spec.feaStrips && s >= 1)
+                    k.Set(model::FeaJointRecord::JointSlab,
+                          static_cast<std::int16_t>(b.FloorIndex(s, std::min(gi / 2, b.spec.baysX - 1), std::min(gj / 2, b.spec.baysY - 1))));
                 model::FeaJointResultRecord& r = gdep[static_cast<std::size_t>(j)];
                 const bool columnNode = gi % 2 == 0 && gj % 2 == 0;
                 if (s >= 1 && columnNode) {
@@ -202,6 +206,29 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
             f.Set(model::FeaBeamRecord::Storey, bm.storey);
             frames.push_back(f);
         }
+    }
+    // The slab strip of each beam: one record over the beam's length with
+    // its axis, face offset and width as tags and its ends.
+    for (int e = 1; b.spec.feaStrips && e <= b.BeamCount(); ++e) {
+        const Beam& bm = b.beams[static_cast<std::size_t>(e)];
+        const int gi0 = 2 * bm.i, gj0 = 2 * bm.j, gi1 = gi0 + (bm.alongX ? 2 : 0), gj1 = gj0 + (bm.alongX ? 0 : 2);
+        const PlanPoint p = GridPoint(b, gi0, gj0), q = GridPoint(b, gi1, gj1);
+        MR m;
+        m.Set(MR::Storey, bm.storey);
+        m.Set(MR::Kind, 7);
+        m.Set(MR::Element, e);
+        m.Set(MR::I, g.Joint(bm.storey, gi0, gj0));
+        m.Set(MR::J, g.Joint(bm.storey, gi1, gj1));
+        m.Set(MR::MemberFlags, 1);
+        m.SetValue(0, 0, static_cast<float>(bm.lineAxis));
+        m.SetValue(1, 0, 0);
+        m.SetValue(8, 0, static_cast<float>(bm.width));
+        m.SetValue(4, 20, static_cast<float>(p.x));
+        m.SetValue(6, 20, static_cast<float>(p.y));
+        m.SetValue(5, 20, static_cast<float>(q.x));
+        m.SetValue(7, 20, static_cast<float>(q.y));
+        SetEnds(m, b, g, bm.storey, gi0, gj0, bm.storey, gi1, gj1);
+        members.push_back(m);
     }
     // Columns (end I at the top) and the base supports under them.
     for (int l = 1; l <= b.ColumnCount(); ++l) {

@@ -22,6 +22,7 @@
 // earthquake case; --fea-blocks seismic results of the finite-element model
 // with its block seismic loads report; --fea-model a finite-element run of
 // the building (model, modes, vectors and block seismic loads files);
+// --fea-strips that run with the slab strips of its beams;
 // --stair-model a stair slab meshed by the analysis.
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
@@ -130,7 +131,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -306,6 +307,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--fea-model") {
             spec.feaModel = true;
+            continue;
+        }
+        if (a == "--fea-strips") {
+            spec.feaModel = true;
+            spec.feaStrips = true;
             continue;
         }
         if (a == "--stair-model") {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -17,6 +16,7 @@
 #include "virmon/fea/fea_member_tables.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_window.h"
+#include "virmon/fea/member_view.h"
 #include "platform/gui/application.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -140,7 +140,7 @@ void DiyaframFea3DReturn() {
 
 void AnimateFeaDeformedShape() {
     ++FeaViews.AnimationRuns;
-    common::ReachStandIn(common::StandIn::AnimateFeaDeformedShape);
+    ShowMemberFeaView();
 }
 
 }  // namespace virmon

@@ -46,8 +46,8 @@ void DiyaframFea3DReturn();
 // Unloads the main window's finite-element viewport OglEkr when one stands
 // (FeaMainViewState and MainViewportLive become 0); FeaViewState becomes 0.
 void ReleaseFeaViewport();
-// The animated deformed shape of the finite-element model in the main
-// window's finite-element picture.
+// The finite-element picture of the member in work in the main window's
+// finite-element picture (the member view, animated with the option on).
 void AnimateFeaDeformedShape();
 
 }  // namespace virmon

@@ -37,6 +37,7 @@ const DriftExtremes& Extremes(const TableContext& c, int row) {
 // Rigid-floor displacement of row b at extreme point m of row l.
 double PointDisplacement(const TableContext& c, int l, int b, int m) {
     if (b <= 0) return 0;
+    if (c.source.PointDisplacement) return c.source.PointDisplacement(l, b, m, c.caseNo, c.x);
     const DriftExtremes& e = Extremes(c, l);
     const double coord = m == 1 ? e.Coord1 : e.Coord2;
     const double centre = c.x ? c.s.CentreY[b] : c.s.CentreX[b];

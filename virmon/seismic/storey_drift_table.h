@@ -43,6 +43,10 @@ struct DriftTableSource {
     // column's own height (m), which the element height is never below.
     std::function<EndDisplacements(int element, int caseNo)> EndDrift;
     std::function<double(int column)> ColumnHeight;
+    // The rigid-floor displacement of row `below` under case 1..4 at
+    // extreme point `point` (1, 2) of row `row`, X tables (`x`) or Y; unset,
+    // the table works it out from the extremes above and the seismic tables.
+    std::function<double(int row, int below, int point, int caseNo, bool x)> PointDisplacement;
 };
 
 // Writes the four tables (mode 0) or only computes (mode 1); sets the

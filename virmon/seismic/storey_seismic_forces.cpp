@@ -1,4 +1,6 @@
 #include "virmon/seismic/storey_seismic_forces.h"
+
+#include "virmon/fea/storey_point_displacement.h"
 #include "virmon/seismic/wall_shear_share.h"
 
 #include "virmon/seismic/column_base_check.h"
@@ -335,6 +337,10 @@ DriftTableSource DriftSourceOfStoreyForces() {
         return ElementCaseDisplacements(element, caseNo, ReportRun.DisplacementFactor);
     };
     source.ColumnHeight = [](int column) { return ColumnOwnHeight(column); };
+    // X drifts at the rows' Y extremes, Y drifts at their X extremes.
+    source.PointDisplacement = [](int row, int below, int point, int caseNo, bool x) {
+        return x ? StoreyPointDisplacement(row, below, point, caseNo) : StoreyPointDisplacementB(row, below, point, caseNo);
+    };
     source.ColumnCount = model::Model.ColumnTotal;
     auto lowerRows = std::make_shared<std::unordered_map<int, int>>();
     source.ColumnLowerRow = [lowerRows](int column) {

@@ -7,6 +7,7 @@
 #include "virmon/design/construction_stages_window.h"
 #include "virmon/slab/panel_slab_stages.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/fea/stair_view.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/open_editors.h"
@@ -63,8 +64,19 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
     }
     if (model::ResultFiles.FeaResultsFlag > 0) {
         AnimateFeaDeformedShape();
+    } else if (SlabStairGroup(slab) > 0) {
+        // A slab of the stair model: its finite-element view takes the place
+        // of the second picture.
+        if (ZovMain* w = MainWindow()) {
+            gui::PictureBox& second = w->EKR[1];
+            w->OglScr.Move(second.Left(), second.Top(), second.Width(), second.Height());
+            w->FeaSlabMovie.SetVisible(true);
+            w->OglScr.SetVisible(true);
+            second.SetVisible(false);
+            gui::DoEvents();
+        }
+        ShowFeaSlab(slab);
     } else {
-        // The model holds no slabs given by a polygon: every slab has its plan.
         ShowSlab(slab);
     }
     if (ToolWindows.Tool5 == 2) HideToolWindow(ToolWindowId::Tool5);

@@ -4,6 +4,7 @@
 
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/filetable.h"
+#include "virmon/fea/fea_view_lists.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -160,6 +161,10 @@ common::WallCapacityRecord LoadCaseAdapter::ReadWallCapacity(std::int32_t record
     using R = model::WallCapacityRecord;
     const R r = Read<R>(CapacityWallFileNo, record);
     return {Four(r, R::CapacityMoment), Four(r, R::CapacityAxial), Four(r, R::CapacityShear)};
+}
+
+void LoadCaseAdapter::SetFeaCasePickers(const std::vector<std::string>& cases, const std::vector<std::string>& components) {
+    SetFeaViewLists(cases, components);
 }
 
 void LoadCaseAdapter::UntickFeaSlabMovie() {

@@ -29,6 +29,7 @@ public:
     common::ColumnCapacityRecord ReadColumnCapacity(std::int32_t record) override;
     common::BeamCapacityRecord ReadBeamCapacity(std::int32_t record) override;
     common::WallCapacityRecord ReadWallCapacity(std::int32_t record) override;
+    void SetFeaCasePickers(const std::vector<std::string>& cases, const std::vector<std::string>& components) override;
     void UntickFeaSlabMovie() override;
 };
 
