@@ -72,14 +72,15 @@ protected:
         for (const std::string& t : rec.Texts()) all += t + "\n";
         return all;
     }
-    // Multiplies the member's earthquake shears of both directions in ".COL".
-    static void ScaleQuake(std::int32_t member, double f) {
+    // Earthquake shears of the member in ".COL": +-vx in the X cases, +-vy
+    // in the Y cases, over a gravity shear of 1 t each way.
+    static void SetQuake(std::int32_t member, double vx, double vy) {
         VM r;
         rt::Get(model::ColumnFileNo, member, r);
-        for (int k = 9; k <= 12; ++k) {
-            r.Set(VM::ShearX, k, static_cast<float>(f * r.Get(VM::ShearX, k)));
-            r.Set(VM::ShearY, k, static_cast<float>(f * r.Get(VM::ShearY, k)));
-        }
+        r.Set(VM::ShearX, 1, 1.0f);
+        r.Set(VM::ShearY, 1, 1.0f);
+        for (int k = 9; k <= 10; ++k) r.Set(VM::ShearX, k, static_cast<float>(k == 9 ? vx : -vx));
+        for (int k = 11; k <= 12; ++k) r.Set(VM::ShearY, k, static_cast<float>(k == 11 ? vy : -vy));
         rt::Put(model::ColumnFileNo, member, r);
     }
 };
@@ -107,7 +108,7 @@ TEST_F(WallShearOnDemo, TheChecksChangeOnlyTheirFields) {
     const std::int32_t w = WallColumn();
     ASSERT_GT(w, 0);
     const std::int32_t n = ColumnPositionOf(w);
-    ScaleQuake(w, 6);  // a web that falls short, so the redesign writes too
+    SetQuake(w, 150, 20);  // a web that falls short in X, so the redesign writes too
     VM c0, c1;
     VR s0, s1;
     rt::Get(model::ColumnFileNo, w, c0);
@@ -156,7 +157,7 @@ TEST_F(WallShearOnDemo, TheCallersReachTheCheck) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const std::int32_t w = WallColumn();
     ASSERT_GT(w, 0);
-    ScaleQuake(w, 60);  // beyond the section: the wall is insufficient whatever its web
+    SetQuake(w, 400, 20);  // beyond the section: the wall is insufficient whatever its web
     auto flagged = [&]() {
         VR r;
         rt::Get(model::VerticalRebarFileNo, w, r);
@@ -165,9 +166,14 @@ TEST_F(WallShearOnDemo, TheCallersReachTheCheck) {
     // The whole-building column shear pass.
     CheckColumnShear(0);
     EXPECT_TRUE(flagged());
+    // The re-check after the friction question takes the flagged walls again.
+    WallShear = WallShearState{};
+    CheckColumnShear(1);
+    EXPECT_EQ(WallShear.Member, w);
+    EXPECT_TRUE(flagged());
 
     // The refresh after a reinforcement edit, in a building of nominal ductility.
-    ScaleQuake(w, 1.0 / 60);
+    SetQuake(w, 20, 20);
     const float ductility = Model.HighDuctility;
     Model.HighDuctility = 0;
     DesignSettings.ShearCheckOption = 1;
@@ -191,6 +197,7 @@ TEST_F(WallShearOnDemo, CommandThirtyOneDrawsTheWallShearSheet) {
     common::Language.EnglishFlag = 1;
     const std::int32_t w = WallColumn();
     ASSERT_GT(w, 0);
+    SetQuake(w, 150, 20);  // the web is re-designed in X and the joint holds
     const std::string all = Sheet(w);
     EXPECT_NE(all.find("SWALL SHEAR DESIGN CHECK"), std::string::npos) << all;
     EXPECT_NE(all.find("SWALL WORKING JOINT FRICTION SHEAR CHECK"), std::string::npos) << all;
@@ -221,7 +228,7 @@ TEST_F(WallShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
     };
     const Case cases[] = {
         {"TDY2007", 5, 0, 0, false, 1,
-         {"Vrx = Ach (0.65  fctd + rsh fyd) = ", "Vrh = 0.22 fcd Ach = ", "Hw/Lw>2", "Nx = Ng - Nex = ", "µ = "},
+         {"Vrx = Ach (0.65  fctd + rsh fyd) = ", "Vrh = 0.22 fcd Ach = ", "Hw/Lw>2", "Nx = Ng - Nex = ", "µ = 1.4 (special roughness)"},
          {"Ve=ßv", "Base story", "min[0.2 fck Ac"}},
         {"TBDY2018", 6, 0, 0, false, 1,
          {"Vrh=0.85×Ac×ûfck=", "Vrc=0.85×Ac×ûfck=", "Vrx = (fctd×Ac + µ×As×fyd) = ", "Vry = min[0.2 fck Ac, (3.3+0.08 fck) Ac)] = "},
@@ -238,8 +245,8 @@ TEST_F(WallShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
         mat.SeismicCodeIndex = c.seismic;
         mat.DesignCodeIndex = c.rc;
         ColumnRun.WallShearFactorOption = c.capacityOption;
-        Model.SeismicLoadLevel = c.basement ? 100.0f : basementX;
-        Model.Setting7_6 = c.basement ? 100.0f : basementY;
+        Model.SeismicLoadLevel = c.basement ? 100.0f : -100.0f;
+        Model.Setting7_6 = c.basement ? 100.0f : -100.0f;
         if (c.basement) {
             model::Options.Option29_10Thousands = 1;
             model::Options.Option29_10Rest = 1.5;
@@ -248,10 +255,11 @@ TEST_F(WallShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
         if (c.forceUnit != 1) model::Options.ForceUnitText = "(kN)";
         const std::string all = Sheet(w);
         for (const std::string& t : c.present)
-            EXPECT_NE(all.find(rt::FromUnicode(t)), std::string::npos) << c.name << ": " << t << "\n" << all;
-        for (const std::string& t : c.absent) EXPECT_EQ(all.find(rt::FromUnicode(t)), std::string::npos) << c.name << ": " << t;
-        if (c.forceUnit != 1)
+            EXPECT_NE(all.find(t), std::string::npos) << c.name << ": " << t << "\n" << all;
+        for (const std::string& t : c.absent) EXPECT_EQ(all.find(t), std::string::npos) << c.name << ": " << t;
+        if (c.forceUnit != 1) {
             EXPECT_NE(all.find("Vdx=" + common::FormatNum(9.81 * WallShear.VdX, "#####.##")), std::string::npos) << all;
+        }
     }
     mat = savedMat;
     model::Options = savedOptions;
