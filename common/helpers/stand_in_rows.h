@@ -14,7 +14,7 @@
     /* Subsystem 29: slab results */                                                                             \
     X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
-    X(MemberShortBands, 30, V, "Panel kirişi, dolgu duvar, pencere ve yan duvar kısa kolon boyları", "The short-column lengths of panel beams, infills, windows and walls beside a member") \
+    X(MemberShortBands, 30, V, "Panel kirişi, pencere ve yan duvar kısa kolon boyları", "The short-column lengths of panel beams, windows and walls beside a member") \
     X(WallMomentCapacity, 30, V, "Perde deprem momenti ve kapasite oranları", "The shear-wall seismic moment and capacity ratios") \
     /* Subsystem 31: strong-column and joint checks */                                                           \
     X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \

@@ -265,8 +265,8 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
             shortLength[o] = static_cast<float>(hi - lo - se.Depth / 100.0);
         }
     }
-    // The members held by panel beams, by infill walls on the beams at the
-    // foot, by their windows and by the walls beside the member.
+    // The members held by panel beams, by the windows of infill walls and
+    // by the walls beside the member.
     common::ReachStandIn(common::StandIn::MemberShortBands, member);
 
     // 3. Saved lengths of the panel-beam directions.
@@ -280,6 +280,26 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
     float bandTop[3] = {0, std::min(clearTop[1], memberTop), std::min(clearTop[2], memberTop)};
     float bandBottom[3] = {0, memberBottom, memberBottom};
     bool bandFlag[3] = {false, false, false};
+
+    // Solid infill walls on the beams at the member's foot hold a column
+    // over their height.
+    const InfillSwitches infill = InfillSwitchesOf();
+    if (model::PreparedMembers.Columns[member].WallDirection == 0 && infill.Infill == 1) {
+        for (std::int32_t k = 1; k <= count; ++k) {
+            const ListEntry& l = list[k];
+            if (!l.atBottom) continue;
+            const model::BeamEntry& b = model::Model.BeamTable[l.beam];
+            if (b.V17 % 1000 < infill.MinThickness || b.V18 / 10000 != 0) continue;
+            const int d = l.direction;
+            const float wall = static_cast<float>((b.V18 % 10000) / 100.0);
+            float level = l.top;
+            if (bandTop[d] - level - wall > 0.6f) {
+                bandFlag[d] = true;
+                level += wall;
+            }
+            if (bandBottom[d] < level) bandBottom[d] = level;
+        }
+    }
 
     // Foundation beams and tie beams at the foot of a member without one below.
     if (col.Get(VM::MemberBelow) < 1 || storey < 1) FoundationBands(member, clearTop, clearBottom, bandBottom, bandFlag);

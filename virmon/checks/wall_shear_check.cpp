@@ -257,7 +257,9 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
     w.Member = member;
     w.Mode = mode;
     const auto& m = model::Model;
-    if (!m.ColumnTable.InRange(member)) return;
+    if (!m.ColumnTable.InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo) ||
+        !rt::Files.IsOpen(model::VerticalRebarFileNo))
+        return;
     const model::ColumnEntry& e = m.ColumnTable[member];
     auto& mat = common::Materials;
 
