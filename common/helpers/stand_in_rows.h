@@ -14,8 +14,8 @@
     /* Subsystem 29: slab results */                                                                             \
     X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
-    X(MemberShortBands, 30, V, "Panel kirişi, dolgu duvar, pencere, temel, zemin döşemesi ve duvar kısa kolon boyları", "The short-column lengths of panel beams, infills, windows, foundations, ground slabs and walls") \
-    X(WallShearCheck, 30, V, "Perde kesme kontrolü", "The shear-wall shear check")                               \
+    X(MemberShortBands, 30, V, "Panel kirişi, pencere ve yan duvar kısa kolon boyları", "The short-column lengths of panel beams, windows and walls beside a member") \
+    X(WallMomentCapacity, 30, V, "Perde deprem momenti ve kapasite oranları", "The shear-wall seismic moment and capacity ratios") \
     /* Subsystem 31: strong-column and joint checks */                                                           \
     X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
     X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \

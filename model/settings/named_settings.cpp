@@ -254,6 +254,7 @@ constexpr NamedSetting Rows[] = {
 
     // Strong-column, shear and joint checks.
     {"BeamYieldOption", 0, "strong-column joint data, joint shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},
+    {"WallShearAreaOption", 0, "wall shear check: 1 a polygon wall takes its stored shear areas (when they exceed 0.7 of its area) and a rectangle 5/6 of its area, 0 the whole area"},
     {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
 
     // Punching shear.

@@ -82,6 +82,13 @@ void LimitShears(const LimitShearInput& in, double& limitX, double& limitY) {
     limitY = std::max(limitY, fY);
 }
 
+double OrthogonalShareOf(std::int32_t column) {
+    // 30 % of the other direction: every member, or the skew columns by the columns' bit.
+    const std::int32_t mask = ColumnRun.Seismic.OrthogonalEffectMask;
+    const bool skew = column >= 0 && column <= 15001 && model::PreparedMembers.Columns[column].Skew != 0;
+    return (mask & 128) != 0 || ((mask & 2) != 0 && skew) ? 0.3 : 0.0;
+}
+
 void ColumnCapacityShear(std::int32_t column, std::int32_t wall, double lnX, double lnY, float shortX, float shortY,
                          CapacityShearInput& in, CapacityShear& out) {
     in = CapacityShearInput{};
@@ -161,10 +168,7 @@ void ColumnCapacityShear(std::int32_t column, std::int32_t wall, double lnX, dou
             l.ScaleX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
             l.ScaleY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
         }
-        // 30 % of the other direction: every member, or the skew columns by the columns' bit.
-        const std::int32_t mask = ColumnRun.Seismic.OrthogonalEffectMask;
-        const bool skew = column <= 15001 && model::PreparedMembers.Columns[column].Skew != 0;
-        l.Orthogonal = (mask & 128) != 0 || ((mask & 2) != 0 && skew) ? 0.3 : 0.0;
+        l.Orthogonal = OrthogonalShareOf(column);
         LimitShears(l, in.LimitX, in.LimitY);
     }
     out = CapacityShearOf(in);

@@ -51,6 +51,11 @@ struct LimitShearInput {
 };
 void LimitShears(const LimitShearInput& in, double& limitX, double& limitY);
 
+// The share of the other direction's earthquake shear that adds to a
+// member's: 0.3 for every member, or for the skew ones by the options' bits;
+// else 0.
+double OrthogonalShareOf(std::int32_t column);
+
 // The step of the column shear check: both joint checks (filling lines 1 and
 // 2 of the joint moment table, the beam counts in (10, 1) and (10, 2)), the
 // shares, the limit and the capacity shears of column `column`. On return

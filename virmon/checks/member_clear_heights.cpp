@@ -1,13 +1,17 @@
 #include "virmon/checks/member_clear_heights.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/strong_column_joint.h"
@@ -45,6 +49,110 @@ float SlabLevel(std::int32_t slab) {
 }
 
 double RoundedToMm(double v) { return std::nearbyint(v * 1000) / 1000; }
+
+// The switches of the infill option: walls that stop below the beam count
+// (thousands digit 1), and the least thickness code (last three digits).
+struct InfillSwitches {
+    std::int32_t Infill = 0, MinThickness = 0;
+};
+InfillSwitches InfillSwitchesOf() {
+    const std::int32_t v = static_cast<std::int32_t>(model::Options.Value[24][3]);
+    return {(v / 1000) % 10, v % 1000};
+}
+
+// The height (m) of the wall of the wall table standing on a foundation
+// under a member that is no wall: a solid wall thick enough, with the
+// infill switch on; else 0.
+float FoundationWallHeight(std::int32_t member, std::int32_t wallRow) {
+    const InfillSwitches sw = InfillSwitchesOf();
+    const auto& walls = model::Model.WallTable;
+    if (model::PreparedMembers.Columns[member].WallDirection != 0 || wallRow < 1 || !walls.InRange(wallRow)) return 0;
+    const model::WallEntry& w = walls[wallRow];
+    if (w.V4 % 1000 < sw.MinThickness || w.V5 / 10000 != 0 || sw.Infill != 1) return 0;
+    return static_cast<float>((w.V5 % 10000) / 100.0);
+}
+
+void FoundationBands(std::int32_t member, const float clearTop[3], float clearBottom[3], float bandBottom[3],
+                     bool bandFlag[3]) {
+    if (!rt::Files.IsOpen(model::FoundationFileNo)) return;
+    using FR = model::FoundationRecord;
+    FR& f = model::WorkBuffers.Foundation[0];
+    const auto& m = model::Model;
+    for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount; ++k) {
+        rt::Get(model::FoundationFileNo, k, f);
+        const std::int32_t kind = f.Get(FR::FoundationKind), row = f.Get(FR::FoundationNumber);
+        if (kind != model::ContinuousFootingKind && kind != model::TieBeamKind) continue;
+        if (f.Get(FR::ColumnA) != member && f.Get(FR::ColumnB) != member) continue;
+        std::int32_t axis = 0;
+        float level = 0, depth = 0;
+        if (kind == model::ContinuousFootingKind) {
+            if (!m.ContinuousFootingTable.InRange(row)) continue;
+            const model::ContinuousFootingEntry& e = m.ContinuousFootingTable[row];
+            axis = e.V5;
+            level = static_cast<float>(e.V2 / 100.0 + e.V11);
+            depth = static_cast<float>(e.V13 / 100.0);
+        } else {
+            if (!m.TieBeamTable.InRange(row)) continue;
+            const model::TieBeamEntry& e = m.TieBeamTable[row];
+            axis = e.V3;
+            level = static_cast<float>(e.V2 / 100.0 + e.V7);
+        }
+        const float wall = FoundationWallHeight(member, f.Get(FR::WallEntry));
+        const int d = axis >= 2001 ? 1 : 2;
+        if ((clearTop[d] - level - depth) - wall > 0.6f) level += wall;
+        clearBottom[d] = level + depth;
+        if (bandBottom[d] < clearBottom[d]) {
+            bandBottom[d] = clearBottom[d];
+            if (wall + depth > 0.2f) bandFlag[d] = true;
+        }
+    }
+}
+
+// 1 when (x, y) lies inside the polygon: the crossings of the horizontal
+// line through it with the edges (flat edges and those not spanning y left
+// out), sorted and without repeats, taken in pairs.
+bool InsideByCrossings(double x, double y, const double px[], const double py[], int n) {
+    std::vector<double> cuts;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const double dy = py[j] - py[i];
+        if (std::fabs(dy) < 0.01) continue;
+        if ((y < std::min(py[i], py[j])) || (y > std::max(py[i], py[j]))) continue;
+        cuts.push_back(px[i] + (y - py[i]) / dy * (px[j] - px[i]));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<double> kept;
+    for (const double c : cuts)
+        if (kept.empty() || c - kept.back() >= 1e-7) kept.push_back(c);
+    for (std::size_t k = 0; k + 1 < kept.size(); k += 2)
+        if (kept[k + 1] - kept[k] > 0.001 && x >= kept[k] && x <= kept[k + 1]) return true;
+    return false;
+}
+
+// The ground slabs (storey 0) whose corners hold the member's position
+// raise its clear bottoms and band bottoms to their level.
+void GroundSlabBands(const VM& col, float clearBottom[3], float bandBottom[3]) {
+    const auto& m = model::Model;
+    const std::int32_t divisor = m.SlabDivisor > 0 ? m.SlabDivisor : 100;
+    const double x = col.Get(VM::PlanX), y = col.Get(VM::PlanY);
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(m.FloorCount, 15001); ++i) {
+        const model::FloorEntry& f = m.FloorTable[i];
+        if (f.Number == 0) break;
+        if (f.Number >= divisor) continue;
+        const std::int32_t a[4][2] = {{f.V9, f.V11}, {f.V10, f.V11}, {f.V10, f.V12}, {f.V9, f.V12}};
+        double px[4], py[4];
+        for (int c = 0; c < 4; ++c) {
+            px[c] = common::AxisCrossX(a[c][0], a[c][1]);
+            py[c] = common::AxisCrossY(a[c][0], a[c][1]);
+        }
+        if (!InsideByCrossings(x, y, px, py, 4)) continue;
+        const float L = static_cast<float>(f.V6 / 100.0 + StoreyLevelOf(0));
+        for (int d = 1; d <= 2; ++d) {
+            if (bandBottom[d] < L) bandBottom[d] = L;
+            if (clearBottom[d] < L) clearBottom[d] = L;
+        }
+    }
+}
 
 }  // namespace
 
@@ -157,8 +265,8 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
             shortLength[o] = static_cast<float>(hi - lo - se.Depth / 100.0);
         }
     }
-    // The members held by the bands of infills, windows, panel beams,
-    // foundations and ground slabs.
+    // The members held by panel beams, by the windows of infill walls and
+    // by the walls beside the member.
     common::ReachStandIn(common::StandIn::MemberShortBands, member);
 
     // 3. Saved lengths of the panel-beam directions.
@@ -168,13 +276,48 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
         if (shortLength[d] < 0.1f) shortLength[d] = 0;
     }
 
+    // Bands of a possible short column start anew over the clear height.
+    float bandTop[3] = {0, std::min(clearTop[1], memberTop), std::min(clearTop[2], memberTop)};
+    float bandBottom[3] = {0, memberBottom, memberBottom};
+    bool bandFlag[3] = {false, false, false};
+
+    // Solid infill walls on the beams at the member's foot hold a column
+    // over their height.
+    const InfillSwitches infill = InfillSwitchesOf();
+    if (model::PreparedMembers.Columns[member].WallDirection == 0 && infill.Infill == 1) {
+        for (std::int32_t k = 1; k <= count; ++k) {
+            const ListEntry& l = list[k];
+            if (!l.atBottom) continue;
+            const model::BeamEntry& b = model::Model.BeamTable[l.beam];
+            if (b.V17 % 1000 < infill.MinThickness || b.V18 / 10000 != 0) continue;
+            const int d = l.direction;
+            const float wall = static_cast<float>((b.V18 % 10000) / 100.0);
+            float level = l.top;
+            if (bandTop[d] - level - wall > 0.6f) {
+                bandFlag[d] = true;
+                level += wall;
+            }
+            if (bandBottom[d] < level) bandBottom[d] = level;
+        }
+    }
+
+    // Foundation beams and tie beams at the foot of a member without one below.
+    if (col.Get(VM::MemberBelow) < 1 || storey < 1) FoundationBands(member, clearTop, clearBottom, bandBottom, bandFlag);
+
+    // Ground slabs round the member's position.
+    GroundSlabBands(col, clearBottom, bandBottom);
+
     // 4. Results.
     const float height = memberTop - memberBottom;
     double clear[3] = {0, 0, 0};
     for (int d = 1; d <= 2; ++d) {
         clear[d] = RoundedToMm(clearTop[d] - clearBottom[d]);
+        double band = RoundedToMm(bandTop[d] - bandBottom[d]);
+        if (band > clear[d] - 0.1) band = 0;
         if (clear[d] < 0.2) clear[d] = height;
         if (clear[d] < 0.6) clear[d] = 0.6;
+        if (bandFlag[d] && (shortLength[d] == 0 || shortLength[d] > static_cast<float>(band)))
+            shortLength[d] = static_cast<float>(band);
         if (shortLength[d] < 0.2f) shortLength[d] = 0;
     }
     if (panelBeam >= 1 && member <= 15001) {

@@ -15,6 +15,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/wall_shear_check.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/bar_line_adjustment.h"
 #include "virmon/design/bar_strengthening.h"
@@ -115,9 +117,29 @@ void MeshWeb(std::int32_t column, const PolygonLayoutInput& layout) {
         Ly += std::fabs(w.WorkPolygonY[i + 1] - w.WorkPolygonY[i]) / 2;
     }
     const double a0 = o.WebSteelRatio * 50 * t / k;
+    // The wall's design shears (the shear check's store for the design run)
+    // raise the web demand beyond the least steel where the concrete share
+    // and the least mesh do not carry them; the check's reads leave the
+    // outline and the shared buffers as they were.
+    const common::WorkPolygonState outline = common::WorkPolygon;
+    const model::VerticalMemberRecord colBuffer = model::WorkBuffers.Vertical[0];
+    const R rebarBuffer = model::WorkBuffers.Rebar[0];
+    WallShearCheck(column, ColumnPositionOf(column), 2);
+    const double VX = WallShear.VdX, VY = WallShear.VdY;
+    common::WorkPolygon = outline;
+    model::WorkBuffers.Vertical[0] = colBuffer;
+    model::WorkBuffers.Rebar[0] = rebarBuffer;
+    const auto& mat = common::Materials;
+    const double fyd = DesignFyd(), gt = common::MaterialFactor(5);
+    const double fctd = gt != 0 ? 1.106 * std::sqrt(std::max<double>(common::ConcreteStrength(mat.CurrentConcreteClass), 0.0)) / gt : 0;
+    const double Vc = 0.65 * fctd * ColumnRunWork.SectionArea / 1000;
+    double a = a0;
+    const double perX = Ly / 15 * fyd / 1000, perY = Lx / 15 * fyd / 1000;
+    if (perX > 0 && VX > a * perX + Vc) a = std::max(a, VX / (perX / k));
+    if (perY > 0 && VY > a0 * perY + Vc) a = std::max(a, VY / (perY / k));
     std::int32_t cX = 0, cY = 0, row = 0;
     double dX = 0, sX = 0, dY = 0, sY = 0;
-    engineering::ChooseMesh(a0, a0, cX, dX, sX, cY, dY, sY, row, 1, 1);
+    engineering::ChooseMesh(a0, a, cX, dX, sX, cY, dY, sY, row, 1, 1);
     if (row < 1) return;
     const model::MeshEntry& m = model::BarLibraries.MeshLibrary[row];
     const double s = m.MeshSpacing2 / 10;

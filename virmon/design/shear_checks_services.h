@@ -1,13 +1,5 @@
 #pragma once
-// The column and wall shear checks the check passes call; the wall check is
-// a stand-in of the registry that changes nothing until it is built.
-
-#include <cstdint>
+// The column and wall shear checks the check passes call.
 
 #include "virmon/checks/column_shear_check.h"
-
-namespace virmon {
-
-void WallShearCheck(std::int32_t member, std::int32_t number, std::int32_t show);
-
-}  // namespace virmon
+#include "virmon/checks/wall_shear_check.h"

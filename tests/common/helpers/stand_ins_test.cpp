@@ -83,13 +83,13 @@ TEST_F(StandInsTest, AReachedStandInIsNotedAndToldOncePerAction) {
     Language.EnglishFlag = 1;
     EXPECT_FALSE(StandInCalled(StandIn::JointShearCheck));
     for (int member = 1; member <= 3; ++member) ReachStandIn(StandIn::JointShearCheck, member);
-    ReachStandIn(StandIn::WallShearCheck, 7);
+    ReachStandIn(StandIn::PrintWallShearCheck, 7);
     ASSERT_EQ(StandInCalls.size(), 4u);
     EXPECT_EQ(StandInCalls[2].Name, "JointShearCheck");
     EXPECT_EQ(StandInCalls[2].Argument, 3);
-    EXPECT_TRUE(StandInCalled("WallShearCheck"));
+    EXPECT_TRUE(StandInCalled("PrintWallShearCheck"));
     EXPECT_EQ(told, (std::vector<std::string>{"The beam-column joint shear check is not available yet",
-                                              "The shear-wall shear check is not available yet"}));
+                                              "SHEAR WALL SHEAR CHECK is not available yet"}));
     // A noted stand-in tells nothing; the next action tells again.
     NoteStandIn(StandIn::ShowCapacityReport);
     EXPECT_TRUE(StandInCalled(StandIn::ShowCapacityReport));

@@ -263,3 +263,46 @@ TEST_F(SteppedBeamsOnDemo, TheColumnUnderTheStepIsShortAndItsSheetSaysSo) {
 
 }  // namespace
 }  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// A ground column on a continuous foundation beam of the demo: its clear
+// height in the beam's direction ends at the beam's top (level + depth), so
+// a deeper beam shortens it by the difference; the other direction keeps it.
+TEST_F(ColumnShearOnDemo, ClearHeightsStartAtTheFoundationBeamsTop) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    using FR = model::FoundationRecord;
+    int found = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount && found == 0; ++k) {
+        FR f;
+        rt::Get(model::FoundationFileNo, k, f);
+        if (f.Get(FR::FoundationKind) != model::ContinuousFootingKind) continue;
+        const std::int32_t column = f.Get(FR::ColumnA);
+        if (column < 1 || column > Model.ColumnCount) continue;
+        rt::Get(model::ColumnFileNo, column, model::WorkBuffers.Vertical[0]);
+        if (model::WorkBuffers.Vertical[0].Get(VM::MemberBelow) >= 1 && ColumnStoreyOf(column) >= 1) continue;
+        model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[f.Get(FR::FoundationNumber)];
+        const int d = e.V5 >= 2001 ? 1 : 2;
+        double l[3] = {}, m[3] = {};
+        float s1 = 0, s2 = 0;
+        ASSERT_TRUE(MemberClearHeights(column, l[1], l[2], s1, s2));
+        const MemberTableValues t = MemberTableValuesOf(column);
+        // The beam's top lies above the column's foot: the clear height is measured from it.
+        const double top = e.V2 / 100.0 + e.V11 + e.V13 / 100.0;
+        if (!(top > t.BottomLevel + 0.01) || l[d] < 0.8) continue;
+        e.V13 = static_cast<std::int16_t>(e.V13 + 10);
+        rt::Get(model::ColumnFileNo, column, model::WorkBuffers.Vertical[0]);
+        ASSERT_TRUE(MemberClearHeights(column, m[1], m[2], s1, s2));
+        EXPECT_NEAR(m[d], l[d] - 0.1, 1e-6) << column;
+        EXPECT_NEAR(m[3 - d], l[3 - d], 1e-6) << column;
+        EXPECT_EQ(s1, 0.0f);
+        EXPECT_EQ(s2, 0.0f);
+        e.V13 = static_cast<std::int16_t>(e.V13 - 10);
+        ++found;
+    }
+    EXPECT_GT(found, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test

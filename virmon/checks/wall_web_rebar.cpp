@@ -1,0 +1,166 @@
+#include "virmon/checks/wall_web_rebar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/libraries/libraries.h"
+#include "virmon/design/member_bars.h"
+
+namespace virmon {
+
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+constexpr double BarAreaFactor = 0.00785;  // cm² of one bar is this times φ² (mm)
+
+const model::MeshEntry* MeshOf(std::int32_t row) {
+    const auto& lib = model::BarLibraries.MeshLibrary;
+    return lib.InRange(row) ? &lib[row] : nullptr;
+}
+
+double Capacity(double Vc, double S, double W, double phi) { return phi != 0 ? (Vc + S + W) * phi : Vc + S + W; }
+
+}  // namespace
+
+std::vector<double> WallWebDiameters() {
+    const auto& b = model::BarLibraries;
+    std::vector<double> d;
+    for (std::int32_t k = 1; k <= std::min(b.BarGroupCount[3], 13); ++k) d.push_back(b.BarTable[3][k]);
+    return d;
+}
+
+WallWebBars ReadWallWebBars(const VR& rec) {
+    WallWebBars w;
+    w.d = rec.Get(VR::TieDiameter);
+    w.s1 = std::min<double>(rec.Get(VR::TieSpacing), 25);
+    w.s2 = std::min<double>(rec.Get(VR::TieSpacingConfined), 20);
+    const std::int32_t code = rec.Get(VR::WebBarCode);
+    w.WebDiameter = w.d;
+    if (code <= 10000) {
+        if (w.s1 == 0 && rec.Get(VR::TieSpacingConfined) > 0) w.s1 = rec.Get(VR::TieSpacingConfined);
+    } else if (const model::MeshEntry* m = MeshOf(code - 10000)) {
+        w.Mesh = true;
+        const auto& mat = common::Materials;
+        const std::int32_t cls = MemberBars.Options.MeshSteelClass;
+        const double fy = mat.SteelClassStrength.InRange(cls) ? mat.SteelClassStrength[cls] : 0.0;
+        w.MeshSteelFyd = mat.SteelMaterialFactor != 0 ? fy / mat.SteelMaterialFactor : 0;
+        w.WebDiameter = m->MeshDiameter2;
+        w.s1 = m->BarsPerPlace2 != 0 ? m->MeshSpacing2 / 10 / m->BarsPerPlace2 : 0;
+    }
+    w.AshWeb = BarAreaFactor * w.WebDiameter * w.WebDiameter;
+    w.AshEnd = BarAreaFactor * w.d * w.d;
+    return w;
+}
+
+WallWebLengths RectangleWallLengths(double b, double h, double legsB, double legsH, double cover, double e,
+                                    double zoneCoefficient) {
+    WallWebLengths l;
+    l.t = std::min(b, h);
+    l.L = std::max(b, h);
+    l.e = e;
+    if (h >= b) {
+        const double c = b - cover;
+        l.EndX = 4 * c;
+        l.WebX = std::max((legsB - 4) * c, 0.0);
+        l.EndY = 4 * e;
+        l.WebY = 2 * h;
+        if (zoneCoefficient > 0) l.EndY = 0;
+    } else {
+        const double c = h - cover;
+        l.EndY = 4 * c;
+        l.WebY = std::max((legsH - 4) * c, 0.0);
+        l.EndX = 4 * e;
+        l.WebX = 2 * b;
+        if (zoneCoefficient > 0) l.EndX = 0;
+    }
+    return l;
+}
+
+WallWebLengths PolygonWallLengths(double sumX, double sumY, double LX, double LY) {
+    WallWebLengths l;
+    l.WebX = sumX;
+    l.WebY = sumY;
+    if (LX <= 140 && LY <= 140) {
+        l.WebX = sumX + 0.4 * sumY;
+        l.WebY = sumY + 0.4 * sumX;
+    }
+    return l;
+}
+
+WallSteelShares WallShares(double AshEnd, double AshWeb, double endLength, double webLength, double s1, double s2,
+                           double fyd) {
+    WallSteelShares s;
+    if (s2 > 0) s.S = AshEnd * endLength / s2 * fyd / 1000;
+    if (s1 > 0) s.W = AshWeb * webLength / s1 * fyd / 1000;
+    return s;
+}
+
+WallRedesignChoice WallBarStage(const WallRedesignInput& in) {
+    WallRedesignChoice c;
+    for (const double D : in.Diameters) {
+        if (D < in.CurrentDiameter) continue;
+        const double a = BarAreaFactor * D * D;
+        for (std::int32_t s = in.MaxSpacing; s >= 8; --s) {
+            const double sE = std::min(in.s2, static_cast<double>(s));
+            const WallSteelShares sh = WallShares(a, a, in.EndLength, in.WebLength, s, sE, in.fyd);
+            if (in.Demand <= Capacity(in.ConcreteShare, sh.S, sh.W, in.Phi)) {
+                c.Found = true;
+                c.WebDiameter = D;
+                c.s1 = s;
+                c.s2 = sE;
+                c.S = sh.S;
+                c.W = sh.W;
+                return c;
+            }
+        }
+    }
+    return c;
+}
+
+WallRedesignChoice WallMeshStage(const WallRedesignInput& in, std::int32_t currentMesh) {
+    WallRedesignChoice c;
+    const model::MeshEntry* now = MeshOf(currentMesh);
+    const double a0 = now ? now->V9 : 0, b0 = now ? now->V10 : 0;
+    const auto& lib = model::BarLibraries;
+    for (std::int32_t m = 1; m <= std::min<std::int32_t>(lib.MeshCount, 1000); ++m) {
+        const model::MeshEntry& e = lib.MeshLibrary[m];
+        if (e.V9 < a0 || e.V10 < b0 || e.MeshUsable < 1) continue;
+        const double sE = std::min(in.s2, e.MeshSpacing2 / 10.0);
+        const double A = e.BarsPerPlace2 * BarAreaFactor * e.MeshDiameter2 * e.MeshDiameter2;
+        const double sm = std::nearbyint(e.MeshSpacing2 / 10.0);
+        const WallSteelShares sh = WallShares(A, A, in.EndLength, in.WebLength, sm, sE, in.fyd);
+        if (in.Demand <= Capacity(in.ConcreteShare, sh.S, sh.W, in.Phi)) {
+            c.Found = true;
+            c.Mesh = m;
+            c.WebDiameter = e.MeshDiameter2;
+            c.s1 = e.BarsPerPlace2 != 0 ? sm / e.BarsPerPlace2 : sm;
+            c.s2 = sE;
+            c.S = sh.S;
+            c.W = sh.W;
+            return c;
+        }
+    }
+    return c;
+}
+
+bool MeshWebToBars(VR& rec, double Av, double Lweb, const std::vector<double>& diameters, double minDiameter) {
+    for (std::size_t k = 0; k < diameters.size(); ++k) {
+        const double D = diameters[k];
+        if (D < minDiameter) continue;
+        const double n = std::nearbyint(Av / (BarAreaFactor * D * D));
+        if (n < 1) continue;  // no whole bar of this size: the next one
+        const double sp = std::min(std::floor(Lweb / n) + 1, 25.0);
+        if (sp < 1) continue;
+        const bool last = k + 1 == diameters.size();
+        if (last && sp < 15) continue;
+        rec.Set(VR::WebBarCount, static_cast<std::int16_t>(std::floor(Lweb / sp)));
+        rec.Set(VR::WebBarCode, static_cast<std::int16_t>(std::nearbyint(D)));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace virmon
