@@ -521,8 +521,11 @@ void DrawPanelDesignResults(std::int32_t member, std::int16_t mode) {
     if (!Sheet()) return;
     // 7. The case names and the box.
     common::LoadCaseNames();
+    // The box ends with the result-case strip; a strip that is not laid out
+    // ends where it does on a full sheet, as on the beam sheet.
+    constexpr double StripEnd = 596;
     double right = 1100;
-    if (mt.setClass != 6) right = w ? w->ResPrn1.Left() + w->ResPrn1.Width() : 1100;
+    if (mt.setClass != 6) right = w && w->ResPrn1.Visible() ? w->ResPrn1.Left() + w->ResPrn1.Width() : StripEnd;
     MarkBox(5, 315, right, 465);
     // 8. Heading.
     std::string heading = LangText("BETONARME SONUCLARI:", "DESIGN RESULTS     :");
