@@ -20,11 +20,8 @@
     X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
     X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
-    X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
-    X(DrawShearWallSecondModePicture, 32, V, "Perde 2. mod kesme resmi", "The shear-wall second-mode picture") \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
     X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
-    X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
     /* Subsystem 34: foundation results */                                                                       \
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
     X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \

@@ -260,6 +260,10 @@ struct BuildingSpec {
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;
+    // The last four wall panels of timber, steel, unreinforced concrete and
+    // concrete with a middle mesh, with the panel walls
+    // (tools/demo/demo_panel_materials.cpp).
+    bool panelMaterials = false;
     // With the existing building: a beam line, two columns and a wall panel
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).

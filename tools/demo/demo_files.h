@@ -183,6 +183,7 @@ void AddPanelWalls(const DemoBuilding& b);
 // The further loads of the basement-wall panels of BuildingSpec::basementWalls.
 void AddBasementWallLoads(const DemoBuilding& b);
 void AddShotcreteWalls(const DemoBuilding& b);
+void AddPanelMaterials(const DemoBuilding& b);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 // Column centres, panel middles and in-plane moments of BuildingSpec::panelChecks
 // (tools/demo/demo_panel_checks.cpp).

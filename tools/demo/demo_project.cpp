@@ -161,6 +161,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelWalls) AddPanelWalls(b);
         if (spec.basementWalls) AddBasementWallLoads(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
+        if (spec.panelMaterials) AddPanelMaterials(b);
         ApplyBeamValueModel(spec);
         if (spec.printValues) ApplyPrintValues(b);
         SetFloorClasses(spec);

@@ -89,6 +89,9 @@
 // below a panel's top (and turns --panel-walls on).
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
+// --panel-materials makes the last four wall panels timber, steel,
+// unreinforced concrete and concrete with a middle mesh (and turns
+// --panel-walls on).
 // --zone A0 writes the project's effective ground acceleration A0 (0: no
 // earthquake design) and the seismic loads that go with it; --option
 // L.k=value (repeatable) puts value k of options line L into the project's
@@ -140,7 +143,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--basement-walls]\n"
+                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -267,6 +270,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--panel-walls") {
             spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--panel-materials") {
+            spec.panelMaterials = spec.panelWalls = true;
             continue;
         }
         if (a == "--shotcrete-walls") {

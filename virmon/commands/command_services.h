@@ -38,7 +38,7 @@ using common::StandInCalls;
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
-    X(PaintJointPicture) X(PaintWallPicture)                                                          \
+    X(PaintJointPicture)                                                                              \
     X(ReportRiskyBuilding)                                                                            \
     X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
 

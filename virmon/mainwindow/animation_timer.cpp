@@ -7,6 +7,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/wall/shear_wall_second_mode.h"
 
 namespace virmon {
 

@@ -25,6 +25,7 @@ struct PlanBeamValues {
     std::int16_t DamageLevel = 0;   // 1..3
     float ZurValue = 0;             // above 100: a ZUR wrap
     std::int16_t Highlight = 0;
+    std::int16_t PanelWarning = 0;  // 1: the panel design sheet found design warnings in ".SWX"
 };
 
 struct PlanColumnValues {

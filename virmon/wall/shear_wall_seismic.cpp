@@ -11,7 +11,6 @@
 #include "common/geometry/line_foot.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -29,6 +28,7 @@
 #include "virmon/wall/panel_rebar_areas.h"
 #include "virmon/wall/panel_reinforcement_work.h"
 #include "virmon/wall/shear_wall_seismic_sheet.h"
+#include "virmon/wall/shear_wall_second_mode.h"
 
 namespace virmon {
 
@@ -547,25 +547,31 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     // 12. The second-mode amplification from the dynamic shear profile.
     if (fea || analysisCode == 0) return;
     const int d = governX ? 8 : 9;
-    std::array<double, WallStoreyRows + 1> F{};
-    for (int s = 1; s <= top && s < WallStoreyRows; ++s)
-        F[static_cast<std::size_t>(s)] = T[s][0] == 0 ? 0 : T[s][d] - (s + 1 <= top ? T[s + 1][d] : 0);
-    double h0 = 0;
-    for (int s = 1; s < top && s + 1 < WallStoreyRows; ++s) {
-        const double a0 = F[static_cast<std::size_t>(s)], a1 = F[static_cast<std::size_t>(s + 1)];
-        if (a0 > 0 && a1 < 0) h0 = Level(s) + (Level(s + 1) - Level(s)) * a0 / (a0 - a1);
-    }
+    const double h0 = SecondModeSignChange(top, [&](std::int32_t s) {
+        return s >= WallStoreyRows || T[s][0] == 0 ? 0.0 : T[s][d] - (s + 1 <= top ? T[s + 1][d] : 0.0);
+    });
     std::int32_t smax = 0;
     double best = -10000;
     for (int s = 0; s < WallStoreyRows; ++s)
         if (T[s][d] > best) best = T[s][d], smax = s;
     const double heff = (Level(smax - 1) + h0) / 2;
     const double H = Level(m.StoreyCount);
-    double beta = heff > 0 ? std::clamp(2.0 / 3.0 * H / heff, 1.3, 2.0) : 1.3;
+    double beta = SecondModeBeta(H, heff);
     if (reportFlag || existingMode) beta = option;
     if (analysisCode == 3) shearFactor = beta;
     if (shearFactor < option) shearFactor = option;
-    if (mode != 0) common::ReachStandIn(common::StandIn::DrawShearWallSecondModePicture, wallRecord);
+    if (mode != 0) {
+        ShearWallSecondModeInput picture;
+        picture.Storeys = &T;
+        picture.Lowest = out.LowestStorey, picture.Highest = top;
+        picture.GovernX = governX;
+        picture.H = H, picture.Heff = heff, picture.Beta = beta;
+        picture.MomentRatio = momentRatio;
+        picture.DesignShear = out.SheetShear;
+        picture.RatioLimit = limit;
+        picture.Mode = mode;
+        DrawShearWallSecondModePicture(picture);
+    }
     applyLimit();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // What the beam sheet uses of the shear-wall results: the panel design
-// sheet of a beam-table member that lies inside a shear wall. Until the
-// panel sheet is built it is a stand-in of the registry that draws the
-// sheet's title, shows the panel's loads in the member tool window and
-// counts its runs.
+// sheet of a beam-table member that lies inside a shear wall
+// (panel_design_sheet.cpp), with the count of its runs.
 // Tests reset the state with `WallSheets = WallSheetState{}`.
 
 #include <cstdint>

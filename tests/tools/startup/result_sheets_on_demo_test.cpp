@@ -20,6 +20,7 @@
 #include "virmon/beam/beam_loads_sheet.h"
 #include "virmon/view3d/member_tool_window.h"
 #include "virmon/view3d/fea_view_services.h"
+#include "virmon/wall/panel_reinforcement_drawing.h"
 #include "virmon/wall/wall_services.h"
 
 namespace virmon::test {
@@ -138,11 +139,14 @@ TEST_F(MemberSheetsOnDemo, SlabStripPanelCouplingAndSteelBeamSheetsDraw) {
         if (Model.BeamTable[b].V15 != 0) panel = b;
     ASSERT_GT(panel, 0);
     const std::int32_t runs = WallSheets.PanelSheetRuns;
+    const std::int32_t details = PanelDetail.Draws;
     beam::BeamResults(panel, 0);
     EXPECT_EQ(WallSheets.PanelSheetRuns, runs + 1);
     EXPECT_GT(CountIn(p, gui::RGB(240, 66, 74), 0, 0, 600, 20), 50);  // the red title
     EXPECT_EQ(MemberToolWindow().LeftForm1.Caption().rfind("P", 0), 0u);
-    EXPECT_FALSE(window->EKR[1].Visible());  // not the strip's detail from before
+    // The panel's own detail under the sheet, not the strip's from before.
+    EXPECT_TRUE(window->EKR[1].Visible());
+    EXPECT_EQ(PanelDetail.Draws, details + 1);
     save("sheet_panel");
     // The coupling beam of the coupled walls: its own title.
     std::int32_t coupling = 0;

@@ -1,0 +1,280 @@
+// The panel design result sheet on the demo's shear-wall panels, read
+// through the viewer's start-up after the panel design run has written
+// their ".SWX" records: the drawn texts (place, colour, text) of panels of
+// every wall material and of the existing-building lines against golden
+// texts reviewed by hand, the warnings it leaves, the elevation's cells and
+// openings, and the side views of a full display.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/beam/beam_results.h"
+#include "virmon/design/column_run_services.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/wall/panel_design_sheet.h"
+#include "virmon/wall/panel_elevation.h"
+#include "virmon/wall/panel_reinforcement_drawing.h"
+#include "virmon/wall/wall_services.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+using R = model::VerticalRebarRecord;
+using B = model::BeamRecord;
+
+struct Drawn {
+    std::string text;  // one line per text: x y colour text
+    std::vector<std::string> texts;
+};
+
+class PanelSheetFixture : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        PanelDesignSheet = PanelDesignSheetState{};
+        PanelElevation = PanelElevationState{};
+        PlanMembers = PlanMemberValueState{};
+    }
+    void TearDown() override {
+        PanelRun = PanelRunOptions{};
+        StartupFixture::TearDown();
+    }
+    // The beam-table panel of ".SWL" record n.
+    static std::int32_t BeamOf(std::int32_t n) {
+        C swl;
+        rt::Get(PanelFileNo, n, swl);
+        return swl.Get(C::PanelLink);
+    }
+    // The first panel whose beam passes `wanted`.
+    template <class F>
+    static std::int32_t Panel(F wanted) {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            const std::int32_t b = BeamOf(n);
+            if (b >= 1 && wanted(b, n)) return b;
+        }
+        return 0;
+    }
+    static std::int32_t RecordOf(std::int32_t beam) {
+        B r;
+        rt::Get(BeamFileNo, beam, r);
+        return r.Get(B::PanelRecord);
+    }
+    Drawn Draw(std::int32_t beam, std::int16_t redraw = 1) {
+        gui::DrawRecorder rec;
+        window->EKR[0].Surface().AttachRecorder(&rec);
+        beam::BeamResults(beam, redraw);
+        window->EKR[0].Surface().AttachRecorder(nullptr);
+        Drawn d;
+        d.texts = rec.Texts();
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) {
+            char head[64];
+            std::snprintf(head, sizeof head, "%4.0f %4.0f #%06X ", r.coords.size() > 0 ? r.coords[0] : 0,
+                          r.coords.size() > 1 ? r.coords[1] : 0, static_cast<unsigned>(r.colour) & 0xFFFFFFu);
+            d.text += head + r.text + "\r\n";
+        }
+        if (const char* png = std::getenv("ZOV_SHEET_SNAPSHOT"))
+            window->EKR[0].Surface().SavePicture(std::string(png) + std::to_string(beam) + ".png");
+        return d;
+    }
+    static bool Has(const Drawn& d, const std::string& text) {
+        for (const std::string& t : d.texts)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+class PanelDesignSheetTest : public PanelSheetFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 6;
+        s.panelWalls = s.shotcreteWalls = s.panelMaterials = s.rebarLibraries = true;
+        return s;
+    }
+};
+
+TEST_F(PanelDesignSheetTest, SheetTextsOfEveryMaterial) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const auto setOf = [](std::int32_t b) { return common::Materials.MaterialTable[Model.BeamTable[b].MaterialNumber]; };
+    const auto kind = [&](int k, float steel) {
+        return Panel([&](std::int32_t b, std::int32_t) {
+            return Model.BeamTable[b].MaterialNumber >= 1 && setOf(b).V5 == k && setOf(b).SteelClass == steel;
+        });
+    };
+    const std::int32_t concreteX = Panel([](std::int32_t b, std::int32_t n) {
+        C swl;
+        rt::Get(PanelFileNo, n, swl);
+        return Model.BeamTable[b].MaterialNumber == 0 && Model.BeamTable[b].LineAxis > 2000 &&
+               swl.Get(C::MemberAbove) >= 1 && swl.Get(C::MemberBelow) >= 1;
+    });
+    const std::int32_t concreteY = Panel([](std::int32_t b, std::int32_t) {
+        return Model.BeamTable[b].MaterialNumber == 0 && Model.BeamTable[b].LineAxis < 2001;
+    });
+    const std::int32_t masonry = Panel([&](std::int32_t b, std::int32_t) { return setOf(b).SteelClass == 6; });
+    const std::int32_t timber = kind(5, 10), steel = kind(2, 7), plain = kind(3, 8), middle = kind(4, 2);
+    for (const std::int32_t b : {concreteX, concreteY, masonry, timber, steel, plain, middle}) ASSERT_GT(b, 0);
+
+    std::string golden;
+    const auto record = [&](const std::string& what, std::int32_t b) {
+        const Drawn d = Draw(b);
+        golden += "== " + what + "\r\n" + d.text;
+        return d;
+    };
+    // A concrete panel along X between two storeys: both neighbour cells.
+    const Drawn x = record("concrete panel along X", concreteX);
+    EXPECT_TRUE(Has(x, "PANEL DESIGN RESULTS"));
+    EXPECT_EQ(SheetMouse.SheetAreaCount, 2);
+    EXPECT_EQ(SheetMouse.SheetAreasX[1], PanelElevation.AbovePanel);
+    EXPECT_GT(PanelElevation.AbovePanel, 0);
+    EXPECT_GT(PanelElevation.BelowPanel, 0);
+    // Along X the clear length is BX.
+    EXPECT_DOUBLE_EQ(PanelDesignSheet.BX, PanelDesignSheet.ClearLength);
+    EXPECT_EQ(PanelDesignSheet.BY, Model.BeamTable[concreteX].Width);
+    EXPECT_DOUBLE_EQ(PanelDesignSheet.SectionArea, PanelDesignSheet.BX * PanelDesignSheet.BY);
+    const Drawn y = record("concrete panel along Y", concreteY);
+    EXPECT_DOUBLE_EQ(PanelDesignSheet.BY, PanelDesignSheet.ClearLength);
+    // The panel's ".SWX" record with both warnings, the section past its
+    // strength and a welded-mesh web.
+    {
+        const std::int32_t n = RecordOf(concreteX);
+        R rec;
+        rt::Get(PanelRebarFileNo, n, rec);
+        const R kept = rec;
+        rec.Set(R::CheckFlags, std::int16_t(136));
+        rec.Set(R::CaseConcreteValueX(2), 1000.0f);
+        rec.Set(R::WebBarCode, std::int16_t(10001));
+        rt::Put(PanelRebarFileNo, n, rec);
+        const Drawn w = record("concrete panel along X: both warnings, insufficient, mesh web", concreteX);
+        EXPECT_TRUE(PanelDesignSheet.Insufficient);
+        EXPECT_TRUE(Has(w, "(shear area)"));
+        EXPECT_TRUE(Has(w, "SWALL-SLAB SEISMIC FORCE TRANSFER INCREASE"));
+        EXPECT_TRUE(Has(w, "!!!! INCREASE SIZE  !!!!"));
+        EXPECT_EQ(PlanMembers.Beams[concreteX].PanelWarning, 1);
+        rt::Put(PanelRebarFileNo, n, kept);
+        rec = kept;
+        rec.Set(R::CheckFlags, std::int16_t(0));
+        rt::Put(PanelRebarFileNo, n, rec);
+        Draw(concreteX);
+        EXPECT_EQ(PlanMembers.Beams[concreteX].PanelWarning, 0);
+        rt::Put(PanelRebarFileNo, n, kept);
+    }
+    const Drawn m = record("masonry panel with shotcrete", masonry);
+    EXPECT_TRUE(Has(m, "MASONRY WALL DESIGN RESULTS"));
+    EXPECT_TRUE(Has(m, "Masonry wall"));
+    EXPECT_TRUE(Has(m, "Shotcrete concrete rebar:"));
+    EXPECT_FALSE(Has(m, "2×"));
+    const Drawn t = record("timber panel", timber);
+    EXPECT_TRUE(Has(t, "WOOD WALL DESIGN RESULTS"));
+    EXPECT_TRUE(Has(t, " < Ôem   ="));
+    EXPECT_TRUE(PanelDesignSheet.RebarLine2.empty());
+    const Drawn s = record("steel panel", steel);
+    EXPECT_TRUE(Has(s, "Steel Material"));
+    EXPECT_FALSE(Has(s, "As/Ac"));
+    EXPECT_TRUE(PanelDesignSheet.RebarLine2.empty());
+    const Drawn u = record("unreinforced concrete panel", plain);
+    EXPECT_TRUE(Has(u, "UnRebar Concrete"));
+    EXPECT_TRUE(Has(u, " < Gbem="));
+    const Drawn c = record("concrete panel with a middle mesh", middle);
+    EXPECT_TRUE(Has(c, "Middle rebar"));
+    EXPECT_TRUE(Has(c, "As/Ac"));
+    EXPECT_EQ(PanelDesignSheet.RebarLine2.find("2×"), std::string::npos);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_design_sheet.txt", golden);
+}
+
+TEST_F(PanelDesignSheetTest, FullDisplayOpensTheSideViewsAndTheDetail) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    // The Y panel of the first storey above the basement holds the demo's window.
+    std::int32_t opening = 0;
+    for (std::int32_t k = 1; k <= Model.OpeningTable.UBound() && opening == 0; ++k)
+        if (Model.OpeningTable[k].V2 == 2) opening = Model.OpeningTable[k].V1;
+    ASSERT_GT(opening, 0);
+    const std::int32_t draws = PanelDetail.Draws;
+    Draw(opening, 1);
+    EXPECT_EQ(PanelElevation.Openings, 1);
+    EXPECT_FALSE(PanelElevation.SideViews);
+    EXPECT_EQ(PanelDetail.Draws, draws);
+    if (MainState.ScreenWidthPx > 980 && MainState.ScreenHeightPx > 720) {
+        Draw(opening, 0);
+        EXPECT_TRUE(PanelElevation.SideViews);
+        EXPECT_EQ(PanelDetail.Draws, draws + 1);
+        EXPECT_TRUE(window->EKR[1].Visible());
+        EXPECT_GE(PanelElevation.SideWidth, 450);
+    }
+    // Through the beam sheet, as a pick on the plan hands the panel over.
+    const std::int32_t runs = WallSheets.PanelSheetRuns;
+    beam::BeamResults(opening, 1);
+    EXPECT_EQ(WallSheets.PanelSheetRuns, runs + 1);
+    EXPECT_EQ(PanelDesignSheet.Panel, opening);
+}
+
+class PanelExistingSheetTest : public PanelSheetFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 4;
+        s.existing = s.newMembers = s.panelWalls = true;
+        return s;
+    }
+};
+
+TEST_F(PanelExistingSheetTest, ExistingBuildingLines) {
+    gui::DialogResponder responder;
+    // The member capacity files of an assessment, one empty record each.
+    testing_support::WriteFile(data + "/DEMO.GKO", std::string(87, '\0'));
+    testing_support::WriteFile(data + "/DEMO.GKI", std::string(97, '\0'));
+    testing_support::WriteFile(data + "/DEMO.GKW", std::string(58, '\0'));
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t fresh = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber >= 1; });
+    const std::int32_t old = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber == 0; });
+    ASSERT_GT(fresh, 0);
+    ASSERT_GT(old, 0);
+    std::string golden;
+    // A panel of a new material: the new design case and its existing bars
+    // (none entered for it), the damage case.
+    PlanMembers.Beams[fresh].DamageLevel = 2;
+    Drawn d = Draw(fresh);
+    golden += "== new panel of an existing building, medium damage\r\n" + d.text;
+    EXPECT_TRUE(Has(d, "NEW DESIGN CASE DESIGN RESULTS"));
+    EXPECT_TRUE(Has(d, "Medium damage"));
+    // A panel of the existing concrete: no existing block, the damage case
+    // and a ZUR wrap of two layers of product 1 (in the record variable only).
+    Model.BeamTable[old].PerformanceCode = 201;
+    PlanMembers.Beams[old].DamageLevel = 0;
+    Model.BeamTable[old].PerformanceMark = 13;
+    d = Draw(old);
+    golden += "== existing panel, undamaged, collapse prevention with brittle damage\r\n" + d.text;
+    EXPECT_TRUE(Has(d, "Collapse Prevention/Brittle Damage"));
+    EXPECT_FALSE(PanelDesignSheet.ExistingBlock);
+    EXPECT_TRUE(Has(d, "Undamaged"));
+    EXPECT_FALSE(Has(d, "NEW DESIGN CASE"));
+    EXPECT_EQ(WorkBuffers.Rebar[0].Get(R::ZurLayers), 2);
+    EXPECT_EQ(WorkBuffers.Rebar[0].Get(R::ZurProduct), 1);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_existing_sheet.txt",
+                                      golden);
+}
+
+}  // namespace
+}  // namespace virmon::test

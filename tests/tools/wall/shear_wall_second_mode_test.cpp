@@ -1,0 +1,140 @@
+// The second-mode and collapse picture beside the shear wall's seismic
+// moment sheet on the demo's six-storey wall stacks, read through the
+// viewer's start-up: its texts, the hinge storeys against the stack's
+// dynamic values, the two shared formulas, and the looping picture that the
+// main window's timer then paints.
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/mainwindow/animation_timer.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/wall/shear_wall_second_mode.h"
+#include "virmon/wall/shear_wall_seismic.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+
+class ShearWallSecondModeTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 6;
+        s.basement = true;
+        s.panelWalls = s.panelChecks = true;
+        s.analysisMethod = 3;  // the seismic analysis gives the dynamic profile
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ShearWallSeismic = ShearWallSeismicState{};
+        ShearWallSecondMode = ShearWallSecondModeState{};
+    }
+    void TearDown() override {
+        PanelRun = PanelRunOptions{};
+        StartupFixture::TearDown();
+    }
+    static std::int32_t XWallAt(std::int32_t s) {
+        for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+            C r;
+            rt::Get(PanelFileNo, n, r);
+            const std::int32_t b = r.Get(C::PanelLink);
+            if (b >= 1 && Model.BeamTable[b].LineAxis > 2000 && Model.BeamTable[b].Number / Model.BeamDivisor == s)
+                return n;
+        }
+        return 0;
+    }
+};
+
+TEST_F(ShearWallSecondModeTest, FormulasSharedByPanelsAndColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    // h of 20 m in a 45 m building: 30 / 20; in a 24 m one 16 / 20 is raised to 1.3; a low h gives 2.
+    EXPECT_DOUBLE_EQ(SecondModeBeta(45, 20), 1.5);
+    EXPECT_DOUBLE_EQ(SecondModeBeta(24, 20), 1.3);
+    EXPECT_DOUBLE_EQ(SecondModeBeta(45, 1), 2.0);
+    EXPECT_DOUBLE_EQ(SecondModeBeta(45, 0), 1.3);
+    // Forces 10, 10, -10 over the storeys: the change lies halfway up storey 3.
+    const std::vector<double> f = {0, 10, 10, -10};
+    const double l2 = Model.StoreyTable[2].Level, l3 = Model.StoreyTable[3].Level;
+    EXPECT_DOUBLE_EQ(SecondModeSignChange(3, [&](std::int32_t i) { return f[static_cast<std::size_t>(i)]; }),
+                     l2 + (l3 - l2) * 0.5);
+    EXPECT_DOUBLE_EQ(SecondModeSignChange(3, [](std::int32_t) { return 5.0; }), 0);
+}
+
+TEST_F(ShearWallSecondModeTest, PictureBesideTheSheetAndItsAnimation) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::int32_t n = XWallAt(2);
+    ASSERT_GT(n, 0);
+    PanelRun.WallDesignShearLinesOption = 1;
+    OpenResultSheet(*window, 2, 5);
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    double ratio = 0, beta = 1.1, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 1, ratio, beta, cx, cy, aspect);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    ASSERT_EQ(ShearWallSecondMode.Draws, 1);
+    const std::vector<std::string> texts = rec.Texts();
+    const auto has = [&](const std::string& t) {
+        for (const std::string& s : texts)
+            if (s.find(t) != std::string::npos) return true;
+        return false;
+    };
+    if (SheetHost.DrawAreaWidth > 920) {
+        EXPECT_TRUE(has("SHEAR WALL 2. MODE SHEAR EFFECT Ra=2"));
+    }
+    EXPECT_TRUE(has("2. PLASTIC HINGES"));
+    EXPECT_TRUE(has("1. PLASTIC HINGES"));
+    EXPECT_TRUE(has("BUILDING COLLAPSE LOADS"));
+    EXPECT_TRUE(has("â=(Mp)t/(Md)t= "));
+    EXPECT_TRUE(has("Vlim=ß×è×Vu="));
+    // The first hinge at the storey of the largest dynamic shear, the
+    // second at that of the smallest dynamic moment.
+    const auto& T = ShearWallSeismic.Storeys;
+    const int vc = ShearWallSeismic.GoverningX ? 8 : 9, mc = ShearWallSeismic.GoverningX ? 6 : 7;
+    for (std::int32_t s = ShearWallSeismic.LowestStorey; s <= ShearWallSeismic.HighestStorey; ++s) {
+        if (T[s][0] == 0) continue;
+        EXPECT_LE(T[s][vc], T[ShearWallSecondMode.FirstHingeStorey][vc]) << s;
+        EXPECT_GE(T[s][mc], T[ShearWallSecondMode.SecondHingeStorey][mc]) << s;
+    }
+    // The extra width follows the drawing area.
+    const double area = SheetHost.DrawAreaWidth;
+    const double W = 1340 < area - 200 ? 200 : (1340 < area - 10 ? area - 1340 - 10 : 0);
+    EXPECT_DOUBLE_EQ(ShearWallSecondMode.ExtraWidth, W);
+    // On a wide screen the looping picture starts, and each tick paints the next frame.
+    if (MainState.ScreenWidthPx > 1200) {
+        EXPECT_TRUE(ShearWallSecondMode.Animated);
+        EXPECT_EQ(MainState.AnimationKind, 4);
+        EXPECT_EQ(MainEvents.AnimationStep, -1);
+        gui::DrawRecorder ticks;
+        SheetHost.ResultPictureIndex = 2;
+        window->EKR[2].Surface().AttachRecorder(&ticks);
+        for (int i = 0; i < 9; ++i) AnimationTick(*window, 400);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        EXPECT_EQ(ticks.Count(gui::DrawKind::Blit), 9u);
+        EXPECT_EQ(MainEvents.AnimationStep, 0);  // frames 0..7, then 0 again
+    }
+    // Mode 2 (an existing-building run) computes without drawing the picture.
+    const std::int32_t draws = ShearWallSecondMode.Draws;
+    DrawShearWallSeismicDesign(n, 2, ratio, beta, cx, cy, aspect);
+    EXPECT_EQ(ShearWallSecondMode.Draws, draws);
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,218 @@
+// The capacity design of a wall-like column on a stack of the demo's
+// columns, read through the viewer's start-up: the critical storey, the
+// moment ratio against the capacity of that storey's member, the amplified
+// shear worked by hand from the records, the stack walk's guard against a
+// repeated link, and the second-mode factor and its sheet.
+
+#include <cmath>
+#include <string>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/results/building_word.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/checks/column_capacities.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/wall/shear_wall_second_mode.h"
+#include "virmon/wall/wall_moment_capacity.h"
+
+namespace virmon::test {
+namespace {
+
+using C = model::VerticalMemberRecord;
+
+class WallMomentCapacityTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 4;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        WallMomentCapacityRun = WallMomentCapacityState{};
+    }
+    void TearDown() override {
+        PanelRun = PanelRunOptions{};
+        StartupFixture::TearDown();
+    }
+    static C Read(std::int32_t r) {
+        C c;
+        rt::Get(ColumnFileNo, r, c);
+        return c;
+    }
+    static void Write(std::int32_t r, const C& c) { rt::Put(ColumnFileNo, r, c); }
+    // The columns of one vertical line from storey 1 up, through the links.
+    static std::vector<std::int32_t> Line() {
+        for (std::int32_t r = 1; r <= Model.ColumnCount; ++r) {
+            const C c = Read(r);
+            if (c.Get(C::MemberBelow) != 0 || c.Get(C::MemberAbove) < 1) continue;
+            std::vector<std::int32_t> line{r};
+            for (std::int32_t n = c.Get(C::MemberAbove); n >= 1 && line.size() < 10; n = Read(n).Get(C::MemberAbove))
+                line.push_back(n);
+            if (line.size() >= 3) return line;
+        }
+        return {};
+    }
+};
+
+TEST_F(WallMomentCapacityTest, CriticalStoreyRatioAndAmplifiedShear) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::int32_t> line = Line();
+    ASSERT_GE(line.size(), 3u);
+    // An X wall along the line; its second storey's foot carries the larger
+    // earthquake moment (a tie of the two cases takes case 10), negative.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        C c = Read(line[i]);
+        c.Set(C::WallDirection, std::int16_t{1});
+        const float m = i == 1 ? -300.0f : 100.0f + 10.0f * static_cast<float>(i);
+        c.Set(C::BottomMomentX, 9, i == 1 ? 300.0f : 50.0f);
+        c.Set(C::BottomMomentX, 10, m);
+        c.Set(C::TopMomentX, 9, 20.0f), c.Set(C::TopMomentX, 10, 10.0f);
+        c.Set(C::ShearX, 1, 4.0f), c.Set(C::ShearX, 2, 1.0f);
+        c.Set(C::ShearX, 9, -30.0f), c.Set(C::ShearX, 10, 20.0f);
+        c.Set(C::ShearX, 11, 8.0f), c.Set(C::ShearX, 12, -9.0f);
+        Write(line[i], c);
+    }
+    const std::int32_t critical = Model.ColumnTable[line[1]].Number / Model.ColumnDivisor;
+    Model.ColumnTable[line[1]].V17 = 1;  // the orthogonal term
+    std::int32_t member = line[1];
+    double bx = 0, by = 0, bv = 0;
+    WallMomentCapacity(member, 0, bx, by, bv, 0);
+    const WallMomentCapacityState& s = WallMomentCapacityRun;
+    EXPECT_FALSE(s.BrokenStack);
+    EXPECT_EQ(s.CriticalX, critical);
+    EXPECT_DOUBLE_EQ(s.MdX, 300);
+    // The negative critical moment turns the whole column positive.
+    EXPECT_DOUBLE_EQ(s.Table[critical][1], 300);
+    EXPECT_EQ(s.Top - s.Bottom + 1, static_cast<std::int32_t>(line.size()));
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, rx = 0, ry = 0;
+    JointColumnCapacities(line[1], x1, x2, y1, y2, rx, ry, 1);
+    const double mp = std::fabs(x2) >= std::fabs(x1) ? x2 : x1;
+    EXPECT_NEAR(bx, mp / 300, 1e-9);
+    EXPECT_DOUBLE_EQ(by, 1);  // not a Y wall
+    // Ve = fX × EX + |V(1) + V(2)| + fY × 0.3 × EY, EX = 30 and EY = 9.
+    const double fX = s.FactorX, fY = s.FactorY;
+    EXPECT_NEAR(s.VeX, static_cast<float>(fX * 30 + 5 + fY * 0.3 * 9), 1e-4);
+    EXPECT_DOUBLE_EQ(s.Orthogonal, 0.3);
+    // The moment ratio capped by the collapse factor when the rule is on.
+    Model.ColumnTable[line[1]].V17 = 0;
+    PanelRun.WallShearOptionBits = 1;
+    ResultFiles.PackedFactorB = static_cast<float>(bx / 2);
+    WallMomentCapacity(member, 0, bx, by, bv, 0);
+    EXPECT_NEAR(bx, ResultFiles.PackedFactorB, 1e-6);
+    EXPECT_NEAR(s.VeX, static_cast<float>(fX * 30 + 5), 1e-4);
+}
+
+TEST_F(WallMomentCapacityTest, RepeatedLinkStopsTheWalkAndNoMomentGivesTheDefaultRatio) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::int32_t> line = Line();
+    ASSERT_GE(line.size(), 3u);
+    for (const std::int32_t r : line) {
+        C c = Read(r);
+        c.Set(C::WallDirection, std::int16_t{1});
+        for (int k = 9; k <= 12; ++k) c.Set(C::BottomMomentX, k, 0.0f), c.Set(C::TopMomentX, k, 0.0f);
+        Write(r, c);
+    }
+    // The top member links back down to the first: the walk stops there.
+    C top = Read(line.back());
+    top.Set(C::MemberAbove, static_cast<std::int16_t>(line.front()));
+    Write(line.back(), top);
+    std::int32_t member = line.front();
+    double bx = 0, by = 0, bv = 0;
+    WallMomentCapacity(member, 0, bx, by, bv, 0);
+    EXPECT_TRUE(WallMomentCapacityRun.BrokenStack);
+    // No moment at all: both critical storeys 1 and the X wall's ratio 1.925.
+    EXPECT_EQ(WallMomentCapacityRun.CriticalX, 1);
+    EXPECT_EQ(WallMomentCapacityRun.CriticalY, 1);
+    EXPECT_DOUBLE_EQ(bx, 1.925);
+    EXPECT_DOUBLE_EQ(by, 1);
+}
+
+// A project whose seismic analysis gives the second-mode results.
+class WallMomentCapacitySheetTest : public WallMomentCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallMomentCapacityTest::Spec();
+        s.analysisMethod = 3;
+        return s;
+    }
+};
+
+TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondModePanel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::int32_t> line = Line();
+    ASSERT_GE(line.size(), 3u);
+    // Second-mode shears positive below and negative above the middle storey.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        C c = Read(line[i]);
+        c.Set(C::WallDirection, std::int16_t{1});
+        c.Set(C::BottomMomentX, 10, 200.0f - 40.0f * static_cast<float>(i));
+        c.Set(C::ShearX, 9, 25.0f);
+        c.Set(C::ShearX, 21, 30.0f - 20.0f * static_cast<float>(i));
+        c.Set(C::BottomMomentX, 21, 60.0f - 30.0f * static_cast<float>(i));
+        Write(line[i], c);
+    }
+    ASSERT_EQ(Model.AnalysisMethod, 3);
+    PanelRun.WallDesignShearLinesOption = 1;
+    OpenResultSheet(*window, 2, 5);
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    std::int32_t member = line.front();
+    double bx = 0, by = 0, bv = 0;
+    WallMomentCapacity(member, 0, bx, by, bv, 2);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    const std::vector<std::string> texts = rec.Texts();
+    const auto has = [&](const std::string& t) {
+        for (const std::string& s : texts)
+            if (s.find(t) != std::string::npos) return true;
+        return false;
+    };
+    if (Model.ZoneCoefficient == 0) GTEST_SKIP() << "a demo without earthquake design draws nothing";
+    EXPECT_EQ(WallMomentCapacityRun.Sheets, 1);
+    // The Arial titles stand only inside the drawing area.
+    if (SheetHost.DrawAreaWidth > 630) {
+        EXPECT_TRUE(has("SHEAR WALL SEISMIC MOMENT AND CAPACITY"));
+    }
+    EXPECT_TRUE(has("V(G+Q+E,Bax+0.3×Bay)="));
+    EXPECT_TRUE(has("ßv="));
+    if (SheetHost.DrawAreaWidth > 1100) {
+        EXPECT_TRUE(has("SHEAR WALL 2. MODE SHEAR EFFECT Ra=2"));
+    }
+    EXPECT_TRUE(has("BUILDING COLLAPSE LOADS"));
+    EXPECT_TRUE(has("2. PLASTIC HINGES"));
+    // The storey forces of the mode are 20 up to the top storey and -30 there.
+    const std::int32_t first = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
+    const std::int32_t last = first + static_cast<std::int32_t>(line.size()) - 1;
+    const double lo = Model.StoreyTable[last - 1].Level, hi = Model.StoreyTable[last].Level;
+    const double z = lo + (hi - lo) * 20 / 50;
+    EXPECT_NEAR(WallMomentCapacityRun.SecondModeHeight, z, 1e-9);
+    // ß from the first hinge at the line's lowest storey (the largest shear);
+    // the report flag or an existing building take the option instead.
+    EXPECT_EQ(WallMomentCapacityRun.FirstHinge, first);
+    const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
+    const double option = ColumnRun.WallShearFactorOption;
+    const double beta = report ? option
+                               : SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
+                                                (Model.StoreyTable[first - 1].Level + z) / 2);
+    EXPECT_DOUBLE_EQ(WallMomentCapacityRun.SecondModeBeta, beta);
+    // Setting 3 hands ß on as βv (at least the option).
+    EXPECT_DOUBLE_EQ(bv, std::max(beta, option));
+}
+
+}  // namespace
+}  // namespace virmon::test
