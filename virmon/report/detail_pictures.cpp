@@ -284,25 +284,27 @@ void DrawPanelElevation(gui::Picture& p) {
 void DrawStirrupedConnection(gui::Picture& p) {
     const gui::Color concrete = gui::RGB(150, 150, 150), slab = gui::RGB(190, 190, 190), edge = gui::QBColor(15);
     const gui::Color stirrup = gui::QBColor(14), note = gui::QBColor(11);
-    p.Line(100, 40, 140, 230, concrete, gui::BoxMode::Filled);  // the column
-    p.Line(10, 40, 250, 70, slab, gui::BoxMode::Filled);        // the slab
-    p.Line(140, 70, 250, 150, concrete, gui::BoxMode::Filled);  // the beam below it
-    p.Line(100, 40, 140, 230, edge, gui::BoxMode::Box);
-    p.Line(10, 40, 250, 70, edge, gui::BoxMode::Box);
-    p.Line(140, 70, 250, 150, edge, gui::BoxMode::Box);
-    for (int x = 150; x <= 240; x += 15) p.Line(x, 44, x, 146, stirrup);
-    // h of the slab and d of the beam on the right, s between two stirrups.
-    p.Line(254, 40, 254, 70, note);
-    p.Line(250, 40, 258, 40, note);
-    p.Line(250, 70, 258, 70, note);
-    p.Line(150, 160, 165, 160, note);
-    p.Line(150, 156, 150, 164, note);
-    p.Line(165, 156, 165, 164, note);
+    p.Line(90, 40, 130, 230, concrete, gui::BoxMode::Filled);   // the column
+    p.Line(10, 40, 220, 70, slab, gui::BoxMode::Filled);        // the slab
+    p.Line(130, 70, 220, 150, concrete, gui::BoxMode::Filled);  // the beam below it
+    p.Line(90, 40, 130, 230, edge, gui::BoxMode::Box);
+    p.Line(10, 40, 220, 70, edge, gui::BoxMode::Box);
+    p.Line(130, 70, 220, 150, edge, gui::BoxMode::Box);
+    for (int x = 140; x <= 210; x += 14) p.Line(x, 44, x, 146, stirrup);
+    // h of the slab and d of the beam on the right, s between two stirrups below.
+    p.Line(228, 40, 228, 70, note);
+    p.Line(224, 40, 232, 40, note);
+    p.Line(224, 70, 232, 70, note);
+    p.Line(228, 70, 228, 150, note);
+    p.Line(224, 150, 232, 150, note);
+    p.Line(140, 160, 154, 160, note);
+    p.Line(140, 156, 140, 164, note);
+    p.Line(154, 156, 154, 164, note);
     p.SetFontName("Tahoma");
-    Write(p, 228, 50, 11, "h", 1, 8);
-    Write(p, 200, 105, 11, "d>2h", 1, 8);
-    Write(p, 150, 166, 11, "s<0.5d", 1, 8);
-    Write(p, 150, 182, 11, "s<0.75h", 1, 8);
+    Write(p, 236, 48, 11, "h", 1, 8);
+    Write(p, 216, 156, 11, "d>2h", 1, 8);
+    Write(p, 140, 168, 11, "s<0.5d", 1, 8);
+    Write(p, 140, 184, 11, "s<0.75h", 1, 8);
 }
 
 void DrawArtwork(gui::Picture& p, const Size& s) {
