@@ -290,6 +290,26 @@ TEST_F(DemoColumnPunching, SheetOfTheCurrentColumnAndThePass) {
     EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 0);
 }
 
+// The effective depth takes the slab cover up to a 40 cm slab and the beam
+// cover above it, both from the project's options.
+TEST_F(DemoColumnPunching, CoverBySlabThickness) {
+    Open({"--flat-slab-punching"});
+    const double slabCover = engineering::SectionDesign.SlabCover, beamCover = engineering::SectionDesign.BeamCover;
+    ASSERT_NE(slabCover, beamCover);
+    EXPECT_EQ(virmon::PunchingOptions.SlabCover, slabCover);
+    EXPECT_EQ(virmon::PunchingOptions.BeamCover, beamCover);
+    for (const auto& [depth, cover] : std::vector<std::pair<int, double>>{{40, slabCover}, {41, beamCover}}) {
+        SCOPED_TRACE(depth);
+        // The strips give the slab thickness at a column without a head.
+        for (int k = model::Model.BeamCount + 1; k <= model::Model.BeamTotal; ++k)
+            model::Model.BeamTable[k].Depth = static_cast<std::int16_t>(depth);
+        Check(Top(1, 2));
+        EXPECT_TRUE(virmon::ColumnPunching.Checked);
+        EXPECT_DOUBLE_EQ(virmon::ColumnPunching.h, depth);
+        EXPECT_DOUBLE_EQ(virmon::ColumnPunching.d, depth - cover);
+    }
+}
+
 // In both modes the check starts on a clear result picture; where a deep or
 // closely stirruped beam frames in, the sketch beside the note is painted at
 // the plan's right edge, scaled down by a plan lower than 890 pixels, and the
