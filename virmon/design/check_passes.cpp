@@ -17,6 +17,7 @@
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/slab_lookup.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_shear_check.h"
 
 namespace virmon {
@@ -112,6 +113,15 @@ void CheckColumnPunching() {
     LoadPunchingOptions();
     // The slab outlines of each storey and the beams at each joint, built once for the run.
     const PunchingRunIndexScope index;
+    // The checks work on the fourth result picture for the run; the kept
+    // index comes back however the walk ends.
+    struct PictureIndexScope {
+        std::int32_t kept = SheetHost.ResultPictureIndex;
+        PictureIndexScope() { SheetHost.ResultPictureIndex = 3; }
+        ~PictureIndexScope() { SheetHost.ResultPictureIndex = kept; }
+        PictureIndexScope(const PictureIndexScope&) = delete;
+        PictureIndexScope& operator=(const PictureIndexScope&) = delete;
+    } picture;
     R rec;
     for (std::int32_t i = 1; i <= 15000; ++i) {
         if (model::Model.ColumnTable[i].Number == 0) break;

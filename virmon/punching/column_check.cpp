@@ -127,7 +127,9 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     }
     const PunchingOptionValues& opt = PunchingOptions;
 
-    // Set-up.
+    // Set-up: in both modes the result picture starts clear.
+    ClearColumnPunchingPicture();
+    st.PictureScale = ColumnPunchingPictureScale();
     st.NoteText = common::LangText(
         "Etriyeli kiriş bağlantısı olan kolonlarda, ZIMBALAMA KONTROLU yapılmayabilir.   (d>2h, s<(0.5d,0.75h)",
         "It's not necessary to check column punching (connection with stirrupted beam)  (d>2h, s<(0.5d,0.75h) ");
@@ -212,6 +214,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         }
         st.PictureShown = true;
     }
+    if (st.PictureShown) PaintColumnPunchingNotePicture(st.PictureScale);
     const double X0 = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
     const double Y0 = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
     bool flatFound = false;
@@ -232,12 +235,11 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     if (!flatFound) {
         if (h == 0 || list.empty()) {
             mode = -1;
-            if (drawing) DrawColumnPunchingNoteOnly(st);
             return;
         }
         if (st.Note && opt.FlatSlabFlag == 0) {
             st.NoteShown = true;
-            if (drawing) DrawColumnPunchingNoteOnly(st);
+            DrawColumnPunchingNoteOnly(st);
             return;
         }
     }

@@ -41,7 +41,8 @@ struct ColumnPunchingState {
     bool Note = false;
     std::string NoteText;
     bool NoteShown = false;     // the check was not made: the note stands alone
-    bool PictureShown = false;  // picture 17 of the picture library
+    bool PictureShown = false;  // the sketch beside the note is painted
+    double PictureScale = 1;    // its scale k by the plan's drawing height
     bool Checked = false;       // a critical section was found and decided
     double h = 0, hs = 0, d = 0, HeadOffset = 0;
     bool HeadFlag = false;

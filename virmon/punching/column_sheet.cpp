@@ -13,7 +13,9 @@
 #include "platform/gui/colors.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/punching/column_sheet_rebar.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
@@ -25,8 +27,6 @@ namespace {
 using common::FieldNum;
 using common::FormatNum;
 using common::LangText;
-
-constexpr double kCornerStrip = 25;  // cm, the reinforced strip width of the sketch
 
 std::string Num(double v) { return (v >= 0 ? " " : "") + common::StrDot(v); }
 double Cut2(double v) { return std::trunc(v * 100) / 100; }
@@ -123,6 +123,8 @@ std::vector<PunchingSheetText> ColumnPunchingSheetTexts(const ColumnPunchingStat
         const double Vd = x ? v.Vdx : v.Vdy, Vp = x ? v.Vpx : v.Vpy;
         add(row, 14, x ? "Vxd=" : "Vyd=");
         add(row, 14, FieldNum(Vd * ff, 7, 2), 0, 6);
+        out.back().Number = true;
+        out.back().Value = Vd * ff;
         add(row, 14, ForceUnit(), 0, 13);
         if (Vd <= Vp) {
             add(row, 10,
@@ -214,13 +216,7 @@ std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st) {
 
 namespace {
 
-struct SketchFrame {
-    double scale = 1, x0 = 0, y0 = 0;
-    double X(double x) const { return x0 + x * scale; }
-    double Y(double y) const { return y0 + y * scale; }
-};
-
-SketchFrame Frame(const ColumnPunchingState& st, const gui::Picture& pic) {
+PunchingSketchFrame Frame(const ColumnPunchingState& st, const gui::Picture& pic) {
     // Margins per side (cm): the stored reinforcement distance, half the
     // slab at a free or beamed side, the slab thickness without reinforcement.
     std::array<double, 5> margin{};
@@ -236,14 +232,14 @@ SketchFrame Frame(const ColumnPunchingState& st, const gui::Picture& pic) {
     double W = pic.ScaleWidth() - 30 - (st.Note ? 275 : 0), H = pic.ScaleHeight() - 300;
     const double kx = st.XMax != st.XMin ? W / (st.XMax - st.XMin + margin[2] + margin[4] + 10) : 100000;
     const double ky = st.YMax != st.YMin ? H / (st.YMax - st.YMin + margin[3] + margin[1] + 10) : 100000;
-    SketchFrame f;
+    PunchingSketchFrame f;
     f.scale = std::max(std::min(kx, ky), 0.01);
     f.x0 = (margin[4] - st.XMin) * f.scale + 30;
     f.y0 = (margin[1] - st.YMin) * f.scale + 300;
     return f;
 }
 
-void DrawOutline(gui::Picture& pic, const SketchFrame& f, const std::vector<double>& xs, const std::vector<double>& ys,
+void DrawOutline(gui::Picture& pic, const PunchingSketchFrame& f, const std::vector<double>& xs, const std::vector<double>& ys,
                  gui::Color fill, gui::Color border) {
     if (xs.size() < 3) return;
     std::vector<gui::PointApi> pts;
@@ -258,22 +254,42 @@ void DrawOutline(gui::Picture& pic, const SketchFrame& f, const std::vector<doub
 
 }  // namespace
 
-void DrawColumnPunchingNoteOnly(const ColumnPunchingState& st) {
+double ColumnPunchingPictureScale() {
+    const double room = SheetHost.DrawAreaHeight - 340.0;
+    return room >= 550 ? 1 : room / 550;
+}
+
+void ClearColumnPunchingPicture() {
     gui::Picture* pic = CurrentResultPicture();
     if (pic == nullptr) return;
     pic->Cls();
     pic->SetForeColor(gui::QBColor(14));
-    if (st.NoteShown) TextOutFont(st.NoteText, 5, 4, 0);
+}
+
+void PaintColumnPunchingNotePicture(double k) {
+    gui::Picture* pic = CurrentResultPicture();
+    if (pic == nullptr) return;
+    const QImage& art = DetailPicture("Picture1", 17);
+    const double w = art.width() * k, h = art.height() * k;
+    // A plan too low for the sketch leaves it out rather than mirroring it.
+    if (w <= 0 || h <= 0) return;
+    pic->PaintPicture(art, SheetHost.DrawAreaWidth - 275.0, 340, w, h);
+}
+
+void DrawColumnPunchingNoteOnly(const ColumnPunchingState& st) {
+    gui::Picture* pic = CurrentResultPicture();
+    if (pic == nullptr || !st.NoteShown) return;
+    pic->SetForeColor(gui::QBColor(14));
+    TextOutFont(st.NoteText, 5, 4, 0);
 }
 
 void DrawColumnPunchingSheetView(const ColumnPunchingState& st) {
     gui::Picture* pic = CurrentResultPicture();
     if (pic != nullptr) {
-        pic->Cls();
         PrintOnPicture(ColumnPunchingTitle(st));
         pic->SetForeColor(gui::QBColor(14));
         if (st.Note) TextOutFont(st.NoteText, (SheetHost.DrawAreaWidth - 475) / 8.0, 21.25, 0);
-        const SketchFrame f = Frame(st, *pic);
+        const PunchingSketchFrame f = Frame(st, *pic);
         DrawOutline(*pic, f, st.OffsetX, st.OffsetY, gui::RGB(0, 0, 160), gui::RGB(0, 0, 128));
         DrawOutline(*pic, f, st.CutX, st.CutY, gui::RGB(0, 128, 160), gui::RGB(0, 160, 240));
         DrawOutline(*pic, f, st.OutlineX, st.OutlineY, gui::QBColor(7), gui::QBColor(15));
@@ -299,22 +315,13 @@ void DrawColumnPunchingSheetView(const ColumnPunchingState& st) {
         pic->Line(cx, cy, cx, cy + 200, red);
         pic->Line(cx, cy + 200, cx - 2, cy + 195, red);
         pic->Line(cx, cy + 200, cx + 2, cy + 195, red);
-        if (st.RebarTried && st.Result == 0 && st.Rebar.Written) {
-            // The reinforced bands, kCornerStrip wide, out to the outer perimeter.
-            pic->SetDrawWidth(2);
-            const double s = st.Rebar.Distance;
-            const double l = st.XMin + 3 - (st.SideSlab[4] ? s : 0), r = st.XMax - 3 + (st.SideSlab[2] ? s : 0);
-            const double b = st.YMin + 3 - (st.SideSlab[1] ? s : 0), t = st.YMax - 3 + (st.SideSlab[3] ? s : 0);
-            const double ym = (st.YMin + st.YMax) / 2, xm = (st.XMin + st.XMax) / 2, a = kCornerStrip / 2;
-            pic->Line(f.X(l), f.Y(ym - a), f.X(r), f.Y(ym + a), gui::QBColor(9), gui::BoxMode::Box);
-            pic->Line(f.X(xm - a), f.Y(b), f.X(xm + a), f.Y(t), gui::QBColor(9), gui::BoxMode::Box);
-            pic->SetDrawWidth(1);
-        }
+        DrawPunchingRebarSketch(PunchingRebarStrokes(st, f));
         std::int32_t font = 0;
         for (const PunchingSheetText& t : ColumnPunchingSheetTexts(st)) {
             pic->SetForeColor(gui::QBColor(t.Colour));
             font = t.Font;
-            TextOutFont(t.Text, t.Column, t.Row, font);
+            if (t.Number) DrawNumberText(t.Value, t.Column, t.Row, 7, 2);
+            else TextOutFont(t.Text, t.Column, t.Row, font);
         }
     }
     ZovMain* w = MainWindow();
@@ -327,8 +334,9 @@ void DrawColumnPunchingSheetView(const ColumnPunchingState& st) {
     lines.Clear();
     const std::vector<std::string> rows = PunchingTableLines(st);
     for (const std::string& r : rows) lines.AddItem(common::ToLocaleText(r));
-    const double width = small ? 705 + 20 : 770 + 20;
-    double height = small ? 300 + 450 : 310 + 450;
+    const double k = SheetHost.ScreenScale;
+    const double width = small ? k * 705 + 20 : k * 770 + 20;
+    double height = small ? k * 300 + 450 : k * 310 + 450;
     height = std::min(height, 10 + 17.5 * static_cast<double>(rows.size()));
     list.Move(w->SCR.Left() + w->SCR.Width() - width, w->SCR.Top(), width, height);
     list.SetVisible(true);

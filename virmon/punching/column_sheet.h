@@ -19,6 +19,8 @@ struct PunchingSheetText {
     double Column = 2, Row = 0;
     std::int32_t Colour = 11, Font = 0;
     std::string Text;
+    bool Number = false;  // a value right-aligned in the report font (width 7, 2 decimals)
+    double Value = 0;
 };
 
 std::string ColumnPunchingTitle(const ColumnPunchingState& st);
@@ -31,7 +33,19 @@ std::vector<PunchingSheetText> ColumnPunchingSheetTexts(const ColumnPunchingStat
 std::string PunchingTableCaption();
 std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st);
 
-// Drawing mode: the note alone (the check was not made), or the whole sheet.
+// The check's start on the current result picture (both modes): cleared,
+// fore colour 14.
+void ClearColumnPunchingPicture();
+
+// The scale of the note's sketch from the plan's drawing height.
+double ColumnPunchingPictureScale();
+
+// The sketch beside the note that the check is not necessary, at scale k
+// beside the right edge of the plan (both modes).
+void PaintColumnPunchingNotePicture(double k);
+
+// The note alone when the check was not made (both modes), or the whole
+// sheet (drawing mode).
 void DrawColumnPunchingNoteOnly(const ColumnPunchingState& st);
 void DrawColumnPunchingSheetView(const ColumnPunchingState& st);
 

@@ -43,6 +43,7 @@ const Size Sizes[] = {
     {"BMP", 0, 302, 121},      {"BMP", 2, 485, 69},       {"BMP", 3, 117, 175},      {"BMP", 4, 260, 36},
     {"Picture1", 36, 577, 171}, {"PicPUSH", 0, 70, 76},   {"Picture1", 14, 41, 187}, {"Picture1", 34, 200, 230},
     {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190}, {"Picture1", 23, 200, 64}, {"Picture1", 24, 300, 240},
+    {"Picture1", 17, 260, 250},
 };
 
 enum Writer { P, C, D };
@@ -278,6 +279,34 @@ void DrawPanelElevation(gui::Picture& p) {
     p.Line(100, 200, 150, 142, strand);
 }
 
+// A slab on a column with a deep stirruped beam framing into it: the beam's
+// depth against twice the slab's, the stirrup spacing at the column face.
+void DrawStirrupedConnection(gui::Picture& p) {
+    const gui::Color concrete = gui::RGB(150, 150, 150), slab = gui::RGB(190, 190, 190), edge = gui::QBColor(15);
+    const gui::Color stirrup = gui::QBColor(14), note = gui::QBColor(11);
+    p.Line(90, 40, 130, 230, concrete, gui::BoxMode::Filled);   // the column
+    p.Line(10, 40, 220, 70, slab, gui::BoxMode::Filled);        // the slab
+    p.Line(130, 70, 220, 150, concrete, gui::BoxMode::Filled);  // the beam below it
+    p.Line(90, 40, 130, 230, edge, gui::BoxMode::Box);
+    p.Line(10, 40, 220, 70, edge, gui::BoxMode::Box);
+    p.Line(130, 70, 220, 150, edge, gui::BoxMode::Box);
+    for (int x = 140; x <= 210; x += 14) p.Line(x, 44, x, 146, stirrup);
+    // h of the slab and d of the beam on the right, s between two stirrups below.
+    p.Line(228, 40, 228, 70, note);
+    p.Line(224, 40, 232, 40, note);
+    p.Line(224, 70, 232, 70, note);
+    p.Line(228, 70, 228, 150, note);
+    p.Line(224, 150, 232, 150, note);
+    p.Line(140, 160, 154, 160, note);
+    p.Line(140, 156, 140, 164, note);
+    p.Line(154, 156, 154, 164, note);
+    p.SetFontName("Tahoma");
+    Write(p, 236, 48, 11, "h", 1, 8);
+    Write(p, 216, 156, 11, "d>2h", 1, 8);
+    Write(p, 140, 168, 11, "s<0.5d", 1, 8);
+    Write(p, 140, 184, 11, "s<0.75h", 1, 8);
+}
+
 void DrawArtwork(gui::Picture& p, const Size& s) {
     const std::string name = s.name;
     if (name == "Picture1" && (s.index == 23 || s.index == 24)) {
@@ -306,7 +335,9 @@ void DrawArtwork(gui::Picture& p, const Size& s) {
     p.Cls();
     p.SetDrawWidth(1);
     p.Line(0, 0, s.width - 1, s.height - 1, gui::RGB(128, 128, 128), gui::BoxMode::Box);
-    if (name == "PicPUSH") {
+    if (name == "Picture1" && s.index == 17) {
+        DrawStirrupedConnection(p);
+    } else if (name == "PicPUSH") {
         // A three-storey frame pushed sideways, with the roof displacement d.
         for (int k = 0; k < 3; ++k) {
             const int top = 64 - 18 * (k + 1), shift = 3 * (k + 1);

@@ -35,6 +35,9 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "common/helpers/lang_text.h"
 #include "virmon/startup/project_values.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace {
 
@@ -259,12 +262,141 @@ TEST_F(DemoColumnPunching, SheetOfTheCurrentColumnAndThePass) {
     EXPECT_EQ(virmon::ColumnPunching.Column, Top(1, 1));
     EXPECT_EQ(mode, 0);
     EXPECT_TRUE(virmon::ColumnPunching.Checked);
+    // The pass works on the fourth result picture and gives the kept index back.
+    gui::Picture hidden(1400, 1000), shown(1400, 1000);
+    hidden.SetScaleMode(gui::vbPixels);
+    shown.SetScaleMode(gui::vbPixels);
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::SheetHost.ResultPictures[1] = &shown;
+    virmon::SheetHost.ResultPictures[3] = &hidden;
+    virmon::SheetHost.ResultPictureIndex = 1;
+    virmon::SheetHost.DrawAreaWidth = 1000;
+    virmon::SheetHost.DrawAreaHeight = 1000;
+    gui::DrawRecorder onHidden, onShown;
+    hidden.AttachRecorder(&onHidden);
+    shown.AttachRecorder(&onShown);
     virmon::CheckColumnPunching();
+    hidden.AttachRecorder(nullptr);
+    shown.AttachRecorder(nullptr);
+    EXPECT_EQ(virmon::SheetHost.ResultPictureIndex, 1);
+    EXPECT_TRUE(onShown.Records().empty());
+    EXPECT_EQ(onHidden.Count(gui::DrawKind::Cls), static_cast<std::size_t>(model::Model.ColumnCount));
+    EXPECT_GE(onHidden.Count(gui::DrawKind::Blit), 2u);  // the columns at the deep beam
+    virmon::SheetHost = virmon::SheetHostState{};
     VR rec;
     rt::Get(model::VerticalRebarFileNo, Top(2, 0), rec);
     EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 1);
     rt::Get(model::VerticalRebarFileNo, Top(1, 1), rec);
     EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 0);
+}
+
+// The effective depth takes the slab cover up to a 40 cm slab and the beam
+// cover above it, both from the project's options.
+TEST_F(DemoColumnPunching, CoverBySlabThickness) {
+    Open({"--flat-slab-punching"});
+    const double slabCover = engineering::SectionDesign.SlabCover, beamCover = engineering::SectionDesign.BeamCover;
+    ASSERT_NE(slabCover, beamCover);
+    EXPECT_EQ(virmon::PunchingOptions.SlabCover, slabCover);
+    EXPECT_EQ(virmon::PunchingOptions.BeamCover, beamCover);
+    for (const auto& [depth, cover] : std::vector<std::pair<int, double>>{{40, slabCover}, {41, beamCover}}) {
+        SCOPED_TRACE(depth);
+        // The strips give the slab thickness at a column without a head.
+        for (int k = model::Model.BeamCount + 1; k <= model::Model.BeamTotal; ++k)
+            model::Model.BeamTable[k].Depth = static_cast<std::int16_t>(depth);
+        Check(Top(1, 2));
+        EXPECT_TRUE(virmon::ColumnPunching.Checked);
+        EXPECT_DOUBLE_EQ(virmon::ColumnPunching.h, depth);
+        EXPECT_DOUBLE_EQ(virmon::ColumnPunching.d, depth - cover);
+    }
+}
+
+// In both modes the check starts on a clear result picture; where a deep or
+// closely stirruped beam frames in, the sketch beside the note is painted at
+// the plan's right edge, scaled down by a plan lower than 890 pixels, and the
+// note stands alone when the check is not made.
+TEST_F(DemoColumnPunching, NotePictureAtTheScaleOfThePlan) {
+    Open({"--flat-slab-punching"});
+    gui::Picture picture(1400, 1000);
+    picture.SetScaleMode(gui::vbPixels);
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::SheetHost.ResultPictures[0] = &picture;
+    virmon::SheetHost.DrawAreaWidth = 1000;
+    const struct {
+        int height;
+        double k;
+        std::int32_t mode;
+    } cases[] = {{1000, 1, 1}, {890, 1, 0}, {615, 0.5, 1}, {340, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        virmon::SheetHost.DrawAreaHeight = static_cast<std::int16_t>(c.height);
+        gui::DrawRecorder rec;
+        picture.AttachRecorder(&rec);
+        std::int32_t mode = c.mode;
+        virmon::ColumnPunchingCheck(Top(0, 0), mode);
+        picture.AttachRecorder(nullptr);
+        EXPECT_EQ(mode, 0);
+        EXPECT_DOUBLE_EQ(virmon::ColumnPunching.PictureScale, c.k);
+        ASSERT_FALSE(rec.Records().empty());
+        EXPECT_EQ(rec.Records().front().kind, gui::DrawKind::Cls);
+        const auto blits = rec.OfKind(gui::DrawKind::Blit);
+        if (c.k <= 0) {
+            EXPECT_TRUE(blits.empty());
+        } else {
+            ASSERT_EQ(blits.size(), 1u);
+            EXPECT_DOUBLE_EQ(blits[0].coords[0], 1000 - 275);
+            EXPECT_DOUBLE_EQ(blits[0].coords[1], 340);
+            EXPECT_NEAR(blits[0].coords[2], 260 * c.k, 0.5);
+            EXPECT_NEAR(blits[0].coords[3], 250 * c.k, 0.5);
+        }
+        const std::vector<std::string> texts = rec.Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], virmon::ColumnPunching.NoteText);
+    }
+    // A column without such a beam: a clear picture and nothing on it in silent mode.
+    gui::DrawRecorder rec;
+    picture.AttachRecorder(&rec);
+    std::int32_t mode = 1;
+    virmon::ColumnPunchingCheck(Top(1, 1), mode);
+    picture.AttachRecorder(nullptr);
+    ASSERT_EQ(rec.Records().size(), 1u) << rec.Dump();
+    EXPECT_EQ(rec.Records().front().kind, gui::DrawKind::Cls);
+    virmon::SheetHost = virmon::SheetHostState{};
+}
+
+// The sheet of the column with punching reinforcement draws the bands, the
+// ties on the ends that reach the slab, the dashed outer perimeter and the
+// "Lk=" dimension of its distance.
+TEST_F(DemoColumnPunching, SheetDrawsTheReinforcement) {
+    Open({"--flat-slab-punching"});
+    gui::Picture picture(1400, 1000);
+    picture.SetScaleMode(gui::vbPixels);
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::SheetHost.ResultPictures[0] = &picture;
+    virmon::SheetHost.DrawAreaWidth = 1000;
+    virmon::SheetHost.DrawAreaHeight = 1000;
+    gui::DrawRecorder rec;
+    picture.AttachRecorder(&rec);
+    std::int32_t mode = 0;
+    virmon::ColumnPunchingCheck(Top(1, 1), mode);
+    picture.AttachRecorder(nullptr);
+    const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+    ASSERT_EQ(mode, 0);
+    ASSERT_TRUE(st.Rebar.Written);
+    int ties = 0, dashed = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Line)) {
+        ties += r.colour == gui::QBColor(11) && r.width == 2;
+        dashed += r.colour == gui::QBColor(13);
+    }
+    int slabEnds = 0;
+    for (int s = 1; s <= 4; ++s) slabEnds += st.RebarIn.SlabOnSide[static_cast<std::size_t>(s)];
+    ASSERT_GT(slabEnds, 0);
+    const int k = static_cast<int>(std::nearbyint(std::floor((st.Rebar.Distance - 10) / st.Rebar.Spacing) + 1));
+    EXPECT_EQ(ties, slabEnds * (k + 1));
+    EXPECT_GE(dashed, slabEnds);
+    const std::vector<std::string> texts = rec.Texts();
+    const std::string lk = "Lk=" + std::to_string(static_cast<int>(st.Rebar.Distance));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), lk), texts.end()) << rec.Dump();
+    virmon::SheetHost = virmon::SheetHostState{};
 }
 
 // The sheet's texts and the punching table of columns that take the
@@ -293,6 +425,82 @@ TEST_F(DemoColumnPunching, SheetAndTableGolden) {
                                           out.str());
     }
     common::Language.EnglishFlag = language;
+}
+
+// The sheet and table of the other section kinds and of the ACI 318 code
+// family: the circular column on the back edge and the L-shaped polygon
+// column in the back corner (their own eccentricity rules), and under
+// ACI 318 the columns that pass, need punching reinforcement and fail
+// (golden text reviewed by hand).
+TEST_F(DemoColumnPunching, SheetAndTableGoldenOfShapesAndCodes) {
+    const std::uint8_t language = common::Language.EnglishFlag;
+    common::Language.EnglishFlag = 1;
+    std::ostringstream out;
+    const struct {
+        std::vector<std::string> variant;
+        std::vector<std::pair<int, int>> columns;
+    } runs[] = {
+        {{"--flat-slab-punching", "--polygon-columns"}, {{2, 2}, {3, 2}}},
+        {{"--flat-slab-punching", "--option", "22.2=3"}, {{1, 1}, {2, 0}, {3, 0}, {1, 2}}},
+    };
+    for (const auto& run : runs) {
+        Open(run.variant);
+        out << "#";
+        for (const std::string& a : run.variant) out << " " << a;
+        out << "\n";
+        for (const auto& [i, j] : run.columns) {
+            const int column = Top(i, j);
+            std::int32_t mode = 1;
+            virmon::ColumnPunchingCheck(column, mode);
+            const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+            out << "== " << virmon::ColumnPunchingTitle(st) << " (result " << mode << ", node kind " << st.NodeKind
+                << ")\n";
+            if (st.NoteShown) out << "note: " << st.NoteText << "\n";
+            for (const virmon::PunchingSheetText& t : virmon::ColumnPunchingSheetTexts(st))
+                out << "row " << t.Row << " col " << t.Column << " colour " << t.Colour << " font " << t.Font << ": "
+                    << t.Text << "\n";
+            if (st.Checked) out << virmon::PunchingTableCaption() << "\n";
+            for (const std::string& line : virmon::PunchingTableLines(st)) out << line << "\n";
+        }
+    }
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/punching/column_sheet_variants_en.txt",
+                                      out.str());
+    common::Language.EnglishFlag = language;
+}
+
+// The circular and the polygon column of the flat-slab storey: the circle's
+// outline of 37 points keeps every point in the critical section and takes
+// the circle's factor, the L's section is built from its own outline.
+TEST_F(DemoColumnPunching, CircularAndPolygonColumns) {
+    Open({"--flat-slab-punching", "--polygon-columns"});
+    const int circle = Top(2, 2), poly = Top(3, 2);
+    ASSERT_EQ(NodeKind(model::Model.ColumnTable[circle].Number % model::Model.ColumnDivisor), 2);
+    ASSERT_EQ(NodeKind(model::Model.ColumnTable[poly].Number % model::Model.ColumnDivisor), 3);
+    Check(circle);
+    {
+        const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+        ASSERT_TRUE(st.Checked);
+        EXPECT_EQ(st.OutlineX.size(), 38u);  // 37 points from slot 1
+        const double r = Width(circle) / 2.0;
+        for (std::size_t k = 1; k < st.OutlineX.size(); ++k) EXPECT_NEAR(std::hypot(st.OutlineX[k], st.OutlineY[k]), r, 0.01);
+        // The governing row's factor by the circle's rule: 1/(1 + 2·e/D0), D0 = (bx + d)/100.
+        const double D0 = (Width(circle) + st.d) / 100;
+        for (const virmon::PunchingRow& row : st.Rows) {
+            if (row.Vd <= 0) continue;
+            const double ex = 0.4 * std::fabs(row.Mx) / row.Vd;
+            EXPECT_NEAR(row.GammaX, std::min(1.0, 1 / (1 + 2 * ex / D0)), 1e-9);
+        }
+    }
+    Check(poly);
+    {
+        const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+        // The L's six corners and the closing point.
+        EXPECT_EQ(st.OutlineX.size(), 8u);
+        for (const virmon::PunchingRow& row : st.Rows) {
+            EXPECT_EQ(row.GammaX, 1);
+            EXPECT_EQ(row.GammaY, 1);
+        }
+    }
 }
 
 }  // namespace
