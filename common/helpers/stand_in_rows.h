@@ -17,8 +17,6 @@
     X(MemberShortBands, 30, V, "Panel kirişi, dolgu duvar, pencere, temel, zemin döşemesi ve duvar kısa kolon boyları", "The short-column lengths of panel beams, infills, windows, foundations, ground slabs and walls") \
     X(WallShearCheck, 30, V, "Perde kesme kontrolü", "The shear-wall shear check")                               \
     /* Subsystem 31: strong-column and joint checks */                                                           \
-    X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
-    X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
     X(DrawShearWallSecondModePicture, 32, V, "Perde 2. mod kesme resmi", "The shear-wall second-mode picture") \
