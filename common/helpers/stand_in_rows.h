@@ -17,8 +17,6 @@
     X(MemberShortBands, 30, V, "Panel kirişi, pencere ve yan duvar kısa kolon boyları", "The short-column lengths of panel beams, windows and walls beside a member") \
     X(WallMomentCapacity, 30, V, "Perde deprem momenti ve kapasite oranları", "The shear-wall seismic moment and capacity ratios") \
     /* Subsystem 31: strong-column and joint checks */                                                           \
-    X(JointShearCheck, 31, V, "Kiriş-kolon birleşim kesme kontrolü", "The beam-column joint shear check")         \
-    X(PaintJointPicture, 31, V, "Birleşim kontrol resmi", "The joint check picture")                            \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
     X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \

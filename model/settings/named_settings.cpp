@@ -256,6 +256,11 @@ constexpr NamedSetting Rows[] = {
     {"BeamYieldOption", 0, "strong-column joint data, joint shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},
     {"WallShearAreaOption", 0, "wall shear check: 1 a polygon wall takes its stored shear areas (when they exceed 0.7 of its area) and a rectangle 5/6 of its area, 0 the whole area"},
     {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
+    {"JointWidthOption", 0, "joint shear: 1 makes the joint width of the TDY rule take that of the EC rule, 2 makes a group of several beams take its largest TDY-rule width"},
+    {"JointFactorConfined", 0.6, "joint shear: the factor gamma of the capacity of a confined joint (TDY 1997 and 2007 rule)"},
+    {"JointFactorUnconfined", 0.45, "joint shear: the factor gamma of the capacity of an unconfined joint (TDY 1997 and 2007 rule)"},
+    {"VerticalSeismicFactor", 0, "joint shear, beam bar yield: the vertical earthquake moment is 2/3 x this value x |Mg|"},
+    {"SecondResultBlock", 0, "joint shear, beam bar yield: 1 takes the earthquake end moments of a beam from its record in the second block of the beam file"},
 
     // Punching shear.
     {"PunchingFlatSlabFlag", 0, "column punching check: 1 lets the beams at a column carry flat-slab punching (their slab thickness, their end forces), 0 only slab beams"},

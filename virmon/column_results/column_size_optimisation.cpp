@@ -169,6 +169,8 @@ void ComputeSizeTrials(std::int32_t column) {
 
 void ColumnSizeOptimisation(std::int32_t column) {
     if (column < 1 || column > 15000 || ColumnShapeKindOf(column) >= 3) return;
+    // The joint's beams are searched again for the trial sizes.
+    JointShear.JointBeamList[1] = 0;
     SizeOptimisationState& s = SizeOptimisation;
     // Another column's sheet on the window gets its own size back first.
     if (s.Saved && s.Column != column) RestoreSavedSize();

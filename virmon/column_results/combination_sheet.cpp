@@ -20,6 +20,7 @@
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/combination_drawing.h"
 #include "virmon/column_results/column_section_drawing.h"
+#include "virmon/checks/joint_shear_check.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/column_results/column_section_analysis.h"
@@ -189,6 +190,9 @@ void ShowCombinationAnalysis(std::int32_t designCase, std::int32_t direction) {
     }
 }
 
-void ColumnCombinationMoments(std::int32_t code) { ShowCombinationAnalysis(code / 10, code % 10); }
+void ColumnCombinationMoments(std::int32_t code) {
+    JointShear.JointBeamList[1] = 0;
+    ShowCombinationAnalysis(code / 10, code % 10);
+}
 
 }  // namespace virmon

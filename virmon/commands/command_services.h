@@ -29,7 +29,6 @@ using common::StandInCalls;
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(DrawPanelSizeOptimization)                                                                      \
-    X(JointShearCheck)                                                                                \
     X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
@@ -38,7 +37,6 @@ using common::StandInCalls;
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
-    X(PaintJointPicture)                                                                              \
     X(ReportRiskyBuilding)                                                                            \
     X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
 

@@ -11,6 +11,7 @@
 #include "virmon/beam/load_patterns.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/shear_design_check.h"
 #include "virmon/checks/strong_column_screen.h"
 #include "virmon/commands/command_state.h"
@@ -148,7 +149,10 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 30:
             OpenColumnSheet(w);
-            JointShearCheck(m);
+            {
+                std::int32_t mode = 0;
+                JointShearCheck(m, mode);
+            }
             MainState.HelpTopic = 2;
             w.Command[0].SetVisible(true);
             break;

@@ -3,6 +3,7 @@
 #include "model/project/working_folder.h"
 #include "platform/gui/desktop.h"
 #include "platform/rt/convert.h"
+#include "virmon/checks/joint_shear_check.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"

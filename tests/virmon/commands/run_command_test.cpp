@@ -88,7 +88,6 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
     } rows[] = {
         {3, "ReportBuildingData"},   {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},
-        {30, "JointShearCheck"},
         {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {73, "DrawBeamPlasticHingeCheck"},

@@ -10,6 +10,7 @@
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
@@ -24,6 +25,7 @@
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/rebar_edit/beam_screen.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/beam_tool_window.h"
@@ -496,13 +498,22 @@ TEST_F(MainEventsTest, TheJointSeriesCollapsesOnceOnItsSecondPass) {
     MainState.CurrentSheet = 1;
     MainEvents.JointCheckFlags = 2;
     w->Timer1.SetEnabled(true);
+    // Each tick paints its frame of the joint on result picture 1; only the
+    // collapse frame has a picture of its own size.
     const int pictures[] = {0, 1, 2, 1, 3, 4, 5, 4, 0, 1, 2, 6};
+    gui::DrawRecorder rec;
+    w->EKR[1].Surface().AttachRecorder(&rec);
     for (int k : pictures) {
-        StandInCalls.clear();
+        rec.Clear();
         AnimationTick(*w, 900);
-        ASSERT_TRUE(StandInCalled("PaintJointPicture"));
-        EXPECT_EQ(StandInCalls.back().Argument, k);
+        const auto blits = rec.OfKind(gui::DrawKind::Blit);
+        ASSERT_EQ(blits.size(), 1u) << k;
+        EXPECT_EQ(blits[0].coords[0], 640);
+        EXPECT_EQ(blits[0].coords[1], 480);
+        EXPECT_EQ(blits[0].coords[2], DetailPicture("ANkusat", k).width()) << k;
     }
+    w->EKR[1].Surface().AttachRecorder(nullptr);
+    EXPECT_EQ(DetailPicture("ANkusat", 6).width(), 334);
     EXPECT_EQ(MainState.AnimationKind, 0);
     EXPECT_FALSE(w->Timer1.Enabled());
 }

@@ -1,0 +1,187 @@
+// The joint shear check of one column: its entry and modes, the order of
+// the steps and what each mode writes back and returns.
+
+#include "virmon/checks/joint_shear_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "platform/gui/colors.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "virmon/checks/check_values.h"
+#include "virmon/checks/column_capacities.h"
+#include "virmon/checks/joint_shear_work.h"
+#include "virmon/checks/strong_column_joint.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
+
+namespace virmon {
+
+JointShearState JointShear;
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using KR = model::BeamRebarRecord;
+
+constexpr std::int16_t JointBit = 2;
+
+double BasementLevel(int dir) { return dir == 1 ? model::Model.SeismicLoadLevel : model::Model.Setting7_6; }
+
+// The column's classes and strengths; a jacketed column of an existing
+// building takes the jacket's concrete where it is the stronger.
+void ColumnStrengths(JointShearWork& w, const VM& col) {
+    const auto& entry = model::Model.ColumnTable[w.Column];
+    common::SetElementMaterial(entry.MaterialNumber);
+    auto& m = common::Materials;
+    const std::int32_t steel = m.CurrentSteelClass;
+    w.Fyk = steel >= 0 && steel <= 10 ? m.SteelClassStrength[steel] : 0;
+    w.Fyd = m.SteelMaterialFactor != 0 ? w.Fyk / m.SteelMaterialFactor : w.Fyk;
+    w.Fck = common::ConcreteStrength(m.CurrentConcreteClass);
+    const double factor = common::MaterialFactor(3);
+    w.Fcd = factor != 0 ? w.Fck / factor : w.Fck;
+    const std::int32_t jacket = col.Get(VM::LinkedMember);
+    w.Jacketed = jacket > 0;
+    if (jacket > 0 && model::Model.ColumnTable.InRange(jacket) && model::Model.ColumnTable[jacket].MaterialNumber == 0 &&
+        model::Model.OptionBit1 == 1 && model::Model.OptionBit2 == 0) {
+        w.Fck = std::max(w.Fck, 0.9 * m.MaterialTable[0].MaterialConcreteStrength);
+        w.Fcd = factor != 0 ? w.Fck / factor : w.Fck;
+    }
+}
+
+// Marks the joint ends of the beams of the directions found insufficient.
+void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
+    KR r;
+    for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+        const JointShearBeam& b = w.Beams[i];
+        ReadJointBeamRebar(b.Beam, r);
+        const auto field = b.End == 2 ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight;
+        std::uint8_t v = r.Get(field);
+        const bool fail = b.Dir == 1 ? failX : failY;
+        v = static_cast<std::uint8_t>(fail ? v | 8 : v & ~8);
+        r.Set(field, v);
+        WriteJointBeamRebar(b.Beam, r);
+    }
+}
+
+}  // namespace
+
+void LoadJointShearOptions() {
+    JointShearOptions& o = JointShear.Options;
+    o.BeamYieldOption = model::NamedSettingValue("BeamYieldOption");
+    o.JointWidthOption = model::NamedSettingWhole("JointWidthOption");
+    o.JointBarOption = model::NamedSettingWhole("JointBarOption");
+    o.FactorConfined = model::NamedSettingValue("JointFactorConfined");
+    o.FactorUnconfined = model::NamedSettingValue("JointFactorUnconfined");
+    o.VerticalSeismicFactor = model::NamedSettingValue("VerticalSeismicFactor");
+    o.SecondResultBlock = model::NamedSettingWhole("SecondResultBlock");
+    o.Loaded = true;
+}
+
+void JointShearCheck(std::int32_t column, std::int32_t& mode) {
+    const int working = std::abs(mode);
+    if (!JointShear.Options.Loaded) LoadJointShearOptions();
+    if (mode < 0) JointShear.JointBeamList[1] = 0;
+    mode = 0;
+    if (column < 1 || !model::Model.ColumnTable.InRange(column) || model::Model.ColumnTable[column].Number == 0) return;
+    JointShearWork w;
+    w.Column = column;
+    w.Storey = ColumnStoreyOf(column);
+    w.Position = ColumnPositionOf(column);
+    w.Existing = model::Model.OptionBit16 * model::Model.OptionBit1 == 1;
+    const auto& entry = model::Model.ColumnTable[column];
+    VM& col = model::WorkBuffers.Vertical[0];
+    VR rebar;
+    try {
+        rt::Get(model::ColumnFileNo, column, col);
+        rt::Get(model::VerticalRebarFileNo, column, rebar);
+    } catch (const rt::VbError&) {
+        return;
+    }
+    const int previous = (rebar.Get(VR::CheckFlags) & JointBit) != 0 ? -1 : 1;
+    if (working == 0) {
+        std::string title = common::ElementLetter("S") + std::to_string(entry.Number) +
+                            common::LangText(" KOLON-KIRIS BIRLESIM KESME GÜVENLİK KONTROLU",
+                                             " COLUMN-BEAM CONNECTION SHEAR SAFETY CHECK ");
+        if (w.Existing && entry.MaterialNumber != 0)
+            title += " (E" + std::to_string(entry.MaterialNumber + 1) + common::LangText(": MEVCUT DONATI)", ": EXISTING REBAR)");
+        PrintOnPicture(title);
+        w.Kind = ColumnSectionKindOf(column);
+        JointSheetStart(w, rebar.Get(VR::CheckFlags));
+    }
+    if (col.Get(VM::WallDirection) > 0) {
+        if (gui::Picture* p = CurrentResultPicture()) p->SetForeColor(gui::QBColor(14));
+        TextOutFont(common::LangText("Sadece kolonlarda kiriş-kolon birleşim kontrolu yapılır.",
+                                     "Only the columns are surrounded by column confinement control."),
+                    15, 5, 0);
+        return;
+    }
+    // The column.
+    w.Kind = ColumnSectionKindOf(column);
+    w.Angle = w.Position >= 1 && w.Position <= 10001 ? model::Model.NodeTable[w.Position].Angle : 0;
+    w.Joint = col.Get(VM::TopJoint);
+    ColumnStrengths(w, col);
+    const MemberTableValues t = MemberTableValuesOf(column);
+    w.Height = t.TopLevel - t.BottomLevel;
+    if (w.Height < 0.2) w.Height = 1;
+    w.B = entry.SizeX;
+    w.H = w.Kind == 2 ? entry.SizeX : entry.SizeY;
+    w.PanelEnd = model::PreparedMembers.Columns[column <= 15001 ? column : 15001].PanelDirections != 0;
+    w.VerdictLevel = StoreyLevelOf(w.Storey);
+
+    JointOutline(w);
+    JointColumnShears(w, col);
+    if (!JointBeams(w, false)) return;
+    JointGroups(w);
+    JointBarSums(w);
+    const bool yield = JointShear.Options.BeamYieldOption >= 2;
+    if (yield) {
+        JointYieldMoments(w);
+        JointYieldStresses(w);
+    }
+    JointGoverningGroups(w);
+    JointDemandAndCapacity(w, rebar);
+    if (working == 0) JointSheetDirections(w);
+
+    if (working == 1) {
+        const float level = static_cast<float>(w.VerdictLevel);
+        bool failX = w.X.HasBeams && level >= static_cast<float>(BasementLevel(1) + 0.5) && w.X.Ve > w.X.Vmax;
+        bool failY = w.Y.HasBeams && level >= static_cast<float>(BasementLevel(2) + 0.5) && w.Y.Ve > w.Y.Vmax;
+        if (w.PanelEnd) failX = failY = false;
+        mode = failX || failY ? 1 : 0;
+        MarkBeams(w, failX, failY);
+        return;
+    }
+    JointSheetValues(w);
+    const int verdict = std::min(w.X.Verdict, w.Y.Verdict);
+    if (w.Existing && working == 2) {
+        mode = verdict;
+    } else if (!w.Existing && verdict != previous) {
+        rt::Get(model::VerticalRebarFileNo, column, rebar);
+        std::int16_t flags = static_cast<std::int16_t>(rebar.Get(VR::CheckFlags) & ~JointBit);
+        if (verdict == -1) flags = static_cast<std::int16_t>(flags | JointBit);
+        rebar.Set(VR::CheckFlags, flags);
+        rt::Put(model::VerticalRebarFileNo, column, rebar);
+        if (working == 0) MainEvents.JointCheckFlags = flags;
+        mode = 1;
+    }
+    if (w.Existing && working == 2) return;
+    if (w.Groups.size() <= 1) return;
+    JointSheetTable(w, verdict);
+    if (yield) JointYieldTable(w);
+}
+
+}  // namespace virmon

@@ -1,0 +1,94 @@
+// The yield of the beam bars at a joint: the design moments of each beam at
+// the joint end, the bar forces of its top and bottom bars, their stresses
+// limited to the characteristic yield strength, and the force sums of the
+// beam groups that take the place of fyk x As in the joint demand.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/checks/joint_shear_check.h"
+#include "virmon/checks/joint_shear_work.h"
+
+namespace virmon {
+
+using BR = model::BeamRecord;
+
+double JointBeamFyk(std::int32_t beam) {
+    const auto& m = common::Materials;
+    const std::int32_t k = model::Model.BeamTable[beam].MaterialNumber;
+    double cls = k >= 0 && k <= 10 ? m.MaterialTable[k].SteelClass : 0;
+    if (cls == 0) cls = m.BeamColumnSteelClass;
+    const std::int32_t c = static_cast<std::int32_t>(rt::Int(cls));
+    return c >= 0 && c <= 10 ? m.SteelClassStrength[c] : 0;
+}
+
+void JointYieldMoments(JointShearWork& w) {
+    const double R = model::Model.BehaviourFactorX;
+    const double S = JointShear.Options.VerticalSeismicFactor;
+    const bool second = JointShear.Options.SecondResultBlock == 1;
+    BR own, block;
+    for (std::size_t i = 1; i < w.Beams.size(); ++i) {
+        JointShearBeam& b = w.Beams[i];
+        rt::Get(model::BeamFileNo, b.Beam, own);
+        const auto field = b.End == 2 ? BR::LeftMoment : BR::RightMoment;
+        const BR* seismic = &own;
+        if (second) {
+            rt::Get(model::BeamFileNo, model::Model.BeamCount + b.Beam, block);
+            seismic = &block;
+        }
+        const double e0 = own.Get(field, 1), e1 = own.Get(field, 2);
+        double meq = 0;
+        for (int c = 9; c <= 12; ++c) meq = std::max(meq, std::fabs(static_cast<double>(seismic->Get(field, c))));
+        b.RMeq = R * meq;
+        const double Me = b.RMeq + 2.0 / 3.0 * S * std::fabs(e0);
+        b.TopMd = std::fabs(e0 + e1) + Me;
+        b.BotMd = std::max(Me - std::fabs(e0), 0.0);
+        const double d = b.Depth / 100;
+        b.TopT = d > 0 ? b.TopMd / (0.8 * d) : 0;
+        b.BotT = d > 0 ? b.BotMd / (0.8 * d) : 0;
+        b.Fyk = JointBeamFyk(b.Beam);
+        // The bars at the joint with those of the beam's other end.
+        b.TopAs = b.Ap + b.T + b.OtherTop;
+        b.BotAs = b.Bp + b.U + b.OtherBottom;
+        if (b.TopAs == 0) b.TopAs = 1;
+        if (b.BotAs == 0) b.BotAs = 1;
+        b.TopFy = b.TopT * 1000 / b.TopAs;
+        b.BotFy = b.BotT * 1000 / b.BotAs;
+        // The beam across the joint, when it is in the list before this one.
+        for (std::size_t j = 1; j < i; ++j)
+            if (w.Beams[j].Beam == b.Across) {
+                b.Partner = static_cast<int>(j);
+                w.Beams[j].Partner = static_cast<int>(i);
+            }
+    }
+}
+
+void JointYieldStresses(JointShearWork& w) {
+    const double option = JointShear.Options.BeamYieldOption;
+    for (std::size_t gi = 1; gi < w.Groups.size(); ++gi) {
+        JointShearGroup& g = w.Groups[gi];
+        g.F1 = g.F2 = 0;
+        for (int m : g.Members) {
+            JointShearBeam& b = w.Beams[static_cast<std::size_t>(m)];
+            if (b.TopAs != 0) b.TopFy = b.TopT * 1000 / b.TopAs;
+            if (b.BotAs != 0) b.BotFy = b.BotT * 1000 / b.BotAs;
+            double top = std::min(b.TopFy, b.Fyk), bottom = std::min(b.BotFy, b.Fyk);
+            if (option == 2 && b.Type == 0) top = bottom = b.Fyk;
+            if (b.Side == 1 || b.Side == 3) {
+                g.F1 += top * b.TopAs;
+                g.F2 += bottom * b.BotAs;
+            } else {
+                g.F2 += top * b.TopAs;
+                g.F1 += bottom * b.BotAs;
+            }
+        }
+    }
+}
+
+}  // namespace virmon
