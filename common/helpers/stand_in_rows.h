@@ -23,7 +23,6 @@
     X(DrawPanelDesignResults, 32, V, "Perde paneli sonuç sayfası", "The wall panel result sheet")               \
     X(DrawShearWallSecondModePicture, 32, V, "Perde 2. mod kesme resmi", "The shear-wall second-mode picture") \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
-    X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
     X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
     /* Subsystem 34: foundation results */                                                                       \
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
@@ -137,7 +136,6 @@
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
-    X(MinimumSlabThickness, 29, P, "Döşeme en küçük kalınlığı", "The least slab thickness")                      \
     X(SlabDeflection, 59, P, "Döşeme sehimi", "The slab deflection")                                             \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")
