@@ -19,7 +19,6 @@
     /* Subsystem 31: strong-column and joint checks */                                                           \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
-    X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
     /* Subsystem 34: foundation results */                                                                       \
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
     X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \
@@ -131,7 +130,6 @@
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
-    X(MinimumSlabThickness, 29, P, "Döşeme en küçük kalınlığı", "The least slab thickness")                      \
     X(SlabDeflection, 59, P, "Döşeme sehimi", "The slab deflection")                                             \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")

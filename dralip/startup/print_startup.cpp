@@ -27,6 +27,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/engine/stand_in_chapters.h"
+#include "engineering/design/slab_links.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -159,6 +160,8 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::LoadBarTables();
         model::ReadLoadUse();
         OpenResultFiles();
+        // The slab links of ".FLO", read once for the least slab thickness.
+        engineering::LoadSlabLinks();
         SetStartFlags();
         foundation::ReadFoundationSettings();
         LoadProjectValues();

@@ -10,6 +10,7 @@
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/engine/print_paths.h"
@@ -101,6 +102,7 @@ void LoadMemberChapterValues() {
     c.AxisLengthFlag = model::NamedSettingWhole("BeamAxisLengthFlag");
 
     combined::SlabCrackSettings.SlabClearCover = model::NamedSettingValue("SlabCover");
+    slab_beam::Services.SlabBeamlessOption = model::NamedSettingWhole("SlabBeamlessOption");
 
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;

@@ -25,6 +25,7 @@
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/wall/panel_size_optimisation.h"
 
 namespace virmon {
 
@@ -55,7 +56,7 @@ bool PickBeamSizeCell(std::int32_t c) {
     SizeCellPlace(c, row, column);
     const auto size = rt::CInt(SizeCandidate(row == 1 ? 1 : 2, column));
     if (row == 1) CurrentEntry().Width = size; else CurrentEntry().Depth = size;
-    if (CurrentEntry().V15 != 0) DrawPanelSizeOptimization(MainState.CurrentMemberNumber);
+    if (CurrentEntry().V15 != 0) DrawPanelSizeOptimization();
     else BeamSizeOptimisation();
     return true;
 }
@@ -66,7 +67,8 @@ void RestoreBeamSize() {
     if (!CurrentIsBeam()) return;
     CurrentEntry().Width = SizeTrials.RestoreWidth;
     CurrentEntry().Depth = SizeTrials.RestoreDepth;
-    BeamSizeOptimisation();
+    // A wall panel only takes its size back.
+    if (CurrentEntry().V15 == 0) BeamSizeOptimisation();
 }
 
 void ApplyBeamSize() {

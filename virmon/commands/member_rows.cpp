@@ -22,6 +22,7 @@
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/wall/panel_shear_check.h"
+#include "virmon/wall/panel_size_optimisation.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -108,13 +109,12 @@ void RunMemberRow(ZovMain& w, int16_t index) {
         case 22:
             if (m < 1 || m > Model.BeamCount) break;
             HideForce();
-            if (IsPanel(m)) {
-                DrawPanelSizeOptimization(m);
-            } else {
-                SizeTrials.RestoreWidth = Model.BeamTable[m].Width;
-                SizeTrials.RestoreDepth = Model.BeamTable[m].Depth;
+            SizeTrials.RestoreWidth = Model.BeamTable[m].Width;
+            SizeTrials.RestoreDepth = Model.BeamTable[m].Depth;
+            if (IsPanel(m))
+                DrawPanelSizeOptimization();
+            else
                 BeamSizeOptimisation();
-            }
             break;
         case 23:
             HideForce();

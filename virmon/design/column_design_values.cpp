@@ -239,6 +239,7 @@ void LoadPanelRunOptions() {
     PanelRun.SlabClearCover = model::NamedSettingValue("ColumnSlabClearCover");
     PanelRun.WallBasementOption = model::NamedSettingValue("WallBasementOption");
     PanelRun.WallDesignShearLinesOption = model::NamedSettingValue("WallDesignShearLinesOption");
+    PanelRun.SeismicZoneNumber = model::NamedSettingValue("SeismicZoneNumber");
 }
 
 // The column sheet's design moments: the project's load factors and

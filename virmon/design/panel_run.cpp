@@ -48,7 +48,7 @@ using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 using B = model::BeamRecord;
 
-double WallBar(std::int32_t row) { return model::BarLibraries.BarTable[3][std::clamp(row, 1, 13)]; }
+double WallBar(std::int32_t row) { return PanelWallBar(row); }
 
 std::int32_t BarRow(float from) { return std::clamp(static_cast<std::int32_t>(rt::RoundEven(from)), 1, 13); }
 
@@ -64,8 +64,10 @@ engineering::CaseValues Cases(const C& rec, model::CaseArray f) {
     return v;
 }
 
-// The horizontal steel demand of the panel in the member buffers (b x h cm
-// over H m) into its ShearSteelArea.
+}  // namespace
+
+double PanelWallBar(std::int32_t row) { return model::BarLibraries.BarTable[3][std::clamp(row, 1, 13)]; }
+
 void PanelShearDemand(const model::BeamEntry& e, double b, double h, double H, double f1, double f2) {
     const C& swl = MemberBars.Column;
     const auto& mat = common::Materials;
@@ -98,7 +100,7 @@ void PanelShearDemand(const model::BeamEntry& e, double b, double h, double H, d
     ColumnRunWork.SectionArea = r.SectionArea;
 }
 
-engineering::PanelHorizontalBars HorizontalBars(double A, double H, double dL) {
+engineering::PanelHorizontalBars PanelHorizontalBarsFor(double A, double H, double dL) {
     const auto& lib = model::BarLibraries;
     engineering::PanelBarTable t;
     t.Count = std::clamp(lib.BarGroupCount[3], 0, 13);
@@ -112,20 +114,18 @@ engineering::PanelHorizontalBars HorizontalBars(double A, double H, double dL) {
     return engineering::PanelEndBarArea(A, H, dL, t, o);
 }
 
-// One section design of the four end-zone cases: the concrete demand, the
-// ratio and the area of each end zone.
-struct ZoneDesign {
-    double D = 0, rho = 0, A = 0;
-};
-
-ZoneDesign EndZone(double width, double depth, double N, double M, std::int32_t k, float memberR) {
+PanelZoneDesign PanelEndZone(double width, double depth, double N, double M, std::int32_t k, float memberR) {
     double M2 = 0;
     std::string text;
     RigidZoneMoments(MemberBars.Column, MemberBars.Rebar, k, M2, text, memberR, 1);
-    ZoneDesign z;
+    PanelZoneDesign z;
     PanelSectionDesign(1, width, depth, N, M, M2, z.D, z.rho, z.A, 1, 1);
     return z;
 }
+
+namespace {
+
+using ZoneDesign = PanelZoneDesign;
 
 // Widths (m) of the panel openings of the opening table by beam entry, at
 // most 20 a panel, read once for a whole run.
@@ -358,10 +358,10 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     engineering::MemberSection.RequiredSectionArea = required;
     ColumnRunWork.ColumnInWork = 0;
     const float memberR = e.BehaviourFactor;
-    const ZoneDesign x1 = EndZone(Cy, Cx, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMajorMomentX(1)), 1, memberR);
-    const ZoneDesign x2 = EndZone(Cy, Cx, rec.Get(R::CaseAxialForceX(2)), rec.Get(R::CaseMajorMomentX(2)), 2, memberR);
-    const ZoneDesign y1 = EndZone(Cx, Cy, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMajorMomentY(1)), 3, memberR);
-    const ZoneDesign y2 = EndZone(Cx, Cy, rec.Get(R::CaseAxialForceY(2)), rec.Get(R::CaseMajorMomentY(2)), 4, memberR);
+    const ZoneDesign x1 = PanelEndZone(Cy, Cx, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMajorMomentX(1)), 1, memberR);
+    const ZoneDesign x2 = PanelEndZone(Cy, Cx, rec.Get(R::CaseAxialForceX(2)), rec.Get(R::CaseMajorMomentX(2)), 2, memberR);
+    const ZoneDesign y1 = PanelEndZone(Cx, Cy, rec.Get(R::CaseAxialForceX(1)), rec.Get(R::CaseMajorMomentY(1)), 3, memberR);
+    const ZoneDesign y2 = PanelEndZone(Cx, Cy, rec.Get(R::CaseAxialForceY(2)), rec.Get(R::CaseMajorMomentY(2)), 4, memberR);
     double Dx1 = x1.D, Dy1 = y1.D, Dx2 = x2.D, Dy2 = y2.D;
     ZoneDesign X = x2.A > x1.A ? x2 : x1, Y = y2.A > y1.A ? y2 : y1;
     X.A = std::min(X.A, 0.05 * Cx * Cy);
@@ -402,7 +402,7 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
             (firstFamily ? Dx1 : Dy1) = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
             nw = static_cast<std::int32_t>(rt::Int(Lw / 8)) + 1;
         }
-        hb = HorizontalBars(Ah, H, l.dL);
+        hb = PanelHorizontalBarsFor(Ah, H, l.dL);
         if (hb.Diameter == static_cast<float>(d)) break;
         d = hb.Diameter;
     }

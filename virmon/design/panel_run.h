@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engineering/design/panel_horizontal_bars.h"
 #include "model/project/project_model.h"
 #include "platform/rt/table.h"
 
@@ -21,6 +22,9 @@ struct PanelRunOptions {
     // the rest / 10 the basement ratio) and, not 0, its design-shear lines.
     double WallBasementOption = 0;
     double WallDesignShearLinesOption = 0;
+    // The seismic zone number (1 to 4) the panel size optimisation takes
+    // for its steel ratio limit.
+    double SeismicZoneNumber = 0;
 };
 
 extern PanelRunOptions PanelRun;
@@ -44,6 +48,25 @@ double PanelPlanLength(const model::BeamEntry& e);
 // True when column table entry `column` (0 none) stands in another material
 // set than the panel: a support of an existing frame the panel was cast in.
 bool FrameColumn(const model::BeamEntry& e, std::int32_t column);
+
+// Bar row `row` (1..13) of the wall bar list, mm.
+double PanelWallBar(std::int32_t row);
+
+// The horizontal steel demand of the panel in the member buffers (b x h cm
+// over H m) into its ShearSteelArea.
+void PanelShearDemand(const model::BeamEntry& e, double b, double h, double H, double f1, double f2);
+
+// The horizontal bars of the wall bar list for the area A (cm²) over the
+// height H (m), dL the smallest longitudinal bar (mm).
+engineering::PanelHorizontalBars PanelHorizontalBarsFor(double A, double H, double dL);
+
+// One section design of the four end-zone cases of the panel in the member
+// buffers (width x depth cm, axial force N, first moment M, design case k
+// for the rigid-zone moment): the concrete demand, the ratio and the area.
+struct PanelZoneDesign {
+    double D = 0, rho = 0, A = 0;
+};
+PanelZoneDesign PanelEndZone(double width, double depth, double N, double M, std::int32_t k, float memberR);
 
 // Designs the panel of ".SWL" / ".SWX" record n.
 void DesignPanelsLoop(std::int32_t n);

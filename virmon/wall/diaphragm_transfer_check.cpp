@@ -470,10 +470,7 @@ void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std
     WriteOutcome(w, t);
     if (!report) {
         // One more design pass for a small remaining deficit.
-        const float rx = t.SumVxr < t.Vx ? (t.Vx - t.SumVxr) / t.Vx : 0;
-        const float ry = t.SumVyr < t.Vy ? (t.Vy - t.SumVyr) / t.Vy : 0;
-        const float r = rx > ry ? rx : ry;
-        if (r > 0 && r < 0.05f) {
+        if (TransferPassAgain(t, 1)) {
             SlabTransferReinforcement(w, t);
             TransferResistancePass(w, t, TransferPass::Second);
             BeamTransferReinforcement(w, t);
@@ -486,6 +483,13 @@ void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std
         ReportTail(*lines, w, t, pic);
     }
     Drawing = TransferPicture{};
+}
+
+bool TransferPassAgain(const TransferForces& t, std::int32_t passes) {
+    const float rx = t.SumVxr < t.Vx ? (t.Vx - t.SumVxr) / t.Vx : 0;
+    const float ry = t.SumVyr < t.Vy ? (t.Vy - t.SumVyr) / t.Vy : 0;
+    const float r = rx > ry ? rx : ry;
+    return passes == 1 && r > 0 && r < 0.05f;
 }
 
 void EnterDiaphragmTransferCheck() {

@@ -51,6 +51,12 @@ void TransferResistancePass(TransferWall& w, TransferForces& t, TransferPass pas
 void SlabTransferReinforcement(TransferWall& w, TransferForces& t);
 void BeamTransferReinforcement(TransferWall& w, TransferForces& t);
 
+// Whether a silent run designs once more after its first write-back: the
+// larger remaining deficit of the two directions, (V - ΣVr) / V where the
+// faces carry less than V, is above 0 and below 5 %. `passes` counts the
+// write-backs made; only the first is followed by another pass.
+bool TransferPassAgain(const TransferForces& t, std::int32_t passes);
+
 // The overstrength factor D of a storey's diaphragm.
 float DiaphragmFactor(std::int32_t storey);
 

@@ -83,9 +83,7 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
         if (SlabKindCode(s) == 1) typeText = Lang(" MERDIVEN", " LADDER  ") + mark;
         const int code = model::Options.DesignCodeIndex();
         if (code == 0 || code == 1) {
-            // A slab without its own minimum prints "-": no value is made up.
-            const double dmin = slab_beam::MinimumSlabThickness(s);
-            minimum = "Dmin=" + (dmin > 0 ? common::FormatNum(dmin, "###.0") : std::string("-")) + "cm  (TS500)";
+            minimum = "Dmin=" + common::FormatNum(slab_beam::MinimumSlabThickness(s, result), "###.0") + "cm  (TS500)";
         }
     } else {
         if (catalogue < 1) {

@@ -55,7 +55,7 @@ std::vector<std::string> SlabStaticsLines(std::int32_t s, const F& result, const
     l1 = "D=" + rt::Str(D) + " cm";
     const int code = model::Options.DesignCodeIndex();
     if (code == 0 || code == 1) {
-        const double dmin = rt::RoundEven(slab_beam::MinimumSlabThickness(s));
+        const double dmin = rt::RoundEven(slab_beam::MinimumSlabThickness(s, result));
         l1 += (D >= dmin ? " > Dmin=" : " < Dmin=") + common::FormatNum(dmin, "###0") + "cm" + (D >= dmin ? " ò" : " ñ");
     }
     const float k = model::Options.PressureUnitFactor;

@@ -4,6 +4,8 @@
 
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/combined/slab_sketch.h"
+#include "engineering/design/slab_minimum_thickness.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::slab_beam {
 
@@ -15,10 +17,12 @@ double WallUnitWeight(int thickness, int typeCode) {
     return 0;
 }
 
-double MinimumSlabThickness(int slab) {
-    if (Services.MinimumSlabThickness) return Services.MinimumSlabThickness(slab);
-    common::ReachStandIn(common::StandIn::MinimumSlabThickness, slab);
-    return 0;
+double MinimumSlabThickness(int slab, const model::SlabResultRecord& r) {
+    const int code = model::Options.DesignCodeIndex();
+    if (code != 0 && code != 1) return 0;
+    engineering::SlabThicknessRules rules;
+    rules.BeamlessOption = Services.SlabBeamlessOption;
+    return engineering::SlabMinimumThickness(slab, r, rules);
 }
 
 void SlabDeflection(int slab, double& deflection, double& limit) {

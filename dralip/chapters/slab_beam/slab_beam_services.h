@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/results/records.h"
+
 namespace dralip::slab_beam {
 
 // A user wall type of the load library.
@@ -31,8 +33,9 @@ struct SlabBeamServices {
     std::vector<UserWallType> UserWallTypes;   // at most 20
     std::string UnknownWallTypeName;           // first name of the second name list
     double ConcreteUnitWeight = 2.5;           // t/m³
-    // The least thickness (cm) the slab's code asks of a slab; unset: none.
-    std::function<double(int slab)> MinimumSlabThickness;
+    // 0: a slab on strip members never counts as beamless in the least
+    // thickness rule.
+    int SlabBeamlessOption = 1;
     // A slab's immediate deflection and its limit (mm) worked out from its
     // result record; unset: both 0.
     std::function<void(int slab, double& deflection, double& limit)> SlabDeflection;
@@ -78,10 +81,13 @@ extern SlabBeamServices Services;
 
 // The hook of Services when it is set, else the stand-in (0, or nothing printed).
 double WallUnitWeight(int thickness, int typeCode);
-double MinimumSlabThickness(int slab);
 void SlabDeflection(int slab, double& deflection, double& limit);
 void PrecastPanelReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                         const std::vector<std::int16_t>& slabGroups);
+
+// The least thickness (cm) that TS500 asks of slab `slab` whose ".FLO"
+// record is `r`; 0 under the other design codes.
+double MinimumSlabThickness(int slab, const model::SlabResultRecord& r);
 
 // True when (x, y) lies inside the closed polygon of `n` points (inside or
 // on the outline of a quadrilateral, n = 4).

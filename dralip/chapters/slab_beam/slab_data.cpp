@@ -194,7 +194,7 @@ void PrintSlabData() {
         for (const std::int32_t axis : {SlabLeftAxis(s), SlabRightAxis(s), SlabTopAxis(s), SlabBottomAxis(s)})
             row += V + PadText(" " + std::to_string(common::AxisIndex(axis)) + (axis <= 2000 ? "X" : "Y"), 5);
         const bool check = ts500 && SlabKindCode(s) != 4;
-        const double minimum = check ? rt::CLng(MinimumSlabThickness(s)) : 0;
+        const double minimum = check ? rt::CLng(MinimumSlabThickness(s, r)) : 0;
         row += SlabKindText(s) + V + ThicknessCell(s, check, minimum) + V + FieldNum(SlabRibWidth(s), 4, 0) + V + FieldNum(SlabRibSpacing(s), 4, 0);
         for (const double v : {g, q, a * g, g - a * g, a * q, q - a * q}) row += V + FieldNum(v * k, 7, decimals);
         row += V;

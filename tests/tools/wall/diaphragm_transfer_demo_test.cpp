@@ -94,6 +94,18 @@ TEST_F(DiaphragmTransferDemoTest, TheLWallsReportAndPicture) {
     common::Language.EnglishFlag = 0;
 }
 
+// The same report in Turkish.
+TEST_F(DiaphragmTransferDemoTest, TheLWallsReportInTurkish) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 0;
+    SetShears(LWall(), 400, 300);
+    ReportLineList lines;
+    gui::Picture picture(800, 800);
+    RunDiaphragmTransferCheck(0, 0, LWall(), &lines, &picture, nullptr);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/transfer_report_tr.txt",
+                                      lines.caption + "\r\n" + lines.Text());
+}
+
 TEST_F(DiaphragmTransferDemoTest, ASecondRunAddsNoBarsTwice) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     for (std::int32_t c = LWall(); c <= Model.ColumnTotal; ++c) SetShears(c, 400, 300);

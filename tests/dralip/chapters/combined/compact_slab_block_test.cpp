@@ -74,7 +74,6 @@ protected:
         common::Materials = common::MaterialState{};
         model::Options.Value[22][2] = 0;
         slab_beam::Services.JoistRibShear = nullptr;
-        slab_beam::Services.MinimumSlabThickness = nullptr;
     }
     void TearDown() override { slab_beam::Services.JoistRibShear = nullptr; }
 };
@@ -114,8 +113,8 @@ TEST_F(CompactSlabBlockTest, BlockLinesOfASolidSlab) {
     const ColumnBlock b = SlabBlock(1, f, d);
     ASSERT_EQ(b.Lines.size(), 15u);
     EXPECT_EQ(b.Lines[0].Text, "D= 15 cm  lev:  0 cm  SLAB TYPE   =  X-1wSLAB ");
-    // TS500 without a minimum of its own: "-".
-    EXPECT_EQ(b.Lines[1].Text, "Dmin=-cm  (TS500)    E1");
+    // TS500 for a slab outside the slab table (no slabs here): 5.
+    EXPECT_EQ(b.Lines[1].Text, "Dmin=5.0cm  (TS500)    E1");
     EXPECT_EQ(b.Lines[3].Text, std::string(13, ' ') + "   0.500   0.200   0.375   0.125   0.150   0.050");
     // f equal to fmax prints "<".
     EXPECT_EQ(b.Lines[8].Text.substr(43), "f=4.0mm<fmax=4.0mm");
@@ -139,7 +138,6 @@ TEST_F(CompactSlabBlockTest, StaticsLinesOfASlabOnALineMember) {
     f.Set(model::SlabResultRecord::SpanY, 4.0f);
     f.Set(model::SlabResultRecord::Deflection, 0.012f);
     f.Set(model::SlabResultRecord::DeflectionLimit, 0.02f);
-    slab_beam::Services.MinimumSlabThickness = [](int) { return 10.0; };
     const auto reader = [](std::int32_t m) {
         StaticsMemberRecords r;
         if (m == 7) {
@@ -154,14 +152,14 @@ TEST_F(CompactSlabBlockTest, StaticsLinesOfASlabOnALineMember) {
     };
     const std::vector<std::string> l = SlabStaticsLines(1, f, reader);
     ASSERT_EQ(l.size(), 9u);
-    EXPECT_EQ(l[0], "D= 12 cm > Dmin=10cm ò  lev:  0 cm  g= 0.500 (t/m²)    q= 0.200 (t/m²)     fmax=12.0<20.0mm ò");
+    // No axes: the least thickness of a slab whose axes enclose no area, 5.
+    EXPECT_EQ(l[0], "D= 12 cm > Dmin=5cm ò  lev:  0 cm  g= 0.500 (t/m²)    q= 0.200 (t/m²)     fmax=12.0<20.0mm ò");
     EXPECT_EQ(l[1], "X STATIC MOMENTS  :    M1107 " + std::string(15, ' ') + std::string(6, ' ') + "         Mx");
     // Two 25-character terms (the absent second member with zeros) and the sum in 10.
     EXPECT_EQ(l[2], "Lft Mx: 0.60×6.00/3.00=1.20 +    0.00×0.00/3.00=0.00  >>  1.200     ");
     // No Y member: the lines keep their labels.
     EXPECT_EQ(l[5], "Y STATIC MOMENTS  :    " + std::string(15, ' ') + "         My");
     EXPECT_EQ(l[6], "Up  My: ");
-    slab_beam::Services.MinimumSlabThickness = nullptr;
 }
 
 }  // namespace

@@ -96,7 +96,6 @@ TEST_F(SlabDataTest, KindCells) {
 
 TEST_F(SlabDataTest, TableRowsInTandKn) {
     model::Options.Value[22][2] = 0;   // TS500
-    slab_beam::Services.MinimumSlabThickness = [](int) { return 10.0; };
     for (long i = 1; i <= Model.FloorCount; ++i) Model.FloorTable[i].V3 = 0.5f, Model.FloorTable[i].V4 = 0.2f, Model.FloorTable[i].V2 = 12;
     common::Language.EnglishFlag = 1;
     std::string prn = PrintText([] { slab_beam::PrintSlabData(); });
@@ -108,7 +107,6 @@ TEST_F(SlabDataTest, TableRowsInTandKn) {
     model::Options.PressureUnitFactor = 10;
     model::Options.Value[22][2] = 3;
     prn = PrintText([] { slab_beam::PrintSlabData(); });
-    slab_beam::Services.MinimumSlabThickness = nullptr;
     EXPECT_NE(prn.find("   5.00\xA1   2.00\xA1"), std::string::npos) << prn;
     EXPECT_NE(prn.find("   d    "), std::string::npos);
     EXPECT_NE(prn.find(" kN/m\xB2 "), std::string::npos);

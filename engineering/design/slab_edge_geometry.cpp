@@ -1,14 +1,14 @@
-#include "virmon/design/slab_edge_geometry.h"
+#include "engineering/design/slab_edge_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/point_segment.h"
 #include "common/helpers/axis_geometry.h"
+#include "engineering/design/slab_links.h"
 #include "model/project/project_model.h"
-#include "virmon/design/slab_links.h"
-#include "virmon/view3d/point_segment.h"
 
-namespace virmon {
+namespace engineering {
 
 rt::Table<float, 1, 4> SideLengthSums;
 
@@ -122,8 +122,8 @@ namespace {
 double Measure(const float* x, const float* y, int s1, int s2, int p, int t1, int t2, int q) {
     std::int32_t code = 0;
     double perpendicular = 0;
-    double d = PointToSegment(x[s1], y[s1], x[s2], y[s2], x[p], y[p], code, perpendicular);
-    if (code == 0) d = PointToSegment(x[t1], y[t1], x[t2], y[t2], x[q], y[q], code, perpendicular);
+    double d = common::PointToSegment(x[s1], y[s1], x[s2], y[s2], x[p], y[p], code, perpendicular);
+    if (code == 0) d = common::PointToSegment(x[t1], y[t1], x[t2], y[t2], x[q], y[q], code, perpendicular);
     return code == 1 ? d : 0;
 }
 
@@ -165,4 +165,4 @@ void AddNeighbourEdgeValues(std::int32_t slab, double limit1, double limit2, dou
     value4 = std::min(value4, limit4);
 }
 
-}  // namespace virmon
+}  // namespace engineering

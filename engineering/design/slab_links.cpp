@@ -1,4 +1,4 @@
-#include "virmon/design/slab_links.h"
+#include "engineering/design/slab_links.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
-namespace virmon {
+namespace engineering {
 
 SlabLinkState SlabLinks;
 
@@ -58,4 +58,4 @@ void RefreshSlabNamers() {
     }
 }
 
-}  // namespace virmon
+}  // namespace engineering

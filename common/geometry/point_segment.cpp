@@ -1,8 +1,8 @@
-#include "virmon/view3d/point_segment.h"
+#include "common/geometry/point_segment.h"
 
 #include <cmath>
 
-namespace virmon {
+namespace common {
 
 double PointToSegment(double x1, double y1, double x2, double y2, double px, double py, std::int32_t& code,
                       double& perpendicular) {
@@ -30,4 +30,4 @@ double PointToSegment(double x1, double y1, double x2, double y2, double px, dou
     return result;
 }
 
-}  // namespace virmon
+}  // namespace common

@@ -1,0 +1,71 @@
+// The least slab thickness of TS500 in the printed slab chapters, on the
+// demo project started in the printing program: 5 x 4 m bays between 30 cm
+// beams centred on the axes, so every clear span is 4.7 x 3.7 m.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dralip/chapters/combined/compact_slabs.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/chapters/slab_beam/slab_data.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "slab_beam_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using F = model::SlabResultRecord;
+
+class SlabMinimumThicknessTest : public SlabBeamFixture {
+protected:
+    static F Result(int slab) {
+        F r;
+        rt::Get(model::SlabResultFileNo, slab, r);
+        return r;
+    }
+};
+
+TEST_F(SlabMinimumThicknessTest, TwoWaySlabsOfTheDemoByTheirContinuousEdges) {
+    model::Options.Value[22][2] = 0;  // TS500
+    // The second storey's front slabs: 8 in the middle bay has neighbours
+    // across both X ends and behind it, 9 at the right end only at its left
+    // and behind it.
+    const F middle = Result(8), right = Result(9);
+    ASSERT_EQ(middle.Get(F::EdgeNeighbourSlab(1)), 7);
+    ASSERT_EQ(middle.Get(F::EdgeNeighbourSlab(2)), 9);
+    ASSERT_EQ(middle.Get(F::EdgeNeighbourSlab(3)), 0);
+    ASSERT_EQ(middle.Get(F::EdgeNeighbourSlab(4)), 11);
+    ASSERT_EQ(right.Get(F::EdgeNeighbourSlab(2)), 0);
+    // ls = 3.7, m = 4.7 / 3.7; continuous 3.7 + 3.7 + 4.7 of 16.8 m:
+    // 3700 / (15 + 20 / m) x (1 - 0.7202 / 4) = 98.68 mm, 9.9 cm.
+    EXPECT_NEAR(slab_beam::MinimumSlabThickness(8, middle), 9.9, 1e-9);
+    // Continuous 3.7 + 4.7 of 16.8 m: 120.35 x (1 - 0.5 / 4) = 105.30 mm, 10.5 cm.
+    EXPECT_NEAR(slab_beam::MinimumSlabThickness(9, right), 10.5, 1e-9);
+    // The combined slab block prints it.
+    F r = middle;
+    model::SlabDesignRecord d;
+    rt::Get(model::SlabDesignFileNo, 8, d);
+    EXPECT_EQ(combined::SlabBlock(8, r, d).Lines[1].Text.substr(0, 21), "Dmin=9.9cm  (TS500)  ");
+    // Under another code there is no least thickness.
+    model::Options.Value[22][2] = 3;
+    EXPECT_EQ(slab_beam::MinimumSlabThickness(8, middle), 0);
+}
+
+TEST_F(SlabMinimumThicknessTest, TheSlabTableMarksAThinSlab) {
+    model::Options.Value[22][2] = 0;
+    auto& s = model::Model.FloorTable[9];
+    s.V2 = 10;  // below 10.5, rounded to 10 (halves to even): passes
+    std::string prn = PrintText([] { slab_beam::PrintSlabData(); });
+    EXPECT_NE(prn.find("  10\xC8 10\xA1"), std::string::npos) << prn;
+    s.V2 = 9;
+    prn = PrintText([] { slab_beam::PrintSlabData(); });
+    EXPECT_NE(prn.find("   9< 10\xA1"), std::string::npos) << prn;
+}
+
+}  // namespace
+}  // namespace dralip::test
