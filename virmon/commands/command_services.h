@@ -30,7 +30,6 @@ using common::StandInCalls;
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(DrawPanelSizeOptimization)                                                                      \
     X(JointShearCheck)                                                                                \
-    X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
     X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)                                    \
