@@ -72,6 +72,71 @@ const std::string& LabelOf(std::int32_t kind, std::int32_t entry) {
     }
 }
 
+// The kept sizes of the member on the window from what its caller put aside.
+void KeepSizes(FoundationResizeState& s) {
+    switch (s.Kind) {
+        case 7:
+            s.KeptSizes[0] = s.ContinuousHeightBefore;
+            s.KeptSizes[1] = s.ContinuousWidthBefore;
+            s.KeptSizes[2] = s.ContinuousBaseWidthBefore;
+            s.KeptDepth = s.ContinuousFootingDepthPair[0];
+            break;
+        case 8: s.KeptSizes[0] = FootingHeightBeforeResize; break;
+        case 9:
+            s.KeptSizes[0] = s.TieWidthBefore;
+            s.KeptSizes[1] = s.TieHeightBefore;
+            break;
+        default: s.KeptSizes[0] = s.MatThicknessBefore; break;
+    }
+}
+
+// The kept sizes back into the member's table entry; with `buffer` also
+// the kept base slab depth of a continuous footing into the shared design
+// record, read again for the member first.
+void PutKeptSizesBack(const FoundationResizeState& s, bool buffer) {
+    model::ProjectModel& m = model::Model;
+    switch (s.Kind) {
+        case 7: {
+            model::ContinuousFootingEntry& e = m.ContinuousFootingTable[s.Entry];
+            e.V2 = s.KeptSizes[0];
+            e.V3 = s.KeptSizes[1];
+            e.V4 = s.KeptSizes[2];
+            if (buffer && s.Record <= RecordsOf(model::FoundationDesignFileNo, model::FoundationDesignRecord::Size)) {
+                rt::Get(model::FoundationDesignFileNo, s.Record, FoundationDesign.Design[0]);
+                FoundationDesign.Design[0].Set(model::FoundationDesignRecord::BaseSlabDepth, rt::CInt(s.KeptDepth));
+            }
+            break;
+        }
+        case 8: model::foundationfields::FootingThickness(m.SingleFootingTable[s.Entry]) = s.KeptSizes[0]; break;
+        case 9:
+            m.TieBeamTable[s.Entry].V1 = s.KeptSizes[0];
+            m.TieBeamTable[s.Entry].V2 = s.KeptSizes[1];
+            break;
+        case 10: m.SlabFoundationTable[s.Entry].V1 = s.KeptSizes[0]; break;
+        default: break;
+    }
+}
+
+// The current sizes of the member's entry as the ones put aside.
+void TakeSizesOfEntry(FoundationResizeState& s) {
+    const model::ProjectModel& m = model::Model;
+    switch (s.Kind) {
+        case 7: {
+            const model::ContinuousFootingEntry& e = m.ContinuousFootingTable[s.Entry];
+            s.ContinuousHeightBefore = e.V2;
+            s.ContinuousWidthBefore = e.V3;
+            s.ContinuousBaseWidthBefore = e.V4;
+            break;
+        }
+        case 8: FootingHeightBeforeResize = model::foundationfields::FootingThickness(m.SingleFootingTable[s.Entry]); break;
+        case 9:
+            s.TieWidthBefore = m.TieBeamTable[s.Entry].V1;
+            s.TieHeightBefore = m.TieBeamTable[s.Entry].V2;
+            break;
+        default: s.MatThicknessBefore = m.SlabFoundationTable[s.Entry].V1; break;
+    }
+}
+
 void SetRow(int row, double current, double offset, double least, double step) {
     for (int k = 1; k <= 7; ++k) SetSizeCandidate(row, k, ResizeCandidate(current, offset, least, step, k));
 }
@@ -89,11 +154,25 @@ void ShowFoundationResizeButtons(std::int32_t kind, std::int32_t record) {
     model::ProjectModel& m = model::Model;
     const std::int32_t entry = EntryOfMember(kind, record);
     if (entry < 1) return;
-    // 1. The member on the window.
+    // 1. The member on the window. Another member's window puts that
+    // member's sizes back first; the sizes of a member are kept when its
+    // window opens, not when it is shown again after a click or a redraw.
     MainState.CurrentMemberNumber = record;
+    const bool same = s.Open && s.Kind == kind && s.Record == record;
+    const bool putBack = s.Open && !same;
+    if (putBack) {
+        PutKeptSizesBack(s, false);
+        s.Open = false;
+    }
+    const bool sameEntry = putBack && s.Kind == kind && s.Entry == entry;
     s.Kind = kind;
     s.Record = record;
     s.Entry = entry;
+    if (!same) {
+        // A record of the entry just put back: its sizes are the entry's now.
+        if (sameEntry) TakeSizesOfEntry(s);
+        KeepSizes(s);
+    }
     s.Open = true;
     if (kind == 7) {
         common::MaterialState& mat = common::Materials;
@@ -248,25 +327,7 @@ void ApplyFoundationResize() {
 void CancelFoundationResize() {
     FoundationResizeState& s = FoundationResize;
     if (!s.Open) return;
-    model::ProjectModel& m = model::Model;
-    switch (s.Kind) {
-        case 7: {
-            model::ContinuousFootingEntry& e = m.ContinuousFootingTable[s.Entry];
-            e.V2 = s.ContinuousHeightBefore;
-            e.V3 = s.ContinuousWidthBefore;
-            e.V4 = s.ContinuousBaseWidthBefore;
-            FoundationDesign.Design[0].Set(model::FoundationDesignRecord::BaseSlabDepth,
-                                           rt::CInt(s.ContinuousFootingDepthPair[0]));
-            break;
-        }
-        case 8: model::foundationfields::FootingThickness(m.SingleFootingTable[s.Entry]) = FootingHeightBeforeResize; break;
-        case 9:
-            m.TieBeamTable[s.Entry].V1 = s.TieWidthBefore;
-            m.TieBeamTable[s.Entry].V2 = s.TieHeightBefore;
-            break;
-        case 10: m.SlabFoundationTable[s.Entry].V1 = s.MatThicknessBefore; break;
-        default: break;
-    }
+    PutKeptSizesBack(s, true);
     s.Open = false;
 }
 

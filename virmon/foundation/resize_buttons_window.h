@@ -27,6 +27,12 @@ struct FoundationResizeState {
     // while its sizes differ from the kept ones by the window's doing.
     std::int32_t Kind = 0, Record = 0, Entry = 0;
     bool Open = false;
+    // The sizes kept when the window opened for the member (the values
+    // above and FootingHeightBeforeResize at that moment), put back by the
+    // cancel: a sheet drawn again meanwhile, or the window opened for
+    // another member, does not lose them.
+    std::int16_t KeptSizes[3] = {0, 0, 0};
+    float KeptDepth = 0;
 };
 
 extern FoundationResizeState FoundationResize;

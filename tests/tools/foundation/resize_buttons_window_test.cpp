@@ -236,6 +236,41 @@ TEST_F(ResizeButtonsTest, CancelPutsEverySizeBackAndWritesNothing) {
     EXPECT_EQ(Records<model::RaftDesignRecord>(model::RaftDesignFileNo), rmx);
 }
 
+// The sizes kept when a member's window opens stand for its cancel: a sheet
+// drawn again meanwhile (putting the chosen size aside as the one before)
+// does not replace them, and opening the window for another member puts
+// the first member's sizes back.
+TEST_F(ResizeButtonsTest, TheKeptSizesSurviveARedrawAndAnotherMember) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t footing = FirstOfKind(model::SingleFootingKind), tie = FirstOfKind(model::TieBeamKind);
+    const std::int32_t f = EntryOf(footing), t = EntryOf(tie);
+    const std::int16_t d0 = ff::FootingThickness(f);
+    const std::int16_t b0 = model::Model.TieBeamTable[t].V1, h0 = model::Model.TieBeamTable[t].V2;
+    // A redraw of the footing's sheet in the middle of re-sizing.
+    ChangeSize(8, footing);
+    Click(7);
+    ASSERT_NE(ff::FootingThickness(f), d0);
+    FootingHeightBeforeResize = ff::FootingThickness(f);
+    ShowSingleFootingResizeButtons(footing);
+    SizeWindowRestore();
+    EXPECT_EQ(ff::FootingThickness(f), d0);
+    // The window taken over by the tie beam, then by a mat.
+    ChangeSize(8, footing);
+    Click(1);
+    ChangeSize(9, tie);
+    EXPECT_EQ(ff::FootingThickness(f), d0);
+    Click(7);
+    Click(8);
+    ASSERT_NE(model::Model.TieBeamTable[t].V1, b0);
+    ChangeSize(10, 3);
+    EXPECT_EQ(model::Model.TieBeamTable[t].V1, b0);
+    EXPECT_EQ(model::Model.TieBeamTable[t].V2, h0);
+    Click(2);
+    SizeWindowRestore();
+    EXPECT_EQ(model::Model.SlabFoundationTable[3].V1, 70);
+}
+
 // A click gives the size to the member's entry; apply re-designs the member
 // with it: its records rewritten whole, the other members' untouched.
 TEST_F(ResizeButtonsTest, ApplyRedesignsTheMemberWithTheChosenSize) {
