@@ -12,7 +12,6 @@
     /* Subsystem 10: 3D slab, foundation and wall geometry */                                                    \
     X(BuildPolygonAreaList, 10, V, "Poligon alanların 3B çizimi", "The 3D polygon areas")                       \
     /* Subsystem 29: slab results */                                                                             \
-    X(SlabSizeChange, 29, V, "Döşeme ve temel boyut değiştirme", "The slab and foundation size change")        \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
     X(MemberShortBands, 30, V, "Panel kirişi, pencere ve yan duvar kısa kolon boyları", "The short-column lengths of panel beams, windows and walls beside a member") \
     X(WallMomentCapacity, 30, V, "Perde deprem momenti ve kapasite oranları", "The shear-wall seismic moment and capacity ratios") \
@@ -23,8 +22,6 @@
     X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
     X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \
     X(DrawPileResultSheet, 34, V, "Kazık sonuç sayfası", "The pile result sheet")                                \
-    X(ShowSingleFootingResizeButtons, 34, V, "Tekil temel boyutlandırma düğmeleri", "The single footing re-sizing buttons") \
-    X(DrawMatFoundationSheet, 34, V, "Radye temel sayfası", "The mat foundation sheet")                          \
     /* Subsystem 35: punching shear */                                                                           \
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \
     X(ShowFrameDrawing, 36, V, "Çerçeve çizimi", "The frame drawing")                                            \

@@ -70,6 +70,9 @@ struct BuildingSpec {
     // beyond its resistance and a soil stress beyond the allowable one under
     // its end joint (tools/demo/demo_foundation_sheets.cpp).
     bool foundationChecks = false;
+    // Two more mats beside the raft, on its axes, for the mat result sheet
+    // (tools/demo/demo_mat_sheets.cpp).
+    bool matSheets = false;
     // The seismic code of the project's options (".OPS" option 22.3, the
     // index of SeismicCodeByName); -1 keeps the program folder's options.
     // The codes of the 2018 family also get their ground-motion values and

@@ -28,7 +28,6 @@ using common::StandInCalls;
     X(ShowUnitPriceWindow)                                                                            \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
-    X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
     X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)                                    \

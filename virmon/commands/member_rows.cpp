@@ -17,6 +17,7 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/panel_choice.h"
+#include "virmon/foundation/size_change_command.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor.h"
@@ -94,7 +95,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             if (MainState.CurrentMemberKind == 1)
                 SlabOptimisationCommand(m);
             else
-                SlabSizeChange(m);
+                FoundationSizeChange(m);
             break;
         case 21:
             if (MainState.CurrentMemberKind != 1) break;

@@ -11,6 +11,7 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/foundation/continuous_foundation_sheet.h"
+#include "virmon/foundation/mat_sheet_drawing.h"
 #include "virmon/foundation/single_footing_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"

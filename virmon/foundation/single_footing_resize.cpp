@@ -1,11 +1,9 @@
 #include "virmon/foundation/single_footing_resize.h"
 
-#include "common/helpers/stand_ins.h"
+#include "virmon/foundation/resize_buttons_window.h"
 
 namespace virmon {
 
-void ShowSingleFootingResizeButtons(std::int32_t record) {
-    common::ReachStandIn(common::StandIn::ShowSingleFootingResizeButtons, record);
-}
+void ShowSingleFootingResizeButtons(std::int32_t record) { ShowFoundationResizeButtons(8, record); }
 
 }  // namespace virmon

@@ -14,8 +14,7 @@
 
 namespace virmon {
 
-#define ZOV_SCREEN_MEMBER_STAND_INS(X) \
-    X(DrawMatFoundationSheet)
+#define ZOV_SCREEN_MEMBER_STAND_INS(X)
 
 #define ZOV_SCREEN_ROUTINE_STAND_INS(X)
 

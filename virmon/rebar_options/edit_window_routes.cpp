@@ -3,6 +3,7 @@
 #include "model/project/project_model.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/foundation/continuous_foundation_sheet.h"
+#include "virmon/foundation/mat_sheet_drawing.h"
 #include "virmon/foundation/single_footing_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"

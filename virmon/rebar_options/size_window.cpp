@@ -11,6 +11,7 @@
 #include "virmon/beam/size_tool_window.h"
 #include "virmon/column_results/column_size_optimisation.h"
 #include "virmon/design/panel_choice.h"
+#include "virmon/foundation/resize_buttons_window.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -42,6 +43,11 @@ SizeRoutes RoutesOfKind(std::int32_t kind) {
         case 1: return {[](std::int32_t c) { PickSlabThicknessCell(c); }, &RestorePanelChoice, &ApplyPanelChoice, nullptr};
         case 2: return {[](std::int32_t c) { PickBeamSizeCell(c); }, &RestoreBeamSize, &ApplyBeamSizeFromWindow, nullptr};
         case 3: return {&PickColumnSizeCell, &CancelColumnSize, &ApplyColumnSize, &ColumnSizeWindowClosed};
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            return {&PickFoundationResizeButton, &CancelFoundationResize, &ApplyFoundationResize, &FoundationResizeClosed};
         default: return {};
     }
 }

@@ -144,8 +144,8 @@ TEST_F(StandInsTest, TheViewerShowsItOnTheStatusLineAndAHeadlessRunOnStandardErr
     setenv("ZOV_COMMANDS", "3", 1);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::SlabSizeChange);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Döşeme ve temel boyut değiştirme henüz hazır değil\n"));
+    ReachStandIn(StandIn::ShowFrameDrawing);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Çerçeve çizimi henüz hazır değil\n"));
     EXPECT_EQ(port.shown.size(), 2u);
     unsetenv("ZOV_COMMANDS");
 }

@@ -24,7 +24,9 @@
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/foundation_design.h"
+#include "virmon/foundation/resize_buttons_window.h"
 #include "virmon/foundation/single_footing_resize.h"
+#include "virmon/rebar_options/size_window.h"
 #include "virmon/foundation/single_footing_sheet.h"
 
 namespace virmon::test {
@@ -89,7 +91,7 @@ TEST_F(SingleFootingSheetTest, TheVerdictMarksAFailingFootingAndOpensTheResizeBu
     const std::vector<std::int32_t> footings = Footings();
     ASSERT_GE(footings.size(), 4u);
     for (const std::int32_t n : footings) {
-        common::StandInCalls.clear();
+        FoundationResize = FoundationResizeState{};
         Draw(n);
         FR r;
         rt::Get(FoundationFileNo, n, r);
@@ -100,10 +102,15 @@ TEST_F(SingleFootingSheetTest, TheVerdictMarksAFailingFootingAndOpensTheResizeBu
         const bool punching = d.Get(TD::PunchingResistance) < d.Get(TD::PunchingDemand);
         const bool adequate = (!concrete && !punching) || d.Get(TD::TieBeamPunching) != 0;
         EXPECT_EQ(ff::FootingCheckFlag(f), adequate ? 0 : 1) << n;
-        EXPECT_EQ(common::StandInCalled(common::StandIn::ShowSingleFootingResizeButtons), !adequate) << n;
+        EXPECT_EQ(FoundationResize.Open, !adequate) << n;
         if (!adequate) {
-            EXPECT_EQ(common::StandInCalls.back().Argument, n);
+            EXPECT_EQ(FoundationResize.Kind, 8);
+            EXPECT_EQ(FoundationResize.Record, n);
             EXPECT_EQ(FootingHeightBeforeResize, ff::FootingThickness(f));
+            EXPECT_NE(OpenSizeToolWindow(), nullptr);
+            CancelFoundationResize();
+            CloseSizeToolWindow();
+            EXPECT_EQ(ff::FootingThickness(f), FootingHeightBeforeResize);
         }
     }
 }
