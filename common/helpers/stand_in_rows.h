@@ -26,9 +26,6 @@
     X(DrawPanelSizeOptimization, 33, V, "Panel boyut optimizasyonu", "The panel size optimisation")              \
     X(PaintWallPicture, 33, V, "Perde kontrol resmi", "The shear-wall check picture")                           \
     /* Subsystem 34: foundation results */                                                                       \
-    X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
-    X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \
-    X(DrawPileResultSheet, 34, V, "Kazık sonuç sayfası", "The pile result sheet")                                \
     X(ShowSingleFootingResizeButtons, 34, V, "Tekil temel boyutlandırma düğmeleri", "The single footing re-sizing buttons") \
     X(DrawMatFoundationSheet, 34, V, "Radye temel sayfası", "The mat foundation sheet")                          \
     /* Subsystem 35: punching shear */                                                                           \

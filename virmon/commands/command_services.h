@@ -33,8 +33,8 @@ using common::StandInCalls;
     X(SlabSizeChange)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
-    X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)                                    \
-    X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations)                            \
+    X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
+    X(ReportBuildingCommentary) X(AssignBlockNumbers)                                                \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
