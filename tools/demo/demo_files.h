@@ -141,6 +141,8 @@ void AddFoundationChapterData(const DemoBuilding& b);
 void WriteFoundationChapterResults(const DemoBuilding& b, const std::string& basePath);
 void AddFoundationCheckData(const DemoBuilding& b);
 void WriteFoundationCheckResults(const DemoBuilding& b, const std::string& basePath);
+void AddSoilStressPlanData(const DemoBuilding& b);
+void WriteSoilStressPlanResults(const DemoBuilding& b, const std::string& basePath);
 
 // Ribbed, edge-coded and transfer-bar slabs (BuildingSpec::slabEditVariety):
 // the slab table before the project text is written, the ".FLO" and ".DMX"

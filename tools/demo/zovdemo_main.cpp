@@ -131,7 +131,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--footing-cantilevers]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--soil-stress-plan] [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
@@ -334,6 +334,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--foundation-checks") {
             spec.foundationChapters = spec.foundationChecks = true;
+            continue;
+        }
+        if (a == "--soil-stress-plan") {
+            spec.soilStressPlan = true;
             continue;
         }
         if (a == "--steel-roof") {

@@ -55,9 +55,16 @@ std::int32_t PointInsideWorkPolygon(const ClipOutline& o, double x, double y) {
         double ax = o.X[k - 1], ay = o.Y[k - 1], bx = o.X[k], by = o.Y[k];
         if (ax > bx) std::swap(ax, bx), std::swap(ay, by);
         if (ax != bx && x >= ax && x <= bx && count < 4) {
-            cx[static_cast<std::size_t>(count)] = x;
-            cy[static_cast<std::size_t>(count)] = ay + (x - ax) * (by - ay) / (bx - ax);
-            ++count;
+            // A corner on the vertical line through the point is met by
+            // both of its edges: it is one crossing, not two.
+            const double at = ay + (x - ax) * (by - ay) / (bx - ax);
+            bool known = false;
+            for (int j = 0; j < count; ++j) known = known || std::fabs(cy[static_cast<std::size_t>(j)] - at) < 1e-9;
+            if (!known) {
+                cx[static_cast<std::size_t>(count)] = x;
+                cy[static_cast<std::size_t>(count)] = at;
+                ++count;
+            }
         }
         double px = x, py = y;
         nearest = std::min(nearest, static_cast<double>(common::ProjectPointOnLine(ax, ay, bx, by, px, py)));
