@@ -67,3 +67,7 @@ void BM_FoundationTotals(benchmark::State& state) {
 BENCHMARK(BM_FoundationTotals)->Arg(21)->Arg(41)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunViewerBenchmarks(argc, argv, [] { TheViewer.reset(); });
+}

@@ -24,6 +24,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/column_foundation_marks.h"
 #include "virmon/view3d/member_tool_window.h"
 
@@ -116,6 +117,7 @@ void CheckFoundations() {
         w.Button1.SetEnabled(true);
     }
     w.Show(gui::vbModeless, main);
+    ToolWindows.TemRprFlag = 1;  // shown (a window loaded before keeps its load)
     w.Surface().Cls();
     double y = 40;
     const auto write = [&](const std::string& text, int colour, int font) {

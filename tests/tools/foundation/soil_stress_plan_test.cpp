@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "virmon/foundation/soil_plan.h"
 #include "virmon/foundation/soil_plan_classes.h"
 #include "virmon/foundation/soil_totals.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/mainwindow/window_close.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/view3d/column_foundation_marks.h"
 
@@ -193,6 +196,29 @@ TEST_F(SoilStressPlanTest, TheTitleComparesTheLargestStressWithTheAllowableOne) 
     common::Language.EnglishFlag = 0;
 }
 
+// The soil-stress button draws the plan; with it on, a wheel notch over the
+// plan zooms and draws it again; with it off the storey plan comes back.
+TEST_F(SoilStressPlanTest, TheButtonAndTheWheelDrawThePlan) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    Model.CurrentStorey = -1;
+    ComputePlanExtents();
+    const auto legend = [] { return PlanPicture()->Point(50 * 9 + 24, 4); };
+    window->Check1.SetValue(gui::vbChecked);
+    SoilStressClick(*window);
+    EXPECT_EQ(legend(), SoilClassColour(10));
+    const double scale = PlanScale();
+    MainState.ActiveSurface = 1;
+    PlanPicture()->Cls();
+    MainWheel(*window, -120);
+    EXPECT_GT(PlanScale(), scale);
+    EXPECT_EQ(legend(), SoilClassColour(10));
+    EXPECT_EQ(Model.CurrentStorey, -1);
+    window->Check1.SetValue(gui::vbUnchecked);
+    SoilStressClick(*window);
+    EXPECT_NE(legend(), SoilClassColour(10));
+}
+
 // The pile sheets of the demo's two piles: the first leaves its pulling
 // force to the sheet and passes, the second is short of its short-time
 // capacity and fails.
@@ -224,37 +250,86 @@ TEST_F(SoilStressPlanTest, ThePileSheets) {
     EXPECT_FALSE(second.LongFails);
 }
 
-// The check window's texts, and the marks it leaves on the column axes.
+// The check window's texts, and the marks it leaves on the column axes, on
+// the demo and on variants of it made in memory: single footings only with
+// an empty foundation file (the marks then come from the geometry, and the
+// columns of the raft's former place, moved up a storey, stand on nothing),
+// and mats only with their analysis done (the button of the mat programs).
 TEST_F(SoilStressPlanTest, TheFoundationsCheckWindow) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
-    BuildingChecks.MaxSoilStress = 31.25;
-    for (const int english : {0, 1}) {
-        common::Language.EnglishFlag = english;
-        ColumnFoundationMarks = ColumnFoundationMarkState{};
-        gui::DrawRecorder rec;
-        FoundationCheckWindow& w = TheFoundationCheckWindow();
-        w.Surface().AttachRecorder(&rec);
-        CheckFoundations();
-        w.Surface().AttachRecorder(nullptr);
-        std::string text;
-        for (const std::string& t : rec.Texts()) text += t + "\r\n";
-        testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/foundation/foundation_check_" +
-                                              (english ? "en" : "tr") + ".txt",
-                                          text);
-        EXPECT_EQ(ToolWindows.TemRprFlag, 1);
-        EXPECT_EQ(MainState.CurrentMemberKind, 0);
-    }
-    common::Language.EnglishFlag = 0;
-    // Every axis with a footing record is marked by it (kind x 1000 + index).
-    for (const std::int32_t n : RecordsOf(model::SingleFootingKind)) {
-        FR r;
-        rt::Get(FoundationFileNo, n, r);
-        const std::int32_t c = r.Get(FR::ColumnA);
-        const std::int32_t axis = Model.ColumnTable[c].Number % Model.ColumnDivisor;
-        EXPECT_EQ(ColumnFoundationMarks.ColumnAxisFoundation[axis], 2000 + r.Get(FR::FoundationNumber)) << n;
+    struct Case {
+        const char* name;
+        void (*set)();
+    };
+    const Case cases[] = {
+        {"the demo", [] { BuildingChecks.MaxSoilStress = 31.25; }},
+        {"single footings only, no foundation records",
+         [] {
+             Model.ContinuousFootingTable[1].V5 = 0;
+             Model.SlabFoundationTable[1].V2 = 0;
+             ResultFiles.FoundationRecordCount = 0;
+             // The columns of the axes beyond the footings start a storey up.
+             for (std::int32_t j = 1; j <= Model.ColumnCount; ++j) {
+                 const std::int32_t axis = Model.ColumnTable[j].Number % Model.ColumnDivisor;
+                 if (Model.ColumnTable[j].Number / Model.ColumnDivisor == 1 && axis % 6 >= 5)
+                     Model.ColumnTable[j].Number += Model.ColumnDivisor;
+             }
+             float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+             FoundationTotals(mean, load, area, weight, px, py);
+             // The largest stress over the allowable one and below twice the effective one.
+             BuildingChecks.MaxSoilStress = std::max(1.05 * Model.SoilStress, 1.5 * mean);
+         }},
+        {"mats only, analysed",
+         [] {
+             Model.SingleFootingTable[1].V1 = 0;
+             Model.ContinuousFootingTable[1].V5 = 0;
+             ResultFiles.RaftFeaResults = 1;
+             BuildingChecks.MaxSoilStress = 0;
+         }},
+    };
+    std::string text[2];
+    const auto saved = std::make_unique<model::ProjectModel>(Model);
+    const model::ResultFileState savedFiles = ResultFiles;
+    for (const Case& c : cases) {
+        Model = *saved;
+        ResultFiles = savedFiles;
+        c.set();
+        for (const int english : {0, 1}) {
+            common::Language.EnglishFlag = english;
+            ColumnFoundationMarks = ColumnFoundationMarkState{};
+            gui::DrawRecorder rec;
+            FoundationCheckWindow& w = TheFoundationCheckWindow();
+            w.Surface().AttachRecorder(&rec);
+            CheckFoundations();
+            w.Surface().AttachRecorder(nullptr);
+            std::string& t = text[english];
+            t += std::string("== ") + c.name + "\r\n";
+            for (const std::string& line : rec.Texts()) t += line + "\r\n";
+            if (w.Button1.Visible())
+                t += "[" + w.Button1.Caption() + (w.Button1.ButtonEnabled() ? "]" : "] disabled") + "\r\n";
+            EXPECT_EQ(ToolWindows.TemRprFlag, 1) << c.name;
+            EXPECT_EQ(MainState.CurrentMemberKind, 0) << c.name;
+            if (&c == &cases[0] && english == 1) {
+                // Every axis with a footing record is marked by it (kind x 1000 + index).
+                for (const std::int32_t n : RecordsOf(model::SingleFootingKind)) {
+                    FR r;
+                    rt::Get(FoundationFileNo, n, r);
+                    const std::int32_t column = r.Get(FR::ColumnA);
+                    const std::int32_t axis = Model.ColumnTable[column].Number % Model.ColumnDivisor;
+                    EXPECT_EQ(ColumnFoundationMarks.ColumnAxisFoundation[axis], 2000 + r.Get(FR::FoundationNumber)) << n;
+                }
+            }
+        }
     }
     CloseFoundationCheckWindow();
+    Model = *saved;
+    ResultFiles = savedFiles;
+    common::Language.EnglishFlag = 0;
+    for (const int english : {0, 1})
+        testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/foundation/foundation_check_" +
+                                              (english ? "en" : "tr") + ".txt",
+                                          text[english]);
 }
 
 }  // namespace
