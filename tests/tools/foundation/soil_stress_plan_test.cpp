@@ -27,6 +27,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/building/building_services.h"
 #include "virmon/design/foundation_windows.h"
+#include "virmon/commands/headless_commands.h"
 #include "virmon/foundation/foundation_check.h"
 #include "virmon/foundation/foundation_sheet_values.h"
 #include "virmon/foundation/pile_sheet.h"
@@ -248,6 +249,15 @@ TEST_F(SoilStressPlanTest, ThePileSheets) {
     // Its long-time load equals its capacity: that passes.
     EXPECT_EQ(second.LongForce, second.LongCapacity);
     EXPECT_FALSE(second.LongFails);
+    // A pile made the current member (as a click on it) shows its sheet.
+    gui::DrawRecorder rec;
+    window->EKR[0].Surface().AttachRecorder(&rec);
+    OpenMember(15, 2);
+    window->EKR[0].Surface().AttachRecorder(nullptr);
+    EXPECT_EQ(ResultSheetCalls.LastSheet, std::string("pile"));
+    const std::vector<std::string> texts = rec.Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "2. KAZIK SONUCLARI");
 }
 
 // The check window's texts, and the marks it leaves on the column axes, on
