@@ -158,6 +158,20 @@ TEST_F(SoilStressPlanTest, TheFoundationsTakeTheColoursOfTheirStressClasses) {
         EXPECT_EQ(part, k == 0 ? 0 : k == 1 ? 3 : 4);
     }
 
+    // The mat, probed inside the triangle of its first side and its centre.
+    {
+        model::RaftDesignRecord d;
+        rt::Get(RaftDesignFileNo, 1, d);
+        const std::int32_t a1 = ff::MatAxis1(1), a2 = ff::MatAxis2(1), a3 = ff::MatAxis3(1), a4 = ff::MatAxis4(1);
+        const double x1 = common::AxisCrossX(a3, a1), y1 = common::AxisCrossY(a3, a1);
+        const double x2 = common::AxisCrossX(a4, a1), y2 = common::AxisCrossY(a4, a1);
+        const double x3 = common::AxisCrossX(a4, a2), y3 = common::AxisCrossY(a4, a2);
+        const double cx = (x1 + x3) / 2, cy = (y1 + y3) / 2;
+        const double s = d.Get(model::RaftDesignRecord::SoilLoad);
+        ASSERT_GT(s, 0);
+        EXPECT_EQ(At((x1 + x2 + cx) / 3, (y1 + y2 + cy) / 3), MatSoilColour(limits, s));
+    }
+
     // The legend: the ten class boxes, their limits, the title in red (over the allowable stress).
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(PlanPicture()->Point(50 * (i - 1) + 24, 4), SoilClassColour(i)) << i;
     const std::vector<std::string> texts = rec.Texts();
@@ -172,7 +186,9 @@ TEST_F(SoilStressPlanTest, TheFoundationsTakeTheColoursOfTheirStressClasses) {
     EXPECT_GT(TotalFoundationArea, 0);
 }
 
-// The largest stress equal to the allowable one: the title reads "<".
+// The title compares the largest stress with the allowable one, the
+// bottom line warns of the rigidity where the largest is over the allowable
+// stress and below twice the mean one.
 TEST_F(SoilStressPlanTest, TheTitleComparesTheLargestStressWithTheAllowableOne) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
@@ -180,19 +196,33 @@ TEST_F(SoilStressPlanTest, TheTitleComparesTheLargestStressWithTheAllowableOne) 
     Model.CurrentStorey = -1;
     ComputePlanExtents();
     const double allowable = FoundationSheetValuesOfProject().AllowableSoilStress;
-    for (const double largest : {allowable, 1.5 * allowable}) {
+    float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+    FoundationTotals(mean, load, area, weight, px, py);
+    ASSERT_LT(2 * mean, 1.5 * allowable);
+    ASSERT_GT(2 * mean, 1.02 * allowable);
+    // Equal: "<" and no warning; above the allowable one and below twice
+    // the mean stress: ">" and the rigidity warning; at twice the mean or
+    // more: ">" and none.
+    for (const double largest : {allowable, 1.02 * allowable, 1.5 * allowable}) {
         BuildingChecks.MaxSoilStress = largest;
         gui::DrawRecorder rec;
         PlanPicture()->AttachRecorder(&rec);
         DrawSoilStressPlan();
         PlanPicture()->AttachRecorder(nullptr);
-        bool found = false;
+        bool title = false, line = false;
         for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) {
-            if (r.text.rfind("SOIL STRESS", 0) != 0) continue;
-            found = true;
-            EXPECT_NE(r.text.find(largest > allowable ? "  >  " : "  <  "), std::string::npos) << r.text;
+            if (r.text.rfind("SOIL STRESS", 0) == 0) {
+                title = true;
+                EXPECT_NE(r.text.find(largest > allowable ? "  >  " : "  <  "), std::string::npos) << r.text;
+            }
+            if (r.text.rfind("EFFECTIVE SOIL STRESS", 0) == 0) {
+                line = true;
+                const bool warned = r.text.find("RIGIDTY") != std::string::npos;
+                EXPECT_EQ(warned, largest > allowable && largest < 2 * mean) << r.text;
+            }
         }
-        EXPECT_TRUE(found);
+        EXPECT_TRUE(title);
+        EXPECT_TRUE(line);
     }
     common::Language.EnglishFlag = 0;
 }
