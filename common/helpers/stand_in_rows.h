@@ -19,9 +19,6 @@
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \
     /* Subsystem 34: foundation results */                                                                       \
-    X(DrawSoilStressPlan, 34, V, "Zemin gerilmesi planı", "The soil stress plan")                               \
-    X(CheckFoundations, 34, V, "Temel kontrolü", "The foundation check")                                         \
-    X(DrawPileResultSheet, 34, V, "Kazık sonuç sayfası", "The pile result sheet")                                \
     /* Subsystem 35: punching shear */                                                                           \
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \
     X(ShowFrameDrawing, 36, V, "Çerçeve çizimi", "The frame drawing")                                            \

@@ -403,6 +403,12 @@ constexpr NamedSetting Rows[] = {
     // Finite-element results.
     {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},
 
+    // Foundation results.
+    {"FoundationConcreteUnitWeight", 2.5, "foundation totals: self-weight of the foundations (t/m3)"},
+    {"SoilFrictionAngle", 30, "foundation totals: the passive earth pressure coefficient (degrees)"},
+    {"SoilUnitWeight", 1.8, "foundation totals: the passive earth pressure (t/m3)"},
+    {"MatFeaOption", 0, "foundations check: 1 when the mats are solved by the finite-element mat analysis"},
+
     // Viewer drawing.
 
     // Kept last, so the table is never empty.

@@ -73,6 +73,12 @@ struct BuildingSpec {
     // Two more mats beside the raft, on its axes, for the mat result sheet
     // (tools/demo/demo_mat_sheets.cpp).
     bool matSheets = false;
+    // The soil stresses of the soil-stress plan: the single footings' and the
+    // mat's stresses in their designs, the continuous footing's spans
+    // coloured in zones, by the start and by the end stress, and the second
+    // pile of the other kind and short of capacity
+    // (tools/demo/demo_soil_stress_plan.cpp).
+    bool soilStressPlan = false;
     // The seismic code of the project's options (".OPS" option 22.3, the
     // index of SeismicCodeByName); -1 keeps the program folder's options.
     // The codes of the 2018 family also get their ground-motion values and

@@ -144,6 +144,8 @@ void WriteFoundationCheckResults(const DemoBuilding& b, const std::string& baseP
 // Two more mats beside the raft (BuildingSpec::matSheets).
 void AddMatSheetData(const DemoBuilding& b);
 void WriteMatSheetResults(const DemoBuilding& b, const std::string& basePath);
+void AddSoilStressPlanData(const DemoBuilding& b);
+void WriteSoilStressPlanResults(const DemoBuilding& b, const std::string& basePath);
 
 // Ribbed, edge-coded and transfer-bar slabs (BuildingSpec::slabEditVariety):
 // the slab table before the project text is written, the ".FLO" and ".DMX"

@@ -141,6 +141,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.foundationChecks) AddFoundationCheckData(b);
         if (spec.matSheets) AddMatSheetData(b);
+        if (spec.soilStressPlan) AddSoilStressPlanData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) AddPolygonShapes(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
@@ -211,6 +212,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationChecks) WriteFoundationCheckResults(b, r.basePath);
         if (spec.matSheets) WriteMatSheetResults(b, r.basePath);
         if (spec.geotechnical) WriteGeotechnicalFiles(b, r.basePath);
+        if (spec.soilStressPlan) WriteSoilStressPlanResults(b, r.basePath);
         if (spec.closedProjections) WriteClosedProjectionFiles(b, r.basePath);
         if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);
         if (spec.beamNameFault) WriteBeamNameFaultFiles(b, r.basePath);

@@ -134,8 +134,9 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
-                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--footing-cantilevers]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
@@ -351,6 +352,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--mat-sheets") {
             spec.foundationChapters = spec.matSheets = true;
+            continue;
+        }
+        if (a == "--soil-stress-plan") {
+            spec.soilStressPlan = true;
             continue;
         }
         if (a == "--steel-roof") {

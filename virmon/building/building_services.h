@@ -13,6 +13,9 @@ struct BuildingCheckState {
     int32_t MemberSectionRuns = 0;
     int32_t FiniteBeamNameRuns = 0;
     int32_t BeamWallUpdateRuns = 0;
+    // Gzmax: the largest soil stress of the foundations that the member
+    // section check found (t/m²); 0 until it has run.
+    double MaxSoilStress = 0;
 };
 
 extern BuildingCheckState BuildingChecks;

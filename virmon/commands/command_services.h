@@ -30,8 +30,8 @@ using common::StandInCalls;
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
-    X(DrawSoilStressPlan) X(DrawFrameTexts) X(DrawAnimationFrame)                                    \
-    X(ReportBuildingCommentary) X(AssignBlockNumbers) X(CheckFoundations)                            \
+    X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
+    X(ReportBuildingCommentary) X(AssignBlockNumbers)                                                \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \

@@ -9,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/foundation/foundation_result_entry.h"
+#include "virmon/foundation/soil_plan.h"
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"

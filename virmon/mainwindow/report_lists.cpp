@@ -18,6 +18,7 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/design/design_services.h"
+#include "virmon/foundation/foundation_check.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"

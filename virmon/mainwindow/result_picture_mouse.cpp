@@ -9,6 +9,7 @@
 #include "platform/rt/convert.h"
 #include "virmon/columns/case_notes.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/foundation/soil_plan.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"

@@ -16,6 +16,7 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/foundation/soil_plan.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"

@@ -1,6 +1,5 @@
 #include "virmon/view3d/result_sheet_services.h"
 
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/matching_beam.h"
@@ -31,9 +30,6 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     column_results::ColumnResults(column, mode);
 }
 void DrawColumnSection(std::int32_t existing) { DrawColumnSection(MainState.CurrentMemberNumber, 0, 470, existing); }
-void DrawPileResultSheet(std::int32_t pile) {
-    NoteResultSheetCall("pile", pile);
-    common::ReachStandIn(common::StandIn::DrawPileResultSheet, pile);
-}
+// DrawPileResultSheet: virmon/foundation/pile_sheet.cpp.
 
 }  // namespace virmon

@@ -1,0 +1,229 @@
+// The rules behind the soil-stress plan and the foundations check, worked by
+// hand: the class limits and classes, the overlap of crossing continuous
+// footings, the passive coefficient, the live-load decrease, the building
+// totals of a small hand-built model, the sliding check and the advice.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "virmon/foundation/foundation_check.h"
+#include "virmon/foundation/soil_plan_classes.h"
+#include "virmon/foundation/soil_totals.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+
+TEST(SoilStressClasses, TheLimitsFollowTheAllowableAndTheLargestStress) {
+    struct Case {
+        const char* name;
+        double largest, allowable;
+        double l1, l10, l11;
+    };
+    const Case cases[] = {
+        // H = 2: the range shrinks to half the allowable stress, L(c) = c.
+        {"largest below half", 8, 20, 1, 10, 11},
+        // H = 1: L(c) = 2c.
+        {"largest above half", 15, 20, 2, 20, 22},
+        // H = 0 (largest over the allowable): the allowable's tenths.
+        {"largest over", 30, 20, 2, 20, 22},
+        // No largest stress: every limit is the allowable one.
+        {"no largest", 0, 20, 20, 20, 22},
+        // No allowable stress: the tenths of the largest below 0.
+        {"no allowable", 8, 0, -7.2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const SoilStressLimits l = SoilStressClassLimits(c.largest, c.allowable);
+        EXPECT_NEAR(l.L[1], c.l1, 1e-9) << c.name;
+        EXPECT_NEAR(l.L[10], c.l10, 1e-9) << c.name;
+        EXPECT_NEAR(l.L[11], c.l11, 1e-9) << c.name;
+    }
+    const SoilStressLimits l = SoilStressClassLimits(8, 20);
+    for (int c = 1; c <= 10; ++c) EXPECT_NEAR(l.L[static_cast<std::size_t>(c)], c, 1e-9) << c;
+}
+
+TEST(SoilStressClasses, AStressTakesTheLargestLimitStrictlyBelowIt) {
+    const SoilStressLimits l = SoilStressClassLimits(8, 20);  // L(c) = c
+    struct Case {
+        double stress;
+        int cls;
+    };
+    // Equal to L(4) is class 3; below L(1) and 0 class 1; beyond L(10) class 10.
+    const Case cases[] = {{4, 3}, {4.01, 4}, {0, 1}, {0.5, 1}, {1.5, 1}, {2.5, 2}, {10, 9}, {10.5, 10}, {99, 10}};
+    for (const Case& c : cases) EXPECT_EQ(SoilStressClass(l, c.stress), c.cls) << c.stress;
+    // With no largest stress: class 10 above the allowable one, else 1.
+    const SoilStressLimits z = SoilStressClassLimits(0, 20);
+    EXPECT_EQ(SoilStressClass(z, 20.5), 10);
+    EXPECT_EQ(SoilStressClass(z, 19), 1);
+    // A mat not above L(1) is black, above it the colour of its class.
+    EXPECT_EQ(MatSoilColour(l, 1), gui::Color(0));
+    EXPECT_EQ(MatSoilColour(l, 3.5), SoilClassColour(3));
+    EXPECT_EQ(SoilClassColour(1), gui::RGB(51, 50, 224));
+    EXPECT_EQ(SoilClassColour(10), gui::RGB(255, 40, 40));
+}
+
+TEST(FoundationTotalsRules, CrossingFootingsLoseTheirOverlapOncePerJoint) {
+    // Widths 0.6 and 0.8 crossing at joint 7, 5 m on both sides of it.
+    const std::vector<SegmentAtJoint> plus = {{7, false, 0.6, 5}, {7, false, 0.6, 5}, {7, true, 0.8, 5}, {7, true, 0.8, 5}};
+    EXPECT_NEAR(JointOverlapArea(plus), 0.48, 1e-12);
+    // A footing ending on a crossing one whose other family has a short
+    // span there: the width is cut to that span (0.5 m).
+    const std::vector<SegmentAtJoint> shortSpan = {{3, false, 0.6, 0.5}, {3, true, 0.8, 4}};
+    EXPECT_NEAR(JointOverlapArea(shortSpan), 0.5 * 0.6, 1e-12);
+    // One family only, or joint 0: no overlap.
+    EXPECT_EQ(JointOverlapArea({{4, false, 0.6, 5}, {4, false, 0.7, 5}}), 0);
+    EXPECT_EQ(JointOverlapArea({{0, false, 0.6, 5}, {0, true, 0.7, 5}}), 0);
+    // Every entry counts: 3000 crossings, far more than a fixed list holds.
+    std::vector<SegmentAtJoint> many;
+    for (int j = 1; j <= 3000; ++j) {
+        many.push_back({j, false, 0.5, 4});
+        many.push_back({j, true, 0.5, 4});
+    }
+    EXPECT_NEAR(JointOverlapArea(many), 3000 * 0.25, 1e-9);
+}
+
+TEST(FoundationTotalsRules, ThePassiveCoefficientAndTheLayerForce) {
+    // phi = 30 degrees taken with 57.297: K about 1.5 before TBDY2018, 3.0 from it.
+    EXPECT_NEAR(FoundationPassiveCoefficient(30, 5), 1.5, 1e-4);
+    EXPECT_NEAR(FoundationPassiveCoefficient(30, 6), 3.0, 1e-3);
+    EXPECT_NEAR(FoundationPassiveCoefficient(30, 5), 1 + std::sin(30 / 57.297), 1e-12);
+    // K gamma z h B: a force; a layer above the ground gives none.
+    EXPECT_NEAR(PassiveLayerForce(1.5, 1.8, 0.5, 1.0, 10), 13.5, 1e-12);
+    EXPECT_EQ(PassiveLayerForce(1.5, 1.8, -2, 1.0, 10), 0);
+}
+
+TEST(FoundationTotalsRules, TheLiveLoadDecreaseOfBearingPressure) {
+    model::VerticalMemberRecord r;
+    using VM = model::VerticalMemberRecord;
+    r.Set(VM::LiveLoadPermille, std::int16_t(600));
+    r.Set(VM::AxialForce, 2, 10.0f);
+    r.Set(VM::AxialForce, 9, 4.0f);
+    r.Set(VM::AxialForce, 10, 8.0f);
+    struct Case {
+        const char* name;
+        std::int32_t flags;
+        int loadCase;
+        float factor;
+    };
+    const Case cases[] = {
+        {"switch off", 0, 2, 1},
+        {"live load reduced", 2, 2, 0.6f},
+        {"a case below Qn keeps 1", 2, 9, 1},
+        {"a case above Qn takes Qn over it", 2, 10, 0.75f},
+        {"other bits only", 5, 2, 1},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(SoilLiveLoadFactor(r, c.loadCase, c.flags), c.factor, 1e-6) << c.name;
+    // A reduction value outside (0, 1] counts as 1.
+    r.Set(VM::LiveLoadPermille, std::int16_t(1500));
+    EXPECT_EQ(SoilLiveLoadFactor(r, 2, 2), 1);
+    r.Set(VM::LiveLoadPermille, std::int16_t(0));
+    EXPECT_EQ(SoilLiveLoadFactor(r, 2, 2), 1);
+}
+
+class HandBuiltFoundations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::ResetProjectModel();
+        model::ResultFiles = model::ResultFileState{};
+        model::Options = model::OptionsState{};
+        common::Axes = common::AxisState{};
+        auto& a = common::Axes;
+        // X axes x = 0 (1001) and x = 20 (1002); Y axes y = 0 (2001), y = 10
+        // (2002) and y = 30 (2003).
+        a.XAxisTable[2].Coefficient2 = 20;
+        a.YAxisTable[2].Coefficient2 = 10;
+        a.YAxisTable[3].Coefficient2 = 30;
+        model::ContinuousFootingEntry& s = Model.ContinuousFootingTable[1];
+        s.V5 = 1001, s.V6 = 2001, s.V7 = 2002;  // 10 m along x = 0
+        s.V8 = 50, s.V9 = 50;                   // 0.5 m beyond each end
+        s.V4 = 80, s.V2 = 100;                  // base 0.8 m wide, 1.0 m deep
+        s.V21 = 200;                            // 2 t/m more
+        Model.ColumnDivisor = 1000;
+        Model.NodeCount = 1;
+        Model.NodeTable[1].XAxisId = 1002, Model.NodeTable[1].YAxisId = 2003;  // (20, 30)
+        model::SingleFootingEntry& f = Model.SingleFootingTable[1];
+        f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;  // 2 x 3 m, 0.6 m deep
+    }
+};
+
+// W L = 0.8 x 11 and B L = 2 x 3: area 14.8 m²; self-weights 22 and 9 t and
+// the footing's 22 t more: 53 t; the deepest foundation 1.0 m is the
+// foundation layer, 0.5 m deep at its middle, 3 m wide across X (the
+// footing's extent) and 2 m across Y; divided by 1.4.
+TEST_F(HandBuiltFoundations, TheTotalsOfAContinuousAndASingleFooting) {
+    float mean = -1, load = 0, area = 0, weight = 0, px = 0, py = 0;
+    FoundationTotals(mean, load, area, weight, px, py);
+    EXPECT_NEAR(area, 14.8, 1e-4);
+    EXPECT_NEAR(load, 53, 1e-4);
+    EXPECT_NEAR(mean, 53 / 14.8, 1e-4);
+    EXPECT_NEAR(weight, 53, 1e-4);
+    const double k = 1 + std::sin(30 / 57.297);
+    EXPECT_NEAR(px, k * 1.8 * 0.5 * 1.0 * 3 / 1.4, 1e-4);
+    EXPECT_NEAR(py, k * 1.8 * 0.5 * 1.0 * 2 / 1.4, 1e-4);
+}
+
+TEST_F(HandBuiltFoundations, ShallowFootingsStillTakeTheFoundationLayerAsDeepAsEightyCentimetres) {
+    Model.ContinuousFootingTable[1].V2 = 40;
+    float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+    FoundationTotals(mean, load, area, weight, px, py);
+    const double k = 1 + std::sin(30 / 57.297);
+    EXPECT_NEAR(px, k * 1.8 * 0.4 * 0.8 * 3 / 1.4, 1e-4);
+}
+
+TEST_F(HandBuiltFoundations, NoFoundationLeavesTheMeanStressAsTheCallerHadIt) {
+    Model.ContinuousFootingTable[1].V5 = 0;
+    Model.SingleFootingTable[1].V1 = 0;
+    float mean = 7, load = 1, area = 5, weight = 0, px = 0, py = 0;
+    FoundationTotals(mean, load, area, weight, px, py);
+    EXPECT_EQ(area, 0);
+    EXPECT_EQ(mean, 7);
+    EXPECT_EQ(load, 0);
+}
+
+TEST(FoundationCheckRules, TheSlidingCheckTakesTheGoverningDirection) {
+    common::Language.EnglishFlag = 1;
+    // RX = 100 x 0.5 + 0.3 x 20 = 56, RY = 50 + 0.3 x 40 = 62.
+    const FoundationSlidingCheck x = SlidingCheckOfFoundations(28, 31, 100, 20, 40, 0);  // equal ratios: X
+    ASSERT_TRUE(x.Made);
+    EXPECT_FALSE(x.YGoverns);
+    EXPECT_NEAR(x.R, 56, 1e-9);
+    EXPECT_TRUE(x.Sufficient);
+    EXPECT_EQ(x.Line1, "Ve=28.0<Wgq·tanë+0.3·Rpt=100.0·0.5+0.3·20.0=56.0");
+    EXPECT_EQ(x.Line2, "Shear control of foundations is sufficient ò");
+    const FoundationSlidingCheck y = SlidingCheckOfFoundations(28, 70, 100, 20, 40, 0);
+    EXPECT_TRUE(y.YGoverns);
+    EXPECT_FALSE(y.Sufficient);
+    EXPECT_EQ(y.Line2, "Shear control of foundations is insufficient ñ");
+    // R equal to V fails (R must exceed V).
+    EXPECT_FALSE(SlidingCheckOfFoundations(56, 0, 100, 20, 40, 0).Sufficient);
+    // Masonry, or no resistance: no check.
+    EXPECT_FALSE(SlidingCheckOfFoundations(28, 31, 100, 20, 40, 2).Made);
+    EXPECT_FALSE(SlidingCheckOfFoundations(28, 31, 0, 0, 40, 0).Made);
+    common::Language.EnglishFlag = 0;
+}
+
+TEST(FoundationCheckRules, TheAdviceAfterTheEffectiveStress) {
+    common::Language.EnglishFlag = 1;
+    // Effective over allowable: too much load.
+    EXPECT_EQ(FoundationStressAdvice(20, 21, 30, true), "  TOO MUCH BUILDING LOADS ACCORDING TO FOUNDATION AREA");
+    // Largest over allowable and below twice the effective stress.
+    EXPECT_EQ(FoundationStressAdvice(20, 15, 25, true), "  TO MAKE BIGGER FOUNDATION RIGIDTY.");
+    EXPECT_EQ(FoundationStressAdvice(20, 15, 25, false), "  INCREASE FOUNDATION SIZE.");
+    // Largest at least twice the effective one: nothing.
+    EXPECT_EQ(FoundationStressAdvice(20, 12.5, 25, true), "");
+    // Largest within the allowable one: nothing.
+    EXPECT_EQ(FoundationStressAdvice(20, 15, 20, true), "");
+    common::Language.EnglishFlag = 0;
+}
+
+}  // namespace
+}  // namespace virmon

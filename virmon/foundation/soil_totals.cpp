@@ -1,0 +1,290 @@
+#include "virmon/foundation/soil_totals.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "common/helpers/axis_geometry.h"
+#include "model/passes/basement_levels.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+
+namespace virmon {
+
+float TotalFoundationArea = 0;
+
+namespace {
+
+using model::Model;
+using VM = model::VerticalMemberRecord;
+using FR = model::FoundationRecord;
+namespace ff = model::foundationfields;
+
+// The plan extent of a group of points: minimum from 1000 down, maximum from
+// -1000 up.
+struct Extent {
+    double MinX = 1000, MinY = 1000, MaxX = -1000, MaxY = -1000;
+    void Take(double x, double y) {
+        MinX = std::min(MinX, x), MinY = std::min(MinY, y);
+        MaxX = std::max(MaxX, x), MaxY = std::max(MaxY, y);
+    }
+    double Lx() const { return std::max(0.0, MaxX - MinX); }
+    double Ly() const { return std::max(0.0, MaxY - MinY); }
+};
+
+constexpr int ExtentRows = 100;
+
+bool BothSupportsFree(const VM& r) { return r.Get(VM::BottomStorey) == 0 && r.Get(VM::MemberBelow) == 0; }
+
+// The crossing of two lines; (0, 0) when they are parallel.
+void Cross(const common::LineValue& a, const common::LineValue& b, double& x, double& y) {
+    x = y = 0;
+    common::CrossLines(a, b, x, y);
+}
+
+// The plan point of the joint of column number `number` on the foundation.
+bool ColumnNodePoint(std::int32_t number, double& x, double& y) {
+    if (Model.ColumnDivisor <= 0) return false;
+    const std::int32_t n = number % Model.ColumnDivisor;
+    if (!Model.NodeTable.InRange(n)) return false;
+    const model::NodeEntry& e = Model.NodeTable[n];
+    if (e.XAxisId <= 0 || e.YAxisId <= 0) return false;
+    x = common::AxisCrossX(e.XAxisId, e.YAxisId) + e.V9 / 1000.0;
+    y = common::AxisCrossY(e.XAxisId, e.YAxisId) + e.V10 / 1000.0;
+    return true;
+}
+
+}  // namespace
+
+float SoilLiveLoadFactor(const VM& r, int loadCase, std::int32_t bearingFlags) {
+    float n = 1;
+    if ((bearingFlags & 2) == 0) return n;
+    n = static_cast<float>(r.Get(VM::LiveLoadPermille) / 1000.0);
+    if (n <= 0 || n > 1) n = 1;
+    const float qn = r.Get(VM::AxialForce, 2) * n;
+    if (loadCase > 2) {
+        n = 1;
+        const float f = r.Get(VM::AxialForce, loadCase);
+        if (f > 0 && f > qn) n = qn / f;
+    }
+    return n;
+}
+
+double FoundationPassiveCoefficient(double frictionAngle, std::int32_t seismicCode) {
+    const double phi = frictionAngle / 57.297;
+    const double pi = std::acos(-1.0);
+    const double s = std::sin(pi / 2 + phi), d = 1 - std::sin(phi);
+    return seismicCode < 6 ? s * s / d : s * s / (d * d);
+}
+
+double JointOverlapArea(const std::vector<SegmentAtJoint>& ends) {
+    struct Sums {
+        double L1 = 0, L2 = 0, W1 = 0, W2 = 0;
+    };
+    // Joints in the order of their first entry: the sum is the same in any
+    // order, and one pass over the entries finds each joint's.
+    std::unordered_map<std::int32_t, std::size_t> slot;
+    std::vector<Sums> joints;
+    for (const SegmentAtJoint& e : ends) {
+        if (e.Joint < 1) continue;
+        const auto [it, fresh] = slot.try_emplace(e.Joint, joints.size());
+        if (fresh) joints.emplace_back();
+        Sums& s = joints[it->second];
+        if (e.SecondFamily) s.L2 += e.Length, s.W2 = std::max(s.W2, e.Width);
+        else s.L1 += e.Length, s.W1 = std::max(s.W1, e.Width);
+    }
+    double overlap = 0;
+    for (const Sums& s : joints) overlap += std::min(s.W1, s.L2) * std::min(s.W2, s.L1);
+    return overlap;
+}
+
+double PassiveLayerForce(double k, double soilUnitWeight, double depth, double height, double width) {
+    return k * soilUnitWeight * std::max(0.0, depth) * height * width;
+}
+
+void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, float& slidingWeight, float& passiveX,
+                      float& passiveY) {
+    totalArea = 0;
+    const double gammaC = model::NamedSettingValue("FoundationConcreteUnitWeight");
+    std::array<Extent, ExtentRows> extents{};
+    double area = 0, selfWeight = 0, added = 0, sumG = 0, sumQ = 0, sumDx = 0, sumDy = 0, hMax = 0.8;
+
+    // 1. Continuous foundations.
+    for (std::int32_t i = 1; i <= decltype(Model.ContinuousFootingTable)::Upper; ++i) {
+        const model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[i];
+        if (ff::StripAxis(e) == 0) break;
+        const double w = ff::StripBaseWidth(e) / 100.0, h = ff::StripDepth(e) / 100.0;
+        const std::int32_t a = ff::StripAxis(e);
+        const double x1 = common::AxisCrossX(a, ff::StripStartAxis(e)), y1 = common::AxisCrossY(a, ff::StripStartAxis(e));
+        const double x2 = common::AxisCrossX(a, ff::StripEndAxis(e)), y2 = common::AxisCrossY(a, ff::StripEndAxis(e));
+        const double l = common::Hypot(x1 - x2, y1 - y2) + ff::StripStartOverhang(e) / 100.0 + ff::StripEndOverhang(e) / 100.0;
+        area += w * l;
+        selfWeight += h * w * l * gammaC;
+        added += ff::StripFillLoad(e) * l / 100;
+        hMax = std::max(hMax, h);
+    }
+    // 2. Single footings.
+    for (std::int32_t i = 1; i <= decltype(Model.SingleFootingTable)::Upper; ++i) {
+        const model::SingleFootingEntry& e = Model.SingleFootingTable[i];
+        if (ff::FootingColumn(e) == 0) break;
+        const double b = ff::FootingSizeX(e) / 100.0, l = ff::FootingSizeY(e) / 100.0, h = ff::FootingThickness(e) / 100.0;
+        area += b * l;
+        selfWeight += b * l * h * gammaC;
+        hMax = std::max(hMax, h);
+        // Its record carries the column's section extents, not plan points:
+        // the footing's own plan place widens the foundation extent.
+        double x = 0, y = 0;
+        if (ColumnNodePoint(ff::FootingColumn(e), x, y)) {
+            extents[0].Take(x - b / 2, y - l / 2);
+            extents[0].Take(x + b / 2, y + l / 2);
+        }
+    }
+    // 3. Mats, grown by their cantilevers.
+    const bool raft = model::ResultFiles.RaftRecordCount > 0 && rt::Files.IsOpen(model::RaftFileNo);
+    for (std::int32_t i = 1; i <= decltype(Model.SlabFoundationTable)::Upper; ++i) {
+        const model::SlabFoundationEntry& e = Model.SlabFoundationTable[i];
+        if (ff::MatAxis1(e) == 0) break;
+        common::LineValue a1 = common::AxisLine(ff::MatAxis1(e)), a2 = common::AxisLine(ff::MatAxis2(e));
+        common::LineValue a3 = common::AxisLine(ff::MatAxis3(e)), a4 = common::AxisLine(ff::MatAxis4(e));
+        if (raft && i <= model::ResultFiles.RaftRecordCount) {
+            model::RaftRecord r;
+            rt::Get(model::RaftFileNo, i, r);
+            using RR = model::RaftRecord;
+            if (r.Get(RR::ExtendEdge3) >= 1) a3 = common::ParallelLine(a3, r.Get(RR::Extension3));
+            if (r.Get(RR::ExtendEdge4) >= 1) a4 = common::ParallelLine(a4, -r.Get(RR::Extension4));
+            if (r.Get(RR::ExtendEdge1) >= 1) a1 = common::ParallelLine(a1, r.Get(RR::Extension1));
+            if (r.Get(RR::ExtendEdge2) >= 1) a2 = common::ParallelLine(a2, -r.Get(RR::Extension2));
+        }
+        std::array<double, 5> x{}, y{};
+        Cross(a1, a3, x[0], y[0]);
+        Cross(a2, a3, x[1], y[1]);
+        Cross(a2, a4, x[2], y[2]);
+        Cross(a1, a4, x[3], y[3]);
+        x[4] = x[0], y[4] = y[0];
+        double s = 0;
+        for (int j = 0; j < 4; ++j) s += (x[j] * y[j + 1] - x[j + 1] * y[j]) / 2;
+        const double a = std::fabs(s);
+        area += a;
+        selfWeight += a * gammaC * (ff::MatThickness(e) / 100.0);
+        added += a * ff::MatAreaLoad(e) / 100.0;
+        hMax = std::max(hMax, ff::MatThickness(e) / 100.0);
+        for (int j = 0; j < 4; ++j) extents[0].Take(x[j], y[j]);
+    }
+    // 4. The segments: the joint list holds every record's ends.
+    std::vector<SegmentAtJoint> ends;
+    const std::int32_t records = rt::Files.IsOpen(model::FoundationFileNo) ? model::ResultFiles.FoundationRecordCount : 0;
+    ends.reserve(static_cast<std::size_t>(std::max(records, 0)) * 2);
+    for (std::int32_t n = 1; n <= records; ++n) {
+        FR r;
+        rt::Get(model::FoundationFileNo, n, r);
+        const double x1 = r.Get(FR::X1), y1 = r.Get(FR::Y1), x2 = r.Get(FR::X2), y2 = r.Get(FR::Y2);
+        const std::int32_t kind = r.Get(FR::FoundationKind);
+        if (kind == model::SingleFootingKind) continue;  // taken with its table entry above
+        const double length = common::Hypot(x1 - x2, y1 - y2);
+        if (kind == model::ContinuousFootingKind) {
+            const std::int32_t t = r.Get(FR::FoundationNumber);
+            const bool known = Model.ContinuousFootingTable.InRange(t) && ff::StripAxis(t) != 0;
+            const bool second = known && ff::StripAxis(t) > 2000;
+            const double width = known ? ff::StripBaseWidth(t) / 100.0 : 0;
+            for (const std::int32_t j : {std::int32_t(r.Get(FR::StartJoint)), std::int32_t(r.Get(FR::EndJoint))})
+                if (j > 0 && known) ends.push_back({j, second, width, length});
+            sumDx += std::fabs(x1 - x2);
+            sumDy += std::fabs(y1 - y2);
+        }
+        extents[0].Take(x1, y1);
+        extents[0].Take(x2, y2);
+    }
+    // 5. The overlap where continuous foundations cross.
+    area -= JointOverlapArea(ends);
+
+    // 6. The loads of the members standing on the foundation: per column
+    // axis the first column in table order whose record stands free, then
+    // every such wall.
+    const std::int32_t bearing = static_cast<std::int32_t>(model::Options.Value[25][1]);
+    const std::int32_t axes = Model.NodeCount;
+    if (rt::Files.IsOpen(model::ColumnFileNo) && Model.ColumnDivisor > 0 && axes > 0) {
+        std::vector<std::vector<std::int32_t>> atAxis(static_cast<std::size_t>(axes) + 1);
+        const std::int32_t columns = std::min<std::int32_t>(Model.ColumnCount, decltype(Model.ColumnTable)::Upper);
+        for (std::int32_t j = 1; j <= columns; ++j) {
+            const std::int32_t l = Model.ColumnTable[j].Number % Model.ColumnDivisor;
+            if (l >= 1 && l <= axes) atAxis[static_cast<std::size_t>(l)].push_back(j);
+        }
+        for (std::int32_t l = 1; l <= axes; ++l) {
+            for (const std::int32_t j : atAxis[static_cast<std::size_t>(l)]) {
+                VM r;
+                rt::Get(model::ColumnFileNo, j, r);
+                if (!BothSupportsFree(r)) continue;
+                sumG += r.Get(VM::AxialForce, 1);
+                sumQ += r.Get(VM::AxialForce, 2) * SoilLiveLoadFactor(r, 2, bearing);
+                break;
+            }
+        }
+    }
+    const std::int32_t walls = rt::Files.IsOpen(model::PanelFileNo) ? model::ResultFiles.PanelRecordCount : 0;
+    std::vector<std::int32_t> wallBeams;
+    wallBeams.reserve(static_cast<std::size_t>(std::max(walls, 0)));
+    for (std::int32_t u = 1; u <= walls; ++u) {
+        VM r;
+        rt::Get(model::PanelFileNo, u, r);
+        wallBeams.push_back(r.Get(VM::PanelLink));
+        if (!BothSupportsFree(r)) continue;
+        sumG += r.Get(VM::AxialForce, 1);
+        sumQ += r.Get(VM::AxialForce, 2) * SoilLiveLoadFactor(r, 2, bearing);
+    }
+
+    // 7. The load and the mean stress.
+    totalLoad = static_cast<float>(sumG + sumQ + selfWeight + added);
+    totalArea = static_cast<float>(area);
+    if (totalArea > 0) meanStress = totalLoad / totalArea;
+
+    // 8. The passive resistance of the foundation layer and the basement
+    // storeys below the layer limit.
+    const double basement = model::UpperBasementLevel();
+    const double limit = basement + hMax + 0.5;
+    const std::int32_t storeys = std::clamp<std::int32_t>(Model.StoreyCount, 0, 99);
+    const auto level = [](std::int32_t s) { return static_cast<double>(Model.StoreyTable[s].Level); };
+    for (const std::int32_t b : wallBeams) {
+        if (!Model.BeamTable.InRange(b) || Model.BeamDivisor <= 0) continue;
+        const model::BeamEntry& e = Model.BeamTable[b];
+        const auto s = static_cast<std::int32_t>(rt::Int(static_cast<double>(e.Number) / Model.BeamDivisor));
+        if (s < 1 || s >= 20 || s > storeys || !(level(s) < limit)) continue;
+        extents[static_cast<std::size_t>(s)].Take(common::AxisCrossX(e.LineAxis, e.StartAxis), common::AxisCrossY(e.LineAxis, e.StartAxis));
+        extents[static_cast<std::size_t>(s)].Take(common::AxisCrossX(e.LineAxis, e.EndAxis), common::AxisCrossY(e.LineAxis, e.EndAxis));
+    }
+    const double k = FoundationPassiveCoefficient(model::NamedSettingValue("SoilFrictionAngle"),
+                                                  model::Options.SeismicCodeIndex());
+    const double gammaS = model::NamedSettingValue("SoilUnitWeight");
+    double rx = 0, ry = 0;
+    {
+        const double ly = std::max(extents[0].Ly(), sumDy), lx = std::max(extents[0].Lx(), sumDx);
+        const double z = basement - level(0) + hMax / 2;
+        rx += PassiveLayerForce(k, gammaS, z, hMax, ly);
+        ry += PassiveLayerForce(k, gammaS, z, hMax, lx);
+    }
+    for (std::int32_t w = 1; w <= storeys && w < ExtentRows; ++w) {
+        if (!(level(w) < limit)) continue;
+        const double h = level(w) - level(w - 1);
+        const double z = basement - (level(w) + level(w - 1)) / 2;
+        rx += PassiveLayerForce(k, gammaS, z, h, extents[static_cast<std::size_t>(w)].Ly());
+        ry += PassiveLayerForce(k, gammaS, z, h, extents[static_cast<std::size_t>(w)].Lx());
+    }
+    if (!(model::BuildingClass.MasonryClass == 2 || model::RetrofitProject(Model) >= 1)) {
+        rx /= 1.4;
+        ry /= 1.4;
+    }
+    passiveX = static_cast<float>(rx);
+    passiveY = static_cast<float>(ry);
+
+    // 9. The weight of the sliding check.
+    slidingWeight = static_cast<float>(sumQ + (sumG + selfWeight + added));
+}
+
+}  // namespace virmon

@@ -1,0 +1,54 @@
+#pragma once
+// The building's foundation figures that the soil-stress plan, the
+// foundations check and the building commentary compare with the soil: the
+// foundation area in plan, the load on the foundations, the mean soil stress,
+// the weight of the sliding check and the passive earth resistance against
+// movement in X and in Y. Reads the foundation, column, member and storey
+// tables and the members' records; draws nothing and writes no file.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/results/records.h"
+
+namespace virmon {
+
+// The foundation area of the last totals (m²), read by others afterwards.
+extern float TotalFoundationArea;
+
+// The six results, in this order: MeanStress (TotalLoad / TotalArea, left
+// as the caller had it when there is no area), TotalLoad, TotalArea (reset to
+// 0 first), SlidingWeight, PassiveX, PassiveY.
+void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, float& slidingWeight, float& passiveX,
+                      float& passiveY);
+
+// The live-load decrease of bearing pressure of member record `r` for load
+// case `loadCase` (1..22): 1 unless bit value 2 of `bearingFlags` is set.
+float SoilLiveLoadFactor(const model::VerticalMemberRecord& r, int loadCase, std::int32_t bearingFlags);
+
+// The passive earth pressure coefficient for the friction angle (degrees):
+// 1 + sin φ below seismic code 6, (1 + sin φ) / (1 − sin φ) from 6 on.
+double FoundationPassiveCoefficient(double frictionAngle, std::int32_t seismicCode);
+
+// One end of a continuous-foundation segment at a joint, for the overlap of
+// crossing foundations: the joint, the foundation's axis family (true for
+// the second family) and width (m), and the segment's length (m).
+struct SegmentAtJoint {
+    std::int32_t Joint = 0;
+    bool SecondFamily = false;
+    double Width = 0;
+    double Length = 0;
+};
+
+// The area counted twice where continuous foundations cross: per joint the
+// largest width of each family, each at most the summed segment length of
+// the other family, multiplied. Every entry takes part (no cap on their
+// number); entries of joint 0 or less none. Linear in the entries.
+double JointOverlapArea(const std::vector<SegmentAtJoint>& ends);
+
+// The passive resistance of one soil layer as a force: the passive pressure
+// K·γ·z at the layer's mean depth z below the ground (m) times its height
+// and face width.
+double PassiveLayerForce(double k, double soilUnitWeight, double depth, double height, double width);
+
+}  // namespace virmon
