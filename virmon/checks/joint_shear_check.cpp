@@ -79,8 +79,21 @@ void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
 
 }  // namespace
 
+void LoadJointShearOptions() {
+    JointShearOptions& o = JointShear.Options;
+    o.BeamYieldOption = model::NamedSettingValue("BeamYieldOption");
+    o.JointWidthOption = model::NamedSettingWhole("JointWidthOption");
+    o.JointBarOption = model::NamedSettingWhole("JointBarOption");
+    o.FactorConfined = model::NamedSettingValue("JointFactorConfined");
+    o.FactorUnconfined = model::NamedSettingValue("JointFactorUnconfined");
+    o.VerticalSeismicFactor = model::NamedSettingValue("VerticalSeismicFactor");
+    o.SecondResultBlock = model::NamedSettingWhole("SecondResultBlock");
+    o.Loaded = true;
+}
+
 void JointShearCheck(std::int32_t column, std::int32_t& mode) {
     const int working = std::abs(mode);
+    if (!JointShear.Options.Loaded) LoadJointShearOptions();
     if (mode < 0) JointShear.JointBeamList[1] = 0;
     mode = 0;
     if (column < 1 || !model::Model.ColumnTable.InRange(column) || model::Model.ColumnTable[column].Number == 0) return;
@@ -134,7 +147,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
     if (!JointBeams(w, false)) return;
     JointGroups(w);
     JointBarSums(w);
-    const bool yield = model::NamedSettingValue("BeamYieldOption") >= 2;
+    const bool yield = JointShear.Options.BeamYieldOption >= 2;
     if (yield) {
         JointYieldMoments(w);
         JointYieldStresses(w);

@@ -13,7 +13,20 @@
 
 namespace virmon {
 
+// The project's joint options, taken from the table of named settings by
+// LoadJointShearOptions.
+struct JointShearOptions {
+    bool Loaded = false;
+    double BeamYieldOption = 0;   // 2 or more: the yield of the beam bars is checked
+    std::int32_t JointWidthOption = 0;
+    std::int32_t JointBarOption = 0;
+    double FactorConfined = 0, FactorUnconfined = 0;
+    double VerticalSeismicFactor = 0;
+    std::int32_t SecondResultBlock = 0;
+};
+
 struct JointShearState {
+    JointShearOptions Options;
     // Element 1: the column whose joint beams the list holds (0 none);
     // elements 2 on: the beam indices found there, ended by a 0 element.
     rt::Table<std::int16_t, 0, 15000> JointBeamList;
@@ -28,6 +41,10 @@ extern JointShearState JointShear;
 // insufficient or 1 sufficient; otherwise 1 when the stored joint state of
 // the ".SMX" record changed and was written, else 0.
 void JointShearCheck(std::int32_t column, std::int32_t& mode);
+
+// Fills JointShear.Options from the named settings (the check does it on
+// its first call after a reset).
+void LoadJointShearOptions();
 
 // One frame of the joint animation (0 at rest .. 6 the collapse) on result
 // picture 1.

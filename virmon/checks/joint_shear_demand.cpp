@@ -13,6 +13,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
 #include "virmon/rebar_edit/bar_area.h"
 
@@ -69,8 +70,8 @@ void JointColumnShears(JointShearWork& w, const VM& col) {
 
 void JointBarSums(JointShearWork& w) {
     const std::int32_t ordinary = model::Model.BeamCount;
-    const int barOption = model::NamedSettingWhole("JointBarOption");
-    const double yieldOption = model::NamedSettingValue("BeamYieldOption");
+    const int barOption = JointShear.Options.JointBarOption;
+    const double yieldOption = JointShear.Options.BeamYieldOption;
     KR& own = model::WorkBuffers.BeamRebar[0];
     KR& across = model::WorkBuffers.BeamRebar[1];
     BR acrossRec;
@@ -170,7 +171,7 @@ void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord&
     const std::int32_t code = common::Materials.SeismicCodeIndex;
     const bool euro = code == 2;
     const bool family2018 = code == 6 || code == 8 || code == 9;
-    const double yieldOption = model::NamedSettingValue("BeamYieldOption");
+    const double yieldOption = JointShear.Options.BeamYieldOption;
     w.X.HasBeams = w.NX > 0;
     w.Y.HasBeams = w.NY > 0;
     auto demand = [&](JointShearDirection& d, int g) {
@@ -190,8 +191,8 @@ void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord&
     demand(w.X, w.GX);
     demand(w.Y, w.GY);
     if (!euro) {
-        double gamma = w.Confined ? model::NamedSettingValue("JointFactorConfined")
-                                  : model::NamedSettingValue("JointFactorUnconfined");
+        double gamma = w.Confined ? JointShear.Options.FactorConfined
+                                  : JointShear.Options.FactorUnconfined;
         if (family2018) gamma = w.Confined ? 1.7 : 1.0;
         double gx = gamma, gy = gamma;
         const double bjX = w.X.BjT, bjY = w.Y.BjT;

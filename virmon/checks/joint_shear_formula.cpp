@@ -90,7 +90,7 @@ void DrawJointShearSketch(std::int32_t rowBase, double x0, double y0, const std:
     p->SetForeColor(gui::QBColor(0));
 
     // The bar forces: each beam's own yield strength or fyk.
-    const bool own = model::NamedSettingValue("BeamYieldOption") >= 2;
+    const bool own = JointShear.Options.BeamYieldOption >= 2;
     const bool both = !leftLabel.empty() && !rightLabel.empty();
     const std::string c = own ? (both ? "1.25 (fy1 As1+ fy2 As2)" : "1.25 fy1 As1")
                               : (both ? "1.25 fyk (As1+As2)" : "1.25 fyk As1");

@@ -54,7 +54,7 @@ void FaceSplit(double side, double offsetMm, bool rectangle, double& a1, double&
 double TopAtJoint(const model::BeamEntry& e, int end) { return end == 2 ? e.StartLevel : e.EndLevel; }
 
 bool IsCantilever(const BR& r) {
-    return model::NamedSettingValue("BeamYieldOption") == 0 && r.Get(BR::EndCondition) > 2 &&
+    return JointShear.Options.BeamYieldOption == 0 && r.Get(BR::EndCondition) > 2 &&
            r.Get(BR::ColumnOnBeam) < 2;
 }
 
@@ -472,7 +472,7 @@ void JointGroups(JointShearWork& w) {
         }
         w.Groups.push_back(g);
     }
-    const int option = model::NamedSettingWhole("JointWidthOption");
+    const int option = JointShear.Options.JointWidthOption;
     for (std::size_t gi = 1; gi < w.Groups.size(); ++gi) {
         JointShearGroup& g = w.Groups[gi];
         g.MinProjected = 1e30;

@@ -74,7 +74,7 @@ void JointSheetStart(JointShearWork& w, std::int32_t checkFlags) {
         HideToolWindow(ToolWindowId::Kold);
         MainState.KoldHiddenBySheet = 1.0;
     }
-    const double option = model::NamedSettingValue("BeamYieldOption");
+    const double option = JointShear.Options.BeamYieldOption;
     const int width = MainState.ScreenWidthPx;
     if (!(option < 2 ? width > 980 : width > 1500)) return;
     gui::Picture* p = CurrentResultPicture();
@@ -246,7 +246,7 @@ void JointYieldTable(const JointShearWork& w) {
     gui::Picture* p = CurrentResultPicture();
     if (!p) return;
     const double c0 = MainState.ScreenWidthPx >= 1500 ? 130 : 90;
-    const double option = model::NamedSettingValue("BeamYieldOption");
+    const double option = JointShear.Options.BeamYieldOption;
     Colour(11);
     TextOutFont(LangText("Kiriş donatılarının akma dayanımına geçme kontrolu", "Checking the yield strength of beam reinforcements"), c0, 2, 0);
     Colour(14);

@@ -12,6 +12,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
 
 namespace virmon {
@@ -29,8 +30,8 @@ double JointBeamFyk(std::int32_t beam) {
 
 void JointYieldMoments(JointShearWork& w) {
     const double R = model::Model.BehaviourFactorX;
-    const double S = model::NamedSettingValue("VerticalSeismicFactor");
-    const bool second = model::NamedSettingWhole("SecondResultBlock") == 1;
+    const double S = JointShear.Options.VerticalSeismicFactor;
+    const bool second = JointShear.Options.SecondResultBlock == 1;
     BR own, block;
     for (std::size_t i = 1; i < w.Beams.size(); ++i) {
         JointShearBeam& b = w.Beams[i];
@@ -69,7 +70,7 @@ void JointYieldMoments(JointShearWork& w) {
 }
 
 void JointYieldStresses(JointShearWork& w) {
-    const double option = model::NamedSettingValue("BeamYieldOption");
+    const double option = JointShear.Options.BeamYieldOption;
     for (std::size_t gi = 1; gi < w.Groups.size(); ++gi) {
         JointShearGroup& g = w.Groups[gi];
         g.F1 = g.F2 = 0;
