@@ -24,12 +24,14 @@
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/check_values.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/report/detail_pictures.h"
 
 namespace virmon::test {
 namespace {
@@ -57,15 +59,19 @@ std::vector<std::int32_t> ListedBeams() {
     return out;
 }
 
-// The ordinary beams whose start or end joint is the column's top joint.
-std::vector<std::int32_t> BeamsAtTop(std::int32_t column) {
+// The ordinary beams whose start or end joint is the column's top joint
+// (wall panels among them when `panels`).
+std::vector<std::int32_t> BeamsAtTop(std::int32_t column, bool panels = true) {
     VM r;
     rt::Get(model::ColumnFileNo, column, r);
     const std::int32_t J = r.Get(VM::TopJoint);
     std::vector<std::int32_t> out;
     for (std::int32_t i = 1; i <= Model.BeamCount; ++i) {
         const auto& b = model::PreparedMembers.Beams[i];
-        if (J != 0 && b.StartNode != b.EndNode && (b.StartNode == J || b.EndNode == J)) out.push_back(i);
+        if (J == 0 || b.StartNode == b.EndNode || (b.StartNode != J && b.EndNode != J)) continue;
+        BR r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (panels || r.Get(BR::PanelRecord) < 1) out.push_back(i);
     }
     return out;
 }
@@ -84,16 +90,19 @@ protected:
         StartupFixture::TearDown();
     }
 
-    // The first column of storey above the basement with `beams` beams at
-    // its top joint and a column above (0 none).
-    std::int32_t ColumnWith(std::size_t beams, bool above = true) const {
+    // The first column of a storey above the basement (in it when
+    // `basement`) with `beams` beams that are not wall panels at its top
+    // joint and a column above (0 none).
+    std::int32_t ColumnWith(std::size_t beams, bool basement = false) const {
         VM r;
         for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
             rt::Get(model::ColumnFileNo, i, r);
-            if (r.Get(VM::WallDirection) != 0 || r.Get(VM::PanelLink) != 0) continue;
-            if ((r.Get(VM::MemberAbove) >= 1) != above) continue;
-            if (StoreyLevelOf(ColumnStoreyOf(i)) < std::max(Model.SeismicLoadLevel, Model.Setting7_6) + 0.5) continue;
-            if (BeamsAtTop(i).size() == beams) return i;
+            if (r.Get(VM::WallDirection) != 0 || r.Get(VM::PanelLink) != 0 || r.Get(VM::MemberAbove) < 1) continue;
+            const double level = StoreyLevelOf(ColumnStoreyOf(i));
+            const bool below = level <= std::min(Model.SeismicLoadLevel, Model.Setting7_6) + 0.5;
+            const bool above = level >= std::max(Model.SeismicLoadLevel, Model.Setting7_6) + 0.5;
+            if (basement ? !below : !above) continue;
+            if (BeamsAtTop(i, false).size() == beams) return i;
         }
         return 0;
     }
@@ -128,7 +137,7 @@ TEST_F(JointShearOnDemo, TheJointListHoldsTheBeamsAtTheColumnsTopJoint) {
     EXPECT_GT(joints, 4);
     // A list that stands for another column is searched again; one that
     // stands for this column is taken as it is (mode 1 keeps it).
-    const std::int32_t a = ColumnWith(4), b = ColumnWith(2);
+    const std::int32_t a = ColumnWith(4), b = ColumnWith(3);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
     std::int32_t mode = -1;
@@ -167,100 +176,159 @@ TEST_F(JointShearOnDemo, TheDesignPassWritesOnlyTheJointMarks) {
             const std::uint8_t mask = b == 185 || b == 187 ? 0xF7 : 0xFF;
             EXPECT_EQ(kmx0[i][b] & mask, kmx1[i][b] & mask) << "beam " << i + 1 << " byte " << b;
         }
-    // The demo's joints hold: no column flag, no beam end marked.
-    for (std::int32_t i = 0; i < columns; ++i) EXPECT_EQ(smx1[i][179] & 2, 0) << i + 1;
-    for (std::int32_t i = 0; i < beams; ++i) EXPECT_EQ((kmx1[i][185] | kmx1[i][187]) & 8, 0) << i + 1;
+    // The flag of each column is the silent check's verdict; the beam ends
+    // marked are those at the failing joints.
+    int failing = 0;
+    std::set<std::int32_t> marked;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        std::int32_t mode = -1;
+        JointShearCheck(i, mode);
+        VM c;
+        rt::Get(model::ColumnFileNo, i, c);
+        if (c.Get(VM::PanelLink) >= 1) mode = 0;
+        EXPECT_EQ((smx1[i - 1][179] & 2) != 0, mode == 1) << i;
+        failing += mode == 1;
+        if (mode == 1)
+            for (std::int32_t b : BeamsAtTop(i, false)) marked.insert(b);
+    }
+    EXPECT_GT(failing, 0);
+    for (std::int32_t b : marked) EXPECT_NE((kmx1[b - 1][185] | kmx1[b - 1][187]) & 8, 0) << b;
 }
 
-TEST_F(JointShearOnDemo, AWallGetsOnlyItsMessageInEveryMode) {
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    std::int32_t wall = 0;
-    VM r;
-    for (std::int32_t i = 1; i <= Model.ColumnCount && wall == 0; ++i) {
-        rt::Get(model::ColumnFileNo, i, r);
-        if (r.Get(VM::WallDirection) > 0) wall = i;
+// A wall-like column, a hollow circular column and a polygon jacket.
+class VarietyJointsOnDemo : public JointShearOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.columnVariety = true;
+        return s;
     }
-    if (wall == 0) GTEST_SKIP() << "the demo has no wall-like column";
+};
+
+TEST_F(VarietyJointsOnDemo, AWallGetsOnlyItsMessageAndACircleItsOwnPicture) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1280;
+    std::int32_t wall = 0, circle = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (wall == 0 && r.Get(VM::WallDirection) > 0) wall = i;
+        if (circle == 0 && r.Get(VM::WallDirection) == 0 && ColumnSectionKindOf(i) == 2 && !BeamsAtTop(i, false).empty())
+            circle = i;
+    }
+    ASSERT_GT(wall, 0);
     for (std::int32_t m : {-1, 1, -2}) {
         std::int32_t mode = m;
         JointShearCheck(wall, mode);
         EXPECT_EQ(mode, 0);
     }
+    const std::string w = Sheet(wall);
+    EXPECT_NE(w.find("Only the columns are surrounded by column confinement control."), std::string::npos) << w;
+    EXPECT_EQ(w.find("BEAM GROUP"), std::string::npos) << w;
+    ASSERT_GT(circle, 0);
+    gui::DrawRecorder rec;
+    window->EKR[1].Surface().AttachRecorder(&rec);
+    MainState.CurrentMemberNumber = circle;
+    RunCommand(30);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    // The background of a circular column, then the first frame of the joint.
+    const auto blits = rec.OfKind(gui::DrawKind::Blit);
+    ASSERT_GE(blits.size(), 2u);
+    EXPECT_EQ(blits[0].coords[0], 700);
+    EXPECT_EQ(blits[0].coords[2], DetailPicture("Picture1", 10).width());
+    EXPECT_EQ(blits[1].coords[0], 640);
+    std::string texts;
+    for (const std::string& t : rec.Texts()) texts += t + "\n";
+    EXPECT_NE(texts.find("hc="), std::string::npos) << texts;
+    EXPECT_NE(texts.find("BEAM GROUP"), std::string::npos) << texts;
 }
 
-TEST_F(JointShearOnDemo, CommandThirtyDrawsTheSheetsOfAConfinedAndAnUnconfinedJoint) {
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    common::Language.EnglishFlag = 1;
-    MainState.ScreenWidthPx = 1280;
-    const std::int32_t interior = ColumnWith(4), corner = ColumnWith(2);
-    ASSERT_GT(interior, 0);
-    ASSERT_GT(corner, 0);
-    const std::string a = Sheet(interior), b = Sheet(corner);
-    EXPECT_NE(a.find("COLUMN-BEAM CONNECTION SHEAR SAFETY CHECK"), std::string::npos) << a;
-    EXPECT_NE(a.find("CONFINED"), std::string::npos) << a;
-    EXPECT_EQ(a.find("NOT CONFINED"), std::string::npos) << a;
-    EXPECT_NE(b.find("NOT CONFINED"), std::string::npos) << b;
-    for (const std::string* s : {&a, &b}) {
-        EXPECT_NE(s->find("X dir."), std::string::npos) << *s;
-        EXPECT_NE(s->find("Y dir."), std::string::npos) << *s;
-        EXPECT_NE(s->find("size Ok."), std::string::npos) << *s;
-        EXPECT_NE(s->find("BEAM GROUP "), std::string::npos) << *s;
-        EXPECT_EQ(s->find("INCREASE SIZE"), std::string::npos) << *s;
-    }
-    // The animation runs; the joint holds, so it never collapses.
-    EXPECT_EQ(MainState.AnimationKind, 2);
-    EXPECT_EQ(MainEvents.JointCheckFlags & 2, 0);
-    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/joint_shear_sheet_en.txt",
-                                      a + b);
-}
-
-// TDY 2007 with a joint factor so small that every joint above the
-// basement fails.
-class FailingJointsOnDemo : public JointShearOnDemo {
-protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s;
-        s.seismicCode = 5;
-        return s;
-    }
-};
-
-TEST_F(FailingJointsOnDemo, AFailingJointIsFlaggedMarkedAndShown) {
+TEST_F(JointShearOnDemo, CommandThirtyDrawsTheSheetsOfConfinedUnconfinedAndBasementJoints) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_EQ(common::Materials.SeismicCodeIndex, 5);
-    LoadJointShearOptions();
-    JointShear.Options.FactorConfined = JointShear.Options.FactorUnconfined = 0.01;
     common::Language.EnglishFlag = 1;
     MainState.ScreenWidthPx = 1280;
-    const std::int32_t interior = ColumnWith(4);
+    const std::int32_t interior = ColumnWith(4), edge = ColumnWith(3), basement = ColumnWith(4, true);
     ASSERT_GT(interior, 0);
-    // Silent: 1, and the beams at the joint marked at their joint end.
-    std::int32_t mode = -1;
-    JointShearCheck(interior, mode);
-    EXPECT_EQ(mode, 1);
-    VM col;
-    rt::Get(model::ColumnFileNo, interior, col);
-    for (std::int32_t beam : BeamsAtTop(interior)) {
-        KR k;
-        rt::Get(model::BeamRebarFileNo, beam, k);
-        const bool atStart = model::PreparedMembers.Beams[beam].StartNode == col.Get(VM::TopJoint);
-        EXPECT_EQ(k.Get(atStart ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight) & 8, 8) << beam;
-    }
-    // The sheet changes the stored joint state once: its flag is written and
-    // the animation collapses at the end.
-    const std::string s = Sheet(interior);
+    ASSERT_GT(edge, 0);
+    ASSERT_GT(basement, 0);
+    // The demo's 30 cm columns fail under the 0.6 of TDY 2007: the sheet
+    // stores the failing state once and the animation ends in the collapse.
+    const std::string a = Sheet(interior);
     VR r;
     rt::Get(model::VerticalRebarFileNo, interior, r);
     EXPECT_EQ(r.Get(VR::CheckFlags) & 2, 2);
     EXPECT_EQ(MainEvents.JointCheckFlags & 2, 2);
-    EXPECT_NE(s.find("INCREASE SIZE "), std::string::npos) << s;
-    EXPECT_NE(s.find("IF COLUMN or BEAM DON'T ENLARGEMENT, "), std::string::npos) << s;
-    EXPECT_NE(s.find("(TDY 2007)"), std::string::npos) << s;
+    EXPECT_EQ(MainState.AnimationKind, 2);
+    const std::string b = Sheet(edge), c = Sheet(basement);
+    EXPECT_NE(a.find("COLUMN-BEAM CONNECTION SHEAR SAFETY CHECK"), std::string::npos) << a;
+    EXPECT_NE(a.find("CONFINED"), std::string::npos) << a;
+    EXPECT_EQ(a.find("NOT CONFINED"), std::string::npos) << a;
+    EXPECT_NE(a.find("INCREASE SIZE "), std::string::npos) << a;
+    EXPECT_NE(a.find("IF COLUMN or BEAM DON'T ENLARGEMENT, "), std::string::npos) << a;
+    EXPECT_NE(a.find("(TDY 2007)"), std::string::npos) << a;
+    EXPECT_NE(b.find("NOT CONFINED"), std::string::npos) << b;
+    EXPECT_NE(c.find("size Ok."), std::string::npos) << c;
+    EXPECT_EQ(c.find("INCREASE SIZE"), std::string::npos) << c;
+    EXPECT_NE(c.find(" Basement story is low ductility class"), std::string::npos) << c;
+    for (const std::string* s : {&a, &b, &c}) {
+        EXPECT_NE(s->find("X dir."), std::string::npos) << *s;
+        EXPECT_NE(s->find("BEAM GROUP "), std::string::npos) << *s;
+    }
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/joint_shear_sheet_en.txt",
+                                      a + b + c);
+}
+
+TEST_F(JointShearOnDemo, AFailingJointMarksItsBeamsAndAHoldingOneClearsThem) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1280;
+    const std::int32_t interior = ColumnWith(4);
+    ASSERT_GT(interior, 0);
+    VM col;
+    rt::Get(model::ColumnFileNo, interior, col);
+    auto marks = [&]() {
+        int n = 0;
+        for (std::int32_t beam : BeamsAtTop(interior, false)) {
+            KR k;
+            rt::Get(model::BeamRebarFileNo, beam, k);
+            const bool atStart = model::PreparedMembers.Beams[beam].StartNode == col.Get(VM::TopJoint);
+            n += (k.Get(atStart ? KR::RedistributionFlagsLeft : KR::RedistributionFlagsRight) & 8) != 0;
+        }
+        return n;
+    };
+    std::int32_t mode = -1;
+    JointShearCheck(interior, mode);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(marks(), 4);
+    // With a joint factor of 2 the joint holds: no marks, the sheet clears
+    // the stored state once and shows the verdict without the advice.
+    LoadJointShearOptions();
+    JointShear.Options.FactorConfined = JointShear.Options.FactorUnconfined = 2;
+    mode = 1;
+    JointShearCheck(interior, mode);
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(marks(), 0);
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, interior, r);
+    r.Set(VR::CheckFlags, static_cast<std::int16_t>(r.Get(VR::CheckFlags) | 2));
+    rt::Put(model::VerticalRebarFileNo, interior, r);
     mode = 2;
     JointShearCheck(interior, mode);
-    EXPECT_EQ(mode, 0);  // already stored
+    EXPECT_EQ(mode, 1);  // the stored state changed
+    rt::Get(model::VerticalRebarFileNo, interior, r);
+    EXPECT_EQ(r.Get(VR::CheckFlags) & 2, 0);
+    mode = 2;
+    JointShearCheck(interior, mode);
+    EXPECT_EQ(mode, 0);  // and stays
+    const std::string s = Sheet(interior);
+    EXPECT_NE(s.find("size Ok."), std::string::npos) << s;
+    EXPECT_EQ(s.find("IF COLUMN or BEAM"), std::string::npos) << s;
+    EXPECT_EQ(MainEvents.JointCheckFlags & 2, 0);
     // A basement column never fails silently.
     VM c;
+    JointShear.Options.FactorConfined = JointShear.Options.FactorUnconfined = 0.01;
     for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
         rt::Get(model::ColumnFileNo, i, c);
         if (c.Get(VM::WallDirection) != 0) continue;
@@ -269,11 +337,6 @@ TEST_F(FailingJointsOnDemo, AFailingJointIsFlaggedMarkedAndShown) {
         JointShearCheck(i, mode);
         EXPECT_EQ(mode, 0) << i;
     }
-    // The design pass writes the flag the check found.
-    CheckJointShear();
-    rt::Get(model::VerticalRebarFileNo, interior, r);
-    EXPECT_EQ(r.Get(VR::CheckFlags) & 2, 2);
-    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/joint_shear_failing_en.txt", s);
 }
 
 class EurocodeJointsOnDemo : public JointShearOnDemo {
@@ -292,36 +355,68 @@ TEST_F(EurocodeJointsOnDemo, TheSheetShowsTheEurocodeRuleAndTheBasement) {
     MainState.ScreenWidthPx = 1280;
     const std::int32_t interior = ColumnWith(4);
     ASSERT_GT(interior, 0);
-    std::int32_t basement = 0;
-    VM c;
-    for (std::int32_t i = 1; i <= Model.ColumnCount && basement == 0; ++i) {
-        rt::Get(model::ColumnFileNo, i, c);
-        if (c.Get(VM::WallDirection) == 0 && BeamsAtTop(i).size() == 4 &&
-            StoreyLevelOf(ColumnStoreyOf(i)) <= std::min(Model.SeismicLoadLevel, Model.Setting7_6) + 0.5)
-            basement = i;
-    }
+    const std::int32_t basement = ColumnWith(4, true);
+    ASSERT_GT(basement, 0);
     const std::string a = Sheet(interior);
     EXPECT_NE(a.find("EUROCODE 1998-1-3"), std::string::npos) << a;
     EXPECT_EQ(a.find("CONFINED"), std::string::npos) << a;
-    std::string b;
-    if (basement != 0) {
-        b = Sheet(basement);
-        EXPECT_NE(b.find("  Basement"), std::string::npos) << b;
-        EXPECT_NE(b.find(" Basement story is low ductility class"), std::string::npos) << b;
-    }
+    const std::string b = Sheet(basement);
+    EXPECT_NE(b.find("  Basement"), std::string::npos) << b;
+    EXPECT_NE(b.find(" Basement story is low ductility class"), std::string::npos) << b;
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/joint_shear_eurocode_en.txt",
                                       a + b);
+}
+
+TEST_F(JointShearOnDemo, TheColumnShearIsTheSmallerOfTheColumnsBelowAndAbove) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1280;
+    const std::int32_t interior = ColumnWith(4);
+    ASSERT_GT(interior, 0);
+    VM own, above;
+    rt::Get(model::ColumnFileNo, interior, own);
+    const std::int32_t a = own.Get(VM::MemberAbove);
+    rt::Get(model::ColumnFileNo, a, above);
+    // Below: the smaller X earthquake shear 3, Y 2; above: 5 and 1.5.
+    own.Set(VM::ShearX, 9, 3.0f);
+    own.Set(VM::ShearX, 10, -4.0f);
+    own.Set(VM::ShearY, 11, -2.0f);
+    own.Set(VM::ShearY, 12, 7.0f);
+    above.Set(VM::ShearX, 9, 5.0f);
+    above.Set(VM::ShearX, 10, 6.0f);
+    above.Set(VM::ShearY, 11, 1.5f);
+    above.Set(VM::ShearY, 12, -9.0f);
+    rt::Put(model::ColumnFileNo, interior, own);
+    rt::Put(model::ColumnFileNo, a, above);
+    const std::string s = Sheet(interior);
+    EXPECT_NE(s.find("Vcol=   3.0"), std::string::npos) << s;
+    EXPECT_NE(s.find("Vcol=   1.5"), std::string::npos) << s;
+    // 1.25 fyk As = 118.11 at this joint (As = 22.49 cm²), less the column shear.
+    EXPECT_NE(s.find("  115.11 >Vmax"), std::string::npos) << s;
+    EXPECT_NE(s.find("  116.61 >Vmax"), std::string::npos) << s;
 }
 
 TEST_F(JointShearOnDemo, TheYieldTableTakesTheBeamsEndMoments) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     LoadJointShearOptions();
-    JointShear.Options.BeamYieldOption = 2;
+    JointShear.Options.BeamYieldOption = 3;
     common::Language.EnglishFlag = 1;
     MainState.ScreenWidthPx = 1600;
     const std::int32_t interior = ColumnWith(4);
     ASSERT_GT(interior, 0);
+    // The last beam at the joint gets an earthquake moment at its joint end
+    // that its bars cannot carry below the yield strength.
+    VM top;
+    rt::Get(model::ColumnFileNo, interior, top);
+    const std::int32_t strong = BeamsAtTop(interior, false).back();
+    BR br;
+    rt::Get(model::BeamFileNo, strong, br);
+    const bool strongAtStart = model::PreparedMembers.Beams[strong].StartNode == top.Get(VM::TopJoint);
+    br.Set(strongAtStart ? BR::LeftMoment : BR::RightMoment, 9, 40.0f);
+    rt::Put(model::BeamFileNo, strong, br);
     const std::string s = Sheet(interior);
+    EXPECT_NE(s.find(" > "), std::string::npos) << s;
+    EXPECT_NE(s.find(" < "), std::string::npos) << s;
     EXPECT_NE(s.find("Checking the yield strength of beam reinforcements"), std::string::npos) << s;
     EXPECT_NE(s.find("1.25 (fy1 As1+ fy2 As2)"), std::string::npos) << s;
     // The top Md of the first beam by hand: |Mg + Mq| + R max |Me|.
