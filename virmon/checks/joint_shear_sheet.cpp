@@ -98,8 +98,8 @@ void JointSheetStart(JointShearWork& w, std::int32_t checkFlags) {
 
 void JointSheetDirections(const JointShearWork& w) {
     const bool euro = Euro();
-    auto one = [&](const JointShearDirection& d, int g, int R, double y0, const std::string& left,
-                   const std::string& right, double hc) {
+    auto one = [&](const JointShearDirection& d, int R, double y0, const std::string& left, const std::string& right,
+                   double hc) {
         if (!d.HasBeams) return;
         DrawJointShearSketch(R, 100, y0, left, right);
         TextOutFont("As1+As2=" + FieldNum(d.As, 6, 1) + "cm²", 3, R + 4, 0);
@@ -108,10 +108,9 @@ void JointSheetDirections(const JointShearWork& w) {
         TextOutFont(LangText("Vkol=", "Vcol=") + FieldNum(d.Vcol, 6, 1), 3, R + 11, 0);
         if (euro) TextOutFont("bj=" + FormatNum(d.BjE, "####0.#"), 3, R + 12, 0);
         Colour(11);
-        (void)g;
     };
-    one(w.X, w.GX, 0, 50, SideNames(w, w.GX, 135, 225, false), SideNames(w, w.GX, 45, 315, true), w.B);
-    one(w.Y, w.GY, 14, 280, SideNames(w, w.GY, 45, 135, false), SideNames(w, w.GY, 225, 315, false), w.H);
+    one(w.X, 0, 50, SideNames(w, w.GX, 135, 225, false), SideNames(w, w.GX, 45, 315, true), w.B);
+    one(w.Y, 14, 280, SideNames(w, w.GY, 45, 135, false), SideNames(w, w.GY, 225, 315, false), w.H);
 }
 
 void JointSheetValues(JointShearWork& w) {
