@@ -468,5 +468,30 @@ TEST_F(CantileverJointsOnDemo, ACantileverAtTheJointIsNamedAndLeftOut) {
                                       s);
 }
 
+// Polygon columns among the ordinary ones.
+class PolygonJointsOnDemo : public JointShearOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonJointsOnDemo, EveryColumnIsCheckedWithinItsTables) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    int polygons = 0;
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) {
+        std::int32_t mode = -1;
+        ASSERT_NO_THROW(JointShearCheck(i, mode)) << i;
+        EXPECT_TRUE(mode == 0 || mode == 1) << i;
+        if (ColumnSectionKindOf(i) == 3 && !BeamsAtTop(i, false).empty()) {
+            ++polygons;
+            EXPECT_EQ(ListedBeams(), BeamsAtTop(i)) << i;
+        }
+    }
+    EXPECT_GT(polygons, 0);
+}
+
 }  // namespace
 }  // namespace virmon::test
