@@ -189,6 +189,10 @@ TEST_F(ResizeButtonsTest, TheCandidatesAndThePressedButtonOfEachKind) {
 TEST_F(ResizeButtonsTest, CancelPutsEverySizeBackAndWritesNothing) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // A member of another kind gets no re-sizing window.
+    ChangeSize(15, 1);
+    EXPECT_EQ(OpenSizeToolWindow(), nullptr);
+    EXPECT_FALSE(FoundationResize.Open);
     const std::vector<std::string> the = Records<FR>(FoundationFileNo),
                                    tmx = Records<TD>(FoundationDesignFileNo),
                                    rmx = Records<model::RaftDesignRecord>(model::RaftDesignFileNo);
