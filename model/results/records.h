@@ -175,6 +175,10 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // along x and of those running along y (cm²), written before the column run.
     static constexpr R32 PolygonLegAreaX{800};
     static constexpr R32 PolygonLegAreaY{804};
+    // A wall: the design shears of X and Y (t) its shear check stores for
+    // the design run.
+    static constexpr R32 WallDesignShearX{812};
+    static constexpr R32 WallDesignShearY{816};
     // Read by the printed column, wall and foundation chapters.
     static constexpr R32 Height{662};             // vertical length of the member, m
     static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation

@@ -16,7 +16,6 @@
 #include "model/project/structural_system_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/results/wall_shear_fields.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -401,8 +400,8 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
 
     // 19. The design run's design shears.
     if (mode == 2) {
-        col.Set(model::WallDesignShearX, static_cast<float>(w.VdX));
-        col.Set(model::WallDesignShearY, static_cast<float>(w.VdY));
+        col.Set(model::VerticalMemberRecord::WallDesignShearX, static_cast<float>(w.VdX));
+        col.Set(model::VerticalMemberRecord::WallDesignShearY, static_cast<float>(w.VdY));
         rt::Put(model::ColumnFileNo, member, col);
         return;
     }

@@ -16,7 +16,6 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/results/wall_shear_fields.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/codepage.h"
@@ -122,8 +121,8 @@ TEST_F(WallShearOnDemo, TheChecksChangeOnlyTheirFields) {
     std::string where;
     EXPECT_TRUE(SameExcept(Bytes(c0), Bytes(c1), {{812, 819}}, where)) << where;
     EXPECT_TRUE(SameExcept(Bytes(s0), Bytes(s1), {}, where)) << where;
-    EXPECT_NEAR(c1.Get(model::WallDesignShearX), WallShear.VdX, 1e-4);
-    EXPECT_NEAR(c1.Get(model::WallDesignShearY), WallShear.VdY, 1e-4);
+    EXPECT_NEAR(c1.Get(model::VerticalMemberRecord::WallDesignShearX), WallShear.VdX, 1e-4);
+    EXPECT_NEAR(c1.Get(model::VerticalMemberRecord::WallDesignShearY), WallShear.VdY, 1e-4);
     EXPECT_GT(WallShear.VdX + WallShear.VdY, 0.0);
 
     // The silent check: AswP in ".COL"; web bars, spacings and the shear mark in ".SMX".
