@@ -217,18 +217,7 @@ std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st) {
 namespace {
 
 PunchingSketchFrame Frame(const ColumnPunchingState& st, const gui::Picture& pic) {
-    // Margins per side (cm): the stored reinforcement distance, half the
-    // slab at a free or beamed side, the slab thickness without reinforcement.
-    std::array<double, 5> margin{};
-    const model::VerticalRebarRecord& rec = model::WorkBuffers.Rebar[0];
-    const double asb = rec.Get(model::VerticalRebarRecord::ShearAllowOrPunching);
-    const double stored = rec.Get(model::VerticalRebarRecord::PunchTieZone) % 1000;
-    for (int s = 1; s <= 4; ++s) {
-        const auto k = static_cast<std::size_t>(s);
-        if (asb > 0) margin[k] = !st.SideSlab[k] || st.SideBeamMark[k] ? st.h / 2 : stored;
-        else margin[k] = st.h;
-        if (st.HeadOffset > 0) margin[k] = st.HeadOffset;
-    }
+    const std::array<double, 5>& margin = st.Margin;
     double W = pic.ScaleWidth() - 30 - (st.Note ? 275 : 0), H = pic.ScaleHeight() - 300;
     const double kx = st.XMax != st.XMin ? W / (st.XMax - st.XMin + margin[2] + margin[4] + 10) : 100000;
     const double ky = st.YMax != st.YMin ? H / (st.YMax - st.YMin + margin[3] + margin[1] + 10) : 100000;

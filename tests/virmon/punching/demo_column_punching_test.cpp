@@ -290,6 +290,25 @@ TEST_F(DemoColumnPunching, SheetOfTheCurrentColumnAndThePass) {
     EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 0);
 }
 
+// The sketch's margins come from the punching fields the record held when
+// the check began: the slab thickness before any reinforcement was stored,
+// the stored distance beyond a slab side (half the slab elsewhere) after.
+TEST_F(DemoColumnPunching, SketchMarginsFromTheStoredReinforcement) {
+    Open({"--flat-slab-punching"});
+    const int column = Top(1, 1);
+    Check(column);
+    const virmon::ColumnPunchingState first = virmon::ColumnPunching;
+    ASSERT_TRUE(first.Rebar.Written);
+    for (int s = 1; s <= 4; ++s) EXPECT_DOUBLE_EQ(first.Margin[static_cast<std::size_t>(s)], first.h) << s;
+    Check(column);
+    const virmon::ColumnPunchingState& again = virmon::ColumnPunching;
+    for (int s = 1; s <= 4; ++s) {
+        const auto k = static_cast<std::size_t>(s);
+        const bool slab = again.SideSlab[k] && !again.SideBeamMark[k];
+        EXPECT_DOUBLE_EQ(again.Margin[k], slab ? first.Rebar.Distance : first.h / 2) << s;
+    }
+}
+
 // The effective depth takes the slab cover up to a 40 cm slab and the beam
 // cover above it, both from the project's options.
 TEST_F(DemoColumnPunching, CoverBySlabThickness) {
