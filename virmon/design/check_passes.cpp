@@ -16,6 +16,7 @@
 #include "virmon/design/shear_checks_services.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/punching/column_check.h"
+#include "virmon/punching/column_sheet.h"
 #include "virmon/punching/slab_lookup.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_shear_check.h"
@@ -122,6 +123,7 @@ void CheckColumnPunching() {
         PictureIndexScope(const PictureIndexScope&) = delete;
         PictureIndexScope& operator=(const PictureIndexScope&) = delete;
     } picture;
+    const PunchingPictureRunScope clearOnce;
     R rec;
     for (std::int32_t i = 1; i <= 15000; ++i) {
         if (model::Model.ColumnTable[i].Number == 0) break;

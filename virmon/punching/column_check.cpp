@@ -362,6 +362,19 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     }
     CopyOutline(st.CutX, st.CutY);
 
+    // The sketch's slab margins per side, from the punching fields the
+    // record held when the check began.
+    {
+        const double asb = rec.Get(VR::ShearAllowOrPunching);
+        const double stored = rec.Get(VR::PunchTieZone) % 1000;
+        for (int s = 1; s <= 4; ++s) {
+            const auto k = static_cast<std::size_t>(s);
+            if (asb > 0) st.Margin[k] = !st.SideSlab[k] || st.SideBeamMark[k] ? h / 2 : stored;
+            else st.Margin[k] = h;
+            if (st.HeadOffset > 0) st.Margin[k] = st.HeadOffset;
+        }
+    }
+
     // Critical section: the outline moved out by d/2.
     const std::int32_t n = p.Count;
     const std::int32_t last = n - 1;

@@ -52,6 +52,7 @@ struct ColumnPunchingState {
     std::array<bool, 5> SideBeamMark{};        // a real beam of the filtered list lies there
     std::vector<PunchingMember> Members;       // after the level filter
     double XMin = 0, XMax = 0, YMin = 0, YMax = 0;  // column extents (cm)
+    std::array<double, 5> Margin{};                  // the sketch's slab margin per side (cm)
     double OutlineCx = 0, OutlineCy = 0;             // centroid of the outline (cm)
     std::vector<double> OutlineX, OutlineY;          // before the beam cuts (closed)
     std::vector<double> RealOutlineX, RealOutlineY;  // the column without its head

@@ -217,18 +217,7 @@ std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st) {
 namespace {
 
 PunchingSketchFrame Frame(const ColumnPunchingState& st, const gui::Picture& pic) {
-    // Margins per side (cm): the stored reinforcement distance, half the
-    // slab at a free or beamed side, the slab thickness without reinforcement.
-    std::array<double, 5> margin{};
-    const model::VerticalRebarRecord& rec = model::WorkBuffers.Rebar[0];
-    const double asb = rec.Get(model::VerticalRebarRecord::ShearAllowOrPunching);
-    const double stored = rec.Get(model::VerticalRebarRecord::PunchTieZone) % 1000;
-    for (int s = 1; s <= 4; ++s) {
-        const auto k = static_cast<std::size_t>(s);
-        if (asb > 0) margin[k] = !st.SideSlab[k] || st.SideBeamMark[k] ? st.h / 2 : stored;
-        else margin[k] = st.h;
-        if (st.HeadOffset > 0) margin[k] = st.HeadOffset;
-    }
+    const std::array<double, 5>& margin = st.Margin;
     double W = pic.ScaleWidth() - 30 - (st.Note ? 275 : 0), H = pic.ScaleHeight() - 300;
     const double kx = st.XMax != st.XMin ? W / (st.XMax - st.XMin + margin[2] + margin[4] + 10) : 100000;
     const double ky = st.YMax != st.YMin ? H / (st.YMax - st.YMin + margin[3] + margin[1] + 10) : 100000;
@@ -259,7 +248,73 @@ double ColumnPunchingPictureScale() {
     return room >= 550 ? 1 : room / 550;
 }
 
+namespace {
+
+// Within a run the checks' start and note (a clear picture, the sketch
+// beside the note, the note) are put on the picture when the next check
+// starts or the run ends, and only when they differ from what the picture
+// already holds: the same pixels as clearing and drawing every time.
+struct NoteDrawing {
+    bool Picture = false;
+    double Scale = 0;
+    bool Note = false;
+    std::string Text;
+    bool operator==(const NoteDrawing&) const = default;
+};
+
+struct PictureRunState {
+    bool Run = false;
+    bool Pending = false;           // a check has started and not been put on the picture
+    NoteDrawing Wanted;             // what that check draws
+    gui::Picture* Shown = nullptr;  // the picture whose content is known
+    NoteDrawing Holds;              // and what it holds
+};
+PictureRunState PictureRun;
+
+void PaintNotePicture(gui::Picture& pic, double k) {
+    const QImage& art = DetailPicture("Picture1", 17);
+    const double w = art.width() * k, h = art.height() * k;
+    // A plan too low for the sketch leaves it out rather than mirroring it.
+    if (w <= 0 || h <= 0) return;
+    pic.PaintPicture(art, SheetHost.DrawAreaWidth - 275.0, 340, w, h);
+}
+
+void WriteNote(gui::Picture& pic, const std::string& text) {
+    pic.SetForeColor(gui::QBColor(14));
+    TextOutFont(text, 5, 4, 0);
+}
+
+void FlushRunPicture() {
+    PictureRunState& r = PictureRun;
+    if (!r.Pending) return;
+    r.Pending = false;
+    gui::Picture* pic = CurrentResultPicture();
+    if (pic == nullptr) return;
+    if (pic == r.Shown && r.Holds == r.Wanted) return;
+    pic->Cls();
+    pic->SetForeColor(gui::QBColor(14));
+    if (r.Wanted.Picture) PaintNotePicture(*pic, r.Wanted.Scale);
+    if (r.Wanted.Note) WriteNote(*pic, r.Wanted.Text);
+    r.Shown = pic;
+    r.Holds = r.Wanted;
+}
+
+}  // namespace
+
+PunchingPictureRunScope::PunchingPictureRunScope() { PictureRun = PictureRunState{}, PictureRun.Run = true; }
+
+PunchingPictureRunScope::~PunchingPictureRunScope() {
+    FlushRunPicture();
+    PictureRun = PictureRunState{};
+}
+
 void ClearColumnPunchingPicture() {
+    if (PictureRun.Run) {
+        FlushRunPicture();
+        PictureRun.Pending = true;
+        PictureRun.Wanted = NoteDrawing{};
+        return;
+    }
     gui::Picture* pic = CurrentResultPicture();
     if (pic == nullptr) return;
     pic->Cls();
@@ -267,23 +322,31 @@ void ClearColumnPunchingPicture() {
 }
 
 void PaintColumnPunchingNotePicture(double k) {
+    if (PictureRun.Run && PictureRun.Pending) {
+        PictureRun.Wanted.Picture = true;
+        PictureRun.Wanted.Scale = k;
+        return;
+    }
     gui::Picture* pic = CurrentResultPicture();
-    if (pic == nullptr) return;
-    const QImage& art = DetailPicture("Picture1", 17);
-    const double w = art.width() * k, h = art.height() * k;
-    // A plan too low for the sketch leaves it out rather than mirroring it.
-    if (w <= 0 || h <= 0) return;
-    pic->PaintPicture(art, SheetHost.DrawAreaWidth - 275.0, 340, w, h);
+    if (pic != nullptr) PaintNotePicture(*pic, k);
 }
 
 void DrawColumnPunchingNoteOnly(const ColumnPunchingState& st) {
+    if (!st.NoteShown) return;
+    if (PictureRun.Run && PictureRun.Pending) {
+        PictureRun.Wanted.Note = true;
+        PictureRun.Wanted.Text = st.NoteText;
+        return;
+    }
     gui::Picture* pic = CurrentResultPicture();
-    if (pic == nullptr || !st.NoteShown) return;
-    pic->SetForeColor(gui::QBColor(14));
-    TextOutFont(st.NoteText, 5, 4, 0);
+    if (pic != nullptr) WriteNote(*pic, st.NoteText);
 }
 
 void DrawColumnPunchingSheetView(const ColumnPunchingState& st) {
+    // Within a run the sheet goes onto what the check has drawn so far; the
+    // picture's content is then no longer known.
+    FlushRunPicture();
+    PictureRun.Shown = nullptr;
     gui::Picture* pic = CurrentResultPicture();
     if (pic != nullptr) {
         PrintOnPicture(ColumnPunchingTitle(st));

@@ -37,6 +37,17 @@ std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st);
 // fore colour 14.
 void ClearColumnPunchingPicture();
 
+// While one lives (the design run's pass over every column, whose hidden
+// picture only the checks draw on), the picture is cleared and drawn on
+// only where a check's start and note differ from what it already holds.
+class PunchingPictureRunScope {
+public:
+    PunchingPictureRunScope();
+    ~PunchingPictureRunScope();
+    PunchingPictureRunScope(const PunchingPictureRunScope&) = delete;
+    PunchingPictureRunScope& operator=(const PunchingPictureRunScope&) = delete;
+};
+
 // The scale of the note's sketch from the plan's drawing height.
 double ColumnPunchingPictureScale();
 

@@ -280,14 +280,36 @@ TEST_F(DemoColumnPunching, SheetOfTheCurrentColumnAndThePass) {
     shown.AttachRecorder(nullptr);
     EXPECT_EQ(virmon::SheetHost.ResultPictureIndex, 1);
     EXPECT_TRUE(onShown.Records().empty());
-    EXPECT_EQ(onHidden.Count(gui::DrawKind::Cls), static_cast<std::size_t>(model::Model.ColumnCount));
-    EXPECT_GE(onHidden.Count(gui::DrawKind::Blit), 2u);  // the columns at the deep beam
+    // Cleared where what a check draws differs from what the one before drew.
+    const std::size_t blits = onHidden.Count(gui::DrawKind::Blit);
+    EXPECT_GE(blits, 2u);  // the columns at the deep beam
+    EXPECT_GE(onHidden.Count(gui::DrawKind::Cls), 1u);
+    EXPECT_LE(onHidden.Count(gui::DrawKind::Cls), 1 + 2 * blits);
     virmon::SheetHost = virmon::SheetHostState{};
     VR rec;
     rt::Get(model::VerticalRebarFileNo, Top(2, 0), rec);
     EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 1);
     rt::Get(model::VerticalRebarFileNo, Top(1, 1), rec);
     EXPECT_EQ(rec.Get(VR::CheckFlags) & 1, 0);
+}
+
+// The sketch's margins come from the punching fields the record held when
+// the check began: the slab thickness before any reinforcement was stored,
+// the stored distance beyond a slab side (half the slab elsewhere) after.
+TEST_F(DemoColumnPunching, SketchMarginsFromTheStoredReinforcement) {
+    Open({"--flat-slab-punching"});
+    const int column = Top(1, 1);
+    Check(column);
+    const virmon::ColumnPunchingState first = virmon::ColumnPunching;
+    ASSERT_TRUE(first.Rebar.Written);
+    for (int s = 1; s <= 4; ++s) EXPECT_DOUBLE_EQ(first.Margin[static_cast<std::size_t>(s)], first.h) << s;
+    Check(column);
+    const virmon::ColumnPunchingState& again = virmon::ColumnPunching;
+    for (int s = 1; s <= 4; ++s) {
+        const auto k = static_cast<std::size_t>(s);
+        const bool slab = again.SideSlab[k] && !again.SideBeamMark[k];
+        EXPECT_DOUBLE_EQ(again.Margin[k], slab ? first.Rebar.Distance : first.h / 2) << s;
+    }
 }
 
 // The effective depth takes the slab cover up to a 40 cm slab and the beam
@@ -360,6 +382,40 @@ TEST_F(DemoColumnPunching, NotePictureAtTheScaleOfThePlan) {
     picture.AttachRecorder(nullptr);
     ASSERT_EQ(rec.Records().size(), 1u) << rec.Dump();
     EXPECT_EQ(rec.Records().front().kind, gui::DrawKind::Cls);
+    virmon::SheetHost = virmon::SheetHostState{};
+}
+
+// Within the design run the picture is cleared and drawn on only where a
+// check's start and note differ from what the picture already holds.
+TEST_F(DemoColumnPunching, RunClearsOnlyWhatAnEarlierCheckDrewOn) {
+    Open({"--flat-slab-punching"});
+    gui::Picture picture(1400, 1000);
+    picture.SetScaleMode(gui::vbPixels);
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::SheetHost.ResultPictures[0] = &picture;
+    virmon::SheetHost.DrawAreaWidth = 1000;
+    virmon::SheetHost.DrawAreaHeight = 1000;
+    gui::DrawRecorder rec;
+    picture.AttachRecorder(&rec);
+    {
+        const virmon::PunchingPictureRunScope run;
+        for (const int column : {Top(1, 1), Top(2, 0), Top(0, 0), Top(1, 1)}) Check(column);
+    }
+    picture.AttachRecorder(nullptr);
+    std::vector<gui::DrawKind> kinds;
+    for (const gui::DrawRecord& r : rec.Records()) kinds.push_back(r.kind);
+    // The first check's clear picture, nothing again for the second, the
+    // note's sketch and text on a clear picture, then clear again for the last.
+    const std::vector<gui::DrawKind> want = {gui::DrawKind::Cls, gui::DrawKind::Cls, gui::DrawKind::Blit,
+                                             gui::DrawKind::Text, gui::DrawKind::Cls};
+    EXPECT_EQ(kinds, want) << rec.Dump();
+    // Outside a run every check clears.
+    rec.Clear();
+    picture.AttachRecorder(&rec);
+    Check(Top(1, 1));
+    Check(Top(1, 1));
+    picture.AttachRecorder(nullptr);
+    EXPECT_EQ(rec.Count(gui::DrawKind::Cls), 2u);
     virmon::SheetHost = virmon::SheetHostState{};
 }
 
