@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include <GL/gl.h>
@@ -30,7 +31,17 @@ void UnloadViewport() {
     OglSurface.OglEkr.reset();
 }
 
+// A run that ends by exit (the headless snapshot) never unloads the main
+// window: the viewport's context is given back while the toolkit still
+// stands, not by the viewport's own static end after it.
+void ReleaseAtExit() { UnloadViewport(); }
+
 }  // namespace
+
+void KeepFeaViewportReleasedAtExit() {
+    static const bool registered = std::atexit(ReleaseAtExit) == 0;
+    (void)registered;
+}
 
 void SetFeaMainViewState(std::int32_t state) {
     FeaDisplay.FeaMainViewState = state;
@@ -69,6 +80,7 @@ void SetupMainFeaViewport(std::int32_t storey) {
     common::Ogl& o = *OglSurface.OglEkr;
     o.Init(w->OglScr, true);
     o.MakeCurrent();
+    KeepFeaViewportReleasedAtExit();
     d.MainViewportLive = 1;
     o.Perspektive = true;
     o.SetMelvoraCoordinates(true);

@@ -17,6 +17,10 @@ void SetupMainFeaViewport(std::int32_t storey);
 // window events meanwhile.
 void FeaWaitMs(std::int32_t& ms);
 
+// Makes sure (once) that a run ending by exit gives the viewport's context
+// back while the toolkit still stands; the set-ups call it.
+void KeepFeaViewportReleasedAtExit();
+
 // The view state of the main window's finite-element view into both the
 // display state and the viewer's view flags.
 void SetFeaMainViewState(std::int32_t state);

@@ -115,6 +115,7 @@ void SetupStairViewport(int storey, int group) {
     common::Ogl& o = *OglSurface.OglEkr;
     o.Init(w->OglScr, true);
     o.MakeCurrent();
+    KeepFeaViewportReleasedAtExit();
     d.MainViewportLive = 1;
     d.FeaMainViewKind = 1;
     const float cx = lo[0] + dX / 2, cy = lo[1] + 2 * dY / 3, cz = lo[2] + dZ / 2;

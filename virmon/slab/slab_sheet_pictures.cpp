@@ -2,6 +2,8 @@
 // second picture (the slab's plan, its finite-element view or the stages
 // window of a lattice-panel slab).
 
+#include <cmath>
+
 #include "model/results/result_files.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/design/construction_stages_window.h"
@@ -63,7 +65,24 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
         second.SetVisible(true);
     }
     if (model::ResultFiles.FeaResultsFlag > 0) {
+        // The finite-element picture takes the second picture's place (down
+        // to the sheet's bottom while the slab editor is docked).
+        if (ZovMain* w = MainWindow()) {
+            gui::PictureBox& second = w->EKR[1];
+            const gui::PictureBox& high = w->EKR[ToolWindows.Tool2 == 2 ? 1 : 0];
+            const double left = std::round(second.Left()), top = std::round(second.Top()), width = std::round(second.Width()),
+                         height = std::round(high.Height());
+            gui::PictureBox& fea = w->OglScr;
+            if (!fea.Visible() || fea.Left() != left || fea.Top() != top || fea.Width() != width || fea.Height() != height) {
+                fea.Move(left, top, width, height);
+                w->FeaSlabMovie.SetVisible(true);
+                fea.SetVisible(true);
+                second.SetVisible(false);
+                gui::DoEvents();
+            }
+        }
         AnimateFeaDeformedShape();
+        gui::DoEvents();
     } else if (SlabStairGroup(slab) > 0) {
         // A slab of the stair model: its finite-element view takes the place
         // of the second picture.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/results/seismic_results.h"
+#include "virmon/seismic/storey_drift_table.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 
 namespace virmon {
@@ -48,6 +49,15 @@ TEST_F(StoreyPointTest, RigidMotionAboutTheReferenceCoordinate) {
         const double v = c.B ? StoreyPointDisplacementB(c.p, c.s, c.k, c.c) : StoreyPointDisplacement(c.p, c.s, c.k, c.c);
         EXPECT_NEAR(v, c.Expected, 1e-12);
     }
+}
+
+TEST_F(StoreyPointTest, DriftTablesOfTheStoreyForcesTakeTheirPointDisplacementsFromHere) {
+    const DriftTableSource source = DriftSourceOfStoreyForces();
+    ASSERT_TRUE(source.PointDisplacement);
+    // X tables at the rows' Y extremes, Y tables at their X extremes.
+    EXPECT_NEAR(source.PointDisplacement(4, 2, 1, 3, true), 0.012 + 0.001 * (1 - 5), 1e-12);
+    EXPECT_NEAR(source.PointDisplacement(4, 2, 1, 3, false), 0.012 + 0.001 * (2 - 8), 1e-12);
+    EXPECT_EQ(source.PointDisplacement(4, 0, 1, 3, true), 0);
 }
 
 }  // namespace

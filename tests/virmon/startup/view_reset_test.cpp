@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "virmon/commands/command_state.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -50,6 +51,19 @@ TEST_F(ViewResetTest, ReturnToPlanLeavesARunningAnimationAlone) {
     EXPECT_FALSE(w.Frame[1].Visible());
     EXPECT_EQ(ToolWindows.Tool2, 2);
     EXPECT_EQ(MainState.FeaCommandMarker, 0);  // cleared before the test of the animation
+}
+
+TEST_F(ViewResetTest, BackOnThePlanTheNextMemberIsNotReachedByAStep) {
+    Commands = CommandStateValues{};
+    Commands.PreviousMember = {4, 1};
+    // A member view opening (mode 0) keeps the step.
+    CloseToolViews(0);
+    EXPECT_EQ(Commands.PreviousMember.Number, 4);
+    // Even while an animation keeps the view, the return forgets it.
+    FeaViews.FeaViewState = 50;
+    CloseToolViews(1);
+    EXPECT_EQ(Commands.PreviousMember.Number, 0);
+    EXPECT_EQ(Commands.PreviousMember.Kind, 1);
 }
 
 TEST_F(ViewResetTest, ReturnToTheFoundationPlanKeepsTheFoundationPanel) {
