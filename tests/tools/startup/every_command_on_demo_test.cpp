@@ -164,6 +164,7 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
         {80, "the second beam at the same place: the demo has none"},
         {84, "the move of a wide page: no sheet is wider than the screen"},
         {85, "the quantities to a spreadsheet: no quantity sheet is open"},
+        {86, "the panel rebar table: the panel's sheet has opened it already, and no other member opens it"},
         {89, "the graphic report file is deleted: nothing on the screen changes"},
         {90, "the diaphragm stress report goes to the graphic report file; the demo has no finite-element picture"},
     };

@@ -184,6 +184,10 @@ TEST_F(PanelDesignSheetTest, SheetTextsOfEveryMaterial) {
     const Drawn t = record("timber panel", timber);
     EXPECT_TRUE(Has(t, "WOOD WALL DESIGN RESULTS"));
     EXPECT_TRUE(Has(t, " < Ôem   ="));
+    // A panel of the top storey has only a panel below: its cell is the first.
+    EXPECT_EQ(PanelElevation.AbovePanel, 0);
+    EXPECT_EQ(SheetMouse.SheetAreaCount, 1);
+    EXPECT_EQ(SheetMouse.SheetAreasX[1], PanelElevation.BelowPanel);
     EXPECT_TRUE(PanelDesignSheet.RebarLine2.empty());
     const Drawn s = record("steel panel", steel);
     EXPECT_TRUE(Has(s, "Steel Material"));
@@ -258,6 +262,30 @@ TEST_F(PanelExistingSheetTest, ExistingBuildingLines) {
     Drawn d = Draw(fresh);
     golden += "== new panel of an existing building, medium damage\r\n" + d.text;
     EXPECT_TRUE(Has(d, "NEW DESIGN CASE DESIGN RESULTS"));
+    // The rod calculation is offered when an end column is of another
+    // material; the panel rebar table takes the deflection check's place.
+    {
+        B r;
+        rt::Get(BeamFileNo, fresh, r);
+        bool other = false;
+        for (const std::int32_t c : {std::int32_t(r.Get(B::StartColumn)), std::int32_t(r.Get(B::EndColumn))})
+            other = other || (c >= 1 && Model.ColumnTable[c].MaterialNumber != Model.BeamTable[fresh].MaterialNumber);
+        if (other) {
+            EXPECT_TRUE(window->Command[33].Enabled());
+        }
+        // An end column of another material offers it.
+        const std::int32_t c = r.Get(B::StartColumn);
+        ASSERT_GE(c, 1);
+        const std::uint8_t kept = Model.ColumnTable[c].MaterialNumber;
+        Model.ColumnTable[c].MaterialNumber = static_cast<std::uint8_t>(Model.BeamTable[fresh].MaterialNumber + 1);
+        window->Command[33].SetEnabled(false);
+        Draw(fresh);
+        EXPECT_TRUE(window->Command[33].Enabled());
+        Model.ColumnTable[c].MaterialNumber = kept;
+    }
+    EXPECT_TRUE(window->Command[86].Visible());
+    EXPECT_FALSE(window->Command[28].Visible());
+    EXPECT_EQ(window->Command[86].Top(), window->Command[28].Top());
     EXPECT_TRUE(Has(d, "Medium damage"));
     // A panel of the existing concrete: no existing block, the damage case
     // and a ZUR wrap of two layers of product 1 (in the record variable only).
