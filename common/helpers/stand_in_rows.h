@@ -14,7 +14,6 @@
     /* Subsystem 29: slab results */                                                                             \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
     X(MemberShortBands, 30, V, "Panel kirişi, pencere ve yan duvar kısa kolon boyları", "The short-column lengths of panel beams, windows and walls beside a member") \
-    X(WallMomentCapacity, 30, V, "Perde deprem momenti ve kapasite oranları", "The shear-wall seismic moment and capacity ratios") \
     /* Subsystem 31: strong-column and joint checks */                                                           \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \

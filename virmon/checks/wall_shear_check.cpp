@@ -7,7 +7,6 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -31,6 +30,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/wall/wall_moment_capacity.h"
 
 namespace virmon {
 
@@ -46,12 +46,13 @@ constexpr std::int16_t ShearFlag = 8;
 bool Code2018Family(std::int32_t code) { return code == 6 || code == 8 || code == 9; }
 
 // The capacity ratios (Mp/Md) and the dynamic shear factor of a wall along
-// its height, with its amplified shears; they stay 1.0 and 0 until the wall
-// seismic moment is at hand.
-void WallCapacityRatios(std::int32_t member, WallShearState& w) {
-    common::ReachStandIn(common::StandIn::WallMomentCapacity, member);
+// its height, with the amplified shears its seismic moment run leaves.
+void WallCapacityRatios(std::int32_t member, std::int32_t memberNo, WallShearState& w) {
     w.RatioX = w.RatioY = w.BetaV = 1.0;
-    w.WmX = w.WmY = 0;
+    std::int32_t m = member;
+    WallMomentCapacity(m, memberNo, w.RatioX, w.RatioY, w.BetaV, 0);
+    w.WmX = WallMomentCapacityRun.VeX;
+    w.WmY = WallMomentCapacityRun.VeY;
 }
 
 // 1 for a slender wall: always, or with the critical heights in use only a
@@ -286,7 +287,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
 
     // 4, 5. Slenderness and the capacity-design factors.
     w.Slender = SlendernessFlag(memberNo);
-    if (m.ZoneCoefficient * w.Slender > 0 && mode < 2) WallCapacityRatios(member, w);
+    if (m.ZoneCoefficient * w.Slender > 0 && mode < 2) WallCapacityRatios(member, memberNo, w);
     if (seismic < 5) w.RatioX = w.RatioY = 1.0;
     readRecords();
 
