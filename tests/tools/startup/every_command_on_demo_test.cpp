@@ -133,11 +133,16 @@ protected:
         gui::DoEvents();
     }
 
+    void CheckRows(int16_t first, int16_t last);
+
     std::string snapshotWas;
     std::vector<std::string> notices;
 };
 
-TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
+// Clicks the rows first..last, each in the views below until one answers.
+// The rows are split over four tests, so that each starts its own viewer and
+// the four run side by side.
+void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     // From here on as a headless run: message boxes take their default button.
     if (const char* s = std::getenv("ZOV_SNAPSHOT")) snapshotWas = s;
@@ -170,7 +175,7 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
     };
     std::map<int, std::string> silent;
     int shown = 0, told = 0;
-    for (int16_t c = 0; c <= 94; ++c) {
+    for (int16_t c = first; c <= last; ++c) {
         bool answered = false;
         std::string tried;
         for (const auto& v : views) {
@@ -203,6 +208,9 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
                 break;
             }
             tried += std::string(v.name) + " ";
+            // A row that shows nothing on the demo by its own rules is tried
+            // on the plan only.
+            if (quiet.find(c) != quiet.end()) break;
         }
         if (!answered && quiet.find(c) == quiet.end()) silent[c] = tried;
         if (answered && quiet.find(c) != quiet.end()) std::cout << "command " << c << " now shows something: " << quiet.at(c) << '\n';
@@ -211,6 +219,11 @@ TEST_F(EveryCommandOnDemo, EachButtonShowsItsViewOrSaysItIsNotAvailable) {
     std::cout << "commands that showed their view: " << shown << ", that said they are not available: " << told << '\n';
     for (const auto& [c, tried] : silent) ADD_FAILURE() << "command " << c << " showed nothing and said nothing (" << tried << ")";
 }
+
+TEST_F(EveryCommandOnDemo, EachButtonOfTheFirstQuarterShowsItsViewOrSaysItIsNotAvailable) { CheckRows(0, 23); }
+TEST_F(EveryCommandOnDemo, EachButtonOfTheSecondQuarterShowsItsViewOrSaysItIsNotAvailable) { CheckRows(24, 47); }
+TEST_F(EveryCommandOnDemo, EachButtonOfTheThirdQuarterShowsItsViewOrSaysItIsNotAvailable) { CheckRows(48, 71); }
+TEST_F(EveryCommandOnDemo, EachButtonOfTheLastQuarterShowsItsViewOrSaysItIsNotAvailable) { CheckRows(72, 94); }
 
 }  // namespace
 }  // namespace virmon::test
