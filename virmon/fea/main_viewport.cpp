@@ -48,27 +48,10 @@ void SetFeaMainViewState(std::int32_t state) {
     FeaViews.FeaViewState = state;
 }
 
-void SetupMainFeaViewport(std::int32_t storey) {
+common::Ogl* OpenMainFeaViewport(const float lo[3], float dX, float dY, float dZ, float size) {
     FeaDisplayState& d = FeaDisplay;
-    int s = storey;
-    if (s == 0) s = model::Model.CurrentStorey;
-    if (s < 0) s = 1;
-    s = std::min(s, 100);
-    const model::FeaModelTables& t = model::FeaModel;
-    float lo[3] = {10000, 10000, 10000}, hi[3] = {-10000, -10000, -10000};
-    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
-        const model::FeaJointRecord& k = t.KoorG[static_cast<std::size_t>(j)];
-        if (k.Get(model::FeaJointRecord::Storey) != s) continue;
-        const float p[3] = {k.Get(model::FeaJointRecord::X), k.Get(model::FeaJointRecord::Y), k.Get(model::FeaJointRecord::Z)};
-        for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], p[a]), hi[a] = std::max(hi[a], p[a]);
-    }
-    const float dX = hi[0] - lo[0], dY = hi[1] - lo[1], dZ = Level(s) - Level(s - 1);
-    float size = static_cast<float>(common::Hypot(dX, dY));
-    if (dZ > size) size = dZ;
-    d.FeaViewBox = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], dX, dY, dZ};
-
     ZovMain* w = MainWindow();
-    if (!w) return;
+    if (!w) return nullptr;
     // The viewport copies its frames in pixels onto a kept picture.
     w->OglScr.SetScaleMode(gui::vbPixels);
     w->OglScr.SetAutoRedraw(true);
@@ -106,16 +89,12 @@ void SetupMainFeaViewport(std::int32_t storey) {
     c.ZOrta = lo[1] + 2 * dY / 3;
     c.ModelYaricap = size / 2 + 2;
     o.SetProjectEye(c.EyeX, c.EyeY, c.EyeZ, c.XOrta, c.YOrta, c.ZOrta, c.ModelYaricap);
-    o.SetLightPos(0, lo[0] + dX / 2, 40 * hi[2], lo[1] + dY / 2);
-    o.SetLightColor(0, 1, 1, 1);
-    o.SetLightPos(1, lo[0] + dX / 2, hi[2], hi[1] + dY / 2);
-    o.SetLightColor(1, 0.5f, 0.5f, 0.5f);
-    o.SetLightPos(2, 2 * c.EyeX, 2 * c.EyeY, 5 * c.EyeZ);
-    o.SetLightColor(2, 1, 1, 1);
-    o.SetLightPos(3, lo[0] - dX / 2, lo[2] + dZ / 2, lo[1] + dY / 2);
-    o.SetLightColor(3, 0.3f, 0.3f, 0.3f);
-    o.SetLightPos(4, hi[0] + dX / 2, lo[2] + dZ / 2, lo[1] + dY / 2);
-    o.SetLightColor(4, 0.2f, 0.2f, 0.2f);
+    return &o;
+}
+
+void FinishMainFeaViewport(common::Ogl& o) {
+    FeaDisplayState& d = FeaDisplay;
+    const FeaViewCameraValues& c = d.FeaViewCamera;
     Gl().Disable(glc::Lighting);
     glPolygonOffset(1, 1);
     Gl().Enable(glc::PolygonOffsetFill);
@@ -128,6 +107,42 @@ void SetupMainFeaViewport(std::int32_t storey) {
     o.EmptyList = 1000000;
     std::int16_t height = 13;
     d.FeaMainFontList = static_cast<std::int16_t>(o.FontNo("Tahoma", false, 0, height));
+}
+
+void SetupMainFeaViewport(std::int32_t storey) {
+    FeaDisplayState& d = FeaDisplay;
+    int s = storey;
+    if (s == 0) s = model::Model.CurrentStorey;
+    if (s < 0) s = 1;
+    s = std::min(s, 100);
+    const model::FeaModelTables& t = model::FeaModel;
+    float lo[3] = {10000, 10000, 10000}, hi[3] = {-10000, -10000, -10000};
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j) {
+        const model::FeaJointRecord& k = t.KoorG[static_cast<std::size_t>(j)];
+        if (k.Get(model::FeaJointRecord::Storey) != s) continue;
+        const float p[3] = {k.Get(model::FeaJointRecord::X), k.Get(model::FeaJointRecord::Y), k.Get(model::FeaJointRecord::Z)};
+        for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], p[a]), hi[a] = std::max(hi[a], p[a]);
+    }
+    const float dX = hi[0] - lo[0], dY = hi[1] - lo[1], dZ = Level(s) - Level(s - 1);
+    float size = static_cast<float>(common::Hypot(dX, dY));
+    if (dZ > size) size = dZ;
+    d.FeaViewBox = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], dX, dY, dZ};
+
+    common::Ogl* made = OpenMainFeaViewport(lo, dX, dY, dZ, size);
+    if (!made) return;
+    common::Ogl& o = *made;
+    const FeaViewCameraValues& c = d.FeaViewCamera;
+    o.SetLightPos(0, lo[0] + dX / 2, 40 * hi[2], lo[1] + dY / 2);
+    o.SetLightColor(0, 1, 1, 1);
+    o.SetLightPos(1, lo[0] + dX / 2, hi[2], hi[1] + dY / 2);
+    o.SetLightColor(1, 0.5f, 0.5f, 0.5f);
+    o.SetLightPos(2, 2 * c.EyeX, 2 * c.EyeY, 5 * c.EyeZ);
+    o.SetLightColor(2, 1, 1, 1);
+    o.SetLightPos(3, lo[0] - dX / 2, lo[2] + dZ / 2, lo[1] + dY / 2);
+    o.SetLightColor(3, 0.3f, 0.3f, 0.3f);
+    o.SetLightPos(4, hi[0] + dX / 2, lo[2] + dZ / 2, lo[1] + dY / 2);
+    o.SetLightColor(4, 0.2f, 0.2f, 0.2f);
+    FinishMainFeaViewport(o);
 }
 
 void ReleaseFeaViewport() {

@@ -102,47 +102,10 @@ void SetupStairViewport(int storey, int group) {
     if (dZ > size) size = dZ;
     d.FeaViewBox = {lo[0], lo[1], lo[2], hi[0], hi[1], hi[2], dX, dY, dZ};
 
-    ZovMain* w = MainWindow();
-    if (!w) return;
-    w->OglScr.SetScaleMode(gui::vbPixels);
-    w->OglScr.SetAutoRedraw(true);
-    if (d.MainViewportLive >= 1) {
-        if (OglSurface.OglEkr) OglSurface.OglEkr->Unload();
-        OglSurface.OglEkr.reset();
-        d.MainViewportLive = 0;
-    }
-    OglSurface.OglEkr = std::make_unique<common::Ogl>();
-    common::Ogl& o = *OglSurface.OglEkr;
-    o.Init(w->OglScr, true);
-    o.MakeCurrent();
-    KeepFeaViewportReleasedAtExit();
-    d.MainViewportLive = 1;
+    common::Ogl* made = OpenMainFeaViewport(lo, dX, dY, dZ, size);
+    if (!made) return;
+    common::Ogl& o = *made;
     d.FeaMainViewKind = 1;
-    const float cx = lo[0] + dX / 2, cy = lo[1] + 2 * dY / 3, cz = lo[2] + dZ / 2;
-    o.MakeCurrent();
-    o.Perspektive = true;
-    o.SetMelvoraCoordinates(true);
-    o.UsingOglOrtho2D = true;
-    o.DrawWorld = [] {
-        common::Ogl* v = OglSurface.OglEkr.get();
-        if (!v) return;
-        v->MakeCurrent();
-        for (int i = 1; i <= v->m_OGLListSA; ++i) Gl().CallList(static_cast<std::uint32_t>(i));
-    };
-    o.OglOrtho2D = [] {
-        ZovMain* main = MainWindow();
-        if (main && OglSurface.OglEkr) DrawFeaUnitsAndLegend(main->OglScr, *OglSurface.OglEkr);
-    };
-    FeaViewCameraValues& c = d.FeaViewCamera;
-    c = FeaViewCameraValues{};
-    c.EyeX = 0;
-    c.EyeY = 1.5f;
-    c.EyeZ = 1.0f;
-    c.XOrta = cx;
-    c.YOrta = cz;
-    c.ZOrta = cy;
-    c.ModelYaricap = size / 2 + 2;
-    o.SetProjectEye(c.EyeX, c.EyeY, c.EyeZ, c.XOrta, c.YOrta, c.ZOrta, c.ModelYaricap);
     const float midX = lo[0] + dX / 2, midY = lo[1] + dY / 2, over = hi[2] + dZ / 2;
     o.SetLightPos(0, midX, hi[2] + 6, midY);
     o.SetLightColor(0, 1, 1, 1);
@@ -156,18 +119,7 @@ void SetupStairViewport(int storey, int group) {
     o.SetLightColor(4, 0.7f, 0.7f, 0.7f);
     o.SetLightPos(5, midX, over, hi[1] + 10);
     o.SetLightColor(5, 0.7f, 0.7f, 0.7f);
-    Gl().Disable(glc::Lighting);
-    glPolygonOffset(1, 1);
-    Gl().Enable(glc::PolygonOffsetFill);
-    // Lit faces keep their colours, and the (X, Z, Y) order of the points
-    // makes clockwise faces the front ones, as in the member view.
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glFrontFace(GL_CW);
-    o.SetTranslate(-c.TX, -c.TY, -c.TZ);
-    o.EmptyList = 1000000;
-    std::int16_t height = 13;
-    d.FeaMainFontList = static_cast<std::int16_t>(o.FontNo("Tahoma", false, 0, height));
+    FinishMainFeaViewport(o);
 }
 
 void BuildStairFeaList(std::int32_t slab) {
