@@ -521,8 +521,9 @@ void ReportDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent) 
                                   MainState.PlanWidth);
         return;
     }
-    w->SCRimg.SetWidth(800 * 15);  // 800 pixels
-    w->SCRimg.SetHeight(800 * 15);
+    // 800 by 800 pixels: the main window's pictures are laid out in pixels.
+    w->SCRimg.SetWidth(800);
+    w->SCRimg.SetHeight(800);
     ZovListLines lines(w->ZovList1);
     RunDiaphragmTransferCheck(memberKind, silent, member, &lines, &w->SCRimg.Surface(), nullptr, MainState.PlanWidth);
     w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top() + 2, (MainState.PlanWidth + 2) * MainState.PixelScale,

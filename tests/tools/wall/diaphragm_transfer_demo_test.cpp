@@ -94,6 +94,18 @@ TEST_F(DiaphragmTransferDemoTest, TheLWallsReportAndPicture) {
     common::Language.EnglishFlag = 0;
 }
 
+// The report on the main window draws its picture on the scratch picture
+// at 800 by 800 pixels (a 12000-pixel picture took most of a minute to
+// write into the graphic report afterwards).
+TEST_F(DiaphragmTransferDemoTest, TheReportOnTheMainWindowDrawsOnEightHundredPixels) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    SetShears(LWall(), 400, 300);
+    MainState.CurrentMemberNumber = LWall();
+    ReportDiaphragmTransferCheck(0);
+    EXPECT_EQ(window->SCRimg.Surface().Image().width(), 800);
+    EXPECT_EQ(window->SCRimg.Surface().Image().height(), 800);
+}
+
 // The same report in Turkish.
 TEST_F(DiaphragmTransferDemoTest, TheLWallsReportInTurkish) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
