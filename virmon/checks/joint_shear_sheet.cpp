@@ -19,6 +19,7 @@
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
+#include "virmon/columns/column_report_frame.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -64,16 +65,7 @@ std::string JointBeamName(std::int32_t beam) {
 }
 
 void JointSheetStart(JointShearWork& w, std::int32_t checkFlags) {
-    MainState.Tool1HiddenBySheet = 0;
-    MainState.KoldHiddenBySheet = 0;
-    if (ToolWindows.Tool1 == 2) {
-        HideToolWindow(ToolWindowId::Tool1);
-        MainState.Tool1HiddenBySheet = 1.0;
-    }
-    if (ToolWindows.Kold == 2) {
-        HideToolWindow(ToolWindowId::Kold);
-        MainState.KoldHiddenBySheet = 1.0;
-    }
+    HideColumnToolWindows();
     const double option = JointShear.Options.BeamYieldOption;
     const int width = MainState.ScreenWidthPx;
     if (!(option < 2 ? width > 980 : width > 1500)) return;

@@ -13,6 +13,7 @@
 #include "virmon/checks/column_shear_check.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/column_report_frame.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/shear_checks_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -25,16 +26,7 @@ namespace virmon {
 using common::LangText;
 
 void ShearDesignCheck(std::int32_t member) {
-    MainState.Tool1HiddenBySheet = 0;
-    MainState.KoldHiddenBySheet = 0;
-    if (ToolWindows.Tool1 == 2) {
-        HideToolWindow(ToolWindowId::Tool1);
-        MainState.Tool1HiddenBySheet = 1.0;
-    }
-    if (ToolWindows.Kold == 2) {
-        HideToolWindow(ToolWindowId::Kold);
-        MainState.KoldHiddenBySheet = 1.0;
-    }
+    HideColumnToolWindows();
     // A member whose records cannot be read shows what was drawn so far.
     try {
         const std::int32_t n = ColumnPositionOf(member);

@@ -13,6 +13,7 @@
 #include "platform/rt/process.h"
 #include "virmon/columns/case_notes.h"
 #include "virmon/columns/column_loads_list.h"
+#include "virmon/columns/column_report_frame.h"
 #include "virmon/columns/isolator_report.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/report_lists.h"
@@ -155,16 +156,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
     switch (index) {
         case 39:
             OpenResultSheet(w, 1, 6);
-            MainState.Tool1HiddenBySheet = 0;
-            MainState.KoldHiddenBySheet = 0;
-            if (ToolWindows.Tool1 == 2) {
-                HideToolWindow(ToolWindowId::Tool1);
-                MainState.Tool1HiddenBySheet = 1;
-            }
-            if (ToolWindows.Kold == 2) {
-                HideToolWindow(ToolWindowId::Kold);
-                MainState.KoldHiddenBySheet = 1;
-            }
+            HideColumnToolWindows();
             if (MainState.OglViewMode > 0) w.OglScr.SetVisible(false);
             {
                 std::int32_t mode = 0;
