@@ -17,6 +17,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/slab/slab_optimisation.h"
 
@@ -148,6 +149,17 @@ void SizeToolWindow::Form_Unload(int&) {
 void SizeToolWindow::Form_MouseMove(int&, int&, float& X, float& Y) { SizeWindowMouseMove(X, Y); }
 
 void SizeToolWindow::Form_MouseDown(int& Button, int&, float& X, float& Y) { SizeWindowMouseDown(Button, X, Y); }
+
+void DrawSizeChartLegend(double top, std::string_view costTr, std::string_view costEn) {
+    if (gui::Picture* p = SheetHost.Tool3Surface) {
+        p->Line(5, top, 25, top + 10, gui::QBColor(12), gui::BoxMode::Filled);
+        p->Line(5, top, 25, top + 10, gui::QBColor(0), gui::BoxMode::Box);
+        p->Line(5, top + 20, 25, top + 30, gui::QBColor(8), gui::BoxMode::Filled);
+        p->Line(5, top + 20, 25, top + 30, gui::QBColor(0), gui::BoxMode::Box);
+    }
+    Tool3Text(common::LangText(costTr, costEn), 30, top + 7, 1);
+    Tool3Text(common::LangText("YETERSIZ KESIT", "INCREASE SIZE."), 30, top + 27, 1);
+}
 
 void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int widthPx, int heightPx) {
     SheetKind = kind;

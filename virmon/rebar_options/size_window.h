@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/controls.h"
@@ -69,6 +70,10 @@ protected:
 // (2 beam, 3 column); `widthPx` x `heightPx` its size and the buttons at
 // its right edge.
 void ShowSizeToolWindow(std::int32_t kind, const std::string& caption, int widthPx = 300, int heightPx = 250);
+// The legend of a size chart on tool3 from `top` (pixels): the cost swatch
+// (QBColor 12) with `cost` and, 20 pixels below, the insufficient swatch
+// (QBColor 8) with "YETERSIZ KESIT"/"INCREASE SIZE.".
+void DrawSizeChartLegend(double top, std::string_view costTr, std::string_view costEn);
 // Shows tool3 as the panel choice list of a precast panel slab: 400 x 240
 // pixels, the list over it with `lines`, line `selected` (0-based, -1 none)
 // chosen; the apply and restore buttons below the list.

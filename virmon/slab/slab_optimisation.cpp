@@ -50,14 +50,7 @@ void ShowSlabOptimisation(std::int32_t slab) {
                               common::LangText("  DOSEME BOYUT OPTIMIZASYONU", "  SLAB DIMENSIONAL OPTIMIZATION"),
                        300, 200);
     DrawSunkenBox(2, 2, 290, 90);
-    if (gui::Picture* p = SheetHost.Tool3Surface) {
-        p->Line(5, 100, 25, 110, gui::QBColor(12), gui::BoxMode::Filled);
-        p->Line(5, 100, 25, 110, gui::QBColor(0), gui::BoxMode::Box);
-        p->Line(5, 120, 25, 130, gui::QBColor(8), gui::BoxMode::Filled);
-        p->Line(5, 120, 25, 130, gui::QBColor(0), gui::BoxMode::Box);
-    }
-    Tool3Text(common::LangText("DOSEME MALIYETI", "SLAB B.Q.F.    "), 30, 107, 1);
-    Tool3Text(common::LangText("YETERSIZ KESIT", "INCREASE SIZE."), 30, 127, 1);
+    DrawSizeChartLegend(100, "DOSEME MALIYETI", "SLAB B.Q.F.    ");
     // Prices of the classes in work.
     const auto& prices = model::CodeTables.UnitPrices;
     SlabDesign.Work.Result = model::SlabResultRecord{};

@@ -255,14 +255,7 @@ void DrawPanelSizeOptimization() {
     ShowSizeToolWindow(2, "P" + rt::LTrim(rt::Str(entry.Number)) +
                               common::LangText("  PANELI BOYUT OPTIMIZASYONU", "  PANEL SIZE OPTIMIZATION   "));
     DrawSunkenBox(5, 5, 290, 140);
-    if (gui::Picture* p = SheetHost.Tool3Surface) {
-        p->Line(5, 150, 25, 160, gui::QBColor(12), gui::BoxMode::Filled);
-        p->Line(5, 150, 25, 160, gui::QBColor(0), gui::BoxMode::Box);
-        p->Line(5, 170, 25, 180, gui::QBColor(8), gui::BoxMode::Filled);
-        p->Line(5, 170, 25, 180, gui::QBColor(0), gui::BoxMode::Box);
-    }
-    Tool3Text(common::LangText("PANEL MALIYETI", "PANEL B.O.Q.  "), 30, 157, 1);
-    Tool3Text(common::LangText("YETERSIZ KESIT", "INCREASE SIZE."), 30, 177, 1);
+    DrawSizeChartLegend(150, "PANEL MALIYETI", "PANEL B.O.Q.  ");
 
     // The trials; the run leaves the work values of the design run as it found them.
     const std::int32_t inWork = ColumnRunWork.ColumnInWork;
