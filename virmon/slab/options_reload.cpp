@@ -1,5 +1,6 @@
 #include "virmon/slab/options_reload.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
@@ -152,7 +154,15 @@ void ReloadOptions() {
                 case ReanalysisBit:
                     if (changed && (bitsBefore & 1) != (bitsNow & 1)) s.Reanalysis = 2;
                     break;
-                case ShearChecks: if (changed) s.ShearChecks = true; break;
+                case ShearChecks:
+                    if (!changed) break;
+                    s.ShearChecks = true;
+                    // The column shear checks read this option together with
+                    // the analysis mode of the seismic results.
+                    if (r.line == 30 && k == 3)
+                        model::Options.SeismicOptionCode =
+                            static_cast<std::int32_t>(std::trunc(now)) + 2 * model::SeismicResults.SeismicModeValue;
+                    break;
                 case StoreyPictures: if ((bitsBefore & 1) != (bitsNow & 1)) DeleteStoreyPictures(); break;
                 case Summary: summary = summary || changed; break;
             }

@@ -6,11 +6,13 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
@@ -68,6 +70,16 @@ TEST_F(OptionsReload, EachChangeStartsWhatItNeeds) {
         if (c.line > 0) model::Options.Value[c.line][c.value] -= c.delta;
     }
     EXPECT_EQ(ended, 0);
+    // The shear-check option also makes the combined code of the column
+    // shear checks anew: the option plus twice the results' analysis mode.
+    SnapshotOptions();
+    model::SeismicResults.SeismicModeValue = 1;
+    const double option = model::Options.Value[30][3];
+    model::Options.Value[30][3] = option + 1;
+    ReloadOptions();
+    EXPECT_TRUE(OptionsSnapshot.ShearChecks);
+    EXPECT_EQ(model::Options.SeismicOptionCode, static_cast<int>(std::trunc(option + 1)) + 2);
+    model::Options.Value[30][3] = option;
     // The codes in force on the status bar.
     EXPECT_EQ(OptionsSnapshot.DesignCodeCaption.rfind("DesignCode:", 0), 0u);
 }
