@@ -18,11 +18,11 @@
 #include "platform/rt/filetable.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
-#include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/slab/slab_bar_symbols.h"
+#include "virmon/slab/slab_plan_storey.h"
 #include "virmon/slab/slab_sheet_parts.h"
 
 namespace virmon {
@@ -146,31 +146,6 @@ Walk WalkEdge(std::int32_t slab, const model::FloorEntry& e, const F& own, int k
     return w;
 }
 
-// The bracket-rib message of a beam of the storey along the current member.
-void BracketRibMessage() {
-    SlabPlan.Message.clear();
-    if (!rt::Files.IsOpen(model::BeamFileNo)) return;
-    const std::int32_t current = MainState.CurrentMemberNumber;
-    for (std::int32_t i = 1; i <= PlanBeamList.Count && i <= 10000; ++i) {
-        const std::int32_t b = PlanBeamList.Beam[i];
-        if (b < 1 || b > 30001) continue;
-        model::BeamRecord r;
-        rt::Get(model::BeamFileNo, b, r);
-        const float share = r.Get(model::BeamRecord::BracketRibShare);
-        if (!(share > 0)) continue;
-        if (r.Get(model::BeamRecord::LeftSlab) != current && r.Get(model::BeamRecord::RightSlab) != current) continue;
-        const model::BeamEntry& be = model::Model.BeamTable[b];
-        SlabPlan.Message = common::ElementLetter("K") + std::to_string(be.Number) +
-                           common::LangText(" yükünün %", " loads %") +
-                           std::to_string(static_cast<long>(rt::RoundEven(share * 100.0))) +
-                           common::LangText("'i konsol nervür tarafından taşınmaktadır",
-                                            " is carried by the bracket ribbed");
-        const double x = common::AxisCrossX(be.LineAxis, be.StartAxis), y = common::AxisCrossY(be.LineAxis, be.StartAxis);
-        SlabPlan.MessageX = rt::RoundEven(std::floor(ToPixelX(x)) + 20);
-        SlabPlan.MessageY = rt::RoundEven(std::floor(ToPixelY(y)) + 20);
-    }
-}
-
 }  // namespace
 
 void DrawSlabPlan(std::int32_t& storey) {
@@ -186,15 +161,15 @@ void DrawSlabPlan(std::int32_t& storey) {
     SheetHost.PlanPicture = p;
     MainState.PlanWidth = static_cast<std::int16_t>(p->PixelWidth());
     MainState.PlanHeight = static_cast<std::int16_t>(p->PixelHeight());
-    DrawPlanSlabs(storey);
-    BuildBeamList(storey);
-    DrawPlanBeams();
-    DrawPlanWalls(saved.storey);
-    DrawPlanColumns(storey);
-    DrawBeamAxisLines(storey);
+    DrawSlabPlanAreas(storey);
+    DrawSlabPlanOpenings(storey);
+    DrawSlabPlanBeams(storey);
+    DrawSlabPlanWalls(saved.storey);
+    DrawSlabPlanColumns(storey);
+    DrawSlabPlanPolygonColumns(storey);
+    DrawSlabPlanBeamAxes(storey);
     p->SetDrawStyle(0);
     p->SetFillStyle(1);
-    BracketRibMessage();
     const std::string message = SlabPlan.Message;
     RestoreView(saved);
     SheetHost.PlanScale = SlabPlan.Scale;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <iostream>
 #include <vector>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/slab_plan.h"
+#include "virmon/slab/slab_plan_storey.h"
 #include "virmon/slab/slab_sheet.h"
 
 namespace virmon::test {
@@ -133,6 +135,102 @@ TEST_F(SlabPlanDemo, TheSheetWithItsPlanDrawsQuickly) {
     }
     EXPECT_LT(ms, 100) << ms;
     EXPECT_GT(SlabPlan.Scale, 0);
+}
+
+
+// The storey background's slab codes: the hatch of ribbed slabs and of
+// one-way catalogue slabs by their span direction, and the fill codes.
+TEST(SlabPlanCodes, HatchAndFillOfASlab) {
+    model::Model = model::ProjectModel{};
+    model::FloorEntry& e = model::Model.FloorTable[1];
+    struct Case {
+        const char* what;
+        int ribWidth, ribSpacing, direction, kind, span, second, product, offset;
+        int hatch, fill;
+    } cases[] = {
+        {"solid two-way", 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {"ribbed in x", 12, 50, 1, 0, 0, 0, 0, 0, 2, 1},
+        {"ribbed in y", 12, 50, 2, 0, 0, 0, 0, 0, 3, 1},
+        {"waffle", 12, 50, 0, 0, 0, 0, 0, 0, 6, 1},
+        {"one-way at 90 degrees", 0, 0, 0, 1, 910, 0, 0, 0, 3, 20},
+        {"one-way at 0 degrees", 0, 0, 0, 1, 10, 0, 0, 0, 2, 20},
+        {"one-way, code 2", 0, 0, 0, 1, 2, 0, 0, 0, 3, 20},
+        {"one-way at 180 degrees", 0, 0, 0, 1, 1810, 0, 0, 0, 2, 20},
+        {"second system 650", 0, 0, 0, 2, 0, 650, 300, 0, 0, 21},
+        {"second system 650 with a span code", 0, 0, 0, 0, 3, 650, 0, 0, 0, 22},
+        {"second system 500", 0, 0, 0, 0, 0, 500, 0, -20, 0, 28},
+        {"second system 900", 0, 0, 0, 0, 0, 900, 0, 0, 0, 1},
+        {"catalogue system 3", 0, 0, 0, 2, 0, 0, 305, 0, 0, 26},
+        {"other catalogue system", 0, 0, 0, 2, 0, 0, 105, 0, 0, 1},
+        {"kind 4", 0, 0, 0, 4, 0, 0, 0, 0, 0, 27},
+        {"lowered", 0, 0, 0, 0, 0, 0, 0, -20, 0, 28},
+    };
+    for (const Case& c : cases) {
+        e = model::FloorEntry{};
+        e.V7 = static_cast<int16_t>(c.ribWidth);
+        e.V8 = static_cast<int16_t>(c.ribSpacing);
+        e.V5 = static_cast<int16_t>(c.direction);
+        e.V25 = static_cast<uint8_t>(c.kind);
+        e.V15 = static_cast<int16_t>(c.span);
+        e.V13 = static_cast<int16_t>(c.second);
+        e.V30 = c.product;
+        e.V6 = static_cast<int16_t>(c.offset);
+        EXPECT_EQ(SlabPlanHatch(1), c.hatch) << c.what;
+        EXPECT_EQ(SlabPlanFillCode(1), c.fill) << c.what;
+    }
+    model::Model = model::ProjectModel{};
+}
+
+class SlabPlanWalls : public SlabPlanDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabVariety = true;
+        s.infillWalls = true;
+        return s;
+    }
+};
+
+// The walls on the plan are those of the main plan's storey, each with its
+// load, thickness and depth code; the slab entries keep their bulges.
+TEST_F(SlabPlanWalls, TheMainPlansWallsWithTheirLoadLabels) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    int wall = 0;
+    for (int i = 1; i <= 10001 && model::Model.WallTable[i].V6 != 0; ++i)
+        if (model::Model.WallTable[i].V1 == 0) wall = i;
+    ASSERT_GT(wall, 0);
+    // The second storey's slab over the wall's start.
+    const model::WallEntry& w = model::Model.WallTable[wall];
+    const double wx = common::AxisCrossX(w.V6, w.V7), wy = common::AxisCrossY(w.V6, w.V7);
+    int twoWay = 0;
+    for (int i = 1; i <= model::Model.FloorCount && twoWay == 0; ++i) {
+        const model::FloorEntry& e = model::Model.FloorTable[i];
+        if (e.Number / model::Model.SlabDivisor != 2) continue;
+        if (std::fabs(common::AxisCrossX(e.V9, e.V11) - wx) < 0.01 && std::fabs(common::AxisCrossY(e.V9, e.V11) - wy) < 0.01)
+            twoWay = i;
+    }
+    ASSERT_GT(twoWay, 0);
+    const std::string label = SlabPlanWallLabel(wall);
+    EXPECT_EQ(label, "G=0.72 (t/m)    B/D=20/240");
+    const auto labelled = [&] {
+        int n = 0;
+        for (const Label& l : texts) n += l.text == label;
+        return n;
+    };
+    // The main plan on the slab's storey: no garden wall.
+    model::Model.CurrentStorey = 2;
+    Plan(twoWay);
+    EXPECT_EQ(labelled(), 0);
+    // The main plan on the ground: the garden wall is drawn with its label.
+    model::Model.CurrentStorey = 0;
+    const gui::Picture& p = Plan(twoWay);
+    EXPECT_EQ(labelled(), 1);
+    EXPECT_EQ(model::Model.CurrentStorey, 0);
+    EXPECT_GT(Count(p, gui::RGB(43, 149, 227)), 0);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) p.SavePicture(std::string(d) + "/slab_plan_walls.png");
+    // A depth code above 10000 shows its remainder.
+    model::Model.WallTable[wall].V5 = 10280;
+    EXPECT_EQ(SlabPlanWallLabel(wall), "G=0.72 (t/m)    B/D=20/280");
 }
 
 }  // namespace
