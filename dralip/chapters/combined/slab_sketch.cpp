@@ -171,8 +171,9 @@ void DrawSlabSketch(std::int32_t s, const SlabSketchIndex& index) {
     for (const std::int32_t i : openings) {
         const model::OpeningEntry& o = M.OpeningTable[i];
         const double phi = o.V7 / 572.95, c = std::cos(phi), sn = std::sin(phi);
-        const double c0x = X[1] + o.V3 / 100.0, c0y = Y[1] + o.V4 / 100.0;
-        const double wl = o.V5 / 100.0, ll = o.V6 / 100.0;
+        // The "/Windows/" line of a slab opening: x offset, width, y offset, length.
+        const double c0x = X[1] + o.V3 / 100.0, c0y = Y[1] + o.V5 / 100.0;
+        const double wl = o.V4 / 100.0, ll = o.V6 / 100.0;
         const double cxs[4] = {c0x, c0x + wl * c, c0x + wl * c - ll * sn, c0x - ll * sn};
         const double cys[4] = {c0y, c0y + wl * sn, c0y + wl * sn + ll * c, c0y + ll * c};
         const int segs[6][2] = {{0, 1}, {1, 2}, {2, 3}, {0, 3}, {0, 2}, {3, 1}};
