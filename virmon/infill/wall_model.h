@@ -15,6 +15,8 @@
 
 #include "virmon/infill/wall_profile_matrix.h"
 
+class QImage;
+
 namespace gui {
 class Picture;
 }
@@ -156,9 +158,12 @@ public:
                     std::vector<int32_t>& TIP, WallMatrix& NormKuv, std::vector<std::array<uint8_t, 2>>& AktifTip,
                     uint8_t YON) const;
 
-    // The stress picture of a step and direction (brick or lattice view).
+    // The stress picture of a step and direction (brick or lattice view);
+    // the textures of columns, beams and foundation, or nullptr for a solid fill.
     void GerilmeCiz(gui::Picture& EkranOut, uint8_t YON, bool OKCIZ, int16_t TugKont, float TuglaGen, float TuglaYuk,
-                    int16_t& AdimNo, std::intptr_t DokuKol, std::intptr_t DokuKir, std::intptr_t DokuZem);
+                    int16_t& AdimNo, const QImage* DokuKol, const QImage* DokuKir, const QImage* DokuZem);
+    // The generator of the bricks' speckles (uniform in [0, 1)).
+    std::function<double()> Random;
 
     // ---- solver (profile storage) ----
     static bool Indirgeme(WallProfileMatrix& Kats, WallMatrix& Son, int32_t Sat, int32_t SonSut,

@@ -358,7 +358,9 @@ TEST(InfillWallAnalysis, TheIterationStopsWhenTheInfillShareSettles) {
         for (int s = 0; s < k; ++s)
             for (int e = 1; e <= w.NumFrames; ++e) {
                 if (w.Frames[e].Tip == 4 || w.Frames[e].Tip == 5) continue;
-                if (w.StepAxialForce(s, e, d) > 0) EXPECT_NE(w.StepElementState(s, e, d), 2) << e;
+                if (w.StepAxialForce(s, e, d) > 0) {
+                    EXPECT_NE(w.StepElementState(s, e, d), 2) << e;
+                }
             }
     }
     // A wide tolerance stops after the first step.
