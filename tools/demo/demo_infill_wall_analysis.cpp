@@ -5,6 +5,7 @@
 // areas), the wall-direction file (".Wdrc") and the wall-effect seismic
 // cases 18 to 21 (-X, +X, -Y, +Y) of ".BEA", ".COL", ".SWL" and ".DIS".
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -110,16 +111,19 @@ void AddInfillWallAnalysis(const DemoBuilding& b) {
     for (int r = 1; r <= 5; ++r)
         if (m.MasonryTable[r][1] == 0)
             for (int c = 1; c <= 3; ++c) m.MasonryTable[r][c] = rows[r - 1][c - 1];
-    // A second, smaller window in the first outer wall of the first storey.
+    // A further, smaller window in the first beam wall with openings, after
+    // its last opening where the wall has room for it.
     for (int k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
         if (m.OpeningTable[k].V1 == 0) break;
         if (m.OpeningTable[k].V2 != 1) continue;
-        int free = k;
-        while (free <= decltype(m.OpeningTable)::Upper && m.OpeningTable[free].V1 != 0) ++free;
-        const double length = b.beams[static_cast<std::size_t>(m.OpeningTable[k].V1)].length;
-        if (free <= decltype(m.OpeningTable)::Upper && length > 4)
-            m.OpeningTable[free] = {m.OpeningTable[k].V1, 1, static_cast<int16_t>(std::lround(length * 100) - 180), 100, 90,
-                                    120, 1};
+        const int16_t beam = m.OpeningTable[k].V1;
+        int end = 0, free = 1;
+        for (; free <= decltype(m.OpeningTable)::Upper && m.OpeningTable[free].V1 != 0; ++free)
+            if (m.OpeningTable[free].V1 == beam && m.OpeningTable[free].V2 == 1)
+                end = std::max(end, m.OpeningTable[free].V3 + m.OpeningTable[free].V4);
+        const int room = static_cast<int>(std::lround(b.beams[static_cast<std::size_t>(beam)].length * 100)) - 60;
+        if (free <= decltype(m.OpeningTable)::Upper && end + 40 + 100 <= room)
+            m.OpeningTable[free] = {beam, 1, static_cast<int16_t>(end + 40), 100, 90, 120, 1};
         break;
     }
     const std::vector<AnalysedWall> walls = AnalysedWalls(b);
