@@ -58,9 +58,6 @@
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \
     X(AssignBlockNumbers, 40, V, "Blok numaraları", "The block numbers")                                         \
-    X(ShowWallWindow, 40, V, "Duvar deprem etkisi penceresi", "The wall seismic effect window")                  \
-    X(ShowInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                            \
-    X(UnloadInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                          \
     X(ReportWallEffectSeismic, 40, V, "Duvar etkili deprem raporu", "The seismic report with the wall effect")    \
     X(BeamRebarShortfallMasks, 40, V, "Kiriş donatı eksiklik işaretleri", "The beam reinforcement shortfall marks") \
     X(SlabDesignValues, 40, V, "Nervürlü döşeme tasarım değerleri", "The ribbed slab design values")             \

@@ -150,6 +150,11 @@ struct BuildingSpec {
     // height and a window per storey) and a garden wall with a door on the
     // ground, for the wall weight rule of the seismic report.
     bool infillWalls = false;
+    // The infill walls analysed: the walls of infillWalls with their wall
+    // member records (".Wmem"), the wall-direction file (".Wdrc") and the
+    // wall-effect seismic cases 18 to 21 of the member results and ".DIS"
+    // (--infill-wall-analysis; implies infillWalls).
+    bool infillWallAnalysis = false;
     // A brick wall of the wall table on the slab of storey 2, with a line
     // load, thickness, height and face offset that all differ
     // (tools/demo/demo_storey_wall.cpp).

@@ -137,6 +137,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.matchingBeams) AddMatchingBeam(b);
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
+        if (spec.infillWallAnalysis) AddInfillWallAnalysis(b);
         if (spec.storeyWall) AddStoreyWall(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.foundationChecks) AddFoundationCheckData(b);
@@ -246,6 +247,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
+        if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

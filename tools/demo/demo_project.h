@@ -77,6 +77,12 @@ void AddSlabBeams(const DemoBuilding& b);
 void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath);
 // The infill walls of BuildingSpec::infillWalls in the filled model.
 void AddInfillWalls(const DemoBuilding& b);
+// BuildingSpec::infillWallAnalysis: the project switch of the wall effect,
+// the masonry table, a second window and the garden wall's record number in
+// the filled model; then the wall member records, the wall-direction file and
+// the wall-effect cases in the written result files.
+void AddInfillWallAnalysis(const DemoBuilding& b);
+void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& basePath);
 // The upper-storey wall of BuildingSpec::storeyWall in the filled model,
 // with its values: storey, line load (hundredths of t/m), thickness (cm),
 // height (cm) and face offset (mm).

@@ -27,12 +27,11 @@ using common::StandInCalls;
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
     X(ShowUnitPriceWindow)                                                                            \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
+    X(ReportStoreyBuckling)                                                                           \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
     X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
     X(ReportBuildingCommentary) X(AssignBlockNumbers)                                                \
-    X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
     X(ReportRiskyBuilding)                                                                            \

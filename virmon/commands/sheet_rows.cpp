@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/report/diaphragm_stress_report.h"
+#include "virmon/infill/brick_wall_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/wall/basement_wall_sheet.h"
@@ -136,7 +137,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             if (MainState.SequenceStopped != 0) CloseStageWindow();
             StartTimeHistory();
             break;
-        case 82: ShowWallWindow(); ToolWindows.Wallfrm = 1; break;
+        case 82: ShowWallWindow(); break;
         case 83: ReportStoreyBuckling(); break;
         case 84: MoveWidePage(w); break;
         case 85: ExportQuantitiesToSpreadsheet(w); break;

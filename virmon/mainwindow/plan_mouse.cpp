@@ -20,6 +20,7 @@
 #include "virmon/rebarcopy/rebar_copy_preview.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
+#include "virmon/infill/brick_wall_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
@@ -66,7 +67,6 @@ void OpenClickedMember(ZovMain& w, float x, float y) {
         case 14:
             if (ResultFiles.WallMemberRecordCount >= 1) {
                 ShowInfillWallWindow(n);
-                ToolWindows.Wallfrm = 1;
             }
             break;
         case 15:

@@ -3,6 +3,7 @@
 #include "virmon/design/construction_stages_window.h"
 #include "virmon/design/foundation_windows.h"
 #include "virmon/fea/fea_window.h"
+#include "virmon/infill/brick_wall_window.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/copy_form.h"
@@ -63,6 +64,7 @@ void UnloadToolWindow(ToolWindowId window) {
     if (window == ToolWindowId::Tool6) ClosePunchingWindow();
     if (window == ToolWindowId::TemRpr) CloseFoundationCheckWindow();
     if (window == ToolWindowId::Fea3D) UnloadFeaWindow();
+    if (window == ToolWindowId::Wallfrm) UnloadInfillWallWindow();
     switch (window) {
         case ToolWindowId::Force: ToolWindows.Force = 0; break;
         case ToolWindowId::Wallfrm: ToolWindows.Wallfrm = 0; break;

@@ -23,6 +23,7 @@
 #include "virmon/rebar_options/rebar_selection_dialog.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/commands/command_state.h"
+#include "virmon/infill/brick_wall_window.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -91,7 +92,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {73, "DrawBeamPlasticHingeCheck"},
-        {75, "DrawPushoverCurve"}, {83, "ReportStoreyBuckling"}, {82, "ShowWallWindow"},
+        {75, "DrawPushoverCurve"}, {83, "ReportStoreyBuckling"},
     };
     for (const auto& row : rows) {
         StandInCalls.clear();
@@ -100,6 +101,19 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         EXPECT_EQ(Commands.LastCommand, row.index);
         EXPECT_TRUE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
     }
+}
+
+TEST_F(RunCommandTest, CommandEightyTwoOpensNoWallWindowForAMemberWithoutAWall) {
+    // A beam of a project without wall member records: the window closes at
+    // once and the main window does not take it for open.
+    MainState.CurrentMemberKind = 2;
+    MainState.CurrentMemberNumber = 1;
+    w->Command[82].SetEnabled(true);
+    w->Command[82].RaiseClick();
+    EXPECT_EQ(Commands.LastCommand, 82);
+    EXPECT_EQ(CurrentWallWindow(), nullptr);
+    EXPECT_EQ(ToolWindows.Wallfrm, 0);
+    EXPECT_FALSE(StandInCalled("ShowWallWindow"));
 }
 
 TEST_F(RunCommandTest, CommandOneOpensTheRebarSelectionDialog) {

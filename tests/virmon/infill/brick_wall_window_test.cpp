@@ -1,0 +1,240 @@
+// The brick wall window on the analysed infill walls of the demo project,
+// read through the real readers: the wall records of a beam and of a wall of
+// the plan, the model built from a record (sizes, moduli, openings), the nine
+// texts, the window opened by command 82 and by a click on a wall, its
+// toggle, and its closing by the main window.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/helpers/number_text.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/wall_member_fields.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/infill/brick_wall_window.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace {
+
+using WR = model::WallMemberRecord;
+using WF = model::WallMemberFields;
+
+class BrickWallWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--infill-wall-analysis"}));
+        // The wall-direction file has a row per storey.
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, model::Model.StoreyCount};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        virmon::MainState = virmon::MainWindowState{};
+        virmon::ToolWindows = virmon::ToolWindowState{};
+    }
+    void TearDown() override {
+        virmon::UnloadInfillWallWindow();
+        rt::CloseAll();
+    }
+    static WR Record(int32_t n) {
+        WR r;
+        rt::Get(model::WallMemberFileNo, n, r);
+        return r;
+    }
+    // The first beam with a wall record and a window in its wall.
+    static int32_t WindowedBeam(int32_t& record) {
+        for (int k = 1; k <= 20000 && model::Model.OpeningTable[k].V1 != 0; ++k) {
+            const model::OpeningEntry& o = model::Model.OpeningTable[k];
+            int32_t cls = 0;
+            if (o.V2 == 1 && (record = virmon::WallRecordOfMember(2, o.V1, cls)) > 0) return o.V1;
+        }
+        return 0;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(BrickWallWindow, TheWallRecordsOfBeamsAndWallsAreFound) {
+    ASSERT_GE(model::ResultFiles.WallMemberRecordCount, 2);
+    // The garden wall of the plan is record 1 through its wall table entry.
+    int garden = 0;
+    for (int w = 1; w <= 10001 && model::Model.WallTable[w].V6 != 0; ++w) garden = w;
+    int32_t cls = -1;
+    EXPECT_EQ(virmon::WallRecordOfMember(14, garden, cls), 1);
+    EXPECT_EQ(Record(1).Get(WR::PlacementKind), 0);
+    // A beam's record names the beam; its concrete class is the beam's.
+    int32_t record = 0;
+    const int32_t beam = WindowedBeam(record);
+    ASSERT_GT(beam, 0);
+    EXPECT_EQ(Record(record).Get(WR::Member), beam);
+    EXPECT_EQ(Record(record).Get(WR::PlacementKind), 1);
+    virmon::WallRecordOfMember(2, beam, cls);
+    EXPECT_EQ(cls, model::Model.BeamTable[beam].MaterialNumber);
+    // Other kinds, and members without a wall, have none.
+    EXPECT_EQ(virmon::WallRecordOfMember(3, 1, cls), 0);
+    EXPECT_EQ(virmon::WallRecordOfMember(14, garden + 1, cls), 0);
+}
+
+TEST_F(BrickWallWindow, TheModelTakesTheRecordsSizesModuliAndOpenings) {
+    int32_t record = 0;
+    const int32_t beam = WindowedBeam(record);
+    ASSERT_GT(beam, 0);
+    const WR r = Record(record);
+    virmon::cDuvar w;
+    const int32_t cls = model::Model.BeamTable[beam].MaterialNumber;
+    virmon::PrepareWallModel(w, r, cls);
+    const double axis = std::hypot(r.Get(WF::EndX) - r.Get(WF::StartX), r.Get(WF::EndY) - r.Get(WF::StartY));
+    EXPECT_NEAR(w.DuvGen(), axis - r.Get(WF::StartDeduction) - r.Get(WF::EndDeduction), 1e-6);
+    EXPECT_NEAR(w.DuvYuk(), r.Get(WF::Height), 1e-6);
+    EXPECT_NEAR(w.Kalin(), r.Get(WF::Thickness), 1e-6);
+    EXPECT_DOUBLE_EQ(w.BetonE(), model::Model.MaterialTable[cls].ElasticModulus * 100000.0);
+    const int row = r.Get(WR::MasonryClass) + 1;
+    EXPECT_DOUBLE_EQ(w.DuvarE(), model::Model.MasonryTable[row][1] * 100000.0);
+    EXPECT_GT(w.DuvarE(), 0);
+    const int16_t top = r.Get(WF::TopBeam);
+    ASSERT_GT(top, 0);
+    EXPECT_NEAR(w.KolYuk_h(), w.DuvYuk() + model::Model.BeamTable[top].Depth / 100.0, 1e-6);
+    // The beam's openings, measured from its start: the window whose top lies
+    // above the wall is placed with its top at the wall's top.
+    std::vector<const model::OpeningEntry*> own;
+    for (int k = 1; k <= 20000 && model::Model.OpeningTable[k].V1 != 0; ++k)
+        if (model::Model.OpeningTable[k].V1 == beam && model::Model.OpeningTable[k].V2 == 1)
+            own.push_back(&model::Model.OpeningTable[k]);
+    ASSERT_EQ(w.BosSayi, static_cast<int32_t>(own.size()));
+    ASSERT_GE(w.BosSayi, 1);
+    const double d = -r.Get(WF::StartDeduction);  // the record starts at the beam's start crossing
+    for (int i = 1; i <= w.BosSayi; ++i) {
+        const model::OpeningEntry& o = *own[static_cast<std::size_t>(i - 1)];
+        EXPECT_NEAR(w.BoslukX1[i], o.V3 / 100.0 + d, 1e-4) << i;
+        EXPECT_NEAR(w.BoslukX2[i] - w.BoslukX1[i], o.V4 / 100.0, 1e-4) << i;
+        EXPECT_NEAR(w.BoslukY1[i], std::max(0.0, w.DuvYuk() - (o.V5 + o.V6) / 100.0), 1e-4) << i;
+    }
+    EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+    EXPECT_GT(w.EsdegerBasincCubRij(0, 0), 0);
+}
+
+TEST_F(BrickWallWindow, EveryWallOfTheDemoIsAnalysed) {
+    for (int32_t n = 1; n <= model::ResultFiles.WallMemberRecordCount; ++n) {
+        const WR r = Record(n);
+        virmon::cDuvar w;
+        const int32_t member = r.Get(WR::Member);
+        const int32_t cls = r.Get(WR::PlacementKind) == 1 ? model::Model.BeamTable[member].MaterialNumber : 0;
+        virmon::PrepareWallModel(w, r, cls);
+        EXPECT_EQ(w.RunAnalyse(), 0) << n << " " << w.SonAnalizSonucu();
+    }
+}
+
+TEST_F(BrickWallWindow, TheNineTextsComeFromTheRecordAndTheUnits) {
+    const WR r = Record(2);
+    const double t = r.Get(WF::Thickness), H = r.Get(WF::Height);
+    std::vector<virmon::WallText> texts = virmon::WallResultTexts(r, 0, 347);
+    ASSERT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts[0].x, 40);
+    EXPECT_EQ(texts[0].y, 347);
+    EXPECT_EQ(texts[0].text, "Bw/Hw=" + common::FormatNum(t, "###0.###") + "/" + common::FormatNum(H, "###0.###") + " m");
+    EXPECT_EQ(texts[3].text.rfind("Yatay Yuk Kapasitesi=", 0), 0u);
+    EXPECT_EQ(texts[3].x, 240);
+    EXPECT_NE(texts[3].text.find(" (t)"), std::string::npos);
+    EXPECT_EQ(texts[5].text, "EA/L=" + common::FormatNum(static_cast<double>(r.Get(WF::StrutStiffness0)), "###0.0##") + " (t/m)");
+    // The other direction takes its own strut stiffness and area.
+    texts = virmon::WallResultTexts(r, 1, 347);
+    EXPECT_EQ(texts[5].text, "EA/L=" + common::FormatNum(static_cast<double>(r.Get(WF::StrutStiffness1)), "###0.0##") + " (t/m)");
+    // The beam walls select the first pair of axial forces.
+    EXPECT_EQ(texts[6].text, "N=" + common::FormatNum(static_cast<double>(r.Get(WF::AxialForce(1, 1))), "###0.###") + " (t)");
+    // kN units: forces times 10.
+    model::Options.ForceUnitFactor = 10;
+    model::Options.ForceUnitText = "(kN)";
+    model::Options.LineLoadUnitText = "(kN/m)";
+    texts = virmon::WallResultTexts(r, 0, 0);
+    EXPECT_EQ(texts[5].text, "EA/L=" + common::FormatNum(10.0 * r.Get(WF::StrutStiffness0), "###0.0##") + "(kN/m)");
+    // The capacity: the smaller of the strut's crushing and the wall's cracking.
+    const int row = r.Get(WR::MasonryClass) + 1;
+    const double L = std::hypot(r.Get(WF::EndX) - r.Get(WF::StartX), r.Get(WF::EndY) - r.Get(WF::StartY)) -
+                     r.Get(WF::StartDeduction) - r.Get(WF::EndDeduction);
+    const double diag = std::sqrt(L * L + H * H);
+    const double fcw = model::Model.MasonryTable[row][2], ftw = model::Model.MasonryTable[row][3];
+    const double A = r.Get(WF::StrutArea0), Ah = r.Get(WF::HorizontalArea);
+    const double cap = std::min(fcw * A * 10 * std::fabs(H) / diag, Ah * 10 * ftw);
+    EXPECT_EQ(texts[3].text, "Yatay Yuk Kapasitesi=" + common::FormatNum(cap * 10, "###0.###") + "(kN)");
+}
+
+TEST_F(BrickWallWindow, CommandEightyTwoOpensTheWindowAndTheToggleSwitchesTheDirection) {
+    int32_t record = 0;
+    const int32_t beam = WindowedBeam(record);
+    ASSERT_GT(beam, 0);
+    virmon::MainState.CurrentMemberKind = 2;
+    virmon::MainState.CurrentMemberNumber = beam;
+    virmon::ShowWallWindow();
+    virmon::Wallfrm* w = virmon::CurrentWallWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(virmon::ToolWindows.Wallfrm, 1);
+    EXPECT_EQ(w->RecordNumber, record);
+    ASSERT_NE(w->Duvar, nullptr);
+    EXPECT_TRUE(w->Duvar->Hesaplandi());
+    const QImage first = w->SCR.Surface().Image();
+    // The picture is drawn: the brick view's background outside the frame.
+    const QRgb corner = first.pixel(2, 2);
+    EXPECT_EQ(qBlue(corner), 160);
+    w->ButtonClick();
+    EXPECT_EQ(w->YON, 1);
+    EXPECT_NE(w->SCR.Surface().Image(), first);
+    w->ButtonClick();
+    EXPECT_EQ(w->YON, 0);
+    EXPECT_EQ(w->SCR.Surface().Image(), first);
+    // The main window's next command unloads it.
+    virmon::UnloadToolWindow(virmon::ToolWindowId::Wallfrm);
+    EXPECT_EQ(virmon::CurrentWallWindow(), nullptr);
+    EXPECT_EQ(virmon::ToolWindows.Wallfrm, 0);
+}
+
+TEST_F(BrickWallWindow, AWallOfThePlanOpensItAndAMemberWithoutAWallShowsNothing) {
+    int garden = 0;
+    for (int w = 1; w <= 10001 && model::Model.WallTable[w].V6 != 0; ++w) garden = w;
+    virmon::ShowInfillWallWindow(garden);
+    ASSERT_NE(virmon::CurrentWallWindow(), nullptr);
+    EXPECT_EQ(virmon::CurrentWallWindow()->RecordNumber, 1);
+    virmon::UnloadInfillWallWindow();
+    // A column, and a beam that carries no wall: nothing opens, nothing stays marked.
+    virmon::MainState.CurrentMemberKind = 3;
+    virmon::MainState.CurrentMemberNumber = 1;
+    virmon::ShowWallWindow();
+    EXPECT_EQ(virmon::CurrentWallWindow(), nullptr);
+    EXPECT_EQ(virmon::ToolWindows.Wallfrm, 0);
+    int32_t cls = 0;
+    int32_t bare = 0;
+    for (int k = 1; k <= model::Model.BeamTotal && bare == 0; ++k)
+        if (virmon::WallRecordOfMember(2, k, cls) == 0) bare = k;
+    ASSERT_GT(bare, 0);
+    virmon::MainState.CurrentMemberKind = 2;
+    virmon::MainState.CurrentMemberNumber = bare;
+    virmon::ShowWallWindow();
+    EXPECT_EQ(virmon::CurrentWallWindow(), nullptr);
+    EXPECT_EQ(virmon::ToolWindows.Wallfrm, 0);
+}
+
+TEST_F(BrickWallWindow, TheDemoWritesTheWallEffectCases) {
+    // The member results' cases 18 to 21 are -X, +X, -Y, +Y of the seismic
+    // cases with the frame's share; ".Wdrc" was read into the storey tables.
+    model::BeamRecord b;
+    rt::Get(model::BeamFileNo, 1, b);
+    const float m9 = b.Get(model::BeamRecord::LeftMoment, 9), m12 = b.Get(model::BeamRecord::LeftMoment, 12);
+    ASSERT_NE(m9, 0);
+    EXPECT_FLOAT_EQ(b.Get(model::BeamRecord::LeftMoment, 18), static_cast<float>(-0.85 * m9));
+    EXPECT_FLOAT_EQ(b.Get(model::BeamRecord::LeftMoment, 21), static_cast<float>(0.85 * m12));
+    model::VerticalMemberRecord c;
+    rt::Get(model::ColumnFileNo, 1, c);
+    EXPECT_FLOAT_EQ(c.Get(model::VerticalMemberRecord::ShearX, 19),
+                    static_cast<float>(0.85 * c.Get(model::VerticalMemberRecord::ShearX, 10)));
+    EXPECT_TRUE(model::ResultFiles.WallSeismicCommand);
+    EXPECT_GT(model::ResultFiles.WallShareTable[1][4], 0);
+}
+
+}  // namespace
