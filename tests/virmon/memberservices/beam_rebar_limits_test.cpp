@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -117,10 +119,23 @@ TEST_F(BeamRebarLimitsTest, BentAndAdditionalBarsCountWhereTheyLie) {
 }
 
 TEST_F(BeamRebarLimitsTest, ExactlyTheToleratedShareOfTheRequirementIsSufficient) {
-    std::int32_t p = 0, o = 0;
-    bars[2].Set(K::AsSpan, static_cast<float>(BarArea(3, 16) / 0.995));
+    // The requirement whose 0.995 share is the provided area (as single):
+    // sufficient; the next larger single requirement is not.
+    const double A = BarArea(3, 16);
+    float R = static_cast<float>(A / 0.995);
+    while (static_cast<float>(0.995 * R) > static_cast<float>(A)) R = std::nextafter(R, 0.0f);
+    EXPECT_NEAR(R, A / 0.995, 4e-6);
+    std::int32_t p = -1, o = -1;
+    bars[2].Set(K::AsSpan, R);
     Check(p, o);
     EXPECT_EQ(p, 0);
+    EXPECT_EQ(o, 0);
+    float above = std::nextafter(R, 100.0f);
+    while (static_cast<float>(0.995 * above) <= static_cast<float>(A)) above = std::nextafter(above, 100.0f);
+    EXPECT_NEAR(above, A / 0.995, 4e-6);
+    bars[2].Set(K::AsSpan, above);
+    Check(p, o);
+    EXPECT_EQ(p, LimitSpanBottom);
     EXPECT_EQ(o, 0);
 }
 

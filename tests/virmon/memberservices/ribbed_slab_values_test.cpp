@@ -83,7 +83,7 @@ constexpr double Fctd = 11.658263640487426, Fyd = 3652.1739130434785;
 TEST_F(RibbedSlabValuesTest, ARibBelowItsCapacityTakesTheLeastSteelAndTheOptionSpacing) {
     // V = (5 · 0.58 / 2) · 10 · 50 = 725 < Vcr = kv · 0.65 · fctd · 12 · 30.
     Run();
-    EXPECT_NEAR(shear, 30 * Fctd * 12 / Fyd, 1e-9);  // 1.149 cm²/m
+    EXPECT_NEAR(shear, 30 * Fctd * 12 / Fyd, 1e-6);  // 1.149 cm²/m (strengths as single)
     EXPECT_NEAR(shear, 1.14917, 1e-5);
     EXPECT_EQ(spacing, 25);
 }
@@ -96,7 +96,7 @@ TEST_F(RibbedSlabValuesTest, ARibAboveItsCapacityTakesTheShearSteelAndTheThickne
     const double kv = model::NamedSettingValue("ConcreteShearShare");
     const double Vcr = kv * 0.65 * Fctd * 12 * 30;
     ASSERT_GT(6725, Vcr);
-    EXPECT_NEAR(shear, (6725 - Vcr) * 100 / Fyd / 30, 1e-6);
+    EXPECT_NEAR(shear, (6725 - Vcr) * 100 / Fyd / 30, 1e-5);
     // p = 25.2: a divisor of 2, h / 2 = 16 < 25.
     EXPECT_EQ(spacing, 16);
     // p = 25 reads the divisor as 2 too; p = 25.4 divides by 4: 8.
@@ -135,7 +135,7 @@ TEST_F(RibbedSlabValuesTest, KindCodesGiveThePlateThicknessAndTheMaterialPair) {
         model::Model.FloorTable[1].V13 = c.kind;
         Run();
         EXPECT_NEAR(plate, c.plate, 1e-12);
-        EXPECT_NEAR(shear, c.secondPair ? 30 * f2 * 12 / fy2 : 30 * Fctd * 12 / Fyd, 1e-9);
+        EXPECT_NEAR(shear, c.secondPair ? 30 * f2 * 12 / fy2 : 30 * Fctd * 12 / Fyd, 1e-6);
     }
     // A larger value given keeps its size.
     Run(3.0);
