@@ -56,14 +56,9 @@
     /* Subsystem 39: finite-element results */                                                                   \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
-    X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \
-    X(AssignBlockNumbers, 40, V, "Blok numaraları", "The block numbers")                                         \
     X(ShowWallWindow, 40, V, "Duvar deprem etkisi penceresi", "The wall seismic effect window")                  \
     X(ShowInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                            \
     X(UnloadInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                          \
-    X(ReportWallEffectSeismic, 40, V, "Duvar etkili deprem raporu", "The seismic report with the wall effect")    \
-    X(ChooseBarsForArea, 40, V, "Alan için donatı seçimi", "The bar choice for a steel area")                    \
-    X(ReportShellDesign, 40, V, "Kabuk döşeme sonuç sayfası", "The shell slab result sheet")                      \
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
     /* Subsystem 42: steel 3D model */                                                                           \

@@ -27,7 +27,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
-#include "virmon/design/slab_values_services.h"
+#include "virmon/shells/slab_bar_choice.h"
 #include "virmon/memberservices/ribbed_slab_values.h"
 #include "engineering/design/shell_forces.h"
 #include "virmon/design/slab_crack_width.h"

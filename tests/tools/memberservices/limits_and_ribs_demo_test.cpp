@@ -18,7 +18,6 @@
 #include "virmon/memberservices/beam_rebar_limits.h"
 #include "virmon/memberservices/ribbed_slab_values.h"
 #include "virmon/rebar_edit/bar_area.h"
-#include "virmon/slab/slab_redesign.h"
 
 namespace virmon::test {
 namespace {
@@ -78,7 +77,9 @@ TEST_F(LimitsDemo, TheRibbedSlabRunKeepsItsTopPlateMoment) {
     const double ln = (e.V8 - e.V7) / 100.0, pp = gg * 2.5 * 7 / 100 + gq * e.V4;
     const double Mp = ln * ln * pp / 8;
     ASSERT_GT(rt::CInt(Mp * 1000), 0);
-    OptimiseSlab(slab, 0);
+    // The slab design run's slab (not the thickness trial, which keeps the
+    // stored value).
+    RedesignSlab(slab);
     EXPECT_EQ(SlabDesign.Work.Design.Get(D::TopMoment), rt::CInt(Mp * 1000));
 
     // The editor's call on the records as stored: the least stirrup steel
