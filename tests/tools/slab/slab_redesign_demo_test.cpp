@@ -173,7 +173,9 @@ TEST_F(ShellSlabsDemo, TheDomeIsDesignedAsAShellAndItsSheetIsTheShells) {
     const std::vector<std::string> texts = rec.Texts();
     const std::string title = "D" + common::StrDot(e.Number) + " KUBBE BETONARME SONUCLARI";
     EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << rec.Dump();
-    if (ZovMain* w = MainWindow()) EXPECT_FALSE(w->Command[21].Enabled());
+    if (ZovMain* w = MainWindow()) {
+        EXPECT_FALSE(w->Command[21].Enabled());
+    }
 }
 
 }  // namespace
