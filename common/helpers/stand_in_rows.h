@@ -56,13 +56,6 @@
     /* Subsystem 39: finite-element results */                                                                   \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
-    X(ShowFaqHelp, 40, V, "Sık sorulan sorular", "The FAQ help")                                                 \
-    X(AssignBlockNumbers, 40, V, "Blok numaraları", "The block numbers")                                         \
-    X(ReportWallEffectSeismic, 40, V, "Duvar etkili deprem raporu", "The seismic report with the wall effect")    \
-    X(BeamRebarShortfallMasks, 40, V, "Kiriş donatı eksiklik işaretleri", "The beam reinforcement shortfall marks") \
-    X(SlabDesignValues, 40, V, "Nervürlü döşeme tasarım değerleri", "The ribbed slab design values")             \
-    X(ChooseBarsForArea, 40, V, "Alan için donatı seçimi", "The bar choice for a steel area")                    \
-    X(ReportShellDesign, 40, V, "Kabuk döşeme sonuç sayfası", "The shell slab result sheet")                      \
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
     /* Subsystem 42: steel 3D model */                                                                           \

@@ -47,6 +47,10 @@ struct BuildingSpec {
     // The members of the combined panel, shell and foundation chapters: three
     // roof slabs as shells and the designs of the foundations.
     bool combinedMembers = false;
+    // The shell slabs of the shell result sheet: a dome, a cone and two
+    // vaults on the top storey with their ".DMX" designs
+    // (tools/demo/demo_shell_sheets.cpp).
+    bool shellSheets = false;
     // Shear walls as the structural-system checks read them: the shear-wall
     // panels count in the wall sums (coupled where they meet), stand on the
     // plan's edge axes, and the back right column line is a wall modelled as

@@ -125,6 +125,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.isolatedColumns) AddColumnIsolators(b);
         AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
+        if (spec.shellSheets) AddShellSheetSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
@@ -195,6 +196,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnTies) WriteColumnTies(b, r.basePath);
         if (spec.loadedColumns) WriteLoadedColumns(b, r.basePath);
         if (spec.combinedMembers) WriteFoundationDesigns(b, r.basePath);
+        if (spec.shellSheets) WriteShellSheetDesigns(b, r.basePath);
         WriteBeamCheckResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);

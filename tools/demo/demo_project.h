@@ -30,6 +30,9 @@ void AddBeamDetailMembers(const DemoBuilding& b);
 // Shell roof slabs and the foundation designs of the combined chapters.
 void AddShellSlabs(const DemoBuilding& b);
 void WriteFoundationDesigns(const DemoBuilding& b, const std::string& basePath);
+// The shell slabs of BuildingSpec::shellSheets and their ".DMX" designs.
+void AddShellSheetSlabs(const DemoBuilding& b);
+void WriteShellSheetDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 // Puts the slab strip of BuildingSpec::slabStrips into the filled model
 // (after every other member), and its records into the written ".BEA" and

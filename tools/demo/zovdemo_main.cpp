@@ -135,7 +135,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
@@ -182,6 +182,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--combined") {
             spec.combinedMembers = true;
+            continue;
+        }
+        if (a == "--shell-sheets") {
+            spec.shellSheets = true;
             continue;
         }
         if (a == "--polygon-columns") {

@@ -19,7 +19,6 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(ShowFaqHelp)                                                                                    \
     X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
@@ -31,7 +30,7 @@ using common::StandInCalls;
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(CheckBuildingSymmetry)                                                                          \
     X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
-    X(ReportBuildingCommentary) X(AssignBlockNumbers)                                                \
+    X(ReportBuildingCommentary)                                                                       \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
     X(ReportRiskyBuilding)                                                                            \

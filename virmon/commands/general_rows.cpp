@@ -15,6 +15,7 @@
 #include "virmon/building/building_services.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/command_state.h"
+#include "virmon/memberservices/diaphragm_numbers.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/building_data_step.h"

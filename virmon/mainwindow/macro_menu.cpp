@@ -30,6 +30,7 @@
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/performance_services.h"
+#include "virmon/memberservices/diaphragm_numbers.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/seismic/seismic_services.h"
@@ -185,7 +186,7 @@ void MacroMenuChoice(ZovMain& w, int row) {
             ResultFileStamp();
             SetProjectFlags(2 | 4);
             break;
-        case 13: AssignBlockNumbers(); break;
+        case 13: AssignDiaphragmNumbers(); break;
         case 14:
             StartHidden("TUMBEL.EXE", {Paths.DataFolder + "/" + ProjectStem(Paths.ProjectName) + "@^1"});
             break;

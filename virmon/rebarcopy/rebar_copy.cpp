@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <array>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
@@ -13,6 +15,8 @@
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/paths.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/biaxial_check.h"
@@ -341,6 +345,16 @@ std::vector<std::pair<std::int32_t, model::PmxRecord>> CopyBarLines(std::int32_t
     return old;
 }
 
+// Cuts random file `fileNo` of records `recordLength` bytes long back to
+// `length` bytes: closed, cut and opened again.
+void CutRandomFile(int fileNo, int recordLength, long long length) {
+    const std::string path = rt::Files.Path(fileNo);
+    rt::Close(fileNo);
+    std::error_code ec;
+    std::filesystem::resize_file(rt::ToOsPath(path), static_cast<std::uintmax_t>(length), ec);
+    rt::Open(fileNo, path, rt::OpenMode::Random, recordLength);
+}
+
 CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes& boxes) {
     CopyOutcome out;
     const model::ProjectModel& M = model::Model;
@@ -349,20 +363,26 @@ CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes
     ReadWholeRecord(model::VerticalRebarFileNo, source, src);
     if (!ReadWholeRecord(model::VerticalRebarFileNo, column, target)) return out;
     const VR kept = target;
+    // A polygon column takes the source's bar lines only when its outline is
+    // the source's or one of nearly the same shape key; otherwise the copy
+    // ends here, before anything is written.
+    const bool polygon = ColumnShapeKindOf(column) == 3;
+    if (polygon) {
+        const std::int32_t a = source - M.ColumnCount, b = column - M.ColumnCount;
+        if (!M.PolygonColumnTable.InRange(a) || !M.PolygonColumnTable.InRange(b)) return out;
+        const model::PolygonColumnEntry &pa = M.PolygonColumnTable[a], &pb = M.PolygonColumnTable[b];
+        if (pa.OutlineTag != pb.OutlineTag && std::abs(pa.OutlineSignature - pb.OutlineSignature) > 10) return out;
+    }
     if (boxes.Part[1]) CopyFields(src, target, MainFields);
     if (boxes.Part[2]) CopyFields(src, target, WebFields);
     if (boxes.Part[0]) CopyFields(src, target, TieFields);
     WriteWholeRecord(model::VerticalRebarFileNo, column, target);
     std::vector<std::pair<std::int32_t, model::PmxRecord>> keptLines;
-    if (ColumnShapeKindOf(column) == 3) {
-        // A polygon column takes the source's bar lines, when its outline
-        // is the source's or one of nearly the same shape key. The check
-        // below builds the section from the column's own outline and the
-        // lines now written.
-        const std::int32_t a = source - M.ColumnCount, b = column - M.ColumnCount;
-        if (!M.PolygonColumnTable.InRange(a) || !M.PolygonColumnTable.InRange(b)) return out;
-        const model::PolygonColumnEntry &pa = M.PolygonColumnTable[a], &pb = M.PolygonColumnTable[b];
-        if (pa.OutlineTag != pb.OutlineTag && std::abs(pa.OutlineSignature - pb.OutlineSignature) > 10) return out;
+    long long pmxLength = 0;
+    if (polygon && rt::Files.IsOpen(model::PmxFileNo)) {
+        // The check below builds the section from the column's own outline
+        // and the lines now written.
+        pmxLength = rt::Files.LOF(model::PmxFileNo);
         keptLines = CopyBarLines(source, column);
     }
     std::int32_t failures = 0;
@@ -373,8 +393,12 @@ CopyOutcome CopyColumn(std::int32_t source, std::int32_t column, const CopyBoxes
     if (out.Insufficient) {
         // The column keeps its own bars, its bar lines too.
         WriteWholeRecord(model::VerticalRebarFileNo, column, kept);
-        for (const auto& [n, line] : keptLines) WriteWholeRecord(model::PmxFileNo, n, line);
-        model::InvalidatePmxIndex();
+        if (!keptLines.empty()) {
+            for (const auto& [n, line] : keptLines) WriteWholeRecord(model::PmxFileNo, n, line);
+            // Lines added at the end of the file go again.
+            if (rt::Files.LOF(model::PmxFileNo) > pmxLength) CutRandomFile(model::PmxFileNo, static_cast<int>(model::PmxRecord::Size), pmxLength);
+            model::InvalidatePmxIndex();
+        }
     } else {
         RefreshMemberChecks(column);
     }

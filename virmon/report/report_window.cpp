@@ -32,7 +32,7 @@
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/fea/fea_services.h"
-#include "virmon/infill/infill_services.h"
+#include "virmon/memberservices/wall_effect_report.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/performance_services.h"

@@ -11,7 +11,6 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "common/ui/result_surface.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
@@ -31,6 +30,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/shells/shell_sheet.h"
 #include "virmon/slab/slab_sheet_parts.h"
 #include "virmon/slab/slab_thickness_check.h"
 #include "virmon/startup/view_reset.h"
@@ -325,7 +325,7 @@ void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
     MainState.CurrentMemberNumber = slab;
     CloseToolViews(0);
     if (e.V5 >= 3) {
-        common::ReachStandIn(common::StandIn::ReportShellDesign, slab);
+        ReportShellDesign(slab);
         return;
     }
     if (ZovMain* w = MainWindow()) w->Command[21].SetEnabled(true);

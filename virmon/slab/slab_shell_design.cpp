@@ -13,7 +13,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/slab_design.h"
-#include "virmon/design/slab_values_services.h"
+#include "virmon/shells/slab_bar_choice.h"
 #include "virmon/view3d/slab_geometry.h"
 
 namespace virmon {

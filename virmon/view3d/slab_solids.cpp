@@ -16,6 +16,7 @@
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
+#include "virmon/memberservices/slab_dxf_faces.h"
 #include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/slab_geometry.h"
 #include "virmon/view3d/solid_faces.h"
@@ -101,9 +102,9 @@ std::vector<SolidPoint> SlabOutlineWithArcs(const FloorEntry& e, const SlabWork&
 }
 
 // Top and bottom faces of an outline as triangles (so that a concave
-// outline is filled right), and the sides per outline segment; the top
-// triangles and the sides also go to the DXF.
-void DrawCurvedSlab(const std::vector<SolidPoint>& outline, double thickness, const GlColour& colour,
+// outline is filled right), and the sides per outline segment; the sides
+// also go to the DXF, the top as the slab's faces of the DXF export.
+void DrawCurvedSlab(std::int32_t slab, const std::vector<SolidPoint>& outline, double thickness, const GlColour& colour,
                     double brightness) {
     if (Scene.View3DOptions & OptTransparentFloor) brightness = 0.6;
     const std::size_t n = outline.size();  // the last repeats the first
@@ -119,7 +120,12 @@ void DrawCurvedSlab(const std::vector<SolidPoint>& outline, double thickness, co
         SolidVertex(a);
         SolidVertex(b);
         SolidVertex(c);
-        if (Scene.DxfExportOn == 1) WriteDxf3dFace(1, a.x, a.z, a.y, b.x, b.z, b.y, c.x, c.z, c.y, c.x, c.z, c.y);
+    }
+    if (Scene.DxfExportOn == 1) {
+        std::vector<SlabOutlinePoint> top;
+        top.reserve(n);
+        for (const SolidPoint& p : outline) top.push_back({p.x, p.y, p.z});
+        WriteSlabDxfFaces(slab, top);
     }
     if (!(Scene.View3DOptions & OptTransparentFloor)) SolidColour(brightness * 0.4, colour);
     for (const auto& t : tris)
@@ -570,7 +576,7 @@ void BuildSlabList(std::int32_t& counter, std::int32_t number) {
         } else if (e.V17 != 0 || e.V18 != 0 || e.V19 != 0 || e.V20 != 0) {
             const std::vector<SolidPoint> outline = SlabOutlineWithArcs(e, w);
             if (e.V5 < 3 || !DrawDomeOrCone(e, w, outline, colour, brightness))
-                DrawCurvedSlab(outline, thickness, colour, brightness);
+                DrawCurvedSlab(i, outline, thickness, colour, brightness);
         }
         else if (e.V5 >= 5)
             DrawVaultSlab(e, w, colour, brightness, e.V8);

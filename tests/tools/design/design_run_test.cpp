@@ -224,11 +224,15 @@ TEST_F(StartupFixture, ShellSlabsGetMembraneSteel) {
         EXPECT_GT(x, 0) << i;
         EXPECT_GT(y, 0) << i;
         EXPECT_EQ(r.Get(model::SlabDesignRecord::MxSpan), 0) << i;
-        // The bar choice for the area is not built: no bars are chosen, and
-        // the run says the choice is not available.
-        EXPECT_EQ(r.Get(model::SlabDesignRecord::XStraightCode), 0) << i;
+        // Bars for the areas: a diameter of the slab group at a spacing
+        // that gives at least the area (10 cm for the last diameter).
+        const double dx = r.Get(model::SlabDesignRecord::XStraightCode), sx = r.Get(model::SlabDesignRecord::XStraightSpacing);
+        const double dy = r.Get(model::SlabDesignRecord::YStraightCode), sy = r.Get(model::SlabDesignRecord::YStraightSpacing);
+        EXPECT_GT(dx, 0) << i;
+        EXPECT_GT(sx, 0) << i;
+        EXPECT_GT(dy, 0) << i;
+        EXPECT_GT(sy, 0) << i;
     }
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::ChooseBarsForArea));
 }
 
 }  // namespace

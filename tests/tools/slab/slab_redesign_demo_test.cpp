@@ -20,7 +20,10 @@
 #include "virmon/slab/slab_optimisation.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/design/panel_choice.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
+#include "platform/gui/draw_recorder.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
 namespace {
@@ -159,9 +162,20 @@ TEST_F(ShellSlabsDemo, TheDomeIsDesignedAsAShellAndItsSheetIsTheShells) {
         EXPECT_GT(d.Get(D::AsxSpan), 0) << rise;
         EXPECT_EQ(d.Get(D::MxSpan), 0) << rise;
     }
-    common::StandInCalls.clear();
+    // The shell sheet is drawn, not the slab sheet: its title, and
+    // Command(21) stays off.
+    gui::Picture* sheet = SheetHost.ResultPictures[0];
+    ASSERT_NE(sheet, nullptr);
+    gui::DrawRecorder rec;
+    sheet->AttachRecorder(&rec);
     ShowSlabResults(dome, 0);
-    EXPECT_TRUE(common::StandInCalled("ReportShellDesign"));
+    sheet->AttachRecorder(nullptr);
+    const std::vector<std::string> texts = rec.Texts();
+    const std::string title = "D" + common::StrDot(e.Number) + " KUBBE BETONARME SONUCLARI";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << rec.Dump();
+    if (ZovMain* w = MainWindow()) {
+        EXPECT_FALSE(w->Command[21].Enabled());
+    }
 }
 
 }  // namespace

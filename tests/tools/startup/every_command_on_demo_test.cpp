@@ -162,6 +162,7 @@ void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
     // Rows that by their own Part show nothing in these views of the demo
     // (built rows, not stand-ins).
     const std::map<int, const char*> quiet = {
+        {0, "the FAQ help file: the demo's program folder holds none"},
         {6, "the help file: the demo's program folder holds none"},
         {16, "the previous member: the first member has none"},
         {19, "the slab editor: the slab's sheet has docked it already, and no other member opens it"},

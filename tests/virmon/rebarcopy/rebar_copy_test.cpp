@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/helpers/number_text.h"
 #include "common/helpers/polygon_section_state.h"
@@ -398,6 +399,89 @@ TEST_F(RebarCopyTest, PolygonCopyChecksTheClickedOutlineWithTheSourcesBars) {
                 EXPECT_FLOAT_EQ(checked.SectionBars[i].Diameter, 16) << i;
             }
         }
+        rt::Close(model::PmxFileNo);
+        model::InvalidatePmxIndex();
+    }
+    for (long i = 1; i <= at + 1; ++i) list[i] = {};
+    RebarCopy = RebarCopyState{};
+}
+
+// A copy onto a polygon column that its check finds insufficient leaves
+// every record as it was: the column's ".SMX" record, its bar line and the
+// file's length (the source's second line had been appended); and a copy
+// that ends on the shape keys writes nothing at all.
+TEST_F(RebarCopyTest, APolygonCopyThatFailsOrEndsEarlyLeavesEveryRecordAsItWas) {
+    model::ProjectModel& M = model::Model;
+    M.ColumnCount = 0;
+    M.ColumnTotal = 2;
+    M.ColumnDivisor = 100;
+    auto& list = common::PolygonSections.PolygonPointList;
+    long at = 1;
+    for (int i = 1; i <= 2; ++i) {
+        M.ColumnTable[i].Number = 100 + i;
+        M.NodeTable[i].Kind = 3;
+        M.PolygonColumnTable[i].Number = 100 + i;
+        M.PolygonColumnTable[i].OutlineTag = 100 + i;
+        const float h = i == 1 ? 25 : 20;
+        for (const auto& [x, y] : {std::pair{-h, -h}, std::pair{h, -h}, std::pair{h, h}, std::pair{-h, h}})
+            list[at++] = {x, y, 100 + i};
+    }
+    list[at] = list[at + 1] = {};
+    using P = model::PmxRecord;
+    const auto line = [](int member, int code, int diameter, int bars, float ax, float ay, float bx, float by) {
+        P p;
+        p.Set(P::Member, static_cast<std::int16_t>(member));
+        p.Set(P::LineCode, static_cast<std::int16_t>(code));
+        p.Set(P::Diameter, static_cast<std::int16_t>(diameter));
+        p.Set(P::BarCount, static_cast<std::int16_t>(bars));
+        p.Set(P::AX, ax), p.Set(P::AY, ay), p.Set(P::BX, bx), p.Set(P::BY, by);
+        return p;
+    };
+    using VRec = VR;
+    auto records = []<typename R>(int fileNo, R) {
+        std::vector<std::string> all;
+        const long long n = rt::LOF(fileNo) / static_cast<long long>(R::Size);
+        for (long long r = 1; r <= n; ++r) {
+            R rec;
+            rt::Get(fileNo, r, rec);
+            all.emplace_back(reinterpret_cast<const char*>(rec.data()), R::Size);
+        }
+        return all;
+    };
+    for (const int key : {18, 7}) {
+        SCOPED_TRACE(key);
+        M.PolygonColumnTable[1].OutlineSignature = 7;
+        M.PolygonColumnTable[2].OutlineSignature = key;
+        VRec src, target;
+        src.Set(VRec::MainBarCount, std::int16_t{4});
+        src.Set(VRec::TieDiameter, std::int16_t{10});
+        // The clicked column's design moment far beyond any capacity.
+        target.Set(VRec::CaseAxialForceX(1), 50.0f);
+        target.Set(VRec::CaseMajorMomentX(1), 5000.0f);
+        target.Set(VRec::BetaX, 1.0f);
+        target.Set(VRec::BetaY, 1.0f);
+        target.Set(VRec::MainBarCount, std::int16_t{2});
+        rt::Put(model::VerticalRebarFileNo, 1, src);
+        rt::Put(model::VerticalRebarFileNo, 2, target);
+        rt::Open(model::PmxFileNo, dir.File("F" + std::to_string(key) + ".PMX"), rt::OpenMode::Random, P::Size);
+        model::InvalidatePmxIndex();
+        rt::Put(model::PmxFileNo, 1, line(1, 1, 16, 3, -15, -15, 15, -15));
+        rt::Put(model::PmxFileNo, 2, line(1, 2, 16, 3, -15, 15, 15, 15));
+        rt::Put(model::PmxFileNo, 3, line(2, 1, 12, 2, -10, 0, 10, 0));
+        const std::vector<std::string> smx = records(model::VerticalRebarFileNo, VRec{});
+        const std::vector<std::string> pmx = records(model::PmxFileNo, P{});
+        RebarCopy = RebarCopyState{};
+        const CopyOutcome o = CopyRebar(6, 1, 2, boxes, swaps);
+        if (key == 18) {
+            EXPECT_FALSE(o.Done);
+        } else {
+            ASSERT_TRUE(o.Done);
+            EXPECT_TRUE(o.Insufficient) << o.Line;
+            EXPECT_EQ(o.Line.substr(o.Line.size() - 2), " ñ");
+        }
+        EXPECT_EQ(records(model::VerticalRebarFileNo, VRec{}), smx);
+        EXPECT_EQ(records(model::PmxFileNo, P{}), pmx);
+        EXPECT_EQ(model::PmxRecordsOf(2).size(), 1u);
         rt::Close(model::PmxFileNo);
         model::InvalidatePmxIndex();
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/gui/colors.h"
 #include "platform/gui/snapshot.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -48,6 +49,18 @@ TEST_F(RebarCopyWindowTest, PreviewThenCopyOfABeam) {
     PreviewRebarCopy(kind, 2);
     EXPECT_EQ(kind, 2);
     EXPECT_TRUE(f->Picture1.Visible());
+    // The heading in red above the source's and target's bars in blue.
+    const gui::Picture& pic = f->Picture1.Surface();
+    auto count = [&](gui::Color c, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += pic.GetPixel(x, y) == c ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(count(gui::QBColor(4), 140, 0, 260, 16), 10);   // "K102 (30/50)" at (140, 15)
+    EXPECT_EQ(count(gui::QBColor(4), 140, 30, 260, 140), 0);
+    EXPECT_GT(count(gui::QBColor(1), 140, 32, 260, 43), 10);  // the top continuous bars at (140, 42)
+    EXPECT_GT(count(gui::QBColor(1), 20, 15, 130, 26), 10);   // the left top additional bars at (20, 25)
     if (const char* out = std::getenv("ZOV_COPYFORM_PREVIEW_PNG")) {
         EXPECT_TRUE(gui::WriteSnapshot(f, out));
     }

@@ -26,7 +26,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/settings/options_file.h"
 #include "virmon/fea/fea_services.h"
-#include "virmon/infill/infill_services.h"
+#include "virmon/memberservices/wall_effect_report.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -269,12 +269,12 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     // The wall-effect report leaves the window and unloads the finite-element view.
     virmon::ReportWindow* w = open();
     ASSERT_NE(w, nullptr);
-    const int wall = virmon::InfillReports.WallEffectRuns;
+    const int wall = virmon::WallEffectReport.Runs;
     virmon::ToolWindows.Fea3DShown = 1;
     virmon::FeaViews.FeaViewState = 100;
     const int released = virmon::FeaViews.ReleaseRuns;
     w->CommandClick(7);
-    EXPECT_EQ(virmon::InfillReports.WallEffectRuns, wall + 1);
+    EXPECT_EQ(virmon::WallEffectReport.Runs, wall + 1);
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
     EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 0);
     EXPECT_EQ(virmon::ToolWindows.Fea3DShown, 0);

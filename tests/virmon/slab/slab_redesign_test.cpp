@@ -303,8 +303,8 @@ TEST_F(SlabRedesignTest, ShellRiseValuesAndLeastSteel) {
         EXPECT_EQ(d.Get(D::AsComp(3)), d.Get(D::AsxSpan));
         EXPECT_EQ(d.Get(D::MxSpan), 0);
     }
-    // The bar choice for an area belongs to the shells, not built yet.
-    EXPECT_TRUE(common::StandInCalled("ChooseBarsForArea"));
+    // The bar choice for the area leaves bars in both directions.
+    EXPECT_FALSE(common::StandInCalled("ChooseBarsForArea"));
 }
 
 }  // namespace
