@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <memory>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -24,7 +27,11 @@
 #include "virmon/building/building_services.h"
 #include "virmon/building/insufficient_list.h"
 #include "virmon/building/member_check.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/insufficient_members_window.h"
 #include "virmon/startup/project_values.h"
+#include "virmon/startup/viewer_startup.h"
 
 namespace virmon {
 namespace {
@@ -186,6 +193,34 @@ TEST_F(MemberCheckDemoTest, FloorDemandsAreCappedWrittenAndCounted) {
     CheckAllMemberSections(0);
     EXPECT_EQ(FlagsOf(code), 1 + 64);
     EXPECT_EQ(BuildingChecks.FloorStatus[i], 2 + 2);
+}
+
+TEST_F(MemberCheckDemoTest, TheButtonOpensTheListOverTheCheckedBuilding) {
+    Open();
+    const std::int32_t i = AFloor();
+    ASSERT_GT(i, 0);
+    D d;
+    rt::Get(model::SlabDesignFileNo, i, d);
+    d.Set(D::SectionCheck(1), FloorStrength(i) + 3);
+    rt::Put(model::SlabDesignFileNo, i, d);
+    MainState = MainWindowState{};
+    auto w = std::make_unique<ZovMain>();
+    CheckAllMemberSections(1);
+    InsufficientMembersWindow* g = OpenInsufficientWindow();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(w->Enabled());
+    // The failing floor is the list's first entry: its label and its red
+    // section mark in the first cell.
+    ASSERT_GE(InsufficientList.InsufficientCount, 1);
+    EXPECT_EQ(InsufficientList.InsufficientCodes[1], Model.FloorTable[i].Number + 1000000);
+    const gui::Picture& p = g->PCR.Surface();
+    EXPECT_EQ(p.GetPixel(33, 18), g->Shape1[0].FillColor());
+    EXPECT_NE(p.GetPixel(60, 18), g->Shape1[0].FillColor());
+    EXPECT_EQ(g->Vscroll1.Max(), InsufficientList.InsufficientCount);
+    if (const char* shot = std::getenv("ZOV_MEMBER_CHECK_SHOT")) p.Image().save(QString::fromUtf8(shot));
+    CloseInsufficientWindow();
+    w.reset();
+    CloseViewerRun();
 }
 
 TEST_F(MemberCheckDemoTest, BeamsByDemandRatioAndAttachment) {
