@@ -60,8 +60,6 @@
     X(ShowInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                            \
     X(UnloadInfillWallWindow, 40, V, "Dolgu duvar penceresi", "The infill wall window")                          \
     X(ReportWallEffectSeismic, 40, V, "Duvar etkili deprem raporu", "The seismic report with the wall effect")    \
-    X(BeamRebarShortfallMasks, 40, V, "Kiriş donatı eksiklik işaretleri", "The beam reinforcement shortfall marks") \
-    X(SlabDesignValues, 40, V, "Nervürlü döşeme tasarım değerleri", "The ribbed slab design values")             \
     X(ChooseBarsForArea, 40, V, "Alan için donatı seçimi", "The bar choice for a steel area")                    \
     X(ReportShellDesign, 40, V, "Kabuk döşeme sonuç sayfası", "The shell slab result sheet")                      \
     /* Subsystem 41: masonry walls */                                                                            \

@@ -21,7 +21,7 @@
 #include "virmon/design/beam_sections.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_design.h"
-#include "virmon/design/slab_values_services.h"
+#include "virmon/memberservices/beam_rebar_limits.h"
 
 namespace virmon {
 
@@ -302,7 +302,7 @@ void RedesignBeam(std::int32_t& beamNumber) {
         K seg;
         rt::Get(model::BeamRebarFileNo, k, seg);
         std::int32_t shortMask = 0, overMask = 0;
-        BeamRebarShortfallMasks(k, shortMask, overMask);
+        CheckBeamRebarLimits(k, shortMask, overMask);
         if (overMask < 1) continue;
         const std::pair<int, int> bits[] = {{1, 4}, {2, 0}, {4, 2}, {8, 1}, {16, 3}};
         for (const auto& [bit, section] : bits)

@@ -34,7 +34,7 @@
 #include "virmon/design/quantity_services.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_design.h"
-#include "virmon/design/slab_values_services.h"
+#include "virmon/memberservices/beam_rebar_limits.h"
 
 namespace virmon {
 
@@ -656,7 +656,7 @@ void FinalMarking() {
         common::SetElementMaterial(model::Model.BeamTable[k].MaterialNumber);
         if (mat.CurrentSteelClass >= 6) continue;
         std::int32_t shortMask = 0, overMask = 0;
-        BeamRebarShortfallMasks(k, shortMask, overMask);
+        CheckBeamRebarLimits(k, shortMask, overMask);
         if (overMask <= 0) continue;
         const float fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
         const std::pair<int, int> bits[] = {{1, 5}, {2, 1}, {8, 2}, {4, 3}, {16, 4}};

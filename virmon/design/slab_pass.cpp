@@ -28,6 +28,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_values_services.h"
+#include "virmon/memberservices/ribbed_slab_values.h"
 #include "engineering/design/shell_forces.h"
 #include "virmon/design/slab_crack_width.h"
 #include "virmon/design/panel_report.h"
@@ -407,7 +408,7 @@ void DesignOneSlab(std::int32_t i, const SlabTableValues& v) {
     double stirrupNeed = 0, flangeNeed = 0, largestStirrupSpacing = rt::Int(o.RibStirrupMaxSpacing);
     const std::int32_t type = v.TypeCode / 100;
     if (ribbed) {
-        SlabDesignValues(i, stirrupNeed, flangeNeed, largestStirrupSpacing);
+        SlabDesignValues(i, w.Result, d, stirrupNeed, flangeNeed, largestStirrupSpacing);
         b = v.RibWidth;
         bf = v.RibSpacing;
         wf = 100.0 / v.RibSpacing;

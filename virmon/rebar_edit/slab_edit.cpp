@@ -16,7 +16,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "virmon/design/slab_design.h"
-#include "virmon/design/slab_values_services.h"
+#include "virmon/memberservices/ribbed_slab_values.h"
 #include "virmon/rebar_edit/screen_frame.h"
 
 namespace virmon {
@@ -180,7 +180,7 @@ void ReadSlabEdit(std::int32_t slab) {
         s.RibWebBars.Spacing = r.Get(D::WebBarCount);
         s.RibWebBars.Diameter = r.Get(D::WebBarDiameter);
         double need = 0, temperature = s.TemperatureArea, largest = rt::Int(SlabDesign.Options.RibStirrupMaxSpacing);
-        SlabDesignValues(slab, need, temperature, largest);
+        SlabDesignValues(slab, s.Result, s.Design, need, temperature, largest);
         s.StirrupNeed = static_cast<float>(need);
         s.TemperatureArea = std::max(s.TemperatureArea, static_cast<float>(temperature));
         s.StirrupMaxSpacing = static_cast<float>(largest);

@@ -19,7 +19,7 @@
 #include "virmon/beam/beam_results.h"
 #include "virmon/design/design_passes.h"
 #include "virmon/design/rebar_edit_services.h"
-#include "virmon/design/slab_values_services.h"
+#include "virmon/memberservices/beam_rebar_limits.h"
 #include "virmon/mainwindow/main_window_state.h"
 
 namespace virmon {
@@ -229,7 +229,7 @@ void MarkSections(const BeamToolState& s) {
                                                  {K::ConcreteStressSpan, 1}};
     for (std::int32_t n = s.FirstRunBeam; n <= s.LastRunBeam; ++n) {
         std::int32_t shortMask = 0, overMask = 0;
-        BeamRebarShortfallMasks(n, shortMask, overMask);
+        CheckBeamRebarLimits(n, shortMask, overMask);
         K r;
         Read(model::BeamRebarFileNo, n, r);
         for (const auto& [field, bit] : sections) {

@@ -1,0 +1,99 @@
+// The beam bar limit check and the ribbed slab values on the demo project,
+// read through the viewer's start-up: the options' beam cover reaches the
+// largest areas, and the slab design run keeps the top plate moment that
+// the demo's ribbed slab gives.
+
+#include <cmath>
+
+#include "common/helpers/materials.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/slab_design.h"
+#include "virmon/memberservices/beam_rebar_limits.h"
+#include "virmon/memberservices/ribbed_slab_values.h"
+#include "virmon/rebar_edit/bar_area.h"
+#include "virmon/slab/slab_redesign.h"
+
+namespace virmon::test {
+namespace {
+
+using K = model::BeamRebarRecord;
+using D = model::SlabDesignRecord;
+
+class LimitsDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabVariety = true;
+        s.optionValues = cover;
+        return s;
+    }
+    std::string cover = "10.1=4";
+};
+
+TEST_F(LimitsDemo, TheOptionsCoverSetsTheLargestAreaOfEveryPlace) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(model::Options.Value[10][1], 4);
+    // The first plain beam with bars at the bottom.
+    std::int32_t beam = 0;
+    K k;
+    for (std::int32_t j = 1; j <= model::Model.BeamCount && beam == 0; ++j) {
+        rt::Get(model::BeamRebarFileNo, j, k);
+        if (k.Get(K::BottomStraightCount) > 0 && model::Model.BeamTable[j].V15 == 0) beam = j;
+    }
+    ASSERT_GT(beam, 0);
+    const double b = model::Model.BeamTable[beam].Width, h = model::Model.BeamTable[beam].Depth;
+    const double span = BarArea(k.Get(K::BottomStraightCount), k.Get(K::BottomStraightDiameter)) +
+                        BarArea(k.Get(K::BentUpCount), k.Get(K::BentUpDiameter)) +
+                        BarArea(k.Get(K::SecondBentUpCount), k.Get(K::SecondBentUpDiameter));
+    std::int32_t problems = 0, over = 0;
+    CheckBeamRebarLimits(beam, problems, over);
+    EXPECT_EQ(over & LimitSpanBottom, span > 0.02 * b * (h - 4) ? LimitSpanBottom : 0);
+    // A cover that leaves less depth than the span bars need: the span is
+    // over its largest area.
+    const double cover = h - span / (0.02 * b) + 1;
+    model::Options.Value[10][1] = cover;
+    CheckBeamRebarLimits(beam, problems, over);
+    EXPECT_EQ(over & LimitSpanBottom, LimitSpanBottom);
+    EXPECT_EQ(problems & LimitSpanBottom, LimitSpanBottom);
+}
+
+TEST_F(LimitsDemo, TheRibbedSlabRunKeepsItsTopPlateMoment) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // The demo's one-way ribbed slab: ribs 12 cm every 50 cm, a 7 cm plate.
+    std::int32_t slab = 0;
+    for (std::int32_t i = 1; i <= model::Model.FloorCount && slab == 0; ++i) {
+        const model::FloorEntry& e = model::Model.FloorTable[i];
+        if (e.V7 == 12 && e.V8 == 50 && e.V13 == 107 && e.V5 == 2) slab = i;
+    }
+    ASSERT_GT(slab, 0);
+    const model::FloorEntry& e = model::Model.FloorTable[slab];
+    const double gg = model::CodeTables.DesignDeadFactor, gq = model::CodeTables.DesignLiveFactor;
+    const double ln = (e.V8 - e.V7) / 100.0, pp = gg * 2.5 * 7 / 100 + gq * e.V4;
+    const double Mp = ln * ln * pp / 8;
+    ASSERT_GT(rt::CInt(Mp * 1000), 0);
+    OptimiseSlab(slab, 0);
+    EXPECT_EQ(SlabDesign.Work.Design.Get(D::TopMoment), rt::CInt(Mp * 1000));
+
+    // The editor's call on the records as stored: the least stirrup steel
+    // of the demo's classes at the least, and the option spacing or less.
+    model::SlabResultRecord r;
+    D d;
+    rt::Get(model::SlabResultFileNo, slab, r);
+    rt::Get(model::SlabDesignFileNo, slab, d);
+    double shear = 0, plate = 0, spacing = 0;
+    SlabDesignValues(slab, r, d, shear, plate, spacing);
+    EXPECT_GT(shear, 0);
+    EXPECT_DOUBLE_EQ(plate, 0.7);
+    EXPECT_LE(spacing, rt::Int(SlabDesign.Options.RibStirrupMaxSpacing));
+    EXPECT_GT(spacing, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
