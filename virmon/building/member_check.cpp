@@ -19,7 +19,7 @@
 #include "virmon/building/insufficient_list.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
-#include "virmon/design/slab_values_services.h"
+#include "virmon/memberservices/beam_rebar_limits.h"
 #include "virmon/slab/slab_thickness_check.h"
 
 namespace virmon {
@@ -199,11 +199,11 @@ void CheckBeamSections(const MemberCheckValues& v) {
             if (s2 > 0) A += d2 * d2 / 127.3 * 100 / s2;
             rho = A / 100 / depth;
         } else {
-            std::int32_t shortMask = 0, overMask = 0;
-            BeamRebarShortfallMasks(i, shortMask, overMask);
-            if (overMask > 0) c = 1;
-            // The limit check may have cleared a flag of the record.
-            rt::Get(model::BeamRebarFileNo, i, k);
+            // The limit check reads the record afresh; its copy may have the
+            // redesign flag (bit value 8) cleared.
+            std::int32_t problems = 0, overMax = 0;
+            CheckBeamRebarLimits(i, problems, overMax, k);
+            if (overMax > 0) c = 1;
             double A = 0;
             for (const model::BeamBarGroup& g : pairs) {
                 const double d = k.Get(g.Diameter);
