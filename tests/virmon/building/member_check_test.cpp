@@ -137,6 +137,33 @@ TEST_F(MemberCheckDemoTest, TheDemoIsCheckedMemberByMember) {
     for (const Entry& e : baseline) EXPECT_GE(e.code / 1000000, 0) << e.code;
 }
 
+TEST_F(MemberCheckDemoTest, TheFailingMembersOfTheDemoAreListed) {
+    Open({"--failing-members"});
+    const std::int32_t floors = Model.FloorCount, columns = Model.ColumnTotal;
+    // The top storey's last slab, capped in its record to L + 1.
+    EXPECT_EQ(FlagsOf(Model.FloorTable[floors].Number + 1000000) & 1, 1);
+    D d;
+    rt::Get(model::SlabDesignFileNo, floors, d);
+    EXPECT_FLOAT_EQ(d.Get(D::SectionCheck(3)), FloorStrength(floors) + 1);
+    EXPECT_GT(BuildingChecks.FloorStatus[floors], 0);
+    // The first beam row and the last column.
+    const std::int32_t beamKind = Model.BeamTable[1].V15 != 0 ? 4000000 : 2000000;
+    if (beamKind == 2000000) {
+        EXPECT_EQ(FlagsOf(Model.BeamTable[1].Number + beamKind) & 1, 1);
+    }
+    EXPECT_EQ(FlagsOf(Model.ColumnTable[columns].Number + 3000000) & 1, 1);
+    EXPECT_NE(BuildingChecks.ColumnStatus[columns] & 16, 0);
+    // A single footing over the allowable soil stress, and the building's largest stress.
+    bool footing = false;
+    for (const Entry& e : Entries()) footing = footing || (e.code / 1000 == 2 && (e.flags & 16) != 0);
+    if (model::ResultFiles.FoundationRecordCount > 0 && Model.SingleFootingTable[1].Label.size() > 0) {
+        EXPECT_TRUE(footing);
+        EXPECT_GE(BuildingChecks.MaxSoilStress, 5000);
+    }
+    // Against the default demo, only these members are new.
+    EXPECT_GE(Entries().size(), 3u);
+}
+
 TEST_F(MemberCheckDemoTest, FloorDemandsAreCappedWrittenAndCounted) {
     Open();
     const std::int32_t i = AFloor();
