@@ -267,7 +267,9 @@ TEST_F(BeamChecksOnDemo, NameCheckListsTheBeamNamedAfterItsPanel) {
     int carrying = 0;
     for (std::int32_t r = 1; r <= Model.BeamCount; ++r) {
         if (Model.BeamTable[r].Number == renamed) ++carrying;
-        if (r > 1) EXPECT_LE(Model.BeamTable[r - 1].Number, Model.BeamTable[r].Number) << r;
+        if (r > 1) {
+            EXPECT_LE(Model.BeamTable[r - 1].Number, Model.BeamTable[r].Number) << r;
+        }
     }
     EXPECT_EQ(carrying, 1);
     // The old project text is the backup; the new one was written whole.
