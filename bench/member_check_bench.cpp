@@ -5,10 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "bench/largest_building.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/project_text.h"
+#include "model/project/working_folder.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/building/building_services.h"
@@ -17,11 +22,26 @@
 
 namespace {
 
+// The largest building installed with its program folder and options, read
+// and opened as the viewer's start-up does.
 struct CheckedProject {
-    bench::WrittenProject project;
+    bench::InstalledProject project;
     explicit CheckedProject(const char* name) : project(name, bench::LargestBuilding) {
-        bench::FillModel(bench::LargestBuilding);
-        bench::OpenResultFilesOf(project.result.basePath);
+        if (!project.ok) throw std::runtime_error("the largest building was not written");
+        model::Paths = model::ProjectPaths{};
+        model::Paths.ProgramFolder = project.program;
+        model::Paths.DataFolder = project.data;
+        model::Paths.ProjectName = "TOWER.ZO4";
+        model::FormProjectPaths();
+        model::Options = model::OptionsState{};
+        model::ReadOptionsFile();
+        model::ResetProjectModel();
+        model::ReadProjectText(model::Paths.ProjectPath);
+        model::RefreshHelperCopies();
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        if (model::OpenResultFileSet(context) != model::ResultLengthStatus::Ok)
+            throw std::runtime_error("the result files did not open");
         model::PrepareElementRecords();
         virmon::LoadProjectValues();
     }
@@ -41,3 +61,5 @@ void BM_MemberCheckOnLargestBuilding(benchmark::State& state) {
 BENCHMARK(BM_MemberCheckOnLargestBuilding)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

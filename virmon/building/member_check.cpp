@@ -96,13 +96,13 @@ void CheckFloorSections(const MemberCheckValues& v) {
     using F = model::SlabResultRecord;
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::SlabDesignFileNo) || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
-    D d;
-    F r;
+    std::vector<D> designs = RecordsOnFile<D>(model::SlabDesignFileNo, m.FloorCount);
+    const std::vector<F> results = RecordsOnFile<F>(model::SlabResultFileNo, m.FloorCount);
     for (std::int32_t i = 1; i <= m.FloorCount; ++i) {
         model::FloorEntry& e = m.FloorTable[i];
         BuildingChecks.FloorStatus[i] = 0;
-        rt::Get(model::SlabDesignFileNo, i, d);
-        rt::Get(model::SlabResultFileNo, i, r);
+        D& d = designs[static_cast<std::size_t>(i)];
+        const F& r = results[static_cast<std::size_t>(i)];
         float L = common::ConcreteStrength(v.SlabConcreteClass);
         common::SetElementMaterial(e.V24);
         if (e.V24 > 0) L = common::ConcreteStrength(Materials.CurrentConcreteClass);
@@ -147,8 +147,8 @@ void CheckBeamSections(const MemberCheckValues& v) {
     using W = model::VerticalRebarRecord;
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    B b;
-    K k;
+    const std::vector<B> beams = RecordsOnFile<B>(model::BeamFileNo, m.BeamTotal);
+    const std::vector<K> rebars = RecordsOnFile<K>(model::BeamRebarFileNo, m.BeamTotal);
     W w;
     const model::I16 links[8] = {B::StartColumn, B::StartCrossBeam1, B::StartCrossBeam2, B::PreviousSpan,
                                  B::EndColumn,   B::EndCrossBeam1,   B::EndCrossBeam2,   B::NextSpan};
@@ -160,8 +160,8 @@ void CheckBeamSections(const MemberCheckValues& v) {
         std::int32_t c = 0;
         std::int16_t& status = BuildingChecks.BeamStatus[i];
         status = 0;
-        rt::Get(model::BeamFileNo, i, b);
-        rt::Get(model::BeamRebarFileNo, i, k);
+        const B& b = beams[static_cast<std::size_t>(i)];
+        K k = rebars[static_cast<std::size_t>(i)];
         common::SetElementMaterial(e.MaterialNumber);
         const float L = common::ConcreteStrength(Materials.CurrentConcreteClass);
         const std::int16_t wallRecord = b.Get(B::PanelRecord);

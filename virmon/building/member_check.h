@@ -15,7 +15,11 @@
 // its row).
 
 #include <cstdint>
+#include <fstream>
 #include <span>
+#include <vector>
+
+#include "platform/rt/filetable.h"
 
 #include "virmon/foundation/foundation_sheet_values.h"
 
@@ -60,6 +64,18 @@ MemberCheckValues MemberCheckValuesOfProject();
 // against the strength value L (see the floor pass); above 0 the section
 // is insufficient.
 std::int32_t DemandExcess(float L, std::span<const float> demands);
+
+// Records 1..count of the random file open on `fileNumber`, read in one
+// pass over the file (entry 0 unused; records past its end are zeros).
+template <typename R>
+std::vector<R> RecordsOnFile(int fileNumber, std::int32_t count) {
+    std::vector<R> records(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
+    if (!rt::Files.IsOpen(fileNumber)) return records;
+    std::ifstream in(rt::Files.Path(fileNumber), std::ios::binary);
+    for (std::size_t i = 1; i < records.size() && in; ++i)
+        in.read(reinterpret_cast<char*>(records[i].data()), static_cast<std::streamsize>(R::Size));
+    return records;
+}
 
 // The passes of one run, in their order; each adds its failing members to
 // the list. The foundation pass leaves the building's largest soil stress

@@ -102,16 +102,16 @@ void CheckColumnSections(const MemberCheckValues& v) {
     model::ProjectModel& m = Model;
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return;
     const std::int32_t divisor = v.ColumnDivisor > 0 ? v.ColumnDivisor : 100;
-    C col;
-    S rec;
+    const std::vector<C> columns = RecordsOnFile<C>(model::ColumnFileNo, m.ColumnTotal);
+    const std::vector<S> rebars = RecordsOnFile<S>(model::VerticalRebarFileNo, m.ColumnTotal);
     for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
         model::ColumnEntry& e = m.ColumnTable[i];
         ColumnFlags g;
         // 1: storey and position, the records.
         const std::int32_t storey = e.Number / divisor;
         const std::int32_t position = e.Number - storey * divisor;
-        rt::Get(model::ColumnFileNo, i, col);
-        rt::Get(model::VerticalRebarFileNo, i, rec);
+        const C& col = columns[static_cast<std::size_t>(i)];
+        S rec = rebars[static_cast<std::size_t>(i)];
         const std::int16_t wallRecord = col.Get(C::PanelLink);
         const std::int32_t wallDirections = i <= 15001 ? model::PreparedMembers.Columns[i].WallDirection : 0;
         // 2: the existing bars.
