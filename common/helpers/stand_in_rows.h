@@ -45,8 +45,6 @@
     X(ReportStoreyBuckling, 37, V, "Kat burkulma raporu", "The storey buckling report")                          \
     X(CheckBuildingSymmetry, 37, V, "Bina simetri kontrolü", "The building symmetry check")                      \
     X(ReportBuildingCommentary, 37, V, "Bina yorum raporu", "The building commentary report")                    \
-    X(CheckAllMemberSections, 37, V, "Eleman kesit kontrolü", "The member section check")                        \
-    X(UpdateBeamWallRecords, 37, V, "Perde paneli zemin sonuçları", "The wall panel soil results")               \
     /* Subsystem 38: quantity take-off */                                                                        \
     X(ShowQuantityWindow, 38, V, "Metraj penceresi", "The quantity window")                                      \
     X(ComputeQuantityTakeoff, 38, V, "Metraj hesabı", "The quantity take-off")                                   \

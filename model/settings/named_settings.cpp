@@ -409,6 +409,17 @@ constexpr NamedSetting Rows[] = {
     {"SoilUnitWeight", 1.8, "foundation totals: the passive earth pressure (t/m3)"},
     {"MatFeaOption", 0, "foundations check: 1 when the mats are solved by the finite-element mat analysis"},
 
+    // Whole-building member check.
+    {"MemberCheckColumnOptionBits", 0, "member check: bit value 2 judges a shear wall by the bar ratio of its end zone and lets it raise its critical height"},
+    {"MemberCheckConfinementOption", 0, "member check: bit values 1 or 4 check the tie area of the column end zones; above 0 lists the column flag 256 of its reinforcement record"},
+    {"MemberCheckTieSpacing", 0, "member check: 1 a column whose tie spacings exceed a half (middle) and a third (ends) of its short side is insufficient"},
+    {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the column's joint code"},
+    {"MemberCheckRetrofitJointOption", 0, "member check: see MemberCheckJointCodeOption"},
+    {"MemberCheckExistingBars", 0, "member check: 1 compares the existing bars of a column of its own material with the designed bars (with the two switches below)"},
+    {"MemberCheckExistingArea", 0, "member check: 1 an existing bar area below 0.99 of the designed one is insufficient"},
+    {"MemberCheckExistingCapacity", 0, "member check: 1 the existing section's moment capacity below the design moment is insufficient"},
+    {"PileSeismicDivisor", 1, "member check: the earthquake share of a pile's least axial load when the analysis gave none (G+Q less the largest earthquake force over this divisor)"},
+
     // Viewer drawing.
 
     // Kept last, so the table is never empty.

@@ -205,6 +205,9 @@ struct BuildingSpec {
     // A finite-element beam naming fault: a cantilever bearing the number of
     // the shear-wall panel after it (tools/demo/demo_beam_name_fault.cpp).
     bool beamNameFault = false;
+    // Members that fail the member check on purpose: a slab, a beam, a
+    // column and a single footing (tools/demo/demo_failing_members.cpp).
+    bool failingMembers = false;
     // A slab strip: a slab beam of two spans on the top storey at mid-bay,
     // resting on the Y beams (tools/demo/demo_slab_strips.cpp).
     bool slabStrips = false;

@@ -130,6 +130,8 @@ void WriteMatchingBeamFiles(const DemoBuilding& b, const std::string& basePath);
 // model, its ".BEA" record and axis label (after the landing beam's).
 void AddBeamNameFault(const DemoBuilding& b);
 void WriteBeamNameFaultFiles(const DemoBuilding& b, const std::string& basePath);
+// The design demands and the soil stress of BuildingSpec::failingMembers.
+void WriteFailingMemberFiles(const DemoBuilding& b, const std::string& basePath);
 
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
 void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);

@@ -42,7 +42,8 @@
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
 // --british-code makes BS 8110 the concrete design code; --matching-beams
 // puts a landing beam beside an inner top-storey beam (two beams in one
-// place); --beam-name-fault a cantilever named after the wall panel after it.
+// place); --beam-name-fault a cantilever named after the wall panel after it;
+// --failing-members a slab, a beam, a column and a footing failing the member check.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
 // beam resting on the Y beams at mid-bay).
 // --column-variety a wall-like column, a hollow circular column and a
@@ -140,7 +141,7 @@ int Usage() {
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
-                 "       [--british-code] [--matching-beams] [--beam-name-fault]\n"
+                 "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
@@ -401,6 +402,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-name-fault") {
             spec.beamNameFault = true;
+            continue;
+        }
+        if (a == "--failing-members") {
+            spec.failingMembers = true;
             continue;
         }
         if (a == "--polygon-shapes") {

@@ -1,11 +1,12 @@
 #pragma once
 // The whole-building checks the start-up runs: the member check that fills
 // the insufficient-member list, the finite-beam name check and the update of
-// the beam and shear-wall records. Until they are built they are stand-ins
-// of the registry (common/helpers/stand_ins.h) that also count their runs.
+// the wall panels' soil results in their beam records; each counts its runs.
 // Tests reset the state with `BuildingChecks = BuildingCheckState{}`.
 
 #include <cstdint>
+
+#include "platform/rt/table.h"
 
 namespace virmon {
 
@@ -16,19 +17,26 @@ struct BuildingCheckState {
     // Gzmax: the largest soil stress of the foundations that the member
     // section check found (t/m²); 0 until it has run.
     double MaxSoilStress = 0;
+    // The member check's status of every floor, beam row and column-table
+    // row (0 sufficient; the bits of its failures), rewritten by every run;
+    // the plan marks the members whose status is not 0. The foundation and
+    // pile statuses are kept in their own tables.
+    rt::Table<std::int16_t, 0, 15001> FloorStatus;
+    rt::Table<std::int16_t, 0, 30001> BeamStatus;
+    rt::Table<std::int16_t, 0, 15001> ColumnStatus;
 };
 
 extern BuildingCheckState BuildingChecks;
 
-// Every member's pass or fail into the design records and the
-// insufficient-member list (mode 0 silent, 1 also shows the list window).
-// Its full form empties InsufficientList, fills it member by member with
-// AddInsufficientEntry and, with mode 1, ends by calling
-// OpenInsufficientMembersWindow (insufficient_list.h). Until the checks are
-// built it is a stand-in: it counts its runs and opens nothing.
+// The whole-building member check (member_check.h): every member's pass
+// or fail into its status, the insufficient-member list and the few design
+// records it corrects; mode 1 also opens the list window over the list
+// (OpenInsufficientMembersWindow, insufficient_list.h). Counts its runs.
 void CheckAllMemberSections(int16_t mode);
 // The finite-beam name check (finite_beam_names.h).
 void CheckFiniteBeamNames();
+// The start-up pass that stores the wall panels' out-of-plane soil results
+// in their beam records (panel_soil_results.cpp, strip_analysis.h).
 void UpdateBeamWallRecords();
 
 }  // namespace virmon

@@ -61,13 +61,18 @@ void DrawMarks(gui::Picture& p, int x0, int j, int kind, int foundationKind, int
 
 }  // namespace
 
-bool AddInsufficientEntry(int32_t code, int16_t flags) {
+void ClearInsufficientList() {
     InsufficientListState& l = InsufficientList;
-    if (l.InsufficientCount >= InsufficientListCapacity) return false;
+    l.InsufficientCount = 0;
+    l.InsufficientCodes.Clear();
+    l.InsufficientFlags.Clear();
+}
+
+void AddInsufficientEntry(int32_t code, int16_t flags) {
+    InsufficientListState& l = InsufficientList;
+    l.InsufficientCodes.Append(code);
+    l.InsufficientFlags.Append(flags);
     ++l.InsufficientCount;
-    l.InsufficientCodes[l.InsufficientCount] = code;
-    l.InsufficientFlags[l.InsufficientCount] = flags;
-    return true;
 }
 
 std::string InsufficientEntryLabel(int32_t code) {

@@ -22,21 +22,42 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/rt/table.h"
+#include <cstddef>
+#include <vector>
+
+#include "platform/rt/errors.h"
 
 namespace virmon {
-
-inline constexpr int32_t InsufficientListCapacity = 30000;
 
 // Grid of the list window: 6 columns of 22 rows, filled column by column.
 inline constexpr int InsufficientGridColumns = 6;
 inline constexpr int InsufficientGridRows = 22;
 inline constexpr int InsufficientPageEntries = InsufficientGridColumns * InsufficientGridRows;  // 132
 
+// Entries 1..Count() of one column of the list; an index outside raises
+// error 9. The list grows with the building: every kind together can hold
+// more members than any one member table.
+template <typename T>
+class InsufficientColumn {
+public:
+    T& operator[](long i) { return values_.at(Index(i)); }
+    const T& operator[](long i) const { return values_.at(Index(i)); }
+    void Append(T v) { values_.push_back(v); }
+    void Reserve(std::size_t n) { values_.reserve(n); }
+    void Clear() { values_.clear(); }
+
+private:
+    std::size_t Index(long i) const {
+        if (i < 1 || static_cast<std::size_t>(i) > values_.size()) rt::Raise(9);
+        return static_cast<std::size_t>(i - 1);
+    }
+    std::vector<T> values_;
+};
+
 struct InsufficientListState {
     int32_t InsufficientCount = 0;
-    rt::Table<int32_t, 1, InsufficientListCapacity> InsufficientCodes;
-    rt::Table<int16_t, 1, InsufficientListCapacity> InsufficientFlags;
+    InsufficientColumn<int32_t> InsufficientCodes;
+    InsufficientColumn<int16_t> InsufficientFlags;
     // Entries scrolled away in the list window: the grid shows entries from
     // ListScrollOffset + 1 on.
     int32_t ListScrollOffset = 0;
@@ -44,9 +65,10 @@ struct InsufficientListState {
 
 extern InsufficientListState InsufficientList;
 
-// Appends an entry. A full list keeps its entries and returns false; the
-// list is never written past its end.
-bool AddInsufficientEntry(int32_t code, int16_t flags);
+// Empties the list (its count to 0).
+void ClearInsufficientList();
+// Appends an entry; the list holds every member that fails.
+void AddInsufficientEntry(int32_t code, int16_t flags);
 
 // The label of an entry as the grid shows it: the member letter and number
 // ("K2005"), a footing's name from its table, or "" for other foundations.

@@ -241,7 +241,7 @@ bool OpenInsufficientMember(int32_t code) {
 
 bool OpenInsufficientEntry(int32_t entry) {
     const InsufficientListState& list = InsufficientList;
-    if (entry < 1 || entry > list.InsufficientCount || entry > InsufficientListCapacity) return false;
+    if (entry < 1 || entry > list.InsufficientCount) return false;
     return OpenInsufficientMember(list.InsufficientCodes[entry]);
 }
 

@@ -15,19 +15,26 @@
 
 namespace virmon {
 
-float CheckSlabThickness(std::int32_t slab, std::int32_t drawFlag) {
-    const auto& M = model::Model;
+double SlabRequiredThickness(std::int32_t slab, const model::SlabResultRecord& r) {
     if (common::Materials.DesignCodeIndex >= 2) return 8;
     engineering::SlabThicknessRules rules;
     rules.BeamlessOption = SlabResults.BeamlessOption;
-    double h = engineering::SlabMinimumThickness(slab, SlabDesign.Work.Result, rules);
+    double h = engineering::SlabMinimumThickness(slab, r, rules);
     // A slab outside the table or on axes that make no quadrilateral.
     if (h == 5) return 5;
-    const model::FloorEntry& e = M.FloorTable[slab];
     // 12: tolerance and floor.
-    const double t = e.V2;
+    const double t = model::Model.FloorTable[slab].V2;
     if (h - t < 0.2 && h > t) h -= 0.2;
     if (h < 8) h = 8;
+    return h;
+}
+
+float CheckSlabThickness(std::int32_t slab, std::int32_t drawFlag) {
+    const auto& M = model::Model;
+    const double h = SlabRequiredThickness(slab, SlabDesign.Work.Result);
+    if (h == 5 || common::Materials.DesignCodeIndex >= 2) return static_cast<float>(h);
+    const model::FloorEntry& e = M.FloorTable[slab];
+    const double t = e.V2;
     // 13: the result line.
     if (drawFlag < 1 && e.V25 != 4 && e.Number >= M.SlabDivisor) {
         if (gui::Picture* p = SheetHost.ResultPictures[0]) {

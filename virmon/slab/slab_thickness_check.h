@@ -7,7 +7,12 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace virmon {
+
+// The same from the slab's ".FLO" record `r`, without drawing (the member check).
+double SlabRequiredThickness(std::int32_t slab, const model::SlabResultRecord& r);
 
 // `slab`: floor slab table index, its ".FLO" record in SlabDesign.Work.Result.
 // drawFlag 0 writes the result line, 1 not. Returns cm: 8 under another

@@ -17,6 +17,9 @@
 
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
+#include "model/project/project_save.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
@@ -227,6 +230,8 @@ TEST_F(BeamChecksOnDemo, NameCheckListsTheBeamNamedAfterItsPanel) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const demo::DemoBuilding d = Building();
     const int row = d.BeamCount() + 2;  // after the landing beam
+    const std::string number = std::to_string(Model.BeamTable[row].Number);
+    const std::string text = testing_support::ReadFile(Paths.ProjectPath);
     std::string label, shown;
     bool ticked = false;
     // Once the dialog is up: its texts, then a click on the zoom icon and OK.
@@ -243,19 +248,35 @@ TEST_F(BeamChecksOnDemo, NameCheckListsTheBeamNamedAfterItsPanel) {
     gui::DialogResponder answers;
     answers.AnswerMsgBox(gui::vbOK);
     CheckFiniteBeamNames();
-    // The renamings take effect through a new analysis run: its program is not here.
+    // The analysis program that would take the renamed beams is not here:
+    // the viewer says so and goes on.
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_NE(answers.Asked()[0].prompt.find("VESKA1"), std::string::npos);
     EXPECT_EQ(label, "1 ADET SONLU KIRIS ISIM HATASI BULUNMUSTUR.");
-    const std::string number = std::to_string(Model.BeamTable[row].Number);
     EXPECT_EQ(shown.substr(0, shown.find(" >> ")), "K" + number + "-P" + number);
     EXPECT_TRUE(ticked);
     ASSERT_EQ(FeaNameDialog.Rows.size(), 1u);
     EXPECT_EQ(FeaNameDialog.Rows[0].Beam, row);
     EXPECT_EQ(FeaNameDialog.RenameConfirmed, 1);
     EXPECT_EQ(FeaNameDialog.RowTicks, std::vector<std::int16_t>{-1});
-    // Nothing is renamed here.
-    EXPECT_EQ(Model.BeamTable[row].Number, Model.BeamTable[d.YBeam(d.spec.storeys, 0, 0)].Number);
+    // The cantilever carries the free number the row names; the beam rows
+    // are in number order again.
+    const std::size_t to = shown.find(" >> K") + 5;
+    const std::int32_t renamed = std::stoi(shown.substr(to, shown.find("-P", to) - to));
+    EXPECT_NE(std::to_string(renamed), number);
+    int carrying = 0;
+    for (std::int32_t r = 1; r <= Model.BeamCount; ++r) {
+        if (Model.BeamTable[r].Number == renamed) ++carrying;
+        if (r > 1) {
+            EXPECT_LE(Model.BeamTable[r - 1].Number, Model.BeamTable[r].Number) << r;
+        }
+    }
+    EXPECT_EQ(carrying, 1);
+    // The old project text is the backup; the new one was written whole.
+    EXPECT_EQ(testing_support::ReadFile(model::BackupPath(Paths.ProjectPath)), text);
+    EXPECT_NE(testing_support::ReadFile(Paths.ProjectPath), text);
+    // The result files are open again.
+    EXPECT_TRUE(rt::Files.IsOpen(model::BeamFileNo));
 }
 
 }  // namespace

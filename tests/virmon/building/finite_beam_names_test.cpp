@@ -105,3 +105,84 @@ TEST_F(FiniteBeamNamesTest, TheCheckWithoutAFaultShowsNothing) {
 }
 
 }  // namespace
+
+// ---- The joint judgement and the renumbering ----------------------------------
+
+namespace {
+
+class FiniteBeamJointTest : public FiniteBeamNamesTest {
+protected:
+    // Rows 1 (2..3) and 2 (3..4) meet at joint 7: 2 follows 1.
+    void Link() {
+        B p = Beam(1), s = Beam(2);
+        p.Set(B::EndNode, std::int16_t{7});
+        p.Set(B::NextSpan, std::int16_t{2});
+        p.Set(B::StartNode, std::int16_t{6});
+        s.Set(B::StartNode, std::int16_t{7});
+        s.Set(B::EndNode, std::int16_t{8});
+        s.Set(B::PreviousSpan, std::int16_t{1});
+        Put(1, p);
+        Put(2, s);
+    }
+};
+
+TEST_F(FiniteBeamJointTest, ASegmentContinuingTheBeamBeforeItJoinsIt) {
+    Link();
+    const auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Text, "K301-K302 >> K301");
+    EXPECT_EQ(rows[0].Beam, 2);
+    EXPECT_TRUE(rows[0].Proposed);
+    // The join freed 302 of the storey: the beam before the panel takes it.
+    EXPECT_EQ(rows[1].Text, "K305-P305 >> K302-P305");
+    // A segment resting on a column at its start is never joined.
+    B s = Beam(2);
+    s.Set(B::StartColumn, std::int16_t{4});
+    Put(2, s);
+    const auto kept = virmon::FiniteBeamRenamings();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Beam, 4);
+}
+
+TEST_F(FiniteBeamJointTest, ASegmentAtAStiffCrossBeamIsSplitOffWithinItsStorey) {
+    Link();
+    model::Model.BeamTable[2].Number = 301;
+    AddBeam(6, 306, 30, 200, 3, 3);
+    B s = Beam(2);
+    s.Set(B::StartCrossBeam1, std::int16_t{6});
+    Put(2, s);
+    auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text, "K301-K301 >> K301-K302");
+    EXPECT_FALSE(rows[0].Proposed);
+    // A storey whose numbers are all taken gives no split (and no number of
+    // the next storey).
+    std::int32_t row = 7;
+    for (std::int32_t n = 302; n <= 399; ++n)
+        if (n != 304 && n != 305 && n != 306) AddBeam(row++, n, 30, 60, 1, 2);
+    rows = virmon::FiniteBeamRenamings();
+    for (const auto& r : rows) EXPECT_NE(r.Beam, 2) << r.Text;
+}
+
+TEST_F(FiniteBeamJointTest, ConfirmedRenamingsReSortTheRowsAndRepointTheOpenings) {
+    Link();
+    model::Model.OpeningTable[1].V1 = 3;  // an opening in the wall under beam row 3 (K304)
+    model::Model.OpeningTable[1].V2 = 1;
+    const auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_EQ(rows.size(), 2u);
+    // Nothing ticked: nothing changes.
+    EXPECT_FALSE(virmon::ApplyFiniteBeamRenamings(rows, {0, 0}));
+    EXPECT_EQ(model::Model.BeamTable[2].Number, 302);
+    // The join left unticked, the panel's beam renamed: the two 302s follow
+    // each other along their line (x = 0 before x = 12).
+    ASSERT_TRUE(virmon::ApplyFiniteBeamRenamings(rows, {0, -1}));
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t expected[][2] = {{301, 1002}, {302, 1001}, {302, 1003}, {304, 1003}, {305, 1001}};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(m.BeamTable[k + 1].Number, expected[k][0]) << k;
+        EXPECT_EQ(m.BeamTable[k + 1].StartAxis, expected[k][1]) << k;
+    }
+    EXPECT_EQ(m.OpeningTable[1].V1, 4);
+}
+
+}  // namespace

@@ -88,12 +88,21 @@ TEST(InsufficientGridTest, CellsAreNumberedColumnByColumnAndHitInsideTheirRectan
     }
 }
 
-TEST(InsufficientListTest, AFullListKeepsItsEntries) {
+TEST(InsufficientListTest, TheListHoldsEveryMemberBeyondThirtyThousand) {
+    // The slabs, beams and columns of a large building can fail together:
+    // more entries than any one member table holds.
     InsufficientList = InsufficientListState{};
-    for (int32_t k = 1; k <= InsufficientListCapacity; ++k) ASSERT_TRUE(AddInsufficientEntry(2000000 + k, 1));
-    EXPECT_FALSE(AddInsufficientEntry(3000001, 1));
-    EXPECT_EQ(InsufficientList.InsufficientCount, InsufficientListCapacity);
-    EXPECT_EQ(InsufficientList.InsufficientCodes[InsufficientListCapacity], 2000000 + InsufficientListCapacity);
+    constexpr int32_t count = 45000;
+    for (int32_t k = 1; k <= count; ++k) AddInsufficientEntry(k <= 30000 ? 2000000 + k : 3000000 + k, 1);
+    EXPECT_EQ(InsufficientList.InsufficientCount, count);
+    EXPECT_EQ(InsufficientList.InsufficientCodes[30000], 2030000);
+    EXPECT_EQ(InsufficientList.InsufficientCodes[count], 3000000 + count);
+    // Past the last entry is a subscript error, never a value.
+    EXPECT_THROW(static_cast<void>(InsufficientList.InsufficientCodes[count + 1]), rt::VbError);
+    EXPECT_THROW(static_cast<void>(InsufficientList.InsufficientFlags[0]), rt::VbError);
+    ClearInsufficientList();
+    EXPECT_EQ(InsufficientList.InsufficientCount, 0);
+    EXPECT_THROW(static_cast<void>(InsufficientList.InsufficientCodes[1]), rt::VbError);
     InsufficientList = InsufficientListState{};
 }
 

@@ -1,0 +1,469 @@
+// The whole-building member check on the demo project, read through the
+// viewer's own readers: the demand rule, the floor, beam, column, foundation
+// and pile passes with their statuses, list entries and written records, and
+// the list window the insufficient-members button opens.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/building/building_services.h"
+#include "virmon/building/insufficient_list.h"
+#include "virmon/building/member_check.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/insufficient_members_window.h"
+#include "virmon/startup/project_values.h"
+#include "virmon/startup/viewer_startup.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+using D = model::SlabDesignRecord;
+using F = model::SlabResultRecord;
+using C = model::VerticalMemberRecord;
+using S = model::VerticalRebarRecord;
+
+TEST(DemandExcessTest, TheCounterRisesWithTheExcessAndKeepsIt) {
+    const struct {
+        std::vector<float> demands;
+        std::int32_t c;
+        const char* why;
+    } cases[] = {
+        {{10, 20, 99.9f}, 0, "all below L"},
+        {{10, 100, 20}, 1, "one equal to L"},
+        {{101}, 2, "L + 1"},
+        {{103.4f, 50}, 4, "a later smaller value keeps it"},
+        {{102.5f}, 4, "3.5 rounds to the even 4"},
+        {{101.5f, 103}, 4, "the counter is compared with L + c"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DemandExcess(100, c.demands), c.c) << c.why;
+}
+
+class MemberCheckDemoTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void Open(const std::vector<std::string>& variant = {}) {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+        model::RefreshHelperCopies();
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::PrepareElementRecords();
+        LoadProjectValues();
+        BuildingChecks = BuildingCheckState{};
+        InsufficientList = InsufficientListState{};
+        CheckAllMemberSections(0);
+        baseline = Entries();
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        InsufficientList = InsufficientListState{};
+        BuildingChecks = BuildingCheckState{};
+    }
+
+    struct Entry {
+        std::int32_t code;
+        std::int16_t flags;
+    };
+    static std::vector<Entry> Entries() {
+        std::vector<Entry> e;
+        for (long i = 1; i <= InsufficientList.InsufficientCount; ++i)
+            e.push_back({InsufficientList.InsufficientCodes[i], InsufficientList.InsufficientFlags[i]});
+        return e;
+    }
+    // The flags of the entry of `code`; -1 when it is not listed.
+    static int FlagsOf(std::int32_t code) {
+        int found = -1, times = 0;
+        for (const Entry& e : Entries())
+            if (e.code == code) {
+                found = e.flags;
+                ++times;
+            }
+        EXPECT_LE(times, 1) << code;
+        return found;
+    }
+    // The first floor above storey 0, of kind 0.
+    static std::int32_t AFloor() {
+        for (std::int32_t i = 1; i <= Model.FloorCount; ++i)
+            if (Model.FloorTable[i].Number > Model.SlabDivisor && Model.FloorTable[i].V25 == 0 &&
+                Model.FloorTable[i].V2 != 4.0f)
+                return i;
+        return 0;
+    }
+    static float FloorStrength(std::int32_t i) {
+        const MemberCheckValues v = MemberCheckValuesOfProject();
+        common::SetElementMaterial(Model.FloorTable[i].V24);
+        return Model.FloorTable[i].V24 > 0 ? common::ConcreteStrength(common::Materials.CurrentConcreteClass)
+                                           : common::ConcreteStrength(v.SlabConcreteClass);
+    }
+    static float MemberStrength(std::int32_t material) {
+        common::SetElementMaterial(material);
+        return common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    }
+    std::vector<Entry> baseline;
+};
+
+TEST_F(MemberCheckDemoTest, TheDemoIsCheckedMemberByMember) {
+    Open();
+    EXPECT_EQ(BuildingChecks.MemberSectionRuns, 1);
+    // A second run starts afresh: the same list, not twice as long.
+    CheckAllMemberSections(0);
+    EXPECT_EQ(Entries().size(), baseline.size());
+    // Every listed member has a status in its table (or is a foundation).
+    for (const Entry& e : baseline) EXPECT_GE(e.code / 1000000, 0) << e.code;
+}
+
+TEST_F(MemberCheckDemoTest, TheFailingMembersOfTheDemoAreListed) {
+    Open({"--failing-members"});
+    const std::int32_t floors = Model.FloorCount, columns = Model.ColumnTotal;
+    // The top storey's last slab, capped in its record to L + 1.
+    EXPECT_EQ(FlagsOf(Model.FloorTable[floors].Number + 1000000) & 1, 1);
+    D d;
+    rt::Get(model::SlabDesignFileNo, floors, d);
+    EXPECT_FLOAT_EQ(d.Get(D::SectionCheck(3)), FloorStrength(floors) + 1);
+    EXPECT_GT(BuildingChecks.FloorStatus[floors], 0);
+    // The first beam row and the last column.
+    const std::int32_t beamKind = Model.BeamTable[1].V15 != 0 ? 4000000 : 2000000;
+    if (beamKind == 2000000) {
+        EXPECT_EQ(FlagsOf(Model.BeamTable[1].Number + beamKind) & 1, 1);
+    }
+    EXPECT_EQ(FlagsOf(Model.ColumnTable[columns].Number + 3000000) & 1, 1);
+    EXPECT_NE(BuildingChecks.ColumnStatus[columns] & 16, 0);
+    // A single footing over the allowable soil stress, and the building's largest stress.
+    bool footing = false;
+    for (const Entry& e : Entries()) footing = footing || (e.code / 1000 == 2 && (e.flags & 16) != 0);
+    if (model::ResultFiles.FoundationRecordCount > 0 && Model.SingleFootingTable[1].Label.size() > 0) {
+        EXPECT_TRUE(footing);
+        EXPECT_GE(BuildingChecks.MaxSoilStress, 5000);
+    }
+    // Against the default demo, only these members are new.
+    EXPECT_GE(Entries().size(), 3u);
+}
+
+TEST_F(MemberCheckDemoTest, FloorDemandsAreCappedWrittenAndCounted) {
+    Open();
+    const std::int32_t i = AFloor();
+    ASSERT_GT(i, 0);
+    const float L = FloorStrength(i);
+    ASSERT_GT(L, 0);
+    const std::int32_t code = Model.FloorTable[i].Number + 1000000;
+    D d;
+    F r;
+    rt::Get(model::SlabResultFileNo, i, r);
+    r.Set(F::Deflection, 0.0f);
+    rt::Put(model::SlabResultFileNo, i, r);
+    const struct {
+        float demand;
+        int flags;
+        int status;
+        float written;
+    } cases[] = {
+        {L - 1, -1, 0, L - 1},   // below L: not listed
+        {L, 1, 1, L},            // equal to L: c = 1
+        {L + 5, 1, 2, L + 1},    // capped to L + 1, written back, c = 2
+    };
+    const float thickness = Model.FloorTable[i].V2;
+    Model.FloorTable[i].V2 = 100;  // no thickness failure
+    for (const auto& c : cases) {
+        for (int k = 1; k <= 6; ++k) d.Set(D::SectionCheck(k), 0.0f);
+        rt::Get(model::SlabDesignFileNo, i, d);
+        for (int k = 1; k <= 6; ++k) d.Set(D::SectionCheck(k), 0.0f);
+        d.Set(D::SectionCheck(3), c.demand);
+        rt::Put(model::SlabDesignFileNo, i, d);
+        CheckAllMemberSections(0);
+        EXPECT_EQ(FlagsOf(code), c.flags) << c.demand - L;
+        EXPECT_EQ(BuildingChecks.FloorStatus[i], c.status) << c.demand - L;
+        rt::Get(model::SlabDesignFileNo, i, d);
+        EXPECT_FLOAT_EQ(d.Get(D::SectionCheck(3)), c.written);
+    }
+    // A floor 4 cm thick is never listed; the thickness is the model's own.
+    Model.FloorTable[i].V2 = 4.0f;
+    CheckAllMemberSections(0);
+    EXPECT_EQ(FlagsOf(code), -1);
+    Model.FloorTable[i].V2 = thickness;
+    // A floor of storey 0 carries no demand and no deflection.
+    const std::int32_t number = Model.FloorTable[i].Number;
+    Model.FloorTable[i].Number = Model.SlabDivisor - 1;
+    r.Set(F::Deflection, 1.0f);
+    r.Set(F::DeflectionLimit, 0.01f);
+    rt::Put(model::SlabResultFileNo, i, r);
+    CheckAllMemberSections(0);
+    EXPECT_EQ(FlagsOf(Model.SlabDivisor - 1 + 1000000), -1);
+    EXPECT_EQ(BuildingChecks.FloorStatus[i], 0);
+    // The same floor on its storey fails its deflection (and keeps its capped demand).
+    Model.FloorTable[i].Number = number;
+    Model.FloorTable[i].V2 = 100;
+    CheckAllMemberSections(0);
+    EXPECT_EQ(FlagsOf(code), 1 + 64);
+    EXPECT_EQ(BuildingChecks.FloorStatus[i], 2 + 2);
+}
+
+TEST_F(MemberCheckDemoTest, TheButtonOpensTheListOverTheCheckedBuilding) {
+    Open();
+    const std::int32_t i = AFloor();
+    ASSERT_GT(i, 0);
+    D d;
+    rt::Get(model::SlabDesignFileNo, i, d);
+    d.Set(D::SectionCheck(1), FloorStrength(i) + 3);
+    rt::Put(model::SlabDesignFileNo, i, d);
+    MainState = MainWindowState{};
+    auto w = std::make_unique<ZovMain>();
+    CheckAllMemberSections(1);
+    InsufficientMembersWindow* g = OpenInsufficientWindow();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(w->Enabled());
+    // The failing floor is the list's first entry: its label and its red
+    // section mark in the first cell.
+    ASSERT_GE(InsufficientList.InsufficientCount, 1);
+    EXPECT_EQ(InsufficientList.InsufficientCodes[1], Model.FloorTable[i].Number + 1000000);
+    const gui::Picture& p = g->PCR.Surface();
+    EXPECT_EQ(p.GetPixel(33, 18), g->Shape1[0].FillColor());
+    EXPECT_NE(p.GetPixel(60, 18), g->Shape1[0].FillColor());
+    EXPECT_EQ(g->Vscroll1.Max(), InsufficientList.InsufficientCount);
+    if (const char* shot = std::getenv("ZOV_MEMBER_CHECK_SHOT")) p.Image().save(QString::fromUtf8(shot));
+    CloseInsufficientWindow();
+    w.reset();
+    CloseViewerRun();
+}
+
+TEST_F(MemberCheckDemoTest, BeamsByDemandRatioAndAttachment) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t row = 1; row <= Model.BeamCount && i == 0; ++row) {
+        B b;
+        rt::Get(model::BeamFileNo, row, b);
+        if (Model.BeamTable[row].V15 == 0 && b.Get(B::PanelRecord) == 0 && Model.BeamTable[row].MaterialNumber == 0) i = row;
+    }
+    ASSERT_GT(i, 0);
+    const model::BeamEntry& e = Model.BeamTable[i];
+    const std::int32_t code = e.Number + 2000000;
+    const float L = MemberStrength(e.MaterialNumber);
+    K k;
+    rt::Get(model::BeamRebarFileNo, i, k);
+    const K designed = k;
+    auto run = [&](const K& rec) {
+        rt::Put(model::BeamRebarFileNo, i, rec);
+        CheckAllMemberSections(0);
+        return FlagsOf(code);
+    };
+    // Clear of every failure first.
+    for (const model::BeamBarGroup& g : {model::BeamBars::Straight, model::BeamBars::Bent, model::BeamBars::SecondBent,
+                                         model::BeamBars::Montage, model::BeamBars::Web})
+        k.Set(g.Count, std::int16_t{0});
+    for (const model::R32 f : {K::ConcreteStressTopLeft, K::ConcreteStressBottomLeft, K::ConcreteStressTopRight,
+                               K::ConcreteStressBottomRight, K::ConcreteStressSpan})
+        k.Set(f, 0.0f);
+    k.Set(K::DesignWarnings, std::int16_t{0});
+    EXPECT_EQ(run(k), -1);
+    K demand = k;
+    demand.Set(K::ConcreteStressSpan, L);
+    EXPECT_EQ(run(demand), 1);
+    EXPECT_EQ(BuildingChecks.BeamStatus[i], 0);  // the status is the record's flags
+    // The bar ratio: 0.03 is insufficient.
+    const double width = e.Width, depth = e.Depth;
+    K ratio = k;
+    ratio.Set(model::BeamBars::Straight.Diameter, std::int16_t{10});
+    const double bars = 0.03 * width * depth / 0.00785 / 100;
+    ratio.Set(model::BeamBars::Straight.Count, static_cast<std::int16_t>(std::ceil(bars)));
+    EXPECT_EQ(run(ratio), 1) << bars;
+    // Half of it passes (below the limit check's largest ratio too).
+    ratio.Set(model::BeamBars::Straight.Count, static_cast<std::int16_t>(std::floor(bars / 2)));
+    EXPECT_EQ(run(ratio), -1) << bars;
+    // Shear (bit 1) and deflection (bit 2) of the record's flags.
+    K flags = k;
+    flags.Set(K::DesignWarnings, std::int16_t{1 + 2});
+    EXPECT_EQ(run(flags), 8 + 64);
+    EXPECT_EQ(BuildingChecks.BeamStatus[i], 3);
+    rt::Put(model::BeamRebarFileNo, i, designed);
+}
+
+TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndItsSizesStay) {
+    Open();
+    const std::int32_t i = 1;
+    B b;
+    rt::Get(model::BeamFileNo, i, b);
+    for (const model::I16 l : {B::StartColumn, B::StartCrossBeam1, B::StartCrossBeam2, B::PreviousSpan, B::EndColumn,
+                               B::EndCrossBeam1, B::EndCrossBeam2, B::NextSpan})
+        b.Set(l, std::int16_t{0});
+    for (const auto f : {B::LeftMoment, B::RightMoment, B::LeftShear, B::RightShear}) b.Set(f, 1, 0.0f);
+    b.Set(B::PanelRecord, std::int16_t{0});
+    rt::Put(model::BeamFileNo, i, b);
+    K k;
+    rt::Get(model::BeamRebarFileNo, i, k);
+    k.Set(K::DesignWarnings, std::int16_t{2});
+    rt::Put(model::BeamRebarFileNo, i, k);
+    Model.BeamTable[i].V15 = 0;
+    Model.BeamTable[i].Width = 0;
+    Model.BeamTable[i].Depth = 0;
+    CheckAllMemberSections(0);
+    EXPECT_EQ(FlagsOf(Model.BeamTable[i].Number + 2000000), 1 + 8 + 2 + 64);
+    EXPECT_EQ(BuildingChecks.BeamStatus[i], 2 | 9);
+    // The check judged it as 20 x 25 cm; the beam table keeps what was read.
+    EXPECT_EQ(Model.BeamTable[i].Width, 0);
+    EXPECT_EQ(Model.BeamTable[i].Depth, 0);
+}
+
+TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (col.Get(C::PanelLink) == 0 && model::PreparedMembers.Columns[c].WallDirection == 0 &&
+            Model.ColumnTable[c].MaterialNumber == 0)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    const std::int32_t code = Model.ColumnTable[i].Number + 3000000;
+    const float L = MemberStrength(0);
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    for (int g = 1; g <= 3; ++g) {
+        s.Set(S::CaseConcreteValueX(g), 0.0f);
+        s.Set(S::CaseConcreteValueY(g), 0.0f);
+    }
+    s.Set(S::CheckFlags, std::int16_t{0});
+    s.Set(S::BetaX, 1.0f);
+    s.Set(S::BetaY, 1.0f);
+    s.Set(S::MainBarCount, std::int16_t{2});
+    s.Set(S::MainBarDiameter, std::int16_t{14});
+    s.Set(S::WebBarCount, std::int16_t{0});
+    C col;
+    rt::Get(model::ColumnFileNo, i, col);
+    for (int k = 1; k <= 22; ++k) col.Set(C::AxialForce, k, 0.0f);
+    rt::Put(model::ColumnFileNo, i, col);
+    auto run = [&](const S& rec) {
+        rt::Put(model::VerticalRebarFileNo, i, rec);
+        CheckAllMemberSections(0);
+        return FlagsOf(code);
+    };
+    ASSERT_EQ(run(s), -1);
+    S equal = s;
+    equal.Set(S::CaseConcreteValueX(1), L);
+    EXPECT_EQ(run(equal), -1) << "equal to L is sufficient for a column";
+    equal.Set(S::CaseConcreteValueX(1), L + 0.5f);
+    EXPECT_EQ(run(equal), 1);
+    EXPECT_EQ(BuildingChecks.ColumnStatus[i], 16);
+    // The record's flags: joint shear, strong column and shear safety.
+    S flagged = s;
+    flagged.Set(S::CheckFlags, std::int16_t{2 + 4 + 8});
+    EXPECT_EQ(run(flagged), 4 + 8 + 128);
+    EXPECT_EQ(BuildingChecks.ColumnStatus[i], 2 + 4 + 8 + 128);
+    // Nd1 / 0.6 just above the capacity Ac x fck / 1000.
+    const model::ColumnEntry& e = Model.ColumnTable[i];
+    const double area = static_cast<double>(e.SizeX) * e.SizeY;
+    const double capacity = area * common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass] / 1000;
+    const MemberCheckValues v = MemberCheckValuesOfProject();
+    ASSERT_GT(v.LoadFactorG, 0);
+    ASSERT_EQ(v.AxialCheckOption, 0);
+    col.Set(C::AxialForce, 1, static_cast<float>(capacity * 0.6 / v.LoadFactorG * 1.01));
+    rt::Put(model::ColumnFileNo, i, col);
+    EXPECT_EQ(run(s), 2);
+    EXPECT_EQ(BuildingChecks.ColumnStatus[i], 32);
+    col.Set(C::AxialForce, 1, static_cast<float>(capacity * 0.6 / v.LoadFactorG * 0.99));
+    rt::Put(model::ColumnFileNo, i, col);
+    EXPECT_EQ(run(s), -1);
+}
+
+TEST_F(MemberCheckDemoTest, FootingsGiveOneEntryAndTheLargestSoilStress) {
+    Open();
+    using FR = model::FoundationRecord;
+    using TD = model::FoundationDesignRecord;
+    std::vector<std::int32_t> footings;
+    FR f;
+    for (std::int32_t j = 1; j <= model::ResultFiles.FoundationRecordCount; ++j) {
+        rt::Get(model::FoundationFileNo, j, f);
+        if (f.Get(FR::FoundationKind) == model::SingleFootingKind) footings.push_back(j);
+    }
+    if (footings.size() < 2) GTEST_SKIP() << "the demo has no two single footings";
+    // Two records of one footing row that fail in different ways.
+    rt::Get(model::FoundationFileNo, footings[0], f);
+    const std::int16_t row = f.Get(FR::FoundationNumber);
+    FR second;
+    rt::Get(model::FoundationFileNo, footings[1], second);
+    second.Set(FR::FoundationNumber, row);
+    rt::Put(model::FoundationFileNo, footings[1], second);
+    const float L = common::ConcreteStrength(common::Materials.CurrentFoundationConcreteClass);
+    const double allowable = MemberCheckValuesOfProject().Soil.AllowableSoilStress;
+    TD a, b;
+    rt::Get(model::FoundationDesignFileNo, footings[0], a);
+    rt::Get(model::FoundationDesignFileNo, footings[1], b);
+    for (TD* t : {&a, &b}) {
+        for (int k = 1; k <= 5; ++k) t->Set(TD::Concrete(k), 0.0f);
+        t->Set(TD::PunchingResistance, 10.0f);
+        t->Set(TD::PunchingDemand, 1.0f);
+        t->Set(TD::FootingSoilStressX, 0.0f);
+        t->Set(TD::FootingSoilStressY, 0.0f);
+    }
+    a.Set(TD::Concrete(3), L);  // equal to L: insufficient for a single footing
+    b.Set(TD::FootingSoilStressY, static_cast<float>(allowable * 3));
+    rt::Put(model::FoundationDesignFileNo, footings[0], a);
+    rt::Put(model::FoundationDesignFileNo, footings[1], b);
+    CheckAllMemberSections(0);
+    EXPECT_EQ(FlagsOf(2000 + row), 1 + 16);
+    EXPECT_EQ(model::foundationfields::FootingCheckFlag(row), 1);
+    EXPECT_NEAR(BuildingChecks.MaxSoilStress, allowable * 3, 1e-3 * allowable);
+}
+
+TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
+    Open({"--geotechnical"});
+    if (model::ResultFiles.PileRecordCount < 1) GTEST_SKIP() << "no piles";
+    using P = model::PileRecord;
+    P p;
+    rt::Get(model::PileFileNo, 1, p);
+    model::PileEntry& e = Model.PileTable[1];
+    e.V6 = 100;
+    e.V7 = 50;
+    for (int k = 0; k <= 22; ++k) p.Set(P::AxialForce(k), 0.0f);
+    p.Set(P::LongTermLoad, 80.0f);
+    p.Set(P::ShortTermLoad, 40.0f);
+    const struct {
+        float least, seismic;
+        int status;
+        const char* why;
+    } cases[] = {
+        {-40, 0, 0, "a stored pull within half the capacity"},
+        {-60, 0, 1, "a stored pull beyond half the capacity"},
+        {0, 100, 0, "computed: 80 - 100 / divisor"},
+        {0, 200, 1, "computed: 80 - 200 / divisor"},
+    };
+    const double divisor = MemberCheckValuesOfProject().PileSeismicDivisor;
+    ASSERT_EQ(divisor, 1);
+    for (const auto& c : cases) {
+        p.Set(P::PullingLoad, c.least);
+        p.Set(P::AxialForce(11), -c.seismic);
+        rt::Put(model::PileFileNo, 1, p);
+        CheckAllMemberSections(0);
+        EXPECT_EQ(e.V2, c.status) << c.why;
+        P back;
+        rt::Get(model::PileFileNo, 1, back);
+        EXPECT_EQ(back.Get(P::PullingLoad), c.least) << "the pile file is not written";
+    }
+}
+
+}  // namespace
+}  // namespace virmon

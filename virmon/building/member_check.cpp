@@ -1,0 +1,255 @@
+// The member check's entry, its values, and the floor and beam passes.
+#include "virmon/building/member_check.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "virmon/building/building_services.h"
+#include "virmon/building/insufficient_list.h"
+#include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/memberservices/beam_rebar_limits.h"
+#include "virmon/slab/slab_thickness_check.h"
+
+namespace virmon {
+
+namespace {
+
+using model::Model;
+using common::Materials;
+
+// Demand values that reach the strength value: the counter rises to the
+// excess + 1, rounded (halves to even); a later, smaller value keeps it.
+template <typename F>
+std::int32_t Excess(float L, int n, F demand) {
+    std::int32_t c = 0;
+    for (int k = 0; k < n; ++k) {
+        const float d = demand(k);
+        if (!(L + static_cast<float>(c) > d)) c = rt::CLng(static_cast<double>(d) - L + 1);
+    }
+    return c;
+}
+
+bool FileHolds(int fileNumber, std::int32_t record, int length) {
+    return rt::Files.IsOpen(fileNumber) && rt::LOF(fileNumber) >= static_cast<long long>(record) * length;
+}
+
+}  // namespace
+
+std::int32_t DemandExcess(float L, std::span<const float> demands) {
+    return Excess(L, static_cast<int>(demands.size()), [&](int k) { return demands[static_cast<std::size_t>(k)]; });
+}
+
+MemberCheckValues MemberCheckValuesOfProject() {
+    const model::ProjectModel& m = Model;
+    const VerticalDesignOptions& bars = MemberBars.Options;
+    MemberCheckValues v;
+    v.SlabDivisor = m.SlabDivisor;
+    v.SlabConcreteClass = m.FloorConcreteClass > 0 ? m.FloorConcreteClass : Materials.BeamColumnConcreteClass;
+    v.DesignCodeIndex = Materials.DesignCodeIndex;
+    v.RetrofitProject = model::RetrofitProject(m);
+    v.ExistingBarMode = model::ResultFiles.ExistingRebarMode;
+    v.ColumnDivisor = m.ColumnDivisor;
+    v.SeismicCodeIndex = Materials.SeismicCodeIndex;
+    v.LoadFactorG = ColumnRun.DesignDeadLoadFactor;
+    v.LoadFactorQ = ColumnRun.DesignLiveLoadFactor;
+    v.SpectralSds = ColumnRun.SpectralAccelerationSds;
+    v.VerticalSeismicMode = ColumnRun.VerticalSeismicOption;
+    v.AxialCheckOption = ColumnRun.AxialLimitOption;
+    v.MaxReinforcementRatio = bars.ColumnMaxSteelRatio;
+    v.WallZoneMinimum = bars.EndZoneMinLength;
+    v.WallZoneThicknessFactor = bars.EndZoneThicknessFactor;
+    v.WallZoneLengthFactor = bars.EndZoneLengthFactor;
+    v.WallZoneThicknessFactorHcr = bars.CriticalZoneThicknessFactor;
+    v.WallZoneLengthFactorHcr = bars.CriticalZoneLengthFactor;
+    v.ConcreteCover = bars.BarCover;
+    v.ColumnOptionBits = model::NamedSettingWhole("MemberCheckColumnOptionBits");
+    v.ConfinementOption = model::NamedSettingWhole("MemberCheckConfinementOption");
+    v.TieSpacingCheck = model::NamedSettingWhole("MemberCheckTieSpacing");
+    v.JointCodeOption = model::NamedSettingWhole("MemberCheckJointCodeOption");
+    v.RetrofitJointOption = model::NamedSettingWhole("MemberCheckRetrofitJointOption");
+    v.ExistingBarsOption = model::NamedSettingWhole("MemberCheckExistingBars");
+    v.CheckExistingArea = model::NamedSettingWhole("MemberCheckExistingArea");
+    v.CheckExistingCapacity = model::NamedSettingWhole("MemberCheckExistingCapacity");
+    v.CriticalHeightFileOpen = model::ResultFiles.HcrPresent != 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo);
+    v.BucklingRecordsPresent = model::ResultFiles.BucklingPresent != 0 && rt::Files.IsOpen(model::BucklingFileNo);
+    v.SeismicBaseLevel = m.SeismicLoadLevel;
+    v.FoundationConcreteClass = m.FoundationConcreteClass;
+    v.Soil = FoundationSheetValuesOfProject();
+    v.PileSeismicDivisor = model::NamedSettingValue("PileSeismicDivisor");
+    return v;
+}
+
+void CheckFloorSections(const MemberCheckValues& v) {
+    using D = model::SlabDesignRecord;
+    using F = model::SlabResultRecord;
+    model::ProjectModel& m = Model;
+    if (!rt::Files.IsOpen(model::SlabDesignFileNo) || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
+    std::vector<D> designs = RecordsOnFile<D>(model::SlabDesignFileNo, m.FloorCount);
+    const std::vector<F> results = RecordsOnFile<F>(model::SlabResultFileNo, m.FloorCount);
+    for (std::int32_t i = 1; i <= m.FloorCount; ++i) {
+        model::FloorEntry& e = m.FloorTable[i];
+        BuildingChecks.FloorStatus[i] = 0;
+        D& d = designs[static_cast<std::size_t>(i)];
+        const F& r = results[static_cast<std::size_t>(i)];
+        float L = common::ConcreteStrength(v.SlabConcreteClass);
+        common::SetElementMaterial(e.V24);
+        if (e.V24 > 0) L = common::ConcreteStrength(Materials.CurrentConcreteClass);
+        float demand[6];
+        for (int k = 0; k < 6; ++k) demand[k] = d.Get(D::SectionCheck(k + 1));
+        float deflection = r.Get(F::Deflection), limit = r.Get(F::DeflectionLimit);
+        // A floor of storey 0 and a floor of kind 4 carry no demand.
+        if (e.V25 == 4 || e.Number < v.SlabDivisor) {
+            for (float& x : demand) x = 0;
+            deflection = 0;
+            limit = 0.00001f;
+        }
+        bool capped = false;
+        for (int k = 0; k < 6; ++k) {
+            if (!(L + 1 > demand[k])) {
+                demand[k] = L + 1;
+                d.Set(D::SectionCheck(k + 1), demand[k]);
+                capped = true;
+            }
+        }
+        if (capped) rt::Put(model::SlabDesignFileNo, i, d);
+        const std::int32_t c = DemandExcess(L, demand);
+        const std::int32_t dflag = limit > 0 && deflection > limit && e.V5 < 3 ? 1 : 0;
+        std::int32_t t = 0;
+        const std::int32_t materialRow = e.V24;
+        const bool ownMaterialOk = materialRow < 1 || materialRow > 10 || Materials.MaterialTable[materialRow].V5 != 5;
+        if (e.V25 < 2 && e.Number > v.SlabDivisor && v.DesignCodeIndex < 2 && ownMaterialOk) {
+            const double required = SlabRequiredThickness(i, r);
+            if (e.V2 < required) t = 1;
+        }
+        if (e.V2 == 4.0f) continue;
+        if (c + dflag + t > 0) {
+            AddInsufficientEntry(e.Number + 1000000, static_cast<std::int16_t>((c > 0 ? 1 : 0) + 64 * dflag + 128 * t));
+            BuildingChecks.FloorStatus[i] = static_cast<std::int16_t>(c + 2 * dflag + 4 * t);
+        }
+    }
+}
+
+void CheckBeamSections(const MemberCheckValues& v) {
+    using B = model::BeamRecord;
+    using K = model::BeamRebarRecord;
+    using W = model::VerticalRebarRecord;
+    model::ProjectModel& m = Model;
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
+    const std::vector<B> beams = RecordsOnFile<B>(model::BeamFileNo, m.BeamTotal);
+    const std::vector<K> rebars = RecordsOnFile<K>(model::BeamRebarFileNo, m.BeamTotal);
+    W w;
+    const model::I16 links[8] = {B::StartColumn, B::StartCrossBeam1, B::StartCrossBeam2, B::PreviousSpan,
+                                 B::EndColumn,   B::EndCrossBeam1,   B::EndCrossBeam2,   B::NextSpan};
+    const model::BeamBarGroup pairs[5] = {model::BeamBars::Straight, model::BeamBars::Bent, model::BeamBars::SecondBent,
+                                          model::BeamBars::Montage, model::BeamBars::Web};
+    const std::int32_t rows = m.BeamTotal;
+    for (std::int32_t i = 1; i <= rows; ++i) {
+        model::BeamEntry& e = m.BeamTable[i];
+        std::int32_t c = 0;
+        std::int16_t& status = BuildingChecks.BeamStatus[i];
+        status = 0;
+        const B& b = beams[static_cast<std::size_t>(i)];
+        K k = rebars[static_cast<std::size_t>(i)];
+        common::SetElementMaterial(e.MaterialNumber);
+        const float L = common::ConcreteStrength(Materials.CurrentConcreteClass);
+        const std::int16_t wallRecord = b.Get(B::PanelRecord);
+        if (e.V15 != 0 || wallRecord != 0) {
+            // A wall panel: judged by its wall record.
+            if (wallRecord <= 0 || !FileHolds(model::PanelRebarFileNo, wallRecord, model::VerticalRebarRecordLength))
+                continue;
+            rt::Get(model::PanelRebarFileNo, wallRecord, w);
+            const float demands[4] = {w.Get(W::CaseConcreteValueX(1)), w.Get(W::CaseConcreteValueX(2)),
+                                      w.Get(W::CaseConcreteValueY(1)), w.Get(W::CaseConcreteValueY(2))};
+            for (float d : demands)
+                if (d >= L) c = 1;
+            std::int32_t f = w.Get(W::CheckFlags);
+            const std::int32_t s8 = f & 8, s64 = (f & 128) / 2;
+            if (c + s8 + s64 > 0) {
+                AddInsufficientEntry(e.Number + 4000000, static_cast<std::int16_t>(c + s8 + s64));
+                f |= 16;  // the buffer's section bit; the record keeps its own
+            }
+            status = static_cast<std::int16_t>(f);
+            continue;
+        }
+        const float demands[5] = {k.Get(K::ConcreteStressTopLeft), k.Get(K::ConcreteStressBottomLeft),
+                                  k.Get(K::ConcreteStressTopRight), k.Get(K::ConcreteStressBottomRight),
+                                  k.Get(K::ConcreteStressSpan)};
+        c = DemandExcess(L, demands);
+        // A row without sizes is judged as 20 x 25 cm; its row keeps them.
+        const double depth = e.Depth == 0 ? 25 : e.Depth;
+        const double width = e.Width == 0 ? 20 : e.Width;
+        double rho = 0;
+        if (i > m.BeamCount) {
+            const double s1 = k.Get(K::BottomStraightCount), d1 = k.Get(K::BottomStraightDiameter);
+            const double s2 = k.Get(K::BentUpCount), d2 = k.Get(K::BentUpDiameter);
+            double A = 0;
+            if (s1 >= 1) A += d1 * d1 / 127.3 * 100 / s1;
+            if (s2 > 0) A += d2 * d2 / 127.3 * 100 / s2;
+            rho = A / 100 / depth;
+        } else {
+            // The limit check reads the record afresh; its copy may have the
+            // redesign flag (bit value 8) cleared.
+            std::int32_t problems = 0, overMax = 0;
+            CheckBeamRebarLimits(i, problems, overMax, k);
+            if (overMax > 0) c = 1;
+            double A = 0;
+            for (const model::BeamBarGroup& g : pairs) {
+                const double d = k.Get(g.Diameter);
+                A += k.Get(g.Count) * d * d;
+            }
+            rho = 0.00785 * A / width / depth;
+        }
+        const std::int32_t f = k.Get(K::DesignWarnings);
+        std::int32_t b1 = f & 1;
+        const std::int32_t b2 = (f & 2) / 2, b4 = (f & 4) / 4;
+        std::int32_t b16 = (f & 16) / 16;
+        if (rho >= 0.03 || (f & 8) != 0) c = 1;
+        if (v.RetrofitProject == 1 && e.MaterialNumber > 0) c = 0;
+        bool attached = false;
+        for (const model::I16& l : links) attached = attached || b.Get(l) > 0;
+        attached = attached || std::abs(b.Get(B::LeftMoment, 1)) + std::abs(b.Get(B::RightMoment, 1)) > 0 ||
+                   std::abs(b.Get(B::LeftShear, 1)) + std::abs(b.Get(B::RightShear, 1)) > 0;
+        if (!attached) {
+            b16 = 1;
+            c = 1;
+        }
+        status = static_cast<std::int16_t>(f);
+        if (c + b1 + b2 + b4 + b16 > 0) {
+            const std::int32_t section = c > 0 || b4 > 0 ? 1 : 0;
+            if (b1 == 0 && b16 > 0) b1 = 1;
+            std::int32_t flags = section + 8 * b1 + 64 * b2;
+            if (!attached) flags += 2;
+            AddInsufficientEntry(e.Number + (i <= m.BeamCount ? 2000000 : 5000000), static_cast<std::int16_t>(flags));
+        }
+        if (!attached) status = static_cast<std::int16_t>(f | 9);
+    }
+}
+
+void CheckAllMemberSections(int16_t mode) {
+    ++BuildingChecks.MemberSectionRuns;
+    ClearInsufficientList();
+    Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
+    Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;
+    const MemberCheckValues v = MemberCheckValuesOfProject();
+    CheckFloorSections(v);
+    CheckBeamSections(v);
+    CheckColumnSections(v);
+    if (model::ResultFiles.FoundationRecordCount > 0) CheckFoundationSections(v);
+    if (model::ResultFiles.PileRecordCount > 0) CheckPileLoads(v);
+    // The list window opens over the filled list (the insufficient-members button).
+    if (mode == 1) OpenInsufficientMembersWindow();
+}
+
+}  // namespace virmon

@@ -1,0 +1,89 @@
+#pragma once
+// The whole-building member check: every floor, beam, column and wall,
+// foundation and pile in that order is judged from its design and result
+// records; its status goes into BuildingChecks (the foundation and pile
+// statuses into their tables), a failing member into the
+// insufficient-member list (insufficient_list.h) with a bit per failed
+// check, and the few corrected values into their records (capped slab
+// demands to ".DMX", column and wall demands to ".SMX", raised wall
+// critical heights to ".HCR"). The entry is CheckAllMemberSections
+// (building_services.h).
+//
+// The values the passes read come from the project once per run
+// (MemberCheckValuesOfProject); the model's member tables are left as they
+// were read (a beam without sizes is judged as 20 x 25 cm without changing
+// its row).
+
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <vector>
+
+#include "platform/rt/filetable.h"
+
+#include "virmon/foundation/foundation_sheet_values.h"
+
+namespace virmon {
+
+struct MemberCheckValues {
+    // Floors.
+    std::int32_t SlabDivisor = 0;
+    std::int32_t SlabConcreteClass = 0;
+    std::int32_t DesignCodeIndex = 0;        // reinforced-concrete code; 0 and 1 the TS500 indices
+    // Beams and columns.
+    std::int32_t RetrofitProject = 0;
+    std::int32_t ExistingBarMode = 0;
+    std::int32_t ColumnDivisor = 0;
+    std::int32_t SeismicCodeIndex = 0;
+    double LoadFactorG = 0, LoadFactorQ = 0;
+    double SpectralSds = 0;
+    std::int32_t VerticalSeismicMode = 0;    // 0 none, 1 from the dead load, 2 load case 20
+    std::int32_t AxialCheckOption = 0;
+    double MaxReinforcementRatio = 0;
+    double WallZoneMinimum = 0, WallZoneThicknessFactor = 0, WallZoneLengthFactor = 0;
+    double WallZoneThicknessFactorHcr = 0, WallZoneLengthFactorHcr = 0;
+    double ConcreteCover = 0;                // cm
+    std::int32_t ColumnOptionBits = 0;       // bit value 2: walls judged by their end-zone ratio
+    std::int32_t ConfinementOption = 0;      // bits 1 and 4: the confinement check; above 0: the ninth flag
+    std::int32_t TieSpacingCheck = 0;
+    std::int32_t JointCodeOption = 0, RetrofitJointOption = 0;
+    std::int32_t ExistingBarsOption = 0, CheckExistingArea = 0, CheckExistingCapacity = 0;
+    std::int32_t CriticalHeightFileOpen = 0;
+    std::int32_t BucklingRecordsPresent = 0;
+    double SeismicBaseLevel = 0;             // m
+    // Foundations and piles.
+    std::int32_t FoundationConcreteClass = 0;
+    FoundationSheetValues Soil;
+    double PileSeismicDivisor = 1;
+};
+
+// Read from the loaded project, its options, code tables and result files.
+MemberCheckValues MemberCheckValuesOfProject();
+
+// The demand rule of floors and beams: the counter c of the section check
+// against the strength value L (see the floor pass); above 0 the section
+// is insufficient.
+std::int32_t DemandExcess(float L, std::span<const float> demands);
+
+// Records 1..count of the random file open on `fileNumber`, read in one
+// pass over the file (entry 0 unused; records past its end are zeros).
+template <typename R>
+std::vector<R> RecordsOnFile(int fileNumber, std::int32_t count) {
+    std::vector<R> records(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
+    if (!rt::Files.IsOpen(fileNumber)) return records;
+    std::ifstream in(rt::Files.Path(fileNumber), std::ios::binary);
+    for (std::size_t i = 1; i < records.size() && in; ++i)
+        in.read(reinterpret_cast<char*>(records[i].data()), static_cast<std::streamsize>(R::Size));
+    return records;
+}
+
+// The passes of one run, in their order; each adds its failing members to
+// the list. The foundation pass leaves the building's largest soil stress
+// in BuildingChecks.MaxSoilStress.
+void CheckFloorSections(const MemberCheckValues& v);
+void CheckBeamSections(const MemberCheckValues& v);
+void CheckColumnSections(const MemberCheckValues& v);
+void CheckFoundationSections(const MemberCheckValues& v);
+void CheckPileLoads(const MemberCheckValues& v);
+
+}  // namespace virmon
