@@ -409,6 +409,9 @@ constexpr NamedSetting Rows[] = {
     {"SoilUnitWeight", 1.8, "foundation totals: the passive earth pressure (t/m3)"},
     {"MatFeaOption", 0, "foundations check: 1 when the mats are solved by the finite-element mat analysis"},
 
+    // General building reports.
+    {"ModeShapeCutOption", 0, "mode shape graph: positive cuts each mode above the storey whose ordinate is five times the mean of the storeys above it"},
+
     // Viewer drawing.
 
     // Kept last, so the table is never empty.

@@ -22,16 +22,14 @@ using common::StandInCalls;
     X(ShowFaqHelp)                                                                                    \
     X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
-    X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
-    X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \
-    X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
+    X(StepAnimation) X(DrawPushoverCurve)                                                 \
+    X(ComputeQuantityTakeoff) X(ShowQuantityFile)                                                    \
     X(ShowUnitPriceWindow)                                                                            \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
+    X(ShowWallWindow)                                                                                 \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
-    X(CheckBuildingSymmetry)                                                                          \
     X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
-    X(ReportBuildingCommentary) X(AssignBlockNumbers)                                                \
+    X(AssignBlockNumbers)                                                                             \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
