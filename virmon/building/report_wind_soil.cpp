@@ -169,7 +169,7 @@ void WriteWindSoilLoads(ReportLines& out) {
         out.AddItem("");
         out.AddItem(LangText("    YAPI ZEMİN YÜKÜ", "    BUILDING SOIL LOADS") + unit, 4);
         out.AddItem(TopRule("   ", {9, 7, 11, 13, 13, 7, 11, 13, 13}));
-        out.AddItem("   ¡" + LangText("Kat (Dyf)", "Sto (Dia)") + " ¡   ey  ¡" + LangText(" F zemin X ", " F soil  X ") +
+        out.AddItem("   ¡" + LangText("Kat (Dyf)", "Sto (Dia)") + "¡   ey  ¡" + LangText(" F zemin X ", " F soil  X ") +
                     "¡      ëx     ¡   éz (rad)  ¡   ex  ¡" + LangText(" F zemin Y ", " F soil  Y ") +
                     "¡      ëy     ¡   éz (rad)  ¡");
         out.AddItem(SeparatorRule("   ", {9, 7, 11, 13, 13, 7, 11, 13, 13}));

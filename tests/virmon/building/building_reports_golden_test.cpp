@@ -11,6 +11,7 @@
 #include "model/libraries/isolator_library.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
@@ -47,7 +48,11 @@ std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR)
 std::string ReportText(void (*write)(ReportLines&)) {
     ReportLineList lines;
     write(lines);
-    return lines.caption + "\r\n" + lines.Text();
+    // The joint report's caption starts with the project's base path, which
+    // lies in the test's own folder.
+    std::string caption = lines.caption;
+    if (caption.rfind(model::Paths.ProjectBasePath, 0) == 0) caption = "DEMO" + caption.substr(model::Paths.ProjectBasePath.size());
+    return caption + "\r\n" + lines.Text();
 }
 
 struct GoldenCase {

@@ -115,6 +115,7 @@ TEST_F(RunCommandTest, BuildingReportButtonsShowTheirReports) {
         {47, " YAPISI NOKTA DEPLASMANLARI"}, {83, "YAPI KAT BURKULMA HESABI (t,m)"},
     };
     Paths.ProjectBasePath = dir.File("DEMO");
+    SheetHost.ResultPictures[0] = &w->EKR[0].Surface();  // as the main window's layout sets it
     for (const auto& row : rows) {
         gui::DrawRecorder rec;
         w->EKR[0].Surface().AttachRecorder(&rec);
@@ -152,6 +153,7 @@ TEST_F(RunCommandTest, BuildingDataCoversTheMainFrameEachTimeItIsPressed) {
     w->Frame[0].Move(5, 80);
     w->Frame[7].Move(400, 300);
     w->Frame[7].SetVisible(false);
+    SheetHost.ResultPictures[0] = &w->EKR[0].Surface();  // as the main window's layout sets it
     for (int press = 1; press <= 2; ++press) {
         gui::DrawRecorder rec;
         w->EKR[0].Surface().AttachRecorder(&rec);
@@ -242,6 +244,7 @@ TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
     RunCommand(41);
     EXPECT_TRUE(StandInCalls.empty());
     Commands.Busy = false;
+    SheetHost.ResultPictures[0] = &w->EKR[0].Surface();  // as the main window's layout sets it
     gui::DrawRecorder rec;
     w->EKR[0].Surface().AttachRecorder(&rec);
     RunCommand(41);
