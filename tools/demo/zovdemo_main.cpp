@@ -89,6 +89,8 @@
 // below a panel's top (and turns --panel-walls on).
 // --symmetric leaves out the shear walls of the first bays, the wall column
 // and the beam-check members, so that the plan is symmetric about its middle axes.
+// --wind-drifts writes the storeys' displacements and rotations under the
+// wind cases into ".EAR" (0 without it).
 // --panel-soil-loads takes the storey soil loads from the soil loads of the
 // wall panels (and turns --basement-walls on).
 // --shotcrete-walls makes the first of those panels a masonry wall with
@@ -148,7 +150,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric]\n"
+                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -271,6 +273,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--basement-walls") {
             spec.basementWalls = spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--wind-drifts") {
+            spec.windDrifts = true;
             continue;
         }
         if (a == "--symmetric") {

@@ -82,9 +82,14 @@ void WriteJointDisplacements(ReportLines& out) {
     const model::ProjectModel& m = model::Model;
     const model::SeismicResultsState& s = model::SeismicResults;
     const long joints = std::max(0L, std::lround(s.JointCount));
-    // The joints' storey rows and plan points, from the members naming them.
+    // The joints' storey rows and plan points, from the members naming them;
+    // the table reaches the highest joint a member names.
     std::vector<Joint> table(static_cast<std::size_t>(joints) + 1);
-    const auto at = [&](long n) -> Joint* { return n >= 1 && n <= joints ? &table[static_cast<std::size_t>(n)] : nullptr; };
+    const auto at = [&](long n) -> Joint* {
+        if (n < 1) return nullptr;
+        if (static_cast<std::size_t>(n) >= table.size()) table.resize(static_cast<std::size_t>(n) + 1);
+        return &table[static_cast<std::size_t>(n)];
+    };
     const std::int32_t beams = std::min<std::int32_t>(m.BeamTotal > 0 ? m.BeamTotal : m.BeamCount, 30001);
     for (std::int32_t i = 1; i <= beams; ++i) {
         using B = model::BeamRecord;

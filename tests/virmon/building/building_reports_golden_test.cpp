@@ -84,7 +84,7 @@ TEST_P(BuildingReportsGolden, ReportsMatchTheGoldenFiles) {
 INSTANTIATE_TEST_SUITE_P(Demo, BuildingReportsGolden,
                          ::testing::Values(GoldenCase{"demo_tr_t", {}, 0}, GoldenCase{"demo_en_kn", {"--option", "3.2=1"}, 1},
                                            GoldenCase{"isolators_tr", {"--isolators"}, 0},
-                                           GoldenCase{"panel_soil_en", {"--panel-soil-loads"}, 1}),
+                                           GoldenCase{"panel_soil_en", {"--panel-soil-loads", "--wind-drifts"}, 1}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
