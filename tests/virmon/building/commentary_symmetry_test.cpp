@@ -78,6 +78,23 @@ TEST_F(DemoBuildingChecks, CommentaryMatchesItsGoldenFileAndIsWrittenWhole) {
     }
 }
 
+// Periods at exactly a tenth of a second per storey give the mixed form; a
+// project without period files goes from the heading to the wall ratios.
+TEST_F(DemoBuildingChecks, CommentaryPeriodsAndTheirRigidityText) {
+    Open({}, 1);
+    const std::string base = model::Paths.ProjectBasePath;
+    testing_support::WriteFile(base + ".TP1", "0.5,0.5,0,0\r\n0,0,0,0,5\r\n");
+    ReportLineList out;
+    ASSERT_TRUE(WriteBuildingCommentary(out));
+    ASSERT_GE(out.lines.size(), 3u);
+    EXPECT_EQ(out.lines[1].first,
+              "Structure period:  Tx=0.5s,  Ty=0.5s   X direction rigidity is more, Y direction rigidity is more then avarage.");
+    rt::Kill(base + ".TP1");
+    out = ReportLineList{};
+    ASSERT_TRUE(WriteBuildingCommentary(out));
+    EXPECT_EQ(out.lines[1].first.rfind("Structure wall ratio:  \xE0x=", 0), 0u) << out.lines[1].first;
+}
+
 // The symmetric demo of two by two bays has no findings about its middle X axis; moving a
 // beam, a slab and a column of one side off their partners gives their lines.
 TEST_F(DemoBuildingChecks, SymmetricDemoHasNoFindingsAndAPerturbedOneHas) {
