@@ -36,15 +36,6 @@
     X(OpenTimeHistoryFiles, 36, V, "Zaman tanım alanı dosyaları", "The time-history files")                      \
     X(PrepareFeaDisplacements, 36, V, "Sonlu eleman deplasman bağları", "The finite-element displacement links") \
     /* Subsystem 37: building checks and general reports */                                                      \
-    X(ReportBuildingData, 37, V, "Bina bilgileri raporu", "The building data report")                            \
-    X(ReportWindSoilLoads, 37, V, "Rüzgar ve toprak yükleri raporu", "The wind and soil loads report")           \
-    X(ReportSeismicLoads, 37, V, "Deprem yükleri raporu", "The seismic loads report")                            \
-    X(ReportModalPeriods, 37, V, "Mod periyotları raporu", "The modal periods report")                           \
-    X(DrawModeShapeGraph, 37, V, "Mod şekli grafiği", "The mode shape graph")                                    \
-    X(ReportJointDisplacements, 37, V, "Düğüm deplasmanları raporu", "The joint displacement report")            \
-    X(ReportStoreyBuckling, 37, V, "Kat burkulma raporu", "The storey buckling report")                          \
-    X(CheckBuildingSymmetry, 37, V, "Bina simetri kontrolü", "The building symmetry check")                      \
-    X(ReportBuildingCommentary, 37, V, "Bina yorum raporu", "The building commentary report")                    \
     /* Subsystem 38: quantity take-off */                                                                        \
     X(ShowQuantityWindow, 38, V, "Metraj penceresi", "The quantity window")                                      \
     X(ComputeQuantityTakeoff, 38, V, "Metraj hesabı", "The quantity take-off")                                   \

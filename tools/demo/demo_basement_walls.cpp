@@ -14,6 +14,8 @@ namespace demo {
 
 void AddBasementWallLoads(const DemoBuilding& b) {
     model::ProjectModel& m = model::Model;
+    // The storey soil loads then come from these panel loads.
+    if (b.spec.panelSoilLoads) m.SoilLoadDefault = 1;
     using Rows = decltype(m.ExternalLoadTable);
     long n = m.ExternalLoadCount;
     const float h = static_cast<float>(b.spec.storeyHeight);

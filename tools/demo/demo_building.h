@@ -274,6 +274,9 @@ struct BuildingSpec {
     // (tools/demo/demo_panel_walls.cpp).
     bool panelWalls = false;
     bool basementWalls = false;   // further loads on the basement-wall panels
+    bool panelSoilLoads = false;  // the storey soil loads come from the wall panels' soil loads
+    bool symmetric = false;       // no member that breaks the plan's symmetry
+    bool windDrifts = false;      // the storeys' displacements under the wind cases
     // With the panel walls: column centres, panel middles and the panels'
     // in-plane moments in their own direction's arrays, for the panel checks
     // (tools/demo/demo_panel_checks.cpp).

@@ -123,7 +123,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.specialMembers) AddSpecialMembers(b);
         if (spec.beamDetails) AddBeamDetailMembers(b);
         if (spec.isolatedColumns) AddColumnIsolators(b);
-        AddBeamCheckMembers(b);
+        if (!spec.symmetric) AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.shellSheets) AddShellSheetSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);

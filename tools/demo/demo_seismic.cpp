@@ -190,7 +190,18 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
             e.Add(st.dispX, st.dispX, 0.0, 0.0);
             e.Add(st.dispY, st.dispY, 0.0, 0.0);
         }
-        for (int s = 1; s <= N; ++s) e.Add(0.0, 0.0, 0.0, 0.0);
+        // The wind's storey displacements (X wind, Y wind) and rotations: the
+        // earthquake's scaled by the wind-to-earthquake force ratio of the storey.
+        for (int s = 1; s <= N; ++s) {
+            if (!b.spec.windDrifts) {
+                e.Add(0.0, 0.0, 0.0, 0.0);
+                continue;
+            }
+            const Storey& st = storeyOf(s);
+            const WindLoad w = StoreyWind(b, rows[static_cast<std::size_t>(s)].storey);
+            const double kx = st.forceX > 0 ? w.forceX / st.forceX : 0, ky = st.forceY > 0 ? w.forceY / st.forceY : 0;
+            e.Add(kx * st.dispX, ky * st.dispY, kx * st.dispX * w.eccentricityY / 100, ky * st.dispY * w.eccentricityX / 100);
+        }
         for (int s = 1; s <= N; ++s) {
             const Storey& st = storeyOf(s);
             const SeismicRow& r = rows[static_cast<std::size_t>(s)];

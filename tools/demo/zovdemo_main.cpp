@@ -89,6 +89,12 @@
 // --basement-walls gives the basement-wall panels a concentrated soil load,
 // a storage stack, a panel with ground water only and a soil load starting
 // below a panel's top (and turns --panel-walls on).
+// --symmetric leaves out the shear walls of the first bays, the wall column
+// and the beam-check members, so that the plan is symmetric about its middle axes.
+// --wind-drifts writes the storeys' displacements and rotations under the
+// wind cases into ".EAR" (0 without it).
+// --panel-soil-loads takes the storey soil loads from the soil loads of the
+// wall panels (and turns --basement-walls on).
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 // --panel-materials makes the last four wall panels timber, steel,
@@ -146,7 +152,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls]\n"
+                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -273,6 +279,21 @@ int main(int argc, char** argv) {
         }
         if (a == "--basement-walls") {
             spec.basementWalls = spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--wind-drifts") {
+            spec.windDrifts = true;
+            continue;
+        }
+        if (a == "--symmetric") {
+            // The shear walls of the first bays, the wall column of the last
+            // corner and the members of the beam checks are the plan's asymmetries.
+            spec.shearWalls = spec.structuralWalls = spec.specialMembers = spec.beamDetails = false;
+            spec.symmetric = true;
+            continue;
+        }
+        if (a == "--panel-soil-loads") {
+            spec.basementWalls = spec.panelWalls = spec.panelSoilLoads = true;
             continue;
         }
         if (a == "--panel-walls") {

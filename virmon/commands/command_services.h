@@ -21,16 +21,12 @@ using common::StandInCalls;
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
     X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
-    X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
-    X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \
-    X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
+    X(StepAnimation) X(DrawPushoverCurve)                                                 \
+    X(ComputeQuantityTakeoff) X(ShowQuantityFile)                                                    \
     X(ShowUnitPriceWindow)                                                                            \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(ReportStoreyBuckling)                                                                           \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
-    X(CheckBuildingSymmetry)                                                                          \
     X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
-    X(ReportBuildingCommentary)                                                                       \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
     X(ReportRiskyBuilding)                                                                            \

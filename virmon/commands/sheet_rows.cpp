@@ -2,6 +2,7 @@
 // force list, page move, quantities, irregularity report and edge walls.
 
 #include "common/helpers/member_labels.h"
+#include "virmon/building/reports.h"
 #include "virmon/columns/buckling_report.h"
 #include "virmon/columns/member_static_results.h"
 #include "virmon/mainwindow/colour_window.h"

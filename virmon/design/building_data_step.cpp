@@ -1,5 +1,6 @@
 #include "virmon/design/building_data_step.h"
 
+#include "virmon/building/data_sheet.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/view_reset.h"

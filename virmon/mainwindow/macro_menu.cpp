@@ -3,6 +3,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "model/settings/options_file.h"
+#include "virmon/building/commentary.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "common/helpers/member_labels.h"

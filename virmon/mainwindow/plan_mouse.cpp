@@ -4,6 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
+#include "virmon/building/symmetry_check.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/gui/application.h"
@@ -185,7 +186,7 @@ void PlanMouseDown(ZovMain& w, int button, int shift, float x, float y) {
         if (kind < 1 || number < 1) return;
         // The picked axis: X family for kind 5, Y family for kind 4.
         const int32_t family = kind == 5 ? 1 : 2;
-        CheckBuildingSymmetry(family * 10000 + number);
+        CheckBuildingSymmetry(family, number, number);
         SetStatusPanel6(w, common::LangText("Esc: Menu end", "Esc: Menu end"));
         w.EKR[0].SetVisible(true);
         PlanView.PlanPickMode = 1;

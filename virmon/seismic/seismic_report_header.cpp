@@ -10,6 +10,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/building/reports.h"
 #include "virmon/seismic/seismic_report.h"
 
 #include "virmon/seismic/performance_targets.h"
@@ -182,6 +183,7 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
         out.AddItem(common::ReplaceCharPairs(
             LangText("    Diyafram tanımı : KAT(diyafram no)", "    Diaphragm definition : STORY(diaphragm no)")));
         out.AddItem("");
+        if (ReportRun.SummaryMode != 1) ReportStoreyDiaphragms(out);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "virmon/plan/plan_view.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/draw_recorder.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
@@ -87,12 +89,11 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         int index;
         const char* routine;
     } rows[] = {
-        {3, "ReportBuildingData"},   {10, "ShowQuantityWindow"},
+        {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},
-        {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
-        {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
+        {65, "ShowQuantityFile"},
         {73, "DrawBeamPlasticHingeCheck"},
-        {75, "DrawPushoverCurve"}, {83, "ReportStoreyBuckling"},
+        {75, "DrawPushoverCurve"},
     };
     for (const auto& row : rows) {
         StandInCalls.clear();
@@ -116,6 +117,37 @@ TEST_F(RunCommandTest, CommandEightyTwoOpensNoWallWindowForAMemberWithoutAWall) 
     EXPECT_FALSE(StandInCalled("ShowWallWindow"));
 }
 
+// The general building reports: the data sheet on the first result picture,
+// the list reports in the report list with their captions.
+TEST_F(RunCommandTest, BuildingReportButtonsShowTheirReports) {
+    const struct {
+        int index;
+        const char* caption;  // the report list's caption, or nullptr for the data sheet
+    } rows[] = {
+        {3, nullptr}, {41, nullptr}, {42, "YAPI R\xDCZGAR VE ZEM\xDDN Y\xDCK\xDC"},
+        {43, "YAPI DEPREM YUKU VE DEPLASMANLARI"}, {44, "MODAL ANALIZ SONUCLARI"},
+        {47, " YAPISI NOKTA DEPLASMANLARI"}, {83, "YAPI KAT BURKULMA HESABI (t,m)"},
+    };
+    Paths.ProjectBasePath = dir.File("DEMO");
+    SheetHost.ResultPictures[0] = &w->EKR[0].Surface();  // as the main window's layout sets it
+    for (const auto& row : rows) {
+        gui::DrawRecorder rec;
+        w->EKR[0].Surface().AttachRecorder(&rec);
+        w->ZovList1.SetCaption("");
+        w->Command[row.index].SetEnabled(true);
+        w->Command[row.index].RaiseClick();
+        w->EKR[0].Surface().AttachRecorder(nullptr);
+        EXPECT_EQ(Commands.LastCommand, row.index);
+        if (row.caption == nullptr) {
+            const std::vector<std::string> texts = rec.Texts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "YAPI BILGISI"), texts.end()) << row.index;
+        } else {
+            EXPECT_NE(w->ZovList1.Caption().find(row.caption), std::string::npos) << row.index << " " << w->ZovList1.Caption();
+            EXPECT_TRUE(w->ZovList1.Visible()) << row.index;
+        }
+    }
+}
+
 TEST_F(RunCommandTest, CommandOneOpensTheRebarSelectionDialog) {
     w->Command[1].SetEnabled(true);
     w->Command[1].RaiseClick();
@@ -135,14 +167,18 @@ TEST_F(RunCommandTest, BuildingDataCoversTheMainFrameEachTimeItIsPressed) {
     w->Frame[0].Move(5, 80);
     w->Frame[7].Move(400, 300);
     w->Frame[7].SetVisible(false);
+    SheetHost.ResultPictures[0] = &w->EKR[0].Surface();  // as the main window's layout sets it
     for (int press = 1; press <= 2; ++press) {
-        StandInCalls.clear();
+        gui::DrawRecorder rec;
+        w->EKR[0].Surface().AttachRecorder(&rec);
         w->Command[3].SetEnabled(true);
         w->Command[3].RaiseClick();
+        w->EKR[0].Surface().AttachRecorder(nullptr);
         EXPECT_EQ(w->Frame[7].Left(), 5) << press;
         EXPECT_EQ(w->Frame[7].Top(), 80) << press;
         EXPECT_TRUE(w->Frame[7].Visible()) << press;
-        EXPECT_TRUE(StandInCalled("ReportBuildingData")) << press;
+        const std::vector<std::string> texts = rec.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "YAPI BILGISI"), texts.end()) << press;
     }
 }
 
@@ -222,8 +258,13 @@ TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
     RunCommand(41);
     EXPECT_TRUE(StandInCalls.empty());
     Commands.Busy = false;
+    SheetHost.ResultPictures[0] = &w->EKR[0].Surface();  // as the main window's layout sets it
+    gui::DrawRecorder rec;
+    w->EKR[0].Surface().AttachRecorder(&rec);
     RunCommand(41);
-    EXPECT_TRUE(StandInCalled("ReportBuildingData"));
+    w->EKR[0].Surface().AttachRecorder(nullptr);
+    const std::vector<std::string> texts = rec.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "YAPI BILGISI"), texts.end());
 }
 
 TEST_F(RunCommandTest, HelpPrinterEditorAndPrintCopyKeepTheReportLists) {

@@ -132,14 +132,16 @@ TEST_F(MainEventsTest, SymmetryPickingAsksForAnAxisAndLeavesNoMember) {
     EXPECT_TRUE(w->Label1.Visible());
     EXPECT_EQ(w->Label1.Caption(), "SIMETRI AKSI SECIN");
     EXPECT_EQ(MainState.CurrentMemberKind, 0);
+    w->ZovList1.SetCaption("");
     PlanMouseDown(*w, 1, 0, 200, 200);
-    EXPECT_FALSE(StandInCalled("CheckBuildingSymmetry"));
+    EXPECT_EQ(w->ZovList1.Caption(), "");
     // An axis: the check runs once, the plan goes back to member picking.
     MainState.CurrentMemberKind = 5;
     MainState.CurrentMemberNumber = 2;
     PlanMouseDown(*w, 1, 0, 200, 200);
-    ASSERT_TRUE(StandInCalled("CheckBuildingSymmetry"));
-    EXPECT_EQ(StandInCalls.back().Argument, 10002);  // first family, axis 2
+    EXPECT_EQ(w->ZovList1.Caption(), "YAPI SIMETRI KONTROLU");
+    ASSERT_GE(w->ZovList1.ListCount(), 2);
+    EXPECT_EQ(w->ZovList1.LineAt(0).Text, "2X SIMETRI AKSINA GORE ELEMAN KONTROLU");  // first family, axis 2
     EXPECT_EQ(PlanView.PlanPickMode, 1);
     EXPECT_FALSE(w->SCR.Enabled());
     EXPECT_TRUE(w->EKR[0].Visible());

@@ -1,0 +1,91 @@
+// The general building reports of demo projects, in both languages and both
+// force units, against golden files reviewed by hand (tests/fixtures/building).
+// ZOV_UPDATE_GOLDEN=1 rewrites them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/libraries/isolator_library.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/helper_copies.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "virmon/building/reports.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/seismic/seismic_values.h"
+#include "virmon/startup/project_values.h"
+
+namespace virmon {
+namespace {
+
+// The demo read as the start-up reads it: options, project text, result
+// files, seismic tables and the project values.
+void OpenBuilding(const testing_support::TempFolder& dir, const std::vector<std::string>& variant, int english) {
+    rt::Files.CloseAll();
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+    model::ReadIsolatorFile();  // before the result files, as the start-up reads it
+    model::ResultFiles = model::ResultFileState{};
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::RefreshHelperCopies();
+    model::SeismicResults = model::SeismicResultsState{};
+    model::ReadSeismicResults();
+    LoadProjectValues();
+    common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+}
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/building/" + name; }
+
+std::string ReportText(void (*write)(ReportLines&)) {
+    ReportLineList lines;
+    write(lines);
+    // The joint report's caption starts with the project's base path, which
+    // lies in the test's own folder.
+    std::string caption = lines.caption;
+    if (caption.rfind(model::Paths.ProjectBasePath, 0) == 0) caption = "DEMO" + caption.substr(model::Paths.ProjectBasePath.size());
+    return caption + "\r\n" + lines.Text();
+}
+
+struct GoldenCase {
+    const char* name;
+    std::vector<std::string> variant;
+    int english;
+};
+
+class BuildingReportsGolden : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    void SetUp() override { OpenBuilding(dir, GetParam().variant, GetParam().english); }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_P(BuildingReportsGolden, ReportsMatchTheGoldenFiles) {
+    const std::string n = GetParam().name;
+    testing_support::ExpectGoldenFile(Golden(n + ".wind_soil.txt"), ReportText(WriteWindSoilLoads));
+    testing_support::ExpectGoldenFile(Golden(n + ".seismic_loads.txt"), ReportText(WriteSeismicLoads));
+    testing_support::ExpectGoldenFile(Golden(n + ".modal_periods.txt"), ReportText(WriteModalPeriods));
+    testing_support::ExpectGoldenFile(Golden(n + ".joint_displacements.txt"), ReportText(WriteJointDisplacements));
+    testing_support::ExpectGoldenFile(Golden(n + ".storey_diaphragms.txt"), ReportText(ReportStoreyDiaphragms));
+    testing_support::ExpectGoldenFile(Golden(n + ".storey_buckling.txt"), ReportText(WriteStoreyBuckling));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, BuildingReportsGolden,
+                         ::testing::Values(GoldenCase{"demo_tr_t", {}, 0}, GoldenCase{"demo_en_kn", {"--option", "3.2=1"}, 1},
+                                           GoldenCase{"isolators_tr", {"--isolators"}, 0},
+                                           GoldenCase{"panel_soil_en", {"--panel-soil-loads", "--wind-drifts"}, 1}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace virmon

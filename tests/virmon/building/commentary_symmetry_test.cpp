@@ -1,0 +1,174 @@
+// The building commentary and its file, and the symmetry check, on demo
+// projects read through the real readers. ZOV_UPDATE_GOLDEN=1 rewrites the
+// golden files (tests/fixtures/building).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/libraries/isolator_library.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/helper_copies.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "virmon/building/commentary.h"
+#include "virmon/building/symmetry_check.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/startup/project_values.h"
+
+namespace virmon {
+namespace {
+
+class DemoBuildingChecks : public ::testing::Test {
+protected:
+    void Open(const std::vector<std::string>& variant, int english = 0) {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::ReadSeismicResults();
+        LoadProjectValues();
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    static std::vector<std::string> Symmetry(int mode, int axis) {
+        ReportLineList out;
+        WriteBuildingSymmetry(out, mode, axis, axis);
+        std::vector<std::string> v;
+        for (const auto& l : out.lines) v.push_back(l.first);
+        return v;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(DemoBuildingChecks, CommentaryMatchesItsGoldenFileAndIsWrittenWhole) {
+    for (const int english : {0, 1}) {
+        SCOPED_TRACE(english);
+        Open(english == 0 ? std::vector<std::string>{} : std::vector<std::string>{"--option", "3.2=1"}, english);
+        const std::string file = model::Paths.ProjectBasePath + ".YORUM";
+        // An older, longer file is replaced as a whole.
+        testing_support::WriteFile(file, std::string(100000, 'x') + "\r\n");
+        ReportLineList out;
+        ASSERT_TRUE(WriteBuildingCommentary(out));
+        const std::string name = english == 0 ? "demo_tr_t" : "demo_en_kn";
+        testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/building/" + name + ".commentary.txt",
+                                          out.caption + "\r\n" + out.Text());
+        // The file holds the lines before the two empty lines and the note.
+        ASSERT_GE(out.lines.size(), 4u);
+        std::string expected;
+        for (std::size_t k = 0; k + 3 < out.lines.size(); ++k) expected += out.lines[k].first + "\r\n";
+        EXPECT_EQ(testing_support::ReadFile(file), expected);
+        EXPECT_EQ(out.lines.back().second, 8);
+        EXPECT_EQ(out.lines[0].second, 4);
+        EXPECT_EQ(out.lines[out.lines.size() - 4].first.substr(0, 1), "\xC0");  // the area table's bottom line
+        EXPECT_FALSE(rt::Files.IsOpen(model::ScratchFileNo));
+    }
+}
+
+// Periods at exactly a tenth of a second per storey give the mixed form; a
+// project without period files goes from the heading to the wall ratios.
+TEST_F(DemoBuildingChecks, CommentaryPeriodsAndTheirRigidityText) {
+    Open({}, 1);
+    const std::string base = model::Paths.ProjectBasePath;
+    testing_support::WriteFile(base + ".TP1", "0.5,0.5,0,0\r\n0,0,0,0,5\r\n");
+    ReportLineList out;
+    ASSERT_TRUE(WriteBuildingCommentary(out));
+    ASSERT_GE(out.lines.size(), 3u);
+    EXPECT_EQ(out.lines[1].first,
+              "Structure period:  Tx=0.5s,  Ty=0.5s   X direction rigidity is more, Y direction rigidity is more then avarage.");
+    rt::Kill(base + ".TP1");
+    out = ReportLineList{};
+    ASSERT_TRUE(WriteBuildingCommentary(out));
+    EXPECT_EQ(out.lines[1].first.rfind("Structure wall ratio:  \xE0x=", 0), 0u) << out.lines[1].first;
+}
+
+// The symmetric demo of two by two bays has no findings about its middle X axis; moving a
+// beam, a slab and a column of one side off their partners gives their lines.
+TEST_F(DemoBuildingChecks, SymmetricDemoHasNoFindingsAndAPerturbedOneHas) {
+    Open({"--bays-x", "2", "--bays-y", "2", "--symmetric"});
+    // About X axis 2 (the demo's results in the Y earthquake cases are not
+    // mirrored about the middle Y axis, so mode 2 finds the column results).
+    for (const int mode : {1}) {
+        const std::vector<std::string> lines = Symmetry(mode, 2);
+        std::string all;
+        for (const auto& l : lines) all += l + "\n";
+        ASSERT_EQ(lines.size(), 2u) << all;
+        EXPECT_EQ(lines[0], std::string("2") + (mode == 1 ? "X" : "Y") + " SIMETRI AKSINA GORE ELEMAN KONTROLU");
+        EXPECT_EQ(lines[1], "HATA KONTROLU YAPILMISTIR,  ESC ile MENUDEN CIKIN");
+    }
+    model::ProjectModel& m = model::Model;
+    // The first beam, slab and column of the first storey that lie below X axis 2.
+    int beam = 0, slab = 0, column = 0;
+    for (int b = 1; b <= m.BeamCount && beam == 0; ++b)
+        if (model::MemberStorey(m.BeamTable[b].Number, m.BeamDivisor) == 1 && m.BeamTable[b].V15 == 0 &&
+            m.BeamTable[b].LineAxis > 2000 && m.BeamTable[b].StartAxis == 1001 && m.BeamTable[b].EndAxis == 1002)
+            beam = b;
+    for (int r = 1; r <= m.FloorCount && slab == 0; ++r)
+        if (model::MemberStorey(m.FloorTable[r].Number, m.SlabDivisor) == 1 && m.FloorTable[r].V9 == 1001 && m.FloorTable[r].V10 == 1002)
+            slab = r;
+    for (int c = 1; c <= m.ColumnCount && column == 0; ++c)
+        if (model::MemberStorey(m.ColumnTable[c].Number, m.ColumnDivisor) == 1) column = c;
+    ASSERT_GT(beam, 0);
+    ASSERT_GT(slab, 0);
+    ASSERT_GT(column, 0);
+    m.BeamTable[beam].Width = static_cast<std::int16_t>(m.BeamTable[beam].Width + 5);
+    m.FloorTable[slab].V2 += 2;
+    m.ColumnTable[column].SizeX = static_cast<std::int16_t>(m.ColumnTable[column].SizeX + 10);
+    const std::vector<std::string> lines = Symmetry(1, 2);
+    const auto has = [&](const std::string& part) {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("K" + std::to_string(m.BeamTable[beam].Number) + " - K")) << lines.size();
+    EXPECT_TRUE(has(" KIRISLERI GENISLIKLERI FARKLI"));
+    EXPECT_TRUE(has("D" + std::to_string(m.FloorTable[slab].Number) + " - D"));
+    EXPECT_TRUE(has(" DOSEMELERI YUKSEKLIKLERI FARKLI"));
+    EXPECT_TRUE(has(" KOLON BOYUTU FARKLI"));
+    EXPECT_EQ(lines.size(), 2u + 3u) << [&] {
+        std::string all;
+        for (const auto& l : lines) all += l + "\n";
+        return all;
+    }();
+    // In English the letters and the column pair text change.
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> en = Symmetry(1, 2);
+    bool column_en = false;
+    for (const auto& l : en)
+        if (l.rfind("C", 0) == 0 && l.find(" - C") != std::string::npos && l.find("COLUMN SIZES ARE NOT THE SAME") != std::string::npos)
+            column_en = true;
+    EXPECT_TRUE(column_en);
+}
+
+// Mirror axes: an axis of the same family at the mirrored offset, the
+// symmetry axis itself, and a crossing axis of no slope (its own mirror).
+TEST_F(DemoBuildingChecks, MirrorAxesOfBothFamilies) {
+    Open({"--bays-x", "2", "--bays-y", "2"});
+    std::int32_t a = 1001;
+    EXPECT_TRUE(MirrorAxis(1002, a));
+    EXPECT_EQ(a, 1003);
+    a = 1002;
+    EXPECT_TRUE(MirrorAxis(1002, a));
+    EXPECT_EQ(a, 1002);
+    a = 2001;
+    EXPECT_TRUE(MirrorAxis(1002, a));
+    EXPECT_EQ(a, 2001);
+    a = 1001;
+    EXPECT_FALSE(MirrorAxis(1000, a));
+}
+
+}  // namespace
+}  // namespace virmon

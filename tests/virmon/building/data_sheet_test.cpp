@@ -1,0 +1,165 @@
+// The building data sheet and the mode shape graph of the demo project:
+// what they write where, read by the drawing recorder. ZOV_BUILDING_PNG=<folder>
+// writes pictures of both.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/building/data_sheet.h"
+#include "virmon/building/mode_shape_graph.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/startup/project_values.h"
+
+namespace virmon {
+namespace {
+
+class DataSheet : public ::testing::Test {
+protected:
+    void Open(const std::vector<std::string>& variant = {}) {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::SeismicResults = model::SeismicResultsState{};
+        model::ReadSeismicResults();
+        LoadProjectValues();
+        SheetHost = SheetHostState{};
+        picture.SetScaleMode(gui::vbPixels);
+        picture.SetBackColor(0);
+        SheetHost.ResultPictures[0] = &picture;
+        SheetHost.DrawAreaWidth = 1195;
+        SheetHost.DrawAreaHeight = 795;
+    }
+    void TearDown() override {
+        picture.AttachRecorder(nullptr);
+        SheetHost = SheetHostState{};
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    // The drawn texts with their cell's top-left pixel.
+    struct Drawn {
+        std::string text;
+        double x, y;
+    };
+    std::vector<Drawn> Draw(void (*draw)()) {
+        gui::DrawRecorder rec;
+        picture.AttachRecorder(&rec);
+        draw();
+        picture.AttachRecorder(nullptr);
+        std::vector<Drawn> v;
+        for (const auto& r : rec.OfKind(gui::DrawKind::Text)) v.push_back({r.text, r.coords[0], r.coords[1]});
+        return v;
+    }
+    static const Drawn* Find(const std::vector<Drawn>& v, const std::string& text) {
+        for (const auto& d : v)
+            if (d.text == text) return &d;
+        return nullptr;
+    }
+    static bool HasPrefix(const std::vector<Drawn>& v, const std::string& text) {
+        for (const auto& d : v)
+            if (d.text.rfind(text, 0) == 0) return true;
+        return false;
+    }
+    testing_support::TempFolder dir;
+    gui::Picture picture{1200, 800};
+};
+
+TEST_F(DataSheet, TitleLabelsAndValuesStandOnTheirCells) {
+    Open();
+    const auto texts = Draw(ReportBuildingData);
+    const Drawn* title = Find(texts, "YAPI BILGISI");
+    ASSERT_NE(title, nullptr);
+    EXPECT_DOUBLE_EQ(title->x, 8 * 25 - 10);
+    EXPECT_DOUBLE_EQ(title->y, 16 * 3 - 20);
+    const Drawn* name = Find(texts, model::Model.ProjectTitle);
+    ASSERT_NE(name, nullptr);
+    EXPECT_DOUBLE_EQ(name->x, 8 * 36 - 10);
+    EXPECT_DOUBLE_EQ(name->y, 16 * 5 - 20);
+    int colons = 0;
+    for (const auto& d : texts)
+        if (d.text == ":") ++colons;
+    EXPECT_EQ(colons, 20);
+    EXPECT_TRUE(HasPrefix(texts, "BETON ve CELIK MALZEME BILGILERI"));
+    // The storey count with the blank of its sign.
+    EXPECT_NE(Find(texts, " " + std::to_string(model::Model.StoreyCount)), nullptr);
+    if (const char* folder = std::getenv("ZOV_BUILDING_PNG")) picture.SavePicture(std::string(folder) + "/data_sheet.png");
+}
+
+// Under TBDY2018 with Sds 0 the corner periods divide by 1; the project
+// keeps its Sds of 0.
+TEST_F(DataSheet, ZeroSdsGivesCornerPeriodsWithoutChangingTheProject) {
+    Open();
+    model::Options.Value[22][3] = 6;
+    model::Model.SpectralAccelerationS = 0;
+    model::Model.SpectralAcceleration1 = 0.6f;
+    const auto texts = Draw(ReportBuildingData);
+    EXPECT_FLOAT_EQ(model::Model.SpectralAccelerationS, 0.0f);
+    EXPECT_TRUE(HasPrefix(texts, "SPECTRAL "));
+    int found = 0;
+    for (const auto& d : texts) {
+        if (d.y == 16 * 7 - 22 && (d.text == "0.00" || d.text == "0.60")) ++found;
+        if (d.y == 16 * 10 - 22 && (d.text == "0.12" || d.text == "0.60")) ++found;
+    }
+    EXPECT_EQ(found, 4);
+}
+
+// Working stress design: no safety factors, the allowable-stress labels.
+TEST_F(DataSheet, WorkingStressDesignLeavesOutTheSafetyFactors) {
+    Open();
+    model::Model.DesignMethod = 0;
+    const auto texts = Draw(ReportBuildingData);
+    EXPECT_NE(Find(texts, "EMNIYET GERILMESI YONTEMI"), nullptr);
+    EXPECT_FALSE(HasPrefix(texts, "CELIK GUVENLIK FAKTORU"));
+    EXPECT_TRUE(HasPrefix(texts, "Beton emniyet gerilmesi   "));
+    EXPECT_NE(Find(texts, "E="), nullptr);
+}
+
+// The mode shapes of the demo: one graph per mode with data, a label under
+// each and the ordinates beside the points.
+TEST_F(DataSheet, ModeShapesDrawOneGraphPerMode) {
+    Open();
+    const auto texts = Draw([] { DrawModeShapeGraph(1); });
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text.rfind("X yonu MODAL ANALIZ", 0), 0u) << texts[0].text;
+    int labels = 0;
+    for (const auto& d : texts)
+        if (d.text.find(" . MOD") != std::string::npos) ++labels;
+    const auto& set = model::SeismicResults.Directions[0];
+    const int expected = std::min({model::SeismicResults.ModesPerDirection, 7, set.Count});
+    EXPECT_GT(labels, 0);
+    EXPECT_EQ(labels, expected);
+    if (const char* folder = std::getenv("ZOV_BUILDING_PNG")) picture.SavePicture(std::string(folder) + "/mode_shapes_x.png");
+    const auto y = Draw([] { DrawModeShapeGraph(2); });
+    EXPECT_EQ(y[0].text.rfind("Y yonu", 0), 0u);
+    if (const char* folder = std::getenv("ZOV_BUILDING_PNG")) picture.SavePicture(std::string(folder) + "/mode_shapes_y.png");
+}
+
+// Without modal data only the title is drawn.
+TEST_F(DataSheet, NoModalDataDrawsOnlyTheTitle) {
+    Open();
+    model::SeismicResults.Directions[0] = {};
+    model::SeismicResults.Directions[0].Periods.assign(1, 0.0);
+    model::SeismicResults.Directions[0].Shapes.assign(1, {});
+    const auto texts = Draw([] { DrawModeShapeGraph(1); });
+    EXPECT_EQ(texts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace virmon
