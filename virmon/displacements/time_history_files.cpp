@@ -217,15 +217,13 @@ void LoadDisplacementHistory(std::int32_t loadCase) {
     std::int32_t offset = 0, stored = 0;
     std::vector<double> data;
     if (rt::FileExists(path) && loadCase >= 1 && loadCase <= TimeHistoryLoadCases) {
-        rt::Open(TimeHistoryDisplacementFileNo, path, rt::OpenMode::Random, 8);
+        // Read as bytes: the header records, then the case's data in one piece.
+        rt::Open(TimeHistoryDisplacementFileNo, path, rt::OpenMode::Binary);
         try {
             const long long records = rt::LOF(TimeHistoryDisplacementFileNo) / 8;
-            model::WallDirectionRecord head;
             std::int32_t b = 0, count = 0;
-            rt::Get(TimeHistoryDisplacementFileNo, loadCase, head);
-            std::memcpy(&b, head.bytes().data(), 4);
-            rt::Get(TimeHistoryDisplacementFileNo, TimeHistoryLoadCases + loadCase, head);
-            std::memcpy(&count, head.bytes().data(), 4);
+            rt::Get(TimeHistoryDisplacementFileNo, 8LL * (loadCase - 1) + 1, b);
+            rt::Get(TimeHistoryDisplacementFileNo, 8LL * (TimeHistoryLoadCases + loadCase - 1) + 1, count);
             // Only what the file holds: a negative offset or one past the
             // end reads nothing, a count beyond the end only the whole steps
             // the file has.
@@ -234,7 +232,7 @@ void LoadDisplacementHistory(std::int32_t loadCase) {
                 stored = static_cast<std::int32_t>(std::min<long long>(count, (records - b) / dofs));
                 data.resize(static_cast<std::size_t>(stored) * static_cast<std::size_t>(dofs));
                 if (!data.empty())
-                    rt::Files.Get(TimeHistoryDisplacementFileNo, offset + 1,
+                    rt::Files.Get(TimeHistoryDisplacementFileNo, 8LL * offset + 1,
                                   std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(data.data()), data.size() * 8));
             }
         } catch (...) {

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include <QString>
+
 #include "model/project/project_model.h"
 #include "model/results/time_history_file.h"
 #include "platform/gui/dialogs.h"
@@ -159,6 +161,7 @@ TEST_F(TimeHistoryOnDemo, TheCurveWindowOnTheSecondCase) {
     EXPECT_EQ(h.D(n, 200), 0);
     EXPECT_NE(h.D(2 * n, 200), 0);
     EXPECT_GT(TimeHistoryCurves.MaxStoreyMotion[0], 0);
+    if (const char* keep = std::getenv("ZOV_KEEP_WINDOW_PNG")) f.SCR.Image().save(QString::fromStdString(keep));
     // The step table of the case, read back.
     const std::string file = ExportTimeHistoryToExcel(f.Combo1.Text());
     ASSERT_EQ(file, Paths.ProjectBasePath + "_TH.xlsx");

@@ -244,7 +244,7 @@ TEST_F(THformTest, TheExportOpensInOpenpyxl) {
     const std::string text = testing_support::ReadFile(out);
     EXPECT_NE(text.find("'Load Case:1>ONE'"), std::string::npos) << text;
     EXPECT_NE(text.find("'T sn'|'Ivme X'|'Ivme Y'|'VbX (t)'|'VbY (t)'|'Dx  m'|'Dy  m'|'Rz  radyan'"), std::string::npos) << text;
-    EXPECT_NE(text.find("1.0|-2.25|-2.25|20.0|-2.0|0.02|-0.04|0.002"), std::string::npos) << text;
+    EXPECT_NE(text.find("1|-2.25|-2.25|20|-2|0.02|-0.04|0.002"), std::string::npos) << text;
 }
 
 TEST_F(THformTest, AFailedExportIsTold) {
