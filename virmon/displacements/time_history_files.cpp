@@ -10,6 +10,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/results/time_history_file.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -213,34 +214,10 @@ void LoadDisplacementHistory(std::int32_t loadCase) {
     TimeHistoryState& h = TimeHistory;
     const std::int32_t n = DiaphragmCount();
     const std::int32_t dofs = 3 * std::max<std::int32_t>(n, 0);
-    const std::string path = BasePath() + ".TH2d";
-    std::int32_t offset = 0, stored = 0;
-    std::vector<double> data;
-    if (rt::FileExists(path) && loadCase >= 1 && loadCase <= TimeHistoryLoadCases) {
-        // Read as bytes: the header records, then the case's data in one piece.
-        rt::Open(TimeHistoryDisplacementFileNo, path, rt::OpenMode::Binary);
-        try {
-            const long long records = rt::LOF(TimeHistoryDisplacementFileNo) / 8;
-            std::int32_t b = 0, count = 0;
-            rt::Get(TimeHistoryDisplacementFileNo, 8LL * (loadCase - 1) + 1, b);
-            rt::Get(TimeHistoryDisplacementFileNo, 8LL * (TimeHistoryLoadCases + loadCase - 1) + 1, count);
-            // Only what the file holds: a negative offset or one past the
-            // end reads nothing, a count beyond the end only the whole steps
-            // the file has.
-            if (b >= 0 && b < records && count > 0 && dofs > 0) {
-                offset = b;
-                stored = static_cast<std::int32_t>(std::min<long long>(count, (records - b) / dofs));
-                data.resize(static_cast<std::size_t>(stored) * static_cast<std::size_t>(dofs));
-                if (!data.empty())
-                    rt::Files.Get(TimeHistoryDisplacementFileNo, 8LL * offset + 1,
-                                  std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(data.data()), data.size() * 8));
-            }
-        } catch (...) {
-            rt::Close(TimeHistoryDisplacementFileNo);
-            throw;
-        }
-        rt::Close(TimeHistoryDisplacementFileNo);
-    }
+    const model::TimeHistoryCaseValues c =
+        model::ReadTimeHistoryCase(TimeHistoryDisplacementFileNo, BasePath() + ".TH2d", loadCase, dofs);
+    const std::int32_t stored = static_cast<std::int32_t>(c.Steps);
+    const std::vector<double>& data = c.Values;
     h.StoredStepCount = stored;
     h.TimeHistoryStepCount = std::max(stored, h.GroundMotionStepCount);
     h.DofCount = dofs;

@@ -28,8 +28,6 @@ inline constexpr int TimeHistoryBeamFileNo = 52;          // ".TH2b"
 inline constexpr int TimeHistoryColumnFileNo = 53;        // ".TH2c"
 inline constexpr int TimeHistoryPanelFileNo = 54;         // ".TH2p"
 inline constexpr int TimeHistoryFoundationFileNo = 55;    // ".TH2f"
-// Records 1..20 of ".TH2d" hold the data offsets, 21..40 the step counts.
-inline constexpr int TimeHistoryLoadCases = 20;
 
 // A series of values at a fixed time step: value i (1..ValueCount) is the
 // value at time i x TimeStep; slot 0 stays 0.
