@@ -33,7 +33,6 @@
     X(PlaceJointMarkers, 36, V, "Düğüm işaretleri", "The joint markers")                                         \
     X(StartTimeHistory, 36, V, "Zaman tanım alanı animasyonu", "The time-history animation")                     \
     X(DrawAnimationFrame, 36, V, "Zaman tanım alanı çizimi", "The time-history frame")                           \
-    X(OpenTimeHistoryFiles, 36, V, "Zaman tanım alanı dosyaları", "The time-history files")                      \
     X(PrepareFeaDisplacements, 36, V, "Sonlu eleman deplasman bağları", "The finite-element displacement links") \
     /* Subsystem 37: building checks and general reports */                                                      \
     /* Subsystem 38: quantity take-off */                                                                        \

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "model/results/result_bytes.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 
 namespace model {
 
@@ -38,6 +41,33 @@ TimeHistoryDisplacements ReadTimeHistoryFile(const std::string& path, long store
         t.Y[static_cast<std::size_t>(i)] = value(first + 2 * n);
         t.Torsion[static_cast<std::size_t>(i)] = value(first + 3 * n);
     }
+    return t;
+}
+
+TimeHistoryCaseValues ReadTimeHistoryCase(int fileNumber, const std::string& path, int loadCase, long dofs) {
+    TimeHistoryCaseValues t;
+    if (!rt::FileExists(path)) return t;
+    t.Present = true;
+    if (loadCase < 1 || loadCase > TimeHistoryLoadCaseCount || dofs < 1) return t;
+    // Read as bytes: the two header values, then the case's data in one piece.
+    rt::Open(fileNumber, path, rt::OpenMode::Binary);
+    try {
+        const long long records = rt::LOF(fileNumber) / 8;
+        std::int32_t b = 0, count = 0;
+        rt::Get(fileNumber, 8LL * (loadCase - 1) + 1, b);
+        rt::Get(fileNumber, 8LL * (TimeHistoryLoadCaseCount + loadCase - 1) + 1, count);
+        if (b >= 0 && b < records && count > 0) {
+            t.Steps = static_cast<long>(std::min<long long>(count, (records - b) / dofs));
+            t.Values.resize(static_cast<std::size_t>(t.Steps) * static_cast<std::size_t>(dofs));
+            if (!t.Values.empty())
+                rt::Files.Get(fileNumber, 8LL * b + 1,
+                              std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(t.Values.data()), t.Values.size() * 8));
+        }
+    } catch (...) {
+        rt::Close(fileNumber);
+        throw;
+    }
+    rt::Close(fileNumber);
     return t;
 }
 

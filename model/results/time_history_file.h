@@ -24,4 +24,19 @@ struct TimeHistoryDisplacements {
 // values past the end of the file read as 0.
 TimeHistoryDisplacements ReadTimeHistoryFile(const std::string& path, long storeyRows);
 
+// Every degree of freedom of one load case: records 1..20 hold in their
+// first four bytes the number B(k) of records before the data of load case
+// k, records 21..40 its step count; value j (1..dofs) of step s is record
+// B(k) + (s - 1) x dofs + j. Only what the file holds is taken: a negative
+// offset or one past the end gives no steps, a count beyond the end the
+// whole steps the file has.
+struct TimeHistoryCaseValues {
+    bool Present = false;
+    long Steps = 0;              // steps stored for the case
+    std::vector<double> Values;  // Steps x dofs, step after step
+};
+inline constexpr int TimeHistoryLoadCaseCount = 20;
+// Read on file number `fileNumber`, opened and closed here.
+TimeHistoryCaseValues ReadTimeHistoryCase(int fileNumber, const std::string& path, int loadCase, long dofs);
+
 }  // namespace model

@@ -14,6 +14,7 @@
 #include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_seismic_rows.h"
+#include "tools/demo/demo_time_history_members.h"
 
 namespace demo {
 
@@ -161,7 +162,10 @@ void AddTimeHistoryRecords() {
 void WriteTimeHistoryFile(const DemoBuilding& b, const std::string& basePath) {
     const std::vector<SeismicRow> rows = SeismicRows(b);
     const std::size_t n = rows.size() - 1;
-    std::vector<double> values(static_cast<std::size_t>(TimeHistoryHeaderRecords) + TimeHistorySteps * 3 * n, 0.0);
+    // Load case 1 (both entries of the project), then load case 2 (its Y
+    // entry alone) after it.
+    const std::size_t block = static_cast<std::size_t>(TimeHistorySteps) * 3 * n;
+    std::vector<double> values(static_cast<std::size_t>(TimeHistoryHeaderRecords) + 2 * block, 0.0);
     std::string bytes(values.size() * 8, '\0');
     for (int i = 1; i <= TimeHistorySteps; ++i) {
         const double t = i * TimeHistoryStep;
@@ -174,12 +178,16 @@ void WriteTimeHistoryFile(const DemoBuilding& b, const std::string& basePath) {
             values[at] = 2.5 * st.dispX * ux;
             values[at + n] = 2.5 * st.dispY * uy;
             values[at + 2 * n] = 0.0005 * ux;
+            values[at + block + n] = 2.5 * st.dispY * uy;
         }
     }
     std::memcpy(bytes.data(), values.data(), bytes.size());
     const std::int32_t header = TimeHistoryHeaderRecords, steps = TimeHistorySteps;
     std::memcpy(bytes.data(), &header, 4);
     std::memcpy(bytes.data() + 20 * 8, &steps, 4);
+    const std::int32_t second = static_cast<std::int32_t>(TimeHistoryHeaderRecords + block);
+    std::memcpy(bytes.data() + 1 * 8, &second, 4);
+    std::memcpy(bytes.data() + 21 * 8, &steps, 4);
     WriteBytes(basePath + ".TH2d", bytes);
 }
 
@@ -247,7 +255,10 @@ void ApplySeismicVariants(const DemoBuilding& b) {
 }
 
 void WriteSeismicVariantFiles(const DemoBuilding& b, const std::string& basePath) {
-    if (b.spec.analysisMethod == 2) WriteTimeHistoryFile(b, basePath);
+    if (b.spec.analysisMethod == 2) {
+        WriteTimeHistoryFile(b, basePath);
+        WriteTimeHistoryMemberFiles(b, basePath);
+    }
     if (b.spec.feaBlocks || b.spec.feaModel) {
         // Record 50 of the 4-byte ".3dBackup" marks results of the finite-element model.
         std::vector<float> backup(50, 0.0f);

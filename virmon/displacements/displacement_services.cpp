@@ -6,11 +6,6 @@ namespace virmon {
 
 DisplacementState Displacements;
 
-void OpenTimeHistoryFiles() {
-    ++Displacements.TimeHistoryOpenRuns;
-    common::ReachStandIn(common::StandIn::OpenTimeHistoryFiles);
-}
-
 void PrepareFeaDisplacements() { common::ReachStandIn(common::StandIn::PrepareFeaDisplacements); }
 
 }  // namespace virmon

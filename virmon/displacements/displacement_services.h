@@ -6,19 +6,15 @@
 #include <cstdint>
 
 #include "platform/rt/table.h"
+#include "virmon/displacements/time_history_files.h"
 
 namespace virmon {
 
 struct DisplacementState {
     rt::Table<double, 1, 3> DisplacedViewAngles;  // radians
-    int32_t TimeHistoryOpenRuns = 0;
 };
 
 extern DisplacementState Displacements;
-
-// Opens the time-history result files and reads their counts; a stand-in
-// of the registry until the time history is built (it counts its runs).
-void OpenTimeHistoryFiles();
 
 // Links the columns' plan nodes to the joints of the finite-element model
 // just read, for the deformed drawings; a stand-in of the registry until the

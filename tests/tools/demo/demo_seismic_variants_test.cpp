@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,21 @@ TEST_F(DemoSeismicVariantsTest, TimeHistoryRunReadsBackWithItsDisplacementHistor
     EXPECT_GT(peak, 1.5 * b.storeys[3].dispX);
     EXPECT_LE(peak, 2.5 * b.storeys[3].dispX);
     EXPECT_EQ(d.Y[10], 0);  // the Y record starts one second later
+    // Load case 2 follows case 1; the member force files hold a record per
+    // member and degree of freedom.
+    const long dofs = 3L * spec.storeys;
+    const TimeHistoryCaseValues second = ReadTimeHistoryCase(51, Paths.ProjectBasePath + ".TH2d", 2, dofs);
+    ASSERT_EQ(second.Steps, TimeHistorySteps);
+    EXPECT_EQ(second.Values[static_cast<std::size_t>(dofs) * 199 + spec.storeys - 1], 0);  // no X motion
+    EXPECT_NE(second.Values[static_cast<std::size_t>(dofs) * 199 + 2 * spec.storeys - 1], 0);
+    const struct {
+        const char* extension;
+        long members;
+    } files[] = {{".TH2b", b.BeamCount()}, {".TH2c", b.ColumnCount()}, {".TH2p", b.WallCount()}};
+    for (const auto& f : files)
+        EXPECT_EQ(std::filesystem::file_size(Paths.ProjectBasePath + f.extension), static_cast<std::uintmax_t>(28 * f.members * dofs))
+            << f.extension;
+    EXPECT_TRUE(std::filesystem::exists(Paths.ProjectBasePath + ".TH2f"));
 }
 
 TEST_F(DemoSeismicVariantsTest, FiniteElementBlocksReportEveryBlock) {
