@@ -10,6 +10,9 @@
 
 #include "common/helpers/stand_ins.h"
 #include "virmon/design/viewer_helper_services.h"
+#include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/quantity/quantity_window.h"
+#include "virmon/quantity/unit_price_window.h"
 #include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
@@ -20,12 +23,11 @@ using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
     X(ShowFaqHelp)                                                                                    \
-    X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
+    X(ShowFrameDrawing)                                                                               \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \
-    X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
-    X(ShowUnitPriceWindow)                                                                            \
+    X(ReportJointDisplacements)                                                                       \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
