@@ -150,6 +150,9 @@ struct BuildingSpec {
     // height and a window per storey) and a garden wall with a door on the
     // ground, for the wall weight rule of the seismic report.
     bool infillWalls = false;
+    // The ground outline around the building for the excavation of the
+    // quantity take-off (tools/demo/demo_ground_outline.cpp).
+    bool groundOutline = false;
     // A brick wall of the wall table on the slab of storey 2, with a line
     // load, thickness, height and face offset that all differ
     // (tools/demo/demo_storey_wall.cpp).

@@ -137,6 +137,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.matchingBeams) AddMatchingBeam(b);
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
+        if (spec.groundOutline) AddGroundOutline(b);
         if (spec.storeyWall) AddStoreyWall(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.foundationChecks) AddFoundationCheckData(b);

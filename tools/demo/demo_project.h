@@ -77,6 +77,7 @@ void AddSlabBeams(const DemoBuilding& b);
 void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath);
 // The infill walls of BuildingSpec::infillWalls in the filled model.
 void AddInfillWalls(const DemoBuilding& b);
+void AddGroundOutline(const DemoBuilding& b);
 // The upper-storey wall of BuildingSpec::storeyWall in the filled model,
 // with its values: storey, line load (hundredths of t/m), thickness (cm),
 // height (cm) and face offset (mm).

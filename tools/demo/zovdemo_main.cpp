@@ -32,6 +32,7 @@
 // a closed projection on cantilever beams on the top storey.
 // --infill-walls puts brick walls on the outer beams and a garden wall on
 // the ground.
+// --ground-outline gives the building a ground outline (the excavation).
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
@@ -135,7 +136,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--ground-outline] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -332,6 +333,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--slab-edits") {
             spec.slabEditVariety = true;
+            continue;
+        }
+        if (a == "--ground-outline") {
+            spec.groundOutline = true;
             continue;
         }
         if (a == "--infill-walls") {

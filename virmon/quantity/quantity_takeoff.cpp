@@ -113,6 +113,31 @@ double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)
     return 2 * theta * R * V;
 }
 
+// ---- Beams ----
+
+double BeamStirrupCount(double L, double h, double se, double sm) {
+    if (se > 0) {
+        const double E = 2 * std::floor(2 * h / se) + 2;
+        if (L - se * E / 100 >= 0.5) return E + std::floor((L - se * E / 100) * 100 / sm);
+        return std::floor(L * 100 / se);
+    }
+    return sm > 0 ? std::floor(L * 100 / sm) : 0;
+}
+
+void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
+                       double& columnFaces) {
+    concrete = in.Length * in.Width * in.Depth;
+    const double side1 = std::max(0.0, in.Depth - in.Slab1), side2 = std::max(0.0, in.Depth - in.Slab2);
+    const double bottom = in.FormBottom ? in.Width : 0.0;
+    formwork = in.Length * (side1 + side2 + bottom);
+    plaster = formwork;
+    columnFaces = 0;
+    for (int e = 0; e < 2; ++e) {
+        if (in.ColumnFace[e]) columnFaces += in.Width * in.Depth;
+        if (in.FreeEnd[e]) formwork += in.Width * in.Depth;
+    }
+}
+
 // ---- Slabs ----
 
 namespace {

@@ -22,6 +22,24 @@ void MeasureTableWalls();
 // matches exactly and one is free.
 int WallThicknessClass(double t);
 
+// One beam run's measure: clear length (m), width and depth (m), the slab
+// thicknesses on its two sides (m, 0 none), whether its bottom is formed,
+// and at each end a column face it covers or a free end face.
+struct BeamRunInput {
+    double Length = 0, Width = 0, Depth = 0;
+    double Slab1 = 0, Slab2 = 0;
+    bool FormBottom = true;
+    bool ColumnFace[2] = {false, false};
+    bool FreeEnd[2] = {false, false};
+};
+// Concrete (m³), formwork and plaster (m²) of the run, and the column face
+// area (m²) it covers.
+void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
+                       double& columnFaces);
+// Stirrups of a run of clear length L (m), depth h (cm), end and middle
+// spacings se and sm (cm): end zones of 2 × whole(2h / se) + 2 stirrups.
+double BeamStirrupCount(double L, double h, double se, double sm);
+
 // The curved surface (m²) of a shell slab of shape code 3 (dome), 4 (cone),
 // 5 or 6 (vaults over the first or second pair of edges) with rise value
 // `rise` (per cent; 0 counts as 60, a dome's above 100 as 100) over the
