@@ -13,6 +13,7 @@
 #include "model/project/retrofit_project.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
@@ -337,7 +338,7 @@ void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
     const double cover = model::Options.Value[12][1];
-    const double hookFactor = model::Options.Value[10][2];
+    const double hookFactor = model::NamedSettingValue("HookLength");
     for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
         const model::ColumnEntry& e = Model.ColumnTable[c];
         if (retrofit && e.MaterialNumber != 0) continue;
@@ -378,7 +379,16 @@ void MeasureColumns() {
             const double hook = std::max(8.0, std::floor(td * hookFactor));
             const double length = kind == 2 ? 2 * hook / 100 + std::floor(b * 3.14) / 100
                                             : 2 * hook / 100 + 2 * (b + h - 4 * (cover - 1.5)) / 100;
-            AddMemberBarWeight(storey, s1 == s2 ? std::floor(H * 100 / s1) : E + M, td, length, 3, 0);
+            const double T = s1 == s2 ? std::floor(H * 100 / s1) : E + M;
+            AddMemberBarWeight(storey, T, td, length, 3, 0);
+            // Cross-ties of each tie set along the two sides.
+            const double u = bars.Get(V::ExtraLegsX), w = bars.Get(V::ExtraLegsY);
+            if (kind != 2) {
+                if (u > 0) AddMemberBarWeight(storey, T * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+                if (w > 0) AddMemberBarWeight(storey, T * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+            }
+            // A rhombic inner tie: 0.7 of a tie more per set.
+            if (bars.Get(V::TiePattern) == 3) AddMemberBarWeight(storey, T, td, 0.7 * length, 3, 0);
         }
     }
 }
@@ -412,15 +422,19 @@ void MeasureTableWalls() {
 void ComputeQuantityTakeoff(std::int32_t) {
     ClearQuantityTables();
     Quantities.QuantityViewFlag = 1;
+    common::MaterialState& mat = common::Materials;
+    mat.CurrentConcreteFactor = mat.ConcreteMaterialFactor;
+    mat.CurrentSteelFactor = mat.SteelMaterialFactor;
     if (model::RetrofitProject(Model) == 0) {
         ComputeFoundationQuantities(Quantities.FoundationConcrete, Quantities.FoundationFormwork, Quantities.Excavation);
     }
-    const auto& mat = model::ResultFiles.RaftQuantityTable;
-    if (model::ResultFiles.RaftRecordCount == 0 && mat[2] > 0) {
-        Quantities.FoundationConcrete += mat[2];
-        Quantities.FoundationFormwork += mat[1];
+    const auto& raft = model::ResultFiles.RaftQuantityTable;
+    if (model::ResultFiles.RaftRecordCount == 0 && raft[2] > 0) {
+        Quantities.FoundationConcrete += raft[2];
+        Quantities.FoundationFormwork += raft[1];
     }
     MeasureSlabs();
+    MeasureBeams();
     MeasureColumns();
     WriteQuantityReport();
 }

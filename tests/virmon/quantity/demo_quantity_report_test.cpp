@@ -128,6 +128,22 @@ TEST_F(DemoQuantityReport, FoundationAndStoreyFiguresOfTheDemo) {
     EXPECT_GT(Quantities.WallAreaQty[cls][1], 0);
 }
 
+TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
+    Open({});
+    // The first slab's row copied into every row up to 10,001.
+    const model::FloorEntry slab = model::Model.FloorTable[1];
+    const int storey = slab.Number / model::Model.SlabDivisor;
+    for (long s = 1; s <= 10001; ++s) model::Model.FloorTable[s] = slab;
+    model::Model.FloorTable[10002].Number = 0;
+    virmon::ComputeQuantityTakeoff();
+    const double all = Quantities.ConcreteQty[1][storey];
+    model::Model.FloorTable[10001].Number = 0;
+    virmon::ComputeQuantityTakeoff();
+    const double without = Quantities.ConcreteQty[1][storey];
+    EXPECT_GT(without, 0);
+    EXPECT_GT(all - without, 0);
+}
+
 TEST_F(DemoQuantityReport, TheTakeoffLeavesTheModelAsRead) {
     Open({"--ground-outline"});
     std::vector<std::int16_t> rises;

@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/settings/code_table.h"
+#include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/quantity/quantity_report.h"
@@ -79,6 +81,24 @@ TEST_F(UnitPriceWindowTest, ConfirmWritesThePricesWholeAndTheStartUpReadsThemBac
     EXPECT_FLOAT_EQ(CodeTables.UnitPrices[1], 12.5f);
     EXPECT_FLOAT_EQ(CodeTables.UnitPrices[7], 0);
     EXPECT_FLOAT_EQ(CodeTables.UnitPrices[15], 18);
+}
+
+TEST_F(UnitPriceWindowTest, APriceFileThatCannotBeWrittenIsSaidSoAndTheWindowStillCloses) {
+    // "FIYAT.BIL" is a folder here, as a program folder the user may not
+    // write into would refuse it: the prices hold in memory, the user is told.
+    const std::string path = model::Paths.ProgramFolder + "/FIYAT.BIL";
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    virmon::ShowUnitPriceWindow();
+    virmon::UnitPriceWindow* w = virmon::CurrentUnitPriceWindow();
+    ASSERT_NE(w, nullptr);
+    w->Text1[2].SetText("7,25");
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    w->Confirm();
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_FLOAT_EQ(CodeTables.UnitPrices[3], 7.25f);
+    EXPECT_FALSE(w->Visible());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(UnitPriceWindowTest, ConcreteItemOfTheClassStrength) {
