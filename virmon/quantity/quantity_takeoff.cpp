@@ -119,10 +119,12 @@ double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)
 double BeamStirrupCount(double L, double h, double se, double sm) {
     if (se > 0) {
         const double E = 2 * std::floor(2 * h / se) + 2;
-        if (L - se * E / 100 >= 0.5) return E + std::floor((L - se * E / 100) * 100 / sm);
-        return std::floor(L * 100 / se);
+        // Whole numbers of spacings, not lost to the rounding of the lengths.
+        constexpr double Tolerance = 1e-9;
+        if (L - se * E / 100 >= 0.5 - Tolerance) return E + std::floor((L - se * E / 100) * 100 / sm + Tolerance);
+        return std::floor(L * 100 / se + Tolerance);
     }
-    return sm > 0 ? std::floor(L * 100 / sm) : 0;
+    return sm > 0 ? std::floor(L * 100 / sm + 1e-9) : 0;
 }
 
 void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
@@ -350,7 +352,13 @@ void MeasureColumns() {
         rt::Get(ColumnRebarFileNo, c, bars);
         const std::int32_t storey = e.Number / divisor;
         if (storey < 0 || storey > QuantityStoreyLimit) continue;
-        const double H = v.Get(model::VerticalMemberRecord::Height);
+        // The height: the record's vertical length, else from the level of
+        // the column's storey down to that of the storey it stands on.
+        double H = v.Get(model::VerticalMemberRecord::Height);
+        if (H <= 0) {
+            const long bottom = std::clamp<long>(v.Get(model::VerticalMemberRecord::BottomStorey), 0, 99);
+            H = Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level - Model.StoreyTable[bottom].Level;
+        }
         const std::int32_t kind = e.V5;
         const double b = e.SizeX, h = e.SizeY;
         double area = b * h, perimeter = 2 * (b + h);

@@ -31,6 +31,8 @@
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
 #include "virmon/startup/project_values.h"
+#include "virmon/view3d/solid_faces.h"
+#include "common/helpers/axis_geometry.h"
 
 namespace {
 
@@ -91,19 +93,26 @@ TEST_F(DemoQuantityReport, ReportsOfThePlainAndTheRetrofitProject) {
 
 TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject) {
     Open({"--ground-outline"});
+    // The first single footing lowered to 2.5 m below the ground.
+    ASSERT_NE(model::Model.SingleFootingTable[1].V1, 0);
+    model::Model.SingleFootingTable[1].V7 = -2.5f;
+    // A 3D view opened before left a level of its own behind.
+    virmon::FoundationView.ExcavationLevel = -9;
     virmon::ComputeQuantityTakeoff();
-    const double z0 = virmon::LowestFoundationBottom();
-    EXPECT_LT(z0, 0);
-    EXPECT_DOUBLE_EQ(Quantities.LowestFoundationLevel, z0);
-    EXPECT_GT(Quantities.Excavation, 0);
-    const double first = Quantities.Excavation;
-    // Whatever a 3D view left behind, the same pit.
-    virmon::ComputeQuantityTakeoff();
-    EXPECT_DOUBLE_EQ(Quantities.Excavation, first);
-    // Without the outline, no excavation.
+    EXPECT_DOUBLE_EQ(Quantities.LowestFoundationLevel, -2.5);
+    // The demo's outline: the outer axis crossings, the back 0.5 m higher.
+    const double X = common::AxisCrossX(1001 + 3, 2001), Y = common::AxisCrossY(1001, 2001 + 2);
+    const double x0 = common::AxisCrossX(1001, 2001), y0 = common::AxisCrossY(1001, 2001);
+    const double expected = virmon::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5);
+    EXPECT_GT(expected, 0);
+    EXPECT_NEAR(Quantities.Excavation, expected, 1e-6);
+    // The report's excavation line.
+    EXPECT_NE(virmon::QuantityReportText(3).find(" HAFRIYAT:"), std::string::npos);
+    // Without the outline, no excavation and no line.
     Open({});
     virmon::ComputeQuantityTakeoff();
     EXPECT_EQ(Quantities.Excavation, 0);
+    EXPECT_EQ(virmon::QuantityReportText(3).find(" HAFRIYAT:"), std::string::npos);
 }
 
 TEST_F(DemoQuantityReport, FoundationAndStoreyFiguresOfTheDemo) {

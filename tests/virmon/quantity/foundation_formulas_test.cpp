@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/helpers/materials_state.h"
 #include "model/settings/options_file.h"
 #include "virmon/quantity/foundation_quantities.h"
