@@ -409,6 +409,10 @@ constexpr NamedSetting Rows[] = {
     {"SoilUnitWeight", 1.8, "foundation totals: the passive earth pressure (t/m3)"},
     {"MatFeaOption", 0, "foundations check: 1 when the mats are solved by the finite-element mat analysis"},
 
+    // Quantity take-off.
+    {"QuantityRibFormworkOption", 0, "quantity take-off: set, ribbed slabs get no rib side formwork"},
+    {"QuantityTieHookFactor", 1, "quantity take-off: hook of column ties and beam stirrups, cm per mm of the bar diameter"},
+
     // Viewer drawing.
 
     // Kept last, so the table is never empty.

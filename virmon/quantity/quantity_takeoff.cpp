@@ -255,7 +255,7 @@ void MeasureSlabs() {
     for (int k = 1; k <= 4; ++k)
         if (Quantities.FillKindCounts[k] > Quantities.FillKindCounts[Quantities.FrequentFillKind]) Quantities.FrequentFillKind = k;
 
-    const bool ribForm = model::Options.Value[9][3] == 0;
+    const bool ribForm = model::NamedSettingValue("QuantityRibFormworkOption") == 0;
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
@@ -340,7 +340,7 @@ void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
     const double cover = model::Options.Value[12][1];
-    const double hookFactor = model::NamedSettingValue("HookLength");
+    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
     for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
         const model::ColumnEntry& e = Model.ColumnTable[c];
         if (retrofit && e.MaterialNumber != 0) continue;
