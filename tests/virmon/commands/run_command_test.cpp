@@ -6,6 +6,7 @@
 
 #include "virmon/plan/plan_view.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -130,6 +131,21 @@ TEST_F(RunCommandTest, QuantityCommandsRunTheTakeoffAndShowItsReport) {
     EXPECT_FALSE(w->Enabled());
     CloseUnitPriceWindow();
     EXPECT_TRUE(w->Enabled());
+}
+
+TEST_F(RunCommandTest, TheQuantityFileIsShownWholeAndAMissingOneIsSaidSo) {
+    Paths.ProjectBasePath = dir.File("DEMO");
+    std::string text;
+    for (int i = 1; i <= 1500; ++i) text += "line " + std::to_string(i) + "\r\n";
+    testing_support::WriteFile(Paths.ProjectBasePath + ".KSF", text);
+    ShowQuantityFile();
+    ASSERT_EQ(w->ZovList1.ListCount(), 1500);
+    EXPECT_EQ(w->ZovList1.List(1499), "line 1500");
+    std::remove((Paths.ProjectBasePath + ".KSF").c_str());
+    ShowQuantityFile();
+    ASSERT_EQ(w->ZovList1.ListCount(), 1);
+    EXPECT_NE(w->ZovList1.List(0).find(".KSF"), std::string::npos);
+    EXPECT_TRUE(w->ZovList1.Visible());
 }
 
 TEST_F(RunCommandTest, CommandOneOpensTheRebarSelectionDialog) {
