@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -20,6 +21,7 @@
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/quantity/quantity_window.h"
 
 namespace virmon {
 
@@ -251,8 +253,10 @@ std::string QuantityReportText(int month) {
         if (selected[i] == 1) concreteItem = i;
     static const char* const classes[7] = {"", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50"};
     static const char* const codes[7] = {"", "15.150.1003", "15.150.1004", "15.150.1005", "15.150.1006", "15.150.1007", "15.150.1008"};
-    // No concrete item chosen: the class the project's concrete gives.
-    if (concreteItem == 0) concreteItem = 1;
+    // No concrete item chosen: the item of the project's concrete class.
+    if (concreteItem == 0)
+        concreteItem = ConcreteItemOfStrength(
+            common::Materials.ConcreteClassStrength[std::clamp<long>(Model.BeamColumnConcreteClass, 0, 20)]);
     item(Bar + codes[concreteItem] + " ¡" + classes[concreteItem] + LangText(" HAZIR BETON       ¡", " FACTORY CONCRETE  ¡"),
          concreteItem, gConcrete, " m³ ¡");
     item(LangText("¡15.180.1003 ¡DÜZ YÜZEYLİ BETONARME    ¡", "¡15.180.1003 ¡PLAIN SURFACE CONCRETE   ¡"), 7, gFormwork, " m² ¡");
