@@ -36,10 +36,6 @@
     X(PrepareFeaDisplacements, 36, V, "Sonlu eleman deplasman bağları", "The finite-element displacement links") \
     /* Subsystem 37: building checks and general reports */                                                      \
     /* Subsystem 38: quantity take-off */                                                                        \
-    X(ShowQuantityWindow, 38, V, "Metraj penceresi", "The quantity window")                                      \
-    X(ComputeQuantityTakeoff, 38, V, "Metraj hesabı", "The quantity take-off")                                   \
-    X(ShowQuantityFile, 38, V, "Metraj dosyası", "The quantity file")                                            \
-    X(ShowUnitPriceWindow, 38, V, "Birim fiyat penceresi", "The unit price window")                              \
     X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \
     /* Subsystem 39: finite-element results */                                                                   \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \

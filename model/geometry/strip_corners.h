@@ -13,4 +13,9 @@ namespace model {
 // axis or either crossing axis is 0 leaves the work polygon as it was.
 void ElementCornerCoordinates(std::int32_t member);
 
+// The same four corners (entries 1..4, entry 5 repeating entry 1) in
+// `x`, `y`; false, with every entry 0, when the row has no member axis or
+// crossing axis (or lies outside the table).
+bool StripWebCorners(std::int32_t member, double (&x)[6], double (&y)[6]);
+
 }  // namespace model

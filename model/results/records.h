@@ -830,6 +830,9 @@ struct RaftDesignRecord : rt::Record<170> {
     static constexpr I16 YRightAddSpacing{132};
     static constexpr I16 XLeftAddSpacing{134};
     static constexpr I16 XRightAddSpacing{136};
+    // Above 0 when the support bars over edge k (1, 2 the x ends, 3, 4 the
+    // y ends) run on into the neighbouring panel (the quantity take-off).
+    static constexpr R32 SupportBarsContinue(int k) { return R32{140 + 4 * static_cast<std::size_t>(k - 1)}; }
 };
 // ".HCR": one record per column position of the storey plan.
 struct WallCriticalHeightRecord : rt::Record<16> {

@@ -421,6 +421,9 @@ constexpr NamedSetting Rows[] = {
     {"PileSeismicDivisor", 1, "member check: the earthquake share of a pile's least axial load when the analysis gave none (G+Q less the largest earthquake force over this divisor)"},
     // General building reports.
     {"ModeShapeCutOption", 0, "mode shape graph: positive cuts each mode above the storey whose ordinate is five times the mean of the storeys above it"},
+    // Quantity take-off.
+    {"QuantityRibFormworkOption", 0, "quantity take-off: set, ribbed slabs get no rib side formwork"},
+    {"QuantityTieHookFactor", 1, "quantity take-off: hook of column ties and beam stirrups, cm per mm of the bar diameter"},
 
     // Viewer drawing.
 

@@ -159,6 +159,9 @@ struct BuildingSpec {
     // wall-effect seismic cases 18 to 21 of the member results and ".DIS"
     // (--infill-wall-analysis; implies infillWalls).
     bool infillWallAnalysis = false;
+    // The ground outline around the building for the excavation of the
+    // quantity take-off (tools/demo/demo_ground_outline.cpp).
+    bool groundOutline = false;
     // A brick wall of the wall table on the slab of storey 2, with a line
     // load, thickness, height and face offset that all differ
     // (tools/demo/demo_storey_wall.cpp).

@@ -139,6 +139,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.infillWallAnalysis) AddInfillWallAnalysis(b);
+        if (spec.groundOutline) AddGroundOutline(b);
         if (spec.storeyWall) AddStoreyWall(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.foundationChecks) AddFoundationCheckData(b);

@@ -86,6 +86,7 @@ void AddInfillWalls(const DemoBuilding& b);
 // the wall-effect cases in the written result files.
 void AddInfillWallAnalysis(const DemoBuilding& b);
 void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& basePath);
+void AddGroundOutline(const DemoBuilding& b);
 // The upper-storey wall of BuildingSpec::storeyWall in the filled model,
 // with its values: storey, line load (hundredths of t/m), thickness (cm),
 // height (cm) and face offset (mm).

@@ -10,6 +10,9 @@
 
 #include "common/helpers/stand_ins.h"
 #include "virmon/design/viewer_helper_services.h"
+#include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/quantity/quantity_window.h"
+#include "virmon/quantity/unit_price_window.h"
 #include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
@@ -19,11 +22,9 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
+    X(ShowFrameDrawing)                                                                               \
     X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
-    X(StepAnimation) X(DrawPushoverCurve)                                                 \
-    X(ComputeQuantityTakeoff) X(ShowQuantityFile)                                                    \
-    X(ShowUnitPriceWindow)                                                                            \
+    X(StepAnimation) X(DrawPushoverCurve)                                                             \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(StartTimeHistory) X(ShowFrameWindow)                                                            \
     X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \

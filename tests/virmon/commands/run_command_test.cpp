@@ -7,6 +7,7 @@
 #include "virmon/plan/plan_view.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/quantity/unit_price_window.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
 #include "virmon/rebar_edit/screen_frame.h"
 #include "virmon/commands/command_state.h"
@@ -89,9 +91,7 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         int index;
         const char* routine;
     } rows[] = {
-        {10, "ShowQuantityWindow"},
         {12, "ShowFrameDrawing"},
-        {65, "ShowQuantityFile"},
         {73, "DrawBeamPlasticHingeCheck"},
         {75, "DrawPushoverCurve"},
     };
@@ -146,6 +146,50 @@ TEST_F(RunCommandTest, BuildingReportButtonsShowTheirReports) {
             EXPECT_TRUE(w->ZovList1.Visible()) << row.index;
         }
     }
+}
+
+TEST_F(RunCommandTest, QuantityCommandsRunTheTakeoffAndShowItsReport) {
+    // Commands 10 and 65 write ".KSF" and show every line of it in the
+    // report list; 66 rewrites it and opens the unit price window over the
+    // disabled main window.
+    Paths.ProjectBasePath = dir.File("DEMO");
+    Paths.ProjectName = "DEMO.ZO4";
+    for (int command : {10, 65}) {
+        std::remove((Paths.ProjectBasePath + ".KSF").c_str());
+        StandInCalls.clear();
+        w->Command[command].SetEnabled(true);
+        w->Command[command].RaiseClick();
+        EXPECT_EQ(Commands.LastCommand, command);
+        const std::string text = testing_support::ReadFile(Paths.ProjectBasePath + ".KSF");
+        ASSERT_FALSE(text.empty()) << command;
+        EXPECT_TRUE(w->ZovList1.Visible()) << command;
+        EXPECT_GT(w->ZovList1.ListCount(), 20) << command;
+        EXPECT_EQ(w->ZovList1.List(0), text.substr(0, text.find('\r'))) << command;
+        EXPECT_TRUE(StandInCalls.empty()) << command;
+    }
+    // The quantity frame takes the main frame's place.
+    EXPECT_TRUE(w->Frame[12].Visible());
+    w->Command[66].SetEnabled(true);
+    w->Command[66].RaiseClick();
+    ASSERT_NE(CurrentUnitPriceWindow(), nullptr);
+    EXPECT_FALSE(w->Enabled());
+    CloseUnitPriceWindow();
+    EXPECT_TRUE(w->Enabled());
+}
+
+TEST_F(RunCommandTest, TheQuantityFileIsShownWholeAndAMissingOneIsSaidSo) {
+    Paths.ProjectBasePath = dir.File("DEMO");
+    std::string text;
+    for (int i = 1; i <= 1500; ++i) text += "line " + std::to_string(i) + "\r\n";
+    testing_support::WriteFile(Paths.ProjectBasePath + ".KSF", text);
+    ShowQuantityFile();
+    ASSERT_EQ(w->ZovList1.ListCount(), 1500);
+    EXPECT_EQ(w->ZovList1.List(1499), "line 1500");
+    std::remove((Paths.ProjectBasePath + ".KSF").c_str());
+    ShowQuantityFile();
+    ASSERT_EQ(w->ZovList1.ListCount(), 1);
+    EXPECT_NE(w->ZovList1.List(0).find(".KSF"), std::string::npos);
+    EXPECT_TRUE(w->ZovList1.Visible());
 }
 
 TEST_F(RunCommandTest, CommandOneOpensTheRebarSelectionDialog) {

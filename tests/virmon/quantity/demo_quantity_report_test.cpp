@@ -1,0 +1,187 @@
+// The quantity take-off of the demo project read through the real readers:
+// the report ".KSF" of the plain and the retrofit project in both languages
+// against golden files reviewed by hand, the excavation under the demo's
+// ground outline, the walls of the wall table and on beams, the columns'
+// concrete, the model left as read, and a report that cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/helper_copies.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "virmon/quantity/foundation_quantities.h"
+#include "virmon/quantity/quantity_report.h"
+#include "virmon/quantity/quantity_tables.h"
+#include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/startup/project_values.h"
+#include "virmon/view3d/solid_faces.h"
+#include "common/helpers/axis_geometry.h"
+
+namespace {
+
+using virmon::Quantities;
+
+class DemoQuantityReport : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+
+    void Open(const std::vector<std::string>& variant) {
+        rt::Files.CloseAll();
+        common::Language.EnglishFlag = 0;
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::PrepareElementRecords();
+        virmon::LoadProjectValues();
+        model::ReadUnitPricesAndTables();
+        Quantities = virmon::QuantityState{};
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language.EnglishFlag = 0;
+    }
+    static std::string Fixture(const std::string& name) {
+        return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/quantity/" + name;
+    }
+    // The take-off's tables and its report of March.
+    static std::string Report() {
+        virmon::ComputeQuantityTakeoff();
+        return virmon::QuantityReportText(3);
+    }
+};
+
+TEST_F(DemoQuantityReport, ReportsOfThePlainAndTheRetrofitProject) {
+    const struct {
+        std::vector<std::string> variant;
+        const char* name;
+    } cases[] = {
+        {{"--ground-outline", "--infill-walls"}, "demo"},
+        {{"--existing", "--ground-outline"}, "demo_retrofit"},
+    };
+    for (const auto& c : cases) {
+        for (int english = 0; english <= 1; ++english) {
+            Open(c.variant);
+            common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+            const std::string text = Report();
+            testing_support::ExpectGoldenFile(Fixture(std::string(c.name) + (english ? "_en.KSF" : "_tr.KSF")), text);
+            // The file the take-off wrote is the same report (of this month).
+            const std::string file = testing_support::ReadFile(model::Paths.ProjectBasePath + ".KSF");
+            EXPECT_EQ(file.substr(0, 200), text.substr(0, 200)) << c.name;
+        }
+    }
+}
+
+TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject) {
+    Open({"--ground-outline"});
+    // The first single footing lowered to 2.5 m below the ground.
+    ASSERT_NE(model::Model.SingleFootingTable[1].V1, 0);
+    model::Model.SingleFootingTable[1].V7 = -2.5f;
+    // A 3D view opened before left a level of its own behind.
+    virmon::FoundationView.ExcavationLevel = -9;
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_DOUBLE_EQ(Quantities.LowestFoundationLevel, -2.5);
+    // The demo's outline: the outer axis crossings, the back 0.5 m higher.
+    const double X = common::AxisCrossX(1001 + 3, 2001), Y = common::AxisCrossY(1001, 2001 + 2);
+    const double x0 = common::AxisCrossX(1001, 2001), y0 = common::AxisCrossY(1001, 2001);
+    const double expected = virmon::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5);
+    EXPECT_GT(expected, 0);
+    EXPECT_NEAR(Quantities.Excavation, expected, 1e-6);
+    // The report's excavation line.
+    EXPECT_NE(virmon::QuantityReportText(3).find(" HAFRIYAT:"), std::string::npos);
+    // Without the outline, no excavation and no line.
+    Open({});
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_EQ(Quantities.Excavation, 0);
+    EXPECT_EQ(virmon::QuantityReportText(3).find(" HAFRIYAT:"), std::string::npos);
+}
+
+TEST_F(DemoQuantityReport, FoundationAndStoreyFiguresOfTheDemo) {
+    Open({"--ground-outline", "--infill-walls"});
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_GT(Quantities.FoundationConcrete, 0);
+    EXPECT_GT(Quantities.FoundationFormwork, 0);
+    double foundationSteel = 0;
+    for (int c = 0; c <= 15; ++c) foundationSteel += Quantities.FoundationBarWeights[c];
+    EXPECT_GT(foundationSteel, 0);
+    for (int s = 1; s <= model::Model.StoreyCount; ++s) {
+        EXPECT_GT(Quantities.ConcreteQty[1][s], 0) << s;  // slabs
+        EXPECT_GT(Quantities.ConcreteQty[3][s], 0) << s;  // columns
+        EXPECT_GT(Quantities.FormworkQty[3][s], 0) << s;
+        EXPECT_GT(Quantities.WallAreaQty[11][s], 0) << s;  // plaster
+    }
+    // The garden wall of the wall table: 20 cm, on the ground (row 1).
+    int cls = 0;
+    for (int c = 1; c <= 10; ++c)
+        if (Quantities.WallAreaQty[c][0] == 20) cls = c;
+    ASSERT_GT(cls, 0);
+    EXPECT_GT(Quantities.WallAreaQty[cls][1], 0);
+}
+
+TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
+    Open({});
+    // The first slab's row copied into every row up to 10,001.
+    const model::FloorEntry slab = model::Model.FloorTable[1];
+    const int storey = slab.Number / model::Model.SlabDivisor;
+    for (long s = 1; s <= 10001; ++s) model::Model.FloorTable[s] = slab;
+    model::Model.FloorTable[10002].Number = 0;
+    virmon::ComputeQuantityTakeoff();
+    const double all = Quantities.ConcreteQty[1][storey];
+    model::Model.FloorTable[10001].Number = 0;
+    virmon::ComputeQuantityTakeoff();
+    const double without = Quantities.ConcreteQty[1][storey];
+    EXPECT_GT(without, 0);
+    EXPECT_GT(all - without, 0);
+}
+
+TEST_F(DemoQuantityReport, TheTakeoffLeavesTheModelAsRead) {
+    Open({"--ground-outline"});
+    std::vector<std::int16_t> rises;
+    for (int s = 1; s <= 15001 && model::Model.FloorTable[s].Number != 0; ++s) rises.push_back(model::Model.FloorTable[s].V8);
+    // A dome whose rise value is 0 (measured as 60).
+    model::Model.FloorTable[1].V5 = 3;
+    model::Model.FloorTable[1].V8 = 0;
+    rises[0] = 0;
+    virmon::ComputeQuantityTakeoff();
+    for (std::size_t s = 0; s < rises.size(); ++s) EXPECT_EQ(model::Model.FloorTable[static_cast<long>(s) + 1].V8, rises[s]);
+}
+
+TEST_F(DemoQuantityReport, AReportThatCannotBeWrittenSaysSoAndLeavesWhatWasThere) {
+    Open({});
+    // ".KSF" is a folder here: the new report cannot take its place.
+    const std::string path = model::Paths.ProjectBasePath + ".KSF";
+    std::remove(path.c_str());
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    testing_support::WriteFile(path + "/KEEP", "x");
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    EXPECT_FALSE(virmon::WriteQuantityReport());
+    EXPECT_EQ(responder.Asked().size(), 1u);
+    EXPECT_EQ(testing_support::ReadFile(path + "/KEEP"), "x");
+    // Nothing half-written is left beside it.
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(model::Paths.DataFolder))
+        if (e.path().filename().string().rfind("DEMO.KSF", 0) == 0) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+}  // namespace

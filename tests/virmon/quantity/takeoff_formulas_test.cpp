@@ -1,0 +1,83 @@
+// The measures of single members of the take-off, from the worked numbers:
+// a beam run's concrete and formwork, its stirrups, shell surfaces and the
+// wall thickness classes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "virmon/quantity/quantity_tables.h"
+#include "virmon/quantity/quantity_takeoff.h"
+
+namespace {
+
+TEST(BeamRun, BetweenTwoSlabsAndTwoColumns) {
+    // 25 x 50 cm over 4 m between two slabs of 12 cm.
+    virmon::BeamRunInput in;
+    in.Length = 4;
+    in.Width = 0.25;
+    in.Depth = 0.5;
+    in.Slab1 = in.Slab2 = 0.12;
+    in.ColumnFace[0] = in.ColumnFace[1] = true;
+    double concrete = 0, formwork = 0, plaster = 0, faces = 0;
+    virmon::BeamRunQuantities(in, concrete, formwork, plaster, faces);
+    EXPECT_NEAR(concrete, 0.5, 1e-12);
+    EXPECT_NEAR(formwork, 4.04, 1e-12);
+    EXPECT_NEAR(plaster, 4.04, 1e-12);
+    EXPECT_NEAR(faces, 2 * 0.125, 1e-12);
+    // A free end gets its end face; a panel's bottom is not formed.
+    in.ColumnFace[1] = false;
+    in.FreeEnd[1] = true;
+    in.FormBottom = false;
+    virmon::BeamRunQuantities(in, concrete, formwork, plaster, faces);
+    EXPECT_NEAR(formwork, 4 * 0.76 + 0.125, 1e-12);
+    EXPECT_NEAR(faces, 0.125, 1e-12);
+    // No slab: the full depth on both sides.
+    in.Slab1 = in.Slab2 = 0;
+    in.FormBottom = true;
+    in.FreeEnd[1] = false;
+    virmon::BeamRunQuantities(in, concrete, formwork, plaster, faces);
+    EXPECT_NEAR(formwork, 4 * 1.25, 1e-12);
+}
+
+TEST(BeamRun, Stirrups) {
+    const struct {
+        double L, h, se, sm, count;
+    } cases[] = {
+        {4, 50, 10, 20, 22 + 9},   // 22 end stirrups over 2.2 m, 9 in the middle 1.8 m
+        {2.5, 50, 10, 20, 25},     // less than 0.5 m left: all at the end spacing
+        {4, 50, 0, 20, 20},        // one spacing
+    };
+    for (const auto& c : cases) EXPECT_EQ(virmon::BeamStirrupCount(c.L, c.h, c.se, c.sm), c.count) << c.L;
+}
+
+TEST(ShellSurface, DomeVaultAndCone) {
+    // A 10 x 10 m plan.
+    const double x[5] = {0, 0, 10, 10, 0}, y[5] = {0, 0, 0, 10, 10};
+    const double a = 5 * std::sqrt(2.0);
+    const double pi = 3.14159265358979323846;
+    // Dome, rise 0 counting as 60 %: b = sqrt(1 - 0.16), R = a / b, h = 0.6 R.
+    const double b = std::sqrt(1 - 0.4 * 0.4), R = a / b;
+    EXPECT_NEAR(virmon::ShellSurfaceArea(3, 0, x, y), 2 * pi * R * 0.6 * R, 1e-9);
+    // A dome's rise above 100 counts as 100: a hemisphere.
+    EXPECT_NEAR(virmon::ShellSurfaceArea(3, 150, x, y), 2 * pi * a * a, 1e-9);
+    // Vault over the first pair of edges, rise 100: a half cylinder of radius 5 over 10 m.
+    EXPECT_NEAR(virmon::ShellSurfaceArea(5, 100, x, y), pi * 5 * 10, 1e-9);
+    // Cone of rise 100 %: h = a, r = a / sin 45°.
+    const double r = a / std::sin(pi / 4);
+    EXPECT_NEAR(virmon::ShellSurfaceArea(4, 100, x, y), pi * r * std::hypot(r, a), 1e-9);
+    EXPECT_EQ(virmon::ShellSurfaceArea(2, 60, x, y), 0);
+}
+
+TEST(WallClasses, NewThicknessesTakeFreeClassesUntilTenAreTaken) {
+    virmon::Quantities = virmon::QuantityState{};
+    EXPECT_EQ(virmon::WallThicknessClass(10), 1);
+    EXPECT_EQ(virmon::WallThicknessClass(20), 2);
+    EXPECT_EQ(virmon::WallThicknessClass(20), 2);
+    for (int t = 3; t <= 10; ++t) EXPECT_EQ(virmon::WallThicknessClass(t * 10), t);
+    // An eleventh thickness joins the nearest class.
+    EXPECT_EQ(virmon::WallThicknessClass(24), 2);
+    EXPECT_EQ(virmon::WallThicknessClass(99), 10);
+}
+
+}  // namespace

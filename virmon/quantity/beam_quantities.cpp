@@ -1,0 +1,207 @@
+// The beam pass of the quantity take-off: each beam run between two supports
+// once, its concrete, formwork, plaster, the wall it carries, and its bars
+// and stirrups.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/rebar_rules.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "virmon/displacements/beam_span.h"
+#include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/quantity_tables.h"
+#include "virmon/quantity/quantity_takeoff.h"
+
+namespace virmon {
+
+using model::BeamRebarRecord;
+using model::BeamRecord;
+using model::Model;
+
+namespace {
+
+// The steel class index of the column of record `c` (its own material, or
+// the project's when it has none).
+std::int32_t ColumnSteelIndex(std::int32_t c) {
+    common::SetElementMaterial(c >= 1 && c <= Model.ColumnCount ? Model.ColumnTable[c].MaterialNumber : 0);
+    return common::Materials.CurrentSteelClass;
+}
+
+double SlabThickness(std::int32_t slab) {
+    return slab >= 1 && slab <= 15001 ? Model.FloorTable[slab].V2 / 100.0 : 0.0;
+}
+
+bool Supported(const BeamRecord& r, bool start) {
+    return start ? r.Get(BeamRecord::StartColumn) != 0 || r.Get(BeamRecord::StartCrossBeam1) != 0 ||
+                       r.Get(BeamRecord::StartCrossBeam2) != 0
+                 : r.Get(BeamRecord::EndColumn) != 0 || r.Get(BeamRecord::EndCrossBeam1) != 0 ||
+                       r.Get(BeamRecord::EndCrossBeam2) != 0;
+}
+
+// Openings of the walls on beams (kind 1) by beam row, gathered once.
+std::vector<double> BeamWallOpenings() {
+    std::vector<double> o(30002, 0.0);
+    for (long k = 1; k <= decltype(Model.OpeningTable)::Upper; ++k) {
+        const model::OpeningEntry& e = Model.OpeningTable[k];
+        if (e.V1 == 0) break;
+        if (e.V2 != 1) continue;
+        long row = e.V1;
+        if (row >= 27000) row = row - 27000 + Model.BeamCount;
+        if (row >= 1 && row <= 30001) o[static_cast<std::size_t>(row)] += e.V4 * double(e.V6 - e.V5) * 0.0001;
+    }
+    return o;
+}
+
+void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double axisLength, double clear,
+              double b, double h, double material) {
+    BeamRebarRecord k;
+    BeamRecord f, l;
+    rt::Get(model::BeamRebarFileNo, first, k);
+    rt::Get(model::BeamFileNo, first, f);
+    rt::Get(model::BeamFileNo, last, l);
+    const double cover = model::Options.Value[10][1];
+    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const double d2 = k.Get(BeamRebarRecord::BottomStraightDiameter);
+    const double lap = d2 > 0 ? common::AnchorageLength(d2, material, 0, 0) / 1000.0 : 0.0;
+    // Laps and plain extensions at the two ends.
+    const auto end = [&](const BeamRecord& r, bool start, double& lapOut, double& extension, double& endPart) {
+        const double outer = start ? r.Get(BeamRecord::StartSupportOuter) : r.Get(BeamRecord::EndSupportOuter);
+        const double inner = start ? r.Get(BeamRecord::StartSupportInner) : r.Get(BeamRecord::EndSupportInner);
+        const bool continues = start ? r.Get(BeamRecord::PreviousSpan) > 0 : r.Get(BeamRecord::NextSpan) > 0;
+        endPart = std::min(outer, 0.7);
+        if (continues) {
+            lapOut = lap + outer;
+            extension = outer;
+        } else {
+            lapOut = extension = h - 3 * cover / 100 + std::min(outer, 0.7);
+            (void)inner;
+        }
+    };
+    double lap1 = 0, ext1 = 0, part1 = 0, lap2 = 0, ext2 = 0, part2 = 0;
+    end(f, true, lap1, ext1, part1);
+    end(l, false, lap2, ext2, part2);
+    // The clear lengths of the neighbouring runs.
+    const auto neighbour = [&](std::int32_t s) {
+        if (s <= 0) return 0.0;
+        std::int32_t a = 0, z = 0, ax1 = 0, ax2 = 0;
+        double L1 = 0, L2 = 0, w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+        FindBeamSpan(s, a, z, L1, L2, w1, w2, h1, h2, ax1, ax2, 0);
+        return L2;
+    };
+    const double prev = neighbour(f.Get(BeamRecord::PreviousSpan)), next = neighbour(l.Get(BeamRecord::NextSpan));
+    const auto add = [&](model::I16 count, model::I16 dia, double length) {
+        double n = k.Get(count);
+        if (first > Model.BeamCount && n > 0) n = std::floor(b * 100 / n);
+        if (n > 0) AddMemberBarWeight(storey, n, k.Get(dia), length, 2, 0);
+    };
+    const double hcm = h * 100;
+    add(BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter, axisLength + ext1 + ext2);
+    add(BeamRebarRecord::BottomStraightCount, BeamRebarRecord::BottomStraightDiameter, axisLength + lap1 + lap2);
+    double bent = prev / 4 + axisLength + next / 4 + 0.0082 * hcm;
+    if (bent > 12) bent += hcm / 100;
+    add(BeamRebarRecord::BentUpCount, BeamRebarRecord::BentUpDiameter, bent);
+    add(BeamRebarRecord::SecondBentUpCount, BeamRebarRecord::SecondBentUpDiameter, bent);
+    add(BeamRebarRecord::WebBarCount, BeamRebarRecord::WebBarDiameter, axisLength + part1 + part2 - 2 * cover / 100);
+    const double startBars = prev / 4 + clear / 4 + f.Get(BeamRecord::StartSupportInner) + ext1;
+    const double endBars = clear / 4 + l.Get(BeamRecord::EndSupportInner) + next / 4 + ext2;
+    add(BeamRebarRecord::StartExtraTopCount, BeamRebarRecord::StartExtraTopDiameter, startBars);
+    add(BeamRebarRecord::StartExtraBottomCount, BeamRebarRecord::StartExtraBottomDiameter, startBars);
+    add(BeamRebarRecord::EndExtraTopCount, BeamRebarRecord::EndExtraTopDiameter, endBars);
+    add(BeamRebarRecord::EndExtraBottomCount, BeamRebarRecord::EndExtraBottomDiameter, endBars);
+    // Stirrups of ordinary beams.
+    if (first > Model.BeamCount) return;
+    const double n = k.Get(BeamRebarRecord::StirrupSets), sd = k.Get(BeamRebarRecord::StirrupDiameter);
+    double sm = k.Get(BeamRebarRecord::StirrupSpacing);
+    if (sm == 0) sm = 30;
+    const double se = k.Get(BeamRebarRecord::StirrupSpacing2);
+    if (n < 1 || sd < 1) return;
+    const double T = BeamStirrupCount(clear, hcm, se, sm);
+    const double hook = std::max(0.10, hookFactor * sd / 100);
+    const double bcm = b * 100, c = cover;
+    const double length = n < 2 ? 2 * (bcm + hcm - 4 * (c - 1.5)) / 100 + 2 * hook
+                                : 2 * ((bcm - 2 * (c - 1.5)) * n / (n + 1) + hcm - 2 * (c - 1.5)) / 100 + 2 * hook;
+    AddMemberBarWeight(storey, n * (T + 2), sd, length, 2, 0);
+}
+
+}  // namespace
+
+void MeasureBeams() {
+    const bool retrofit = model::RetrofitProject(Model) != 0;
+    const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1;
+    const std::vector<double> openings = BeamWallOpenings();
+    std::int32_t r = 1;
+    while (r <= 30001 && Model.BeamTable[r].Number != 0) {
+        const model::BeamEntry& e = Model.BeamTable[r];
+        const std::int32_t storey = e.Number / divisor;
+        common::SetElementMaterial(e.MaterialNumber);
+        const std::int32_t index = common::Materials.CurrentSteelClass;
+        const bool skip = storey < 0 || storey > QuantityStoreyLimit || (e.V15 != 0 && index == 6) ||
+                          (retrofit && e.MaterialNumber != 0) || (index >= 6 && index <= 8) || e.ProfileNumber >= 1;
+        if (skip) {
+            ++r;
+            continue;
+        }
+        std::int32_t first = r, last = r, a1 = 0, a2 = 0;
+        double Lp = 0, L = 0, w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+        FindBeamSpan(r, first, last, Lp, L, w1, w2, h1, h2, a1, a2, 0);
+        if (last < r) last = r;
+        BeamRecord f, l;
+        rt::Get(model::BeamFileNo, first, f);
+        rt::Get(model::BeamFileNo, last, l);
+        common::SetElementMaterial(e.MaterialNumber);
+        BeamRunInput in;
+        in.Length = L;
+        in.Width = e.Width / 100.0;
+        in.Depth = e.Depth / 100.0;
+        int kind = 2;
+        const std::int32_t panel = f.Get(BeamRecord::PanelRecord);
+        if (panel > 0 && rt::Files.IsOpen(model::PanelFileNo)) {
+            model::VerticalMemberRecord p;
+            rt::Get(model::PanelFileNo, panel, p);
+            in.Depth = p.Get(model::VerticalMemberRecord::Height);
+            kind = 3;
+            in.FormBottom = false;
+        }
+        in.Slab1 = SlabThickness(f.Get(BeamRecord::LeftSlab));
+        in.Slab2 = SlabThickness(f.Get(BeamRecord::RightSlab));
+        const std::int32_t c1 = f.Get(BeamRecord::StartColumn), c2 = l.Get(BeamRecord::EndColumn);
+        in.ColumnFace[0] = c1 > 0 && ColumnSteelIndex(c1) < 6;
+        in.ColumnFace[1] = c2 > 0 && ColumnSteelIndex(c2) < 6;
+        in.FreeEnd[0] = !Supported(f, true);
+        in.FreeEnd[1] = !Supported(l, false);
+        common::SetElementMaterial(e.MaterialNumber);
+        if (common::Materials.CurrentSteelClass < 9) {
+            double concrete = 0, formwork = 0, plaster = 0, faces = 0;
+            BeamRunQuantities(in, concrete, formwork, plaster, faces);
+            Quantities.ConcreteQty[kind][storey] += concrete;
+            Quantities.WallAreaQty[11][storey] += plaster;
+            Quantities.FormworkQty[3][storey] -= faces;
+            Quantities.FormworkQty[kind][storey] += formwork;
+        }
+        // The wall on the beam, in the row of the storey above it.
+        const double t = e.V17 % 1000, hw = e.V18 % 10000;
+        const long row = std::min<long>(storey + 1, QuantityStoreyLimit + 1);
+        double O = openings[static_cast<std::size_t>(r)];
+        const int ends = (e.V33 >= 1 ? 1 : 0) + (e.V34 >= 1 ? 1 : 0);
+        if (hw >= 1 && t >= 9) O += ends * hw / 100 * t / 100;
+        if (hw == 0) O = 0;
+        if (t > 0 && hw > 0) {
+            const int c = WallThicknessClass(t);
+            Quantities.WallAreaQty[c][row] += L * 0.01 * hw - O;
+            Quantities.WallAreaQty[11][row] += L * 0.02 * hw - O;
+        }
+        Quantities.WallAreaQty[11][storey] -= ends * in.Width * in.Depth;
+        BeamBars(storey, first, last, Lp, L, in.Width, in.Depth, e.MaterialNumber);
+        r = std::max(last, r) + 1;
+    }
+}
+
+}  // namespace virmon

@@ -1,0 +1,733 @@
+#include "virmon/quantity/foundation_quantities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/geometry/segment_crossing.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "model/geometry/beam_faces.h"
+#include "model/geometry/strip_corners.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/section_type.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "virmon/foundation/formwork.h"
+#include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/quantity_tables.h"
+
+namespace virmon {
+
+namespace ff = model::foundationfields;
+using model::FoundationDesignRecord;
+using model::FoundationRecord;
+
+namespace {
+
+constexpr int FoundationFileNo = 20;
+constexpr int FoundationDesignFileNo = 21;
+constexpr int RaftFileNo = 23;
+constexpr int RaftDesignFileNo = 24;
+constexpr int ColumnRebarFileNo = 13;
+constexpr int ColumnBarFileNo = 14;
+
+double Nearest(double x) { return static_cast<double>(rt::CInt(x)); }
+
+double SpanLength(const FoundationRecord& r) {
+    return std::hypot(double(r.Get(FoundationRecord::X2)) - r.Get(FoundationRecord::X1),
+                      double(r.Get(FoundationRecord::Y2)) - r.Get(FoundationRecord::Y1));
+}
+
+double CrossingDistance(std::int32_t axis, std::int32_t a, std::int32_t b) {
+    const double x1 = common::AxisCrossX(axis, a), y1 = common::AxisCrossY(axis, a);
+    const double x2 = common::AxisCrossX(axis, b), y2 = common::AxisCrossY(axis, b);
+    return std::hypot(x2 - x1, y2 - y1);
+}
+
+void ReadPair(std::int32_t i, FoundationRecord& r, FoundationDesignRecord& d) {
+    rt::Get(FoundationFileNo, i, r);
+    rt::Get(FoundationDesignFileNo, i, d);
+}
+
+// The run of records of one member: same kind and member number.
+void MemberRun(std::int32_t record, std::int32_t& first, std::int32_t& last) {
+    const std::int32_t count = model::ResultFiles.FoundationRecordCount;
+    FoundationRecord r, o;
+    rt::Get(FoundationFileNo, record, r);
+    const auto same = [&](std::int32_t i) {
+        rt::Get(FoundationFileNo, i, o);
+        return o.Get(FoundationRecord::FoundationKind) == r.Get(FoundationRecord::FoundationKind) &&
+               o.Get(FoundationRecord::FoundationNumber) == r.Get(FoundationRecord::FoundationNumber);
+    };
+    first = record;
+    while (first > 1 && same(first - 1)) --first;
+    last = record;
+    while (last < count && same(last + 1)) ++last;
+}
+
+double Quarter(double L, double a, double b, double add) { return std::max(0.7, (L - a - b) / 4 + add); }
+
+double ShoelaceArea(const double* x, const double* y, int n) {
+    double s = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        s += x[i] * y[j] - x[j] * y[i];
+    }
+    return s / 2;
+}
+
+}  // namespace
+
+// ---- Formulas ----
+
+void SingleFootingVolumes(double B, double L, double H, double t, double a, double b, double& concrete,
+                          double& formwork) {
+    if (t > 0) {
+        concrete += B * L * t + (a * b / 10000 + B * L) / 2 * (H - t);
+        formwork += 2 * (B + L) * t;
+    } else {
+        concrete += B * L * H;
+        formwork += 2 * (B + L) * H;
+    }
+}
+
+std::int32_t StripStirrupCount(double L, double H, double sm, double se) {
+    if (se <= 0) return sm > 0 ? static_cast<std::int32_t>(std::floor(100 * L / sm)) : 0;
+    if (100 * L - 4 * H <= 100) return static_cast<std::int32_t>(std::floor(100 * L / se));
+    const double middle = sm > 0 ? std::floor((100 * L - 4 * H) / sm) : 0;
+    return static_cast<std::int32_t>(middle + 2 * std::floor(2 * H / se));
+}
+
+double ExcavationVolume(const std::vector<double>& px, const std::vector<double>& py, const std::vector<double>& pz,
+                        double z0) {
+    const int n = static_cast<int>(std::min({px.size(), py.size(), pz.size()}));
+    if (n < 4) return 0;
+    // Points 1..n with the wrap-around points 0 = n - 1 and n + 1 = 2.
+    std::vector<double> x(n + 2), y(n + 2), z(n + 2);
+    for (int i = 1; i <= n; ++i) {
+        x[i] = px[i - 1];
+        y[i] = py[i - 1];
+        z[i] = pz[i - 1];
+    }
+    double A = 0;
+    for (int i = 1; i <= n - 1; ++i) A += (x[i] * y[i + 1] - x[i + 1] * y[i]) / 2;
+    const double s = A >= 0 ? 1 : -1;
+    const auto wrap = [n](std::vector<double>& v) {
+        v[0] = v[n - 1];
+        v[n + 1] = v[2];
+    };
+    wrap(x);
+    wrap(y);
+    wrap(z);
+    std::vector<double> bx(n + 2), by(n + 2), tx(n + 2), ty(n + 2);
+    const double pi = 3.14159265358979323846;
+    for (int j = 1; j <= n; ++j) {
+        const double a1 = common::VectorAngle(x[j], x[j - 1], y[j], y[j - 1]);
+        double a2 = common::VectorAngle(x[j], x[j + 1], y[j], y[j + 1]);
+        if (a2 < a1) a2 += 2 * pi;
+        const double m = a1 + (a2 - a1) / 2;
+        double k = std::sin((a2 - a1) / 2);
+        if (std::fabs(k) < 0.1) k = 1;
+        const double r = s / std::fabs(k);
+        const double R = r + (z[j] - z0) * r / 3;
+        bx[j] = x[j] + r * std::cos(m);
+        by[j] = y[j] + r * std::sin(m);
+        tx[j] = x[j] + R * std::cos(m);
+        ty[j] = y[j] + R * std::sin(m);
+    }
+    wrap(bx);
+    wrap(by);
+    wrap(tx);
+    wrap(ty);
+    double Ab = 0, At = 0, P = 0, D = 0;
+    for (int j = 1; j <= n - 1; ++j) {
+        const double L = std::hypot(bx[j + 1] - bx[j], by[j + 1] - by[j]);
+        const double d = (z[j] + z[j + 1]) / 2 - z0;
+        Ab += (bx[j] * by[j + 1] - bx[j + 1] * by[j]) / 2;
+        At += (tx[j] * ty[j + 1] - tx[j + 1] * ty[j]) / 2;
+        P += L;
+        D += d * L;
+    }
+    if (P == 0) return 0;
+    const double h = D / P;
+    Ab = std::fabs(Ab);
+    At = std::fabs(At);
+    double V1 = Ab * h;
+    for (int j = 1; j <= n - 1; ++j) {
+        const double qx[4] = {bx[j], bx[j + 1], tx[j + 1], tx[j]};
+        const double qy[4] = {by[j], by[j + 1], ty[j + 1], ty[j]};
+        V1 += std::fabs(ShoelaceArea(qx, qy, 4)) * h / 2;
+    }
+    const double V2 = (Ab + At) * h / 2;
+    return (V1 + V2) / 2;
+}
+
+WallEndZoneValues WallEndZoneLengths(double u, double w, double minimum, double f1, double f2, bool critical,
+                                     double f3, double f4, std::int32_t n, double F, double k) {
+    WallEndZoneValues v;
+    double zone = minimum;
+    if (zone < f1 * u) zone = f1 * u;
+    if (zone < f2 * w) zone = f2 * w;
+    if (critical) {
+        zone = std::max(zone, f3 * u);
+        zone = std::max(zone, f4 * w);
+    }
+    v.Zone = static_cast<float>(zone);
+    v.Web = static_cast<float>(w - 2 * zone);
+    const double s = Nearest(v.Web / (n + 1.0));
+    v.WebBars = static_cast<std::int16_t>(s >= Nearest(F * k / 10) ? rt::CInt(n / 2.0) + 1 : n);
+    return v;
+}
+
+// ---- The pass ----
+
+double LowestFoundationBottom() {
+    const model::ProjectModel& m = model::Model;
+    double low = 0;
+    for (std::int32_t i = 1; i <= 1000 && ff::StripAxis(i) != 0; ++i) low = std::min(low, double(ff::StripBottomLevel(i)));
+    for (std::int32_t i = 1; i <= 1000 && m.SingleFootingTable[i].V1 != 0; ++i)
+        low = std::min(low, double(m.SingleFootingTable[i].V7));
+    for (std::int32_t i = 1; i <= 1000 && ff::TieAxis(i) != 0; ++i) low = std::min(low, double(ff::TieBottomLevel(i)));
+    for (std::int32_t i = 1; i <= 1000 && m.SlabFoundationTable[i].V2 != 0; ++i)
+        low = std::min(low, double(m.SlabFoundationTable[i].V6));
+    return low;
+}
+
+void ContinuousFoundationQuantities(std::int32_t record, std::int32_t& first, std::int32_t& last,
+                                    double& concrete, double& formwork) {
+    MemberRun(record, first, last);
+    FoundationRecord r, n;
+    FoundationDesignRecord d, nd;
+    ReadPair(first, r, d);
+    const std::int32_t kind = r.Get(FoundationRecord::FoundationKind);
+    const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
+    const double te = model::NamedSettingValue("DefaultFootingHeight");
+    const double c = model::Options.Value[14][1] - 2;
+    double t = 0, ds = 0, ss = 0, P = 0, teP = 0, H = 0, bw = 0, B = 0, Lm = 0, beamW = 0, beamH = 0;
+    if (kind == model::ContinuousFootingKind && ff::Strip(member).V5 != 0) {
+        const model::ContinuousFootingEntry& e = ff::Strip(member);
+        t = d.Get(FoundationDesignRecord::BaseSlabDepth);
+        ds = d.Get(FoundationDesignRecord::BaseSlabBarDiameter);
+        ss = d.Get(FoundationDesignRecord::BaseSlabBarSpacing);
+        H = ff::StripDepth(e);
+        bw = ff::StripWebWidth(e);
+        B = ff::StripBaseWidth(e);
+        P = std::max(0.0, B - bw);
+        teP = te != 0 ? te : t;
+        if (B == bw) teP = t;
+        Lm = CrossingDistance(ff::StripAxis(e), ff::StripStartAxis(e), ff::StripEndAxis(e)) +
+             (ff::StripStartOverhang(e) + ff::StripEndOverhang(e)) / 100.0;
+        beamW = ff::StripBeamWidth(e);
+        beamH = ff::StripBeamDepth(e);
+        concrete += ((teP + t) * P / 100 / 200 + bw / 100 * H / 100) * Lm;
+        if (beamW >= 1 && beamH >= 1) concrete += Lm * beamW * beamH / 10000;
+    } else if (kind == model::TieBeamKind && ff::Tie(member).V3 != 0) {
+        const model::TieBeamEntry& e = ff::Tie(member);
+        H = ff::TieDepth(e);
+        bw = ff::TieWidth(e);
+        Lm = CrossingDistance(ff::TieAxis(e), ff::TieStartAxis(e), ff::TieEndAxis(e));
+        concrete += bw / 100 * H / 100 * Lm;
+        formwork += Lm * 2 * H / 100;
+    }
+    const double Lt = Lm;
+    const int k = Lt > 12 ? static_cast<int>(std::floor(Lt / 12)) + 1 : 0;
+    double pL = 0, pf2 = 0, pf3 = 0;
+    std::int32_t g1Count = 0, g1Dia = 0, g4Count = 0, g4Dia = 0;
+    const double Lf = SpanLength(r);
+    FoundationRecord lastRecord;
+    rt::Get(FoundationFileNo, last, lastRecord);
+    const double Ll = SpanLength(lastRecord);
+    for (std::int32_t i = first; i <= last; ++i) {
+        ReadPair(i, r, d);
+        g1Count = std::max<std::int32_t>(g1Count, d.Get(FoundationDesignRecord::MontageCount));
+        g1Dia = std::max<std::int32_t>(g1Dia, d.Get(FoundationDesignRecord::MontageDiameter));
+        g4Count = std::max<std::int32_t>(g4Count, d.Get(FoundationDesignRecord::StraightCount));
+        g4Dia = std::max<std::int32_t>(g4Dia, d.Get(FoundationDesignRecord::StraightDiameter));
+        const double L = SpanLength(r);
+        const double f1 = r.Get(FoundationRecord::StartOffset1), f2 = r.Get(FoundationRecord::StartOffset2);
+        const double f3 = r.Get(FoundationRecord::EndOffset1);
+        double nL = 0, nf2 = 0, nf3 = 0, nf4 = 0;
+        if (i < last) {
+            ReadPair(i + 1, n, nd);
+            nL = SpanLength(n);
+            nf2 = n.Get(FoundationRecord::StartOffset2);
+            nf3 = n.Get(FoundationRecord::EndOffset1);
+            nf4 = n.Get(FoundationRecord::EndOffset2);
+        }
+        const std::int32_t endCode = r.Get(FoundationRecord::SpanType);
+        double S = 0, E = 0;
+        if (i == first && endCode == 3) {
+            S = H / 100 + L + Quarter(pL, pf2, pf3, pf3);
+        } else {
+            S = Quarter(L, f2, f3, f2) + Quarter(pL, pf2, pf3, pf3);
+            if (i < first + 2) S += H / 100;
+        }
+        if (i == last && endCode == 4) {
+            E = H / 100 + L + Quarter(nL, nf2, nf3, nf4);
+        } else {
+            E = Quarter(L, f2, f3, f3) + Quarter(nL, nf2, nf3, nf2);
+            if (i > last - 2) E += H / 100;
+        }
+        const auto bars = [&](model::I16 count, model::I16 dia, double length) {
+            if (d.Get(count) >= 1) AddFoundationBarWeight(d.Get(count), d.Get(dia), length);
+        };
+        bars(FoundationDesignRecord::LeftBottomExtraCount, FoundationDesignRecord::LeftBottomExtraDiameter,
+             kind == model::TieBeamKind ? L : S);
+        bars(FoundationDesignRecord::LeftTopExtraCount, FoundationDesignRecord::LeftTopExtraDiameter,
+             kind == model::TieBeamKind ? L : S);
+        bars(FoundationDesignRecord::RightBottomExtraCount, FoundationDesignRecord::RightBottomExtraDiameter,
+             kind == 4 ? L : E);
+        bars(FoundationDesignRecord::RightTopExtraCount, FoundationDesignRecord::RightTopExtraDiameter,
+             kind == 4 ? L : E);
+        if (d.Get(FoundationDesignRecord::BentCount) >= 1 && d.Get(FoundationDesignRecord::BentDiameter) >= 1) {
+            double a = Quarter(pL, pf2, pf3, pf3), b = Quarter(nL, nf2, nf3, nf2);
+            if (i == first) a = H / 100;
+            else if (i == first + 1 && pL < 3) a = H / 100 + pL;
+            else if (i == last) b = H / 100;
+            else if (i == last - 1 && nL < 3) b = H / 100 + nL;
+            AddFoundationBarWeight(d.Get(FoundationDesignRecord::BentCount), d.Get(FoundationDesignRecord::BentDiameter),
+                                   L + a + b + H / 100);
+        }
+        const double webDia = d.Get(FoundationDesignRecord::WebBarDiameter);
+        if (d.Get(FoundationDesignRecord::WebBarCount) >= 1 && first < i && i < last) {
+            double length = f1 + L + f3;
+            length += i == first + 1 ? Lf + H / 100 : 0.05 * webDia;
+            length += i == last - 1 ? Ll + H / 100 : 0.05 * webDia;
+            AddFoundationBarWeight(d.Get(FoundationDesignRecord::WebBarCount), webDia, length);
+        }
+        const double sd = d.Get(FoundationDesignRecord::StirrupDiameter);
+        if (sd >= 1) {
+            std::int32_t count = StripStirrupCount(L, H, d.Get(FoundationDesignRecord::StirrupSpacing),
+                                                   d.Get(FoundationDesignRecord::StirrupEndSpacing));
+            const std::int32_t K = d.Get(FoundationDesignRecord::StirrupLegs);
+            double length = 0;
+            if (K <= 1) {
+                length = 2 * (H - 2 * c) / 100 + 2 * (bw - 2 * c) / 100;
+            } else {
+                count *= K;
+                const double w = K == 2 ? Nearest((bw - 2 * c) * 2 / 3) : Nearest((bw - 2 * c) / (K - 1));
+                length = 2 * w / 100 + 2 * (H - 2 * c) / 100;
+            }
+            AddFoundationBarWeight(count, sd, length);
+        }
+        pL = L;
+        pf2 = f2;
+        pf3 = f3;
+    }
+    const auto laps = [&](double dia) { return k * 50 * dia / 1000; };
+    if (g1Count >= 1) AddFoundationBarWeight(g1Count, g1Dia, 2 * H / 100 + Lt + laps(g1Dia));
+    if (g4Count >= 1) AddFoundationBarWeight(g4Count, g4Dia, Lt + laps(g4Dia));
+    if (kind == model::ContinuousFootingKind && P >= 1) {
+        const double dist = model::BarLibraries.BarTable[4][1];
+        AddFoundationBarWeight(std::floor(P / 20) + 4, dist, Lt + laps(dist));
+        if (ds > 0 && ss > 0) {
+            FoundationDesignRecord ld;
+            rt::Get(FoundationDesignFileNo, last, ld);
+            const double tee = te != 0 ? te : ld.Get(FoundationDesignRecord::BaseSlabDepth);
+            AddFoundationBarWeight(std::floor(100 * Lt / ss) + 1, ds, B / 100 + 2 * tee / 100 - 0.3);
+        }
+    }
+    if (kind == model::ContinuousFootingKind && beamW >= 1 && beamH >= 1) {
+        // The bond beam's stirrups and bars over its own length, the member's.
+        FoundationDesignRecord fd;
+        rt::Get(FoundationDesignFileNo, first, fd);
+        const double dh = fd.Get(FoundationDesignRecord::VerticalBarDiameter);
+        double sh = fd.Get(FoundationDesignRecord::VerticalBarSpacing) / 100.0;
+        if (sh <= 0) sh = 0.2;
+        const std::int32_t pairs = fd.Get(FoundationDesignRecord::HorizontalBarCount);
+        const double loop = Nearest(5 * dh) / 50 + (2 * beamH - 10) / 100 + (beamW - 5) / 100;
+        AddFoundationBarWeight(std::floor(Lt / sh) + 1, dh, loop);
+        AddFoundationBarWeight(pairs > 0 ? 2 * pairs : 2, dh, Lt);
+    }
+}
+
+void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int32_t& last, double& concrete,
+                             double& formwork) {
+    MemberRun(record, first, last);
+    FoundationRecord r;
+    FoundationDesignRecord d;
+    ReadPair(first, r, d);
+    const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
+    if (member < 0 || member > 1001 || member < 1) return;
+    const model::SingleFootingEntry& e = model::Model.SingleFootingTable[member];
+    const double a = rt::CInt(double(r.Get(FoundationRecord::X1)) + r.Get(FoundationRecord::X2));
+    const double b = rt::CInt(double(r.Get(FoundationRecord::Y1)) + r.Get(FoundationRecord::Y2));
+    const double B = e.V2 / 100.0, L = e.V3 / 100.0, H = e.V6 / 100.0;
+    const double te = model::NamedSettingValue("DefaultFootingHeight");
+    const double t = te / 100;
+    SingleFootingVolumes(B, L, H, t, a, b, concrete, formwork);
+    const double h = te != 0 ? t : H;
+    const double nB = d.Get(FoundationDesignRecord::BottomXCount), nL = d.Get(FoundationDesignRecord::BottomYCount);
+    if (nB > 0) AddFoundationBarWeight(nB, d.Get(FoundationDesignRecord::BottomXDiameter), B + 2 * h - 0.2);
+    if (nL > 0) AddFoundationBarWeight(nL, d.Get(FoundationDesignRecord::BottomYDiameter), L + 2 * h - 0.2);
+}
+
+void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]) {
+    for (std::int32_t& c : counts) c = 0;
+    const auto add = [&](double d, double n) {
+        int j = rt::CInt((d - 4) / 2);
+        if (j < 0) j = 0;
+        if (j > 19) j = 19;
+        counts[j] += static_cast<std::int32_t>(n);
+    };
+    model::VerticalRebarRecord v;
+    rt::Get(ColumnRebarFileNo, column, v);
+    const std::int32_t type = model::ReadSectionType(column);
+    const double mainCount = v.Get(model::VerticalRebarRecord::MainBarCount);
+    const double mainDia = v.Get(model::VerticalRebarRecord::MainBarDiameter);
+    if (type >= 3) {
+        const std::int32_t records = static_cast<std::int32_t>(rt::LOF(ColumnBarFileNo) / 35);
+        model::PmxRecord p;
+        const std::int32_t number = model::Model.ColumnTable[column].Number;
+        for (std::int32_t i = 1; i <= records; ++i) {
+            rt::Get(ColumnBarFileNo, i, p);
+            if (p.Get(model::PmxRecord::Member) == number) add(p.Get(model::PmxRecord::Diameter), p.Get(model::PmxRecord::BarCount));
+        }
+    } else if (type == 1) {
+        add(mainDia, 2 * mainCount);
+        const double code = v.Get(model::VerticalRebarRecord::WebBarCode);
+        double count = v.Get(model::VerticalRebarRecord::WebBarCount), dia = code;
+        if (code > 10000) {
+            const std::int32_t entry = static_cast<std::int32_t>(code - 10000);
+            count = 0;
+            if (model::BarLibraries.MeshLibrary.InRange(entry)) {
+                const model::MeshEntry& m = model::BarLibraries.MeshLibrary[entry];
+                const double s = m.MeshSpacing1 / 10;
+                count = s > 0 ? std::floor(Quantities.FaceLength / s) * m.BarsPerPlace1 : 0;
+                dia = m.MeshDiameter1;
+            }
+        }
+        if (count > 0) add(dia, Nearest(2 * count));
+    } else {
+        add(mainDia, mainCount);
+    }
+}
+
+void StarterBarQuantities(std::int32_t recordCount) {
+    const std::int32_t positions = model::Model.NodeCount;
+    std::vector<double> starter(static_cast<std::size_t>(positions) + 1, 0.0);
+    std::vector<std::int32_t> owner(static_cast<std::size_t>(positions) + 1, 0);
+    const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1;
+    const float storey0 = model::Model.StoreyTable[0].Level;
+    double depth = 0;
+    FoundationRecord r;
+    for (std::int32_t i = 1; i <= recordCount; ++i) {
+        rt::Get(FoundationFileNo, i, r);
+        const std::int32_t kind = r.Get(FoundationRecord::FoundationKind);
+        const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
+        for (const std::int32_t c : {std::int32_t(r.Get(FoundationRecord::ColumnA)), std::int32_t(r.Get(FoundationRecord::ColumnB))}) {
+            if (c <= 0 || c > 15001 || c > model::Model.ColumnTotal) continue;
+            const std::int32_t p = model::Model.ColumnTable[c].Number % divisor;
+            if (kind == model::ContinuousFootingKind && member >= 1 && member < 1002)
+                depth = (ff::StripDepth(member) + ff::StripBeamDepth(member)) / 100.0;
+            else if (kind == model::SingleFootingKind && member >= 1 && member < 1002)
+                depth = (model::Model.SingleFootingTable[member].V6 + model::Model.SingleFootingTable[member].V9) / 100.0;
+            else if (kind == model::TieBeamKind && member >= 1 && member < 1002)
+                depth = ff::TieDepth(member) / 100.0;
+            if (static_cast<float>(depth) < storey0 && model::Settings.BagKirOps == 1) depth = storey0;
+            if (p < 1 || p > positions) continue;
+            starter[static_cast<std::size_t>(p)] = depth + 1.1;
+            owner[static_cast<std::size_t>(p)] = c;
+        }
+    }
+    std::int32_t counts[20];
+    for (std::int32_t p = 1; p <= positions; ++p) {
+        if (starter[static_cast<std::size_t>(p)] <= 0) continue;
+        ColumnBarCountsByDiameter(owner[static_cast<std::size_t>(p)], counts);
+        for (int j = 0; j < 20; ++j)
+            if (counts[j] > 0) AddFoundationBarWeight(counts[j], 2 * j + 4, starter[static_cast<std::size_t>(p)]);
+    }
+}
+
+void MatSlabQuantities(double& concrete, double& formwork) {
+    using model::RaftRecord;
+    using model::RaftDesignRecord;
+    const bool shrinkage = rt::GetSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "1") == "1";
+    const auto& lib = model::BarLibraries;
+    const double d10 = lib.BarGroupFrom10[4] >= 1 ? lib.BarTable[4][rt::CInt(lib.BarGroupFrom10[4])] : 10;
+    const double d14 = lib.BarGroupFrom14[4] >= 1 ? lib.BarTable[4][rt::CInt(lib.BarGroupFrom14[4])] : 14;
+    for (std::int32_t i = 1; i <= model::ResultFiles.RaftRecordCount && i <= 1000; ++i) {
+        const model::SlabFoundationEntry& e = model::Model.SlabFoundationTable[i];
+        RaftRecord r;
+        RaftDesignRecord d;
+        rt::Get(RaftFileNo, i, r);
+        rt::Get(RaftDesignFileNo, i, d);
+        MatPanelInput in;
+        in.Thickness = e.V1 / 100.0;
+        const std::int32_t a12 = e.V2, a14 = e.V3, a16 = e.V4, a18 = e.V5;
+        in.Edge[0] = common::AxisLine(a12);
+        in.Edge[1] = common::AxisLine(a14);
+        in.Edge[2] = common::AxisLine(a16);
+        in.Edge[3] = common::AxisLine(a18);
+        const model::I16 neighbours[4] = {RaftRecord::NeighbourX1, RaftRecord::NeighbourX2, RaftRecord::NeighbourY1,
+                                          RaftRecord::NeighbourY2};
+        const model::I16 flags[4] = {RaftRecord::ExtendEdge1, RaftRecord::ExtendEdge2, RaftRecord::ExtendEdge3,
+                                     RaftRecord::ExtendEdge4};
+        for (int k = 0; k < 4; ++k) {
+            in.Neighbour[k] = r.Get(neighbours[k]);
+            in.Flag[k] = r.Get(flags[k]) >= 1;
+            in.Continues[k] = d.Get(RaftDesignRecord::SupportBarsContinue(k + 1)) > 0;
+            if (in.Neighbour[k] > 0 && in.Neighbour[k] <= model::ResultFiles.RaftRecordCount) {
+                RaftRecord nr;
+                rt::Get(RaftFileNo, in.Neighbour[k], nr);
+                in.NeighbourLx[k] = nr.Get(RaftRecord::LengthX), in.NeighbourLy[k] = nr.Get(RaftRecord::LengthY);
+                in.NeighbourO[k][0] = nr.Get(RaftRecord::Extension1), in.NeighbourO[k][1] = nr.Get(RaftRecord::Extension2);
+                in.NeighbourO[k][2] = nr.Get(RaftRecord::Extension3), in.NeighbourO[k][3] = nr.Get(RaftRecord::Extension4);
+            }
+        }
+        in.Lx = r.Get(RaftRecord::LengthX), in.Ly = r.Get(RaftRecord::LengthY);
+        in.O[0] = r.Get(RaftRecord::Extension1), in.O[1] = r.Get(RaftRecord::Extension2);
+        in.O[2] = r.Get(RaftRecord::Extension3), in.O[3] = r.Get(RaftRecord::Extension4);
+        in.Cx1 = r.Get(RaftRecord::SecondWidthX1), in.Cx2 = r.Get(RaftRecord::SecondWidthX2);
+        in.Cy1 = r.Get(RaftRecord::SecondWidthY1), in.Cy2 = r.Get(RaftRecord::SecondWidthY2);
+        in.X1 = {double(d.Get(RaftDesignRecord::XStraightDia)), double(d.Get(RaftDesignRecord::XStraightSpacing))};
+        in.X2 = {double(d.Get(RaftDesignRecord::XBentDia)), double(d.Get(RaftDesignRecord::XBentSpacing))};
+        in.Y1 = {double(d.Get(RaftDesignRecord::YStraightDia)), double(d.Get(RaftDesignRecord::YStraightSpacing))};
+        in.Y2 = {double(d.Get(RaftDesignRecord::YBentDia)), double(d.Get(RaftDesignRecord::YBentSpacing))};
+        in.Support[0] = {double(d.Get(RaftDesignRecord::XLeftAddDia)), double(d.Get(RaftDesignRecord::XLeftAddSpacing))};
+        in.Support[1] = {double(d.Get(RaftDesignRecord::XRightAddDia)), double(d.Get(RaftDesignRecord::XRightAddSpacing))};
+        in.Support[2] = {double(d.Get(RaftDesignRecord::YLeftAddDia)), double(d.Get(RaftDesignRecord::YLeftAddSpacing))};
+        in.Support[3] = {double(d.Get(RaftDesignRecord::YRightAddDia)), double(d.Get(RaftDesignRecord::YRightAddSpacing))};
+        in.Shrinkage = shrinkage;
+        in.D10 = d10;
+        in.D14 = d14;
+        MatPanelMeasure(in, concrete, formwork);
+    }
+}
+
+void MatPanelMeasure(const MatPanelInput& in, double& concrete, double& formwork) {
+    const double t = in.Thickness;
+    double X[5] = {0, 0, 0, 0, 0}, Y[5] = {0, 0, 0, 0, 0};
+    common::CrossLines(in.Edge[0], in.Edge[2], X[1], Y[1]);
+    common::CrossLines(in.Edge[1], in.Edge[2], X[2], Y[2]);
+    common::CrossLines(in.Edge[1], in.Edge[3], X[3], Y[3]);
+    common::CrossLines(in.Edge[0], in.Edge[3], X[4], Y[4]);
+    // Edges in the order 12, 14 (x ends), 16, 18 (y ends).
+    const double e12 = std::hypot(X[4] - X[1], Y[4] - Y[1]);
+    const double e14 = std::hypot(X[3] - X[2], Y[3] - Y[2]);
+    const double e16 = std::hypot(X[2] - X[1], Y[2] - Y[1]);
+    const double e18 = std::hypot(X[4] - X[3], Y[4] - Y[3]);
+    const double edge[4] = {e12, e14, e16, e18};
+    double p = 0;
+    for (int k : {2, 3, 0, 1}) {
+        // A flagged edge is a joint with another part of the mat: no form.
+        if (!in.Flag[k] && in.Neighbour[k] == 0) p += edge[k];
+    }
+    double anchor[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        if (!in.Continues[k] || in.Neighbour[k] == 0) continue;
+        const double* o = in.NeighbourO[k];
+        switch (k) {
+            case 0: anchor[0] = !in.Flag[0] ? in.NeighbourLx[0] + 0.4 : (in.NeighbourLx[0] - o[0] + 3 * o[1]) / 4; break;
+            case 1: anchor[1] = !in.Flag[1] ? in.NeighbourLx[1] + 0.4 : (in.NeighbourLx[1] + 3 * o[0] - o[1]) / 4; break;
+            case 2: anchor[2] = !in.Flag[2] ? in.NeighbourLy[2] + 0.4 : (in.NeighbourLy[2] - o[2] + 3 * o[3]) / 4; break;
+            default: anchor[3] = !in.Flag[3] ? in.NeighbourLy[3] + 0.4 : (in.NeighbourLy[3] + 3 * o[2] - o[3]) / 4; break;
+        }
+    }
+    const double Lxc = in.Lx - in.O[0] - in.O[1], Lyc = in.Ly - in.O[2] - in.O[3];
+    const auto count = [](double run, double s) { return s > 0 ? std::floor(100 * run / s) + 1 : 0.0; };
+    double bend[4];
+    for (int k = 0; k < 4; ++k) bend[k] = anchor[k] == 0 ? t : 0;
+    const auto shrinkageBars = [&](const MatBars& l1, const MatBars& l2, double run, double length) {
+        if (!in.Shrinkage) return;
+        const double d0 = l1.Diameter;
+        double d = d0;
+        if (in.D14 < d0) d = in.D14;
+        else if (in.D10 > d0) d = in.D10;
+        const double sum = (l1.Spacing > 0 ? 1 / l1.Spacing : 0) + (l2.Spacing > 0 ? 1 / l2.Spacing : 0);
+        double c = sum > 0 ? Nearest(1.5 / sum) : 25;
+        if (c < 25) c = 25;
+        AddFoundationBarWeight(std::floor(100 * run / c) + 1, d, length);
+    };
+    // x bars, counted across the clear y span.
+    const double x1 = in.Lx + bend[0] + bend[1] + in.Cx1 + in.Cx2 - 0.08;
+    AddFoundationBarWeight(count(Lyc, in.X1.Spacing), in.X1.Diameter, x1);
+    AddFoundationBarWeight(count(Lyc, in.X2.Spacing), in.X2.Diameter, anchor[0] + in.Lx + anchor[1] + 0.8 * t + bend[0] + bend[1]);
+    AddFoundationBarWeight(count(Lyc, in.Support[0].Spacing), in.Support[0].Diameter,
+                           in.Flag[1] ? in.Lx / 4 + anchor[0] : anchor[0] + in.Lx + 0.4);
+    AddFoundationBarWeight(count(Lyc, in.Support[1].Spacing), in.Support[1].Diameter,
+                           in.Flag[0] ? in.Lx / 4 + anchor[1] : anchor[1] + in.Lx + 0.4);
+    shrinkageBars(in.X1, in.X2, Lyc, x1);
+    const double y1 = in.Ly + bend[2] + bend[3] + in.Cy1 + in.Cy2 - 0.08;
+    AddFoundationBarWeight(count(Lxc, in.Y1.Spacing), in.Y1.Diameter, y1);
+    AddFoundationBarWeight(count(Lxc, in.Y2.Spacing), in.Y2.Diameter, anchor[2] + in.Ly + anchor[3] + 0.8 * t + bend[2] + bend[3]);
+    AddFoundationBarWeight(count(Lxc, in.Support[2].Spacing), in.Support[2].Diameter,
+                           in.Flag[3] ? in.Ly / 4 + anchor[2] : anchor[2] + in.Ly + 0.4);
+    AddFoundationBarWeight(count(Lxc, in.Support[3].Spacing), in.Support[3].Diameter,
+                           in.Flag[2] ? in.Ly / 4 + anchor[3] : anchor[3] + in.Ly + 0.4);
+    shrinkageBars(in.Y1, in.Y2, Lxc, y1);
+    // The concrete outline: the edge lines moved by their offsets, as lines
+    // of their own (no axis slot is borrowed).
+    const common::LineValue m12 = common::ParallelLine(in.Edge[0], in.O[0]);
+    const common::LineValue m14 = common::ParallelLine(in.Edge[1], -in.O[1]);
+    const common::LineValue m16 = common::ParallelLine(in.Edge[2], in.O[2]);
+    const common::LineValue m18 = common::ParallelLine(in.Edge[3], -in.O[3]);
+    double qx[4] = {0, 0, 0, 0}, qy[4] = {0, 0, 0, 0};
+    common::CrossLines(m12, m16, qx[0], qy[0]);
+    common::CrossLines(m14, m16, qx[1], qy[1]);
+    common::CrossLines(m14, m18, qx[2], qy[2]);
+    common::CrossLines(m12, m18, qx[3], qy[3]);
+    const double A = std::fabs(ShoelaceArea(qx, qy, 4));
+    concrete += A * t;
+    formwork += p * t;
+}
+
+}  // namespace virmon
+
+namespace virmon {
+
+namespace {
+
+struct NodeMember {
+    std::int32_t Member = 0;
+    std::int32_t Spans = 0;
+    std::int32_t Side = 0;      // 1 the node is the span's first joint, 2 its second
+    double RootThickness = 0;   // cm
+};
+
+// The overlap corner on one base edge (b1 -> b2) against member g's two faces.
+void OverlapSide(double bx1, double by1, double bx2, double by2, const double (&gx)[6], const double (&gy)[6],
+                 bool nodeAtStart, double& ax, double& ay, double& cx, double& cy) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, d1 = 0, d2 = 0;
+    std::int32_t s1 = 0, s2 = 0, n1 = 0, n2 = 0;
+    common::SegmentIntersection(bx1, by1, bx2, by2, gx[1], gy[1], gx[4], gy[4], x1, y1, s1, n1, d1, 1);
+    common::SegmentIntersection(bx1, by1, bx2, by2, gx[2], gy[2], gx[3], gy[3], x2, y2, s2, n2, d2, 1);
+    const bool on1 = s1 >= 2, on2 = s2 >= 2;
+    if (on1 && on2) {
+        ax = x1, ay = y1, cx = x2, cy = y2;
+    } else if (on1 || on2) {
+        const double px = on1 ? x1 : x2, py = on1 ? y1 : y2;
+        const std::int32_t near = on1 ? n2 : n1;
+        ax = px, ay = py;
+        cx = near == 1 ? bx1 : bx2;
+        cy = near == 1 ? by1 : by2;
+    } else if (nodeAtStart) {
+        ax = gx[1], ay = gy[1], cx = gx[2], cy = gy[2];
+    } else {
+        ax = gx[4], ay = gy[4], cx = gx[3], cy = gy[3];
+    }
+}
+
+}  // namespace
+
+double CrossingOverlapArea(const double (&bx)[6], const double (&by)[6], const double (&gx)[6],
+                           const double (&gy)[6], bool nodeAtStart) {
+    double q[4][2];
+    // The B1-B4 side gives the first two corners, the B2-B3 side the other
+    // two, taken in reverse so that the four go round the quadrilateral.
+    OverlapSide(bx[1], by[1], bx[4], by[4], gx, gy, nodeAtStart, q[0][0], q[0][1], q[1][0], q[1][1]);
+    OverlapSide(bx[2], by[2], bx[3], by[3], gx, gy, nodeAtStart, q[3][0], q[3][1], q[2][0], q[2][1]);
+    const double x[4] = {q[0][0], q[1][0], q[2][0], q[3][0]}, y[4] = {q[0][1], q[1][1], q[2][1], q[3][1]};
+    return ShoelaceArea(x, y, 4);
+}
+
+void DeductFoundationCrossings(double& concrete, double& /*formwork*/) {
+    const std::int32_t count = model::ResultFiles.FoundationRecordCount;
+    if (count < 1) return;
+    // Members ending at each node, gathered in one pass over the records.
+    std::vector<std::vector<NodeMember>> nodes(10001);
+    FoundationRecord r;
+    FoundationDesignRecord d;
+    std::int32_t highest = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        ReadPair(i, r, d);
+        if (r.Get(FoundationRecord::FoundationKind) != model::ContinuousFootingKind) continue;
+        const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
+        const std::int32_t joints[2] = {r.Get(FoundationRecord::StartJoint), r.Get(FoundationRecord::EndJoint)};
+        for (int side = 1; side <= 2; ++side) {
+            const std::int32_t b = joints[side - 1];
+            if (b < 1 || b > 10000) continue;
+            highest = std::max(highest, b);
+            auto& list = nodes[static_cast<std::size_t>(b)];
+            auto it = std::find_if(list.begin(), list.end(), [&](const NodeMember& m) { return m.Member == member; });
+            if (it != list.end()) {
+                ++it->Spans;
+            } else if (list.size() < 20) {
+                list.push_back({member, 1, side, double(d.Get(FoundationDesignRecord::BaseSlabDepth))});
+            }
+        }
+    }
+    const double te = model::NamedSettingValue("DefaultFootingHeight");
+    double deduction = 0;
+    for (std::int32_t b = 1; b <= highest; ++b) {
+        auto& list = nodes[static_cast<std::size_t>(b)];
+        if (list.size() < 2) continue;
+        std::stable_sort(list.begin(), list.end(), [](const NodeMember& p, const NodeMember& q) { return p.Spans > q.Spans; });
+        double bx[6], by[6];
+        const std::int32_t base = list[0].Member;
+        if (base < 1 || base > 1001 || !model::StripWebCorners(base, bx, by)) continue;
+        const double baseWeb = ff::StripWebWidth(base);
+        for (std::size_t k = 1; k < list.size(); ++k) {
+            const NodeMember& g = list[k];
+            double gx[6], gy[6];
+            if (g.Member < 1 || g.Member >= 1002 || !model::StripWebCorners(g.Member, gx, gy)) continue;
+            const double A = std::fabs(CrossingOverlapArea(bx, by, gx, gy, g.Side == 1));
+            const model::ContinuousFootingEntry& e = ff::Strip(g.Member);
+            deduction += A * ff::StripDepth(e) / 100;
+            const double bw = ff::StripWebWidth(e), B = ff::StripBaseWidth(e);
+            if (bw < B) {
+                const double t = g.RootThickness, teP = te != 0 ? te : t;
+                const double Lo = A == 0 || baseWeb == 0 ? 0 : A / baseWeb * 100;
+                deduction += (B - bw) / 100 * (t + teP) / 200 * Lo;
+            }
+            deduction += double(ff::StripBeamWidth(e)) * ff::StripBeamDepth(e) * ff::StripBeamWidth(base) / 1e6;
+        }
+    }
+    concrete -= deduction;
+}
+
+void ComputeFoundationQuantities(double& concrete, double& formwork, double& excavation) {
+    concrete = 0;
+    const std::int32_t count = rt::Files.IsOpen(FoundationFileNo) ? static_cast<std::int32_t>(rt::LOF(FoundationFileNo) / 700) : 0;
+    model::ResultFiles.FoundationRecordCount = count;
+    const bool mat = model::ResultFiles.RaftQuantityTable[2] > 0;
+    if (count >= 1) {
+        const bool members = ff::StripAxis(1) != 0 || model::Model.SingleFootingTable[1].V1 != 0;
+        if (!mat || members) {
+            FoundationRecord r;
+            std::int32_t d = 1;
+            while (d <= count) {
+                rt::Get(FoundationFileNo, d, r);
+                const std::int32_t kind = r.Get(FoundationRecord::FoundationKind);
+                std::int32_t first = d, last = d;
+                if (kind == model::SingleFootingKind) {
+                    SingleFootingQuantities(d, first, last, concrete, formwork);
+                } else if (kind == model::TieBeamKind && mat) {
+                    ++d;
+                    continue;
+                } else {
+                    ContinuousFoundationQuantities(d, first, last, concrete, formwork);
+                }
+                d = last + 1;
+            }
+        }
+        if (!mat) StarterBarQuantities(count);
+        if (!mat && model::ResultFiles.RaftRecordCount > 0) MatSlabQuantities(concrete, formwork);
+        DeductFoundationCrossings(concrete, formwork);
+        FoundationQuantityGeometry(formwork);
+    }
+    // The pit: the ground outline's complete rows, down to the lowest
+    // foundation bottom of this project (worked out here, whatever view ran before).
+    excavation = 0;
+    std::vector<double> x, y, z;
+    for (std::int32_t i = 1; i <= 100; ++i) {
+        const model::GroundPoint& g = model::Model.GroundPointTable[i];
+        if (g.Used == 0 || g.X == 0 || g.Y == 0) break;
+        x.push_back(common::AxisCrossX(g.X, g.Y));
+        y.push_back(common::AxisCrossY(g.X, g.Y));
+        z.push_back(g.Level);
+    }
+    Quantities.LowestFoundationLevel = LowestFoundationBottom();
+    excavation = ExcavationVolume(x, y, z, Quantities.LowestFoundationLevel);
+}
+
+}  // namespace virmon

@@ -1,0 +1,91 @@
+#pragma once
+// The foundation pass of the quantity take-off: continuous foundations and
+// tie beams, single footings, the column starter bars, the mat panels, the
+// concrete counted twice where continuous foundations cross, and the
+// excavation of the building pit under the ground outline. Concrete in m³,
+// formwork in m², steel into the foundation row of the weight tables.
+
+#include <cstdint>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
+
+namespace virmon {
+
+// ---- Formulas of single members (plain values, for the pass and its tests) ----
+
+// A single footing B × L × H (m) with edge height t (m, 0 a flat footing)
+// under a column section a × b (cm): concrete and formwork added to.
+void SingleFootingVolumes(double B, double L, double H, double t, double a, double b, double& concrete,
+                          double& formwork);
+// Stirrups of one span of L m under a web H cm high, middle and end-zone
+// spacings sm and se (cm): end zones of 2H at each end.
+std::int32_t StripStirrupCount(double L, double H, double sm, double se);
+// The excavation of the pit under the closed ground outline x, y (m; the
+// last point repeating the first) with ground levels z (m), down to the
+// foundation level z0: 1 m of working space at the bottom, sides sloping out
+// by a third of the local depth. 0 for fewer than four points.
+double ExcavationVolume(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z,
+                        double z0);
+// The end zone (cm) of a wall-like column u × w (u the smaller side) and the
+// web between its two end zones (cm) and the web bars counted: least zone
+// `minimum`, factors f1 (short side) and f2 (long side), and inside the
+// critical height f3 and f4 too; n web bars of bar value F, spacing factor k.
+struct WallEndZoneValues {
+    float Zone = 0;
+    float Web = 0;
+    std::int16_t WebBars = 0;
+};
+WallEndZoneValues WallEndZoneLengths(double u, double w, double minimum, double f1, double f2, bool critical,
+                                     double f3, double f4, std::int32_t n, double F, double k);
+
+// One mat panel between four edge lines (12 and 14 of the first family,
+// 16 and 18 of the second), edges in that order in every array.
+struct MatBars {
+    double Diameter = 0;  // mm
+    double Spacing = 0;   // cm
+};
+struct MatPanelInput {
+    common::LineValue Edge[4];
+    double Thickness = 0;           // m
+    double Lx = 0, Ly = 0;          // spans, m
+    double O[4] = {0, 0, 0, 0};     // edge offsets o12, o14, o16, o18, m
+    double Cx1 = 0, Cx2 = 0, Cy1 = 0, Cy2 = 0;  // end allowances of the x and y bars, m
+    std::int32_t Neighbour[4] = {0, 0, 0, 0};
+    bool Flag[4] = {false, false, false, false};
+    bool Continues[4] = {false, false, false, false};  // support bars run on into the neighbour
+    double NeighbourLx[4] = {0, 0, 0, 0}, NeighbourLy[4] = {0, 0, 0, 0};
+    double NeighbourO[4][4] = {};
+    MatBars X1, X2, Y1, Y2, Support[4];
+    bool Shrinkage = false;
+    double D10 = 10, D14 = 14;      // the foundation bars of at least 10 and 14 mm
+};
+// Concrete, formwork and bars of one panel (added to).
+void MatPanelMeasure(const MatPanelInput& in, double& concrete, double& formwork);
+
+// ---- The pass over the project ----
+
+// The lowest bottom level (m, never above 0) of the project's continuous
+// foundations, single footings, tie beams and mat panels.
+double LowestFoundationBottom();
+
+void ContinuousFoundationQuantities(std::int32_t record, std::int32_t& first, std::int32_t& last,
+                                    double& concrete, double& formwork);
+void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int32_t& last, double& concrete,
+                             double& formwork);
+void StarterBarQuantities(std::int32_t recordCount);
+void MatSlabQuantities(double& concrete, double& formwork);
+void DeductFoundationCrossings(double& concrete, double& formwork);
+// The signed area (m²) where member g's web outline (gx, gy, corners 1..4)
+// overlaps the base web's (bx, by) at a node; nodeAtStart when the node is
+// the first joint of g's span.
+double CrossingOverlapArea(const double (&bx)[6], const double (&by)[6], const double (&gx)[6],
+                           const double (&gy)[6], bool nodeAtStart);
+// The longitudinal bars of column `column` by diameter: counts[j] for
+// 2j + 4 mm (j = 0..19).
+void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]);
+
+// Concrete set and summed, formwork added to, excavation set: the whole pass.
+void ComputeFoundationQuantities(double& concrete, double& formwork, double& excavation);
+
+}  // namespace virmon

@@ -1,0 +1,450 @@
+#include "virmon/quantity/quantity_takeoff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/rebar_rules.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/foundation_quantities.h"
+#include "virmon/quantity/quantity_report.h"
+#include "virmon/quantity/quantity_tables.h"
+
+namespace virmon {
+
+using model::Model;
+
+namespace {
+
+constexpr int SlabFileNo = 1;
+constexpr int SlabDesignFileNo = 11;
+constexpr int ColumnFileNo = 3;
+constexpr int ColumnRebarFileNo = 13;
+
+double Shoelace(const double* x, const double* y, int n) {
+    double s = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        s += x[i] * y[j] - x[j] * y[i];
+    }
+    return s / 2;
+}
+
+// The line moved by d towards the point (cx, cy).
+common::LineValue Toward(const common::LineValue& l, double d, double cx, double cy) {
+    const double side = l.YFamily ? cy - (l.Slope * cx + l.Offset) : cx - (l.Slope * cy + l.Offset);
+    return common::ParallelLine(l, side >= 0 ? d : -d);
+}
+
+// The steel class index of material m, as SetElementMaterial leaves it.
+std::int32_t SteelIndexOf(double m) {
+    common::SetElementMaterial(m);
+    return common::Materials.CurrentSteelClass;
+}
+
+}  // namespace
+
+int WallThicknessClass(double t) {
+    auto& w = Quantities.WallAreaQty;
+    int best = 0;
+    double least = 100;
+    int firstEmpty = 0;
+    for (int c = 1; c <= 10; ++c) {
+        if (w[c][0] == 0) {
+            firstEmpty = c;
+            break;
+        }
+        const double diff = std::fabs(w[c][0] - t);
+        if (diff < least) {
+            least = diff;
+            best = c;
+        }
+    }
+    if ((best == 0 || least > 0) && firstEmpty > 0) {
+        w[firstEmpty][0] = t;
+        return firstEmpty;
+    }
+    return best > 0 ? best : 1;
+}
+
+double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)[5], const double (&y)[5]) {
+    if (shape < 3 || shape > 6) return 0;
+    // The replaced rise is this measurement's own: the slab table keeps its value.
+    double r = rise == 0 ? 60 : rise;
+    if (shape == 3 && r > 100) r = 100;
+    const double k = r / 100;
+    const double b = std::sqrt(std::max(0.0, 1 - (1 - k) * (1 - k)));
+    const double pi = 3.14159265358979323846;
+    const double cx = (x[1] + x[3]) / 2, cy = (y[1] + y[3]) / 2;
+    double a = 0;
+    for (int i = 1; i <= 4; ++i) a += std::hypot(x[i] - cx, y[i] - cy) / 4;
+    if (shape == 3) {
+        if (b == 0) return 0;
+        const double R = a / b, h = k * R;
+        return 2 * pi * R * h;
+    }
+    if (shape == 4) {
+        const double h = k * a, theta = std::atan2(h, a);
+        if (std::sin(theta) == 0) return 0;
+        const double rr = a / std::sin(theta);
+        return pi * rr * std::hypot(rr, h);
+    }
+    // Spans across the first pair of edges (between corners 1-2 and 4-3) and
+    // across the second (2-3 and 1-4).
+    const double span1 = (std::hypot(x[2] - x[1], y[2] - y[1]) + std::hypot(x[3] - x[4], y[3] - y[4])) / 2;
+    const double span2 = (std::hypot(x[3] - x[2], y[3] - y[2]) + std::hypot(x[4] - x[1], y[4] - y[1])) / 2;
+    const double half = (shape == 5 ? span1 : span2) / 2, V = shape == 5 ? span2 : span1;
+    if (b == 0) return 0;
+    const double R = half / b, h = k * R;
+    const double theta = R > h ? std::atan(half / (R - h)) : pi / 2;
+    return 2 * theta * R * V;
+}
+
+// ---- Beams ----
+
+double BeamStirrupCount(double L, double h, double se, double sm) {
+    if (se > 0) {
+        const double E = 2 * std::floor(2 * h / se) + 2;
+        // Whole numbers of spacings, not lost to the rounding of the lengths.
+        constexpr double Tolerance = 1e-9;
+        if (L - se * E / 100 >= 0.5 - Tolerance) return E + std::floor((L - se * E / 100) * 100 / sm + Tolerance);
+        return std::floor(L * 100 / se + Tolerance);
+    }
+    return sm > 0 ? std::floor(L * 100 / sm + 1e-9) : 0;
+}
+
+void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
+                       double& columnFaces) {
+    concrete = in.Length * in.Width * in.Depth;
+    const double side1 = std::max(0.0, in.Depth - in.Slab1), side2 = std::max(0.0, in.Depth - in.Slab2);
+    const double bottom = in.FormBottom ? in.Width : 0.0;
+    formwork = in.Length * (side1 + side2 + bottom);
+    plaster = formwork;
+    columnFaces = 0;
+    for (int e = 0; e < 2; ++e) {
+        if (in.ColumnFace[e]) columnFaces += in.Width * in.Depth;
+        if (in.FreeEnd[e]) formwork += in.Width * in.Depth;
+    }
+}
+
+// ---- Slabs ----
+
+namespace {
+
+struct SlabRuns {
+    double X = 0, Y = 0;            // spans, m
+    double RunX = 0, RunY = 0;      // less the half-widths of their edges
+    double Support[4] = {0, 0, 0, 0};  // X1, X2, Y1, Y2 support widths, m
+};
+
+// Bars of one group spread over `run` with spacing s (cm) and a packed code.
+double GroupCount(double run, double s, std::int32_t perPlace) {
+    if (s <= 0) return 0;
+    const double spacing = perPlace > 1 ? s / perPlace : s;
+    return std::floor(run * 100 / spacing) + 1;
+}
+
+double MeshLapFactor(double run) {
+    if (run <= 0) return 1;
+    return ((std::floor(run / 2.15) + 1) * 0.5 + run) / run;
+}
+
+void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultRecord& f,
+              const model::SlabDesignRecord& d, const SlabRuns& r, double t, bool ribbed, double ribSpacing) {
+    using D = model::SlabDesignRecord;
+    using F = model::SlabResultRecord;
+    // Extension into the slab across an edge: a quarter of its span (the
+    // span along the bars) plus the support width; none without a neighbour.
+    const auto extension = [&](int edge, bool alongX) {
+        const std::int32_t n = f.Get(F::EdgeNeighbourSlab(edge));
+        if (n <= 0 || n > 15001) return 0.0;
+        model::SlabResultRecord o;
+        rt::Get(SlabFileNo, n, o);
+        return (alongX ? o.Get(F::SpanX) : o.Get(F::SpanY)) / 4.0 + r.Support[edge - 1];
+    };
+    (void)row;
+    struct Group {
+        model::I16 code, second;
+        bool alongX;
+        int kind;  // 1 straight, 2 bent, 3 first-edge support, 4 second-edge support, 5 rib bars
+        bool plainDiameter;
+    };
+    const Group groups[] = {
+        {D::XStraightCode, D::XStraightSpacing, true, 1, false},  {D::XBentDiameter, D::XBentSpacing, true, 2, true},
+        {D::XLeftAddCode, D::XLeftAddSpacing, true, 3, false},    {D::XRightAddCode, D::XRightAddSpacing, true, 4, false},
+        {D::YStraightCode, D::YStraightSpacing, false, 1, false}, {D::YBentDiameter, D::YBentSpacing, false, 2, true},
+        {D::YLeftAddCode, D::YLeftAddSpacing, false, 3, false},   {D::YRightAddCode, D::YRightAddSpacing, false, 4, false},
+        {D::XMountDiameter, D::XMountSpacing, true, 5, false},    {D::YMountDiameter, D::YMountSpacing, false, 5, false},
+    };
+    for (const Group& g : groups) {
+        const double code = d.Get(g.code), second = d.Get(g.second);
+        if (code <= 0 || second <= 0) continue;
+        std::int32_t perPlace = 1;
+        double dia = code;
+        const bool mesh = !g.plainDiameter && code > 100 && code < 1000;
+        if (mesh) {
+            const std::int32_t entry = static_cast<std::int32_t>(code) - 100;
+            dia = model::BarLibraries.MeshLibrary.InRange(entry) ? model::BarLibraries.MeshLibrary[entry].MeshDiameter1 : 0;
+        } else if (!g.plainDiameter) {
+            dia = common::DecodeBarCode(code, perPlace);
+        }
+        const double span = g.alongX ? r.X : r.Y;
+        const int e1 = g.alongX ? 1 : 3, e2 = g.alongX ? 2 : 4;
+        const double across = g.alongX ? r.RunY : r.RunX;
+        double length = 0;
+        switch (g.kind) {
+            case 1: length = r.Support[e1 - 1] + span + r.Support[e2 - 1]; break;
+            case 2:
+                length = extension(e1, g.alongX) + span + extension(e2, g.alongX) + 2 * 0.4 * t / 100 +
+                         r.Support[e1 - 1] + r.Support[e2 - 1];
+                break;
+            case 3: {
+                const double ext = extension(e1, g.alongX);
+                length = f.Get(F::EdgeNeighbourSlab(e1)) > 0 ? ext + span / 4 : ext + span + 0.4;
+                break;
+            }
+            case 4: {
+                const double ext = extension(e2, g.alongX);
+                length = f.Get(F::EdgeNeighbourSlab(e2)) > 0 ? ext + span / 4 : ext + span + 0.4;
+                break;
+            }
+            default: length = span + r.Support[e1 - 1] + r.Support[e2 - 1]; break;
+        }
+        double count = 0;
+        if (ribbed && (g.kind == 5 || g.kind == 1)) {
+            count = ribSpacing >= 1 ? std::floor(across * 100 / ribSpacing) * second : 0;
+        } else {
+            count = GroupCount(across, second, perPlace);
+        }
+        if (mesh) count *= MeshLapFactor(across);
+        AddSlabBarWeight(storey, count, dia, length, 1, g.plainDiameter ? 0 : code);
+    }
+}
+
+}  // namespace
+
+void MeasureSlabs() {
+    const bool retrofit = model::RetrofitProject(Model) != 0;
+    const std::int32_t divisor = Model.SlabDivisor > 0 ? Model.SlabDivisor : 1;
+    // Fill kinds of ribbed and void slabs, for the heading of the fill column.
+    for (std::int32_t s = 1; s <= 15001; ++s) {
+        const model::FloorEntry& e = Model.FloorTable[s];
+        if (e.Number == 0) break;
+        int kind = 0;
+        if (e.V7 >= 1 && e.V8 >= 1) {
+            kind = e.V13 / 100;
+            if (kind >= 5) kind = 0;
+            if (e.V25 == 2) kind = 4;
+        }
+        ++Quantities.FillKindCounts[kind];
+    }
+    for (int k = 1; k <= 4; ++k)
+        if (Quantities.FillKindCounts[k] > Quantities.FillKindCounts[Quantities.FrequentFillKind]) Quantities.FrequentFillKind = k;
+
+    const bool ribForm = model::NamedSettingValue("QuantityRibFormworkOption") == 0;
+    for (std::int32_t s = 1; s <= 15001; ++s) {
+        const model::FloorEntry& e = Model.FloorTable[s];
+        if (e.Number == 0) break;
+        if (retrofit && e.V24 != 0) continue;
+        const std::int32_t storey = e.Number / divisor;
+        if (storey < 0 || storey > QuantityStoreyLimit) continue;
+        model::SlabResultRecord f;
+        model::SlabDesignRecord d;
+        rt::Get(SlabFileNo, s, f);
+        rt::Get(SlabDesignFileNo, s, d);
+        common::SetElementMaterial(e.V24);
+        // Corners: the first pair of axes (the X axes of sides 4-1 and 2-3)
+        // crossed with the second (sides 1-2 and 3-4).
+        const std::int32_t a1 = e.V9, a2 = e.V10, a3 = e.V11, a4 = e.V12;
+        double x[5] = {0, common::AxisCrossX(a1, a3), common::AxisCrossX(a2, a3), common::AxisCrossX(a2, a4),
+                       common::AxisCrossX(a1, a4)};
+        double y[5] = {0, common::AxisCrossY(a1, a3), common::AxisCrossY(a2, a3), common::AxisCrossY(a2, a4),
+                       common::AxisCrossY(a1, a4)};
+        const double plan = std::fabs(Shoelace(x + 1, y + 1, 4));
+        if (storey > 0) Quantities.TotalSlabPlanArea += static_cast<float>(plan);
+        // Edge offsets: the support half-widths (mean of each edge's pair).
+        using F = model::SlabResultRecord;
+        const double support[4] = {(f.Get(F::EdgeHalfWidthX1Start) + f.Get(F::EdgeValue(1))) / 2.0,
+                                   (f.Get(F::EdgeValue(2)) + f.Get(F::EdgeHalfWidthX2End)) / 2.0,
+                                   (f.Get(F::EdgeHalfWidthY1Start) + f.Get(F::EdgeValue(3))) / 2.0,
+                                   (f.Get(F::EdgeValue(4)) + f.Get(F::EdgeHalfWidthY2End)) / 2.0};
+        const double cx = (x[1] + x[2] + x[3] + x[4]) / 4, cy = (y[1] + y[2] + y[3] + y[4]) / 4;
+        const auto netArea = [&](bool allOffsets) {
+            const std::int32_t axes[4] = {a1, a2, a3, a4};
+            common::LineValue l[4];
+            for (int k = 0; k < 4; ++k) {
+                const std::int32_t member = f.Get(F::EdgeSupportMember(k + 1));
+                const bool beam = member >= 1 && member <= Model.BeamCount;
+                l[k] = Toward(common::AxisLine(axes[k]), allOffsets || beam ? support[k] : 0, cx, cy);
+            }
+            double qx[4] = {0, 0, 0, 0}, qy[4] = {0, 0, 0, 0};
+            common::CrossLines(l[0], l[2], qx[0], qy[0]);
+            common::CrossLines(l[1], l[2], qx[1], qy[1]);
+            common::CrossLines(l[1], l[3], qx[2], qy[2]);
+            common::CrossLines(l[0], l[3], qx[3], qy[3]);
+            return std::fabs(Shoelace(qx, qy, 4));
+        };
+        double A = netArea(false);
+        const double t = e.V2;
+        const bool ribbed = e.V7 >= 1 && e.V8 >= 1;
+        if (!ribbed && e.V5 >= 3 && e.V5 <= 6) A = ShellSurfaceArea(e.V5, e.V8, x, y);
+        double fill = 0, concrete = 0, formwork = A;
+        if (ribbed) {
+            const double w = e.V7, a = e.V8, c = a - w;
+            const double frac = e.V5 == 0 ? (c / a) * (c / a) : c / a;
+            double topping = e.V13 % 100;
+            if (topping < 5) topping = 5;
+            const double inner = netArea(true);
+            fill = (t - topping) * inner * frac / 100;
+            concrete = inner * t / 100 - fill + (A - inner) * t / 100;
+            if (e.V13 / 100 == 3 && ribForm) {
+                const double rib = (t - topping) / 100, sp = a / 100;
+                formwork += e.V5 == 0 ? (c / 100) * 4 * rib * A / (sp * sp) : rib * 2 * A / sp;
+                formwork += (t - topping) * 2 * A / a;
+            }
+        } else {
+            concrete = A * t / 100;
+        }
+        Quantities.ConcreteQty[1][storey] += concrete;
+        Quantities.FormworkQty[1][storey] += formwork;
+        Quantities.FillQty[storey] += fill;
+        Quantities.WallAreaQty[11][std::min<std::int32_t>(storey, QuantityStoreyLimit + 1)] += A;
+        // Reinforcement.
+        SlabRuns r;
+        r.X = f.Get(F::SpanX) > 0 ? f.Get(F::SpanX) : 0.10;
+        r.Y = f.Get(F::SpanY) > 0 ? f.Get(F::SpanY) : 0.10;
+        for (int k = 0; k < 4; ++k) r.Support[k] = support[k];
+        r.RunX = std::max(0.0, r.X - support[0] - support[1]);
+        r.RunY = std::max(0.0, r.Y - support[2] - support[3]);
+        SlabBars(storey, s, f, d, r, t, ribbed, e.V8);
+    }
+}
+
+// ---- Columns ----
+
+void MeasureColumns() {
+    const bool retrofit = model::RetrofitProject(Model) != 0;
+    const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
+    const double cover = model::Options.Value[12][1];
+    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
+        const model::ColumnEntry& e = Model.ColumnTable[c];
+        if (retrofit && e.MaterialNumber != 0) continue;
+        const std::int32_t index = SteelIndexOf(e.MaterialNumber);
+        if (!(index < 6 || index >= 9) || e.ProfileNumber >= 1) continue;
+        model::VerticalMemberRecord v;
+        model::VerticalRebarRecord bars;
+        rt::Get(ColumnFileNo, c, v);
+        rt::Get(ColumnRebarFileNo, c, bars);
+        const std::int32_t storey = e.Number / divisor;
+        if (storey < 0 || storey > QuantityStoreyLimit) continue;
+        // The height: the record's vertical length, else from the level of
+        // the column's storey down to that of the storey it stands on.
+        double H = v.Get(model::VerticalMemberRecord::Height);
+        if (H <= 0) {
+            const long bottom = std::clamp<long>(v.Get(model::VerticalMemberRecord::BottomStorey), 0, 99);
+            H = Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level - Model.StoreyTable[bottom].Level;
+        }
+        const std::int32_t kind = e.V5;
+        const double b = e.SizeX, h = e.SizeY;
+        double area = b * h, perimeter = 2 * (b + h);
+        if (kind == 2) {
+            area = 0.785 * b * b;
+            perimeter = std::floor(b * 3.14);
+        }
+        Quantities.ConcreteQty[3][storey] += area / 10000 * H;
+        Quantities.FormworkQty[3][storey] += H * perimeter / 100;
+        Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
+        // Longitudinal bars over the height and a lap above.
+        using V = model::VerticalRebarRecord;
+        double count = bars.Get(V::MainBarCount);
+        if (kind == 1 || kind == 0) count *= 2;
+        const double d = bars.Get(V::MainBarDiameter);
+        const double lap = std::max(12 * d / 10 - cover, 0.0) / 100;
+        if (count > 0) AddMemberBarWeight(storey, count, d, H + lap, -3, 0);
+        // Ties at the end and middle spacings.
+        const double td = bars.Get(V::TieDiameter);
+        const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
+        if (td >= 1 && s1 >= 1) {
+            const double l = kind == 2 ? b : std::max(b, h);
+            const double z = std::max({l, 50.0, H * 100 / 6});
+            const double E = std::floor(z * 2 / s1) + 1;
+            const double M = s2 >= 1 ? std::floor(std::max(0.0, H * 100 - s1 * E) / s2) : 0;
+            const double hook = std::max(8.0, std::floor(td * hookFactor));
+            const double length = kind == 2 ? 2 * hook / 100 + std::floor(b * 3.14) / 100
+                                            : 2 * hook / 100 + 2 * (b + h - 4 * (cover - 1.5)) / 100;
+            const double T = s1 == s2 ? std::floor(H * 100 / s1) : E + M;
+            AddMemberBarWeight(storey, T, td, length, 3, 0);
+            // Cross-ties of each tie set along the two sides.
+            const double u = bars.Get(V::ExtraLegsX), w = bars.Get(V::ExtraLegsY);
+            if (kind != 2) {
+                if (u > 0) AddMemberBarWeight(storey, T * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+                if (w > 0) AddMemberBarWeight(storey, T * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+            }
+            // A rhombic inner tie: 0.7 of a tie more per set.
+            if (bars.Get(V::TiePattern) == 3) AddMemberBarWeight(storey, T, td, 0.7 * length, 3, 0);
+        }
+    }
+}
+
+// ---- Walls ----
+
+void MeasureTableWalls() {
+    // Openings by wall, gathered once.
+    std::vector<double> openings(10002, 0.0);
+    for (long k = 1; k <= decltype(Model.OpeningTable)::Upper; ++k) {
+        const model::OpeningEntry& o = Model.OpeningTable[k];
+        if (o.V1 == 0) break;
+        if (o.V2 == 0 && o.V1 >= 1 && o.V1 <= 10001)
+            openings[static_cast<std::size_t>(o.V1)] += o.V4 * double(o.V6 - o.V5) * 0.0001;
+    }
+    for (std::int32_t i = 1; i <= 10001; ++i) {
+        const model::WallEntry& w = Model.WallTable[i];
+        if (w.V6 == 0) break;
+        const double L = std::hypot(common::AxisCrossX(w.V6, w.V8) - common::AxisCrossX(w.V6, w.V7),
+                                    common::AxisCrossY(w.V6, w.V8) - common::AxisCrossY(w.V6, w.V7));
+        const double t = w.V4;
+        const double h = w.V5 - 10000 * std::floor(w.V5 / 10000.0);
+        const long r = std::clamp<long>(w.V1 + 1, 1, QuantityStoreyLimit + 1);
+        const double O = h == 0 ? 0 : openings[static_cast<std::size_t>(i)];
+        const int c = WallThicknessClass(t);
+        Quantities.WallAreaQty[c][r] += L * 0.01 * h - O;
+        Quantities.WallAreaQty[11][r] += L * 0.02 * h - O;
+    }
+}
+
+void ComputeQuantityTakeoff(std::int32_t) {
+    ClearQuantityTables();
+    Quantities.QuantityViewFlag = 1;
+    common::MaterialState& mat = common::Materials;
+    mat.CurrentConcreteFactor = mat.ConcreteMaterialFactor;
+    mat.CurrentSteelFactor = mat.SteelMaterialFactor;
+    if (model::RetrofitProject(Model) == 0) {
+        ComputeFoundationQuantities(Quantities.FoundationConcrete, Quantities.FoundationFormwork, Quantities.Excavation);
+    }
+    const auto& raft = model::ResultFiles.RaftQuantityTable;
+    if (model::ResultFiles.RaftRecordCount == 0 && raft[2] > 0) {
+        Quantities.FoundationConcrete += raft[2];
+        Quantities.FoundationFormwork += raft[1];
+    }
+    MeasureSlabs();
+    MeasureBeams();
+    MeasureColumns();
+    WriteQuantityReport();
+}
+
+}  // namespace virmon

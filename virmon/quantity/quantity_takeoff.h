@@ -1,0 +1,49 @@
+#pragma once
+// The quantity take-off of the whole building: concrete, formwork, fill and
+// plaster of slabs, beams, wall panels and columns per storey, the walls by
+// thickness class, the steel weights by member kind, storey and diameter,
+// the foundation and excavation figures; then the quantity report ".KSF".
+// Reads the model and the open result files; changes neither.
+
+#include <cstdint>
+
+namespace virmon {
+
+// Fills the quantity tables and writes the quantity report.
+void ComputeQuantityTakeoff(std::int32_t argument = 0);
+
+// The passes, in the order the take-off runs them.
+void MeasureSlabs();
+void MeasureBeams();
+void MeasureColumns();
+// The walls of the wall table (run by the report writer before its wall table).
+void MeasureTableWalls();
+// The thickness class of a wall t cm thick (1..10), a new class when none
+// matches exactly and one is free.
+int WallThicknessClass(double t);
+
+// One beam run's measure: clear length (m), width and depth (m), the slab
+// thicknesses on its two sides (m, 0 none), whether its bottom is formed,
+// and at each end a column face it covers or a free end face.
+struct BeamRunInput {
+    double Length = 0, Width = 0, Depth = 0;
+    double Slab1 = 0, Slab2 = 0;
+    bool FormBottom = true;
+    bool ColumnFace[2] = {false, false};
+    bool FreeEnd[2] = {false, false};
+};
+// Concrete (m³), formwork and plaster (m²) of the run, and the column face
+// area (m²) it covers.
+void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
+                       double& columnFaces);
+// Stirrups of a run of clear length L (m), depth h (cm), end and middle
+// spacings se and sm (cm): end zones of 2 × whole(2h / se) + 2 stirrups.
+double BeamStirrupCount(double L, double h, double se, double sm);
+
+// The curved surface (m²) of a shell slab of shape code 3 (dome), 4 (cone),
+// 5 or 6 (vaults over the first or second pair of edges) with rise value
+// `rise` (per cent; 0 counts as 60, a dome's above 100 as 100) over the
+// corners x, y (1..4); 0 for other shapes.
+double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)[5], const double (&y)[5]);
+
+}  // namespace virmon
