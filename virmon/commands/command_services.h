@@ -10,6 +10,7 @@
 
 #include "common/helpers/stand_ins.h"
 #include "virmon/design/viewer_helper_services.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
@@ -20,17 +21,17 @@ using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
     X(ShowFaqHelp)                                                                                    \
-    X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
-    X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
+    X(ShowQuantityWindow)                                                                             \
+    X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \
     X(ShowUnitPriceWindow)                                                                            \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(ShowWallWindow) X(ReportStoreyBuckling)                                                         \
-    X(StartTimeHistory) X(ShowFrameWindow)                                                            \
+    X(StartTimeHistory)                                                                               \
     X(CheckBuildingSymmetry)                                                                          \
-    X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
+    X(DrawAnimationFrame)                                                                             \
     X(ReportBuildingCommentary) X(AssignBlockNumbers)                                                \
     X(ShowInfillWallWindow) X(UnloadInfillWallWindow)                                                \
     X(ProcessPerformanceDisplacements)                                                                \
