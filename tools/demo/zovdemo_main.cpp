@@ -33,6 +33,7 @@
 // --infill-walls puts brick walls on the outer beams and a garden wall on
 // the ground.
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
+// --frame-diagrams writes each beam's design live case and end releases on the top storey's front X line.
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
@@ -135,7 +136,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -340,6 +341,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--storey-wall") {
             spec.storeyWall = true;
+            continue;
+        }
+        if (a == "--frame-diagrams") {
+            spec.frameDiagrams = true;
             continue;
         }
         if (a == "--foundation-chapters") {

@@ -10,6 +10,7 @@
 #include "common/helpers/work_polygon.h"
 #include "common/ui/result_surface.h"
 #include "model/geometry/column_outline.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -45,6 +46,7 @@ namespace {
 using model::Model;
 using BR = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
+using FR = model::FoundationRecord;
 using common::LineValue;
 using gui::RGB;
 
@@ -127,6 +129,22 @@ model::VerticalMemberRecord PanelRecordAt(std::int32_t p, const FrameCaseChoice&
     const bool second = c.SecondSet() && c.Case >= 9 && c.Case <= 12 && rt::Files.IsOpen(model::Panel2FileNo);
     rt::Get(second ? model::Panel2FileNo : model::PanelFileNo, p, r);
     return r;
+}
+
+model::FoundationRecord FoundationRecordAt(std::int32_t k) {
+    FR r;
+    rt::Get(model::FoundationFileNo, k, r);
+    return r;
+}
+
+// A continuous footing's span as a member along its line.
+FrameLineMember FoundationLine(const model::FoundationRecord& r) {
+    const std::int32_t i = r.Get(FR::FoundationNumber);
+    if (i < 1 || i > 1001) return {};
+    const model::ContinuousFootingEntry& e = model::foundationfields::Strip(i);
+    return {model::foundationfields::StripAxis(e), model::foundationfields::StripStartAxis(e),
+            model::foundationfields::StripEndAxis(e), model::foundationfields::StripWebOffset(e),
+            model::foundationfields::StripWebWidth(e)};
 }
 
 // The plan length of a beam row between the crossings of its line with its end axes.
@@ -252,6 +270,25 @@ void MeasurePass(FrameView& v, const FrameCaseChoice& c) {
         v.XMin = std::min({v.XMin, s1, s2});
         v.XMax = std::max({v.XMax, s1, s2});
         f.Columns.push_back({col, s1, s2});
+    }
+    // Foundation beams: the continuous footings' spans, tested as values.
+    f.Foundations.clear();
+    if (rt::Files.IsOpen(model::FoundationFileNo)) {
+        const double h7 = 0.7 * Level(1);
+        for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount; ++k) {
+            const FR r = FoundationRecordAt(k);
+            if (r.Get(FR::FoundationKind) != model::ContinuousFootingKind) continue;
+            double s1 = 0, s2 = 0;
+            if (!LineMemberOnFrameAxis(FoundationLine(r), axisId, v.Direction, s1, s2)) continue;
+            f.Foundations.push_back(k);
+            if (c.Case >= 1 && c.Case <= 16) {
+                const double Mi = CaseValue(r, FR::FoundationValue1, c), Mj = CaseValue(r, FR::FoundationValue2, c);
+                f.FoundationRatio = std::max({f.FoundationRatio, Ratio(std::fabs(Mi), h7), Ratio(std::fabs(Mj), h7)});
+                f.FoundationHogging = std::max({f.FoundationHogging, -Mi, Mj});
+            }
+            v.XMin = std::min({v.XMin, s1, s2});
+            v.XMax = std::max({v.XMax, s1, s2});
+        }
     }
     const std::int32_t N = TopStorey();
     v.Height = top + (Level(N) - Level(N - 1)) / 2;
@@ -476,6 +513,35 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
     }
 }
 
+// The foundation beams under the frame (cases below 17), their curves on
+// their lines.
+void FoundationPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, bool white) {
+    if (c.Case >= 17 || !rt::Files.IsOpen(model::FoundationFileNo)) return;
+    const Pixels px{v};
+    const gui::Color cB = FramePaletteColour(white ? 9 : 1);
+    for (std::int32_t k : FrameDrawing.Foundations) {
+        const FR r = FoundationRecordAt(k);
+        const std::int32_t i = r.Get(FR::FoundationNumber);
+        if (i < 1 || i > 1001) continue;
+        const model::ContinuousFootingEntry& e = model::foundationfields::Strip(i);
+        const double x1 = px.X(Along(v.Direction, r.Get(FR::X1), r.Get(FR::Y1)));
+        const double x2 = px.X(Along(v.Direction, r.Get(FR::X2), r.Get(FR::Y2)));
+        const double D = model::foundationfields::StripDepth(e) / 100.0;
+        const double Lv = model::foundationfields::StripBottomLevel(e);
+        const double t = std::max(v.Scale * D, 2.0);
+        const double y = v.OffsetY + v.Scale * (v.Height - Lv - D) + t;
+        p.FillRect({Round(std::min(x1, x2)), Round(y), Round(std::max(x1, x2)), Round(y + 2)},
+                   gui::Brush::MakeSolid(cB));
+        if (c.Case < 1) continue;
+        const double Mi = CaseValue(r, FR::FoundationValue1, c), Mj = CaseValue(r, FR::FoundationValue2, c);
+        const FoundationSpan span = FoundationSpanMoment(r, c);
+        FrameDrawing.FoundationRecordSpan = r.Get(FR::MaxSpanMoment);
+        // The span text is measured against the footing's own span moment.
+        DrawFoundationMomentCurve(span.Has ? std::fabs(span.Moment) : 0, Mi, Mj, span.Has ? span.Moment : 0, x1, x2, y,
+                                  v.Scale, FrameDrawing.FoundationRatio);
+    }
+}
+
 void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
     FrameDrawingState& f = FrameDrawing;
     gui::Picture* pp = FramePicture();
@@ -511,30 +577,31 @@ void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
         f.Choice.Pass = f.Pass;
         BeamPass(v, f.Choice, p, cF, s);
         ColumnPass(v, f.Choice, p, cF, s);
+        FoundationPass(v, f.Choice, p, white);
     }
     f.Pass = f.PassCount;
 }
 
 }  // namespace
 
-bool BeamOnFrameAxis(std::int32_t beam, std::int32_t axisId, std::int32_t direction, double& s1, double& s2) {
-    const model::BeamEntry& e = Model.BeamTable[beam];
-    const LineValue start = common::AxisLine(e.StartAxis), end = common::AxisLine(e.EndAxis);
+bool LineMemberOnFrameAxis(const FrameLineMember& m, std::int32_t axisId, std::int32_t direction, double& s1,
+                           double& s2) {
+    const LineValue start = common::AxisLine(m.StartAxis), end = common::AxisLine(m.EndAxis);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (e.LineAxis == axisId) {
-        const LineValue line = common::AxisLine(e.LineAxis);
+    if (m.LineAxis == axisId) {
+        const LineValue line = common::AxisLine(m.LineAxis);
         if (!CrossAt(line, start, x1, y1) || !CrossAt(line, end, x2, y2)) return false;
         s1 = Along(direction, x1, y1);
         s2 = Along(direction, x2, y2);
         return true;
     }
-    if (e.LineAxis < 1001 || e.LineAxis > 3000) return false;
-    // The two side faces as lines beside the beam line (values, no axis slot).
-    const double o = e.FaceOffset, w = e.Width;
+    if (m.LineAxis < 1001 || m.LineAxis > 3000) return false;
+    // The two side faces as lines beside the member's line (values, no axis slot).
+    const double o = m.FaceOffset, w = m.Width;
     double d1 = -w / 200, d2 = w / 200;
     if (o < 0) d1 = o / 1000, d2 = o / 1000 + w / 100;
     else if (o > 0) d1 = o / 1000 - w / 100, d2 = o / 1000;
-    const LineValue line = common::AxisLine(e.LineAxis);
+    const LineValue line = common::AxisLine(m.LineAxis);
     const LineValue face1 = common::ParallelLine(line, d1), face2 = common::ParallelLine(line, d2);
     const LineValue frame = common::AxisLine(axisId);
     auto within = [&](const LineValue& across, double& px, double& py) {
@@ -548,6 +615,12 @@ bool BeamOnFrameAxis(std::int32_t beam, std::int32_t axisId, std::int32_t direct
     s1 = Along(direction, x1, y1);
     s2 = Along(direction, x2, y2);
     return true;
+}
+
+bool BeamOnFrameAxis(std::int32_t beam, std::int32_t axisId, std::int32_t direction, double& s1, double& s2) {
+    const model::BeamEntry& e = Model.BeamTable[beam];
+    return LineMemberOnFrameAxis({e.LineAxis, e.StartAxis, e.EndAxis, e.FaceOffset, e.Width}, axisId, direction, s1,
+                                 s2);
 }
 
 bool ColumnOnFrameAxis(std::int32_t column, std::int32_t axisId, std::int32_t direction, double& s1, double& s2) {

@@ -52,6 +52,7 @@ struct FrameDrawingState {
     double FoundationHogging = 0;
     std::vector<FrameBeam> Beams;      // the beams of the last pass
     std::vector<FrameColumn> Columns;  // the columns of the last pass
+    std::vector<std::int32_t> Foundations;  // the foundation-beam records of the last measure pass
     std::int32_t Pass = 1, PassCount = 1;
     FrameCaseChoice Choice;
     // The diagram base line of the current beam (pixels).
@@ -71,6 +72,18 @@ extern FrameDrawingState FrameDrawing;
 // is written back as 2.
 void DrawFrameDiagrams(FrameView& view);
 
+// A member along a line between two axes, as the on-axis test takes it: a
+// beam row or a foundation beam, held as values.
+struct FrameLineMember {
+    std::int32_t LineAxis = 0, StartAxis = 0, EndAxis = 0;
+    std::int32_t FaceOffset = 0;  // mm, the side offset from the line
+    std::int32_t Width = 0;       // cm
+};
+// The on-axis test: true when the member's line is the axis, or when its
+// width covers the axis at both its ends; the positions of its two ends
+// along the axis.
+bool LineMemberOnFrameAxis(const FrameLineMember& m, std::int32_t axisId, std::int32_t direction, double& s1,
+                           double& s2);
 // The beam-on-axis test: true when beam row `beam` lies on axis `axisId`,
 // with the positions of its two ends along the axis.
 bool BeamOnFrameAxis(std::int32_t beam, std::int32_t axisId, std::int32_t direction, double& s1, double& s2);

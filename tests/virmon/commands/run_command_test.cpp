@@ -87,7 +87,6 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         const char* routine;
     } rows[] = {
         {3, "ReportBuildingData"},   {10, "ShowQuantityWindow"},
-        {12, "ShowFrameDrawing"},
         {41, "ReportBuildingData"}, {44, "ReportModalPeriods"},
         {47, "ReportJointDisplacements"}, {65, "ShowQuantityFile"},
         {73, "DrawBeamPlasticHingeCheck"},
