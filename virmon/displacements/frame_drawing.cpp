@@ -25,10 +25,13 @@
 #include "virmon/displacements/frame_member_drawings.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/macro_menu.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/pickers/construction_stage_files.h"
 #include "virmon/pickers/mixed_combination.h"
 #include "virmon/sheets/column_axis_points.h"
+#include "virmon/sheets/polygon_fills.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/sheets/sheet_text.h"
@@ -76,6 +79,9 @@ double Level(std::int32_t k) {
     if (l.empty()) return 0;
     return l[static_cast<std::size_t>(std::clamp<std::int32_t>(k, 0, static_cast<std::int32_t>(l.size()) - 1))];
 }
+
+// The construction stage chosen in the stage list.
+std::int32_t StageNow() { return MainEvents.ConstructionStageStorey; }
 
 double StoreyH7(std::int32_t k) { return 0.7 * (Level(k + 1) - Level(k)); }
 
@@ -357,6 +363,30 @@ void DrawTitle(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
     TextOutFont(title, 5, 2, 0);
 }
 
+// The wall panels the frame's beams carry: outlined from the panel's base
+// to the beam's top (the beam's depth at least).
+void DrawPanelOutlines(const FrameView& v, const FrameCaseChoice& c) {
+    const Pixels px{v};
+    for (const FrameBeam& fb : FrameDrawing.Beams) {
+        const model::BeamEntry& e = Model.BeamTable[fb.Row];
+        const std::int32_t k = model::MemberStorey(e.Number, Model.BeamDivisor);
+        if (c.Case == 16 && k > StageNow()) continue;
+        const BR r = BeamRecordAt(fb.Row, false);
+        const std::int32_t panel = r.Get(BR::PanelRecord);
+        if (panel < 1) continue;
+        const VM w = PanelRecordAt(panel, c);
+        const double zL = Level(k) + e.StartLevel / 100.0, zR = Level(k) + e.EndLevel / 100.0;
+        const double base = Level(w.Get(VM::BottomStorey));
+        const double bL = std::min(base, zL - e.Depth / 100.0), bR = std::min(base, zR - e.Depth / 100.0);
+        auto& pts = Sheets.ScreenPoints;
+        pts[0] = {Round(px.X(fb.S1)), Round(px.Y(zL))};
+        pts[1] = {Round(px.X(fb.S1)), Round(px.Y(bL))};
+        pts[2] = {Round(px.X(fb.S2)), Round(px.Y(bR))};
+        pts[3] = {Round(px.X(fb.S2)), Round(px.Y(zR))};
+        FillResultPolygon(4, 9, 1);
+    }
+}
+
 // The outlines of the walls along the axis (sections 1.3 m or longer).
 void DrawWallOutlines(const FrameView& v, gui::Picture& p) {
     const Pixels px{v};
@@ -380,6 +410,7 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
     for (const FrameBeam& fb : f.Beams) {
         const model::BeamEntry& e = Model.BeamTable[fb.Row];
         const std::int32_t k = model::MemberStorey(e.Number, Model.BeamDivisor);
+        if (c.Case == 16 && k > StageNow()) continue;
         const BR r = BeamRecordAt(fb.Row, c.SecondSet());
         double s1 = fb.S1, s2 = fb.S2;
         const double sign = s2 >= s1 ? 1 : -1;
@@ -405,10 +436,9 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             EndPair m;
             double span = 0, beamMax = 0;
             if (c.Case == 16) {
-                FrameCaseChoice dead = c;
-                dead.Case = 1;
-                dead.ComboCount = 0;
-                m = BeamCaseMoments(r, dead);
+                float stage[7] = {};
+                ReadStageRecord(StageFile::Beams, StageMemberRecord(StageNow(), Model.BeamCount, fb.Row), stage);
+                m = {stage[0], stage[1]};
             } else if (c.Case <= 20) {
                 m = BeamCaseMoments(r, c);
             }
@@ -473,6 +503,7 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         const model::ColumnEntry& e = Model.ColumnTable[fc.Row];
         const std::int32_t k = model::MemberStorey(e.Number, Model.ColumnDivisor);
         const std::int32_t node = model::MemberInStorey(e.Number, Model.ColumnDivisor);
+        if (c.Case == 16 && k > StageNow()) continue;
         const model::NodeEntry& n = Model.NodeTable[node];
         // C: the crossing of the frame axis with the node's axis of the other family.
         double cx = 0, cy = 0;
@@ -483,7 +514,19 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         const double d2 = std::round(std::fabs(std::max(fc.S1, fc.S2) - sc) * 1000) / 1000;
         const bool wall = d1 + d2 >= WallLength;
         const double x = px.X(wall ? sc + (d2 - d1) / 2 : sc);
-        const VM r = ColumnRecordAt(fc.Row, c.SecondSet());
+        VM r = ColumnRecordAt(fc.Row, c.SecondSet());
+        if (c.Case == 16) {
+            // The stage's forces go into slot 16 of the record read.
+            float stage[7] = {};
+            ReadStageRecord(StageFile::Columns, StageMemberRecord(StageNow(), Model.ColumnCount, fc.Row), stage);
+            r.Set(VM::AxialForce, 16, stage[0]);
+            r.Set(VM::BottomMomentX, 16, stage[1]);
+            r.Set(VM::TopMomentX, 16, stage[2]);
+            r.Set(VM::BottomMomentY, 16, stage[3]);
+            r.Set(VM::TopMomentY, 16, stage[4]);
+            r.Set(VM::ShearX, 16, stage[5]);
+            r.Set(VM::ShearY, 16, stage[6]);
+        }
         const double yTop = px.Y(Level(k)), yBottom = px.Y(Level(r.Get(VM::BottomStorey)));
         if (!wall || c.Case >= 1) FrameLine(p, x, yTop, x, yBottom, FramePaletteColour(cF));
         const bool last = f.Pass == f.PassCount;
@@ -503,7 +546,7 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         if (c.Case > 20) continue;
         DrawVerticalMomentBand(VerticalBandValues(r, v.Direction, 0, nullptr), x, yTop, yBottom, 0, v.Scale,
                                v.MomentRatio, 0, r.Get(VM::PanelLink) > 0);
-        if (v.Scale >= 15 && last) {
+        if ((v.Scale >= 15 || c.Case == 16) && last) {
             const bool plane1 = v.Direction == 2;
             ly += 1.2 * s;
             AddDiagramLabel("N=" + DiagramValueText(CaseValue(r, VM::AxialForce, c)), lx, ly, cF, s);
@@ -569,6 +612,7 @@ void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
         double s1 = 0, s2 = 0;
         if (ColumnOnFrameAxis(col, axisId, v.Direction, s1, s2)) f.Columns.push_back({col, s1, s2});
     }
+    DrawPanelOutlines(v, choice);
     DrawWallOutlines(v, p);
     const double s = FrameTextSize(v.Scale);
     f.PassCount = choice.PassCount();

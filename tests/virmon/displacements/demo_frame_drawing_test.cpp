@@ -174,14 +174,19 @@ TEST_F(DemoFrameDrawing, TheDrawnFrameShowsItsLinesCurvesReleasesTitleAndLabels)
     for (int y = 0; y < 800; ++y)
         if (frame.GetPixel(xm, y) == common::ColorCode(12)) ++curve;
     EXPECT_GE(curve, 1);
-    // The end releases of the top storey's line: triangles below the ends.
+    // The end releases of the top storey's line: a triangle below the start
+    // of the first span and at both ends of the last, none between.
     const double z3 = Model.StoreyTable[3].Level;
-    const int xs = static_cast<int>(std::lround(px(0))), ys = static_cast<int>(std::lround(py(z3)));
-    int marks = 0;
-    for (int dy = 1; dy <= 4; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-            if (frame.GetPixel(xs + dx, ys + dy) == common::ColorCode(7)) ++marks;
-    EXPECT_GE(marks, 3);
+    const int ys = static_cast<int>(std::lround(py(z3)));
+    auto triangle = [&](double s) {
+        const int x = static_cast<int>(std::lround(px(s)));
+        return frame.GetPixel(x + 1, ys + 4) == common::ColorCode(7) &&
+               frame.GetPixel(x - 1, ys + 4) == common::ColorCode(7);
+    };
+    EXPECT_TRUE(triangle(0));
+    EXPECT_FALSE(triangle(5));
+    EXPECT_TRUE(triangle(10));
+    EXPECT_TRUE(triangle(15));
     // The title in the title colour of the black background, near the top left.
     int title = 0;
     for (int y = 16; y < 60; ++y)
