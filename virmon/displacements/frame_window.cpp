@@ -11,6 +11,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_picker.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
@@ -50,7 +51,7 @@ double MainToOverviewRatio() {
 
 void ShowFrameDrawing() {
     MainState.CombinationCode = 1;
-    FrameWindow.PreviousCase = 1;
+    CombinationPicker.LastBasicCombination = 1;
     MainState.CurrentMemberKind = 0;
     MainState.CurrentMemberNumber = 0;
     MainState.FrameDrawingOn = 0;
@@ -72,7 +73,7 @@ void ShowFrameDrawing() {
 void ShowFrameWindow(std::int32_t& direction, std::int32_t& axisNumber, std::int32_t keepOverview) {
     SheetHost.ResultPictureIndex = 0;
     const bool swapped = ModeShape(MainState.CombinationCode);
-    if (swapped) std::swap(MainState.CombinationCode, FrameWindow.PreviousCase);
+    if (swapped) std::swap(MainState.CombinationCode, CombinationPicker.LastBasicCombination);
     if (ZovMain* w = MainWindow()) {
         w->EKR[0].SetVisible(true);
         w->EKR[0].Surface().SetFillStyle(gui::vbFSTransparent);
@@ -98,11 +99,10 @@ void ShowFrameWindow(std::int32_t& direction, std::int32_t& axisNumber, std::int
     v.Mode = 1;
     DrawFrameDiagrams(v);
     // The overview gets the drawn frame (the measure pass leaves the picture empty).
-    if (keepOverview == 0) SetFrameZoomView(v.Scale / MainToOverviewRatio());
-    Sheets.DiagramLabelCount = std::min(Sheets.DiagramLabelCount, DiagramLabelLimit);
+    if (keepOverview == 0) SetFrameZoomView(v.Scale);
     DrawFrameTexts();
-    if (ModeShape(FrameWindow.PreviousCase) && MainState.CombinationCode < 50)
-        std::swap(MainState.CombinationCode, FrameWindow.PreviousCase);
+    if (ModeShape(CombinationPicker.LastBasicCombination) && MainState.CombinationCode < 50)
+        std::swap(MainState.CombinationCode, CombinationPicker.LastBasicCombination);
     if (MainState.CombinationCode == 16) FrameWindow.StageFrame = 1;
 }
 

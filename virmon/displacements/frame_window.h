@@ -15,7 +15,6 @@ namespace virmon {
 struct FrameWindowState {
     std::int32_t AxisPick = 0;       // 1 while a plan click picks the frame's axis
     std::int32_t FrameMode = 0;      // 1 while zoom all redraws the frame
-    std::int32_t PreviousCase = 1;   // the last case not above 20 (kept by the picker)
     std::int32_t StageFrame = 0;     // 1 after a frame opened with the construction stages
     FrameView Kept;                  // the fitted view of the last opened axis
 };

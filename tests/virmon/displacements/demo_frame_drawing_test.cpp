@@ -29,6 +29,7 @@
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/pickers/combination_picker.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/startup/project_values.h"
@@ -58,6 +59,7 @@ protected:
         SheetMouse = SheetMouseState{};
         FrameDrawing = FrameDrawingState{};
         FrameWindow = FrameWindowState{};
+        CombinationPicker = CombinationPickerState{};
         Sheets.DiagramLabelCount = 0;
         SheetHost.PlanPicture = &plan;
         SheetHost.ResultPictures[0] = &frame;
@@ -229,7 +231,7 @@ TEST_F(DemoFrameDrawing, ZoomAllRestoresTheFittedViewAfterPanAndZoom) {
     EXPECT_EQ(SheetMouse.FrameDrawOriginX, kept.OffsetX);
     // A mode shape chosen: the remembered load case is drawn and the mode stays chosen.
     MainState.CombinationCode = 30;
-    FrameWindow.PreviousCase = 1;
+    CombinationPicker.LastBasicCombination = 1;
     ShowFrameWindow(direction, axis, 0);
     EXPECT_EQ(MainState.CombinationCode, 30);
     EXPECT_EQ(FrameDrawing.Choice.Case, 1);

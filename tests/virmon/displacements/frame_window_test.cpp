@@ -16,10 +16,13 @@
 #include "support/temp_folder.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/displacements/frame_window.h"
+#include "common/ui/result_surface.h"
+#include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_picker.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
@@ -38,6 +41,7 @@ protected:
         SheetMouse = SheetMouseState{};
         PlanView = PlanViewState{};
         FrameWindow = FrameWindowState{};
+        CombinationPicker = CombinationPickerState{};
         FrameDrawing = FrameDrawingState{};
         Sheets = SheetState{};
         common::Language.EnglishFlag = 0;
@@ -63,7 +67,7 @@ TEST_F(FrameWindowTest, TheMomentDiagramCommandArmsTheAxisPickAndShowsTheFramePa
     w->Command[12].SetEnabled(true);
     w->Command[12].RaiseClick();
     EXPECT_EQ(MainState.CombinationCode, 1);
-    EXPECT_EQ(FrameWindow.PreviousCase, 1);
+    EXPECT_EQ(CombinationPicker.LastBasicCombination, 1);
     EXPECT_EQ(PlanView.PlanPickMode, 3);
     EXPECT_EQ(FrameWindow.AxisPick, 1);
     EXPECT_EQ(FrameWindow.FrameMode, 1);
@@ -115,6 +119,24 @@ TEST_F(FrameWindowTest, LabelsAreWrittenOnlyInsideThePicture) {
     EXPECT_EQ(inked(0, 68, 10, 81), 0);
     EXPECT_EQ(inked(195, 0, 230, 20), 0);
     EXPECT_GT(inked(300, H - 14, 320, H), 0);
+}
+
+TEST_F(FrameWindowTest, TheZoomViewTakesTheFrameAndAcceptsAPressAtOnce) {
+    gui::Picture& p = *SheetHost.ResultPictures[0];
+    p.SetBackColor(gui::RGB(0, 0, 0));
+    p.FillRect({0, 0, p.PixelWidth(), p.PixelHeight()}, gui::Brush::MakeSolid(gui::RGB(0, 200, 0)));
+    for (double mode : {0.0, 2.0}) {
+        ZoomWindow.ZoomMode = mode;
+        common::ResultSurfaces.OverviewOffsetX = 33;
+        SetFrameZoomView(12.5);
+        EXPECT_EQ(ZoomWindow.ZoomMode, 1);
+        EXPECT_EQ(common::ResultSurfaces.OverviewScale, 12.5);
+        EXPECT_EQ(common::ResultSurfaces.OverviewOffsetX, 0);
+        EXPECT_EQ(common::ResultSurfaces.OverviewOffsetY, 0);
+    }
+    // The overview shows the frame picture.
+    const gui::Picture& overview = ZoomOverviewWindow().SCR.Surface();
+    EXPECT_EQ(overview.GetPixel(overview.PixelWidth() / 2, overview.PixelHeight() / 2), gui::RGB(0, 200, 0));
 }
 
 }  // namespace
