@@ -54,6 +54,7 @@ protected:
         ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
         model::OpenPanelFiles(model::Paths.ProjectBasePath);
         model::OpenFoundationFiles(model::Paths.ProjectBasePath);
+        model::OpenSecondFoundationFile(model::Paths.ProjectBasePath);
         LoadProjectValues();
         MainState = MainWindowState{};
         SheetMouse = SheetMouseState{};
@@ -177,7 +178,9 @@ TEST_F(DemoFrameDrawing, TheDrawnFrameShowsItsLinesCurvesReleasesTitleAndLabels)
         if (frame.GetPixel(xm, y) == common::ColorCode(12)) ++curve;
     EXPECT_GE(curve, 1);
     // The end releases of the top storey's line: a triangle below the start
-    // of the first span and at both ends of the last, none between.
+    // of the first span and at both ends of the last, none between (seen
+    // before the labels are written over the corners).
+    RedrawFrameKeptView();
     const double z3 = Model.StoreyTable[3].Level;
     const int ys = static_cast<int>(std::lround(py(z3)));
     auto triangle = [&](double s) {

@@ -92,7 +92,9 @@ TEST(FrameForces, TheDesignSpanSplitsTheFreeSpanMomentIntoItsDeadAndLiveParts) {
     // Another live factor: Md x f1 + Ml x f2; the measure pass takes Md alone.
     combo.ComboFactor = {0, 1.0, 1.0, 0, 0};
     EXPECT_NEAR(DesignSpanMoment(r, 1, combo, false), Md + Ml, 1e-6);
-    EXPECT_NEAR(DesignSpanMoment(r, 1, combo, true), Md, 1e-6);
+    // (The measure pass takes live case 4, whose shears are larger.)
+    const double den4 = 1.4 * 6 + 1.6 * 4, A4 = 10 + 1.4 * 2 + 1.6 * 0.8;
+    EXPECT_NEAR(DesignSpanMoment(r, 1, combo, true), (6 / den4 * 2 * A4 - 4) / 2, 1e-6);
     // A combination without live entry: the dead part times its factor.
     combo.ComboCount = 1;
     combo.ComboFactor = {0, 1.2, 0, 0, 0};

@@ -50,6 +50,8 @@ protected:
         model::Paths.ProgramFolder = dir.File("program");
         model::Paths.ProjectBasePath = dir.File("DEMO");
         w = std::make_unique<ZovMain>();
+        SheetHost.PlanPicture = &plan;
+        SheetHost.ResultPictures[0] = &frame;
     }
     void TearDown() override {
         w.reset();
@@ -58,6 +60,8 @@ protected:
     }
     testing_support::TempFolder dir;
     std::unique_ptr<ZovMain> w;
+    gui::Picture plan{800, 600};
+    gui::Picture frame{800, 600};
 };
 
 TEST_F(FrameWindowTest, TheMomentDiagramCommandArmsTheAxisPickAndShowsTheFramePanel) {
