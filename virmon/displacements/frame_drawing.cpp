@@ -89,6 +89,14 @@ double Ratio(double value, double h7) { return h7 == 0 ? 0 : value / h7; }
 
 bool CrossAt(const LineValue& a, const LineValue& b, double& x, double& y) { return common::CrossLines(a, b, x, y); }
 
+// The load case (record slot) of a combination term's case kind: G dead
+// load, Q live load, S earth pressure, E the X earthquake, W the X wind,
+// T the thermal effect.
+std::int32_t CaseOfKind(std::int32_t kind) {
+    static constexpr std::int32_t Slots[7] = {0, 1, 2, 8, 9, 13, 15};
+    return kind >= 1 && kind <= 6 ? Slots[kind] : 0;
+}
+
 // The case the drawing shows and its choices.
 FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
     FrameCaseChoice c;
@@ -108,7 +116,7 @@ FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
         t[0][0] = static_cast<float>(used);
         c.ComboCount = used;
         for (int n = 1; n <= used; ++n) {
-            c.ComboCase[static_cast<std::size_t>(n)] = rt::CLng(t[n][1]);
+            c.ComboCase[static_cast<std::size_t>(n)] = CaseOfKind(rt::CLng(t[n][1]));
             c.ComboFactor[static_cast<std::size_t>(n)] = t[n][2];
         }
     }

@@ -6,6 +6,7 @@
 // building of 99 storeys.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -238,6 +239,25 @@ TEST_F(DemoFrameDrawing, ZoomAllRestoresTheFittedViewAfterPanAndZoom) {
     ShowFrameWindow(direction, axis, 0);
     EXPECT_EQ(MainState.CombinationCode, 30);
     EXPECT_EQ(FrameDrawing.Choice.Case, 1);
+}
+
+TEST_F(DemoFrameDrawing, SmallScalesStoreNoMemberLabelsAndValuesOnlyFromScale15) {
+    Open({});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(Sheets.DiagramLabelCount, 0);
+    SheetMouse.FrameDrawScale = 14;
+    RedrawFrameCurrentView();
+    EXPECT_EQ(Sheets.DiagramLabelCount, 0);
+    SheetMouse.FrameDrawScale = 15;
+    RedrawFrameCurrentView();
+    ASSERT_GT(Sheets.DiagramLabelCount, 0);
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        const std::string& t = Sheets.DiagramLabels[i].LabelText;
+        // Values only (column forces, the curves' end and span values): no member names.
+        EXPECT_TRUE(t.rfind("N=", 0) == 0 || t.rfind("T=", 0) == 0 || t[0] == '-' || std::isdigit(t[0]) != 0) << t;
+    }
 }
 
 TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Storeys) {
