@@ -69,6 +69,24 @@ void BM_FrameRedrawAfterAPan(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameRedrawAfterAPan)->Unit(benchmark::kMillisecond);
 
+// Zoomed in on the lowest storeys (40 pixels per metre): the labels and
+// value texts of the members in view are written too.
+void BM_FrameRedrawZoomedIn(benchmark::State& state) {
+    Frame();
+    std::int32_t direction = 1, axis = 3;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    SheetMouse.FrameDrawScale = 40;
+    SheetMouse.FrameDrawOriginX = 20 - 40 * k.XMin;
+    SheetMouse.FrameDrawOriginY = 1000 - 40 * k.Height - 40;
+    for (auto _ : state) {
+        RedrawFrameCurrentView();
+        DrawFrameTexts();
+    }
+    state.counters["labels"] = Sheets.DiagramLabelCount;
+}
+BENCHMARK(BM_FrameRedrawZoomedIn)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -44,6 +44,14 @@ gui::Picture* FramePicture() { return SheetHost.ResultPictures[0]; }
 
 gui::Color FramePaletteColour(std::int32_t index) { return gui::QBColor(index & 15); }
 
+void AddFrameLabel(const std::string& text, double x, double y, std::int32_t colour, double size) {
+    const gui::Picture* p = FramePicture();
+    if (!p) return;
+    const std::int32_t lx = rt::CLng(x), ly = rt::CLng(y);
+    if (lx < -49 || lx >= p->PixelWidth() || ly < 1 || ly >= p->PixelHeight()) return;
+    AddDiagramLabel(text, x, y, colour, size);
+}
+
 namespace {
 
 using model::Model;
@@ -472,13 +480,13 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             const double lx = (x1 + x2) / 2 + 10;
             double ly = (y1 + y2) / 2 - s / 2;
             const std::string name = (panel >= 1 ? std::string("P") : common::ElementLetter("K")) + std::to_string(e.Number);
-            AddDiagramLabel(name, lx, ly, cF, s);
+            AddFrameLabel(name, lx, ly, cF, s);
             if (c.Case == 0) {
                 ly += 1.2 * s;
-                AddDiagramLabel(std::to_string(e.Width) + "/" + std::to_string(e.Depth), lx, ly, cF, s);
+                AddFrameLabel(std::to_string(e.Width) + "/" + std::to_string(e.Depth), lx, ly, cF, s);
                 const std::int16_t j1 = r.Get(BR::StartNode), j2 = r.Get(BR::EndNode);
-                if (j1 >= 1) AddDiagramLabel(std::to_string(j1), x1 + s / 2, y1 - s / 2, 14, s);
-                if (j2 >= 1) AddDiagramLabel(std::to_string(j2), x2 + s / 2, y2 - s / 2, 14, s);
+                if (j1 >= 1) AddFrameLabel(std::to_string(j1), x1 + s / 2, y1 - s / 2, 14, s);
+                if (j2 >= 1) AddFrameLabel(std::to_string(j2), x2 + s / 2, y2 - s / 2, 14, s);
             }
         }
         if (panel >= 1) {
@@ -493,8 +501,8 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 if (labels) {
                     const bool plane1 = v.Direction == 2;
                     const double ly = (yTop + yBottom) / 2;
-                    AddDiagramLabel("N=" + DiagramValueText(CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
-                    AddDiagramLabel("T=" + DiagramValueText(CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
+                    AddFrameLabel("N=" + DiagramValueText(CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
+                    AddFrameLabel("T=" + DiagramValueText(CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
                                     xm + 0.7 * s, ly + 1.2 * s, cF, s);
                 }
             }
@@ -541,13 +549,13 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         const double lx = x + 0.7 * s;
         double ly = (yTop + yBottom) / 2 - s / 2;
         if (v.Scale > 15 && last)
-            AddDiagramLabel(common::ElementLetter("S") + std::to_string(e.Number), lx, ly, cF, s);
+            AddFrameLabel(common::ElementLetter("S") + std::to_string(e.Number), lx, ly, cF, s);
         if (c.Case == 0) {
             if (v.Scale > 15 && last) {
-                AddDiagramLabel(std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), lx, ly + 1.2 * s, cF, s);
+                AddFrameLabel(std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), lx, ly + 1.2 * s, cF, s);
                 const std::int16_t jt = r.Get(VM::TopJoint), jb = r.Get(VM::BottomJoint);
-                if (jt >= 1) AddDiagramLabel(std::to_string(jt), x + s / 2, yTop + s, 14, s);
-                if (jb >= 1) AddDiagramLabel(std::to_string(jb), x + s / 2, yBottom - s / 2, 14, s);
+                if (jt >= 1) AddFrameLabel(std::to_string(jt), x + s / 2, yTop + s, 14, s);
+                if (jb >= 1) AddFrameLabel(std::to_string(jb), x + s / 2, yBottom - s / 2, 14, s);
             }
             continue;
         }
@@ -557,8 +565,8 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         if ((v.Scale >= 15 || c.Case == 16) && last) {
             const bool plane1 = v.Direction == 2;
             ly += 1.2 * s;
-            AddDiagramLabel("N=" + DiagramValueText(CaseValue(r, VM::AxialForce, c)), lx, ly, cF, s);
-            AddDiagramLabel("T=" + DiagramValueText(CaseValue(r, plane1 ? VM::ShearX : VM::ShearY, c)), lx,
+            AddFrameLabel("N=" + DiagramValueText(CaseValue(r, VM::AxialForce, c)), lx, ly, cF, s);
+            AddFrameLabel("T=" + DiagramValueText(CaseValue(r, plane1 ? VM::ShearX : VM::ShearY, c)), lx,
                             ly + 1.2 * s, cF, s);
         }
     }

@@ -12,6 +12,7 @@
 // Tests reset the state with `FrameDrawing = FrameDrawingState{}`.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/gui/picture.h"
@@ -90,6 +91,11 @@ bool BeamOnFrameAxis(std::int32_t beam, std::int32_t axisId, std::int32_t direct
 // The column-on-axis test: true when the axis crosses the outline of column
 // row `column`, with the positions where it enters and leaves it.
 bool ColumnOnFrameAxis(std::int32_t column, std::int32_t axisId, std::int32_t direction, double& s1, double& s2);
+
+// A label of the frame drawing into the frame label list, unless it falls
+// outside the frame picture, where the label writer would skip it: the list
+// is built again by every pass, so the labels of the part in view always fit.
+void AddFrameLabel(const std::string& text, double x, double y, std::int32_t colour, double size);
 
 // The picture the frame drawing goes to (the main window's EKR(0)).
 gui::Picture* FramePicture();

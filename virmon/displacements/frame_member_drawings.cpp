@@ -62,7 +62,7 @@ void Bezier(gui::Picture& p, const std::array<gui::PointApi, 4>& pts, gui::Color
 }
 
 void Label(const std::string& text, double x, double y, std::int32_t colour, double s) {
-    AddDiagramLabel(text, x, y, colour, s);
+    AddFrameLabel(text, x, y, colour, s);
 }
 
 }  // namespace
