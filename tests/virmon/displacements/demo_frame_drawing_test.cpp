@@ -26,6 +26,7 @@
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/displacements/frame_drawing.h"
+#include "virmon/displacements/frame_forces.h"
 #include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -131,6 +132,36 @@ TEST_F(DemoFrameDrawing, TheMeasurePassFindsTheAxisMembersAndFitsTheirExtent) {
     EXPECT_LE(scale * v.Height, 800 - 80 + 1e-6);
     EXPECT_TRUE(std::fabs(scale * width - 1100) < 1e-6 || std::fabs(scale * v.Height - 720) < 1e-6);
     EXPECT_NEAR(v.OffsetX * r, ((1200 - 20) - scale * width) / 2 - scale * v.XMin, 1e-6);
+}
+
+TEST_F(DemoFrameDrawing, TheSpanValueTakesTheLiveCaseOfTheDesignSpanFromTheBeamRecord) {
+    Open({"--frame-diagrams"});
+    int checked = 0;
+    for (int b : BeamsOnLine(2001)) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) != 0 || r.Get(BR::SpanMoment) == 0) continue;
+        const double v3 = std::fabs(r.Get(BR::LeftShear, 3)) + std::fabs(r.Get(BR::RightShear, 3));
+        const double v4 = std::fabs(r.Get(BR::LeftShear, 4)) + std::fabs(r.Get(BR::RightShear, 4));
+        ASSERT_EQ(r.Get(BR::DesignLiveCase), v4 > v3 ? 4 : 3) << b;
+        FrameCaseChoice c;
+        c.Case = 1;
+        c.TopStorey = Model.StoreyCount;
+        c.DeadFactor = 1.4;
+        c.LiveFactor = 1.6;
+        // The dead part by hand from the record's values with that live case.
+        const int k = r.Get(BR::DesignLiveCase);
+        const double G = std::fabs(r.Get(BR::LeftShear, 1)) + std::fabs(r.Get(BR::RightShear, 1));
+        const double Q = std::fabs(r.Get(BR::LeftShear, k)) + std::fabs(r.Get(BR::RightShear, k));
+        const double M0 = r.Get(BR::SpanMoment);
+        const double A = M0 + 1.4 * r.Get(BR::LeftMoment, 1) + 1.6 * r.Get(BR::LeftMoment, k);
+        const double B = M0 - (1.4 * r.Get(BR::RightMoment, 1) + 1.6 * r.Get(BR::RightMoment, k));
+        const double sG = G / (1.4 * G + 1.6 * Q);
+        const double Md = (sG * A + sG * B - r.Get(BR::LeftMoment, 1) + r.Get(BR::RightMoment, 1)) / 2;
+        EXPECT_NEAR(DesignSpanMoment(r, Storey(Model.BeamTable[b]), c, false), Md, 1e-4) << b;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);  // the two spans without wall of the storeys above the basement
 }
 
 TEST_F(DemoFrameDrawing, ABeamBesideTheAxisBelongsToItWhenItsWidthCoversTheAxisAtBothEnds) {
