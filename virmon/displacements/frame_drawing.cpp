@@ -521,9 +521,11 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         const std::int32_t node = model::MemberInStorey(e.Number, Model.ColumnDivisor);
         if (c.Case == 16 && k > StageNow()) continue;
         const model::NodeEntry& n = Model.NodeTable[node];
-        // C: the crossing of the frame axis with the node's axis of the other family.
+        // C: the crossing of the frame axis with whichever of the node's two
+        // axes makes the larger angle with it.
         double cx = 0, cy = 0;
-        const std::int32_t across = v.Direction == 1 ? n.YAxisId : n.XAxisId;
+        const std::int32_t across =
+            common::AngleDeg(axisId, n.XAxisId) >= common::AngleDeg(axisId, n.YAxisId) ? n.XAxisId : n.YAxisId;
         if (!CrossAt(frame, common::AxisLine(across), cx, cy)) continue;
         const double sc = Along(v.Direction, cx, cy);
         const double d1 = std::round(std::fabs(sc - std::min(fc.S1, fc.S2)) * 1000) / 1000;
