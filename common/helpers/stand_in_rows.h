@@ -20,10 +20,6 @@
     /* Subsystem 34: foundation results */                                                                       \
     /* Subsystem 35: punching shear */                                                                           \
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \
-    X(ShowFrameDrawing, 36, V, "Çerçeve çizimi", "The frame drawing")                                            \
-    X(ShowFrameWindow, 36, V, "Çerçeve penceresi", "The frame window")                                           \
-    X(DrawFrameDiagrams, 36, V, "Çerçeve diyagramları", "The frame diagrams")                                    \
-    X(DrawFrameTexts, 36, V, "Çerçeve diyagramı yazıları", "The frame diagram labels")                           \
     X(CloseDisplacementView, 36, V, "Deplasman görünümü", "The displacement view")                               \
     X(LoadJointDisplacements, 36, V, "Düğüm deplasmanları", "The joint displacements")                           \
     X(DrawDisplacedStorey, 36, V, "Kat deplasman çizimi", "The displaced storey drawing")                        \

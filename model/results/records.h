@@ -60,6 +60,7 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 LeftSlab{654};        // slab on the first side of the beam; 0 none
     static constexpr I16 RightSlab{656};       // slab on the second side; 0 none
     static constexpr I8 PatternIndex{658};     // position of the beam in the live-load patterns
+    static constexpr I8 DesignLiveCase{659};   // the live-load case (slot) of the span's design
     // Plan outline: the two long faces at the start end (1, 2) and the end end (3, 4).
     static constexpr R32 OutlineStoredX1{684};
     static constexpr R32 OutlineStoredY1{688};

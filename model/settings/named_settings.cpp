@@ -427,6 +427,9 @@ constexpr NamedSetting Rows[] = {
 
     // Viewer drawing.
 
+    // Frame drawing.
+    {"FrameFactoredSpan", 1, "frame drawing: 1 works out beam span moments with the design dead and live factors, else with 1.0"},
+    {"FrameSupportFaceDiagrams", 0, "frame drawing: above 0 runs the beam diagrams between the support faces"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -166,6 +166,9 @@ struct BuildingSpec {
     // load, thickness, height and face offset that all differ
     // (tools/demo/demo_storey_wall.cpp).
     bool storeyWall = false;
+    // The design live case of every beam's span and end releases on the top
+    // storey's front X line, for the frame drawing (tools/demo/demo_frame_diagrams.cpp).
+    bool frameDiagrams = false;
     // A circular and an L-shaped polygon column on the top storey, each on a
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).

@@ -165,6 +165,7 @@ void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePa
 // system in the project model, load cases 16 and 17 of ".COL" and ".SWL".
 void AddFirstStageSystem(const DemoBuilding& b);
 void WriteFirstStageResults(const DemoBuilding& b, const std::string& basePath);
+void WriteFrameDiagramResults(const DemoBuilding& b, const std::string& basePath);
 
 // The column sections of BuildingSpec::columnVariety: sizes, nodes and the
 // jacket's outline before the project text is written, ".COL", ".SMX" and

@@ -95,6 +95,10 @@ inline constexpr int StoreyWallLineLoad = 125;
 inline constexpr int StoreyWallThickness = 15;
 inline constexpr int StoreyWallHeight = 260;
 inline constexpr int StoreyWallOffset = 40;
+// The end releases of BuildingSpec::frameDiagrams on the top storey's front
+// X line: a hinge at the start of its first span, hinges at both ends of its last.
+inline constexpr int FrameStartHinge = 1;
+inline constexpr int FrameBothHinges = 5;
 void AddStoreyWall(const DemoBuilding& b);
 
 // The steel columns of BuildingSpec::steelColumns in the filled model.

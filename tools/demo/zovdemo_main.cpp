@@ -35,6 +35,7 @@
 // wall-direction file and the wall-effect seismic cases 18 to 21.
 // --ground-outline gives the building a ground outline (the excavation).
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
+// --frame-diagrams writes each beam's design live case and end releases on the top storey's front X line.
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
@@ -144,7 +145,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--ground-outline] [--storey-wall] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--ground-outline] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -376,6 +377,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--storey-wall") {
             spec.storeyWall = true;
+            continue;
+        }
+        if (a == "--frame-diagrams") {
+            spec.frameDiagrams = true;
             continue;
         }
         if (a == "--foundation-chapters") {

@@ -13,6 +13,7 @@
 #include "virmon/quantity/quantity_takeoff.h"
 #include "virmon/quantity/quantity_window.h"
 #include "virmon/quantity/unit_price_window.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
@@ -22,12 +23,11 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(ShowFrameDrawing)                                                                               \
-    X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
+    X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)                       \
     X(StepAnimation) X(DrawPushoverCurve)                                                             \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(StartTimeHistory) X(ShowFrameWindow)                                                            \
-    X(DrawFrameTexts) X(DrawAnimationFrame)                                                          \
+    X(StartTimeHistory)                                                                               \
+    X(DrawAnimationFrame)                                                                             \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
     X(ReportRiskyBuilding)                                                                            \

@@ -173,7 +173,7 @@ void RunGeneralRow(ZovMain& w, int16_t index) {
         case 14: BuildReportSummary(); break;
         case 15:
             if (MainState.MainViewKind != 0) {
-                DrawFrameDiagrams(1);
+                RedrawFrameKeptView();
             } else {
                 ComputePlanExtents();
                 DrawStoreyPlan(Model.CurrentStorey);

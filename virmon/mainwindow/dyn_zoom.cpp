@@ -4,12 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "common/helpers/stand_ins.h"
 #include "common/ui/result_surface.h"
 #include "common/ui/viewer_port.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/sheets/sheet_host.h"
@@ -244,8 +245,14 @@ void DYNZOOM::ApplyZoom(float x, float y) {
     } else if (ZoomWindow.MainViewKind == 1) {
         const FrameZoom z = ZoomFrameOnto(area, SheetHost.DrawAreaWidth, SheetHost.DrawAreaHeight,
                                           ZoomWindow.FrameScale, ZoomWindow.FrameOffsetX, ZoomWindow.FrameOffsetY);
-        if (ZoomWindow.DrawFrameZoomed) ZoomWindow.DrawFrameZoomed(z.Scale, z.OffsetX, z.OffsetY);
-        else common::ReachStandIn(common::StandIn::DrawFrameDiagrams);
+        if (ZoomWindow.DrawFrameZoomed) {
+            ZoomWindow.DrawFrameZoomed(z.Scale, z.OffsetX, z.OffsetY);
+        } else {
+            SheetMouse.FrameDrawScale = z.Scale;
+            SheetMouse.FrameDrawOriginX = z.OffsetX;
+            SheetMouse.FrameDrawOriginY = z.OffsetY;
+            RedrawFrameCurrentView();
+        }
     }
     ZoomWindow.ZoomWindowLeft = Left();
     ZoomWindow.ZoomWindowTop = Top();

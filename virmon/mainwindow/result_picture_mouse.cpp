@@ -58,7 +58,7 @@ void RedrawMemberSheet() {
 }
 
 void RedrawFrame(ZovMain&) {
-    DrawFrameDiagrams(2);
+    RedrawFrameCurrentView();
 }
 
 // The right click: one sheet back, or back to the member frame, the frame

@@ -90,7 +90,7 @@ void StageWindow::ListClick() {
     MainEvents.ConstructionStageStorey = b;
     for (int32_t i = 1; i <= SeismicResults.DiaphragmCount && i <= 1111; ++i)
         if (b >= SeismicResults.DiaphragmStorey[i]) MainEvents.ConstructionStageStorey = i;
-    if (MainState.SequenceStopped == 1) DrawFrameDiagrams(2);
+    if (MainState.SequenceStopped == 1) RedrawFrameCurrentView();
     else DrawDisplacedStorey(MainEvents.ConstructionStageStorey);
 }
 

@@ -175,9 +175,7 @@ void CombinationWindow::Apply() {
     ZovMain* w = MainWindow();
     if (code >= 1 && code <= 15 && MainState.TimeHistoryPlaying != 1) {
         if (MainState.AnimationKind == 0 && MainState.JointLabelOn == 0 && w && w->EKR[0].Visible()) {
-            DrawFrameDiagrams(0);
-            DrawFrameDiagrams(1);
-            DrawFrameTexts();
+            RedrawFrameForNewCase();
             return;
         }
         if (MainState.JointLabelOn == 1) {

@@ -165,7 +165,7 @@ bool NameBox::Ok() {
             }
             if (ZovMain* w = MainWindow(); w && w->StatusBar1.PanelCount() >= 6)
                 w->StatusBar1.Panels(6).SetText(common::LangText("Esc: Menu end", "Esc: Menu end"));
-            ShowFrameWindow(family * 10000 + number);
+            ShowFrameWindow(family, number, 0);
             break;
         }
         default: return false;

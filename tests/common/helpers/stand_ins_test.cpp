@@ -71,31 +71,31 @@ TEST_F(StandInsTest, TheRegistryCountsByProgramAndSubsystem) {
 }
 
 TEST_F(StandInsTest, TheNoticeIsInTheLanguageOfTheRun) {
-    const StandInRow& r = StandInRowOf(StandIn::ShowFrameDrawing);
-    EXPECT_EQ(NotAvailableText(r), "Çerçeve çizimi henüz hazır değil");
+    const StandInRow& r = StandInRowOf(StandIn::BuildPolygonAreaList);
+    EXPECT_EQ(NotAvailableText(r), "Poligon alanların 3B çizimi henüz hazır değil");
     Language.EnglishFlag = 1;
-    EXPECT_EQ(NotAvailableText(r), "The frame drawing is not available yet");
+    EXPECT_EQ(NotAvailableText(r), "The 3D polygon areas is not available yet");
 }
 
 TEST_F(StandInsTest, AReachedStandInIsNotedAndToldOncePerAction) {
     std::vector<std::string> told;
     StandInNotice = [&](const std::string& text) { told.push_back(text); };
     Language.EnglishFlag = 1;
-    EXPECT_FALSE(StandInCalled(StandIn::ShowFrameDrawing));
-    for (int member = 1; member <= 3; ++member) ReachStandIn(StandIn::ShowFrameDrawing, member);
+    EXPECT_FALSE(StandInCalled(StandIn::BuildPolygonAreaList));
+    for (int member = 1; member <= 3; ++member) ReachStandIn(StandIn::BuildPolygonAreaList, member);
     ReachStandIn(StandIn::PrintWallShearCheck, 7);
     ASSERT_EQ(StandInCalls.size(), 4u);
-    EXPECT_EQ(StandInCalls[2].Name, "ShowFrameDrawing");
+    EXPECT_EQ(StandInCalls[2].Name, "BuildPolygonAreaList");
     EXPECT_EQ(StandInCalls[2].Argument, 3);
     EXPECT_TRUE(StandInCalled("PrintWallShearCheck"));
-    EXPECT_EQ(told, (std::vector<std::string>{"The frame drawing is not available yet",
+    EXPECT_EQ(told, (std::vector<std::string>{"The 3D polygon areas is not available yet",
                                               "SHEAR WALL SHEAR CHECK is not available yet"}));
     // A noted stand-in tells nothing; the next action tells again.
     NoteStandIn(StandIn::ShowCapacityReport);
     EXPECT_TRUE(StandInCalled(StandIn::ShowCapacityReport));
     EXPECT_EQ(told.size(), 2u);
     BeginStandInAction();
-    ReachStandIn(StandIn::ShowFrameDrawing);
+    ReachStandIn(StandIn::BuildPolygonAreaList);
     EXPECT_EQ(told.size(), 3u);
 }
 
@@ -144,8 +144,8 @@ TEST_F(StandInsTest, TheViewerShowsItOnTheStatusLineAndAHeadlessRunOnStandardErr
     setenv("ZOV_COMMANDS", "3", 1);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::ShowFrameDrawing);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Çerçeve çizimi henüz hazır değil\n"));
+    ReachStandIn(StandIn::BuildPolygonAreaList);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon alanların 3B çizimi henüz hazır değil\n"));
     EXPECT_EQ(port.shown.size(), 2u);
     unsetenv("ZOV_COMMANDS");
 }

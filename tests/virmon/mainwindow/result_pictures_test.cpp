@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
+#include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/ogl_surface.h"
@@ -143,14 +144,16 @@ TEST_F(ResultPicturesTest, AFrameDragMovesTheDiagramByTheDistanceDraggedAndASeco
     EXPECT_EQ(SheetMouse.DragState, 0);
     EXPECT_EQ(SheetMouse.FrameDrawOriginX, 130);
     EXPECT_EQ(SheetMouse.FrameDrawOriginY, 220);
-    EXPECT_TRUE(StandInCalled("DrawFrameDiagrams"));
-    EXPECT_TRUE(StandInCalled("DrawFrameTexts"));
+    // The frame was drawn again at the moved view.
+    EXPECT_EQ(MainState.FrameDrawingOn, 1);
+    EXPECT_EQ(ZoomWindow.FrameOffsetX, 130);
+    EXPECT_EQ(ZoomWindow.FrameOffsetY, 220);
     // A move with no button resets a drag without redrawing.
-    StandInCalls.clear();
+    MainState.FrameDrawingOn = 0;
     ResultPictureMouseDown(*w, 0, 4, 0, 10, 10);
     ResultPictureMouseMove(*w, 0, 0, 0, 20, 20);
     EXPECT_EQ(SheetMouse.DragState, 0);
-    EXPECT_FALSE(StandInCalled("DrawFrameDiagrams"));
+    EXPECT_EQ(MainState.FrameDrawingOn, 0);
 }
 
 TEST_F(ResultPicturesTest, AClickOnABeamAreaOpensThatBeamAndAreasNeedTheAnalysisOption) {

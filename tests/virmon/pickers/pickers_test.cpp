@@ -209,9 +209,12 @@ TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     box->Text1.SetText("7X");
     EXPECT_FALSE(box->Ok());
     box->Text1.SetText("2X");
-    StandInCalls.clear();
+    FrameWindow = FrameWindowState{};
     EXPECT_TRUE(box->Ok());
-    ASSERT_TRUE(StandInCalled("ShowFrameWindow"));
+    // The frame of the typed axis opened and keeps its view.
+    EXPECT_EQ(FrameWindow.Kept.Direction, 1);
+    EXPECT_EQ(FrameWindow.Kept.Axis, 2);
+    EXPECT_EQ(MainState.FrameDrawingOn, 1);
     EXPECT_TRUE(w->Enabled());
     w.reset();
     CloseViewerRun();

@@ -1,0 +1,320 @@
+// The frame drawing of the demo building's axes, read from the project and
+// its result files: the members each axis finds, the moment ratio from the
+// beam and column records, the fit, the drawn picture (pixel probes of the
+// reference lines, the moment curve, the end releases and the title), the
+// labels, and that the drawing leaves the model as it found it, also on a
+// building of 99 storeys.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "common/ui/result_surface.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "tools/demo/demo_project.h"
+#include "virmon/displacements/frame_drawing.h"
+#include "virmon/displacements/frame_forces.h"
+#include "virmon/displacements/frame_window.h"
+#include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/pickers/combination_picker.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_state.h"
+#include "virmon/startup/project_values.h"
+
+namespace {
+
+using namespace virmon;
+using BR = model::BeamRecord;
+using VM = model::VerticalMemberRecord;
+using model::Model;
+
+class DemoFrameDrawing : public testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    gui::Picture plan{1200, 800};
+    gui::Picture frame{1200, 800};
+
+    void Open(const std::vector<std::string>& variant) {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
+        model::ResultFiles = model::ResultFileState{};
+        ASSERT_EQ(model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath), model::ResultLengthStatus::Ok);
+        model::OpenPanelFiles(model::Paths.ProjectBasePath);
+        model::OpenFoundationFiles(model::Paths.ProjectBasePath);
+        model::OpenSecondFoundationFile(model::Paths.ProjectBasePath);
+        LoadProjectValues();
+        MainState = MainWindowState{};
+        SheetMouse = SheetMouseState{};
+        FrameDrawing = FrameDrawingState{};
+        FrameWindow = FrameWindowState{};
+        CombinationPicker = CombinationPickerState{};
+        Sheets.DiagramLabelCount = 0;
+        SheetHost.PlanPicture = &plan;
+        SheetHost.ResultPictures[0] = &frame;
+        SheetHost.ResultPictureIndex = 0;
+        frame.SetBackColor(gui::RGB(0, 0, 0));
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        SheetHost = SheetHostState{};
+    }
+
+    static double OverviewRatio() {
+        return 1200.0 / ZoomOverviewWindow().SCR.Surface().PixelWidth();
+    }
+    static int Storey(const model::BeamEntry& e) { return model::MemberStorey(e.Number, Model.BeamDivisor); }
+};
+
+// The beams whose line is the axis, as the project lists them.
+std::vector<int> BeamsOnLine(int axisId) {
+    std::vector<int> rows;
+    for (int b = 1; b <= Model.BeamCount; ++b)
+        if (Model.BeamTable[b].LineAxis == axisId) rows.push_back(b);
+    return rows;
+}
+
+TEST_F(DemoFrameDrawing, TheMeasurePassFindsTheAxisMembersAndFitsTheirExtent) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    FrameView v;
+    v.Mode = 0;
+    v.Direction = 1;
+    v.Axis = 1;  // the left Y line x = 0: a first-family axis
+    DrawFrameDiagrams(v);
+    const std::vector<int> line = BeamsOnLine(1001);
+    ASSERT_EQ(line.size(), 6u);  // 2 bays in Y on each of 3 storeys
+    std::vector<int> found;
+    for (const FrameBeam& b : FrameDrawing.Beams) found.push_back(b.Row);
+    EXPECT_EQ(found, line);
+    // The columns of the line: 3 nodes on each storey.
+    EXPECT_EQ(FrameDrawing.Columns.size(), 9u);
+    // Along the axis from the outer faces of the end columns.
+    EXPECT_LT(v.XMin, 0);
+    EXPECT_GT(v.XMin, -1);
+    EXPECT_GT(v.XMax, 2 * 4.0);
+    EXPECT_LT(v.XMax, 2 * 4.0 + 1);
+    // The height: the top storey's level and half a storey above it.
+    const double top = Model.StoreyTable[3].Level;
+    EXPECT_NEAR(v.Height, top + (top - Model.StoreyTable[2].Level) / 2, 1e-5);
+    // The ratio: the largest end moment of the dead load over 0.7 storey
+    // heights, from the records (the beams' span values and the panels' are
+    // below it in the demo, the columns' in the frame plane too).
+    double ratio = 0;
+    for (int b : line) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        const double h7 = 0.7 * (Model.StoreyTable[Storey(Model.BeamTable[b]) + 1].Level -
+                                 Model.StoreyTable[Storey(Model.BeamTable[b])].Level);
+        ratio = std::max({ratio, std::fabs(r.Get(BR::LeftMoment, 1)) / h7, std::fabs(r.Get(BR::RightMoment, 1)) / h7});
+    }
+    EXPECT_GE(v.MomentRatio, ratio);
+    EXPECT_GT(ratio, 0);
+    // The fit is for the overview; times the width ratio it fits the main picture.
+    const double r = OverviewRatio();
+    const double width = v.XMax - v.XMin;
+    const double scale = v.Scale * r;
+    EXPECT_LE(scale * width, 1200 - 100 + 1e-6);
+    EXPECT_LE(scale * v.Height, 800 - 80 + 1e-6);
+    EXPECT_TRUE(std::fabs(scale * width - 1100) < 1e-6 || std::fabs(scale * v.Height - 720) < 1e-6);
+    EXPECT_NEAR(v.OffsetX * r, ((1200 - 20) - scale * width) / 2 - scale * v.XMin, 1e-6);
+}
+
+TEST_F(DemoFrameDrawing, TheSpanValueTakesTheLiveCaseOfTheDesignSpanFromTheBeamRecord) {
+    Open({"--frame-diagrams"});
+    int checked = 0;
+    for (int b : BeamsOnLine(2001)) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) != 0 || r.Get(BR::SpanMoment) == 0) continue;
+        const double v3 = std::fabs(r.Get(BR::LeftShear, 3)) + std::fabs(r.Get(BR::RightShear, 3));
+        const double v4 = std::fabs(r.Get(BR::LeftShear, 4)) + std::fabs(r.Get(BR::RightShear, 4));
+        ASSERT_EQ(r.Get(BR::DesignLiveCase), v4 > v3 ? 4 : 3) << b;
+        FrameCaseChoice c;
+        c.Case = 1;
+        c.TopStorey = Model.StoreyCount;
+        c.DeadFactor = 1.4;
+        c.LiveFactor = 1.6;
+        // The dead part by hand from the record's values with that live case.
+        const int k = r.Get(BR::DesignLiveCase);
+        const double G = std::fabs(r.Get(BR::LeftShear, 1)) + std::fabs(r.Get(BR::RightShear, 1));
+        const double Q = std::fabs(r.Get(BR::LeftShear, k)) + std::fabs(r.Get(BR::RightShear, k));
+        const double M0 = r.Get(BR::SpanMoment);
+        const double A = M0 + 1.4 * r.Get(BR::LeftMoment, 1) + 1.6 * r.Get(BR::LeftMoment, k);
+        const double B = M0 - (1.4 * r.Get(BR::RightMoment, 1) + 1.6 * r.Get(BR::RightMoment, k));
+        const double sG = G / (1.4 * G + 1.6 * Q);
+        const double Md = (sG * A + sG * B - r.Get(BR::LeftMoment, 1) + r.Get(BR::RightMoment, 1)) / 2;
+        EXPECT_NEAR(DesignSpanMoment(r, Storey(Model.BeamTable[b]), c, false), Md, 1e-4) << b;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);  // the two spans without wall of the storeys above the basement
+}
+
+TEST_F(DemoFrameDrawing, ABeamBesideTheAxisBelongsToItWhenItsWidthCoversTheAxisAtBothEnds) {
+    Open({});
+    // A second-family axis beam row of the front line (y = 0), 30 cm wide, no side offset.
+    const std::vector<int> front = BeamsOnLine(2001);
+    ASSERT_FALSE(front.empty());
+    const int b = front.front();
+    model::BeamEntry& e = Model.BeamTable[b];
+    e.Width = 30;
+    e.FaceOffset = 0;
+    // Axis lines at 0.15 m and 0.17 m from the beam's line: made as parallel
+    // axes of the project for the test, in free table positions.
+    const int n = Model.YAxisCount;
+    common::Axes.YAxisTable[n + 1] = common::Axes.YAxisTable[1];
+    common::Axes.YAxisTable[n + 1].Coefficient2 += 0.15f;
+    common::Axes.YAxisTable[n + 2] = common::Axes.YAxisTable[1];
+    common::Axes.YAxisTable[n + 2].Coefficient2 += 0.17f;
+    double s1 = 0, s2 = 0;
+    EXPECT_TRUE(BeamOnFrameAxis(b, 2000 + n + 1, 2, s1, s2));
+    EXPECT_NEAR(std::fabs(s2 - s1), 5.0, 1e-4);
+    EXPECT_FALSE(BeamOnFrameAxis(b, 2000 + n + 2, 2, s1, s2));
+    // With its faces offset to the other side the nearer axis misses it.
+    e.FaceOffset = -300;
+    EXPECT_FALSE(BeamOnFrameAxis(b, 2000 + n + 1, 2, s1, s2));
+}
+
+TEST_F(DemoFrameDrawing, TheDrawnFrameShowsItsLinesCurvesReleasesTitleAndLabels) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;  // the front X line y = 0
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    ASSERT_GT(k.Scale, 15);
+    auto px = [&](double s) { return k.OffsetX + k.Scale * s; };
+    auto py = [&](double z) { return k.OffsetY + k.Scale * (k.Height - z); };
+    if (const char* png = std::getenv("ZOV_FRAME_SNAPSHOT")) frame.SavePicture(png);
+    const gui::Color line = gui::QBColor(7);
+    // The reference line of the second span of storey 2 (x 5..10), away from its curve and labels.
+    const double z2 = Model.StoreyTable[2].Level;
+    EXPECT_EQ(frame.GetPixel(static_cast<int>(std::lround(px(5.6))), static_cast<int>(std::lround(py(z2)))), line);
+    // The dead-load curve of that span crosses its middle above or below the line.
+    const int xm = static_cast<int>(std::lround(px(7.5)));
+    int curve = 0;
+    for (int y = 0; y < 800; ++y)
+        if (frame.GetPixel(xm, y) == common::ColorCode(12)) ++curve;
+    EXPECT_GE(curve, 1);
+    // The end releases of the top storey's line: a triangle below the start
+    // of the first span and at both ends of the last, none between (seen
+    // before the labels are written over the corners).
+    RedrawFrameKeptView();
+    const double z3 = Model.StoreyTable[3].Level;
+    const int ys = static_cast<int>(std::lround(py(z3)));
+    auto triangle = [&](double s) {
+        const int x = static_cast<int>(std::lround(px(s)));
+        return frame.GetPixel(x + 1, ys + 4) == common::ColorCode(7) &&
+               frame.GetPixel(x - 1, ys + 4) == common::ColorCode(7);
+    };
+    EXPECT_TRUE(triangle(0));
+    EXPECT_FALSE(triangle(5));
+    EXPECT_TRUE(triangle(10));
+    EXPECT_TRUE(triangle(15));
+    // The title in the title colour of the black background, near the top left.
+    int title = 0;
+    for (int y = 16; y < 60; ++y)
+        for (int x = 30; x < 600; ++x)
+            if (frame.GetPixel(x, y) == common::ColorCode(14)) ++title;
+    EXPECT_GT(title, 50);
+    // Labels: member names and the columns' axial forces, drawn by DrawFrameTexts.
+    int names = 0, axial = 0;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        const std::string& t = Sheets.DiagramLabels[i].LabelText;
+        if (t.rfind("N=", 0) == 0) ++axial;
+        if (t.rfind("S", 0) == 0 || t.rfind("K", 0) == 0 || t.rfind("P", 0) == 0) ++names;
+    }
+    EXPECT_GE(names, 9 + 3 * 3);  // columns and beams of the line
+    EXPECT_GE(axial, 12);          // one per column
+    // The continuous footing of the front line: its line in the foundation colour of the black background.
+    ASSERT_EQ(FrameDrawing.Foundations.empty(), false);
+    int footing = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 1200; ++x)
+            if (frame.GetPixel(x, y) == gui::QBColor(1)) ++footing;
+    EXPECT_GT(footing, 3 * 100);
+    // The view the main window keeps for its redraws.
+    EXPECT_EQ(SheetMouse.FrameDrawScale, k.Scale);
+    EXPECT_EQ(SheetMouse.FrameDiagramShown, 1);
+}
+
+TEST_F(DemoFrameDrawing, ZoomAllRestoresTheFittedViewAfterPanAndZoom) {
+    Open({});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 1, axis = 2;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView kept = FrameWindow.Kept;
+    SheetMouse.FrameDrawScale = kept.Scale * 1.5;
+    SheetMouse.FrameDrawOriginX = kept.OffsetX + 40;
+    RedrawFrameCurrentView();
+    EXPECT_EQ(ZoomWindow.FrameScale, kept.Scale * 1.5);
+    RedrawFrameKeptView();
+    EXPECT_EQ(SheetMouse.FrameDrawScale, kept.Scale);
+    EXPECT_EQ(SheetMouse.FrameDrawOriginX, kept.OffsetX);
+    // A mode shape chosen: the remembered load case is drawn and the mode stays chosen.
+    MainState.CombinationCode = 30;
+    CombinationPicker.LastBasicCombination = 1;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(MainState.CombinationCode, 30);
+    EXPECT_EQ(FrameDrawing.Choice.Case, 1);
+}
+
+TEST_F(DemoFrameDrawing, SmallScalesStoreNoMemberLabelsAndValuesOnlyFromScale15) {
+    Open({});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(Sheets.DiagramLabelCount, 0);
+    SheetMouse.FrameDrawScale = 14;
+    RedrawFrameCurrentView();
+    EXPECT_EQ(Sheets.DiagramLabelCount, 0);
+    SheetMouse.FrameDrawScale = 15;
+    RedrawFrameCurrentView();
+    ASSERT_GT(Sheets.DiagramLabelCount, 0);
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        const std::string& t = Sheets.DiagramLabels[i].LabelText;
+        // Values only (column forces, the curves' end and span values): no member names.
+        EXPECT_TRUE(t.rfind("N=", 0) == 0 || t.rfind("T=", 0) == 0 || t[0] == '-' || std::isdigit(t[0]) != 0) << t;
+    }
+}
+
+TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Storeys) {
+    Open({"--storeys", "99"});
+    ASSERT_EQ(Model.StoreyCount, 99);
+    const common::AxisState axesBefore = common::Axes;
+    const std::vector<model::BeamEntry> beamsBefore(Model.BeamTable.begin(), Model.BeamTable.end());
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 1, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    // The level above the top storey lives in the drawing's own list.
+    ASSERT_EQ(FrameDrawing.Levels.size(), 101u);
+    EXPECT_NEAR(FrameDrawing.Levels[100], 2 * Model.StoreyTable[99].Level - Model.StoreyTable[98].Level, 1e-5);
+    EXPECT_EQ(FrameDrawing.Beams.size(), 99u * 2);
+    // No beam row and no axis slot was written.
+    const std::vector<model::BeamEntry> beamsAfter(Model.BeamTable.begin(), Model.BeamTable.end());
+    ASSERT_EQ(beamsAfter.size(), beamsBefore.size());
+    for (std::size_t i = 0; i < beamsAfter.size(); ++i) {
+        EXPECT_EQ(beamsAfter[i].Number, beamsBefore[i].Number) << i;
+        EXPECT_EQ(beamsAfter[i].LineAxis, beamsBefore[i].LineAxis) << i;
+        EXPECT_EQ(beamsAfter[i].Width, beamsBefore[i].Width) << i;
+    }
+    for (int i = 0; i <= 1000; ++i) {
+        EXPECT_EQ(common::Axes.XAxisTable[i].Coefficient2, axesBefore.XAxisTable[i].Coefficient2) << i;
+        EXPECT_EQ(common::Axes.YAxisTable[i].Coefficient2, axesBefore.YAxisTable[i].Coefficient2) << i;
+    }
+}
+
+}  // namespace

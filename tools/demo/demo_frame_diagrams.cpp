@@ -1,0 +1,38 @@
+// What the frame drawing reads beyond the default results: the live-load
+// case of each beam's design span (the one of live patterns 3 and 4 with
+// the larger end shears) and end releases on the top storey's first X
+// line, a hinge at the start of its first span and at both ends of its
+// last span.
+
+#include <cmath>
+#include <cstdint>
+
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "tools/demo/demo_files.h"
+#include "tools/demo/demo_project.h"
+
+namespace demo {
+
+void WriteFrameDiagramResults(const DemoBuilding& b, const std::string& basePath) {
+    using BR = model::BeamRecord;
+    rt::Open(model::BeamFileNo, basePath + ".BEA", rt::OpenMode::Random, model::BeamRecordLength);
+    const int top = b.spec.storeys;
+    for (int k = 1; k <= b.BeamCount(); ++k) {
+        const Beam& e = b.beams[k];
+        BR r;
+        rt::Get(model::BeamFileNo, k, r);
+        const double v3 = std::fabs(e.leftShear.Case(3)) + std::fabs(e.rightShear.Case(3));
+        const double v4 = std::fabs(e.leftShear.Case(4)) + std::fabs(e.rightShear.Case(4));
+        r.Set(BR::DesignLiveCase, static_cast<std::uint8_t>(v4 > v3 ? 4 : 3));
+        if (e.storey == top && e.alongX && e.j == 0) {
+            if (e.i == 0) r.Set(BR::EndCondition, std::int16_t{FrameStartHinge});
+            if (e.i == b.spec.baysX - 1) r.Set(BR::EndCondition, std::int16_t{FrameBothHinges});
+        }
+        rt::Put(model::BeamFileNo, k, r);
+    }
+    rt::Close(model::BeamFileNo);
+}
+
+}  // namespace demo

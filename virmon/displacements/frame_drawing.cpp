@@ -1,0 +1,732 @@
+#include "virmon/displacements/frame_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/geometry/axis_lines.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/work_polygon.h"
+#include "common/ui/result_surface.h"
+#include "model/geometry/column_outline.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "virmon/beam/beam_existing_lines.h"
+#include "virmon/displacements/frame_member_drawings.h"
+#include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/macro_menu.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/pickers/construction_stage_files.h"
+#include "virmon/pickers/mixed_combination.h"
+#include "virmon/sheets/column_axis_points.h"
+#include "virmon/sheets/polygon_fills.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_state.h"
+#include "virmon/sheets/sheet_text.h"
+
+namespace virmon {
+
+FrameDrawingState FrameDrawing;
+
+gui::Picture* FramePicture() { return SheetHost.ResultPictures[0]; }
+
+gui::Color FramePaletteColour(std::int32_t index) { return gui::QBColor(index & 15); }
+
+void AddFrameLabel(const std::string& text, double x, double y, std::int32_t colour, double size) {
+    const gui::Picture* p = FramePicture();
+    if (!p) return;
+    const std::int32_t lx = rt::CLng(x), ly = rt::CLng(y);
+    if (lx < -49 || lx >= p->PixelWidth() || ly < 1 || ly >= p->PixelHeight()) return;
+    AddDiagramLabel(text, x, y, colour, size);
+}
+
+namespace {
+
+using model::Model;
+using BR = model::BeamRecord;
+using VM = model::VerticalMemberRecord;
+using FR = model::FoundationRecord;
+using common::LineValue;
+using gui::RGB;
+
+constexpr double WallLength = 1.3;  // m along the axis: a section this long is drawn as a wall
+
+double Along(std::int32_t direction, double x, double y) { return direction == 1 ? y : x; }
+
+std::int32_t AxisIdOf(std::int32_t direction, std::int32_t axis) { return axis + (direction == 1 ? 1000 : 2000); }
+
+std::int32_t Round(double v) { return static_cast<std::int32_t>(rt::RoundEven(v)); }
+
+std::int32_t TopStorey() { return std::max<std::int32_t>(0, Model.StoreyCount); }
+
+// Storey levels 0..N from the storey table and the level above the top
+// storey at N + 1, in the drawing's own list.
+void LoadLevels() {
+    const std::int32_t N = TopStorey();
+    std::vector<double>& l = FrameDrawing.Levels;
+    l.assign(static_cast<std::size_t>(N) + 2, 0.0);
+    for (std::int32_t k = 0; k <= N; ++k) l[static_cast<std::size_t>(k)] = Model.StoreyTable[k].Level;
+    l[static_cast<std::size_t>(N) + 1] = N >= 1 ? 2 * l[static_cast<std::size_t>(N)] - l[static_cast<std::size_t>(N) - 1]
+                                                : l[static_cast<std::size_t>(N)];
+}
+
+double Level(std::int32_t k) {
+    const std::vector<double>& l = FrameDrawing.Levels;
+    if (l.empty()) return 0;
+    return l[static_cast<std::size_t>(std::clamp<std::int32_t>(k, 0, static_cast<std::int32_t>(l.size()) - 1))];
+}
+
+// The construction stage chosen in the stage list.
+std::int32_t StageNow() { return MainEvents.ConstructionStageStorey; }
+
+double StoreyH7(std::int32_t k) { return 0.7 * (Level(k + 1) - Level(k)); }
+
+double Ratio(double value, double h7) { return h7 == 0 ? 0 : value / h7; }
+
+bool CrossAt(const LineValue& a, const LineValue& b, double& x, double& y) { return common::CrossLines(a, b, x, y); }
+
+// The load case (record slot) of a combination term's case kind: G dead
+// load, Q live load, S earth pressure, E the X earthquake, W the X wind,
+// T the thermal effect.
+std::int32_t CaseOfKind(std::int32_t kind) {
+    static constexpr std::int32_t Slots[7] = {0, 1, 2, 8, 9, 13, 15};
+    return kind >= 1 && kind <= 6 ? Slots[kind] : 0;
+}
+
+// The case the drawing shows and its choices.
+FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
+    FrameCaseChoice c;
+    c.Case = caseIndex;
+    c.Direction = direction;
+    c.TopStorey = TopStorey();
+    if (model::NamedSettingWhole("FrameFactoredSpan") == 1) {
+        c.DeadFactor = model::CodeTables.DesignDeadFactor;
+        c.LiveFactor = model::CodeTables.DesignLiveFactor;
+    }
+    // Multiple combination: the number of used entries, then the entries.
+    MixedTerms& t = MixedCombinationTerms;
+    if (caseIndex == 1 && t[0][0] > 0) {
+        std::int32_t used = 0;
+        for (int n = 1; n <= 4; ++n)
+            if (t[n][1] > 0) used = n;
+        t[0][0] = static_cast<float>(used);
+        c.ComboCount = used;
+        for (int n = 1; n <= used; ++n) {
+            c.ComboCase[static_cast<std::size_t>(n)] = CaseOfKind(rt::CLng(t[n][1]));
+            c.ComboFactor[static_cast<std::size_t>(n)] = t[n][2];
+        }
+    }
+    c.PerformanceMode = ExistingSheetFlagsOfProject().PerformanceMode >= 1;
+    c.BehaviourX = Model.BehaviourFactorX;
+    c.BehaviourY = Model.BehaviourFactorY;
+    return c;
+}
+
+model::BeamRecord BeamRecordAt(std::int32_t row, bool secondSet) {
+    BR r;
+    rt::Get(model::BeamFileNo, row + (secondSet ? Model.BeamCount : 0), r);
+    return r;
+}
+
+model::VerticalMemberRecord ColumnRecordAt(std::int32_t row, bool secondSet) {
+    VM r;
+    rt::Get(model::ColumnFileNo, row + (secondSet ? Model.ColumnCount : 0), r);
+    return r;
+}
+
+model::VerticalMemberRecord PanelRecordAt(std::int32_t p, const FrameCaseChoice& c) {
+    VM r;
+    const bool second = c.SecondSet() && c.Case >= 9 && c.Case <= 12 && rt::Files.IsOpen(model::Panel2FileNo);
+    rt::Get(second ? model::Panel2FileNo : model::PanelFileNo, p, r);
+    return r;
+}
+
+model::FoundationRecord FoundationRecordAt(std::int32_t k) {
+    FR r;
+    rt::Get(model::FoundationFileNo, k, r);
+    return r;
+}
+
+// A continuous footing's span as a member along its line.
+FrameLineMember FoundationLine(const model::FoundationRecord& r) {
+    const std::int32_t i = r.Get(FR::FoundationNumber);
+    if (i < 1 || i > 1001) return {};
+    const model::ContinuousFootingEntry& e = model::foundationfields::Strip(i);
+    return {model::foundationfields::StripAxis(e), model::foundationfields::StripStartAxis(e),
+            model::foundationfields::StripEndAxis(e), model::foundationfields::StripWebOffset(e),
+            model::foundationfields::StripWebWidth(e)};
+}
+
+// The plan length of a beam row between the crossings of its line with its end axes.
+double SegmentLength(const model::BeamEntry& e) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const LineValue line = common::AxisLine(e.LineAxis);
+    if (!CrossAt(line, common::AxisLine(e.StartAxis), x1, y1) || !CrossAt(line, common::AxisLine(e.EndAxis), x2, y2))
+        return 0;
+    return common::Hypot(x2 - x1, y2 - y1);
+}
+
+double SegmentShearSpan(std::int32_t row, const FrameCaseChoice& c) {
+    if (c.Case < 1 || c.Case > 7) return 0;
+    const BR r = BeamRecordAt(row, c.SecondSet());
+    if (r.Get(BR::PanelRecord) >= 1) return 0;
+    return ShearRuleSpanMoment(CaseValue(r, BR::LeftShear, c), CaseValue(r, BR::RightShear, c),
+                               CaseValue(r, BR::LeftMoment, c), CaseValue(r, BR::RightMoment, c),
+                               SegmentLength(Model.BeamTable[row]));
+}
+
+// The rows of the beam that row belongs to: consecutive rows of one member number.
+void SegmentRange(std::int32_t row, std::int32_t& first, std::int32_t& last) {
+    const std::int32_t number = Model.BeamTable[row].Number;
+    first = last = row;
+    while (first > 1 && Model.BeamTable[first - 1].Number == number) --first;
+    while (last < Model.BeamCount && Model.BeamTable[last + 1].Number == number) ++last;
+}
+
+bool JoinedBeam(std::int32_t row, const model::BeamRecord& r) {
+    const std::int32_t number = Model.BeamTable[row].Number;
+    auto same = [&](std::int32_t other) {
+        return other >= 1 && other <= Model.BeamCount && Model.BeamTable[other].Number == number;
+    };
+    if (r.Get(BR::StartColumn) == 0 && same(r.Get(BR::PreviousSpan))) return true;
+    if (r.Get(BR::EndColumn) == 0 && same(r.Get(BR::NextSpan))) return true;
+    return r.Get(BR::PanelRecord) >= 1;
+}
+
+// The beam's span moment for the case (draw or measure rules) and the
+// largest shear-rule span moment over its segments.
+double BeamSpanValue(std::int32_t row, const model::BeamRecord& r, std::int32_t storey, const FrameCaseChoice& c,
+                     bool measure, double& beamMax) {
+    std::int32_t first = 0, last = 0;
+    SegmentRange(row, first, last);
+    beamMax = 0;
+    for (std::int32_t s = first; s <= last; ++s) beamMax = std::max(beamMax, SegmentShearSpan(s, c));
+    if (JoinedBeam(row, r)) return SegmentShearSpan(row, c);
+    return DesignSpanMoment(r, storey, c, measure);
+}
+
+// The moment ratio's share of one beam (and of its panel).
+double BeamRatio(std::int32_t row, std::int32_t storey, const FrameCaseChoice& c) {
+    if (c.Case < 1 || c.Case > 20) return 0;
+    FrameCaseChoice slot = c;
+    if (c.Case == 16) slot.Case = 1, slot.ComboCount = 0;
+    const BR r = BeamRecordAt(row, c.SecondSet());
+    const double h7 = StoreyH7(storey);
+    const EndPair m = BeamCaseMoments(r, slot);
+    double best = std::max(Ratio(std::fabs(m.I), h7), Ratio(std::fabs(m.J), h7));
+    double beamMax = 0;
+    best = std::max(best, Ratio(BeamSpanValue(row, r, storey, slot, true, beamMax), h7));
+    const std::int32_t p = r.Get(BR::PanelRecord);
+    if (p >= 1) {
+        const VM w = PanelRecordAt(p, slot);
+        const double ph7 = 0.7 * (Level(storey + 1) - Level(w.Get(VM::BottomStorey) + 1));
+        const bool plane1 = c.Direction == 2;
+        best = std::max(best, Ratio(std::fabs(CaseValue(w, plane1 ? VM::BottomMomentX : VM::BottomMomentY, slot)), ph7));
+        best = std::max(best, Ratio(std::fabs(CaseValue(w, plane1 ? VM::TopMomentX : VM::TopMomentY, slot)), ph7));
+    }
+    return best;
+}
+
+double ColumnRatio(std::int32_t row, std::int32_t storey, const FrameCaseChoice& c) {
+    if (c.Case < 1 || c.Case > 20) return 0;
+    FrameCaseChoice slot = c;
+    if (c.Case == 16) slot.Case = 1, slot.ComboCount = 0;
+    const VM r = ColumnRecordAt(row, c.SecondSet());
+    const double h7 = StoreyH7(storey);
+    const bool plane1 = c.Direction == 2;
+    return std::max(Ratio(std::fabs(CaseValue(r, plane1 ? VM::BottomMomentX : VM::BottomMomentY, slot)), h7),
+                    Ratio(std::fabs(CaseValue(r, plane1 ? VM::TopMomentX : VM::TopMomentY, slot)), h7));
+}
+
+// The frame's fit is made for the overview window: the ratio of the main
+// plan picture's width to the overview picture's.
+double OverviewRatio() {
+    const gui::Picture* plan = SheetHost.PlanPicture;
+    const double overview = ZoomOverviewWindow().SCR.Surface().PixelWidth();
+    if (!plan || overview <= 0) return 1;
+    return plan->PixelWidth() / overview;
+}
+
+void MeasurePass(FrameView& v, const FrameCaseChoice& c) {
+    FrameDrawingState& f = FrameDrawing;
+    const std::int32_t axisId = AxisIdOf(v.Direction, v.Axis);
+    v.XMin = 100;
+    v.XMax = -100;
+    v.MomentRatio = 0;
+    double top = -1000;
+    f.FoundationRatio = 0;
+    f.FoundationHogging = 0;
+    f.Beams.clear();
+    f.Columns.clear();
+    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+        double s1 = 0, s2 = 0;
+        if (!BeamOnFrameAxis(b, axisId, v.Direction, s1, s2)) continue;
+        const model::BeamEntry& e = Model.BeamTable[b];
+        const std::int32_t k = model::MemberStorey(e.Number, Model.BeamDivisor);
+        top = std::max({top, Level(k) + e.StartLevel / 100.0, Level(k) + e.EndLevel / 100.0});
+        v.MomentRatio = std::max(v.MomentRatio, BeamRatio(b, k, c));
+        v.XMin = std::min({v.XMin, s1, s2});
+        v.XMax = std::max({v.XMax, s1, s2});
+        f.Beams.push_back({b, s1, s2});
+    }
+    f.ColumnOnAxis.assign(static_cast<std::size_t>(std::max(0, Model.ColumnCount)) + 1, 0);
+    for (std::int32_t col = 1; col <= Model.ColumnCount; ++col) {
+        double s1 = 0, s2 = 0;
+        if (!ColumnOnFrameAxis(col, axisId, v.Direction, s1, s2)) continue;
+        f.ColumnOnAxis[static_cast<std::size_t>(col)] = 1;
+        const std::int32_t k = model::MemberStorey(Model.ColumnTable[col].Number, Model.ColumnDivisor);
+        top = std::max(top, Level(k));
+        v.MomentRatio = std::max(v.MomentRatio, ColumnRatio(col, k, c));
+        v.XMin = std::min({v.XMin, s1, s2});
+        v.XMax = std::max({v.XMax, s1, s2});
+        f.Columns.push_back({col, s1, s2});
+    }
+    // Foundation beams: the continuous footings' spans, tested as values.
+    f.Foundations.clear();
+    if (rt::Files.IsOpen(model::FoundationFileNo)) {
+        const double h7 = 0.7 * Level(1);
+        for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount; ++k) {
+            const FR r = FoundationRecordAt(k);
+            if (r.Get(FR::FoundationKind) != model::ContinuousFootingKind) continue;
+            double s1 = 0, s2 = 0;
+            if (!LineMemberOnFrameAxis(FoundationLine(r), axisId, v.Direction, s1, s2)) continue;
+            f.Foundations.push_back(k);
+            if (c.Case >= 1 && c.Case <= 16) {
+                const double Mi = CaseValue(r, FR::FoundationValue1, c), Mj = CaseValue(r, FR::FoundationValue2, c);
+                f.FoundationRatio = std::max({f.FoundationRatio, Ratio(std::fabs(Mi), h7), Ratio(std::fabs(Mj), h7)});
+                f.FoundationHogging = std::max({f.FoundationHogging, -Mi, Mj});
+            }
+            v.XMin = std::min({v.XMin, s1, s2});
+            v.XMax = std::max({v.XMax, s1, s2});
+        }
+    }
+    const std::int32_t N = TopStorey();
+    v.Height = top + (Level(N) - Level(N - 1)) / 2;
+    if (f.FoundationHogging > 0) v.Height += Level(1);
+    const double width = v.XMax - v.XMin;
+    // No member on the axis leaves nothing to fit (and no negative scale).
+    if (v.Height <= 0 || width <= 0) return;
+    const gui::Picture* p = FramePicture();
+    const double W = p ? p->PixelWidth() : 0, H = p ? p->PixelHeight() : 0;
+    v.Scale = (W - 100) / width;
+    if (v.Scale * v.Height > H - 80) v.Scale = (H - 80) / v.Height;
+    v.OffsetX = ((W - 20) - v.Scale * width) / 2 - v.Scale * v.XMin;
+    v.OffsetY = ((H - 40) - v.Scale * v.Height) / 2;
+    if (f.FoundationHogging > 0) v.OffsetY -= v.Scale * Level(1);
+    const double r = OverviewRatio();
+    v.Scale /= r;
+    v.OffsetX /= r;
+    v.OffsetY /= r;
+}
+
+struct Pixels {
+    const FrameView& v;
+    double X(double s) const { return v.OffsetX + v.Scale * s; }
+    double Y(double z) const { return v.OffsetY + v.Scale * (v.Height - z); }
+};
+
+void FrameLine(gui::Picture& p, double x1, double y1, double x2, double y2, gui::Color colour) {
+    const double w = p.PixelWidth(), h = p.PixelHeight();
+    if ((x1 < 0 && x2 < 0) || (x1 > w && x2 > w) || (y1 < 0 && y2 < 0) || (y1 > h && y2 > h)) return;
+    p.SetForeColor(colour);
+    p.MoveToEx(Round(x1), Round(y1));
+    p.LineTo(Round(x2), Round(y2));
+}
+
+std::string CaseTitle(std::int32_t c) {
+    using common::LangText;
+    switch (c) {
+        case 0: return LangText("CERCEVE CIZIMI", "frame drawing ");
+        case 1: return LangText("OLU YUKLEME", "DEAD LOAD  ");
+        case 8: return LangText("ZEMIN ITKISI", "EARTH PRESS.");
+        case 9: case 10: return LangText("X YONU DEPREM", "X DIR. E.Q   ");
+        case 11: case 12: return LangText("Y YONU DEPREM", "Y DIR. E.Q   ");
+        case 13: return LangText("X YONU RUZGAR", "X DIR. WIND  ");
+        case 14: return LangText("Y YONU RUZGAR", "Y DIR. WIND  ");
+        case 15: return LangText("ISI ETKISI", "THERM EFFECT");
+        case 16: return LangText("OLU YUK INSAAT ASAMALARI", "SEQUENTIAL CONSTRUCTION ");
+        case 17: return LangText("-X yonu Duvarli Deprem", "-X dir. seismic with Wall");
+        case 18: return LangText("+X yonu Duvarli Deprem", "+X dir. seismic with Wall");
+        case 19: return LangText("-Y yonu Duvarli Deprem", "-Y dir. seismic with Wall");
+        case 20: return LangText("+Y yonu Duvarli Deprem", "+Y dir. seismic with Wall");
+        default: break;
+    }
+    if (c >= 2 && c <= 7) return LangText("HAREKETLI YUK", "LIVE LOAD    ");
+    return {};
+}
+
+void DrawTitle(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
+    std::string title = ProjectStem(model::Paths.ProjectName) + common::LangText("  YAPISI -  ", " BUILDING-  ") +
+                        CaseTitle(c.Case);
+    if (c.Case >= 1)
+        title += common::LangText("  MOMENT DIYAGRAMI", "    MOMENT DIAGRAM") + model::Options.MomentUnitText;
+    title += "      (" + rt::Str(static_cast<double>(v.Axis)) + (v.Direction == 1 ? "x" : "y") +
+             common::LangText(" aksi)", " axis)");
+    const bool white = p.BackColor() == RGB(255, 255, 255);
+    p.SetForeColor(common::ColorCode(white ? 4 : 14));
+    TextOutFont(title, 5, 2, 0);
+}
+
+// The wall panels the frame's beams carry: outlined from the panel's base
+// to the beam's top (the beam's depth at least).
+void DrawPanelOutlines(const FrameView& v, const FrameCaseChoice& c) {
+    const Pixels px{v};
+    for (const FrameBeam& fb : FrameDrawing.Beams) {
+        const model::BeamEntry& e = Model.BeamTable[fb.Row];
+        const std::int32_t k = model::MemberStorey(e.Number, Model.BeamDivisor);
+        if (c.Case == 16 && k > StageNow()) continue;
+        const BR r = BeamRecordAt(fb.Row, false);
+        const std::int32_t panel = r.Get(BR::PanelRecord);
+        if (panel < 1) continue;
+        const VM w = PanelRecordAt(panel, c);
+        const double zL = Level(k) + e.StartLevel / 100.0, zR = Level(k) + e.EndLevel / 100.0;
+        const double base = Level(w.Get(VM::BottomStorey));
+        const double bL = std::min(base, zL - e.Depth / 100.0), bR = std::min(base, zR - e.Depth / 100.0);
+        auto& pts = Sheets.ScreenPoints;
+        pts[0] = {Round(px.X(fb.S1)), Round(px.Y(zL))};
+        pts[1] = {Round(px.X(fb.S1)), Round(px.Y(bL))};
+        pts[2] = {Round(px.X(fb.S2)), Round(px.Y(bR))};
+        pts[3] = {Round(px.X(fb.S2)), Round(px.Y(zR))};
+        FillResultPolygon(4, 9, 1);
+    }
+}
+
+// The outlines of the walls along the axis (sections 1.3 m or longer).
+void DrawWallOutlines(const FrameView& v, gui::Picture& p) {
+    const Pixels px{v};
+    for (const FrameColumn& fc : FrameDrawing.Columns) {
+        if (std::fabs(fc.S2 - fc.S1) < WallLength) continue;
+        const model::ColumnEntry& e = Model.ColumnTable[fc.Row];
+        const std::int32_t k = model::MemberStorey(e.Number, Model.ColumnDivisor);
+        const VM r = ColumnRecordAt(fc.Row, false);
+        const double left = std::min(fc.S1, fc.S2), right = std::max(fc.S1, fc.S2);
+        const std::int32_t x1 = Round(px.X(left)), x2 = Round(px.X(right));
+        const std::int32_t y1 = Round(px.Y(Level(k))), y2 = Round(px.Y(Level(r.Get(VM::BottomStorey))));
+        p.FillRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(48, 48, 48)));
+        p.FrameRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(128, 64, 64)));
+    }
+}
+
+void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std::int32_t cF, double s) {
+    FrameDrawingState& f = FrameDrawing;
+    const Pixels px{v};
+    const bool labels = v.Scale > 15 && f.Pass == f.PassCount;
+    for (const FrameBeam& fb : f.Beams) {
+        const model::BeamEntry& e = Model.BeamTable[fb.Row];
+        const std::int32_t k = model::MemberStorey(e.Number, Model.BeamDivisor);
+        if (c.Case == 16 && k > StageNow()) continue;
+        const BR r = BeamRecordAt(fb.Row, c.SecondSet());
+        double s1 = fb.S1, s2 = fb.S2;
+        const double sign = s2 >= s1 ? 1 : -1;
+        const double fd1 = r.Get(BR::StartSupportOuter), fd2 = r.Get(BR::StartSupportInner);
+        const double ed1 = r.Get(BR::EndSupportInner), ed2 = r.Get(BR::EndSupportOuter);
+        if (fd1 + fd2 >= WallLength) s1 += sign * (fd2 - fd1) / 2;
+        if (ed1 + ed2 >= WallLength) s2 -= sign * (ed1 - ed2) / 2;
+        double x1 = px.X(s1), x2 = px.X(s2);
+        const double y1 = px.Y(Level(k) + e.StartLevel / 100.0), y2 = px.Y(Level(k) + e.EndLevel / 100.0);
+        FrameLine(p, x1, y1, x2, y2, FramePaletteColour(cF));
+        const std::int16_t release = r.Get(BR::EndCondition);
+        auto triangle = [&](double x, double y) {
+            p.SetForeColor(common::ColorCode(cF));
+            p.MoveToEx(Round(x), Round(y));
+            p.LineTo(Round(x + 2), Round(y + 4));
+            p.LineTo(Round(x - 2), Round(y + 4));
+            p.LineTo(Round(x), Round(y));
+        };
+        if (release == 1 || release == 5) triangle(x1, y1);
+        if (release == 2 || release == 5) triangle(x2, y2);
+        const std::int32_t panel = r.Get(BR::PanelRecord);
+        if (c.Case >= 1) {
+            EndPair m;
+            double span = 0, beamMax = 0;
+            if (c.Case == 16) {
+                float stage[7] = {};
+                ReadStageRecord(StageFile::Beams, StageMemberRecord(StageNow(), Model.BeamCount, fb.Row), stage);
+                m = {stage[0], stage[1]};
+            } else if (c.Case <= 20) {
+                m = BeamCaseMoments(r, c);
+            }
+            if (c.Case <= 20) span = BeamSpanValue(fb.Row, r, k, c, false, beamMax);
+            f.BaselineX0 = x1;
+            f.BaselineX1 = x2;
+            f.BaselineY1 = y1;
+            f.BaselineY2 = y2;
+            f.StartSupportOuter = fd1;
+            f.StartSupportInner = fd2;
+            f.EndSupportInner = ed1;
+            f.EndSupportOuter = ed2;
+            f.RecordSpanMoment = r.Get(BR::SpanMoment);
+            f.StartSupport = r.Get(BR::StartColumn);
+            f.EndSupport = r.Get(BR::EndColumn);
+            std::int32_t first = 0, last = 0;
+            SegmentRange(fb.Row, first, last);
+            f.SegmentOfLongerBeam = first != last || panel >= 1 ? 1 : 0;
+            const double xSpan = x1 + sign * v.Scale * (r.Get(BR::SpanMomentPosition) + (fd2 - fd1) / 2);
+            DrawBeamMomentCurve(beamMax, m.I, m.J, span, x1, x2, xSpan, v.Scale, v.MomentRatio, 0);
+        }
+        if (labels) {
+            const double lx = (x1 + x2) / 2 + 10;
+            double ly = (y1 + y2) / 2 - s / 2;
+            const std::string name = (panel >= 1 ? std::string("P") : common::ElementLetter("K")) + std::to_string(e.Number);
+            AddFrameLabel(name, lx, ly, cF, s);
+            if (c.Case == 0) {
+                ly += 1.2 * s;
+                AddFrameLabel(std::to_string(e.Width) + "/" + std::to_string(e.Depth), lx, ly, cF, s);
+                const std::int16_t j1 = r.Get(BR::StartNode), j2 = r.Get(BR::EndNode);
+                if (j1 >= 1) AddFrameLabel(std::to_string(j1), x1 + s / 2, y1 - s / 2, 14, s);
+                if (j2 >= 1) AddFrameLabel(std::to_string(j2), x2 + s / 2, y2 - s / 2, 14, s);
+            }
+        }
+        if (panel >= 1) {
+            const VM w = PanelRecordAt(panel, c);
+            const double xm = (x1 + x2) / 2;
+            const double yTop = (y1 + y2) / 2, yBottom = px.Y(Level(w.Get(VM::BottomStorey)));
+            FrameLine(p, xm, yTop, xm, yBottom, FramePaletteColour(cF));
+            if (c.Case >= 1 && c.Case <= 20) {
+                const double half = std::fabs(s2 - s1) / 2;
+                DrawVerticalMomentBand(VerticalBandValues(w, v.Direction, half, &r), xm, yTop, yBottom, 0, v.Scale,
+                                       v.MomentRatio, 1, false);
+                if (labels) {
+                    const bool plane1 = v.Direction == 2;
+                    const double ly = (yTop + yBottom) / 2;
+                    AddFrameLabel("N=" + DiagramValueText(CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
+                    AddFrameLabel("T=" + DiagramValueText(CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
+                                    xm + 0.7 * s, ly + 1.2 * s, cF, s);
+                }
+            }
+        }
+    }
+}
+
+void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std::int32_t cF, double s) {
+    FrameDrawingState& f = FrameDrawing;
+    const Pixels px{v};
+    const std::int32_t axisId = AxisIdOf(v.Direction, v.Axis);
+    const LineValue frame = common::AxisLine(axisId);
+    for (const FrameColumn& fc : f.Columns) {
+        const model::ColumnEntry& e = Model.ColumnTable[fc.Row];
+        const std::int32_t k = model::MemberStorey(e.Number, Model.ColumnDivisor);
+        const std::int32_t node = model::MemberInStorey(e.Number, Model.ColumnDivisor);
+        if (c.Case == 16 && k > StageNow()) continue;
+        const model::NodeEntry& n = Model.NodeTable[node];
+        // C: the crossing of the frame axis with whichever of the node's two
+        // axes makes the larger angle with it.
+        double cx = 0, cy = 0;
+        const std::int32_t across =
+            common::AngleDeg(axisId, n.XAxisId) >= common::AngleDeg(axisId, n.YAxisId) ? n.XAxisId : n.YAxisId;
+        if (!CrossAt(frame, common::AxisLine(across), cx, cy)) continue;
+        const double sc = Along(v.Direction, cx, cy);
+        const double d1 = std::round(std::fabs(sc - std::min(fc.S1, fc.S2)) * 1000) / 1000;
+        const double d2 = std::round(std::fabs(std::max(fc.S1, fc.S2) - sc) * 1000) / 1000;
+        const bool wall = d1 + d2 >= WallLength;
+        const double x = px.X(wall ? sc + (d2 - d1) / 2 : sc);
+        VM r = ColumnRecordAt(fc.Row, c.SecondSet());
+        if (c.Case == 16) {
+            // The stage's forces go into slot 16 of the record read.
+            float stage[7] = {};
+            ReadStageRecord(StageFile::Columns, StageMemberRecord(StageNow(), Model.ColumnCount, fc.Row), stage);
+            r.Set(VM::AxialForce, 16, stage[0]);
+            r.Set(VM::BottomMomentX, 16, stage[1]);
+            r.Set(VM::TopMomentX, 16, stage[2]);
+            r.Set(VM::BottomMomentY, 16, stage[3]);
+            r.Set(VM::TopMomentY, 16, stage[4]);
+            r.Set(VM::ShearX, 16, stage[5]);
+            r.Set(VM::ShearY, 16, stage[6]);
+        }
+        const double yTop = px.Y(Level(k)), yBottom = px.Y(Level(r.Get(VM::BottomStorey)));
+        if (!wall || c.Case >= 1) FrameLine(p, x, yTop, x, yBottom, FramePaletteColour(cF));
+        const bool last = f.Pass == f.PassCount;
+        const double lx = x + 0.7 * s;
+        double ly = (yTop + yBottom) / 2 - s / 2;
+        if (v.Scale > 15 && last)
+            AddFrameLabel(common::ElementLetter("S") + std::to_string(e.Number), lx, ly, cF, s);
+        if (c.Case == 0) {
+            if (v.Scale > 15 && last) {
+                AddFrameLabel(std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), lx, ly + 1.2 * s, cF, s);
+                const std::int16_t jt = r.Get(VM::TopJoint), jb = r.Get(VM::BottomJoint);
+                if (jt >= 1) AddFrameLabel(std::to_string(jt), x + s / 2, yTop + s, 14, s);
+                if (jb >= 1) AddFrameLabel(std::to_string(jb), x + s / 2, yBottom - s / 2, 14, s);
+            }
+            continue;
+        }
+        if (c.Case > 20) continue;
+        DrawVerticalMomentBand(VerticalBandValues(r, v.Direction, 0, nullptr), x, yTop, yBottom, 0, v.Scale,
+                               v.MomentRatio, 0, r.Get(VM::PanelLink) > 0);
+        if ((v.Scale >= 15 || c.Case == 16) && last) {
+            const bool plane1 = v.Direction == 2;
+            ly += 1.2 * s;
+            AddFrameLabel("N=" + DiagramValueText(CaseValue(r, VM::AxialForce, c)), lx, ly, cF, s);
+            AddFrameLabel("T=" + DiagramValueText(CaseValue(r, plane1 ? VM::ShearX : VM::ShearY, c)), lx,
+                            ly + 1.2 * s, cF, s);
+        }
+    }
+}
+
+// The foundation beams under the frame (cases below 17), their curves on
+// their lines.
+void FoundationPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, bool white) {
+    if (c.Case >= 17 || !rt::Files.IsOpen(model::FoundationFileNo)) return;
+    const Pixels px{v};
+    const gui::Color cB = FramePaletteColour(white ? 9 : 1);
+    for (std::int32_t k : FrameDrawing.Foundations) {
+        const FR r = FoundationRecordAt(k);
+        const std::int32_t i = r.Get(FR::FoundationNumber);
+        if (i < 1 || i > 1001) continue;
+        const model::ContinuousFootingEntry& e = model::foundationfields::Strip(i);
+        const double x1 = px.X(Along(v.Direction, r.Get(FR::X1), r.Get(FR::Y1)));
+        const double x2 = px.X(Along(v.Direction, r.Get(FR::X2), r.Get(FR::Y2)));
+        const double D = model::foundationfields::StripDepth(e) / 100.0;
+        const double Lv = model::foundationfields::StripBottomLevel(e);
+        const double t = std::max(v.Scale * D, 2.0);
+        const double y = v.OffsetY + v.Scale * (v.Height - Lv - D) + t;
+        p.FillRect({Round(std::min(x1, x2)), Round(y), Round(std::max(x1, x2)), Round(y + 2)},
+                   gui::Brush::MakeSolid(cB));
+        if (c.Case < 1) continue;
+        const double Mi = CaseValue(r, FR::FoundationValue1, c), Mj = CaseValue(r, FR::FoundationValue2, c);
+        const FoundationSpan span = FoundationSpanMoment(r, c);
+        FrameDrawing.FoundationRecordSpan = r.Get(FR::MaxSpanMoment);
+        // The span text is measured against the footing's own span moment.
+        DrawFoundationMomentCurve(span.Has ? std::fabs(span.Moment) : 0, Mi, Mj, span.Has ? span.Moment : 0, x1, x2, y,
+                                  v.Scale, FrameDrawing.FoundationRatio);
+    }
+}
+
+void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
+    FrameDrawingState& f = FrameDrawing;
+    gui::Picture* pp = FramePicture();
+    SheetMouse.FrameDrawOriginX = v.OffsetX;
+    SheetMouse.FrameDrawOriginY = v.OffsetY;
+    SheetMouse.FrameDrawScale = v.Scale;
+    ZoomWindow.FrameScale = v.Scale;
+    ZoomWindow.FrameOffsetX = v.OffsetX;
+    ZoomWindow.FrameOffsetY = v.OffsetY;
+    if (!pp) return;
+    gui::Picture& p = *pp;
+    const bool white = p.BackColor() == RGB(255, 255, 255);
+    const std::int32_t cF = white ? 8 : 7;
+    if (v.Mode == 1) DrawTitle(v, choice, p);
+    // The members of the axis: the beams again, the columns by their marks.
+    const std::int32_t axisId = AxisIdOf(v.Direction, v.Axis);
+    f.Beams.clear();
+    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+        double s1 = 0, s2 = 0;
+        if (BeamOnFrameAxis(b, axisId, v.Direction, s1, s2)) f.Beams.push_back({b, s1, s2});
+    }
+    f.Columns.clear();
+    for (std::int32_t col = 1; col < static_cast<std::int32_t>(f.ColumnOnAxis.size()) && col <= Model.ColumnCount; ++col) {
+        if (f.ColumnOnAxis[static_cast<std::size_t>(col)] == 0) continue;
+        double s1 = 0, s2 = 0;
+        if (ColumnOnFrameAxis(col, axisId, v.Direction, s1, s2)) f.Columns.push_back({col, s1, s2});
+    }
+    DrawPanelOutlines(v, choice);
+    DrawWallOutlines(v, p);
+    const double s = FrameTextSize(v.Scale);
+    f.PassCount = choice.PassCount();
+    for (f.Pass = 1; f.Pass <= f.PassCount; ++f.Pass) {
+        f.Choice = choice;
+        f.Choice.Pass = f.Pass;
+        BeamPass(v, f.Choice, p, cF, s);
+        ColumnPass(v, f.Choice, p, cF, s);
+        FoundationPass(v, f.Choice, p, white);
+    }
+    f.Pass = f.PassCount;
+}
+
+}  // namespace
+
+bool LineMemberOnFrameAxis(const FrameLineMember& m, std::int32_t axisId, std::int32_t direction, double& s1,
+                           double& s2) {
+    const LineValue start = common::AxisLine(m.StartAxis), end = common::AxisLine(m.EndAxis);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (m.LineAxis == axisId) {
+        const LineValue line = common::AxisLine(m.LineAxis);
+        if (!CrossAt(line, start, x1, y1) || !CrossAt(line, end, x2, y2)) return false;
+        s1 = Along(direction, x1, y1);
+        s2 = Along(direction, x2, y2);
+        return true;
+    }
+    if (m.LineAxis < 1001 || m.LineAxis > 3000) return false;
+    // The two side faces as lines beside the member's line (values, no axis slot).
+    const double o = m.FaceOffset, w = m.Width;
+    double d1 = -w / 200, d2 = w / 200;
+    if (o < 0) d1 = o / 1000, d2 = o / 1000 + w / 100;
+    else if (o > 0) d1 = o / 1000 - w / 100, d2 = o / 1000;
+    const LineValue line = common::AxisLine(m.LineAxis);
+    const LineValue face1 = common::ParallelLine(line, d1), face2 = common::ParallelLine(line, d2);
+    const LineValue frame = common::AxisLine(axisId);
+    auto within = [&](const LineValue& across, double& px, double& py) {
+        double fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+        if (!CrossAt(frame, across, px, py) || !CrossAt(face1, across, fx1, fy1) || !CrossAt(face2, across, fx2, fy2))
+            return false;
+        return common::Hypot(fx2 - fx1, fy2 - fy1) + 0.01 >=
+               common::Hypot(px - fx1, py - fy1) + common::Hypot(px - fx2, py - fy2);
+    };
+    if (!within(start, x1, y1) || !within(end, x2, y2)) return false;
+    s1 = Along(direction, x1, y1);
+    s2 = Along(direction, x2, y2);
+    return true;
+}
+
+bool BeamOnFrameAxis(std::int32_t beam, std::int32_t axisId, std::int32_t direction, double& s1, double& s2) {
+    const model::BeamEntry& e = Model.BeamTable[beam];
+    return LineMemberOnFrameAxis({e.LineAxis, e.StartAxis, e.EndAxis, e.FaceOffset, e.Width}, axisId, direction, s1,
+                                 s2);
+}
+
+bool ColumnOnFrameAxis(std::int32_t column, std::int32_t axisId, std::int32_t direction, double& s1, double& s2) {
+    const model::ColumnEntry& e = Model.ColumnTable[column];
+    const std::int32_t node = model::MemberInStorey(e.Number, Model.ColumnDivisor);
+    if (node < 1 || node > 10001) return false;
+    const model::NodeEntry& n = Model.NodeTable[node];
+    std::int32_t found = 0;
+    AxisFacePoints r{};
+    if (n.Kind == 2) {
+        CircleAxisCrossings(e.SizeX / 200.0, node, axisId, 0, n.XAxisId, n.YAxisId, found, r);
+    } else {
+        model::BuildColumnOutline(node, column, n.Kind >= 3 ? 10 : 1, 37);
+        NodeAxisGeometry(node, axisId, 0, n.XAxisId, n.YAxisId, found, r);
+    }
+    if (found != 1) return false;
+    s1 = Along(direction, r[0], r[1]);
+    s2 = Along(direction, r[2], r[3]);
+    return true;
+}
+
+void DrawFrameDiagrams(FrameView& v) {
+    FrameDrawingState& f = FrameDrawing;
+    // Case guard: a mode shape draws the last load case chosen.
+    std::int32_t caseIndex = MainState.CombinationCode;
+    if (caseIndex < 25) f.RememberedCase = caseIndex;
+    else caseIndex = f.RememberedCase;
+    if (caseIndex >= 25) return;
+    if (v.Direction != 1) v.Direction = 2;
+    MainState.FrameDrawingOn = 1;
+    Sheets.DiagramLabelCount = 0;
+    const FrameCaseChoice choice = ChoiceFor(v.Direction, caseIndex);
+    f.Choice = choice;
+    if (gui::Picture* p = FramePicture()) {
+        p->SetPicture(QImage());
+        p->Cls();
+    }
+    if (v.Mode == 0) {
+        LoadLevels();
+        MeasurePass(v, choice);
+        return;
+    }
+    if (f.Levels.empty()) LoadLevels();
+    DrawPass(v, choice);
+}
+
+}  // namespace virmon
