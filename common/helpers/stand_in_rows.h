@@ -25,7 +25,6 @@
     X(DrawFrameDiagrams, 36, V, "Çerçeve diyagramları", "The frame diagrams")                                    \
     X(DrawFrameTexts, 36, V, "Çerçeve diyagramı yazıları", "The frame diagram labels")                           \
     X(CloseDisplacementView, 36, V, "Deplasman görünümü", "The displacement view")                               \
-    X(LoadJointDisplacements, 36, V, "Düğüm deplasmanları", "The joint displacements")                           \
     X(DrawDisplacedStorey, 36, V, "Kat deplasman çizimi", "The displaced storey drawing")                        \
     X(StepAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                                \
     X(StartAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                               \
@@ -34,7 +33,6 @@
     X(StartTimeHistory, 36, V, "Zaman tanım alanı animasyonu", "The time-history animation")                     \
     X(DrawAnimationFrame, 36, V, "Zaman tanım alanı çizimi", "The time-history frame")                           \
     X(OpenTimeHistoryFiles, 36, V, "Zaman tanım alanı dosyaları", "The time-history files")                      \
-    X(PrepareFeaDisplacements, 36, V, "Sonlu eleman deplasman bağları", "The finite-element displacement links") \
     /* Subsystem 37: building checks and general reports */                                                      \
     X(ReportBuildingData, 37, V, "Bina bilgileri raporu", "The building data report")                            \
     X(ReportWindSoilLoads, 37, V, "Rüzgar ve toprak yükleri raporu", "The wind and soil loads report")           \

@@ -246,6 +246,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
+        if (spec.hingeSteps) WriteHingeSteps(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

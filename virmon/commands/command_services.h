@@ -10,6 +10,7 @@
 
 #include "common/helpers/stand_ins.h"
 #include "virmon/design/viewer_helper_services.h"
+#include "virmon/displacements/line_model.h"
 #include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
@@ -21,7 +22,7 @@ using common::StandInCalls;
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
     X(ShowFaqHelp)                                                                                    \
     X(ShowQuantityWindow) X(ShowFrameDrawing)                                                         \
-    X(DrawFrameDiagrams) X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)   \
+    X(DrawFrameDiagrams) X(CloseDisplacementView) X(DrawDisplacedStorey)                              \
     X(StepAnimation) X(DrawPushoverCurve) X(ReportBuildingData) X(ReportWindSoilLoads)               \
     X(ReportSeismicLoads) X(ReportModalPeriods) X(DrawModeShapeGraph)                                \
     X(ReportJointDisplacements) X(ComputeQuantityTakeoff) X(ShowQuantityFile)                        \

@@ -11,6 +11,4 @@ void OpenTimeHistoryFiles() {
     common::ReachStandIn(common::StandIn::OpenTimeHistoryFiles);
 }
 
-void PrepareFeaDisplacements() { common::ReachStandIn(common::StandIn::PrepareFeaDisplacements); }
-
 }  // namespace virmon

@@ -20,9 +20,4 @@ extern DisplacementState Displacements;
 // of the registry until the time history is built (it counts its runs).
 void OpenTimeHistoryFiles();
 
-// Links the columns' plan nodes to the joints of the finite-element model
-// just read, for the deformed drawings; a stand-in of the registry until the
-// displacement drawings are built.
-void PrepareFeaDisplacements();
-
 }  // namespace virmon
