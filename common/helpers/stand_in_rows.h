@@ -21,7 +21,6 @@
     /* Subsystem 35: punching shear */                                                                           \
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \
     X(CloseDisplacementView, 36, V, "Deplasman görünümü", "The displacement view")                               \
-    X(LoadJointDisplacements, 36, V, "Düğüm deplasmanları", "The joint displacements")                           \
     X(DrawDisplacedStorey, 36, V, "Kat deplasman çizimi", "The displaced storey drawing")                        \
     X(StepAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                                \
     X(StartAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                               \
@@ -29,7 +28,6 @@
     X(PlaceJointMarkers, 36, V, "Düğüm işaretleri", "The joint markers")                                         \
     X(StartTimeHistory, 36, V, "Zaman tanım alanı animasyonu", "The time-history animation")                     \
     X(DrawAnimationFrame, 36, V, "Zaman tanım alanı çizimi", "The time-history frame")                           \
-    X(PrepareFeaDisplacements, 36, V, "Sonlu eleman deplasman bağları", "The finite-element displacement links") \
     /* Subsystem 37: building checks and general reports */                                                      \
     /* Subsystem 38: quantity take-off */                                                                        \
     X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \

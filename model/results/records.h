@@ -77,6 +77,9 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     // row with the basement row counts (BasementStoreysX/Y count rows).
     static constexpr I16 DiaphragmRowA{740};
     static constexpr I16 DiaphragmRowB{742};
+    // Analysis steps at which a plastic hinge forms at the two ends (0 none).
+    static constexpr I16 HingeStepA{744};
+    static constexpr I16 HingeStepB{746};
     static constexpr I16 LinkedBeam{754};
     static constexpr I16 MemberPerformance{758};
     static constexpr R32 LongTimeDeflection{760};  // m, of the beam line, written by the deflection check
@@ -154,6 +157,13 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr R32 StrongColumnCheck2{685};
     // Hinge marks of the member's ends (k = 1..4); below 10000 a plastic hinge.
     static constexpr I16 EndHinge(int k) { return I16{689 + 2 * static_cast<std::size_t>(k - 1)}; }
+    // Analysis steps at which a plastic hinge forms (0 none): k = 1 the top
+    // for X, 2 the top for Y, 3 the bottom for X, 4 the bottom for Y.
+    static constexpr I16 HingeStep(int k) { return I16{705 + 2 * static_cast<std::size_t>(k - 1)}; }
+    // ".SWL": the columns whose bottom levels give the panel's lower level
+    // below the beam's first and second end; 0 none.
+    static constexpr I16 PanelLowerColumnA{648};
+    static constexpr I16 PanelLowerColumnB{650};
     static constexpr I8 BlockNumber{716};
     static constexpr R32 TieAreaDemand{717};   // tie area the confinement asks for, cm² per cm of core
     // Moment capacities a column failing the strong-column check would need

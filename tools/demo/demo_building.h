@@ -102,6 +102,9 @@ struct BuildingSpec {
     // A nonlinear (pushover) run: second-order analysis variant 2 and a
     // nonlinear result in ".EAR".
     bool nonlinear = false;
+    // With nonlinear: the plastic-hinge formation steps of the beam ends and
+    // of the first storey's column bottoms (tools/demo/demo_hinge_steps.cpp).
+    bool hingeSteps = false;
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;

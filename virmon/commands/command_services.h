@@ -14,6 +14,7 @@
 #include "virmon/quantity/quantity_window.h"
 #include "virmon/quantity/unit_price_window.h"
 #include "virmon/displacements/frame_window.h"
+#include "virmon/displacements/line_model.h"
 #include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
@@ -23,7 +24,7 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(CloseDisplacementView) X(LoadJointDisplacements) X(DrawDisplacedStorey)                       \
+    X(CloseDisplacementView) X(DrawDisplacedStorey)                                                   \
     X(StepAnimation) X(DrawPushoverCurve)                                                             \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
     X(StartTimeHistory)                                                                               \

@@ -6,6 +6,5 @@ namespace virmon {
 
 DisplacementState Displacements;
 
-void PrepareFeaDisplacements() { common::ReachStandIn(common::StandIn::PrepareFeaDisplacements); }
 
 }  // namespace virmon

@@ -16,9 +16,5 @@ struct DisplacementState {
 
 extern DisplacementState Displacements;
 
-// Links the columns' plan nodes to the joints of the finite-element model
-// just read, for the deformed drawings; a stand-in of the registry until the
-// displacement drawings are built.
-void PrepareFeaDisplacements();
 
 }  // namespace virmon

@@ -13,6 +13,7 @@
 #include "platform/rt/filesys.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/displacements/displacement_services.h"
+#include "virmon/displacements/fea_joint_match.h"
 #include "virmon/fea/fea_member_tables.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_window.h"

@@ -16,6 +16,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/displacements/fea_joint_match.h"
 #include "virmon/fea/fea_member_tables.h"
 #include "virmon/seismic/fea_vector_file.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -29,6 +30,7 @@ protected:
         model::FeaModel = model::FeaModelTables{};
         model::StairMesh = model::StairMeshTables{};
         model::FeaBlocks = model::FeaBlockState{};
+        virmon::FeaJointMatch = virmon::FeaJointMatchState{};
         FeaTables = FeaModelTables{};
         FeaViews = FeaViewStateValues{};
         common::StandInCalls.clear();
@@ -51,8 +53,8 @@ TEST_F(FeaServicesTest, DemoModelReachesTheChecksAndTheBlockReport) {
     const model::FeaModelTables& t = model::FeaModel;
     ASSERT_TRUE(t.Loaded());
     EXPECT_GT(t.FeaModeCount, 0);
-    // The model's displacement preparation is still a stand-in; it is reached.
-    EXPECT_TRUE(common::StandInCalled("PrepareFeaDisplacements"));
+    // The frame joints were matched to the model's joints.
+    EXPECT_FALSE(virmon::FeaJointMatch.FeaJointMap.empty());
     // The block report was written from the demo's block files.
     EXPECT_TRUE(rt::FileExists(model::Paths.ProjectBasePath + ".FeaBlk"));
     EXPECT_EQ(model::FeaBlocks.BlockCount, 1);
@@ -98,7 +100,7 @@ TEST_F(FeaServicesTest, DamagedModelIsToldOnceAndLeavesTheFeaturesOff) {
     EXPECT_EQ(answers.Asked()[0].prompt, "MeshG Error reading file ...");
     EXPECT_FALSE(model::FeaModel.Loaded());
     EXPECT_TRUE(FeaTables.Members.empty());
-    EXPECT_FALSE(common::StandInCalled("PrepareFeaDisplacements"));
+    EXPECT_TRUE(virmon::FeaJointMatch.FeaJointMap.empty());
     EXPECT_FALSE(rt::FileExists(model::Paths.ProjectBasePath + ".FeaBlk"));
     // A missing file is silent.
     rt::Kill(path);

@@ -1,0 +1,241 @@
+// The displaced-shape line model of the demo project, started as the
+// program starts: every beam and column of the building becomes its line
+// between its analysis joints, a beam between two diaphragms twice, the
+// wall panels their edges and diagonals; the earthquake cases have drawn
+// displacement peaks; a second call changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/displacements/line_model.h"
+
+namespace virmon::test {
+namespace {
+
+class LineModelOnDemo : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        LineModel = DisplacedLineModel{};
+    }
+};
+
+TEST_F(LineModelOnDemo, EveryMemberBecomesItsLines) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    LoadJointDisplacements();
+    ASSERT_TRUE(LineModel.Built);
+    const auto& lines = LineModel.Lines;
+    ASSERT_FALSE(lines.empty());
+
+    // Beams: one kind-9 line per diaphragm its ends lie on, at its ends.
+    std::map<int, int> panelLines;
+    for (const FrameLine& l : lines)
+        if (l.Kind == LinePanelDiagonal) ++panelLines[l.MemberId];
+    int beamsSeen = 0, twoDiaphragms = 0;
+    for (int b = 1; b <= Model.BeamTotal; ++b) {
+        BeamRecord r;
+        rt::Get(BeamFileNo, b, r);
+        if (r.Get(BeamRecord::StartNode) == 0 && r.Get(BeamRecord::EndNode) == 0) continue;
+        const int k1 = r.Get(BeamRecord::DiaphragmRowA), k2 = r.Get(BeamRecord::DiaphragmRowB);
+        int passes = 0;
+        if (k1 >= 1) ++passes;
+        if (k2 >= 1 && k2 != k1) ++passes;
+        if (passes == 0) continue;
+        ++beamsSeen;
+        if (passes == 2) ++twoDiaphragms;
+        int found = 0;
+        for (const FrameLine& l : lines)
+            if (l.MemberId == b && l.Kind == LineBeam && l.N1 == r.Get(BeamRecord::StartNode) &&
+                l.N2 == r.Get(BeamRecord::EndNode))
+                ++found;
+        EXPECT_EQ(found, passes) << "beam " << b;
+        // A panel beam adds its two diagonals (and its bottom edge) per pass.
+        if (r.Get(BeamRecord::PanelRecord) >= 1) {
+            EXPECT_GE(panelLines[b], 2 * passes) << "panel beam " << b;
+        }
+    }
+    EXPECT_GT(beamsSeen, 20);
+
+    // Columns: a kind-12 line from the top joint at the node to the bottom.
+    int columnsSeen = 0;
+    for (int c = 1; c <= Model.ColumnTotal; ++c) {
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, c, r);
+        if (r.Get(VerticalMemberRecord::DiaphragmRow) < 1) continue;
+        ++columnsSeen;
+        bool found = false;
+        for (const FrameLine& l : lines)
+            if (l.MemberId == c + 30000 && l.Kind == LineColumn) {
+                found = true;
+                // From the storey's level down to the one below.
+                const int storey = Model.ColumnTable[c].Number / Model.ColumnDivisor;
+                EXPECT_FLOAT_EQ(l.Z[0], Model.StoreyTable[storey].Level) << c;
+                EXPECT_FLOAT_EQ(l.Z[1], Model.StoreyTable[storey - 1].Level) << c;
+                EXPECT_GT(l.Z[0], l.Z[1]) << c;
+            }
+        EXPECT_TRUE(found) << "column " << c;
+    }
+    EXPECT_GT(columnsSeen, 10);
+
+    // The earthquake moves the building: drawn peaks in both directions.
+    ASSERT_GE(LineModel.CaseDisplacementPeaks.size(), 25u);
+    for (int c = 9; c <= 12; ++c) {
+        EXPECT_GT(LineModel.CaseDisplacementPeaks[static_cast<std::size_t>(c)][0] +
+                      LineModel.CaseDisplacementPeaks[static_cast<std::size_t>(c)][1],
+                  0.0)
+            << c;
+    }
+    EXPECT_GT(LineModel.MaxX, LineModel.MinX);
+    EXPECT_GT(LineModel.MaxY, LineModel.MinY);
+    EXPECT_LT(LineModel.MaxX, 1000);
+}
+
+TEST_F(LineModelOnDemo, TheDisplacementViewCommandBuildsTheModel) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_FALSE(LineModel.Built);
+    MainState.CombinationCode = 9;
+    RunCommand(56);  // the 3D displacement view
+    EXPECT_TRUE(LineModel.Built);
+    EXPECT_GT(LineModel.Lines.size(), 50u);
+    EXPECT_GT(LineModel.CaseDisplacementPeaks[9][0], 0.0);
+}
+
+TEST_F(LineModelOnDemo, ASecondCallLeavesTheModelAsItIs) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    LoadJointDisplacements();
+    const std::size_t count = LineModel.Lines.size();
+    const double maxX = LineModel.MaxX;
+    LineModel.Lines.back().Kind = 99;  // a rebuild would replace it
+    LoadJointDisplacements();
+    EXPECT_EQ(LineModel.Lines.size(), count);
+    EXPECT_EQ(LineModel.Lines.back().Kind, 99);
+    EXPECT_EQ(LineModel.MaxX, maxX);
+    // Cleared, it rebuilds; the peaks are only raised.
+    LineModel.Built = false;
+    LineModel.CaseDisplacementPeaks[9] = {1e6, 1e6};
+    LoadJointDisplacements();
+    EXPECT_EQ(LineModel.Lines.size(), count);
+    EXPECT_NE(LineModel.Lines.back().Kind, 99);
+    EXPECT_EQ(LineModel.CaseDisplacementPeaks[9][0], 1e6);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+class HingeStepsOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.nonlinear = s.hingeSteps = true;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        LineModel = DisplacedLineModel{};
+    }
+};
+
+TEST_F(HingeStepsOnDemo, TheHingeStepsAreFiledByEndAndDirection) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    LoadJointDisplacements();
+    const int divisor = Model.BeamDivisor;
+    ASSERT_GT(divisor, 0);
+    // Beam ends hinge at 2 x storey and one step later: the top storey's last.
+    EXPECT_EQ(LineModel.MaxHingeStep, 2 * Model.StoreyCount + 1);
+    int beams = 0, columns = 0;
+    for (const FrameLine& l : LineModel.Lines) {
+        if (l.Kind == LineBeam && l.MemberId >= 1 && l.MemberId <= Model.BeamCount) {
+            BeamRecord r;
+            rt::Get(BeamFileNo, l.MemberId, r);
+            if (l.N1 != r.Get(BeamRecord::StartNode) || l.N2 != r.Get(BeamRecord::EndNode)) continue;
+            const int storey = Model.BeamTable[l.MemberId].Number / divisor;
+            // Each end's step under X or under Y, the other left 0.
+            EXPECT_EQ(l.HingeStep[0] + l.HingeStep[2], 2 * storey) << l.MemberId;
+            EXPECT_EQ(l.HingeStep[0] * l.HingeStep[2], 0) << l.MemberId;
+            EXPECT_EQ(l.HingeStep[1] + l.HingeStep[3], 2 * storey + 1) << l.MemberId;
+            EXPECT_EQ(l.HingeStep[1] * l.HingeStep[3], 0) << l.MemberId;
+            ++beams;
+        }
+        if (l.Kind == LineColumn && l.MemberId > 30000) {
+            const int c = l.MemberId - 30000;
+            const bool first = Model.ColumnTable[c].Number / Model.ColumnDivisor == 1;
+            // End 2 is the bottom: X step 1, Y step 2 on storey 1.
+            const std::array<std::int16_t, 4> want = first ? std::array<std::int16_t, 4>{0, 1, 0, 2}
+                                                           : std::array<std::int16_t, 4>{0, 0, 0, 0};
+            EXPECT_EQ(l.HingeStep, want) << c;
+            ++columns;
+        }
+    }
+    EXPECT_GT(beams, 20);
+    EXPECT_GT(columns, 10);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+class LongWallOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.structuralWalls = true;  // a column line of 150 cm wide columns
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        LineModel = DisplacedLineModel{};
+    }
+};
+
+TEST_F(LongWallOnDemo, ALongColumnIsDrawnByItsFaces) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    LoadJointDisplacements();
+    int walls = 0, plain = 0;
+    for (int c = 1; c <= Model.ColumnCount; ++c) {
+        const ColumnEntry& e = Model.ColumnTable[c];
+        std::vector<const FrameLine*> verticals, edges;
+        for (const FrameLine& l : LineModel.Lines) {
+            if (l.MemberId != c + 30000) continue;
+            if (l.Kind == LineColumn) verticals.push_back(&l);
+            if (l.Kind == LineWallEdge) edges.push_back(&l);
+        }
+        if (verticals.empty()) continue;
+        const int longSide = std::max(e.SizeX, e.SizeY);
+        if (longSide <= 130) {
+            EXPECT_EQ(verticals.size(), 1u) << c;
+            EXPECT_TRUE(edges.empty()) << c;
+            ++plain;
+            continue;
+        }
+        ++walls;
+        ASSERT_EQ(verticals.size(), 2u) << c;
+        ASSERT_EQ(edges.size(), 2u) << c;
+        // The two verticals stand at the middles of the short faces.
+        const double apart = std::hypot(verticals[0]->X[0] - verticals[1]->X[0], verticals[0]->Y[0] - verticals[1]->Y[0]);
+        EXPECT_NEAR(apart, longSide / 100.0, 0.01) << c;
+        EXPECT_EQ(edges[0]->Z[0], verticals[0]->Z[0]);  // the top edge at the top level
+        EXPECT_EQ(edges[1]->Z[0], verticals[0]->Z[1]);  // the bottom edge at the bottom level
+    }
+    EXPECT_GT(walls, 0);
+    EXPECT_GT(plain, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
