@@ -14,7 +14,6 @@
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
-#include "model/results/wall_member_fields.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/record_patch.h"
@@ -24,7 +23,7 @@ namespace demo {
 namespace {
 
 using WR = model::WallMemberRecord;
-using WF = model::WallMemberFields;
+using WF = model::WallMemberRecord;
 
 // The share of the seismic forces the frame keeps when the walls take part,
 // and the share of the displacements.

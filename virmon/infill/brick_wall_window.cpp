@@ -7,9 +7,9 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
+#include "model/results/records.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
-#include "model/results/wall_member_fields.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/turkish_font.h"
@@ -24,7 +24,7 @@ namespace virmon {
 namespace {
 
 using WR = model::WallMemberRecord;
-using WF = model::WallMemberFields;
+using WF = model::WallMemberRecord;
 
 SingleWindow<Wallfrm> Window;
 

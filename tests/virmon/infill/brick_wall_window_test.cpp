@@ -14,7 +14,6 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/results/wall_member_fields.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
@@ -28,7 +27,7 @@
 namespace {
 
 using WR = model::WallMemberRecord;
-using WF = model::WallMemberFields;
+using WF = model::WallMemberRecord;
 
 class BrickWallWindow : public testing::Test {
 protected:
