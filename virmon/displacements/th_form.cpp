@@ -18,6 +18,7 @@
 #include "platform/office/workbook.h"
 #include "platform/rt/convert.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/displacements/th_frame.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -327,7 +328,7 @@ void THform::PlaceCursor(double step) {
 void THform::StepAndRedraw(bool withTexts) {
     const std::int32_t step = TimeHistory.TimeHistoryStep;
     ShowStepReadouts(step);
-    DrawFrameDiagrams(1);
+    RedrawFrameCurrentView();
     if (withTexts) DrawFrameTexts();
     PlaceCursor(step);
 }
@@ -374,7 +375,7 @@ void THform::SCR_MouseDown(int button, float x) {
     if (button != 1 || MainState.AnimationKind == 3 || MainState.CombinationCode != TimeHistoryCase) return;
     if (x < 10 || x > SCR.ScaleWidth() - 10 || TimeHistoryCurves.CurveStepWidth == 0) return;
     TimeHistory.TimeHistoryStep = rt::CLng((x - 10) / TimeHistoryCurves.CurveStepWidth);
-    DrawFrameDiagrams(1);
+    RedrawFrameCurrentView();
 }
 
 void THform::excell_Click() { ExportTimeHistoryToExcel(Combo1.Text()); }
