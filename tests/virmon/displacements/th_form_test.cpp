@@ -19,6 +19,7 @@
 #include "support/temp_folder.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
+#include "virmon/displacements/frame_drawing.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 
@@ -128,10 +129,13 @@ TEST_F(THformTest, StepButtonsStopAtTheLimitsAndPlaybackWraps) {
     THform& f = ShowTimeHistoryWindow(true);
     EXPECT_TRUE(f.Check1[0].Visible());
     TimeHistory.TimeHistoryStep = 1;
+    // The frame drawing draws the last basic case while the time history is on.
+    FrameDrawing.RememberedCase = 1;
+    MainState.FrameDrawingOn = 0;
     f.Check1_Click(0);  // below 1: stays, nothing redrawn
     EXPECT_EQ(TimeHistory.TimeHistoryStep, 1);
     EXPECT_EQ(f.Label1[5].Caption(), "0.0");
-    EXPECT_FALSE(common::StandInCalled("DrawFrameDiagrams"));
+    EXPECT_EQ(MainState.FrameDrawingOn, 0);
     f.Check1_Click(1);
     ASSERT_EQ(TimeHistory.TimeHistoryStep, 2);
     EXPECT_EQ(f.Label1[5].Caption(), "Time:1.00");
@@ -141,7 +145,7 @@ TEST_F(THformTest, StepButtonsStopAtTheLimitsAndPlaybackWraps) {
     EXPECT_EQ(f.Label1[4].Caption(), "0.0020000");
     EXPECT_EQ(f.Label1[6].Caption(), "Ve=20.0 t");
     EXPECT_EQ(f.Label1[7].Caption(), "Ve=-2.0 t");
-    EXPECT_TRUE(common::StandInCalled("DrawFrameDiagrams"));
+    EXPECT_EQ(MainState.FrameDrawingOn, 1);  // the frame drawing redrew its view
     EXPECT_DOUBLE_EQ(f.Line1.X1(), static_cast<int>(2 * TimeHistoryCurves.CurveStepWidth + 10));
     TimeHistory.TimeHistoryStep = 4;
     f.Check1_Click(1);  // past the last step: stays
