@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "model/geometry/column_outline.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -53,18 +54,20 @@ void SlabCorner(std::int32_t s, int k, float& x, float& y) {
     y = static_cast<float>(common::AxisCrossY(SlabAxis(s, first), SlabAxis(s, second)));
 }
 
-// Face distances (cm) of a member of size `size` (cm) about its node for a
-// column offset `offset` (mm): the side towards minus and the side towards plus.
-void NodeFaces(double offset, double size, double& minus, double& plus) {
-    if (offset < 0) {
-        minus = -offset / 10;
-        plus = size - minus;
+// The two face offsets (pixels, each at least 1) of a band of `width` (cm)
+// whose faces sit `offset` (mm) about its axis, at `scale` pixels per metre.
+void FaceOffsetsPx(double width, double offset, double scale, std::int32_t& o1, std::int32_t& o2) {
+    if (offset > 0) {
+        o2 = Floor(scale * offset / 1000);
+        o1 = Floor((width - offset / 10) * scale / 100);
     } else if (offset == 0) {
-        minus = plus = size / 2;
+        o1 = o2 = Floor(scale * width / 200);
     } else {
-        plus = offset / 10;
-        minus = size - plus;
+        o1 = Floor(scale * -offset / 1000);
+        o2 = Floor((width + offset / 10) * scale / 100);
     }
+    o1 = std::max(o1, 1);
+    o2 = std::max(o2, 1);
 }
 
 // The beam's record: a copy, so that a rebuilt outline or cleared joints
@@ -152,18 +155,8 @@ void DrawBeam(gui::Picture& p, std::int32_t b, long long records) {
     auto& pts = Sheets.ScreenPoints;
     if (BeamBulge(b) != 0 && b <= BeamProperCount()) {
         // A curved beam: the band between its two face arcs.
-        const double w = BeamWidth(b), e = BeamEccentricity(b);
         std::int32_t o1, o2;
-        if (e > 0) {
-            o2 = Floor(s * e / 1000);
-            o1 = Floor((w - e / 10) * s / 100);
-        } else if (e == 0) {
-            o1 = o2 = Floor(s * w / 200);
-        } else {
-            o1 = Floor(s * -e / 1000);
-            o2 = Floor((w + e / 10) * s / 100);
-        }
-        o1 = std::max(o1, 1), o2 = std::max(o2, 1);
+        FaceOffsetsPx(BeamWidth(b), BeamEccentricity(b), s, o1, o2);
         double height = BeamBulge(b) * s / 1000;
         if (BeamAxis(b) / 1000 == 1) height = -height;
         if (BeamBulge(b) > 0) std::swap(o1, o2);
@@ -400,19 +393,10 @@ void DrawSlabPlanWalls(std::int32_t mainStorey) {
         const gui::PointApi E = PixelNearest(common::AxisCrossX(axis, WallEndAxis(i)), common::AxisCrossY(axis, WallEndAxis(i)));
         if (!((S.x <= pw || E.x <= pw) && (S.x >= 0 || E.x >= 0) && (S.y <= ph || E.y <= ph) && (S.y >= 0 || E.y >= 0)))
             continue;
-        const double e = WallOffset(i), t = WallThickness(i);
         std::int32_t o1, o2;
-        if (e > 0) {
-            o2 = Floor(sc * e / 1000);
-            o1 = Floor((t - e / 10) * sc / 100);
-        } else if (e == 0) {
-            o1 = o2 = Floor(sc * t / 200);
-        } else {
-            o1 = Floor(sc * -e / 1000);
-            o2 = Floor((t + e / 10) * sc / 100);
-        }
-        o1 = std::max(o1, 1) - 1;
-        o2 = std::max(o2, 1) - 1;
+        FaceOffsetsPx(WallThickness(i), WallOffset(i), sc, o1, o2);
+        --o1;
+        --o2;
         const double a = common::VectorAngle(S.x, E.x, S.y, E.y);
         const double ux = std::cos(a), uy = std::sin(a);
         const bool first = axis >= 1001 && axis <= 2000;
@@ -463,15 +447,15 @@ void DrawSlabPlanColumns(std::int32_t storey) {
         const double width = ColumnWidth(i), depth = ColumnDepth(i);
         const double ex = NodeColumnOffsetX(node), ey = NodeColumnOffsetY(node);
         double a, b, c, d;
-        NodeFaces(ex, width, a, b);
-        NodeFaces(ey, depth, c, d);
+        model::SplitFaces(ex, width, a, b);
+        model::SplitFaces(ey, depth, c, d);
         const std::int32_t kind = ColumnHeadKind(i);
         if (kind != 0) {
             const auto surround = [&](double s, std::int32_t colour) {
                 if (kind % 2 == 1) {
                     double sa, sb, sd, scc;
-                    NodeFaces(ex, width, sa, sb);
-                    NodeFaces(ey, depth, scc, sd);
+                    model::SplitFaces(ex, width, sa, sb);
+                    model::SplitFaces(ey, depth, scc, sd);
                     SurroundFaces(p, u, v, x0, y0, s, width, sa, sb, scc, sd);
                     FillRotatedRect(u, v, x0, y0, sa, sb, scc, sd, colour);
                 } else if (colour == 7) {
