@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <cmath>
 #include <cstring>
@@ -26,6 +25,7 @@
 #include "model/results/storey_mass.h"
 #include "model/results/result_files.h"
 #include "model/project/working_folder.h"
+#include "support/processor_time.h"
 
 using namespace model;
 
@@ -461,10 +461,9 @@ TEST_F(DemoProjectTest, BeamBarsCoverTheDesignMoments) {
 TEST_F(DemoProjectTest, LargestBuildingGeneratesInSeconds) {
     const BuildingSpec spec{99, 10, 12, 5.0, 5.0, 3.0};
     ASSERT_EQ(CheckSpec(spec), "");
-    const auto start = std::chrono::steady_clock::now();
-    const DemoResult r = Generate(spec);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 20.0);
+    DemoResult r;
+    const double seconds = testing_support::FastestProcessorSeconds(1, [&] { r = Generate(spec); });
+    EXPECT_LT(seconds, 20.0 * testing_support::SlowBuildFactor);
     EXPECT_EQ(std::filesystem::file_size(r.basePath + ".BEA"), 99u * 262 * 900);
     Model = ProjectModel{};
     ReadProjectTextFile(r.projectPath);

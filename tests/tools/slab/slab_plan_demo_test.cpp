@@ -4,7 +4,6 @@
 // and the sheet with its plan well within the time of a click.
 
 #include <algorithm>
-#include <ctime>
 #include <iostream>
 #include <vector>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include "virmon/slab/slab_plan.h"
 #include "virmon/slab/slab_plan_storey.h"
 #include "virmon/slab/slab_sheet.h"
+#include "support/processor_time.h"
 
 namespace virmon::test {
 namespace {
@@ -125,15 +125,8 @@ TEST_F(SlabPlanDemo, TheSheetWithItsPlanDrawsQuickly) {
     const int twoWay = FindSlab(0, false, 0);
     ASSERT_GT(twoWay, 0);
     MainState.ScreenWidthPx = 1280;
-    // The processor time of the fastest of five draws: the wall clock of a test
-    // running beside the whole suite measures the machine's load, not the sheet.
-    double ms = 1e9;
-    for (int k = 0; k < 5; ++k) {
-        const std::clock_t c0 = std::clock();
-        ShowSlabResults(twoWay, 0);
-        ms = std::min(ms, 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC);
-    }
-    EXPECT_LT(ms, 100) << ms;
+    const double ms = 1000 * testing_support::FastestProcessorSeconds(5, [&] { ShowSlabResults(twoWay, 0); });
+    EXPECT_LT(ms, 100 * testing_support::SlowBuildFactor) << ms;
     EXPECT_GT(SlabPlan.Scale, 0);
 }
 

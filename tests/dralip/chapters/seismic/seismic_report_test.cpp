@@ -3,7 +3,6 @@
 // base shear rules worked by hand, the row types, the irregularity gate and
 // verdicts.
 
-#include <chrono>
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/mass_participation.h"
@@ -16,6 +15,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "seismic_fixture.h"
+#include "support/processor_time.h"
 
 namespace dralip::test {
 namespace {
@@ -283,10 +283,9 @@ TEST_F(SeismicReportTest, LargestRowCountPrintsQuickly) {
     }
     seismic::ReportInputs.RetrofitStateFlags = 2;
     SetCode(6, 5, 1);
-    const auto start = std::chrono::steady_clock::now();
-    const std::string text = Report();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 3.0);
+    std::string text;
+    const double seconds = testing_support::FastestProcessorSeconds(2, [&] { text = Report(); });
+    EXPECT_LT(seconds, 3.0 * testing_support::SlowBuildFactor);
     EXPECT_NE(text.find("1111"), std::string::npos);
 }
 

@@ -1,13 +1,13 @@
 // The storey drift chapter: a two-storey case worked by hand, the
 // compute-only mode, the Eurocode limits and the largest row count.
 
-#include <chrono>
 
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "seismic_fixture.h"
+#include "support/processor_time.h"
 
 namespace dralip::test {
 namespace {
@@ -143,10 +143,10 @@ TEST_F(TwoStoreyDrift, LargestRowCount) {
         for (int c = 1; c <= 4; ++c) s.SeismicDisp[c][r] = 0.001 * static_cast<double>(r);
     }
     DriftArguments a = Arguments(0);
-    const auto start = std::chrono::steady_clock::now();
-    const std::string text = PrintText([&] { PrintStoreyDrift(a); });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 0.5);
+    std::string text;
+    const double seconds =
+        testing_support::FastestProcessorSeconds(3, [&] { text = PrintText([&] { PrintStoreyDrift(a); }); });
+    EXPECT_LT(seconds, 0.5 * testing_support::SlowBuildFactor);
     EXPECT_EQ(Count(text, "1111("), 0);
     EXPECT_GT(a.LargestDriftX, 0);
 }

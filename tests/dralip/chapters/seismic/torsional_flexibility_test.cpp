@@ -1,12 +1,12 @@
 // The Eurocode torsion tables and the second-order criterion.
 
-#include <chrono>
 
 #include "dralip/chapters/seismic/torsional_flexibility.h"
 #include "model/project/project_model.h"
 #include "model/results/storey_stiffness_file.h"
 #include "model/settings/options_file.h"
 #include "seismic_fixture.h"
+#include "support/processor_time.h"
 
 namespace dralip::test {
 namespace {
@@ -124,10 +124,10 @@ TEST_F(SeismicFixture, FloorInertiaDoesNotDependOnTheOutlineDirection) {
 TEST_F(SeismicFixture, TorsionForTheLargestRowCount) {
     model::SeismicResults.DiaphragmCount = 1111;
     for (long r = 1; r <= 1111; ++r) model::SeismicResults.WeightG[r] = 10;
-    const auto start = std::chrono::steady_clock::now();
-    const std::string text = PrintText(PrintTorsionalFlexibility);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 0.5);
+    std::string text;
+    const double seconds =
+        testing_support::FastestProcessorSeconds(3, [&] { text = PrintText(PrintTorsionalFlexibility); });
+    EXPECT_LT(seconds, 0.5 * testing_support::SlowBuildFactor);
     EXPECT_GT(Count(text, "¡"), 3 * 1111);
 }
 
