@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "common/controls/button_access_key.h"
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/form.h"
@@ -443,37 +444,11 @@ void Button::BuildButtonRegion() {
 }
 
 void Button::SetAccessKeyFromCaption() {
-    accessKey_ = 0;
-    const std::string& c = caption_;
-    if (c.size() >= 2) {
-        const auto amp = c.find('&');
-        if (amp != std::string::npos && amp < c.size() - 1) {
-            char k = c[amp + 1];
-            if (k == '&') {
-                const auto next = c.find('&', amp + 2);
-                k = (next != std::string::npos && next + 1 < c.size()) ? c[next + 1] : 0;
-                if (k == '&') k = 0;
-            }
-            if (k >= 'A' && k <= 'Z') k = static_cast<char>(k - 'A' + 'a');
-            accessKey_ = k;
-        }
-    }
-    const bool usable = (accessKey_ >= 'a' && accessKey_ <= 'z') || (accessKey_ >= '0' && accessKey_ <= '9');
-    if (!usable) {
-        if (accessShortcut_) accessShortcut_->setEnabled(false);
-        return;
-    }
-    if (accessShortcut_ == nullptr) {
-        accessShortcut_ = new QShortcut(Widget()->window());
-        accessShortcut_->setContext(Qt::WindowShortcut);
-        QObject::connect(accessShortcut_, &QShortcut::activated, this, [this] {
-            lastMouseButton_ = gui::vbLeftButton;
-            ClickHandling();
-        });
-    }
-    const int key = accessKey_ >= 'a' ? Qt::Key_A + (accessKey_ - 'a') : Qt::Key_0 + (accessKey_ - '0');
-    accessShortcut_->setKey(QKeySequence(static_cast<int>(Qt::ALT) | key));
-    accessShortcut_->setEnabled(true);
+    accessKey_ = common::CaptionAccessKey(caption_);
+    common::BindAccessKey(accessShortcut_, Widget(), this, accessKey_, [this] {
+        lastMouseButton_ = gui::vbLeftButton;
+        ClickHandling();
+    });
 }
 
 void Button::CaptureBackground() {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "common/controls/button_access_key.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/form.h"
 #include "platform/rt/strings.h"
@@ -329,38 +330,8 @@ void Button::SetValue(bool v) {
 // ---- Access key ---------------------------------------------------------------------
 
 void Button::SetAccessKey() {
-    accessKey_ = 0;
-    const std::string& c = caption_;
-    if (c.size() >= 2) {
-        const auto p = c.find('&');
-        if (p != std::string::npos && p + 1 < c.size()) {
-            char k = c[p + 1];
-            bool ok = true;
-            if (k == '&') {
-                const auto next = c.find('&', p + 2);
-                if (next == std::string::npos || next + 1 >= c.size()) {
-                    ok = false;
-                } else {
-                    k = c[next + 1];
-                    if (k == '&') ok = false;
-                }
-            }
-            if (ok) accessKey_ = static_cast<char>(std::tolower(static_cast<unsigned char>(k)));
-        }
-    }
-    const bool usable = (accessKey_ >= 'a' && accessKey_ <= 'z') || (accessKey_ >= '0' && accessKey_ <= '9');
-    if (!usable) {
-        if (accessShortcut_) accessShortcut_->setEnabled(false);
-        return;
-    }
-    if (accessShortcut_ == nullptr) {
-        accessShortcut_ = new QShortcut(Widget()->window());
-        accessShortcut_->setContext(Qt::WindowShortcut);
-        QObject::connect(accessShortcut_, &QShortcut::activated, this, [this] { PressAccessKey(); });
-    }
-    const int key = accessKey_ >= 'a' ? Qt::Key_A + (accessKey_ - 'a') : Qt::Key_0 + (accessKey_ - '0');
-    accessShortcut_->setKey(QKeySequence(static_cast<int>(Qt::ALT) | key));
-    accessShortcut_->setEnabled(true);
+    accessKey_ = CaptionAccessKey(caption_);
+    BindAccessKey(accessShortcut_, Widget(), this, accessKey_, [this] { PressAccessKey(); });
 }
 
 void Button::PressAccessKey() {
