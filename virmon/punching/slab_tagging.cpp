@@ -12,7 +12,6 @@ namespace virmon {
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDegPerRad = 57.2957795130823;
 }  // namespace
 
 double PerimeterWindingSign() {
@@ -33,13 +32,11 @@ void TagPerimeterSlabs(std::int32_t storey, std::int32_t node, double dist) {
     const std::int32_t last = n - 1;
     const double sign = PerimeterWindingSign();
 
-    // Offset copy, turned by the node angle.
+    // Offset copy. The outline is built in the plan's directions already (a
+    // rectangle and a polygon section come turned by the node angle), so the
+    // copy is not turned again: a second turn tested the slabs a node angle
+    // away from the perimeter that is checked.
     std::vector<double> ox(static_cast<std::size_t>(n) + 1), oy(static_cast<std::size_t>(n) + 1);
-    double turn = 0;
-    if (node >= 1 && node <= NodeCount()) {
-        if (NodeKind(node) == 1) turn = -NodeAngle(node) / kDegPerRad;
-        if (NodeKind(node) == 3) turn = NodeAngle(node) / kDegPerRad;
-    }
     for (std::int32_t t = 1; t <= last; ++t) {
         const auto k = static_cast<std::size_t>(t);
         const auto prev = static_cast<std::size_t>(t == 1 ? last : t - 1);
@@ -49,12 +46,7 @@ void TagPerimeterSlabs(std::int32_t storey, std::int32_t node, double dist) {
         if (a2 < a1) a2 += kTwoPi;
         const double b = a1 + (a2 - a1) / 2;
         const double len = (std::sin(a2 - a1) == 0 ? -dist : -std::fabs(dist / std::sin((a2 - a1) / 2))) * sign;
-        double x = p.X[k] + len * std::cos(b), y = p.Y[k] + len * std::sin(b);
-        if (turn != 0) {
-            const double r = std::hypot(x, y), a = std::atan2(y, x) + turn;
-            x = r * std::cos(a), y = r * std::sin(a);
-        }
-        ox[k] = x, oy[k] = y;
+        ox[k] = p.X[k] + len * std::cos(b), oy[k] = p.Y[k] + len * std::sin(b);
     }
     ox[static_cast<std::size_t>(n)] = ox[1], oy[static_cast<std::size_t>(n)] = oy[1];
     ox[0] = ox[static_cast<std::size_t>(last)], oy[0] = oy[static_cast<std::size_t>(last)];

@@ -31,6 +31,7 @@
 #include "virmon/punching/column_sheet.h"
 #include "virmon/punching/slab_lookup.h"
 #include "virmon/punching/perimeter_tables.h"
+#include "virmon/punching/slab_tagging.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "common/helpers/lang_text.h"
@@ -557,6 +558,40 @@ TEST_F(DemoColumnPunching, CircularAndPolygonColumns) {
             EXPECT_EQ(row.GammaY, 1);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The perimeter is built in the plan's directions (the column outline comes
+// turned by the node angle), so the slab test takes its points as they are:
+// a node angle does not turn them a second time. A square about the corner
+// column of the flat-slab storey: its points and edges inside the building
+// carry the slab whatever the node's angle.
+TEST_F(DemoColumnPunching, TheNodeAngleDoesNotTurnTheSlabTestAgain) {
+    Open({"--flat-slab-punching"});
+    const int corner = Top(0, 0);
+    const int number = model::Model.ColumnTable[corner].Number;
+    const int storey = number / model::Model.ColumnDivisor, node = number % model::Model.ColumnDivisor;
+    const auto tags = [&](float angle) {
+        NodeAngle(node) = angle;
+        virmon::PunchingPerimeterState& p = virmon::Perimeter;
+        p = virmon::PunchingPerimeterState{};
+        const double sq[6][2] = {{-40, -40}, {40, -40}, {40, 40}, {-40, 40}, {-40, -40}, {0, 0}};
+        p.Count = 5;
+        for (int k = 1; k <= 5; ++k) p.X[k] = sq[k - 1][0], p.Y[k] = sq[k - 1][1], p.Depth[k] = 20;
+        virmon::TagPerimeterSlabs(storey, node, 10);
+        std::vector<int> t;
+        for (int k = 1; k <= 4; ++k) t.push_back(p.SlabTag[k][1] != 0), t.push_back(p.SlabTag[k][2] != 0);
+        return t;
+    };
+    const std::vector<int> plain = tags(0);
+    // A corner: some of the square lies on the slab, some off it.
+    EXPECT_GT(std::count(plain.begin(), plain.end(), 1), 0);
+    EXPECT_GT(std::count(plain.begin(), plain.end(), 0), 0);
+    EXPECT_EQ(tags(90), plain);
+    EXPECT_EQ(tags(-90), plain);
 }
 
 }  // namespace
