@@ -295,6 +295,8 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         const bool grow = st.HeadFlag || sideHasMember(2) || sideHasMember(1) || sideHasMember(3);
         model::BuildColumnOutline(node, column, grow ? 1 : -1, 37);
     } else {
+        // A polygon section comes turned by the node angle like a rectangle:
+        // the beam cuts and the slab test work in the plan's directions.
         model::BuildColumnOutline(node, column, 0, 37);
     }
     m.ColumnTable[column] = own;
