@@ -34,6 +34,7 @@
 #include "model/project/startup_log.h"
 #include "virmon/startup/startup_steps.h"
 #include "virmon/startup/viewer_startup.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "platform/gui/dialogs.h"
 #include "model/settings/viewer_settings.h"
 #include "model/project/working_folder.h"
@@ -54,7 +55,7 @@ const char* SeismicCodeName(int index) {
 }
 
 // The settings, the start values and the window layout, the 3D colours, the
-// pop-up menu and the stroke font.
+// pop-up menu, the stroke font and the pattern brushes.
 void ReadViewerSettings(ZovMain& w) {
     SetStartValues();
     ReadRegistrySettings(MainState.ScreenWidthPx);
@@ -63,6 +64,7 @@ void ReadViewerSettings(ZovMain& w) {
     BuildPlanPopupMenu(w);
     w.FeaSlabMovie.SetValue(Settings.FeaSlabMovieOps != 0 ? gui::vbChecked : gui::vbUnchecked);
     common::LoadStrokeFont(Paths.ProgramFolder);
+    MakeFillBrushes();
 }
 
 // One viewer per project: the project's lock is held for the whole run.

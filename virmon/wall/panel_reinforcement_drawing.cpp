@@ -32,6 +32,7 @@
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon {
@@ -115,11 +116,51 @@ void BarPair(Detail& d, double x, double y1, double y2, int code) {
     Bar(d, x, y2, code);
 }
 
-// Steps 4 and 5 of the frame: the wall body, plain (the viewer has no
-// pattern brushes).
+// The wall body's outline in picture pixels: the rectangle between the two
+// faces, or the closed outline of a curved wall's two face arcs.
+// A point of the picture's scale as the device pixel the polygon and region
+// calls take.
+gui::PointApi DevicePoint(const gui::Picture& p, double x, double y) {
+    return {p.DeviceX(std::round(x)), p.DeviceY(std::round(y))};
+}
+
+std::vector<gui::PointApi> BodyOutline(const Detail& d) {
+    std::vector<gui::PointApi> pts;
+    const auto at = [&](double x, double y) { return DevicePoint(*d.p, x, y); };
+    if (d.rise == 0) {
+        pts = {at(d.xa + 1, d.py(d.ymin)), at(d.xa + 1, d.py(d.ymax)), at(d.xb - 1, d.py(d.ymax)),
+               at(d.xb - 1, d.py(d.ymin))};
+        return pts;
+    }
+    std::int32_t n = 16;
+    double height = d.rise * d.s;
+    const std::int32_t count = common::ArcPoints(d.xa, d.y0, d.xb, d.y0, height, -d.ymin * d.s, d.ymax * d.s, n);
+    for (std::int32_t k = 1; k <= count; ++k) pts.push_back(at(common::ArcLists.ArcX[k], common::ArcLists.ArcY[k]));
+    return pts;
+}
+
+// Steps 4 and 5 of the frame: the wall body, filled with the brush of its
+// material, or plain when the viewer has no pattern brushes.
 void Body(Detail& d) {
     gui::Picture& p = *d.p;
     const gui::Color fill = gui::QBColor(6);
+    if (HaveFillBrushes()) {
+        const std::vector<gui::PointApi> pts = BodyOutline(d);
+        if (pts.size() < 3) return;
+        const int brush = d.editor ? 1 : (d.wood || d.masonry) ? 4 : d.thin ? 0 : 1;
+        p.SetFillStyle(0);
+        p.SetFillColor(fill);
+        p.SetForeColor(d.editor ? gui::RGB(192, 192, 192) : gui::RGB(226, 225, 222));
+        const gui::Region region = gui::Region::Polygon(pts.data(), static_cast<int>(pts.size()));
+        p.PaintRgn(region);
+        p.FillRgn(region, FillBrush(brush));
+        p.SetFillStyle(1);
+        p.Polygon(pts.data(), static_cast<int>(pts.size()));
+        p.SetDrawStyle(0);
+        p.SetFillColor(gui::RGB(0, 0, 0));
+        p.SetForeColor(gui::RGB(0, 0, 0));
+        return;
+    }
     if (d.rise == 0) {
         p.Line(std::round(d.xa + 1), std::round(d.py(d.ymin)), std::round(d.xb - 1), std::round(d.py(d.ymax)), fill,
                gui::BoxMode::Filled);
@@ -127,14 +168,8 @@ void Body(Detail& d) {
         p.Line(d.xa, d.py(d.ymax), d.xb, d.py(d.ymax), gui::QBColor(11));
         return;
     }
-    double height = d.rise * d.s;
-    std::int32_t n = 16;
-    const std::int32_t count = common::ArcPoints(d.xa, d.y0, d.xb, d.y0, height, -d.ymin * d.s, d.ymax * d.s, n);
-    if (count < 3) return;
-    std::vector<gui::PointApi> pts;
-    for (std::int32_t k = 1; k <= count; ++k)
-        pts.push_back({static_cast<std::int32_t>(std::lround(common::ArcLists.ArcX[k])),
-                       static_cast<std::int32_t>(std::lround(common::ArcLists.ArcY[k]))});
+    const std::vector<gui::PointApi> pts = BodyOutline(d);
+    if (pts.size() < 3) return;
     p.SetFillStyle(0);
     p.SetFillColor(fill);
     p.SetForeColor(gui::QBColor(11));
@@ -157,6 +192,53 @@ void Courses(Detail& d) {
     p.SetDrawWidth(2);
     p.Line(d.xa - 1, d.py(d.ymin) - 1, d.xb + 1, d.py(d.ymax) + 1, gui::RGB(192, 192, 192), gui::BoxMode::Box);
     p.SetDrawWidth(1);
+}
+
+// The coats of a masonry wall: the coat code holds two thicknesses in cm,
+// hundreds on the lower face and units on the upper one (a negative code
+// exchanges them); each coat is a band of the plain pattern with its mesh
+// wires on a centre line and an anchor at every third wire.
+void Coats(Detail& d, std::int32_t code) {
+    gui::Picture& p = *d.p;
+    const std::int32_t v = std::abs(code);
+    double t1 = v / 100, t2 = v - 100 * (v / 100);
+    if (code < 0) std::swap(t1, t2);
+    const gui::Color wire = gui::RGB(128, 64, 160), anchor = gui::RGB(255, 174, 201);
+    const int wires = static_cast<int>(rt::Int((d.xb - d.xa) / d.s / 15)) - 1;
+    for (int face = 0; face < 2; ++face) {
+        const double t = face == 0 ? t1 : t2;
+        if (!(t > 0)) continue;
+        p.SetForeColor(gui::RGB(255, 255, 255));
+        const double top = face == 0 ? d.py(d.ymin - t) - 3 : d.py(d.ymax) + 2;
+        const double bottom = face == 0 ? d.py(d.ymin) + 1 : d.py(d.ymax + t) + 3;
+        std::vector<gui::PointApi> band = {DevicePoint(p, d.xa + 1, top), DevicePoint(p, d.xb - 1, top),
+                                           DevicePoint(p, d.xb - 1, bottom), DevicePoint(p, d.xa + 1, bottom)};
+        const gui::Region region = gui::Region::Polygon(band.data(), static_cast<int>(band.size()));
+        p.FillRgn(region, FillBrush(0));
+        p.SetFillStyle(1);
+        p.Polygon(band.data(), static_cast<int>(band.size()));
+        const double mid = face == 0 ? d.py(d.ymin - t / 2) - 5 : d.py(d.ymax + t / 2) + 5;
+        p.Line(d.xa + 5, mid, d.xb - 5, mid, wire);
+        const double wy = face == 0 ? d.py(d.ymin - t / 2) - 3 : d.py(d.ymax + t / 2) + 3;
+        p.SetDrawWidth(2);
+        for (int i = 1; i <= wires; ++i) {
+            const double px = std::round(15 * i * d.s + d.xa);
+            p.SetFillStyle(0);
+            p.SetFillColor(wire);
+            p.Circle(px, wy, 1.5, wire);
+            if (i % 3 != 1) continue;
+            p.SetFillStyle(1);
+            if (face == 0) {
+                p.Line(px + 2, d.py(d.ymin - t / 2) - 6, px + 3, d.py(d.ymin + d.b / 2), anchor);
+                p.Circle(px, wy, 3, anchor, 0, 3.18);
+            } else {
+                p.Line(px - 2, d.py(d.ymax + t / 2) + 6, px - 2, d.py(d.ymax - d.b / 2), anchor);
+                p.Circle(px, wy, 3, anchor, 3.18, 6.28);
+            }
+        }
+        p.SetFillStyle(1);
+        p.SetDrawWidth(1);
+    }
 }
 
 // The end zone, the texts and the web bars; the web's two ends.
@@ -314,7 +396,9 @@ void Legend(Detail& d) {
 
 // The work outline and section bars moved by (dx, dy) cm, turned by theta
 // about the origin and drawn at picture point (px, py).
-void PlacedSection(Detail& d, double theta, double px, double py, double dx, double dy) {
+// brush: the pattern of the section (0 plain, 1 concrete, 3 heavy); with no
+// brush 1 in the viewer a 1 becomes 0.
+void PlacedSection(Detail& d, double theta, double px, double py, double dx, double dy, int brush) {
     auto& w = common::WorkPolygon;
     auto& bars = engineering::MemberSection;
     const auto turn = [&](double x, double y, double& X, double& Y) {
@@ -334,14 +418,20 @@ void PlacedSection(Detail& d, double theta, double px, double py, double dx, dou
     for (int k = 1; k <= w.WorkPolygonCount; ++k) {
         double X = 0, Y = 0;
         turn(w.WorkPolygonX[k], w.WorkPolygonY[k], X, Y);
-        pts.push_back({static_cast<std::int32_t>(std::lround(X * d.s + px)),
-                       static_cast<std::int32_t>(std::lround(Y * d.s + py))});
+        pts.push_back(DevicePoint(p, X * d.s + px, Y * d.s + py));
     }
     if (pts.size() >= 3) {
         p.SetFillStyle(0);
         p.SetFillColor(gui::QBColor(7));
         p.SetForeColor(gui::QBColor(15));
+        if (HaveFillBrushes()) {
+            const gui::Region region = gui::Region::Polygon(pts.data(), static_cast<int>(pts.size()));
+            p.PaintRgn(region);
+            p.FillRgn(region, FillBrush(brush));
+            p.SetFillStyle(1);
+        }
         p.Polygon(pts.data(), static_cast<int>(pts.size()));
+        p.SetFillStyle(0);
     }
     for (int k = 1; k <= bars.SectionBarCount; ++k) {
         double X = 0, Y = 0;
@@ -362,6 +452,12 @@ void CircularColumn(Detail& d, std::int32_t column, double x, double y) {
     p.SetFillStyle(0);
     p.SetFillColor(gui::QBColor(7));
     p.Circle(x, y, b * d.s / 2, gui::QBColor(15));
+    if (d.editor && HaveFillBrushes()) {
+        // The plain pattern over the disc, in the ellipse of its bounding square.
+        const double ro = b * d.s / 2;
+        const gui::PointApi a = DevicePoint(p, x - ro, y - ro), z = DevicePoint(p, x + ro, y + ro);
+        p.FillRgn(gui::Region::Ellipse(a.x, a.y, z.x, z.y), FillBrush(0));
+    }
     if (e.SizeY > 0 && e.SizeY < b - 10) {
         p.SetFillColor(gui::RGB(0, 0, 0));
         p.Circle(x, y, e.SizeY * d.s / 2, gui::RGB(0, 0, 0));
@@ -386,7 +482,7 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
     std::int32_t linked = member.Get(VM::LinkedMember);
     if (linked > 0 && linked < column) std::swap(linked, column);
     if (linked > 0) ReadRecord(model::ColumnFileNo, column, member);
-    const auto draw = [&](std::int32_t col, bool asPolygon) -> double {
+    const auto draw = [&](std::int32_t col, bool asPolygon, int brush) -> double {
         const model::ColumnEntry& e = model::Model.ColumnTable[col];
         const long div = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
         const long plan = e.Number - (e.Number / div) * div;
@@ -407,7 +503,7 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
             double dy = ey < 0 ? e.SizeY / 2.0 + ey : ey > 0 ? ey - e.SizeY / 2.0 : 0;
             const double sx = dx - u * std::cos(beta) + v * std::sin(beta);
             const double sy = dy - u * std::sin(beta) - v * std::cos(beta);
-            PlacedSection(d, -beta - d.alpha, xr, d.y0, sx, sy);
+            PlacedSection(d, -beta - d.alpha, xr, d.y0, sx, sy, brush);
             return xr;
         }
         if (type == 2) {
@@ -424,11 +520,15 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
         LoadColumnBars(-col, summary, m.Get(VM::WallDirection), r.Get(VR::WebBarCode));
         SectionBarsFromColumnBars();
         RotateOutlineByMemberAngle(plan, 0);
-        PlacedSection(d, -d.alpha, xr, d.y0, ex - u, ey - v);
+        PlacedSection(d, -d.alpha, xr, d.y0, ex - u, ey - v, brush);
         return xr;
     };
-    const double reference = draw(column, false);
-    if (linked > 0) draw(linked, true);
+    const double reference = draw(column, false, 0);
+    if (linked > 0) {
+        const auto& sets = common::Materials.MaterialTable;
+        const int set = std::clamp<int>(model::Model.ColumnTable[linked].MaterialNumber, 0, 10);
+        draw(linked, true, sets[set].MaterialConcreteStrength > 2000 ? 3 : HaveFillBrushes() ? 1 : 0);
+    }
     return reference;
 }
 
@@ -545,9 +645,13 @@ void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCo
     d.xa = std::min(d.x0, d.pa);
     d.xb = std::max(d.x0 + 100 * d.L * d.s, d.pc);
 
-    // 5-7: the body, with the masonry courses on the result pictures.
+    // 5-7: the body, with the masonry courses and coats on the result
+    // pictures when the viewer has its pattern brushes.
     Body(d);
-    if (!d.editor && d.masonry) Courses(d);
+    if (HaveFillBrushes() && !d.editor && d.masonry) {
+        Courses(d);
+        Coats(d, e.V17);
+    }
     // 8: the end zone, the texts and the web bars.
     const Web web = ZoneAndWeb(d, webCount, webDiameter, edgeCount, edgeDiameter);
     // 9-10: the end columns.

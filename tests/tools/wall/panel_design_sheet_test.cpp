@@ -24,6 +24,8 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/plan/plan_member_values.h"
+#include "virmon/column_results/section_brushes.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_design_sheet.h"
 #include "virmon/wall/panel_elevation.h"
@@ -201,6 +203,66 @@ TEST_F(PanelDesignSheetTest, SheetTextsOfEveryMaterial) {
     EXPECT_TRUE(Has(c, "As/Ac"));
     EXPECT_EQ(PanelDesignSheet.RebarLine2.find("2×"), std::string::npos);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_design_sheet.txt", golden);
+}
+
+// A masonry panel on the sheet, with the viewer's pattern brushes: its coats
+// from the coat code (hundreds on the lower face, units on the upper one, a
+// negative code exchanging them), each with its mesh wires on the coat's
+// centre line; without the brushes the wall is drawn plain, with neither
+// courses nor coats.
+TEST_F(PanelDesignSheetTest, MasonryCoatsFromTheCoatCodeWithThePatternBrushes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(HaveFillBrushes());
+    DesignPanels();
+    const std::int32_t masonry = Panel([](std::int32_t b, std::int32_t) {
+        return common::Materials.MaterialTable[Model.BeamTable[b].MaterialNumber].SteelClass == 6;
+    });
+    ASSERT_GT(masonry, 0);
+    // The detail goes on the second result picture of the full display.
+    if (MainState.ScreenWidthPx <= 980 || MainState.ScreenHeightPx <= 720) GTEST_SKIP() << "no full display";
+    ASSERT_EQ(Model.BeamTable[masonry].FaceOffset, 0);
+    ASSERT_EQ(Model.BeamTable[masonry].V16, 0);
+    const gui::Color wire = gui::RGB(128, 64, 160);
+    // Whether the picture shows wire-coloured pixels on the lower (ymin) and
+    // on the upper (ymax) face of the wall.
+    const auto wires = [&](std::int16_t code) {
+        Model.BeamTable[masonry].V17 = code;
+        Draw(masonry, 0);
+        const gui::Picture& p = window->EKR[1].Surface();
+        const double mid = PanelDetail.Y0;
+        bool below = false, above = false;
+        for (int y = 0; y < p.ScaleHeight(); ++y)
+            for (int x = 0; x < p.ScaleWidth(); ++x)
+                if (p.Point(x, y) == wire) (y < mid ? below : above) = true;
+        return std::pair<bool, bool>{below, above};
+    };
+    const auto count = [&](gui::Color c) {
+        const gui::Picture& p = window->EKR[1].Surface();
+        int n = 0;
+        for (int y = 0; y < p.ScaleHeight(); y += 1)
+            for (int x = 0; x < p.ScaleWidth(); x += 1) n += p.Point(x, y) == c;
+        return n;
+    };
+    EXPECT_EQ(wires(305), (std::pair<bool, bool>{true, true}));
+    EXPECT_EQ(wires(-305), (std::pair<bool, bool>{true, true}));
+    EXPECT_EQ(wires(800), (std::pair<bool, bool>{true, false}));
+    EXPECT_EQ(wires(8), (std::pair<bool, bool>{false, true}));
+    EXPECT_EQ(wires(0), (std::pair<bool, bool>{false, false}));
+    EXPECT_EQ(count(wire), 0);
+    // The body takes the masonry pattern with the brushes, the plain fill
+    // without them.
+    const gui::Color brick = SectionBrushColour(2);
+    Model.BeamTable[masonry].V17 = 305;
+    Draw(masonry, 0);
+    EXPECT_GT(count(brick), 0);
+    EXPECT_GT(count(wire), 0);
+    ForgetFillBrushes();
+    Draw(masonry, 0);
+    EXPECT_EQ(count(wire), 0);
+    EXPECT_EQ(count(brick), 0);
+    EXPECT_GT(count(gui::QBColor(6)), 0);
+    MakeFillBrushes();
 }
 
 TEST_F(PanelDesignSheetTest, FullDisplayOpensTheSideViewsAndTheDetail) {
