@@ -31,6 +31,7 @@
 #include "virmon/wall/outline_rotation.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
@@ -536,7 +537,11 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
 
 void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCount, double webDiameter,
                             double& edgeCount, double edgeDiameter) {
-    if (panel == 0 || !model::Model.BeamTable.InRange(panel)) return;
+    if (panel == 0 || !model::Model.BeamTable.InRange(panel)) {
+        // No panel: the detail's picture goes away.
+        if (ZovMain* w = MainWindow()) w->EKR[1].SetVisible(false);
+        return;
+    }
     Detail d;
     d.mode = mode;
     d.editor = mode == 1;
