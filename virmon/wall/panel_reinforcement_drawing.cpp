@@ -63,6 +63,7 @@ struct Detail {
     double alpha = 0;
     double p1x = 0, p1y = 0, p2x = 0, p2y = 0;
     bool masonry = false, wood = false, thin = false;  // thin: the sets of steel class 9
+    bool startColumn = false, endColumn = false;       // the panel has a column at that end
     BarColourSlots colours;
     double py(double y) const { return y0 + y * s; }
 };
@@ -79,16 +80,17 @@ bool ReadRecord(int file, long long n, rt::Record<N>& r) {
     }
 }
 
-void Text(Detail& d, std::string_view text, double x, double y, int colour) {
+void Text(Detail& d, std::string_view text, double x, double y, int colour, bool opaque = false) {
     gui::Picture& p = *d.p;
     p.SetFontName("Tahoma");
     p.SetFontBold(false);
     p.SetFontSize(d.editor ? 8 : 7);
-    p.SetFontTransparent(true);
+    p.SetFontTransparent(!opaque);
     p.SetForeColor(gui::QBColor(colour));
     p.SetCurrentX(x);
     p.SetCurrentY(y);
     p.Print(text);
+    p.SetFontTransparent(true);
 }
 
 int ColourCode(const Detail& d, double diameter) {
@@ -279,7 +281,7 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
                                      common::FormatNum(spacing, "###") + " cm";
             if (d.editor) {
                 d.p->Line(240, 10, 500, 30, d.p->BackColor(), gui::BoxMode::Filled);
-                Text(d, text, 250, 12, 11);
+                Text(d, text, 250, 12, 11, true);
             } else {
                 Text(d, text, d.xa + 150, d.py(d.ymax) + 30, 11);
             }
@@ -294,23 +296,9 @@ Web ZoneAndWeb(Detail& d, double k, double dw, double n, double de) {
     const int firstRow = std::max(static_cast<int>(bars.BarGroupFrom8[3]), 1);
     const int code = dw >= bars.BarTable[3][firstRow] ? ColourCode(d, dw) : 7;
     if (d.rise == 0) {
-        double inStart = zone ? cv * d.s : 0, inEnd = inStart;
-        int gaps = count + 1, j0 = 1;
-        if (model::Settings.PanBasOps == 0 && gaps > 2) {
-            if (d.a == 0) {
-                inStart = cv * d.s;
-                --gaps;
-                j0 = 0;
-            } else {
-                inStart = zone ? inStart : 0;
-            }
-            if (d.c == 0) {
-                inEnd = cv * d.s;
-                --gaps;
-            }
-        }
-        const double pitch = (w.end - w.start - inStart - inEnd) / gaps;
-        for (int i = j0; i <= j0 + count - 1; ++i) BarPair(d, w.start + inStart + i * pitch, y1, y2, code);
+        for (const double x : WebBarPositions(w.start, w.end, count, zone, cv * d.s, d.startColumn, d.endColumn,
+                                              model::Settings.PanBasOps))
+            BarPair(d, x, y1, y2, code);
         if (d.thin) {
             const double r = BarRadius(d), yc = (y1 + y2) / 2 + r;
             d.p->Line(w.start + 5, yc, w.end - 5, d.editor ? yc + 2 : yc + r, gui::QBColor(6), gui::BoxMode::Filled);
@@ -541,6 +529,31 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
 
 }  // namespace
 
+std::vector<double> WebBarPositions(double webStart, double webEnd, int count, bool zone, double cover,
+                                    bool startColumn, bool endColumn, int panBasOps) {
+    double inStart = zone ? cover : 0, inEnd = inStart;
+    int gaps = count + 1, j0 = 1;
+    if (panBasOps == 0 && gaps > 2) {
+        if (startColumn) {
+            inStart = 0;
+        } else {
+            inStart = cover;
+            --gaps;
+            j0 = 0;
+        }
+        if (endColumn) {
+            inEnd = 0;
+        } else {
+            inEnd = cover;
+            --gaps;
+        }
+    }
+    std::vector<double> xs;
+    const double pitch = (webEnd - webStart - inStart - inEnd) / gaps;
+    for (int i = j0; i <= j0 + count - 1; ++i) xs.push_back(webStart + inStart + i * pitch);
+    return xs;
+}
+
 void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCount, double webDiameter,
                             double& edgeCount, double edgeDiameter) {
     if (panel == 0 || !model::Model.BeamTable.InRange(panel)) {
@@ -649,6 +662,8 @@ void DrawPanelReinforcement(std::int32_t panel, std::int32_t mode, double& webCo
     PanelDetail.X0 = d.x0;
     PanelDetail.Y0 = d.y0;
     PanelDetail.Scale = d.s;
+    d.startColumn = startColumn > 0;
+    d.endColumn = endColumn > 0;
     d.a = startColumn > 0 ? std::min(static_cast<double>(startLength), 1.0) : 0;
     d.c = endColumn > 0 ? std::min(static_cast<double>(endLength), 1.0) : 0;
     d.pa = d.x0 + 100 * d.a * d.s;

@@ -6,6 +6,7 @@
 // without clearing, on a check sheet (mode 2).
 
 #include <cstdint>
+#include <vector>
 
 namespace virmon {
 
@@ -17,6 +18,13 @@ struct PanelDetailState {
     std::int32_t Draws = 0;
 };
 extern PanelDetailState PanelDetail;
+
+// The picture x of the web bars of a straight wall between the web's two
+// ends: `count` bars, an inset of `cover` pixels at each end when the panel
+// has end zones; with panBasOps 0 and more than two gaps an end with a
+// column has no inset and an end without one keeps the cover and gives up a gap.
+std::vector<double> WebBarPositions(double webStart, double webEnd, int count, bool zone, double cover,
+                                    bool startColumn, bool endColumn, int panBasOps);
 
 // Draws the detail of beam-table panel `panel` with `webCount` bars in one
 // face of the web of `webDiameter` mm and `edgeCount` bars in one end zone
