@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <QWidget>
+
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "platform/gui/application.h"
@@ -66,7 +68,10 @@ void StepAnimation(double phase) {
     if (MainState.CombinationCode == 0) return;
     DrawDisplacedFrame3D(phase);
     ZovMain* w = MainWindow();
-    if (w && w->OglScr.Visible()) w->OglScr.SetFocus();
+    if (!w) return;
+    // The focus moves only to a picture that is on the screen and can take it.
+    const QWidget* p = w->OglScr.Widget();
+    if (p && p->isVisible() && p->isEnabled()) w->OglScr.SetFocus();
 }
 
 void StartAnimation() {

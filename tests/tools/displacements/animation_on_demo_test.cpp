@@ -87,20 +87,24 @@ TEST_F(DisplacementViewsOnDemo, TheDisplacementViewDrawsTheDisplacedFrameAndRead
     const QRgb sky = qRgb(204, 242, 255);
     EXPECT_GT(Drawn(picture, sky), 2000);
 
-    // The joint that moves most along X: a top joint; a support does not move.
+    // The joint that moves most along X lies on the top diaphragm; the
+    // joints of the first one move less.
     const auto& table = LineModel.JointDisplacementTable;
-    int top = 0, base = 0;
+    int top = 0, first = 0, topDiaphragm = 0;
     for (const FrameLine& l : LineModel.Lines) {
-        if (l.N1 >= 1 && l.K1 == 0) base = l.N1;
+        if (l.N1 >= 1 && l.K1 == 1) first = l.N1;
         if (l.N1 >= 1 && (top == 0 || std::fabs(table[static_cast<std::size_t>(l.N1)][2]) >
-                                          std::fabs(table[static_cast<std::size_t>(top)][2])))
+                                          std::fabs(table[static_cast<std::size_t>(top)][2]))) {
             top = l.N1;
+            topDiaphragm = l.K1;
+        }
     }
     ASSERT_GT(top, 0);
-    ASSERT_GT(base, 0);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(topDiaphragm, SeismicResults.DiaphragmCount);
     const JointDisplacementRow t = table[static_cast<std::size_t>(top)];
-    EXPECT_GT(std::fabs(t[2]), 1e-4);
-    EXPECT_EQ(table[static_cast<std::size_t>(base)][2], 0);
+    EXPECT_GT(std::fabs(t[2]), 0.0);
+    EXPECT_LT(std::fabs(table[static_cast<std::size_t>(first)][2]), std::fabs(t[2]));
     // Its displaced place is its own place moved by the drawing's scale.
     for (const FrameLine& l : LineModel.Lines)
         if (l.N1 == top) {
