@@ -20,14 +20,6 @@
     /* Subsystem 34: foundation results */                                                                       \
     /* Subsystem 35: punching shear */                                                                           \
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \
-    X(CloseDisplacementView, 36, V, "Deplasman görünümü", "The displacement view")                               \
-    X(DrawDisplacedStorey, 36, V, "Kat deplasman çizimi", "The displaced storey drawing")                        \
-    X(StepAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                                \
-    X(StartAnimation, 36, V, "Deplasman animasyonu", "The displacement animation")                               \
-    X(ShowJointDisplacement, 36, V, "Düğüm deplasmanı", "The joint displacement read-out")                       \
-    X(PlaceJointMarkers, 36, V, "Düğüm işaretleri", "The joint markers")                                         \
-    X(StartTimeHistory, 36, V, "Zaman tanım alanı animasyonu", "The time-history animation")                     \
-    X(DrawAnimationFrame, 36, V, "Zaman tanım alanı çizimi", "The time-history frame")                           \
     /* Subsystem 37: building checks and general reports */                                                      \
     /* Subsystem 38: quantity take-off */                                                                        \
     X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \

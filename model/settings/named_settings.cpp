@@ -430,6 +430,9 @@ constexpr NamedSetting Rows[] = {
     // Frame drawing.
     {"FrameFactoredSpan", 1, "frame drawing: 1 works out beam span moments with the design dead and live factors, else with 1.0"},
     {"FrameSupportFaceDiagrams", 0, "frame drawing: above 0 runs the beam diagrams between the support faces"},
+    {"AnimationSliderMin", 10, "displaced-shape animation: the least value (ms) of the main window's frame-interval slider"},
+    {"AnimationSliderMax", 2000, "displaced-shape animation: the largest value (ms) of the main window's frame-interval slider"},
+    {"AnimationSliderStart", 900, "displaced-shape animation: the frame-interval slider's value (ms) when the viewer starts"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -105,6 +105,9 @@ struct BuildingSpec {
     // With nonlinear: the plastic-hinge formation steps of the beam ends and
     // of the first storey's column bottoms (tools/demo/demo_hinge_steps.cpp).
     bool hingeSteps = false;
+    // The dead load analysed in construction stages, one a storey: ".SQCd",
+    // ".SQCb", ".SQCc" (tools/demo/demo_construction_stages.cpp).
+    bool constructionStages = false;
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;

@@ -130,6 +130,8 @@ inline constexpr int AssessedLevel = 3;
 void WriteAssessmentValue(const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
+// The stage files of BuildingSpec::constructionStages.
+void WriteConstructionStages(const DemoBuilding& b, const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

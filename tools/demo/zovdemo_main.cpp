@@ -127,6 +127,8 @@
 // --assessed writes the existing-building variant (as --existing) with the
 // assessment its capacity report stored (100 x method + level in ".SMX"
 // record 1); --existing alone leaves the building unassessed.
+// --construction-stages writes the dead load's construction-stage files
+// (".SQCd", ".SQCb", ".SQCc").
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --loaded-columns loads the columns of the first storey above the basement
@@ -146,7 +148,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--ground-outline] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
@@ -334,6 +336,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--hinge-steps") {
             spec.nonlinear = spec.hingeSteps = true;
+            continue;
+        }
+        if (a == "--construction-stages") {
+            spec.constructionStages = true;
             continue;
         }
         if (a == "--nonlinear") {

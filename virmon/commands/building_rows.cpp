@@ -11,6 +11,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
+#include "platform/rt/convert.h"
 #include "virmon/columns/case_notes.h"
 #include "virmon/columns/column_loads_list.h"
 #include "virmon/columns/column_report_frame.h"
@@ -19,6 +20,7 @@
 #include "virmon/building/mode_shape_graph.h"
 #include "virmon/building/reports.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/th_form.h"
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/pickers/combination_window.h"
@@ -217,7 +219,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             MainState.CurrentSheet = 0;
             if (MainState.CombinationCode == 16) {
                 LoadJointDisplacements();
-                DrawDisplacedStorey(Model.StoreyCount);
+                DrawConstructionStageShape(Model.StoreyCount);
             } else {
                 CloseDisplacementView();
                 LoadJointDisplacements();
@@ -236,7 +238,13 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
                     s->Timer1.SetEnabled(true);
                 }
             } else {
-                StepAnimation(0);
+                if (MainState.AnimationKind == 3) w.Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
+                if (TimeHistoryCurves.WindowOpen == 1) {
+                    CloseTimeHistoryWindow();
+                    w.Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
+                }
+                LoadJointDisplacements();
+                StartAnimation();
             }
             break;
         case 58:

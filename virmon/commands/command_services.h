@@ -13,8 +13,10 @@
 #include "virmon/quantity/quantity_takeoff.h"
 #include "virmon/quantity/quantity_window.h"
 #include "virmon/quantity/unit_price_window.h"
+#include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/frame_window.h"
 #include "virmon/displacements/line_model.h"
+#include "virmon/displacements/stage_shape.h"
 #include "virmon/rebar_edit/column_size_window.h"
 
 namespace virmon {
@@ -24,15 +26,11 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(CloseDisplacementView) X(DrawDisplacedStorey)                                                   \
-    X(StepAnimation) X(DrawPushoverCurve)                                                             \
+    X(DrawPushoverCurve)                                                                              \
     X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck) X(DrawColumnPlasticHingeCheck)        \
-    X(StartTimeHistory)                                                                               \
-    X(DrawAnimationFrame)                                                                             \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
-    X(ReportRiskyBuilding)                                                                            \
-    X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
+    X(ReportRiskyBuilding)
 
 // The size optimisation of a column and the section analysis of its design
 // case (case x 10 + direction 3 or 4) (virmon/column_results).

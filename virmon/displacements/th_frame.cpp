@@ -25,15 +25,6 @@ const gui::Color Palette[16] = {
     gui::RGB(128, 128, 128), gui::RGB(0, 0, 255),   gui::RGB(0, 255, 0),   gui::RGB(0, 255, 255),
     gui::RGB(255, 0, 0),   gui::RGB(255, 0, 255),   gui::RGB(255, 255, 0), gui::RGB(255, 255, 255)};
 
-gui::Color KindColour(std::int32_t kind) {
-    switch (kind) {
-        case 9: return gui::RGB(64, 64, 255);
-        case 4: return gui::RGB(160, 128, 16);
-        case 12: return gui::RGB(208, 176, 48);
-        default: return Palette[kind & 15];
-    }
-}
-
 // The history value of degree j at step s: 0 outside the table.
 double History(std::int32_t j, std::int32_t s) {
     const TimeHistoryState& h = TimeHistory;
@@ -47,6 +38,26 @@ double Reference(const std::vector<double>& v, std::int32_t c) {
 
 }  // namespace
 
+gui::Color DisplacedLineColour(std::int32_t kind) {
+    switch (kind) {
+        case 9: return gui::RGB(64, 64, 255);
+        case 4: return gui::RGB(160, 128, 16);
+        case 12: return gui::RGB(208, 176, 48);
+        default: return Palette[kind & 15];
+    }
+}
+
+DisplacedPictureFit FitDisplacedPicture(double minX, double maxX, double minY, double maxY, int planWidth,
+                                        int planHeight) {
+    DisplacedPictureFit f;
+    const double W = rt::CLng(maxX - minX), H = rt::CLng(maxY - minY);
+    const double ratio = std::max(W / (planWidth - 140), H / (planHeight - 100));
+    f.Scale = ratio > 0 ? 1 / ratio : 1;
+    f.XOffset = rt::CLng(((planWidth - 60) - W * f.Scale) / 2);
+    f.YOffset = 40;
+    return f;
+}
+
 void DrawTimeHistoryPicture(gui::Picture& p, std::int32_t s, const TimeHistoryFrameModel& model, int planWidth,
                             int planHeight) {
     p.Cls();
@@ -55,11 +66,8 @@ void DrawTimeHistoryPicture(gui::Picture& p, std::int32_t s, const TimeHistoryFr
     const double* motion = TimeHistoryCurves.MaxStoreyMotion;
 
     // The view fitted to the usable picture.
-    const double W = rt::CLng(model.MaxX - model.MinX), H = rt::CLng(model.MaxY - model.MinY);
-    const double ratio = std::max(W / (planWidth - 140), H / (planHeight - 100));
-    const double scale = ratio > 0 ? 1 / ratio : 1;
-    const double xOffset = rt::CLng(((planWidth - 60) - W * scale) / 2);
-    constexpr double yOffset = 40;
+    const DisplacedPictureFit fit = FitDisplacedPicture(model.MinX, model.MaxX, model.MinY, model.MaxY, planWidth, planHeight);
+    const double scale = fit.Scale, xOffset = fit.XOffset, yOffset = fit.YOffset;
     // The largest translation of the record drawn as a tenth of the height.
     const float g = motion[0] > 0 ? static_cast<float>(model.TopLevel / motion[0] / 10) : 20.0f;
 
@@ -81,7 +89,7 @@ void DrawTimeHistoryPicture(gui::Picture& p, std::int32_t s, const TimeHistoryFr
         double dx[2], dy[2];
         shift(line.K1, line.X[0], line.Y[0], dx[0], dy[0]);
         shift(line.K2, line.X[1], line.Y[1], dx[1], dy[1]);
-        p.SetForeColor(KindColour(line.Kind));
+        p.SetForeColor(DisplacedLineColour(line.Kind));
         const gui::PointApi first = toPicture(line.X[0] + dx[0], line.Y[0] + dy[0], line.Z[0]);
         p.MoveToEx(first.x, first.y);
         if (line.CurveRise != 0) {

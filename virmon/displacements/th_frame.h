@@ -47,6 +47,17 @@ struct TimeHistoryFrameState {
 
 extern TimeHistoryFrameState TimeHistoryFrame;
 
+// The fit of the undisplaced model's extents in the projection to a
+// picture of the usable size planWidth x planHeight pixels: pixels per m and
+// the offsets of the drawing's corner.
+struct DisplacedPictureFit {
+    double Scale = 1, XOffset = 0, YOffset = 40;
+};
+DisplacedPictureFit FitDisplacedPicture(double minX, double maxX, double minY, double maxY, int planWidth,
+                                        int planHeight);
+// The pen colour of a line of kind `kind` in the plain displaced drawings.
+gui::Color DisplacedLineColour(std::int32_t kind);
+
 // Draws step `step` of the model on `picture` (cleared first) of the usable
 // size planWidth x planHeight pixels: the displaced lines and the top-motion
 // square.

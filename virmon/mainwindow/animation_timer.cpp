@@ -5,6 +5,7 @@
 #include "platform/rt/convert.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/animation_control.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -91,11 +92,7 @@ void AnimationTick(ZovMain& w, int sliderValue) {
             else HingeSwing(w, sliderValue);
             break;
         case 2: JointSeries(w); break;
-        case 3:
-            e.HistoryFrame += e.HistoryFrameStep;
-            if (e.HistoryFrameLast < e.HistoryFrame) e.HistoryFrame = 0;
-            DrawAnimationFrame(e.HistoryFrame);
-            break;
+        case 3: TimeHistoryAnimationTick(); break;
         case 4:
             e.AnimationStep += 1;
             PaintWallPicture(e.AnimationStep);

@@ -54,7 +54,7 @@ struct MainEventState {
     int32_t SwayLimit = 0;
     int32_t JointAnimationPass = 0;
     int32_t JointCheckFlags = 0;     // bit value 2: the joint fails
-    int32_t HistoryFrame = 0, HistoryFrameStep = 1, HistoryFrameLast = 0;
+    int32_t HistoryFrameStep = 1;    // time-history steps each tick advances
     int32_t WallPictureX = 0, WallPictureY = 0;
 
     // ---- Workshop viewer ----

@@ -4,7 +4,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
-#include "virmon/commands/command_services.h"
+#include "virmon/displacements/joint_readout.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -34,8 +34,8 @@ void OglSurfaceMouseMove(ZovMain&, int button, float x, float y) {
         s.OglMouseY = y;
         if (button == 0 && MainState.JointHoverArmed == 1 && MainState.CombinationCode > 0 &&
             MainState.CombinationCode < 16) {
-            ShowJointDisplacement(Rounded(x) * 10000 + Rounded(y));
-            if (s.FirstJointValue > 0) return;
+            ShowJointDisplacement(x, y);
+            if (PickedJoint() > 0) return;
         }
     }
     if (MainState.OglViewMode != 100 || !s.OglEkr) return;
@@ -44,7 +44,7 @@ void OglSurfaceMouseMove(ZovMain&, int button, float x, float y) {
     s.OglEkr->MakeCurrent();
     s.OglEkr->MouseMove(x, y);
     if (button == 0 && s.OglViewChanged > 0) {
-        if (MainState.OglViewSubMode == 5) PlaceJointMarkers(s.JointCount);
+        if (MainState.OglViewSubMode == 5) PlaceJointMarkers();
         s.OglViewChanged = 0;
         MainState.JointHoverArmed = 1;
     }
@@ -68,6 +68,7 @@ void OglSurfaceMouseUp(ZovMain& w, int button, int shift, float x, float y) {
     MainState.OglViewportCreated = 0;
     MainState.JointHoverArmed = 0;
     w.OglScr.SetVisible(false);
+    w.ScrLabel2.SetVisible(false);
     w.OglScr.SetMousePointer(gui::vbDefault);
 }
 

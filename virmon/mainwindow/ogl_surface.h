@@ -21,8 +21,6 @@ struct OglSurfaceState {
     int32_t OglViewChanged = 0;           // 1 by a drag, 2 by the wheel
     int32_t OglLastX = 0, OglLastY = 0, OglDownX = 0, OglDownY = 0;
     double OglMouseX = 0, OglMouseY = 0;
-    int32_t JointCount = 0;
-    float FirstJointValue = 0;            // the readout's first value: above 0 while it shows
 };
 
 extern OglSurfaceState OglSurface;

@@ -91,7 +91,7 @@ void StageWindow::ListClick() {
     for (int32_t i = 1; i <= SeismicResults.DiaphragmCount && i <= 1111; ++i)
         if (b >= SeismicResults.DiaphragmStorey[i]) MainEvents.ConstructionStageStorey = i;
     if (MainState.SequenceStopped == 1) RedrawFrameCurrentView();
-    else DrawDisplacedStorey(MainEvents.ConstructionStageStorey);
+    else DrawConstructionStageShape(MainEvents.ConstructionStageStorey);
 }
 
 void StageWindow::TimerTick() {

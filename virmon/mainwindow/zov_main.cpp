@@ -36,6 +36,7 @@
 #include "common/ui/form_captions.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/seismic_services.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_lock.h"
 #include "model/project/project_model.h"
@@ -200,6 +201,8 @@ ZovMain::ZovMain()
       SCR3(*this),
       EKR(this, "EKR"),
       OglScr(*this),
+      ScrLabel2(OglScr),
+      Slider1(*this),
       SCRimg(*this),
       ResPrn1(*this),
       SCRCOL(*this),
@@ -334,6 +337,15 @@ void ZovMain::MakeControls() {
         button.SetFontSize(7);
         ++count[b.frame];
     }
+    // The frame interval of the animations under the displacement buttons.
+    Slider1.InitProperties();
+    Slider1.SetContainer(Frame[8]);
+    Slider1.Move(15, 45 + ButtonStepTwips * count[8], ButtonTwips, 300);
+    Slider1.SetMin(static_cast<std::int32_t>(model::NamedSettingValue("AnimationSliderMin")));
+    Slider1.SetMax(static_cast<std::int32_t>(model::NamedSettingValue("AnimationSliderMax")));
+    Slider1.SetValue(static_cast<std::int32_t>(model::NamedSettingValue("AnimationSliderStart")));
+    ++count[8];
+    ScrLabel2.SetVisible(false);
     RIJITchk.SetContainer(Frame[1]);
     RIJITchk.Move(15, 45 + ButtonStepTwips * count[1], ButtonTwips, 300);
     RIJITchk.SetCaption("MJ");

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "common/controls/out_top_bar.h"
+#include "common/controls/scr_label.h"
+#include "common/controls/sliders.h"
 #include "common/controls/zov_list.h"
 #include "common/helpers/main_window_port.h"
 #include "platform/gui/controls.h"
@@ -48,6 +50,8 @@ public:
     gui::PictureBox SCR3;
     gui::ControlArray<gui::PictureBox> EKR;  // result surfaces 0..4
     gui::PictureBox OglScr;        // finite-element view
+    common::ScrLabel ScrLabel2;    // the joint displacement under the mouse, on OglScr
+    common::Xslider Slider1;       // frame interval (ms) of the animations, in Frame(8)
     gui::PictureBox SCRimg;        // hidden scratch picture inside SCR
     gui::PictureBox ResPrn1;       // load-case strip inside EKR(0)
     gui::Label SCRCOL;             // colour label

@@ -165,7 +165,8 @@ void ZovMain::MakeEventControls() {
 
     // Timers.
     Timer1.SetInterval(900);
-    Timer1.OnTimer = [this] { AnimationTick(*this, 900); };
+    Timer1.OnTimer = [this] { AnimationTick(*this, Slider1.Value()); };
+    Slider1.OnChange = [this] { Timer1.SetInterval(Slider1.Value()); };
     Timer2.SetInterval(100);
     Timer2.SetEnabled(true);
     Timer2.OnTimer = [this] { GeneralTimerTick(*this, MainClock(), ProbePointer(*this)); };

@@ -11,11 +11,14 @@
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
+#include "virmon/displacements/joint_readout.h"
+#include "virmon/displacements/line_model.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -301,15 +304,31 @@ TEST_F(ResultPicturesTest, ARightClickWithinFourPixelsClosesTheViewAndAPanDoesNo
 }
 
 TEST_F(ResultPicturesTest, TheJointReadoutIsNotShownForTheConstructionStages) {
+    // Joint 1 stands at (10, 20) of the picture.
+    LineModel = DisplacedLineModel{};
+    LineModel.JointDisplacementTable.assign(3, JointDisplacementRow{});
+    LineModel.JointDisplacementTable[1][0] = 10;
+    LineModel.JointDisplacementTable[1][1] = 20;
+    SeismicResults = SeismicResultsState{};
+    SeismicResults.JointCount = 2;
     MainState.JointLabelOn = 1;
     MainState.JointHoverArmed = 1;
     MainState.CombinationCode = 16;
     OglSurfaceMouseMove(*w, 0, 10, 20);
-    EXPECT_FALSE(StandInCalled("ShowJointDisplacement"));
+    EXPECT_EQ(PickedJoint(), 0);
+    EXPECT_FALSE(w->ScrLabel2.Visible());
     EXPECT_EQ(OglSurface.OglMouseX, 10);
     MainState.CombinationCode = 3;
     OglSurfaceMouseMove(*w, 0, 10, 20);
-    EXPECT_TRUE(StandInCalled("ShowJointDisplacement"));
+    EXPECT_EQ(PickedJoint(), 1);
+    EXPECT_EQ(w->ScrLabel2.Caption(), JointReadoutText(1));
+    // The close by a right click takes the read-out with it.
+    MainState.OglViewMode = 100;
+    w->ScrLabel2.SetVisible(true);
+    OglSurfaceMouseDown(*w, 2, 100, 100);
+    OglSurfaceMouseUp(*w, 2, 0, 100, 100);
+    EXPECT_FALSE(w->ScrLabel2.Visible());
+    LineModel = DisplacedLineModel{};
 }
 
 }  // namespace

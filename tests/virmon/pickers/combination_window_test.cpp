@@ -86,14 +86,22 @@ TEST_F(CombinationWindowTest, ApplyingTheStagesOpensTheStageWindowAndAModeStarts
     CombinationWindow* c = CurrentCombinationWindow();
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->Option[16].Visible());
+    // A displacement animation that runs ends with the displacement view.
+    MainState.AnimationKind = 1;
+    w->Timer1.SetEnabled(true);
     c->OptionClick(16);
     c->Apply();
     EXPECT_NE(CurrentStageWindow(), nullptr);
-    EXPECT_TRUE(StandInCalled("CloseDisplacementView"));
-    StandInCalls.clear();
+    EXPECT_EQ(MainState.AnimationKind, 0);
+    EXPECT_FALSE(w->Timer1.Enabled());
+    w->Slider1.SetValue(10);
     c->OptionClick(26);
     c->Apply();
-    EXPECT_TRUE(StandInCalled("StartAnimation"));
+    // The mode's five frames rendered, the timer cycles them.
+    EXPECT_EQ(MainState.AnimationKind, 1);
+    EXPECT_TRUE(w->Timer1.Enabled());
+    EXPECT_EQ(MainState.CurrentSheet, 4);
+    EXPECT_EQ(MainState.OglViewportCreated, 0);
     EXPECT_NE(CurrentStageWindow(), nullptr);  // the animation leaves the stage window open
     c->OptionClick(0);
     c->Apply();

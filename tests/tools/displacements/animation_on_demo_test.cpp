@@ -1,0 +1,308 @@
+// The displaced-shape displays of the demo project, started as the program
+// starts and driven through the main window's commands: the 3D displaced
+// frame with its joint read-out and markers, the five-frame animation, the
+// time-history animation of the demo's time-history run, and the
+// construction-stage shape of the stage files.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <QImage>
+#include <QString>
+
+#include "common/helpers/number_text.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/seismic_results.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/convert.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/displacements/animation_control.h"
+#include "virmon/displacements/displaced_frame_3d.h"
+#include "virmon/displacements/joint_readout.h"
+#include "virmon/displacements/line_model.h"
+#include "virmon/displacements/stage_shape.h"
+#include "virmon/displacements/th_form.h"
+#include "virmon/displacements/th_frame.h"
+#include "virmon/displacements/time_history_files.h"
+#include "virmon/mainwindow/animation_timer.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/ogl_surface.h"
+#include "virmon/mainwindow/stage_window.h"
+#include "virmon/pickers/construction_stage_files.h"
+
+namespace virmon::test {
+namespace {
+
+// Pixels of a picture that differ from its ground colour.
+int Drawn(const QImage& image, QRgb ground) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (ground & 0xFFFFFF)) ++n;
+    return n;
+}
+
+void Keep(const QImage& image, const char* name) {
+    if (const char* folder = std::getenv("ZOV_KEEP_WINDOW_PNG_DIR"))
+        image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
+class DisplacementViewsOnDemo : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        LineModel = DisplacedLineModel{};
+        DisplacedFrame = DisplacedFrameState{};
+        MainEvents = MainEventState{};
+        TimeHistoryFrame = TimeHistoryFrameState{};
+    }
+    void TearDown() override {
+        if (window) window->Timer1.SetEnabled(false);
+        CloseTimeHistoryWindow();
+        CloseStageWindow();
+        CloseConstructionStageFiles();
+        StartupFixture::TearDown();
+        TimeHistory = TimeHistoryState{};
+        TimeHistoryCurves = TimeHistoryCurveState{};
+    }
+};
+
+TEST_F(DisplacementViewsOnDemo, TheDisplacementViewDrawsTheDisplacedFrameAndReadsItsJoints) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    MainState.CombinationCode = 9;  // X earthquake
+    RunCommand(56);
+    ASSERT_TRUE(window->OglScr.Visible());
+    EXPECT_EQ(MainState.OglViewMode, 100);
+    EXPECT_EQ(MainState.OglViewSubMode, 5);
+    EXPECT_EQ(MainState.OglViewportCreated, 1);
+    EXPECT_EQ(MainState.JointHoverArmed, 1);
+    const QImage picture = window->OglScr.Image().copy();
+    Keep(picture, "displaced_frame_case9");
+    const QRgb sky = qRgb(204, 242, 255);
+    EXPECT_GT(Drawn(picture, sky), 2000);
+
+    // The joint that moves most along X lies on the top diaphragm; the
+    // joints of the first one move less.
+    const auto& table = LineModel.JointDisplacementTable;
+    int top = 0, first = 0, topDiaphragm = 0;
+    for (const FrameLine& l : LineModel.Lines) {
+        if (l.N1 >= 1 && l.K1 == 1) first = l.N1;
+        if (l.N1 >= 1 && (top == 0 || std::fabs(table[static_cast<std::size_t>(l.N1)][2]) >
+                                          std::fabs(table[static_cast<std::size_t>(top)][2]))) {
+            top = l.N1;
+            topDiaphragm = l.K1;
+        }
+    }
+    ASSERT_GT(top, 0);
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(topDiaphragm, SeismicResults.DiaphragmCount);
+    const JointDisplacementRow t = table[static_cast<std::size_t>(top)];
+    EXPECT_GT(std::fabs(t[2]), 0.0);
+    EXPECT_LT(std::fabs(table[static_cast<std::size_t>(first)][2]), std::fabs(t[2]));
+    // Its displaced place is its own place moved by the drawing's scale.
+    for (const FrameLine& l : LineModel.Lines)
+        if (l.N1 == top) {
+            EXPECT_NEAR(t[5], l.X[0] + DisplacedFrame.LastScale * t[2], 1e-3);
+            EXPECT_NEAR(t[7], l.Z[0] - DisplacedFrame.LastScale * t[4], 1e-3);
+            break;
+        }
+    // A line of the frame passes through its picture position.
+    bool line = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = rt::CLng(t[0]) + dx, y = rt::CLng(t[1]) + dy;
+            if (picture.valid(x, y) && (picture.pixel(x, y) & 0xFFFFFF) != (sky & 0xFFFFFF)) line = true;
+        }
+    EXPECT_TRUE(line);
+
+    // The mouse over it shows a read-out, as the window's mouse move asks.
+    OglSurfaceMouseMove(*window, 0, t[0], t[1]);
+    ASSERT_GE(PickedJoint(), 1);
+    EXPECT_TRUE(window->ScrLabel2.Visible());
+    EXPECT_EQ(window->ScrLabel2.Caption(), JointReadoutText(PickedJoint()));
+    OglSurfaceMouseMove(*window, 0, -100, -100);
+    EXPECT_EQ(PickedJoint(), 0);
+
+    // A turn of the view places the joints anew; a second still picture
+    // keeps the turn.
+    OglSurfaceMouseDown(*window, 1, 100, 100);
+    OglSurfaceMouseMove(*window, 1, 160, 110);
+    OglSurfaceMouseMove(*window, 0, 2, 2);  // off the building: no read-out in the way
+    const JointDisplacementRow turned = table[static_cast<std::size_t>(top)];
+    EXPECT_GT(std::hypot(turned[0] - t[0], turned[1] - t[1]), 2);
+    RunCommand(56);
+    EXPECT_NEAR(table[static_cast<std::size_t>(top)][0], turned[0], 0.5);
+    EXPECT_NEAR(table[static_cast<std::size_t>(top)][1], turned[1], 0.5);
+    // A right click closes it.
+    OglSurfaceMouseDown(*window, 2, 50, 50);
+    OglSurfaceMouseUp(*window, 2, 0, 50, 50);
+    EXPECT_FALSE(window->OglScr.Visible());
+    EXPECT_EQ(MainState.OglViewportCreated, 0);
+}
+
+TEST_F(DisplacementViewsOnDemo, TheAnimationRendersFiveFramesAndReleasesTheView) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    window->Slider1.SetValue(10);
+    MainState.CombinationCode = 0;  // none chosen: the dead load
+    RunCommand(57);
+    EXPECT_EQ(MainState.CombinationCode, 1);
+    EXPECT_EQ(MainState.AnimationKind, 1);
+    EXPECT_TRUE(window->Timer1.Enabled());
+    EXPECT_EQ(window->Timer1.Interval(), 10);
+    window->Timer1.SetEnabled(false);
+    EXPECT_EQ(MainState.CurrentSheet, 4);
+    EXPECT_TRUE(window->EKR[4].Visible());
+    EXPECT_EQ(MainState.OglViewportCreated, 0);
+    EXPECT_EQ(MainState.OglViewMode, 0);
+    EXPECT_FALSE(window->OglScr.Visible());
+    EXPECT_EQ(MainState.JointHoverArmed, 0);
+    const QRgb sky = qRgb(204, 242, 255);
+    QImage frames[5];
+    for (int k = 0; k <= 4; ++k) {
+        frames[k] = window->EKR[k].Image().copy();
+        EXPECT_GT(Drawn(frames[k], sky), 2000) << k;
+    }
+    Keep(frames[4], "animation_dead_load_frame4");
+    // Undeformed to fully displaced: every frame differs from the next.
+    for (int k = 0; k < 4; ++k) EXPECT_NE(frames[k], frames[k + 1]) << k;
+    // The timer cycles the pictures back from the last.
+    AnimationTick(*window, 10);
+    EXPECT_EQ(MainState.CurrentSheet, 3);
+    EXPECT_TRUE(window->EKR[3].Visible());
+    EXPECT_FALSE(window->EKR[4].Visible());
+
+    // The earthquake sways to both sides: its middle frame is the undeformed one.
+    MainState.CombinationCode = 9;
+    RunCommand(57);
+    window->Timer1.SetEnabled(false);
+    EXPECT_EQ(window->EKR[2].Image(), frames[0]);
+    EXPECT_NE(window->EKR[0].Image(), window->EKR[4].Image());
+    Keep(window->EKR[0].Image(), "animation_case9_frame0");
+
+    // The end: the plan back, the pictures hidden, the timer stopped.
+    CloseDisplacementView();
+    EXPECT_EQ(MainState.AnimationKind, 0);
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_FALSE(window->Timer1.Enabled());
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(window->EKR[k].Visible()) << k;
+    EXPECT_TRUE(window->SCR.Visible());
+}
+
+class TimeHistoryAnimationOnDemo : public DisplacementViewsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.analysisMethod = 2;
+        return s;
+    }
+};
+
+TEST_F(TimeHistoryAnimationOnDemo, TheTimeHistoryCommandPlaysTheLineModelAtTheRecordsPace) {
+    setenv("ZOV_TEST", "1", 1);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    window->Slider1.SetValue(300);
+    RunCommand(81);
+    window->Timer1.SetEnabled(false);
+    THform* f = CurrentTimeHistoryWindow();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(TimeHistoryCurves.WindowOpen, 1);
+    EXPECT_EQ(MainState.AnimationKind, 3);
+    EXPECT_EQ(MainState.SliderValue, 300);
+    EXPECT_EQ(window->Slider1.Value(), 10);
+    EXPECT_TRUE(LineModel.Built);
+    const int increment = MainEvents.HistoryFrameStep;
+    EXPECT_GE(increment, 1);
+    EXPECT_EQ(window->Timer1.Interval(), rt::CLng(increment * 1000 * TimeHistory.TimeStep));
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 0);
+    // Step 0 on the second picture of the pair: the building at rest.
+    EXPECT_TRUE(window->EKR[2].Visible());
+    EXPECT_FALSE(window->EKR[1].Visible());
+    const QImage rest = window->EKR[2].Image().copy();
+    const QRgb black = qRgb(0, 0, 0);
+    EXPECT_GT(Drawn(rest, black), 1000);
+
+    // A tick advances by the increment and draws on the other picture: the
+    // building moved by the motion of its diaphragms at that step.
+    TimeHistory.TimeHistoryStep = 234 - increment;
+    AnimationTick(*window, 10);
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 234);
+    EXPECT_TRUE(window->EKR[1].Visible());
+    EXPECT_FALSE(window->EKR[2].Visible());
+    const QImage moving = window->EKR[1].Image().copy();
+    Keep(moving, "time_history_step234");
+    EXPECT_NE(moving, rest);
+    EXPECT_EQ(f->Label1[5].Caption(), "Time:" + common::FormatNum(234 * TimeHistory.TimeStep, "###0.00"));
+    // Past the last step it starts again at 0, the building at rest.
+    TimeHistory.TimeHistoryStep = TimeHistory.TimeHistoryStepCount;
+    AnimationTick(*window, 10);
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 0);
+    EXPECT_EQ(window->EKR[2].Image(), rest);
+
+    // Leaving for another case closes the curve window and gives the slider back.
+    MainState.CombinationCode = 1;
+    CloseDisplacementView();
+    EXPECT_EQ(CurrentTimeHistoryWindow(), nullptr);
+    EXPECT_EQ(window->Slider1.Value(), 300);
+    EXPECT_EQ(MainState.AnimationKind, 0);
+}
+
+class StageShapeOnDemo : public DisplacementViewsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.constructionStages = true;
+        return s;
+    }
+};
+
+TEST_F(StageShapeOnDemo, TheStagesBuildTheBuildingUpAndSettleIt) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(OpenConstructionStageFiles(Paths.ProjectBasePath, 0, 0));
+    MainState.CombinationCode = 16;
+    RunCommand(56);
+    ASSERT_TRUE(window->EKR[0].Visible());
+    const QImage top = window->EKR[0].Image().copy();
+    Keep(top, "construction_stage_top");
+    const QRgb black = qRgb(0, 0, 0);
+    const int n = Model.StoreyCount;
+    ASSERT_GE(n, 2);
+    // Stage by stage the building grows; the last stage is the one drawn.
+    gui::Picture p(top.width(), top.height());
+    p.SetScaleMode(gui::vbPixels);
+    p.SetBackColor(gui::RGB(0, 0, 0));
+    int before = 0;
+    for (int k = 1; k <= n; ++k) {
+        DrawConstructionStagePicture(p, k, MainState.PlanWidth, MainState.PlanHeight);
+        const int drawn = Drawn(p.Image(), black);
+        EXPECT_GT(drawn, before) << k;
+        before = drawn;
+    }
+    EXPECT_EQ(p.Image(), top);
+    // The stage file's settlements reach the drawing: without the files the
+    // building stands undeformed.
+    CloseConstructionStageFiles();
+    DrawConstructionStagePicture(p, n, MainState.PlanWidth, MainState.PlanHeight);
+    EXPECT_NE(p.Image(), top);
+    ASSERT_TRUE(OpenConstructionStageFiles(Paths.ProjectBasePath, 0, 0));
+
+    // The stage window's list draws the stage picked (storey 1: the first stage).
+    RunCommand(57);
+    StageWindow* s = CurrentStageWindow();
+    ASSERT_NE(s, nullptr);
+    s->Timer1.SetEnabled(false);
+    EXPECT_EQ(MainState.SequenceStopped, 2);
+    s->ListKAT.SetListIndex(0);
+    s->ListClick();
+    DrawConstructionStagePicture(p, 1, MainState.PlanWidth, MainState.PlanHeight);
+    EXPECT_EQ(window->EKR[0].Image(), p.Image());
+}
+
+}  // namespace
+}  // namespace virmon::test

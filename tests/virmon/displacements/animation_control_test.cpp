@@ -1,0 +1,131 @@
+// The start and end of the displaced-shape displays on the main window: the
+// hinge display's start, which renders nothing, and what the end of the
+// displays closes by the case chosen.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/project/project_model.h"
+#include "platform/gui/application.h"
+#include "virmon/displacements/animation_control.h"
+#include "virmon/displacements/line_model.h"
+#include "virmon/displacements/th_form.h"
+#include "virmon/displacements/time_history_files.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/ogl_surface.h"
+#include "virmon/mainwindow/stage_window.h"
+#include "virmon/mainwindow/zov_main.h"
+
+namespace virmon {
+namespace {
+
+class AnimationControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainState = MainWindowState{};
+        MainEvents = MainEventState{};
+        LineModel = DisplacedLineModel{};
+        TimeHistory = TimeHistoryState{};
+        TimeHistoryCurves = TimeHistoryCurveState{};
+        model::ResetProjectModel();
+        w = std::make_unique<ZovMain>();
+        w->SCR.Move(10, 20, 300, 200);
+    }
+    void TearDown() override {
+        CloseTimeHistoryWindow();
+        CloseStageWindow();
+        w.reset();
+    }
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(AnimationControlTest, TheHingeDisplayStartsTheTimerWithoutRendering) {
+    MainEvents.HingeAnimation = 1.0;
+    LineModel.MaxHingeStep = 7;
+    MainState.CombinationCode = 9;
+    w->Slider1.SetValue(250);
+    MainEvents.CollapseCounter = 3;
+    StartAnimation();
+    EXPECT_EQ(MainState.AnimationKind, 1);
+    EXPECT_EQ(MainState.CurrentSheet, 4);
+    EXPECT_EQ(MainEvents.SwayOffset, -9);
+    EXPECT_EQ(MainEvents.CollapseCounter, 0);
+    EXPECT_EQ(MainEvents.SwayLimit, 7);
+    EXPECT_TRUE(w->Timer1.Enabled());
+    EXPECT_EQ(w->Timer1.Interval(), 250);
+    // Picture 4 covers the plan; no viewport was made.
+    EXPECT_TRUE(w->EKR[4].Visible());
+    EXPECT_EQ(w->EKR[4].Left(), 10);
+    EXPECT_EQ(w->EKR[4].Width(), 300);
+    EXPECT_TRUE(w->EKR[4].AutoRedraw());
+    EXPECT_FALSE(OglSurface.OglEkr);
+    EXPECT_EQ(MainState.OglViewportCreated, 0);
+    w->Timer1.SetEnabled(false);
+}
+
+TEST_F(AnimationControlTest, WithoutACaseNoFrameIsDrawn) {
+    MainState.CombinationCode = 0;
+    StepAnimation(1);
+    EXPECT_FALSE(w->OglScr.Visible());
+    EXPECT_FALSE(OglSurface.OglEkr);
+}
+
+TEST_F(AnimationControlTest, TheEndOfTheDisplaysByTheCaseChosen) {
+    for (int k = 0; k <= 4; ++k) w->EKR[k].SetVisible(true);
+    // No animation: the pictures 1..4 go, the timer and the plan stay as they are.
+    w->Timer1.SetEnabled(true);
+    w->SCR.SetVisible(false);
+    MainState.CurrentSheet = 3;
+    CloseDisplacementView();
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(w->EKR[k].Visible()) << k;
+    EXPECT_TRUE(w->EKR[0].Visible());
+    EXPECT_TRUE(w->Timer1.Enabled());
+    EXPECT_FALSE(w->SCR.Visible());
+    EXPECT_EQ(MainState.CurrentSheet, 3);
+    // An animation: it ends with the plan back.
+    MainState.AnimationKind = 1;
+    CloseDisplacementView();
+    EXPECT_EQ(MainState.AnimationKind, 0);
+    EXPECT_FALSE(w->Timer1.Enabled());
+    EXPECT_TRUE(w->SCR.Visible());
+    EXPECT_EQ(MainState.CurrentSheet, 0);
+
+    // The curve window stays while the time-history case is chosen, and
+    // goes with any other, giving the slider its saved value back.
+    ShowTimeHistoryWindow(false);
+    MainState.SliderValue = 420.4;
+    MainState.CombinationCode = 50;
+    CloseDisplacementView();
+    EXPECT_NE(CurrentTimeHistoryWindow(), nullptr);
+    MainState.CombinationCode = 3;
+    CloseDisplacementView();
+    EXPECT_EQ(CurrentTimeHistoryWindow(), nullptr);
+    EXPECT_EQ(w->Slider1.Value(), 420);
+    // The stage window stays while the stages are chosen.
+    ShowStageWindow();
+    ASSERT_NE(MainState.SequenceStopped, 0);
+    MainState.CombinationCode = 16;
+    CloseDisplacementView();
+    EXPECT_NE(CurrentStageWindow(), nullptr);
+    MainState.CombinationCode = 1;
+    CloseDisplacementView();
+    EXPECT_EQ(CurrentStageWindow(), nullptr);
+}
+
+TEST_F(AnimationControlTest, TheTimeHistoryTickStartsAgainPastTheLastStep) {
+    TimeHistory.TimeHistoryStepCount = 10;
+    TimeHistory.TimeHistoryStep = 4;
+    MainEvents.HistoryFrameStep = 3;
+    MainState.AnimationKind = 3;
+    TimeHistoryAnimationTick();
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 7);
+    TimeHistoryAnimationTick();
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 10);
+    TimeHistoryAnimationTick();
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 0);
+}
+
+}  // namespace
+}  // namespace virmon

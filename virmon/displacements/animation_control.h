@@ -1,0 +1,42 @@
+#pragma once
+// The displaced-shape animation of the main window and the time-history
+// animation: starting, stepping and ending them.
+//  - StartAnimation renders five frames of the 3D displaced frame (the
+//    building breathing between its undeformed and displaced shape, or
+//    swaying to both sides) into the five animation pictures, releases the
+//    OpenGL viewport and lets the animation timer cycle the pictures; in the
+//    hinge display it renders nothing and lets the timer drive the 3D view.
+//  - StepAnimation draws one frame of the 3D displaced frame for a phase.
+//  - CloseDisplacementView ends every displaced-shape and time-history
+//    display and brings the storey plan back.
+//  - StartTimeHistory starts the time-history animation (the curve window
+//    at the bottom of the screen, the frames timed so that the record plays
+//    at its own speed); DrawAnimationFrame draws one of its steps from the
+//    line model.
+
+#include <cstdint>
+
+#include "virmon/displacements/th_frame.h"
+
+namespace virmon {
+
+// The phase of frame k (0..4) of the five rendered frames of case c:
+// k / 4 below case 9, else (2 - k) / 2.
+double AnimationPhase(std::int32_t displacementCase, int frame);
+
+void StartAnimation();
+void StepAnimation(double phase);
+void CloseDisplacementView();
+
+void StartTimeHistory();
+// The time-history frame of step `step` of the line model.
+void DrawAnimationFrame(std::int32_t step);
+// One tick of the time-history animation: the step advanced by the step
+// increment (back to 0 past the last step), and its frame drawn.
+void TimeHistoryAnimationTick();
+
+// The line model as the time-history frame draws it: its lines, extents,
+// the diaphragms' reference points, the top storey's level and the view.
+TimeHistoryFrameModel TimeHistoryModelOfLines();
+
+}  // namespace virmon
