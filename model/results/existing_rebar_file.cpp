@@ -200,6 +200,9 @@ void WriteBeam(int key, int index, int target) {
     BeamRebarRecord& b = BeamBuffer(target);
     const VerticalRebarRecord& v = VerticalBuffer(target);
     int first = BeamLink(index);
+    // A segment that reads the records of the segment before it (a carried
+    // link) writes records of its own, never over that segment's.
+    if (first > 0 && ReadRecord(first).Get(MedRecord::MemberKey) != key) first = 0;
     if (first == 0) {
         first = ExistingRebar.RecordCount + 1;
         ExistingRebar.RecordCount += 3;

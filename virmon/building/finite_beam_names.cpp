@@ -26,6 +26,7 @@
 #include "platform/rt/process.h"
 #include "virmon/building/building_services.h"
 #include "virmon/commands/hand_over.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/startup/startup_state.h"
 
 namespace virmon {
@@ -310,11 +311,48 @@ void RefreshLineMember(std::int32_t k) {
     s.V17 = b.V25;
 }
 
+// The floors' direction beams: by row and by member number. A row that
+// went to a position with a number follows it there; a floor whose row is
+// gone follows the beam that carried its stored number (the first position
+// it went to). `formerNumbers` holds each former row's member number.
+void RepointFloorBeams(const std::vector<std::int32_t>& newRow, const std::vector<std::int32_t>& formerNumbers) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t count = static_cast<std::int32_t>(newRow.size()) - 1;
+    std::unordered_map<std::int32_t, std::int32_t> positionOfNumber;
+    for (std::int32_t r = 1; r <= count; ++r) {
+        const std::int32_t pos = newRow[static_cast<std::size_t>(r)];
+        auto [it, added] = positionOfNumber.emplace(formerNumbers[static_cast<std::size_t>(r)], pos);
+        if (!added && pos < it->second) it->second = pos;
+    }
+    using Slabs = decltype(PlanMembers.Slabs);
+    const std::int32_t floors = std::min<std::int32_t>(m.FloorCount, Slabs::Upper);
+    for (std::int32_t f = 1; f <= floors; ++f) {
+        PlanSlabValues& s = PlanMembers.Slabs[f];
+        if (s.CachedBeam <= 0) continue;
+        std::int32_t pos = 0;
+        if (s.CachedBeam <= count) {
+            const std::int32_t to = newRow[static_cast<std::size_t>(s.CachedBeam)];
+            if (to >= 1 && m.BeamTable[to].Number != 0) pos = to;
+        }
+        if (pos == 0) {
+            const auto found = positionOfNumber.find(s.DirectionBeam);
+            if (found != positionOfNumber.end()) pos = found->second;
+        }
+        if (pos < 1) continue;
+        s.DirectionBeam = m.BeamTable[pos].Number;
+        s.CachedBeam = static_cast<std::int16_t>(pos);
+    }
+}
+
+bool ExistingBarsInUse() {
+    return model::ResultFiles.ExistingRebarMode != 0 && rt::Files.IsOpen(model::ExistingRebarFileNo) &&
+           rt::FileExists(model::Paths.ProjectBasePath + ".MED");
+}
+
 // The ".MED" records of the beams name their new rows.
 void RepointExistingBars(const std::vector<std::int32_t>& newRow) {
     using M = model::MedRecord;
-    const std::string path = model::Paths.ProjectBasePath + ".MED";
-    if (!rt::FileExists(path) || !rt::Files.IsOpen(model::ExistingRebarFileNo)) return;
+    if (!ExistingBarsInUse()) return;
     const long long records = rt::LOF(model::ExistingRebarFileNo) / 18;
     model::ProjectModel& m = model::Model;
     M r;
@@ -334,6 +372,48 @@ void RepointExistingBars(const std::vector<std::int32_t>& newRow) {
             next.Set(M::MemberKey, static_cast<std::int16_t>(to));
             rt::Put(model::ExistingRebarFileNo, n, next);
         }
+    }
+}
+
+// The segments of one beam share their existing end bars: along every run
+// of positions with one member number, the first segment takes the end
+// extras of each later one, and each later one the start extras of the
+// first, both written back to ".MED".
+void ExchangeRunEndBars(std::int32_t count) {
+    if (!ExistingBarsInUse()) return;
+    // The records name the new rows now: the links follow them.
+    model::LinkExistingRebarFile();
+    using K = model::BeamRebarRecord;
+    model::RecordWorkBuffers& w = model::WorkBuffers;
+    model::ProjectModel& m = model::Model;
+    auto load = [&](std::int32_t row, int set) {
+        w.BeamRebar[set] = K{};
+        w.Rebar[set] = model::VerticalRebarRecord{};
+        model::ExistingRebar.CorrosionPercent = 0;
+        int kind = 0;
+        model::UseExistingRebar(kind, row, set);
+        return model::ExistingRebar.CorrosionPercent;
+    };
+    auto store = [&](std::int32_t row, int set, std::int32_t corrosion) {
+        model::ExistingRebar.CorrosionPercent = corrosion;
+        model::UpdateExistingRebarRecord(0, row, set);
+    };
+    for (std::int32_t first = 1; first <= count;) {
+        std::int32_t last = first;
+        while (last < count && m.BeamTable[last + 1].Number == m.BeamTable[first].Number) ++last;
+        for (std::int32_t later = first + 1; later <= last; ++later) {
+            const std::int32_t kc = load(first, 0), dc = load(later, 1);
+            K& k = w.BeamRebar[0];
+            K& d = w.BeamRebar[1];
+            for (const auto f : {K::EndExtraTopDiameter, K::EndExtraTopCount, K::EndExtraBottomDiameter, K::EndExtraBottomCount})
+                k.Set(f, d.Get(f));
+            for (const auto f : {K::StartExtraTopDiameter, K::StartExtraTopCount, K::StartExtraBottomDiameter,
+                                 K::StartExtraBottomCount})
+                d.Set(f, k.Get(f));
+            store(first, 0, kc);
+            store(later, 1, dc);
+        }
+        first = last + 1;
     }
 }
 
@@ -440,7 +520,11 @@ bool ApplyFiniteBeamRenamings(const std::vector<FeaRenameRow>& rows, const std::
             o.V1 = static_cast<std::int16_t>(newRow[static_cast<std::size_t>(o.V1)]);
         }
     }
+    std::vector<std::int32_t> formerNumbers(static_cast<std::size_t>(count) + 1, 0);
+    for (std::int32_t r = 1; r <= count; ++r) formerNumbers[static_cast<std::size_t>(r)] = before[static_cast<std::size_t>(r)].Number;
+    RepointFloorBeams(newRow, formerNumbers);
     RepointExistingBars(newRow);
+    ExchangeRunEndBars(count);
     for (std::int32_t k = 1; k <= m.SlabBeamCount; ++k) RefreshLineMember(k);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
+#include "model/project/project_save.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
@@ -66,6 +67,7 @@ void ClearInsufficientList() {
     l.InsufficientCount = 0;
     l.InsufficientCodes.Clear();
     l.InsufficientFlags.Clear();
+    SaveState.InsufficientMemberCount = 0;
 }
 
 void AddInsufficientEntry(int32_t code, int16_t flags) {
@@ -73,6 +75,12 @@ void AddInsufficientEntry(int32_t code, int16_t flags) {
     l.InsufficientCodes.Append(code);
     l.InsufficientFlags.Append(flags);
     ++l.InsufficientCount;
+    // The saved list (".GER") and the 3D view's marks take the same entry,
+    // as far as the saved list reaches.
+    ProjectSaveState& save = SaveState;
+    using Saved = decltype(save.InsufficientMemberList);
+    if (save.InsufficientMemberCount < Saved::Upper)
+        save.InsufficientMemberList[++save.InsufficientMemberCount] = InsufficientMember{code, flags};
 }
 
 std::string InsufficientEntryLabel(int32_t code) {

@@ -65,9 +65,12 @@ struct InsufficientListState {
 
 extern InsufficientListState InsufficientList;
 
-// Empties the list (its count to 0).
+// Empties the list (its count to 0), and the saved list of the project
+// (model::SaveState) with it.
 void ClearInsufficientList();
-// Appends an entry; the list holds every member that fails.
+// Appends an entry; the list holds every member that fails. The saved list,
+// which the save writes to ".GER" and the 3D view marks, takes the entry too
+// while it has room (its 30000 entries).
 void AddInsufficientEntry(int32_t code, int16_t flags);
 
 // The label of an entry as the grid shows it: the member letter and number

@@ -11,11 +11,13 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
+#include "common/controls/zov_list.h"
 #include "common/helpers/number_text.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -154,7 +156,13 @@ void WriteJointDisplacements(ReportLines& out) {
         for (const Combination& c : list) {
             const long long base = (c.number - 1) * stride;
             double dx = 0, dy = 0;
-            if (d != 0 && c.number != 15) {
+            if (d != 0 && c.number == 15) {
+                // The thermal case: the row's strain about its centre and the
+                // shift of that centre.
+                const model::ThermalRow& t = model::DiaphragmBlocks.ThermalTable[d];
+                dx = (j.x - s.MassCentreX[d]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
+                dy = (j.y - s.MassCentreY[d]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+            } else if (d != 0) {
                 const double ux = value(base + jointRecords + d), uy = value(base + jointRecords + rows + d);
                 const double theta = value(base + jointRecords + 2 * rows + d);
                 dx = ux + (j.y - s.MassCentreY[d]) * theta;
@@ -171,11 +179,39 @@ void WriteJointDisplacements(ReportLines& out) {
     out.Finish();
 }
 
+namespace {
+
+// The report list with the main window's first list picture beside the
+// report's first line, 930 pixels in.
+class MarkedHeadingLines : public ZovListLines {
+public:
+    MarkedHeadingLines(common::ZovList& list, const QImage* mark) : ZovListLines(list), list_(list), mark_(mark) {}
+    void AddItem(std::string_view text, int colour = 0) override {
+        if (mark_ != nullptr && !headed_) {
+            headed_ = true;
+            list_.AddItem(text, static_cast<std::uint8_t>(colour), *mark_, 930);
+            return;
+        }
+        ZovListLines::AddItem(text, colour);
+    }
+    void Clear() override {
+        ZovListLines::Clear();
+        headed_ = false;
+    }
+
+private:
+    common::ZovList& list_;
+    const QImage* mark_;
+    bool headed_ = false;
+};
+
+}  // namespace
+
 void ReportJointDisplacements() {
     ZovMain* w = MainWindow();
     if (w == nullptr) return;
     OpenReportList(*w, true);
-    ZovListLines lines(w->ZovList1);
+    MarkedHeadingLines lines(w->ZovList1, w->ImageList1.Count() >= 1 ? &w->ImageList1.Picture(1) : nullptr);
     WriteJointDisplacements(lines);
 }
 

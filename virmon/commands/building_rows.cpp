@@ -267,7 +267,12 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             ShowUnitPriceWindow();
             break;
         case 67: ShowColumnLoadsWindow(); break;
-        case 68: ProjectOptionsRoundTrip(w); break;
+        case 68:
+            // The options round trip, then the storey buckling table of the
+            // options it leaves.
+            ProjectOptionsRoundTrip(w);
+            ReportStoreyBuckling();
+            break;
         default: break;
     }
 }

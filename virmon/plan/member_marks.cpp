@@ -10,6 +10,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/building/building_services.h"
 #include "virmon/plan/masonry_units.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_marks.h"
@@ -112,7 +113,7 @@ void SlabMarks(std::int32_t storey, double size, double k) {
                 p->Circle(Nearest(cx), Nearest(cy), Nearest(15 * k), gui::RGB(192, 255, 255), arcStart, arcEnd);
         }
         const std::string text = common::ElementLetter("D") + std::to_string(number);
-        DrawPlanLabel(text, lx, ly, size, sv.Highlight != 0 ? 12 : PlanView.PlanTextColour, a);
+        DrawPlanLabel(text, lx, ly, size, BuildingChecks.FloorStatus[i] != 0 ? 12 : PlanView.PlanTextColour, a);
     }
 }
 
@@ -161,7 +162,7 @@ void BeamMarks(std::int32_t storey, double size) {
             }
         }
         if (i > BeamProperCount()) letter = common::ElementLetter("M");
-        std::int32_t colour = v.Highlight > 0 ? 12 : (BeamFlags(i) & 1) ? 7 : PlanView.PlanTextColour;
+        std::int32_t colour = BuildingChecks.BeamStatus[i] != 0 ? 12 : (BeamFlags(i) & 1) ? 7 : PlanView.PlanTextColour;
         double ax = x1 + (x2 - x1) / 2, ay = y1 + (y2 - y1) / 2;
         if (BeamBulge(i) != 0) {
             double rise = BeamBulge(i) * s / 1000;
@@ -238,7 +239,7 @@ void ColumnMarks(std::int32_t storey, double size) {
         const double lx = px + dx + 5;
         const double ly = v.LabelRow > 0 ? py + size * v.LabelRow : py + dy + 9;
         if (lx < 0 || lx > ScreenPixelsX() || ly < 0 || ly > ScreenPixelsY()) continue;
-        std::int32_t colour = v.Highlight > 0 ? 12 : (v.StateBits & 1) ? 7 : PlanView.PlanTextColour;
+        std::int32_t colour = BuildingChecks.ColumnStatus[i] != 0 ? 12 : (v.StateBits & 1) ? 7 : PlanView.PlanTextColour;
         std::string text = common::ElementLetter("S") + std::to_string(number);
         const std::int32_t edgeMode = common::MemberLabels.EdgeWallMode;
         const float code = ColumnPerformanceCode(i);

@@ -1,12 +1,13 @@
 #pragma once
 // Member values the plan shows that neither the project text nor the
 // start-up passes give the viewer: the marks that the edge shear-wall
-// window, the capacity and performance reports, the reinforcement copy and
-// the highlight commands set on a member, and the plan's own per-member
+// window, the capacity and performance reports and the reinforcement copy
+// set on a member, and the plan's own per-member
 // flags (the beam framing flag of a column, the plan box of a steel truss
 // or cover). They stay 0 until the
 // subsystem that owns each one sets it; the plan reads them through
-// plan_fields.h. Tests reset with `PlanMembers = PlanMemberValueState{}`.
+// plan_fields.h. The members the member check found failing are marked
+// from its statuses (BuildingChecks, virmon/building/building_services.h). Tests reset with `PlanMembers = PlanMemberValueState{}`.
 
 #include <cstdint>
 
@@ -24,7 +25,6 @@ struct PlanBeamValues {
     std::int32_t LabelOffset = 0;   // label offset code, cm
     std::int16_t DamageLevel = 0;   // 1..3
     float ZurValue = 0;             // above 100: a ZUR wrap
-    std::int16_t Highlight = 0;
     std::int16_t PanelWarning = 0;  // 1: the panel design sheet found design warnings in ".SWX"
 };
 
@@ -38,7 +38,6 @@ struct PlanColumnValues {
     std::uint8_t Wrapped = 0;       // ZUR-wrapped column
     std::int16_t DamageLevel = 0;
     float ZurValue = 0;
-    std::int16_t Highlight = 0;
     std::uint8_t LabelRow = 0;
     std::int16_t WallMark = 0;      // above 0: offered by edge shear-wall editing
     std::uint8_t EdgeWallGroup = 0;
@@ -50,7 +49,6 @@ struct PlanSlabValues {
     std::int32_t DirectionBeam = 0;  // beam number, 0 none
     std::int16_t ArcCode = 0;
     std::int16_t CachedBeam = 0;     // beam-table position of the direction beam, 0 not found yet
-    std::int16_t Highlight = 0;
 };
 
 // A steel truss or cover as the plan shows it: its highlight flag, and the

@@ -9,7 +9,11 @@
 
 #include "common/helpers/language_state.h"
 #include "model/libraries/isolator_library.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/records.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
@@ -86,6 +90,48 @@ INSTANTIATE_TEST_SUITE_P(Demo, BuildingReportsGolden,
                                            GoldenCase{"isolators_tr", {"--isolators"}, 0},
                                            GoldenCase{"panel_soil_en", {"--panel-soil-loads", "--wind-drifts"}, 1}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
+
+// The thermal case of a demo with a temperature change: every joint on a
+// storey row moves with the row's strain about its centre and the shift of
+// that centre, as the start-up's diaphragm pass left them.
+TEST(JointDisplacementsThermal, TheThermalCaseMovesTheJointsWithTheirRow) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {"--beam-values", "thermal=20"}, 0);
+    // The storeys' temperature steps: 5 degrees a storey.
+    for (long k = 1; k <= model::Model.StoreyCount; ++k) model::Model.StoreyTable[k].V4 = 5;
+    model::DiaphragmBlocks = model::DiaphragmBlockState{};
+    model::DiaphragmBlockPass();
+    ReportLineList out;
+    WriteJointDisplacements(out);
+    // The top joint of the building's last column, on its storey row.
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t column = m.ColumnCount;
+    model::VerticalMemberRecord c;
+    rt::Get(model::ColumnFileNo, column, c);
+    const long joint = c.Get(model::VerticalMemberRecord::TopJoint);
+    const int row = c.Get(model::VerticalMemberRecord::DiaphragmRow);
+    ASSERT_GT(joint, 0);
+    ASSERT_GT(row, 0);
+    const model::ThermalRow& t = model::DiaphragmBlocks.ThermalTable[row];
+    ASSERT_NE(t.ThermalStrain, 0);
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[column].Number, m.ColumnDivisor);
+    const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const double dx = (x - s.MassCentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
+    const double dy = (y - s.MassCentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+    ASSERT_NE(dx, 0);
+    const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("Isi etkisi 20°C", 15) + " ¡ ";
+    int found = 0;
+    for (const auto& [line, colour] : out.lines) {
+        if (line.rfind(head, 0) != 0) continue;
+        ++found;
+        EXPECT_EQ(line.substr(head.size(), 12), common::FieldNum(dx * 1000, 12, 8)) << line;
+        EXPECT_EQ(line.substr(head.size() + 15, 12), common::FieldNum(dy * 1000, 12, 8)) << line;
+    }
+    EXPECT_EQ(found, 1);
+    rt::Files.CloseAll();
+}
 
 }  // namespace
 }  // namespace virmon

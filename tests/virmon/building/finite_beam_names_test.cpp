@@ -9,6 +9,12 @@
 #include "virmon/beam/beam_check_fixture.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/finite_beam_names.h"
+#include "virmon/plan/plan_member_values.h"
+#include "model/project/working_folder.h"
+#include "model/results/existing_rebar_file.h"
+
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -183,6 +189,130 @@ TEST_F(FiniteBeamJointTest, ConfirmedRenamingsReSortTheRowsAndRepointTheOpenings
         EXPECT_EQ(m.BeamTable[k + 1].StartAxis, expected[k][1]) << k;
     }
     EXPECT_EQ(m.OpeningTable[1].V1, 4);
+}
+
+}  // namespace
+
+// ---- The floors' beams and the existing bars after a confirmed renaming ----
+
+namespace {
+
+using M = model::MedRecord;
+
+class FiniteBeamBarsTest : public FiniteBeamJointTest {
+protected:
+    void TearDown() override {
+        rt::Close(model::ExistingRebarFileNo);
+        model::ExistingRebar = model::ExistingRebarState{};
+        virmon::PlanMembers = virmon::PlanMemberValueState{};
+        FiniteBeamJointTest::TearDown();
+    }
+    // ".MED" beside the beam files: three records (parts 0 to 2) for each
+    // of `rows`, part 1 with the start extras `start`, part 2 with the end
+    // extras `end` (diameter, count, diameter, count), read as the start-up
+    // links them.
+    struct Bars {
+        std::int32_t row;
+        std::array<std::int16_t, 4> start, end;
+    };
+    void WriteMed(const std::vector<Bars>& rows) {
+        model::Paths.ProjectBasePath = dir.File("P");
+        rt::Open(model::ExistingRebarFileNo, dir.File("P.MED"), rt::OpenMode::Random, 18);
+        long long n = 0;
+        for (const Bars& b : rows) {
+            for (int part = 0; part <= 2; ++part) {
+                M r;
+                r.Set(M::MemberKey, static_cast<std::int16_t>(b.row));
+                r.Set(M::PartNo, static_cast<std::int16_t>(part));
+                for (int k = 0; k < 4; ++k) {
+                    if (part == 1) r.Set(M::Data(3 + k), b.start[static_cast<std::size_t>(k)]);
+                    if (part == 2) r.Set(M::Data(1 + k), b.end[static_cast<std::size_t>(k)]);
+                }
+                rt::Put(model::ExistingRebarFileNo, ++n, r);
+            }
+        }
+        model::LinkExistingRebarFile();
+    }
+    // The bar values 1 to 7 of the record of `key` and `part`; empty when none.
+    static std::vector<std::int16_t> Record(std::int32_t key, int part) {
+        const long long n = rt::LOF(model::ExistingRebarFileNo) / 18;
+        for (long long k = 1; k <= n; ++k) {
+            M r;
+            rt::Get(model::ExistingRebarFileNo, k, r);
+            if (r.Get(M::MemberKey) != key || r.Get(M::PartNo) != part) continue;
+            std::vector<std::int16_t> v;
+            for (int i = 1; i <= 7; ++i) v.push_back(r.Get(M::Data(i)));
+            return v;
+        }
+        return {};
+    }
+    static std::vector<std::int16_t> Values(std::initializer_list<std::int16_t> v) { return v; }
+};
+
+TEST_F(FiniteBeamBarsTest, TheFloorsFollowTheirBeamsToTheirNewRows) {
+    Link();
+    model::Model.FloorCount = 3;
+    virmon::PlanMembers.Slabs[1] = {};
+    virmon::PlanMembers.Slabs[1].CachedBeam = 3;  // K304, which the re-sort moves to row 4
+    virmon::PlanMembers.Slabs[1].DirectionBeam = 304;
+    virmon::PlanMembers.Slabs[2].CachedBeam = 9;  // no such row: the beam that was K302
+    virmon::PlanMembers.Slabs[2].DirectionBeam = 302;
+    virmon::PlanMembers.Slabs[3].DirectionBeam = 304;  // no row: left alone
+    const auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(virmon::ApplyFiniteBeamRenamings(rows, {-1, -1}));
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.BeamTable[4].Number, 304);
+    EXPECT_EQ(virmon::PlanMembers.Slabs[1].CachedBeam, 4);
+    EXPECT_EQ(virmon::PlanMembers.Slabs[1].DirectionBeam, 304);
+    // The former K302 was joined to K301 and stayed in row 2.
+    EXPECT_EQ(virmon::PlanMembers.Slabs[2].CachedBeam, 2);
+    EXPECT_EQ(virmon::PlanMembers.Slabs[2].DirectionBeam, 301);
+    EXPECT_EQ(virmon::PlanMembers.Slabs[3].CachedBeam, 0);
+    EXPECT_EQ(virmon::PlanMembers.Slabs[3].DirectionBeam, 304);
+}
+
+TEST_F(FiniteBeamBarsTest, JoinedSegmentsShareTheirEndBarsAndMovedRowsKeepTheirRecords) {
+    Link();
+    WriteMed({{1, {12, 2, 10, 1}, {14, 3, 16, 1}}, {2, {20, 2, 18, 1}, {22, 2, 25, 1}}, {3, {8, 1, 8, 1}, {9, 1, 9, 1}}});
+    const auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(virmon::ApplyFiniteBeamRenamings(rows, {-1, -1}));
+    // Rows 1 and 2 are one beam K301 now: the first takes the end extras of
+    // the second, the second the start extras of the first.
+    EXPECT_EQ(Record(1, 2), Values({22, 2, 25, 1, 0, 0, 0}));
+    EXPECT_EQ(Record(1, 1), Values({0, 0, 12, 2, 10, 1, 0}));
+    EXPECT_EQ(Record(2, 1), Values({0, 0, 12, 2, 10, 1, 0}));
+    EXPECT_EQ(Record(2, 2), Values({22, 2, 25, 1, 0, 0, 0}));
+    // K304 went from row 3 to row 4, with its records.
+    EXPECT_EQ(Record(4, 1), Values({0, 0, 8, 1, 8, 1, 0}));
+    EXPECT_EQ(model::Model.BeamTable[4].Number, 304);
+}
+
+TEST_F(FiniteBeamBarsTest, ASegmentWithoutRecordsGetsItsOwnAndLeavesTheOthers) {
+    Link();
+    WriteMed({{1, {12, 2, 10, 1}, {14, 3, 16, 1}}});
+    const auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_TRUE(virmon::ApplyFiniteBeamRenamings(rows, {-1, 0}));
+    // Row 2 read nothing of its own: row 1 keeps its records under its own
+    // key, row 2 has three new ones with row 1's start extras.
+    EXPECT_EQ(Record(1, 1), Values({0, 0, 12, 2, 10, 1, 0}));
+    EXPECT_EQ(Record(1, 2), Values({0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Record(2, 1), Values({0, 0, 12, 2, 10, 1, 0}));
+    EXPECT_FALSE(Record(2, 0).empty());
+    EXPECT_EQ(rt::LOF(model::ExistingRebarFileNo) / 18, 3 * 4);  // rows 4 and 5 (one number) get theirs too
+}
+
+TEST_F(FiniteBeamBarsTest, WithoutTheExistingBarsModeTheRecordsStay) {
+    Link();
+    WriteMed({{1, {12, 2, 10, 1}, {14, 3, 16, 1}}, {3, {8, 1, 8, 1}, {9, 1, 9, 1}}});
+    model::ResultFiles.ExistingRebarMode = 0;
+    const auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_TRUE(virmon::ApplyFiniteBeamRenamings(rows, {-1, -1}));
+    EXPECT_EQ(Record(1, 2), Values({14, 3, 16, 1, 0, 0, 0}));
+    EXPECT_EQ(Record(3, 1), Values({0, 0, 8, 1, 8, 1, 0}));
+    EXPECT_TRUE(Record(4, 1).empty());
+    EXPECT_EQ(rt::LOF(model::ExistingRebarFileNo) / 18, 6);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -201,6 +202,90 @@ TEST_F(PanelSoilResultsTest, LoadedPanelsGetTheirBalancedResults) {
     }
     EXPECT_GT(loaded, 0);
     (void)stacked;
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+class DefaultDemoPanelsTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+        model::RefreshHelperCopies();
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::PrepareElementRecords();
+        LoadProjectValues();
+        BuildingChecks = BuildingCheckState{};
+    }
+    void TearDown() override { rt::Files.CloseAll(); }
+};
+
+// The default demo: soil on the ten basement panels (water too on the first),
+// no lateral load on the shear-wall panels above them. The panels' rows are
+// beam rows 50 cm deep, so each strip is 0.5 m high.
+TEST_F(DefaultDemoPanelsTest, TheBasementPanelsStoreTheirStripsAndThePanelsAboveStayUnmarked) {
+    UpdateBeamWallRecords();
+    const PanelLoadIndex loads = PanelLoadsOfProject();
+    const std::int32_t count = model::ResultFiles.PanelRecordCount;
+    const std::int32_t divisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
+    int loaded = 0, propped = 0, underWall = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        VM w;
+        rt::Get(model::PanelFileNo, i, w);
+        const std::int32_t r = w.Get(VM::PanelLink);
+        const model::BeamEntry& e = model::Model.BeamTable[r];
+        B b;
+        rt::Get(model::BeamFileNo, r, b);
+        const auto own = loads.find(e.Number);
+        if (e.Number / divisor != 1) {
+            // A shear-wall panel above the basement: no load, entries cleared, not marked.
+            EXPECT_TRUE(own == loads.end()) << i;
+            EXPECT_NE(b.Get(B::SoilResultsGiven), 0.222f) << i;
+            for (const int c : {8, 21, 22}) EXPECT_EQ(b.Get(B::LeftMoment, c), 0) << i << ' ' << c;
+            EXPECT_EQ(b.Get(B::RightShear, 8), 0) << i;
+            continue;
+        }
+        ASSERT_TRUE(own != loads.end()) << i;
+        ++loaded;
+        EXPECT_EQ(e.Depth, 50) << i;
+        EXPECT_FLOAT_EQ(b.Get(B::SoilResultsGiven), 0.222f) << i;
+        const float staticSpan = b.Get(B::LeftMoment, 22), seismicSpan = b.Get(B::RightMoment, 22);
+        EXPECT_GT(staticSpan, 0) << i;
+        EXPECT_FLOAT_EQ(b.Get(B::SpanMoment), std::max(staticSpan, seismicSpan)) << i;
+        const std::int32_t type = b.Get(B::EndCondition);
+        if (w.Get(VM::MemberAbove) > 0) {
+            // Fixed under a shear-wall panel that carries no load: that joint
+            // is balanced against a panel not analysed, so its moment is 0.
+            ++underWall;
+            EXPECT_EQ(type, 0) << i;
+            EXPECT_EQ(b.Get(B::LeftMoment, 8), 0) << i;
+            EXPECT_GT(b.Get(B::RightMoment, 8), 0) << i;
+        } else {
+            // A slab at the top, the foundation below.
+            ++propped;
+            EXPECT_EQ(type, 1) << i;
+            EXPECT_EQ(b.Get(B::LeftMoment, 8), 0) << i;
+        }
+        if (own->second.back().K == 1) {
+            // The last load is ground water, whose increment needs Sds (0 under this code).
+            EXPECT_EQ(b.Get(B::LeftShear, 21), 0) << i;
+            EXPECT_EQ(seismicSpan, 0) << i;
+        } else {
+            EXPECT_GT(seismicSpan, 0) << i;
+            EXPECT_LT(seismicSpan, staticSpan) << i;
+        }
+    }
+    EXPECT_EQ(loaded, 10);
+    EXPECT_EQ(underWall, 2);
+    EXPECT_EQ(propped, 8);
 }
 
 }  // namespace
