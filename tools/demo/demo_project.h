@@ -131,6 +131,11 @@ void WriteAssessmentValue(const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 
+// The torsions and stirrups of BuildingSpec::beamTorsion: the wide beam in
+// the filled model, the records in the written ".BEA" and ".KMX".
+void AddBeamTorsionMembers(const DemoBuilding& b);
+void WriteBeamTorsionResults(const DemoBuilding& b, const std::string& basePath);
+
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.
 std::string DefaultDataSource();
