@@ -101,7 +101,7 @@ void WriteBeamTorsionResults(const DemoBuilding& b, const std::string& basePath)
         SetStirrups(m, 1, 8, 20, 0);
     });
     Change(b.XBeam(top, 2, 1), [](BR& r, K& m) {
-        SetTorsion(r, 30.0, 10.0, 30.0, 10.0);
+        SetTorsion(r, 100.0, 30.0, 100.0, 30.0);
         SetStirrups(m, 1, 8, 10, 20);
     });
     Change(b.YBeam(top, 1, 1), [](BR& r, K& m) {
