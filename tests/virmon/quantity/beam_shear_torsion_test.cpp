@@ -253,3 +253,59 @@ TEST_F(DemoShearTorsion, ForcesInKilonewtonsUnderAciOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Worked by hand from the demo's values: C25 (class value 250, γc 1.5),
+// S420 (4200, γs 1.15), cover 2.5 cm, a 30 x 50 beam with its flanges.
+TEST_F(DemoShearTorsion, HandWorkedRowsOfBothCodes) {
+    // TS500, the weak-stirrup beam: fctd = 1.106·√250/1.5 = 11.658;
+    // Vcr = 0.65·11.658·30·47.5/1000 = 10.798 t; Sx = 19230 cm³ gives
+    // Tcr = 1.35·11.658·19230/100000 = 3.027 t·m; row 1 torsion
+    // 1.4·3 + 1.6·1 = 5.8 t·m and shear 5.002 t at both ends:
+    // (5.002/10.798)² + (5.8/3.027)² = 0.2146 + 3.6713 = 3.886 (3.887 unrounded).
+    Open(Ts);
+    ReportBeamShearTorsion(WeakStirrups, 0);
+    const common::PendingLineState& p = common::PendingReportLines;
+    EXPECT_NE(p.PendingLineText[1].find("Vcr=0.65·fctd·bw·d=0.65·11.7·30·47.5=10.8t"), std::string::npos);
+    EXPECT_NE(p.PendingLineText[5].find("=3.027tm"), std::string::npos);
+    EXPECT_EQ(p.PendingLineText[16].substr(26), "    5.00¡    5.00¡    5.80¡    5.80¡   3.887 ,    3.887¡");
+    // At/s = 100000·5.8/(2·1125·3652.2) = 0.0706 cm²/cm governs: the
+    // stored 2 legs of 8 mm at 20 cm (0.050) are short.
+    EXPECT_NEAR(virmon::RequiredStirrupRatio(), 100000 * 5.8 / (2 * 1125 * 4200 / 1.15), 1e-3);
+
+    // ACI 318, the line of three spans: √fc' = 15.811; Vc = 0.5376·15.811·
+    // 30·47.5/1000 = 12.11 t; limit 0.85·(12.11/1425 + 2·15.811/1000) =
+    // 0.03410 t/cm²; row 1 at the left end (haunch: dL = 50 + 20 - 2.5):
+    // √[(3.625/(30·67.5))² + (100·0.58·140/(1.7·1125²))²] = 0.00418.
+    Open(Aci);
+    ReportBeamShearTorsion(LineMiddle, 0);
+    EXPECT_NE(p.PendingLineText[1].find("=0.5376·15.8·30·47.5=12.1 t"), std::string::npos);
+    EXPECT_NE(p.PendingLineText[17].find(" 0.00418 ,  0.00418 <  0.03410 ¡"), std::string::npos);
+    EXPECT_NE(p.PendingLineText[5].find("(1500²/160)=1.89"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DemoShearTorsion, UniformSpacingOptionTakesTheZoneSpacingEverywhere) {
+    // The beam on a beam has stirrups to spare; give it a zone spacing
+    // below its span spacing.
+    for (int flagged = 0; flagged <= 1; ++flagged) {
+        Open(Ts);
+        K r = Rebar(OnBeam);
+        r.Set(K::StirrupSpacing, 20);
+        r.Set(K::StirrupSpacing2, 10);
+        rt::Put(model::BeamRebarFileNo, OnBeam, r);
+        model::Settings.KirSap2EtrOps = 1;
+        model::Model.BeamTable[OnBeam].V29 = static_cast<std::uint8_t>(flagged);
+        ReportBeamShearTorsion(OnBeam, 1);
+        const K after = Rebar(OnBeam);
+        EXPECT_EQ(after.Get(K::StirrupSpacing), flagged ? 10 : 20);
+        EXPECT_EQ(after.Get(K::StirrupSpacing2), flagged ? 0 : 10);
+        EXPECT_EQ(after.Get(K::StirrupDiameter), r.Get(K::StirrupDiameter));
+    }
+}
+
+}  // namespace
