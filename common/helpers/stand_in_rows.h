@@ -22,7 +22,6 @@
     /* Subsystem 36: displacements, time history and frame diagrams */                                           \
     /* Subsystem 37: building checks and general reports */                                                      \
     /* Subsystem 38: quantity take-off */                                                                        \
-    X(ReportBeamShearTorsion, 38, V, "Kiriş kesme ve burulma donatısı", "The beam shear and torsion bars")       \
     /* Subsystem 39: finite-element results */                                                                   \
     X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \

@@ -172,6 +172,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         SetFloorClasses(spec);
         if (spec.steelColumns) AddSteelColumns(b);
         if (spec.memberFactors) AddMemberFactors(b);
+        if (spec.beamTorsion) AddBeamTorsionMembers(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -255,6 +256,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         if (spec.hingeSteps) WriteHingeSteps(b, r.basePath);
         if (spec.constructionStages) WriteConstructionStages(b, r.basePath);
+        if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -133,6 +133,11 @@ void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The stage files of BuildingSpec::constructionStages.
 void WriteConstructionStages(const DemoBuilding& b, const std::string& basePath);
 
+// The torsions and stirrups of BuildingSpec::beamTorsion: the wide beam in
+// the filled model, the records in the written ".BEA" and ".KMX".
+void AddBeamTorsionMembers(const DemoBuilding& b);
+void WriteBeamTorsionResults(const DemoBuilding& b, const std::string& basePath);
+
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.
 std::string DefaultDataSource();

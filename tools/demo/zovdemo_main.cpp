@@ -133,6 +133,8 @@
 // formation steps of the beam ends and the first storey's column bottoms.
 // --loaded-columns loads the columns of the first storey above the basement
 // beyond their least steel and stands the first of them on a beam.
+// --beam-torsion writes beam end torsions and stirrups that take the beam
+// shear and torsion check through its rules.
 
 #include <cstdio>
 #include <cstdlib>
@@ -162,7 +164,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n");
     return 2;
 }
 
@@ -516,6 +518,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--loaded-columns") {
             spec.loadedColumns = true;
+            continue;
+        }
+        if (a == "--beam-torsion") {
+            spec.beamTorsion = true;
             continue;
         }
         if (a == "--plain") {

@@ -18,6 +18,7 @@
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/quantity/beam_shear_torsion.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
@@ -209,6 +210,10 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     SheetHost.ResultPictureIndex = 0;
     gui::Picture* p = SheetHost.ResultPictures[0];
     if (p) p->Cls();
+    // The line's shear and torsion check first: its report fills the pending
+    // list that the shear and torsion sheet shows, and its redesign may
+    // rewrite the reinforcement records read below.
+    if (member <= Model.BeamCount) ReportBeamShearTorsion(member, 0);
 
     s.Member = member;
     ReadRecord(BeamFileNo, member, s.Beam);

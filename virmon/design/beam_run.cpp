@@ -31,10 +31,10 @@
 #include "virmon/design/beam_sections.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
-#include "virmon/design/quantity_services.h"
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
+#include "virmon/quantity/beam_shear_torsion.h"
 
 namespace virmon {
 

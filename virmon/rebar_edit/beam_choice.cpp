@@ -12,6 +12,7 @@
 #include "platform/rt/convert.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/quantity/beam_shear_torsion.h"
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/rebar_edit/beam_records.h"
 #include "virmon/rebar_edit/beam_screen.h"
@@ -165,7 +166,7 @@ void AssignBeamBars() {
         s.ChoiceSpacing = rt::RoundEven(e.Stirrup.Spacing);
         s.ChoiceEndSpacing = rt::RoundEven(e.Stirrup.EndSpacing);
         s.MinDiameter = static_cast<float>(BeamDesign.Options.MinStirrupDiameter);
-        const double torsion = BeamScreen.TorsionStirrupNeed;
+        const double torsion = RequiredStirrupRatio();
         double asw = torsion + 10;
         if (e.Stirrup.EndSpacing > 0) asw = BarArea(2, e.Stirrup.Diameter) / e.Stirrup.EndSpacing;
         else if (e.Stirrup.Spacing > 0) asw = BarArea(2, e.Stirrup.Diameter) / e.Stirrup.Spacing;

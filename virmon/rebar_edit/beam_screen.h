@@ -91,7 +91,6 @@ struct BeamScreenOptions {
     float LongBarSpacing = 25;        // cm
     float BeamCover = 3;              // cm
     float SeismicRulesOption = 0;
-    float TorsionStirrupNeed = 0;     // cm²/cm, left by the beam shear and torsion table
 };
 
 extern BeamScreenOptions BeamScreen;

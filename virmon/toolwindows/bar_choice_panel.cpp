@@ -1,5 +1,6 @@
 // The bar choice panel of the beam window.
 
+#include "virmon/quantity/beam_shear_torsion.h"
 #include "virmon/toolwindows/bar_choice_panel.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
-#include "virmon/design/quantity_services.h"
 #include "virmon/design/rebar_edit_services.h"
 
 namespace virmon {

@@ -2,7 +2,8 @@
 // own behaviour factor ("Req="), the column-over-beam factor and the
 // project's switch that takes it off, the refresh of the member in an open
 // 3D view when its check state changed, and the columns that go on above a
-// beam standing 0.1 m over its top in the detail.
+// beam standing 0.1 m over its top in the detail; the line's shear and
+// torsion table that the sheet leaves for the shear and torsion sheet.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/materials_state.h"
+#include "common/ui/display_helpers.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -90,6 +92,26 @@ TEST_F(DemoBeamSheetMarks, TheMembersOwnBehaviourFactorIsShown) {
     ASSERT_GT(other, 0);
     virmon::beam::BeamResults(other, 0);
     EXPECT_FALSE(TextShown("Req="));
+}
+
+TEST_F(DemoBeamSheetMarks, TheSheetChecksTheLinesShearAndTorsionFirst) {
+    Open({"--beam-torsion"});
+    // The inner X beam of the top storey's middle line: weak stirrups under
+    // a torsion (tools/demo/demo_beam_torsion.cpp).
+    const int row = 2 * 17 + 3 + 1 + 1;
+    model::BeamRebarRecord before;
+    rt::Get(model::BeamRebarFileNo, row, before);
+    ASSERT_EQ(before.Get(model::BeamRebarRecord::StirrupDiameter), 8);
+    common::PendingReportLines = common::PendingLineState{};
+    virmon::beam::BeamResults(row, 0);
+    const common::PendingLineState& p = common::PendingReportLines;
+    ASSERT_GT(p.PendingLineCount, 12);
+    EXPECT_EQ(p.PendingLineText[12], "KESME ve BURULMA KOMBINASYONU");
+    // The redesign rewrote the record, and the sheet reads it as written.
+    model::BeamRebarRecord after;
+    rt::Get(model::BeamRebarFileNo, row, after);
+    EXPECT_FALSE(after == before);
+    EXPECT_TRUE(virmon::BeamSheet.Rebar == after);
 }
 
 TEST_F(DemoBeamSheetMarks, TheColumnOverBeamFactorAndTheSwitchThatTakesItOff) {

@@ -7,6 +7,7 @@
 
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
+#include "virmon/quantity/beam_shear_torsion.h"
 #include "virmon/toolwindows/bar_choice_panel.h"
 
 namespace virmon {
@@ -170,6 +171,24 @@ TEST_F(BarChoicePanelTest, StirrupCells) {
     EXPECT_EQ(s.EditStirrupDiameter, 10);
     click(3);
     EXPECT_EQ(s.EditStirrupDiameter, 8);
+}
+
+TEST_F(BarChoicePanelTest, StirrupsBelowTheShearAndTorsionNeedAskForMore) {
+    // Two legs of 8 mm at 20 cm: 1.005 / 20 = 0.0503 cm²/cm.
+    s.EditStirrupDiameter = 8;
+    s.MidZoneSpacing = 20;
+    s.ConfinementSpacing = 0;
+    const struct {
+        double required;
+        std::int32_t extra;
+    } cases[] = {{0.2, 30}, {0.05, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        BeamShearTorsion.RequiredStirrupRatio = c.required;
+        Build(9);
+        EXPECT_NEAR(BeamChoice.ProvidedStirrupRatio, 2 * 64 / 127.3 / 20, 1e-9);
+        EXPECT_EQ(BeamChoice.ExtraHeight, c.extra) << c.required;
+    }
+    BeamShearTorsion = BeamShearTorsionState{};
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The values of one shear and torsion check that the combination table, the
+// redesign and the report share (lengths cm unless said, spans m, forces t,
+// moments t·m, strengths kg/cm²).
+
+#include <cstdint>
+#include <string>
+
+#include "model/results/records.h"
+#include "platform/rt/table.h"
+
+namespace virmon {
+
+struct ShearTorsionRow {
+    double V1 = 0, V2 = 0, T1 = 0, T2 = 0;  // at the left and right critical sections
+    double Left = 0, Right = 0;              // check values of the two ends
+    bool FailLeft = false, FailRight = false;
+    std::string Text;
+};
+
+struct ShearTorsionWork {
+    std::int32_t Beam = 0, First = 0, Last = 0;
+    bool Aci = false;
+    model::BeamRecord FirstRecord, LastRecord;
+    model::BeamRebarRecord Rebar;  // the given element's, span spacing 0 read as 25
+    std::int16_t EndCode = 0;      // of the first element, for both ends
+    double bw = 0, h = 0, c = 0;
+    double Sx = 0, x1 = 0, y1 = 0, ph = 0, Aoh = 0, Ao = 0, Acp = 0, Pcp = 0;
+    double d = 0, dL = 0, dR = 0;
+    double Ln = 0, aL = 0, aR = 0, aLc = 0, aRc = 0, LoadSpan = 0;
+    double fck = 0;        // class table value (√ of it is √fc')
+    double fctd = 0, fywd = 0, fyd = 0, phi = 1;
+    double Vc = 0, VcWithD = 0, VcL = 0, VcR = 0, Vcr = 0, VcrL = 0, VcrR = 0, Tcr = 0;
+    double legs = 2, Asw = 0, s = 25, se = 0, Vw = 0, Vr = 0, limit = 0;
+    float DeadFactor = 1.4f, LiveFactor = 1.6f;
+    rt::Table<ShearTorsionRow, 1, 14> Rows;
+
+    // The redesign.
+    std::int32_t GovernLeft = 0, GovernRight = 0;  // rows, 0 none
+    bool LineFails = false;
+    double Vmax = 0;
+    double AvsL = 0, AtsL = 0, AslL = 0, AosL = 0;
+    double AvsR = 0, AtsR = 0, AslR = 0, AosR = 0;
+    bool GovernIsLeft = false;
+    double Required = 0, AslRequired = 0, StoredAs = 0, Provided = 0;
+    bool Suffice = false, Redesigned = false;
+    std::int32_t NewDiameter = 0, NewSets = 0;
+    double Ratio = 0;               // total longitudinal ratio of the side-bar step, 0 when it did not run
+    model::BeamRebarRecord InWork;  // the record read last
+};
+
+// The redesign of the line's stirrups and torsion side bars, written back
+// into ".KMX" (every mode).
+void RedesignShearTorsionBars(ShearTorsionWork& w);
+
+// The combination table and the summary lines in the pending report list.
+void WriteShearTorsionReport(const ShearTorsionWork& w);
+
+}  // namespace virmon
