@@ -430,6 +430,9 @@ constexpr NamedSetting Rows[] = {
     // Frame drawing.
     {"FrameFactoredSpan", 1, "frame drawing: 1 works out beam span moments with the design dead and live factors, else with 1.0"},
     {"FrameSupportFaceDiagrams", 0, "frame drawing: above 0 runs the beam diagrams between the support faces"},
+
+    // Masonry walls.
+    {"KnowledgeLevelFactor", 1, "masonry wall report: the knowledge level factor of an existing building (below 0.75 read as 1)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -61,14 +61,16 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
 void AddMasonryPierWalls(const DemoBuilding& b) {
     model::ProjectModel& m = model::Model;
     // Brick: 12 kg/cm2, E 15000 kg/cm2, its cracking stress 1.2 kg/cm2 in the
-    // masonry class table. Stone: 25 kg/cm2, E 25000 kg/cm2, not in the table.
+    // masonry class table. Stone: 6 kg/cm2, E 25000 kg/cm2, not in the table.
     m.MaterialTable[MasonryBrickClass] = {12, 6, 15000, 1.8f, 0, 0};
-    m.MaterialTable[MasonryStoneClass] = {25, 8, 25000, 2.2f, 0, 0};
+    m.MaterialTable[MasonryStoneClass] = {6, 8, 25000, 2.2f, 0, 0};
     m.MasonryTable[MasonryBrickClass][1] = 15000;
     m.MasonryTable[MasonryBrickClass][2] = 12;
     m.MasonryTable[MasonryBrickClass][3] = 1.2f;
     if (m.MaterialCount < MasonryStoneClass) m.MaterialCount = MasonryStoneClass;
     if (b.spec.masonryAssessment >= 1) m.OptionBits = b.spec.masonryAssessment == 2 ? 3.0f : 1.0f;
+    // The storeys' live-load participation.
+    for (int s = 1; s <= b.spec.storeys; ++s) m.StoreyTable[s].V3 = static_cast<float>(b.liveLoadFactor);
     if (b.spec.masonryWalls == 1)
         for (int c = 1; c <= b.ColumnCount(); ++c) m.ColumnTable[c].MaterialNumber = MasonryBrickClass;
 
@@ -121,13 +123,24 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
 }
 
 void WriteMasonryPierResults(const DemoBuilding& b, const std::string& basePath) {
-    if (b.WallCount() < 1) return;
     using VM = model::VerticalMemberRecord;
+    auto height = [&b](int storey) {
+        return static_cast<float>(b.storeys[static_cast<std::size_t>(storey)].level -
+                                  b.storeys[static_cast<std::size_t>(storey - 1)].level);
+    };
+    // Every column's height.
+    RecordPatch<VM> columns(basePath + ".COL");
+    for (int c = 1; c <= b.ColumnCount() && static_cast<std::size_t>(c) <= columns.Count(); ++c)
+        columns[static_cast<std::size_t>(c)].Set(VM::Height, height(b.columns[static_cast<std::size_t>(c)].storey));
+    columns.Write();
+    if (b.WallCount() < 1) return;
+    // The walls' heights, and the live load the floors hand to them: a
+    // quarter of their dead load.
     RecordPatch<VM> walls(basePath + ".SWL");
     for (std::size_t t = 1; t <= walls.Count(); ++t) {
-        const Wall& w = b.walls[t];
-        walls[t].Set(VM::Height, static_cast<float>(b.storeys[static_cast<std::size_t>(w.storey)].level -
-                                                     b.storeys[static_cast<std::size_t>(w.storey - 1)].level));
+        VM& r = walls[t];
+        r.Set(VM::Height, height(b.walls[t].storey));
+        r.Set(VM::AxialForce, 2, 0.25f * r.Get(VM::AxialForce, 1));
     }
     walls.Write();
 }
