@@ -433,6 +433,9 @@ constexpr NamedSetting Rows[] = {
     {"AnimationSliderMin", 10, "displaced-shape animation: the least value (ms) of the main window's frame-interval slider"},
     {"AnimationSliderMax", 2000, "displaced-shape animation: the largest value (ms) of the main window's frame-interval slider"},
     {"AnimationSliderStart", 900, "displaced-shape animation: the frame-interval slider's value (ms) when the viewer starts"},
+
+    // Masonry walls.
+    {"KnowledgeLevelFactor", 1, "masonry wall report: the knowledge level factor of an existing building (below 0.75 read as 1)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -356,6 +356,12 @@ struct BuildingSpec {
     // Beam end torsions and stirrups that take the beam shear and torsion
     // check through its rules (tools/demo/demo_beam_torsion.cpp).
     bool beamTorsion = false;
+    // Masonry walls cut into piers by their openings: 1 a masonry building,
+    // 2 a mixed one (tools/demo/demo_masonry_walls.cpp); with
+    // masonryAssessment 1 an existing building, 2 one assessed by the
+    // risky-building rules.
+    int masonryWalls = 0;
+    int masonryAssessment = 0;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -135,12 +135,17 @@
 // beyond their least steel and stands the first of them on a beam.
 // --beam-torsion writes beam end torsions and stirrups that take the beam
 // shear and torsion check through its rules.
+// --masonry-walls masonry|mixed[,existing|,risky] puts a wall on every beam:
+// masonry walls of two masonry kinds with windows, doors and jackets, cut into
+// piers by the masonry reports, in a masonry or a mixed building, with the
+// existing-building options when asked for.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
 
@@ -165,6 +170,8 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n");
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n"
+                 "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
 
@@ -180,6 +187,7 @@ bool ParseCount(const char* text, int& value) {
 
 int main(int argc, char** argv) {
     std::string program, data, name = "DEMO.ZO4";
+    std::string masonryWalls;
     demo::BuildingSpec spec;
     spec.specialMembers = true;
     spec.beamDetails = true;
@@ -542,10 +550,13 @@ int main(int argc, char** argv) {
             spec.analysisMethod = m == "equivalent" ? 0 : m == "modal" ? 1 : m == "time-history" ? 2 : -1;
             if (spec.analysisMethod < 0) return Usage();
         }
+        else if (a == "--masonry-walls") { masonryWalls = v; }
         else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();
     }
     if (program.empty() || data.empty()) return Usage();
+    // After the sizes: a wall goes on every beam of the grid.
+    if (!masonryWalls.empty() && !demo::ParseMasonryWalls(masonryWalls, spec)) return Usage();
 
     const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
     if (!p.ok) {

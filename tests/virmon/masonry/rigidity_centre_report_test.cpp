@@ -1,0 +1,246 @@
+// The masonry rigidity report: the slenderness factor, jackets, areas,
+// centroids and the least jacket from the worked values; and the report of
+// the demo's masonry and mixed buildings through the real readers: its
+// golden files (Turkish and English), the storey rigidity centres, the
+// shares of the storey shear written into ".SWL", and the verdicts written
+// into the beam table, ".BEA" and ".GKI".
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "common/helpers/stand_ins.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/masonry_fields.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "tests/virmon/masonry/masonry_demo.h"
+#include "virmon/masonry/rigidity_centre_report.h"
+#include "virmon/masonry/rigidity_centre_report_walls.h"
+
+namespace virmon {
+namespace {
+
+using namespace masonry_report;
+using model::Model;
+using B = model::BeamRecord;
+using VM = model::VerticalMemberRecord;
+
+TEST(MasonryWallValues, SlendernessFactorFromItsHeightOverThickness) {
+    struct Case {
+        double ht, ca;
+    } cases[] = {{3, 1}, {5.99, 1}, {6, 1}, {15, 0.755}, {24, 0.51}, {30, 0.51}};
+    for (const Case& c : cases) EXPECT_NEAR(SlendernessFactor(c.ht), c.ca, 1e-9) << c.ht;
+}
+
+TEST(MasonryWallValues, JacketTextAndTheLeastJacket) {
+    EXPECT_EQ(JacketText(15, false), "15+");
+    EXPECT_EQ(JacketText(5, false), " 5+");
+    EXPECT_EQ(JacketText(0, false), "   ");
+    EXPECT_EQ(JacketText(15, true), "   ");
+    // A deficit of 30 t over 300 cm at 10 kg/cm2 without a jacket: 11 cm.
+    EXPECT_EQ(MinimumJacket(30, 10, 0, 300), 11);
+    EXPECT_EQ(MinimumJacket(0.1, 10, 0, 300), 5);
+    EXPECT_EQ(MinimumJacket(500, 10, 0, 300), 20);
+    EXPECT_EQ(MinimumJacket(30, 10, 4, 300), 15);
+    EXPECT_EQ(MinimumJacket(30, 0, 0, 300), -1);
+    EXPECT_EQ(MinimumJacket(30, 10, 0, 0), -1);
+}
+
+TEST(MasonryWallValues, AreasRigiditiesAndCentroids) {
+    WallLine w;
+    w.Hw = 2.7, w.X1 = 0, w.Y1 = 0, w.X2 = 5, w.Y2 = 0, w.Lw = 5, w.AlongX = true, w.Cx = 1, w.Cy = 0, w.Bw = 25, w.Bc = 15;
+    WallAreas a = AreasOf(w, w.Lw);
+    EXPECT_DOUBLE_EQ(a.Dx, 500);
+    EXPECT_DOUBLE_EQ(a.Dy, 25);
+    EXPECT_DOUBLE_EQ(a.Abt, 12500);
+    EXPECT_DOUBLE_EQ(a.Aw, 12500 + 5.0 * 15 * 500);  // the jacket counted five times
+    EXPECT_DOUBLE_EQ(a.Kw, a.Aw / 2.7 / 10000);
+    EXPECT_DOUBLE_EQ(a.Kx, a.Kw);
+    EXPECT_DOUBLE_EQ(a.Ky, 0);
+    EXPECT_DOUBLE_EQ(a.X, 2.5);
+    EXPECT_NEAR(a.Ca, SlendernessFactor(270.0 / 25), 1e-12);
+    // An opening near the start moves the centroid towards the end.
+    const std::vector<WallOpening> one = {{50, 100, 90, 120}};
+    w.Openings = &one;
+    a = AreasOf(w, w.Lw);
+    EXPECT_DOUBLE_EQ(a.Abo, 2500);
+    EXPECT_NEAR(a.X, (12500 * 2.5 - 2500 * 1.0) / 10000, 1e-12);
+    // Openings leaving 10 cm2 or less: the centroid stays at the middle.
+    const std::vector<WallOpening> all = {{0, 500, 0, 200}};
+    w.Openings = &all;
+    a = AreasOf(w, w.Lw);
+    EXPECT_DOUBLE_EQ(a.An, 0);
+    EXPECT_DOUBLE_EQ(a.X, 2.5);
+    // A wall along Y on an axis of slope 0: Kx 0, Ky Kw.
+    w.Openings = nullptr, w.AlongX = false, w.Cx = 0, w.Cy = 1;
+    a = AreasOf(w, w.Lw);
+    EXPECT_DOUBLE_EQ(a.Dx, 25);
+    EXPECT_DOUBLE_EQ(a.Kx, 0);
+    EXPECT_DOUBLE_EQ(a.Ky, a.Kw);
+    // No thickness: no slenderness.
+    w.Bw = 0;
+    EXPECT_FALSE(AreasOf(w, w.Lw).SlendernessKnown);
+}
+
+class MasonryReportTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    void Open(const std::string& kind, std::vector<std::string> extra = {}) {
+        model::SeismicResults = model::SeismicResultsState{};
+        ASSERT_TRUE(OpenMasonryDemo(dir, kind, extra));
+        MasonryReport = MasonryReportState{};
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::StandInNotice = nullptr;
+        common::Language = common::LanguageState{};
+    }
+};
+
+std::string Text(const std::vector<MasonryReportLine>& lines) {
+    std::string t;
+    for (const MasonryReportLine& l : lines) {
+        if (l.StoreyPicture > 0) t += "[storey " + std::to_string(l.StoreyPicture) + " wall picture]";
+        else t += (l.Colour ? "{" + std::to_string(l.Colour) + "}" : "") + l.Text;
+        t += "\r\n";
+    }
+    return t;
+}
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/masonry/" + name; }
+
+TEST_F(MasonryReportTest, TheMasonryBuildingMatchesItsGoldenFilesInBothLanguages) {
+    for (const int english : {0, 1}) {
+        rt::Files.CloseAll();
+        Open("masonry", {"--storeys", "5", "--bays-x", "2", "--bays-y", "1", "--option", "32.7=3", "--option", "32.1=0.1"});
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        ASSERT_TRUE(model::BuildingClass.MasonryClass & 2);
+        testing_support::ExpectGoldenFile(Golden(english ? "rigidity_centre_masonry_en.txt" : "rigidity_centre_masonry_tr.txt"),
+                                          Text(MasonryRigidityCentreLines(2)));
+    }
+}
+
+TEST_F(MasonryReportTest, TheMixedBuildingInKilonewtonsMatchesItsGoldenFile) {
+    Open("mixed", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--option", "3.2=1", "--code", "TBDY2018"});
+    common::Language.EnglishFlag = 1;
+    EXPECT_FALSE(model::BuildingClass.MasonryClass & 2);
+    testing_support::ExpectGoldenFile(Golden("rigidity_centre_mixed_en.txt"), Text(MasonryRigidityCentreLines(0)));
+}
+
+TEST_F(MasonryReportTest, WithoutMasonryWallsOnlyTheTitleAndTheChecksAreLeft) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1"});
+    for (std::int32_t m = 1; m <= Model.BeamTotal; ++m) Model.BeamTable[m].MaterialNumber = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) Model.ColumnTable[c].MaterialNumber = 0;
+    const std::vector<MasonryReportLine> lines = MasonryRigidityCentreLines(0);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Text, "");
+    EXPECT_EQ(lines[1].Colour, 12);
+    for (const MasonryReportLine& l : lines) EXPECT_EQ(l.StoreyPicture, 0);
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::WriteStoreyWallPictures));
+}
+
+TEST_F(MasonryReportTest, WithTheMassCentreOnTheRigidityCentreTheStoreyShearSplitsByRigidity) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1"});
+    MasonryRigidityCentreLines(0);
+    const std::int32_t rows = common::NumberText.SeismicStoreyCount;
+    ASSERT_EQ(rows, 2);
+    for (std::int32_t b = 1; b <= rows; ++b) {
+        model::SeismicResults.MassCentreX[b] = MasonryReport.RigidityCentreX[static_cast<std::size_t>(b)];
+        model::SeismicResults.MassCentreY[b] = MasonryReport.RigidityCentreY[static_cast<std::size_t>(b)];
+    }
+    MasonryRigidityCentreLines(0);
+    for (std::int32_t b = 1; b <= rows; ++b) {
+        double V = 0;
+        for (std::int32_t a = b; a <= Model.StoreyCount; ++a) V += model::SeismicResults.CodeForceX[a];
+        double sx = 0, sy = 0;
+        for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {
+            VM w;
+            rt::Get(model::PanelFileNo, r, w);
+            if (w.Get(VM::DiaphragmRow) != b) continue;
+            sx += w.Get(model::masonry_fields::WallShearShareX);
+            sy += w.Get(model::masonry_fields::WallShearShareY);
+        }
+        EXPECT_GT(V, 0);
+        EXPECT_NEAR(sx, V, 1e-3 * V) << b;
+        EXPECT_NEAR(sy, V, 1e-3 * V) << b;
+    }
+}
+
+TEST_F(MasonryReportTest, TheRigidityCentreIsTheRigidityWeightedMeanOfTheCentroids) {
+    // Without openings every wall's centroid is its middle and its
+    // rigidity its area over its height, so the centre follows from the
+    // model alone.
+    Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1"});
+    auto& t = Model.OpeningTable;
+    for (std::int32_t k = 1; k <= decltype(Model.OpeningTable)::UBound(); ++k) t[k] = model::OpeningEntry{};
+    MasonryRigidityCentreLines(0);
+    double kx = 0, ky = 0, kxy = 0, kyx = 0;
+    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {
+        VM w;
+        rt::Get(model::PanelFileNo, r, w);
+        const model::BeamEntry& e = Model.BeamTable[w.Get(VM::PanelLink)];
+        B bea;
+        rt::Get(model::BeamFileNo, w.Get(VM::PanelLink), bea);
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        // Clear length: the axis length less half of each column.
+        const double lw = std::hypot(x2 - x1, y2 - y1) - (bea.Get(B::StartSupportOuter) + bea.Get(B::StartSupportInner)) / 2 -
+                          (bea.Get(B::EndSupportInner) + bea.Get(B::EndSupportOuter)) / 2;
+        const double hw = w.Get(VM::Height) - e.V4 / 100.0;
+        const double bc = std::abs(e.V25) / 100 + std::abs(e.V25) % 100;
+        const double k = (e.Width * 100 * lw + 5 * bc * 100 * lw) / hw / 10000;
+        const bool alongX = e.LineAxis > 2000;
+        (alongX ? kx : ky) += k;
+        if (alongX) kxy += k * (y1 + y2) / 2;
+        else kyx += k * (x1 + x2) / 2;
+    }
+    EXPECT_NEAR(MasonryReport.RigidityCentreX[1], kyx / ky, 1e-4);
+    EXPECT_NEAR(MasonryReport.RigidityCentreY[1], kxy / kx, 1e-4);
+}
+
+TEST_F(MasonryReportTest, VerdictsGoIntoTheBeamTableTheBeamRecordsAndTheCapacityFile) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky"});
+    // A beam capacity file of one record per beam, open as the start-up opens it.
+    const std::string gki = model::Paths.ProjectBasePath + ".GKI";
+    testing_support::WriteFile(gki, std::string(static_cast<std::size_t>(97) * static_cast<std::size_t>(Model.BeamTotal), '\0'));
+    rt::Open(model::CapacityBeamFileNo, gki, rt::OpenMode::Random, 97);
+    for (const std::int32_t mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        MasonryRigidityCentreLines(mode);
+        int failing = 0, passing = 0;
+        for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {
+            VM w;
+            rt::Get(model::PanelFileNo, r, w);
+            const std::int32_t m = w.Get(VM::PanelLink);
+            const float code = Model.BeamTable[m].PerformanceCode;
+            ASSERT_TRUE(code == 1 || code == 2) << m;
+            (code == 2 ? failing : passing) += 1;
+            B bea;
+            rt::Get(model::BeamFileNo, m, bea);
+            EXPECT_EQ(bea.Get(B::MemberPerformance), code) << m;
+            model::BeamEndCapacityRecord g;
+            rt::Get(model::CapacityBeamFileNo, m, g);
+            EXPECT_EQ(g.Get(model::masonry_fields::CapacityPerformanceCode), mode == 2 ? code : 0) << m;
+        }
+        EXPECT_GT(failing + passing, 0);
+    }
+    // The storey sums: the capacities and shears of the walls of each direction.
+    double capacities = 0;
+    for (std::int32_t s = 0; s <= 100; ++s) capacities += MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][1];
+    EXPECT_GT(capacities, 0);
+}
+
+}  // namespace
+}  // namespace virmon
