@@ -350,6 +350,12 @@ struct BuildingSpec {
     // The columns of the first storey above the basement loaded beyond their
     // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
     bool loadedColumns = false;
+    // Masonry walls cut into piers by their openings: 1 a masonry building,
+    // 2 a mixed one (tools/demo/demo_masonry_walls.cpp); with
+    // masonryAssessment 1 an existing building, 2 one assessed by the
+    // risky-building rules.
+    int masonryWalls = 0;
+    int masonryAssessment = 0;
 };
 
 // Limits of the project tables the generated project must fit.

@@ -10,6 +10,7 @@
 #include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_polygon_shapes.h"
 #include "tools/demo/demo_loaded_columns.h"
+#include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
@@ -163,6 +164,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabGroups) AddSlabGroups(b);
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
+        if (spec.masonryWalls) AddMasonryPierWalls(b);
         if (spec.panelWalls) AddPanelWalls(b);
         if (spec.basementWalls) AddBasementWallLoads(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
@@ -247,6 +249,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
         if (spec.slabSheetVariants) WriteSlabSheetVariantResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);
+        if (spec.masonryWalls) WriteMasonryPierResults(b, r.basePath);
         if (spec.panelSlab)
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);

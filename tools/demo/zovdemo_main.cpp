@@ -131,12 +131,17 @@
 // formation steps of the beam ends and the first storey's column bottoms.
 // --loaded-columns loads the columns of the first storey above the basement
 // beyond their least steel and stands the first of them on a beam.
+// --masonry-walls masonry|mixed[,existing|,risky] puts a wall on every beam:
+// masonry walls of two masonry kinds with windows, doors and jackets, cut into
+// piers by the masonry reports, in a masonry or a mixed building, with the
+// existing-building options when asked for.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
 
@@ -160,7 +165,8 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n"
+                 "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
 
@@ -176,6 +182,7 @@ bool ParseCount(const char* text, int& value) {
 
 int main(int argc, char** argv) {
     std::string program, data, name = "DEMO.ZO4";
+    std::string masonryWalls;
     demo::BuildingSpec spec;
     spec.specialMembers = true;
     spec.beamDetails = true;
@@ -530,10 +537,13 @@ int main(int argc, char** argv) {
             spec.analysisMethod = m == "equivalent" ? 0 : m == "modal" ? 1 : m == "time-history" ? 2 : -1;
             if (spec.analysisMethod < 0) return Usage();
         }
+        else if (a == "--masonry-walls") { masonryWalls = v; }
         else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();
     }
     if (program.empty() || data.empty()) return Usage();
+    // After the sizes: a wall goes on every beam of the grid.
+    if (!masonryWalls.empty() && !demo::ParseMasonryWalls(masonryWalls, spec)) return Usage();
 
     const demo::DemoResult p = demo::WriteProgramFolder(program, data, demo::DefaultDataSource());
     if (!p.ok) {

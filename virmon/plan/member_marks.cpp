@@ -10,7 +10,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
-#include "virmon/plan/masonry_units.h"
+#include "virmon/masonry/piers.h"
 #include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_records.h"
@@ -23,7 +23,6 @@ namespace virmon {
 
 using namespace planfields;
 
-MasonryPieceState MasonryPieces;
 
 namespace {
 
@@ -257,21 +256,21 @@ void ColumnMarks(std::int32_t storey, double size) {
 // thickness and length (cm), along the wall in yellow.
 void MasonryPieceMarks(double size) {
     const double s = PlanScale();
-    const MasonryPieceState& m = MasonryPieces;
-    if (s < 100 || m.Count == 0) return;
-    const std::int32_t count = std::min(m.Count, MasonryPieceLimit);
+    const MasonryPierState& m = MasonryPiers;
+    if (s < 100 || m.MasonryWallCount == 0) return;
+    const std::int32_t count = std::min<std::int32_t>(m.MasonryWallCount, static_cast<std::int32_t>(m.MasonryWallTable.size()) - 1);
     for (std::int32_t i = 1; i <= count; ++i) {
-        const MasonryPiece& piece = m.Pieces[i];
+        const MasonryWallSegment& piece = m.MasonryWallTable[static_cast<std::size_t>(i)];
         if (piece.Storey != Model.CurrentStorey) continue;
-        std::string text = common::ElementLetter("W") + rt::LTrim(rt::Str(piece.Number));
-        if (piece.Length > 90)
-            text += rt::Str(static_cast<std::int32_t>(Nearest(piece.Thickness))) + "/" +
-                    rt::LTrim(rt::Str(static_cast<std::int32_t>(Nearest(piece.Length))));
+        std::string text = common::ElementLetter("W") + rt::LTrim(rt::Str(piece.SegNo));
+        if (piece.Lw > 90)
+            text += rt::Str(static_cast<std::int32_t>(Nearest(piece.Bw))) + "/" +
+                    rt::LTrim(rt::Str(static_cast<std::int32_t>(Nearest(piece.Lw))));
         const double w = 0.2 * static_cast<double>(text.size()) * size;
         const double angle = piece.Angle * DegPerRad;
         PlanView.MemberLabelAngle = static_cast<float>(angle);
-        double lx = Nearest((piece.LabelX + PlanOffsetX()) * s), ly = Nearest((piece.LabelY + PlanOffsetY()) * s);
-        if (piece.SideFlag == 1) {
+        double lx = Nearest((piece.X + PlanOffsetX()) * s), ly = Nearest((piece.Y + PlanOffsetY()) * s);
+        if (piece.Dir == 1) {
             lx -= w;
             ly += 0.35 * size;
         } else {

@@ -1,5 +1,5 @@
 #include "plan_fixture.h"
-#include "virmon/plan/masonry_units.h"
+#include "virmon/masonry/piers.h"
 #include "virmon/plan/plan_marks.h"
 
 namespace virmon {
@@ -18,10 +18,10 @@ protected:
         SetSlab(1, 101, 1001, 1002, 2001, 2002);
         SetView(40, 1, 1);
         plan.AttachRecorder(&rec);
-        MasonryPieces = MasonryPieceState{};
+        MasonryPiers = MasonryPierState{};
     }
     void TearDown() override {
-        MasonryPieces = MasonryPieceState{};
+        MasonryPiers = MasonryPierState{};
         PlanTest::TearDown();
     }
     // Lines and arcs of the span symbol (its colour is RGB(192, 255, 255)).
@@ -98,10 +98,17 @@ TEST_F(MemberMarksTest, SuffixesOfAssessedExistingMembersButNotInEdgeWallMode) {
 TEST_F(MemberMarksTest, MasonryPiecesOfTheShownStoreyFromAHundredPixelsPerMetre) {
     SetXAxis(2, 0.5);  // a slab too small for a mark
     SetYAxis(2, 0.5);
-    MasonryPieces.Count = 3;
-    MasonryPieces.Pieces[1] = {3, 25, 300, 1, 0.5f, 0, 0, 1};  // longer than 90 cm: thickness/length
-    MasonryPieces.Pieces[2] = {4, 19, 90, 0.5f, 1, 1.5707964f, 1, 1};
-    MasonryPieces.Pieces[3] = {5, 25, 300, 1, 1, 0, 0, 2};  // another storey
+    // Number, thickness, length, middle, angle, direction and storey row.
+    auto pier = [](std::int32_t number, float bw, float lw, float x, float y, float angle, std::uint8_t dir,
+                   std::int16_t storey) {
+        MasonryWallSegment p;
+        p.SegNo = number, p.Bw = bw, p.Lw = lw, p.X = x, p.Y = y, p.Angle = angle, p.Dir = dir, p.Storey = storey;
+        return p;
+    };
+    MasonryPiers.MasonryWallTable.push_back(pier(3, 25, 300, 1, 0.5f, 0, 2, 1));  // longer than 90 cm: thickness/length
+    MasonryPiers.MasonryWallTable.push_back(pier(4, 19, 90, 0.5f, 1, 1.5707964f, 1, 1));
+    MasonryPiers.MasonryWallTable.push_back(pier(5, 25, 300, 1, 1, 0, 2, 2));  // another storey
+    MasonryPiers.MasonryWallCount = 3;
     struct Case {
         double scale;
         std::vector<std::string> texts;
