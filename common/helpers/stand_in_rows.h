@@ -36,7 +36,6 @@
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
-    X(WriteStoreyWallPictures, 41, V, "Yığma kat duvar resimleri", "The storey pictures of the masonry walls")   \
     /* Subsystem 42: steel 3D model */                                                                           \
     X(BuildSteelScene, 42, V, "Çelik 3B model", "The steel 3D model")                                            \
     X(BuildSteelTrussLists, 42, V, "Çelik kafes 3B çizimi", "The steel trusses in 3D")                           \
