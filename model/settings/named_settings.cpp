@@ -430,6 +430,9 @@ constexpr NamedSetting Rows[] = {
     // Frame drawing.
     {"FrameFactoredSpan", 1, "frame drawing: 1 works out beam span moments with the design dead and live factors, else with 1.0"},
     {"FrameSupportFaceDiagrams", 0, "frame drawing: above 0 runs the beam diagrams between the support faces"},
+
+    // Masonry walls.
+    {"MasonryConcreteUnitWeight", 2.5, "masonry concrete strengthening: the concrete unit weight (t/m3) of the jacket and the tie band when options line 20 value 4 is 0"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };
