@@ -70,7 +70,6 @@ struct MainEventState {
     int32_t ListButtonAction = 0;
     int32_t ReportListHeld = 0;
     double SheetViewCode = 0;
-    int32_t MasonryRetrofitCount = 0;  // masonry walls to retrofit (set by the masonry list)
 
     // ---- Status bar, stress buttons, sheet colours ----
     int32_t StressComponent = 0;

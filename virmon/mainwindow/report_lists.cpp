@@ -19,6 +19,7 @@
 #include "virmon/commands/hand_over.h"
 #include "virmon/design/design_services.h"
 #include "virmon/foundation/foundation_check.h"
+#include "virmon/masonry/strengthening.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -195,8 +196,7 @@ void ReportListButtonClick(ZovMain& w) {
         case 2: {
             w.ZovList1.SetVisible(false);
             w.ZovListButton.SetVisible(false);
-            ListMasonryWalls();
-            if (MainEvents.MasonryRetrofitCount >= 1) HandOver("VESKA1.EXE", {}, 0);
+            StrengthenMasonryWalls();
             break;
         }
         case 3: ProcessPerformanceDisplacements(); break;

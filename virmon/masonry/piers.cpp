@@ -14,7 +14,7 @@
 #include "platform/rt/convert.h"
 #include "virmon/masonry/openings_index.h"
 #include "virmon/masonry/piers_options.h"
-#include "virmon/masonry/piers_stand_ins.h"
+#include "virmon/masonry/storey_pictures.h"
 #include "virmon/masonry/piers_walls.h"
 #include "virmon/masonry/wall_axes.h"
 

@@ -13,9 +13,11 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/stand_ins.h"
+#include "common/picture/storey_picture.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
@@ -146,7 +148,9 @@ TEST_F(PierTableTest, EveryMasonryWallBecomesThePiersBetweenItsOpenings) {
     EXPECT_EQ(rows, MasonryPiers.MasonryWallCount);
     EXPECT_EQ(walls, model::ResultFiles.PanelRecordCount);
     for (const int k : kinds) EXPECT_GT(k, 0);  // every kind of wall is there
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::WriteStoreyWallPictures));
+    // The preparation ends with the storey pictures.
+    for (int n = 1; n <= model::Model.StoreyCount; ++n)
+        EXPECT_TRUE(rt::FileExists(common::StoreyWallPicturePath(model::Paths.ProjectBasePath, std::to_string(n)))) << n;
 }
 
 TEST_F(PierTableTest, PierHeightsFollowTheOptions) {

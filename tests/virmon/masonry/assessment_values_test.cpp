@@ -1,0 +1,169 @@
+// The quantities of the masonry wall assessment, from the worked numbers of
+// its rules.
+
+#include "virmon/masonry/assessment_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace virmon {
+namespace {
+
+TEST(MasonryAssessmentValues, MinimumLengthsByTheGroundAcceleration) {
+    EXPECT_EQ(MinimumSegmentLengthsOf(0.25).Corner, 100);
+    EXPECT_EQ(MinimumSegmentLengthsOf(0.25).Pier, 80);
+    EXPECT_EQ(MinimumSegmentLengthsOf(0.3).Corner, 150);
+    EXPECT_EQ(MinimumSegmentLengthsOf(0.3).Pier, 100);
+    EXPECT_EQ(MinimumSegmentLengthsOf(0.1).Corner, 100);
+}
+
+TEST(MasonryAssessmentValues, SegmentAreaCountsTheConcreteFiveTimes) {
+    EXPECT_NEAR(SegmentArea(25, 0, 200, false), 0.5, 1e-12);
+    EXPECT_NEAR(SegmentArea(25, 4, 200, false), 0.9, 1e-12);
+    EXPECT_NEAR(SegmentArea(25, 4, 200, true), 1.08, 1e-12);
+}
+
+TEST(MasonryAssessmentValues, PierStiffnessOfBendingAndShear) {
+    // H 2.5 m, E 30000 t/m2, 200 x 25 cm, A 0.5 m2: I = 2 m4, G = 12000.
+    const double bending = 2.5 * 2.5 * 2.5 / (12 * 30000 * 2.0);
+    EXPECT_NEAR(PierStiffness(2.5, 30000, 200, 25, 0.5, false), 1 / (bending + 2.5 / (1.2 * 12000 * 0.5)), 1e-9);
+    EXPECT_NEAR(PierStiffness(2.5, 30000, 200, 25, 0.5, true), 1 / (bending + 1.2 * 2.5 / (12000 * 0.5)), 1e-9);
+    // A modulus of 0 is taken as 100000 t/m2.
+    EXPECT_NEAR(PierStiffness(2.5, 0, 200, 25, 0.5, true), PierStiffness(2.5, 100000, 200, 25, 0.5, true), 1e-9);
+    EXPECT_NEAR(AreaOverHeight(0.5, 250), 0.2, 1e-12);
+}
+
+TEST(MasonryAssessmentValues, SlendernessFactors) {
+    struct Case {
+        double hdt, ca, lambda, eta;
+    };
+    const Case cases[] = {
+        {5.9, 1, 1, 1},
+        {6, 1, 1, 1},
+        {6.5, 1 - 0.5 * 0.49 / 18, 0.8, 1 + 0.5 * (0.95 - 1) / 2},
+        {7.5, 1 - 1.5 * 0.49 / 18, 0.8, 0.965},  // q = 2: (7 - 4) / 2 = 1.5 rounds to 2
+        {10, 1 - 4 * 0.49 / 18, 0.8, 0.89},
+        {12, 1 - 6 * 0.49 / 18, 0.7, 0.84},
+        {15, 0.755, 0.7, 0.73 + (15 - 16) * (0.67 - 0.73) / 2},  // q = 6: 5.5 rounds to 6
+        {15.1, 1 - 9.1 * 0.49 / 18, 0, 0.73 + (15.1 - 16) * (0.67 - 0.73) / 2},
+        {23.5, 1 - 17.5 * 0.49 / 18, 0, 0.51},  // q = 10: 9.5 rounds to 10
+        {24, 0.51, 0, 0.51},
+        {30, 0.51, 0, 0.51},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(SlendernessCa(c.hdt), c.ca, 1e-9) << c.hdt;
+        EXPECT_NEAR(SlendernessLambda(c.hdt), c.lambda, 1e-9) << c.hdt;
+        EXPECT_NEAR(SlendernessEta(c.hdt), c.eta, 1e-9) << c.hdt;
+    }
+}
+
+TEST(MasonryAssessmentValues, TheFactorEachCodeKeeps) {
+    // Codes 6 and 8: lambda, Hd/t 12 becoming 9 with slabs on both sides.
+    EXPECT_NEAR(SlenderFactor(6, false, 12, true), 0.8, 1e-12);
+    EXPECT_NEAR(SlenderFactor(6, false, 12, false), 0.7, 1e-12);
+    EXPECT_NEAR(SlenderFactor(8, false, 12, true), 0.8, 1e-12);
+    // The risky-building rules: eta of Hd/t itself.
+    EXPECT_NEAR(SlenderFactor(6, true, 7.5, true), 0.965, 1e-9);
+    // Other codes: Ca.
+    for (int code : {0, 5, 7, 9}) EXPECT_NEAR(SlenderFactor(code, false, 12, true), SlendernessCa(12), 1e-12) << code;
+    EXPECT_NEAR(SlenderFactor(7, true, 12, true), SlendernessCa(12), 1e-12);
+}
+
+TEST(MasonryAssessmentValues, SlendernessLimitOfTheAxialCheck) {
+    EXPECT_EQ(SlendernessLimit(true, 0.25, false), 25);
+    EXPECT_EQ(SlendernessLimit(true, 0.3, false), 20);
+    EXPECT_EQ(SlendernessLimit(true, 0.4, false), 16);
+    EXPECT_EQ(SlendernessLimit(false, 0.25, false), 21);
+    EXPECT_EQ(SlendernessLimit(false, 0.3, false), 15);
+    EXPECT_EQ(SlendernessLimit(false, 0.5, false), 11);
+    EXPECT_NEAR(SlendernessLimit(true, 0.3, true), 11, 1e-12);  // 20 x 0.55
+}
+
+TEST(MasonryAssessmentValues, RequiredConcreteThickness) {
+    EXPECT_EQ(RequiredConcreteThickness(0, 6, 10, 300), 5);     // 3, raised to 5
+    EXPECT_EQ(RequiredConcreteThickness(0, 30, 10, 300), 11);
+    EXPECT_EQ(RequiredConcreteThickness(10, 1.5, 10, 100), 12);  // 12.5 to the even 12
+    EXPECT_EQ(RequiredConcreteThickness(10, 2.5, 10, 100), 14);  // 13.5 to the even 14
+}
+
+TEST(MasonryAssessmentValues, RiskShearCapacities) {
+    struct Case {
+        const char* name;
+        double tauEm, fdc, fm, sigma, t, ld, hd;
+        double beta, vk, vdc, ve, vr;
+        int limit;
+    };
+    const double root = std::sqrt(1 + 2.0 / 3);
+    const Case cases[] = {
+        // Ve = 5.6 is below 0.1 fm ld2 t / hd = 6.4, which it takes; Vk governs.
+        {"sliding", 1.5, 3, 20, 2, 20, 200, 250, 0.8, 6, 0.8 * 3 * 4 * root, 6.4, 6, 2},
+        {"slenderness", 1.5, 3, 20, 2, 20, 100, 250, 2.0 / 3, 3, 2.0 / 3 * 3 * 2 * root, 1.6, 1.6, 3},
+        {"diagonal cracking", 1.5, 0.5, 20, 0, 20, 200, 250, 0.8, 6, 0.8 * 0.5 * 4, 6.4, 1.6, 1},
+        {"too short: 1.0", 0, 3, 20, 2, 20, 200, 250, 0.8, 0, 0.8 * 3 * 4 * root, 6.4, 1.0, 2},
+        {"a tension below -fdc is taken as none", 1.5, 3, 20, -4, 20, 200, 250, 0.8, 6, 0.8 * 3 * 4, 6.4, 6, 2},
+    };
+    for (const Case& c : cases) {
+        const RiskShearCapacity r = RiskShearCapacityOf(c.tauEm, c.fdc, c.fm, c.sigma, c.t, c.ld, c.hd);
+        EXPECT_NEAR(r.Beta, c.beta, 1e-9) << c.name;
+        EXPECT_NEAR(r.Vk, c.vk, 1e-9) << c.name;
+        EXPECT_NEAR(r.Vdc, c.vdc, 1e-9) << c.name;
+        EXPECT_NEAR(r.Ve, c.ve, 1e-6) << c.name;
+        EXPECT_NEAR(r.Vr, c.vr, 1e-6) << c.name;
+        EXPECT_EQ(r.Limit, c.limit) << c.name;
+    }
+}
+
+TEST(MasonryAssessmentValues, StoreyRatiosAndTheVerdictLimits) {
+    double failed = 12;
+    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10), 1.0f);  // capped at the seismic shear
+    EXPECT_EQ(failed, 10);
+    failed = 3.5;
+    EXPECT_FLOAT_EQ(StoreyShearRatio(failed, 10), 0.35f);
+    failed = 3;
+    EXPECT_EQ(StoreyShearRatio(failed, 0), 0.0f);
+    // Exactly 35 %: a risky storey, not a risky building.
+    EXPECT_TRUE(StoreyIsRisky(0.35f));
+    EXPECT_FALSE(BuildingIsRisky(0.35f));
+    EXPECT_FALSE(StoreyIsRisky(0.3499f));
+    EXPECT_TRUE(BuildingIsRisky(0.3501f));
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST(MasonryAssessmentValues, SegmentStrengthValues) {
+    WallStrengthInputs in;
+    in.Bw = 25, in.Lw = 200, in.Bc = 0, in.Ng = 10, in.Nq = 4, in.LiveLoadFactor = 0.5;
+    in.Kappa = 1, in.ClassStrength = 20, in.ShearStrengthRatio = 0.25, in.Friction = 0.5, in.Fctd = 10;
+    WallStrengthValues v = WallStrengthOf(in);
+    EXPECT_NEAR(v.Ab, 5000, 1e-9);
+    EXPECT_NEAR(v.Fm, 20, 1e-9);
+    EXPECT_NEAR(v.Sigma, 12 * 1000 / 5000.0, 1e-9);
+    EXPECT_NEAR(v.TauO, 5, 1e-9);                 // the ratio form: 0.25 x 20
+    EXPECT_NEAR(v.TauEm, 0.5 * 2.4 + 5, 1e-9);
+    EXPECT_NEAR(v.Vcap, 6.2 * 5000 / 1000, 1e-9);
+    EXPECT_NEAR(v.SumTauEm, 6.2, 1e-9);
+    // With 10 cm of edge concrete and a knowledge factor of 0.75 and the
+    // class's own masonry value.
+    in.Bc = 10, in.Kappa = 0.75, in.RowTauO = 1.5;
+    v = WallStrengthOf(in);
+    EXPECT_NEAR(v.Fm, 15, 1e-9);
+    EXPECT_NEAR(v.TauO, 1.125, 1e-9);
+    EXPECT_NEAR(v.Ac, 2000, 1e-9);
+    EXPECT_NEAR(v.Vcap, ((0.5 * 2.4 + 1.125) * 5000 + 10 * 2000) / 1000, 1e-9);
+    EXPECT_NEAR(v.SumTauEm, ((0.5 * 2.4 + 1.125) * 5000 + 10 * 2000) / 7000, 1e-9);
+    // An uplift with the absolute switch; a too-short segment has no capacity.
+    in.Ng = -10, in.Nq = 0, in.AbsoluteAxial = true;
+    EXPECT_NEAR(WallStrengthOf(in).Sigma, 2, 1e-9);
+    in.TooShort = true;
+    EXPECT_EQ(WallStrengthOf(in).Vcap, 0);
+    EXPECT_EQ(WallStrengthOf(in).SumTauEm, 0);
+    EXPECT_NEAR(ConcreteTensileStrength(250, 1.5), 1.106 * std::sqrt(250.0) / 1.5, 1e-12);
+}
+
+}  // namespace
+}  // namespace virmon

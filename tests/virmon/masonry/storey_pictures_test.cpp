@@ -1,0 +1,282 @@
+// The storey pictures of the masonry walls: the plan drawing, its crop and
+// the picture files.
+
+#include "virmon/masonry/storey_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "common/picture/picture_bits.h"
+#include "common/picture/picture_text.h"
+#include "common/picture/storey_picture.h"
+#include "model/geometry/beam_faces.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/result_files.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "tests/virmon/masonry/masonry_demo.h"
+#include "virmon/masonry/openings_index.h"
+#include "virmon/masonry/piers.h"
+
+namespace virmon {
+namespace {
+
+using gui::RGB;
+
+TEST(StoreyPictureCrop, TwentyPixelsAroundTheContentAsFarAsThePictureReaches) {
+    struct Case {
+        const char* name;
+        common::ContentBox box;
+        int left, top, width, height;
+    };
+    const Case cases[] = {
+        {"starting at 15 is cut from 0", {15, 15, 400, 300}, 0, 0, 420, 320},
+        {"starting at 30 is cut from 10", {30, 40, 400, 300}, 10, 20, 410, 300},
+        {"reaching the right and bottom edges", {100, 100, 790, 590}, 80, 80, 799 - 80, 599 - 80},
+        {"nothing drawn", {}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const PictureCrop crop = StoreyPictureCrop(c.box, 800, 600);
+        EXPECT_EQ(crop.Left, c.left) << c.name;
+        EXPECT_EQ(crop.Top, c.top) << c.name;
+        EXPECT_EQ(crop.Width, c.width) << c.name;
+        EXPECT_EQ(crop.Height, c.height) << c.name;
+    }
+}
+
+TEST(MasonryPlanFrame, FewerThanTwoAxesGiveTheTwentyByTenFrame) {
+    model::ResetProjectModel();
+    model::Model.XAxisCount = 1;
+    model::Model.YAxisCount = 5;
+    const MasonryPlanFrame f = MasonryPlanFrameOfBuilding();
+    EXPECT_EQ(f.Width, 800);
+    EXPECT_EQ(f.Height, 600);
+    // (800 - 60) / 20 = 37, and 37 x 10 is within 600 - 60.
+    EXPECT_FLOAT_EQ(f.Scale, 37.0f);
+    EXPECT_NEAR(f.OffsetX, 30.0 / 37, 1e-6);
+    EXPECT_NEAR(f.OffsetY, 30.0 / 37, 1e-6);
+    EXPECT_NEAR(f.TextSize, 11, 1e-9);  // 37 / 5 is below 11
+}
+
+TEST(MasonryPlanFrame, ATallBuildingGetsATallerPicture) {
+    model::ResetProjectModel();
+    common::Axes = common::AxisState{};
+    model::Model.XAxisCount = 2;
+    model::Model.YAxisCount = 2;
+    // x = 0 and x = 10, y = 0 and y = 15; one beam along each family.
+    common::Axes.XAxisTable[1] = {0, 0, ""};
+    common::Axes.XAxisTable[2] = {0, 10, ""};
+    common::Axes.YAxisTable[1] = {0, 0, ""};
+    common::Axes.YAxisTable[2] = {0, 15, ""};
+    model::Model.BeamTotal = 2;
+    model::Model.BeamTable[1] = model::BeamEntry{};
+    model::Model.BeamTable[1].LineAxis = 2001, model::Model.BeamTable[1].StartAxis = 1001;
+    model::Model.BeamTable[1].EndAxis = 1002;
+    model::Model.BeamTable[2] = model::BeamEntry{};
+    model::Model.BeamTable[2].LineAxis = 1002, model::Model.BeamTable[2].StartAxis = 2001;
+    model::Model.BeamTable[2].EndAxis = 2002;
+    const MasonryPlanFrame f = MasonryPlanFrameOfBuilding();
+    EXPECT_EQ(f.Height, 1000);  // 800 x 15 / 10, at most 1000
+    EXPECT_FLOAT_EQ(f.Scale, static_cast<float>(940.0 / 15));
+    EXPECT_NEAR(f.OffsetX, 30 / f.Scale, 1e-6);
+    EXPECT_NEAR(f.TextSize, f.Scale / 5.0, 1e-5);
+    common::Axes = common::AxisState{};
+}
+
+class DemoStoreyPictures : public testing::Test {
+protected:
+    void Open(std::vector<std::string> variant = {}) {
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, std::move(variant)));
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    }
+    void TearDown() override { rt::CloseAll(); }
+    static std::string Path(int n) { return common::StoreyWallPicturePath(model::Paths.ProjectBasePath, std::to_string(n)); }
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The picture of a file: its one line decoded.
+    static common::PictureBits Decoded(int n) {
+        std::string text = Contents(Path(n));
+        EXPECT_GE(text.size(), 2u);
+        EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << n;
+        text.resize(text.size() - 2);
+        EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << "one line " << n;
+        return common::PictureCoding.TextToBits(text, 32);
+    }
+    static gui::Color PixelOf(const common::PictureBits& b, int x, int y) {
+        const std::uint8_t* p = b.Bytes.data() + static_cast<std::size_t>(y) * b.BytesPerRow + 4 * x;
+        return RGB(p[2], p[1], p[0]);
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(DemoStoreyPictures, OneFileOfOneLinePerStoreyOfTheProject) {
+    Open({"--masonry"});
+    const int storeys = model::Model.StoreyCount;
+    ASSERT_GE(storeys, 2);
+    WriteStoreyWallPictures();
+    for (int n = 1; n <= storeys; ++n) {
+        ASSERT_TRUE(rt::FileExists(Path(n))) << n;
+        const common::PictureBits b = Decoded(n);
+        // Cropped to the drawing with its margin: smaller than the full plan.
+        EXPECT_GT(b.Width, 40) << n;
+        EXPECT_GT(b.Height, 40) << n;
+        EXPECT_LT(b.Width, 800) << n;
+        // The margin is white.
+        EXPECT_EQ(PixelOf(b, 3, 3), RGB(255, 255, 255)) << n;
+    }
+    EXPECT_FALSE(rt::FileExists(Path(storeys + 1)));
+}
+
+TEST_F(DemoStoreyPictures, AFirstStoreyFileKeepsTheOthersFromBeingDrawn) {
+    Open({"--masonry"});
+    {
+        std::ofstream out(Path(1), std::ios::binary);
+        out << "kept\r\n";
+    }
+    WriteStoreyWallPictures();
+    EXPECT_EQ(Contents(Path(1)), "kept\r\n");
+    EXPECT_FALSE(rt::FileExists(Path(2)));
+}
+
+TEST_F(DemoStoreyPictures, AStoreyWithNothingToDrawGetsABlankPictureAndTheOthersGoOn) {
+    Open({"--masonry"});
+    model::ProjectModel& m = model::Model;
+    // Every member of storey 1 is moved to storey 0, which has no picture.
+    for (int k = 1; k <= m.BeamTotal; ++k)
+        if (model::MemberStorey(m.BeamTable[k].Number, m.BeamDivisor) == 1) m.BeamTable[k].Number -= m.BeamDivisor;
+    for (int k = 1; k <= m.ColumnTotal; ++k)
+        if (model::MemberStorey(m.ColumnTable[k].Number, m.ColumnDivisor) == 1)
+            m.ColumnTable[k].Number -= m.ColumnDivisor;
+    for (int k = 1; k <= decltype(m.FloorTable)::Upper && m.FloorTable[k].Number != 0; ++k)
+        if (m.FloorTable[k].Number > m.SlabDivisor && m.FloorTable[k].Number < 2 * m.SlabDivisor)
+            m.FloorTable[k].Number -= m.SlabDivisor;
+    WriteStoreyWallPictures();
+    const common::PictureBits blank = Decoded(1);
+    EXPECT_EQ(blank.Width, 1);
+    EXPECT_EQ(blank.Height, 1);
+    EXPECT_EQ(PixelOf(blank, 0, 0), RGB(255, 255, 255));
+    for (int n = 2; n <= m.StoreyCount; ++n) EXPECT_GT(Decoded(n).Width, 40) << n;
+}
+
+// The demo's jacketed masonry panel on the top storey, with an opening of
+// 120 cm at 40 cm from its start: the wall, the jacket beside its first face
+// and the opening in their colours.
+TEST_F(DemoStoreyPictures, AWallItsJacketAndItsOpeningInTheirColours) {
+    Open();
+    model::ProjectModel& m = model::Model;
+    int row = 0;
+    for (int k = 1; k <= m.BeamCount && row == 0; ++k)
+        if (m.BeamTable[k].V25 != 0 && m.BeamTable[k].V15 != 0) row = k;
+    ASSERT_GT(row, 0);
+    const model::BeamEntry& e = m.BeamTable[row];
+    int free = 1;
+    while (m.OpeningTable[free].V1 != 0) ++free;
+    m.OpeningTable[free] = {static_cast<std::int16_t>(row), 2, 40, 120, 90, 150, 0};
+    const MasonryPlanFrame f = MasonryPlanFrameOfBuilding();
+    ASSERT_GT(f.Scale, 0);
+    const WallOpeningIndex openings = OpeningsByLineMember();
+    ASSERT_EQ(OpeningsOf(openings, row).size(), 1u);
+    gui::Picture p;
+    const int storey = model::MemberStorey(e.Number, m.BeamDivisor);
+    DrawMasonryStoreyPlan(storey, f, openings, p);
+    EXPECT_EQ(p.Image().width(), f.Width);
+
+    const double sx = common::AxisCrossX(e.LineAxis, e.StartAxis), sy = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double ex = common::AxisCrossX(e.LineAxis, e.EndAxis), ey = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    const double length = std::hypot(ex - sx, ey - sy);
+    ASSERT_GT(length, 3);
+    double a = 0, b = 0;
+    model::FaceOffsets(e.Width, e.FaceOffset, a, b);
+    int t1 = 0, t2 = 0;
+    common::ShotcreteLayers(e.V25, t1, t2);
+    ASSERT_GT(t1, 0);
+    // A jacket is drawn at least 5 pixels thick.
+    const double jacket = std::max<double>(t1, std::round(500 / f.Scale)) / 100;
+    // The pixel colour that most of the 3 x 3 pixels about a model point
+    // along the wall (at `along` m from its start, `side` m off its axis
+    // towards growing x or y) have.
+    const common::LineValue axis = common::AxisLine(e.LineAxis);
+    auto colourAt = [&](double along, double side) {
+        const double t = along / length;
+        const double px = sx + (ex - sx) * t, py = sy + (ey - sy) * t;
+        const double k = side / std::cos(std::atan(axis.Slope));
+        const double x = axis.YFamily ? px : px + k, y = axis.YFamily ? py + k : py;
+        const int cx = static_cast<int>(std::lround((x + f.OffsetX) * f.Scale));
+        const int cy = static_cast<int>(std::lround((y + f.OffsetY) * f.Scale));
+        std::map<gui::Color, int> votes;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) ++votes[p.GetPixel(cx + dx, cy + dy)];
+        return std::max_element(votes.begin(), votes.end(), [](auto& l, auto& r) { return l.second < r.second; })->first;
+    };
+    EXPECT_EQ(colourAt(length - 1, (b - a) / 2), RGB(255, 238, 186)) << "the wall";
+    EXPECT_EQ(colourAt(1.0, (b - a) / 2), RGB(251, 251, 251)) << "the opening";
+    EXPECT_EQ(colourAt(length - 1, -a - 0.02 - jacket / 2), RGB(192, 192, 192)) << "the first face's jacket";
+}
+
+// The demo's masonry building through the pier preparation: every storey's
+// picture holds walls, jackets, openings and the labels of the piers.
+TEST(DemoMasonryWallPictures, ThePreparationLeavesEveryStoreysPicture) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(OpenMasonryDemo(dir, "masonry"));
+    PrepareMasonryStoreyWalls();
+    ASSERT_GT(MasonryPiers.MasonryWallCount, 0);
+    const std::string base = model::Paths.ProjectBasePath;
+    for (int n = 1; n <= model::Model.StoreyCount; ++n) {
+        std::ifstream in(common::StoreyWallPicturePath(base, std::to_string(n)), std::ios::binary);
+        std::string text;
+        std::getline(in, text);
+        ASSERT_FALSE(text.empty()) << n;
+        if (text.back() == '\r') text.pop_back();
+        const common::PictureBits b = common::PictureCoding.TextToBits(text, 32);
+        // The picture text keeps colours to a few steps of each component.
+        auto count = [&](int r, int g, int bl) {
+            int k = 0;
+            for (int y = 0; y < b.Height; ++y)
+                for (int x = 0; x < b.Width; ++x) {
+                    const std::uint8_t* p = b.Bytes.data() + static_cast<std::size_t>(y) * b.BytesPerRow + 4 * x;
+                    if (std::abs(p[2] - r) <= 12 && std::abs(p[1] - g) <= 12 && std::abs(p[0] - bl) <= 12) ++k;
+                }
+            return k;
+        };
+        EXPECT_GT(count(255, 238, 186), 100) << "walls " << n;
+        EXPECT_GT(count(192, 192, 192), 20) << "jackets " << n;
+        EXPECT_GT(count(0, 0, 0), 50) << "labels and outlines " << n;
+    }
+    // The pier labels: the plan of storey 1 with and without the table.
+    const MasonryPlanFrame f = MasonryPlanFrameOfBuilding();
+    const WallOpeningIndex openings = OpeningsByLineMember();
+    gui::Picture with, without;
+    DrawMasonryStoreyPlan(1, f, openings, with);
+    const MasonryPierState piers = MasonryPiers;
+    MasonryPiers = MasonryPierState{};
+    DrawMasonryStoreyPlan(1, f, openings, without);
+    MasonryPiers = piers;
+    EXPECT_NE(with.Image(), without.Image());
+    // The openings in their own near-white, which the picture text does not keep apart from white.
+    int openingPixels = 0;
+    for (int y = 0; y < with.Image().height(); ++y)
+        for (int x = 0; x < with.Image().width(); ++x) openingPixels += with.GetPixel(x, y) == RGB(251, 251, 251);
+    EXPECT_GT(openingPixels, 50);
+    MasonryPiers = MasonryPierState{};
+    rt::Files.CloseAll();
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,98 @@
+#pragma once
+// The quantities of the masonry wall assessment, one routine per quantity,
+// for every report that shows them: the minimum segment lengths, the
+// segment area and stiffness, the slenderness factors (Ca, lambda, eta), the
+// slenderness limit of the axial check, the required concrete thickness of
+// the shear check, the three shear capacities of the risk rules and the
+// storey ratios of the risk verdict. Lengths are cm unless said otherwise,
+// stresses kg/cm2, forces t.
+
+#include <cstdint>
+
+namespace virmon {
+
+// The least lengths of a segment at a wall end (corner) and between
+// openings (pier): 150 and 100 cm when Ao is above 0.25, else 100 and 80.
+struct MinimumSegmentLengths {
+    int Corner = 0, Pier = 0;
+};
+MinimumSegmentLengths MinimumSegmentLengthsOf(double ao);
+
+// The segment's area (m2): the edge concrete counts five times (Ec = 5 Ew);
+// `endFactor` multiplies the area by 1.2 (a segment at a wall end that meets
+// another member, when the options ask for it).
+double SegmentArea(double bw, double bc, double lw, bool endFactor);
+
+// Pier stiffness (t/m) of the 2018 rules: height h (m), modulus e (t/m2; 0
+// takes 100000), length lw and thickness with concrete t (cm), area a (m2).
+// The risky-building rules take the shear term as 1.2 H / (G A), the design
+// rules as H / (1.2 G A).
+double PierStiffness(double h, double e, double lw, double t, double a, bool riskRules);
+// The older rules' stiffness: the area over the height (m), the height in cm.
+double AreaOverHeight(double a, double hs);
+
+// The slenderness factors of Hd/t.
+double SlendernessCa(double hdt);      // 1 up to 6, down to 0.51 at 24, 0.51 beyond
+double SlendernessLambda(double hdt);  // 1, 0.8, 0.7 up to 6, 10, 15; 0 beyond
+double SlendernessEta(double hdt);     // the eta table, 1 at 6 to 0.51 at 24
+// The factor a segment keeps: Ca below code index 6 and for codes 7 and 9;
+// for codes 6 and 8 lambda, with Hd/t times 0.75 when the wall has slabs on
+// both sides, or eta under the risky-building rules (Hd/t as it is).
+double SlenderFactor(int seismicCode, bool riskRulesTbdy, double hdt, bool slabsOnBothSides);
+
+// The slenderness limit of the axial check: 25, 20, 16 by Sd1 (0.25 and 0.4
+// compared in single precision) for a storey below the top one or a
+// building with fewer than 3 storeys above ground, else 21, 15, 11; times
+// 0.55 on a storey whose diaphragm is reduced.
+double SlendernessLimit(bool lowLimits, double sd1, bool diaphragmReduced);
+
+// The edge concrete (cm) that makes a short shear capacity sufficient:
+// bc + shortfall 1000 / (fctd lw) + 1, rounded (halves to even), at least 5.
+std::int32_t RequiredConcreteThickness(double bc, double shortfall, double fctd, double lw);
+
+// The shear capacities of the risky-building rules (t) of a segment of
+// thickness t, length ld and height hd: sliding Vk, diagonal cracking Vdc
+// and the slenderness value Ve, the governing one and its ratio limit.
+struct RiskShearCapacity {
+    double Beta = 0, Vk = 0, Vdc = 0, Ve = 0;
+    double Vr = 0;    // the least, 1.0 when it is 0
+    int Limit = 2;    // 2 for Vk, 1 for Vdc, 3 for Ve
+};
+RiskShearCapacity RiskShearCapacityOf(double tauEm, double fdc, double fm, double sigma, double t, double ld,
+                                      double hd);
+
+// The strength values of a segment (lengths cm, areas cm2, stresses kg/cm2,
+// forces t) from its sizes and loads: the compressive strength fm (kappa
+// times the class strength), the cracking stress tauO (kappa times the
+// class's masonry row value when it has one above 0, else kappa times the
+// ratio times fm), the friction mu and the concrete's fctd.
+struct WallStrengthInputs {
+    double Bw = 0, Lw = 0, Bc = 0;   // cm
+    double Ng = 0, Nq = 0;           // t
+    double LiveLoadFactor = 1;       // n
+    bool AbsoluteAxial = false;      // |Ng + n Nq|
+    bool TooShort = false;
+    double Kappa = 1;                // knowledge factor
+    double ClassStrength = 0;        // kg/cm2
+    double RowTauO = 0;              // the class's masonry row value; 0 when none belongs to it
+    double ShearStrengthRatio = 0.25;
+    double Friction = 0.5;
+    double Fctd = 0;
+};
+struct WallStrengthValues {
+    double Ab = 0, Fm = 0, Sigma = 0, TauO = 0, TauEm = 0, Ac = 0, Vcap = 0, SumTauEm = 0;
+};
+WallStrengthValues WallStrengthOf(const WallStrengthInputs& in);
+// fctd = 1.106 sqrt(fck) / the material factor.
+double ConcreteTensileStrength(double fck, double materialFactor);
+
+// The storey ratio of the risk verdict: the shear of the failed walls,
+// capped at the storey's seismic shear, over that shear; 0 when the shear
+// is not above 0. Single precision.
+float StoreyShearRatio(double& failedShear, double seismicShear);
+// A storey is risky when its ratio reaches 35 %, the building only when its
+// largest ratio exceeds 35 % (the constant in single precision).
+bool StoreyIsRisky(float ratio);
+bool BuildingIsRisky(float largestRatio);
+
+}  // namespace virmon
