@@ -171,6 +171,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.printValues) ApplyPrintValues(b);
         SetFloorClasses(spec);
         if (spec.steelColumns) AddSteelColumns(b);
+        if (spec.steelParts) AddSteelParts(b);
         if (spec.memberFactors) AddMemberFactors(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);

@@ -116,6 +116,8 @@
 // their defaults (options, the project's load combinations, masonry materials).
 // --steel-columns makes a column line of steel on a position without concrete
 // over a single footing and encases a steel profile in a top-storey column;
+// --steel-parts adds steel beams and columns with end plates, profile pieces
+// and bolts, and a truss with gusset plates, for the 3D view;
 // --member-factors gives a beam and a column behaviour factors of their own
 // (and the option that allows them); --column-on-beam stands a column on an
 // inner X beam of the top storey with a moment factor of 1.3.
@@ -159,7 +161,7 @@ int Usage() {
                  "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
-                 "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
+                 "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
     return 2;
 }
@@ -482,6 +484,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--steel-columns") {
             spec.steelColumns = true;
+            continue;
+        }
+        if (a == "--steel-parts") {
+            spec.steelParts = true;
             continue;
         }
         if (a == "--member-factors") {
