@@ -29,12 +29,8 @@
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
     X(WriteStoreyWallPictures, 41, V, "Yığma kat duvar resimleri", "The storey pictures of the masonry walls")   \
     /* Subsystem 42: steel 3D model */                                                                           \
-    X(BuildSteelScene, 42, V, "Çelik 3B model", "The steel 3D model")                                            \
-    X(BuildSteelTrussLists, 42, V, "Çelik kafes 3B çizimi", "The steel trusses in 3D")                           \
-    X(BuildSteelPlateLists, 42, V, "Çelik levha 3B çizimi", "The steel plates in 3D")                            \
     X(BuildSteelConnectionLists, 42, V, "Çelik birleşim 3B çizimi", "The steel connections in 3D")               \
     X(BuildSteelDetailLists, 42, V, "Çelik detay 3B çizimi", "The steel details in 3D")                          \
-    X(BuildSteelMemberLists, 42, V, "Çelik eleman uç birleşimleri", "The steel member end connections")          \
     /* Subsystem 43: existing-building capacity */                                                               \
     X(ShowCapacityReport, 43, V, "Kapasite raporu", "The capacity report")                                       \
     X(WriteCapacityFiles, 43, V, "Kapasite dosyaları", "The capacity files")                                     \

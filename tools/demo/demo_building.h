@@ -332,6 +332,11 @@ struct BuildingSpec {
     // over a single footing (profile code 912) and an encased steel column
     // on the top storey (tools/demo/demo_steel_columns.cpp).
     bool steelColumns = false;
+    // Steel parts for the 3D view: steel beams with end plates, outline
+    // plates, profile pieces and bolts, the steel columns of steelColumns
+    // with base and cap plates, anchor rods and a bracket, and a truss with
+    // gusset plates (tools/demo/demo_steel_parts.cpp).
+    bool steelParts = false;
     // Members with a behaviour factor of their own, allowed by the options
     // (tools/demo/demo_member_factors.cpp).
     bool memberFactors = false;

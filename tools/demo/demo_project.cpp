@@ -173,6 +173,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.printValues) ApplyPrintValues(b);
         SetFloorClasses(spec);
         if (spec.steelColumns) AddSteelColumns(b);
+        if (spec.steelParts) AddSteelParts(b);
         if (spec.memberFactors) AddMemberFactors(b);
         if (spec.beamTorsion) AddBeamTorsionMembers(b);
         model::WriteProjectText(r.projectPath);

@@ -103,6 +103,8 @@ void AddStoreyWall(const DemoBuilding& b);
 
 // The steel columns of BuildingSpec::steelColumns in the filled model.
 void AddSteelColumns(const DemoBuilding& b);
+// The steel parts of BuildingSpec::steelParts (tools/demo/demo_steel_parts.cpp).
+void AddSteelParts(const DemoBuilding& b);
 // The members' own behaviour factors of BuildingSpec::memberFactors, and the
 // option that lets members have them.
 void AddMemberFactors(const DemoBuilding& b);

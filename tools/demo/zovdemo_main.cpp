@@ -116,6 +116,8 @@
 // their defaults (options, the project's load combinations, masonry materials).
 // --steel-columns makes a column line of steel on a position without concrete
 // over a single footing and encases a steel profile in a top-storey column;
+// --steel-parts adds steel beams and columns with end plates, profile pieces
+// and bolts, and a truss with gusset plates, for the 3D view;
 // --member-factors gives a beam and a column behaviour factors of their own
 // (and the option that allows them); --column-on-beam stands a column on an
 // inner X beam of the top storey with a moment factor of 1.3.
@@ -172,6 +174,8 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n");
                  "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n"
                  "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
+                 "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
     return 2;
 }
 
@@ -498,6 +502,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--steel-columns") {
             spec.steelColumns = true;
+            continue;
+        }
+        if (a == "--steel-parts") {
+            spec.steelParts = true;
             continue;
         }
         if (a == "--member-factors") {

@@ -305,6 +305,7 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
         steelIn.ShiftX = w.dx, steelIn.ShiftY = w.dy;
         steelIn.Highlight = w.h;
         steelIn.Picked = w.h > 1;
+        steelIn.Marked = failing;
         steelIn.ListArgument = counter;
         DrawSteelColumnBody(steelIn);
         if (derived.LowestOfNode == -1 && below == 0) B += 0.05;

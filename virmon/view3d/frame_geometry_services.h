@@ -7,8 +7,9 @@
 // member's list under the list id passed in `counter`, highlighted while
 // Scene.HighlightBuild is set.
 //
-// The polygon areas and the steel model's builders are stand-ins of the
-// registry: they draw nothing and compile no list.
+// The polygon areas and the steel covers and details are stand-ins of the
+// registry: they draw nothing and compile no list. The steel trusses are
+// built in virmon/steel/truss_lists.h.
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +23,6 @@ namespace virmon {
 // list counter.
 struct StandInBuilderState {
     std::function<void(std::int32_t& counter)> WholeScene;
-    // Told of every call of the steel model's connection items (beam row,
-    // end 1 or 2) and column end details (30000 + column, slot 1 or 2),
-    // which draw nothing until the steel model is built.
-    std::function<void(std::int32_t member, std::int32_t end)> SteelEndItems;
 };
 
 extern StandInBuilderState StandInBuilders;
@@ -47,21 +44,11 @@ void BuildMatFoundationList(std::int32_t& counter, std::int32_t number);
 void BuildWallList(std::int32_t& counter, std::int32_t number);
 void BuildPileList(std::int32_t& counter, std::int32_t number);
 void BuildPolygonAreaList(std::int32_t& counter);
-void BuildSteelScene(std::int32_t& counter, std::int32_t number);
-void BuildSteelTrussLists(std::int32_t& listId, std::int32_t truss, std::int32_t member);
-void BuildSteelPlateLists(std::int32_t& listId, std::int32_t truss, std::int32_t member);
 void BuildSteelConnectionLists(std::int32_t& counter, std::int32_t number);
 void BuildSteelDetailLists(std::int32_t& counter, std::int32_t number);
 
-// The connection items of the steel model: of end `end` (1 start, 2 end) of
-// steel beam row `row`, drawn from SteelBeamFrame and SteelConnectionProfile
-// into the open list; and the end details of end slot `slot` (1 top, 2
-// bottom) of steel column `column`, drawn from SteelMemberFrame and
-// SteelConnectionProfile. Until the steel model is built they draw nothing
-// and leave the counter as it is.
-void BuildSteelMemberLists(std::int32_t& row, std::int32_t end, std::int32_t& listId, double halfA, double halfB);
-void BuildSteelMemberListsB(std::int32_t& column, std::int32_t slot, std::int32_t& listId);
-// The profile of the steel member last drawn, left for those two.
+// The profile of the steel beam or column last drawn, left for the steel
+// parts of its ends.
 extern common::SteelProfileRecord SteelConnectionProfile;
 
 // The second display list of beam row `row` (built by BuildBeamSecondList), 0 none.

@@ -7,6 +7,8 @@
 
 #include "common/helpers/vectors_state.h"
 #include "model/project/project_model.h"
+#include "virmon/steel/steel_part_index.h"
+#include "virmon/steel/truss_lists.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/ground_solid.h"
 #include "virmon/view3d/scene_state.h"
@@ -27,7 +29,8 @@ void BuildScene(std::int32_t& counter) {
     Scene.LightDirection = {static_cast<float>(300 * std::cos(a)), 600.0f, static_cast<float>(300 * std::sin(a))};
     common::Vectors.LightPoint = common::Vec3{Scene.LightDirection[0], Scene.LightDirection[1], Scene.LightDirection[2]};
 
-    BuildSteelScene(counter, 0);
+    PrepareSteelPartIndex();
+    BuildTrussSystemLists(counter);
     BuildColumnList(counter, 0);
     BuildPolygonColumnList(counter, 0);
     BuildBeamPanelList(counter, 0);

@@ -10,6 +10,7 @@
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/vectors.h"
 #include "model/project/project_model.h"
+#include "virmon/steel/beam_end_parts.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -300,7 +301,7 @@ void DrawSteelMemberSolid(std::int32_t row, std::int32_t listId, bool oneRow, bo
         Vec3 u21 = common::Vec3Sub(start, end), u12 = common::Vec3Sub(end, start);
         common::Vec3Normalize(u21);
         common::Vec3Normalize(u12);
-        SteelBeamFrame = {start, end, u21, u12};
+        SteelBeamFrame = {start, end, u21, u12, {}, {}, insufficient};
         startOut = u21;
         std::vector<Vec2> qs(static_cast<std::size_t>(n)), qe(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
@@ -309,6 +310,8 @@ void DrawSteelMemberSolid(std::int32_t row, std::int32_t listId, bool oneRow, bo
         }
         const Vec3 n1 = listId == 1 ? common::Vec3Make(std::sin(kPi / 2 - alpha + kPi), std::cos(kPi / 2 - alpha + kPi), 0) : N1;
         const Vec3 n2 = listId == 1 ? common::Vec3Make(std::sin(kPi / 2 - alpha), std::cos(kPi / 2 - alpha), 0) : N2;
+        SteelBeamFrame.StartNormal = n1;
+        SteelBeamFrame.EndNormal = n2;
         const EndSection E1 = PlaceEnd(qs, u21, u12, tS, n1);
         const EndSection E2 = PlaceEnd(qe, u12, u21, tE, n2);
         endAxis2 = E2.Axis2;
@@ -375,12 +378,10 @@ void DrawSteelMemberSolid(std::int32_t row, std::int32_t listId, bool oneRow, bo
     Draw3DStrokeText(text, common::Vec3AddScaled(M, D, x2 / 100), common::Vec3Negate(D), -0.2, -yMin - sigma * 0.2,
                      beta, 3, "0");
 
-    // The connection items of the ends (none at a deeply coped end).
+    // The steel parts of the ends (none at a deeply coped end).
     SteelConnectionProfile = sp.CurrentProfile;
-    std::int32_t list = listId;
-    std::int32_t r = row;
-    if (e.V27 >= 1 && !(deep & 1)) BuildSteelMemberLists(r, 1, list, g.HalfA, g.HalfB);
-    if (e.V28 >= 1 && !(deep & 2)) BuildSteelMemberLists(r, 2, list, g.HalfA, g.HalfB);
+    if (e.V27 >= 1 && !(deep & 1)) DrawBeamEndSteelParts(row, 1);
+    if (e.V28 >= 1 && !(deep & 2)) DrawBeamEndSteelParts(row, 2);
     gl.LineWidth(1);
 }
 

@@ -16,10 +16,12 @@
 namespace virmon {
 
 // The steel beam in work (plan x, plan y, level): the start and end of the
-// shortened member and the two outward unit directions. Left for the
-// connection items.
+// shortened member, the two outward unit directions, the outward normals of
+// the two end cut planes and whether the beam is marked by its checks.
+// Left for the steel parts of the ends.
 struct SteelBeamFrameState {
-    common::Vec3 Start, End, StartOutward, EndOutward;
+    common::Vec3 Start, End, StartOutward, EndOutward, StartNormal, EndNormal;
+    bool Marked = false;
 };
 extern SteelBeamFrameState SteelBeamFrame;
 

@@ -96,14 +96,19 @@ struct Painter {
 }  // namespace
 
 void SteelBoltSolid(std::int32_t member, std::int32_t boltRow, std::int32_t mode, const Vec3& P, const Vec3& Q) {
-    if (boltRow >= 0 && static_cast<std::size_t>(boltRow) < SteelBolts.BoltSuppress.size() &&
-        SteelBolts.BoltSuppress[static_cast<std::size_t>(boltRow)] > 0)
-        return;
     double d = 0, length = 0;
     if (boltRow >= 1 && boltRow <= 20000) {
         d = Model.SteelItemTable[boltRow].V2;
         length = Model.SteelItemTable[boltRow].V8;
     }
+    SteelBoltOfSize(member, boltRow, d, length, mode, P, Q);
+}
+
+void SteelBoltOfSize(std::int32_t member, std::int32_t boltRow, double d, double length, std::int32_t mode,
+                     const Vec3& P, const Vec3& Q) {
+    if (boltRow >= 0 && static_cast<std::size_t>(boltRow) < SteelBolts.BoltSuppress.size() &&
+        SteelBolts.BoltSuppress[static_cast<std::size_t>(boltRow)] > 0)
+        return;
     const bool labels = View3D.StoreyLimitedView == 1 || SteelBolts.SteelDetailMode == 1;
     Painter paint;
     paint.colour = Vec3{0.75f, 0.8f, 0.85f};

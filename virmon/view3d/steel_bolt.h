@@ -29,5 +29,9 @@ extern SteelBoltState SteelBolts;
 // go out as (x, z, y).
 void SteelBoltSolid(std::int32_t member, std::int32_t boltRow, std::int32_t mode, const common::Vec3& P,
                     const common::Vec3& Q);
+// The same for a bolt whose diameter `d` and shank length `length` (mm) are
+// not a row of the table (row 0: the bolts of the truss plates).
+void SteelBoltOfSize(std::int32_t member, std::int32_t boltRow, double d, double length, std::int32_t mode,
+                     const common::Vec3& P, const common::Vec3& Q);
 
 }  // namespace virmon

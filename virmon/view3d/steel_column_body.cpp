@@ -10,6 +10,7 @@
 #include "common/helpers/vectors.h"
 #include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
+#include "virmon/steel/column_end_parts.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_list_frame.h"
@@ -82,7 +83,7 @@ void DrawSteelColumnBody(const SteelColumnInput& in) {
     P0 = common::Vec3Add(P0, shift);
     P1 = common::Vec3Add(P1, shift);
     Pb = common::Vec3Add(Pb, shift);
-    SteelMemberFrame = {P0, P1, A, U, V};
+    SteelMemberFrame = {P0, P1, A, U, V, in.Marked};
 
     auto& sp = common::SteelProfiles;
     common::SteelProfileOutline(col.ProfileNumber, 0);
@@ -173,13 +174,13 @@ void DrawSteelColumnBody(const SteelColumnInput& in) {
                          common::Vec3Negate(U), 0.04, 0.2, 90, 3, "0");
     }
     gl.LineWidth(1);
-    // The end details of the steel model at the head, and at the foot unless
-    // the steel stands in a concrete position with detailing code above 5.
+    // The steel parts of the foot, and of the head unless the steel stands in
+    // a concrete position with detailing code above 5.
     SteelConnectionProfile = sp.CurrentProfile;
-    std::int32_t column = in.Column, list = in.ListArgument;
-    if (col.V18 > 0) BuildSteelMemberListsB(column, 1, list);
+    std::int32_t list = in.ListArgument;
+    if (col.V18 > 0) DrawColumnEndSteelParts(in.Column, 1, list);
     if (col.V19 > 0 && (node.Kind <= 0 || static_cast<int>(std::floor(col.V14 / 100.0)) <= 5))
-        BuildSteelMemberListsB(column, 2, list);
+        DrawColumnEndSteelParts(in.Column, 2, list);
 }
 
 }  // namespace virmon

@@ -17,6 +17,7 @@ namespace virmon {
 // the end details of the steel model.
 struct SteelMemberFrameState {
     common::Vec3 Top, Bottom, Axis, U, V;
+    bool Marked = false;  // the column is marked by its checks
 };
 extern SteelMemberFrameState SteelMemberFrame;
 
@@ -28,6 +29,7 @@ struct SteelColumnInput {
     double ShiftX = 0, ShiftY = 0;  // foot shift (m)
     double Highlight = 1.0;
     bool Picked = false;       // a highlighted rebuild
+    bool Marked = false;       // marked by the column's checks
     std::int32_t ListArgument = 0;  // the column builder's list number, for the end details
 };
 

@@ -18,6 +18,8 @@
 #include "model/project/project_save.h"
 #include "model/settings/options_file.h"
 #include "support/temp_folder.h"
+#include "virmon/steel/steel_part_index.h"
+#include "virmon/steel/truss_lists.h"
 #include "virmon/view3d/dxf_export.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_list_frame.h"
@@ -39,6 +41,8 @@ protected:
         model::PreparedMembers = model::PreparedMemberState{};
         model::SaveState = model::ProjectSaveState{};
         MemberListIds = MemberListIdTables{};
+        SteelPartIndex = SteelPartIndexState{};
+        TrussListIds = TrussListIdState{};
         common::WorkPolygon = common::WorkPolygonState{};
         model::ColumnOutlineSides = model::ColumnOutlineSideState{};
         SetDefaultGlColours();

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "common/helpers/steel_profiles.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
+#include "virmon/steel/steel_part_index.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/steel_beam_solid.h"
 
@@ -22,7 +24,20 @@ protected:
     void SetUp() override {
         FrameSolidsTest::SetUp();
         StandInBuilders = StandInBuilderState{};
-        StandInBuilders.SteelEndItems = [this](std::int32_t member, std::int32_t end) { items.push_back({member, end}); };
+        SteelPartIndex = SteelPartIndexState{};
+        // One plate at each end of beam row 1 and of column row 1.
+        const std::pair<int, int> owners[] = {{1, 1}, {1, 2}, {30001, 1}, {30001, 2}};
+        auto& m = model::Model;
+        for (int k = 1; k <= 4; ++k) {
+            auto& part = m.SteelMemberTable[k];
+            part.Name = "1#100x10";
+            part.V1 = static_cast<std::int16_t>(owners[k - 1].first);
+            part.V3 = static_cast<std::int16_t>(owners[k - 1].second);
+            part.V6 = 100;                 // length
+            part.V8 = 10;                  // thickness
+            part.V12 = 1, part.V16 = 1;    // axes along the frames' first two directions
+        }
+        m.SteelMemberCount = 4;
         OneSteelProfile("IPE300", 300, 150, 7, 10);
         AddBeam(1, 1, 15, 30).ProfileNumber = 1;
         Scene.View3DOptions = OptBeamTopFace;
@@ -42,7 +57,22 @@ protected:
         if (lo) *lo = m;
         return sum / n;
     }
-    std::vector<std::pair<int, int>> items;
+    // The ends (member 1 or 30001, end 1 or 2) whose plate the blocks hold,
+    // told by the plates' colours and places: a beam plate in (1, 0.7, 0.4)
+    // at the start (x < 3) or the end, a column plate in (0.9, 0.6, 0.4) at
+    // the foot (level below 1.5) or the head.
+    static std::vector<std::pair<int, int>> PlateEnds(const Blocks& blocks) {
+        std::vector<std::pair<int, int>> ends;
+        for (const auto& b : blocks) {
+            if (b.Mode != glc::Quads || b.Vertices.empty() || b.Colours[0][0] <= 0) continue;
+            const double g = b.Colours[0][1] / b.Colours[0][0], bl = b.Colours[0][2] / b.Colours[0][0];
+            std::pair<int, int> end{0, 0};
+            if (std::abs(g - 0.7) < 1e-4 && std::abs(bl - 0.4) < 1e-4) end = {1, b.Vertices[0][0] < 3 ? 1 : 2};
+            if (std::abs(g - 2.0 / 3) < 1e-4 && std::abs(bl - 0.4 / 0.9) < 1e-4) end = {30001, b.Vertices[0][1] < 1.5 ? 1 : 2};
+            if (end.first != 0 && std::find(ends.begin(), ends.end(), end) == ends.end()) ends.push_back(end);
+        }
+        return ends;
+    }
 };
 
 TEST_F(SteelBeamSolid, TheStartStandsOffItsSupportByKindAndClearance) {
@@ -162,18 +192,13 @@ TEST_F(SteelBeamSolid, ConnectionItemsAtEachConnectedEndUnlessDeeplyCoped) {
     auto& e = model::Model.BeamTable[1];
     e.V27 = 1;
     e.V28 = 2;
-    Build();
-    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
-    items.clear();
+    EXPECT_EQ(PlateEnds(Build()), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}}));
     e.V33 = 5;
     e.V31 = 3210;  // a top band of 160 mm: past half the 300 mm depth
-    Build();
-    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{1, 2}}));
-    items.clear();
+    EXPECT_EQ(PlateEnds(Build()), (std::vector<std::pair<int, int>>{{1, 2}}));
     e.V28 = 0;
     e.V31 = 0;
-    Build();
-    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(PlateEnds(Build()), (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 
 TEST_F(SteelBeamSolid, ASteelColumnGetsItsEndDetailsAsItsCodesSay) {
@@ -193,13 +218,12 @@ TEST_F(SteelBeamSolid, ASteelColumnGetsItsEndDetailsAsItsCodesSay) {
     for (const Case& k : cases) {
         model::Model.NodeTable[1].Kind = k.kind;
         c.V14 = static_cast<std::int16_t>(k.code);
-        c.V18 = k.top;
-        c.V19 = k.bottom;
-        items.clear();
+        c.V18 = k.top ? 3 : 0;
+        c.V19 = k.bottom ? 4 : 0;
         ScopedGlRecorder rec;
         std::int32_t counter = 0;
         BuildColumnList(counter, 0);
-        EXPECT_EQ(items, k.calls) << k.kind << " " << k.code;
+        EXPECT_EQ(PlateEnds(rec.Recorder.Blocks()), k.calls) << k.kind << " " << k.code;
     }
 }
 

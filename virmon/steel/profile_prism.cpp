@@ -1,0 +1,46 @@
+#include "virmon/steel/profile_prism.h"
+
+#include <algorithm>
+
+#include "common/helpers/steel_profile_state.h"
+#include "virmon/steel/steel_faces.h"
+#include "virmon/view3d/face_shading.h"
+#include "virmon/view3d/gl_calls.h"
+
+using common::Vec2;
+using common::Vec3;
+
+namespace virmon {
+
+void DrawProfilePrism(int n, const std::vector<Vec2>& outline, const std::vector<Vec3>& A, const std::vector<Vec3>& B,
+                      float r, float g, float b) {
+    n = std::min<int>({n, static_cast<int>(A.size()), static_cast<int>(B.size())});
+    if (n < 2) return;
+    GlCalls& gl = Gl();
+    const Rgb colour{r, g, b};
+    auto at = [](const std::vector<Vec3>& v, int i) -> const Vec3& { return v[static_cast<std::size_t>(i - 1)]; };
+    gl.Begin(glc::Quads);
+    for (int i = 1; i < n; ++i) {
+        SteelColour(colour, 0.4 * SteelLight(at(A, i), at(A, i + 1), at(B, i + 1)) + 0.6);
+        SteelVertex(at(A, i)), SteelVertex(at(A, i + 1)), SteelVertex(at(B, i + 1)), SteelVertex(at(B, i));
+    }
+    gl.End();
+    SteelColour(colour, 0.6);
+    const std::vector<Vec2> ring(outline.begin(), outline.begin() + std::min<std::ptrdiff_t>(n - 1, static_cast<std::ptrdiff_t>(outline.size())));
+    DrawTriangleFaces(ring, {&A, &B});
+    const double l = FaceShade(at(A, 1).x, at(B, 1).x, at(A, 1).y, at(B, 1).y);
+    gl.LineWidth(1);
+    SteelColour(colour, 0.4 * l + 0.4);
+    const auto& flags = common::SteelProfiles.OutlineVertexFlags;
+    gl.Begin(glc::Lines);
+    for (int i = 1; i <= n && i <= 500; ++i)
+        if (flags[i] == 1) SteelVertex(at(A, i)), SteelVertex(at(B, i));
+    gl.End();
+    for (const std::vector<Vec3>* face : {&A, &B}) {
+        gl.Begin(glc::Lines);
+        for (int i = 1; i < n; ++i) SteelVertex(at(*face, i)), SteelVertex(at(*face, i + 1));
+        gl.End();
+    }
+}
+
+}  // namespace virmon
