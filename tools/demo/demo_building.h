@@ -105,6 +105,12 @@ struct BuildingSpec {
     // With nonlinear: the plastic-hinge formation steps of the beam ends and
     // of the first storey's column bottoms (tools/demo/demo_hinge_steps.cpp).
     bool hingeSteps = false;
+    // An existing building ready for its capacity run
+    // (tools/demo/demo_capacity_run.cpp): the assessment's data level factor
+    // and the joint shear check in the capacity report, the members' lengths
+    // in ".COL" and ".SWL", and the second record set of a nonlinear capacity
+    // analysis after the ordinary records of ".BEA" and ".COL" and in ".SW2".
+    bool capacityRun = false;
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;

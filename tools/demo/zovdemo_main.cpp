@@ -127,6 +127,9 @@
 // --assessed writes the existing-building variant (as --existing) with the
 // assessment its capacity report stored (100 x method + level in ".SMX"
 // record 1); --existing alone leaves the building unassessed.
+// --capacity-run writes the existing-building variant ready for its capacity
+// run: the data level factor and joint check of the assessment, the
+// members' lengths and the second record set of a nonlinear capacity run.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --loaded-columns loads the columns of the first storey above the basement
@@ -160,7 +163,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--capacity-run]\n");
     return 2;
 }
 
@@ -498,6 +501,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--hogging-line") {
             spec.hoggingLine = true;
+            continue;
+        }
+        if (a == "--capacity-run") {
+            spec.existing = spec.capacityRun = true;
             continue;
         }
         if (a == "--assessed") {
