@@ -1,8 +1,8 @@
 // The four capacity files of the demo's existing building after a capacity
 // run in each mode (0 the designed bars, 1 the existing bars, 2 a retrofit
 // project), read back from the files field by field for a column of each
-// storey of the front left line, the first beam chain of each direction on
-// storey 2 and every wall panel, and compared with golden files
+// storey under the end of the first frame beam of storey 2, the first frame
+// beam chain of each direction on storey 2 and every wall panel, and compared with golden files
 // (tests/fixtures/capacity/; ZOV_UPDATE_GOLDEN=1 rewrites them).
 
 #include <gtest/gtest.h>
@@ -137,18 +137,27 @@ TEST_P(CapacityFilesGoldenTest, TheFourFilesOfTheRun) {
     const int mode = GetParam();
     ShowCapacityReport(mode);
     std::string text;
-    // The columns of the first plan position, bottom up.
-    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c)
-        if (CapacityRun.ColumnPosition[static_cast<std::size_t>(c)] == 1) text += ColumnLines(c);
-    // The first chain of each direction on storey 2.
+    // The first frame beam (no wall panel's line) of each direction on
+    // storey 2 with columns at both ends.
     bool x = false, y = false;
+    std::int32_t position = 0;
+    std::string beams;
     for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) {
+        const model::BeamRecord& r = CapacityRun.Beams[static_cast<std::size_t>(b)];
         if (model::MemberStorey(Model.BeamTable[b].Number, Model.BeamDivisor) != 2) continue;
+        if (r.Get(model::BeamRecord::PanelRecord) != 0 || r.Get(model::BeamRecord::StartColumn) == 0 ||
+            r.Get(model::BeamRecord::EndColumn) == 0)
+            continue;
         const bool alongX = Model.BeamTable[b].LineAxis > 2000;
         if ((alongX && x) || (!alongX && y)) continue;
-        text += BeamLine(b);
+        beams += BeamLine(b);
         (alongX ? x : y) = true;
+        if (position == 0) position = CapacityRun.ColumnPosition[static_cast<std::size_t>(r.Get(model::BeamRecord::EndColumn))];
     }
+    // The columns of the plan position under the first of them, bottom up.
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c)
+        if (CapacityRun.ColumnPosition[static_cast<std::size_t>(c)] == position) text += ColumnLines(c);
+    text += beams;
     for (std::int32_t w = 1; w <= ResultFiles.PanelRecordCount; ++w) text += WallLine(w);
     Compare("capacity_files_mode" + std::to_string(mode) + ".txt", text);
 }

@@ -216,9 +216,20 @@ TEST_F(NonlinearCapacityRunOnDemoTest, WithoutTheSecondSetTheLinearCapacitiesSta
     rt::Open(model::ColumnFileNo, col, rt::OpenMode::Random, static_cast<int>(V::Size));
     ShowCapacityReport(1);
     EXPECT_EQ(Capacity.MissingNonlinearSets, 2);
-    // The linear run's capacities: the beam ends from the sections, not from the records.
-    const BR& e = Capacity.BeamEndCapacities[1];
-    EXPECT_GT(e.Get(BR::MomentTerm1), 0);
+    // The linear run's capacities: the beam ends from the sections, not from
+    // the second set that ".BEA" still holds.
+    const std::int32_t nb = Model.BeamTotal;
+    int kept = 0;
+    for (std::int32_t i = 1; i <= nb; ++i) {
+        B first, second;
+        rt::Get(model::BeamFileNo, i, first);
+        rt::Get(model::BeamFileNo, nb + i, second);
+        const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(i)];
+        if (first.Get(B::PanelRecord) != 0 || first.Get(B::StartColumn) == 0 || !(e.Get(BR::MomentTerm1) > 0)) continue;
+        EXPECT_NE(e.Get(CapacityValue(BR::CapacityMomentLeft, 2)), -second.Get(B::LeftMoment, 10)) << i;
+        ++kept;
+    }
+    EXPECT_GT(kept, 0);
     bool said = false;
     for (int n = 0; n < window->ZovList1.ListCount(); ++n)
         said = said || window->ZovList1.List(n).find(".COL") != std::string::npos;
