@@ -32,9 +32,10 @@
     X(BuildSteelConnectionLists, 42, V, "Çelik birleşim 3B çizimi", "The steel connections in 3D")               \
     X(BuildSteelDetailLists, 42, V, "Çelik detay 3B çizimi", "The steel details in 3D")                          \
     /* Subsystem 43: existing-building capacity */                                                               \
-    X(ShowCapacityReport, 43, V, "Kapasite raporu", "The capacity report")                                       \
-    X(WriteCapacityFiles, 43, V, "Kapasite dosyaları", "The capacity files")                                     \
-    X(ReportJointMomentCapacity, 43, V, "Birleşim moment kapasite oranları", "The joint moment capacity ratios") \
+    X(BalancedCapacityReport, 43, V, "Dengelenmiş kapasite performansı", "The balanced-capacity performance")   \
+    X(StoreyCapacityRow, 43, V, "Kat kapasite satırları", "The storey capacity rows")                             \
+    X(ReportCapacityHeading, 43, V, "Kapasite raporu başlığı", "The capacity report heading")                     \
+    X(ReportCapacityRatios, 43, V, "Kapasite oranları", "The capacity ratios")                                   \
     X(StackCopyCapacityUpdate, 43, V, "Kopyalanan kolonun kapasitesi", "The capacity of a copied column")          \
     /* Subsystem 44: risky-building detection */                                                                 \
     X(ReportRiskyBuilding, 44, V, "Riskli bina raporu", "The risky-building report")                             \

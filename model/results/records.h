@@ -668,6 +668,15 @@ struct MemberCapacityRecord : rt::Record<87> {
     static constexpr std::size_t CapacityMomentBottom = 16;
     static constexpr std::size_t CapacityAxial = 32;
     static constexpr std::size_t CapacityShear = 48;
+    // Bytes 64..71 are never set. Then the column's confinement, joint and
+    // damage marks and its stiffness shares in the pair it forms with its
+    // linked column (1.0 without one).
+    static constexpr I8 ConfinementFlag{72};   // 1 the ties count as confining
+    static constexpr I8 JointFlag{73};         // 1 the joint at the column fails its shear check
+    static constexpr I8 DamageCode{74};        // largest damage zone of the cases, + 10 for a brittle case
+    static constexpr R32 AxialShare{75};
+    static constexpr R32 BendingShareX{79};
+    static constexpr R32 BendingShareY{83};
 };
 
 // ".GKI": beam-end capacities.
@@ -675,6 +684,23 @@ struct BeamEndCapacityRecord : rt::Record<97> {
     static constexpr std::size_t CapacityMomentLeft = 0;
     static constexpr std::size_t CapacityMomentRight = 16;
     static constexpr std::size_t CapacityShear = 32;
+    // The record stands for the continuous chain from this beam to
+    // ChainLastBeam: lengths in m, section capacities in t·m.
+    static constexpr R32 SpanLength{48};       // clear length between the end sections, at least 0.1
+    static constexpr R32 EndLength1{52};       // end section to the support axis, first end
+    static constexpr R32 EndLength2{56};
+    static constexpr R32 ShareX{60};           // direction shares of the chain
+    static constexpr R32 ShareY{64};
+    static constexpr I16 ChainLastBeam{68};
+    static constexpr R32 MomentTerm1{70};      // first end: top bars in tension
+    static constexpr R32 MomentTerm2{74};      // first end: bottom bars in tension, with the flange
+    static constexpr R32 MomentTerm3{78};      // second end: top bars in tension
+    static constexpr R32 MomentTerm4{82};      // second end: bottom bars in tension
+    static constexpr R32 BalancedRatio1{86};   // (rho - rho') / rho_b of the end sections
+    static constexpr R32 BalancedRatio2{90};
+    static constexpr I8 ConfinementFlag{94};   // above 0 the stirrups count as confining
+    static constexpr I8 JointFlag{95};         // bit 0 the first end's joint fails, bit 1 the second's
+    static constexpr I8 DamageCode{96};
 };
 
 // ".GKW": wall capacities.
@@ -682,6 +708,10 @@ struct WallCapacityRecord : rt::Record<58> {
     static constexpr std::size_t CapacityMoment = 0;
     static constexpr std::size_t CapacityAxial = 16;
     static constexpr std::size_t CapacityShear = 32;
+    static constexpr R32 DirectionCos{48};     // |cos| and |sin| of the panel's plan angle
+    static constexpr R32 DirectionSin{52};
+    static constexpr I8 ConfinementFlag{56};   // 1 the second tie spacing is below 16 cm
+    static constexpr I8 DamageCode{57};
 };
 
 // ".PMX": one bar line of a vertical member: a row of equal bars from end

@@ -289,6 +289,16 @@ constexpr NamedSetting Rows[] = {
     {"PanelRebarLossPercent", 0, "panel capacity terms: per cent of the bar diameter an existing panel has lost"},
     {"PanelRebarLossSwitch", 1, "panel capacity terms: 1 applies PanelRebarLossPercent to an existing panel's bars"},
 
+    // Existing-building capacity run.
+    {"CapacityBeamGravityMomentFactor", 0.85, "capacity run: the reduction of the beams' vertical-load moments in the columns' demand check (0 takes 0.85)"},
+    {"CapacityLapLengthFactor", 0.7, "capacity run: the lap-length factor on the existing columns' capacities of a retrofit project (0 takes 0.7)"},
+    {"CapacityBeamRebarLossPercent", 0, "capacity run: per cent of the existing beams' bars lost"},
+    {"CapacityRigidZoneBeams", 1, "capacity run: not 0 takes the beams' capacities at the support faces (rigid end zones)"},
+    {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
+    {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
+    {"CapacityLoadFactorOption", 1, "capacity run: 0 capacity load factors of 1.0, else R times 0.85 above two storeys"},
+    {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
+
     // Section analyses of the performance checks.
 
     // Printing program's chapters.

@@ -108,6 +108,12 @@ struct BuildingSpec {
     // The dead load analysed in construction stages, one a storey: ".SQCd",
     // ".SQCb", ".SQCc" (tools/demo/demo_construction_stages.cpp).
     bool constructionStages = false;
+    // An existing building ready for its capacity run
+    // (tools/demo/demo_capacity_run.cpp): the assessment's data level factor
+    // and the joint shear check in the capacity report, the members' lengths
+    // in ".COL" and ".SWL", and the second record set of a nonlinear capacity
+    // analysis after the ordinary records of ".BEA" and ".COL" and in ".SW2".
+    bool capacityRun = false;
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;

@@ -130,6 +130,13 @@ void WritePanelEndColumns(const DemoBuilding& b, const std::string& basePath);
 inline constexpr int AssessedMethod = 1;
 inline constexpr int AssessedLevel = 3;
 void WriteAssessmentValue(const std::string& basePath);
+// The capacity run data of BuildingSpec::capacityRun: the assessment values
+// in the model (data level factor CapacityDataLevel, the joint check bit),
+// then the members' lengths and the second record set in the result files.
+inline constexpr float CapacityDataLevel = 0.9f;
+inline constexpr float CapacityRunSetFactor = 1.25f;
+void SetCapacityAssessmentValues();
+void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The stage files of BuildingSpec::constructionStages.

@@ -131,6 +131,9 @@
 // record 1); --existing alone leaves the building unassessed.
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
+// --capacity-run writes the existing-building variant ready for its capacity
+// run: the data level factor and joint check of the assessment, the
+// members' lengths and the second record set of a nonlinear capacity run.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --loaded-columns loads the columns of the first storey above the basement
@@ -176,6 +179,7 @@ int Usage() {
                  "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
+                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--capacity-run]\n");
     return 2;
 }
 
@@ -522,6 +526,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--hogging-line") {
             spec.hoggingLine = true;
+            continue;
+        }
+        if (a == "--capacity-run") {
+            spec.existing = spec.capacityRun = true;
             continue;
         }
         if (a == "--assessed") {

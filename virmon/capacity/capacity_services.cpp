@@ -1,18 +1,139 @@
 #include "virmon/capacity/capacity_services.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "common/helpers/stand_ins.h"
+#include "model/passes/basement_levels.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/gui/controls_base.h"
+#include "platform/gui/desktop.h"
+#include "platform/rt/filetable.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/member_capacity_run.h"
+#include "virmon/capacity/nonlinear_capacity.h"
+#include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/checks/joint_shear_check.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
 
 CapacityState Capacity;
 
-void ResetCapacityTables() {
-    for (std::vector<double>& t : Capacity.CapacityTables) t.assign(1, 0.0);
+namespace {
+
+using V = model::VerticalMemberRecord;
+using B = model::BeamRecord;
+using CR = model::MemberCapacityRecord;
+using BR = model::BeamEndCapacityRecord;
+
+void PlaceReportList(ZovMain& w) {
+    w.ZovList1.Move(w.SCR.Left() + 2, w.SCR.Top(), w.SCR.Width(), w.SCR.Height() - 2);
+    const int screen = MainState.ScreenWidthPx;
+    w.ZovList1.SetFontSize(screen < 1000 ? 8.0f : screen < 1200 ? 9.0f : 10.0f);
+    w.ZovList1.Clear();
+    w.ZovList1.SetVisible(true);
+    w.Command[5].SetEnabled(true);
 }
 
-void ShowCapacityReport(int32_t mode) {
+// The storey rows of every block, top down, worked out without their table
+// rows: they leave the storey load shears the ratio tables read.
+void StoreyCollapseRows(std::int32_t mode) {
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const double base = model::LowerBasementLevel();
+    for (std::int32_t j = 1; j <= model::DiaphragmBlocks.BlockCount; ++j) {
+        std::int32_t a = 0, b = 0;
+        for (std::int32_t h = s.DiaphragmCount; h >= 1; --h) {
+            if (!model::DiaphragmBlocks.BlockOf.InRange(h) || model::DiaphragmBlocks.BlockOf[h] != j) continue;
+            const std::int32_t q = BaseRowOf(j, h);
+            if (base + 0.5 < s.DiaphragmLevel[h]) ReportStoreyCollapseLoad(mode, j, h, q, a, b);
+        }
+    }
+}
+
+// The joints that fail their shear check mark their columns and the beams
+// framing in (bit 0 at a beam's first end, bit 1 at its second end).
+void JointFlagPass() {
+    const CapacityInputs& in = CapacityRun.In;
+    for (std::int32_t i = 1; i <= in.ColumnCount; ++i) {
+        CR buffer;
+        rt::Get(model::CapacityColumnFileNo, i, buffer);
+        CR& entry = Capacity.ColumnEndCapacities[static_cast<std::size_t>(i)];
+        entry.Set(CR::JointFlag, std::uint8_t{0});
+        buffer.Set(CR::JointFlag, std::uint8_t{0});
+        const V& rec = CapacityRun.Columns[static_cast<std::size_t>(i)];
+        std::int32_t result = 0;
+        if (in.JointCheckInCapacity == 1.0 && ColumnKindOf(i) < 3 && rec.Get(V::PanelLink) == 0) {
+            result = -2;
+            JointShearCheck(i, result);
+            if (rec.Get(V::LinkedMember) > 0) result = 0;
+        }
+        if (result == -1) {
+            entry.Set(CR::JointFlag, std::uint8_t{1});
+            buffer.Set(CR::JointFlag, std::uint8_t{1});
+            for (std::int32_t k = 2; k <= 100 && JointShear.JointBeamList.InRange(k); ++k) {
+                const std::int32_t b = JointShear.JointBeamList[k];
+                if (b == 0) break;
+                if (b < 1 || b > in.BeamCount) continue;
+                B beam;
+                rt::Get(model::BeamFileNo, b, beam);
+                BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(b)];
+                const std::uint8_t bit = beam.Get(B::StartColumn) == i ? 1 : 2;
+                e.Set(BR::JointFlag, static_cast<std::uint8_t>(e.Get(BR::JointFlag) | bit));
+                BR stored;
+                rt::Get(model::CapacityBeamFileNo, b, stored);
+                stored.Set(BR::JointFlag, e.Get(BR::JointFlag));
+                rt::Put(model::CapacityBeamFileNo, b, stored);
+            }
+        }
+        rt::Put(model::CapacityColumnFileNo, i, buffer);
+    }
+}
+
+}  // namespace
+
+void ResetCapacityTables() {
+    Capacity.ColumnEndCapacities.assign(1, {});
+    Capacity.BeamEndCapacities.assign(1, {});
+    Capacity.WallCapacities.assign(1, {});
+}
+
+void ShowCapacityReport(int32_t argument) {
     ++Capacity.ReportRuns;
-    common::ReachStandIn(common::StandIn::ShowCapacityReport, mode);
+    Capacity.ExistingRebarShown = 1.0;
+    gui::SetScreenMousePointer(gui::vbArrowHourglass);
+    std::int32_t mode = std::abs(argument);
+    const bool nonlinearRun = model::Model.Nonlinear == 1 && mode == 1;
+    Capacity.CapacityRunKind = nonlinearRun ? 2 : 1;
+    WriteCapacityFiles(mode);
+    const CapacityInputs& in = CapacityRun.In;
+    ZovMain* w = MainWindow();
+    if (argument >= 0 && w != nullptr) PlaceReportList(*w);
+    ReportJointMomentCapacity(mode, 0);
+    if (mode == 2 || nonlinearRun) ReportStoreyCapacity(mode);
+    else StoreyCollapseRows(mode);
+    for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b)
+        Capacity.BeamEndCapacities[b].Set(BR::JointFlag, std::uint8_t{0});
+    for (std::size_t c = 1; c < Capacity.ColumnEndCapacities.size(); ++c)
+        Capacity.ColumnEndCapacities[c].Set(CR::JointFlag, std::uint8_t{0});
+    if (in.ExistingBuildingOption == 1) JointFlagPass();
+    common::ReachStandIn(common::StandIn::ReportCapacityHeading, mode);
+    if (nonlinearRun) LoadCapacityFromNonlinearRun(mode);
+    if (in.NewSeismicCode == 1) {
+        gui::SetScreenMousePointer(gui::vbDefault);
+        return;
+    }
+    common::ReachStandIn(common::StandIn::ReportCapacityRatios, mode);
+    if (w != nullptr) {
+        if (argument >= 0) w->ZovList1.Refresh();
+        else if (argument == -2 && w->ZovList1.Visible()) w->ZovList1.SetVisible(false);
+    }
+    gui::SetScreenMousePointer(gui::vbDefault);
 }
 
 }  // namespace virmon

@@ -92,7 +92,7 @@ TEST_F(ViewerStartupTest, ADemoProjectStartsOnTheFirstStoreysPlan) {
     EXPECT_EQ(View3D.View3DOpened, 1);
     EXPECT_EQ(View3D.View3DReady, -1);
     EXPECT_EQ(View3D.Top, MainState.PlanScreenTop - 15);
-    EXPECT_EQ(Capacity.CapacityTables[2].size(), 1u);
+    EXPECT_EQ(Capacity.WallCapacities.size(), 1u);
     EXPECT_EQ(SeismicReportRuns.SummaryRuns, SeismicResults.NoSeismicResults == 0 ? 1 : 0);
 }
 

@@ -1,0 +1,66 @@
+// The capacity run of an existing building over the largest generated
+// building (99 storeys of 10 x 12 bays, its second record set written): the
+// whole run with the column curves, and the joint balancing alone on the
+// records, curves and column groups the run read once.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/gui_benchmarks.h"
+#include "bench/largest_building.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/member_capacity_run.h"
+
+using namespace model;
+
+namespace {
+
+demo::BuildingSpec CapacityLargest() {
+    demo::BuildingSpec spec = bench::LargestBuilding;
+    spec.existing = true;
+    spec.capacityRun = true;
+    return spec;
+}
+
+struct OpenProject {
+    OpenProject() {
+        static const bench::WrittenProject project("capacity-run", CapacityLargest());
+        bench::FillModel(CapacityLargest());
+        bench::OpenResultFilesOf(project.folder / "DEMO");
+        virmon::Capacity = virmon::CapacityState{};
+    }
+    ~OpenProject() {
+        CloseResultFileSet();
+        rt::Files.CloseAll();
+    }
+};
+
+void BM_WriteCapacityFiles(benchmark::State& state) {
+    OpenProject project;
+    for (auto _ : state) virmon::WriteCapacityFiles(1);
+    state.counters["columns"] = Model.ColumnTotal;
+    state.counters["beams"] = Model.BeamTotal;
+    state.counters["passes"] = virmon::Capacity.CapacityIterationCount;
+}
+BENCHMARK(BM_WriteCapacityFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BalanceJointCapacities(benchmark::State& state) {
+    OpenProject project;
+    virmon::WriteCapacityFiles(1);
+    const auto beams = virmon::Capacity.BeamEndCapacities;
+    for (auto _ : state) {
+        state.PauseTiming();
+        virmon::Capacity.BeamEndCapacities = beams;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(virmon::BalanceJointCapacities(1));
+    }
+    state.counters["passes"] = virmon::Capacity.CapacityIterationCount;
+}
+BENCHMARK(BM_BalanceJointCapacities)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }

@@ -1,0 +1,240 @@
+// The capacity run on the demo's existing building made ready for it
+// (BuildingSpec::capacityRun), read by the viewer's own start-up: the member
+// capacity files hold the tables record for record, a second run writes the
+// same records, the joint balancing only lowers the beam ends, the
+// assessment's data level and lap-length factors reach ".CAP", the joint
+// flags reach the files, and a nonlinear capacity run takes the second
+// record set or, without one, keeps the linear capacities and says so.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/helpers/stand_ins.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/joint_moment_tables.h"
+#include "virmon/capacity/storey_collapse_load.h"
+
+namespace virmon::test {
+namespace {
+
+using model::CapacityValue;
+using CR = model::MemberCapacityRecord;
+using BR = model::BeamEndCapacityRecord;
+using WR = model::WallCapacityRecord;
+using CAP = model::ColumnCapacityRecord;
+using V = model::VerticalMemberRecord;
+using B = model::BeamRecord;
+
+class CapacityRunOnDemoTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.capacityRun = true;
+        spec.seismicCode = 5;  // TDY2007
+        spec.nonlinear = nonlinear;
+        return spec;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        CapacityRun = CapacityRunState{};
+        JointReport = JointReportState{};
+        JointMoments = JointMomentTableState{};
+        StoreyCollapse = StoreyCollapseState{};
+    }
+    long long FileLength(const char* extension) const {
+        return rt::FileLen(model::ResultPath(Paths.ProjectBasePath, extension));
+    }
+    template <typename R>
+    static void ExpectFileHolds(int number, const std::vector<R>& table) {
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            R r;
+            rt::Get(number, static_cast<long long>(i), r);
+            EXPECT_TRUE(r == table[i]) << "record " << i << " of file " << number;
+        }
+    }
+    bool nonlinear = false;
+};
+
+TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRecords) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    EXPECT_EQ(Capacity.CapacityRunKind, 1);
+    ASSERT_EQ(Capacity.CapacityFilesOpen, 1);
+    EXPECT_EQ(Capacity.CapacityResultsPresent, 1);
+    ASSERT_EQ(Capacity.ColumnEndCapacities.size(), static_cast<std::size_t>(Model.ColumnTotal) + 1);
+    ASSERT_EQ(Capacity.BeamEndCapacities.size(), static_cast<std::size_t>(Model.BeamTotal) + 1);
+    ASSERT_GT(ResultFiles.PanelRecordCount, 0);
+    EXPECT_EQ(FileLength(".GKO"), 87LL * Model.ColumnTotal);
+    EXPECT_EQ(FileLength(".GKI"), 97LL * Model.BeamTotal);
+    EXPECT_EQ(FileLength(".GKW"), 58LL * ResultFiles.PanelRecordCount);
+    EXPECT_EQ(FileLength(".CAP"), 244LL * Model.ColumnTotal);
+    ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+    ExpectFileHolds(model::CapacityBeamFileNo, Capacity.BeamEndCapacities);
+    ExpectFileHolds(model::CapacityWallFileNo, Capacity.WallCapacities);
+    // The zero element stands for a missing member.
+    EXPECT_TRUE(Capacity.ColumnEndCapacities[0] == CR{});
+    // Every column's curve: the flag, compression down to tension, moments at the inner points.
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+        const CAP& r = CapacityRun.Curves[static_cast<std::size_t>(c)];
+        EXPECT_EQ(r.Get(CAP::CapacityHead), 1.0f);
+        EXPECT_GT(r.Get(CAP::CurveAxialForce(10)), 0) << c;
+        EXPECT_LT(r.Get(CAP::CurveAxialForce(19)), 0) << c;
+        EXPECT_GT(r.Get(CAP::CurveMoment(14)), 0) << c;
+        EXPECT_EQ(r.Get(CAP::CurveAxialForce(0)), 0.0f);  // direction 0 stays unset
+    }
+    // The balancing converged and only lowered the beams' end moments.
+    EXPECT_GE(Capacity.CapacityIterationCount, 2);
+    EXPECT_LT(Capacity.CapacityIterationCount, 1000);
+    const auto& jb = JointMoments.JointBeamMomentTable;
+    for (long j = 1; j <= jb.LastJoint(); ++j)
+        for (std::size_t k = 1; k <= 4; ++k) EXPECT_LE(jb[j][k], jb[j][k + 4] + 1e-3f) << j << " " << k;
+    // The joint table was staged in the hidden list.
+    EXPECT_GT(JointReport.LabelledJointCount, 0);
+    EXPECT_GT(window->List1.ListCount(), JointReport.LabelledJointCount);
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::ReportCapacityHeading));
+
+    const std::vector<CR> columns = Capacity.ColumnEndCapacities;
+    const std::vector<BR> beams = Capacity.BeamEndCapacities;
+    const std::vector<CAP> curves = CapacityRun.Curves;
+    ShowCapacityReport(1);
+    ExpectFileHolds(model::CapacityColumnFileNo, columns);
+    ExpectFileHolds(model::CapacityBeamFileNo, beams);
+    ExpectFileHolds(model::ColumnCapacityFileNo, curves);
+}
+
+TEST_F(CapacityRunOnDemoTest, TheLapLengthFactorLowersTheExistingColumnsOfARetrofitProject) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.OptionBit1, 1);
+    ASSERT_FLOAT_EQ(Model.Setting7_7, demo::CapacityDataLevel);
+    ShowCapacityReport(1);
+    const std::vector<CAP> existing = CapacityRun.Curves;
+    ShowCapacityReport(2);
+    const std::vector<CAP>& retrofit = CapacityRun.Curves;
+    bool compared = false;
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+        if (Model.ColumnTable[c].MaterialNumber == 0) continue;
+        for (int i = 10; i <= 29; ++i) {
+            const float m1 = existing[static_cast<std::size_t>(c)].Get(CAP::CurveMoment(i));
+            const float m2 = retrofit[static_cast<std::size_t>(c)].Get(CAP::CurveMoment(i));
+            EXPECT_NEAR(m2, m1 * 0.7f, 1e-4f * std::fabs(m1) + 1e-6f) << c << " " << i;
+            compared = compared || m1 != 0;
+        }
+    }
+    EXPECT_TRUE(compared);
+}
+
+TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.OptionBit16, 1);
+    ShowCapacityReport(1);
+    for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b) {
+        BR r;
+        rt::Get(model::CapacityBeamFileNo, static_cast<long long>(b), r);
+        EXPECT_EQ(r.Get(BR::JointFlag), Capacity.BeamEndCapacities[b].Get(BR::JointFlag)) << b;
+        EXPECT_LE(r.Get(BR::JointFlag), 3);
+    }
+    for (std::size_t c = 1; c < Capacity.ColumnEndCapacities.size(); ++c) {
+        CR r;
+        rt::Get(model::CapacityColumnFileNo, static_cast<long long>(c), r);
+        EXPECT_EQ(r.Get(CR::JointFlag), Capacity.ColumnEndCapacities[c].Get(CR::JointFlag)) << c;
+    }
+}
+
+class NonlinearCapacityRunOnDemoTest : public CapacityRunOnDemoTest {
+protected:
+    void SetUp() override {
+        nonlinear = true;
+        CapacityRunOnDemoTest::SetUp();
+    }
+};
+
+TEST_F(NonlinearCapacityRunOnDemoTest, TheCapacityRunRecordsReplaceTheLinearValues) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.Nonlinear, 1);
+    ShowCapacityReport(1);
+    EXPECT_EQ(Capacity.CapacityRunKind, 2);
+    EXPECT_EQ(Capacity.MissingNonlinearSets, 0);
+    const std::int32_t nb = Model.BeamTotal, nc = Model.ColumnTotal;
+    bool beamSeen = false;
+    for (std::int32_t i = 1; i <= nb; ++i) {
+        B second;
+        rt::Get(model::BeamFileNo, nb + i, second);
+        if (second.Get(B::PanelRecord) != 0) continue;
+        const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(e.Get(CapacityValue(BR::CapacityMomentLeft, 2)), -second.Get(B::LeftMoment, 10)) << i;
+        EXPECT_FLOAT_EQ(e.Get(CapacityValue(BR::CapacityMomentRight, 1)), second.Get(B::RightMoment, 9)) << i;
+        EXPECT_FLOAT_EQ(e.Get(CapacityValue(BR::CapacityShear, 4)), -second.Get(B::LeftShear, 12)) << i;
+        beamSeen = beamSeen || second.Get(B::LeftMoment, 10) != 0;
+    }
+    EXPECT_TRUE(beamSeen);
+    for (std::int32_t i = 1; i <= nc; ++i) {
+        V second;
+        rt::Get(model::ColumnFileNo, nc + i, second);
+        const CR& e = Capacity.ColumnEndCapacities[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(e.Get(CapacityValue(CR::CapacityAxial, 3)), second.Get(V::AxialForce, 11)) << i;
+        EXPECT_FLOAT_EQ(e.Get(CapacityValue(CR::CapacityMomentBottom, 4)), second.Get(V::BottomMomentY, 12)) << i;
+    }
+    for (std::int32_t w = 1; w <= ResultFiles.PanelRecordCount; ++w) {
+        V second;
+        rt::Get(model::Panel2FileNo, w, second);
+        const WR& e = Capacity.WallCapacities[static_cast<std::size_t>(w)];
+        const float m = std::max(std::fabs(second.Get(V::TopMomentX, 9)), std::fabs(second.Get(V::BottomMomentX, 9)));
+        EXPECT_FLOAT_EQ(e.Get(CapacityValue(WR::CapacityMoment, 1)), m) << w;
+    }
+    ExpectFileHolds(model::CapacityBeamFileNo, Capacity.BeamEndCapacities);
+    ExpectFileHolds(model::CapacityWallFileNo, Capacity.WallCapacities);
+}
+
+TEST_F(NonlinearCapacityRunOnDemoTest, WithoutTheSecondSetTheLinearCapacitiesStayAndTheListSaysSo) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // The ".COL" file cut back to its ordinary records.
+    const std::int32_t nc = Model.ColumnTotal;
+    const std::string col = model::ResultPath(Paths.ProjectBasePath, ".COL");
+    rt::Close(model::ColumnFileNo);
+    std::filesystem::resize_file(col, static_cast<std::uintmax_t>(nc) * V::Size);
+    rt::Open(model::ColumnFileNo, col, rt::OpenMode::Random, static_cast<int>(V::Size));
+    ShowCapacityReport(1);
+    EXPECT_EQ(Capacity.MissingNonlinearSets, 2);
+    // The linear run's capacities: the beam ends from the sections, not from
+    // the second set that ".BEA" still holds.
+    const std::int32_t nb = Model.BeamTotal;
+    int kept = 0;
+    for (std::int32_t i = 1; i <= nb; ++i) {
+        B first, second;
+        rt::Get(model::BeamFileNo, i, first);
+        rt::Get(model::BeamFileNo, nb + i, second);
+        const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(i)];
+        if (first.Get(B::PanelRecord) != 0 || first.Get(B::StartColumn) == 0 || !(e.Get(BR::MomentTerm1) > 0)) continue;
+        EXPECT_NE(e.Get(CapacityValue(BR::CapacityMomentLeft, 2)), -second.Get(B::LeftMoment, 10)) << i;
+        ++kept;
+    }
+    EXPECT_GT(kept, 0);
+    bool said = false;
+    for (int n = 0; n < window->ZovList1.ListCount(); ++n)
+        said = said || window->ZovList1.List(n).find(".COL") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
+}  // namespace
+}  // namespace virmon::test

@@ -1,0 +1,45 @@
+#pragma once
+// The first step of every capacity computation: the column capacity file
+// ".CAP" (ten interaction points per column and bending direction), the
+// columns' confinement flags and stiffness shares in the pair each forms
+// with its linked column, the wall panels' capacity entries and the beam
+// chains' end capacities, with the beam-end sums of the joints before the
+// balancing.
+
+#include <array>
+#include <cstdint>
+
+namespace virmon {
+
+// mode 0 every member by its designed bars, 1 the existing bars (the data
+// level factor applied), 2 a retrofit project (members of an existing
+// material as in 1, the others as in 0). The callers have sized the three
+// capacity tables.
+void WriteColumnCapacityRecords(std::int32_t mode);
+
+// Curve points 1..41 (index 0 unused): axial forces U (compression end
+// first) and moments V.
+using CurvePoints = std::array<double, 53>;
+// The ten of the 41 points of a polygon column's curve that are stored:
+// the compression end, the point of the largest moment in a slot between 3
+// and 7 by its share of the force range, the others spread evenly over both
+// sides, the tension end. The slot of the largest moment moves between 4
+// and 5 at most once each way while a side cannot be filled; a curve
+// without a positive moment takes the point of the largest magnitude.
+std::array<std::int32_t, 10> SelectCurvePoints(const CurvePoints& U, const CurvePoints& V);
+
+// The confinement flag of a column: kind (1 rectangle), whether it is wall
+// like (the column table's wall flag or the record's panel link), the tie
+// rule switch, the confinement-zone spacing s and the middle spacing s2
+// (cm) and the smaller section side d (cm).
+std::uint8_t ColumnConfinementFlag(std::int32_t kind, bool wallLike, bool tieRule, std::int32_t s,
+                                   std::int32_t s2, double d);
+
+// The beam chains' stirrup flag from the end-zone spacing and the spacing (cm).
+std::uint8_t BeamConfinementFlag(std::int32_t endSpacing, std::int32_t spacing);
+
+// (rho - rho') / rho_b of a beam end section (bar areas cm², sizes cm,
+// strengths kg/cm²): 0 when the width, depth, steel strength or rho_b is 0.
+double BalancedRatio(double top, double bottom, double bw, double h, double fck, double fcd, double fyd);
+
+}  // namespace virmon

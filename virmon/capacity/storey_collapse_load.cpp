@@ -1,0 +1,206 @@
+#include "virmon/capacity/storey_collapse_load.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/stand_ins.h"
+#include "model/passes/basement_levels.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/joint_moment_tables.h"
+#include "virmon/checks/strong_column_run.h"
+#include "virmon/mainwindow/zov_main.h"
+
+namespace virmon {
+
+StoreyCollapseState StoreyCollapse;
+
+namespace {
+
+using V = model::VerticalMemberRecord;
+using B = model::BeamRecord;
+
+std::string Rule(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
+
+std::string Framed(const char* lead, const char* tee, const char* right) {
+    std::string s = std::string("   ") + lead + Rule(6);
+    for (const int w : {11, 14, 14, 11, 14, 14}) s += tee + Rule(w);
+    return s + right;
+}
+
+void Add(const std::string& line, std::uint8_t colour = 0) {
+    if (ZovMain* w = MainWindow()) w->ZovList1.AddItem(line, colour);
+}
+
+void SizeTables() {
+    const std::size_t rows = static_cast<std::size_t>(std::max(model::SeismicResults.DiaphragmCount, 0)) + 1;
+    StoreyCollapseState& s = StoreyCollapse;
+    if (s.StoreyLoadShear.size() != rows) s.StoreyLoadShear.assign(rows, {});
+    if (s.StoreyCapacityX.size() != rows) s.StoreyCapacityX.assign(rows, 0.0);
+    if (s.StoreyCapacityY.size() != rows) s.StoreyCapacityY.assign(rows, 0.0);
+    if (s.ExistingCapacityX.size() != rows) s.ExistingCapacityX.assign(rows, 0.0);
+    if (s.ExistingCapacityY.size() != rows) s.ExistingCapacityY.assign(rows, 0.0);
+}
+
+std::int32_t BlockOf(std::int32_t row) {
+    return model::DiaphragmBlocks.BlockOf.InRange(row) ? model::DiaphragmBlocks.BlockOf[row] : 0;
+}
+
+}  // namespace
+
+std::int32_t BaseRowOf(std::int32_t j, std::int32_t h) {
+    const model::SeismicResultsState& s = model::SeismicResults;
+    std::int32_t q = s.DiaphragmLinkA[h];
+    for (std::int32_t i = 1; i <= s.DiaphragmCount; ++i)
+        if (BlockOf(i) == j && s.DiaphragmLinkB[i] == h && i > q) q = i;
+    return q;
+}
+
+void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_t p, std::int32_t q, std::int32_t& a,
+                              std::int32_t& b) {
+    SizeTables();
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const CapacityInputs& in = CapacityRun.In;
+    StoreyCollapseState& st = StoreyCollapse;
+    const std::int32_t rows = s.DiaphragmCount;
+    double SFX = 0, MFX = 0, SFY = 0, MFY = 0;
+    std::int32_t gX = rows, gY = rows;
+    const double levelQ = q >= 0 && q <= rows ? s.DiaphragmLevel[q] : 0;
+    for (std::int32_t i = q + 1; i <= rows; ++i) {
+        if (BlockOf(i) != block) continue;
+        if (s.DiaphragmLevel[i] > in.BasementTopLevelX + 0.5) {
+            SFX += s.DesignForceXSingle[i];
+            MFX += s.DesignForceXSingle[i] * (s.DiaphragmLevel[i] - levelQ);
+            gX = std::min(gX, i);
+        }
+        if (s.DiaphragmLevel[i] > in.BasementTopLevelY + 0.5) {
+            SFY += s.DesignForceYSingle[i];
+            MFY += s.DesignForceYSingle[i] * (s.DiaphragmLevel[i] - levelQ);
+            gY = std::min(gY, i);
+        }
+    }
+    auto& shear = CheckRuns.StoreyShearTable;
+    if (shear[0][0] == 0) {
+        std::int32_t unused = mode;
+        StoreyColumnSums(unused);
+    }
+    const auto& jb = JointMoments.JointBeamMomentTable;
+    double NX1 = 0, NX2 = 0, NY3 = 0, NY4 = 0, EX1 = 0, EX2 = 0, EY3 = 0, EY4 = 0;
+    for (std::int32_t c = 1; c <= in.ColumnCount && static_cast<std::size_t>(c) < CapacityRun.Columns.size(); ++c) {
+        const V& rec = CapacityRun.Columns[static_cast<std::size_t>(c)];
+        const std::int32_t J = rec.Get(V::TopJoint), r = rec.Get(V::DiaphragmRow);
+        if (BlockOf(r) != block) continue;
+        const bool nj = static_cast<std::int32_t>(jb[J][0] / 100) != 0;
+        if (r >= gX) {
+            (nj ? NX1 : EX1) += jb[J][1];
+            (nj ? NX2 : EX2) += jb[J][2];
+        }
+        if (r >= gY) {
+            (nj ? NY3 : EY3) += jb[J][3];
+            (nj ? NY4 : EY4) += jb[J][4];
+        }
+    }
+    std::int32_t newBeams = 0;
+    for (std::int32_t i = 1; i <= in.BeamCount && static_cast<std::size_t>(i) < CapacityRun.Beams.size(); ++i)
+        if (CapacityRun.Beams[static_cast<std::size_t>(i)].Get(B::DiaphragmRowA) == p && model::Model.BeamTable[i].MaterialNumber == 0)
+            ++newBeams;
+    if (newBeams == 0) {
+        EX1 += NX1;
+        EX2 += NX2;
+        EY3 += NY3;
+        EY4 += NY4;
+    }
+    const JointReportState& J = JointReport;
+    auto existing = [&](std::int32_t g, int k1, double e1, double e2, double SF, double MF, const std::vector<float>& soft) {
+        const std::size_t gi = static_cast<std::size_t>(g);
+        const bool have = gi < J.StoreyExistingColumnMoments.size();
+        const double m1 = (have ? J.StoreyExistingColumnMoments[gi][static_cast<std::size_t>(k1)] : 0) + e1;
+        const double m2 = (have ? J.StoreyExistingColumnMoments[gi][static_cast<std::size_t>(k1 + 1)] : 0) + e2;
+        const double e = m2 < m1 ? m2 : m1;
+        double v = MF > 0 ? SF * e / MF : 0;
+        const float limit = gi < soft.size() ? soft[gi] : 0.0f;
+        if (static_cast<float>(v) > limit) v = limit;
+        return v;
+    };
+    const double VrEX = existing(gX, 1, EX1, EX2, SFX, MFX, J.SoftStoreyCapacityX);
+    const double VrEY = existing(gY, 3, EY3, EY4, SFY, MFY, J.SoftStoreyCapacityY);
+    const std::size_t pi = static_cast<std::size_t>(p);
+    st.ExistingCapacityX[pi] = VrEX;
+    st.ExistingCapacityY[pi] = VrEY;
+    const double VeX = shear[p][1], VeY = shear[p][2];
+    const double VrRX = st.StoreyCapacityX[pi], VrRY = st.StoreyCapacityY[pi];
+    auto mark = [](double demand, double capacity) { return demand >= capacity ? " \xF1" : " \xF2"; };
+    if (VeX > VrEX && a < p) a = p;
+    if (VeX > VrRX && b < p) b = p;
+    if (VeY > VrEY && a < p) a = p;
+    if (VeY > VrRY && b < p) b = p;
+    if (mode == 2 || (mode == 1 && in.NonlinearAssessment != 0)) {
+        const double F = model::Options.ForceUnitFactor;
+        Add("   \xA1" + common::StoreyRowLabel(p, 6) + "\xA1" + common::FieldNum(F * VeX, 10, 2) + " \xA1 " +
+            common::FieldNum(F * VrEX, 10, 2) + mark(VeX, VrEX) + " \xA1 " + common::FieldNum(F * VrRX, 10, 2) +
+            mark(VeX, VrRX) + " \xA1" + common::FieldNum(F * VeY, 10, 2) + " \xA1 " + common::FieldNum(F * VrEY, 10, 2) +
+            mark(VeY, VrEY) + " \xA1 " + common::FieldNum(F * VrRY, 10, 2) + mark(VeY, VrRY) + " \xA1 ");
+    }
+    st.StoreyLoadShear[pi][1] = static_cast<float>(SFX);
+    st.StoreyLoadShear[pi][2] = static_cast<float>(SFY);
+}
+
+void ReportStoreyCapacity(std::int32_t mode) {
+    if (model::BuildingClass.MasonryClass > 0) return;
+    SizeTables();
+    // The retrofitted storey capacities come from the storey capacity rows
+    // of the balanced-capacity section.
+    common::ReachStandIn(common::StandIn::StoreyCapacityRow, mode);
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const float base = model::LowerBasementLevel();
+    const std::int32_t blocks = model::DiaphragmBlocks.BlockCount;
+    for (std::int32_t k = 1; k <= blocks; ++k) {
+        if (blocks > 1)
+            Add("   " + std::to_string(k) +
+                common::LangText(". Blok Kat Kapasite kontrolu", ". Building Block Story Capacity Check"));
+        Add(common::LangText("   MEVCUT ve GÜÇLENDİRİLMİŞ DURUMDAKİ GÖÇME YÜKÜ MUKAYESE TABLOSU",
+                             "   EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"),
+            12);
+        Add(common::LangText(
+            "          \xDA" "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 X YÖNÜ \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Y YÖNÜ \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF",
+            "          \xDA" "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 X dir. \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 Y dir. \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF"));
+        Add("   \xDA" + Rule(6) + "\xC5" + Rule(11) + "\xC2" + Rule(14) + "\xC2" + Rule(14) + "\xC5" + Rule(11) + "\xC2" +
+            Rule(14) + "\xC2" + Rule(14) + "\xB4");
+        Add(common::LangText(
+            "   \xA1  Kat \xA1" "Deprem yükü\xA1 Mevcut Yapı  \xA1Güçlendirilmiş\xA1" "Deprem yükü\xA1 Mevcut Yapı  \xA1Güçlendirilmiş\xA1",
+            "   \xA1Story \xA1  Seismic  \xA1" "Exist Building\xA1  Retrofitted \xA1  Seismic  \xA1" "Exist Building\xA1  Retrofitted \xA1"));
+        Add(common::LangText(
+            "   \xA1   no \xA1    Ve     \xA1      Vr      \xA1 Yapı   Vr    \xA1    Ve     \xA1      Vr      \xA1 Yapı   Vr    \xA1",
+            "   \xA1   no \xA1    Ve     \xA1      Vr      \xA1      Vr      \xA1    Ve     \xA1      Vr      \xA1       Vr     \xA1"));
+        Add(Framed("\xC3", "\xC5", "\xB4"));
+        std::int32_t a = 0, b = 0;
+        for (std::int32_t j = s.DiaphragmCount; j >= 1; --j) {
+            if (BlockOf(j) != k) continue;
+            const std::int32_t q = BaseRowOf(k, j);
+            if (s.DiaphragmLevel[j] > base + 0.5) ReportStoreyCollapseLoad(mode, k, j, q, a, b);
+        }
+        Add(Framed("\xC0", "\xC1", "\xD9"));
+        if (blocks > 1) Add("");
+        if (a < 1) {
+            Add(common::LangText("   Mevcut yapı yeterlidir. \xF2", "   Exist building is sufficient. \xF2"));
+        } else {
+            const std::int32_t storey = model::SeismicResults.DiaphragmStorey[a];
+            Add(common::LangText("   Mevcut yapı, ", "   Exist. Building,") + std::to_string(storey) +
+                common::LangText(". kat altında yetersizdir.", ". story (not sufficient below this story)") +
+                (b != 0 ? common::LangText(" Ancak, Güçlendirilmiş durumda, yetersizdir. \xF1", " But, not sufficient after retrofit. \xF1 ")
+                        : common::LangText(" Ancak, Güçlendirilmiş durumda, yeterlidir. \xF2", " But, sufficient after retrofit. \xF2")));
+        }
+    }
+    Add("");
+    Add("");
+}
+
+}  // namespace virmon
