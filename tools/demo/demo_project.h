@@ -128,6 +128,10 @@ void WritePanelEndColumns(const DemoBuilding& b, const std::string& basePath);
 inline constexpr int AssessedMethod = 1;
 inline constexpr int AssessedLevel = 3;
 void WriteAssessmentValue(const std::string& basePath);
+// BuildingSpec::riskyBuilding: the assessment bits, walls and openings in the
+// filled model, and the report summary file.
+void AddRiskyBuilding(const DemoBuilding& b);
+void WriteRiskyBuildingFiles(const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 

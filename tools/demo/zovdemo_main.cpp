@@ -127,6 +127,9 @@
 // --assessed writes the existing-building variant (as --existing) with the
 // assessment its capacity report stored (100 x method + level in ".SMX"
 // record 1); --existing alone leaves the building unassessed.
+// --risky-building writes an existing building under the risky-building rules
+// (with --infill-walls): walls of the wall table with a window, a glass
+// partition, the wall-effect switch and the report summary's wall ratios.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --loaded-columns loads the columns of the first storey above the basement
@@ -160,7 +163,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves]\n");
     return 2;
 }
 
@@ -502,6 +505,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--assessed") {
             spec.existing = spec.assessed = true;
+            continue;
+        }
+        if (a == "--risky-building") {
+            spec.riskyBuilding = spec.infillWalls = true;
             continue;
         }
         if (a == "--panel-end-columns") {

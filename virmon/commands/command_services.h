@@ -31,7 +31,6 @@ using common::StandInCalls;
     X(DrawAnimationFrame)                                                                             \
     X(ProcessPerformanceDisplacements)                                                                \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)                        \
-    X(ReportRiskyBuilding)                                                                            \
     X(ShowJointDisplacement) X(StartAnimation) X(PlaceJointMarkers)
 
 // The size optimisation of a column and the section analysis of its design
