@@ -253,7 +253,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
-        if (spec.riskyBuilding) WriteRiskyBuildingFiles(r.basePath);
+        if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         if (spec.hingeSteps) WriteHingeSteps(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");

@@ -131,7 +131,7 @@ void WriteAssessmentValue(const std::string& basePath);
 // BuildingSpec::riskyBuilding: the assessment bits, walls and openings in the
 // filled model, and the report summary file.
 void AddRiskyBuilding(const DemoBuilding& b);
-void WriteRiskyBuildingFiles(const std::string& basePath);
+void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 

@@ -3,14 +3,16 @@
 // project's assessment bits and its wall-effect switch, a data level factor,
 // two walls of the wall table on the first storey above the base (a framed
 // brick wall with a window and a 4 cm partition), a glass partition on an
-// inner beam, and the report summary line of the shear-wall ratios that the
-// risky-building report reads from ".DRP".
+// inner beam, the report summary line of the shear-wall ratios that the
+// risky-building report reads from ".DRP" and the columns' heights.
 
 #include <string>
 
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_project.h"
+#include "tools/demo/record_patch.h"
 
 namespace demo {
 
@@ -82,9 +84,18 @@ void AddRiskyBuilding(const DemoBuilding& b) {
     }
 }
 
-void WriteRiskyBuildingFiles(const std::string& basePath) {
+void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath) {
     // The report summary's line of the shear-wall base shear ratios.
     WriteBytes(basePath + ".DRP", std::string("Shear wall base shear ratio Csx=0.45  Csy=0.52\r\n"));
+    // The columns' heights, over which the report takes their drift ratios.
+    using VM = model::VerticalMemberRecord;
+    RecordPatch<VM> col(basePath + ".COL");
+    for (int k = 1; k <= b.ColumnCount() && static_cast<std::size_t>(k) <= col.Count(); ++k) {
+        const int s = b.columns[static_cast<std::size_t>(k)].storey;
+        col[static_cast<std::size_t>(k)].Set(VM::Height, static_cast<float>(b.storeys[static_cast<std::size_t>(s)].level -
+                                                                          b.storeys[static_cast<std::size_t>(s) - 1].level));
+    }
+    col.Write();
 }
 
 }  // namespace demo

@@ -64,6 +64,9 @@ struct RiskyReportState {
     std::vector<std::int32_t> StoreyHasWalls = std::vector<std::int32_t>(RiskStoreyRows);
     // Per storey the largest drift ratio in X and in Y.
     std::vector<std::array<double, 2>> StoreyDriftRatio = std::vector<std::array<double, 2>>(RiskStoreyRows);
+    // 1 when a column of the storey has a height to take its drift ratio
+    // over; without one the ratio is not known ("-") and reduces nothing.
+    std::vector<std::int32_t> StoreyDriftMeasured = std::vector<std::int32_t>(RiskStoreyRows);
     // Per storey: members counted, the sum of N 1000 / Ac (the average after
     // the storey shear check), the sum of fcm, the storey shears Vx and Vy.
     std::vector<std::array<double, 5>> StoreyStressTable = std::vector<std::array<double, 5>>(RiskStoreyRows);

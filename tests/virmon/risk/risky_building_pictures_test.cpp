@@ -32,6 +32,7 @@ protected:
     }
     void TearDown() override {
         plantest::PlanTest::TearDown();
+        SheetHost.PlanPicture = nullptr;  // the fixture's picture goes with the test
         rt::CloseAll();
         RiskyReport = RiskyReportState{};
     }
