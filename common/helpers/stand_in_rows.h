@@ -27,6 +27,8 @@
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
+    X(PrepareMasonryStoreyWalls, 41, V, "Yığma kat duvarları", "The masonry storey walls")                        \
+    X(ReportMasonryStoreyShearCapacity, 41, V, "Yığma kat kesme kapasitesi", "The masonry storey shear capacity") \
     X(WriteStoreyWallPictures, 41, V, "Yığma kat duvar resimleri", "The storey pictures of the masonry walls")   \
     /* Subsystem 42: steel 3D model */                                                                           \
     X(BuildSteelConnectionLists, 42, V, "Çelik birleşim 3B çizimi", "The steel connections in 3D")               \
@@ -37,8 +39,12 @@
     X(ReportCapacityHeading, 43, V, "Kapasite raporu başlığı", "The capacity report heading")                     \
     X(ReportCapacityRatios, 43, V, "Kapasite oranları", "The capacity ratios")                                   \
     X(StackCopyCapacityUpdate, 43, V, "Kopyalanan kolonun kapasitesi", "The capacity of a copied column")          \
+    X(WriteColumnCapacityRecords, 43, V, "Kolon kapasite kayıtları", "The column capacity records")              \
     /* Subsystem 44: risky-building detection */                                                                 \
-    X(ReportRiskyBuilding, 44, V, "Riskli bina raporu", "The risky-building report")                             \
+    X(CheckColumnRiskLimits, 44, V, "Kolon risk sınır kontrolu", "The column risk limit check")                  \
+    X(CheckShearWallRiskLimits, 44, V, "Perde risk sınır kontrolu", "The shear-wall risk limit check")           \
+    X(WriteWallClassTables, 44, V, "Perde sınıf ve sınır tabloları", "The shear-wall class and limit tables")     \
+    X(FreeEdgeSlabArea, 44, V, "Çıkma döşeme alanları", "The cantilever slab areas")                            \
     /* Subsystem 45: linear performance assessment */                                                            \
     X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \
     X(ProcessEncodedMemberList, 45, V, "Performans eleman listesi", "The performance member list")               \
@@ -46,6 +52,7 @@
     X(ReportExternalPerformance, 45, V, "Dış performans raporu", "The outside performance report")               \
     X(PrepareExternalPerformanceRun, 45, V, "Dış performans analizi", "The outside performance analysis")        \
     X(ReportLinearPerformanceRatios, 45, V, "Doğrusal performans oranları", "The linear performance ratios")     \
+    X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
     /* Subsystem 46: nonlinear performance */                                                                    \
     X(DrawPushoverCurve, 46, V, "İtme eğrisi", "The pushover curve")                                             \
     X(DrawBeamPlasticHingeCheck, 46, V, "Kiriş plastik mafsal kontrolü", "The beam plastic-hinge check")         \

@@ -301,6 +301,9 @@ constexpr NamedSetting Rows[] = {
 
     // Section analyses of the performance checks.
 
+    // Risky-building report.
+    {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
+
     // Printing program's chapters.
     {"MaxBarLength", 1200, "the detailing options chapter, general group: mill length of bars, cm"},
     {"LapLengthRatio", 50, "the detailing options chapter, general group: least lap length, bar diameters"},

@@ -361,6 +361,10 @@ struct BuildingSpec {
     // With the existing building: the assessment its capacity report stored
     // (tools/demo/demo_assessed.cpp); a plain existing building has none.
     bool assessed = false;
+    // An existing building under the risky-building rules, with infill walls
+    // of both kinds, openings and the report summary's shear-wall ratios
+    // (tools/demo/demo_risky_building.cpp; implies infillWalls).
+    bool riskyBuilding = false;
     // The columns of the first storey above the basement loaded beyond their
     // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
     bool loadedColumns = false;

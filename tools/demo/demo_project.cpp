@@ -140,6 +140,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.infillWallAnalysis) AddInfillWallAnalysis(b);
+        if (spec.riskyBuilding) AddRiskyBuilding(b);
         if (spec.groundOutline) AddGroundOutline(b);
         if (spec.storeyWall) AddStoreyWall(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
@@ -257,6 +258,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
+        if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         if (spec.hingeSteps) WriteHingeSteps(b, r.basePath);
         if (spec.constructionStages) WriteConstructionStages(b, r.basePath);

@@ -137,6 +137,10 @@ inline constexpr float CapacityDataLevel = 0.9f;
 inline constexpr float CapacityRunSetFactor = 1.25f;
 void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::riskyBuilding: the assessment bits, walls and openings in the
+// filled model, and the report summary file.
+void AddRiskyBuilding(const DemoBuilding& b);
+void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The stage files of BuildingSpec::constructionStages.

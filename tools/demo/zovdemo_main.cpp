@@ -134,6 +134,9 @@
 // --capacity-run writes the existing-building variant ready for its capacity
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
+// --risky-building writes an existing building under the risky-building rules
+// (with --infill-walls): walls of the wall table with a window, a glass
+// partition, the wall-effect switch and the report summary's wall ratios.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --loaded-columns loads the columns of the first storey above the basement
@@ -180,6 +183,7 @@ int Usage() {
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
                  "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--capacity-run]\n");
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves]\n");
     return 2;
 }
 
@@ -534,6 +538,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--assessed") {
             spec.existing = spec.assessed = true;
+            continue;
+        }
+        if (a == "--risky-building") {
+            spec.riskyBuilding = spec.infillWalls = true;
             continue;
         }
         if (a == "--panel-end-columns") {

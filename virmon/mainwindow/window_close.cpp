@@ -16,6 +16,7 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/strings.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/risk/risk_services.h"
 #include "virmon/foundation/soil_plan.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -82,6 +83,7 @@ void CriticalStoreyClick(ZovMain& w) {
     if (w.ComboKat.Tag() != "1" || w.ComboKat.ListIndex() < 0) return;
     const int index = w.ComboKat.ListIndex();
     MainEvents.CriticalStorey = index;
+    model::Model.Setting7_4 = index;  // the project's choice, saved with the project text
     w.ComboKat.SetTag("");
     w.ComboKat.SetText(common::LangText("Kritik Kat =", "Critical Story =") +
                        (index == 0 ? std::string("Auto") : rt::LTrim(rt::Str(index))));
@@ -89,7 +91,7 @@ void CriticalStoreyClick(ZovMain& w) {
     w.ZovList1.Clear();
     gui::DoEvents();
     SaveState.ProjectModified = 2;
-    ReportRiskyBuilding(MainEvents.CriticalStorey);
+    ReportRiskyBuilding();
     w.ZovList1.Refresh();
 }
 

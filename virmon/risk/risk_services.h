@@ -1,13 +1,5 @@
 #pragma once
-// The risky-building report the start-up runs. Until it is built it is a
-// stand-in of the registry that counts its runs.
+// The risky-building report as its callers run it (the start-up, the
+// critical-storey box, the report window).
 
-#include <cstdint>
-
-namespace virmon {
-
-extern int32_t RiskyBuildingReportRuns;
-
-void ReportRiskyBuilding();
-
-}  // namespace virmon
+#include "virmon/risk/risky_building_report.h"

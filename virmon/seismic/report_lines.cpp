@@ -20,6 +20,15 @@ void ReportLineList::AddPicture(const QImage& picture, int, bool) {
     pictures.emplace_back(picture.width(), picture.height());
 }
 
+void ReportLineList::AddTitledPicture(std::string_view text, const QImage& picture, int, bool) {
+    lines.emplace_back(std::string(text), 0);
+    pictures.emplace_back(picture.width(), picture.height());
+}
+
+void ZovListLines::AddTitledPicture(std::string_view text, const QImage& picture, int left, bool ownRows) {
+    list_.AddItem(text, 0, picture, left, ownRows ? 1 : 0);
+}
+
 void ZovListLines::AddPicture(const QImage& picture, int left, bool ownRows) {
     list_.AddItem("", 0, picture, left, ownRows ? 1 : 0);
 }

@@ -140,7 +140,11 @@ void StartClosingRuns(StartContext& c) {
     ZovMain& w = c.w;
     RecheckInsufficientMembers();
     RunPerformanceReports(c);
-    if (Model.OptionBit1 == 1 && Model.OptionBit2 == 1 && Startup.RiskReportState == 0) ReportRiskyBuilding();
+    if (Model.OptionBit1 == 1 && Model.OptionBit2 == 1 && Startup.RiskReportState == 0) {
+        // Only its side results are wanted here: the building result and the storey pictures.
+        ReportRiskyBuilding();
+        w.ZovList1.SetVisible(false);
+    }
     MarkMemberPerformance(c);
     if (Startup.StartMode == 15 && Model.Setting10_4 == 0) CheckFiniteBeamNames();
     if (c.FoundationStartFlag == 0 && Startup.SkipSummaryFlag == 0 && SeismicResults.NoSeismicResults == 0)

@@ -13,6 +13,7 @@
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_view.h"
 #include "model/settings/code_table.h"
 #include "model/results/ductility.h"
 #include "model/passes/member_preparation.h"
@@ -102,6 +103,8 @@ void ReadRiskState() {
         rt::Get(PanelRebarFileNo, 1, r);
         Startup.RiskReportState = r.Get(VerticalRebarRecord::RiskReportState);
     }
+    // The plan legend shows the stored result of the risky-building report.
+    PlanView.RiskyBuildingResult = Startup.RiskReportState;
 }
 
 }  // namespace

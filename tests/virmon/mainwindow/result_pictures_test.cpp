@@ -27,6 +27,7 @@
 #include "virmon/mainwindow/window_close.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/risk/risky_building_report.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/picture_output.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -104,14 +105,17 @@ TEST_F(ResultPicturesTest, TheAnalysisSwitchKeepsTheViewerWhenTheAnalysisProgram
 TEST_F(ResultPicturesTest, TheCriticalStoreyIsTakenOnlyFromAFilledListAndAutoIsZero) {
     for (const char* item : {"Auto", "1", "2"}) w->ComboKat.AddItem(item);
     w->ComboKat.SetListIndex(2);
+    RiskyResults = RiskyResultState{};
     CriticalStoreyClick(*w);  // the list is being filled (tag not "1")
-    EXPECT_FALSE(StandInCalled("ReportRiskyBuilding"));
+    EXPECT_EQ(RiskyResults.Runs, 0);
     w->ComboKat.SetTag("1");
     CriticalStoreyClick(*w);
     EXPECT_EQ(MainEvents.CriticalStorey, 2);
     EXPECT_EQ(w->ComboKat.Text(), "Kritik Kat =2");
     EXPECT_EQ(SaveState.ProjectModified, 2);
-    EXPECT_TRUE(StandInCalled("ReportRiskyBuilding"));
+    // The choice is the project's, and the report ran with it.
+    EXPECT_EQ(model::Model.Setting7_4, 2);
+    EXPECT_EQ(RiskyResults.Runs, 1);
     common::Language.EnglishFlag = 1;
     w->ComboKat.SetTag("1");
     w->ComboKat.SetListIndex(0);

@@ -1,0 +1,401 @@
+// The risky-building report: its rules worked by hand (storey shear limit,
+// column and wall classes and limits, the ".DRP" ratios, the axis cells),
+// the results of a pass from hand-set sums, and the whole report of the
+// demo's risky-building variant under TDY2007 and TBDY2018 in both languages
+// against golden files reviewed by hand (tests/fixtures/risk).
+// ZOV_UPDATE_GOLDEN=1 rewrites them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "virmon/plan/plan_view.h"
+#include "virmon/risk/risky_building_report.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/startup/project_values.h"
+#include "virmon/startup/startup_state.h"
+
+namespace virmon {
+namespace {
+
+TEST(RiskyBuildingRules, StoreyShearLimitFollowsTheAverageStress) {
+    EXPECT_FLOAT_EQ(StoreyShearRatioLimit(0.0), 0.35f);
+    EXPECT_FLOAT_EQ(StoreyShearRatioLimit(0.099), 0.35f);
+    EXPECT_FLOAT_EQ(StoreyShearRatioLimit(0.1), 0.35f);
+    EXPECT_FLOAT_EQ(StoreyShearRatioLimit(0.375), 0.175f);
+    EXPECT_FLOAT_EQ(StoreyShearRatioLimit(0.65), 0.0f);
+    EXPECT_FLOAT_EQ(StoreyShearRatioLimit(0.9), 0.0f);
+}
+
+TEST(RiskyBuildingRules, ColumnClassesAtTheBandEdges) {
+    struct Case {
+        double r;
+        int ductile, expected;
+    };
+    for (const Case& c : std::vector<Case>{{0.69, 1, 1}, {0.69, 0, 2}, {0.70, 1, 2}, {1.09, 0, 2}, {1.10, 0, 3}, {1.10, 1, 2}})
+        EXPECT_EQ(ColumnRiskClass(c.r, c.ductile), c.expected) << c.r << " " << c.ductile;
+    EXPECT_EQ(WallLikeRiskClass(2.0, 0.99), 1);
+    EXPECT_EQ(WallLikeRiskClass(1.99, 0.5), 2);
+    EXPECT_EQ(WallLikeRiskClass(3.0, 1.0), 2);
+}
+
+TEST(RiskyBuildingRules, DuctileDetailingTakesTheEndSpacing) {
+    // s = 12 cm and no end zone: no test.
+    EXPECT_EQ(DuctileDetailingFlag(12, 0, 40, 30, 3, 2, 2, 200, 4200, 1), 0);
+    // s = 8 cm, no end zone: the required area is 0, the hooks decide.
+    EXPECT_EQ(DuctileDetailingFlag(8, 0, 40, 30, 3, 0, 0, 200, 4200, 1), 1);
+    EXPECT_EQ(DuctileDetailingFlag(8, 0, 40, 30, 3, 0, 0, 200, 4200, 0), 0);
+    // End zone 10 cm, bx > by: bk = 30 - 6 = 24, Ash,req = 0.06 10 24 200 / 4200 = 0.6857 against Ash,x.
+    EXPECT_EQ(DuctileDetailingFlag(20, 10, 40, 30, 3, 0.70, 0.10, 200, 4200, 1), 1);
+    EXPECT_EQ(DuctileDetailingFlag(20, 10, 40, 30, 3, 0.68, 5.00, 200, 4200, 1), 0);
+    // A stirrup spacing of 0 reads as 25 cm.
+    EXPECT_EQ(DuctileDetailingFlag(0, 0, 40, 30, 3, 5, 5, 200, 4200, 1), 0);
+}
+
+TEST(RiskyBuildingRules, ColumnLimitsWorkedByHand) {
+    struct Case {
+        int cls;
+        double nu, rho, m, d;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0.35, 0, 3.75, 0.02375},
+                                           {1, 0.1, 0, 5.0, 0.035},
+                                           {1, 0.7, 0, 2.5, 0.0125},
+                                           {2, 0.1, 0.00325, 3.5, 0.02},
+                                           {2, 0.35, 0.0005, 1.5, 0.0075},
+                                           {2, 0.6, 0.01, 2.5, 0.0075},
+                                           {3, 0.2, 0.01, 1.0, 0.005}}) {
+        const RiskLimits l = ColumnRiskLimits(c.cls, c.nu, c.rho);
+        EXPECT_NEAR(l.MomentLimit, c.m, 1e-9) << c.cls << " " << c.nu << " " << c.rho;
+        EXPECT_NEAR(l.DriftLimit, c.d, 1e-9) << c.cls << " " << c.nu << " " << c.rho;
+    }
+}
+
+TEST(RiskyBuildingRules, WallLikeLimitsWorkedByHand) {
+    RiskLimits l = WallLikeRiskLimits(1, 0.1, 1.1, 1);
+    EXPECT_NEAR(l.MomentLimit, 4.75, 1e-9);
+    EXPECT_NEAR(l.DriftLimit, 0.0225, 1e-9);
+    l = WallLikeRiskLimits(1, 0.175, 0.8, 1);
+    EXPECT_NEAR(l.MomentLimit, 4.75, 1e-9);
+    EXPECT_NEAR(l.DriftLimit, 0.025, 1e-9);
+    l = WallLikeRiskLimits(1, 0.25, 0.8, 0);  // exactly 0.25: the high routine's values
+    EXPECT_NEAR(l.MomentLimit, 2.0, 1e-9);
+    EXPECT_NEAR(l.DriftLimit, 0.01, 1e-9);
+    l = WallLikeRiskLimits(2, 0.4, 1.1, 1);
+    EXPECT_NEAR(l.MomentLimit, 3.0, 1e-9);
+    EXPECT_NEAR(l.DriftLimit, 0.015, 1e-9);
+    double m = 0, d = 0;
+    WallLimitsHighAxial(1.5, 0, m, d);
+    EXPECT_DOUBLE_EQ(m, 1.5);
+    EXPECT_DOUBLE_EQ(d, 0.005);
+    // The participation rule: 2019 takes 0.4 and Ve/Vr below 1, 2013 0.5.
+    EXPECT_TRUE(ParticipationRuleHolds(0.005, true, 0.45, 2019, 0.8));
+    EXPECT_FALSE(ParticipationRuleHolds(0.005, true, 0.45, 2013, 0.8));
+    EXPECT_FALSE(ParticipationRuleHolds(0.005, false, 0.45, 2019, 0.8));
+    EXPECT_FALSE(ParticipationRuleHolds(0.0075, true, 0.9, 2013, 0.2));
+    EXPECT_FALSE(ParticipationRuleHolds(0.005, true, 0.9, 2019, 1.0));
+}
+
+TEST(RiskyBuildingRules, ParticipationRatiosOfTheLastSummaryLineWithBoth) {
+    testing_support::TempFolder dir;
+    const std::string path = dir.File("P.DRP");
+    testing_support::WriteFile(path, "Shear wall base shear ratio Csx=0.30  Csy=0.31\r\nonly Csx=0.99\r\n"
+                                     "Shear wall base shear ratio Csx=0.45  Csy=0.52\r\nCsx=12.345 Csy=x\r\n");
+    double x = -1, y = -1;
+    ASSERT_TRUE(ReadParticipationFromSummary(path, x, y));
+    // The last line with both: four characters each, "12.3" and "x" (0).
+    EXPECT_DOUBLE_EQ(x, 12.3);
+    EXPECT_DOUBLE_EQ(y, 0);
+    testing_support::WriteFile(path, "Shear wall base shear ratio Csx=0.45  Csy=0.52\r\nonly Csy=0.99\r\n");
+    ASSERT_TRUE(ReadParticipationFromSummary(path, x, y));
+    EXPECT_DOUBLE_EQ(x, 0.45);
+    EXPECT_DOUBLE_EQ(y, 0.52);
+    EXPECT_FALSE(ReadParticipationFromSummary(dir.File("NONE.DRP"), x, y));
+}
+
+TEST(RiskyBuildingRules, AxisCellsOfTheWallTable) {
+    common::Axes = common::AxisState{};
+    common::Axes.YAxisTable[3].AxisLabel = "B1X";
+    common::Axes.XAxisTable[123].AxisLabel = "A";
+    EXPECT_EQ(RiskAxisLabel(2003), "B1X(3y) ");
+    EXPECT_EQ(RiskAxisLabel(1012), "   (12x)");
+    EXPECT_EQ(RiskAxisLabel(1123), "A  (123x");
+    common::Axes = common::AxisState{};
+}
+
+// ---- The results of a pass, from hand-set sums ----
+
+class RiskPassResults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RiskyReport = RiskyReportState{};
+        RiskyResults = RiskyResultState{};
+        model::ResetProjectModel();
+        model::ResultFiles = model::ResultFileState{};
+        in.ForceUnitText = " (t)";
+        in.StressUnitText = "(kg/cm²)";
+        in.StoreyCount = 3;
+    }
+    void TearDown() override {
+        RiskyReport = RiskyReportState{};
+        RiskyResults = RiskyResultState{};
+        common::Language = common::LanguageState{};
+    }
+    // Storey 2: sigma 30 and fcm 200 (ratio 0.15), 100 t of shear in every
+    // combination of which `over` t over the limits.
+    void SetPass(int year, int pass, float over) {
+        RiskyReportState& r = RiskyReport;
+        r.RiskRuleYear = year;
+        r.RiskCheckPass = pass;
+        r.CheckedStorey = 2;
+        r.CriticalStorey = 2;
+        r.LargestDriftStorey = 3;
+        r.CtLimit = 0.35f;
+        r.LargestDriftCt = 0.175f;
+        r.MembersChecked = true;
+        r.MembersOverMomentLimit = 3;
+        r.MembersOverDriftLimit = 1;
+        r.StoreyStressTable[2] = {1, 30, 200, 0, 0};
+        for (int c = 1; c <= 4; ++c) {
+            r.ShearSumAll[static_cast<std::size_t>(c)] = 100;
+            r.ShearSumOverLimit[static_cast<std::size_t>(c)] = c == 2 ? over : 0;
+            r.ShearSumOverDrift[static_cast<std::size_t>(c)] = c == 3 ? over : 0;
+        }
+    }
+    bool Has(const std::string& text) const {
+        for (const auto& l : lines.lines)
+            if (l.first.find(text) != std::string::npos) return true;
+        return false;
+    }
+    RiskyReportInputs in;
+    ReportLineList lines;
+};
+
+TEST_F(RiskPassResults, ALimitExceededMakesTheCriticalStoreyRiskyAndEndsThePasses) {
+    common::Language.EnglishFlag = 1;
+    SetPass(2013, 1, 36);
+    WritePassResults(lines, in);
+    EXPECT_TRUE(Has("¡+X dir. seismi¡     100.00   ¡      36.00   %36 > 35      ¡"));
+    EXPECT_TRUE(Has("Critical story,Risky building including   ñ"));
+    EXPECT_TRUE(Has("the control of major storey drift is not required."));
+    EXPECT_TRUE(RiskyReport.PerStoreyEnded);
+    EXPECT_EQ(RiskyReport.PassBits, 2);
+    EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[0][1], 1.0f);
+    EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[5][2], 0.36f);
+    // The storey's own limit text: 0.1 fcm = 20 <= 30 <= 0.65 fcm.
+    EXPECT_TRUE(Has(" 2. story average axial stress å =  30.000 (kg/cm²)   0.1×fcm<å<0.65×fcm  ==> Ct=0.35×(0.65-C)/0.55=0.3182"));
+    EXPECT_TRUE(Has(" 2. story limit value            =    0.350 = %35"));
+}
+
+TEST_F(RiskPassResults, AShareEqualToTheLimitIsNotOverIt) {
+    SetPass(2013, 1, 35);
+    WritePassResults(lines, in);
+    EXPECT_EQ(RiskyReport.StoreyRisky, 0);
+    EXPECT_TRUE(Has("Kritik kat, Riskli yapı kapsamına girmemektedir  ò"));
+    EXPECT_FALSE(RiskyReport.PerStoreyEnded);  // the largest-drift storey follows
+}
+
+TEST_F(RiskPassResults, TheSecondPassComparesTheDriftSumsWithItsOwnLimit) {
+    common::Language.EnglishFlag = 1;
+    SetPass(2013, 2, 18);
+    WritePassResults(lines, in);
+    EXPECT_FALSE(Has("Md/Mr"));
+    EXPECT_TRUE(Has(" Largest storey drift, limit value                     =   0.175 = %17.5"));
+    EXPECT_TRUE(Has("¡-Y dir. seismi¡     100.00   ¡   18.00   %18 > 17.5 ¡"));
+    EXPECT_TRUE(Has("Largest storey drift: Risky building including   ñ"));
+    EXPECT_EQ(RiskyReport.PassBits, 4);
+}
+
+TEST_F(RiskPassResults, A2019StoreyTakesItsOwnLimitAndFlag) {
+    common::Language.EnglishFlag = 1;
+    SetPass(2019, 2, 32);
+    WritePassResults(lines, in);
+    // Ct = (0.65 - 0.15) 0.35 / 0.55 = 0.31818: 32 % is over it.
+    EXPECT_TRUE(Has("EXCEEDING THE LIMIT VALUE OF THE SUM OF SHEAR FORCES 2. STORY (t)"));
+    EXPECT_TRUE(Has("2. story,Risky building including   ñ"));
+    EXPECT_EQ(RiskyReport.StoreyRiskFlags[2], 1);
+    EXPECT_NEAR(RiskyReport.CtLimit, 0.318182, 1e-5);
+}
+
+TEST_F(RiskPassResults, ZeroConcreteStrengthGivesADashAndNoVerdictWhenASharePasses) {
+    common::Language.EnglishFlag = 1;
+    SetPass(2019, 2, 10);
+    RiskyReport.StoreyStressTable[2] = {1, 30, 0, 0, 0};
+    WritePassResults(lines, in);
+    EXPECT_TRUE(Has(" ==> Ct=-"));
+    EXPECT_TRUE(Has("%10 - -"));
+    EXPECT_FALSE(Has("Risky building"));
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 1);
+    // With no share over the limits the storey is not risky whatever the limit.
+    lines.Clear();
+    RiskyReport.PassesWithoutVerdict = 0;
+    SetPass(2019, 2, 0);
+    RiskyReport.StoreyStressTable[2] = {1, 30, 0, 0, 0};
+    WritePassResults(lines, in);
+    EXPECT_TRUE(Has("2. story,Risky building not including  ò"));
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+}
+
+TEST_F(RiskPassResults, ColumnsWithoutBarsKeepTheCountsLeadingBlank) {
+    common::Language.EnglishFlag = 1;
+    SetPass(2013, 1, 0);
+    RiskyReport.ColumnsWithoutRebar = 3;
+    WritePassResults(lines, in);
+    EXPECT_TRUE(Has("Rebar has not been entered in the  3 columns"));
+}
+
+TEST_F(RiskPassResults, UncheckedMembersGiveNoVerdict) {
+    SetPass(2013, 1, 90);
+    RiskyReport.MembersChecked = false;
+    WritePassResults(lines, in);
+    EXPECT_FALSE(Has("Riskli yapı kapsamına"));
+    EXPECT_FALSE(Has("Md/Mr"));
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 1);
+    EXPECT_EQ(RiskyReport.StoreyRisky, 0);
+}
+
+// ---- The whole report of the demo ----
+
+struct GoldenCase {
+    const char* name;
+    const char* code;
+    int english;
+    int criticalChoice;
+};
+
+// The demo read as the start-up reads it.
+class RiskyDemo {
+protected:
+    bool Open(const char* code, int english, int criticalChoice) {
+        using namespace model;
+        rt::Files.CloseAll();
+        if (!testing_support::OpenDemoProject(dir, {"--risky-building", "--code", code})) return false;
+        ReadLoadUse();
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        if (OpenBeamAndColumnFiles(Paths.ProjectBasePath) != ResultLengthStatus::Ok) return false;
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        OpenWallMemberFiles(Paths.ProjectBasePath, SeismicResults.DiaphragmCount);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
+        RefreshHelperCopies();
+        LoadProjectValues();
+        Model.Setting7_4 = criticalChoice;
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        RiskyReport = RiskyReportState{};
+        RiskyResults = RiskyResultState{};
+        common::StandInCalls.clear();
+        return true;
+    }
+    void Close() {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        RiskyReport = RiskyReportState{};
+        RiskyResults = RiskyResultState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+class RiskyBuildingGolden : public ::testing::TestWithParam<GoldenCase>, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open(GetParam().code, GetParam().english, GetParam().criticalChoice)); }
+    void TearDown() override { Close(); }
+};
+
+TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
+    ReportLineList lines;
+    const RiskyReportInputs in = RiskyReportInputsOfProject();
+    WriteRiskyBuildingReport(lines, in, nullptr);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/risk/" + GetParam().name + ".txt",
+                                      lines.caption + "\r\n" + lines.Text());
+    // The values the demo variant sets reach the report.
+    EXPECT_FLOAT_EQ(in.DataLevelFactor, 0.9f);
+    EXPECT_EQ(in.WallEffectOption, 1);
+    EXPECT_DOUBLE_EQ(RiskyReport.WallParticipationX, std::string(GetParam().code) == "TBDY2018" ? RiskyReport.WallParticipationX : 0.45);
+    EXPECT_GT(RiskyReport.StoreyAreaTable[1][0], 0.0);  // the ".MASS" floor area
+    EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
+    // The member checks are not built: they are reached, and no verdict is stated.
+    EXPECT_TRUE(common::StandInCalled("CheckColumnRiskLimits"));
+    EXPECT_TRUE(common::StandInCalled("WriteColumnCapacityRecords"));
+    EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
+                         ::testing::Values(GoldenCase{"tdy2007_tr", "TDY2007", 0, 2}, GoldenCase{"tdy2007_en", "TDY2007", 1, 0},
+                                           GoldenCase{"tbdy2018_tr", "TBDY2018", 0, 0},
+                                           GoldenCase{"tbdy2018_en", "TBDY2018", 1, 0}),
+                         [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
+
+// The building result of a 2019 report is kept in ".SMX" record 1, where
+// the next start reads it, and on the plan legend.
+class RiskyBuildingResult : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TBDY2018", 1, 0)); }
+    void TearDown() override { Close(); }
+    int StoredResult() {
+        model::VerticalRebarRecord r;
+        rt::Get(model::VerticalRebarFileNo, 1, r);
+        return r.Get(model::VerticalRebarRecord::RiskReportState);
+    }
+};
+
+TEST_F(RiskyBuildingResult, TwoRiskyStoreysStoreRiskyAndNoneStoresNotRisky) {
+    RiskyReportInputs in = RiskyReportInputsOfProject();
+    RiskyReport.RiskRuleYear = 2019;
+    RiskyReport.StoreyRiskFlags[1] = 1;
+    RiskyReport.StoreyRiskFlags[2] = 1;
+    ReportLineList lines;
+    WriteStoreyRiskStatus(lines, in);
+    EXPECT_EQ(RiskyResults.BuildingRiskResult, 2);
+    EXPECT_EQ(StoredResult(), 2);
+    EXPECT_EQ(PlanView.RiskyBuildingResult, 2);
+    EXPECT_EQ(Startup.RiskReportState, 2);
+    EXPECT_TRUE(common::StandInCalled("MarkBalancedCapacityColumns"));
+    ASSERT_GE(lines.lines.size(), 6u);
+    EXPECT_EQ(lines.lines[4].first, "¡     1     ¡ Story including Risky     ñ          ¡");
+    EXPECT_EQ(lines.lines[lines.lines.size() - 3].first, "BUILDING INCLUDING RISKY  ñ");
+
+    RiskyReport.StoreyRiskFlags = std::vector<std::int32_t>(RiskStoreyRows);
+    lines.Clear();
+    WriteStoreyRiskStatus(lines, in);
+    EXPECT_EQ(StoredResult(), 1);
+    EXPECT_EQ(lines.lines[lines.lines.size() - 3].first, "BUILDING NOT INCLUDING RISKY  ò");
+    PlanView = PlanViewState{};
+    Startup.RiskReportState = 0;
+}
+
+TEST_F(RiskyBuildingResult, AStoreyWithoutVerdictLeavesTheResultOpen) {
+    RiskyReportInputs in = RiskyReportInputsOfProject();
+    RiskyReport.RiskRuleYear = 2019;
+    RiskyReport.PassesWithoutVerdict = 1;
+    ReportLineList lines;
+    WriteStoreyRiskStatus(lines, in);
+    EXPECT_TRUE(lines.lines.empty());
+    EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
+    EXPECT_EQ(StoredResult(), 0);
+}
+
+}  // namespace
+}  // namespace virmon

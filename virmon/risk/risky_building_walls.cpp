@@ -1,0 +1,357 @@
+// The infill-wall inventory of the risky-building report: the walls of the
+// critical storey with their slenderness and openings, the effective wall
+// areas Akn of every storey projected on X and Y, and the storeys that hold
+// full-height walls.
+
+#include <algorithm>
+#include <cmath>
+
+#include <QImage>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "common/picture/bitmap_colours.h"
+#include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+#include "virmon/building/report_list.h"
+#include "virmon/report/detail_pictures.h"
+#include "virmon/risk/risky_building_report.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon {
+
+namespace {
+
+using common::FieldNum;
+using common::FormatNum;
+using common::LangText;
+using model::Model;
+
+constexpr std::initializer_list<int> WallCells = {8, 8, 8, 8, 5, 4, 10, 5, 13, 16, 6, 6};
+
+// One wall as the table shows it.
+struct WallRow {
+    std::string Letter;
+    std::string Id;  // 7 characters
+    std::int32_t Axis = 0, FirstAxis = 0, SecondAxis = 0;
+    double H = 0, B = 0, L = 0, Rd = 0, Ab = 0, Aw = 0, AknX = 0, AknY = 0;
+    std::int32_t Kind = 0;
+    double Thickness = 0;
+    bool Framed = false;
+};
+
+// The openings of the walls, by host: the window table read once.
+struct OpeningAreas {
+    std::vector<float> Wall, Beam;  // m2, by wall-table entry and by beam-table entry
+};
+
+OpeningAreas OpeningAreasOfProject() {
+    OpeningAreas a;
+    a.Wall.assign(static_cast<std::size_t>(decltype(Model.WallTable)::Upper) + 1, 0.0f);
+    a.Beam.assign(static_cast<std::size_t>(std::max(0, Model.BeamTotal)) + 1, 0.0f);
+    for (std::int32_t k = 1; k <= decltype(Model.OpeningTable)::Upper; ++k) {
+        const model::OpeningEntry& o = Model.OpeningTable[k];
+        if (o.V1 <= 0) break;
+        // Width, and the height from the sill to the head (cm).
+        const float area = static_cast<float>(o.V4 / 100.0f * ((o.V6 - o.V5) / 100.0f));
+        std::vector<float>& host = o.V2 == 0 ? a.Wall : a.Beam;
+        if (o.V2 <= 1 && static_cast<std::size_t>(o.V1) < host.size()) host[static_cast<std::size_t>(o.V1)] += area;
+    }
+    return a;
+}
+
+// Twice the coat (value 9) of the first wall type of the load library that
+// applies to the kind and thickness; 0 when none does.
+double CoatThickness(std::int32_t kind, double thickness) {
+    const model::LoadUseState& u = model::LoadUse;
+    for (std::int32_t e = 1; e <= std::min(u.SlabTypeRecordCount, 20); ++e) {
+        const model::SlabTypeRecord& w = u.SlabTypeRecords[e];
+        if (w.Value1 == kind && w.Values[1] == static_cast<float>(thickness) && w.Values[6] > 0 && w.Values[7] > 0)
+            return 2.0 * w.Values[8];
+    }
+    return 0;
+}
+
+std::string KindText(std::int32_t kind, double thickness) {
+    switch (kind) {
+        case 0: return LangText("Tugla", "Brick");
+        case 1: return LangText("GazBeton", "GasConcrete");
+        case 2: return thickness > 8 ? LangText("Tugla", "Brick") : LangText("Cam Bolme", "Plate Glass");
+        case 3: return LangText("Panel Duvar", "Light Panel");
+        case 4: return LangText("Fabrikasyon Panel", "Fabricated Panel");
+        default: return "";
+    }
+}
+
+// Storey height less 60 cm, against which a wall's top makes it full height.
+float FullHeightLimit(std::int32_t s) {
+    if (s < 1 || s > 100) return 0;
+    const double h = (static_cast<double>(Model.StoreyTable[std::min(s, 99)].Level) - Model.StoreyTable[s - 1].Level) * 100;
+    return static_cast<float>(h) - 60.0f;
+}
+double StoreyHeight(std::int32_t s) {
+    if (s < 1 || s > 99) return 0;
+    return static_cast<double>(Model.StoreyTable[s].Level) - Model.StoreyTable[s - 1].Level;
+}
+
+bool Qualifies(const WallRow& w) {
+    return w.Framed && !(w.Rd / w.B > 40) && !(static_cast<float>(w.Ab / w.Aw) > 0.05f);
+}
+
+void Evaluate(WallRow& w, double cx, double cy) {
+    w.Rd = common::Hypot(100 * w.L, w.H);
+    const double akn = w.L * w.B / 100;
+    if (Qualifies(w)) {
+        w.AknX = akn * cx;
+        w.AknY = akn * cy;
+    }
+}
+
+void AddToStorey(std::int32_t s, const WallRow& w) {
+    if (s < 0 || s >= RiskStoreyRows) return;
+    RiskyReport.StoreyAreaTable[static_cast<std::size_t>(s)][1] += w.AknX;
+    RiskyReport.StoreyAreaTable[static_cast<std::size_t>(s)][2] += w.AknY;
+}
+
+void MarkWalls(std::int32_t s) {
+    if (s >= 0 && s < RiskStoreyRows) RiskyReport.StoreyHasWalls[static_cast<std::size_t>(s)] = 1;
+}
+
+std::string RowText(const WallRow& w) {
+    std::string slender, openings;
+    if (w.Framed) {
+        slender = common::PadRight(FormatNum(w.Rd / 100, "##0.##") + "/B=" + FormatNum(w.Rd / w.B, "##0.0"), 12) +
+                  (w.Rd / w.B > 40 ? "ñ" : "ò");
+        openings = common::PadRight(FormatNum(w.Ab, "##0.0#") + "/" + FormatNum(w.Aw, "##0.0#") + "=" +
+                                        FormatNum(w.Ab / w.Aw, "##0.0#"),
+                                    15) +
+                   (static_cast<float>(w.Ab / w.Aw) > 0.05f ? "ñ" : "ò");
+    } else {
+        slender = common::PadRight(LangText("     Çerçeve ", "    Wall not "), 13);
+        openings = common::PadRight(LangText(" içinde değil", " in frame"), 16);
+    }
+    return "¡" + w.Letter + common::PadRight(w.Id, 7) + "¡" + RiskAxisLabel(w.Axis) + "¡" + RiskAxisLabel(w.FirstAxis) +
+           "¡" + RiskAxisLabel(w.SecondAxis) + "¡" + FieldNum(w.H, 5, 0) + "¡" + FieldNum(w.B, 3, 0) + " ¡" +
+           common::PadRight(KindText(w.Kind, w.Thickness), 10) + "¡" + FieldNum(w.L, 5, 2) + "¡" + slender + "¡" +
+           openings + "¡" + FieldNum(w.AknX, 6, 2) + "¡" + FieldNum(w.AknY, 6, 2) + "¡";
+}
+
+bool WallFramed(std::int32_t memberRecord) {
+    if (model::ResultFiles.WallMemberRecordCount <= 0 || memberRecord <= 0 ||
+        memberRecord > model::ResultFiles.WallMemberRecordCount || !rt::Files.IsOpen(model::WallMemberFileNo))
+        return false;
+    model::WallMemberRecord r;
+    rt::Get(model::WallMemberFileNo, memberRecord, r);
+    return r.Get(model::WallMemberRecord::FirstColumn) > 0 && r.Get(model::WallMemberRecord::SecondColumn) > 0 &&
+           r.Get(model::WallMemberRecord::TopBeam) > 0;
+}
+
+void WallTablePass(ReportLines& out, std::int32_t critical, const OpeningAreas& openings) {
+    for (std::int32_t i = 1; i <= decltype(Model.WallTable)::Upper; ++i) {
+        const model::WallEntry& e = Model.WallTable[i];
+        if (e.V6 == 0) break;
+        const std::int32_t s = e.V1 + 1;
+        std::int32_t flag = static_cast<std::int32_t>(rt::Int(e.V5 / 10000.0));
+        const double h = e.V5 - 10000.0 * flag;
+        if (static_cast<float>(h + e.V10) > FullHeightLimit(s)) flag = 1;
+        if (flag != 1) continue;
+        MarkWalls(s);
+        const double x1 = common::AxisCrossX(e.V6, e.V7), y1 = common::AxisCrossY(e.V6, e.V7);
+        const double x2 = common::AxisCrossX(e.V6, e.V8), y2 = common::AxisCrossY(e.V6, e.V8);
+        WallRow w;
+        w.L = common::Hypot(x2 - x1, y2 - y1);
+        if (w.L < 0.01) w.L = 0.01;
+        const double cx = std::fabs(x2 - x1) / w.L, cy = std::fabs(y2 - y1) / w.L;
+        w.H = h;
+        w.Thickness = e.V4;
+        if (w.Thickness < 5) continue;
+        w.B = w.Thickness + CoatThickness(0, w.Thickness);
+        w.Ab = openings.Wall[static_cast<std::size_t>(i)];
+        w.Aw = w.L * w.H / 100;
+        if (w.Aw == 0) w.Aw = w.Ab = 0.01;
+        w.Framed = WallFramed(e.V13);
+        Evaluate(w, cx, cy);
+        AddToStorey(s, w);
+        if (s != critical) continue;
+        w.Letter = common::ElementLetter("W");
+        w.Id = rt::LTrim(rt::Str(i));
+        w.Axis = e.V6;
+        w.FirstAxis = e.V7;
+        w.SecondAxis = e.V8;
+        out.AddItem(RowText(w));
+    }
+}
+
+// Whether the column at a beam end stands under another column.
+bool ColumnContinues(std::int32_t column) {
+    if (column <= 0 || column > Model.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) return false;
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, column, r);
+    return r.Get(model::VerticalMemberRecord::MemberAbove) > 0;
+}
+
+void BeamWallPass(ReportLines& out, std::int32_t critical, const OpeningAreas& openings) {
+    using BR = model::BeamRecord;
+    const model::SeismicResultsState& seismic = model::SeismicResults;
+    const std::int32_t n = Model.BeamTotal;
+    if (!rt::Files.IsOpen(model::BeamFileNo)) return;
+    struct Run {
+        std::int32_t Spans = 0, First = 0;
+        double Length = 0, Height = 0, Gap = 0, Present = 0, B = 0;
+        BR FirstRecord;
+    } run;
+    BR rec;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const model::BeamEntry& e = Model.BeamTable[k];
+        const bool starts = k == 1 || Model.BeamTable[k - 1].Number != e.Number;
+        const bool ends = k == n || Model.BeamTable[k + 1].Number != e.Number;
+        const std::int32_t s = model::MemberStorey(e.Number, Model.BeamDivisor) + 1;
+        const std::int32_t kind = static_cast<std::int32_t>(rt::Int(e.V17 / 1000.0));
+        const double t = e.V17 - 1000.0 * kind;
+        std::int32_t flag = static_cast<std::int32_t>(rt::Int(e.V18 / 10000.0));
+        const double h = e.V18 - 10000.0 * flag;
+        if (static_cast<float>(h + (static_cast<double>(e.StartLevel) + e.EndLevel) / 2) > FullHeightLimit(s)) flag = 1;
+        rt::Get(model::BeamFileNo, k, rec);
+        const std::int32_t row = rec.Get(BR::DiaphragmRowA);
+        std::int32_t rowStorey = 0;
+        if (row >= 1 && row <= model::MaxDiaphragmRows) {
+            const std::int32_t ref = seismic.DiaphragmLinkB[row];
+            if (ref >= 1 && ref <= model::MaxDiaphragmRows) rowStorey = seismic.DiaphragmStorey[ref];
+        }
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        double length = std::max<double>(0.01, common::Hypot(x2 - x1, y2 - y1));
+        const double cx = std::fabs(x2 - x1) / length, cy = std::fabs(y2 - y1) / length;
+        if (ColumnContinues(rec.Get(BR::StartColumn))) length -= rec.Get(BR::StartSupportInner);
+        if (ColumnContinues(rec.Get(BR::EndColumn))) length -= rec.Get(BR::EndSupportInner);
+        length = std::max(0.01, length);
+        if (starts) {
+            run = Run{};
+            run.First = k;
+            run.FirstRecord = rec;
+        }
+        run.Spans += 1;
+        run.Length += length;
+        run.Height = std::max(run.Height, h);
+        if (t == 0 || flag == 0) {
+            const double gap = StoreyHeight(s) - e.Depth / 100.0 - h / 100 - (static_cast<double>(e.StartLevel) + e.EndLevel) / 200;
+            run.Gap += std::max(0.0, gap * length);
+            if (t > 0) run.Present += length * h / 100;
+        }
+        if (t == 0 || flag != 1) continue;
+        MarkWalls(s);
+        const double coat = kind == 0 || kind == 1 ? CoatThickness(kind, t) : 0;
+        const double spanOpenings = openings.Beam[static_cast<std::size_t>(k)];
+        run.Present += h / 100 * length;
+        run.B = std::max(run.B, t + coat);
+        if (!ends) continue;
+
+        WallRow w;
+        w.Kind = kind;
+        w.Thickness = t;
+        w.Axis = e.LineAxis;
+        w.SecondAxis = e.EndAxis;
+        if (run.Spans == 1) {
+            w.L = length;
+            w.H = h;
+            w.B = t + coat;
+            w.Ab = spanOpenings;
+            w.FirstAxis = e.StartAxis;
+        } else {
+            w.L = run.Length;
+            w.H = run.Height;
+            w.B = run.B;
+            w.Ab = run.Gap;
+            w.FirstAxis = Model.BeamTable[run.First].StartAxis;
+        }
+        if (w.B < 5) continue;
+        w.Framed = run.FirstRecord.Get(BR::StartColumn) > 0 && rec.Get(BR::EndColumn) > 0;
+        w.Aw = w.L * w.H / 100;
+        if (w.Aw == 0) w.Aw = w.Ab = 0.01;
+        if (w.Aw - run.Present > w.Ab) w.Ab = w.Aw - run.Present;
+        Evaluate(w, cx, cy);
+        AddToStorey(s, w);
+        if (rowStorey != critical) continue;
+        w.Letter = common::ElementLetter("K");
+        if (k > Model.BeamCount) w.Letter = common::ElementLetter("M");
+        if (rec.Get(BR::PanelRecord) > 0) w.Letter = common::ElementLetter("P");
+        w.Id = (common::ElementName(e.Number, Model.BeamDivisor) + " üstü    ").substr(0, 7);
+        out.AddItem(RowText(w));
+    }
+}
+
+// The figure of the quantities on the report background, beside the rows
+// that follow when the list is wide enough.
+void AddWallEffectFigure(ReportLines& out, double listWidth, float fontSize) {
+    const QImage& source = DetailPicture("Picture1", 25);
+    if (source.width() <= 0) return;
+    gui::Picture figure(source.width(), source.height());
+    figure.PaintPicture(source, 0, 0);
+    std::int32_t failed = 1;
+    common::RecolourBitmap(common::ReportBackColour, figure, failed);
+    if (failed != 0) return;
+    const int offset = static_cast<int>(std::lround(110 * std::max(9.0f, fontSize) * 0.8 + 10 + 20));
+    if (listWidth > source.width() + offset)
+        out.AddPicture(figure.Image(), offset, false);
+    else
+        out.AddPicture(figure.Image(), 20, true);
+}
+
+}  // namespace
+
+std::string RiskAxisLabel(std::int32_t id) {
+    const bool y = id > 2000;
+    const std::int32_t n = y ? id - 2000 : id - 1000;
+    std::string label;
+    if (n >= 0 && n <= 1000) label = y ? common::Axes.YAxisTable[n].AxisLabel : common::Axes.XAxisTable[n].AxisLabel;
+    const std::string text = (label + "    ").substr(0, 3) + "(" + std::to_string(n) + (y ? "y)" : "x)") + "       ";
+    return text.substr(0, 8);
+}
+
+void WriteInfillWallInventory(ReportLines& out, const RiskyReportInputs& in, double listWidth, float fontSize) {
+    const RiskyReportState& r = RiskyReport;
+    const std::int32_t c = r.CriticalStorey;
+    if (r.RiskRuleYear == 2013) {
+        if (c < 1 || c > 100 || model::BuildingClass.StoreyMemberCounts[3][c] == 0) {
+            out.AddItem(LangText("Duvar bulunmamıştır.", "Wall not found."));
+            out.AddItem("");
+            return;
+        }
+        AddWallEffectFigure(out, listWidth, fontSize);
+    }
+    if (in.WallEffectOption != 1) {
+        out.AddItem(in.SeismicCode == 6 ? std::string()
+                                        : LangText("Duvar etki kontrolu, opsiyonu kapatıldığı için yapılmamıştır.",
+                                                   "Wall effect of control option is disabled, has been made for."));
+        out.AddItem("");
+        return;
+    }
+    out.AddItem(LangText(" KRİTİK KAT DUVAR ETKİ KONTROLU", " WALL EFFECTIVE CONTROL OF CRITICAL STORY"), 4);
+    out.AddItem(TopRule("", WallCells));
+    out.AddItem(LangText("¡  Duvar ¡   aks  ¡   sol  ¡   sağ  ¡  H  ¡  B ¡Duvar tipi¡  L  ¡  Rd/B < 40  ¡   Ab/Aw < 0.05 ¡ Aknx ¡ Akny ¡",
+                         "¡  Wall  ¡   axis ¡   left ¡   right¡  H  ¡  B ¡Wall type ¡  L  ¡  Rd/B < 40  ¡   Ab/Aw < 0.05 ¡ Aknx ¡ Akny ¡"));
+    out.AddItem(LangText("¡   no   ¡        ¡   aks  ¡   aks  ¡  cm ¡ cm ¡          ¡  m  ¡             ¡                ¡   m² ¡   m² ¡",
+                         "¡   no   ¡        ¡   axis ¡   axis ¡  cm ¡ cm ¡          ¡  m  ¡             ¡                ¡   m² ¡   m² ¡"));
+    out.AddItem(SeparatorRule("", WallCells));
+    const OpeningAreas openings = OpeningAreasOfProject();
+    WallTablePass(out, c, openings);
+    BeamWallPass(out, c, openings);
+    out.AddItem(BottomRule("", WallCells));
+    const std::array<double, 4>& a = RiskyReport.StoreyAreaTable[static_cast<std::size_t>(std::clamp(c, 0, 99))];
+    out.AddItem(common::Blanks(91) + "äAkn=" + FieldNum(a[1], 6, 2) + FieldNum(a[2], 7, 2));
+    out.AddItem("");
+}
+
+}  // namespace virmon
