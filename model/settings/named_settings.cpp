@@ -449,8 +449,6 @@ constexpr NamedSetting Rows[] = {
 
     // Masonry walls.
     {"KnowledgeLevelFactor", 1, "masonry wall report: the knowledge level factor of an existing building (below 0.75 read as 1)"},
-
-    // Masonry walls.
     {"MasonryConcreteUnitWeight", 2.5, "masonry concrete strengthening: the concrete unit weight (t/m3) of the jacket and the tie band when options line 20 value 4 is 0"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
