@@ -27,9 +27,7 @@
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
-    X(PrepareMasonryStoreyWalls, 41, V, "Yığma kat duvarları", "The masonry storey walls")                        \
     X(ReportMasonryStoreyShearCapacity, 41, V, "Yığma kat kesme kapasitesi", "The masonry storey shear capacity") \
-    X(WriteStoreyWallPictures, 41, V, "Yığma kat duvar resimleri", "The storey pictures of the masonry walls")   \
     /* Subsystem 42: steel 3D model */                                                                           \
     X(BuildSteelConnectionLists, 42, V, "Çelik birleşim 3B çizimi", "The steel connections in 3D")               \
     X(BuildSteelDetailLists, 42, V, "Çelik detay 3B çizimi", "The steel details in 3D")                          \
@@ -39,7 +37,6 @@
     X(ReportCapacityHeading, 43, V, "Kapasite raporu başlığı", "The capacity report heading")                     \
     X(ReportCapacityRatios, 43, V, "Kapasite oranları", "The capacity ratios")                                   \
     X(StackCopyCapacityUpdate, 43, V, "Kopyalanan kolonun kapasitesi", "The capacity of a copied column")          \
-    X(WriteColumnCapacityRecords, 43, V, "Kolon kapasite kayıtları", "The column capacity records")              \
     /* Subsystem 44: risky-building detection */                                                                 \
     X(CheckColumnRiskLimits, 44, V, "Kolon risk sınır kontrolu", "The column risk limit check")                  \
     X(CheckShearWallRiskLimits, 44, V, "Perde risk sınır kontrolu", "The shear-wall risk limit check")           \

@@ -17,7 +17,7 @@
 #include "model/results/masonry_fields.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
-#include "virmon/masonry/piers_stand_ins.h"
+#include "virmon/masonry/storey_pictures.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
 #include "virmon/masonry/wall_axes.h"
 #include "virmon/mainwindow/main_window_state.h"

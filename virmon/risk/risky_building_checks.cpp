@@ -1,13 +1,10 @@
 #include "virmon/risk/risky_building_checks.h"
 
 #include "common/helpers/stand_ins.h"
+#include "virmon/masonry/piers.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon {
-
-void WriteColumnCapacityRecords(std::int32_t mode) {
-    common::ReachStandIn(common::StandIn::WriteColumnCapacityRecords, mode);
-}
 
 void CheckColumnRiskLimits(ReportLines&, const RiskyReportInputs&) {
     common::ReachStandIn(common::StandIn::CheckColumnRiskLimits);
@@ -25,7 +22,7 @@ void WriteMasonryPerformance(ReportLines& out) {
     out.AddItem("YIGMA YAPILARIN PERFORMANS HESABI", 12);
     // Which report follows depends on the walls the preparation lists; until
     // it is built neither runs.
-    common::ReachStandIn(common::StandIn::PrepareMasonryStoreyWalls);
+    PrepareMasonryStoreyWalls();
     common::ReachStandIn(common::StandIn::ReportMasonryStoreyShearCapacity, 10);
     out.AddItem("");
 }

@@ -1,8 +1,7 @@
 #pragma once
 // What the risky-building report calls of the member checks, the masonry
 // reports and the capacity run. The column and shear-wall limit checks, the
-// shear-wall limit tables, the capacity records of the report's call, the
-// masonry reports and the marking of the balanced-capacity columns are
+// shear-wall limit tables, the masonry storey capacity report and the marking of the balanced-capacity columns are
 // stand-ins of the registry until they are built: a pass whose member
 // checks did not run states no verdict (RiskyReport.MembersChecked stays
 // false).
@@ -14,8 +13,6 @@ namespace virmon {
 class ReportLines;
 struct RiskyReportInputs;
 
-// The ".CAP" records of every column; mode 2 is the risky-building report's call.
-void WriteColumnCapacityRecords(std::int32_t mode);
 // The columns, then the shear walls of RiskyReport.CheckedStorey against
 // their limits: the rows of the pass's check table and its counts and sums.
 void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in);

@@ -14,6 +14,7 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/capacity/column_capacity_records.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "virmon/risk/risky_building_members.h"
 #include "virmon/seismic/report_lines.h"

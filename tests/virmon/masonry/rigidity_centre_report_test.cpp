@@ -22,6 +22,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "common/picture/storey_picture.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
@@ -148,7 +150,8 @@ TEST_F(MasonryReportTest, WithoutMasonryWallsOnlyTheTitleAndTheChecksAreLeft) {
     EXPECT_EQ(lines[0].Text, "");
     EXPECT_EQ(lines[1].Colour, 12);
     for (const MasonryReportLine& l : lines) EXPECT_EQ(l.StoreyPicture, 0);
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::WriteStoreyWallPictures));
+    // The storey pictures are written still (an empty one for a storey without walls).
+    EXPECT_TRUE(rt::FileExists(common::StoreyWallPicturePath(model::Paths.ProjectBasePath, "1")));
 }
 
 TEST_F(MasonryReportTest, WithTheMassCentreOnTheRigidityCentreTheStoreyShearSplitsByRigidity) {

@@ -338,7 +338,7 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
     EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
     // The member checks are not built: they are reached, and no verdict is stated.
     EXPECT_TRUE(common::StandInCalled("CheckColumnRiskLimits"));
-    EXPECT_TRUE(common::StandInCalled("WriteColumnCapacityRecords"));
+    EXPECT_FALSE(common::StandInCalled("WriteColumnCapacityRecords"));
     EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
 }
 
