@@ -24,6 +24,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
@@ -338,7 +339,8 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
     EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
     // The member checks are not built: they are reached, and no verdict is stated.
     EXPECT_TRUE(common::StandInCalled("CheckColumnRiskLimits"));
-    EXPECT_FALSE(common::StandInCalled("WriteColumnCapacityRecords"));
+    // The capacity run's column records of the report's call are written.
+    EXPECT_TRUE(rt::FileExists(model::ResultPath(model::Paths.ProjectBasePath, ".CAP")));
     EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
 }
 
