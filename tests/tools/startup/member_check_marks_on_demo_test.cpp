@@ -131,5 +131,16 @@ TEST_F(StartupFixture, TheOptionsCommandShowsTheStoreyBucklingTable) {
     EXPECT_EQ(window->ZovList1.ListCount(), rows);
 }
 
+// The joint displacement report's first line carries the main window's
+// first list picture.
+TEST_F(StartupFixture, TheJointReportsFirstLineCarriesTheListPicture) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GE(window->ImageList1.Count(), 1);
+    RunCommand(47);
+    ASSERT_GE(window->ZovList1.ListCount(), 6);
+    EXPECT_EQ(window->ZovList1.List(0).rfind("/ClipboardPicture/", 0), 0u) << window->ZovList1.List(0);
+    EXPECT_EQ(window->ZovList1.List(1).rfind("/ClipboardPicture/", 0), std::string::npos);
+}
+
 }  // namespace
 }  // namespace virmon::test
