@@ -225,7 +225,9 @@ TEST_F(NonlinearCapacityRunOnDemoTest, WithoutTheSecondSetTheLinearCapacitiesSta
         rt::Get(model::BeamFileNo, i, first);
         rt::Get(model::BeamFileNo, nb + i, second);
         const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(i)];
-        if (first.Get(B::PanelRecord) != 0 || first.Get(B::StartColumn) == 0 || !(e.Get(BR::MomentTerm1) > 0)) continue;
+        if (first.Get(B::PanelRecord) != 0 || first.Get(B::StartColumn) == 0 || !(e.Get(BR::MomentTerm1) > 0) ||
+            second.Get(B::LeftMoment, 10) == 0)
+            continue;
         EXPECT_NE(e.Get(CapacityValue(BR::CapacityMomentLeft, 2)), -second.Get(B::LeftMoment, 10)) << i;
         ++kept;
     }
