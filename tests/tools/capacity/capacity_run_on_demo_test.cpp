@@ -71,6 +71,18 @@ protected:
     bool nonlinear = false;
 };
 
+// A linear assessment without capacity files: the start-up's silent run
+// (a retrofit project's run, mode 2) writes them.
+TEST_F(CapacityRunOnDemoTest, TheStartUpRunsTheSilentCapacityRun) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(Capacity.CapacityRunKind, 1);
+    EXPECT_EQ(Capacity.ReportRuns, 1);
+    EXPECT_EQ(FileLength(".GKO"), 87LL * Model.ColumnTotal);
+    EXPECT_EQ(FileLength(".CAP"), 244LL * Model.ColumnTotal);
+    ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+}
+
 TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRecords) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
