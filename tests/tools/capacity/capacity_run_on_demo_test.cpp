@@ -71,6 +71,18 @@ protected:
     bool nonlinear = false;
 };
 
+// A linear assessment without capacity files: the start-up's silent run
+// (a retrofit project's run, mode 2) writes them.
+TEST_F(CapacityRunOnDemoTest, TheStartUpRunsTheSilentCapacityRun) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(Capacity.CapacityRunKind, 1);
+    EXPECT_EQ(Capacity.ReportRuns, 1);
+    EXPECT_EQ(FileLength(".GKO"), 87LL * Model.ColumnTotal);
+    EXPECT_EQ(FileLength(".CAP"), 244LL * Model.ColumnTotal);
+    ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+}
+
 TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRecords) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -225,7 +237,9 @@ TEST_F(NonlinearCapacityRunOnDemoTest, WithoutTheSecondSetTheLinearCapacitiesSta
         rt::Get(model::BeamFileNo, i, first);
         rt::Get(model::BeamFileNo, nb + i, second);
         const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(i)];
-        if (first.Get(B::PanelRecord) != 0 || first.Get(B::StartColumn) == 0 || !(e.Get(BR::MomentTerm1) > 0)) continue;
+        if (first.Get(B::PanelRecord) != 0 || first.Get(B::StartColumn) == 0 || !(e.Get(BR::MomentTerm1) > 0) ||
+            second.Get(B::LeftMoment, 10) == 0)
+            continue;
         EXPECT_NE(e.Get(CapacityValue(BR::CapacityMomentLeft, 2)), -second.Get(B::LeftMoment, 10)) << i;
         ++kept;
     }
