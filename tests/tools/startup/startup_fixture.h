@@ -14,6 +14,8 @@
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "virmon/displacements/th_form.h"
+#include "virmon/displacements/time_history_files.h"
 #include "virmon/building/building_services.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/strong_column_run.h"
@@ -93,6 +95,8 @@ protected:
         MemberBars = MemberBarsState{};
         ToolWindows = ToolWindowState{};
         SlabLinks = SlabLinkState{};
+        TimeHistory = TimeHistoryState{};
+        TimeHistoryCurves = TimeHistoryCurveState{};
         common::Language = common::LanguageState{};
         ClearStartupLog();
     }
