@@ -176,14 +176,9 @@ int Usage() {
                  "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
-                 "       [--steel-columns] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n");
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n"
-                 "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves]\n");
-                 "       [--panel-end-columns] [--assessed] [--loaded-columns] [--capacity-curves] [--capacity-run]\n");
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves]\n");
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--capacity-run] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
 
