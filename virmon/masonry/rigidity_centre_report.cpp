@@ -1,5 +1,7 @@
 #include "virmon/masonry/rigidity_centre_report.h"
 
+#include "virmon/masonry/assessment_values.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,12 +37,6 @@ using common::LangText;
 using model::BeamRecord;
 using model::Model;
 using VM = model::VerticalMemberRecord;
-
-double SlendernessFactor(double ht) {
-    if (ht < 6) return 1;
-    if (ht <= 24) return 1 - (ht - 6) * (1 - 0.51) / 18;
-    return 0.51;
-}
 
 WallAreas AreasOf(const WallLine& w, double lw) {
     WallAreas a;
@@ -78,7 +74,7 @@ WallAreas AreasOf(const WallLine& w, double lw) {
     a.SlendernessKnown = w.Bw > 0;
     if (a.SlendernessKnown) {
         a.Slenderness = w.Hw * 100 / w.Bw;
-        a.Ca = SlendernessFactor(a.Slenderness);
+        a.Ca = SlendernessCa(a.Slenderness);
     }
     return a;
 }

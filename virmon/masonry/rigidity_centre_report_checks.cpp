@@ -19,6 +19,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/masonry/assessment_values.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
 
@@ -67,8 +68,8 @@ const std::string StressTableFoot =
 
 std::int32_t MinimumJacket(double deficit, double fctd, std::int32_t bc, std::int32_t L) {
     if (fctd == 0 || L == 0) return -1;
-    const std::int32_t minBc = rt::CLng((deficit + fctd * bc * L / 1000) * 1000 / fctd / L + 1);
-    return std::clamp(minBc, 5, 20);
+    // The assessment's least edge concrete, kept within 20 cm here.
+    return std::min(RequiredConcreteThickness(bc, deficit, fctd, L), 20);
 }
 
 void ShearStressCheck(Run& run) {

@@ -44,10 +44,6 @@ struct WallAreas {
 
 WallAreas AreasOf(const WallLine& w, double lw);
 
-// The slenderness factor of H/t: 1 up to 6, falling in a straight line to
-// 0.51 at 24, 0.51 beyond.
-double SlendernessFactor(double heightOverThickness);
-
 // The least jacket (both faces, cm) that lets a wall of clear length L cm
 // with jacket bc carry the shear `deficit` (t) beyond its capacity, at the
 // jacket's design tensile strength fctd (kg/cm2): 5 to 20 cm; -1 when fctd

@@ -28,6 +28,7 @@
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
+#include "virmon/masonry/assessment_values.h"
 #include "virmon/masonry/rigidity_centre_report.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
 
@@ -43,7 +44,7 @@ TEST(MasonryWallValues, SlendernessFactorFromItsHeightOverThickness) {
     struct Case {
         double ht, ca;
     } cases[] = {{3, 1}, {5.99, 1}, {6, 1}, {15, 0.755}, {24, 0.51}, {30, 0.51}};
-    for (const Case& c : cases) EXPECT_NEAR(SlendernessFactor(c.ht), c.ca, 1e-9) << c.ht;
+    for (const Case& c : cases) EXPECT_NEAR(SlendernessCa(c.ht), c.ca, 1e-9) << c.ht;
 }
 
 TEST(MasonryWallValues, JacketTextAndTheLeastJacket) {
@@ -72,7 +73,7 @@ TEST(MasonryWallValues, AreasRigiditiesAndCentroids) {
     EXPECT_DOUBLE_EQ(a.Kx, a.Kw);
     EXPECT_DOUBLE_EQ(a.Ky, 0);
     EXPECT_DOUBLE_EQ(a.X, 2.5);
-    EXPECT_NEAR(a.Ca, SlendernessFactor(270.0 / 25), 1e-12);
+    EXPECT_NEAR(a.Ca, SlendernessCa(270.0 / 25), 1e-12);
     // An opening near the start moves the centroid towards the end.
     const std::vector<WallOpening> one = {{50, 100, 90, 120}};
     w.Openings = &one;
