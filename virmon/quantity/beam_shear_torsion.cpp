@@ -306,6 +306,8 @@ void FormRows(ShearTorsionWork& w) {
 
 void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode) {
     if (beam == 0 || !Model.BeamTable.InRange(beam)) return;
+    // Without the beam results and their reinforcement there is nothing to check.
+    if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
     ShearTorsionWork w;
     w.Beam = beam;
     w.DeadFactor = model::CodeTables.DesignDeadFactor;

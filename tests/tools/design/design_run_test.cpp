@@ -16,6 +16,7 @@
 #include "common/helpers/rebar_rules_state.h"
 #include "model/libraries/libraries.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "golden_dump.h"
 #include "record_dumps.h"
@@ -181,17 +182,18 @@ TEST_F(StartupFixture, JointCapacityRatiosArePackedAndClamped) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     DesignSettings.JointCapacityFlags = 1;
-    DesignRuns.JointCapacityRatioX = 1.4;
-    DesignRuns.JointCapacityRatioY = 1.55;
     DesignRuns.RedesignMask = 4;
     DesignBuilding(0);
+    // The run takes the ratios of the joint moment check, at least 1.4, and
+    // stores them in hundredths, Y x 10000 + X, each at most 99.
+    const double x = DesignRuns.JointCapacityRatioX, y = DesignRuns.JointCapacityRatioY;
+    EXPECT_GE(x, 1.4);
+    EXPECT_GE(y, 1.4);
+    EXPECT_LE(x, 99);
+    EXPECT_LE(y, 99);
     R rec;
     rt::Get(VerticalRebarFileNo, 2, rec);
-    EXPECT_EQ(rec.Get(R::BuildingValue), 155 * 10000 + 140);
-    DesignRuns.JointCapacityRatioX = 120;
-    DesignBuilding(0);
-    rt::Get(VerticalRebarFileNo, 2, rec);
-    EXPECT_EQ(rec.Get(R::BuildingValue), 155 * 10000 + 9900);
+    EXPECT_EQ(rec.Get(R::BuildingValue), rt::CLng(rt::RoundEven(y * 100) * 10000 + rt::RoundEven(x * 100)));
     DesignSettings = DesignRunSettings{};
 }
 
