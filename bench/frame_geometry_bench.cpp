@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/no_gl_calls.h"
 #include "model/project/project_model.h"
 #include "tools/demo/demo_project.h"
 #include "virmon/view3d/frame_geometry_services.h"
-#include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/node_foundations.h"
 #include "virmon/view3d/scene_extents.h"
 #include "virmon/view3d/scene_state.h"
@@ -19,32 +19,7 @@ namespace {
 
 using namespace virmon;
 
-// Takes every call and draws nothing.
-class NoGlCalls : public GlCalls {
-public:
-    void NewList(std::uint32_t, std::uint32_t) override {}
-    void EndList() override {}
-    void CallList(std::uint32_t) override {}
-    void DeleteLists(std::uint32_t, std::int32_t) override {}
-    void Begin(std::uint32_t) override {}
-    void End() override {}
-    void Vertex3f(float x, float y, float z) override { sum_ += x + y + z; }
-    void Vertex3d(double x, double y, double z) override { sum_ += x + y + z; }
-    void Normal3f(float, float, float) override {}
-    void Color3f(float, float, float) override {}
-    void Color4f(float, float, float, float) override {}
-    void LineWidth(float) override {}
-    void PolygonMode(std::uint32_t, std::uint32_t) override {}
-    void Enable(std::uint32_t) override {}
-    void Disable(std::uint32_t) override {}
-    void BlendFunc(std::uint32_t, std::uint32_t) override {}
-    void PushMatrix() override {}
-    void PopMatrix() override {}
-    void Translatef(float, float, float) override {}
-    void PushName(std::uint32_t) override {}
-    void LoadName(std::uint32_t) override {}
-    double sum_ = 0;
-};
+using bench_support::NoGlCalls;
 
 void LargestBuilding() {
     static bool done = false;

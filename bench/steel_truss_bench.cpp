@@ -1,49 +1,25 @@
 // The steel trusses of the 3D view at the tables' limits: 501 trusses of
-// 100 members and 100 gusset plates each, compiled into a facade that only
-// counts what it is sent (the cost of the builders, without a GL context),
+// 100 members and 100 gusset plates each, compiled into a facade that draws
+// nothing (the cost of the builders, without a GL context),
 // and one member's highlight rebuild.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/no_gl_calls.h"
 #include "common/helpers/steel_profile_state.h"
 #include "common/helpers/vectors_state.h"
 #include "model/project/project_model.h"
 #include "virmon/steel/truss_lists.h"
 #include "virmon/steel/truss_plate_lists.h"
-#include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/scene_state.h"
 
 namespace {
 
 using namespace virmon;
 
-class CountingGlCalls : public GlCalls {
-public:
-    std::int64_t Vertices = 0, Lists = 0;
-    void NewList(std::uint32_t, std::uint32_t) override { ++Lists; }
-    void EndList() override {}
-    void CallList(std::uint32_t) override {}
-    void DeleteLists(std::uint32_t, std::int32_t) override {}
-    void Begin(std::uint32_t) override {}
-    void End() override {}
-    void Vertex3f(float, float, float) override { ++Vertices; }
-    void Vertex3d(double, double, double) override { ++Vertices; }
-    void Normal3f(float, float, float) override {}
-    void Color3f(float, float, float) override {}
-    void Color4f(float, float, float, float) override {}
-    void LineWidth(float) override {}
-    void PolygonMode(std::uint32_t, std::uint32_t) override {}
-    void Enable(std::uint32_t) override {}
-    void Disable(std::uint32_t) override {}
-    void BlendFunc(std::uint32_t, std::uint32_t) override {}
-    void PushMatrix() override {}
-    void PopMatrix() override {}
-    void Translatef(float, float, float) override {}
-    void PushName(std::uint32_t) override {}
-    void LoadName(std::uint32_t) override {}
-};
+using bench_support::NoGlCalls;
 
 struct FullTrusses {
     FullTrusses() {
@@ -83,7 +59,7 @@ struct FullTrusses {
 
 void BM_AllTrussLists(benchmark::State& state) {
     static FullTrusses trusses;
-    CountingGlCalls gl;
+    NoGlCalls gl;
     SetGlCalls(&gl);
     std::int32_t counter = 0;
     for (auto _ : state) {
@@ -97,7 +73,7 @@ BENCHMARK(BM_AllTrussLists)->Unit(benchmark::kMillisecond);
 
 void BM_OneMemberHighlight(benchmark::State& state) {
     static FullTrusses trusses;
-    CountingGlCalls gl;
+    NoGlCalls gl;
     SetGlCalls(&gl);
     std::int32_t counter = 1;
     BuildTrussSystemLists(counter);
