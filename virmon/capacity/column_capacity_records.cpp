@@ -16,6 +16,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_section_properties.h"
+#include "virmon/capacity/capacity_files.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/joint_moment_tables.h"
@@ -459,6 +460,12 @@ double BalancedRatio(double top, double bottom, double bw, double h, double fck,
     const double rhoB = 0.85 * k1 * 6000 / (6000 + fyd) * fcd / fyd;
     if (rhoB == 0) return 0;
     return (top - bottom) / bw / h / rhoB;
+}
+
+void PrepareColumnCapacityRecords() {
+    LoadCapacityInputs();
+    ReadCapacityMembers();
+    RecreateCapacityTables();
 }
 
 void WriteColumnCapacityRecords(std::int32_t mode) {

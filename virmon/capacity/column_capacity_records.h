@@ -13,9 +13,13 @@ namespace virmon {
 
 // mode 0 every member by its designed bars, 1 the existing bars (the data
 // level factor applied), 2 a retrofit project (members of an existing
-// material as in 1, the others as in 0). The callers have sized the three
-// capacity tables.
+// material as in 1, the others as in 0). The callers have prepared the run
+// (PrepareColumnCapacityRecords).
 void WriteColumnCapacityRecords(std::int32_t mode);
+
+// What the column records need: the run's inputs from the loaded project,
+// its member records read and grouped, and the three capacity tables sized.
+void PrepareColumnCapacityRecords();
 
 // Curve points 1..41 (index 0 unused): axial forces U (compression end
 // first) and moments V.

@@ -670,10 +670,8 @@ std::int32_t BalanceJointCapacities(std::int32_t mode) {
 }
 
 void WriteCapacityFiles(std::int32_t mode) {
-    LoadCapacityInputs();
+    PrepareColumnCapacityRecords();
     const CapacityInputs& in = CapacityRun.In;
-    ReadCapacityMembers();
-    RecreateCapacityTables();
     const std::int32_t ownMode = in.RetrofitProject != 0 ? mode : 0;
     SetCapacityLoadFactors(mode);
     JointMoments.JointColumnMomentTable.Resize(CapacityRun.JointCount);

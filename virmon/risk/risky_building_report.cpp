@@ -14,8 +14,6 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
-#include "virmon/capacity/capacity_files.h"
-#include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/column_capacity_records.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "virmon/risk/risky_building_members.h"
@@ -73,9 +71,7 @@ bool StoreyHasMembers(std::int32_t s) {
 // The member capacity work tables of the capacity run, empty, one entry per
 // column, beam and wall; then the ".CAP" records of the report's call.
 void PrepareCapacityTables() {
-    LoadCapacityInputs();
-    ReadCapacityMembers();
-    RecreateCapacityTables();
+    PrepareColumnCapacityRecords();
     // The report judges the members with their bars as found: the
     // shortfalls of the column, shear-wall and beam reinforcement are left
     // out of its capacity records.
