@@ -18,6 +18,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
@@ -94,22 +95,7 @@ std::string WallLine(std::int32_t w) {
 }
 
 void Compare(const std::string& name, const std::string& text) {
-    const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/capacity/" + name;
-    const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
-    ASSERT_TRUE(rt::FileExists(path)) << path;
-    const std::string golden = testing_support::ReadFile(path);
-    if (golden == text) return;
-    std::istringstream a(golden), b(text);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
-        if (la != lb || ga != gb) {
-            ADD_FAILURE() << name << " line " << line << "\n golden: " << la << "\n now:    " << lb;
-            return;
-        }
-        if (!ga) return;
-    }
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/capacity/" + name, text);
 }
 
 class CapacityFilesGoldenTest : public StartupFixture, public ::testing::WithParamInterface<int> {

@@ -12,6 +12,7 @@
 
 #include "model/results/records.h"
 #include "platform/rt/filesys.h"
+#include "support/golden_file.h"
 #include "support/temp_folder.h"
 
 namespace virmon::test {
@@ -63,22 +64,7 @@ inline std::string BeamExtrasText(const model::BeamRebarRecord& r) {
 }
 
 inline void Compare(const std::string& name, const std::string& text) {
-    const std::string path = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/" + name;
-    const char* update = std::getenv("ZOV_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") testing_support::WriteFile(path, text);
-    ASSERT_TRUE(rt::FileExists(path)) << path;
-    const std::string golden = testing_support::ReadFile(path);
-    if (golden == text) return;
-    std::istringstream a(golden), b(text);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
-        if (la != lb || ga != gb) {
-            ADD_FAILURE() << name << " line " << line << "\n golden: " << la << "\n now:    " << lb;
-            return;
-        }
-        if (!ga) return;
-    }
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/" + name, text);
 }
 
 }  // namespace virmon::test
