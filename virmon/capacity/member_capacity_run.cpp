@@ -90,8 +90,12 @@ struct Work {
     std::int32_t joints = 0;
     // JointGovern by joint, per case 1..4.
     std::vector<std::array<std::int8_t, 5>> govern;
-    // The last beam of each chain's first beam (the chains of the run).
-    std::vector<std::int32_t> chainFirst;
+    // The chains of the run: first and last beam, the joint and the column
+    // at the chain's start and at its end, found once for all the passes.
+    struct Chain {
+        std::int32_t first = 0, last = 0, j1 = 0, c1 = 0, j2 = 0, c2 = 0;
+    };
+    std::vector<Chain> chains;
     // Columns by plan position.
     std::vector<std::int32_t> positionStart, positionColumns;
     std::vector<double> storeyMomentX, storeyMomentY;
@@ -118,7 +122,7 @@ std::int32_t LastOfChain(std::int32_t b) {
 }
 
 void PrepareChains() {
-    W.chainFirst.clear();
+    W.chains.clear();
     const std::int32_t n = CapacityRun.In.BeamCount;
     std::int32_t i = 1;
     while (i <= n) {
@@ -126,8 +130,12 @@ void PrepareChains() {
             ++i;
             continue;
         }
-        W.chainFirst.push_back(i);
-        i = LastOfChain(i) + 1;
+        const std::int32_t last = LastOfChain(i);
+        const B& first = BeamRecordOf(i);
+        const B& end = BeamRecordOf(last);
+        W.chains.push_back({i, last, first.Get(B::StartNode), first.Get(B::StartColumn), end.Get(B::EndNode),
+                            end.Get(B::EndColumn)});
+        i = last + 1;
     }
 }
 
@@ -158,13 +166,10 @@ void PreparePositions() {
 // end columns and the beam sums of the joints.
 void BeamChainShears() {
     auto& jb = JointMoments.JointBeamMomentTable;
-    for (const std::int32_t i : W.chainFirst) {
-        const std::int32_t last = LastOfChain(i);
+    for (const Work::Chain& chain : W.chains) {
+        const std::int32_t i = chain.first;
         BR& e = Beam(i);
-        const B& first = BeamRecordOf(i);
-        const B& end = BeamRecordOf(last);
-        const std::int32_t j1 = first.Get(B::StartNode), c1 = first.Get(B::StartColumn);
-        const std::int32_t j2 = end.Get(B::EndNode), c2 = end.Get(B::EndColumn);
+        const std::int32_t j1 = chain.j1, c1 = chain.c1, j2 = chain.j2, c2 = chain.c2;
         const double H = e.Get(BR::SpanLength), K = e.Get(BR::EndLength1), G = e.Get(BR::EndLength2);
         for (int c = 1; c <= 4; ++c) {
             const double A = e.Get(CapacityValue(BR::CapacityMomentLeft, c));
@@ -295,13 +300,10 @@ std::int32_t ScaleBeamEnds() {
     std::int32_t flag = 0;
     auto& jc = JointMoments.JointColumnMomentTable;
     auto& jb = JointMoments.JointBeamMomentTable;
-    for (const std::int32_t i : W.chainFirst) {
-        const std::int32_t last = LastOfChain(i);
+    for (const Work::Chain& chain : W.chains) {
+        const std::int32_t i = chain.first, last = chain.last;
         BR& e = Beam(i);
-        const B& first = BeamRecordOf(i);
-        const B& end = BeamRecordOf(last);
-        const std::int32_t j1 = first.Get(B::StartNode), c1 = first.Get(B::StartColumn);
-        const std::int32_t j2 = end.Get(B::EndNode), c2 = end.Get(B::EndColumn);
+        const std::int32_t j1 = chain.j1, c1 = chain.c1, j2 = chain.j2, c2 = chain.c2;
         const double H = e.Get(BR::SpanLength), K = e.Get(BR::EndLength1), G = e.Get(BR::EndLength2);
         for (int c = 1; c <= 4; ++c) {
             const std::size_t k = static_cast<std::size_t>(c);
