@@ -49,6 +49,7 @@
     X(ReportExternalPerformance, 45, V, "Dış performans raporu", "The outside performance report")               \
     X(PrepareExternalPerformanceRun, 45, V, "Dış performans analizi", "The outside performance analysis")        \
     X(ReportLinearPerformanceRatios, 45, V, "Doğrusal performans oranları", "The linear performance ratios")     \
+    X(ReportColumnPlasticHinge, 45, V, "Kolon plastik mafsal şekil değiştirme kapasitesi", "The column plastic-hinge strain capacity") \
     X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
     /* Subsystem 46: nonlinear performance */                                                                    \
     X(DrawPushoverCurve, 46, V, "İtme eğrisi", "The pushover curve")                                             \

@@ -31,4 +31,8 @@ void ReportLinearPerformanceRatios(int32_t mode) {
     common::ReachStandIn(common::StandIn::ReportLinearPerformanceRatios, mode);
 }
 
+void ReportColumnPlasticHinge(int32_t& column) {
+    common::ReachStandIn(common::StandIn::ReportColumnPlasticHinge, column);
+}
+
 }  // namespace virmon

@@ -26,5 +26,8 @@ void ReportExternalPerformance();
 void PrepareExternalPerformanceRun();
 // The linear impact/capacity ratio report (1: the tall buildings' second stage).
 void ReportLinearPerformanceRatios(int32_t mode);
+// The linear assessment's column plastic-hinge strain capacity sheet of a
+// column (its column-table index) on the current sheet picture.
+void ReportColumnPlasticHinge(int32_t& column);
 
 }  // namespace virmon
