@@ -473,7 +473,7 @@ void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std
         if (TransferPassAgain(t, 1)) {
             SlabTransferReinforcement(w, t);
             TransferResistancePass(w, t, TransferPass::Second);
-            BeamTransferReinforcement(w, t);
+            BeamTransferReinforcement(w, t, true);
             TransferResistancePass(w, t, TransferPass::Final);
             WriteOutcome(w, t);
         }

@@ -208,7 +208,7 @@ void SlabDirection(TransferWall& w, TransferForces& t, bool x, bool& stop) {
     if (s2 > 0) AddSlabTransferBars(s2, e2, A, L2);
 }
 
-void BeamDirection(TransferWall& w, TransferForces& t, std::int32_t side) {
+void BeamDirection(TransferWall& w, TransferForces& t, std::int32_t side, bool again) {
     const float V = side == 1 ? t.Vx : t.Vy, sum = side == 1 ? t.SumVxr : t.SumVyr;
     if (!(sum < V)) return;
     const double need = (V - sum) * 1000.0 / t.fyd;
@@ -232,7 +232,9 @@ void BeamDirection(TransferWall& w, TransferForces& t, std::int32_t side) {
         const auto design = end == 1 ? K::StartTopExtraArea : K::EndTopExtraArea;
         const std::uint8_t bit = end == 1 ? 1 : 2;
         double base = 0;
-        if ((k.Get(K::BarLockFlags) & bit) != 0) {
+        if (again) {
+            base = BarArea(k.Get(count), k.Get(diameter));
+        } else if ((k.Get(K::BarLockFlags) & bit) != 0) {
             base = k.Get(design);
         } else {
             base = BarArea(k.Get(count), k.Get(diameter));
@@ -400,9 +402,9 @@ void SlabTransferReinforcement(TransferWall& w, TransferForces& t) {
     if (!stop) SlabDirection(w, t, false, stop);
 }
 
-void BeamTransferReinforcement(TransferWall& w, TransferForces& t) {
-    BeamDirection(w, t, 1);
-    BeamDirection(w, t, 2);
+void BeamTransferReinforcement(TransferWall& w, TransferForces& t, bool again) {
+    BeamDirection(w, t, 1, again);
+    BeamDirection(w, t, 2, again);
 }
 
 }  // namespace virmon

@@ -49,7 +49,10 @@ void TransferResistancePass(TransferWall& w, TransferForces& t, TransferPass pas
 // The slab transfer bars of both directions, then (after the second pass)
 // the beams' end bars.
 void SlabTransferReinforcement(TransferWall& w, TransferForces& t);
-void BeamTransferReinforcement(TransferWall& w, TransferForces& t);
+// `again` is the silent run's one more pass for a small deficit: the beam end
+// bars are then sized on top of the bars the first pass gave, not again from
+// the design area (which alone would take back what the first pass added).
+void BeamTransferReinforcement(TransferWall& w, TransferForces& t, bool again = false);
 
 // Whether a silent run designs once more after its first write-back: the
 // larger remaining deficit of the two directions, (V - ΣVr) / V where the

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
@@ -136,6 +137,45 @@ TEST_F(DiaphragmTransferDemoTest, ASecondRunAddsNoBarsTwice) {
     VR r;
     rt::Get(VerticalRebarFileNo, LWall(), r);
     EXPECT_EQ(r.Get(VR::CheckFlags) & 128, 0);
+}
+
+// A silent run whose faces fall a little short (0.5 %) designs once more;
+// that pass must not take back the beam end bars the first one gave. The L
+// wall's two beams reach their 1 % limit at a storey shear of 2060 t (2 bars
+// of 32); at 2070 t the extra pass sized them again from their design area
+// plus the small remaining need alone (1 bar of 32), and the wall carried
+// 59 t less than after the first pass.
+TEST_F(DiaphragmTransferDemoTest, TheExtraPassKeepsTheBeamBarsOfTheFirst) {
+    using K = model::BeamRebarRecord;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const long long beams = rt::LOF(BeamRebarFileNo) / 300, slabs = rt::LOF(SlabDesignFileNo) / 250;
+    std::vector<rt::Record<300>> beamStart(static_cast<std::size_t>(beams) + 1);
+    std::vector<rt::Record<250>> slabStart(static_cast<std::size_t>(slabs) + 1);
+    for (long long i = 1; i <= beams; ++i) rt::Get(BeamRebarFileNo, i, beamStart[static_cast<std::size_t>(i)]);
+    for (long long i = 1; i <= slabs; ++i) rt::Get(SlabDesignFileNo, i, slabStart[static_cast<std::size_t>(i)]);
+    const auto transferBars = [&](float storeyShear) {
+        for (long long i = 1; i <= beams; ++i) rt::Put(BeamRebarFileNo, i, beamStart[static_cast<std::size_t>(i)]);
+        for (long long i = 1; i <= slabs; ++i) rt::Put(SlabDesignFileNo, i, slabStart[static_cast<std::size_t>(i)]);
+        SetShears(LWall(), storeyShear, 0.75f * storeyShear);
+        RunDiaphragmTransferCheck(0, 1, LWall(), nullptr, nullptr, nullptr);
+        std::vector<std::string> bars;
+        for (long long i = 1; i <= beams; ++i) {
+            K k;
+            rt::Get(BeamRebarFileNo, i, k);
+            const int flags = k.Get(K::BarLockFlags);
+            if ((flags & 1) != 0)
+                bars.push_back(std::to_string(i) + " start " + std::to_string(k.Get(K::StartExtraTopCount)) + "x" +
+                               std::to_string(k.Get(K::StartExtraTopDiameter)));
+            if ((flags & 2) != 0)
+                bars.push_back(std::to_string(i) + " end " + std::to_string(k.Get(K::EndExtraTopCount)) + "x" +
+                               std::to_string(k.Get(K::EndExtraTopDiameter)));
+        }
+        return bars;
+    };
+    const std::vector<std::string> atLimit = transferBars(2060);
+    ASSERT_EQ(atLimit.size(), 2u);
+    for (const std::string& b : atLimit) EXPECT_NE(b.find(" 2x32"), std::string::npos) << b;
+    EXPECT_EQ(transferBars(2070), atLimit);
 }
 
 // A wall whose faces cannot carry its shear even with the bars: the bit of
