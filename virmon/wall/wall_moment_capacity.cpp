@@ -467,7 +467,10 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
             if (v.xWall && BX.main >= 1) Vd = ShearLines(own, st, P1, true, AX, BX, basementX, betaV, v, orthogonal);
             DrawCourierText("ßv=" + FN(betaV), P1.L + 10, P1.T + 105, 1);
             if (both) {
-                // The Y panel beside the X one.
+                // The Y panel beside the X one, placed afresh from the X
+                // panel (with the second-mode panel first, right of it).
+                P2.L = P1.R + 10;
+                P2.R = 2 * P1.R + 10 - P1.L;
                 DrawHingeMarker(P2.L, P2.T, P2.R, P2.B, 15);
                 DrawArialText(LangText("Y YONU PERDE DEPREM MOMENTI VE KAPASITESI",
                                        "Y DIR. SHEAR WALL SEISMIC MOMENT AND CAPACITY"),

@@ -214,5 +214,46 @@ TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondMode
     EXPECT_DOUBLE_EQ(bv, std::max(beta, option));
 }
 
+// A wall of both directions under the second-mode setting: the X panel takes
+// the second place (the second-mode panel would take the first) and the Y
+// panel is laid afresh right of the X panel, at the same width.
+TEST_F(WallMomentCapacitySheetTest, TheYPanelOfATwoDirectionWallStandsRightOfTheXPanel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    if (Model.ZoneCoefficient == 0) GTEST_SKIP() << "a demo without earthquake design draws nothing";
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::int32_t> line = Line();
+    ASSERT_GE(line.size(), 3u);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        C c = Read(line[i]);
+        c.Set(C::WallDirection, std::int16_t{3});
+        c.Set(C::BottomMomentX, 10, 200.0f - 40.0f * static_cast<float>(i));
+        c.Set(C::BottomMomentY, 12, 150.0f - 30.0f * static_cast<float>(i));
+        c.Set(C::ShearX, 9, 25.0f);
+        c.Set(C::ShearY, 11, 20.0f);
+        Write(line[i], c);
+    }
+    PanelRun.WallDesignShearLinesOption = 1;
+    MainState.ScreenWidthPx = 1920;
+    SheetHost.DrawAreaWidth = 4000;
+    OpenResultSheet(*window, 2, 5);
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    std::int32_t member = line.front();
+    double bx = 0, by = 0, bv = 0;
+    WallMomentCapacity(member, 0, bx, by, bv, 2);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    double xTitle = -1, yTitle = -1;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text)) {
+        if (r.coords.empty()) continue;
+        if (r.text.rfind("X DIR. SHEAR WALL SEISMIC MOMENT AND CAPACITY", 0) == 0) xTitle = r.coords[0];
+        if (r.text.rfind("Y DIR. SHEAR WALL SEISMIC MOMENT AND CAPACITY", 0) == 0) yTitle = r.coords[0];
+    }
+    // The large panel is 600 to 1000; with the exchange the X panel is 1010
+    // to 1410 and the Y panel 1420 to 1820 (titles 30 pixels in).
+    EXPECT_NEAR(xTitle, 1040, 1);
+    EXPECT_NEAR(yTitle, 1450, 1);
+}
+
 }  // namespace
 }  // namespace virmon::test
