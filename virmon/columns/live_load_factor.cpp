@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 
 namespace virmon {
 
@@ -24,7 +24,7 @@ double LiveLoadReductionFactor(const model::VerticalMemberRecord& record, int lo
 }
 
 double LiveLoadReductionFactor(const model::VerticalMemberRecord& record, int loadCase) {
-    return LiveLoadReductionFactor(record, loadCase, model::Model.LiveLoadReduction);
+    return LiveLoadReductionFactor(record, loadCase, model::Options.Value[25][1]);
 }
 
 }  // namespace virmon

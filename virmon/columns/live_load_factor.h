@@ -8,7 +8,8 @@
 namespace virmon {
 
 // `record` is the member's ".COL", ".SWL" or ".SW2" record; loadCase 1..22.
-// Returns 1 when bit 0 of the project's live-load reduction switch is clear;
+// Returns 1 when bit 0 of the live-load reduction switch (options line 25
+// value 1, a set of bits) is clear;
 // else the stored per-mille value (1 when not in (0, 1000]) for cases 1 and 2,
 // and for a further live-load case whose axial force exceeds the reduced main
 // live-load force the ratio of the two, at least 0.4.

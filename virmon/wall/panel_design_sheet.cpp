@@ -178,8 +178,9 @@ void HeaderLine(const model::BeamEntry& e, const BR& beam, const VM& wall) {
     TextOutFont("BX/BY :" + common::FormatNum(s.BX, "####.#") + "/" + common::FormatNum(s.BY, "####.#"), 30, 2.6, 0);
     TextOutFont("Hk:" + Plain(s.Hk) + " m", 50, 2.6, 0);
     TextOutFont("MATERIAL=E" + Plain(e.MaterialNumber + 1), 63, 2.6, 0);
-    const double reduction = model::Model.LiveLoadReduction;
-    if ((std::lrint(reduction) & 1) != 0 && reduction > 0)
+    // The reduction switch (options line 25 value 1) and the project's live
+    // load reduction factor Cz.
+    if ((std::lrint(model::Options.Value[25][1]) & 1) != 0 && model::Model.LiveLoadReduction > 0)
         TextOutFont("Cqa=" + common::FormatNum(LiveLoadReductionFactor(wall, 2), "#0.000"), 95, 2.6, 0);
     if (common::Materials.MemberBehaviourMode > 0 && e.BehaviourFactor > 0)
         TextOutFont("Req=" + common::FormatNum(e.BehaviourFactor, "#0.0##"), 115, 2.6, 0);

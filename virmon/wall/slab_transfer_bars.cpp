@@ -163,8 +163,9 @@ void AddSlabTransferBars(std::int32_t slab, std::int32_t edge, double requiredAr
             }
         }
     } else if (requiredArea < 1.035) {
-        r.Set(EdgeSupportDiameter(edge), std::int16_t{0});
-        r.Set(EdgeSupportValue(edge), std::int16_t{0});
+        // Too little to design for: the edge's support bars are cleared (and
+        // marked as chosen by the transfer check, as any other choice).
+        store(0, 0);
     } else {
         if (!SlabTransferBars.Built) BuildList0();
         const std::vector<float>& list = SlabTransferBars.List0;

@@ -13,6 +13,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
@@ -210,6 +211,27 @@ TEST_F(PanelDesignSheetTest, SheetTextsOfEveryMaterial) {
 // negative code exchanging them), each with its mesh wires on the coat's
 // centre line; without the brushes the wall is drawn plain, with neither
 // courses nor coats.
+// "Cqa=" stands in the header when bit 0 of the reduction switch (options
+// line 25 value 1) is set and the project's live load reduction factor Cz is
+// above 0; the switch alone also decides the factor itself.
+TEST_F(PanelDesignSheetTest, TheCqaValueFollowsTheReductionSwitchAndCz) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t, std::int32_t) { return true; });
+    ASSERT_GE(panel, 1);
+    struct Case {
+        double option, cz;
+        bool shown;
+    } const cases[] = {{1, 1, true}, {3, 0.5, true}, {2, 1, false}, {0, 1, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << c.option << " Cz " << c.cz);
+        model::Options.Value[25][1] = c.option;
+        Model.LiveLoadReduction = c.cz;
+        EXPECT_EQ(Has(Draw(panel), "Cqa="), c.shown);
+    }
+}
+
 TEST_F(PanelDesignSheetTest, MasonryCoatsFromTheCoatCodeWithThePatternBrushes) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);

@@ -124,13 +124,18 @@ TEST_F(BucklingReportTest, SmallDeadLoadEntersTheDesignForceAsOne) {
 
 TEST_F(BucklingReportTest, LiveLoadIsReducedInTheDesignForce) {
     // Nd = 1.6 x 50 x 0.5 + 1.4 x 10 = 54: beta = 1 / (1 - 0.702) = 3.356.
-    Model.LiveLoadReduction = 1;
+    // The reduction switch is options line 25 value 1 (Cz of the project
+    // text is another value).
+    const double saved = model::Options.Value[25][1];
+    model::Options.Value[25][1] = 1;
+    Model.LiveLoadReduction = 0;
     column.Set(VM::AxialForce, 1, 10.0f);
     column.Set(VM::AxialForce, 2, 50.0f);
     column.Set(VM::LiveLoadPermille, std::int16_t{500});
     PutColumn();
     Draw();
     EXPECT_EQ(Find("ßx="), "ßx=Cm/(1-1.3 Nd/Nkr)=3.356");
+    model::Options.Value[25][1] = saved;
 }
 
 TEST_F(BucklingReportTest, SidewayNotPreventedTexts) {

@@ -94,6 +94,10 @@ TEST_F(SlabTransferBarsTest, SpacingFormSupportBarsAndTheirLowerBound) {
     AddSlabTransferBars(1, 1, 1.03, 1.5);
     EXPECT_EQ(Record().Get(D::YLeftAddCode), 0);
     EXPECT_EQ(Record().Get(D::YLeftAddSpacing), 0);
+    // A cleared edge is marked as chosen by the transfer check too.
+    AddSlabTransferBars(1, 3, 1.03, 1.5);
+    EXPECT_EQ(Record().Get(D::YRightAddCode), 0);
+    EXPECT_NE(Record().Get(D::TransferFlags) & 8, 0);
     // Slab 0: nothing read or written.
     AddSlabTransferBars(0, 1, 5, 1.5);
 }
