@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "common/geometry/line_foot.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/stand_ins.h"
+#include "model/geometry/column_outline.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -17,6 +19,7 @@
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/sheets/column_axis_points.h"
 
 namespace virmon {
 
@@ -54,10 +57,11 @@ double RoundedToMm(double v) { return std::nearbyint(v * 1000) / 1000; }
 // (thousands digit 1), and the least thickness code (last three digits).
 struct InfillSwitches {
     std::int32_t Infill = 0, MinThickness = 0;
+    std::int32_t Openings = 0;  // the ten-thousands part: windows in infill walls count
 };
 InfillSwitches InfillSwitchesOf() {
     const std::int32_t v = static_cast<std::int32_t>(model::Options.Value[24][3]);
-    return {(v / 1000) % 10, v % 1000};
+    return {(v / 1000) % 10, v % 1000, v / 10000};
 }
 
 // The height (m) of the wall of the wall table standing on a foundation
@@ -152,6 +156,144 @@ void GroundSlabBands(const VM& col, float clearBottom[3], float bandBottom[3]) {
             if (clearBottom[d] < L) clearBottom[d] = L;
         }
     }
+}
+
+// The free lengths that the wall-panel beams at the member's top joint
+// leave (a member that carries a panel beam): each panel beam's level against
+// its linked beam's underside and the openings under it; the saved lengths
+// of the panel-beam directions.
+void PanelBeamLengths(std::int32_t member, float memberTop, std::int32_t topJoint, const ListEntry* list,
+                      std::int32_t count, float shortLength[3], float saved[3]) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 1000;
+    const std::int32_t beamsInTable = std::min<std::int32_t>(m.BeamTotal, 30001);
+    const auto inTable = [&](std::int32_t b) { return b >= 1 && b <= beamsInTable; };
+    double taken[3] = {0, 0, 0}, kept[3] = {0, 0, 0};
+    std::int32_t counted[3] = {0, 0, 0};
+    std::int32_t mask = 0, keptStorey = 0;
+    BR& rec = model::WorkBuffers.Beam[0];
+    BR& rec2 = model::WorkBuffers.Beam[1];
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const ListEntry& l = list[k];
+        const model::BeamEntry& e = m.BeamTable[l.beam];
+        if (e.V15 == 0 || l.atBottom) continue;
+        const int d = l.direction;
+        const std::int32_t storey = e.Number / divisor;
+        // The candidate: the linked beam (through its own link when it lies
+        // in another storey), else the beam itself.
+        std::int32_t candidate = l.beam;
+        const std::int32_t linked = model::PreparedMembers.Beams[l.beam].LinkedBeam;
+        const bool hasLinked = inTable(linked);
+        if (hasLinked) {
+            candidate = linked;
+            if (m.BeamTable[linked].Number / divisor != storey) {
+                rt::Get(model::BeamFileNo, linked, rec2);
+                candidate = rec2.Get(BR::LinkedBeam);
+            }
+        }
+        float limit = memberTop, base = l.top;
+        if (candidate != l.beam && inTable(candidate)) {
+            const model::BeamEntry& c = m.BeamTable[candidate];
+            const auto& pc = model::PreparedMembers.Beams[candidate];
+            float underside = memberTop;
+            if (pc.StartNode == topJoint) underside = static_cast<float>(BeamTopLevel(c, 1) - c.Depth / 100.0);
+            else if (pc.EndNode == topJoint) underside = static_cast<float>(BeamTopLevel(c, 2) - c.Depth / 100.0);
+            if (underside < limit) limit = underside;
+            const float dz = underside - base;
+            if (dz > 0.3f && dz < limit) saved[d] = dz;
+            else if (!(base < underside)) base = limit;
+        }
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        const double length = std::hypot(x2 - x1, y2 - y1);
+        const double span = length - e.V35 - e.V36;
+        // Openings under the panel beam near the member, or nearly as wide as
+        // its span, leave the member free over the opening's height.
+        if (static_cast<std::size_t>(l.beam) < JointData.PanelBeamOpenings.size())
+            for (const std::int32_t w : JointData.PanelBeamOpenings[static_cast<std::size_t>(l.beam)]) {
+                const model::OpeningEntry& o = m.OpeningTable[w];
+                rt::Get(model::BeamFileNo, l.beam, rec);
+                double distance = 10.0;
+                if (member == rec.Get(BR::StartColumn)) distance = o.V3 / 100.0 - e.V35;
+                else if (member == rec.Get(BR::EndColumn)) distance = length - (o.V3 + o.V4) / 100.0 - e.V36;
+                if ((distance < 0.9 || o.V4 / 100.0 > 0.9 * span) && shortLength[d] == 0) {
+                    base = 0;
+                    limit = static_cast<float>(o.V6 / 100.0);
+                }
+            }
+        std::int32_t compared = keptStorey;
+        if (hasLinked) {
+            compared = inTable(candidate) ? m.BeamTable[candidate].Number / divisor : m.BeamTable[linked].Number / divisor;
+            keptStorey = compared;
+        }
+        if (limit - base > 0.1f && storey < compared) base = limit;
+        const float v = std::fabs(limit - base);
+        const double weight = e.Width / 100.0 * span;
+        if (shortLength[d] < v) {
+            shortLength[d] = v;
+            taken[d] += weight;
+        } else {
+            kept[d] += weight;
+        }
+        ++counted[d];
+        mask |= d;
+    }
+    for (int d = 1; d <= 2; ++d) {
+        if (taken[d] > 0 && kept[d] > 0) shortLength[d] = 0;
+        if ((mask & d) != 0 && counted[d] >= 2 && kept[d] == 0 && shortLength[d] > 0) shortLength[d] = 0;
+    }
+}
+
+// The walls of the wall table beside a member that is no wall: a solid
+// wall of the member's storey whose end stands at the member holds it over
+// the wall's height in the wall's direction. Returns whether a wall with
+// openings would count (their piers are not weighed here).
+bool WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches& sw, const float bandTop[3],
+                 float bandBottom[3], bool bandFlag[3]) {
+    const model::ProjectModel& m = model::Model;
+    if (storey < 0 || storey > 100 || static_cast<std::size_t>(storey) >= JointData.WallsOfStorey.size()) return false;
+    const std::int32_t divisor = ColumnStoreyDivisor();
+    const std::int32_t n = divisor > 0 ? m.ColumnTable[member].Number - storey * divisor : 0;
+    if (n < 1 || n > 10000) return false;
+    const model::NodeEntry& node = m.NodeTable[n];
+    const double px = common::AxisCrossX(node.XAxisId, node.YAxisId), py = common::AxisCrossY(node.XAxisId, node.YAxisId);
+    const bool solidCounts = model::PreparedMembers.Columns[member].WallDirection == 0 && sw.Infill == 1;
+    bool outline = false, openings = false;
+    for (const std::int32_t w : JointData.WallsOfStorey[static_cast<std::size_t>(storey)]) {
+        const model::WallEntry& e = m.WallTable[w];
+        const std::int32_t withOpenings = e.V5 / 10000;
+        if (e.V4 % 1000 < sw.MinThickness || (withOpenings == 1 && sw.Openings == 0)) continue;
+        const double ax = common::AxisCrossX(e.V6, e.V7), ay = common::AxisCrossY(e.V6, e.V7);
+        const double bx = common::AxisCrossX(e.V6, e.V8), by = common::AxisCrossY(e.V6, e.V8);
+        if (std::hypot(bx - ax, by - ay) < 0.5) continue;
+        double fx = px, fy = py;
+        if (common::ProjectPointOnLine(ax, ay, bx, by, fx, fy) > 1.5f) continue;
+        const bool nearA = std::fabs(px - ax) <= 1.5 && std::fabs(py - ay) <= 1.5;
+        const bool nearB = std::fabs(px - bx) <= 1.5 && std::fabs(py - by) <= 1.5;
+        if (!nearA && !nearB) continue;
+        if (!outline) {
+            model::BuildColumnOutline(n, member, 0, 37);
+            outline = true;
+        }
+        std::int32_t found = 0;
+        AxisFacePoints faces{};
+        NodeAxisGeometry(n, e.V6, 0, node.XAxisId, node.YAxisId, found, faces);
+        if (found == 0) continue;
+        if (withOpenings == 1) {
+            openings = true;
+            continue;
+        }
+        if (!solidCounts) continue;
+        const int d = e.V6 >= 2001 ? 1 : 2;
+        const float wall = static_cast<float>((e.V5 % 10000) / 100.0);
+        float level = static_cast<float>(e.V10 / 100.0 + StoreyLevelOf(e.V1));
+        if (bandTop[d] - level - wall > 0.6f) level += wall;
+        if (bandBottom[d] < level) {
+            bandBottom[d] = level;
+            bandFlag[d] = true;
+        }
+    }
+    return openings;
 }
 
 }  // namespace
@@ -265,12 +407,10 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
             shortLength[o] = static_cast<float>(hi - lo - se.Depth / 100.0);
         }
     }
-    // The members held by panel beams, by the windows of infill walls and
-    // by the walls beside the member.
-    common::ReachStandIn(common::StandIn::MemberShortBands, member);
-
-    // 3. Saved lengths of the panel-beam directions.
+    // 3. The panel beams at the top joint of a member that carries one; then
+    // the saved lengths of the panel-beam directions.
     float saved[3] = {0, 0, 0};
+    if (panelBeam >= 1) PanelBeamLengths(member, memberTop, topJoint, list, count, shortLength, saved);
     for (int d = 1; d <= 2; ++d) {
         if (shortLength[d] > 0.4f) saved[d] = shortLength[d];
         if (shortLength[d] < 0.1f) shortLength[d] = 0;
@@ -284,12 +424,20 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
     // Solid infill walls on the beams at the member's foot hold a column
     // over their height.
     const InfillSwitches infill = InfillSwitchesOf();
-    if (model::PreparedMembers.Columns[member].WallDirection == 0 && infill.Infill == 1) {
+    const bool solidInfill = model::PreparedMembers.Columns[member].WallDirection == 0 && infill.Infill == 1;
+    bool windowPiers = false;
+    {
         for (std::int32_t k = 1; k <= count; ++k) {
             const ListEntry& l = list[k];
             if (!l.atBottom) continue;
             const model::BeamEntry& b = model::Model.BeamTable[l.beam];
-            if (b.V17 % 1000 < infill.MinThickness || b.V18 / 10000 != 0) continue;
+            if (b.V17 % 1000 < infill.MinThickness) continue;
+            const std::int32_t withOpenings = b.V18 / 10000;
+            // An infill with windows: the piers beside them weighed against
+            // the member's concrete shear (a stand-in until the infill
+            // materials' shear strengths are known).
+            if (withOpenings == 1 && infill.Openings >= 1) windowPiers = true;
+            if (!solidInfill || withOpenings != 0) continue;
             const int d = l.direction;
             const float wall = static_cast<float>((b.V18 % 10000) / 100.0);
             float level = l.top;
@@ -306,6 +454,11 @@ bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clear
 
     // Ground slabs round the member's position.
     GroundSlabBands(col, clearBottom, bandBottom);
+
+    // The walls of the wall table beside a member that is no wall.
+    if (model::PreparedMembers.Columns[member].WallDirection < 1 && infill.Infill != 0)
+        windowPiers = WallsBeside(member, storey, infill, bandTop, bandBottom, bandFlag) || windowPiers;
+    if (windowPiers) common::ReachStandIn(common::StandIn::MemberShortBands, member);
 
     // 4. Results.
     const float height = memberTop - memberBottom;

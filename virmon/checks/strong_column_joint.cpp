@@ -193,6 +193,20 @@ void BuildJointLists() {
     std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
     for (std::int32_t i = 1; i <= n; ++i)
         joints(i, [&](std::int32_t j) { JointData.BeamsOfJoint[static_cast<std::size_t>(fill[static_cast<std::size_t>(j)]++)] = i; });
+    const auto& m = model::Model;
+    JointData.WallsOfStorey.assign(101, {});
+    for (std::int32_t w = 1; w <= 10000; ++w) {
+        const model::WallEntry& e = m.WallTable[w];
+        if (e.V6 == 0) break;
+        // The entry's storey value is the storey below (the level it stands on).
+        if (e.V1 + 1 <= 100) JointData.WallsOfStorey[e.V1 + 1u].push_back(w);
+    }
+    JointData.PanelBeamOpenings.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, {});
+    for (std::int32_t k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
+        const model::OpeningEntry& o = m.OpeningTable[k];
+        if (o.V1 == 0) break;
+        if (o.V2 == 2 && o.V1 >= 1 && o.V1 <= n) JointData.PanelBeamOpenings[static_cast<std::size_t>(o.V1)].push_back(k);
+    }
     JointData.ListsReady = true;
 }
 

@@ -49,6 +49,12 @@ struct StrongColumnJointState {
     // start-up clears them after the member preparation.
     bool ListsReady = false;
     bool IndexKept = false;
+    // Built with the joint lists, for the members' clear heights: the walls
+    // of the wall table by the storey they stand in (1..100; an entry's
+    // storey value is the storey below) and, by beam, the openings under
+    // wall-panel beams (window kind 2), each list in table order.
+    std::vector<std::vector<std::int32_t>> WallsOfStorey;
+    std::vector<std::vector<std::int32_t>> PanelBeamOpenings;
     // While the index is kept (the building run), the beam records read and
     // the member capacities worked out are kept too: a run reads each once.
     struct KeptCapacities {
