@@ -9,7 +9,6 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/load_case_names.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 
 namespace common {
 
@@ -321,8 +320,7 @@ void ResPrn::DrawPage(int k, bool hovered) {
 
 void ResPrn::LoadPage(int page) {
     FeaMemberForces f;
-    if (!ReadSegment) return common::ReachStandIn(common::StandIn::FeaElementRecord, page);
-    if (!ReadSegment(page, f)) return;
+    if (!ReadSegment || !ReadSegment(page, f)) return;
     LoadCaseTableState& t = LoadCaseTable;
     const int cases = std::min(FeaCaseCount, 20);
     for (int r = 1; r <= std::min(t.RowCount, 40); ++r) {

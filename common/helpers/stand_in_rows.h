@@ -23,7 +23,6 @@
     /* Subsystem 37: building checks and general reports */                                                      \
     /* Subsystem 38: quantity take-off */                                                                        \
     /* Subsystem 39: finite-element results */                                                                   \
-    X(FeaElementRecord, 39, V, "Sonlu eleman kuvvetleri", "The finite-element member forces")                     \
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \

@@ -8,7 +8,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/numtext.h"
@@ -101,8 +100,8 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 void TakeFeaForces(VM& col, std::int32_t element) {
     const ColumnDesignFactors& f = ColumnFactors;
     std::array<float, 243> v{};
-    if (!f.FeaRecord) return common::ReachStandIn(common::StandIn::FeaElementRecord, element);
-    if (!f.FeaRecord(element, v)) return;
+    // Without a finite-element model read the record keeps its own forces.
+    if (!f.FeaRecord || !f.FeaRecord(element, v)) return;
     const auto a = [&](std::size_t offset, std::int32_t L) { return L <= 20 ? v[offset / 4 + static_cast<std::size_t>(L)] : 0.0f; };
     const std::int32_t count = std::min(f.FeaLoadCaseCount, 22);
     for (std::int32_t L = 1; L <= count; ++L) {

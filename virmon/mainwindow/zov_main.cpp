@@ -404,6 +404,9 @@ void ZovMain::MakeControls() {
     SCRimg.SetAutoRedraw(true);
     SCRimg.SetVisible(false);
     ResPrn1.SetContainer(EKR[0]);
+    ResPrn1.InitProperties();
+    ResPrn1.SetBackColor(1048576);
+    ResPrn1.SetBorderType(3);
     ResPrn1.SetVisible(false);
     SCRCOL.SetVisible(false);
     List1.SetVisible(false);

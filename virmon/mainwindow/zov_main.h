@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "common/controls/out_top_bar.h"
+#include "common/controls/res_prn.h"
 #include "common/controls/scr_label.h"
 #include "common/controls/sliders.h"
 #include "common/controls/zov_list.h"
@@ -53,7 +54,7 @@ public:
     common::ScrLabel ScrLabel2;    // the joint displacement under the mouse, on OglScr
     common::Xslider Slider1;       // frame interval (ms) of the animations, in Frame(8)
     gui::PictureBox SCRimg;        // hidden scratch picture inside SCR
-    gui::PictureBox ResPrn1;       // load-case strip inside EKR(0)
+    common::ResPrn ResPrn1;        // load-case strip inside EKR(0)
     gui::Label SCRCOL;             // colour label
 
     // ---- Lists, status bar, pictures, timer ----

@@ -1,6 +1,7 @@
 #include "virmon/startup/load_case_adapter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/filetable.h"
@@ -10,6 +11,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 
@@ -161,6 +163,38 @@ common::WallCapacityRecord LoadCaseAdapter::ReadWallCapacity(std::int32_t record
     using R = model::WallCapacityRecord;
     const R r = Read<R>(CapacityWallFileNo, record);
     return {Four(r, R::CapacityMoment), Four(r, R::CapacityAxial), Four(r, R::CapacityShear)};
+}
+
+bool ReadFeaSegmentForces(std::int32_t page, common::FeaMemberForces& forces) {
+    using VM = model::VerticalMemberRecord;
+    const VM& col = model::WorkBuffers.Vertical[0];
+    const std::int32_t pieces = col.Get(VM::FeaPieceCount);
+    if (page < 1 || page > pieces || page > 10) return false;
+    const auto record = static_cast<std::uint16_t>(col.Get(VM::FeaPiece(page)));
+    const model::FeaModelTables& m = model::FeaModel;
+    if (record < 1 || record > m.FeaMemberCount || static_cast<std::size_t>(record) >= m.FeaMember.size()) return false;
+    const model::FeaMemberRecord& r = m.FeaMember[record];
+    static constexpr std::size_t Offsets[7] = {24, 108, 192, 276, 444, 612, 864};
+    for (std::size_t a = 0; a < 7; ++a)
+        std::memcpy(forces.Arrays[a].data(), r.data() + Offsets[a], sizeof(float) * forces.Arrays[a].size());
+    return true;
+}
+
+void LoadCaseAdapter::ShowLoadCaseStrip() {
+    ZovMain* w = MainWindow();
+    if (w == nullptr) return;
+    const common::LoadCaseTableState& t = common::LoadCaseTable;
+    common::ResPrn& strip = w->ResPrn1;
+    strip.ReadSegment = ReadFeaSegmentForces;
+    strip.FeaCaseCount = model::FeaModel.FeaCaseCount;
+    strip.MomentUnitFactor = static_cast<float>(common::NumberText.MomentUnitFactor);
+    strip.ForceUnitFactor = static_cast<float>(model::Options.ForceUnitFactor);
+    strip.Move(t.StripLeft, t.StripTop);
+    strip.SetDecimal_Length(t.StripDecimalLength);
+    strip.SetDecimal_Right(t.StripDecimalRight);
+    strip.SetMultiColumn(t.StripMultiColumn);
+    strip.SetVisible(true);
+    strip.Refresh();
 }
 
 void LoadCaseAdapter::SetFeaCasePickers(const std::vector<std::string>& cases, const std::vector<std::string>& components) {

@@ -12,9 +12,16 @@
 
 #include <cstdint>
 
+#include "common/controls/res_prn.h"
 #include "common/helpers/load_case_names.h"
 
 namespace virmon {
+
+// The forces of finite-element segment `page` (from 1) of the member whose
+// column record is in the shared record buffer: the segment's record of the
+// finite-element model, its seven arrays of 21 values by load case. False
+// when the member has no such segment or no model is loaded.
+bool ReadFeaSegmentForces(std::int32_t page, common::FeaMemberForces& forces);
 
 class LoadCaseAdapter final : public common::LoadCasePort {
 public:
@@ -29,6 +36,7 @@ public:
     common::ColumnCapacityRecord ReadColumnCapacity(std::int32_t record) override;
     common::BeamCapacityRecord ReadBeamCapacity(std::int32_t record) override;
     common::WallCapacityRecord ReadWallCapacity(std::int32_t record) override;
+    void ShowLoadCaseStrip() override;
     void SetFeaCasePickers(const std::vector<std::string>& cases, const std::vector<std::string>& components) override;
     void UntickFeaSlabMovie() override;
 };

@@ -6,12 +6,14 @@
 // openings, and the side views of a full display.
 
 #include <cstdio>
+#include <QImage>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/load_case_names.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "model/results/records.h"
@@ -230,6 +232,34 @@ TEST_F(PanelDesignSheetTest, TheCqaValueFollowsTheReductionSwitchAndCz) {
         Model.LiveLoadReduction = c.cz;
         EXPECT_EQ(Has(Draw(panel), "Cqa="), c.shown);
     }
+}
+
+// The sheet's load-case table stands over the sheet: the main window's
+// strip is shown at the place the case names give (5, and 22 or 38), filled
+// with the panel's cases and drawn in its back colour.
+TEST_F(PanelDesignSheetTest, TheLoadCaseStripIsShownOverTheSheet) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t, std::int32_t) { return true; });
+    ASSERT_GE(panel, 1);
+    EXPECT_FALSE(window->ResPrn1.Visible());
+    Draw(panel);
+    common::ResPrn& strip = window->ResPrn1;
+    EXPECT_TRUE(strip.Visible());
+    EXPECT_NEAR(strip.Left(), 5, 1);
+    EXPECT_NEAR(strip.Top(), common::LoadCaseTable.StripTop, 1);
+    EXPECT_TRUE(common::LoadCaseTable.StripTop == 22 || common::LoadCaseTable.StripTop == 38);
+    EXPECT_GT(common::LoadCaseTable.RowCount, 0);
+    EXPECT_EQ(strip.MultiColumn(), 0);
+    strip.Draw();
+    const QImage img = strip.Surface().Image();
+    int back = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == 0x000010u) ++back;
+    EXPECT_GT(back, 1000);
+    if (const char* png = std::getenv("ZOV_SHEET_SNAPSHOT")) img.save(QString::fromStdString(std::string(png) + "strip.png"));
 }
 
 TEST_F(PanelDesignSheetTest, MasonryCoatsFromTheCoatCodeWithThePatternBrushes) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "common/helpers/language_state.h"
+#include "model/results/fea_model_file.h"
 #include "common/helpers/plan_model_port.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -147,6 +150,34 @@ TEST_F(LoadCaseAdapterTest, ColumnFootingAndPileRows) {
     common::LoadCaseNames();
     EXPECT_EQ(LoadCaseTable.ValueColumnCount, 1);
     EXPECT_DOUBLE_EQ(V(1, 1), 99);
+}
+
+// A page of the load-case strip reads the forces of the member's
+// finite-element segment: the segment's record of the model, by the record
+// numbers in the member's column record.
+TEST_F(LoadCaseAdapterTest, AStripPageReadsTheSegmentsForcesFromTheModel) {
+    using VM = model::VerticalMemberRecord;
+    model::FeaModel = model::FeaModelTables{};
+    model::FeaModel.FeaMemberCount = 2;
+    model::FeaModel.FeaMember.resize(3);
+    const float moment = 7.5f, shear = -2.25f;
+    std::memcpy(model::FeaModel.FeaMember[2].data() + 24 + 4 * 3, &moment, 4);
+    std::memcpy(model::FeaModel.FeaMember[2].data() + 864 + 4 * 3, &shear, 4);
+    VM& col = WorkBuffers.Vertical[0];
+    col = VM{};
+    col.Set(VM::FeaPieceCount, std::int16_t{2});
+    col.Set(VM::FeaPiece(1), std::int16_t{2});
+    col.Set(VM::FeaPiece(2), std::int16_t{5});
+    common::FeaMemberForces f;
+    ASSERT_TRUE(ReadFeaSegmentForces(1, f));
+    EXPECT_EQ(f.Arrays[0][3], moment);
+    EXPECT_EQ(f.Arrays[6][3], shear);
+    EXPECT_EQ(f.Arrays[1][3], 0.0f);
+    // A record beyond the model, a page beyond the member's segments, page 0.
+    EXPECT_FALSE(ReadFeaSegmentForces(2, f));
+    EXPECT_FALSE(ReadFeaSegmentForces(3, f));
+    EXPECT_FALSE(ReadFeaSegmentForces(0, f));
+    model::FeaModel = model::FeaModelTables{};
 }
 
 }  // namespace
