@@ -22,6 +22,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/startup/load_case_adapter.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/wall/wall_services.h"
@@ -198,6 +199,8 @@ namespace beam {
 
 void BeamResults(std::int32_t member, std::int16_t mode) {
     if (member == 0) return;
+    // The panel sheet shows the panel's load-case table again.
+    HideLoadCaseStrip();
     BeamSheetState& s = BeamSheet;
     MainState.CurrentMemberKind = 2;
     MainState.CurrentMemberNumber = member;

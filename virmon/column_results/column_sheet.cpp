@@ -31,6 +31,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/startup/load_case_adapter.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
@@ -302,6 +303,7 @@ namespace column_results {
 
 void ColumnResults(std::int32_t column, std::int32_t mode) {
     if (column < 1 || column > 15000) return;
+    HideLoadCaseStrip();
     ColumnSheetState& s = ColumnSheet;
     s.Column = column;
     MainState.CurrentMemberKind = 3;

@@ -33,6 +33,7 @@
 #include "virmon/shells/shell_sheet.h"
 #include "virmon/slab/slab_sheet_parts.h"
 #include "virmon/slab/slab_thickness_check.h"
+#include "virmon/startup/load_case_adapter.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/view3d/view3d_services.h"
@@ -312,6 +313,7 @@ void ShowSlabResults(std::int32_t slab, std::int32_t mode) {
     ++ResultSheetCalls.Calls;
     using Floors = decltype(model::Model.FloorTable);
     if (slab == 0 || !Floors::InRange(slab)) return;
+    HideLoadCaseStrip();
     const model::FloorEntry& e = model::Model.FloorTable[slab];
     if (e.V25 == 4) return;
     SlabSheetState& s = SlabSheet;

@@ -180,6 +180,10 @@ bool ReadFeaSegmentForces(std::int32_t page, common::FeaMemberForces& forces) {
     return true;
 }
 
+void HideLoadCaseStrip() {
+    if (ZovMain* w = MainWindow()) w->ResPrn1.SetVisible(false);
+}
+
 void LoadCaseAdapter::ShowLoadCaseStrip() {
     ZovMain* w = MainWindow();
     if (w == nullptr) return;

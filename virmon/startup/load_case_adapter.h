@@ -23,6 +23,10 @@ namespace virmon {
 // when the member has no such segment or no model is loaded.
 bool ReadFeaSegmentForces(std::int32_t page, common::FeaMemberForces& forces);
 
+// Hides the main window's load-case strip: a sheet that shows no load-case
+// table of its own takes it away, so no earlier member's table stays over it.
+void HideLoadCaseStrip();
+
 class LoadCaseAdapter final : public common::LoadCasePort {
 public:
     common::LoadCaseInputs Inputs() const override;
