@@ -26,6 +26,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
 #include "virmon/masonry/assessment_report.h"
@@ -96,6 +97,120 @@ TEST_F(AssessmentTest, TheMixedBuildingInKilonewtonsMatchesItsGoldenFile) {
     common::Language.EnglishFlag = 1;
     ASSERT_FALSE(model::BuildingClass.MasonryClass & 2);
     testing_support::ExpectGoldenFile(Golden("assessment_mixed_en.txt"), Text(MasonryWallAssessmentLines(0)));
+}
+
+TEST_F(AssessmentTest, TheStoreyForcesAddUpToTheBaseShearAndASymmetricStoreySplitsItByRigidity) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    ASSERT_TRUE(model::BuildingClass.MasonryClass & 2);
+    MasonryWallAssessmentLines(0);
+    const MasonryAssessmentState& a = MasonryAssessment;
+    double fx = 0, W = 0;
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        fx += a.StoreyForceX[static_cast<std::size_t>(r)];
+        W += model::SeismicResults.WeightG[r] + Model.StoreyTable[r].V3 * model::SeismicResults.WeightQ[r];
+    }
+    // The zone path: Vt = W Ao I 2.5 / 2, the top force included at the top.
+    EXPECT_NEAR(fx, W * Model.ZoneCoefficient * Model.ImportanceFactor * 2.5 / 2, 1e-3 * fx);
+    // The mass centre on the rigidity centre: no torsion, the piers' shears
+    // of a storey row add up to its storey shear.
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        model::SeismicResults.MassCentreX[r] = MasonryReport.RigidityCentreX[static_cast<std::size_t>(r)];
+        model::SeismicResults.MassCentreY[r] = MasonryReport.RigidityCentreY[static_cast<std::size_t>(r)];
+    }
+    PrepareMasonryStoreyWalls();
+    MasonryWallAssessmentLines(0);
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        double v = 0, sx = 0;
+        for (std::int32_t j = r; j <= 3; ++j) v += MasonryAssessment.StoreyForceX[static_cast<std::size_t>(j)];
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
+            if (MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Storey == r)
+                sx += MasonryAssessment.WallK[static_cast<std::size_t>(w)][5];
+        EXPECT_NEAR(sx, v, 1e-6 * v) << r;
+    }
+}
+
+TEST_F(AssessmentTest, ThePiersShortOfCapacityKeepTheEdgeConcreteTheyNeedAndTheVerdictsAreWrittenBack) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    const std::string gki = model::Paths.ProjectBasePath + ".GKI";
+    testing_support::WriteFile(gki, std::string(static_cast<std::size_t>(97) * static_cast<std::size_t>(Model.BeamTotal), '\0'));
+    rt::Open(model::CapacityBeamFileNo, gki, rt::OpenMode::Random, 97);
+    for (const std::int32_t mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        PrepareMasonryStoreyWalls();
+        MasonryWallAssessmentLines(mode);
+        int needing = 0, shortPiers = 0;
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+            const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+            if (p.TooShort) {
+                ++shortPiers;
+                EXPECT_EQ(p.MinBc, 0);
+            }
+            if (p.MinBc > 0) {
+                ++needing;
+                EXPECT_GE(p.MinBc, 5);
+                EXPECT_GT(p.MinBc, p.Bc);
+            }
+            // The pier's verdict in the beam table, ".BEA" and, in the
+            // risky-building report's mode, ".GKI" (the last pier of a wall
+            // decides).
+            const float code = Model.BeamTable[p.BeamNo].PerformanceCode;
+            B bea;
+            rt::Get(model::BeamFileNo, p.BeamNo, bea);
+            EXPECT_EQ(bea.Get(B::MemberPerformance), code);
+            model::BeamEndCapacityRecord g;
+            rt::Get(model::CapacityBeamFileNo, p.BeamNo, g);
+            EXPECT_EQ(g.Get(model::masonry_fields::CapacityPerformanceCode), mode == 2 ? code : 0);
+        }
+        EXPECT_GT(needing, 0);
+        EXPECT_GT(shortPiers, 0);
+    }
+}
+
+TEST_F(AssessmentTest, TheMinimumSizeCheckLeavesAPierExactlyAtTheLeastLengthIn) {
+    Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1"});
+    ASSERT_EQ(model::NamedSettingValue("MasonryMinimumSizeCheck"), 1);
+    const MinimumSegmentLengths l = MinimumSegmentLengthsOf(Model.ZoneCoefficient);
+    // The first pier of a wall (no continuation) at the corner length, the
+    // next one 1 cm below the pier length.
+    std::int32_t first = 0, later = 0;
+    for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+        MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+        if (p.ContinuationLink == 0 && first == 0) first = w, p.Lw = static_cast<float>(l.Corner);
+        else if (p.ContinuationLink > 0 && later == 0) later = w, p.Lw = static_cast<float>(l.Pier - 1);
+    }
+    ASSERT_GT(first, 0);
+    ASSERT_GT(later, 0);
+    MasonryWallAssessmentLines(0);
+    EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(first)].TooShort, 0);
+    EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(later)].TooShort, 1);
+    EXPECT_EQ(MasonryAssessment.WallK[static_cast<std::size_t>(later)][1], 0);
+    EXPECT_EQ(MasonryAssessment.WallK[static_cast<std::size_t>(later)][2], 0);
+}
+
+TEST_F(AssessmentTest, TheRiskVerdictGoesIntoTheStoreyTableAndTheWallPanelRecord) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    ASSERT_TRUE(rt::Files.IsOpen(model::PanelRebarFileNo));
+    // A masonry building alone: the storey rows carry their risk texts.
+    model::BuildingClass.MasonryClass = 2;
+    common::Language.EnglishFlag = 1;
+    const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(2);
+    const std::string text = Text(lines);
+    EXPECT_NE(text.find("ñ Risky story %100>%35"), std::string::npos);
+    EXPECT_NE(text.find("Masonry building performance:(%100.0>%35)  Risky building including.   ñ"), std::string::npos);
+    EXPECT_EQ(MasonryAssessment.BuildingRiskClass, 2);
+    int failed = 0;
+    for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
+        failed += MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].CheckFailed;
+    EXPECT_GT(failed, 0);
+    for (std::int32_t d = 1; d <= 3; ++d) EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[7][d], 1.0f) << d;
+    model::VerticalRebarRecord rec;
+    rt::Get(model::PanelRebarFileNo, 1, rec);
+    EXPECT_EQ(rec.Get(model::VerticalRebarRecord::RiskReportState), 2);
+    // The critical storey: the largest ratio's, every storey being above the flagged one.
+    EXPECT_EQ(rec.Get(model::masonry_fields::RiskCriticalStorey), 1);
+    // Under the risky-building rules no pier keeps edge concrete.
+    for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
+        EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Bc, 0);
 }
 
 }  // namespace
