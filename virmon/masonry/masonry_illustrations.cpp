@@ -36,6 +36,7 @@ void Wall(gui::Picture& p, const std::string& mark) {
 QImage MasonryIllustration(int number) {
     if (number != 27 && number != 28 && number != 30) return QImage();
     gui::Picture p(560, 140);
+    p.SetScaleMode(gui::vbPixels);
     p.SetBackColor(gui::QBColor(15));
     p.SetForeColor(gui::QBColor(0));
     p.SetFontName("Courier Zov");
