@@ -213,5 +213,24 @@ TEST_F(AssessmentTest, TheRiskVerdictGoesIntoTheStoreyTableAndTheWallPanelRecord
         EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Bc, 0);
 }
 
+TEST_F(AssessmentTest, TheLegendListsTheMasonryStrengthsWithTheKnowledgeFactorOfAnExistingBuilding) {
+    Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        float factor;
+        const char* strengths;
+    } cases[] = {{1.0f, "fem=20.00 (E2),  fem=12.00 (E4)"}, {0.8f, "fem=0.80 · 20.00 (E2),  fem=0.80 · 12.00 (E4)"}};
+    for (const Case& c : cases) {
+        Model.Setting7_7 = c.factor;
+        PrepareMasonryStoreyWalls();
+        const std::string text = Text(MasonryWallAssessmentLines(0));
+        EXPECT_NE(text.find(std::string("Wall slenderness allowable stress    : ") + c.strengths + "\r\n"), std::string::npos)
+            << c.factor;
+        // The stone class (kind 8) is not listed; the brick's own cracking stress is.
+        EXPECT_NE(text.find("Masonry wall crack allowable stress  : Ôo=1.20 (E4)"), std::string::npos);
+        EXPECT_NE(text.find("Shear strength of concrete           : fctd="), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace virmon
