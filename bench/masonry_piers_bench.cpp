@@ -1,11 +1,18 @@
 // The masonry walls of a 99-storey masonry building of about 5,000 piers:
-// the pier table, then the rigidity report with its checks and write-backs.
+// the pier table, the rigidity report with its checks and write-backs, and
+// the wall assessment of the piers with the storey shear capacity table.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/started_viewer.h"
+#include "common/picture/storey_picture.h"
+#include "model/project/working_folder.h"
+#include "platform/rt/filesys.h"
 #include "tools/demo/demo_masonry_walls.h"
+#include "virmon/masonry/assessment_report.h"
 #include "virmon/masonry/piers.h"
+#include "virmon/masonry/storey_pictures.h"
+#include "virmon/masonry/storey_shear_capacity_report.h"
 #include "virmon/masonry/rigidity_centre_report.h"
 
 namespace {
@@ -19,6 +26,9 @@ demo::BuildingSpec MasonryTower() {
 void BM_PierTableOfA99StoreyMasonryBuilding(benchmark::State& state) {
     bench::StartedViewer viewer("masonry-piers", MasonryTower());
     if (!bench::ViewerReady(viewer, state)) return;
+    // The storey pictures are drawn once, when their files are missing: the
+    // first preparation draws them, the timed ones find them.
+    virmon::PrepareMasonryStoreyWalls();
     for (auto _ : state) virmon::PrepareMasonryStoreyWalls();
     state.counters["piers"] = virmon::MasonryPiers.MasonryWallCount;
 }
@@ -27,11 +37,40 @@ BENCHMARK(BM_PierTableOfA99StoreyMasonryBuilding)->Unit(benchmark::kMillisecond)
 void BM_RigidityReportOfA99StoreyMasonryBuilding(benchmark::State& state) {
     bench::StartedViewer viewer("masonry-report", MasonryTower());
     if (!bench::ViewerReady(viewer, state)) return;
+    virmon::PrepareMasonryStoreyWalls();
     std::size_t lines = 0;
     for (auto _ : state) lines = virmon::MasonryRigidityCentreLines(0).size();
     state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_RigidityReportOfA99StoreyMasonryBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WallAssessmentOfA99StoreyMasonryBuilding(benchmark::State& state) {
+    bench::StartedViewer viewer("masonry-assessment", MasonryTower());
+    if (!bench::ViewerReady(viewer, state)) return;
+    virmon::PrepareMasonryStoreyWalls();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        virmon::PrepareMasonryStoreyWalls();
+        lines = virmon::MasonryWallAssessmentLines(0).size() + virmon::MasonryStoreyShearCapacity(0).Lines.size();
+    }
+    state.counters["piers"] = virmon::MasonryPiers.MasonryWallCount;
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_WallAssessmentOfA99StoreyMasonryBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The 99 storey pictures drawn and written, as the first masonry report of
+// a project makes them.
+void BM_StoreyPicturesOfA99StoreyMasonryBuilding(benchmark::State& state) {
+    bench::StartedViewer viewer("masonry-pictures", MasonryTower());
+    if (!bench::ViewerReady(viewer, state)) return;
+    virmon::PrepareMasonryStoreyWalls();
+    const std::string first = common::StoreyWallPicturePath(model::Paths.ProjectBasePath, "1");
+    for (auto _ : state) {
+        rt::Kill(first);
+        virmon::WriteStoreyWallPictures();
+    }
+}
+BENCHMARK(BM_StoreyPicturesOfA99StoreyMasonryBuilding)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -20,4 +20,8 @@ inline constexpr I8 WallShareFlag{716};
 // ".GKI": the beam's performance code (a masonry wall's verdict).
 inline constexpr I8 CapacityPerformanceCode{96};
 
+// ".SWX" record 1: the critical storey of the masonry risk verdict, the
+// byte before the building's risk class (RiskReportState).
+inline constexpr I8 RiskCriticalStorey{214};
+
 }  // namespace model::masonry_fields

@@ -448,7 +448,8 @@ constexpr NamedSetting Rows[] = {
     {"AnimationSliderStart", 900, "displaced-shape animation: the frame-interval slider's value (ms) when the viewer starts"},
 
     // Masonry walls.
-    {"KnowledgeLevelFactor", 1, "masonry wall report: the knowledge level factor of an existing building (below 0.75 read as 1)"},
+    {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
+    {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
     {"MasonryConcreteUnitWeight", 2.5, "masonry concrete strengthening: the concrete unit weight (t/m3) of the jacket and the tie band when options line 20 value 4 is 0"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},

@@ -21,6 +21,9 @@ struct MasonryReportLine {
     std::string Text;
     std::uint8_t Colour = 0;        // 0 the list's own colour
     std::int32_t StoreyPicture = 0;  // above 0: the wall picture of that storey row goes here
+    // Above 0: the report's illustration of that number goes here, with
+    // the line's text beside it.
+    std::int32_t Illustration = 0;
 };
 
 struct MasonryReportState {

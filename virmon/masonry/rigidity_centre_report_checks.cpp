@@ -37,10 +37,7 @@ using VM = model::VerticalMemberRecord;
 constexpr double Pi = 3.14159265358979323846;
 
 // The knowledge level factor of an existing building (below 0.75 read as 1).
-double KnowledgeLevel() {
-    const double k = model::NamedSettingValue("KnowledgeLevelFactor");
-    return k < 0.75 ? 1.0 : k;
-}
+double KnowledgeLevel() { return Model.Setting7_7 < 0.75f ? 1.0 : Model.Setting7_7; }
 
 // The live-load share of the assessment: the leading three digits of the
 // project's packed factors in hundredths (0 read as 100100100), at least 0.3.

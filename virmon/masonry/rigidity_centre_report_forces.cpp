@@ -58,8 +58,8 @@ void SeismicForces(Run& run) {
     run.Add(LangText("DEPREM KUVVETİ   ", "SEISMIC FORCES   ") + model::Options.ForceUnitText, 12);
     if (spectral) {
         const model::GroundMotionSpectra g = model::GroundMotionSpectraOf(Model);
-        run.Add("Sds/Sdı : " + Num(g.Sds[2]) + "/" + Num(g.Sd1[2]) + ",   Ss/Sı : " + Num(Model.SpectralAccelerationS) + "/" +
-                Num(Model.SpectralAcceleration1) + ",  I=" + Num(importance) + ",  R=2.5,  D=1.5");
+        run.Add("Sds/Sdı : " + Num(g.Sds[2]) + "/" + Num(g.Sd1[2]) + ",   Ss/Sı : " + Num(Model.Setting11_4) + "/" +
+                Num(Model.Setting11_5) + ",  I=" + Num(importance) + ",  R=2.5,  D=1.5");
     } else {
         run.Add("Ao=" + Num(ao) + ",  I=" + Num(importance) + ",  R=2,  S=2.5");
     }

@@ -1,7 +1,7 @@
 #include "virmon/risk/risky_building_checks.h"
 
 #include "common/helpers/stand_ins.h"
-#include "virmon/masonry/piers.h"
+#include "virmon/masonry/masonry_report_output.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon {
@@ -20,10 +20,7 @@ void WriteWallClassTables(ReportLines&, std::int32_t part) {
 
 void WriteMasonryPerformance(ReportLines& out) {
     out.AddItem("YIGMA YAPILARIN PERFORMANS HESABI", 12);
-    // Which report follows depends on the walls the preparation lists; until
-    // it is built neither runs.
-    PrepareMasonryStoreyWalls();
-    common::ReachStandIn(common::StandIn::ReportMasonryStoreyShearCapacity, 10);
+    WriteMasonryReports(out, 2, 10);
     out.AddItem("");
 }
 

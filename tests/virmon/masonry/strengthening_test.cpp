@@ -41,9 +41,11 @@ TEST(JacketCode, ThinnerFaceFirstAndTheSignForTheOrder) {
     }
 }
 
-// The demo project's jacketed masonry panel (3 and 5 cm of concrete, a 20 cm
-// tie band), its masonry class's unit weight and the options' concrete
-// unit weight, all as the readers leave them.
+// The demo project's jacketed masonry panel (3 and 5 cm of concrete), its
+// masonry class's unit weight and the options' concrete unit weight, all as
+// the readers leave them. A wall's line member holds the depth of the
+// concrete beam over the wall in V4, its line load in hundredths in V9 and
+// the side sign in V10.
 class DemoMasonryJacket : public testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +55,6 @@ protected:
         ASSERT_GT(row, 0);
         const model::BeamEntry& e = model::Model.BeamTable[row];
         ASSERT_EQ(e.V25, 305);
-        ASSERT_EQ(e.V9, 20);
         ASSERT_EQ(static_cast<int>(model::Model.MaterialTable[e.MaterialNumber].SteelClass), 6);
         unitWeight = model::Model.MaterialTable[e.MaterialNumber].V4;
         ASSERT_GT(unitWeight, 0);
@@ -79,14 +80,14 @@ protected:
     }
     model::BeamEntry& Wall() { return model::Model.BeamTable[row]; }
     // Sets the wall's sizes (cm), line load (t/m) and jacket code.
-    void Shape(int b, int h, int d, double q, int jacket, int offset = 0) {
+    void Shape(int b, int h, int d, double q, int jacket, int side = 0) {
         model::BeamEntry& e = Wall();
         e.Width = static_cast<std::int16_t>(b);
         e.Depth = static_cast<std::int16_t>(h);
-        e.V9 = static_cast<std::int16_t>(d);
-        e.V4 = static_cast<std::int16_t>(std::lround(q * 100));
+        e.V4 = static_cast<std::int16_t>(d);
+        e.V9 = static_cast<std::int16_t>(std::lround(q * 100));
         e.V25 = jacket;
-        e.FaceOffset = static_cast<std::int16_t>(offset);
+        e.V10 = static_cast<std::int16_t>(side);
     }
     testing_support::TempFolder dir;
     int row = 0;
@@ -108,8 +109,8 @@ TEST_F(DemoMasonryJacket, TheRequiredThicknessGoesToTheThinnerFace) {
         {"equal faces, 6.5 to the even 6", 303, 0, 7, true, 6, 6},
         {"equal faces, 5.5 to the even 6", 202, 0, 7, true, 6, 6},
         {"bare wall: the second face", 0, 0, 9, true, 0, 9},
-        {"bare wall, positive offset: the second face", 0, 50, 9, true, 0, 9},
-        {"bare wall, negative offset: the first face", 0, -50, 9, true, 9, 0},
+        {"bare wall, positive side sign: the second face", 0, 50, 9, true, 0, 9},
+        {"bare wall, negative side sign: the first face", 0, -50, 9, true, 9, 0},
         {"nothing required", 0, 0, 0, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -121,7 +122,7 @@ TEST_F(DemoMasonryJacket, TheRequiredThicknessGoesToTheThinnerFace) {
         EXPECT_EQ(t2, c.t2) << c.name;
         if (!c.changed) {
             EXPECT_EQ(Wall().V25, c.jacket) << c.name;
-            EXPECT_EQ(Wall().V4, 1500) << c.name;
+            EXPECT_EQ(Wall().V9, 1500) << c.name;
         }
     }
     // A bare wall's first face alone is a negative code.
@@ -138,9 +139,9 @@ TEST_F(DemoMasonryJacket, TheLineLoadCarriesTheNewJacket) {
     EXPECT_EQ(Wall().V25, 1024);
     const double band = concrete * 25 * 20 / 1e4;
     const double base = 15 - band - concrete * 14 * 300 / 1e4;
-    EXPECT_EQ(Wall().V4, std::lround(100 * (concrete * 34 * 300 / 1e4 + base + band)));
+    EXPECT_EQ(Wall().V9, std::lround(100 * (concrete * 34 * 300 / 1e4 + base + band)));
     if (concrete == 2.5) {
-        EXPECT_EQ(Wall().V4, 1650);
+        EXPECT_EQ(Wall().V9, 1650);
     }
 }
 
@@ -151,7 +152,7 @@ TEST_F(DemoMasonryJacket, AWallLighterThanItsMasonryTakesTheMasonryWeight) {
     const float own = static_cast<float>(unitWeight * 25 * (320 - 24) / 1e4);
     ASSERT_GT(own, 1 - band);
     ASSERT_TRUE(ApplyConcreteJacket(row, 8));
-    EXPECT_EQ(Wall().V4, std::lround(100 * (concrete * 8 * 320 / 1e4 + own + band)));
+    EXPECT_EQ(Wall().V9, std::lround(100 * (concrete * 8 * 320 / 1e4 + own + band)));
 }
 
 TEST_F(DemoMasonryJacket, AConcreteMemberIsLeftAlone) {
@@ -162,7 +163,7 @@ TEST_F(DemoMasonryJacket, AConcreteMemberIsLeftAlone) {
     const model::BeamEntry before = model::Model.BeamTable[concreteRow];
     EXPECT_FALSE(ApplyConcreteJacket(concreteRow, 10));
     EXPECT_EQ(model::Model.BeamTable[concreteRow].V25, before.V25);
-    EXPECT_EQ(model::Model.BeamTable[concreteRow].V4, before.V4);
+    EXPECT_EQ(model::Model.BeamTable[concreteRow].V9, before.V9);
 }
 
 TEST_F(DemoMasonryJacket, ALoadBeyondSixteenBitsIsAnOverflow) {
@@ -237,13 +238,13 @@ TEST_F(DemoStrengthening, TheProjectIsSavedBeforeTheAnalysisProgramTakesOver) {
     EXPECT_TRUE(StrengthenMasonryWalls());
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(rt::FileExists(model::BackupPath(model::Paths.ProjectPath)));
-    const std::int16_t load = Wall().V4;
+    const std::int16_t load = Wall().V9;
     // The project text holds the new jacket and line load.
     const int wall = row;
     model::ResetProjectModel();
     model::ReadProjectText(model::Paths.ProjectPath);
     EXPECT_EQ(model::Model.BeamTable[wall].V25, JacketCode(23, 5));
-    EXPECT_EQ(model::Model.BeamTable[wall].V4, load);
+    EXPECT_EQ(model::Model.BeamTable[wall].V9, load);
 }
 
 }  // namespace

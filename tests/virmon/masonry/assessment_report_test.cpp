@@ -1,0 +1,236 @@
+// The masonry wall assessment of the demo's buildings through the real
+// readers: its golden files (the design path in Turkish and English, the
+// risk path of the 2018 rules, the mixed building in kN), the storey
+// shears split by rigidity, the storey forces adding up to the base shear,
+// the edge concrete a pier needs, the verdicts written back, the risk
+// verdict stored in ".SWX", the minimum size check and the Hd/t table.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
+#include "common/helpers/stand_ins.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/project/working_folder.h"
+#include "model/results/masonry_fields.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/filetable.h"
+#include "support/golden_file.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "tests/virmon/masonry/masonry_demo.h"
+#include "virmon/masonry/assessment_report.h"
+#include "virmon/masonry/piers.h"
+#include "virmon/masonry/storey_shear_capacity_report.h"
+#include "virmon/risk/risky_building_report.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+using B = model::BeamRecord;
+
+class AssessmentTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    void Open(const std::string& kind, std::vector<std::string> extra = {}) {
+        model::SeismicResults = model::SeismicResultsState{};
+        ASSERT_TRUE(OpenMasonryDemo(dir, kind, extra));
+        MasonryReport = MasonryReportState{};
+        MasonryAssessment = MasonryAssessmentState{};
+        RiskyResults = RiskyResultState{};
+        PrepareMasonryStoreyWalls();
+        ASSERT_GT(MasonryPiers.MasonryWallCount, 0);
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::StandInNotice = nullptr;
+        common::Language = common::LanguageState{};
+    }
+};
+
+std::string Text(const std::vector<MasonryReportLine>& lines) {
+    std::string t;
+    for (const MasonryReportLine& l : lines) {
+        if (l.StoreyPicture > 0) t += "[storey " + std::to_string(l.StoreyPicture) + " wall picture]";
+        else if (l.Illustration > 0) t += "[illustration " + std::to_string(l.Illustration) + "] " + l.Text;
+        else t += (l.Colour ? "{" + std::to_string(l.Colour) + "}" : "") + l.Text;
+        t += "\r\n";
+    }
+    return t;
+}
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/masonry/" + name; }
+
+TEST_F(AssessmentTest, TheMasonryBuildingsDesignPathMatchesItsGoldenFilesInBothLanguages) {
+    for (const int english : {0, 1}) {
+        rt::Files.CloseAll();
+        Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(1);
+        const std::vector<MasonryReportLine> tail = MasonryStoreyShearCapacity(1).Lines;
+        lines.insert(lines.end(), tail.begin(), tail.end());
+        testing_support::ExpectGoldenFile(Golden(english ? "assessment_masonry_en.txt" : "assessment_masonry_tr.txt"), Text(lines));
+    }
+}
+
+TEST_F(AssessmentTest, TheRiskPathOfTheNewerRulesMatchesItsGoldenFile) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 6);
+    ASSERT_EQ(model::RiskyBuildingAssessment(Model), 1);
+    testing_support::ExpectGoldenFile(Golden("assessment_masonry_risk_en.txt"), Text(MasonryWallAssessmentLines(2)));
+}
+
+TEST_F(AssessmentTest, TheMixedBuildingInKilonewtonsMatchesItsGoldenFile) {
+    Open("mixed", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--option", "3.2=1", "--code", "TBDY2018"});
+    common::Language.EnglishFlag = 1;
+    ASSERT_FALSE(model::BuildingClass.MasonryClass & 2);
+    testing_support::ExpectGoldenFile(Golden("assessment_mixed_en.txt"), Text(MasonryWallAssessmentLines(0)));
+}
+
+TEST_F(AssessmentTest, TheStoreyForcesAddUpToTheBaseShearAndASymmetricStoreySplitsItByRigidity) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    ASSERT_TRUE(model::BuildingClass.MasonryClass & 2);
+    MasonryWallAssessmentLines(0);
+    const MasonryAssessmentState& a = MasonryAssessment;
+    double fx = 0, W = 0;
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        fx += a.StoreyForceX[static_cast<std::size_t>(r)];
+        W += model::SeismicResults.WeightG[r] + Model.StoreyTable[r].V3 * model::SeismicResults.WeightQ[r];
+    }
+    // The zone path: Vt = W Ao I 2.5 / 2, the top force included at the top.
+    EXPECT_NEAR(fx, W * Model.ZoneCoefficient * Model.ImportanceFactor * 2.5 / 2, 1e-3 * fx);
+    // The mass centre on the rigidity centre: no torsion, the piers' shears
+    // of a storey row add up to its storey shear.
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        model::SeismicResults.MassCentreX[r] = MasonryReport.RigidityCentreX[static_cast<std::size_t>(r)];
+        model::SeismicResults.MassCentreY[r] = MasonryReport.RigidityCentreY[static_cast<std::size_t>(r)];
+    }
+    PrepareMasonryStoreyWalls();
+    MasonryWallAssessmentLines(0);
+    for (std::int32_t r = 1; r <= 3; ++r) {
+        double v = 0, sx = 0;
+        for (std::int32_t j = r; j <= 3; ++j) v += MasonryAssessment.StoreyForceX[static_cast<std::size_t>(j)];
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
+            if (MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Storey == r)
+                sx += MasonryAssessment.WallK[static_cast<std::size_t>(w)][5];
+        EXPECT_NEAR(sx, v, 1e-6 * v) << r;
+    }
+}
+
+TEST_F(AssessmentTest, ThePiersShortOfCapacityKeepTheEdgeConcreteTheyNeedAndTheVerdictsAreWrittenBack) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    const std::string gki = model::Paths.ProjectBasePath + ".GKI";
+    testing_support::WriteFile(gki, std::string(static_cast<std::size_t>(97) * static_cast<std::size_t>(Model.BeamTotal), '\0'));
+    rt::Open(model::CapacityBeamFileNo, gki, rt::OpenMode::Random, 97);
+    for (const std::int32_t mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        PrepareMasonryStoreyWalls();
+        MasonryWallAssessmentLines(mode);
+        int needing = 0, shortPiers = 0;
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+            const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+            if (p.TooShort) {
+                ++shortPiers;
+                EXPECT_EQ(p.MinBc, 0);
+            }
+            if (p.MinBc > 0) {
+                ++needing;
+                EXPECT_GE(p.MinBc, 5);
+                EXPECT_GT(p.MinBc, p.Bc);
+            }
+            // The pier's verdict in the beam table, ".BEA" and, in the
+            // risky-building report's mode, ".GKI" (the last pier of a wall
+            // decides).
+            const float code = Model.BeamTable[p.BeamNo].PerformanceCode;
+            B bea;
+            rt::Get(model::BeamFileNo, p.BeamNo, bea);
+            EXPECT_EQ(bea.Get(B::MemberPerformance), code);
+            model::BeamEndCapacityRecord g;
+            rt::Get(model::CapacityBeamFileNo, p.BeamNo, g);
+            EXPECT_EQ(g.Get(model::masonry_fields::CapacityPerformanceCode), mode == 2 ? code : 0);
+        }
+        EXPECT_GT(needing, 0);
+        EXPECT_GT(shortPiers, 0);
+    }
+}
+
+TEST_F(AssessmentTest, TheMinimumSizeCheckLeavesAPierExactlyAtTheLeastLengthIn) {
+    Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1"});
+    ASSERT_EQ(model::NamedSettingValue("MasonryMinimumSizeCheck"), 1);
+    const MinimumSegmentLengths l = MinimumSegmentLengthsOf(Model.ZoneCoefficient);
+    // The first pier of a wall (no continuation) at the corner length, the
+    // next one 1 cm below the pier length.
+    std::int32_t first = 0, later = 0;
+    for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+        MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+        if (p.ContinuationLink == 0 && first == 0) first = w, p.Lw = static_cast<float>(l.Corner);
+        else if (p.ContinuationLink > 0 && later == 0) later = w, p.Lw = static_cast<float>(l.Pier - 1);
+    }
+    ASSERT_GT(first, 0);
+    ASSERT_GT(later, 0);
+    MasonryWallAssessmentLines(0);
+    EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(first)].TooShort, 0);
+    EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(later)].TooShort, 1);
+    EXPECT_EQ(MasonryAssessment.WallK[static_cast<std::size_t>(later)][1], 0);
+    EXPECT_EQ(MasonryAssessment.WallK[static_cast<std::size_t>(later)][2], 0);
+}
+
+TEST_F(AssessmentTest, TheRiskVerdictGoesIntoTheStoreyTableAndTheWallPanelRecord) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    ASSERT_TRUE(rt::Files.IsOpen(model::PanelRebarFileNo));
+    // A masonry building alone: the storey rows carry their risk texts.
+    model::BuildingClass.MasonryClass = 2;
+    common::Language.EnglishFlag = 1;
+    const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(2);
+    const std::string text = Text(lines);
+    EXPECT_NE(text.find("ñ Risky story %100>%35"), std::string::npos);
+    EXPECT_NE(text.find("Masonry building performance:(%100.0>%35)  Risky building including.   ñ"), std::string::npos);
+    EXPECT_EQ(MasonryAssessment.BuildingRiskClass, 2);
+    int failed = 0;
+    for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
+        failed += MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].CheckFailed;
+    EXPECT_GT(failed, 0);
+    for (std::int32_t d = 1; d <= 3; ++d) EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[7][d], 1.0f) << d;
+    model::VerticalRebarRecord rec;
+    rt::Get(model::PanelRebarFileNo, 1, rec);
+    EXPECT_EQ(rec.Get(model::VerticalRebarRecord::RiskReportState), 2);
+    // The critical storey: the largest ratio's, every storey being above the flagged one.
+    EXPECT_EQ(rec.Get(model::masonry_fields::RiskCriticalStorey), 1);
+    // Under the risky-building rules no pier keeps edge concrete.
+    for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
+        EXPECT_EQ(MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Bc, 0);
+}
+
+TEST_F(AssessmentTest, TheLegendListsTheMasonryStrengthsWithTheKnowledgeFactorOfAnExistingBuilding) {
+    Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        float factor;
+        const char* strengths;
+    } cases[] = {{1.0f, "fem=20.00 (E2),  fem=12.00 (E4)"}, {0.8f, "fem=0.80 · 20.00 (E2),  fem=0.80 · 12.00 (E4)"}};
+    for (const Case& c : cases) {
+        Model.Setting7_7 = c.factor;
+        PrepareMasonryStoreyWalls();
+        const std::string text = Text(MasonryWallAssessmentLines(0));
+        EXPECT_NE(text.find(std::string("Wall slenderness allowable stress    : ") + c.strengths + "\r\n"), std::string::npos)
+            << c.factor;
+        // The stone class (kind 8) is not listed; the brick's own cracking stress is.
+        EXPECT_NE(text.find("Masonry wall crack allowable stress  : Ôo=1.20 (E4)"), std::string::npos);
+        EXPECT_NE(text.find("Shear strength of concrete           : fctd="), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace virmon
