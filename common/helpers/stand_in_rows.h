@@ -28,9 +28,6 @@
     /* Subsystem 41: masonry walls */                                                                            \
     X(ListMasonryWalls, 41, V, "Yığma duvar listesi", "The masonry wall list")                                   \
     X(ReportMasonryStoreyShearCapacity, 41, V, "Yığma kat kesme kapasitesi", "The masonry storey shear capacity") \
-    /* Subsystem 42: steel 3D model */                                                                           \
-    X(BuildSteelConnectionLists, 42, V, "Çelik birleşim 3B çizimi", "The steel connections in 3D")               \
-    X(BuildSteelDetailLists, 42, V, "Çelik detay 3B çizimi", "The steel details in 3D")                          \
     /* Subsystem 43: existing-building capacity */                                                               \
     X(BalancedCapacityReport, 43, V, "Dengelenmiş kapasite performansı", "The balanced-capacity performance")   \
     X(StoreyCapacityRow, 43, V, "Kat kapasite satırları", "The storey capacity rows")                             \
