@@ -174,8 +174,15 @@ TEST_F(DemoSteelView, APickedCoverAndBracedPanelTakeTheirHighlightColoursAndLose
     ASSERT_GT(cover, 0);
     ASSERT_GT(panel, 0);
     std::int32_t kind = 0, row = 0;
+    // Each highlighted once and compiled plain again (from then on their
+    // batches are drawn list by list): the frame the others compare with.
+    for (const std::int32_t id : {cover, panel}) {
+        Pick(id, 2, kind, row);
+        Pick(id, 1, kind, row);
+    }
     EXPECT_EQ(Pick(cover, 1, kind, row), "Cover 1");
     EXPECT_EQ(Pick(panel, 1, kind, row), "Braced 1");
+    Frame();
     const QImage plain = Frame();
     // Pixels whose blue fell (the cover's purlins: 0.5, 0.9, 1 to 0.7, 1.5,
     // 0.7) or rose against their red (the panel's diagonals: 0.8, 1, 0.6 to
